@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts a throwaway PostgreSQL server and
+# runs the whole suite twice: a normal build and one with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Exits non-zero if any test fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+
+jobs=$(nproc)
+"$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DDESPATCHLY_SANITIZE=ON -DDESPATCHLY_BUILD_BENCH=OFF
+
+# shellcheck source=scripts/pg-test-server.sh
+source "$root/scripts/pg-test-server.sh"
+pg_test_server_start "$root/build/pg"
+trap pg_test_server_stop EXIT
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+status=0
+echo "== Test suite (build/test) =="
+ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs" || status=1
+echo "== Test suite with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan) =="
+ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs" || status=1
+exit $status
