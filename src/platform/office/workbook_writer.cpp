@@ -1,0 +1,277 @@
+#include "platform/office/workbook_writer.h"
+
+#include "platform/office/cell_reference.h"
+#include "platform/office/workbook_error.h"
+
+#include <xlsxwriter.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+namespace despatchly::office {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Counts the characters of UTF-8 text; nothing when the bytes are not UTF-8.
+std::optional<std::size_t> Utf8Length(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t extra;
+        char32_t code;
+        if (lead < 0x80) {
+            extra = 0;
+            code = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            code = lead & 0x07;
+        } else {
+            return std::nullopt;
+        }
+        if (i + extra >= text.size())
+            return std::nullopt;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const bool overlong = (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000);
+        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return std::nullopt;
+        i += extra + 1;
+    }
+    return count;
+}
+
+void CheckText(int row, int column, const std::string& text) {
+    const auto length = Utf8Length(text);
+    if (!length)
+        throw WorkbookError("cell " + CellName(row, column) + " holds text that is not UTF-8");
+    if (*length > WorksheetWriter::kMaxTextLength)
+        throw WorkbookError("cell " + CellName(row, column) + " holds more than 32767 characters");
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+void CheckSheetName(const std::string& name) {
+    const auto length = Utf8Length(name);
+    if (!length || *length == 0 || *length > 31)
+        throw WorkbookError("the sheet name \"" + name + "\" must be 1 to 31 characters");
+    if (name.find_first_of("[]:*?/\\") != std::string::npos)
+        throw WorkbookError("the sheet name \"" + name + "\" must not hold any of []:*?/\\");
+    if (name.front() == '\'' || name.back() == '\'')
+        throw WorkbookError("the sheet name \"" + name + "\" must not begin or end with an apostrophe");
+}
+
+// A name of fixed length in the target's folder, so a long target name
+// cannot make the temporary name too long; created empty and exclusively so
+// two saves never share it.
+fs::path ReserveTemporaryFile(const fs::path& folder) {
+    std::random_device device;
+    std::mt19937_64 generator(device());
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        char name[40];
+        std::snprintf(name, sizeof name, ".despatchly-%016llx.tmp",
+                      static_cast<unsigned long long>(generator()));
+        fs::path candidate = folder / name;
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            throw WorkbookError(std::strerror(errno));
+    }
+    throw WorkbookError("no free temporary file name in the folder");
+}
+
+// Removes the temporary file unless the save got as far as renaming it.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
+    ~TemporaryFile() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            fs::remove(path_, ignored);
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const fs::path& path() const { return path_; }
+    void release() { path_.clear(); }
+
+private:
+    fs::path path_;
+};
+
+void Check(lxw_error error) {
+    if (error != LXW_NO_ERROR)
+        throw WorkbookError(lxw_strerror(error));
+}
+
+} // namespace
+
+// The formats of one workbook, each made once and shared by its cells.
+class WorkbookWriter::Formats {
+public:
+    explicit Formats(lxw_workbook* workbook) : workbook_(workbook) {}
+
+    lxw_format* get(const std::string& numberFormat, bool centred) {
+        if (numberFormat.empty() && !centred)
+            return nullptr;
+        auto& slot = formats_[{numberFormat, centred}];
+        if (!slot) {
+            slot = workbook_add_format(workbook_);
+            if (!slot)
+                throw WorkbookError("out of memory");
+            if (!numberFormat.empty())
+                format_set_num_format(slot, numberFormat.c_str());
+            if (centred)
+                format_set_align(slot, LXW_ALIGN_CENTER);
+        }
+        return slot;
+    }
+
+private:
+    lxw_workbook* workbook_;
+    std::map<std::pair<std::string, bool>, lxw_format*> formats_;
+};
+
+void WorksheetWriter::checkCell(int row, int column) const {
+    if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns)
+        throw WorkbookError("row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) +
+                            " lies outside the sheet");
+}
+
+void WorksheetWriter::put(int row, int column, Value value) {
+    cells_.insert_or_assign({row, column}, std::move(value));
+}
+
+void WorksheetWriter::writeText(int row, int column, std::string text) {
+    checkCell(row, column);
+    CheckText(row, column, text);
+    put(row, column, Text{std::move(text)});
+}
+
+void WorksheetWriter::writeNumber(int row, int column, double value, std::string numberFormat) {
+    checkCell(row, column);
+    if (!std::isfinite(value))
+        throw WorkbookError("cell " + CellName(row, column) + ": a number must be finite");
+    CheckText(row, column, numberFormat);
+    put(row, column, Number{value, std::move(numberFormat)});
+}
+
+void WorksheetWriter::writeDate(int row, int column, const DateTime& value, std::string numberFormat) {
+    checkCell(row, column);
+    if (!IsValidDateTime(value))
+        throw WorkbookError("cell " + CellName(row, column) + ": not a valid date");
+    CheckText(row, column, numberFormat);
+    put(row, column, Date{value, std::move(numberFormat)});
+}
+
+void WorksheetWriter::mergeCentred(int row, int firstColumn, int lastColumn, std::string text) {
+    checkCell(row, firstColumn);
+    checkCell(row, lastColumn);
+    if (lastColumn < firstColumn)
+        throw WorkbookError("a merged range must run from left to right");
+    CheckText(row, firstColumn, text);
+    for (const Merge& other : merges_) {
+        if (other.row == row && other.firstColumn <= lastColumn && firstColumn <= other.lastColumn)
+            throw WorkbookError("the merged range at " + CellName(row, firstColumn) +
+                                " overlaps the one at " + CellName(other.row, other.firstColumn));
+    }
+    merges_.push_back(Merge{row, firstColumn, lastColumn, std::move(text)});
+}
+
+WorksheetWriter& WorkbookWriter::addSheet(const std::string& name) {
+    CheckSheetName(name);
+    for (const WorksheetWriter& sheet : sheets_) {
+        if (Lower(sheet.name()) == Lower(name))
+            throw WorkbookError("the workbook already has a sheet named \"" + name + "\"");
+    }
+    return sheets_.emplace_back(name);
+}
+
+void WorkbookWriter::save(const fs::path& file) const {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    TemporaryFile temporary(ReserveTemporaryFile(folder));
+
+    lxw_workbook_options options{};
+    lxw_workbook* workbook = workbook_new_opt(temporary.path().c_str(), &options);
+    if (!workbook)
+        throw WorkbookError("out of memory");
+    try {
+        Formats formats(workbook);
+        if (sheets_.empty() && !workbook_add_worksheet(workbook, nullptr))
+            throw WorkbookError("cannot add a sheet");
+        for (const WorksheetWriter& sheet : sheets_)
+            writeSheet(workbook, formats, sheet);
+    } catch (...) {
+        // workbook_close is the library's only way to free a workbook; what
+        // it writes goes to the temporary file, which is removed.
+        workbook_close(workbook);
+        throw;
+    }
+    Check(workbook_close(workbook));
+
+    std::error_code error;
+    fs::rename(temporary.path(), file, error);
+    if (error)
+        throw WorkbookError(error.message());
+    temporary.release();
+}
+
+void WorkbookWriter::writeSheet(lxw_workbook* workbook, Formats& formats, const WorksheetWriter& sheet) {
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name().c_str());
+    if (!worksheet)
+        throw WorkbookError("cannot add the sheet \"" + sheet.name() + "\"");
+    for (const auto& [position, value] : sheet.cells_) {
+        const auto row = static_cast<lxw_row_t>(position.first);
+        const auto column = static_cast<lxw_col_t>(position.second);
+        if (const auto* text = std::get_if<WorksheetWriter::Text>(&value)) {
+            Check(worksheet_write_string(worksheet, row, column, text->value.c_str(), nullptr));
+        } else if (const auto* number = std::get_if<WorksheetWriter::Number>(&value)) {
+            Check(worksheet_write_number(worksheet, row, column, number->value, formats.get(number->format, false)));
+        } else {
+            const auto& date = std::get<WorksheetWriter::Date>(value);
+            lxw_datetime when{date.value.year, date.value.month,  date.value.day,
+                              date.value.hour, date.value.minute, static_cast<double>(date.value.second)};
+            Check(worksheet_write_datetime(worksheet, row, column, &when, formats.get(date.format, false)));
+        }
+    }
+    lxw_format* centred = formats.get({}, true);
+    for (const WorksheetWriter::Merge& merge : sheet.merges_) {
+        const auto row = static_cast<lxw_row_t>(merge.row);
+        const auto first = static_cast<lxw_col_t>(merge.firstColumn);
+        const auto last = static_cast<lxw_col_t>(merge.lastColumn);
+        // The library refuses a merged range of a single cell.
+        if (first == last)
+            Check(worksheet_write_string(worksheet, row, first, merge.text.c_str(), centred));
+        else
+            Check(worksheet_merge_range(worksheet, row, first, row, last, merge.text.c_str(), centred));
+    }
+}
+
+} // namespace despatchly::office
