@@ -32,6 +32,7 @@ SerialError openError(const std::filesystem::path& device, int error) {
     case ENOTDIR:
     case ENXIO:
     case ENODEV:
+    case EIO:  // a device node with no hardware behind it
         return SerialError(ErrorKind::Missing, "Serial port " + name + " does not exist");
     case EBUSY:
     case EWOULDBLOCK:
@@ -118,9 +119,11 @@ void SerialPort::open(const std::filesystem::path& device, const LineSettings& s
     if (::tcgetattr(raw, &t) != 0)
         throw openError(device, errno);
     applyLineSettings(t, settings);
-    if (::tcsetattr(raw, TCSANOW, &t) != 0)
+    if (::tcsetattr(raw, TCSANOW, &t) != 0) {
+        const int error = errno;
         throw SerialError(ErrorKind::Refused, "Serial port " + name + " refuses the settings " + settings.text() +
-                                                  ": " + describe(errno));
+                                                  ": " + describe(error));
+    }
     // tcsetattr() succeeds when any part of the change was taken, so check
     // the one a driver most often turns down.
     termios applied{};
