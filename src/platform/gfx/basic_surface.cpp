@@ -1,0 +1,149 @@
+#include "platform/gfx/basic_surface.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/gfx/fonts.h"
+#include "platform/gfx/text.h"
+
+namespace despatchly::gfx {
+
+namespace {
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (true) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) return lines;
+        text.remove_prefix(end + 1);
+    }
+}
+
+} // namespace
+
+double BasicSurface::twipsPerUnitX() const {
+    switch (mode_) {
+    case ScaleMode::User: return sheet().drawableWidth() / userWidth_;
+    case ScaleMode::Twips: return 1;
+    case ScaleMode::Points: return 20;
+    case ScaleMode::Pixels: return twipsPerPixelX();
+    case ScaleMode::Inches: return 1440;
+    }
+    return 1;
+}
+
+double BasicSurface::twipsPerUnitY() const {
+    if (mode_ == ScaleMode::User) return sheet().drawableHeight() / userHeight_;
+    if (mode_ == ScaleMode::Pixels) return twipsPerPixelY();
+    return twipsPerUnitX();
+}
+
+double BasicSurface::toTwipsX(double x) const { return (x - scaleLeft()) * twipsPerUnitX(); }
+double BasicSurface::toTwipsY(double y) const { return (y - scaleTop()) * twipsPerUnitY(); }
+double BasicSurface::penTwips() const { return drawWidth_ * twipsPerPixelX(); }
+
+void BasicSurface::setScaleMode(ScaleMode mode) {
+    if (mode == ScaleMode::User && userWidth_ == 0) {
+        // A user scale never set starts as the system the surface is in.
+        userWidth_ = scaleWidth();
+        userHeight_ = scaleHeight();
+    }
+    mode_ = mode;
+}
+
+void BasicSurface::setUserScale(double left, double top, double right, double bottom) {
+    if (right == left || bottom == top) throw std::invalid_argument("Invalid property value: empty user scale");
+    userLeft_ = left, userTop_ = top, userWidth_ = right - left, userHeight_ = bottom - top;
+    mode_ = ScaleMode::User;
+}
+
+double BasicSurface::scaleWidth() const { return sheet().drawableWidth() / twipsPerUnitX(); }
+double BasicSurface::scaleHeight() const { return sheet().drawableHeight() / twipsPerUnitY(); }
+double BasicSurface::scaleLeft() const { return mode_ == ScaleMode::User ? userLeft_ : 0; }
+double BasicSurface::scaleTop() const { return mode_ == ScaleMode::User ? userTop_ : 0; }
+
+double BasicSurface::currentX() const { return x_ / twipsPerUnitX() + scaleLeft(); }
+double BasicSurface::currentY() const { return y_ / twipsPerUnitY() + scaleTop(); }
+void BasicSurface::setCurrentX(double x) { x_ = toTwipsX(x); }
+void BasicSurface::setCurrentY(double y) { y_ = toTwipsY(y); }
+
+double BasicSurface::textWidth(std::string_view text) const {
+    double widest = 0;
+    for (const std::string_view line : splitLines(text)) widest = std::max(widest, textWidthTwips(font_, line));
+    return widest / twipsPerUnitX();
+}
+
+double BasicSurface::textHeight(std::string_view text) const {
+    return static_cast<double>(splitLines(text).size()) * lineHeightTwips(font_) / twipsPerUnitY();
+}
+
+void BasicSurface::print(std::string_view text, LineEnd end) {
+    beforeOutput();
+    const double lineHeight = lineHeightTwips(font_);
+    const std::vector<std::string_view> lines = splitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) x_ = 0, y_ += lineHeight;
+        if (lines[i].empty()) continue;
+        beforeLine(lineHeight);
+        TextOp op;
+        op.x = x_, op.y = y_;
+        op.text = normalizeText(lines[i]);
+        op.width = textWidthTwips(font_, op.text);
+        op.height = lineHeight;
+        op.font = font_;
+        op.color = foreColor_;
+        if (!fontTransparent_) op.background = textBackground_;
+        x_ += op.width;
+        addOp(std::move(op));
+    }
+    if (end == LineEnd::Yes) x_ = 0, y_ += lineHeight;
+}
+
+void BasicSurface::printRotated(std::string_view text, int tenthsOfDegree) {
+    beforeOutput();
+    TextOp op;
+    op.x = x_, op.y = y_;
+    op.text = normalizeText(text);
+    op.width = textWidthTwips(font_, op.text);
+    op.height = lineHeightTwips(font_);
+    op.font = font_;
+    op.color = foreColor_;
+    if (!fontTransparent_) op.background = textBackground_;
+    op.rotationTenths = tenthsOfDegree;
+    addOp(std::move(op));
+}
+
+void BasicSurface::drawLine(double x1, double y1, double x2, double y2) {
+    beforeOutput();
+    addOp(LineOp{toTwipsX(x1), toTwipsY(y1), toTwipsX(x2), toTwipsY(y2), foreColor_, penTwips()});
+    x_ = toTwipsX(x2), y_ = toTwipsY(y2);
+}
+
+void BasicSurface::drawBox(double x1, double y1, double x2, double y2, BoxFill fill) {
+    beforeOutput();
+    addOp(BoxOp{toTwipsX(x1), toTwipsY(y1), toTwipsX(x2), toTwipsY(y2), foreColor_, penTwips(), fill, fillStyle_,
+                fillColor_});
+    x_ = toTwipsX(x2), y_ = toTwipsY(y2);
+}
+
+void BasicSurface::drawCircle(double cx, double cy, double radius, std::optional<Color> color, double aspect) {
+    beforeOutput();
+    // The radius runs along the longer axis: across for a flat ellipse, up
+    // and down for a tall one.
+    const double r = radius * twipsPerUnitX();
+    const double rx = aspect > 1 ? r / aspect : r;
+    const double ry = aspect > 1 ? r : r * aspect;
+    addOp(EllipseOp{toTwipsX(cx), toTwipsY(cy), rx, ry, color.value_or(foreColor_), penTwips(), fillStyle_,
+                    fillColor_});
+    x_ = toTwipsX(cx), y_ = toTwipsY(cy);
+}
+
+void BasicSurface::paintPicture(const Picture& picture, double x, double y, double width, double height) {
+    beforeOutput();
+    addOp(PictureOp{toTwipsX(x), toTwipsY(y), width * twipsPerUnitX(), height * twipsPerUnitY(), picture});
+}
+
+} // namespace despatchly::gfx

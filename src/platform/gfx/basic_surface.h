@@ -1,0 +1,90 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/gfx/drawing.h"
+#include "platform/gfx/surface.h"
+
+namespace despatchly::gfx {
+
+// The state every surface keeps (units, position, font, pens) and the rules
+// that turn calls into drawing operations in twips. A backend says how big
+// its drawable area is and what becomes of the operations.
+class BasicSurface : public Surface {
+public:
+    ScaleMode scaleMode() const override { return mode_; }
+    void setScaleMode(ScaleMode mode) override;
+    // Throws std::invalid_argument when the corners give no width or height.
+    void setUserScale(double left, double top, double right, double bottom) override;
+    double scaleWidth() const override;
+    double scaleHeight() const override;
+    double scaleLeft() const override;
+    double scaleTop() const override;
+
+    double currentX() const override;
+    double currentY() const override;
+    void setCurrentX(double x) override;
+    void setCurrentY(double y) override;
+
+    Font font() const override { return font_; }
+    void setFont(const Font& font) override { font_ = font; }
+    bool fontTransparent() const override { return fontTransparent_; }
+    void setFontTransparent(bool transparent) override { fontTransparent_ = transparent; }
+    std::optional<Color> textBackground() const override { return textBackground_; }
+    void setTextBackground(std::optional<Color> color) override { textBackground_ = color; }
+
+    Color foreColor() const override { return foreColor_; }
+    void setForeColor(Color color) override { foreColor_ = color; }
+    int drawWidth() const override { return drawWidth_; }
+    void setDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    FillStyle fillStyle() const override { return fillStyle_; }
+    void setFillStyle(FillStyle style) override { fillStyle_ = style; }
+    Color fillColor() const override { return fillColor_; }
+    void setFillColor(Color color) override { fillColor_ = color; }
+
+    double textWidth(std::string_view text) const override;
+    double textHeight(std::string_view text) const override;
+    void print(std::string_view text, LineEnd end = LineEnd::Yes) override;
+    void printRotated(std::string_view text, int tenthsOfDegree) override;
+
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawBox(double x1, double y1, double x2, double y2, BoxFill fill = BoxFill::Outline) override;
+    void drawCircle(double cx, double cy, double radius, std::optional<Color> color = std::nullopt,
+                    double aspect = 1.0) override;
+    void paintPicture(const Picture& picture, double x, double y, double width, double height) override;
+
+protected:
+    // The sheet the drawable area lies on.
+    virtual Sheet sheet() const = 0;
+    virtual void addOp(DrawOp op) = 0;
+    // Called before anything is drawn, empty text included.
+    virtual void beforeOutput() {}
+    // Called before a line of text `lineHeight` twips high is drawn at the
+    // current position; a printer may move to a new sheet here.
+    virtual void beforeLine(double /*lineHeight*/) {}
+
+    // The position in twips from the drawable area's corner.
+    double xTwips() const { return x_; }
+    double yTwips() const { return y_; }
+    void moveToTwips(double x, double y) { x_ = x, y_ = y; }
+
+private:
+    double twipsPerUnitX() const;
+    double twipsPerUnitY() const;
+    double toTwipsX(double x) const;
+    double toTwipsY(double y) const;
+    double penTwips() const;
+
+    ScaleMode mode_ = ScaleMode::Twips;
+    double userLeft_ = 0, userTop_ = 0, userWidth_ = 0, userHeight_ = 0;
+    double x_ = 0, y_ = 0;
+    Font font_;
+    bool fontTransparent_ = true;
+    std::optional<Color> textBackground_;
+    Color foreColor_ = kBlack;
+    int drawWidth_ = 1;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    Color fillColor_ = kBlack;
+};
+
+} // namespace despatchly::gfx

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/gfx/picture.h"
+#include "platform/gfx/surface.h"
+
+namespace despatchly::gfx {
+
+// What a surface was asked to draw, in twips from the top-left of its
+// drawable area. Every backend paints these, so all of them place things
+// alike.
+struct TextOp {
+    double x = 0, y = 0;
+    double width = 0, height = 0; // as measured when printed
+    std::string text;             // UTF-8
+    Font font;
+    Color color = kBlack;
+    std::optional<Color> background;
+    int rotationTenths = 0;
+};
+
+struct LineOp {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Color color = kBlack;
+    double penTwips = 0;
+};
+
+struct BoxOp {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Color color = kBlack;
+    double penTwips = 0;
+    BoxFill fill = BoxFill::Outline;
+    FillStyle fillStyle = FillStyle::Transparent;
+    Color fillColor = kBlack;
+};
+
+struct EllipseOp {
+    double cx = 0, cy = 0, rx = 0, ry = 0;
+    Color color = kBlack;
+    double penTwips = 0;
+    FillStyle fillStyle = FillStyle::Transparent;
+    Color fillColor = kBlack;
+};
+
+struct PictureOp {
+    double x = 0, y = 0, width = 0, height = 0;
+    Picture picture;
+};
+
+using DrawOp = std::variant<TextOp, LineOp, BoxOp, EllipseOp, PictureOp>;
+
+// The sheet a page is drawn on, in twips: its size as fed (orientation
+// applied) and the offset of the drawable area from the sheet's corner.
+struct Sheet {
+    double width = 0, height = 0;
+    double margin = 0;
+
+    double drawableWidth() const { return width - 2 * margin; }
+    double drawableHeight() const { return height - 2 * margin; }
+};
+
+struct DrawnPage {
+    Sheet sheet;
+    std::vector<DrawOp> ops;
+};
+
+} // namespace despatchly::gfx

@@ -1,0 +1,92 @@
+#include "platform/gfx/pdf_printer.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+
+#include <QPdfWriter>
+#include <QString>
+
+#include <unistd.h>
+
+#include "platform/gfx/job_painter.h"
+#include "platform/gfx/qt_app.h"
+
+namespace despatchly::gfx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPdfResolution = 1440;
+
+fs::path dataHome() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share";
+    return fs::temp_directory_path();
+}
+
+} // namespace
+
+PdfPrinter::PdfPrinter(fs::path folder, const PaperForms* forms)
+    : Printer({kDeviceName, "PDF writer", "FILE:"}, forms), folder_(std::move(folder)) {}
+
+fs::path PdfPrinter::defaultFolder() {
+    if (const char* data = std::getenv("DESPATCHLY_DATA_DIR"); data && *data) return fs::path(data) / "Prints";
+    return dataHome() / "despatchly" / "Prints";
+}
+
+bool PdfPrinter::isAvailable() const {
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    return !error && fs::is_directory(folder_, error) && ::access(folder_.c_str(), W_OK | X_OK) == 0;
+}
+
+fs::path PdfPrinter::newFileName() const {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    for (int n = 1;; ++n) {
+        char name[64];
+        std::snprintf(name, sizeof name, "print-%s-%03d.pdf", stamp, n);
+        const fs::path candidate = folder_ / name;
+        std::error_code error;
+        if (!fs::exists(candidate, error)) return candidate;
+    }
+}
+
+void PdfPrinter::submit(const PrintJob& job) {
+    ensureGuiApplication();
+    if (!isAvailable()) throw PrintError::notAvailable("the folder " + folder_.string() + " cannot be written");
+    const fs::path target = newFileName();
+    // Written under a hidden name first, so the folder never shows half a file.
+    const fs::path partial = folder_ / ("." + target.filename().string() + ".part");
+    std::string error;
+    {
+        QPdfWriter writer(QString::fromStdString(partial.string()));
+        writer.setResolution(kPdfResolution);
+        writer.setCreator(QStringLiteral("Despatchly"));
+        writer.setTitle(QStringLiteral("Despatchly print"));
+        prepareFirstPage(writer, job);
+        if (!paintJob(writer, job, error)) {
+            std::error_code ignored;
+            fs::remove(partial, ignored);
+            throw PrintError(PrintErrorKind::Other, 0, "Cannot write the PDF file " + target.string() + ": " + error);
+        }
+    }
+    std::error_code renameError;
+    fs::rename(partial, target, renameError);
+    if (renameError) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        throw PrintError(PrintErrorKind::Other, 0,
+                         "Cannot write the PDF file " + target.string() + ": " + renameError.message());
+    }
+    files_.push_back(target);
+}
+
+} // namespace despatchly::gfx

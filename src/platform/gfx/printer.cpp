@@ -1,0 +1,143 @@
+#include "platform/gfx/printer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace despatchly::gfx {
+
+std::optional<FormSize> standardPaperSize(int paperSize) {
+    switch (paperSize) {
+    case paper::kLetter: return FormSize{215900, 279400};
+    case paper::kLegal: return FormSize{215900, 355600};
+    case paper::kA3: return FormSize{297000, 420000};
+    case paper::kA4: return FormSize{210000, 297000};
+    case paper::kA5: return FormSize{148000, 210000};
+    default: return std::nullopt;
+    }
+}
+
+Printer::Printer(PrinterIdentity identity, const PaperForms* forms, double marginTwips)
+    : identity_(std::move(identity)), forms_(forms), margin_(std::max(0.0, marginTwips)) {}
+
+Sheet Printer::sheetFor(const PrintSettings& settings) const {
+    const FormSize size = settings.paperSize == paper::kUser
+                              ? settings.formSize
+                              : standardPaperSize(settings.paperSize).value_or(*standardPaperSize(paper::kA4));
+    double width = size.widthTwips(), height = size.heightTwips();
+    if (settings.orientation == Orientation::Landscape) std::swap(width, height);
+    // A sheet smaller than its margins still has a (tiny) drawable area.
+    const double margin = std::min(margin_, std::min(width, height) / 4);
+    return {width, height, margin};
+}
+
+Sheet Printer::sheet() const { return sheetFor(settings_); }
+
+void Printer::startJob() {
+    if (jobStarted_) return;
+    if (!isAvailable()) throw PrintError::notAvailable(deviceName() + " is not available");
+    jobStarted_ = true;
+    job_ = PrintJob{settings_, {DrawnPage{sheet(), {}}}};
+}
+
+void Printer::beforeOutput() { startJob(); }
+
+void Printer::addOp(DrawOp op) { job_.pages.back().ops.push_back(std::move(op)); }
+
+void Printer::beforeLine(double lineHeight) {
+    if (yTwips() > 0 && yTwips() + lineHeight > sheet().drawableHeight()) {
+        const double x = xTwips();
+        newPage();
+        moveToTwips(x, 0);
+    }
+}
+
+void Printer::newPage() {
+    startJob();
+    if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);
+    job_.pages.push_back(DrawnPage{sheet(), {}});
+    ++pageNumber_;
+    moveToTwips(0, 0);
+}
+
+void Printer::endDoc() {
+    if (!jobStarted_) return;
+    PrintJob job = std::move(job_);
+    job.settings = settings_;
+    killDoc();
+    submit(job);
+}
+
+void Printer::killDoc() {
+    jobStarted_ = false;
+    pageNumber_ = 1;
+    job_ = {};
+    if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);
+    moveToTwips(0, 0);
+}
+
+void Printer::changeSetting(const char* property) {
+    if (jobStarted_ && !job_.pages.back().ops.empty()) throw PrintError::insidePage(property);
+}
+
+void Printer::setOrientation(Orientation orientation) {
+    changeSetting("Orientation");
+    settings_.orientation = orientation;
+    if (jobStarted_) job_.pages.back().sheet = sheet();
+}
+
+void Printer::setCopies(int copies) {
+    changeSetting("Copies");
+    settings_.copies = std::clamp(copies, 1, 999);
+}
+
+void Printer::setDuplex(Duplex duplex) {
+    changeSetting("Duplex");
+    settings_.duplex = duplex;
+}
+
+void Printer::setColorMode(ColorMode mode) {
+    changeSetting("ColorMode");
+    settings_.colorMode = mode;
+}
+
+void Printer::setQuality(PrintQuality quality) {
+    changeSetting("PrintQuality");
+    settings_.quality = quality;
+}
+
+void Printer::setPaperSize(int paperSize) {
+    changeSetting("PaperSize");
+    if (!standardPaperSize(paperSize)) throw PrintError(PrintErrorKind::Other, 380, "Invalid property value: PaperSize");
+    settings_.paperSize = paperSize;
+    if (jobStarted_) job_.pages.back().sheet = sheet();
+}
+
+void Printer::setPaperBin(int bin) {
+    changeSetting("PaperBin");
+    settings_.paperBin = bin;
+}
+
+void Printer::setZoom(int percent) {
+    changeSetting("Zoom");
+    settings_.zoom = percent;
+}
+
+bool Printer::selectForm(std::string_view name) {
+    if (!isAvailable()) return false;
+    const std::optional<FoundForm> form = forms_ ? forms_->find(deviceName(), name) : std::nullopt;
+    if (!form) return true;
+    const bool insidePage = jobStarted_ && !job_.pages.back().ops.empty();
+    PrintSettings selected = nextPageSettings_.value_or(settings_);
+    selected.paperSize = paper::kUser;
+    selected.formName = std::string(name);
+    selected.formSize = form->size;
+    if (insidePage) {
+        nextPageSettings_ = std::move(selected);
+        return true;
+    }
+    settings_ = std::move(selected);
+    if (jobStarted_) job_.pages.back().sheet = sheet();
+    return true;
+}
+
+} // namespace despatchly::gfx

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gfx/basic_surface.h"
+#include "platform/gfx/drawing.h"
+#include "platform/gfx/paper_forms.h"
+#include "platform/gfx/print_error.h"
+
+namespace despatchly::gfx {
+
+// The numbers are the ones the print code stores and compares.
+enum class Orientation { Portrait = 1, Landscape = 2 };
+enum class ColorMode { Monochrome = 1, Color = 2 };
+enum class Duplex { Simplex = 1, Vertical = 2, Horizontal = 3 };
+enum class PrintQuality { Draft = -1, Low = -2, Medium = -3, High = -4 };
+
+// Standard paper size numbers; kPaperUser is a named form's size.
+namespace paper {
+constexpr int kLetter = 1;
+constexpr int kLegal = 5;
+constexpr int kA3 = 8;
+constexpr int kA4 = 9;
+constexpr int kA5 = 11;
+constexpr int kUser = 256;
+} // namespace paper
+
+// The size of a standard paper number; none for numbers not known.
+std::optional<FormSize> standardPaperSize(int paperSize);
+
+// How a job is to be printed. The sheet size follows the paper size, or the
+// selected form when paperSize is paper::kUser.
+struct PrintSettings {
+    Orientation orientation = Orientation::Portrait;
+    int copies = 1;
+    Duplex duplex = Duplex::Simplex;
+    ColorMode colorMode = ColorMode::Color;
+    PrintQuality quality = PrintQuality::High;
+    int paperSize = paper::kA4;
+    int paperBin = 1;
+    int zoom = 100;
+    std::string formName; // the selected form, when paperSize is paper::kUser
+    FormSize formSize;
+};
+
+// A finished job as it leaves the printer object.
+struct PrintJob {
+    PrintSettings settings;
+    std::vector<DrawnPage> pages;
+};
+
+// Who a printer is.
+struct PrinterIdentity {
+    std::string deviceName;
+    std::string driverName;
+    std::string port;
+};
+
+// A printer as the program uses it: a drawing surface on the current page
+// of a job, the job itself and the device's settings.
+//
+// The job starts with the first output (printing empty text is enough);
+// newPage() ends the page and starts the next one, endDoc() hands the job
+// over, killDoc() throws it away. Text that would run past the bottom of the
+// page continues at the top of a new page, as text-mode prints expect.
+//
+// Device settings cannot change once something is drawn on the current
+// page (PrintError::insidePage). A form selected then applies from the next
+// page on.
+class Printer : public BasicSurface {
+public:
+    // Unprintable edge of every side, the same on every backend.
+    static constexpr double kDefaultMarginTwips = 360;
+    static constexpr double kPixelsPerInch = 600;
+
+    // `forms` may be null: then no form can be selected.
+    Printer(PrinterIdentity identity, const PaperForms* forms, double marginTwips = kDefaultMarginTwips);
+
+    const std::string& deviceName() const { return identity_.deviceName; }
+    const std::string& driverName() const { return identity_.driverName; }
+    const std::string& port() const { return identity_.port; }
+    double pixelsPerInch() const override { return kPixelsPerInch; }
+
+    // Whether the device can take a job now.
+    virtual bool isAvailable() const = 0;
+
+    // The job.
+    int page() const { return pageNumber_; }
+    bool jobStarted() const { return jobStarted_; }
+    void newPage();
+    // Throws PrintError when the job cannot be handed over; the job is gone
+    // either way.
+    void endDoc();
+    void killDoc();
+
+    // Device settings.
+    const PrintSettings& settings() const { return settings_; }
+    void setOrientation(Orientation orientation);
+    void setCopies(int copies);
+    void setDuplex(Duplex duplex);
+    void setColorMode(ColorMode mode);
+    void setQuality(PrintQuality quality);
+    void setPaperSize(int paperSize);
+    void setPaperBin(int bin);
+    void setZoom(int percent);
+
+    // Makes the printer's form of that name the paper. False (nothing
+    // changed) when the printer is not available; a name the printer does
+    // not know leaves the paper as it was.
+    bool selectForm(std::string_view name);
+
+protected:
+    Sheet sheet() const override;
+    void addOp(DrawOp op) override;
+    void beforeOutput() override;
+    void beforeLine(double lineHeight) override;
+
+    // Hands a finished job to the device; throws PrintError on failure.
+    virtual void submit(const PrintJob& job) = 0;
+
+private:
+    void changeSetting(const char* property);
+    void startJob();
+    Sheet sheetFor(const PrintSettings& settings) const;
+
+    PrinterIdentity identity_;
+    const PaperForms* forms_;
+    double margin_;
+    PrintSettings settings_;
+    std::optional<PrintSettings> nextPageSettings_; // a form selected inside a page
+    bool jobStarted_ = false;
+    int pageNumber_ = 1;
+    PrintJob job_;
+};
+
+} // namespace despatchly::gfx

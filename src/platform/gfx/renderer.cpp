@@ -1,0 +1,131 @@
+#include "platform/gfx/renderer.h"
+
+#include <cmath>
+
+#include <QBrush>
+#include <QPen>
+#include <QString>
+
+#include "platform/gfx/barcode.h"
+#include "platform/gfx/font_engine.h"
+#include "platform/gfx/fonts.h"
+#include "platform/gfx/picture_access.h"
+
+namespace despatchly::gfx {
+
+namespace {
+
+QColor qtColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QPen qtPen(Color color, double widthTwips) {
+    QPen pen(qtColor(color));
+    pen.setWidthF(widthTwips);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+QBrush qtBrush(FillStyle style, Color color) {
+    switch (style) {
+    case FillStyle::Solid: return QBrush(qtColor(color), Qt::SolidPattern);
+    case FillStyle::Transparent: return Qt::NoBrush;
+    case FillStyle::HorizontalLine: return QBrush(qtColor(color), Qt::HorPattern);
+    case FillStyle::VerticalLine: return QBrush(qtColor(color), Qt::VerPattern);
+    case FillStyle::UpwardDiagonal: return QBrush(qtColor(color), Qt::BDiagPattern);
+    case FillStyle::DownwardDiagonal: return QBrush(qtColor(color), Qt::FDiagPattern);
+    case FillStyle::Cross: return QBrush(qtColor(color), Qt::CrossPattern);
+    case FillStyle::DiagonalCross: return QBrush(qtColor(color), Qt::DiagCrossPattern);
+    }
+    return Qt::NoBrush;
+}
+
+void paintBars(QPainter& painter, const TextOp& op, const FontFace& face, BarSnapping snapping) {
+    const std::vector<bool> modules = barcodeModules(face.barcode, op.text);
+    const double module = barcodeModuleTwips(face.sizePoints);
+    const double barHeight = face.sizePoints * 20.0;
+    const double top = op.y + (op.height - barHeight) / 2;
+    const QColor color = qtColor(op.color);
+    const QTransform toDevice = painter.worldTransform();
+    const bool snap = snapping == BarSnapping::WholePixels && op.rotationTenths == 0 && !toDevice.isRotating();
+    if (snap) {
+        // In device pixels: every module the same whole number of pixels wide.
+        const double scale = toDevice.m11();
+        const double modulePixels = std::max(1.0, std::round(module * scale));
+        const QPointF origin = toDevice.map(QPointF(op.x, top));
+        const double left = std::round(origin.x());
+        const double height = std::round(barHeight * toDevice.m22());
+        painter.save();
+        painter.resetTransform();
+        for (std::size_t i = 0; i < modules.size(); ++i)
+            if (modules[i])
+                painter.fillRect(QRectF(left + i * modulePixels, std::round(origin.y()), modulePixels, height), color);
+        painter.restore();
+        return;
+    }
+    for (std::size_t i = 0; i < modules.size(); ++i)
+        if (modules[i]) painter.fillRect(QRectF(op.x + i * module, top, module, barHeight), color);
+}
+
+void paintText(QPainter& painter, const TextOp& op, BarSnapping snapping) {
+    painter.save();
+    if (op.rotationTenths != 0) {
+        painter.translate(op.x, op.y);
+        painter.rotate(-op.rotationTenths / 10.0);
+        painter.translate(-op.x, -op.y);
+    }
+    if (op.background) painter.fillRect(QRectF(op.x, op.y, op.width, op.height), qtColor(*op.background));
+    const FontFace face = resolveFont(op.font);
+    if (face.barcode != BarcodeFont::None) {
+        paintBars(painter, op, face, snapping);
+    } else {
+        painter.translate(op.x, op.y + ascentTwips(op.font));
+        painter.scale(1 / kFontUnitsPerTwip, 1 / kFontUnitsPerTwip);
+        painter.setFont(qtFont(op.font));
+        painter.setPen(qtColor(op.color));
+        painter.drawText(QPointF(0, 0), QString::fromStdString(op.text));
+    }
+    painter.restore();
+}
+
+void paintOp(QPainter& painter, const DrawOp& drawOp, BarSnapping snapping) {
+    if (const auto* text = std::get_if<TextOp>(&drawOp)) {
+        paintText(painter, *text, snapping);
+    } else if (const auto* line = std::get_if<LineOp>(&drawOp)) {
+        painter.setPen(qtPen(line->color, line->penTwips));
+        painter.drawLine(QPointF(line->x1, line->y1), QPointF(line->x2, line->y2));
+    } else if (const auto* box = std::get_if<BoxOp>(&drawOp)) {
+        const QRectF rect = QRectF(QPointF(box->x1, box->y1), QPointF(box->x2, box->y2)).normalized();
+        if (box->fill == BoxFill::ForeColor) {
+            painter.fillRect(rect, qtColor(box->color));
+        } else {
+            painter.setPen(qtPen(box->color, box->penTwips));
+            painter.setBrush(qtBrush(box->fillStyle, box->fillColor));
+            painter.drawRect(rect);
+        }
+    } else if (const auto* ellipse = std::get_if<EllipseOp>(&drawOp)) {
+        painter.setPen(qtPen(ellipse->color, ellipse->penTwips));
+        painter.setBrush(qtBrush(ellipse->fillStyle, ellipse->fillColor));
+        painter.drawEllipse(QPointF(ellipse->cx, ellipse->cy), ellipse->rx, ellipse->ry);
+    } else if (const auto* picture = std::get_if<PictureOp>(&drawOp)) {
+        const QImage& image = PictureAccess::image(picture->picture);
+        if (!image.isNull())
+            painter.drawImage(QRectF(picture->x, picture->y, picture->width, picture->height), image);
+    }
+}
+
+} // namespace
+
+void paintOps(QPainter& painter, const std::vector<DrawOp>& ops, std::size_t from, BarSnapping snapping) {
+    painter.setRenderHint(QPainter::Antialiasing, snapping == BarSnapping::None);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (std::size_t i = from; i < ops.size(); ++i) paintOp(painter, ops[i], snapping);
+}
+
+void mapTwips(QPainter& painter, const Sheet& sheet, double devicePerTwip) {
+    painter.resetTransform();
+    painter.scale(devicePerTwip, devicePerTwip);
+    painter.translate(sheet.margin, sheet.margin);
+}
+
+} // namespace despatchly::gfx
