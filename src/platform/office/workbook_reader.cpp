@@ -345,9 +345,7 @@ void WorkbookLoader::loadSheet(const std::string& part, Worksheet& sheet, bool d
                 column = reference->column;
             else
                 ++column;
-            Cell cell = readCell(cellNode, date1904);
-            if (cell.kind != CellKind::Empty)
-                sheet.cells_[{row, column}] = std::move(cell);
+            sheet.cells_[{row, column}] = readCell(cellNode, date1904);
         }
     }
     for (pugi::xml_node merge : Child(root, "mergeCells").children()) {
@@ -455,13 +453,18 @@ const Cell& Worksheet::cell(int row, int column) const {
 }
 
 std::optional<CellRange> Worksheet::usedRange() const {
-    if (cells_.empty())
-        return std::nullopt;
-    CellRange range{cells_.begin()->first.first, cells_.begin()->first.second, cells_.rbegin()->first.first,
-                    cells_.begin()->first.second};
+    std::optional<CellRange> range;
     for (const auto& [position, cell] : cells_) {
-        range.firstColumn = std::min(range.firstColumn, position.second);
-        range.lastColumn = std::max(range.lastColumn, position.second);
+        if (cell.kind == CellKind::Empty)
+            continue;
+        const auto [row, column] = position;
+        if (!range) {
+            range = CellRange{row, column, row, column};
+            continue;
+        }
+        range->firstColumn = std::min(range->firstColumn, column);
+        range->lastColumn = std::max(range->lastColumn, column);
+        range->lastRow = row;
     }
     return range;
 }

@@ -55,7 +55,8 @@ struct CellRange {
 class Worksheet {
 public:
     const std::string& name() const { return name_; }
-    // The cell at row, column (from 0); an Empty cell where the sheet has none.
+    // The cell at row, column (from 0); an Empty cell where the sheet has
+    // none. A blank cell with a format is Empty too but keeps its alignment.
     const Cell& cell(int row, int column) const;
     // The smallest block holding every cell with a value; nothing for a sheet
     // without values.

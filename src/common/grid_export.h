@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace despatchly::common {
+
+// The cell texts of a grid, row by row, its fixed rows and columns included.
+// Rows may be of different lengths; the longest gives the column count.
+using GridTexts = std::vector<std::vector<std::string>>;
+
+// What an export did, for the screen to tell the user.
+struct ExportResult {
+    bool ok = false;
+    // The workbook written; when the export failed, the file it was meant to
+    // be, if the name allowed one.
+    std::filesystem::path file;
+    // Empty when ok; otherwise why the file was not written, ready to show.
+    std::string message;
+};
+
+// The first line of every exported sheet's heading block.
+inline constexpr const char* kExcelExportTitle = "The Tarvolan - Orvanta";
+
+// The folder that receives exported workbooks: "ConvertedExcelFile" in the
+// station's data folder ($DESPATCHLY_DATA_DIR, by default
+// $XDG_DATA_HOME/despatchly or ~/.local/share/despatchly).
+std::filesystem::path ExcelExportFolder();
+
+// Writes the grid into the workbook <fileName>.xlsx in ExcelExportFolder(),
+// creating the folder when missing and replacing a workbook of that name.
+// Its only sheet, "Sheet1", starts with a heading block of four rows, each
+// merged over the grid's columns and centred: kExcelExportTitle, heading1,
+// heading2 and an empty row. The grid follows from row 5, one grid cell per
+// worksheet cell: a text that is a plain decimal number ("12", "3.250",
+// "-4.5") is written as a number showing the same decimals, any other text
+// as text, so codes with leading zeros ("00123") and digit strings of more
+// than 15 digits keep every digit.
+//
+// fileName is the name alone, without folder or extension; a name that is
+// empty, "." or "..", or holds / \ : * ? " < > | or a control character is
+// refused and no file is written.
+ExportResult ExportGridToExcel(const std::string& fileName, const GridTexts& grid, const std::string& heading1,
+                               const std::string& heading2);
+
+} // namespace despatchly::common
