@@ -1,0 +1,48 @@
+#include "platform/gfx/fonts.h"
+
+#include <gtest/gtest.h>
+
+namespace despatchly::gfx {
+namespace {
+
+TEST(Fonts, NamesMapToInstalledFaces) {
+    struct Case {
+        std::string name;
+        std::string family;
+    };
+    const std::vector<Case> cases = {
+        {"Courier New", "Liberation Mono"},  {"courier new", "Liberation Mono"}, {"Consolas", "Liberation Mono"},
+        {"Draft 10Cpi", "Liberation Mono"},  {"Times New Roman", "Liberation Serif"},
+        {"Arial", "Liberation Sans"},        {"Liberation Sans", "Liberation Sans"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(resolveFont({c.name, 10}).family, c.family) << c.name;
+}
+
+TEST(Fonts, DraftFontsKeepTheirPitchWhateverTheSize) {
+    for (const auto& [name, perInch] : std::vector<std::pair<std::string, int>>{
+             {"Draft 5cpi", 5}, {"Draft 10Cpi", 10}, {"Draft 12Cpi", 12}}) {
+        for (const double size : {8.0, 10.0, 14.0}) {
+            const std::string row(static_cast<std::size_t>(perInch) * 3, 'W');
+            EXPECT_NEAR(textWidthTwips({name, size}, row), 3 * 1440.0, 3.0) << name << " " << size;
+        }
+    }
+}
+
+TEST(Fonts, WidthsAddUpAndGrowWithSize) {
+    for (const std::string name : {"Courier New", "Times New Roman", "Arial"}) {
+        const Font font{name, 11};
+        EXPECT_NEAR(textWidthTwips(font, "Total Weight"),
+                    textWidthTwips(font, "Total ") + textWidthTwips(font, "Weight"), 0.01)
+            << name;
+        EXPECT_GT(textWidthTwips({name, 16}, "Sample Text"), textWidthTwips(font, "Sample Text"));
+        EXPECT_GT(lineHeightTwips({name, 16}), lineHeightTwips(font));
+    }
+    // Courier New 10: 0.6 em a character, 120 twips
+    EXPECT_NEAR(textWidthTwips({"Courier New", 10}, "0123456789"), 1200, 2);
+    Font bold{"Times New Roman", 12};
+    bold.bold = true;
+    EXPECT_GT(textWidthTwips(bold, "Despatchly"), textWidthTwips({"Times New Roman", 12}, "Despatchly"));
+}
+
+} // namespace
+} // namespace despatchly::gfx

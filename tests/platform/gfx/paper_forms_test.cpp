@@ -1,0 +1,96 @@
+#include "platform/gfx/paper_forms.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gfx/printers.h"
+#include "platform/gfx/recording_printer.h"
+#include "support/scratch_folders.h"
+
+namespace despatchly::gfx {
+namespace {
+
+class PaperFormsTest : public ::testing::Test {
+protected:
+    sys::SettingsStore store() const { return sys::SettingsStore("Paper Forms", folders.root()); }
+
+    despatchly::testing::ScratchFolders folders;
+    PaperForms forms{store()};
+};
+
+TEST_F(PaperFormsTest, FindAddAndKeep) {
+    EXPECT_EQ(forms.find("Laser", "VKM1"), std::nullopt);
+    EXPECT_TRUE(forms.add("Laser", "VKM1", {254000, 101600}));
+    EXPECT_TRUE(forms.add("Laser", "VKM3", {254000, 304800}));
+    EXPECT_FALSE(forms.add("Laser", "vkm3", {100000, 100000})) << "a form keeps its size";
+
+    const auto found = PaperForms(store()).find("Laser", "vkm3");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->position, 2);
+    EXPECT_EQ(found->size, (FormSize{254000, 304800}));
+    EXPECT_EQ(forms.find("Laser", "VKM1")->position, 1);
+    EXPECT_EQ(forms.find("Other printer", "VKM1"), std::nullopt) << "forms belong to one printer";
+
+    const std::string longest(PaperForms::kMaxNameLength, 'F');
+    EXPECT_TRUE(forms.add("Laser", longest, {1000, 1000}));
+    EXPECT_FALSE(forms.add("Laser", longest + "F", {1000, 1000}));
+    EXPECT_FALSE(forms.add("Laser", "", {1000, 1000}));
+    EXPECT_FALSE(forms.add("Laser", "ZERO", {0, 1000}));
+}
+
+TEST_F(PaperFormsTest, SelectedFormSizesTheNextJob) {
+    RecordingPrinter printer("Laser", &forms);
+    printer.print("A4 by default");
+    printer.endDoc();
+    ASSERT_TRUE(forms.add("Laser", "VKM2", {254000, 152400}));
+    ASSERT_TRUE(printer.selectForm("vkm2"));
+    EXPECT_EQ(printer.settings().paperSize, paper::kUser);
+    EXPECT_NEAR(printer.scaleHeight(), 6 * 1440 - 2 * Printer::kDefaultMarginTwips, 1e-6);
+    printer.print("half page");
+    printer.endDoc();
+
+    ASSERT_EQ(printer.jobs().size(), 2u);
+    const Sheet a4 = printer.jobs()[0].pages[0].sheet;
+    const Sheet half = printer.jobs()[1].pages[0].sheet;
+    EXPECT_NEAR(a4.width, 210 / 25.4 * 1440, 1e-6);
+    EXPECT_NEAR(half.width, 10 * 1440, 1e-6);
+    EXPECT_NEAR(half.height, 6 * 1440, 1e-6);
+    EXPECT_EQ(printer.jobs()[1].settings.formName, "vkm2");
+}
+
+TEST_F(PaperFormsTest, SelectInsideAPageTakesEffectOnTheNextPage) {
+    ASSERT_TRUE(forms.add("Laser", "VKM1", {254000, 101600}));
+    ASSERT_TRUE(forms.add("Laser", "VKM4", {381000, 304800}));
+    RecordingPrinter printer("Laser", &forms);
+    ASSERT_TRUE(printer.selectForm("VKM1"));
+    printer.print("section one");
+    ASSERT_TRUE(printer.selectForm("VKM4"));
+    ASSERT_TRUE(printer.selectForm("UNKNOWN")) << "an unknown form leaves the paper as it is";
+    printer.newPage();
+    printer.print("section two");
+    printer.endDoc();
+    const auto& pages = printer.jobs().at(0).pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NEAR(pages[0].sheet.height, 4 * 1440, 1e-6);
+    EXPECT_NEAR(pages[1].sheet.width, 15 * 1440, 1e-6);
+    EXPECT_NEAR(pages[1].sheet.height, 12 * 1440, 1e-6);
+}
+
+TEST_F(PaperFormsTest, PrinterListHoldsPdfAndAddedPrintersAndTheCurrentOne) {
+    Printers printers({folders.root() / "pdf", folders.root(), false});
+    EXPECT_EQ(printers.names(), std::vector<std::string>{"PDF"});
+    EXPECT_EQ(printers.current().deviceName(), "PDF");
+    auto& label = printers.add(std::make_unique<RecordingPrinter>("Bar Code Printer TT033-50", &printers.forms()));
+    EXPECT_THROW(printers.add(std::make_unique<RecordingPrinter>("PDF")), std::invalid_argument);
+    EXPECT_FALSE(printers.setCurrent("bar code printer tt033-50")) << "device names match exactly";
+    EXPECT_TRUE(printers.setCurrent("Bar Code Printer TT033-50"));
+    EXPECT_EQ(&printers.current(), &label);
+
+    // forms registered through the list reach the printer's selection
+    ASSERT_TRUE(printers.forms().add(label.deviceName(), "VKML", {100000, 50000}));
+    ASSERT_TRUE(printers.current().selectForm("VKML"));
+    EXPECT_NEAR(printers.current().scaleWidth(), 100000 / 25400.0 * 1440 - 2 * Printer::kDefaultMarginTwips, 1e-6);
+    EXPECT_EQ(PaperForms(store()).find(label.deviceName(), "VKML")->size, (FormSize{100000, 50000}));
+}
+
+} // namespace
+} // namespace despatchly::gfx
