@@ -301,8 +301,9 @@ Cell WorkbookLoader::readCell(const pugi::xml_node& element, bool date1904) cons
     } else if (!valueNode) {
         // A cell with a style and no value is empty.
     } else if (type == "s") {
-        const auto index = valueNode.text().as_ullong(sharedStrings_.size());
-        if (index >= sharedStrings_.size())
+        std::size_t index = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), index);
+        if (error != std::errc() || end != value.data() + value.size() || index >= sharedStrings_.size())
             throw WorkbookError("the workbook is damaged: a cell names a missing shared text");
         cell.kind = CellKind::Text;
         cell.text = sharedStrings_[index];
