@@ -1,1 +1,85 @@
+#include "platform/gfx/pdf_printer.h"
+
+#include <fstream>
+
 #include <gtest/gtest.h>
+
+#include "support/scratch_folders.h"
+#include "tools.h"
+
+namespace despatchly::gfx {
+namespace {
+
+using tools::quote;
+using tools::run;
+
+class PdfPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(forms.add(PdfPrinter::kDeviceName, "VKM2", {254000, 152400})); }
+
+    despatchly::testing::ScratchFolders folders;
+    PaperForms forms{sys::SettingsStore("Paper Forms", folders.root())};
+};
+
+TEST_F(PdfPrinterTest, EachJobBecomesACheckedPdfWithItsTextAndBarcode) {
+    PdfPrinter printer(folders.root() / "prints", &forms);
+    ASSERT_TRUE(printer.selectForm("VKM2"));
+    printer.setFont({"Courier New", 10, true});
+    printer.print("  INCOMING MANIFEST");
+    printer.setFont({"Courier New", 10});
+    printer.print("  MAA123456  12.5 Kg");
+    printer.setCurrentY(printer.currentY() + 200);
+    // DRS number "1234567801" in a Code 128 font text: start C, five pairs, check, stop
+    printer.setFont({"Code 128", 24});
+    printer.print(std::string("\xD2") + ",BXn!T" + "\xD3");
+    printer.newPage();
+    printer.setFont({"Times New Roman", 12});
+    printer.print("Second page");
+    printer.endDoc();
+
+    ASSERT_EQ(printer.files().size(), 1u);
+    const auto pdf = printer.files()[0];
+    EXPECT_EQ(pdf.parent_path(), folders.root() / "prints");
+    int status = -1;
+    run("qpdf --check " + quote(pdf) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+
+    const std::string text = run("pdftotext -layout " + quote(pdf) + " -");
+    EXPECT_NE(text.find("INCOMING MANIFEST"), std::string::npos) << text;
+    EXPECT_NE(text.find("MAA123456 12.5 Kg"), std::string::npos) << text;
+    EXPECT_NE(text.find("Second page"), std::string::npos) << text;
+
+    const std::string info = run("pdfinfo " + quote(pdf));
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    EXPECT_NE(info.find("720 x 432 pts"), std::string::npos) << info;
+
+    const auto image = folders.root() / "page";
+    run("pdftoppm -r 300 -gray -png -f 1 -l 1 -singlefile " + quote(pdf) + " " + quote(image));
+    EXPECT_EQ(tools::decodeBarcodes(image.string() + ".png"), "CODE-128:1234567801\n");
+
+    printer.print("another job");
+    printer.endDoc();
+    ASSERT_EQ(printer.files().size(), 2u);
+    EXPECT_NE(printer.files()[0], printer.files()[1]);
+}
+
+TEST_F(PdfPrinterTest, AnUnwritableFolderIsAPrinterNotAvailable) {
+    const auto blocker = folders.root() / "not-a-folder";
+    std::ofstream(blocker) << "x";
+    PdfPrinter printer(blocker / "prints", &forms);
+    EXPECT_FALSE(printer.isAvailable());
+    try {
+        printer.print("lost");
+        ADD_FAILURE() << "printed into a folder that cannot exist";
+    } catch (const PrintError& e) {
+        EXPECT_EQ(e.kind(), PrintErrorKind::PrinterNotAvailable);
+    }
+    EXPECT_TRUE(printer.files().empty());
+}
+
+TEST_F(PdfPrinterTest, DefaultFolderIsUnderTheDataFolder) {
+    EXPECT_EQ(PdfPrinter::defaultFolder(), folders.dataDir() / "Prints");
+}
+
+} // namespace
+} // namespace despatchly::gfx
