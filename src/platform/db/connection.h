@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/db/dialect.h"
+#include "platform/db/recordset.h"
+#include "platform/db/server_settings.h"
+#include "platform/db/statement_text.h"
+#include "platform/db/value.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace despatchly::db {
+
+// One open connection to one database of the station: the administration
+// database or a monthly database. Statements are constant texts with "?"
+// placeholders; values travel beside them as bound parameters and never
+// become part of the text. Trailing blanks of bound text are dropped, so
+// text compares as the original server did: without regard to case or to
+// trailing blanks (the schema's text columns compare case-insensitively).
+class Connection {
+public:
+    // Opens an existing database; throws DbError (MissingDatabase when it
+    // does not exist, Connect when the server cannot be reached in time).
+    static std::unique_ptr<Connection> open(const ServerSettings& settings, std::string_view database,
+                                            std::chrono::seconds timeout);
+
+    virtual ~Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Engine engine() const { return dialect_.engine(); }
+    const Dialect& dialect() const { return dialect_; }
+    const std::string& database() const { return database_; }
+
+    // Runs a statement and returns the number of rows it changed.
+    long long execute(std::string_view sql, const Params& params = {});
+    // Runs a statement and returns its rows.
+    Recordset query(std::string_view sql, const Params& params = {});
+
+    // One transaction at a time, as the screens use them. BeginTrans while
+    // one is open, or Commit/Rollback without one, throws DbError.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool inTransaction() const { return inTransaction_; }
+
+    bool tableExists(std::string_view table);
+
+protected:
+    Connection(const Dialect& dialect, std::string database, StatementText text);
+
+    struct Result {
+        std::vector<std::string> columns;
+        std::vector<std::vector<Value>> rows;
+        long long affected = 0;
+    };
+    virtual Result run(const std::string& sql, const Params& params) = 0;
+
+private:
+    Result prepareAndRun(std::string_view sql, const Params& params);
+
+    const Dialect& dialect_;
+    std::string database_;
+    StatementText text_;
+    bool inTransaction_ = false;
+};
+
+// A transaction as a scope: begins on construction and rolls back in its
+// destructor unless commit() was called, so an early return or an exception
+// never leaves half a change behind. JoinOpen joins a transaction the caller
+// already holds (then commit() and the destructor leave it to the caller).
+class Transaction {
+public:
+    enum class Mode { New, JoinOpen };
+    explicit Transaction(Connection& connection, Mode mode = Mode::New);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Connection& connection_;
+    bool owns_ = false;
+    bool done_ = false;
+};
+
+// Whether a database of the station exists (the month change refuses a
+// missing month).
+bool databaseExists(const ServerSettings& settings, std::string_view database);
+// Creates an empty database (SQLite: the file; PostgreSQL: the schema and
+// what every schema needs). Throws DbError when it exists already.
+void createEmptyDatabase(const ServerSettings& settings, std::string_view database);
+// Removes a database with everything in it; nothing happens when it is missing.
+void dropDatabase(const ServerSettings& settings, std::string_view database);
+
+} // namespace despatchly::db

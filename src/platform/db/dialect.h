@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/db/server_settings.h"
+
+#include <string>
+#include <string_view>
+
+namespace despatchly::db {
+
+// The kinds of column a table declaration uses; each engine spells them.
+enum class ColumnType { Integer, BigInt, Bool, Decimal, Real, Text, Date, DateTime };
+
+// What differs between the engines and cannot be hidden in one statement
+// text. Everything else is written once:
+// - the server's clock and date arithmetic are the functions SERVER_NOW(),
+//   SERVER_DATE() and ADD_DAYS(date, days), present on both engines;
+// - upsert is "INSERT ... ON CONFLICT (key) DO UPDATE SET col = excluded.col"
+//   and RETURNING is "... RETURNING col", the same on both;
+// - string functions: use ||, substr, length, upper, lower, trim, COALESCE.
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+    virtual Engine engine() const = 0;
+    // Opens a transaction; SQLite takes the write lock at once, so two PCs
+    // never both read a counter before either writes it.
+    virtual std::string_view beginTransaction() const = 0;
+    // Appended to a SELECT that must lock the rows it reads ("" on SQLite,
+    // where the transaction already holds the write lock).
+    virtual std::string_view forUpdate() const = 0;
+    // One parameter, the table or view name; a row when it exists in the
+    // connection's own database.
+    virtual std::string_view tableExistsQuery() const = 0;
+    // One parameter, the table name; rows of (name, type) in column order.
+    virtual std::string_view tableColumnsQuery() const = 0;
+
+    // The column type as this engine spells it in CREATE TABLE. Text columns
+    // compare without regard to case or trailing blanks.
+    virtual std::string typeName(ColumnType type, int precision = 0, int scale = 0) const = 0;
+    // A whole-number key the engine numbers itself, with its PRIMARY KEY.
+    virtual std::string_view identityColumn() const = 0;
+
+    static const Dialect& of(Engine engine);
+};
+
+} // namespace despatchly::db

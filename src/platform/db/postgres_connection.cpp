@@ -1,0 +1,252 @@
+#include "platform/db/engines.h"
+#include "platform/db/error.h"
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace despatchly::db::detail {
+
+namespace {
+
+// Type numbers of the built-in PostgreSQL types the layer reads and binds.
+constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
+              kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
+
+struct ResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
+
+struct ConnDeleter {
+    void operator()(PGconn* c) const { PQfinish(c); }
+};
+using ConnPtr = std::unique_ptr<PGconn, ConnDeleter>;
+
+std::string trimmed(const char* message) {
+    std::string m = message ? message : "";
+    while (!m.empty() && (m.back() == '\n' || m.back() == ' '))
+        m.pop_back();
+    return m;
+}
+
+DbError errorOf(PGresult* result, PGconn* conn, const std::string& what) {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    DbError::Code code = state && std::strcmp(state, "23505") == 0 ? DbError::Code::UniqueViolation
+                                                                   : DbError::Code::General;
+    std::string message = result ? trimmed(PQresultErrorMessage(result)) : "";
+    if (message.empty())
+        message = trimmed(PQerrorMessage(conn));
+    return DbError(code, what + ": " + message);
+}
+
+// Connects with libpq's keyword/value form, never a spliced connection text,
+// so no value can change what the others mean.
+ConnPtr connect(const ServerSettings& settings, std::chrono::seconds timeout) {
+    std::string seconds = std::to_string(timeout.count() > 0 ? timeout.count() : 0);
+    std::vector<const char*> keys;
+    std::vector<const char*> values;
+    auto add = [&](const char* key, const std::string& value) {
+        if (!value.empty()) {
+            keys.push_back(key);
+            values.push_back(value.c_str());
+        }
+    };
+    add("host", settings.host);
+    add("port", settings.port);
+    add("user", settings.user);
+    add("password", settings.password);
+    add("dbname", settings.database);
+    add("connect_timeout", seconds);
+    static const std::string kEncoding = "UTF8";
+    static const std::string kApplication = "despatchly";
+    add("client_encoding", kEncoding);
+    add("application_name", kApplication);
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    ConnPtr conn(PQconnectdbParams(keys.data(), values.data(), 0));
+    if (!conn || PQstatus(conn.get()) != CONNECTION_OK)
+        throw DbError(DbError::Code::Connect, "cannot connect to the PostgreSQL server: " +
+                                                  (conn ? trimmed(PQerrorMessage(conn.get())) : "out of memory"));
+    return conn;
+}
+
+Oid oidOf(const Value& v) {
+    switch (v.kind()) {
+    case Value::Kind::Integer: {
+        std::int64_t i = v.asInteger();
+        return i >= INT32_MIN && i <= INT32_MAX ? kInt4 : kInt8;
+    }
+    case Value::Kind::Decimal: return kNumeric;
+    case Value::Kind::Real: return kFloat8;
+    case Value::Kind::DateTime: return v.asDateTime().hasTime ? kTimestamp : kDate;
+    // Text goes untyped so the server reads it as the column it meets
+    // (a case-insensitive text column, a date ...).
+    case Value::Kind::Text:
+    case Value::Kind::Null: break;
+    }
+    return 0;
+}
+
+std::string textOf(const Value& v) {
+    switch (v.kind()) {
+    case Value::Kind::Real: {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.17g", v.asDouble());
+        return buf;
+    }
+    case Value::Kind::Text: return std::string(withoutTrailingBlanks(v.asText()));
+    default: return v.asText();
+    }
+}
+
+Value readValue(PGresult* r, int row, int col) {
+    if (PQgetisnull(r, row, col))
+        return Value();
+    std::string text(PQgetvalue(r, row, col), std::size_t(PQgetlength(r, row, col)));
+    switch (PQftype(r, col)) {
+    case kBool: return Value(text == "t");
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid: return Value(std::stoll(text));
+    case kFloat4:
+    case kFloat8: return Value(std::strtod(text.c_str(), nullptr));
+    case kNumeric:
+        if (auto d = Decimal::tryParse(text))
+            return *d;
+        return Value(std::strtod(text.c_str(), nullptr));
+    case kDate:
+    case kTimestamp:
+    case kTimestampTz:
+        if (auto d = DateTime::parse(text))
+            return *d;
+        return text;
+    default: return text;
+    }
+}
+
+class PostgresConnection final : public Connection {
+public:
+    PostgresConnection(ConnPtr conn, std::string database, StatementText text)
+        : Connection(Dialect::of(Engine::Postgres), std::move(database), std::move(text)), conn_(std::move(conn)) {}
+
+protected:
+    Result run(const std::string& sql, const Params& params) override {
+        std::vector<std::string> texts;
+        texts.reserve(params.size());
+        std::vector<const char*> values;
+        std::vector<Oid> types;
+        for (const Value& p : params) {
+            types.push_back(oidOf(p));
+            if (p.isNull()) {
+                texts.emplace_back();
+                values.push_back(nullptr);
+            } else {
+                texts.push_back(textOf(p));
+                values.push_back(texts.back().c_str());
+            }
+        }
+        ResultPtr r(PQexecParams(conn_.get(), sql.c_str(), int(params.size()), types.data(), values.data(), nullptr,
+                                 nullptr, 0));
+        ExecStatusType status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            throw errorOf(r.get(), conn_.get(), "the statement failed");
+        Result result;
+        int columns = PQnfields(r.get());
+        for (int c = 0; c < columns; ++c)
+            result.columns.emplace_back(PQfname(r.get(), c));
+        int rows = PQntuples(r.get());
+        result.rows.reserve(std::size_t(rows));
+        for (int row = 0; row < rows; ++row) {
+            std::vector<Value> values;
+            values.reserve(std::size_t(columns));
+            for (int c = 0; c < columns; ++c)
+                values.push_back(readValue(r.get(), row, c));
+            result.rows.push_back(std::move(values));
+        }
+        const char* affected = PQcmdTuples(r.get());
+        result.affected = affected && *affected ? std::atoll(affected) : 0;
+        return result;
+    }
+
+private:
+    ConnPtr conn_;
+};
+
+void exec(PGconn* conn, const char* sql, std::initializer_list<const char*> params = {}) {
+    std::vector<const char*> values(params);
+    ResultPtr r(PQexecParams(conn, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+    ExecStatusType status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw errorOf(r.get(), conn, "the database cannot be set up");
+}
+
+bool schemaExists(PGconn* conn, const std::string& schema) {
+    const char* values[] = {schema.c_str()};
+    ResultPtr r(PQexecParams(conn, "SELECT 1 FROM pg_namespace WHERE nspname = $1", 1, nullptr, values, nullptr,
+                             nullptr, 0));
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw errorOf(r.get(), conn, "cannot look the database up");
+    return PQntuples(r.get()) > 0;
+}
+
+constexpr std::chrono::seconds kSetUpTimeout{30};
+
+} // namespace
+
+std::unique_ptr<Connection> openPostgres(const ServerSettings& settings, std::string_view database,
+                                         std::chrono::seconds timeout) {
+    ConnPtr conn = connect(settings, timeout);
+    std::string schema = schemaNameOf(database);
+    if (!schemaExists(conn.get(), schema))
+        throw DbError(DbError::Code::MissingDatabase, "The database " + std::string(database) + " does not exist");
+    // The schema names are checked names (letters, digits, "_"), lower case.
+    std::string path = schema + ", public";
+    exec(conn.get(), "SELECT set_config('search_path', $1, false)", {path.c_str()});
+    exec(conn.get(), "SELECT set_config('datestyle', 'ISO, YMD', false)");
+    exec(conn.get(), "SELECT set_config('client_min_messages', 'warning', false)");
+    return std::make_unique<PostgresConnection>(
+        std::move(conn), std::string(database),
+        StatementText(Engine::Postgres, settings.adminDatabase, schemaNameOf(settings.adminDatabase)));
+}
+
+bool postgresDatabaseExists(const ServerSettings& settings, std::string_view database) {
+    ConnPtr conn = connect(settings, kSetUpTimeout);
+    return schemaExists(conn.get(), schemaNameOf(database));
+}
+
+void createPostgresDatabase(const ServerSettings& settings, std::string_view database) {
+    ConnPtr conn = connect(settings, kSetUpTimeout);
+    std::string schema = schemaNameOf(database);
+    if (schemaExists(conn.get(), schema))
+        throw DbError(DbError::Code::General, "The database " + std::string(database) + " exists already");
+    exec(conn.get(), "SELECT set_config('client_min_messages', 'warning', false)");
+    exec(conn.get(), "BEGIN");
+    // Text columns compare without regard to case (citext); the functions
+    // give both engines the same names for the server's clock and for date
+    // arithmetic.
+    exec(conn.get(), "CREATE EXTENSION IF NOT EXISTS citext WITH SCHEMA public");
+    exec(conn.get(), "CREATE OR REPLACE FUNCTION public.server_now() RETURNS timestamp(3) LANGUAGE sql VOLATILE "
+                     "AS 'SELECT clock_timestamp()::timestamp(3)'");
+    exec(conn.get(), "CREATE OR REPLACE FUNCTION public.server_date() RETURNS date LANGUAGE sql VOLATILE "
+                     "AS 'SELECT clock_timestamp()::date'");
+    exec(conn.get(), "CREATE OR REPLACE FUNCTION public.add_days(d date, n integer) RETURNS date "
+                     "LANGUAGE sql IMMUTABLE AS 'SELECT d + n'");
+    exec(conn.get(), "CREATE OR REPLACE FUNCTION public.add_days(d timestamp, n integer) RETURNS timestamp "
+                     "LANGUAGE sql IMMUTABLE AS 'SELECT d + n * interval ''1 day'''");
+    std::string create = "CREATE SCHEMA " + schema;  // a checked name
+    exec(conn.get(), create.c_str());
+    exec(conn.get(), "COMMIT");
+}
+
+void dropPostgresDatabase(const ServerSettings& settings, std::string_view database) {
+    ConnPtr conn = connect(settings, kSetUpTimeout);
+    exec(conn.get(), "SELECT set_config('client_min_messages', 'warning', false)");
+    std::string drop = "DROP SCHEMA IF EXISTS " + schemaNameOf(database) + " CASCADE";  // a checked name
+    exec(conn.get(), drop.c_str());
+}
+
+} // namespace despatchly::db::detail

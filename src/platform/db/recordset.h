@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/db/value.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace despatchly::db {
+
+// The rows a statement returned, with a current record as the screens walk
+// them: EOF/BOF, move first/next/previous/last, a record count, and fields by
+// name (without regard to case) or by position. The rows are read in full
+// when the statement runs, so a record set outlives the connection's next
+// statement.
+class Recordset {
+public:
+    Recordset() = default;
+    Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows);
+
+    bool eof() const { return position_ >= rows_.size(); }
+    bool bof() const { return rows_.empty() || beforeFirst_; }
+    void moveFirst();
+    void moveNext();
+    void movePrevious();
+    void moveLast();
+    std::size_t recordCount() const { return rows_.size(); }
+    std::size_t absolutePosition() const { return position_; }
+
+    std::size_t fieldCount() const { return columns_.size(); }
+    const std::string& fieldName(std::size_t index) const;
+    bool hasField(std::string_view name) const;
+    // The current record's value; throws DbError at BOF/EOF or for an
+    // unknown field.
+    const Value& field(std::string_view name) const;
+    const Value& field(std::size_t index) const;
+    const Value& operator[](std::string_view name) const { return field(name); }
+
+    const std::vector<std::vector<Value>>& rows() const { return rows_; }
+
+private:
+    std::size_t indexOf(std::string_view name) const;
+    const std::vector<Value>& current() const;
+
+    std::vector<std::string> columns_;
+    std::vector<std::vector<Value>> rows_;
+    std::size_t position_ = 0;
+    bool beforeFirst_ = false;
+};
+
+} // namespace despatchly::db

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace despatchly::db {
+
+enum class Engine { Sqlite, Postgres };
+
+const char* engineName(Engine engine);
+
+// Where the station's databases live. SQLite keeps one file per database in
+// the data folder; PostgreSQL keeps one schema per database inside one
+// PostgreSQL database on the station's server. The password is only ever
+// handed to the engine: never log or show it.
+struct ServerSettings {
+    Engine engine = Engine::Sqlite;
+    std::filesystem::path dataDir;  // SQLite
+    std::string host;               // PostgreSQL
+    std::string port;
+    std::string user = "sa";
+    std::string password;
+    std::string database;           // the PostgreSQL database holding the schemas
+    // The administration database; statements address its tables from any
+    // connection as "<name>..Table".
+    std::string adminDatabase = "VERUroraZirire";
+};
+
+// The station data folder: $DESPATCHLY_DATA_DIR, else
+// ${XDG_DATA_HOME:-$HOME/.local/share}/despatchly.
+std::filesystem::path defaultDataDir();
+
+} // namespace despatchly::db

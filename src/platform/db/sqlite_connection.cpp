@@ -1,0 +1,355 @@
+#include "platform/db/engines.h"
+#include "platform/db/error.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <strings.h>
+#include <unordered_map>
+
+namespace despatchly::db::detail {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The collation of every text column: case-insensitive (ASCII letters) and
+// blind to trailing blanks, as the original server compared text.
+constexpr const char* kTextCollation = "DESPATCHLY_CI";
+
+fs::path fileOf(const ServerSettings& settings, std::string_view database) {
+    return settings.dataDir / (std::string(database) + ".db");
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+int compareText(void*, int lenA, const void* a, int lenB, const void* b) {
+    auto trimmed = [](const unsigned char* s, int n) {
+        while (n > 0 && s[n - 1] == ' ')
+            --n;
+        return n;
+    };
+    auto* pa = static_cast<const unsigned char*>(a);
+    auto* pb = static_cast<const unsigned char*>(b);
+    int na = trimmed(pa, lenA);
+    int nb = trimmed(pb, lenB);
+    int n = std::min(na, nb);
+    for (int i = 0; i < n; ++i) {
+        int ca = std::tolower(pa[i]);
+        int cb = std::tolower(pb[i]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
+void resultDateTime(sqlite3_context* ctx, const DateTime& d) {
+    std::string s = d.toIsoString();
+    sqlite3_result_text(ctx, s.c_str(), int(s.size()), SQLITE_TRANSIENT);
+}
+
+void serverNow(sqlite3_context* ctx, int, sqlite3_value**) { resultDateTime(ctx, DateTime::now()); }
+
+void serverDate(sqlite3_context* ctx, int, sqlite3_value**) { resultDateTime(ctx, DateTime::now().dateOnly()); }
+
+void addDays(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    auto d = DateTime::parse(text ? text : "");
+    if (!d) {
+        sqlite3_result_error(ctx, "ADD_DAYS: not a date", -1);
+        return;
+    }
+    using namespace std::chrono;
+    sys_days day = year_month_day{year{d->year}, month{unsigned(d->month)}, std::chrono::day{unsigned(d->day)}};
+    year_month_day moved{day + days{sqlite3_value_int64(argv[1])}};
+    d->year = int(moved.year());
+    d->month = int(unsigned(moved.month()));
+    d->day = int(unsigned(moved.day()));
+    resultDateTime(ctx, *d);
+}
+
+DbError errorOf(sqlite3* db, const std::string& what) {
+    int ext = sqlite3_extended_errcode(db);
+    DbError::Code code = (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
+                             ? DbError::Code::UniqueViolation
+                             : DbError::Code::General;
+    return DbError(code, what + ": " + sqlite3_errmsg(db));
+}
+
+// How to read a column back, from the type the schema declared for it.
+enum class ColumnKind { ByStorage, Integer, Decimal, Date, DateTime, Text };
+
+ColumnKind kindOfDeclared(const char* declared, int& scale) {
+    scale = 0;
+    if (!declared)
+        return ColumnKind::ByStorage;
+    std::string t(declared);
+    for (char& c : t)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (t.rfind("DECIMAL", 0) == 0 || t.rfind("NUMERIC", 0) == 0) {
+        if (auto comma = t.find(','); comma != std::string::npos)
+            scale = std::clamp(std::atoi(t.c_str() + comma + 1), 0, Decimal::kMaxScale);
+        return ColumnKind::Decimal;
+    }
+    if (t == "DATE")
+        return ColumnKind::Date;
+    if (t == "DATETIME" || t == "TIMESTAMP")
+        return ColumnKind::DateTime;
+    if (t == "INTEGER" || t == "INT" || t == "BIGINT" || t == "SMALLINT")
+        return ColumnKind::Integer;
+    if (t == "TEXT" || t.rfind("VARCHAR", 0) == 0)
+        return ColumnKind::Text;
+    return ColumnKind::ByStorage;
+}
+
+Value readColumn(sqlite3_stmt* stmt, int i) {
+    int type = sqlite3_column_type(stmt, i);
+    if (type == SQLITE_NULL)
+        return Value();
+    int scale;
+    ColumnKind kind = kindOfDeclared(sqlite3_column_decltype(stmt, i), scale);
+    auto text = [&] {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        return std::string(t ? t : "", std::size_t(sqlite3_column_bytes(stmt, i)));
+    };
+    switch (kind) {
+    case ColumnKind::Decimal:
+        if (type == SQLITE_INTEGER)
+            return Decimal(sqlite3_column_int64(stmt, i), 0).rescaled(scale);
+        if (type == SQLITE_FLOAT)
+            return Decimal::fromDouble(sqlite3_column_double(stmt, i), scale);
+        if (auto d = Decimal::tryParse(text()))
+            return d->rescaled(scale);
+        return text();
+    case ColumnKind::Date:
+    case ColumnKind::DateTime:
+        if (type == SQLITE_TEXT) {
+            std::string t = text();
+            if (auto d = DateTime::parse(t))
+                return kind == ColumnKind::Date ? d->dateOnly() : *d;
+            return t;
+        }
+        break;
+    case ColumnKind::Integer:
+        if (type == SQLITE_INTEGER)
+            return sqlite3_column_int64(stmt, i);
+        break;
+    case ColumnKind::Text:
+        return text();
+    case ColumnKind::ByStorage: break;
+    }
+    switch (type) {
+    case SQLITE_INTEGER: return sqlite3_column_int64(stmt, i);
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt, i);
+    default: return text();
+    }
+}
+
+class SqliteConnection final : public Connection {
+public:
+    SqliteConnection(sqlite3* db, std::string database, StatementText text)
+        : Connection(Dialect::of(Engine::Sqlite), std::move(database), std::move(text)), db_(db) {}
+
+    ~SqliteConnection() override {
+        for (auto& [sql, stmt] : cache_)
+            sqlite3_finalize(stmt);
+        sqlite3_close_v2(db_);
+    }
+
+protected:
+    Result run(const std::string& sql, const Params& params) override {
+        sqlite3_stmt* stmt = prepared(sql);
+        struct Reset {
+            sqlite3_stmt* s;
+            ~Reset() {
+                sqlite3_reset(s);
+                sqlite3_clear_bindings(s);
+            }
+        } reset{stmt};
+        for (std::size_t i = 0; i < params.size(); ++i)
+            bind(stmt, int(i) + 1, params[i]);
+        Result result;
+        int columns = sqlite3_column_count(stmt);
+        for (int c = 0; c < columns; ++c)
+            result.columns.emplace_back(sqlite3_column_name(stmt, c));
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            std::vector<Value> row;
+            row.reserve(std::size_t(columns));
+            for (int c = 0; c < columns; ++c)
+                row.push_back(readColumn(stmt, c));
+            result.rows.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE)
+            throw errorOf(db_, "the statement failed");
+        result.affected = sqlite3_stmt_readonly(stmt) ? 0 : sqlite3_changes64(db_);
+        return result;
+    }
+
+private:
+    sqlite3_stmt* prepared(const std::string& sql) {
+        if (auto it = cache_.find(sql); it != cache_.end())
+            return it->second;
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v3(db_, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, &tail) !=
+            SQLITE_OK)
+            throw errorOf(db_, "the statement cannot be prepared");
+        if (!stmt)
+            throw DbError(DbError::Code::Usage, "the statement text is empty");
+        while (tail && *tail && std::isspace(static_cast<unsigned char>(*tail)))
+            ++tail;
+        if (tail && *tail && std::strcmp(tail, ";") != 0) {
+            sqlite3_finalize(stmt);
+            throw DbError(DbError::Code::Usage, "one statement at a time: the text holds more than one");
+        }
+        if (cache_.size() >= kCacheSize) {
+            for (auto& [text, s] : cache_)
+                sqlite3_finalize(s);
+            cache_.clear();
+        }
+        cache_.emplace(sql, stmt);
+        return stmt;
+    }
+
+    void bind(sqlite3_stmt* stmt, int index, const Value& v) {
+        int rc = SQLITE_OK;
+        switch (v.kind()) {
+        case Value::Kind::Null: rc = sqlite3_bind_null(stmt, index); break;
+        case Value::Kind::Integer: rc = sqlite3_bind_int64(stmt, index, v.asInteger()); break;
+        case Value::Kind::Decimal:
+        case Value::Kind::Real: rc = sqlite3_bind_double(stmt, index, v.asDouble()); break;
+        case Value::Kind::Text: {
+            std::string text = v.asText();
+            std::string_view t = withoutTrailingBlanks(text);
+            rc = sqlite3_bind_text(stmt, index, t.data(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case Value::Kind::DateTime: {
+            std::string text = v.asDateTime().toIsoString();
+            rc = sqlite3_bind_text(stmt, index, text.c_str(), int(text.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK)
+            throw errorOf(db_, "a value cannot be bound");
+    }
+
+    static constexpr std::size_t kCacheSize = 128;
+    sqlite3* db_;
+    std::unordered_map<std::string, sqlite3_stmt*> cache_;
+};
+
+void exec(sqlite3* db, const std::string& sql) {
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw errorOf(db, "the database cannot be set up");
+}
+
+// Opens the file with what every connection needs: durable writes (WAL, full
+// sync), a busy timeout, the text collation and the portable functions.
+sqlite3* openFile(const fs::path& file, int flags, std::chrono::seconds busyTimeout) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+        std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close_v2(db);
+        throw DbError(DbError::Code::Connect, "cannot open " + file.string() + ": " + message);
+    }
+    try {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, int(std::chrono::milliseconds(busyTimeout).count()));
+        auto check = [&](int rc) {
+            if (rc != SQLITE_OK)
+                throw errorOf(db, "the database cannot be set up");
+        };
+        check(sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, nullptr, compareText, nullptr));
+        check(sqlite3_create_function_v2(db, "SERVER_NOW", 0, SQLITE_UTF8, nullptr, serverNow, nullptr, nullptr,
+                                         nullptr));
+        check(sqlite3_create_function_v2(db, "SERVER_DATE", 0, SQLITE_UTF8, nullptr, serverDate, nullptr, nullptr,
+                                         nullptr));
+        check(sqlite3_create_function_v2(db, "ADD_DAYS", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, addDays,
+                                         nullptr, nullptr, nullptr));
+        exec(db, "PRAGMA journal_mode = WAL");
+        exec(db, "PRAGMA synchronous = FULL");
+        exec(db, "PRAGMA foreign_keys = ON");
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    return db;
+}
+
+DbError missing(std::string_view database) {
+    return DbError(DbError::Code::MissingDatabase, "The database " + std::string(database) + " does not exist");
+}
+
+} // namespace
+
+std::unique_ptr<Connection> openSqlite(const ServerSettings& settings, std::string_view database,
+                                       std::chrono::seconds timeout) {
+    fs::path file = fileOf(settings, database);
+    if (!fs::is_regular_file(file))
+        throw missing(database);
+    sqlite3* db = openFile(file, SQLITE_OPEN_READWRITE, timeout);
+    bool isAdmin = sameName(database, settings.adminDatabase);
+    std::string adminSchema = isAdmin ? "main" : schemaNameOf(settings.adminDatabase);
+    try {
+        fs::path adminFile = fileOf(settings, settings.adminDatabase);
+        if (!isAdmin && fs::is_regular_file(adminFile)) {
+            sqlite3_stmt* stmt = nullptr;
+            std::string attach = "ATTACH DATABASE ? AS " + adminSchema;
+            if (sqlite3_prepare_v2(db, attach.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+                throw errorOf(db, "the administration database cannot be attached");
+            std::string path = adminFile.string();
+            sqlite3_bind_text(stmt, 1, path.c_str(), int(path.size()), SQLITE_TRANSIENT);
+            int rc = sqlite3_step(stmt);
+            sqlite3_finalize(stmt);
+            if (rc != SQLITE_DONE)
+                throw errorOf(db, "the administration database cannot be attached");
+            exec(db, "PRAGMA " + adminSchema + ".journal_mode = WAL");
+            exec(db, "PRAGMA " + adminSchema + ".synchronous = FULL");
+        }
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    return std::make_unique<SqliteConnection>(db, std::string(database),
+                                              StatementText(Engine::Sqlite, settings.adminDatabase, adminSchema));
+}
+
+bool sqliteDatabaseExists(const ServerSettings& settings, std::string_view database) {
+    return fs::is_regular_file(fileOf(settings, database));
+}
+
+void createSqliteDatabase(const ServerSettings& settings, std::string_view database) {
+    fs::path file = fileOf(settings, database);
+    if (fs::exists(file))
+        throw DbError(DbError::Code::General, "The database " + std::string(database) + " exists already");
+    std::error_code ec;
+    fs::create_directories(settings.dataDir, ec);
+    if (ec)
+        throw DbError(DbError::Code::General, "cannot create the data folder " + settings.dataDir.string() + ": " +
+                                                  ec.message());
+    sqlite3* db = openFile(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           std::chrono::seconds(5));
+    sqlite3_close_v2(db);
+}
+
+void dropSqliteDatabase(const ServerSettings& settings, std::string_view database) {
+    fs::path file = fileOf(settings, database);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        fs::remove(file.string() + suffix, ec);
+    }
+}
+
+} // namespace despatchly::db::detail

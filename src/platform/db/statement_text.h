@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/db/server_settings.h"
+
+#include <string>
+#include <string_view>
+
+namespace despatchly::db {
+
+// Turns one statement text, written once for both engines, into what the
+// engine runs:
+// - "?" placeholders become "$1", "$2" ... on PostgreSQL;
+// - the administration database's qualified form ("VERURORAZIRIRE..Table" or
+//   "VERURORAZIRIRE.dbo.Table", in any case) becomes "<schema>.Table", the
+//   attached file on SQLite or the schema on PostgreSQL.
+// Quoted strings, quoted names and comments are left alone.
+class StatementText {
+public:
+    StatementText(Engine engine, std::string adminDatabase, std::string adminSchema);
+
+    struct Rewritten {
+        std::string sql;
+        std::size_t placeholders = 0;
+    };
+    Rewritten rewrite(std::string_view sql) const;
+
+private:
+    Engine engine_;
+    std::string adminDatabase_;
+    std::string adminSchema_;
+};
+
+// Database names end up in file names and schema names, so only letters,
+// digits and "_" are allowed, starting with a letter (at most 63).
+bool isValidDatabaseName(std::string_view name);
+void requireValidDatabaseName(std::string_view name);
+
+// The schema (PostgreSQL) or attachment name (SQLite) of a database: its
+// name in lower case.
+std::string schemaNameOf(std::string_view database);
+
+} // namespace despatchly::db
+
+namespace despatchly::db {
+
+// Bound text loses its trailing blanks (blanks, tabs, line ends), so "ABC "
+// finds, and is stored as, "ABC" on both engines.
+std::string_view withoutTrailingBlanks(std::string_view text);
+
+} // namespace despatchly::db

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace despatchly::db {
+
+// An exact decimal number: a whole number of units of 10^-scale. Weights keep
+// three decimals and amounts two, and neither may pick up binary rounding on
+// its way to or from the database.
+class Decimal {
+public:
+    static constexpr int kMaxScale = 18;
+
+    Decimal() = default;
+    Decimal(std::int64_t units, int scale);
+
+    // "12.345", "-0.5", "7". Throws std::invalid_argument on anything else.
+    static Decimal parse(std::string_view text);
+    static std::optional<Decimal> tryParse(std::string_view text);
+    // The decimal nearest to a binary number, at the given scale.
+    static Decimal fromDouble(double value, int scale);
+    // The shortest decimal that reads back as the same binary number.
+    static Decimal fromDouble(double value);
+
+    std::int64_t units() const { return units_; }
+    int scale() const { return scale_; }
+
+    // The same value at another scale, rounded half away from zero.
+    Decimal rescaled(int scale) const;
+    // Exactly scale() decimals: "1.250".
+    std::string toString() const;
+    double toDouble() const;
+
+    friend bool operator==(const Decimal& a, const Decimal& b);
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+    friend Decimal operator+(const Decimal& a, const Decimal& b);
+    friend Decimal operator-(const Decimal& a, const Decimal& b);
+
+private:
+    std::int64_t units_ = 0;
+    int scale_ = 0;
+};
+
+// A calendar date, or a date with a time of day to the millisecond. No time
+// zone: the station's clock is the only one.
+struct DateTime {
+    int year = 1900;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+    bool hasTime = true;
+
+    static DateTime date(int year, int month, int day);
+    static DateTime dateTime(int year, int month, int day, int hour, int minute, int second, int millisecond = 0);
+    // "2025-01-31", "2025-01-31 14:05:09", "2025-01-31T14:05:09.250"; a longer
+    // fraction is cut to milliseconds and a trailing zone offset is ignored.
+    static std::optional<DateTime> parse(std::string_view text);
+    // The PC's clock now.
+    static DateTime now();
+
+    bool isValid() const;
+    // "2025-01-31" for a date, "2025-01-31 14:05:09" or "2025-01-31 14:05:09.250".
+    std::string toIsoString() const;
+    DateTime dateOnly() const;
+
+    friend bool operator==(const DateTime& a, const DateTime& b) = default;
+};
+
+// One value read from or bound to a statement. Whole numbers, exact decimals,
+// binary numbers, text and date-times stay apart; Null is a value of its own.
+class Value {
+public:
+    enum class Kind { Null, Integer, Decimal, Real, Text, DateTime };
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(int v) : data_(std::int64_t{v}) {}
+    Value(long v) : data_(std::int64_t{v}) {}
+    Value(long long v) : data_(std::int64_t{v}) {}
+    Value(unsigned v) : data_(std::int64_t{v}) {}
+    Value(unsigned long v) : data_(static_cast<std::int64_t>(v)) {}
+    Value(bool v) : data_(std::int64_t{v ? 1 : 0}) {}
+    Value(Decimal v) : data_(v) {}
+    Value(double v) : data_(v) {}
+    Value(std::string v) : data_(std::move(v)) {}
+    Value(std::string_view v) : data_(std::string(v)) {}
+    Value(const char* v) : data_(std::string(v)) {}
+    Value(DateTime v) : data_(v) {}
+
+    Kind kind() const { return static_cast<Kind>(data_.index()); }
+    bool isNull() const { return kind() == Kind::Null; }
+
+    // Conversions. A Null, or a value that does not convert, throws DbError;
+    // asText() is the exception and gives "" for Null.
+    std::int64_t asInteger() const;
+    Decimal asDecimal() const;
+    Decimal asDecimal(int scale) const;
+    double asDouble() const;
+    std::string asText() const;
+    DateTime asDateTime() const;
+    // Truth values are stored as whole numbers; Null counts as false.
+    bool asBool() const;
+
+    friend bool operator==(const Value& a, const Value& b) = default;
+
+private:
+    std::variant<std::monostate, std::int64_t, Decimal, double, std::string, DateTime> data_;
+};
+
+using Params = std::vector<Value>;
+
+const char* kindName(Value::Kind kind);
+
+} // namespace despatchly::db

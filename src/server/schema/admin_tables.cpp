@@ -1,0 +1,111 @@
+// The administration database's own tables: the firm, its branches, users
+// and rights, the program version, station settings, and the counters and
+// switches behind the server routines.
+
+#include "server/schema/catalog.h"
+
+namespace despatchly::server {
+
+namespace {
+
+constexpr DatabaseKind kAdmin = DatabaseKind::Admin;
+
+// The seventeen rights of a user, in the order login reads them.
+const char* const kRights[] = {"RunMaster",      "RunsheetEntry",   "RunsheetQuery", "RunsheetEdit",
+                               "RunAreaChange",  "PenDocEntry",     "RetPodCheck",   "RetPodEntry",
+                               "IncomingMF",     "IncMFHotc",       "IncMFWeightEdit", "IncMFNoChange",
+                               "IncMFRpt",       "MismatchReport",  "IncMFCumRpt",   "RunsheetReports",
+                               "NonDelivery"};
+
+} // namespace
+
+const std::vector<std::string>& userRightColumns() {
+    static const std::vector<std::string> rights(std::begin(kRights), std::end(kRights));
+    return rights;
+}
+
+void declareAdminTables(Catalog& catalog) {
+    catalog.add(Table{"CompanyMaster",
+                      kAdmin,
+                      {textColumn("CompanyName", 100).required(), textColumn("city", 50).required(),
+                       textColumn("GST_ID", 20), textColumn("Address1", 100), textColumn("Address2", 100)},
+                      {"CompanyName"},
+                      {}});
+
+    catalog.add(Table{"BranchMaster",
+                      kAdmin,
+                      {textColumn("BranchCode", 15).required(), textColumn("BranchName", 50).required(),
+                       boolColumn("MainBranch").required().defaultsTo("0"), textColumn("PhoneNo", 30),
+                       textColumn("MobileNo1", 15), integerColumn("BranchSlNo"),
+                       boolColumn("TD_LOCK").required().defaultsTo("0"),
+                       boolColumn("IMP_LOCK").required().defaultsTo("0")},
+                      {"BranchCode"},
+                      {}});
+
+    // Passwords are kept as salted hashes (server/password_hash.h), never in
+    // the clear.
+    Table login{"LoginMaster",
+                kAdmin,
+                {textColumn("UserName", 25).required(), textColumn("Password", 200).required(),
+                 textColumn("Category", 30).required(), textColumn("BranchCode", 15).required(),
+                 boolColumn("ActiveStatus").required().defaultsTo("1")},
+                {"UserName"},
+                {}};
+    for (const std::string& right : userRightColumns())
+        login.columns.push_back(boolColumn(right).required().defaultsTo("0"));
+    catalog.add(std::move(login));
+
+    catalog.add(Table{"VERSION_MASTER",
+                      kAdmin,
+                      {textColumn("SOFT_NAME", 30).required(), textColumn("VER_NO", 20),
+                       textColumn("PREV_VER_NO", 20), dateColumn("Exp_Date")},
+                      {"SOFT_NAME"},
+                      {}});
+
+    // Several rows may name the same switch; the last one read wins.
+    catalog.add(Table{"tab_Settings",
+                      kAdmin,
+                      {textColumn("Software", 30).required(), textColumn("Description", 100).required(),
+                       boolColumn("Status").required().defaultsTo("0")},
+                      {},
+                      {}});
+
+    catalog.add(Table{"RunsheetNoMaster",
+                      kAdmin,
+                      {integerColumn("RunsheetStartNo").required(), integerColumn("RunsheetEndno").required()},
+                      {},
+                      {}});
+
+    // "hh:mm:ss", the time of day from which a load may be marked late.
+    catalog.add(Table{"TBL_LATEARRIVAL_TIME", kAdmin, {textColumn("LATETIME", 8).required()}, {}, {}});
+
+    // The number series of sp_Auto_LASER_INVOICENO: per branch argument and
+    // series name, the range and the last number handed out (Null: none yet).
+    catalog.add(Table{"NumberSeriesMaster",
+                      kAdmin,
+                      {textColumn("BranchCode", 15).required(), textColumn("SeriesName", 40).required(),
+                       bigintColumn("StartNo").required(), bigintColumn("EndNo").required(),
+                       bigintColumn("LastNo")},
+                      {"BranchCode", "SeriesName"},
+                      {}});
+
+    // The station's non-delivery reference range (sp_GetReferenceLimit) and
+    // the last reference number handed out (sp_AutoReferenceNo), kept here so
+    // numbers stay unique across monthly databases.
+    catalog.add(Table{"ReferenceNoMaster",
+                      kAdmin,
+                      {integerColumn("ReferenceStartNo").required(), integerColumn("ReferenceEndNo").required(),
+                       integerColumn("LastReferenceNo")},
+                      {},
+                      {}});
+
+    // The GST switch of each monthly database (UDF_GST_STATUS): "GST" when
+    // GST applies to that month.
+    catalog.add(Table{"GstStatusMaster",
+                      kAdmin,
+                      {textColumn("MonthDatabase", 20).required(), textColumn("GstStatus", 10).required()},
+                      {"MonthDatabase"},
+                      {}});
+}
+
+} // namespace despatchly::server

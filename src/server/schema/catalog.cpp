@@ -1,0 +1,59 @@
+#include "server/schema/catalog.h"
+
+#include <stdexcept>
+#include <strings.h>
+
+namespace despatchly::server {
+
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+Catalog build() {
+    Catalog c;
+    declareAdminTables(c);
+    declareMasterTables(c);
+    return c;
+}
+
+} // namespace
+
+void Catalog::add(Table table) {
+    if (findTable(table.name))
+        throw std::logic_error("table " + table.name + " is declared twice");
+    tables_.push_back(std::move(table));
+}
+
+void Catalog::add(View view) { views_.push_back(std::move(view)); }
+
+std::vector<const Table*> Catalog::tables(DatabaseKind database) const {
+    std::vector<const Table*> out;
+    for (const Table& t : tables_)
+        if (t.database == database)
+            out.push_back(&t);
+    return out;
+}
+
+std::vector<const View*> Catalog::views(DatabaseKind database) const {
+    std::vector<const View*> out;
+    for (const View& v : views_)
+        if (v.database == database)
+            out.push_back(&v);
+    return out;
+}
+
+const Table* Catalog::findTable(std::string_view name) const {
+    for (const Table& t : tables_)
+        if (sameName(t.name, name))
+            return &t;
+    return nullptr;
+}
+
+const Catalog& catalog() {
+    static const Catalog c = build();
+    return c;
+}
+
+} // namespace despatchly::server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "server/schema/table.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace despatchly::server {
+
+// Every table and view of the station, each declared once. A new table goes
+// into the declaration file of its subsystem (schema/*_tables.cpp), whose
+// declare function catalog.cpp calls.
+class Catalog {
+public:
+    void add(Table table);
+    void add(View view);
+
+    std::vector<const Table*> tables(DatabaseKind database) const;
+    std::vector<const View*> views(DatabaseKind database) const;
+    const Table* findTable(std::string_view name) const;
+
+private:
+    std::vector<Table> tables_;
+    std::vector<View> views_;
+};
+
+const Catalog& catalog();
+
+// The declaration files.
+void declareAdminTables(Catalog& catalog);
+void declareMasterTables(Catalog& catalog);
+
+// The seventeen rights columns of LoginMaster, in the order login reads them.
+const std::vector<std::string>& userRightColumns();
+
+} // namespace despatchly::server

@@ -1,0 +1,58 @@
+// The master tables every monthly database holds: delivery areas and their
+// types, delivery staff and reasons.
+
+#include "server/schema/catalog.h"
+
+namespace despatchly::server {
+
+namespace {
+
+constexpr DatabaseKind kMonthly = DatabaseKind::Monthly;
+
+void addStamps(Table& table) {
+    table.columns.push_back(textColumn("CreateUser", 30));
+    table.columns.push_back(dateTimeColumn("CreateDate"));
+    table.columns.push_back(textColumn("ModiUser", 30));
+    table.columns.push_back(dateTimeColumn("ModiDate"));
+}
+
+} // namespace
+
+void declareMasterTables(Catalog& catalog) {
+    catalog.add(Table{"Area_Type_Master",
+                      kMonthly,
+                      {integerColumn("Area_TypeID").required(), textColumn("Area_Type", 30).required()},
+                      {"Area_TypeID"},
+                      {}});
+
+    Table area{"Run_AreaMaster",
+               kMonthly,
+               {textColumn("AreaCode", 10).required(), textColumn("AreaName", 30).required(),
+                textColumn("BranchCode", 15), integerColumn("ActiveStatus").defaultsTo("1"),
+                integerColumn("Area_TypeID").defaultsTo("0")},
+               {"AreaCode"},
+               {}};
+    addStamps(area);
+    catalog.add(std::move(area));
+
+    Table staff{"Run_StaffMaster",
+                kMonthly,
+                {bigintColumn("StaffCode").required(), textColumn("StaffName", 30).required(),
+                 textColumn("BranchCode", 15)},
+                {"StaffCode"},
+                {}};
+    addStamps(staff);
+    catalog.add(std::move(staff));
+
+    Table reason{"Run_ReasonMaster",
+                 kMonthly,
+                 {textColumn("ReasonCode", 10).required(), textColumn("ReasonName", 30).required(),
+                  textColumn("SMS_DESC", 30), integerColumn("DISP_RS_STATUS").defaultsTo("0"),
+                  integerColumn("Sorting_Order").defaultsTo("0")},
+                 {"ReasonCode"},
+                 {}};
+    addStamps(reason);
+    catalog.add(std::move(reason));
+}
+
+} // namespace despatchly::server

@@ -1,0 +1,263 @@
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "server/schema/ddl.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace despatchly::db {
+namespace {
+
+using testing::TestStation;
+
+// A table with a column of every kind, made from a declaration like the
+// station's own tables.
+server::Table scratchTable() {
+    using namespace server;
+    return Table{"Scratch",
+                 DatabaseKind::Monthly,
+                 {integerColumn("Id").required(), decimalColumn("Weight", 10, 3), decimalColumn("Amount", 12, 2),
+                  realColumn("Ratio"), textColumn("Name", 60), dateColumn("Day"), dateTimeColumn("Stamp"),
+                  bigintColumn("Big")},
+                 {"Id"},
+                 {}};
+}
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        month = station.openMonth();
+        month->execute(server::createTableSql(scratchTable(), month->dialect()));
+    }
+
+    long long count(Connection& c, const char* table) {
+        return c.query(std::string("SELECT COUNT(*) FROM ") + table).field(0).asInteger();
+    }
+
+    TestStation station;
+    std::unique_ptr<Connection> month;
+};
+
+TEST_F(ConnectionTest, EveryKindOfValueRoundTripsExactly) {
+    struct Case {
+        const char* column;
+        Value value;
+    } cases[] = {
+        {"Weight", Decimal::parse("0.250")},
+        {"Weight", Decimal::parse("1234567.891")},
+        {"Weight", Decimal::parse("-0.001")},
+        {"Amount", Decimal::parse("9999999999.99")},
+        {"Amount", Decimal::parse("0.10")},
+        {"Ratio", 0.1},
+        {"Name", "O'Brien said \"hello\""},
+        {"Name", "it's; DROP TABLE Scratch; --"},
+        {"Name", "Chennai – ₹ 500"},
+        {"Name", "  leading blanks kept"},
+        {"Day", DateTime::date(2024, 2, 29)},
+        {"Stamp", DateTime::dateTime(2025, 1, 31, 23, 59, 58, 125)},
+        {"Stamp", DateTime::dateTime(2025, 1, 1, 0, 0, 0)},
+        {"Big", Value(std::int64_t{9'007'199'254'740'993})},
+        {"Big", Value(std::int64_t{-42})},
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value.asText());
+        ++id;
+        std::string insert = std::string("INSERT INTO Scratch (Id, ") + c.column + ") VALUES (?, ?)";
+        EXPECT_EQ(month->execute(insert, {id, c.value}), 1);
+        Recordset rs = month->query(std::string("SELECT ") + c.column + ", Name FROM Scratch WHERE Id = ?", {id});
+        ASSERT_EQ(rs.recordCount(), 1u);
+        EXPECT_EQ(rs.field(0).kind(), c.value.kind());
+        EXPECT_EQ(rs.field(0), c.value);
+        EXPECT_EQ(rs.field(0).asText(), c.value.asText());
+        if (std::string(c.column) != "Name") {
+            EXPECT_TRUE(rs.field("name").isNull());
+        }
+    }
+    // A Null of every kind is a Null.
+    month->execute("INSERT INTO Scratch (Id, Weight, Amount, Ratio, Name, Day, Stamp, Big) VALUES "
+                   "(?, ?, ?, ?, ?, ?, ?, ?)",
+                   {1000, Value(), Value(), Value(), Value(), Value(), Value(), Value()});
+    Recordset rs = month->query("SELECT * FROM Scratch WHERE Id = ?", {1000});
+    for (std::size_t i = 1; i < rs.fieldCount(); ++i)
+        EXPECT_TRUE(rs.field(i).isNull()) << rs.fieldName(i);
+    EXPECT_TRUE(month->tableExists("SCRATCH"));
+}
+
+TEST_F(ConnectionTest, DecimalsSumWithoutBinaryRounding) {
+    for (int i = 1; i <= 100; ++i)
+        month->execute("INSERT INTO Scratch (Id, Weight) VALUES (?, ?)", {i, Decimal::parse("0.1")});
+    Recordset rs = month->query("SELECT SUM(Weight) FROM Scratch");
+    EXPECT_EQ(rs.field(0).asDecimal(3).toString(), "10.000");
+    Recordset exact = month->query("SELECT COUNT(*) FROM Scratch WHERE Weight = ?", {Decimal::parse("0.100")});
+    EXPECT_EQ(exact.field(0).asInteger(), 100);
+}
+
+TEST_F(ConnectionTest, TransactionsCommitAndRollBack) {
+    month->BeginTrans();
+    EXPECT_TRUE(month->inTransaction());
+    month->execute("INSERT INTO Scratch (Id) VALUES (?)", {1});
+    month->RollbackTrans();
+    EXPECT_EQ(count(*month, "Scratch"), 0);
+
+    month->BeginTrans();
+    month->execute("INSERT INTO Scratch (Id) VALUES (?)", {2});
+    EXPECT_THROW(month->BeginTrans(), DbError);
+    month->CommitTrans();
+    EXPECT_EQ(count(*month, "Scratch"), 1);
+    EXPECT_THROW(month->CommitTrans(), DbError);
+
+    // A scope that ends without commit() rolls back, also on an exception.
+    try {
+        Transaction t(*month);
+        month->execute("INSERT INTO Scratch (Id) VALUES (?)", {3});
+        month->execute("INSERT INTO Scratch (Id) VALUES (?)", {2});  // a duplicate key
+        t.commit();
+        ADD_FAILURE() << "the duplicate key was accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::UniqueViolation);
+    }
+    EXPECT_FALSE(month->inTransaction());
+    EXPECT_EQ(count(*month, "Scratch"), 1);
+    {
+        Transaction t(*month);
+        month->execute("INSERT INTO Scratch (Id) VALUES (?)", {4});
+        {
+            Transaction joined(*month, Transaction::Mode::JoinOpen);
+            month->execute("INSERT INTO Scratch (Id) VALUES (?)", {5});
+            joined.commit();
+        }
+        EXPECT_TRUE(month->inTransaction());
+        t.commit();
+    }
+    EXPECT_EQ(count(*month, "Scratch"), 3);
+
+    // What one connection committed, another sees.
+    auto other = station.openMonth();
+    EXPECT_EQ(count(*other, "Scratch"), 3);
+}
+
+TEST_F(ConnectionTest, AdministrationTablesAreReachableFromTheMonthlyConnection) {
+    auto admin = station.openAdmin();
+    admin->execute("INSERT INTO BranchMaster (BranchCode, BranchName, MainBranch) VALUES (?, ?, ?)",
+                   {"ZNP", "Zenpur Main", 1});
+    month->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) VALUES (?, ?, ?)",
+                   {"A01", "ANNA NAGAR", "ZNP"});
+    for (const char* sql : {"SELECT BranchName FROM VERURORAZIRIRE..BranchMaster WHERE BranchCode = ?",
+                            "SELECT BranchName FROM verurorazirire..BRANCHMASTER WHERE BranchCode = ?",
+                            "SELECT BranchName FROM VERURORAZIRIRE.dbo.BranchMaster WHERE BranchCode = ?"}) {
+        SCOPED_TRACE(sql);
+        Recordset rs = month->query(sql, {"ZNP"});
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs.field("BranchName").asText(), "Zenpur Main");
+    }
+    Recordset joined = month->query("SELECT a.AreaName, b.BranchName FROM Run_AreaMaster a "
+                                    "JOIN VERURORAZIRIRE..BranchMaster b ON b.BranchCode = a.BranchCode");
+    ASSERT_EQ(joined.recordCount(), 1u);
+    EXPECT_EQ(joined.field("branchname").asText(), "Zenpur Main");
+    // The same qualified form also works on the administration connection.
+    EXPECT_EQ(admin->query("SELECT COUNT(*) FROM VERURORAZIRIRE..BranchMaster").field(0).asInteger(), 1);
+    // A write through the qualified form lands in the administration database.
+    month->execute("UPDATE VERURORAZIRIRE..BranchMaster SET PhoneNo = ? WHERE BranchCode = ?", {"044-1234", "ZNP"});
+    EXPECT_EQ(admin->query("SELECT PhoneNo FROM BranchMaster").field(0).asText(), "044-1234");
+}
+
+TEST_F(ConnectionTest, TextComparesWithoutRegardToCaseOrTrailingBlanks) {
+    auto add = [&](const char* code, const char* name) {
+        month->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName) VALUES (?, ?)", {code, name});
+    };
+    add("an01", "Anna Nagar");
+    add("B02", "besant nagar");
+    add("c03", "Central");
+    add("Ab04", "adyar");
+
+    struct Lookup {
+        const char* sql;
+        Value param;
+        long long expected;
+    } lookups[] = {
+        {"SELECT COUNT(*) FROM Run_AreaMaster WHERE AreaCode = ?", "AN01", 1},
+        {"SELECT COUNT(*) FROM Run_AreaMaster WHERE AreaCode = ?", "an01   ", 1},
+        {"SELECT COUNT(*) FROM Run_AreaMaster WHERE AreaName = ?", "ANNA NAGAR", 1},
+        {"SELECT COUNT(*) FROM Run_AreaMaster WHERE AreaCode LIKE ?", "A%", 2},
+        {"SELECT COUNT(*) FROM Run_AreaMaster WHERE AreaName LIKE ? || '%'", "BESANT", 1},
+        {"SELECT COUNT(*) FROM Run_AreaMaster WHERE AreaCode IN (?, 'C03')", "b02", 2},
+        {"SELECT COUNT(*) FROM Run_AreaMaster WHERE AreaCode > ?", "B", 2},
+    };
+    for (const Lookup& l : lookups) {
+        SCOPED_TRACE(std::string(l.sql) + " with " + l.param.asText());
+        EXPECT_EQ(month->query(l.sql, {l.param}).field(0).asInteger(), l.expected);
+    }
+
+    Recordset ordered = month->query("SELECT AreaName FROM Run_AreaMaster ORDER BY AreaName");
+    std::vector<std::string> names;
+    for (; !ordered.eof(); ordered.moveNext())
+        names.push_back(ordered.field(0).asText());
+    EXPECT_EQ(names, (std::vector<std::string>{"adyar", "Anna Nagar", "besant nagar", "Central"}));
+
+    month->execute("UPDATE Run_AreaMaster SET BranchCode = ? WHERE AreaCode IN ('AN01', 'B02')", {"znp"});
+    month->execute("UPDATE Run_AreaMaster SET BranchCode = ? WHERE AreaCode IN ('C03', 'AB04')", {"ZNP"});
+    Recordset grouped = month->query("SELECT BranchCode, COUNT(*) AS N FROM Run_AreaMaster GROUP BY BranchCode");
+    ASSERT_EQ(grouped.recordCount(), 1u);
+    EXPECT_EQ(grouped.field("N").asInteger(), 4);
+    EXPECT_EQ(month->query("SELECT COUNT(DISTINCT BranchCode) FROM Run_AreaMaster").field(0).asInteger(), 1);
+
+    // The key is unique without regard to case or trailing blanks.
+    for (const char* duplicate : {"AN01", "An01 "}) {
+        SCOPED_TRACE(duplicate);
+        try {
+            add(duplicate, "Another");
+            ADD_FAILURE() << "a duplicate key was accepted";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), DbError::Code::UniqueViolation);
+        }
+    }
+    // Stored text keeps its case.
+    EXPECT_EQ(month->query("SELECT AreaCode FROM Run_AreaMaster WHERE AreaCode = ?", {"AB04"}).field(0).asText(),
+              "Ab04");
+}
+
+TEST_F(ConnectionTest, TextLongerThanItsColumnIsRefused) {
+    EXPECT_THROW(month->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName) VALUES (?, ?)",
+                                {"ABCDEFGHIJK", "too long a code"}),
+                 DbError);
+    EXPECT_EQ(count(*month, "Run_AreaMaster"), 0);
+}
+
+TEST_F(ConnectionTest, AMissingMonthlyDatabaseIsReportedAsMissing) {
+    EXPECT_TRUE(databaseExists(station.settings(), testing::kTestMonth));
+    EXPECT_FALSE(databaseExists(station.settings(), "ZNPFEB25"));
+    EXPECT_FALSE(databaseExists(station.settings(), "no such;name"));
+    try {
+        station.openMonth("ZNPFEB25");
+        ADD_FAILURE() << "a missing month was opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::MissingDatabase);
+        EXPECT_NE(std::string(e.what()).find("ZNPFEB25"), std::string::npos);
+    }
+    EXPECT_FALSE(databaseExists(station.settings(), "ZNPFEB25"));
+}
+
+TEST_F(ConnectionTest, ServerClockAndDateArithmeticReadTheSameOnBothEngines) {
+    DateTime before = DateTime::now();
+    Recordset rs = month->query("SELECT SERVER_NOW() AS Now, SERVER_DATE() AS Today, ADD_DAYS(?, 1) AS Next, "
+                                "ADD_DAYS(?, -1) AS Previous",
+                                {DateTime::date(2024, 12, 31), DateTime::date(2024, 3, 1)});
+    DateTime now = rs.field("Now").asDateTime();
+    EXPECT_TRUE(now.hasTime);
+    EXPECT_EQ(now.dateOnly(), before.dateOnly());
+    EXPECT_EQ(rs.field("Today").asDateTime(), before.dateOnly());
+    EXPECT_EQ(rs.field("Next").asDateTime(), DateTime::date(2025, 1, 1));
+    EXPECT_EQ(rs.field("Previous").asDateTime(), DateTime::date(2024, 2, 29));
+}
+
+TEST_F(ConnectionTest, AStatementWithTheWrongNumberOfValuesIsRefused) {
+    EXPECT_THROW(month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1}), DbError);
+    EXPECT_THROW(month->execute("INSERT INTO Scratch (Id) VALUES (1); DELETE FROM Scratch"), DbError);
+    EXPECT_EQ(count(*month, "Scratch"), 0);
+}
+
+} // namespace
+} // namespace despatchly::db

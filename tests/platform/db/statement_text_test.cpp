@@ -1,0 +1,46 @@
+#include "platform/db/statement_text.h"
+
+#include <gtest/gtest.h>
+
+namespace despatchly::db {
+namespace {
+
+TEST(StatementText, MapsPlaceholdersAndTheAdministrationQualifierOutsideQuotes) {
+    StatementText pg(Engine::Postgres, "VERUroraZirire", "verurorazirire");
+    StatementText lite(Engine::Sqlite, "VERUroraZirire", "verurorazirire");
+    struct Case {
+        const char* in;
+        const char* postgres;
+        const char* sqlite;
+        std::size_t placeholders;
+    } cases[] = {
+        {"SELECT * FROM VERURORAZIRIRE..BranchMaster WHERE BranchCode = ?",
+         "SELECT * FROM verurorazirire.BranchMaster WHERE BranchCode = $1",
+         "SELECT * FROM verurorazirire.BranchMaster WHERE BranchCode = ?", 1},
+        {"SELECT x FROM verurorazirire.dbo.T WHERE a = ? AND b = ?",
+         "SELECT x FROM verurorazirire.T WHERE a = $1 AND b = $2", "SELECT x FROM verurorazirire.T WHERE a = ? AND b = ?",
+         2},
+        {"SELECT 'VERURORAZIRIRE..X ?', \"what?\" -- why?\nFROM t /* ? */ WHERE c = ?",
+         "SELECT 'VERURORAZIRIRE..X ?', \"what?\" -- why?\nFROM t /* ? */ WHERE c = $1",
+         "SELECT 'VERURORAZIRIRE..X ?', \"what?\" -- why?\nFROM t /* ? */ WHERE c = ?", 1},
+        {"SELECT 'it''s ?' FROM XVERURORAZIRIRE..T", "SELECT 'it''s ?' FROM XVERURORAZIRIRE..T",
+         "SELECT 'it''s ?' FROM XVERURORAZIRIRE..T", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        auto p = pg.rewrite(c.in);
+        EXPECT_EQ(p.sql, c.postgres);
+        EXPECT_EQ(p.placeholders, c.placeholders);
+        EXPECT_EQ(lite.rewrite(c.in).sql, c.sqlite);
+    }
+}
+
+TEST(StatementText, AcceptsOnlyPlainDatabaseNames) {
+    for (const char* good : {"ZNPJAN25", "VERUroraZirire", "a_1"})
+        EXPECT_TRUE(isValidDatabaseName(good)) << good;
+    for (const char* bad : {"", "1ABC", "ZNP JAN", "x;drop", "../etc", "a-b"})
+        EXPECT_FALSE(isValidDatabaseName(bad)) << bad;
+}
+
+} // namespace
+} // namespace despatchly::db

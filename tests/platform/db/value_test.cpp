@@ -1,0 +1,104 @@
+#include "platform/db/error.h"
+#include "platform/db/recordset.h"
+#include "platform/db/value.h"
+
+#include <gtest/gtest.h>
+
+namespace despatchly::db {
+namespace {
+
+TEST(Decimal, ParsesFormatsAndRescalesExactly) {
+    struct Case {
+        const char* text;
+        int scale;
+        const char* atScale;
+    } cases[] = {
+        {"0.25", 3, "0.250"},     {"1.2345", 3, "1.235"},   {"-1.2345", 3, "-1.235"}, {"12345678.905", 2, "12345678.91"},
+        {"7", 2, "7.00"},         {"-0.004", 2, "0.00"},    {"0.1", 1, "0.1"},        {"999999999.999", 3, "999999999.999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Decimal::parse(c.text).rescaled(c.scale).toString(), c.atScale);
+    }
+    for (const char* bad : {"", "-", "1.2.3", "1e5", "12a", " 1"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(Decimal::tryParse(bad));
+    }
+    EXPECT_EQ(Decimal::parse("1.50"), Decimal::parse("1.5"));
+    EXPECT_EQ((Decimal::parse("0.1") + Decimal::parse("0.2")).toString(), "0.3");
+    EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2, 3).toString(), "0.300");
+}
+
+TEST(DateTime, ParsesTheFormsBothEnginesReturn) {
+    struct Case {
+        const char* text;
+        const char* iso;
+    } cases[] = {
+        {"2025-01-31", "2025-01-31"},
+        {"2025-01-31 14:05:09", "2025-01-31 14:05:09"},
+        {"2025-01-31T14:05:09.25", "2025-01-31 14:05:09.250"},
+        {"2025-01-31 14:05:09.123456", "2025-01-31 14:05:09.123"},
+        {"2025-01-31 14:05:09+05:30", "2025-01-31 14:05:09"},
+        {"2024-02-29", "2024-02-29"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto d = DateTime::parse(c.text);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->toIsoString(), c.iso);
+    }
+    for (const char* bad : {"2025-02-29", "2025-13-01", "31-01-2025", "2025-01-31 25:00:00", "2025-01-31x"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(DateTime::parse(bad));
+    }
+}
+
+TEST(Value, ConvertsBetweenKindsAndRefusesNull) {
+    EXPECT_EQ(Value("42").asInteger(), 42);
+    EXPECT_EQ(Value(Decimal::parse("2.50")).asText(), "2.50");
+    EXPECT_EQ(Value(1.5).asDecimal(2).toString(), "1.50");
+    EXPECT_EQ(Value("2025-01-31").asDateTime(), DateTime::date(2025, 1, 31));
+    EXPECT_EQ(Value().asText(), "");
+    EXPECT_FALSE(Value().asBool());
+    EXPECT_TRUE(Value(1).asBool());
+    for (auto read : {+[](const Value& v) { (void)v.asInteger(); }, +[](const Value& v) { (void)v.asDecimal(); },
+                      +[](const Value& v) { (void)v.asDateTime(); }}) {
+        try {
+            read(Value());
+            ADD_FAILURE() << "a Null was read as a value";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), DbError::Code::NullValue);
+        }
+    }
+    EXPECT_THROW((void)Value("abc").asInteger(), DbError);
+}
+
+TEST(Recordset, WalksRowsAsTheScreensDo) {
+    Recordset empty({"A"}, {});
+    EXPECT_TRUE(empty.eof());
+    EXPECT_TRUE(empty.bof());
+    EXPECT_EQ(empty.recordCount(), 0u);
+    EXPECT_THROW(empty.field("A"), DbError);
+
+    Recordset rs({"AreaCode", "Count"}, {{Value("A1"), Value(1)}, {Value("A2"), Value(2)}, {Value("A3"), Value()}});
+    EXPECT_EQ(rs.recordCount(), 3u);
+    EXPECT_FALSE(rs.bof());
+    EXPECT_EQ(rs.field("areacode").asText(), "A1");
+    rs.moveNext();
+    EXPECT_EQ(rs.field(1).asInteger(), 2);
+    rs.moveLast();
+    EXPECT_TRUE(rs["COUNT"].isNull());
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.field("AreaCode"), DbError);
+    EXPECT_THROW(rs.moveNext(), DbError);
+    rs.moveFirst();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    rs.moveNext();
+    EXPECT_EQ(rs.field("AreaCode").asText(), "A1");
+    EXPECT_THROW(rs.field("Missing"), DbError);
+}
+
+} // namespace
+} // namespace despatchly::db
