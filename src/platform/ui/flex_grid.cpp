@@ -1,0 +1,311 @@
+#include "platform/ui/flex_grid.h"
+
+#include <algorithm>
+
+#include "platform/ui/error.h"
+#include "platform/ui/keys.h"
+
+namespace despatchly::ui {
+namespace {
+constexpr int kDefaultColWidth = 960;
+constexpr int kDefaultRowHeight = 240;
+} // namespace
+
+FlexGrid::FlexGrid(Form& form, std::string name, int index) : Control(form, ControlKind::FlexGrid, std::move(name), index) {
+    cells_.assign(2, std::vector<Cell>(static_cast<std::size_t>(cols_)));
+    colWidths_.assign(cols_, kDefaultColWidth);
+    colAlign_.assign(cols_, CellAlign::General);
+    mergeCols_.assign(cols_, false);
+    rowHeights_.assign(2, kDefaultRowHeight);
+    mergeRows_.assign(2, false);
+}
+
+void FlexGrid::checkCell(int row, int col) const {
+    if (row < 0 || row >= rows() || col < 0 || col >= cols_) throw invalidPropertyArrayIndex();
+}
+
+void FlexGrid::setRows(int n) {
+    if (n < fixedRows_ || n < 0) throw invalidPropertyValue();
+    cells_.resize(n, std::vector<Cell>(static_cast<std::size_t>(cols_)));
+    rowHeights_.resize(n, kDefaultRowHeight);
+    mergeRows_.resize(n, false);
+    const int first = std::min(fixedRows_, n - 1);
+    if (row_ >= n) row_ = std::max(first, n - 1);
+    rowSel_ = std::min(rowSel_, n - 1);
+    topRow_ = std::clamp(topRow_, std::min(fixedRows_, n - 1), std::max(n - 1, 0));
+    notify(Prop::Cells);
+}
+
+void FlexGrid::setCols(int n) {
+    if (n < fixedCols_ || n < 0) throw invalidPropertyValue();
+    cols_ = n;
+    for (auto& r : cells_) r.resize(n);
+    colWidths_.resize(n, kDefaultColWidth);
+    colAlign_.resize(n, CellAlign::General);
+    mergeCols_.resize(n, false);
+    if (col_ >= n) col_ = std::max(fixedCols_, n - 1);
+    colSel_ = std::min(colSel_, n - 1);
+    notify(Prop::Cells);
+}
+
+void FlexGrid::setFixedRows(int n) {
+    if (n < 0 || n >= rows()) throw invalidPropertyValue();
+    fixedRows_ = n;
+    row_ = rowSel_ = std::max(row_, n);
+    topRow_ = std::max(topRow_, n);
+    notify(Prop::Cells);
+}
+
+void FlexGrid::setFixedCols(int n) {
+    if (n < 0 || n >= cols_) throw invalidPropertyValue();
+    fixedCols_ = n;
+    col_ = colSel_ = std::max(col_, n);
+    notify(Prop::Cells);
+}
+
+const std::string& FlexGrid::textMatrix(int row, int col) const {
+    checkCell(row, col);
+    return cells_[row][col].text;
+}
+
+void FlexGrid::setTextMatrix(int row, int col, std::string text) {
+    checkCell(row, col);
+    if (cells_[row][col].text == text) return;
+    cells_[row][col].text = std::move(text);
+    notify(Prop::Cells);
+}
+
+bool FlexGrid::cellBold(int row, int col) const {
+    checkCell(row, col);
+    return cells_[row][col].bold;
+}
+
+bool FlexGrid::cellFontBold() const { return cellBold(row_, col_); }
+
+void FlexGrid::setCellFontBold(bool bold) {
+    checkCell(row_, col_);
+    cells_[row_][col_].bold = bold;
+    notify(Prop::Cells);
+}
+
+void FlexGrid::setCurrent(int row, int col, bool fireEvents) {
+    checkCell(row, col);
+    const bool moved = row != row_ || col != col_;
+    const bool selMoved = moved || rowSel_ != row || colSel_ != col;
+    row_ = rowSel_ = row;
+    col_ = colSel_ = col;
+    if (fireEvents) scrollIntoView();
+    if (selMoved) notify(Prop::Current);
+    if (fireEvents && moved && onRowColChange) onRowColChange();
+    if (fireEvents && selMoved && onSelChange) onSelChange();
+}
+
+void FlexGrid::setRow(int row) { setCurrent(row, col_, false); }
+void FlexGrid::setCol(int col) { setCurrent(row_, col, false); }
+
+void FlexGrid::setRowSel(int row) {
+    checkCell(row, col_);
+    assign(rowSel_, row, Prop::Current);
+}
+
+void FlexGrid::setColSel(int col) {
+    checkCell(row_, col);
+    assign(colSel_, col, Prop::Current);
+}
+
+void FlexGrid::setTopRow(int row) {
+    if (row < fixedRows_ || row >= rows()) throw invalidPropertyValue();
+    assign(topRow_, row, Prop::Current);
+}
+
+int FlexGrid::visibleRows() const {
+    int space = height();
+    for (int r = 0; r < fixedRows_; ++r) space -= rowHeights_[r];
+    int n = 0;
+    for (int r = topRow_; r < rows() && space >= rowHeights_[r]; ++r, ++n) space -= rowHeights_[r];
+    return n;
+}
+
+void FlexGrid::scrollIntoView() {
+    if (row_ < fixedRows_) return;
+    if (row_ < topRow_) {
+        assign(topRow_, row_, Prop::Current);
+        return;
+    }
+    while (row_ >= topRow_ + std::max(1, visibleRows()) && topRow_ < row_) assign(topRow_, topRow_ + 1, Prop::Current);
+}
+
+int FlexGrid::colWidth(int col) const {
+    checkCell(0, col);
+    return colWidths_[col];
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+    checkCell(0, col);
+    if (twips < 0) throw invalidPropertyValue();
+    colWidths_[col] = twips;
+    notify(Prop::Layout);
+}
+
+int FlexGrid::rowHeight(int row) const {
+    checkCell(row, 0);
+    return rowHeights_[row];
+}
+
+void FlexGrid::setRowHeight(int row, int twips) {
+    checkCell(row, 0);
+    if (twips < 0) throw invalidPropertyValue();
+    rowHeights_[row] = twips;
+    notify(Prop::Layout);
+}
+
+CellAlign FlexGrid::colAlignment(int col) const {
+    checkCell(0, col);
+    return colAlign_[col];
+}
+
+void FlexGrid::setColAlignment(int col, CellAlign align) {
+    checkCell(0, col);
+    colAlign_[col] = align;
+    notify(Prop::Layout);
+}
+
+bool FlexGrid::mergeRow(int row) const {
+    checkCell(row, 0);
+    return mergeRows_[row];
+}
+
+void FlexGrid::setMergeRow(int row, bool on) {
+    checkCell(row, 0);
+    mergeRows_[row] = on;
+    notify(Prop::Layout);
+}
+
+bool FlexGrid::mergeCol(int col) const {
+    checkCell(0, col);
+    return mergeCols_[col];
+}
+
+void FlexGrid::setMergeCol(int col, bool on) {
+    checkCell(0, col);
+    mergeCols_[col] = on;
+    notify(Prop::Layout);
+}
+
+// Whether the cell joins the one to its left.
+bool FlexGrid::sameHorizontally(int row, int col) const {
+    if (merge_ == GridMerge::Never || col == 0 || !mergeRows_[row]) return false;
+    if (cells_[row][col].text != cells_[row][col - 1].text) return false;
+    if ((merge_ == GridMerge::RestrictRows || merge_ == GridMerge::RestrictAll) && row > 0 && mergeRows_[row - 1])
+        return sameHorizontally(row - 1, col);
+    return true;
+}
+
+// Whether the cell joins the one above it.
+bool FlexGrid::sameVertically(int row, int col) const {
+    if (merge_ == GridMerge::Never || row == 0 || !mergeCols_[col]) return false;
+    if (cells_[row][col].text != cells_[row - 1][col].text) return false;
+    if ((merge_ == GridMerge::RestrictColumns || merge_ == GridMerge::RestrictAll) && col > 0 && mergeCols_[col - 1])
+        return sameVertically(row, col - 1);
+    return true;
+}
+
+int FlexGrid::mergedAcross(int row, int col) const {
+    checkCell(row, col);
+    if (sameHorizontally(row, col)) return 0;
+    int n = 1;
+    while (col + n < cols_ && sameHorizontally(row, col + n)) ++n;
+    return n;
+}
+
+int FlexGrid::mergedDown(int row, int col) const {
+    checkCell(row, col);
+    if (sameVertically(row, col)) return 0;
+    int n = 1;
+    while (row + n < rows() && sameVertically(row + n, col)) ++n;
+    return n;
+}
+
+void FlexGrid::clear() {
+    for (auto& r : cells_)
+        for (auto& c : r) c = Cell{};
+    notify(Prop::Cells);
+}
+
+void FlexGrid::addItem(const std::string& tabbedText, int at) {
+    if (at < -1 || at > rows()) throw invalidPropertyValue();
+    std::vector<Cell> row(static_cast<std::size_t>(cols_));
+    std::size_t start = 0;
+    for (int c = 0; c < cols_ && start <= tabbedText.size(); ++c) {
+        const auto tab = tabbedText.find('\t', start);
+        row[c].text = tabbedText.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+    }
+    const int pos = at < 0 ? rows() : at;
+    cells_.insert(cells_.begin() + pos, std::move(row));
+    rowHeights_.insert(rowHeights_.begin() + pos, kDefaultRowHeight);
+    mergeRows_.insert(mergeRows_.begin() + pos, false);
+    notify(Prop::Cells);
+}
+
+void FlexGrid::removeItem(int row) {
+    if (row < fixedRows_ || row >= rows() || rows() - 1 <= fixedRows_) throw invalidPropertyValue();
+    cells_.erase(cells_.begin() + row);
+    rowHeights_.erase(rowHeights_.begin() + row);
+    mergeRows_.erase(mergeRows_.begin() + row);
+    if (row_ >= rows()) row_ = rows() - 1;
+    rowSel_ = std::min(rowSel_, rows() - 1);
+    notify(Prop::Cells);
+}
+
+std::string FlexGrid::clip() const {
+    const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+    const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+    std::string out;
+    for (int r = r1; r <= r2; ++r) {
+        if (r > r1) out += '\r';
+        for (int c = c1; c <= c2; ++c) {
+            if (c > c1) out += '\t';
+            out += cells_[r][c].text;
+        }
+    }
+    return out;
+}
+
+void FlexGrid::userClickCell(int row, int col) {
+    checkCell(row, col);
+    if (row >= fixedRows_ && col >= fixedCols_) {
+        setCurrent(row, col, true);
+        if (selection_ == GridSelection::ByRow) {
+            assign(colSel_, cols_ - 1, Prop::Current);
+            col_ = fixedCols_;
+        }
+    }
+    fire(onClick);
+}
+
+void FlexGrid::userDblClickCell(int row, int col) {
+    userClickCell(row, col);
+    fire(onDblClick);
+}
+
+void FlexGrid::keyDownDefault(int keyCode, int) {
+    if (rows() <= fixedRows_ || cols_ <= fixedCols_) return;
+    const int page = std::max(1, visibleRows());
+    int r = row_, c = col_;
+    switch (keyCode) {
+    case key::Up: --r; break;
+    case key::Down: ++r; break;
+    case key::Left: --c; break;
+    case key::Right: ++c; break;
+    case key::PageUp: r -= page; break;
+    case key::PageDown: r += page; break;
+    case key::Home: c = fixedCols_; break;
+    case key::End: c = cols_ - 1; break;
+    default: return;
+    }
+    setCurrent(std::clamp(r, fixedRows_, rows() - 1), std::clamp(c, fixedCols_, cols_ - 1), true);
+}
+
+} // namespace despatchly::ui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ui/services.h"
+
+namespace despatchly::gfx {
+class Surface;
+}
+
+namespace despatchly::ui {
+
+class Form;
+
+// What the model asks of the program's front end: the headless driver in
+// tests, the Qt windows in the program. The model calls these; the front end
+// never changes the model behind its back, it delivers user input through
+// the entry points of Form.
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+
+    // Shows the box and returns the button pressed.
+    virtual MsgResult messageBox(const MessageBox& box) = 0;
+    // The text typed, or empty text when cancelled.
+    virtual std::string inputBox(const InputBox& box) = 0;
+    // The chosen file, or none when cancelled.
+    virtual std::optional<std::string> fileOpen(const FileOpenDialog& dialog) = 0;
+
+    virtual std::string clipboardText() = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+    virtual void beep() = 0;
+    virtual void setMousePointer(MousePointer pointer) = 0;
+
+    // Runs a nested event loop until endModal() is called for this form.
+    // Timers keep firing and other forms keep painting inside it.
+    virtual void runModal(Form& form) = 0;
+    // The form shown modal was hidden or unloaded: its runModal returns.
+    virtual void endModal(Form& form) = 0;
+
+    // A drawing surface of the given size in pixels for a picture box.
+    virtual std::unique_ptr<gfx::Surface> createSurface(int widthPixels, int heightPixels) = 0;
+
+    // The screen's size in twips.
+    virtual int screenWidth() { return 1024 * 15; }
+    virtual int screenHeight() { return 768 * 15; }
+    virtual std::string computerName() { return hostComputerName(); }
+};
+
+} // namespace despatchly::ui

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/application.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/form.h"
+#include "platform/ui/front_end.h"
+#include "platform/ui/headless/fake_clock.h"
+#include "platform/ui/keys.h"
+
+namespace despatchly::ui::headless {
+
+// A failure of a test's script: an unexpected message box or modal form, a
+// click on a disabled button ... Not a std::exception on purpose: a screen's
+// catch-all for errors must not swallow it.
+struct DriverFailure {
+    std::string message;
+};
+
+// Lets a test act as the user of the screens, without windows.
+//
+// The driver installs itself as the application's front end and its fake
+// clock as the clock. Actions go to the active form (the top modal form,
+// else the form shown last): type() sends each character through KeyDown,
+// KeyPress and KeyUp; press() a key such as key::Return or key::F3; click(),
+// pick(), clickCell(), clickMenu() act with the mouse. Each checks first
+// that a user could do it (the control shown and enabled, the menu item
+// reachable), and fails otherwise.
+//
+// Message boxes, input boxes and file dialogs are answered from queues the
+// test fills BEFORE the action that shows them:
+//     driver.answer(MsgResult::No);      // the next box is answered No
+//     driver.answerDefault();            // ... with its default button
+//     driver.click("cmdDelete");
+// Every box shown is kept in messages() with its prompt, icon, buttons,
+// default button and title. A box with no answer waiting is a failure
+// (naming its prompt) and is answered with its default button.
+//
+// Modal forms: the test says BEFORE the action what the user does on a form
+// when it is shown modal, as a script run inside the modal loop:
+//     driver.onModal("frmHelp3", [&](Form& help) {
+//         driver.type("AR");
+//         driver.press(key::Return);    // Ok closes the window
+//     });
+//     driver.press(key::F3);            // opens frmHelp3 modal
+// Scripts for one form name run in the order given, one per showing. A
+// modal form with no script, or still open when its script ends, is a
+// failure; the driver then hides it so the test can go on.
+//
+// Failures go to the failure handler, which throws DriverFailure unless the
+// test gives another (e.g. one that records a gtest failure). failures()
+// keeps every one.
+class Driver final : public FrontEnd {
+public:
+    using FailureHandler = std::function<void(const std::string& message)>;
+
+    explicit Driver(Application& app, FailureHandler onFailure = {});
+    ~Driver() override;
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    Application& app() const { return app_; }
+    FakeClock& clock() { return clock_; }
+
+    // Acting.
+    void type(std::string_view text);
+    void press(int keyCode, int shiftMask = 0);
+    void pressCtrl(char letter) { press(letter & ~0x20, shift::Ctrl); }
+    void click(std::string_view name, int index = -1) { click(control(name, index)); }
+    void click(Control& control);
+    void dblClick(std::string_view name, int index = -1);
+    // Puts the focus on a control with the mouse.
+    void focus(std::string_view name, int index = -1) { focus(control(name, index)); }
+    void focus(Control& control);
+    void tab(bool forward = true);
+    void clickMenu(std::string_view name, int index = -1);
+    // Picks a list or combo box entry by position or by its exact text.
+    void pick(std::string_view name, int item);
+    void pick(std::string_view name, const std::string& text);
+    // A cell of a flex grid, data grid or spreadsheet grid (for the
+    // spreadsheet: column and row, as it counts them).
+    void clickCell(std::string_view name, int first, int second);
+    void dblClickCell(std::string_view name, int first, int second);
+    void setDate(std::string_view name, std::chrono::local_seconds value);
+    // The window frame's close box of the active form.
+    void closeActiveForm();
+    // Moves the fake clock on, firing every timer that falls due on the way.
+    void advance(std::chrono::milliseconds by);
+
+    // Answers, queued before the action that needs them.
+    void answer(MsgResult result) { answers_.push_back(result); }
+    void answerDefault() { answers_.push_back(std::nullopt); }
+    void answerInput(std::string text) { inputs_.push_back(std::move(text)); }
+    void cancelInput() { inputs_.push_back(std::nullopt); }
+    void answerFileOpen(std::optional<std::string> file) { files_.push_back(std::move(file)); }
+    void onModal(std::string formName, std::function<void(Form&)> script);
+
+    // Reading.
+    struct ShownMessage {
+        MessageBox box;
+        MsgResult answer;
+    };
+    const std::vector<ShownMessage>& messages() const { return messages_; }
+    // The prompts of every box shown, in order.
+    std::vector<std::string> prompts() const;
+    void clearMessages() { messages_.clear(); }
+    std::size_t pendingAnswers() const { return answers_.size() + inputs_.size() + files_.size(); }
+    const std::vector<InputBox>& inputBoxes() const { return inputBoxes_; }
+    const std::vector<FileOpenDialog>& fileDialogs() const { return fileDialogs_; }
+    // The active form; a failure when there is none.
+    Form& activeForm();
+    Control& control(std::string_view name, int index = -1);
+    template <class T>
+    T& get(std::string_view name, int index = -1) {
+        auto* found = dynamic_cast<T*>(&control(name, index));
+        if (!found) fail("control " + std::string(name) + " is of another kind");
+        return *found;
+    }
+    // The focused control of the active form as "txtName" or "OptSearch(1)";
+    // empty when no control has the focus.
+    std::string focusedName() const;
+    int beeps() const { return beeps_; }
+    MousePointer mousePointer() const { return pointer_; }
+    const std::string& clipboard() const { return clipboard_; }
+    void setComputerName(std::string name) { computerName_ = std::move(name); }
+    void setScreenSize(int widthTwips, int heightTwips);
+    const std::vector<std::string>& failures() const { return failures_; }
+
+    // The front end's side.
+    MsgResult messageBox(const MessageBox& box) override;
+    std::string inputBox(const InputBox& box) override;
+    std::optional<std::string> fileOpen(const FileOpenDialog& dialog) override;
+    std::string clipboardText() override { return clipboard_; }
+    void setClipboardText(const std::string& text) override { clipboard_ = text; }
+    void beep() override { ++beeps_; }
+    void setMousePointer(MousePointer pointer) override { pointer_ = pointer; }
+    void runModal(Form& form) override;
+    void endModal(Form&) override {}
+    std::unique_ptr<gfx::Surface> createSurface(int widthPixels, int heightPixels) override;
+    int screenWidth() override { return screenWidth_; }
+    int screenHeight() override { return screenHeight_; }
+    std::string computerName() override { return computerName_; }
+
+private:
+    void fail(const std::string& message);
+    // Fails unless a user could click or type into the control now.
+    bool usable(const Control& control, std::string_view action);
+
+    Application& app_;
+    FailureHandler onFailure_;
+    FakeClock clock_;
+    std::deque<std::optional<MsgResult>> answers_;
+    std::deque<std::optional<std::string>> inputs_;
+    std::deque<std::optional<std::string>> files_;
+    std::map<std::string, std::deque<std::function<void(Form&)>>, std::less<>> modalScripts_;
+    std::vector<ShownMessage> messages_;
+    std::vector<InputBox> inputBoxes_;
+    std::vector<FileOpenDialog> fileDialogs_;
+    std::vector<std::string> failures_;
+    std::string clipboard_;
+    std::string computerName_;
+    int beeps_ = 0;
+    MousePointer pointer_ = MousePointer::Default;
+    int screenWidth_ = 1024 * 15, screenHeight_ = 768 * 15;
+};
+
+} // namespace despatchly::ui::headless

@@ -1,0 +1,255 @@
+#include "platform/ui/spread_grid.h"
+
+#include <algorithm>
+
+#include "platform/ui/error.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/text_box.h"
+
+namespace despatchly::ui {
+
+SpreadGrid::SpreadGrid(Form& form, std::string name, int index)
+    : Control(form, ControlKind::SpreadGrid, std::move(name), index) {}
+
+void SpreadGrid::checkCell(int col, int row) const {
+    if (col < 0 || col > maxCols_ || row < 0 || row > maxRows_) throw invalidPropertyArrayIndex();
+}
+
+const SpreadGrid::Cell* SpreadGrid::cell(int col, int row) const {
+    checkCell(col, row);
+    const auto it = cells_.find({col, row});
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
+SpreadGrid::Cell& SpreadGrid::cellRef(int col, int row) {
+    checkCell(col, row);
+    return cells_[{col, row}];
+}
+
+void SpreadGrid::setMaxRows(int rows) {
+    if (rows < 0) throw invalidPropertyValue();
+    maxRows_ = rows;
+    std::erase_if(cells_, [rows](const auto& entry) { return entry.first.second > rows; });
+    row_ = std::clamp(row_, 1, std::max(rows, 1));
+    notify(Prop::Cells);
+}
+
+void SpreadGrid::setMaxCols(int cols) {
+    if (cols < 0) throw invalidPropertyValue();
+    maxCols_ = cols;
+    std::erase_if(cells_, [cols](const auto& entry) { return entry.first.first > cols; });
+    col_ = std::clamp(col_, 1, std::max(cols, 1));
+    notify(Prop::Cells);
+}
+
+void SpreadGrid::setActiveCol(int col) { setActiveCell(col, row_); }
+void SpreadGrid::setActiveRow(int row) { setActiveCell(col_, row); }
+
+void SpreadGrid::setActiveCell(int col, int row) {
+    checkCell(col, row);
+    if (col == col_ && row == row_) return;
+    col_ = col;
+    row_ = row;
+    notify(Prop::Current);
+}
+
+std::string SpreadGrid::cellText(int col, int row) const {
+    const auto* c = cell(col, row);
+    if (!c) return {};
+    if (c->type == SpreadCellType::ComboBox && c->comboIndex >= 0) return c->items[c->comboIndex];
+    return c->text;
+}
+
+void SpreadGrid::setCellText(int col, int row, std::string text) {
+    auto& c = cellRef(col, row);
+    if (c.type == SpreadCellType::ComboBox) {
+        const auto it = std::ranges::find(c.items, text);
+        c.comboIndex = it == c.items.end() ? -1 : static_cast<int>(it - c.items.begin());
+    }
+    c.text = std::move(text);
+    notify(Prop::Cells);
+}
+
+SpreadCellType SpreadGrid::cellType(int col, int row) const {
+    const auto* c = cell(col, row);
+    return c ? c->type : SpreadCellType::Text;
+}
+
+void SpreadGrid::setCellType(int col, int row, SpreadCellType type) {
+    cellRef(col, row).type = type;
+    notify(Prop::Cells);
+}
+
+bool SpreadGrid::locked(int col, int row) const {
+    const auto* c = cell(col, row);
+    return c && c->locked;
+}
+
+void SpreadGrid::setLocked(int col, int row, bool on) {
+    cellRef(col, row).locked = on;
+    notify(Prop::Cells);
+}
+
+std::vector<std::string> SpreadGrid::comboItems(int col, int row) const {
+    const auto* c = cell(col, row);
+    return c ? c->items : std::vector<std::string>{};
+}
+
+void SpreadGrid::setComboItems(int col, int row, std::vector<std::string> items) {
+    auto& c = cellRef(col, row);
+    c.items = std::move(items);
+    c.comboIndex = -1;
+    notify(Prop::Cells);
+}
+
+int SpreadGrid::comboIndex(int col, int row) const {
+    const auto* c = cell(col, row);
+    return c ? c->comboIndex : -1;
+}
+
+void SpreadGrid::setComboIndex(int col, int row, int i) {
+    auto& c = cellRef(col, row);
+    if (i < -1 || i >= static_cast<int>(c.items.size())) throw invalidPropertyValue();
+    c.comboIndex = i;
+    c.text = i < 0 ? std::string{} : c.items[i];
+    notify(Prop::Cells);
+}
+
+int SpreadGrid::colWidth(int col) const {
+    checkCell(col, 0);
+    const auto it = colWidths_.find(col);
+    return it == colWidths_.end() ? 1200 : it->second;
+}
+
+void SpreadGrid::setColWidth(int col, int twips) {
+    checkCell(col, 0);
+    if (twips < 0) throw invalidPropertyValue();
+    colWidths_[col] = twips;
+    notify(Prop::Layout);
+}
+
+void SpreadGrid::setSelection(int col, int row, int col2, int row2) {
+    checkCell(col, row);
+    checkCell(col2, row2);
+    selection_ = Block{std::min(col, col2), std::min(row, row2), std::max(col, col2), std::max(row, row2)};
+    notify(Prop::Selection);
+}
+
+void SpreadGrid::clearRange(int col, int row, int col2, int row2) {
+    std::erase_if(cells_, [&](const auto& entry) {
+        const auto [c, r] = entry.first;
+        return c >= col && c <= col2 && r >= row && r <= row2;
+    });
+    notify(Prop::Cells);
+}
+
+bool SpreadGrid::editable(int col, int row) const {
+    if (col < 1 || row < 1) return false;
+    if (protect_ && locked(col, row)) return false;
+    const auto type = cellType(col, row);
+    return type != SpreadCellType::Button && type != SpreadCellType::CheckBox;
+}
+
+void SpreadGrid::beginEdit() {
+    textBeforeEdit_ = cellText(col_, row_);
+    editing_.emplace();
+    editing_->setText(textBeforeEdit_);
+    editing_->selectAll();
+    if (onEditMode) onEditMode(col_, row_, true, false);
+}
+
+void SpreadGrid::endEdit() {
+    if (!editing_) return;
+    const std::string value = editing_->text();
+    editing_.reset();
+    const bool changed = value != textBeforeEdit_;
+    if (changed) {
+        setCellText(col_, row_, value);
+        if (onChange) onChange(col_, row_);
+    }
+    if (onEditMode) onEditMode(col_, row_, false, changed);
+}
+
+bool SpreadGrid::moveTo(int col, int row) {
+    col = std::clamp(col, 1, std::max(maxCols_, 1));
+    row = std::clamp(row, 1, std::max(maxRows_, 1));
+    if (col == col_ && row == row_) return true;
+    endEdit();
+    bool cancel = false;
+    if (onLeaveCell) onLeaveCell(col_, row_, col, row, cancel);
+    if (cancel) return false;
+    setActiveCell(col, row);
+    return true;
+}
+
+void SpreadGrid::userClickCell(int col, int row) {
+    if (!moveTo(col, row)) return;
+    const auto type = cellType(col_, row_);
+    if (type == SpreadCellType::CheckBox && !(protect_ && locked(col_, row_))) {
+        setCellText(col_, row_, cellText(col_, row_) == "1" ? "0" : "1");
+        if (onButtonClicked) onButtonClicked(col_, row_);
+    } else if (type == SpreadCellType::Button && onButtonClicked) {
+        onButtonClicked(col_, row_);
+    }
+    fire(onClick);
+}
+
+void SpreadGrid::userEditCell(int col, int row, const std::string& text) {
+    if (!moveTo(col, row) || !editable(col_, row_)) return;
+    beginEdit();
+    editing_->setText(text);
+    endEdit();
+}
+
+void SpreadGrid::userPickComboItem(int col, int row, int item) {
+    if (!moveTo(col, row) || !editable(col_, row_) || cellType(col_, row_) != SpreadCellType::ComboBox) return;
+    beginEdit();
+    const auto items = comboItems(col_, row_);
+    if (item < 0 || item >= static_cast<int>(items.size())) throw invalidPropertyValue();
+    editing_->setText(items[item]);
+    endEdit();
+}
+
+void SpreadGrid::keyDownDefault(int keyCode, int shift) {
+    if (editing_) {
+        bool changed = false;
+        if (keyCode == key::Escape) {
+            editing_.reset();
+            if (onEditMode) onEditMode(col_, row_, false, false);
+            notify(Prop::Cells);
+            return;
+        }
+        if (keyCode != key::Up && keyCode != key::Down && editKeyDown(*editing_, keyCode, shift, false, changed)) {
+            notify(Prop::Cells);
+            return;
+        }
+    }
+    switch (keyCode) {
+    case key::Up: moveTo(col_, row_ - 1); break;
+    case key::Down: moveTo(col_, row_ + 1); break;
+    case key::Left: moveTo(col_ - 1, row_); break;
+    case key::Right: moveTo(col_ + 1, row_); break;
+    default: break;
+    }
+}
+
+void SpreadGrid::keyPressDefault(int keyAscii) {
+    if (keyAscii == ascii::Return) {
+        endEdit();
+        return;
+    }
+    if (keyAscii == ascii::Space && !editing_ && cellType(col_, row_) == SpreadCellType::CheckBox) {
+        userClickCell(col_, row_);
+        return;
+    }
+    if (!editable(col_, row_)) return;
+    if (!editing_) {
+        if (keyAscii < ascii::Space) return;
+        beginEdit();
+        editing_->setText({});
+    }
+    editKeyPress(form(), *editing_, keyAscii, 0, false, false, false);
+    notify(Prop::Cells);
+}
+
+} // namespace despatchly::ui

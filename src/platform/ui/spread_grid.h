@@ -1,0 +1,113 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/control.h"
+#include "platform/ui/edit_buffer.h"
+
+namespace despatchly::ui {
+
+enum class SpreadCellType { Text, Number, Date, CheckBox, ComboBox, Button };
+
+// A spreadsheet grid: cells addressed by column and row, both counted from
+// 1 (row 0 and column 0 are the headings). A cell is written and read
+// through the active cell (ActiveCol, ActiveRow, Text), as the screens did.
+// Typing in an unlocked cell enters edit mode (EditMode fires with start),
+// Enter or a move leaves it (EditMode with end and whether the text
+// changed). A click on a button or check box cell fires ButtonClicked.
+class SpreadGrid : public Control {
+public:
+    SpreadGrid(Form& form, std::string name, int index);
+
+    int maxRows() const { return maxRows_; }
+    void setMaxRows(int rows);
+    int maxCols() const { return maxCols_; }
+    void setMaxCols(int cols);
+
+    int activeCol() const { return col_; }
+    int activeRow() const { return row_; }
+    void setActiveCol(int col);
+    void setActiveRow(int row);
+    void setActiveCell(int col, int row);
+
+    // The active cell.
+    std::string text() const { return cellText(col_, row_); }
+    void setText(std::string text) { setCellText(col_, row_, std::move(text)); }
+    SpreadCellType cellType() const { return cellType(col_, row_); }
+    void setCellType(SpreadCellType type) { setCellType(col_, row_, type); }
+    bool locked() const { return locked(col_, row_); }
+    void setLocked(bool on) { setLocked(col_, row_, on); }
+    // Combo box cells: the items (tab-separated, as set at design) and the
+    // chosen one.
+    std::vector<std::string> typeComboItems() const { return comboItems(col_, row_); }
+    void setTypeComboItems(std::vector<std::string> items) { setComboItems(col_, row_, std::move(items)); }
+    int typeComboIndex() const { return comboIndex(col_, row_); }
+    void setTypeComboIndex(int i) { setComboIndex(col_, row_, i); }
+
+    std::string cellText(int col, int row) const;
+    void setCellText(int col, int row, std::string text);
+    SpreadCellType cellType(int col, int row) const;
+    void setCellType(int col, int row, SpreadCellType type);
+    bool locked(int col, int row) const;
+    void setLocked(int col, int row, bool on);
+    // Locked cells refuse edits only while the sheet is protected.
+    bool protect() const { return protect_; }
+    void setProtect(bool on) { assign(protect_, on, Prop::Style); }
+    std::vector<std::string> comboItems(int col, int row) const;
+    void setComboItems(int col, int row, std::vector<std::string> items);
+    int comboIndex(int col, int row) const;
+    void setComboIndex(int col, int row, int i);
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+
+    // The selected block (first and last column and row).
+    struct Block {
+        int col = 1, row = 1, col2 = 1, row2 = 1;
+    };
+    Block selection() const { return selection_; }
+    void setSelection(int col, int row, int col2, int row2);
+    void clearRange(int col, int row, int col2, int row2);
+
+    bool isEditing() const { return editing_.has_value(); }
+
+    std::function<void(int col, int row, bool starting, bool changeMade)> onEditMode;
+    std::function<void(int col, int row)> onButtonClicked;
+    std::function<void(int col, int row)> onChange;
+    std::function<void(int col, int row, int newCol, int newRow, bool& cancel)> onLeaveCell;
+
+    void userClickCell(int col, int row);
+    void userEditCell(int col, int row, const std::string& text);
+    void userPickComboItem(int col, int row, int item);
+    void keyDownDefault(int keyCode, int shift) override;
+    void keyPressDefault(int keyAscii) override;
+
+private:
+    struct Cell {
+        std::string text;
+        SpreadCellType type = SpreadCellType::Text;
+        bool locked = false;
+        std::vector<std::string> items;
+        int comboIndex = -1;
+    };
+    const Cell* cell(int col, int row) const;
+    Cell& cellRef(int col, int row);
+    void checkCell(int col, int row) const;
+    bool editable(int col, int row) const;
+    void beginEdit();
+    void endEdit();
+    bool moveTo(int col, int row);
+
+    int maxRows_ = 100, maxCols_ = 10;
+    int col_ = 1, row_ = 1;
+    bool protect_ = true;
+    std::map<std::pair<int, int>, Cell> cells_;
+    std::map<int, int> colWidths_;
+    Block selection_;
+    std::optional<EditBuffer> editing_;
+    std::string textBeforeEdit_;
+};
+
+} // namespace despatchly::ui

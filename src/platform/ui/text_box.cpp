@@ -1,0 +1,90 @@
+#include "platform/ui/text_box.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/text.h"
+
+namespace despatchly::ui {
+
+bool editKeyDown(EditBuffer& buffer, int keyCode, int shift, bool locked, bool& changed) {
+    const bool extend = shift & shift::Shift;
+    changed = false;
+    switch (keyCode) {
+    case key::Left: buffer.moveCaret(-1, extend); return true;
+    case key::Right: buffer.moveCaret(1, extend); return true;
+    case key::Home: buffer.caretTo(0, extend); return true;
+    case key::End: buffer.caretTo(buffer.length(), extend); return true;
+    case key::Delete: changed = !locked && buffer.eraseForward(); return true;
+    default: return false;
+    }
+}
+
+bool editKeyPress(Form& form, EditBuffer& buffer, int keyAscii, int maxLength, bool locked, bool multiLine,
+                  bool secret) {
+    auto& app = form.app();
+    if (keyAscii == ascii::CtrlC || keyAscii == ascii::CtrlX) {
+        if (secret || buffer.selLength() == 0) return false;
+        app.setClipboardText(buffer.selText());
+        return keyAscii == ascii::CtrlX && !locked && buffer.insert({}, 0);
+    }
+    if (locked) return false;
+    if (keyAscii == ascii::CtrlV) {
+        std::string pasted = app.clipboardText();
+        if (!multiLine) pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+        return buffer.insert(pasted, maxLength);
+    }
+    if (keyAscii == ascii::Back) return buffer.eraseBack();
+    if (keyAscii == ascii::Return) return multiLine && buffer.insert("\r\n", maxLength);
+    if (keyAscii < ascii::Space || keyAscii > 255) return false;
+    if (buffer.insert(ansiToUtf8(keyAscii), maxLength)) return true;
+    app.beep(); // the field is full
+    return false;
+}
+
+void TextBox::setText(std::string text) {
+    const bool changed = text != buffer_.text();
+    buffer_.setText(std::move(text));
+    notify(Prop::Text);
+    if (changed) fire(onChange);
+}
+
+std::string TextBox::displayText() const {
+    if (passwordChar_.empty()) return buffer_.text();
+    std::string shown;
+    for (std::size_t i = 0, n = charCount(buffer_.text()); i < n; ++i) shown += passwordChar_;
+    return shown;
+}
+
+void TextBox::setSelStart(int start) {
+    buffer_.setSelStart(start);
+    notify(Prop::Selection);
+}
+
+void TextBox::setSelLength(int length) {
+    buffer_.setSelLength(length);
+    notify(Prop::Selection);
+}
+
+void TextBox::setSelText(const std::string& text) { edited(buffer_.insert(text, 0)); }
+
+void TextBox::setMaxLength(int length) {
+    if (length < 0) throw std::invalid_argument("MaxLength below 0");
+    assign(maxLength_, length, Prop::Style);
+}
+
+void TextBox::edited(bool changed) {
+    notify(changed ? Prop::Text : Prop::Selection);
+    if (changed) fire(onChange);
+}
+
+void TextBox::keyDownDefault(int keyCode, int shift) {
+    bool changed = false;
+    if (editKeyDown(buffer_, keyCode, shift, locked_, changed)) edited(changed);
+}
+
+void TextBox::keyPressDefault(int keyAscii) {
+    edited(editKeyPress(form(), buffer_, keyAscii, maxLength_, locked_, multiLine_, !passwordChar_.empty()));
+}
+
+} // namespace despatchly::ui
