@@ -94,3 +94,18 @@ TEST_F(PaperFormsTest, PrinterListHoldsPdfAndAddedPrintersAndTheCurrentOne) {
 
 } // namespace
 } // namespace despatchly::gfx
+
+namespace despatchly::gfx {
+namespace {
+
+TEST(SystemPrinters, ListEndsWithThePdfPrinterAndACurrentOneIsAlwaysChosen) {
+    despatchly::testing::ScratchFolders folders;
+    Printers printers({folders.root() / "pdf", folders.root(), true});
+    const auto names = printers.names();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "PDF");
+    EXPECT_NE(printers.find(printers.current().deviceName()), nullptr);
+}
+
+} // namespace
+} // namespace despatchly::gfx

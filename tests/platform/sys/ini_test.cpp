@@ -17,12 +17,14 @@ TEST(IniDocument, ReadsHandWrittenFile) {
         "[Grid frmQuery]\n"
         "Widths=100,200,300\n"
         "[options]\n"
-        "copies=3\n");
+        "copies=3\n"
+        "Share=100% sure %4\n");
     EXPECT_EQ(doc.sections(), (std::vector<std::string>{"Options", "Grid frmQuery"}));
     EXPECT_EQ(doc.value("OPTIONS", "printer"), " HP LaserJet 1020 ");
     EXPECT_EQ(doc.value("Options", "Copies"), "3") << "a later line of the same key wins";
     EXPECT_EQ(doc.value("Grid frmQuery", "Widths"), "100,200,300");
     EXPECT_EQ(doc.value("Options", "orphan"), std::nullopt);
+    EXPECT_EQ(doc.value("Options", "Share"), "100% sure %4") << "a stray % reads as typed";
     EXPECT_EQ(doc.value("Missing", "Copies"), std::nullopt);
 }
 
