@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/headless/driver.h"
+#include "platform/ui/ui.h"
+
+namespace despatchly::ui {
+namespace {
+
+using headless::Driver;
+
+struct GridsTest : ::testing::Test {
+    Application app;
+    Driver driver{app};
+    Form form{app, "frmGrids"};
+};
+
+TEST_F(GridsTest, FlexGridCellsCurrentCellKeysAndClip) {
+    auto& grid = form.add<FlexGrid>("msgArea");
+    grid.setCols(3);
+    grid.setRows(1);
+    grid.setTextMatrix(0, 0, "S.No");
+    for (int i = 1; i <= 4; ++i) grid.addItem(std::to_string(i) + "\tA" + std::to_string(i) + "\tArea " + std::to_string(i));
+    grid.setColWidth(2, 3000);
+    grid.setColAlignment(0, CellAlign::RightCenter);
+    grid.setHeight(240 * 3); // the heading and two rows
+    int changes = 0;
+    grid.onRowColChange = [&] { ++changes; };
+    form.show();
+    grid.setRow(1);
+    EXPECT_EQ(grid.rows(), 5);
+    EXPECT_EQ(grid.textMatrix(3, 1), "A3");
+    EXPECT_EQ(grid.visibleRows(), 2);
+    for (int i = 0; i < 3; ++i) driver.press(key::Down);
+    EXPECT_EQ(grid.row(), 4);
+    EXPECT_EQ(grid.topRow(), 3); // scrolled so the current row shows
+    driver.press(key::Up, 0);
+    driver.press(key::Left);
+    EXPECT_EQ(grid.col(), 1); // the fixed column is not entered
+    EXPECT_EQ(changes, 4);
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setRowSel(2);
+    grid.setColSel(2);
+    EXPECT_EQ(grid.clip(), "A1\tArea 1\rA2\tArea 2");
+    grid.setCellFontBold(true);
+    EXPECT_TRUE(grid.cellBold(1, 1));
+    EXPECT_THROW(grid.textMatrix(5, 0), UiError);
+}
+
+TEST_F(GridsTest, FlexGridMergesEqualNeighboursWhereAllowed) {
+    auto& grid = form.add<FlexGrid>("grdMerge");
+    grid.setCols(3);
+    grid.setRows(4);
+    const std::vector<std::vector<std::string>> texts{
+        {"H", "H", "X"}, {"a", "a", "b"}, {"a", "c", "b"}, {"d", "c", "b"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) grid.setTextMatrix(r, c, texts[r][c]);
+    grid.setMergeRow(0, true);
+    grid.setMergeCol(0, true);
+    grid.setMergeCol(1, true);
+    EXPECT_EQ(grid.mergedAcross(0, 0), 1); // merging is off
+    grid.setMergeCells(GridMerge::Free);
+    EXPECT_EQ(grid.mergedAcross(0, 0), 2);
+    EXPECT_EQ(grid.mergedAcross(0, 1), 0);
+    EXPECT_EQ(grid.mergedDown(1, 0), 2);
+    EXPECT_EQ(grid.mergedDown(2, 1), 2);
+    EXPECT_EQ(grid.mergedDown(1, 2), 1); // column 2 does not merge
+    grid.setMergeCells(GridMerge::RestrictColumns);
+    EXPECT_EQ(grid.mergedDown(2, 1), 1); // the cells to the left differ
+}
+
+TEST_F(GridsTest, DataGridShowsItsSourceAndLetsBeforeColUpdateCancel) {
+    auto source = std::make_shared<TableRowSource>(
+        std::vector<std::string>{"AreaCode", "AreaName", "Created"},
+        std::vector<TableRowSource::Row>{{"A1", "North", "2024-03-05"}, {"A2", std::nullopt, "2024-03-06 10:20:00"}});
+    auto& grid = form.add<DataGrid>("Grid");
+    grid.setRowSource(source);
+    ASSERT_EQ(grid.columnCount(), 3);
+    grid.column(0).caption = "Code";
+    grid.column(2).format = "dd-MMM-yyyy";
+    form.show();
+    EXPECT_EQ(grid.row(), 0);
+    EXPECT_EQ(grid.columnText(0), "A1");
+    EXPECT_EQ(grid.cellText(1, 1), "");
+    EXPECT_EQ(grid.cellText(1, 2), "06-Mar-2024");
+
+    bool refuse = true;
+    std::vector<std::string> log;
+    grid.onBeforeColUpdate = [&](int col, const std::string& old, bool& cancel) {
+        log.push_back("before " + std::to_string(col) + " " + old);
+        cancel = refuse;
+    };
+    grid.onAfterColUpdate = [&](int col) { log.push_back("after " + std::to_string(col)); };
+    driver.clickCell("Grid", 1, 1);
+    driver.type("South");
+    driver.press(key::Return);
+    EXPECT_TRUE(grid.isEditing()); // refused: still editing
+    refuse = false;
+    driver.press(key::Return);
+    EXPECT_EQ(grid.cellText(1, 1), "South");
+    EXPECT_EQ(log, (std::vector<std::string>{"before 1 ", "before 1 ", "after 1"}));
+
+    source->setRows({});
+    grid.refresh();
+    EXPECT_EQ(grid.row(), -1);
+    try {
+        grid.columnText(0);
+        FAIL() << "no error";
+    } catch (const UiError& e) {
+        EXPECT_EQ(e.number(), error::NoCurrentRow);
+    }
+}
+
+TEST_F(GridsTest, SpreadGridEditModeButtonsAndComboCells) {
+    auto& sheet = form.add<SpreadGrid>("sp1");
+    sheet.setMaxRows(3);
+    sheet.setMaxCols(3);
+    sheet.setActiveCell(1, 1);
+    sheet.setCellType(SpreadCellType::CheckBox);
+    sheet.setCellType(2, 1, SpreadCellType::ComboBox);
+    sheet.setComboItems(2, 1, {"Cash", "Credit"});
+    sheet.setLocked(3, 1, true);
+    std::vector<std::string> log;
+    sheet.onEditMode = [&](int c, int r, bool starting, bool changed) {
+        log.push_back("edit " + std::to_string(c) + "," + std::to_string(r) + (starting ? " start" : " end") +
+                      (changed ? " changed" : ""));
+    };
+    sheet.onButtonClicked = [&](int c, int r) { log.push_back("button " + std::to_string(c) + "," + std::to_string(r)); };
+    form.show();
+    driver.clickCell("sp1", 1, 1);
+    EXPECT_EQ(sheet.cellText(1, 1), "1");
+    driver.clickCell("sp1", 1, 2);
+    driver.type("12");
+    driver.press(key::Return);
+    EXPECT_EQ(sheet.cellText(1, 2), "12");
+    sheet.userPickComboItem(2, 1, 1);
+    EXPECT_EQ(sheet.comboIndex(2, 1), 1);
+    EXPECT_EQ(sheet.cellText(2, 1), "Credit");
+    driver.clickCell("sp1", 3, 1);
+    driver.type("x"); // locked while protected
+    EXPECT_EQ(sheet.cellText(3, 1), "");
+    EXPECT_EQ(log, (std::vector<std::string>{"button 1,1", "edit 1,2 start", "edit 1,2 end changed", "edit 2,1 start",
+                                             "edit 2,1 end changed"}));
+}
+
+} // namespace
+} // namespace despatchly::ui

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/ui/headless/driver.h"
+#include "platform/ui/ui.h"
+#include "support/scratch_folders.h"
+
+namespace despatchly::ui {
+namespace {
+
+using headless::Driver;
+
+struct ListsTest : ::testing::Test {
+    Application app;
+    Driver driver{app};
+    Form form{app, "frmLists"};
+    ComboBox& branch = form.add<ComboBox>("cboBCode");
+    ListBox& areas = form.add<ListBox>("lstArea");
+    int clicks = 0;
+    void SetUp() override {
+        for (const char* code : {"ZNP", "ABC", "ZED"}) branch.addItem(code);
+        branch.onClick = [this] { ++clicks; };
+        form.show();
+    }
+};
+
+TEST_F(ListsTest, DropDownListTextFollowsTheChosenItem) {
+    branch.setStyle(ComboStyle::DropDownList);
+    EXPECT_EQ(branch.text(), "");
+    branch.setText("abc");
+    EXPECT_EQ(branch.listIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+    try {
+        branch.setText("XYZ");
+        FAIL() << "no error";
+    } catch (const UiError& e) {
+        EXPECT_EQ(e.number(), error::TextReadOnly);
+    }
+    driver.type("z"); // a typed letter picks the next item starting with it
+    EXPECT_EQ(branch.text(), "ZED");
+    driver.type("z");
+    EXPECT_EQ(branch.text(), "ZNP");
+    driver.press(key::Down);
+    EXPECT_EQ(branch.text(), "ABC");
+    branch.setListIndex(-1);
+    EXPECT_EQ(branch.text(), "");
+}
+
+TEST_F(ListsTest, EditableComboTakesTypingAndPicks) {
+    int changes = 0;
+    branch.onChange = [&] { ++changes; };
+    driver.type("Q");
+    EXPECT_EQ(branch.text(), "Q");
+    EXPECT_EQ(changes, 1);
+    driver.pick("cboBCode", "ZED");
+    EXPECT_EQ(branch.text(), "ZED");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ListsTest, ItemsDataRemovalAndClear) {
+    branch.setItemData(2, 77);
+    branch.setListIndex(2);
+    branch.addItem("AAA", 0);
+    EXPECT_EQ(branch.listIndex(), 3);
+    EXPECT_EQ(branch.itemData(3), 77);
+    branch.removeItem(3);
+    EXPECT_EQ(branch.listIndex(), -1);
+    EXPECT_THROW(branch.setListIndex(5), UiError);
+    EXPECT_EQ(branch.list(99), "");
+    branch.clear();
+    EXPECT_EQ(branch.listCount(), 0);
+}
+
+TEST_F(ListsTest, CheckMarksAreTheSelectionAndSpaceTogglesThem) {
+    areas.setStyle(ListStyle::CheckBox);
+    for (const char* a : {"North", "South", "East"}) areas.addItem(a);
+    std::vector<int> checked;
+    areas.onItemCheck = [&](int i) { checked.push_back(i); };
+    driver.pick("lstArea", 1);
+    driver.press(key::Down);
+    driver.press(key::Space);
+    EXPECT_TRUE(areas.selected(1));
+    EXPECT_TRUE(areas.selected(2));
+    EXPECT_FALSE(areas.selected(0));
+    EXPECT_EQ(areas.selCount(), 2);
+    EXPECT_EQ(checked, (std::vector<int>{1, 2}));
+}
+
+TEST_F(ListsTest, FileListShowsTheMatchingFilesSorted) {
+    testing::ScratchFolders folders;
+    for (const char* name : {"b.TXT", "a.txt", "c.csv"}) std::ofstream(folders.root() / name) << "x";
+    auto& files = form.add<FileList>("filList");
+    files.setPattern("*.txt");
+    files.setPath(folders.root().string());
+    ASSERT_EQ(files.listCount(), 2);
+    EXPECT_EQ(files.list(0), "a.txt");
+    EXPECT_EQ(files.list(1), "b.TXT");
+    driver.pick("filList", 1);
+    EXPECT_EQ(files.fileName(), "b.TXT");
+}
+
+TEST_F(ListsTest, OptionButtonsOfOneContainerFormAGroup) {
+    auto& frame = form.add<Frame>("fraSearch");
+    std::vector<OptionButton*> options;
+    for (int i = 0; i < 3; ++i) {
+        options.push_back(&form.add<OptionButton>("OptSearch", i));
+        options.back()->setContainer(&frame);
+    }
+    auto& elsewhere = form.add<OptionButton>("optOther");
+    elsewhere.setValue(true);
+    options[0]->setValue(true);
+    driver.click("OptSearch", 2);
+    EXPECT_FALSE(options[0]->value());
+    EXPECT_TRUE(options[2]->value());
+    EXPECT_TRUE(elsewhere.value());
+    EXPECT_EQ(driver.focusedName(), "OptSearch(2)");
+    EXPECT_EQ(form.controlArray("OptSearch").size(), 3u);
+}
+
+} // namespace
+} // namespace despatchly::ui

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/gfx/image_surface.h"
+#include "platform/ui/headless/driver.h"
+#include "platform/ui/ui.h"
+
+namespace despatchly::ui {
+namespace {
+
+using namespace std::chrono;
+using headless::Driver;
+
+TEST(DateFormat, CustomFormatsOfTheDatePicker) {
+    const local_seconds t = local_days{year{2024} / 3 / 5} + hours{14} + minutes{7} + seconds{9};
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"dd-MMM-yyyy", "05-Mar-2024"}, {"d/M/yy", "5/3/24"},       {"MMMM yyyy", "March 2024"},
+        {"dddd", "Tuesday"},            {"hh:mm:ss tt", "02:07:09 PM"}, {"HH:mm", "14:07"},
+        {"'Day' dd", "Day 05"},         {"MMM-yyyy", "Mar-2024"},
+    };
+    for (const auto& [format, expected] : cases) EXPECT_EQ(formatDateTime(t, format), expected) << format;
+    EXPECT_EQ(parseIsoDateTime("2024-02-30"), std::nullopt);
+    EXPECT_EQ(formatValue("1234567.5", "#,##0.00"), "1,234,567.50");
+    EXPECT_EQ(formatValue("7", "0.000"), "7.000");
+    EXPECT_EQ(formatValue("abc", "0.00"), "abc");
+}
+
+struct ControlsTest : ::testing::Test {
+    Application app;
+    Driver driver{app};
+    Form form{app, "frmControls"};
+};
+
+TEST_F(ControlsTest, DatePickerStartsTodayShowsItsFormatAndReportsUserChanges) {
+    auto& picker = form.add<DatePicker>("dtpDate");
+    picker.setFormat(DateFormat::Custom);
+    picker.setCustomFormat("dd-MMM-yyyy");
+    EXPECT_EQ(picker.text(), "15-Jan-2024"); // the fake clock's today
+    int changes = 0;
+    picker.onChange = [&] { ++changes; };
+    picker.setValue(local_days{year{2024} / 2 / 29});
+    EXPECT_EQ(changes, 0);
+    form.show();
+    driver.press(key::Up);
+    EXPECT_EQ(picker.text(), "01-Mar-2024");
+    driver.setDate("dtpDate", local_days{year{2023} / 12 / 31});
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlsTest, TimerFiresEveryIntervalOnlyWhileEnabledAndLoaded) {
+    auto& timer = form.add<Timer>("tmrFlash");
+    int ticks = 0;
+    timer.onTimer = [&] { ++ticks; };
+    timer.setInterval(1000);
+    driver.advance(5s);
+    EXPECT_EQ(ticks, 0); // the form is not loaded
+    form.show();
+    driver.advance(2500ms);
+    EXPECT_EQ(ticks, 2);
+    timer.setInterval(100); // starts the count again
+    driver.advance(250ms);
+    EXPECT_EQ(ticks, 4);
+    form.unload();
+    driver.advance(1s);
+    EXPECT_EQ(ticks, 4);
+}
+
+TEST_F(ControlsTest, CheckBoxClickFiresFromCodeAndFromTheUser) {
+    auto& status = form.add<CheckBox>("chkStatus");
+    int clicks = 0;
+    status.onClick = [&] { ++clicks; };
+    status.setChecked(true);
+    form.show();
+    driver.click("chkStatus");
+    driver.press(key::Space);
+    EXPECT_TRUE(status.checked());
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(ControlsTest, ChangesAreNotifiedForAFrontEnd) {
+    auto& label = form.add<Label>("lblVersion");
+    std::vector<Prop> seen;
+    label.subscribe([&](Prop p) { seen.push_back(p); });
+    label.setCaption("1.0.27");
+    label.setCaption("1.0.27"); // unchanged: no notice
+    label.setVisible(false);
+    label.move(10, 20, 30, 40);
+    EXPECT_EQ(seen, (std::vector<Prop>{Prop::Caption, Prop::Visible, Prop::Geometry}));
+}
+
+TEST_F(ControlsTest, PictureBoxDrawsOnASurfaceOfItsSize) {
+    auto& box = form.add<PictureBox>("picPreview");
+    box.move(0, 0, 1500, 750);
+    auto& surface = box.surface();
+    surface.setScaleMode(gfx::ScaleMode::Pixels);
+    EXPECT_DOUBLE_EQ(surface.scaleWidth(), 100);
+    EXPECT_DOUBLE_EQ(surface.scaleHeight(), 50);
+    surface.drawLine(0, 0, 10, 10);
+    EXPECT_EQ(dynamic_cast<gfx::ImageSurface&>(surface).operations().size(), 1u);
+    EXPECT_THROW(box.loadPicture("/nonexistent/BackScreen.jpg"), UiError);
+}
+
+TEST_F(ControlsTest, ProgressBarRefusesValuesOutsideItsRange) {
+    auto& bar = form.add<ProgressBar>("pbConvert");
+    bar.setMax(10);
+    bar.setValue(10);
+    EXPECT_THROW(bar.setValue(11), UiError);
+    bar.setMax(5);
+    EXPECT_EQ(bar.value(), 5);
+}
+
+} // namespace
+} // namespace despatchly::ui
