@@ -1,0 +1,285 @@
+#include "app/station_tool.h"
+
+#include "app/station_tool_base_rows.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "server/database_names.h"
+#include "server/database_setup.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+namespace despatchly::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "usage: despatchly-station COMMAND [options]\n"
+    "  create-admin                 create the administration database\n"
+    "  create-month MONTH           create a monthly database (MONTH: 2025-01 or JAN25)\n"
+    "  load FILE [--month MONTH]    load a station's base rows from a text file\n"
+    "  demo [--password PASSWORD]   create a demo station with this month's database\n"
+    "options:\n"
+    "  --engine sqlite|postgres     the database engine (default sqlite)\n"
+    "  --data-dir DIR               SQLite: the station data folder\n"
+    "  --host HOST --port PORT --user USER --database NAME\n"
+    "                               PostgreSQL: the server; the password is read from\n"
+    "                               the environment variable DESPATCHLY_DB_PASSWORD\n"
+    "  --station CODE               the station code (default ZNP)\n"
+    "  --replace                    replace an existing database or configuration file\n";
+
+constexpr const char* kDemoPassword = "DEMO123";
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::string command;
+    std::vector<std::string> arguments;
+    std::map<std::string, std::string> values;
+    bool replace = false;
+};
+
+Options parseOptions(const std::vector<std::string>& args) {
+    static const char* const kValued[] = {"--engine", "--data-dir", "--host",  "--port",    "--user",
+                                          "--database", "--station", "--month", "--password"};
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--replace") {
+            o.replace = true;
+        } else if (a.rfind("--", 0) == 0) {
+            if (std::find(std::begin(kValued), std::end(kValued), a) == std::end(kValued))
+                throw UsageError("unknown option " + a);
+            if (i + 1 >= args.size())
+                throw UsageError(a + " needs a value");
+            o.values[a] = args[++i];
+        } else if (o.command.empty()) {
+            o.command = a;
+        } else {
+            o.arguments.push_back(a);
+        }
+    }
+    return o;
+}
+
+std::string option(const Options& o, const std::string& name, const std::string& fallback = "") {
+    auto it = o.values.find(name);
+    return it == o.values.end() ? fallback : it->second;
+}
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+db::ServerSettings serverSettings(const Options& o) {
+    db::ServerSettings s;
+    std::string engine = option(o, "--engine", "sqlite");
+    if (engine == "sqlite") {
+        s.engine = db::Engine::Sqlite;
+        s.dataDir = option(o, "--data-dir", db::defaultDataDir().string());
+    } else if (engine == "postgres") {
+        s.engine = db::Engine::Postgres;
+        s.host = option(o, "--host", "localhost");
+        s.port = option(o, "--port");
+        s.user = option(o, "--user", "sa");
+        s.database = option(o, "--database", "despatchly");
+        s.password = env("DESPATCHLY_DB_PASSWORD");
+    } else {
+        throw UsageError("--engine is sqlite or postgres, not \"" + engine + "\"");
+    }
+    return s;
+}
+
+std::string whereItLives(const db::ServerSettings& s) {
+    if (s.engine == db::Engine::Sqlite)
+        return "SQLite, " + s.dataDir.string();
+    return "PostgreSQL, database " + s.database + " on " + s.host + (s.port.empty() ? "" : ":" + s.port);
+}
+
+std::string stationCode(const Options& o) {
+    std::string code = option(o, "--station", std::string(server::kDefaultStationCode));
+    if (!db::isValidDatabaseName(code) || code.size() > 10)
+        throw UsageError("--station takes a code of letters and digits, not \"" + code + "\"");
+    return code;
+}
+
+std::string monthDatabase(const Options& o, const std::string& text) {
+    auto month = server::parseMonth(text);
+    if (!month)
+        throw UsageError("\"" + text + "\" is not a month: write it 2025-01 or JAN25");
+    return server::monthDatabaseName(stationCode(o), *month);
+}
+
+std::string thisMonthDatabase(const Options& o) {
+    db::DateTime now = db::DateTime::now();
+    return server::monthDatabaseName(stationCode(o), {now.year, now.month});
+}
+
+// Writes every row in one transaction, on the monthly connection when there
+// are monthly rows (the administration tables are reached from it too), so a
+// fault anywhere changes nothing.
+void loadRows(const db::ServerSettings& settings, const std::vector<BaseRow>& rows,
+              const std::optional<std::string>& month) {
+    bool monthly = std::any_of(rows.begin(), rows.end(), [](const BaseRow& r) { return r.monthly; });
+    if (monthly && !month)
+        throw UsageError("the file holds rows for a monthly database: name it with --month");
+    if (!db::databaseExists(settings, settings.adminDatabase))
+        throw UsageError("the administration database " + settings.adminDatabase + " does not exist: create it first");
+    auto connection = db::Connection::open(settings, month ? *month : settings.adminDatabase,
+                                           month ? server::kMonthConnectionTimeout : server::kAdminConnectionTimeout);
+    db::Transaction transaction(*connection);
+    std::vector<std::string> emptied;
+    for (const BaseRow& r : rows) {
+        std::string table = r.monthly ? r.table : "VERURORAZIRIRE.." + r.table;
+        if (r.replacesTable && std::find(emptied.begin(), emptied.end(), r.table) == emptied.end()) {
+            connection->execute("DELETE FROM " + table);  // table names come from code
+            emptied.push_back(r.table);
+        }
+        std::string columns, marks;
+        for (const std::string& c : r.columns) {
+            columns += (columns.empty() ? "" : ", ") + c;
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        try {
+            connection->execute("INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")", r.values);
+        } catch (const db::DbError& e) {
+            if (e.code() == db::DbError::Code::UniqueViolation)
+                throw BaseRowsError("line " + std::to_string(r.line) + ": the " + r.table +
+                                    " row is in the database already; nothing was loaded");
+            throw BaseRowsError("line " + std::to_string(r.line) + ": " + e.what() + "; nothing was loaded");
+        }
+    }
+    transaction.commit();
+}
+
+std::vector<BaseRow> readBaseRowsFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw UsageError("cannot read " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return parseBaseRows(text.str());
+    } catch (const BaseRowsError& e) {
+        throw BaseRowsError(path + ", " + e.what() + "; nothing was loaded");
+    }
+}
+
+fs::path configDir() {
+    if (std::string d = env("VKM_DIR"); !d.empty())
+        return d;
+    if (std::string x = env("XDG_CONFIG_HOME"); !x.empty())
+        return fs::path(x) / "despatchly";
+    return fs::path(env("HOME")) / ".config" / "despatchly";
+}
+
+// The server file the program reads at start-up; it names the engine and
+// where the databases are, never a password.
+void writeServerFile(const fs::path& file, const db::ServerSettings& s) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::trunc);
+    out << "[SERVER]\n";
+    if (s.engine == db::Engine::Sqlite) {
+        out << "ENGINE=SQLITE\nPRIMARY_SERVER=" << s.dataDir.string() << "\n";
+    } else {
+        out << "ENGINE=POSTGRES\nPRIMARY_SERVER=" << s.host << "\n";
+        if (!s.port.empty())
+            out << "PORT=" << s.port << "\n";
+        out << "DATABASE=" << s.database << "\nUSER=" << s.user << "\n";
+    }
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+void create(const db::ServerSettings& s, const std::string& name, server::DatabaseKind kind, bool replace,
+            std::ostream& out) {
+    server::createStationDatabase(s, name, kind, replace);
+    out << "Created the " << (kind == server::DatabaseKind::Admin ? "administration" : "monthly") << " database "
+        << name << " (" << whereItLives(s) << ").\n";
+}
+
+int demo(const Options& o, const db::ServerSettings& s, std::ostream& out) {
+    fs::path serverFile = configDir() / "RSSERVER.ini";
+    if (fs::exists(serverFile) && !o.replace)
+        throw UsageError(serverFile.string() + " exists already; the demo leaves it as it is (use --replace)");
+    std::string password = option(o, "--password", kDemoPassword);
+    std::string month = thisMonthDatabase(o);
+    // Check everything before the first database is made.
+    std::vector<BaseRow> rows = parseBaseRows(demoBaseRows(month, password));
+    for (const std::string& name : {s.adminDatabase, month})
+        if (!o.replace && db::databaseExists(s, name))
+            throw UsageError("the database " + name + " exists already; the demo leaves it as it is (use --replace)");
+    create(s, s.adminDatabase, server::DatabaseKind::Admin, o.replace, out);
+    create(s, month, server::DatabaseKind::Monthly, o.replace, out);
+    try {
+        loadRows(s, rows, month);
+    } catch (...) {
+        db::dropDatabase(s, month);
+        db::dropDatabase(s, s.adminDatabase);
+        throw;
+    }
+    writeServerFile(serverFile, s);
+    out << "Demo station ready: log in as ADMIN (or SUPERADMIN, SUPERVISOR, OPERATOR1, OPERATOR2) "
+        << "with the password given (default " << kDemoPassword << ").\n"
+        << "Wrote " << serverFile.string() << ".\n";
+    return 0;
+}
+
+int run(const Options& o, std::ostream& out) {
+    db::ServerSettings s = serverSettings(o);
+    auto arguments = [&](std::size_t n) {
+        if (o.arguments.size() != n)
+            throw UsageError(o.command + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+    };
+    if (o.command == "create-admin") {
+        arguments(0);
+        create(s, s.adminDatabase, server::DatabaseKind::Admin, o.replace, out);
+    } else if (o.command == "create-month") {
+        arguments(1);
+        create(s, monthDatabase(o, o.arguments[0]), server::DatabaseKind::Monthly, o.replace, out);
+    } else if (o.command == "load") {
+        arguments(1);
+        std::optional<std::string> month;
+        if (o.values.count("--month"))
+            month = monthDatabase(o, option(o, "--month"));
+        if (month && !db::databaseExists(s, *month))
+            throw UsageError("the monthly database " + *month + " does not exist: create it first");
+        std::vector<BaseRow> rows = readBaseRowsFile(o.arguments[0]);
+        loadRows(s, rows, month);
+        out << "Loaded " << rows.size() << " rows from " << o.arguments[0] << ".\n";
+    } else if (o.command == "demo") {
+        arguments(0);
+        return demo(o, s, out);
+    } else {
+        throw UsageError(o.command.empty() ? "no command given" : "unknown command \"" + o.command + "\"");
+    }
+    return 0;
+}
+
+} // namespace
+
+int runStationTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        return run(parseOptions(args), out);
+    } catch (const UsageError& e) {
+        err << "despatchly-station: " << e.what() << "\n\n" << kUsage;
+        return 2;
+    } catch (const std::exception& e) {
+        err << "despatchly-station: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace despatchly::app

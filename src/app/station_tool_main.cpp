@@ -1,0 +1,8 @@
+#include "app/station_tool.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return despatchly::app::runStationTool(args, std::cout, std::cerr);
+}
