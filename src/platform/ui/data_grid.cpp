@@ -57,8 +57,11 @@ void DataGrid::setRowSource(std::shared_ptr<RowSource> source) {
     source_ = std::move(source);
     columns_.clear();
     if (source_) {
-        for (int c = 0; c < source_->columnCount(); ++c)
-            columns_.push_back(DataGridColumn{source_->columnName(c), source_->columnName(c)});
+        for (int c = 0; c < source_->columnCount(); ++c) {
+            DataGridColumn column;
+            column.caption = column.dataField = source_->columnName(c);
+            columns_.push_back(std::move(column));
+        }
     }
     row_ = rowCount() > 0 ? 0 : -1;
     col_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/ui/edit_buffer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/ui/text.h"
 

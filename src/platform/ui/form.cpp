@@ -15,7 +15,6 @@ Form::Form(Application& app, std::string name, FormKind kind)
 }
 
 Form::~Form() {
-    destroying_ = true;
     app_.removeForm(*this);
 }
 

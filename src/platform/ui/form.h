@@ -173,7 +173,6 @@ private:
     unsigned focusMoves_ = 0;
     Control* keyTarget_ = nullptr; // the control that had the focus at KeyDown
     bool swallowKeyPress_ = false;
-    bool destroying_ = false;
 };
 
 } // namespace despatchly::ui

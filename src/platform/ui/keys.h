@@ -40,7 +40,6 @@ constexpr int F9 = 120;
 constexpr int F10 = 121;
 constexpr int F11 = 122;
 constexpr int F12 = 123;
-constexpr int letter(char upper) { return upper; }
 } // namespace key
 
 // The Shift argument of KeyDown and KeyUp: a mask of these.

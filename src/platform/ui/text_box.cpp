@@ -1,6 +1,7 @@
 #include "platform/ui/text_box.h"
 
 #include "platform/ui/application.h"
+#include "platform/ui/error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
@@ -69,7 +70,7 @@ void TextBox::setSelLength(int length) {
 void TextBox::setSelText(const std::string& text) { edited(buffer_.insert(text, 0)); }
 
 void TextBox::setMaxLength(int length) {
-    if (length < 0) throw std::invalid_argument("MaxLength below 0");
+    if (length < 0) throw invalidPropertyValue();
     assign(maxLength_, length, Prop::Style);
 }
 
