@@ -69,9 +69,13 @@ Form* Application::activeForm() const {
     return activation_.empty() ? nullptr : activation_.back();
 }
 
-void Application::addForm(Form& form) { forms_.push_back(&form); }
+void Application::addForm(Form& form) {
+    forms_.push_back(&form);
+    if (frontEnd_) frontEnd_->formCreated(form);
+}
 
 void Application::removeForm(Form& form) {
+    if (frontEnd_) frontEnd_->formDestroyed(form);
     std::erase(forms_, &form);
     std::erase(activation_, &form);
     std::erase(modal_, &form);

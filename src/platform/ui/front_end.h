@@ -43,6 +43,11 @@ public:
     // A drawing surface of the given size in pixels for a picture box.
     virtual std::unique_ptr<gfx::Surface> createSurface(int widthPixels, int heightPixels) = 0;
 
+    // A form object was made, or is being destroyed (its controls still
+    // exist then). A front end with windows follows the forms from here.
+    virtual void formCreated(Form&) {}
+    virtual void formDestroyed(Form&) {}
+
     // The screen's size in twips.
     virtual int screenWidth() { return 1024 * 15; }
     virtual int screenHeight() { return 768 * 15; }

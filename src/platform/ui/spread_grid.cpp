@@ -143,6 +143,11 @@ void SpreadGrid::clearRange(int col, int row, int col2, int row2) {
     notify(Prop::Cells);
 }
 
+const std::string& SpreadGrid::editText() const {
+    static const std::string none;
+    return editing_ ? editing_->text() : none;
+}
+
 bool SpreadGrid::editable(int col, int row) const {
     if (col < 1 || row < 1) return false;
     if (protect_ && locked(col, row)) return false;

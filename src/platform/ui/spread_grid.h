@@ -72,6 +72,8 @@ public:
     void clearRange(int col, int row, int col2, int row2);
 
     bool isEditing() const { return editing_.has_value(); }
+    // What has been typed into the active cell so far while it is edited.
+    const std::string& editText() const;
 
     std::function<void(int col, int row, bool starting, bool changeMade)> onEditMode;
     std::function<void(int col, int row)> onButtonClicked;
