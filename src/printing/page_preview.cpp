@@ -111,6 +111,7 @@ void clsPagePreview::pStartDoc() {
 }
 
 void clsPagePreview::savePage() {
+    if (mOptions.previewPageFinished) mOptions.previewPageFinished(mPageIndex, *mCanvas);
     try {
         const std::filesystem::path file = mPages.file(mPageIndex);
         if (!file.empty() && mCanvas->save(file)) mPages.written(mPageIndex);

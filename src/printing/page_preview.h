@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gfx/image_surface.h"
 #include "platform/gfx/picture.h"
 #include "platform/gfx/printers.h"
 #include "platform/gfx/surface.h"
@@ -37,6 +38,8 @@ public:
     struct Options {
         double previewPixelsPerInch = 96; // resolution of the page images
         PreviewWindowFactory previewWindow; // none: the preview is written but not shown
+        // Told of every preview page when it is finished, before it is saved.
+        std::function<void(int pageIndex, const gfx::ImageSurface& canvas)> previewPageFinished;
     };
 
     explicit clsPagePreview(gfx::Printers& printers);
