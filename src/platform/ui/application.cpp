@@ -104,6 +104,7 @@ void Application::popModal(Form& form) {
 void Application::timerChanged(Timer& timer) {
     if (timer.isRunning()) timers_[&timer] = clock_->elapsed() + std::chrono::milliseconds(timer.interval());
     else timers_.erase(&timer);
+    if (frontEnd_) frontEnd_->timersChanged();
 }
 
 std::optional<std::chrono::milliseconds> Application::nextTimerDue() const {

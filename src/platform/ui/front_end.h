@@ -48,6 +48,10 @@ public:
     virtual void formCreated(Form&) {}
     virtual void formDestroyed(Form&) {}
 
+    // A timer started, stopped or was set again: nextTimerDue() may have
+    // moved. A front end with its own event loop sets its wake-up from here.
+    virtual void timersChanged() {}
+
     // The screen's size in twips.
     virtual int screenWidth() { return 1024 * 15; }
     virtual int screenHeight() { return 768 * 15; }
