@@ -1,0 +1,102 @@
+#include "platform/qt/control_adapter.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPalette>
+
+#include "platform/qt/conversions.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/key_input.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+namespace despatchly::qtui {
+
+ControlAdapter::ControlAdapter(FormWindow& window, ui::Control& control, QWidget* widget)
+    : window_(window), control_(control), widget_(widget) {
+    widget_->setObjectName(toQt(control.displayName()));
+    widget_->setFocusPolicy(control.isFocusKind() ? Qt::ClickFocus : Qt::NoFocus);
+    widget_->setContextMenuPolicy(Qt::NoContextMenu);
+    watch(widget_);
+}
+
+ControlAdapter::~ControlAdapter() {
+    if (subscription_) control_.unsubscribe(subscription_);
+    for (const auto& part : watched_)
+        if (part) part->removeEventFilter(this);
+}
+
+void ControlAdapter::start() {
+    place();
+    for (const auto prop : {ui::Prop::Visible, ui::Prop::Enabled, ui::Prop::Colors, ui::Prop::Font, ui::Prop::ToolTip,
+                            ui::Prop::Caption, ui::Prop::Text, ui::Prop::Style, ui::Prop::Items, ui::Prop::Value,
+                            ui::Prop::ListIndex, ui::Prop::Selection, ui::Prop::Picture, ui::Prop::Layout,
+                            ui::Prop::Cells, ui::Prop::Current, ui::Prop::Repaint})
+        reshow(prop);
+    subscription_ = control_.subscribe([this](ui::Prop prop) { reshow(prop); });
+}
+
+void ControlAdapter::reshow(ui::Prop prop) {
+    if (!widget_) return;
+    FlagScope scope(updating_);
+    show(prop);
+}
+
+void ControlAdapter::place() {
+    QWidget* parent = window_.parentFor(control_);
+    if (widget_->parentWidget() != parent) widget_->setParent(parent);
+    widget_->setGeometry(ui::toPixels(control_.left()), ui::toPixels(control_.top()), ui::toPixels(control_.width()),
+                         ui::toPixels(control_.height()));
+    widget_->setVisible(control_.visible());
+}
+
+void ControlAdapter::show(ui::Prop prop) {
+    switch (prop) {
+    case ui::Prop::Geometry:
+    case ui::Prop::Layout: place(); break;
+    case ui::Prop::Visible: widget_->setVisible(control_.visible()); break;
+    case ui::Prop::Enabled: widget_->setEnabled(control_.enabled()); break;
+    case ui::Prop::Colors: showColors(); break;
+    case ui::Prop::Font: widget_->setFont(toQFont(control_.font())); break;
+    case ui::Prop::ToolTip: widget_->setToolTip(toQt(control_.toolTip())); break;
+    default: break;
+    }
+}
+
+void ControlAdapter::showColors() {
+    QPalette palette = widget_->palette();
+    const QColor back = toQColor(control_.backColor());
+    const QColor fore = toQColor(control_.foreColor());
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, fore);
+    widget_->setPalette(palette);
+}
+
+void ControlAdapter::watch(QWidget* part) {
+    part->installEventFilter(this);
+    watched_.emplace_back(part);
+}
+
+void ControlAdapter::userFocused() {
+    guarded([this] {
+        if (!control_.form().userFocus(control_)) window_.refocusLater();
+    });
+}
+
+bool ControlAdapter::eventFilter(QObject* watched, QEvent* event) {
+    (void)watched;
+    if (event->type() == QEvent::FocusIn) {
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::MouseFocusReason:
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+        case Qt::ActiveWindowFocusReason: userFocused(); break;
+        default: break;
+        }
+        return false;
+    }
+    return routeKeyEvent(control_.form(), event);
+}
+
+} // namespace despatchly::qtui

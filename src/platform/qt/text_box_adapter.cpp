@@ -1,0 +1,110 @@
+// Text boxes. The model owns the text: keys reach the model before the
+// widget, and the widget only shows the model's text and selection. A caret
+// moved or a selection made with the mouse goes back to the model.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <limits>
+
+#include "platform/qt/adapters.h"
+#include "platform/qt/text_positions.h"
+
+namespace despatchly::qtui {
+namespace {
+
+class TextBoxAdapter final : public ControlAdapter {
+public:
+    TextBoxAdapter(FormWindow& window, ui::TextBox& box)
+        : ControlAdapter(window, box, makeWidget(box)), box_(box), multiLine_(box.multiLine()) {
+        if (multiLine_) {
+            auto* edit = static_cast<QPlainTextEdit*>(widget());
+            edit->setAcceptDrops(false);
+            edit->setUndoRedoEnabled(false);
+            QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [this] { selectionFromUser(); });
+        } else {
+            auto* edit = static_cast<QLineEdit*>(widget());
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            edit->setDragEnabled(false);
+            edit->setAcceptDrops(false);
+            QObject::connect(edit, &QLineEdit::cursorPositionChanged, this, [this] { selectionFromUser(); });
+            QObject::connect(edit, &QLineEdit::selectionChanged, this, [this] { selectionFromUser(); });
+        }
+    }
+
+protected:
+    void show(ui::Prop prop) override {
+        switch (prop) {
+        case ui::Prop::Text:
+        case ui::Prop::Style: showText(); [[fallthrough]];
+        case ui::Prop::Selection: showSelection(); break;
+        default: ControlAdapter::show(prop); break;
+        }
+    }
+
+private:
+    static QWidget* makeWidget(const ui::TextBox& box) {
+        if (box.multiLine()) return new QPlainTextEdit;
+        return new QLineEdit;
+    }
+
+    void showText() {
+        const QString text = shownText(box_.displayText(), multiLine_);
+        if (multiLine_) {
+            auto* edit = static_cast<QPlainTextEdit*>(widget());
+            if (edit->toPlainText() != text) edit->setPlainText(text);
+        } else {
+            auto* edit = static_cast<QLineEdit*>(widget());
+            if (edit->text() != text) edit->setText(text);
+        }
+    }
+
+    void showSelection() {
+        const std::string& text = box_.displayText();
+        const int start = toShownPosition(text, box_.selStart(), multiLine_);
+        const int end = toShownPosition(text, box_.selStart() + box_.selLength(), multiLine_);
+        if (multiLine_) {
+            auto* edit = static_cast<QPlainTextEdit*>(widget());
+            QTextCursor cursor = edit->textCursor();
+            cursor.setPosition(start);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+        } else {
+            auto* edit = static_cast<QLineEdit*>(widget());
+            if (end > start) edit->setSelection(start, end - start);
+            else edit->setCursorPosition(start);
+        }
+    }
+
+    void selectionFromUser() {
+        int start = 0;
+        int end = 0;
+        if (multiLine_) {
+            const QTextCursor cursor = static_cast<QPlainTextEdit*>(widget())->textCursor();
+            start = cursor.selectionStart();
+            end = cursor.selectionEnd();
+        } else {
+            const auto* edit = static_cast<QLineEdit*>(widget());
+            start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+            end = edit->hasSelectedText() ? edit->selectionEnd() : start;
+        }
+        fromUser([&] {
+            const std::string text = box_.displayText();
+            const int from = toModelPosition(text, start, multiLine_);
+            const int to = toModelPosition(text, end, multiLine_);
+            if (from == box_.selStart() && to - from == box_.selLength()) return;
+            box_.setSelStart(from);
+            box_.setSelLength(to - from);
+        });
+    }
+
+    ui::TextBox& box_;
+    bool multiLine_;
+};
+
+} // namespace
+
+std::unique_ptr<ControlAdapter> makeTextBoxAdapter(FormWindow& window, ui::TextBox& box) {
+    return std::make_unique<TextBoxAdapter>(window, box);
+}
+
+} // namespace despatchly::qtui

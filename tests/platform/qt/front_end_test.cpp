@@ -1,0 +1,338 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/front_end.h"
+#include "platform/ui/ui.h"
+#include "qt_app.h"
+#include "support/scratch_folders.h"
+
+namespace despatchly::qtui {
+namespace {
+
+using ui::Prop;
+
+// An entry form as the screens build them: a code field that upper-cases
+// what is typed and refuses '#', a label, a check box and two buttons.
+struct EntryForm : ui::Form {
+    explicit EntryForm(ui::Application& app) : Form(app, "frmEntry") {
+        setCaption("Entry");
+        move(0, 0, 6000, 3000);
+        lblCode.setCaption("&Code");
+        lblCode.move(120, 120, 1200, 300);
+        txtCode.move(1440, 120, 2400, 315);
+        txtName.move(1440, 600, 2400, 315);
+        chkActive.setCaption("Active");
+        chkActive.move(1440, 1080, 1800, 315);
+        cmdSave.setCaption("&Save");
+        cmdSave.setDefault(true);
+        cmdSave.move(1440, 1800, 1200, 375);
+        cmdClose.setCaption("Close");
+        cmdClose.setCancel(true);
+        cmdClose.move(2880, 1800, 1200, 375);
+
+        txtCode.onKeyDown = [this](int& keyCode, int shift) { log.push_back("KeyDown " + std::to_string(keyCode) + "/" + std::to_string(shift)); };
+        txtCode.onKeyPress = [this](int& keyAscii) {
+            log.push_back("KeyPress " + std::to_string(keyAscii));
+            if (keyAscii == '#') keyAscii = 0;
+            if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
+        };
+        txtCode.onKeyUp = [this](int& keyCode, int) { log.push_back("KeyUp " + std::to_string(keyCode)); };
+        txtCode.onChange = [this] { log.push_back("Change " + txtCode.text()); };
+        for (ui::Control* field : {static_cast<ui::Control*>(&txtCode), static_cast<ui::Control*>(&txtName)}) {
+            field->onGotFocus = [this, field] { log.push_back("GotFocus " + field->name()); };
+            field->onLostFocus = [this, field] { log.push_back("LostFocus " + field->name()); };
+        }
+    }
+
+    ui::Label& lblCode = add<ui::Label>("lblCode");
+    ui::TextBox& txtCode = add<ui::TextBox>("txtCode");
+    ui::TextBox& txtName = add<ui::TextBox>("txtName");
+    ui::CheckBox& chkActive = add<ui::CheckBox>("chkActive");
+    ui::CommandButton& cmdSave = add<ui::CommandButton>("cmdSave");
+    ui::CommandButton& cmdClose = add<ui::CommandButton>("cmdClose");
+    std::vector<std::string> log;
+};
+
+// Runs `action` once the next modal dialog is up, with that dialog.
+void whenModalShows(std::function<void(QWidget&)> action) {
+    QTimer::singleShot(0, [action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr) << "no modal dialog is shown";
+        action(*modal);
+    });
+}
+
+// Lets Qt run until `done` holds or five seconds pass.
+bool waitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) QTest::qWait(5);
+    return done();
+}
+
+class QtFrontEndTest : public ::testing::Test {
+protected:
+    template <class T>
+    T* widget(ui::Form& form, const char* name) {
+        FormWindow* window = frontEnd.windowOf(form);
+        if (!window) return nullptr;
+        return window->window()->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    QApplication& qt = testing::qtApplication();
+    despatchly::testing::ScratchFolders folders;
+    ui::Application app{"Despatchly"};
+    QtFrontEnd frontEnd{app};
+};
+
+TEST_F(QtFrontEndTest, KeysReachTheModelFirstAndTheWidgetShowsWhatTheHandlersMadeOfThem) {
+    EntryForm form(app);
+    form.show();
+    auto* edit = widget<QLineEdit>(form, "txtCode");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(waitFor([&] { return edit->hasFocus(); }));
+    form.log.clear();
+
+    QTest::keyClicks(edit, "a#b");
+    EXPECT_EQ(form.txtCode.text(), "AB");
+    EXPECT_EQ(edit->text(), "AB");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    const std::vector<std::string> expected{
+        "KeyDown 65/0", "KeyPress 97", "Change A", "KeyUp 65",
+        "KeyDown 51/0", "KeyPress 35", "KeyUp 51",  // '#' (on Shift+3; QTest holds no Shift), refused
+        "KeyDown 66/0", "KeyPress 98", "Change AB", "KeyUp 66",
+    };
+    EXPECT_EQ(form.log, expected);
+
+    // Caret keys and Backspace are the model's edits too.
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(form.txtCode.text(), "B");
+    EXPECT_EQ(edit->text(), "B");
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
+TEST_F(QtFrontEndTest, PropertyChangesOfTheModelShowAtOnce) {
+    EntryForm form(app);
+    form.show();
+    auto* label = widget<QLabel>(form, "lblCode");
+    auto* edit = widget<QLineEdit>(form, "txtCode");
+    auto* check = widget<QCheckBox>(form, "chkActive");
+    auto* save = widget<QPushButton>(form, "cmdSave");
+    ASSERT_TRUE(label && edit && check && save);
+
+    EXPECT_EQ(label->text(), "Code");
+    EXPECT_EQ(save->text(), "&Save");
+    EXPECT_EQ(edit->geometry(), QRect(96, 8, 160, 21)); // twips at 15 to the pixel
+
+    form.txtCode.setText("KOL123");
+    form.txtCode.setSelStart(3);
+    form.txtCode.setSelLength(3);
+    EXPECT_EQ(edit->text(), "KOL123");
+    EXPECT_EQ(edit->selectedText(), "123");
+    form.txtCode.setBackColor(ui::colors::Editing);
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(106, 251, 248));
+    form.lblCode.setCaption("Area");
+    EXPECT_EQ(label->text(), "Area");
+    form.chkActive.setChecked(true);
+    EXPECT_EQ(check->checkState(), Qt::Checked);
+    form.cmdSave.setEnabled(false);
+    EXPECT_FALSE(save->isEnabled());
+    form.lblCode.setVisible(false);
+    EXPECT_FALSE(label->isVisible());
+    form.txtName.move(1500, 1500, 3000, 300);
+    EXPECT_EQ(widget<QLineEdit>(form, "txtName")->geometry(), QRect(100, 100, 200, 20));
+    form.setCaption("Entry - Edit");
+    EXPECT_EQ(frontEnd.windowOf(form)->window()->windowTitle(), "Entry - Edit");
+}
+
+TEST_F(QtFrontEndTest, ClicksAndTabMoveTheFocusThroughTheModel) {
+    EntryForm form(app);
+    form.show();
+    auto* code = widget<QLineEdit>(form, "txtCode");
+    auto* name = widget<QLineEdit>(form, "txtName");
+    ASSERT_TRUE(waitFor([&] { return code->hasFocus(); }));
+    form.log.clear();
+
+    QTest::mouseClick(name, Qt::LeftButton);
+    EXPECT_EQ(form.activeControl(), &form.txtName);
+    EXPECT_TRUE(name->hasFocus());
+    QTest::keyClick(name, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form.activeControl(), &form.txtCode);
+    EXPECT_TRUE(code->hasFocus());
+    // Shift+Tab: Tab moved the focus at KeyDown, so both keys come up in
+    // the field that has it now.
+    const std::vector<std::string> expected{"LostFocus txtCode", "GotFocus txtName", "LostFocus txtName",
+                                            "GotFocus txtCode", "KeyUp 9", "KeyUp 16"};
+    EXPECT_EQ(form.log, expected);
+
+    // A check box clicked with the mouse toggles in the model.
+    QTest::mouseClick(widget<QCheckBox>(form, "chkActive"), Qt::LeftButton, {}, QPoint(6, 10)); // on the box
+    EXPECT_TRUE(form.chkActive.checked());
+    EXPECT_EQ(form.activeControl(), &form.chkActive);
+}
+
+TEST_F(QtFrontEndTest, AMessageBoxShowsTheModelsButtonsAndIsAnswered) {
+    EntryForm form(app);
+    std::vector<ui::MsgResult> answers;
+    form.cmdSave.onClick = [&] {
+        answers.push_back(app.msgBox("Save the run sheet?", ui::MsgIcon::Question, "", ui::MsgButtons::YesNo, 2));
+    };
+    form.show();
+    auto* edit = widget<QLineEdit>(form, "txtCode");
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }));
+
+    QString title, text;
+    bool noIsDefault = false;
+    whenModalShows([&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Return); // Enter takes the default button
+    });
+    QTest::keyClick(edit, Qt::Key_Return); // Enter clicks the form's Default button
+    whenModalShows([](QWidget& modal) {
+        qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::Yes)->click();
+    });
+    QTest::mouseClick(widget<QPushButton>(form, "cmdSave"), Qt::LeftButton);
+
+    EXPECT_EQ(title, "Despatchly");
+    EXPECT_EQ(text, "Save the run sheet?");
+    EXPECT_TRUE(noIsDefault);
+    EXPECT_EQ(answers, (std::vector{ui::MsgResult::No, ui::MsgResult::Yes}));
+}
+
+TEST_F(QtFrontEndTest, AModalFormIsAModalDialogAndShowReturnsWhenItIsHidden) {
+    EntryForm main(app);
+    EntryForm dialog(app);
+    dialog.cmdClose.onClick = [&] { dialog.hide(); };
+    std::vector<std::string> log;
+    main.cmdSave.onClick = [&] {
+        dialog.show(ui::ShowMode::Modal);
+        log.push_back("Show returned");
+    };
+    main.show();
+
+    whenModalShows([&](QWidget& modal) {
+        log.push_back("modal up: " + modal.objectName().toStdString());
+        EXPECT_EQ(modal.windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(app.activeForm(), &dialog);
+        // Esc in the dialog's field clicks its Cancel button.
+        QTest::keyClick(widget<QLineEdit>(dialog, "txtCode"), Qt::Key_Escape);
+    });
+    QTest::mouseClick(widget<QPushButton>(main, "cmdSave"), Qt::LeftButton);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"modal up: frmEntry", "Show returned"}));
+    EXPECT_FALSE(frontEnd.windowOf(dialog)->window()->isVisible());
+    EXPECT_TRUE(frontEnd.windowOf(main)->window()->isVisible());
+}
+
+TEST_F(QtFrontEndTest, AScreenshotOfTheWindowIsSavedAsPng) {
+    EntryForm form(app);
+    form.show();
+    form.txtCode.setText("KOL123");
+    QMainWindow* window = frontEnd.windowOf(form)->window();
+    ASSERT_TRUE(waitFor([&] { return window->isVisible(); }));
+
+    const QImage shot = window->grab().toImage();
+    const QString scratch = QString::fromStdString((folders.root() / "entry-form.png").string());
+    ASSERT_TRUE(shot.save(scratch, "PNG"));
+    // A copy beside the test for a developer to look at.
+    shot.save(QDir::current().filePath("entry-form.png"), "PNG");
+
+    const QImage read(scratch);
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(read.size(), window->size());
+    EXPECT_EQ(read.size(), QSize(400, 200));
+}
+
+TEST_F(QtFrontEndTest, MdiChildrenLiveInTheParentsAreaAndTheMenuRunsTheModelsHandlers) {
+    ui::Form parent(app, "frmMain", ui::FormKind::MdiParent);
+    parent.setCaption("Despatchly");
+    auto& file = parent.menu().add("mnuFile", "&File");
+    auto& open = file.add("mnuOpen", "&Open", ui::Shortcut{ui::key::F2, 0});
+    file.add("mnuExit", "&Exit").onClick = [&] { parent.unload(); };
+    EntryForm child(app);
+    child.setMdiParent(&parent);
+    // EntryForm is a normal form; make an MDI child of the same make.
+    ui::Form mdiChild(app, "frmChild", ui::FormKind::MdiChild);
+    mdiChild.setMdiParent(&parent);
+    int opened = 0;
+    open.onClick = [&] {
+        ++opened;
+        mdiChild.show();
+    };
+    parent.show();
+
+    QMainWindow* window = frontEnd.windowOf(parent)->window();
+    const auto menus = window->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), "&File");
+    const auto items = menus[0]->menu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), "&Open\tF2");
+
+    items[0]->trigger();
+    EXPECT_EQ(opened, 1);
+    QMdiArea* area = frontEnd.windowOf(parent)->mdiArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_TRUE(area->subWindowList()[0]->isVisible());
+
+    // The menu's shortcut reaches the model as a key on the parent.
+    QTest::keyClick(window, Qt::Key_F2);
+    EXPECT_EQ(opened, 2);
+
+    open.setEnabled(false);
+    EXPECT_FALSE(items[0]->isEnabled());
+    items[1]->trigger();
+    EXPECT_FALSE(parent.isLoaded());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(QtFrontEndTest, TimersOfTheModelFireFromTheEventLoop) {
+    EntryForm form(app);
+    auto& tick = form.add<ui::Timer>("tmrClock");
+    int ticks = 0;
+    tick.onTimer = [&] { ++ticks; };
+    tick.setInterval(20);
+    form.show();
+    EXPECT_TRUE(waitFor([&] { return ticks >= 3; }));
+    tick.setEnabled(false);
+    const int stopped = ticks;
+    QTest::qWait(80);
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST_F(QtFrontEndTest, ControlsAddedAfterTheWindowWasMadeAreShownToo) {
+    EntryForm form(app);
+    form.show();
+    auto& list = form.add<ui::ListBox>("lstArea");
+    list.addItem("KOL");
+    list.addItem("DEL");
+    list.setListIndex(1);
+    auto* view = widget<QWidget>(form, "lstArea");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+}
+
+} // namespace
+} // namespace despatchly::qtui
