@@ -92,6 +92,9 @@ void clsPagePreview::pStartDoc() {
         return;
     }
 
+    // Nothing is drawn on the printer while previewing: it gets its own unit
+    // back at once, so prints that measure in it are not thrown off later.
+    device.setScaleMode(mSavedPrinterScaleMode);
     mWindow.reset();
     mPages.begin();
     mCanvas = std::make_unique<PreviewCanvas>(mPaperWidth, mPaperHeight, mOptions.previewPixelsPerInch,

@@ -12,7 +12,6 @@
 #include "platform/gfx/print_error.h"
 #include "printing/page_preview.h"
 #include "printing/preview_canvas.h"
-#include "printing/print_preview_module.h"
 #include "printing_fixture.h"
 
 namespace despatchly::printing {
@@ -235,12 +234,14 @@ TEST_F(PagePreviewTest, APreviewWritesOnePageFilePerPageInItsOwnFolderAndShowsTh
 
 TEST_F(PagePreviewTest, PagesNotShownAreRemovedWithTheEngine) {
     fs::path folder;
+    const gfx::ScaleMode printerUnit = laser->scaleMode();
     {
         clsPagePreview engine(printers, options());
         engine.SendToPrinter(false);
         engine.pStartDoc();
         engine.pPrint("Only page");
         engine.pEndDoc();
+        EXPECT_EQ(laser->scaleMode(), printerUnit);
         folder = engine.previewPages().folder();
         ASSERT_TRUE(fs::exists(folder / "PPview0.bmp"));
         // A second document starts afresh in a folder of its own.
