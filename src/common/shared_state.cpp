@@ -10,7 +10,8 @@ namespace despatchly::common {
 
 #define DESPATCHLY_SHARED_TEXTS(X)                                                                             \
     X(gAppTitle) X(gStationCode) X(gInvoiceStationCode) X(gDrsPrefix) X(gAdminDatabase) X(gAdminDatabase2)     \
-    X(gMonthDatabase) X(gServerName) X(gDbUser) X(gDbPassword) X(gDbProvider) X(gAppVersion)                   \
+    X(gMonthDatabase) X(gServerName) X(gDbUser) X(gDbPassword) X(gDbProvider) X(gDbEngine) X(gDbPort)        \
+    X(gDbServerDatabase) X(gAppVersion)                   \
     X(gLateArrivalTime) X(gGstStatus) X(gCompanyName) X(gCompanyCity) X(gCompanyGstId) X(gCompanyAddress1)     \
     X(gCompanyAddress2) X(gMainBranchName) X(gMainBranchPhone) X(gBranchCode) X(gBranchName) X(gBranchPhone)   \
     X(gUserName) X(gMachineId) X(gUserCategory) X(gUserBranchCode) X(gUserBranchName) X(gUserBranchMobile)     \

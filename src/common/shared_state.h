@@ -36,6 +36,12 @@ extern std::string gServerName;
 extern std::string gDbUser;
 extern std::string gDbPassword;  // handed only to the database engine: never show or log it
 extern std::string gDbProvider;
+// Where the databases are beyond the server name: the engine ("SQLITE" or
+// "POSTGRES"), the server's port and the server database holding the
+// station's schemas (PostgreSQL).
+extern std::string gDbEngine;
+extern std::string gDbPort;
+extern std::string gDbServerDatabase;
 extern std::string gAppVersion;
 extern int gMaxConsignmentLength;
 extern double gDefaultWeight;

@@ -4,7 +4,14 @@
 
 namespace despatchly::server {
 
-void installRoutines(db::RoutineRegistry& registry) { installNumberSeriesRoutines(registry); }
+void installRoutines(db::RoutineRegistry& registry) {
+    installNumberSeriesRoutines(registry);
+    installRunsheetNumberingRoutines(registry);
+    installReferenceNumberRoutines(registry);
+    installDeletionLogRoutines(registry);
+    installDrsRoutines(registry);
+    installTaxFunctions(registry);
+}
 
 void requireParameterCount(std::string_view routine, const std::vector<db::Parameter>& parameters,
                            std::size_t count) {
@@ -20,6 +27,48 @@ std::string textInput(std::string_view routine, const std::vector<db::Parameter>
         throw db::DbError(db::DbError::Code::NullValue,
                           std::string(routine) + ": parameter " + std::to_string(index + 1) + " is Null");
     return v.asText();
+}
+
+namespace {
+
+const db::Value& requiredInput(std::string_view routine, const std::vector<db::Parameter>& parameters,
+                               std::size_t index) {
+    const db::Value& v = parameters.at(index).value;
+    if (v.isNull())
+        throw db::DbError(db::DbError::Code::NullValue,
+                          std::string(routine) + ": parameter " + std::to_string(index + 1) + " is Null");
+    return v;
+}
+
+} // namespace
+
+std::int64_t integerInput(std::string_view routine, const std::vector<db::Parameter>& parameters,
+                          std::size_t index) {
+    const db::Value& v = requiredInput(routine, parameters, index);
+    if (v.kind() == db::Value::Kind::Real || v.kind() == db::Value::Kind::Decimal)
+        return std::int64_t(v.asDouble());
+    return v.asInteger();
+}
+
+double realInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index) {
+    return requiredInput(routine, parameters, index).asDouble();
+}
+
+db::DateTime dateInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index) {
+    const db::Value& v = requiredInput(routine, parameters, index);
+    if (v.kind() == db::Value::Kind::Text) {
+        std::optional<db::DateTime> parsed = db::DateTime::parse(v.asText());
+        if (!parsed)
+            throw db::DbError(db::DbError::Code::Conversion, std::string(routine) + ": parameter " +
+                                                                 std::to_string(index + 1) + " \"" + v.asText() +
+                                                                 "\" is not a date");
+        return *parsed;
+    }
+    return v.asDateTime();
+}
+
+std::string optionalTextInput(const std::vector<db::Parameter>& parameters, std::size_t index) {
+    return parameters.at(index).value.asText();
 }
 
 } // namespace despatchly::server

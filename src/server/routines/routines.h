@@ -15,8 +15,19 @@ void installRoutines(db::RoutineRegistry& registry = db::routines());
 void requireParameterCount(std::string_view routine, const std::vector<db::Parameter>& parameters,
                            std::size_t count);
 std::string textInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index);
+std::int64_t integerInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index);
+double realInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index);
+// A date or date and time, given as such or as text ("2025-01-31 14:05:09").
+db::DateTime dateInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index);
+// Text where a Null is allowed and reads "".
+std::string optionalTextInput(const std::vector<db::Parameter>& parameters, std::size_t index);
 
 // The declaration files of the routines.
 void installNumberSeriesRoutines(db::RoutineRegistry& registry);
+void installRunsheetNumberingRoutines(db::RoutineRegistry& registry);
+void installReferenceNumberRoutines(db::RoutineRegistry& registry);
+void installDeletionLogRoutines(db::RoutineRegistry& registry);
+void installDrsRoutines(db::RoutineRegistry& registry);
+void installTaxFunctions(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server

@@ -15,6 +15,8 @@ Catalog build() {
     Catalog c;
     declareAdminTables(c);
     declareMasterTables(c);
+    declareRunsheetTables(c);
+    declareShellTables(c);
     return c;
 }
 

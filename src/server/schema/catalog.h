@@ -30,6 +30,8 @@ const Catalog& catalog();
 // The declaration files.
 void declareAdminTables(Catalog& catalog);
 void declareMasterTables(Catalog& catalog);
+void declareRunsheetTables(Catalog& catalog);
+void declareShellTables(Catalog& catalog);
 
 // The seventeen rights columns of LoginMaster, in the order login reads them.
 const std::vector<std::string>& userRightColumns();

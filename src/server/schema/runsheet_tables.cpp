@@ -1,0 +1,90 @@
+// The run sheet records of every monthly database: the header of each saved
+// run sheet and its lines, pending lines included.
+
+#include "server/schema/catalog.h"
+
+namespace despatchly::server {
+
+namespace {
+
+constexpr DatabaseKind kMonthly = DatabaseKind::Monthly;
+
+} // namespace
+
+void declareRunsheetTables(Catalog& catalog) {
+    catalog.add(Table{"RunsheetMaster",
+                      kMonthly,
+                      {integerColumn("RunsheetNo").required(), dateColumn("RunsheetDate").required(),
+                       textColumn("AreaCode", 10), textColumn("StaffCode", 30), textColumn("RunsheetMode", 20),
+                       integerColumn("LoadDetails"), integerColumn("DocumentsCount").defaultsTo("0"),
+                       textColumn("BranchCode", 15), textColumn("MachineId", 30), textColumn("CreateUser", 30),
+                       dateTimeColumn("CreateDate"), textColumn("ModiUser", 30), dateTimeColumn("ModiDate"),
+                       textColumn("Contact_Name", 50), textColumn("Contact_No", 20), textColumn("Vehicle_Type", 30),
+                       integerColumn("DelvyPoint"), textColumn("LastDelvyTime", 20)},
+                      {"RunsheetNo", "RunsheetDate"},
+                      {}});
+
+    // A pending line carries RunsheetNo 0 and RunsheetPrintStatus 0 until the
+    // server's numbering gives it its run sheet.
+    catalog.add(Table{
+        "RunsheetDetails",
+        kMonthly,
+        {identityColumn("LineId"),
+         integerColumn("RunsheetNo").required().defaultsTo("0"),
+         dateColumn("RunsheetDate").required(),
+         textColumn("AreaCode", 10),
+         textColumn("StaffCode", 30),
+         textColumn("Origin", 10),
+         bigintColumn("ConsignmentNo"),
+         textColumn("ConsigneeName", 60),
+         textColumn("ConsigneeAddress1", 60),
+         textColumn("ConsigneeAddress2", 60),
+         textColumn("ConsignorName", 60),
+         textColumn("ConsignorAddress1", 60),
+         textColumn("ConsignorAddress2", 60),
+         integerColumn("GroupNo"),
+         integerColumn("SerialNo"),
+         textColumn("DeliveryStatus", 1).defaultsTo("'D'"),
+         textColumn("ReasonCode", 10),
+         textColumn("RCode", 10),
+         integerColumn("LoadDetails"),
+         textColumn("RunsheetMode", 20),
+         integerColumn("RunsheetPrintStatus").required().defaultsTo("0"),
+         textColumn("Remarks", 100),
+         textColumn("EntryTime", 20),
+         textColumn("CreateUser", 30),
+         dateTimeColumn("CreateDate"),
+         textColumn("MachineId", 30),
+         textColumn("ModiUser", 30),
+         dateTimeColumn("ModiDate"),
+         decimalColumn("Weight", 12, 3),
+         integerColumn("NoOfPcs"),
+         textColumn("Mobile_No", 20),
+         integerColumn("RS_SMS_Status").defaultsTo("0"),
+         integerColumn("SMS_STATUS").defaultsTo("0"),
+         integerColumn("SMS_SENT").defaultsTo("0"),
+         decimalColumn("COD_AMOUNT", 12, 2).defaultsTo("0"),
+         textColumn("PCode", 10),
+         textColumn("Ver_No", 20),
+         textColumn("BranchCode", 15),
+         integerColumn("PageNo"),
+         bigintColumn("Bar_RSNo"),
+         integerColumn("Transfer_Status"),
+         integerColumn("ND_Transfer_Status"),
+         integerColumn("BLR_DS_UPDATE_STATUS"),
+         dateColumn("ReturnPODDate"),
+         dateTimeColumn("PODScanTime"),
+         textColumn("AreaName", 30),
+         integerColumn("DRSNo"),
+         integerColumn("DRSSlNo"),
+         textColumn("DRS_ReceivedBy", 50),
+         integerColumn("CARGO_INV_STATUS").defaultsTo("0"),
+         bigintColumn("INV_NO"),
+         dateColumn("INV_DATE"),
+         decimalColumn("DELVY_AMOUNT", 12, 2),
+         decimalColumn("CARGO_WGT", 12, 3)},
+        {},
+        {}});
+}
+
+} // namespace despatchly::server

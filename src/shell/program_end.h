@@ -1,0 +1,27 @@
+#pragma once
+
+// Ending the program at once, as the login's Exit, a branch lock and the
+// main window's Exit do: no window is asked, none of their closing events
+// run.
+
+#include <functional>
+
+namespace despatchly::ui {
+class Application;
+}
+
+namespace despatchly::shell {
+
+// What the program's event loop does when the program ends (the Qt program
+// quits its application); tests leave it empty and read ProgramEnded().
+using ProgramEndHandler = std::function<void()>;
+void SetProgramEndHandler(ProgramEndHandler handler);
+
+// Hides every window, closes the connections and the one-copy lock
+// (CloseProgram), then calls the handler. The caller returns at once.
+void EndProgram(ui::Application& app);
+// Whether EndProgram ran since the last ResetProgramEnd.
+bool ProgramEnded();
+void ResetProgramEnd();
+
+} // namespace despatchly::shell

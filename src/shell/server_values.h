@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/db/value.h"
+
+#include <string>
+
+namespace despatchly::ui {
+class Application;
+}
+
+namespace despatchly::shell {
+
+// The server's current date and time, read on the administration
+// connection; also kept in gServerDate. The entry screens' working date.
+db::DateTime GetServerDate();
+// The server's time of day as "hh:mm:ss:mmm" (24-hour clock).
+std::string GetServerTime();
+// The GST status of gMonthDatabase ("GST" when GST applies), also kept in
+// gGstStatus.
+std::string LoadGstStatus();
+// The rates of the GST_Master row with the latest EffectDate (a future one
+// included) into gIgstRate, gCgstRate and gSgstRate; returns the IGST rate.
+// An empty table gives a message and zero rates.
+double LoadGstRates(ui::Application& app);
+// The same for ServiceTax: gServiceTaxRate, gSbcTaxRate, gKkcTaxRate.
+double LoadServiceTaxRates(ui::Application& app);
+
+} // namespace despatchly::shell
