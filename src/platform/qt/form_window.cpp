@@ -44,6 +44,8 @@ FormWindow::~FormWindow() {
     form_.unsubscribe(subscription_);
     adapters_.clear();
     menuBar_.reset();
+    for (QObject* watched : {static_cast<QObject*>(window_), static_cast<QObject*>(subWindow_), static_cast<QObject*>(canvas_)})
+        if (watched) watched->removeEventFilter(this);
     delete frame();
 }
 
@@ -168,15 +170,22 @@ void FormWindow::refocusLater() {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Close && (watched == window_ || watched == subWindow_)) {
+    // Only events of live windows are looked at: a window being destroyed
+    // still sends some (Hide, ChildRemoved ...) to its filters.
+    switch (event->type()) {
+    case QEvent::Close:
+        if (watched != window_ && watched != subWindow_) return false;
         // The close box asks the form; it hides the window itself when it
         // really unloads.
         event->ignore();
         guarded([this] { form_.userClose(); });
         return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod: return routeKeyEvent(form_, event);
+    default: return false;
     }
-    if (watched == canvas_ || watched == window_) return routeKeyEvent(form_, event);
-    return false;
 }
 
 } // namespace despatchly::qtui

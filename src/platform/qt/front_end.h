@@ -41,6 +41,8 @@ public:
     std::optional<std::string> fileOpen(const ui::FileOpenDialog& dialog) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
+    void setClipboardPicture(const gfx::Picture& picture) override;
+    std::optional<ui::PrintDialogChoice> printDialog(const ui::PrintDialogRequest& request) override;
     void beep() override;
     void setMousePointer(ui::MousePointer pointer) override;
     void runModal(ui::Form& form) override;

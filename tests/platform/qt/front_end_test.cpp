@@ -1,4 +1,7 @@
 #include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QTableView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/image_surface.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/front_end.h"
 #include "platform/ui/ui.h"
@@ -332,6 +336,107 @@ TEST_F(QtFrontEndTest, ControlsAddedAfterTheWindowWasMadeAreShownToo) {
     auto* view = widget<QWidget>(form, "lstArea");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
+}
+
+
+TEST_F(QtFrontEndTest, RunEndsWhenTheMainFormIsUnloadedAndTheCloseBoxAsksTheForm) {
+    ui::Form mainForm(app, "frmMain", ui::FormKind::MdiParent);
+    auto& file = mainForm.menu().add("mnuFile", "&File");
+    file.add("mnuExit", "&Exit").onClick = [&] { mainForm.unload(); };
+    bool mayClose = false;
+    int asked = 0;
+    mainForm.onQueryUnload = [&](bool& cancel, ui::UnloadMode mode) {
+        ++asked;
+        cancel = !mayClose && mode == ui::UnloadMode::ControlMenu;
+    };
+
+    QTimer::singleShot(0, [&] {
+        QMainWindow* window = frontEnd.windowOf(mainForm)->window();
+        window->close(); // refused by QueryUnload
+        EXPECT_TRUE(mainForm.isLoaded());
+        EXPECT_TRUE(window->isVisible());
+        window->menuBar()->actions()[0]->menu()->actions()[0]->trigger(); // Exit
+    });
+    EXPECT_EQ(frontEnd.run(mainForm), 0);
+    EXPECT_FALSE(mainForm.isLoaded());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(QtFrontEndTest, AnInputBoxReturnsWhatWasTypedAndEmptyTextWhenCancelled) {
+    whenModalShows([](QWidget& modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->labelText(), "Enter the branch code");
+        EXPECT_EQ(dialog->textValue(), "KOL");
+        dialog->setTextValue("DEL");
+        dialog->accept();
+    });
+    EXPECT_EQ(app.inputBox("Enter the branch code", "", "KOL"), "DEL");
+    whenModalShows([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
+    EXPECT_EQ(app.inputBox("Enter the branch code", "", "KOL"), "");
+}
+
+TEST_F(QtFrontEndTest, GridsAndListsShowTheModelAndSendClicksAndPicksToIt) {
+    EntryForm form(app);
+    auto& grid = form.add<ui::FlexGrid>("grdRunSheet");
+    grid.move(0, 0, 4500, 1500);
+    grid.setCols(3);
+    grid.setRows(1);
+    grid.setTextMatrix(0, 1, "Consignment");
+    grid.addItem("1\tKOL1001\t2.500");
+    grid.addItem("2\tKOL1002\t1.000");
+    auto& combo = form.add<ui::ComboBox>("cboType");
+    combo.setStyle(ui::ComboStyle::DropDownList);
+    combo.addItem("Normal");
+    combo.addItem("COD");
+    int picks = 0;
+    combo.onClick = [&] { ++picks; };
+    form.show();
+
+    auto* view = widget<QTableView>(form, "grdRunSheet");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model()->rowCount(), 3);
+    EXPECT_EQ(view->model()->index(2, 1).data().toString(), "KOL1002");
+    grid.setTextMatrix(2, 2, "1.250");
+    EXPECT_EQ(view->model()->index(2, 2).data().toString(), "1.250");
+
+    const QRect cell = view->visualRect(view->model()->index(2, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(grid.row(), 2);
+    EXPECT_EQ(grid.col(), 1);
+    EXPECT_EQ(view->currentIndex(), view->model()->index(2, 1));
+    QTest::keyClick(view, Qt::Key_Up); // the model moves the current cell
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(view->currentIndex().row(), 1);
+
+    auto* box = widget<QComboBox>(form, "cboType");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->count(), 2);
+    emit box->activated(1); // the user picked "COD" in the drop-down
+    EXPECT_EQ(combo.listIndex(), 1);
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(app.activeForm()->activeControl(), &combo);
+    combo.setListIndex(0);
+    EXPECT_EQ(box->currentText(), "Normal");
+}
+
+TEST_F(QtFrontEndTest, APictureBoxShowsWhatWasDrawnOnItsSurface) {
+    EntryForm form(app);
+    auto& picture = form.add<ui::PictureBox>("picPage");
+    picture.move(0, 0, 1500, 1500);
+    form.show();
+    auto& surface = picture.surface();
+    surface.setScaleMode(gfx::ScaleMode::Pixels);
+    surface.setForeColor(gfx::rgb(200, 0, 0));
+    surface.drawBox(10, 10, 60, 60, gfx::BoxFill::ForeColor);
+    picture.refresh();
+
+    auto* shown = widget<QWidget>(form, "picPage");
+    ASSERT_NE(shown, nullptr);
+    const QImage image = shown->grab().toImage();
+    EXPECT_EQ(image.size(), QSize(100, 100));
+    EXPECT_EQ(QColor(image.pixel(30, 30)), QColor(200, 0, 0));
+    EXPECT_EQ(QColor(image.pixel(80, 80)), QColor(255, 255, 255));
 }
 
 } // namespace
