@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 #include "shell/startup.h"
 
+#include <string>
 #include <vector>
 
 namespace despatchly::shell {
@@ -28,6 +29,11 @@ void EndProgram(ui::Application& app) {
     CloseProgram();
     ended = true;
     if (handler()) handler()();
+}
+
+void StopOnUnexpectedError(ui::Application& app, const std::exception& error) {
+    app.msgBox(std::string(error.what()) + "\n\nThe program cannot go on and ends now.", ui::MsgIcon::Critical);
+    EndProgram(app);
 }
 
 bool ProgramEnded() { return ended; }

@@ -4,6 +4,7 @@
 // main window's Exit do: no window is asked, none of their closing events
 // run.
 
+#include <exception>
 #include <functional>
 
 namespace despatchly::ui {
@@ -20,6 +21,9 @@ void SetProgramEndHandler(ProgramEndHandler handler);
 // Hides every window, closes the connections and the one-copy lock
 // (CloseProgram), then calls the handler. The caller returns at once.
 void EndProgram(ui::Application& app);
+// The convention for an error no screen handles: the error's text in a
+// critical message box with the product title, then EndProgram.
+void StopOnUnexpectedError(ui::Application& app, const std::exception& error);
 // Whether EndProgram ran since the last ResetProgramEnd.
 bool ProgramEnded();
 void ResetProgramEnd();
