@@ -242,6 +242,21 @@ TEST_F(LookupWindowTest, AnEmptiedListShowsEverythingAgainAtTheNextKeyAndOkOnItI
     EXPECT_EQ(Chosen(), (std::vector<std::string>{"", "", "kept"}));
 }
 
+TEST_F(LookupWindowTest, AListThatCannotBeReadAgainIsReportedAndKeepsItsRows) {
+    frmHelp3 help(app);
+    driver.onModal("frmHelp3", [&](ui::Form&) {
+        gMainConnection->execute("DROP TABLE LookupArea");
+        driver.answer(ui::MsgResult::Ok);
+        driver.type("A");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(Codes(help), (std::vector<std::string>{"C%3", "BE2", "AB1", "A_1"}));
+        driver.press(key::Return);
+    });
+    OpenAreas(help);
+    EXPECT_EQ(Chosen(), (std::vector<std::string>{"C%3", "Percent Park", ""}));
+}
+
 TEST_F(LookupWindowTest, TheSearchBoxRefusesQuotesAndSemicolons) {
     frmHelp3 help(app);
     driver.onModal("frmHelp3", [&](ui::Form&) {
