@@ -36,6 +36,9 @@ clsPagePreview& NewPrintPreview() {
     // job starts.
     gPrintPreview().reset();
     gPrintPreview() = std::make_unique<clsPagePreview>(*installed.printers, std::move(options));
+    // A cancel belongs to the job whose set-up window was cancelled: a job
+    // that shows no window must not be dropped by an earlier one's cancel.
+    gPrintSetupCancelled() = false;
     return *gPrintPreview();
 }
 

@@ -17,11 +17,13 @@ void InstallPrintPreviewServices(gfx::Printers& printers, PreviewWindowFactory p
 std::unique_ptr<clsPagePreview>& gPrintPreview();
 
 // Puts a fresh engine, made with the installed services, in gPrintPreview
-// and gives it. Throws std::logic_error when no services are installed.
+// and gives it; the job starts not cancelled. Throws std::logic_error when
+// no services are installed.
 clsPagePreview& NewPrintPreview();
 
-// True from the creation of the printer set-up window and after its Cancel,
-// False after its Print or Preview; it keeps its value between showings.
+// Whether the current job was cancelled: false when the job starts
+// (NewPrintPreview), true while its printer set-up window shows and after
+// its Cancel or close, false again after its Print or Preview.
 bool& gPrintSetupCancelled();
 
 } // namespace despatchly::printing

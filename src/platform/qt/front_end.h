@@ -28,7 +28,6 @@ public:
     QtFrontEnd(const QtFrontEnd&) = delete;
     QtFrontEnd& operator=(const QtFrontEnd&) = delete;
 
-    ui::Application& app() const { return app_; }
     // The window of a form; none before it was first shown.
     FormWindow* windowOf(const ui::Form& form) const;
     FormWindow& ensureWindow(ui::Form& form);
@@ -55,6 +54,7 @@ public:
     void timersChanged() override { armTimer(); }
 
 private:
+    void dropWindow(const ui::Form& form);
     void armTimer();
     void fireTimers();
 

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/print_dialog_request.h"
 #include "platform/ui/services.h"
 
 namespace despatchly::gfx {
+class Picture;
 class Surface;
 }
 
@@ -28,9 +30,13 @@ public:
     virtual std::string inputBox(const InputBox& box) = 0;
     // The chosen file, or none when cancelled.
     virtual std::optional<std::string> fileOpen(const FileOpenDialog& dialog) = 0;
+    // The printer set-up dialog, modal; none when the user cancelled.
+    virtual std::optional<PrintDialogChoice> printDialog(const PrintDialogRequest& request) = 0;
 
     virtual std::string clipboardText() = 0;
     virtual void setClipboardText(const std::string& text) = 0;
+    // Replaces what the clipboard holds with the picture as a bitmap.
+    virtual void setClipboardPicture(const gfx::Picture& picture) = 0;
     virtual void beep() = 0;
     virtual void setMousePointer(MousePointer pointer) = 0;
 

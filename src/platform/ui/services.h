@@ -39,7 +39,7 @@ struct FileOpenDialog {
     std::string initialDir;
 };
 
-enum class MousePointer { Default, Hourglass };
+enum class MousePointer { Default, Hourglass, SizeAll };
 
 // The host name the platform gives this PC, without NUL characters.
 std::string hostComputerName();

@@ -235,6 +235,17 @@ std::optional<std::string> Driver::fileOpen(const FileOpenDialog& dialog) {
     return file;
 }
 
+std::optional<PrintDialogChoice> Driver::printDialog(const PrintDialogRequest& request) {
+    printDialogs_.push_back(request);
+    if (printDialogScripts_.empty()) {
+        fail("unexpected printer set-up dialog");
+        return std::nullopt;
+    }
+    auto script = std::move(printDialogScripts_.front());
+    printDialogScripts_.pop_front();
+    return script(request);
+}
+
 void Driver::runModal(Form& form) {
     const auto it = modalScripts_.find(form.name());
     if (it == modalScripts_.end() || it->second.empty()) {

@@ -102,6 +102,13 @@ public:
     void answerInput(std::string text) { inputs_.push_back(std::move(text)); }
     void cancelInput() { inputs_.push_back(std::nullopt); }
     void answerFileOpen(std::optional<std::string> file) { files_.push_back(std::move(file)); }
+    // The next printer set-up dialog: the script gets what the dialog shows
+    // and gives what the user confirms, or none for Cancel.
+    using PrintDialogScript = std::function<std::optional<PrintDialogChoice>(const PrintDialogRequest&)>;
+    void answerPrintDialog(PrintDialogScript script) { printDialogScripts_.push_back(std::move(script)); }
+    void cancelPrintDialog() {
+        answerPrintDialog([](const PrintDialogRequest&) { return std::optional<PrintDialogChoice>(); });
+    }
     void onModal(std::string formName, std::function<void(Form&)> script);
 
     // Reading.
@@ -113,9 +120,12 @@ public:
     // The prompts of every box shown, in order.
     std::vector<std::string> prompts() const;
     void clearMessages() { messages_.clear(); }
-    std::size_t pendingAnswers() const { return answers_.size() + inputs_.size() + files_.size(); }
+    std::size_t pendingAnswers() const {
+        return answers_.size() + inputs_.size() + files_.size() + printDialogScripts_.size();
+    }
     const std::vector<InputBox>& inputBoxes() const { return inputBoxes_; }
     const std::vector<FileOpenDialog>& fileDialogs() const { return fileDialogs_; }
+    const std::vector<PrintDialogRequest>& printDialogs() const { return printDialogs_; }
     // The active form; a failure when there is none.
     Form& activeForm();
     Control& control(std::string_view name, int index = -1);
@@ -131,6 +141,8 @@ public:
     int beeps() const { return beeps_; }
     MousePointer mousePointer() const { return pointer_; }
     const std::string& clipboard() const { return clipboard_; }
+    // The bitmap on the clipboard; none when it holds text or nothing.
+    const std::optional<gfx::Picture>& clipboardPicture() const { return clipboardPicture_; }
     void setComputerName(std::string name) { computerName_ = std::move(name); }
     void setScreenSize(int widthTwips, int heightTwips);
     const std::vector<std::string>& failures() const { return failures_; }
@@ -139,8 +151,16 @@ public:
     MsgResult messageBox(const MessageBox& box) override;
     std::string inputBox(const InputBox& box) override;
     std::optional<std::string> fileOpen(const FileOpenDialog& dialog) override;
+    std::optional<PrintDialogChoice> printDialog(const PrintDialogRequest& request) override;
     std::string clipboardText() override { return clipboard_; }
-    void setClipboardText(const std::string& text) override { clipboard_ = text; }
+    void setClipboardText(const std::string& text) override {
+        clipboard_ = text;
+        clipboardPicture_.reset();
+    }
+    void setClipboardPicture(const gfx::Picture& picture) override {
+        clipboard_.clear();
+        clipboardPicture_ = picture;
+    }
     void beep() override { ++beeps_; }
     void setMousePointer(MousePointer pointer) override { pointer_ = pointer; }
     void runModal(Form& form) override;
@@ -161,12 +181,15 @@ private:
     std::deque<std::optional<MsgResult>> answers_;
     std::deque<std::optional<std::string>> inputs_;
     std::deque<std::optional<std::string>> files_;
+    std::deque<PrintDialogScript> printDialogScripts_;
     std::map<std::string, std::deque<std::function<void(Form&)>>, std::less<>> modalScripts_;
     std::vector<ShownMessage> messages_;
     std::vector<InputBox> inputBoxes_;
     std::vector<FileOpenDialog> fileDialogs_;
+    std::vector<PrintDialogRequest> printDialogs_;
     std::vector<std::string> failures_;
     std::string clipboard_;
+    std::optional<gfx::Picture> clipboardPicture_;
     std::string computerName_;
     int beeps_ = 0;
     MousePointer pointer_ = MousePointer::Default;
