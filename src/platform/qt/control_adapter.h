@@ -37,7 +37,6 @@ public:
     void place();
 
 protected:
-    FormWindow& window() const { return window_; }
     // Shows one change of the model on the widget. Subclasses handle their
     // own properties and pass the rest on.
     virtual void show(ui::Prop prop);

@@ -70,7 +70,7 @@ QtFrontEnd::QtFrontEnd(ui::Application& app) : app_(app) {
 }
 
 QtFrontEnd::~QtFrontEnd() {
-    windows_.clear();
+    for (auto* form : app_.forms()) dropWindow(*form);
     for (auto* form : app_.forms())
         if (const auto it = followed_.find(form); it != followed_.end()) form->unsubscribe(it->second);
     if (hourglass_) QApplication::restoreOverrideCursor();
@@ -86,14 +86,18 @@ void QtFrontEnd::formCreated(ui::Form& form) {
 
 void QtFrontEnd::formDestroyed(ui::Form& form) {
     if (const auto loop = modalLoops_.find(&form); loop != modalLoops_.end()) loop->second->quit();
-    // An MDI parent's area holds its children's sub-windows: they go first.
-    for (auto* other : app_.forms())
-        if (other->mdiParent() == &form) windows_.erase(other);
-    windows_.erase(&form);
+    dropWindow(form);
     if (const auto it = followed_.find(&form); it != followed_.end()) {
         form.unsubscribe(it->second);
         followed_.erase(it);
     }
+}
+
+void QtFrontEnd::dropWindow(const ui::Form& form) {
+    // An MDI parent's area holds its children's sub-windows: they go first.
+    for (auto* other : app_.forms())
+        if (other->mdiParent() == &form) windows_.erase(other);
+    windows_.erase(&form);
 }
 
 FormWindow* QtFrontEnd::windowOf(const ui::Form& form) const {

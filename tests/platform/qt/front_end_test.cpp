@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -437,6 +438,33 @@ TEST_F(QtFrontEndTest, APictureBoxShowsWhatWasDrawnOnItsSurface) {
     EXPECT_EQ(image.size(), QSize(100, 100));
     EXPECT_EQ(QColor(image.pixel(30, 30)), QColor(200, 0, 0));
     EXPECT_EQ(QColor(image.pixel(80, 80)), QColor(255, 255, 255));
+}
+
+TEST_F(QtFrontEndTest, ADataGridCellShowsWhatIsTypedAndTheSourceGetsItOnEnter) {
+    ui::Form form(app, "frmRates"); // no Default button to take the Enter key
+    auto& grid = form.add<ui::DataGrid>("dgdRates");
+    grid.move(0, 0, 4500, 1500);
+    auto rows = std::make_shared<ui::TableRowSource>(std::vector<std::string>{"Area", "Rate"},
+                                                     std::vector<ui::TableRowSource::Row>{{"KOL", "10"}, {"DEL", "12"}});
+    grid.setRowSource(rows);
+    grid.column(1).caption = "Rate per kg";
+    form.show();
+
+    auto* view = widget<QTableView>(form, "dgdRates");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal).toString(), "Area");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 1)).center());
+    ASSERT_EQ(grid.row(), 1);
+    ASSERT_EQ(grid.col(), 1);
+
+    QTest::keyClicks(view, "15");
+    EXPECT_TRUE(grid.isEditing());
+    EXPECT_EQ(view->model()->index(1, 1).data().toString(), "15");
+    EXPECT_EQ(rows->value(1, 1), "12"); // not written while being typed
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(grid.isEditing());
+    EXPECT_EQ(rows->value(1, 1), "15");
+    EXPECT_EQ(view->model()->index(1, 1).data().toString(), "15");
 }
 
 } // namespace
