@@ -55,9 +55,18 @@ std::optional<int> keypadKeyCode(int qtKey) {
     }
 }
 
+// The code KeyDown gets for an event: a key that types text but has no
+// code of its own (a letter of another alphabet) comes as 0, as from an
+// input method, so that the text still goes through the model.
+std::optional<int> modelKeyCode(const QKeyEvent& event) {
+    if (const auto code = keyCodeOf(event.key(), event.modifiers())) return code;
+    if (!event.text().isEmpty()) return 0;
+    return std::nullopt;
+}
+
 void deliverPress(ui::Form& form, const QKeyEvent& event) {
     const int mask = shiftMaskOf(event.modifiers());
-    const auto keyCode = keyCodeOf(event.key(), event.modifiers());
+    const auto keyCode = modelKeyCode(event);
     if (!keyCode) return;
     const auto ascii = keyAsciiOf(event, *keyCode, mask);
     form.keyDown(*keyCode, mask);
@@ -138,7 +147,7 @@ bool routeKeyEvent(ui::Form& form, QEvent* event) {
     case QEvent::ShortcutOverride: {
         auto* key = static_cast<QKeyEvent*>(event);
         const int mask = shiftMaskOf(key->modifiers());
-        const auto code = keyCodeOf(key->key(), key->modifiers());
+        const auto code = modelKeyCode(*key);
         if (!code) return false;
         if ((mask & ui::shift::Alt) && !menusUse(form, ui::Shortcut{*code, mask})) return false;
         // Accepting the override makes Qt deliver the key as a key press.
@@ -147,13 +156,13 @@ bool routeKeyEvent(ui::Form& form, QEvent* event) {
     }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!keyCodeOf(key->key(), key->modifiers())) return false;
+        if (!modelKeyCode(*key)) return false;
         guarded([&] { deliverPress(form, *key); });
         return true;
     }
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
-        const auto code = keyCodeOf(key->key(), key->modifiers());
+        const auto code = modelKeyCode(*key);
         if (!code) return false;
         // A held key repeats KeyDown and KeyPress only; KeyUp comes once.
         if (!key->isAutoRepeat()) guarded([&] { form.keyUp(*code, shiftMaskOf(key->modifiers())); });

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QDir>
 #include <QElapsedTimer>
@@ -131,6 +132,26 @@ TEST_F(QtFrontEndTest, KeysReachTheModelFirstAndTheWidgetShowsWhatTheHandlersMad
     EXPECT_EQ(form.txtCode.text(), "B");
     EXPECT_EQ(edit->text(), "B");
     EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
+TEST_F(QtFrontEndTest, KeysWithoutAKeyCodeOfTheirOwnStillGoThroughTheModel) {
+    EntryForm form(app);
+    form.show();
+    auto* edit = widget<QLineEdit>(form, "txtCode");
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }));
+    form.log.clear();
+
+    QTest::keyClick(edit, Qt::Key_Eacute, Qt::NoModifier); // É: in the code page, without a key code
+    EXPECT_EQ(form.txtCode.text(), "\xC3\x89");
+    // A letter no key of the code page types: the model sees the key, the
+    // widget inserts nothing by itself.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xD0\xB6"));
+    QApplication::sendEvent(edit, &press);
+    EXPECT_EQ(form.txtCode.text(), "\xC3\x89");
+    EXPECT_EQ(edit->text(), QString::fromUtf8("\xC3\x89"));
+    const std::vector<std::string> expected{"KeyDown 0/0", "KeyPress 201", "Change \xC3\x89", "KeyUp 0",
+                                            "KeyDown 0/0"};
+    EXPECT_EQ(form.log, expected);
 }
 
 TEST_F(QtFrontEndTest, PropertyChangesOfTheModelShowAtOnce) {
