@@ -42,7 +42,7 @@ constexpr std::string_view kLatestReason =
 db::Recordset recordBarDrsNo(db::Connection& connection, std::vector<db::Parameter>& p) {
     requireParameterCount(kBarDrsNo, p, 3);
     connection.execute(kUpsertBarDrsNo,
-                       {integerInput(kBarDrsNo, p, 0), textInput(kBarDrsNo, p, 1), optionalTextInput(p, 2)});
+                       {textInput(kBarDrsNo, p, 1), integerInput(kBarDrsNo, p, 0), optionalTextInput(p, 2)});
     return {};
 }
 

@@ -1,0 +1,185 @@
+// The reference numbers, deletion log, DRS and tax routines, called as the
+// screens call them.
+
+#include "platform/db/error.h"
+#include "routine_calls.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace despatchly::server {
+namespace {
+
+using Kind = db::Value::Kind;
+
+class StationRoutines : public ::testing::Test {
+protected:
+    db::Recordset run(const char* routine, const db::Params& inputs) {
+        db::Command command(*month, routine);
+        for (const db::Value& v : inputs)
+            command.addInput("p", v.kind(), v);
+        return command.execute();
+    }
+
+    testing::TestStation station;
+    std::unique_ptr<db::Connection> admin = station.openAdmin();
+    std::unique_ptr<db::Connection> month = station.openMonth();
+};
+
+TEST_F(StationRoutines, ReferenceNumbersRunThroughTheRangeOnceThenFail) {
+    admin->execute("INSERT INTO ReferenceNoMaster (ReferenceStartNo, ReferenceEndNo) VALUES (?, ?)", {90001, 90003});
+    station.createMonth("ZNPFEB25");
+    auto february = station.openMonth("ZNPFEB25");
+    EXPECT_EQ(testing::callNextReferenceNo(*admin, *month), 90001);
+    EXPECT_EQ(testing::callNextReferenceNo(*admin, *february), 90002) << "unique across months";
+    EXPECT_EQ(testing::callNextReferenceNo(*admin, *month), 90003);
+    try {
+        testing::callNextReferenceNo(*admin, *month);
+        FAIL() << "a used-up range gave a number";
+    } catch (const db::DbError& e) {
+        EXPECT_NE(std::string(e.what()).find("used up"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(StationRoutines, NoReferenceRangeIsAnError) {
+    EXPECT_THROW(testing::callNextReferenceNo(*admin, *month), db::DbError);
+}
+
+TEST_F(StationRoutines, DeletionLogWritesOneRowAndCutsLongRemarks) {
+    db::Command log(*month, "SP_DeleteConNo");
+    log.addInput("EDate", Kind::DateTime, db::DateTime::date(2025, 1, 15))
+        .addInput("Origin", Kind::Text, "MAA")
+        .addInput("ConsignmetnNo", Kind::Real, 12345678.0)
+        .addInput("EntryType", Kind::Text, "Incoming Manifest")
+        .addInput("Remarks", Kind::Text, "Consignment No 12345678")
+        .addInput("MachineId", Kind::Text, "PC-1")
+        .addInput("CreateUser", Kind::Text, "ADMIN")
+        .addInput("CreateDate", Kind::Text, "2025-01-15 09:08:07");
+    month->BeginTrans();
+    log.execute();
+    month->CommitTrans();
+    db::Recordset row = month->query("SELECT * FROM tab_Deleted");
+    ASSERT_EQ(row.recordCount(), 1u);
+    EXPECT_GT(row["Transno"].asInteger(), 0);
+    EXPECT_EQ(row["EntryDate"].asDateTime().dateOnly(), db::DateTime::date(2025, 1, 15));
+    EXPECT_EQ(row["origin"].asText(), "MAA");
+    EXPECT_EQ(row["ConsignmentNo"].asInteger(), 12345678);
+    EXPECT_EQ(row["EntryType"].asText(), "Incoming Manifest");
+    EXPECT_EQ(row["Remarks"].asText(), "Consignment No 12345");
+    EXPECT_EQ(row["MachineId"].asText(), "PC-1");
+    EXPECT_EQ(row["CreateUser"].asText(), "ADMIN");
+    EXPECT_EQ(row["CreateDate"].asDateTime(), db::DateTime::dateTime(2025, 1, 15, 9, 8, 7));
+}
+
+TEST_F(StationRoutines, DeletionLogRollsBackWithTheDeletion) {
+    month->BeginTrans();
+    run("SP_DeleteConNo", {db::DateTime::date(2025, 1, 15), "MAA", 1.0, "Runsheet", nullptr, "PC-1", "ADMIN",
+                           "2025-01-15 09:08:07"});
+    month->RollbackTrans();
+    EXPECT_EQ(month->query("SELECT COUNT(*) FROM tab_Deleted").field(0).asInteger(), 0);
+}
+
+TEST_F(StationRoutines, BarcodeDrsNumberIsKeptPerMachineLastCallWinning) {
+    run("BAR_DRSNO_INSERT", {7001, "PC-1", "ZNP"});
+    run("BAR_DRSNO_INSERT", {8001, "PC-2", "ZNP"});
+    run("BAR_DRSNO_INSERT", {7002, "PC-1", "ZNP"});
+    db::Recordset rows = month->query("SELECT SYSTEM_ID, DRSNO FROM BAR_DRSNO_MASTER ORDER BY SYSTEM_ID");
+    ASSERT_EQ(rows.recordCount(), 2u);
+    EXPECT_EQ(rows["DRSNO"].asInteger(), 7002);
+    rows.moveNext();
+    EXPECT_EQ(rows["DRSNO"].asInteger(), 8001);
+}
+
+TEST_F(StationRoutines, DrsScanTimesKeepOneRowPerRunsheet) {
+    const db::DateTime date = db::DateTime::date(2025, 1, 15);
+    EXPECT_THROW(run("SP_DRS_SCANTIME_INSERT", {date, 42, "DRS-IN", 1, 1, "ADMIN"}), db::DbError)
+        << "an in time without an out time";
+    run("SP_DRS_SCANTIME_INSERT", {date, 42, "DRS-OUT", 12, 2, "ADMIN"});
+    db::Recordset row = month->query("SELECT * FROM TBL_DRS_TIME_DETAILS");
+    ASSERT_EQ(row.recordCount(), 1u);
+    EXPECT_FALSE(row["OUTTIME"].isNull());
+    EXPECT_TRUE(row["INTIME"].isNull());
+    EXPECT_EQ(row["TOT_DOCS"].asInteger(), 12);
+    EXPECT_FALSE(row["CreateDate"].isNull());
+
+    run("SP_DRS_SCANTIME_INSERT", {date, 42, "DRS-IN", 3, 2, "ADMIN"});
+    run("SP_DRS_SCANTIME_INSERT", {date, 42, "DRS-IN", 4, 2, "ADMIN"});
+    row = month->query("SELECT * FROM TBL_DRS_TIME_DETAILS");
+    ASSERT_EQ(row.recordCount(), 1u);
+    EXPECT_FALSE(row["INTIME"].isNull());
+    EXPECT_EQ(row["TOT_NDOCS"].asInteger(), 4) << "a second DRS-IN overwrites";
+    EXPECT_EQ(row["TOT_DOCS"].asInteger(), 12);
+
+    EXPECT_THROW(run("SP_DRS_SCANTIME_INSERT", {date, 42, "DRS-UP", 1, 1, "ADMIN"}), db::DbError);
+}
+
+TEST_F(StationRoutines, NonDeliveryDetailsGiveTheLatestLinesReason) {
+    month->execute("INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName) VALUES (?, ?)", {"DL", "Door Locked"});
+    auto line = [&](int day, int runsheet, const db::Value& reason) {
+        month->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, ReasonCode) "
+                       "VALUES (?, ?, ?, ?, ?)",
+                       {runsheet, db::DateTime::date(2025, 1, day), "MAA", 555, reason});
+    };
+    line(10, 1, "DE");
+    line(12, 7, "DL");
+    line(12, 3, "DE");
+    db::Recordset rows = run("SP_NON_DELIVERY_DETAILS", {"MAA", "555"});
+    ASSERT_FALSE(rows.eof());
+    EXPECT_EQ(rows["ReasonCode"].asText(), "DL");
+    EXPECT_EQ(rows["ReasonName"].asText(), "Door Locked");
+
+    line(13, 9, nullptr);
+    rows = run("SP_NON_DELIVERY_DETAILS", {"MAA", "555"});
+    EXPECT_EQ(rows["ReasonCode"].asText(), "") << "a line without a reason";
+    EXPECT_TRUE(run("SP_NON_DELIVERY_DETAILS", {"MAA", "556"}).eof());
+    EXPECT_TRUE(run("SP_NON_DELIVERY_DETAILS", {"MAA", "55x"}).eof());
+}
+
+TEST_F(StationRoutines, CargoRateInForceOnADate) {
+    admin->execute("INSERT INTO CargoRateMaster (EffectDate, Rate) VALUES (?, 10)", {db::DateTime::date(2024, 4, 1)});
+    admin->execute("INSERT INTO CargoRateMaster (EffectDate, Rate) VALUES (?, 12.5)", {db::DateTime::date(2025, 4, 1)});
+    const struct {
+        const char* date;
+        std::optional<double> rate;
+    } cases[] = {{"2024-03-31", std::nullopt}, {"2024-04-01", 10.0}, {"2025-03-31", 10.0}, {"2025-04-02", 12.5}};
+    for (const auto& c : cases) {
+        db::Recordset rate = run("VERURORAZIRIRE.dbo.udf_Get_Cargo_Rate", {c.date});
+        ASSERT_EQ(rate.recordCount(), 1u);
+        if (c.rate)
+            EXPECT_EQ(rate.field(0).asDouble(), *c.rate) << c.date;
+        else
+            EXPECT_TRUE(rate.field(0).isNull()) << c.date;
+    }
+}
+
+TEST_F(StationRoutines, DrsGstRateSplitsByTheStateOfTheGstNumber) {
+    admin->execute("INSERT INTO CompanyMaster (CompanyName, city, GST_ID) VALUES (?, ?, ?)",
+                   {"Kestrel", "Zinapur", "33ABCDE1234F1Z5"});
+    month->execute("INSERT INTO GST_Master (EffectDate, IGST, CGST, SGST) VALUES (?, 18, 9, 9)",
+                   {db::DateTime::date(2017, 7, 1)});
+    month->execute("INSERT INTO GST_Master (EffectDate, IGST, CGST, SGST) VALUES (?, 12, 6, 6)",
+                   {db::DateTime::date(2099, 1, 1)});
+    const struct {
+        const char* gstNumber;
+        int igstStatus;
+        double igstRate, igstAmount, cgstRate, cgstAmount, sgstRate, sgstAmount;
+    } cases[] = {
+        {"33XYZAB9876K1Z2", 0, 0, 0, 9, 3.38, 9, 3.38},  // same state
+        {"", 0, 0, 0, 9, 3.38, 9, 3.38},                 // no GST number
+        {"29XYZAB9876K1Z2", 1, 18, 6.75, 0, 0, 0, 0},    // another state
+    };
+    for (const auto& c : cases) {
+        db::Recordset r = run("dbo.fn_GET_DRS_GST_RATE", {37.5, "2024-04-01", c.gstNumber});
+        ASSERT_EQ(r.recordCount(), 1u);
+        EXPECT_EQ(r["IGST_STATUS"].asInteger(), c.igstStatus) << c.gstNumber;
+        EXPECT_EQ(r["IGST_TAX"].asDouble(), c.igstRate) << c.gstNumber;
+        EXPECT_EQ(r["IGST_AMT"].asDouble(), c.igstAmount) << c.gstNumber;
+        EXPECT_EQ(r["CGST_RATE"].asDouble(), c.cgstRate) << c.gstNumber;
+        EXPECT_EQ(r["CGST_AMT"].asDouble(), c.cgstAmount) << c.gstNumber;
+        EXPECT_EQ(r["SGST_RATE"].asDouble(), c.sgstRate) << c.gstNumber;
+        EXPECT_EQ(r["SGST_AMT"].asDouble(), c.sgstAmount) << c.gstNumber;
+    }
+}
+
+} // namespace
+} // namespace despatchly::server
