@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPalette>
+#include <utility>
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/form_window.h"
@@ -96,7 +98,27 @@ bool ControlAdapter::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (forwardClicks_ && watched == widget_ && mouseClick(event)) return false;
     return routeKeyEvent(control_.form(), event);
+}
+
+bool ControlAdapter::mouseClick(QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonDblClick) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+    // The release that ends a double click is no click of its own.
+    const bool endsDoubleClick = std::exchange(afterDoubleClick_, doubleClick);
+    if (!doubleClick && (endsDoubleClick || !widget_->rect().contains(mouse->position().toPoint()))) return false;
+    fromUser([&] {
+        if (doubleClick) {
+            if (control_.onDblClick) control_.onDblClick();
+            return;
+        }
+        if (control_.isFocusKind()) control_.form().userFocus(control_);
+        control_.userClick();
+    });
+    return true;
 }
 
 } // namespace despatchly::qtui

@@ -47,6 +47,11 @@ protected:
     // box's line edit) as those of this control.
     void watch(QWidget* part);
 
+    // Makes a left click on the widget the control's Click (after moving
+    // the focus here if it can take it), a double click its DblClick: for
+    // widgets that have no click signal of their own.
+    void forwardClicks() { forwardClicks_ = true; }
+
     // Calls the model for something the user did on the widget. Ignored
     // while the adapter itself updates the widget, so that a widget's
     // signals about the adapter's own changes do not come back as input.
@@ -62,6 +67,7 @@ protected:
 
 private:
     void userFocused();
+    bool mouseClick(QEvent* event);
 
     FormWindow& window_;
     ui::Control& control_;
@@ -69,6 +75,8 @@ private:
     std::vector<QPointer<QWidget>> watched_;
     int subscription_ = 0;
     bool updating_ = false;
+    bool forwardClicks_ = false;
+    bool afterDoubleClick_ = false;
 };
 
 // Sets a flag for a scope and puts back its old value.

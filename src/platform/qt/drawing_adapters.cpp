@@ -58,6 +58,7 @@ public:
     PictureBoxAdapter(FormWindow& window, ui::PictureBox& box)
         : ControlAdapter(window, box, new PaintedWidget), box_(box), widget_(static_cast<PaintedWidget*>(widget())) {
         widget_->setAutoFillBackground(true);
+        forwardClicks();
     }
 
 protected:

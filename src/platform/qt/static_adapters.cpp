@@ -18,6 +18,7 @@ public:
         widget_->setWordWrap(true);
         widget_->setTextFormat(Qt::PlainText);
         widget_->setAutoFillBackground(true);
+        forwardClicks();
     }
 
 protected:
@@ -36,6 +37,7 @@ public:
     FrameAdapter(FormWindow& window, ui::Frame& frame)
         : ControlAdapter(window, frame, new QGroupBox), frame_(frame), widget_(static_cast<QGroupBox*>(widget())) {
         widget_->setAutoFillBackground(true);
+        forwardClicks();
     }
 
 protected:
@@ -77,6 +79,7 @@ public:
     ImageAdapter(FormWindow& window, ui::Image& image)
         : ControlAdapter(window, image, new QLabel), image_(image), widget_(static_cast<QLabel*>(widget())) {
         widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        forwardClicks();
     }
 
 protected:

@@ -214,6 +214,26 @@ TEST_F(QtFrontEndTest, ClicksAndTabMoveTheFocusThroughTheModel) {
     EXPECT_EQ(form.activeControl(), &form.chkActive);
 }
 
+TEST_F(QtFrontEndTest, ClicksOnLabelsAndPictureBoxesReachTheirHandlers) {
+    EntryForm form(app);
+    auto& picture = form.add<ui::PictureBox>("picLogo");
+    picture.move(4200, 120, 900, 900);
+    std::vector<std::string> clicks;
+    form.lblCode.onClick = [&] { clicks.push_back("lblCode"); };
+    form.lblCode.onDblClick = [&] { clicks.push_back("lblCode twice"); };
+    picture.onClick = [&] { clicks.push_back("picLogo"); };
+    form.show();
+
+    QTest::mouseClick(widget<QLabel>(form, "lblCode"), Qt::LeftButton);
+    QTest::mouseDClick(widget<QLabel>(form, "lblCode"), Qt::LeftButton);
+    QTest::mouseClick(widget<QWidget>(form, "picLogo"), Qt::LeftButton);
+    QTest::mouseClick(widget<QLabel>(form, "lblCode"), Qt::RightButton);
+    // QTest's double click is the second click alone: DblClick, and no
+    // Click for the release that ends it.
+    EXPECT_EQ(clicks, (std::vector<std::string>{"lblCode", "lblCode twice", "picLogo"}));
+    EXPECT_EQ(form.activeControl(), &picture); // a picture box takes the focus, a label cannot
+}
+
 TEST_F(QtFrontEndTest, AMessageBoxShowsTheModelsButtonsAndIsAnswered) {
     EntryForm form(app);
     std::vector<ui::MsgResult> answers;
