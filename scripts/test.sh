@@ -7,8 +7,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
 jobs=$(nproc)
-"$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-"$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DDESPATCHLY_SANITIZE=ON -DDESPATCHLY_BUILD_BENCH=OFF
+# Line tables only (-g1): enough for readable sanitizer reports, and much
+# quicker to compile and link than full debug information.
+"$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
+"$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DDESPATCHLY_SANITIZE=ON -DDESPATCHLY_BUILD_BENCH=OFF
 
 # shellcheck source=scripts/pg-test-server.sh
 source "$root/scripts/pg-test-server.sh"
