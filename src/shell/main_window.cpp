@@ -6,7 +6,9 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/error.h"
 #include "shell/main_menu.h"
+#include "shell/menu_commands.h"
 #include "shell/program_end.h"
+#include "shell/screen_registry.h"
 
 #include <stdexcept>
 
@@ -48,7 +50,9 @@ mdiRunSheet::mdiRunSheet(ui::Application& app, std::filesystem::path programFold
     Image1.setContainer(&picMainScreen);
     Image1.setStretch(true);
     BuildMenu(menu(), MainMenuDesign());
-    // The submenus' own Click does nothing; the commands go to the installer.
+    // The submenus' own Click does nothing; the commands go to the installer,
+    // which opens their screens unless told otherwise.
+    onMenuCommand = [this](const std::string& item) { RunMenuCommand(Screens::Of(this->app()), item); };
     forEachCommand(menu(), [this](ui::MenuItem& item) {
         item.onClick = [this, name = item.name()] {
             if (onMenuCommand) onMenuCommand(name);

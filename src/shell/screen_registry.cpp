@@ -1,6 +1,7 @@
 #include "shell/screen_registry.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/ui/application.h"
 
@@ -13,9 +14,9 @@ std::map<std::string, ScreenFactory, std::less<>>& factories() {
     return table;
 }
 
-// The screen set of each application that has one.
-std::map<const ui::Application*, Screens*>& screenSets() {
-    static std::map<const ui::Application*, Screens*> sets;
+// The screen sets of each application that has one, the newest last.
+std::map<const ui::Application*, std::vector<Screens*>>& screenSets() {
+    static std::map<const ui::Application*, std::vector<Screens*>> sets;
     return sets;
 }
 
@@ -51,19 +52,20 @@ ScopedScreenRegistration::~ScopedScreenRegistration() {
 
 Screens::Screens(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
     : context_{app, printers, std::move(programFolder)} {
-    if (!screenSets().emplace(&app, this).second)
-        throw std::logic_error("the application has a screen set already");
+    screenSets()[&app].push_back(this);
 }
 
 Screens::~Screens() {
     forms_.clear();
-    screenSets().erase(&context_.app);
+    auto& sets = screenSets()[&context_.app];
+    std::erase(sets, this);
+    if (sets.empty()) screenSets().erase(&context_.app);
 }
 
 Screens& Screens::Of(ui::Application& app) {
     const auto it = screenSets().find(&app);
     if (it == screenSets().end()) throw std::logic_error("the application has no screen set");
-    return *it->second;
+    return *it->second.back();
 }
 
 ui::Form* Screens::loaded(std::string_view formName) const {

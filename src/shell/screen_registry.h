@@ -53,8 +53,9 @@ public:
     static ScreenFactory Find(std::string_view formName);
 };
 
-// A registration for the lifetime of the object, for tests: the factory
-// that was registered before (or none) comes back when it goes.
+// A registration for the lifetime of the object (a test's fake screen, or a
+// screen made from what one run holds): the factory that was registered
+// before (or none) comes back when it goes.
 class ScopedScreenRegistration {
 public:
     ScopedScreenRegistration(std::string formName, ScreenFactory factory);
@@ -68,7 +69,8 @@ private:
 };
 
 // The screens of one program run: their form objects, made through the
-// registry. One set per application, reachable from any screen by Of().
+// registry. Reachable from any screen by Of(); should a second set be made
+// for the same application, the newest serves until it goes.
 class Screens {
 public:
     Screens(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
@@ -76,10 +78,11 @@ public:
     Screens(const Screens&) = delete;
     Screens& operator=(const Screens&) = delete;
 
-    // The screen set of the application; std::logic_error when it has none.
+    // The newest screen set of the application; std::logic_error when it has none.
     static Screens& Of(ui::Application& app);
 
     ui::Application& app() const { return context_.app; }
+    const ScreenContext& context() const { return context_; }
 
     // The loaded form of that name, if any.
     ui::Form* loaded(std::string_view formName) const;

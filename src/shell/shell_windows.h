@@ -18,6 +18,8 @@ namespace despatchly::shell {
 
 class frmLogin;
 class mdiRunSheet;
+class Screens;
+class ScopedScreenRegistration;
 
 class ShellWindows {
 public:
@@ -28,6 +30,8 @@ public:
 
     frmLogin& login();
     mdiRunSheet& mainWindow();
+    // The screens the menu opens.
+    Screens& screens() { return *screens_; }
 
 private:
     ui::Application& app_;
@@ -35,6 +39,8 @@ private:
     std::filesystem::path programFolder_;
     std::unique_ptr<mdiRunSheet> main_;
     std::unique_ptr<frmLogin> login_;
+    std::unique_ptr<Screens> screens_;
+    std::unique_ptr<ScopedScreenRegistration> changeMonth_;
 };
 
 // Start-up shows these windows' login (SetLoginWindow); the windows must

@@ -129,9 +129,13 @@ TEST_F(ScreenRegistryTest, AScopedRegistrationGivesBackWhatWasThere) {
     EXPECT_FALSE(ScreenRegistry::IsRegistered("frmScoped"));
 }
 
-TEST_F(ScreenRegistryTest, EachApplicationHasOneScreenSet) {
+TEST_F(ScreenRegistryTest, TheNewestScreenSetOfAnApplicationServes) {
     EXPECT_EQ(&Screens::Of(app), &screens);
-    EXPECT_THROW(Screens(app, printers, {}), std::logic_error);
+    {
+        Screens newer{app, printers, {}};
+        EXPECT_EQ(&Screens::Of(app), &newer);
+    }
+    EXPECT_EQ(&Screens::Of(app), &screens);
     ui::Application other;
     EXPECT_THROW(Screens::Of(other), std::logic_error);
 }
