@@ -1,0 +1,59 @@
+#pragma once
+
+// The lines of a saved run sheet as the laser layouts read them, and the
+// page data the layouts write back to them.
+
+#include "platform/db/connection.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace despatchly::runsheet {
+
+struct LaserLine {
+    std::int64_t lineId = 0;
+    std::string origin;
+    std::int64_t consignmentNo = 0;
+    bool pagePrinted = false;  // both PageNo and Bar_RSNo are set: the line was laser-printed before
+    std::int64_t printStatus = 0;
+    std::optional<db::Decimal> weight;
+    std::optional<std::int64_t> pieces;
+    std::optional<std::string> consignee;
+    std::optional<std::string> address1;
+    std::optional<std::string> address2;
+    std::optional<std::string> mobile;
+    std::optional<db::Decimal> cod;
+    std::string createUser;
+
+    // Origin and number as the barcode and the row show them.
+    std::string consignmentCode() const { return origin + std::to_string(consignmentNo); }
+};
+
+// Which lines a pass prints: those of other stations, or the home station's.
+enum class LaserPass { OtherStations, HomeStation };
+
+// The run sheet's lines of that pass in serial order. The home station is
+// gStationCode; a line without an origin belongs to neither pass.
+std::vector<LaserLine> ReadLaserLines(db::Connection& month, std::int64_t runsheetNo, const db::DateTime& date,
+                                      LaserPass pass);
+
+// What a print writes back to one line.
+struct LaserLineStamp {
+    enum class Kind {
+        FirstPrint,  // printed status 1 with the page data
+        PageData,    // the page data only
+        Reprint      // the page data, and the line is to be transferred again
+    };
+    std::int64_t lineId = 0;
+    Kind kind = Kind::PageData;
+    int serialNo = 0;
+    int pageNo = 0;
+    std::int64_t barRsNo = 0;
+};
+
+// Writes the stamps, all or none.
+void WriteLaserStamps(db::Connection& month, const std::vector<LaserLineStamp>& stamps);
+
+} // namespace despatchly::runsheet

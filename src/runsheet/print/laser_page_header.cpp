@@ -1,0 +1,92 @@
+#include "runsheet/print/laser_page_header.h"
+
+#include "common/code128.h"
+#include "common/shared_state.h"
+#include "platform/ui/date_format.h"
+#include "printing/page_preview.h"
+#include "runsheet/print/laser_fields.h"
+
+#include <chrono>
+
+namespace despatchly::runsheet {
+
+namespace {
+
+constexpr const char* kBarcodeFont = "Code 128";
+constexpr int kBarcodeSize = 31;
+constexpr double kColumnRules[] = {0.43, 1.52, 2.45, 4.58, 5.1};
+
+std::string shownDate(const db::DateTime& date) {
+    using namespace std::chrono;
+    const local_days day{year{date.year} / date.month / date.day};
+    return ui::formatDateTime(local_seconds{day}, "dd-MMM-yyyy");
+}
+
+// A text in the column between two margins, wrapped within it.
+void column(printing::clsPagePreview& page, const std::string& text, double left, double right, bool sameLine) {
+    page.pMultiline(text, left, right, {}, sameLine, true);
+}
+
+} // namespace
+
+void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, const LaserPageHeader& header) {
+    using common::gCompanyCity;
+    using common::gCompanyName;
+    page.FontName(state.strFontName);
+    page.Fontsize(12);
+    page.CurrentY(0.07);
+    page.FontBold(true);
+    page.pCenter(gCompanyName + ", " + gCompanyCity);
+    page.pCenter("Delivery Runsheet - " + common::gUserBranchCode + " - " + "Phone No.:" + common::gMainBranchPhone +
+                 " - " + "Page No.:" + std::to_string(header.intPageNo));
+    page.FontBold(false);
+    const double rowTop = page.CurrentY();
+    page.Fontsize(10);
+
+    column(page, "Route: " + header.strPArea, 0.15, 2.8, true);
+    // A barcode is one piece: cut into lines it could not be read, so it is
+    // drawn whole from the column's left edge.
+    page.FontName(kBarcodeFont);
+    page.Fontsize(kBarcodeSize);
+    page.pPrint(common::EncodeCode128(header.strPDRSNo), 3.0, true);
+    page.FontName(state.strFontName);
+    page.Fontsize(10);
+    column(page, "RS No.: " + std::to_string(header.lngPRSNo), 4.9, 6.45, true);
+
+    page.CurrentY(rowTop + 0.16);
+    page.FontName(state.strFontName);
+    page.Fontsize(10);
+    page.FontBold(true);
+    column(page, "Staff: " + header.strPStaff, 0.15, 2.8, true);
+    page.FontBold(false);
+    column(page, "RS Date: " + shownDate(header.dtmPRSDate), 4.9, 6.9, false);
+
+    page.CurrentY(page.CurrentY() + 0.02);
+    page.FontBold(true);
+    column(page, "DRS No.: " + header.strPDRSNo, 0.15, 2.8, false);
+    page.FontBold(false);
+
+    page.FontName(state.strFontName);
+    page.Fontsize(10);
+    page.pPrint("Vehicle: " + header.strVehicleType, 0.2);
+
+    page.FontName(state.strFontName);
+    page.Fontsize(8);
+    page.FontBold(true);
+    DrawTableRule(page);
+    state.sngGridTop = page.CurrentY();
+    page.pPrint("S No" + Spaces(2) + "Consignment No" + Spaces(4) + "Weight  PCS" + Spaces(4) + "Consignee Details" +
+                    Spaces(18) + "Remarks" + Spaces(6) + "Seal & Signature",
+                0.1);
+    DrawTableRule(page);
+    page.FontBold(true);
+    page.Fontsize(9);
+}
+
+void DrawTableRule(printing::clsPagePreview& page) { page.pLine(0.1, 8.0, 1, true); }
+
+void DrawColumnRules(printing::clsPagePreview& page, const LaserPageState& state, double bottom) {
+    for (const double x : kColumnRules) page.pVerticalLine(x, state.sngGridTop - 0.02, bottom, 1);
+}
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,47 @@
+#pragma once
+
+// The page header of the scanner and scanner-party laser run sheets, and
+// the rules the layouts draw between its column headings.
+
+#include "platform/db/value.h"
+
+#include <cstdint>
+#include <string>
+
+namespace despatchly::printing {
+class clsPagePreview;
+}
+
+namespace despatchly::runsheet {
+
+// What one page's header shows; the texts come trimmed.
+struct LaserPageHeader {
+    int intPageNo = 1;
+    std::string strPArea;
+    std::string strPStaff;
+    std::int64_t lngPRSNo = 0;
+    db::DateTime dtmPRSDate;
+    std::string strPDRSNo;  // the DRS prefix and the page's barcode DRS number
+    std::string strVehicleType;
+};
+
+// The page fonts and positions the header shares with the layout drawing
+// below it.
+struct LaserPageState {
+    std::string strFontName;  // the body font, set by the layout
+    double sngGridTop = 0;    // set by the header: the top of its column headings
+};
+
+// Draws the header at the top of the current page (the caller has started
+// the document or the page) and leaves the position below the column
+// headings, in the body font, bold, size 9.
+void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, const LaserPageHeader& header);
+
+// The rule across the line grid: 0.1 to 8.0 inch, with space around it.
+void DrawTableRule(printing::clsPagePreview& page);
+
+// The five column rules of the line grid, from just above the header's
+// column headings down to `bottom`.
+void DrawColumnRules(printing::clsPagePreview& page, const LaserPageState& state, double bottom);
+
+} // namespace despatchly::runsheet

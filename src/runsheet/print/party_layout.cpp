@@ -1,0 +1,318 @@
+#include "runsheet/print/party_layout.h"
+
+#include "common/code128.h"
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "printing/page_preview.h"
+#include "runsheet/print/laser_fields.h"
+#include "runsheet/print/laser_page_header.h"
+
+namespace despatchly::runsheet {
+
+namespace {
+
+constexpr const char* kBodyFont = "Consolas";
+constexpr const char* kBarcodeFont = "Code 128";
+constexpr double kNameLeft = 2.5;
+// A page is full once its line units reach these.
+constexpr int kOtherStationsPageUnits = 54;
+constexpr int kHomeStationPageUnits = 65;
+
+// The texts one line prints.
+struct Cells {
+    std::string row;
+    std::string name;
+    std::string address1, address2, mobile, cod;
+    std::string barcode;
+};
+
+Cells cellsOf(const LaserLine& line, int serial) {
+    Cells cells;
+    cells.row = LeftField(std::to_string(serial), 4) + " " +
+                LeftField(line.origin + " " + std::to_string(line.consignmentNo), 15) + " " +
+                LeftField(FormatWeight(line.weight), 7) + " " + LeftField(std::to_string(line.pieces.value_or(1)), 5);
+    cells.name = LeftField(line.consignee.value_or("-"), 30);
+    cells.address1 = LeftField(line.address1.value_or("-"), 30);
+    cells.address2 = LeftField(line.address2.value_or("-"), 30);
+    cells.mobile = LeftField(line.mobile.value_or("-"), 10);
+    cells.cod = RightField(FormatAmount(line.cod), 8);
+    if (common::gPrintBarcode == "YES") cells.barcode = common::EncodeCode128(line.consignmentCode());
+    return cells;
+}
+
+db::Decimal amountOf(const LaserLine& line) { return line.cod.value_or(db::Decimal{0, 2}).rescaled(2); }
+
+bool isZero(const db::Decimal& amount) { return amount.units() == 0; }
+
+class PartyLayout {
+public:
+    PartyLayout(printing::clsPagePreview& page, const LaserRunsheet& runsheet, std::string printedAt,
+                std::vector<LaserLineStamp>& stamps)
+        : page_(page), runsheet_(runsheet), printedAt_(std::move(printedAt)), stamps_(stamps) {
+        state_.strFontName = kBodyFont;
+    }
+
+    void draw() {
+        for (const LaserPass pass : {LaserPass::OtherStations, LaserPass::HomeStation})
+            drawPass(pass, ReadLaserLines(*common::gMainConnection, runsheet_.lngRSNo, runsheet_.dtmRSDate, pass));
+    }
+
+private:
+    void drawPass(LaserPass pass, const std::vector<LaserLine>& lines) {
+        firstPass_ = pass == LaserPass::OtherStations;
+        pageUnits_ = 0;
+        groupLines_ = 0;
+        previousConsignee_.clear();
+        if (lines.empty()) return;
+        if (started_) page_.pNewPage();
+        else page_.pStartDoc();
+        started_ = true;
+        ++pageNo_;
+        header();
+        bool firstLine = true;
+        for (const LaserLine& line : lines) {
+            drawLine(line, firstLine);
+            firstLine = false;
+        }
+        if (firstPass_) endFirstPass(static_cast<int>(lines.size()));
+        else endSecondPass();
+    }
+
+    void header() {
+        prnHeader_Laser(page_, state_,
+                        {pageNo_, common::Trim(runsheet_.strRSArea), common::Trim(runsheet_.strRSStaff),
+                         runsheet_.lngRSNo, runsheet_.dtmRSDate, LaserDrsText(runsheet_.lngRSNo, pageNo_),
+                         runsheet_.strVehicleType});
+    }
+
+    void font(int size) {
+        page_.FontName(state_.strFontName);
+        page_.Fontsize(size);
+    }
+
+    void drawLine(const LaserLine& line, bool firstLine) {
+        if (pageUnits_ >= (firstPass_ ? kOtherStationsPageUnits : kHomeStationPageUnits)) pageBreak(line);
+        stamp(line);
+        Cells cells = cellsOf(line, serial_);
+        const db::Decimal amount = amountOf(line);
+        if (firstPass_) passCod_ = passCod_ + amount;
+        lastUser_ = line.createUser;
+
+        const bool continuing = !firstLine && common::Trim(cells.name) == previousConsignee_;
+        if (continuing) continueGroup(line, amount, cells);
+        else startGroup(firstLine, amount);
+
+        font(9);
+        page_.FontBold(true);
+        page_.pPrint(cells.row, 0.1, true);
+        page_.FontBold(false);
+        page_.Fontsize(9);
+        page_.FontBold(true);
+        page_.pPrint(cells.name, kNameLeft);
+        page_.FontBold(false);
+        if (!firstPass_) moveDown();
+        ++pageUnits_;
+        drawBelowRow(line, cells);
+
+        previousConsignee_ = line.consignee.value_or("-");
+        if (firstPass_) previousCod_ = amount;
+        newPage_ = false;
+        ++serial_;
+        ++groupLines_;
+        ++jobLines_;
+    }
+
+    void continueGroup(const LaserLine& line, const db::Decimal& amount, Cells& cells) {
+        if (firstPass_) {
+            page_.Fontsize(8);
+            groupSubTotal_ = groupSubTotal_ + amount;
+            if (newPage_) return;
+            if (line.origin == "COD") {
+                page_.pPrint("");
+                return;
+            }
+            if (!isZero(previousCod_)) page_.pPrint("");
+            cells.name = ".";
+        } else if (!newPage_) {
+            cells.name = ".";
+        }
+    }
+
+    // A group that spans a page break gets no footer at the page's foot.
+    void startGroup(bool firstLine, const db::Decimal& amount) {
+        if (!firstLine && !newPage_) groupFooter();
+        groupLines_ = 0;
+        if (firstPass_) groupSubTotal_ = amount;
+    }
+
+    void drawBelowRow(const LaserLine& line, const Cells& cells) {
+        if (common::gPrintBarcode == "YES") {
+            page_.FontName(kBarcodeFont);
+            page_.Fontsize(30);
+            page_.pPrint(cells.barcode, 0.5);
+            pageUnits_ += 3;
+            return;
+        }
+        if (common::Trim(cells.name) == ".") return;
+        if (firstPass_ && line.origin == "COD") {
+            font(9);
+            page_.FontBold(false);
+            for (const std::string* text : {&cells.address1, &cells.address2, &cells.mobile})
+                page_.pPrint(*text, kNameLeft);
+            page_.pPrint("COD Amt Rs.:" + cells.cod, 0.2, true);
+            pageUnits_ += 4;
+            return;
+        }
+        page_.Fontsize(8);
+        for (int i = 0; i < 3; ++i) page_.pPrint("");
+        pageUnits_ += 3;
+    }
+
+    // The text that closes a pass-1 group of two or more lines.
+    std::string subTotalText() const {
+        return "Sub Total :" + groupSubTotal_.toString() + " No.Of Docs: " + std::to_string(groupLines_);
+    }
+    std::string countText() const { return "No.Of Docs: " + std::to_string(groupLines_); }
+
+    void groupFooter() {
+        if (firstPass_) {
+            if (groupLines_ < 2) {
+                page_.Fontsize(8);
+                page_.pPrint("");
+            } else {
+                font(8);
+                if (isZero(groupSubTotal_)) page_.pPrint(countText(), 2.7);
+                else page_.pPrint(subTotalText(), kNameLeft);
+            }
+            DrawTableRule(page_);
+            ++pageUnits_;
+            return;
+        }
+        font(8);
+        if (groupLines_ >= 2) {
+            page_.pPrint(countText(), kNameLeft);
+            ++pageUnits_;
+        }
+        DrawTableRule(page_);
+        ++pageUnits_;
+    }
+
+    void pageBreak(const LaserLine& next) {
+        if (firstPass_) {
+            font(9);
+            if (next.origin == "COD") page_.pPrint("");
+            DrawColumnRules(page_, state_, page_.CurrentY());
+            page_.Fontsize(8);
+            page_.pLine(0.1, 9.0, 1, true);
+            page_.Fontsize(9);
+        } else {
+            font(8);
+            DrawColumnRules(page_, state_, page_.CurrentY());
+            DrawTableRule(page_);
+        }
+        page_.pNewPage();
+        ++pageNo_;
+        header();
+        newPage_ = true;
+        pageUnits_ = 0;
+    }
+
+    // Every line gets its serial, page and the page's number; a line printed
+    // before is marked to be transferred again.
+    void stamp(const LaserLine& line) {
+        LaserLineStamp::Kind kind = LaserLineStamp::Kind::Reprint;
+        printLabel_ = "Reprinted on:";
+        if (!line.pagePrinted) {
+            kind = line.printStatus == 0 ? LaserLineStamp::Kind::FirstPrint : LaserLineStamp::Kind::PageData;
+            printLabel_ = "Printed on:";
+        }
+        stamps_.push_back({line.lineId, kind, serial_, pageNo_, LaserDrsNumber(runsheet_.lngRSNo, pageNo_)});
+    }
+
+    void moveDown() { page_.CurrentY(page_.CurrentY() + 0.01); }
+
+    void totalsFont() {
+        moveDown();
+        font(9);
+        page_.FontBold(true);
+    }
+
+    void footLines() {
+        page_.pPrint(EnteredByLine(lastUser_, runsheet_.strCreateDate, printLabel_, printedAt_), 0.1);
+        page_.pPrint("");
+        page_.pPrint(SignatureLine(), 0.1);
+        page_.FontBold(false);
+    }
+
+    void endFirstPass(int passLines) {
+        if (groupLines_ < 2) {
+            page_.pPrint("");
+            page_.Fontsize(8);
+        } else {
+            font(8);
+            page_.pPrint(isZero(groupSubTotal_) ? countText() : subTotalText(), kNameLeft);
+        }
+        DrawTableRule(page_);
+        DrawColumnRules(page_, state_, page_.CurrentY() - 0.01);
+        totalsFont();
+        page_.pPrint("Tot Docs:" + RightField(std::to_string(passLines), 4) + Spaces(4) + "Tot COD Amt:" +
+                         RightField(passCod_.toString(), 8) + Spaces(5) + "Delvd Docs:" + Spaces(5) +
+                         "Non Delvd Docs:" + Spaces(4) + "Delvy pts:",
+                     0.1);
+        moveDown();
+        footLines();
+    }
+
+    void endSecondPass() {
+        if (groupLines_ >= 2) {
+            page_.Fontsize(8);
+            page_.pPrint(countText(), kNameLeft);
+        }
+        font(8);
+        DrawColumnRules(page_, state_, page_.CurrentY());
+        DrawTableRule(page_);
+        totalsFont();
+        page_.pPrint("Tot. Runsheet:- " + std::to_string(pageNo_) + Spaces(5) + "Total Dox:- " +
+                         RightField(std::to_string(jobLines_), 4) + Spaces(5) + "I Delivery:-" + Spaces(10) +
+                         "II Delivery:-" + Spaces(10) + "RTN Dox:-",
+                     0.1);
+        page_.pPrint("");
+        moveDown();
+        page_.pPrint("Out Time:-" + Spaces(10) + "In Time:-" + Spaces(10) + "Total POD:-" + Spaces(10) +
+                         "Delvy Points:-",
+                     0.1);
+        page_.pPrint("");
+        moveDown();
+        footLines();
+    }
+
+    printing::clsPagePreview& page_;
+    const LaserRunsheet& runsheet_;
+    std::string printedAt_;
+    std::vector<LaserLineStamp>& stamps_;
+    LaserPageState state_;
+    bool started_ = false;
+    bool firstPass_ = true;
+    int pageNo_ = 0;
+    int serial_ = 1;
+    int pageUnits_ = 0;
+    int groupLines_ = 0;
+    int jobLines_ = 0;
+    db::Decimal groupSubTotal_{0, 2};
+    db::Decimal passCod_{0, 2};
+    db::Decimal previousCod_{0, 2};
+    std::string previousConsignee_;
+    bool newPage_ = false;
+    std::string printLabel_;
+    std::string lastUser_;
+};
+
+} // namespace
+
+LaserJobOutcome PrintPartyRunsheetLaser(const LaserJobPlace& place, const LaserRunsheet& runsheet) {
+    return RunLaserJob(place, [&](printing::clsPagePreview& page, std::vector<LaserLineStamp>& stamps) {
+        PartyLayout(page, runsheet, LaserPrintedAt(place.app), stamps).draw();
+    });
+}
+
+} // namespace despatchly::runsheet

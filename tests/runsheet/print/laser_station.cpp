@@ -1,0 +1,104 @@
+#include "laser_station.h"
+
+#include "printing/print_preview_module.h"
+
+namespace despatchly::testing {
+
+using namespace common;
+
+LaserStation::LaserStation() {
+    ResetSharedState();
+    gMainConnection = station.openMonth();
+    gMonthDatabase = kTestMonth;
+    gUserName = "OPER1";
+    gMachineId = "PC07";
+    gUserBranchCode = "ZNP";
+    gStationCode = "ZNP";
+    gDrsPrefix = "DZNP";
+    gCompanyName = "Zenpur Express";
+    gCompanyCity = "Zenpur";
+    gMainBranchPhone = "0431-2400100";
+    gPrintBarcode = "NO";
+    driver.clock().setNow(std::chrono::local_days{std::chrono::year{2025} / 1 / 14} + std::chrono::hours{18} +
+                          std::chrono::minutes{5} + std::chrono::seconds{9});
+    laser = static_cast<gfx::RecordingPrinter*>(
+        &printers.add(std::make_unique<gfx::RecordingPrinter>(kLaser, &printers.forms())));
+    printers.setCurrent(kLaser);
+    printing::InstallPrintPreviewServices(printers);
+    gMainConnection->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) VALUES (?, ?, ?)",
+                             {"A01", "ANNA NAGAR", "ZNP"});
+}
+
+LaserStation::~LaserStation() {
+    printing::gPrintPreview().reset();
+    printing::gPrintSetupCancelled() = false;
+    ResetSharedState();
+}
+
+void LaserStation::saveRunsheet(std::int64_t runsheetNo, const db::DateTime& date, const std::string& mode,
+                                const std::vector<SavedLine>& lines, const std::string& areaCode,
+                                const std::string& branch, const std::string& contact,
+                                const std::optional<std::string>& vehicle) {
+    db::Connection& month = *gMainConnection;
+    db::Transaction transaction(month);
+    month.execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, StaffCode, RunsheetMode, "
+                  "DocumentsCount, BranchCode, CreateUser, CreateDate, Contact_Name, Vehicle_Type) "
+                  "VALUES (?, ?, ?, 'ST01', ?, ?, ?, 'OPER1', ?, ?, ?)",
+                  {runsheetNo, date, areaCode, mode, static_cast<int>(lines.size()), branch,
+                   db::DateTime::dateTime(date.year, date.month, date.day, 17, 30, 0), contact,
+                   vehicle ? db::Value(*vehicle) : db::Value()});
+    int serial = 1;
+    for (const SavedLine& line : lines) {
+        month.execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, "
+                      "ConsigneeName, ConsigneeAddress1, ConsigneeAddress2, Mobile_No, SerialNo, GroupNo, "
+                      "RunsheetMode, RunsheetPrintStatus, CreateUser, Weight, NoOfPcs, COD_AMOUNT, PageNo, Bar_RSNo, "
+                      "Transfer_Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+                      {runsheetNo, date, areaCode, line.origin, line.consignmentNo,
+                       line.consignee.empty() ? db::Value() : db::Value(line.consignee), line.address1, line.address2,
+                       line.mobile, serial, serial, mode, line.printStatus, line.user, db::Decimal::parse(line.weight),
+                       line.pieces ? db::Value(*line.pieces) : db::Value(), db::Decimal::parse(line.cod),
+                       line.pageNo ? db::Value(*line.pageNo) : db::Value(),
+                       line.barRsNo ? db::Value(*line.barRsNo) : db::Value()});
+        ++serial;
+    }
+    transaction.commit();
+}
+
+std::vector<SavedLine> LaserStation::lines(int n, const std::string& origin, std::int64_t firstNo) {
+    std::vector<SavedLine> made;
+    for (int i = 0; i < n; ++i) {
+        SavedLine line;
+        line.origin = origin;
+        line.consignmentNo = firstNo + i;
+        line.consignee = "CONSIGNEE " + std::to_string(firstNo + i);
+        made.push_back(line);
+    }
+    return made;
+}
+
+std::vector<StoredLine> LaserStation::stored(std::int64_t runsheetNo, const db::DateTime& date) {
+    std::vector<StoredLine> result;
+    auto optionalInt = [](const db::Value& v) { return v.isNull() ? std::optional<int>() : static_cast<int>(v.asInteger()); };
+    for (db::Recordset rows = gMainConnection->query(
+             "SELECT Origin, ConsignmentNo, SerialNo, PageNo, Bar_RSNo, RunsheetPrintStatus, Transfer_Status "
+             "FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? ORDER BY SerialNo, LineId",
+             {runsheetNo, date});
+         !rows.eof(); rows.moveNext()) {
+        StoredLine line;
+        line.origin = rows["Origin"].asText();
+        line.consignmentNo = rows["ConsignmentNo"].asInteger();
+        line.serialNo = static_cast<int>(rows["SerialNo"].asInteger());
+        line.pageNo = optionalInt(rows["PageNo"]);
+        if (!rows["Bar_RSNo"].isNull()) line.barRsNo = rows["Bar_RSNo"].asInteger();
+        line.printStatus = static_cast<int>(rows["RunsheetPrintStatus"].asInteger());
+        line.transferStatus = optionalInt(rows["Transfer_Status"]);
+        result.push_back(line);
+    }
+    return result;
+}
+
+runsheet::LaserRunsheet LaserStation::runsheet(std::int64_t runsheetNo, const db::DateTime& date) {
+    return {date, runsheetNo, "  ANNA NAGAR ", " ST01 ", "01/14/2025", "BIKE"};
+}
+
+} // namespace despatchly::testing
