@@ -1,5 +1,5 @@
 // The master tables every monthly database holds: delivery areas and their
-// types, delivery staff and reasons.
+// types, delivery staff, reasons, parties and the delivery branch mapping.
 
 #include "server/schema/catalog.h"
 
@@ -53,6 +53,26 @@ void declareMasterTables(Catalog& catalog) {
                  {}};
     addStamps(reason);
     catalog.add(std::move(reason));
+
+    // Run sheet entry also creates parties, without mobile number or branch.
+    Table party{"Run_PartyMaster",
+                kMonthly,
+                {textColumn("PartyCode", 10).required(), textColumn("PartyName", 30).required(),
+                 textColumn("Address1", 30), textColumn("Address2", 30), textColumn("MobileNo", 10),
+                 textColumn("BranchCode", 15)},
+                {"PartyCode"},
+                {}};
+    addStamps(party);
+    catalog.add(std::move(party));
+
+    // Rows are added with their three values by position, so the column
+    // order is part of the table.
+    catalog.add(Table{"Run_AutoDelivery_DRS_Mapping",
+                      kMonthly,
+                      {textColumn("BranchCode", 15).required(), textColumn("AreaCode", 10).required(),
+                       textColumn("DRSBranch", 15)},
+                      {"BranchCode", "AreaCode"},
+                      {}});
 }
 
 } // namespace despatchly::server

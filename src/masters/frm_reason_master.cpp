@@ -1,0 +1,150 @@
+#include "masters/frm_reason_master.h"
+
+#include "common/focus_colors.h"
+#include "common/key_filters.h"
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "platform/db/connection.h"
+#include "platform/ui/keys.h"
+
+namespace despatchly::masters {
+
+using common::gMainConnection;
+using common::gUserName;
+using common::Trim;
+
+namespace {
+
+constexpr const char* kSelectList = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster ORDER BY ReasonName";
+constexpr const char* kSelectCode = "SELECT ReasonCode, SMS_DESC, DISP_RS_STATUS FROM Run_ReasonMaster WHERE ReasonCode = ?";
+constexpr const char* kSelectPrint = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster ORDER BY ReasonCode";
+constexpr const char* kInsert =
+    "INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName, CreateUser, CreateDate, SMS_DESC, DISP_RS_STATUS) "
+    "VALUES (?, ?, ?, ?, ?, ?)";
+constexpr const char* kUpdate =
+    "UPDATE Run_ReasonMaster SET ReasonCode = ?, ReasonName = ?, ModiUser = ?, ModiDate = ?, SMS_DESC = ?, "
+    "DISP_RS_STATUS = ? WHERE ReasonCode = ?";
+constexpr const char* kDelete = "DELETE FROM Run_ReasonMaster WHERE ReasonCode = ?";
+
+ListMasterFrame::Layout reasonLayout() {
+    ListMasterFrame::Layout layout;
+    layout.frame.formName = "frmReasonMaster";
+    layout.frame.title = "Reason Master Entry";
+    layout.frame.printFollowsState = false;
+    layout.frame.printMessages.notConnected = "Printer Not Connected Contact ur Administraor";
+    layout.frame.printMessages.showOtherErrors = true;
+    layout.titleLabel = "Reason Creation ";
+    layout.listName = "lstReasonMaster";
+    layout.codeBoxName = "txtReasonCode";
+    layout.nameBoxName = "txtReasonName";
+    layout.codeLabel = "Reason Code";
+    layout.nameLabel = "Reason Name";
+    layout.emptyMessage = "There is No Reason Code Exists!";
+    layout.emptyTitle = "Reason Master";
+    layout.duplicateMessage = " Reason Code Already Exists, Try Again";
+    layout.listSql = kSelectList;
+    layout.existsSql = kSelectCode;
+    layout.deleteSql = kDelete;
+    layout.printSql = kSelectPrint;
+    layout.codeColumn = "ReasonCode";
+    layout.nameColumn = "ReasonName";
+    return layout;
+}
+
+const std::string kIndent(10, ' ');
+
+} // namespace
+
+frmReasonMaster::frmReasonMaster(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
+    : ListMasterFrame(app, printers, std::move(programFolder), reasonLayout()),
+      lstReasonMaster(list),
+      txtReasonCode(codeBox),
+      txtReasonName(nameBox),
+      lblSMSDesc(add<ui::Label>("lblSMSDesc")),
+      txtSMSDesc(add<ui::TextBox>("txtSMSDesc")),
+      chkRunStatus(add<ui::CheckBox>("chkRunStatus")) {
+    lblCode.move(600, 840, 1800, 300);
+    lblName.move(600, 1320, 1800, 300);
+    lblSMSDesc.setCaption("SMS Short Desc");
+    lblSMSDesc.move(600, 1800, 1800, 300);
+    txtReasonCode.move(2520, 780, 1800, 345);
+    txtReasonName.move(2520, 1260, 3600, 345);
+    txtSMSDesc.move(2520, 1740, 3600, 345);
+    txtSMSDesc.setMaxLength(30);
+    txtSMSDesc.setEnabled(false);
+    chkRunStatus.setCaption("Display Runsheet");
+    chkRunStatus.move(2520, 2220, 2400, 300);
+    txtReasonCode.setTabIndex(0);
+    txtReasonName.setTabIndex(1);
+    txtSMSDesc.setTabIndex(2);
+    chkRunStatus.setTabIndex(3);
+
+    txtReasonCode.onKeyPress = [this](int& keyAscii) {
+        if (cancelled(keyAscii)) return;
+        ToUpperKey(keyAscii);
+        if (common::FilterRequiredTextKey(keyAscii, txtReasonCode, txtReasonName)) codeAccepted();
+    };
+    txtReasonName.onKeyPress = [this](int& keyAscii) {
+        if (cancelled(keyAscii)) return;
+        cmdSave.setEnabled(true);
+        ToUpperKey(keyAscii);
+        if (!common::FilterRequiredTextKey(keyAscii, txtReasonName, txtSMSDesc)) SetButtonState(true);
+    };
+    txtSMSDesc.onKeyPress = [this](int& keyAscii) {
+        if (cancelled(keyAscii)) return;
+        cmdSave.setEnabled(true);
+        ToUpperKey(keyAscii);
+        if (common::FilterRequiredTextKey(keyAscii, txtSMSDesc, chkRunStatus)) {
+            SetButtonState(false);
+            cmdSave.setFocus();
+        } else {
+            SetButtonState(true);
+        }
+    };
+    txtSMSDesc.onGotFocus = [this] { common::HighlightText(txtSMSDesc); };
+    txtSMSDesc.onLostFocus = [this] { common::UnhighlightText(txtSMSDesc); };
+}
+
+void frmReasonMaster::startNew() {
+    txtReasonCode.setEnabled(true);
+    txtReasonName.setEnabled(true);
+    txtReasonCode.setText({});
+    txtReasonName.setText({});
+    txtReasonCode.setFocus();
+}
+
+void frmReasonMaster::pickRow(const std::string& code) {
+    common::gWorkRecordset = gMainConnection->query(kSelectCode, {code});
+    if (!common::gWorkRecordset.eof()) {
+        txtSMSDesc.setText(common::gWorkRecordset["SMS_DESC"].asText());
+        chkRunStatus.setChecked(common::gWorkRecordset["DISP_RS_STATUS"].asBool());
+    }
+    common::gWorkRecordset = {};
+}
+
+MasterPrintLayout frmReasonMaster::printLayout() const {
+    MasterPrintLayout print;
+    print.title = "Reason Master Report";
+    print.titleIndent = 10;
+    print.rule = kIndent + std::string(57, '-');
+    print.closingRule = print.rule;
+    print.headingLine = kIndent + "S.No" + "  " + "Reason Code  " + std::string(5, ' ') + "Reason Name";
+    print.entryLines = [](long long counter, const db::Recordset& row) {
+        return std::vector<std::string>{kIndent + RightAligned(std::to_string(counter), 3) + "   " +
+                                        LeftAligned(row["ReasonCode"].asText(), 10) + std::string(8, ' ') +
+                                        LeftAligned(row["ReasonName"].asText(), 30)};
+    };
+    return print;
+}
+
+void frmReasonMaster::insertRow(db::Connection& connection) {
+    connection.execute(kInsert, {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName, StampNow(app()),
+                                 Trim(txtSMSDesc.text()), chkRunStatus.checked() ? 1 : 0});
+}
+
+void frmReasonMaster::updateRow(db::Connection& connection) {
+    connection.execute(kUpdate, {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName, StampNow(app()),
+                                 Trim(txtSMSDesc.text()), chkRunStatus.checked() ? 1 : 0, oldCode()});
+}
+
+} // namespace despatchly::masters

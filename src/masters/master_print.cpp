@@ -1,0 +1,161 @@
+#include "masters/master_print.h"
+
+#include "common/shared_state.h"
+#include "platform/gfx/print_error.h"
+#include "platform/gfx/printers.h"
+#include "platform/ui/application.h"
+#include "platform/ui/text.h"
+#include "printing/paper_form_operations.h"
+
+#include <cctype>
+#include <string>
+
+namespace despatchly::masters {
+
+using common::gCompanyCity;
+using common::gCompanyName;
+using common::gLeftMargin;
+
+namespace {
+
+constexpr std::string_view kPaperForm = "VKM3";
+constexpr double kEntryGapTwips = 50;
+constexpr double kCompanySize = 16;
+constexpr double kNormalSize = 10;
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return result;
+}
+
+class ListPrinter {
+public:
+    ListPrinter(gfx::Printer& printer, const MasterPrintLayout& layout) : printer_(printer), layout_(layout) {}
+
+    void line(std::string_view text = {}) { printer_.print(gLeftMargin + std::string(text)); }
+
+    void header(int pageNo) {
+        const bool compact = layout_.compactHeader;
+        line();
+        if (!compact) line();
+        font([](gfx::Font& f) { f.name = common::gFontNormal; });
+        line(std::string(60, ' ') + "Page No  : " + PrintedNumber(pageNo));
+        if (!compact) line();
+        font([](gfx::Font& f) {
+            f.name = common::gFontTitle;
+            f.sizePoints = kCompanySize;
+        });
+        line(std::string(6, ' ') + upper(gCompanyName));
+        font([](gfx::Font& f) { f.sizePoints = kNormalSize; });
+        line();
+        line(std::string(15, ' ') + upper(gCompanyCity));
+        line();
+        font([](gfx::Font& f) {
+            f.name = common::gFontTitle;
+            f.bold = true;
+        });
+        line(std::string(static_cast<std::size_t>(layout_.titleIndent), ' ') + layout_.title);
+        font([](gfx::Font& f) {
+            f.bold = false;
+            f.name = common::gFontNormal;
+        });
+        if (!compact) line();
+        line(layout_.rule);
+        line(layout_.headingLine);
+        line(layout_.rule);
+        line();
+    }
+
+    void entry(long long counter, const db::Recordset& row) {
+        const std::vector<std::string> lines = layout_.entryLines(counter, row);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            line(lines[i]);
+            if (i == 0) printer_.setCurrentY(printer_.currentY() + kEntryGapTwips);
+        }
+    }
+
+private:
+    template <class Change>
+    void font(Change change) {
+        gfx::Font f = printer_.font();
+        change(f);
+        printer_.setFont(f);
+    }
+
+    gfx::Printer& printer_;
+    const MasterPrintLayout& layout_;
+};
+
+void report(ui::Application& app, const MasterPrintMessages& messages, const gfx::PrintError& error) {
+    switch (error.kind()) {
+    case gfx::PrintErrorKind::PrinterNotAvailable:
+        app.msgBox(messages.notConnected, ui::MsgIcon::Information, gCompanyName);
+        break;
+    case gfx::PrintErrorKind::PagePropertyInsidePage:
+        break;
+    case gfx::PrintErrorKind::Other:
+        if (messages.showOtherErrors)
+            app.msgBox(std::to_string(error.number()) + " : " + error.what() + std::string(5, ' '),
+                       ui::MsgIcon::Critical, gCompanyName);
+        break;
+    }
+}
+
+} // namespace
+
+std::string LeftAligned(std::string_view text, std::size_t width) {
+    std::string cut = ui::substrChars(text, 0, width);
+    cut.append(width - ui::charCount(cut), ' ');
+    return cut;
+}
+
+std::string RightAligned(std::string_view text, std::size_t width) {
+    const std::size_t length = ui::charCount(text);
+    if (length >= width) return ui::substrChars(text, 0, width);
+    return std::string(width - length, ' ') + std::string(text);
+}
+
+std::string PrintedNumber(long long number) { return (number < 0 ? "" : " ") + std::to_string(number); }
+
+bool PrintMasterList(ui::Application& app, gfx::Printers& printers, const MasterPrintLayout& layout,
+                     const MasterPrintMessages& messages, db::Recordset& rows) {
+    gfx::Printer& printer = printers.current();
+    try {
+        printing::SelectPaperForm(printers, printer.deviceName(), kPaperForm);
+        if (common::gReportPrinterType == "LASER") {
+            gfx::Font f = printer.font();
+            f.sizePoints = common::gLaserFontSize;
+            printer.setFont(f);
+        }
+        ListPrinter list(printer, layout);
+        int pageNo = 1;
+        list.header(pageNo);
+        long long counter = 0;
+        bool pageFull = false;
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            if (pageFull) {
+                list.line(layout.closingRule);
+                printer.newPage();
+                list.header(pageNo);
+                pageFull = false;
+            }
+            ++counter;
+            list.entry(counter, rows);
+            if (counter == static_cast<long long>(pageNo) * layout.entriesPerPage) {
+                pageFull = true;
+                ++pageNo;
+            }
+        }
+        list.line(layout.closingRule);
+        if (layout.totalLine) list.line("Total No.Docs : " + PrintedNumber(counter));
+        printer.endDoc();
+        return true;
+    } catch (const gfx::PrintError& error) {
+        printer.killDoc();
+        report(app, messages, error);
+        return false;
+    }
+}
+
+} // namespace despatchly::masters
