@@ -17,6 +17,7 @@ Catalog build() {
     declareMasterTables(c);
     declareRunsheetTables(c);
     declareShellTables(c);
+    declareManifestTables(c);
     return c;
 }
 

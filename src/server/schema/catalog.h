@@ -32,6 +32,9 @@ void declareAdminTables(Catalog& catalog);
 void declareMasterTables(Catalog& catalog);
 void declareRunsheetTables(Catalog& catalog);
 void declareShellTables(Catalog& catalog);
+// After the masters, so the masters' own declarations of the lists' tables
+// win.
+void declareManifestTables(Catalog& catalog);
 
 // The seventeen rights columns of LoginMaster, in the order login reads them.
 const std::vector<std::string>& userRightColumns();

@@ -1,0 +1,151 @@
+#include "manifests/entry_helpers.h"
+
+#include "common/picker_dates.h"
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "server/database_names.h"
+#include "shell/program_end.h"
+#include "shell/server_values.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace despatchly::manifests {
+
+using namespace common;
+
+namespace {
+
+constexpr std::string_view kAllBranches = "SELECT BranchCode FROM VERURORAZIRIRE..BranchMaster ORDER BY BranchCode";
+constexpr std::string_view kOwnBranch = "SELECT BranchCode FROM VERURORAZIRIRE..BranchMaster WHERE BranchCode = ?";
+
+void fillList(ui::ComboBox& list, const db::Recordset& rows, const std::string& emptyMessage, bool blankFirst) {
+    if (rows.eof()) {
+        list.form().app().msgBox(emptyMessage, ui::MsgIcon::Critical);
+        return;
+    }
+    list.clear();
+    if (blankFirst)
+        list.addItem("");
+    for (const auto& row : rows.rows())
+        list.addItem(row.at(0).asText());
+}
+
+} // namespace
+
+void FocusOn(ui::Control& control) {
+    if (!control.enabled())
+        control.setEnabled(true);
+    if (control.canFocusNow())
+        control.setFocus();
+}
+
+bool FillListFromTable(ui::ComboBox& list, std::string_view select, const std::string& emptyMessage, bool blankFirst,
+                       const db::Params& params) {
+    db::Recordset rows = gMainConnection->query(select, params);
+    fillList(list, rows, emptyMessage, blankFirst);
+    return !rows.eof();
+}
+
+void SelectEqualItem(ui::ComboBox& list, const std::string& text) {
+    if (Trim(text).empty()) {
+        list.setListIndex(-1);
+        return;
+    }
+    for (int i = 0; i < list.listCount(); ++i) {
+        list.setListIndex(i);
+        if (list.list(i) == text)
+            return;
+    }
+}
+
+bool OnFirstItem(const ui::ComboBox& list) { return list.listIndex() <= 0; }
+
+void FilterStationKey(int& key) {
+    if (key >= 'a' && key <= 'z')
+        key -= 32;
+    const bool passes = (key >= 'A' && key <= 'Z') || key == '/' || key == '\\' || key == '^' || key == '_' ||
+                        key == '`' || key == ' ' || key == ui::ascii::Back;
+    if (!passes)
+        key = 0;
+}
+
+void FilterNumberKey(int& key) {
+    if (!((key >= '0' && key <= '9') || key == '.' || key == ' ' || key == ui::ascii::Back))
+        key = 0;
+}
+
+void FilterPiecesKey(int& key) {
+    if (!((key >= '0' && key <= '9') || key == ' ' || key == ui::ascii::Back))
+        key = 0;
+}
+
+void FillBranchList(ui::ComboBox& list) {
+    db::Recordset rows = gMainOffice ? gMainConnection->query(kAllBranches)
+                                     : gMainConnection->query(kOwnBranch, {gUserBranchCode});
+    fillList(list, rows, "There is No Branch information", false);
+}
+
+LateArrivalBox::LateArrivalBox(ui::CheckBox& box) : box_(box) {
+    box_.onClick = Guarded(box.form().app(), [this] { clicked(); });
+}
+
+void LateArrivalBox::clicked() {
+    if (setting_)
+        return;
+    ui::Application& app = box_.form().app();
+    const std::string now = shell::GetServerTime().substr(0, 8);
+    if (gLateArrivalTime < now) {
+        set(app.msgBox("Are You Sure to Change Late Arrival Status", ui::MsgIcon::Question, {},
+                       ui::MsgButtons::YesNo) == ui::MsgResult::Yes);
+    } else {
+        app.msgBox("Late Arrival Time is " + gLateArrivalTime + " Please Check it", ui::MsgIcon::Information);
+        set(false);
+    }
+}
+
+void LateArrivalBox::set(bool on) {
+    setting_ = true;
+    box_.setChecked(on);
+    setting_ = false;
+}
+
+bool MoveIntoWorkingMonth(ui::DatePicker& picker) {
+    if (!gMainOffice || gMonthDatabase.size() < 8)
+        return false;
+    const auto working = server::parseMonth(std::string_view(gMonthDatabase).substr(3, 5));
+    if (!working)
+        return false;
+    const db::DateTime shown = PickerDay(picker);
+    if (shown.year == working->year && shown.month == working->month)
+        return false;
+    DefaultPickerDate(picker);
+    return true;
+}
+
+db::DateTime PickerDay(const ui::DatePicker& picker) {
+    const std::chrono::year_month_day day{picker.date()};
+    return db::DateTime::date(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
+}
+
+void SetPickerDay(ui::DatePicker& picker, const db::DateTime& day) {
+    const std::chrono::year_month_day date{std::chrono::year{day.year}, std::chrono::month{unsigned(day.month)},
+                                           std::chrono::day{unsigned(day.day)}};
+    picker.setValue(std::chrono::local_seconds{std::chrono::local_days{date}});
+}
+
+std::string DayText(const db::DateTime& date) { return date.dateOnly().toIsoString(); }
+
+void RunGuarded(ui::Application& app, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        shell::StopOnUnexpectedError(app, error);
+    }
+}
+
+std::function<void()> Guarded(ui::Application& app, std::function<void()> handler) {
+    return [&app, handler = std::move(handler)] { RunGuarded(app, handler); };
+}
+
+} // namespace despatchly::manifests

@@ -1,0 +1,118 @@
+#include "manifests/manifest_lines.h"
+
+#include "common/deletion_log.h"
+#include "platform/db/command.h"
+
+namespace despatchly::manifests {
+
+namespace {
+
+// The lock row of each kind; the upsert holds the row (PostgreSQL) or the
+// transaction already holds the database's write lock (SQLite).
+constexpr std::string_view kTakeLock =
+    "INSERT INTO Run_ManifestLock (LockName, Taken) VALUES (?, 1) "
+    "ON CONFLICT (LockName) DO UPDATE SET Taken = Run_ManifestLock.Taken + 1";
+
+constexpr std::string_view kOnAnyManifest =
+    "SELECT IMF_Type, ManifestNo, BranchCode FROM VW_IMF_DOC_HOTC_DETAILS "
+    "WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?";
+
+constexpr const char* kSeriesRoutine = "VERURORAZIRIRE..sp_Auto_LASER_INVOICENO";
+constexpr const char* kSeriesBranch = "MO";
+
+std::string table(ManifestKind kind) { return ManifestTable(kind); }
+
+std::optional<ExistingLine> existingOf(const db::Recordset& rows) {
+    if (rows.eof())
+        return std::nullopt;
+    return ExistingLine{rows.field(0).asText(), rows.field(1).isNull() ? 0 : rows.field(1).asInteger(),
+                        rows.field(2).asText()};
+}
+
+} // namespace
+
+const char* ManifestTable(ManifestKind kind) {
+    return kind == ManifestKind::Document ? "Run_Manifest" : "Run_HOTCManifest";
+}
+
+const char* ManifestSeries(ManifestKind kind) {
+    return kind == ManifestKind::Document ? "RUN-DOC-MANIFEST" : "HOTC-MANIFEST";
+}
+
+db::DateTime ManifestDay(const db::DateTime& date) { return date.dateOnly(); }
+
+void LockManifestLines(db::Connection& connection, ManifestKind kind) {
+    connection.execute(kTakeLock, {ManifestTable(kind)});
+}
+
+std::optional<std::int64_t> FindManifestNo(db::Connection& connection, ManifestKind kind, const db::DateTime& date,
+                                           const std::string& destination) {
+    db::Recordset rows = connection.query(
+        "SELECT ManifestNo FROM " + table(kind) + " WHERE ManifestDate = ? AND Destination = ? AND ManifestNo IS NOT NULL",
+        {ManifestDay(date), destination});
+    if (rows.eof())
+        return std::nullopt;
+    return rows.field(0).asInteger();
+}
+
+std::int64_t TakeManifestNumber(db::Connection& connection, ManifestKind kind) {
+    db::Command series(connection, kSeriesRoutine);
+    series.addInput("Branch", db::Value::Kind::Text, kSeriesBranch)
+        .addInput("Series", db::Value::Kind::Text, ManifestSeries(kind));
+    db::Recordset result = series.execute();
+    return result.eof() || result.field(0).isNull() ? 0 : result.field(0).asInteger();
+}
+
+int HighestSerialNo(db::Connection& connection, ManifestKind kind, const db::DateTime& date, std::int64_t manifestNo,
+                    const std::string& destination) {
+    db::Recordset rows = connection.query("SELECT MAX(SerialNo) FROM " + table(kind) +
+                                              " WHERE ManifestNo = ? AND Destination = ? AND ManifestDate = ?",
+                                          {manifestNo, destination, ManifestDay(date)});
+    return rows.eof() || rows.field(0).isNull() ? 0 : int(rows.field(0).asInteger());
+}
+
+std::optional<ExistingLine> FindOnAnyManifest(db::Connection& connection, const db::DateTime& date,
+                                              const std::string& origin, std::int64_t consignmentNo) {
+    return existingOf(connection.query(kOnAnyManifest, {consignmentNo, origin, ManifestDay(date)}));
+}
+
+std::optional<ExistingLine> FindOnManifestOfKind(db::Connection& connection, ManifestKind kind,
+                                                 const db::DateTime& date, const std::string& origin,
+                                                 std::int64_t consignmentNo) {
+    const char* label = kind == ManifestKind::Document ? "'DOC'" : "'HOTC'";
+    return existingOf(connection.query(std::string("SELECT ") + label + ", ManifestNo, BranchCode FROM " + table(kind) +
+                                           " WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?",
+                                       {consignmentNo, origin, ManifestDay(date)}));
+}
+
+std::string LineRefCondition() {
+    return " WHERE ManifestDate = ? AND ManifestNo = ? AND Destination = ? AND SerialNo = ? AND Origin = ? "
+           "AND ConsignmentNo = ?";
+}
+
+db::Params LineRefParams(const LineRef& line) {
+    return {ManifestDay(line.key.date), line.key.manifestNo, line.key.destination, line.key.serialNo, line.origin,
+            line.consignmentNo};
+}
+
+bool DeleteLine(db::Connection& connection, ManifestKind kind, const LineRef& line, const std::string& entryType) {
+    db::Transaction transaction(connection);
+    LockManifestLines(connection, kind);
+    const LineKey& key = line.key;
+    const db::DateTime day = ManifestDay(key.date);
+    if (connection.execute("DELETE FROM " + table(kind) + LineRefCondition(), LineRefParams(line)) == 0)
+        return false;
+    common::LogDeletedConsignment(day, line.origin, double(line.consignmentNo),
+                                  "ManifestNo " + std::to_string(key.manifestNo), entryType);
+    const int highest = HighestSerialNo(connection, kind, day, key.manifestNo, key.destination);
+    const std::string move = "UPDATE " + table(kind) +
+                             " SET SerialNo = ? WHERE ManifestDate = ? AND ManifestNo = ? AND Destination = ? "
+                             "AND SerialNo = ?";
+    // Upwards, so no two lines ever share a serial on the way.
+    for (int serial = key.serialNo + 1; serial <= highest; ++serial)
+        connection.execute(move, {serial - 1, day, key.manifestNo, key.destination, serial});
+    transaction.commit();
+    return true;
+}
+
+} // namespace despatchly::manifests

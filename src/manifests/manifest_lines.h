@@ -1,0 +1,89 @@
+#pragma once
+
+// What the two kinds of incoming manifest lines share: the table, the line
+// key, the manifest number of a date and sending station, the serials, the
+// duplicate look-up and the delete that closes the serials up.
+//
+// Saving a line is read-then-write (is there a manifest, which serial is
+// next, is the consignment there already), so every save and delete first
+// takes the kind's write lock inside its transaction: two PCs scanning for
+// the same date and station then take turns, and never open two manifests,
+// write a serial twice or store a consignment twice.
+
+#include "platform/db/connection.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace despatchly::manifests {
+
+enum class ManifestKind { Document, Parcel };
+
+// "Run_Manifest" or "Run_HOTCManifest".
+const char* ManifestTable(ManifestKind kind);
+// The number series of new manifests: "RUN-DOC-MANIFEST" or "HOTC-MANIFEST".
+const char* ManifestSeries(ManifestKind kind);
+
+// One line: its manifest (date, number, sending station) and its serial.
+struct LineKey {
+    db::DateTime date;
+    std::int64_t manifestNo = 0;
+    std::string destination;
+    int serialNo = 0;
+};
+
+// A line as the operator saw it in a grid: its key and its consignment. A
+// change or a delete touches the line only while both still match, so a
+// line whose serial moved meanwhile is never mistaken for another.
+struct LineRef {
+    LineKey key;
+    std::string origin;
+    std::int64_t consignmentNo = 0;
+};
+
+// A line already holding a consignment on a date.
+struct ExistingLine {
+    std::string kind;  // "DOC" or "HOTC"
+    std::int64_t manifestNo = 0;
+    std::string branch;
+};
+
+// The manifest date as the tables hold it: the day alone.
+db::DateTime ManifestDay(const db::DateTime& date);
+
+// Takes the kind's write lock for the rest of the open transaction.
+void LockManifestLines(db::Connection& connection, ManifestKind kind);
+
+// The number of a manifest of that date and sending station: the first line
+// found; none when the station has no line on that date.
+std::optional<std::int64_t> FindManifestNo(db::Connection& connection, ManifestKind kind, const db::DateTime& date,
+                                           const std::string& destination);
+// The next number of the kind's series; 0 when no range is set up for it
+// (or the range is used up).
+std::int64_t TakeManifestNumber(db::Connection& connection, ManifestKind kind);
+// The highest serial of a manifest; 0 when it has no line.
+int HighestSerialNo(db::Connection& connection, ManifestKind kind, const db::DateTime& date, std::int64_t manifestNo,
+                    const std::string& destination);
+
+// A line of either kind holding the consignment on that date (the view over
+// both tables).
+std::optional<ExistingLine> FindOnAnyManifest(db::Connection& connection, const db::DateTime& date,
+                                              const std::string& origin, std::int64_t consignmentNo);
+// A line of this kind holding the consignment on that date.
+std::optional<ExistingLine> FindOnManifestOfKind(db::Connection& connection, ManifestKind kind,
+                                                 const db::DateTime& date, const std::string& origin,
+                                                 std::int64_t consignmentNo);
+
+// Deletes the line (on gMainConnection, through which the log is written), logs the deletion (remark "ManifestNo <n>", the screen's
+// title as entry type) and closes the manifest's serials up, all in one
+// transaction: either the line is gone, logged and the serials run 1 .. n
+// again, or nothing changed. False when the line was no longer there
+// (another PC deleted or moved it); nothing is then written.
+bool DeleteLine(db::Connection& connection, ManifestKind kind, const LineRef& line, const std::string& entryType);
+
+// The WHERE condition that finds a LineRef's line, and its values in order.
+std::string LineRefCondition();
+db::Params LineRefParams(const LineRef& line);
+
+} // namespace despatchly::manifests

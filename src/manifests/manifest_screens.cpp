@@ -1,0 +1,18 @@
+#include "manifests/manifest_screens.h"
+
+#include "manifests/frm_inc_hotc_manifest.h"
+#include "manifests/frm_inc_manifest_scanner.h"
+#include "shell/screen_registry.h"
+
+namespace despatchly::manifests {
+
+void RegisterManifestScreens() {
+    shell::ScreenRegistry::Register("frmIncManifestScanner", [](shell::ScreenContext& context) {
+        return std::make_unique<frmIncManifestScanner>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmIncHOTCManifest", [](shell::ScreenContext& context) {
+        return std::make_unique<frmIncHOTCManifest>(context.app, context.programFolder);
+    });
+}
+
+} // namespace despatchly::manifests

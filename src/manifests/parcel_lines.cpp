@@ -1,0 +1,77 @@
+#include "manifests/parcel_lines.h"
+
+namespace despatchly::manifests {
+
+namespace {
+
+constexpr ManifestKind kKind = ManifestKind::Parcel;
+
+constexpr std::string_view kInsertLine =
+    "INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Remarks, "
+    "Status, Weight, OTCVehicle, DocType, ManifestBy, MachineId, CreateUser, CreateDate, NOOFPCS, BranchCode, "
+    "LateArrival, IMF_HUB) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'HOTC', ?, ?, ?, ?, ?, ?, ?, ?)";
+
+constexpr std::string_view kUpdateSameConsignment =
+    "UPDATE Run_HOTCManifest SET Origin = ?, ConsignmentNo = ?, Status = ?, Remarks = ?, Weight = ?, NOOFPCS = ?, "
+    "ModiUser = ?, ModiDate = SERVER_NOW(), BranchCode = ?";
+constexpr std::string_view kUpdateOtherConsignment =
+    "UPDATE Run_HOTCManifest SET Origin = ?, ConsignmentNo = ?, Status = ?, Remarks = ?, ModiUser = ?, "
+    "ModiDate = SERVER_NOW(), NOOFPCS = ?, BranchCode = ?";
+
+void append(db::Params& params, const db::Params& more) { params.insert(params.end(), more.begin(), more.end()); }
+
+} // namespace
+
+ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& manifest, const ParcelLine& line) {
+    db::Transaction transaction(connection);
+    LockManifestLines(connection, kKind);
+    ParcelSave save;
+    if (auto existing = FindOnManifestOfKind(connection, kKind, manifest.date, line.origin, line.consignmentNo)) {
+        save.result = ParcelSave::Result::Duplicate;
+        save.existing = *existing;
+        return save;
+    }
+    save.manifestNo = manifest.manifestNo;
+    if (manifest.fromSeries && HighestSerialNo(connection, kKind, manifest.date, manifest.manifestNo,
+                                               manifest.destination) == 0)
+        save.manifestNo = FindManifestNo(connection, kKind, manifest.date, manifest.destination).value_or(save.manifestNo);
+    save.serialNo = HighestSerialNo(connection, kKind, manifest.date, save.manifestNo, manifest.destination) + 1;
+    connection.execute(kInsertLine,
+                       {ManifestDay(manifest.date), save.manifestNo, manifest.destination, line.origin,
+                        line.consignmentNo, save.serialNo, line.remarks, line.status, line.weight, line.otcVehicle,
+                        line.manifestBy, line.machineId, line.createUser, line.createDate, line.pieces, line.branch,
+                        line.lateArrival ? 1 : 0, line.hub});
+    transaction.commit();
+    return save;
+}
+
+ParcelSave UpdateParcelLine(db::Connection& connection, const LineRef& edited, const ParcelLine& line) {
+    db::Transaction transaction(connection);
+    LockManifestLines(connection, kKind);
+    ParcelSave save;
+    const bool sameConsignment = edited.origin == line.origin && edited.consignmentNo == line.consignmentNo;
+    if (!sameConsignment) {
+        if (auto existing = FindOnManifestOfKind(connection, kKind, edited.key.date, line.origin, line.consignmentNo)) {
+            save.result = ParcelSave::Result::Duplicate;
+            save.existing = *existing;
+            return save;
+        }
+    }
+    db::Params params = sameConsignment
+                            ? db::Params{line.origin, line.consignmentNo, line.status, line.remarks, line.weight,
+                                         line.pieces, line.modiUser, line.branch}
+                            : db::Params{line.origin, line.consignmentNo, line.status, line.remarks, line.modiUser,
+                                         line.pieces, line.branch};
+    append(params, LineRefParams(edited));
+    const std::string_view update = sameConsignment ? kUpdateSameConsignment : kUpdateOtherConsignment;
+    if (connection.execute(std::string(update) + LineRefCondition(), params) == 0) {
+        save.result = ParcelSave::Result::LineChanged;
+        return save;
+    }
+    save.manifestNo = edited.key.manifestNo;
+    save.serialNo = edited.key.serialNo;
+    transaction.commit();
+    return save;
+}
+
+} // namespace despatchly::manifests

@@ -1,0 +1,109 @@
+// The incoming manifests of a monthly database: document and parcel (HOTC)
+// manifest lines, the view over both, the station codes they are checked
+// against, and the masters the scanning screens offer in their lists when no
+// master screen has declared them yet.
+
+#include "server/schema/catalog.h"
+
+namespace despatchly::server {
+
+namespace {
+
+constexpr DatabaseKind kMonthly = DatabaseKind::Monthly;
+
+// The columns both manifest tables share, in the order the scanning screens
+// insert them, up to the serial number.
+std::vector<Column> manifestLineHead() {
+    return {dateColumn("ManifestDate").required(), bigintColumn("ManifestNo"),
+            decimalColumn("Weight", 10, 3).defaultsTo("0"), textColumn("Destination", 10),
+            textColumn("Origin", 10).required(), bigintColumn("ConsignmentNo").required(),
+            integerColumn("SerialNo").required()};
+}
+
+void addLineStamps(Table& table) {
+    table.columns.push_back(textColumn("ManifestBy", 50));
+    table.columns.push_back(textColumn("MachineId", 50));
+    table.columns.push_back(textColumn("CreateUser", 30));
+    table.columns.push_back(dateTimeColumn("CreateDate"));
+    table.columns.push_back(integerColumn("NOOFPCS").defaultsTo("1"));
+    table.columns.push_back(textColumn("BranchCode", 15));
+    table.columns.push_back(integerColumn("LateArrival").defaultsTo("0"));
+    table.columns.push_back(textColumn("IMF_HUB", 15));
+    table.columns.push_back(textColumn("ModiUser", 30));
+    table.columns.push_back(dateTimeColumn("ModiDate"));
+}
+
+// A line is addressed by date, manifest number, sending station and serial.
+const std::vector<std::string> kLineKey = {"ManifestDate", "ManifestNo", "Destination", "SerialNo"};
+
+// One row per line of either kind, as the duplicate test and the run sheet
+// screens read them.
+constexpr const char* kBothKindsSelect =
+    "SELECT trim(Origin) || CAST(ConsignmentNo AS TEXT) AS CONNO, Origin, ConsignmentNo, ManifestDate, ManifestNo, "
+    "'DOC' AS IMF_Type, Weight, NOOFPCS AS NoOfPcs, BranchCode, Destination, SerialNo FROM Run_Manifest "
+    "UNION ALL "
+    "SELECT trim(Origin) || CAST(ConsignmentNo AS TEXT) AS CONNO, Origin, ConsignmentNo, ManifestDate, ManifestNo, "
+    "'HOTC' AS IMF_Type, Weight, NOOFPCS AS NoOfPcs, BranchCode, Destination, SerialNo FROM Run_HOTCManifest";
+
+} // namespace
+
+void declareManifestTables(Catalog& catalog) {
+    Table document{"Run_Manifest", kMonthly, manifestLineHead(), {}, {kLineKey}};
+    document.columns.push_back(textColumn("Remarks", 50));
+    document.columns.push_back(textColumn("Status", 30));
+    document.columns.push_back(realColumn("TotalDocs"));
+    document.columns.push_back(textColumn("EntryTime", 12));
+    addLineStamps(document);
+    catalog.add(std::move(document));
+
+    Table parcel{"Run_HOTCManifest", kMonthly, manifestLineHead(), {}, {kLineKey}};
+    parcel.columns.push_back(textColumn("Remarks", 50));
+    parcel.columns.push_back(textColumn("Status", 30));
+    parcel.columns.push_back(textColumn("OTCVehicle", 30));
+    parcel.columns.push_back(textColumn("DocType", 10));
+    addLineStamps(parcel);
+    parcel.columns.push_back(textColumn("EntryTime", 12));
+    parcel.columns.push_back(textColumn("PickupCentre", 30));
+    catalog.add(std::move(parcel));
+
+    catalog.add(View{"VW_IMF_DOC_HOTC_DETAILS", kMonthly, kBothKindsSelect});
+
+    // Two PCs saving lines of one kind take turns on this row (see the
+    // manifest store), so manifest numbers, serials and the duplicate test
+    // never race.
+    catalog.add(Table{"Run_ManifestLock",
+                      kMonthly,
+                      {textColumn("LockName", 30).required(), bigintColumn("Taken").required().defaultsTo("0")},
+                      {"LockName"},
+                      {}});
+
+    catalog.add(Table{"CityMaster",
+                      kMonthly,
+                      {textColumn("CityCode", 10).required(), textColumn("CityName", 50), textColumn("StateName", 50),
+                       textColumn("Region", 30), textColumn("GST_No", 20)},
+                      {"CityCode"},
+                      {}});
+
+    // The masters of the manifest lines' lists, declared here until their
+    // master screens declare them.
+    if (!catalog.findTable("StatusMaster"))
+        catalog.add(Table{"StatusMaster",
+                          kMonthly,
+                          {integerColumn("StatusId").required(), textColumn("StatusName", 30).required(),
+                           textColumn("MachineId", 50), textColumn("CreateUser", 30), dateTimeColumn("CreateDate"),
+                           textColumn("ModiUser", 30), dateTimeColumn("ModiDate")},
+                          {"StatusId"},
+                          {}});
+    if (!catalog.findTable("RemarksMaster"))
+        catalog.add(Table{"RemarksMaster",
+                          kMonthly,
+                          {integerColumn("StatusId").required(), textColumn("Remarks", 50).required(),
+                           textColumn("MachineId", 50), textColumn("CreateUser", 30), dateTimeColumn("CreateDate"),
+                           textColumn("ModiUser", 30), dateTimeColumn("ModiDate")},
+                          {"StatusId"},
+                          {}});
+    if (!catalog.findTable("OTCMaster"))
+        catalog.add(Table{"OTCMaster", kMonthly, {textColumn("VehicleName", 30).required()}, {}, {}});
+}
+
+} // namespace despatchly::server

@@ -1,0 +1,304 @@
+#include "manifests/frm_inc_manifest_scanner.h"
+
+#include "manifest_station.h"
+
+#include <gtest/gtest.h>
+
+namespace despatchly::manifests {
+namespace {
+
+using namespace ui::key;
+using ui::MsgResult;
+
+class DocumentScannerTest : public ::testing::Test {
+protected:
+    DocumentScannerTest() {
+        screen.show();
+        EXPECT_EQ(driver.focusedName(), "cmdNew");
+    }
+
+    // New, then the header of scenario: branch, manifest by, total docs,
+    // weight, no remark, status NORMAL.
+    void enterHeader() {
+        driver.click("cmdNew");
+        driver.pick("cboBranch", "BR01");
+        driver.press(Return);
+        driver.type("RAVI");
+        driver.press(Return);
+        driver.type("10");
+        driver.press(Return);
+        driver.press(Return);  // weight 0.250
+        driver.press(Return);  // no remark
+        driver.pick("cboStatus", "NORMAL");
+        driver.press(Return);
+        ASSERT_EQ(driver.focusedName(), "txtConsignmentNo");
+    }
+    void scan(const std::string& code) {
+        driver.type(code);
+        driver.press(Return);
+    }
+    std::int64_t lines(const std::string& where = "", const db::Params& params = {}) {
+        return fixture.count("Run_Manifest", where, params);
+    }
+    std::string cell(int row, int col) { return screen.msgGrid.textMatrix(row, col); }
+
+    testing::ManifestStation fixture;
+    ui::headless::Driver& driver = fixture.driver;
+    frmIncManifestScanner screen{fixture.app};
+};
+
+TEST_F(DocumentScannerTest, FirstScanOpensAManifestAndTheNextJoinsIt) {
+    enterHeader();
+    scan("BLR123456789");
+    EXPECT_TRUE(driver.prompts().empty());
+    EXPECT_EQ(screen.txtOrigin.text(), "BLR");
+    EXPECT_EQ(screen.txtManifestNo.text(), "5001");
+    EXPECT_EQ(screen.lblSerialNoValue.caption(), "1");
+    EXPECT_EQ(screen.lblTotalCount.caption(), "1");
+    auto row = fixture.month().query(
+        "SELECT ManifestNo, Weight, Destination, Origin, ConsignmentNo, SerialNo, Remarks, Status, TotalDocs, "
+        "EntryTime, ManifestBy, MachineId, CreateUser, NOOFPCS, BranchCode, LateArrival, IMF_HUB, CreateDate "
+        "FROM Run_Manifest");
+    ASSERT_EQ(row.recordCount(), 1u);
+    EXPECT_EQ(row["ManifestNo"].asInteger(), 5001);
+    EXPECT_EQ(row["Weight"].asDecimal(3).toString(), "0.250");
+    EXPECT_EQ(row["Destination"].asText(), "BLR");
+    EXPECT_EQ(row["Origin"].asText(), "BLR");
+    EXPECT_EQ(row["ConsignmentNo"].asInteger(), 123456789);
+    EXPECT_EQ(row["SerialNo"].asInteger(), 1);
+    EXPECT_EQ(row["Remarks"].asText(), "");
+    EXPECT_EQ(row["Status"].asText(), "NORMAL");
+    EXPECT_DOUBLE_EQ(row["TotalDocs"].asDouble(), 10);
+    EXPECT_EQ(row["EntryTime"].asText().size(), 12u);
+    EXPECT_EQ(row["ManifestBy"].asText(), "RAVI");
+    EXPECT_EQ(row["MachineId"].asText(), "PC07");
+    EXPECT_EQ(row["CreateUser"].asText(), "OPER1");
+    EXPECT_EQ(row["NOOFPCS"].asInteger(), 1);
+    EXPECT_EQ(row["BranchCode"].asText(), "BR01");
+    EXPECT_EQ(row["LateArrival"].asInteger(), 0);
+    EXPECT_EQ(row["IMF_HUB"].asText(), "BR01");
+    EXPECT_FALSE(row["CreateDate"].isNull());
+
+    EXPECT_EQ(cell(1, 1), "1");
+    EXPECT_EQ(cell(1, 2), "BLR");
+    EXPECT_EQ(cell(1, 3), "123456789");
+    EXPECT_EQ(cell(1, 4), "0.250");
+    EXPECT_EQ(cell(1, 5), "NORMAL");
+    EXPECT_EQ(cell(1, 6), "");
+    EXPECT_EQ(cell(1, 7), "BR01");
+    EXPECT_EQ(cell(1, 8), "1");
+    EXPECT_EQ(screen.txtConsignmentNo.text(), "");
+    EXPECT_EQ(screen.txtWeight.text(), "0.250");
+    EXPECT_EQ(screen.cboStatus.text(), "NORMAL");
+
+    scan("123456790");  // digits only: the manifest's station
+    EXPECT_EQ(lines("ManifestNo = 5001 AND Origin = 'BLR' AND SerialNo = 2 AND ConsignmentNo = 123456790"), 1);
+    EXPECT_EQ(screen.ListedLineCount(), 2);
+    EXPECT_EQ(cell(1, 1), "2");  // newest first
+
+    scan("MAA77");  // another origin: another manifest
+    EXPECT_EQ(screen.txtOrigin.text(), "MAA");
+    EXPECT_EQ(screen.txtManifestNo.text(), "5002");
+    EXPECT_EQ(lines("ManifestNo = 5002 AND Destination = 'MAA' AND SerialNo = 1"), 1);
+
+    scan("BLR123456789");
+    EXPECT_EQ(screen.lblMessage.caption(), "Cons. No.123456789 Already Exists in Run DOC Manifest M.F No.5001");
+    EXPECT_EQ(screen.txtConsignmentNo.text(), "");
+    EXPECT_EQ(lines(), 3);
+}
+
+TEST_F(DocumentScannerTest, ScanRejectsWriteNothing) {
+    enterHeader();
+    scan("BLR1");  // opens manifest 5001, so digit-only codes have an origin
+    struct Case {
+        std::string code;
+        std::string weight;  // typed into the weight box first ("" leaves it)
+        std::string message; // "" for none
+        bool kept;           // the code stays in the box
+    };
+    const Case cases[] = {
+        {"BL123", "", "Consignment Origin Must be 3 Characters. Please Check Consignment Origin Code", true},
+        {"BLR1234567890123", "", "Consignment No. Length is High. Enter Correct Consignment No.", false},
+        {"BLR123456789012", "", "Consignment No. Length is High. Enter Correct Consignment No.", false},
+        {"1234567890123", "", "Consignment Number Length is High (Above 12 Digits. Enter Correct Consignment No.", true},
+        {"XYZ12345", "", "Enter Correct Consignment Origin Code", false},
+        {"BLR12A45", "", "", false},
+        {"BLR", "", "", false},
+        {"123X", "", "", false},
+        {"BLR0", "", "", false},
+        {"BLR5", "0", "Weight is Negative Value. Enter Correct Weight", true},
+        {"BLR5", "2000.001", "Weight is Greater Than 2000 Kg. Enter Correct Weight", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        driver.clearMessages();
+        if (!c.weight.empty())
+            screen.txtWeight.setText(c.weight);
+        if (!c.message.empty())
+            driver.answer(MsgResult::Ok);
+        scan(c.code);
+        if (c.message.empty())
+            EXPECT_TRUE(driver.prompts().empty());
+        else
+            EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(screen.txtConsignmentNo.text(), c.kept ? c.code : "");
+        EXPECT_EQ(lines(), 1);
+        screen.txtConsignmentNo.setText("");
+        screen.txtWeight.setText("0.250");
+        driver.focus("txtConsignmentNo");
+    }
+}
+
+TEST_F(DocumentScannerTest, FourteenCharactersPassAndTheHeaderWeightIsCapped) {
+    enterHeader();
+    scan("BLR12345678901");
+    EXPECT_EQ(lines("ConsignmentNo = 12345678901"), 1);
+
+    driver.focus("txtWeight");
+    screen.txtWeight.setText("350");
+    driver.answer(MsgResult::Ok);
+    driver.press(Return);
+    EXPECT_EQ(driver.prompts().back(), "Kindly Check Consignment Weight");
+    EXPECT_EQ(screen.txtWeight.text(), "0.250");
+}
+
+TEST_F(DocumentScannerTest, ConsignmentOnAParcelManifestIsADuplicateNamingHotc) {
+    fixture.month().execute(
+        "INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
+        "BranchCode) VALUES (?, 7001, 'BLR', 'BLR', 42, 1, 'BR02')",
+        {db::DateTime::now().dateOnly()});
+    enterHeader();
+    scan("BLR42");
+    EXPECT_EQ(screen.lblMessage.caption(), "Cons. No.42 Already Exists in Run HOTC Manifest M.F No.7001");
+    EXPECT_EQ(lines(), 0);
+}
+
+TEST_F(DocumentScannerTest, SeriesNotSetUpRefusesTheScan) {
+    fixture.dropSeries("RUN-DOC-MANIFEST");
+    enterHeader();
+    driver.answer(MsgResult::Ok);
+    scan("BLR1");
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{"There is No Starting and Ending Number Settings for "
+                                                         "Incoming Doc Manifest. Kindly Contact Administrator"});
+    EXPECT_EQ(driver.focusedName(), "cmdReturn");
+    EXPECT_EQ(lines(), 0);
+}
+
+TEST_F(DocumentScannerTest, LateArrivalOnlyAfterTheSetTime) {
+    common::gLateArrivalTime = "23:59:59";
+    driver.answer(MsgResult::Ok);
+    driver.click("chkLoadLate");
+    EXPECT_EQ(driver.prompts().back(), "Late Arrival Time is 23:59:59 Please Check it");
+    EXPECT_FALSE(screen.chkLoadLate.checked());
+
+    common::gLateArrivalTime = "00:00:00";
+    driver.answer(MsgResult::No);
+    driver.click("chkLoadLate");
+    EXPECT_EQ(driver.prompts().back(), "Are You Sure to Change Late Arrival Status");
+    EXPECT_FALSE(screen.chkLoadLate.checked());
+    driver.answer(MsgResult::Yes);
+    driver.click("chkLoadLate");
+    EXPECT_TRUE(screen.chkLoadLate.checked());
+
+    enterHeader();  // New keeps the box
+    scan("BLR7");
+    EXPECT_EQ(lines("LateArrival = 1"), 1);
+}
+
+TEST_F(DocumentScannerTest, DeleteClosesTheSerialsUpAndLogsTheLine) {
+    enterHeader();
+    for (int i = 1; i <= 5; ++i)
+        scan("BLR" + std::to_string(100 + i));
+    driver.press(F3);
+    EXPECT_EQ(driver.focusedName(), "msgGrid");
+    EXPECT_EQ(screen.msgGrid.row(), 5);  // the last listed line: serial 1
+    screen.msgGrid.setRow(3);           // serial 3
+    ASSERT_EQ(cell(3, 1), "3");
+
+    driver.answer(MsgResult::No);
+    driver.press(F5);
+    EXPECT_EQ(driver.messages().back().box.defaultButton, 2);
+    EXPECT_EQ(lines(), 5);
+    EXPECT_EQ(fixture.count("tab_Deleted"), 0);
+    EXPECT_EQ(driver.focusedName(), "msgGrid");
+
+    driver.answer(MsgResult::Yes);
+    driver.press(F5);
+    EXPECT_EQ(lines(), 4);
+    EXPECT_EQ(lines("ConsignmentNo = 103"), 0);
+    auto serials = fixture.month().query("SELECT ConsignmentNo FROM Run_Manifest ORDER BY SerialNo");
+    std::vector<std::int64_t> order;
+    for (const auto& r : serials.rows())
+        order.push_back(r[0].asInteger());
+    EXPECT_EQ(order, (std::vector<std::int64_t>{101, 102, 104, 105}));
+    EXPECT_EQ(lines("SerialNo = 4 AND ConsignmentNo = 105"), 1);
+    auto log = fixture.month().query("SELECT origin, ConsignmentNo, EntryType, Remarks, MachineId, CreateUser "
+                                     "FROM tab_Deleted");
+    ASSERT_EQ(log.recordCount(), 1u);
+    EXPECT_EQ(log["origin"].asText(), "BLR");
+    EXPECT_EQ(log["ConsignmentNo"].asInteger(), 103);
+    EXPECT_EQ(log["EntryType"].asText(), "Incoming Manifest - Scanner");
+    EXPECT_EQ(log["Remarks"].asText(), "ManifestNo 5001");
+    EXPECT_EQ(log["MachineId"].asText(), "PC07");
+    EXPECT_EQ(log["CreateUser"].asText(), "OPER1");
+    EXPECT_EQ(screen.lblSerialNoValue.caption(), "4");
+    EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+}
+
+TEST_F(DocumentScannerTest, DeleteAddressesTheRowsOwnManifest) {
+    enterHeader();
+    scan("MAA1");  // manifest 5001 of MAA
+    scan("BLR2");  // manifest 5002 of BLR: the header now shows BLR
+    driver.press(F3);
+    const int maaRow = cell(1, 2) == "MAA" ? 1 : 2;
+    ASSERT_EQ(cell(maaRow, 2), "MAA");
+    screen.msgGrid.setRow(maaRow);
+    driver.answer(MsgResult::Yes);
+    driver.press(F5);
+    EXPECT_EQ(lines("Destination = 'MAA'"), 0);
+    EXPECT_EQ(lines("Destination = 'BLR'"), 1);
+}
+
+TEST_F(DocumentScannerTest, EditKeepsOrChangesTheLinesConsignment) {
+    enterHeader();
+    scan("BLR11");
+    scan("BLR12");
+    driver.press(F3);
+    screen.msgGrid.setRow(2);  // BLR11, serial 1
+    driver.press(F2);
+    EXPECT_EQ(screen.txtConsignmentNo.text(), "BLR11");
+    EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+    driver.press(F2);  // to the weight
+    screen.txtWeight.setText("1.500");
+    driver.focus("txtConsignmentNo");
+    driver.press(Return);  // the same code: the line rewritten with its weight
+    EXPECT_EQ(lines("ConsignmentNo = 11 AND Weight = 1.5 AND ModiUser = 'OPER1'"), 1);
+    EXPECT_EQ(lines(), 2);
+
+    driver.press(F3);
+    screen.msgGrid.setRow(1);  // BLR12, serial 2
+    driver.press(F2);
+    driver.pressCtrl('A');
+    scan("BLR13");
+    EXPECT_EQ(lines("SerialNo = 2 AND ConsignmentNo = 13"), 1);
+    EXPECT_EQ(lines("ConsignmentNo = 12"), 0);
+
+    scan("BLR13");  // the edit has ended
+    EXPECT_EQ(screen.lblMessage.caption(), "Cons. No.13 Already Exists in Run DOC Manifest M.F No.5001");
+    EXPECT_EQ(lines(), 2);
+}
+
+TEST_F(DocumentScannerTest, LeavingAnEditNeverRewritesTheOldLine) {
+    enterHeader();
+    scan("BLR21");
+    driver.press(F3);
+    driver.press(F2);
+    driver.press(Escape);  // cancel: the edit ends
+    enterHeader();
+    scan("BLR22");
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(lines("ConsignmentNo = 21"), 1);
+}
+
+} // namespace
+} // namespace despatchly::manifests

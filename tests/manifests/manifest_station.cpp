@@ -1,0 +1,57 @@
+#include "manifest_station.h"
+
+#include "server/database_names.h"
+#include "shell/program_end.h"
+
+namespace despatchly::testing {
+
+using namespace common;
+
+ManifestStation::ManifestStation() {
+    ResetSharedState();
+    shell::ResetProgramEnd();
+    gAdminConnection = station.openAdmin();
+    gMainConnection = station.openMonth();
+    gMonthDatabase = kTestMonth;
+    gUserName = "OPER1";
+    gMachineId = "PC07";
+    gUserBranchCode = "BR01";
+    gCompanyName = "Zenpur Express";
+    gMaxConsignmentLength = 14;
+    gLateArrivalTime = "18:00:00";
+    driver.setComputerName("PC07");
+    // The PC's day is the server's day.
+    driver.clock().setNow(std::chrono::floor<std::chrono::milliseconds>(ui::SystemClock().now()));
+
+    db::Connection& admin = *gAdminConnection;
+    admin.execute("INSERT INTO BranchMaster (BranchCode, BranchName, MainBranch) VALUES (?, ?, 0)", {"BR01", "BRANCH ONE"});
+    for (const char* series : {"RUN-DOC-MANIFEST", "HOTC-MANIFEST"})
+        admin.execute("INSERT INTO NumberSeriesMaster (BranchCode, SeriesName, StartNo, EndNo) VALUES ('MO', ?, ?, ?)",
+                      {series, std::string(series) == "HOTC-MANIFEST" ? 7001 : 5001, 999999});
+    db::Connection& m = month();
+    for (const char* city : {"BLR", "MAA"})
+        m.execute("INSERT INTO CityMaster (CityCode) VALUES (?)", {city});
+    int id = 1;
+    for (const char* status : {"NORMAL", "MISROUTE", "HOTC NORMAL"})
+        m.execute("INSERT INTO StatusMaster (StatusId, StatusName) VALUES (?, ?)", {id++, status});
+    m.execute("INSERT INTO RemarksMaster (StatusId, Remarks) VALUES (1, 'DAMAGED')");
+    m.execute("INSERT INTO OTCMaster (VehicleName) VALUES ('VAN-1')");
+}
+
+ManifestStation::~ManifestStation() {
+    shell::ResetProgramEnd();
+    ResetSharedState();
+}
+
+std::int64_t ManifestStation::count(const std::string& table, const std::string& where, const db::Params& params) {
+    return month()
+        .query("SELECT COUNT(*) FROM " + table + (where.empty() ? "" : " WHERE " + where), params)
+        .field(0)
+        .asInteger();
+}
+
+void ManifestStation::dropSeries(const std::string& series) {
+    gAdminConnection->execute("DELETE FROM NumberSeriesMaster WHERE SeriesName = ?", {series});
+}
+
+} // namespace despatchly::testing

@@ -1,0 +1,72 @@
+#include "support/pc_processes.h"
+
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace despatchly::testing {
+
+namespace {
+
+std::filesystem::path errorFile(const std::filesystem::path& folder, int pc) {
+    return folder / ("pc-" + std::to_string(pc) + ".error");
+}
+
+[[noreturn]] void runChild(int readyFd, const std::filesystem::path& folder, const std::function<void(int)>& work,
+                           int pc) {
+    char go;
+    if (::read(readyFd, &go, 1) < 0)
+        ::_exit(3);
+    try {
+        work(pc);
+    } catch (const std::exception& e) {
+        std::ofstream(errorFile(folder, pc)) << e.what();
+        ::_exit(1);
+    } catch (...) {
+        std::ofstream(errorFile(folder, pc)) << "an exception that is not a std::exception";
+        ::_exit(1);
+    }
+    // No destructors: the parent's objects this process inherited are the
+    // parent's to close.
+    ::_exit(0);
+}
+
+} // namespace
+
+std::vector<std::string> RunOnPcs(int count, const std::filesystem::path& folder,
+                                  const std::function<void(int pc)>& work) {
+    std::vector<std::string> failures;
+    std::filesystem::create_directories(folder);
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return {"no pipe to start the processes with"};
+    std::vector<pid_t> children;
+    for (int pc = 0; pc < count; ++pc) {
+        pid_t pid = ::fork();
+        if (pid < 0) {
+            failures.push_back("pc " + std::to_string(pc) + ": could not be started");
+            continue;
+        }
+        if (pid == 0) {
+            ::close(ready[1]);
+            runChild(ready[0], folder, work, pc);
+        }
+        children.push_back(pid);
+    }
+    // Closing the pipe starts every process at once.
+    ::close(ready[0]);
+    ::close(ready[1]);
+    for (std::size_t pc = 0; pc < children.size(); ++pc) {
+        int status = 0;
+        ::waitpid(children[pc], &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            continue;
+        std::ifstream error(errorFile(folder, int(pc)));
+        std::string message((std::istreambuf_iterator<char>(error)), std::istreambuf_iterator<char>());
+        failures.push_back("pc " + std::to_string(pc) + ": " + (message.empty() ? "ended abnormally" : message));
+    }
+    return failures;
+}
+
+} // namespace despatchly::testing
