@@ -70,3 +70,24 @@ TEST_F(DrsMappingTest, ABranchWithoutDeliveryAreasAndAMissingDeliveryBranchAreRe
 
 } // namespace
 } // namespace despatchly::testing
+
+#include "masters/master_screens.h"
+#include "shell/screen_registry.h"
+
+namespace despatchly::testing {
+namespace {
+
+TEST_F(DrsMappingTest, EveryMasterScreenIsRegisteredUnderItsFormName) {
+    masters::RegisterMasterScreens();
+    shell::ScreenContext context{app, printers, programFolder()};
+    for (const char* name : {"frmAreaMaster", "frmStaffMaster", "frmReasonMaster", "frmPartyMaster",
+                             "frmDRSUpdateMapping"}) {
+        const shell::ScreenFactory factory = shell::ScreenRegistry::Find(name);
+        ASSERT_TRUE(factory) << name;
+        EXPECT_EQ(factory(context)->name(), name);
+        shell::ScreenRegistry::Unregister(name);
+    }
+}
+
+} // namespace
+} // namespace despatchly::testing
