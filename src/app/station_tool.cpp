@@ -3,6 +3,7 @@
 #include "app/station_tool_base_rows.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/sys/folders.h"
 #include "server/database_names.h"
 #include "server/database_setup.h"
 
@@ -177,14 +178,6 @@ std::vector<BaseRow> readBaseRowsFile(const std::string& path) {
     }
 }
 
-fs::path configDir() {
-    if (std::string d = env("VKM_DIR"); !d.empty())
-        return d;
-    if (std::string x = env("XDG_CONFIG_HOME"); !x.empty())
-        return fs::path(x) / "despatchly";
-    return fs::path(env("HOME")) / ".config" / "despatchly";
-}
-
 // The server file the program reads at start-up; it names the engine and
 // where the databases are, never a password.
 void writeServerFile(const fs::path& file, const db::ServerSettings& s) {
@@ -211,7 +204,7 @@ void create(const db::ServerSettings& s, const std::string& name, server::Databa
 }
 
 int demo(const Options& o, const db::ServerSettings& s, std::ostream& out) {
-    fs::path serverFile = configDir() / "RSSERVER.ini";
+    fs::path serverFile = sys::configFolder() / "RSSERVER.ini";
     if (fs::exists(serverFile) && !o.replace)
         throw UsageError(serverFile.string() + " exists already; the demo leaves it as it is (use --replace)");
     std::string password = option(o, "--password", kDemoPassword);

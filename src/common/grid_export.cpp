@@ -2,10 +2,10 @@
 
 #include "platform/office/workbook_error.h"
 #include "platform/office/workbook_writer.h"
+#include "platform/sys/folders.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -25,20 +25,6 @@ constexpr std::size_t kMaxFileNameBytes = 255;
 constexpr const char* kExtension = ".xlsx";
 constexpr const char* kSheetName = "Sheet1";
 constexpr int kHeadingRows = 4;
-
-const char* EnvironmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value ? value : nullptr;
-}
-
-fs::path StationDataFolder() {
-    if (const char* data = EnvironmentValue("DESPATCHLY_DATA_DIR"))
-        return data;
-    if (const char* xdg = EnvironmentValue("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / "despatchly";
-    const char* home = EnvironmentValue("HOME");
-    return fs::path(home ? home : ".") / ".local" / "share" / "despatchly";
-}
 
 // Why the name cannot be a file name in the export folder; nothing when it can.
 std::optional<std::string> FileNameProblem(const std::string& name) {
@@ -118,7 +104,7 @@ ExportResult Failure(fs::path file, const std::string& shownName, const std::str
 } // namespace
 
 fs::path ExcelExportFolder() {
-    return StationDataFolder() / "ConvertedExcelFile";
+    return sys::dataFolder() / "ConvertedExcelFile";
 }
 
 ExportResult ExportGridToExcel(const std::string& fileName, const GridTexts& grid, const std::string& heading1,

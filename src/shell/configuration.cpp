@@ -2,6 +2,7 @@
 
 #include "common/shared_state.h"
 #include "platform/db/error.h"
+#include "platform/sys/folders.h"
 #include "server/database_names.h"
 #include "shell/ini_reader.h"
 
@@ -148,13 +149,7 @@ void derivePrinterStyle() {
 
 } // namespace
 
-fs::path ConfigurationFolder() {
-    if (std::string d = env("VKM_DIR"); !d.empty())
-        return d;
-    if (std::string x = env("XDG_CONFIG_HOME"); !x.empty())
-        return fs::path(x) / "despatchly";
-    return fs::path(env("HOME")) / ".config" / "despatchly";
-}
+fs::path ConfigurationFolder() { return sys::configFolder(); }
 
 fs::path ServerFile() { return ConfigurationFolder() / "RSSERVER.ini"; }
 fs::path StationFile() { return ConfigurationFolder() / "VKM_ZNP_CONFIG.ini"; }

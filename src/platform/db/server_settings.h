@@ -26,8 +26,7 @@ struct ServerSettings {
     std::string adminDatabase = "VERUroraZirire";
 };
 
-// The station data folder: $DESPATCHLY_DATA_DIR, else
-// ${XDG_DATA_HOME:-$HOME/.local/share}/despatchly.
+// The station data folder, where SQLite keeps its files (sys::dataFolder()).
 std::filesystem::path defaultDataDir();
 
 } // namespace despatchly::db

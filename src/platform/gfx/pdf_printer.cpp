@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <system_error>
 
@@ -13,6 +12,7 @@
 
 #include "platform/gfx/job_painter.h"
 #include "platform/gfx/qt_app.h"
+#include "platform/sys/folders.h"
 
 namespace despatchly::gfx {
 
@@ -22,21 +22,12 @@ namespace {
 
 constexpr int kPdfResolution = 1440;
 
-fs::path dataHome() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) return xdg;
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share";
-    return fs::temp_directory_path();
-}
-
 } // namespace
 
 PdfPrinter::PdfPrinter(fs::path folder, const PaperForms* forms)
     : Printer({kDeviceName, "PDF writer", "FILE:"}, forms), folder_(std::move(folder)) {}
 
-fs::path PdfPrinter::defaultFolder() {
-    if (const char* data = std::getenv("DESPATCHLY_DATA_DIR"); data && *data) return fs::path(data) / "Prints";
-    return dataHome() / "despatchly" / "Prints";
-}
+fs::path PdfPrinter::defaultFolder() { return sys::dataFolder() / "Prints"; }
 
 bool PdfPrinter::isAvailable() const {
     std::error_code error;

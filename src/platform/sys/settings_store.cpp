@@ -1,5 +1,7 @@
 #include "platform/sys/settings_store.h"
 
+#include "platform/sys/folders.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -101,16 +103,7 @@ SettingsStore::SettingsStore(std::string_view applicationTitle)
 SettingsStore::SettingsStore(std::string_view applicationTitle, fs::path folder)
     : file_(std::move(folder) / fileNameFor(applicationTitle)) {}
 
-fs::path SettingsStore::defaultFolder() {
-    fs::path base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = fs::path(home) / ".config";
-    else
-        base = fs::temp_directory_path();
-    return base / "despatchly" / "settings";
-}
+fs::path SettingsStore::defaultFolder() { return userConfigFolder() / "settings"; }
 
 IniDocument SettingsStore::read() const {
     std::ifstream in(file_, std::ios::binary);
