@@ -13,6 +13,7 @@
 #include "platform/gfx/job_painter.h"
 #include "platform/gfx/qt_app.h"
 #include "platform/sys/folders.h"
+#include "platform/sys/replace_file.h"
 
 namespace despatchly::gfx {
 
@@ -54,28 +55,20 @@ void PdfPrinter::submit(const PrintJob& job) {
     ensureGuiApplication();
     if (!isAvailable()) throw PrintError::notAvailable("the folder " + folder_.string() + " cannot be written");
     const fs::path target = newFileName();
-    // Written under a hidden name first, so the folder never shows half a file.
-    const fs::path partial = folder_ / ("." + target.filename().string() + ".part");
-    std::string error;
-    {
-        QPdfWriter writer(QString::fromStdString(partial.string()));
-        writer.setResolution(kPdfResolution);
-        writer.setCreator(QStringLiteral("Despatchly"));
-        writer.setTitle(QStringLiteral("Despatchly print"));
-        prepareFirstPage(writer, job);
-        if (!paintJob(writer, job, error)) {
-            std::error_code ignored;
-            fs::remove(partial, ignored);
-            throw PrintError(PrintErrorKind::Other, 0, "Cannot write the PDF file " + target.string() + ": " + error);
-        }
-    }
-    std::error_code renameError;
-    fs::rename(partial, target, renameError);
-    if (renameError) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
-        throw PrintError(PrintErrorKind::Other, 0,
-                         "Cannot write the PDF file " + target.string() + ": " + renameError.message());
+    const std::string failure = "Cannot write the PDF file " + target.string() + ": ";
+    try {
+        // Written under a hidden name first, so the folder never shows half a file.
+        sys::replaceFile(target, [&](const fs::path& partial) {
+            QPdfWriter writer(QString::fromStdString(partial.string()));
+            writer.setResolution(kPdfResolution);
+            writer.setCreator(QStringLiteral("Despatchly"));
+            writer.setTitle(QStringLiteral("Despatchly print"));
+            prepareFirstPage(writer, job);
+            if (std::string error; !paintJob(writer, job, error))
+                throw PrintError(PrintErrorKind::Other, 0, failure + error);
+        });
+    } catch (const sys::ReplaceFileError& e) {
+        throw PrintError(PrintErrorKind::Other, 0, failure + e.what());
     }
     files_.push_back(target);
 }

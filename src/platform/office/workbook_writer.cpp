@@ -2,20 +2,13 @@
 
 #include "platform/office/cell_reference.h"
 #include "platform/office/workbook_error.h"
+#include "platform/sys/replace_file.h"
 
 #include <xlsxwriter.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <random>
-#include <system_error>
 
 namespace despatchly::office {
 
@@ -84,48 +77,6 @@ void CheckSheetName(const std::string& name) {
     if (name.front() == '\'' || name.back() == '\'')
         throw WorkbookError("the sheet name \"" + name + "\" must not begin or end with an apostrophe");
 }
-
-// A name of fixed length in the target's folder, so a long target name
-// cannot make the temporary name too long; created empty and exclusively so
-// two saves never share it.
-fs::path ReserveTemporaryFile(const fs::path& folder) {
-    std::random_device device;
-    std::mt19937_64 generator(device());
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        char name[40];
-        std::snprintf(name, sizeof name, ".despatchly-%016llx.tmp",
-                      static_cast<unsigned long long>(generator()));
-        fs::path candidate = folder / name;
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return candidate;
-        }
-        if (errno != EEXIST)
-            throw WorkbookError(std::strerror(errno));
-    }
-    throw WorkbookError("no free temporary file name in the folder");
-}
-
-// Removes the temporary file unless the save got as far as renaming it.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
-    ~TemporaryFile() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            fs::remove(path_, ignored);
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    const fs::path& path() const { return path_; }
-    void release() { path_.clear(); }
-
-private:
-    fs::path path_;
-};
 
 void Check(lxw_error error) {
     if (error != LXW_NO_ERROR)
@@ -216,11 +167,16 @@ WorksheetWriter& WorkbookWriter::addSheet(const std::string& name) {
 }
 
 void WorkbookWriter::save(const fs::path& file) const {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    TemporaryFile temporary(ReserveTemporaryFile(folder));
+    try {
+        sys::replaceFile(file, [this](const fs::path& temporary) { writeWorkbook(temporary); });
+    } catch (const sys::ReplaceFileError& e) {
+        throw WorkbookError(e.what());
+    }
+}
 
+void WorkbookWriter::writeWorkbook(const fs::path& file) const {
     lxw_workbook_options options{};
-    lxw_workbook* workbook = workbook_new_opt(temporary.path().c_str(), &options);
+    lxw_workbook* workbook = workbook_new_opt(file.c_str(), &options);
     if (!workbook)
         throw WorkbookError("out of memory");
     try {
@@ -231,17 +187,11 @@ void WorkbookWriter::save(const fs::path& file) const {
             writeSheet(workbook, formats, sheet);
     } catch (...) {
         // workbook_close is the library's only way to free a workbook; what
-        // it writes goes to the temporary file, which is removed.
+        // it writes goes to the new file, which is removed.
         workbook_close(workbook);
         throw;
     }
     Check(workbook_close(workbook));
-
-    std::error_code error;
-    fs::rename(temporary.path(), file, error);
-    if (error)
-        throw WorkbookError(error.message());
-    temporary.release();
 }
 
 void WorkbookWriter::writeSheet(lxw_workbook* workbook, Formats& formats, const WorksheetWriter& sheet) {

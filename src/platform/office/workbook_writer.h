@@ -84,6 +84,8 @@ public:
 
 private:
     class Formats;
+    // Writes the whole workbook straight to `file`.
+    void writeWorkbook(const std::filesystem::path& file) const;
     static void writeSheet(lxw_workbook* workbook, Formats& formats, const WorksheetWriter& sheet);
 
     std::deque<WorksheetWriter> sheets_;

@@ -1,9 +1,9 @@
 #include "platform/sys/settings_store.h"
 
 #include "platform/sys/folders.h"
+#include "platform/sys/replace_file.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -64,34 +64,12 @@ private:
     int fd_ = -1;
 };
 
-void writeAll(int fd, const std::string& text, const fs::path& file) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw SettingsError("Cannot write " + file.string() + ": " + errorText(errno));
-        done += static_cast<std::size_t>(n);
-    }
-}
-
-// Writes a temporary file beside the target and renames it over the target.
+// Settings are the user's own: the file is readable by its owner only.
 void replaceFile(const fs::path& file, const std::string& text) {
-    std::string pattern = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) throw SettingsError("Cannot write " + file.string() + ": " + errorText(errno));
     try {
-        writeAll(fd, text, file);
-        if (::fsync(fd) != 0) throw SettingsError("Cannot write " + file.string() + ": " + errorText(errno));
-    } catch (...) {
-        ::close(fd);
-        ::unlink(pattern.c_str());
-        throw;
-    }
-    ::close(fd);
-    if (::rename(pattern.c_str(), file.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(pattern.c_str());
-        throw SettingsError("Cannot write " + file.string() + ": " + errorText(error));
+        replaceFileContent(file, text, 0600);
+    } catch (const ReplaceFileError& e) {
+        throw SettingsError("Cannot write " + file.string() + ": " + e.what());
     }
 }
 

@@ -1,0 +1,111 @@
+#include "platform/sys/replace_file.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "support/scratch_folders.h"
+
+namespace despatchly::sys {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(ReplaceFile, WritesANewFileAndReplacesAnOldOne) {
+    testing::TempDir dir;
+    const fs::path file = dir.path() / "report.txt";
+    replaceFileContent(file, "first");
+    EXPECT_EQ(readFile(file), "first");
+    replaceFileContent(file, std::string("second\0line", 11));
+    EXPECT_EQ(readFile(file), std::string("second\0line", 11));
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"report.txt"});
+}
+
+TEST(ReplaceFile, ALibraryWritesThroughThePathItIsGiven) {
+    testing::TempDir dir;
+    const fs::path file = dir.path() / "book.xlsx";
+    std::ofstream(file) << "old";
+    fs::path handed;
+    replaceFile(file, [&](const fs::path& temporary) {
+        handed = temporary;
+        EXPECT_EQ(temporary.parent_path(), dir.path());
+        EXPECT_NE(temporary, file);
+        EXPECT_EQ(readFile(file), "old") << "the target changes only when the new file is complete";
+        std::ofstream(temporary, std::ios::trunc) << "new";
+    });
+    EXPECT_EQ(readFile(file), "new");
+    EXPECT_FALSE(fs::exists(handed));
+}
+
+TEST(ReplaceFile, AFailingWriterLeavesTheTargetAndNoNewFile) {
+    testing::TempDir dir;
+    const fs::path file = dir.path() / "settings.ini";
+    std::ofstream(file) << "kept";
+    EXPECT_THROW(replaceFile(file,
+                             [](const fs::path& temporary) {
+                                 std::ofstream(temporary) << "half";
+                                 throw std::runtime_error("the writer failed");
+                             }),
+                 std::runtime_error);
+    EXPECT_EQ(readFile(file), "kept");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.ini"});
+}
+
+TEST(ReplaceFile, APlaceThatCannotTakeTheFileIsReportedWithItsReason) {
+    testing::TempDir dir;
+    std::ofstream(dir.path() / "file") << "x";
+    fs::create_directory(dir.path() / "folder");
+    struct Case {
+        fs::path target;
+        std::errc reason;
+    };
+    const std::vector<Case> cases = {
+        {dir.path() / "missing" / "a.txt", std::errc::no_such_file_or_directory},
+        {dir.path() / "file" / "a.txt", std::errc::not_a_directory},
+        {dir.path() / "folder", std::errc::is_a_directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        try {
+            replaceFileContent(c.target, "text");
+            ADD_FAILURE() << "written";
+        } catch (const ReplaceFileError& e) {
+            EXPECT_EQ(e.code(), std::make_error_code(c.reason));
+            EXPECT_EQ(e.what(), std::make_error_code(c.reason).message());
+        }
+    }
+    EXPECT_EQ(namesIn(dir.path()).size(), 2u);
+    EXPECT_TRUE(fs::is_empty(dir.path() / "folder"));
+}
+
+TEST(ReplaceFile, TheNewFileTakesTheModeLessTheUmask) {
+    testing::TempDir dir;
+    const ::mode_t previous = ::umask(022);
+    replaceFileContent(dir.path() / "private", "p", 0600);
+    replaceFileContent(dir.path() / "shared", "s");
+    ::umask(previous);
+    EXPECT_EQ(fs::status(dir.path() / "private").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir.path() / "shared").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+} // namespace
+} // namespace despatchly::sys
