@@ -1,0 +1,120 @@
+// Times 2 000 document scans from the scanner's Enter to the stored line,
+// through the document manifest screen's own path (tests, manifest, serial,
+// duplicate test, insert, grid reload), against the same inserts made
+// straight through SQLite's API, and prints the ratio.
+//
+//   manifest_scan_bench [--scans N]        (SQLite, a scratch station)
+
+#include "manifests/frm_inc_manifest_scanner.h"
+
+#include "manifest_station.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <algorithm>
+#include <strings.h>
+
+namespace {
+
+using namespace despatchly;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double screenScans(int scans) {
+    despatchly::testing::ManifestStation fixture;
+    manifests::frmIncManifestScanner screen(fixture.app);
+    auto& driver = fixture.driver;
+    screen.show();
+    driver.click("cmdNew");
+    driver.pick("cboBranch", "BR01");
+    driver.press(ui::key::Return);
+    driver.type("RAVI");
+    driver.press(ui::key::Return);
+    driver.type("10");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    driver.pick("cboStatus", "NORMAL");
+    driver.press(ui::key::Return);
+    const auto start = Clock::now();
+    for (int i = 1; i <= scans; ++i) {
+        driver.type("BLR" + std::to_string(100000 + i));
+        driver.press(ui::key::Return);
+    }
+    const double seconds = secondsSince(start);
+    if (fixture.count("Run_Manifest") != scans)
+        throw std::runtime_error("the screen did not store every scan");
+    return seconds;
+}
+
+void check(int rc, sqlite3* db) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+double rawInserts(int scans) {
+    despatchly::testing::TestStation station;
+    const auto file = station.settings().dataDir / (std::string(despatchly::testing::kTestMonth) + ".db");
+    sqlite3* db = nullptr;
+    check(sqlite3_open(file.c_str(), &db), db);
+    // The schema's text collation, as every connection of the program has it.
+    check(sqlite3_create_collation(db, "DESPATCHLY_CI", SQLITE_UTF8, nullptr,
+                                   [](void*, int na, const void* a, int nb, const void* b) {
+                                       int n = std::min(na, nb);
+                                       int c = ::strncasecmp(static_cast<const char*>(a),
+                                                             static_cast<const char*>(b), std::size_t(n));
+                                       return c != 0 ? c : na - nb;
+                                   }),
+          db);
+    check(sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr), db);
+    sqlite3_stmt* insert = nullptr;
+    check(sqlite3_prepare_v2(db,
+                             "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, "
+                             "ConsignmentNo, SerialNo, Remarks, Status, TotalDocs, EntryTime, ManifestBy, MachineId, "
+                             "CreateUser, CreateDate, NOOFPCS, BranchCode, LateArrival, IMF_HUB) VALUES ('2025-01-15', "
+                             "5001, 0.25, 'BLR', 'BLR', ?, ?, '', 'NORMAL', 10, '10:00:00:000', 'RAVI', 'PC07', "
+                             "'OPER1', '2025-01-15 10:00:00', 1, 'BR01', 0, 'BR01')",
+                             -1, &insert, nullptr),
+          db);
+    const auto start = Clock::now();
+    for (int i = 1; i <= scans; ++i) {
+        check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db);
+        sqlite3_bind_int64(insert, 1, 100000 + i);
+        sqlite3_bind_int(insert, 2, i);
+        check(sqlite3_step(insert), db);
+        sqlite3_reset(insert);
+        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    }
+    const double seconds = secondsSince(start);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int scans = 2000;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--scans")
+            scans = std::atoi(argv[i + 1]);
+    try {
+        const double screen = screenScans(scans);
+        const double raw = rawInserts(scans);
+        std::printf("%d document scans, SQLite\n", scans);
+        std::printf("  scanning screen: %8.3f s  %8.3f ms per scan\n", screen, 1000 * screen / scans);
+        std::printf("  raw inserts:     %8.3f s  %8.3f ms per insert\n", raw, 1000 * raw / scans);
+        std::printf("  ratio screen / raw: %.2f\n", raw > 0 ? screen / raw : 0.0);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "manifest_scan_bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
