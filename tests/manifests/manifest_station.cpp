@@ -36,6 +36,8 @@ ManifestStation::ManifestStation() {
         m.execute("INSERT INTO StatusMaster (StatusId, StatusName) VALUES (?, ?)", {id++, status});
     m.execute("INSERT INTO RemarksMaster (StatusId, Remarks) VALUES (1, 'DAMAGED')");
     m.execute("INSERT INTO OTCMaster (VehicleName) VALUES ('VAN-1')");
+    m.execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, ActiveStatus) VALUES ('A01', 'ANNA NAGAR', "
+              "'BR01', 1)");
 }
 
 ManifestStation::~ManifestStation() {

@@ -1,0 +1,294 @@
+// The parcel manifest screen with the weighing scale played by the test on
+// the master side of a pseudo-terminal.
+
+#include "manifests/frm_inc_hotc_manifest.h"
+
+#include "manifest_station.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+namespace despatchly::manifests {
+namespace {
+
+using namespace ui::key;
+using namespace std::chrono_literals;
+using ui::MsgResult;
+
+// The scale: the screen opens the slave side as its port.
+class FakeScale {
+public:
+    FakeScale() {
+        if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0)
+            throw std::runtime_error("no pseudo-terminal");
+        char name[PATH_MAX];
+        ::ttyname_r(slave_, name, sizeof name);
+        device_ = name;
+    }
+    ~FakeScale() {
+        ::close(master_);
+        ::close(slave_);
+    }
+    const std::string& device() const { return device_; }
+    void answer(const std::string& reply) const {
+        ASSERT_EQ(::write(master_, reply.data(), reply.size()), ssize_t(reply.size()));
+    }
+    // Every byte the screen sent within `within`.
+    std::string requests(std::chrono::milliseconds within = 150ms) const {
+        std::string bytes;
+        for (;;) {
+            pollfd p{master_, POLLIN, 0};
+            if (::poll(&p, 1, int(within.count())) <= 0)
+                return bytes;
+            char chunk[64];
+            const ssize_t n = ::read(master_, chunk, sizeof chunk);
+            if (n <= 0)
+                return bytes;
+            bytes.append(chunk, std::size_t(n));
+            within = 50ms;
+        }
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+    std::string device_;
+};
+
+class ParcelScreenTest : public ::testing::Test {
+protected:
+    void open(bool scaleOn, const std::string& scaleType = "2") {
+        common::gScaleEnabled = scaleOn;
+        common::gScaleComPort = 1;
+        common::gScaleSettings = "9600,n,8,1";
+        common::gScaleType = scaleType;
+        screen = std::make_unique<frmIncHOTCManifest>(fixture.app, std::filesystem::path(),
+                                                      serial::PortMap({{1, scale.device()}}));
+        screen->show();
+    }
+    // The header of a new parcel manifest from BLR, then a scan: the focus
+    // is on the weight box and the scale has been asked.
+    void enterHeaderAndScan(const std::string& code) {
+        driver.click("cmdNew");
+        driver.pick("cboBranch", "BR01");
+        driver.press(Return);
+        driver.pick("cboOTC", "VAN-1");
+        driver.press(Return);
+        driver.type("blr");
+        driver.press(Return);
+        ASSERT_EQ(screen->txtManifestNo.text(), "7001");
+        driver.type("RAVI");
+        driver.press(Return);
+        driver.press(Return);
+        driver.pick("cboStatus", "HOTC NORMAL");
+        driver.press(Return);
+        scanCode(code);
+    }
+    void scanCode(const std::string& code) {
+        ASSERT_EQ(driver.focusedName(), "txtConsignmentNo");
+        driver.type(code);
+        driver.press(Return);
+        ASSERT_EQ(driver.focusedName(), "txtWeight");
+    }
+    // The reading asked for on getting the focus, answered and waited for.
+    void weigh(const std::string& reply) {
+        EXPECT_EQ(scale.requests(), "\x11");
+        scale.answer(reply);
+        driver.advance(1000ms);
+    }
+    // Waits for the next request of the timer; false when none came.
+    bool nextTickRequest() {
+        for (int step = 0; step < 30; ++step) {
+            driver.advance(100ms);
+            const std::string sent = scale.requests(20ms);
+            if (!sent.empty())
+                return sent == "\x11";
+        }
+        return false;
+    }
+    std::int64_t lines(const std::string& where = "") { return fixture.count("Run_HOTCManifest", where); }
+
+    testing::ManifestStation fixture;
+    ui::headless::Driver& driver = fixture.driver;
+    FakeScale scale;
+    std::unique_ptr<frmIncHOTCManifest> screen;
+};
+
+TEST_F(ParcelScreenTest, RepliesOfBothScaleTypesAsTheBoxShowsThem) {
+    struct Case {
+        std::string type;
+        std::string reply;
+        std::string onFocus;
+        std::string onTick;
+    };
+    const Case cases[] = {
+        {"1", "  1.250kg\r\n", "1.250", "1.250"},
+        {"1", "ST,GS,  1.250", "0.000", "ST,GS, "},
+        {"2", "ST,GS,+012.345kg\r\n", "12.340", "12.340"},
+        {"2", "+1.2", "1.200", "1.200"},
+        {"2", "1.2", "0.000", ""},
+        {"2", "ST,GS,012.345", "0.000", ""},
+        {"3", "+1.250", "0.000", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type + " " + c.reply);
+        open(true, c.type);
+        scale.requests(20ms);  // what the last case's screen asked for last
+        scale.answer("stale bytes");  // before the request: flushed
+        driver.focus("txtWeight");
+        weigh(c.reply);
+        EXPECT_EQ(screen->txtWeight.text(), c.onFocus);
+        EXPECT_EQ(screen->txtWeight.selLength(), int(c.onFocus.size()));
+        ASSERT_TRUE(nextTickRequest());
+        scale.answer(c.reply);
+        driver.advance(1000ms);
+        EXPECT_EQ(screen->txtWeight.text(), c.onTick);
+        screen->unload();
+    }
+}
+
+TEST_F(ParcelScreenTest, NoRequestOnceTheBoxHasLostTheFocus) {
+    open(true);
+    driver.focus("txtWeight");
+    EXPECT_EQ(scale.requests(), "\x11");
+    EXPECT_TRUE(screen->ScaleReadingOn());
+    driver.focus("txtNoOfPcs");
+    EXPECT_FALSE(screen->ScaleReadingOn());
+    driver.advance(3000ms);
+    EXPECT_EQ(scale.requests(), "");
+}
+
+TEST_F(ParcelScreenTest, ScaleOffNeverTouchesThePortAndTakesTypedWeights) {
+    open(false);
+    driver.focus("txtWeight");
+    driver.advance(3000ms);
+    EXPECT_EQ(scale.requests(), "");
+    driver.pressCtrl('A');
+    driver.type("1.2345");
+    EXPECT_EQ(screen->txtWeight.text(), "1.234");
+}
+
+TEST_F(ParcelScreenTest, APortThatCannotBeOpenedClosesTheScreen) {
+    common::gScaleEnabled = true;
+    common::gScaleComPort = 9;
+    common::gScaleSettings = "9600,n,8,1";
+    frmIncHOTCManifest failing(fixture.app, {}, serial::PortMap({{9, "/nonexistent/tty"}}));
+    driver.answer(MsgResult::Ok);
+    failing.show();
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].box.prompt, " Use Comport - 9");
+    EXPECT_EQ(driver.messages()[0].box.title, " Com-Port Error ");
+    EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Exclamation);
+    EXPECT_FALSE(failing.isLoaded());
+}
+
+TEST_F(ParcelScreenTest, AParcelIsStoredWithTheScalesWeight) {
+    open(true);
+    enterHeaderAndScan("BLR12345678901");
+    weigh("ST,GS,+012.345kg\r\n");
+    EXPECT_EQ(screen->txtWeight.text(), "12.340");
+    driver.press(Return);
+    EXPECT_TRUE(driver.prompts().empty());
+    auto row = fixture.month().query(
+        "SELECT ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Status, Weight, OTCVehicle, DocType, "
+        "ManifestBy, MachineId, CreateUser, NOOFPCS, BranchCode, LateArrival, IMF_HUB FROM Run_HOTCManifest");
+    ASSERT_EQ(row.recordCount(), 1u);
+    EXPECT_EQ(row["ManifestNo"].asInteger(), 7001);
+    EXPECT_EQ(row["Destination"].asText(), "BLR");
+    EXPECT_EQ(row["Origin"].asText(), "BLR");
+    EXPECT_EQ(row["ConsignmentNo"].asInteger(), 12345678901);
+    EXPECT_EQ(row["SerialNo"].asInteger(), 1);
+    EXPECT_EQ(row["Status"].asText(), "HOTC NORMAL");
+    EXPECT_EQ(row["Weight"].asDecimal(3).toString(), "12.340");
+    EXPECT_EQ(row["OTCVehicle"].asText(), "VAN-1");
+    EXPECT_EQ(row["DocType"].asText(), "HOTC");
+    EXPECT_EQ(row["ManifestBy"].asText(), "RAVI");
+    EXPECT_EQ(row["MachineId"].asText(), "PC07");
+    EXPECT_EQ(row["CreateUser"].asText(), "OPER1");
+    EXPECT_EQ(row["NOOFPCS"].asInteger(), 1);
+    EXPECT_EQ(row["BranchCode"].asText(), "BR01");
+    EXPECT_EQ(row["LateArrival"].asInteger(), 0);
+    EXPECT_EQ(row["IMF_HUB"].asText(), "BR01");
+    EXPECT_EQ(screen->msgGrid.textMatrix(1, 4), "12.340");
+    EXPECT_EQ(screen->msgGrid.textMatrix(1, 7), "1");
+    EXPECT_EQ(screen->txtWeight.text(), "0.000");  // "0", formatted as the box is left
+    EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+
+    scanCode("BLR12345678901");
+    weigh("+001.000");
+    driver.press(Return);
+    EXPECT_EQ(screen->lblMessage.caption(), "Consignment Number is Already Exists in Branch BR01");
+    EXPECT_EQ(lines(), 1);
+}
+
+TEST_F(ParcelScreenTest, TheThreeWeightRefusals) {
+    open(true);
+    enterHeaderAndScan("BLR2");
+    struct Case {
+        std::string reply;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"AB", "Weight is Negative Values. Check Your Weight Scale"},
+        {"+0.050", "Weight is Below 0.100gm. Please Check Consignment Weight Or Consignment Type (Document/Parcel)"},
+        {"+600.00", "Kindly Check Consignment Weight"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        driver.clearMessages();
+        driver.focus("txtConsignmentNo");
+        scale.requests();
+        driver.focus("txtWeight");
+        weigh(c.reply);
+        driver.answer(MsgResult::Ok);
+        driver.press(Return);
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(lines(), 0);
+    }
+}
+
+TEST_F(ParcelScreenTest, TypedWeightsNeedOnlyBeAboveZero) {
+    open(false);
+    enterHeaderAndScan("BLR3");
+    driver.pressCtrl('A');
+    driver.type("0");
+    driver.answer(MsgResult::Ok);
+    driver.clearMessages();
+    driver.press(Return);
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Weight is Negative Values. Enter Correct Weight"});
+    driver.pressCtrl('A');
+    driver.type("0.05");  // typed by hand a small weight passes
+    driver.press(Return);
+    EXPECT_EQ(lines("ConsignmentNo = 3"), 1);
+}
+
+TEST_F(ParcelScreenTest, DeleteClosesTheSerialsUp) {
+    open(false);
+    enterHeaderAndScan("BLR31");
+    for (int i = 1; i <= 5; ++i) {
+        if (i > 1)
+            scanCode("BLR3" + std::to_string(i));
+        driver.pressCtrl('A');
+        driver.type("1");
+        driver.press(Return);
+    }
+    ASSERT_EQ(lines(), 5);
+    driver.press(F3);
+    screen->msgGrid.setRow(3);  // serial 3
+    ASSERT_EQ(screen->msgGrid.textMatrix(3, 1), "3");
+    driver.answer(MsgResult::Yes);
+    driver.press(F5);
+    EXPECT_EQ(lines(), 4);
+    EXPECT_EQ(lines("ConsignmentNo = 33"), 0);
+    EXPECT_EQ(lines("SerialNo = 4 AND ConsignmentNo = 35"), 1);
+    EXPECT_EQ(fixture.count("tab_Deleted", "EntryType = 'Incoming HOTC Manifest - Scanner' AND Remarks = 'ManifestNo 7001'"),
+              1);
+    EXPECT_EQ(screen->lblSerialNoValue.caption(), "4");
+}
+
+} // namespace
+} // namespace despatchly::manifests
