@@ -30,6 +30,7 @@ void column(printing::clsPagePreview& page, const std::string& text, double left
 } // namespace
 
 void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, const LaserPageHeader& header) {
+    state.barcodes.clear();
     using common::gCompanyCity;
     using common::gCompanyName;
     page.FontName(state.strFontName);
@@ -85,8 +86,26 @@ void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, cons
 
 void DrawTableRule(printing::clsPagePreview& page) { page.pLine(0.1, 8.0, 1, true); }
 
+void DrawLineBarcode(printing::clsPagePreview& page, LaserPageState& state, std::string_view fontText, double left,
+                     int size) {
+    page.FontName(kBarcodeFont);
+    page.Fontsize(size);
+    const double top = page.CurrentY();
+    const double width = page.GetTextWidth(fontText);
+    page.pPrint(fontText, left);
+    if (!fontText.empty()) state.barcodes.push_back({left, left + width, top, page.CurrentY()});
+}
+
 void DrawColumnRules(printing::clsPagePreview& page, const LaserPageState& state, double bottom) {
-    for (const double x : kColumnRules) page.pVerticalLine(x, state.sngGridTop - 0.02, bottom, 1);
+    for (const double x : kColumnRules) {
+        double from = state.sngGridTop - 0.02;
+        for (const LaserPageState::Band& band : state.barcodes) {
+            if (x < band.left || x > band.right || band.bottom <= from || band.top >= bottom) continue;
+            if (band.top > from) page.pVerticalLine(x, from, band.top, 1);
+            from = band.bottom;
+        }
+        if (bottom > from) page.pVerticalLine(x, from, bottom, 1);
+    }
 }
 
 } // namespace despatchly::runsheet

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace despatchly::printing {
 class clsPagePreview;
@@ -28,8 +30,14 @@ struct LaserPageHeader {
 // The page fonts and positions the header shares with the layout drawing
 // below it.
 struct LaserPageState {
+    // Where a line's barcode lies on the page, in inches.
+    struct Band {
+        double left, right, top, bottom;
+    };
+
     std::string strFontName;  // the body font, set by the layout
     double sngGridTop = 0;    // set by the header: the top of its column headings
+    std::vector<Band> barcodes;  // the line barcodes drawn on the page so far
 };
 
 // Draws the header at the top of the current page (the caller has started
@@ -40,8 +48,14 @@ void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, cons
 // The rule across the line grid: 0.1 to 8.0 inch, with space around it.
 void DrawTableRule(printing::clsPagePreview& page);
 
+// A line's barcode: the font text in the "Code 128" font of that size at
+// `left`, ending the line.
+void DrawLineBarcode(printing::clsPagePreview& page, LaserPageState& state, std::string_view fontText, double left,
+                     int size);
+
 // The five column rules of the line grid, from just above the header's
-// column headings down to `bottom`.
+// column headings down to `bottom`. A rule leaves out the line barcodes it
+// would cross: a rule through the bars would make them unreadable.
 void DrawColumnRules(printing::clsPagePreview& page, const LaserPageState& state, double bottom);
 
 } // namespace despatchly::runsheet

@@ -12,7 +12,6 @@ namespace despatchly::runsheet {
 namespace {
 
 constexpr const char* kBodyFont = "Consolas";
-constexpr const char* kBarcodeFont = "Code 128";
 constexpr double kNameLeft = 2.5;
 // A page is full once its line units reach these.
 constexpr int kOtherStationsPageUnits = 54;
@@ -147,9 +146,7 @@ private:
 
     void drawBelowRow(const LaserLine& line, const Cells& cells) {
         if (common::gPrintBarcode == "YES") {
-            page_.FontName(kBarcodeFont);
-            page_.Fontsize(30);
-            page_.pPrint(cells.barcode, 0.5);
+            DrawLineBarcode(page_, state_, cells.barcode, 0.5, 30);
             pageUnits_ += 3;
             return;
         }

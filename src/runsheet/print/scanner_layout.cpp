@@ -12,7 +12,6 @@ namespace despatchly::runsheet {
 namespace {
 
 constexpr const char* kBodyFont = "Consolas";
-constexpr const char* kBarcodeFont = "Code 128";
 constexpr int kLinesPerPage = 13;
 
 class ScannerLayout {
@@ -96,9 +95,7 @@ private:
         page_.pPrint(LeftField(line.consignee.value_or(""), 30), 2.55);
         page_.FontBold(false);
         if (common::gPrintBarcode == "YES") {
-            page_.FontName(kBarcodeFont);
-            page_.Fontsize(30);
-            page_.pPrint(common::EncodeCode128(line.consignmentCode()), 0.5);
+            DrawLineBarcode(page_, state_, common::EncodeCode128(line.consignmentCode()), 0.5, 30);
         } else if (firstPass && line.origin == "COD") {
             body(8);
             page_.pPrint("");
