@@ -28,7 +28,8 @@ public:
     ui::Image& Image1;
 
     // Every command item of the menu but "     E&xit" calls this with its
-    // control name; the menu commands are installed here.
+    // control name; it starts out running the item's command
+    // (RunMenuCommand) on the application's screens.
     std::function<void(const std::string& item)> onMenuCommand;
 
     // The named item of the menu tree; std::logic_error when there is none.

@@ -1,7 +1,9 @@
 #include "common/shared_state.h"
 #include "fake_screens.h"
 #include "platform/ui/ui.h"
+#include "shell/change_month.h"
 #include "shell/main_window.h"
+#include "shell/screen_registry.h"
 #include "shell_windows_station.h"
 
 #include <gtest/gtest.h>
@@ -349,6 +351,31 @@ TEST_P(MenuCommands, EveryItemWritesItsModeValuesAndOpensItsScreenOrIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Logins, MenuCommands, ::testing::ValuesIn(kLogins),
                          [](const ::testing::TestParamInfo<Login>& info) { return std::string(info.param.name); });
+
+struct MenuCommandWiring : ::testing::Test, testing::ShellWindowsStation {};
+
+// The real month change window, opened by its item through the shell's own
+// registration, and a screen this build lacks named by its caption.
+TEST_F(MenuCommandWiring, TheMainWindowsItemsOpenTheRegisteredScreens) {
+    addUser("tester", "PW", "Administrator", "ZNP", {"RunsheetReports"});
+    start();
+    login("tester", "pw");
+    bool shown = false;
+    driver.onModal("frmChangeMonth", [&](ui::Form& window) {
+        shown = dynamic_cast<frmChangeMonth*>(&window) != nullptr;
+        driver.click("cmdExit");
+    });
+    driver.clickMenu("mnuChangeMonth");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Screens::Of(app).loaded("frmChangeMonth"), nullptr);
+
+    ASSERT_FALSE(ScreenRegistry::IsRegistered("frmRunShtTimeRpt"));
+    driver.answer(ui::MsgResult::Ok);
+    driver.clickMenu("mnu_EntryTimeRpt");
+    ASSERT_FALSE(driver.messages().empty());
+    EXPECT_EQ(driver.messages().back().box.prompt,
+              "Runsheet Entry Time Report-Cumulative is not available in this build.");
+}
 
 // Every item of the menu that is a command has a row above, and no other.
 TEST(MenuCommandItems, EveryCommandItemIsCovered) {
