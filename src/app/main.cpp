@@ -1,8 +1,16 @@
 #include <QApplication>
 
+#include "masters/master_screens.h"
+#include "platform/gfx/printers.h"
 #include "platform/qt/front_end.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/form.h"
+#include "platform/ui/application.h"
+#include "printing/frm_page_preview.h"
+#include "printing/print_preview_module.h"
+#include "shell/program_end.h"
+#include "shell/program_folder.h"
+#include "shell/screen_registry.h"
+#include "shell/shell_windows.h"
+#include "shell/startup.h"
 
 using namespace despatchly;
 
@@ -12,12 +20,16 @@ int main(int argc, char** argv) {
     ui::Application app("Despatchly");
     qtui::QtFrontEnd frontEnd(app);
 
-    // Until the shell's start-up and login land: the main window alone.
-    ui::Form mainForm(app, "frmMain", ui::FormKind::MdiParent);
-    mainForm.setCaption("Despatchly");
-    mainForm.move(0, 0, 1024 * ui::kTwipsPerPixel, 768 * ui::kTwipsPerPixel);
-    auto& file = mainForm.menu().add("mnuFile", "&File");
-    file.add("mnuExit", "&Exit").onClick = [&] { mainForm.unload(); };
+    masters::RegisterMasterScreens();
 
-    return frontEnd.run(mainForm);
+    gfx::Printers printers;
+    printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));
+    shell::Screens screens(app, printers, shell::ProgramFolder());
+    shell::ShellWindows windows(app, printers, shell::ProgramFolder());
+    shell::InstallShellWindows(windows);
+    shell::SetProgramEndHandler([] { QApplication::quit(); });
+
+    if (shell::Main(app) != shell::StartupOutcome::ReadyForLogin)
+        return 0;
+    return QApplication::exec();
 }
