@@ -4,10 +4,8 @@
 
 #include <array>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <limits>
 #include <stdexcept>
 
@@ -41,28 +39,6 @@ std::int64_t checkedAdd(std::int64_t a, std::int64_t b) {
 std::pair<std::int64_t, std::int64_t> aligned(const Decimal& a, const Decimal& b, int& scale) {
     scale = std::max(a.scale(), b.scale());
     return {checkedMul(a.units(), kPow10[scale - a.scale()]), checkedMul(b.units(), kPow10[scale - b.scale()])};
-}
-
-bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int y, int m) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && isLeapYear(y) ? 29 : days[m - 1];
-}
-
-bool readNumber(std::string_view text, std::size_t& pos, std::size_t digits, int& out) {
-    if (pos + digits > text.size())
-        return false;
-    int v = 0;
-    for (std::size_t i = 0; i < digits; ++i) {
-        char c = text[pos + i];
-        if (c < '0' || c > '9')
-            return false;
-        v = v * 10 + (c - '0');
-    }
-    pos += digits;
-    out = v;
-    return true;
 }
 
 DbError conversionError(const Value& v, const char* target) {
@@ -191,95 +167,6 @@ Decimal operator-(const Decimal& a, const Decimal& b) {
     auto [x, y] = aligned(a, b, scale);
     return Decimal(checkedAdd(x, checkedMul(y, -1)), scale);
 }
-
-DateTime DateTime::date(int year, int month, int day) {
-    DateTime d;
-    d.year = year;
-    d.month = month;
-    d.day = day;
-    d.hasTime = false;
-    return d;
-}
-
-DateTime DateTime::dateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
-    DateTime d{year, month, day, hour, minute, second, millisecond, true};
-    return d;
-}
-
-bool DateTime::isValid() const {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month) &&
-           hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60 && millisecond >= 0 &&
-           millisecond < 1000 && (hasTime || (hour == 0 && minute == 0 && second == 0 && millisecond == 0));
-}
-
-std::optional<DateTime> DateTime::parse(std::string_view text) {
-    DateTime d;
-    std::size_t p = 0;
-    auto expect = [&](char c) {
-        if (p < text.size() && text[p] == c) {
-            ++p;
-            return true;
-        }
-        return false;
-    };
-    if (!readNumber(text, p, 4, d.year) || !expect('-') || !readNumber(text, p, 2, d.month) || !expect('-') ||
-        !readNumber(text, p, 2, d.day))
-        return std::nullopt;
-    if (p == text.size()) {
-        d.hasTime = false;
-        return d.isValid() ? std::optional(d) : std::nullopt;
-    }
-    if (!(expect(' ') || expect('T')) || !readNumber(text, p, 2, d.hour) || !expect(':') ||
-        !readNumber(text, p, 2, d.minute))
-        return std::nullopt;
-    if (expect(':')) {
-        if (!readNumber(text, p, 2, d.second))
-            return std::nullopt;
-        if (expect('.')) {
-            int scale = 0;
-            int ms = 0;
-            while (p < text.size() && text[p] >= '0' && text[p] <= '9') {
-                if (scale < 3) {
-                    ms = ms * 10 + (text[p] - '0');
-                    ++scale;
-                }
-                ++p;
-            }
-            if (scale == 0)
-                return std::nullopt;
-            while (scale++ < 3)
-                ms *= 10;
-            d.millisecond = ms;
-        }
-    }
-    // A zone offset ("+05:30", "Z") may follow; the station keeps local time.
-    if (p < text.size() && text[p] != '+' && text[p] != '-' && text[p] != 'Z')
-        return std::nullopt;
-    return d.isValid() ? std::optional(d) : std::nullopt;
-}
-
-DateTime DateTime::now() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
-    return dateTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
-}
-
-std::string DateTime::toIsoString() const {
-    char buf[40];
-    if (!hasTime)
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
-    else if (millisecond)
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", year, month, day, hour, minute, second,
-                      millisecond);
-    else
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
-    return buf;
-}
-
-DateTime DateTime::dateOnly() const { return date(year, month, day); }
 
 const char* kindName(Value::Kind kind) {
     switch (kind) {

@@ -7,15 +7,6 @@ namespace despatchly::office {
 
 namespace {
 
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 // Days since 1970-01-01 to a civil date (proleptic Gregorian calendar).
 void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
     days += 719468;
@@ -36,12 +27,7 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 
 } // namespace
 
-bool IsValidDateTime(const DateTime& value) {
-    return value.year >= 1900 && value.year <= 9999 && value.month >= 1 && value.month <= 12 &&
-           value.day >= 1 && value.day <= DaysInMonth(value.year, value.month) && value.hour >= 0 &&
-           value.hour <= 23 && value.minute >= 0 && value.minute <= 59 && value.second >= 0 &&
-           value.second <= 59;
-}
+bool IsValidDateTime(const DateTime& value) { return value.year >= 1900 && value.isValid(); }
 
 std::optional<DateTime> DateTimeFromSerial(double serial, bool date1904) {
     if (!std::isfinite(serial) || serial < 0 || serial > 3e6)

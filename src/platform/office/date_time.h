@@ -2,19 +2,13 @@
 
 #include <optional>
 
+#include "platform/sys/date_time.h"
+
 namespace despatchly::office {
 
-// A calendar date with a time of day, as a worksheet cell holds it.
-struct DateTime {
-    int year = 1900;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-
-    bool operator==(const DateTime&) const = default;
-};
+// A calendar date with a time of day, as a worksheet cell holds it to the
+// second.
+using DateTime = sys::DateTime;
 
 // True when the fields name a real date (years 1900 to 9999) and time of day.
 bool IsValidDateTime(const DateTime& value);
