@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gfx/text.h"
+#include "platform/sys/utf8.h"
 #include "printing/word_wrap.h"
 
 namespace despatchly::printing {
 namespace {
 
 // Every character one unit wide, so the cases read in characters.
-double characters(std::string_view text) { return static_cast<double>(gfx::decodeText(text).size()); }
+double characters(std::string_view text) { return static_cast<double>(sys::decodeUtf8OrLatin1(text).size()); }
 
 struct WrapCase {
     const char* name;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "platform/gfx/text.h"
+#include "platform/sys/utf8.h"
 
 namespace despatchly::gfx {
 
@@ -102,7 +102,7 @@ BarcodeFont barcodeFontFor(std::string_view fontName) {
 
 std::vector<bool> barcodeModules(BarcodeFont font, std::string_view text) {
     std::vector<bool> modules(kQuietModules, false);
-    const std::u32string chars = decodeText(text);
+    const std::u32string chars = sys::decodeUtf8OrLatin1(text);
     if (font == BarcodeFont::Code128) appendCode128(modules, chars);
     if (font == BarcodeFont::Code39) appendCode39(modules, chars);
     if (modules.size() == kQuietModules) return {};

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/gfx/fonts.h"
-#include "platform/gfx/text.h"
+#include "platform/sys/utf8.h"
 
 namespace despatchly::gfx {
 
@@ -90,7 +90,7 @@ void BasicSurface::print(std::string_view text, LineEnd end) {
         beforeLine(lineHeight);
         TextOp op;
         op.x = x_, op.y = y_;
-        op.text = normalizeText(lines[i]);
+        op.text = sys::normalizeUtf8(lines[i]);
         op.width = textWidthTwips(font_, op.text);
         op.height = lineHeight;
         op.font = font_;
@@ -106,7 +106,7 @@ void BasicSurface::printRotated(std::string_view text, int tenthsOfDegree) {
     beforeOutput();
     TextOp op;
     op.x = x_, op.y = y_;
-    op.text = normalizeText(text);
+    op.text = sys::normalizeUtf8(text);
     op.width = textWidthTwips(font_, op.text);
     op.height = lineHeightTwips(font_);
     op.font = font_;

@@ -12,7 +12,7 @@
 
 #include "platform/gfx/font_engine.h"
 #include "platform/gfx/qt_app.h"
-#include "platform/gfx/text.h"
+#include "platform/sys/utf8.h"
 
 namespace despatchly::gfx {
 
@@ -109,7 +109,7 @@ double textWidthTwips(const Font& font, std::string_view line) {
     const FontFace face = resolveFont(font);
     if (face.barcode != BarcodeFont::None)
         return static_cast<double>(barcodeModules(face.barcode, line).size()) * barcodeModuleTwips(face.sizePoints);
-    return metricsFor(font).horizontalAdvance(QString::fromStdString(normalizeText(line))) / kFontUnitsPerTwip;
+    return metricsFor(font).horizontalAdvance(QString::fromStdString(sys::normalizeUtf8(line))) / kFontUnitsPerTwip;
 }
 
 double lineHeightTwips(const Font& font) { return metricsFor(font).height() / kFontUnitsPerTwip; }

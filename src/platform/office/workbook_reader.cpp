@@ -3,6 +3,7 @@
 #include "platform/office/cell_reference.h"
 #include "platform/office/workbook_error.h"
 #include "platform/office/zip_archive.h"
+#include "platform/sys/utf8.h"
 
 #include <pugixml.hpp>
 
@@ -63,19 +64,6 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-void AppendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // Workbooks write characters XML cannot carry as "_xHHHH_".
 std::string DecodeEscapes(std::string_view text) {
     std::string out;
@@ -86,7 +74,7 @@ std::string DecodeEscapes(std::string_view text) {
             const auto hex = text.substr(i + 2, 4);
             const auto [end, error] = std::from_chars(hex.data(), hex.data() + 4, code, 16);
             if (error == std::errc() && end == hex.data() + 4) {
-                AppendUtf8(out, code);
+                sys::appendUtf8(out, code);
                 i += 7;
                 continue;
             }

@@ -3,6 +3,7 @@
 #include "platform/office/cell_reference.h"
 #include "platform/office/workbook_error.h"
 #include "platform/sys/replace_file.h"
+#include "platform/sys/utf8.h"
 
 #include <xlsxwriter.h>
 
@@ -16,46 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Counts the characters of UTF-8 text; nothing when the bytes are not UTF-8.
-std::optional<std::size_t> Utf8Length(const std::string& text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra;
-        char32_t code;
-        if (lead < 0x80) {
-            extra = 0;
-            code = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            code = lead & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (i + extra >= text.size())
-            return std::nullopt;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            code = (code << 6) | (next & 0x3F);
-        }
-        const bool overlong = (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000);
-        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return std::nullopt;
-        i += extra + 1;
-    }
-    return count;
-}
-
 void CheckText(int row, int column, const std::string& text) {
-    const auto length = Utf8Length(text);
+    const auto length = sys::utf8Length(text);
     if (!length)
         throw WorkbookError("cell " + CellName(row, column) + " holds text that is not UTF-8");
     if (*length > WorksheetWriter::kMaxTextLength)
@@ -69,7 +32,7 @@ std::string Lower(std::string text) {
 }
 
 void CheckSheetName(const std::string& name) {
-    const auto length = Utf8Length(name);
+    const auto length = sys::utf8Length(name);
     if (!length || *length == 0 || *length > 31)
         throw WorkbookError("the sheet name \"" + name + "\" must be 1 to 31 characters");
     if (name.find_first_of("[]:*?/\\") != std::string::npos)

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "platform/sys/utf8.h"
+
 namespace despatchly::ui {
 namespace {
-
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Windows-1252 codes 128 to 159; 0 where the code page has no character.
 constexpr std::array<char32_t, 32> kCp1252High{
@@ -15,56 +15,18 @@ constexpr std::array<char32_t, 32> kCp1252High{
 
 std::string encode(char32_t cp) {
     std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    sys::appendUtf8(out, cp);
     return out;
-}
-
-char32_t decode(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t cp = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
-    while (extra-- > 0 && pos < text.size() && isContinuation(static_cast<unsigned char>(text[pos])))
-        cp = (cp << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
-    return cp;
 }
 
 } // namespace
 
-std::size_t charCount(std::string_view text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if (!isContinuation(c)) ++n;
-    return n;
-}
+std::size_t charCount(std::string_view text) { return sys::utf8CharCount(text); }
 
-std::size_t byteOffset(std::string_view text, std::size_t index) {
-    std::size_t pos = 0;
-    while (pos < text.size() && index > 0) {
-        ++pos;
-        while (pos < text.size() && isContinuation(static_cast<unsigned char>(text[pos]))) ++pos;
-        --index;
-    }
-    return pos;
-}
+std::size_t byteOffset(std::string_view text, std::size_t index) { return sys::utf8ByteOffset(text, index); }
 
 std::string substrChars(std::string_view text, std::size_t start, std::size_t count) {
-    const auto from = byteOffset(text, start);
-    const auto rest = text.substr(from);
-    return std::string(rest.substr(0, byteOffset(rest, count)));
+    return sys::utf8Substr(text, start, count);
 }
 
 std::string ansiToUtf8(int code) {
@@ -77,7 +39,7 @@ std::string ansiToUtf8(int code) {
 }
 
 int nextAnsiChar(std::string_view text, std::size_t& pos) {
-    const auto cp = decode(text, pos);
+    const auto cp = sys::nextCharUtf8OrLatin1(text, pos);
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
     for (std::size_t i = 0; i < kCp1252High.size(); ++i)
         if (kCp1252High[i] == cp && cp != 0) return static_cast<int>(0x80 + i);
