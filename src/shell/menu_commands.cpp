@@ -412,8 +412,6 @@ void runNamed(ui::Application& app, std::string_view command) { RunMenuCommand(S
 
 } // namespace
 
-std::span<const MenuCommand> MenuCommands() { return kCommands; }
-
 const MenuCommand* FindMenuCommand(std::string_view item) {
     const auto it = std::ranges::find_if(kCommands, [item](const MenuCommand& c) { return c.item == item; });
     return it == std::end(kCommands) ? nullptr : &*it;

@@ -54,11 +54,8 @@ struct MenuCommand {
     std::span<const ScreenAdjustment> adjustments = {};
 };
 
-// Every command that opens a screen, in menu order, then those without a
-// menu item. "     E&xit" is the main window's own; "Party Rate Details
-// Report" has no command.
-std::span<const MenuCommand> MenuCommands();
-// The command of that item or name; null when there is none.
+// The command of that item or name; null when there is none ("     E&xit"
+// is the main window's own, "Party Rate Details Report" has no command).
 const MenuCommand* FindMenuCommand(std::string_view item);
 
 // Runs the command: gate, mode values, screen loaded, adjusted and shown.
