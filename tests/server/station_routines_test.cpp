@@ -71,6 +71,14 @@ TEST_F(StationRoutines, DeletionLogWritesOneRowAndCutsLongRemarks) {
     EXPECT_EQ(row["CreateDate"].asDateTime(), db::DateTime::dateTime(2025, 1, 15, 9, 8, 7));
 }
 
+TEST_F(StationRoutines, DeletionLogCutsRemarksByCharactersNeverInsideOne) {
+    // 19 letters, then two-byte letters: a cut by bytes would split the first.
+    const std::string remarks = "Consignment deleted" "\u00E9\u00E9\u00E9";
+    run("SP_DeleteConNo", {db::DateTime::date(2025, 1, 15), "MAA", 1.0, "Runsheet", remarks, "PC-1", "ADMIN",
+                           "2025-01-15 09:08:07"});
+    EXPECT_EQ(month->query("SELECT Remarks FROM tab_Deleted").field(0).asText(), "Consignment deleted" "\u00E9");
+}
+
 TEST_F(StationRoutines, DeletionLogRollsBackWithTheDeletion) {
     month->BeginTrans();
     run("SP_DeleteConNo", {db::DateTime::date(2025, 1, 15), "MAA", 1.0, "Runsheet", nullptr, "PC-1", "ADMIN",

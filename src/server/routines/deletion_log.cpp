@@ -2,6 +2,7 @@
 // written inside the caller's transaction when one is open.
 
 #include "platform/db/connection.h"
+#include "platform/sys/utf8.h"
 #include "server/routines/routines.h"
 
 namespace despatchly::server {
@@ -25,7 +26,7 @@ db::Recordset logDeletion(db::Connection& connection, std::vector<db::Parameter>
                    integerInput(kName, p, 2),
                    textInput(kName, p, 3)};
     std::string remarks = optionalTextInput(p, 4);
-    row.push_back(p[4].value.isNull() ? db::Value() : db::Value(remarks.substr(0, kRemarksLength)));
+    row.push_back(p[4].value.isNull() ? db::Value() : db::Value(sys::utf8Substr(remarks, 0, kRemarksLength)));
     row.push_back(optionalTextInput(p, 5));
     row.push_back(textInput(kName, p, 6));
     row.push_back(dateInput(kName, p, 7));
