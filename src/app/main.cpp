@@ -8,7 +8,6 @@
 #include "printing/print_preview_module.h"
 #include "shell/program_end.h"
 #include "shell/program_folder.h"
-#include "shell/screen_registry.h"
 #include "shell/shell_windows.h"
 #include "shell/startup.h"
 
@@ -24,7 +23,6 @@ int main(int argc, char** argv) {
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));
-    shell::Screens screens(app, printers, shell::ProgramFolder());
     shell::ShellWindows windows(app, printers, shell::ProgramFolder());
     shell::InstallShellWindows(windows);
     shell::SetProgramEndHandler([] { QApplication::quit(); });
