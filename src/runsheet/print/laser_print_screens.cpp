@@ -1,0 +1,32 @@
+#include "runsheet/print/laser_print_screens.h"
+
+#include "runsheet/entry/laser_print_hook.h"
+#include "runsheet/print/frm_runsheet_new_print.h"
+#include "shell/screen_registry.h"
+
+#include <stdexcept>
+
+namespace despatchly::runsheet {
+
+namespace {
+
+constexpr const char* kFormName = "frmRunsheetNewPrint";
+
+void printSavedScannerRunsheet(ui::Application& app, const ScannerLaserPrint& saved) {
+    auto* window = dynamic_cast<frmRunsheetNewPrint*>(shell::Screens::Of(app).load(kFormName));
+    if (!window) throw std::logic_error("The laser run sheet print screen is not registered");
+    window->Preview_Status(false);
+    window->RunReport_Print_Scanner_LASER({saved.runsheetDate, saved.runsheetNo, saved.areaName, saved.staff,
+                                           saved.createdText, saved.vehicleType});
+}
+
+} // namespace
+
+void RegisterLaserPrintScreens() {
+    shell::ScreenRegistry::Register(kFormName, [](shell::ScreenContext& context) {
+        return std::make_unique<frmRunsheetNewPrint>(context.app, context.printers);
+    });
+    SetScannerLaserPrinter(printSavedScannerRunsheet);
+}
+
+} // namespace despatchly::runsheet

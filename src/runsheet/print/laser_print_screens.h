@@ -1,0 +1,10 @@
+#pragma once
+
+namespace despatchly::runsheet {
+
+// Registers frmRunsheetNewPrint with the screen registry and installs its
+// scanner layout as the print the scanner run sheet screen calls after a
+// save: straight to the current printer, the window loaded but not shown.
+void RegisterLaserPrintScreens();
+
+} // namespace despatchly::runsheet

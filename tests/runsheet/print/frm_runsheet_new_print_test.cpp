@@ -1,0 +1,147 @@
+#include "runsheet/print/frm_runsheet_new_print.h"
+
+#include "common/lookup_window.h"
+#include "laser_station.h"
+#include "printing/print_preview_module.h"
+#include "runsheet/entry/laser_print_hook.h"
+#include "runsheet/print/laser_print_screens.h"
+#include "shell/screen_registry.h"
+
+#include <gtest/gtest.h>
+
+namespace despatchly::runsheet {
+namespace {
+
+using testing::LaserStation;
+using testing::RunDate;
+
+class RunsheetNewPrintTest : public ::testing::Test, public LaserStation {
+protected:
+    RunsheetNewPrintTest() {
+        RegisterLaserPrintScreens();
+    }
+    ~RunsheetNewPrintTest() override {
+        shell::ScreenRegistry::Unregister("frmRunsheetNewPrint");
+        SetScannerLaserPrinter({});
+    }
+
+    frmRunsheetNewPrint& open() {
+        auto* form = dynamic_cast<frmRunsheetNewPrint*>(screens.load("frmRunsheetNewPrint"));
+        form->show();
+        return *form;
+    }
+
+    // The look-up lists the rows it is given; the user takes row `pick`
+    // (-1: cancels). Gives the listed run sheet numbers.
+    std::vector<std::string> find(int pick) {
+        std::vector<std::string> listed;
+        driver.onModal("frmHelp3", [&, pick](ui::Form& form) {
+            auto& help = dynamic_cast<common::LookupWindow&>(form);
+            for (int row = 0; row < help.Grid.rowCount(); ++row) listed.push_back(help.Grid.cellText(row, 0));
+            if (pick < 0) {
+                driver.click("cmd_cancel");
+                return;
+            }
+            driver.dblClickCell("Grid", pick, 0);
+        });
+        driver.click("cmdFind");
+        return listed;
+    }
+
+    std::string text(const char* box) { return driver.get<ui::TextBox>(box).text(); }
+
+    shell::Screens screens{app, printers, station.folders().root()};
+};
+
+TEST_F(RunsheetNewPrintTest, FindsTheDatesRunsheetsOfTheUsersBranchAndPrintsByDrsType) {
+    saveRunsheet(7, RunDate(), "Scanner", LaserStation::lines(2, "BLR", 1001));
+    saveRunsheet(8, RunDate(), "ScannerParty", LaserStation::lines(2, "ZNP", 5001), "A01", "ZNP", "SELVAM", std::nullopt);
+    saveRunsheet(9, RunDate(), "Scanner", LaserStation::lines(1, "BLR", 3001), "A01", "MAA");
+    saveRunsheet(10, RunDate(), "Manual", LaserStation::lines(1, "BLR", 4001));
+    frmRunsheetNewPrint& window = open();
+    EXPECT_EQ(window.caption(), "Runsheet Print - Laser");
+    EXPECT_FALSE(window.chkAllBranch.visible());
+    driver.setDate("dtpDate", std::chrono::local_seconds{std::chrono::local_days{std::chrono::year{2025} / 1 / 14}});
+
+    // Only the user's own branch is listed.
+    EXPECT_EQ(find(1), (std::vector<std::string>{"7", "8", "10"}));
+    EXPECT_EQ(text("txtRunsheetNo"), "8");
+    EXPECT_EQ(text("txtArea"), "ANNA NAGAR");
+    EXPECT_EQ(text("txtStaff"), "SELVAM");
+    EXPECT_EQ(text("txtDRSType"), "ScannerParty");
+    EXPECT_EQ(text("txtVehicleType"), "");
+    EXPECT_EQ(window.runsheetBranchCode(), "ZNP");
+    EXPECT_EQ(driver.focusedName(), "cmdPrint");
+
+    // "&Print" goes straight to the printer with the party layout.
+    driver.click("cmdPrint");
+    ASSERT_EQ(laser->jobs().size(), 1u);
+    EXPECT_EQ(laser->lineTexts(0, 0)[3].rfind("Staff: SELVAM", 0), 0u) << laser->lineTexts(0, 0)[3];
+    EXPECT_EQ(stored(8, RunDate())[0].barRsNo, 801);
+
+    // A cancelled look-up keeps the run sheet found before.
+    EXPECT_EQ(find(-1).size(), 3u);
+    EXPECT_EQ(text("txtRunsheetNo"), "8");
+
+    // "&Show" shows the set-up first, whatever an earlier Preview_Status said.
+    window.Preview_Status(false);
+    driver.onModal("frmPrinterSetUp", [&](ui::Form&) { driver.click("cmdPrint"); });
+    driver.click("cmdShow");
+    EXPECT_EQ(laser->jobs().size(), 2u);
+
+    // A manual run sheet fills the boxes but prints nothing.
+    find(2);
+    EXPECT_EQ(text("txtDRSType"), "Manual");
+    driver.click("cmdPrint");
+    driver.click("cmdShow");
+    EXPECT_EQ(laser->jobs().size(), 2u);
+    EXPECT_TRUE(driver.messages().empty());
+}
+
+TEST_F(RunsheetNewPrintTest, PrintsTheRunsheetFoundEvenWhenThePickerDateChangesAfterwards) {
+    saveRunsheet(7, RunDate(), "Scanner", LaserStation::lines(2, "BLR", 1001));
+    saveRunsheet(7, db::DateTime::date(2025, 1, 15), "Scanner", LaserStation::lines(1, "BLR", 9001));
+    open();
+    // Nothing found yet: nothing to print.
+    driver.click("cmdPrint");
+    EXPECT_TRUE(laser->jobs().empty());
+
+    driver.setDate("dtpDate", std::chrono::local_seconds{std::chrono::local_days{std::chrono::year{2025} / 1 / 14}});
+    find(0);
+    driver.setDate("dtpDate", std::chrono::local_seconds{std::chrono::local_days{std::chrono::year{2025} / 1 / 15}});
+    driver.click("cmdPrint");
+    ASSERT_EQ(laser->jobs().size(), 1u);
+    EXPECT_EQ(laser->lineTexts(0, 0)[7].rfind("1    BLR 1001", 0), 0u);
+    EXPECT_FALSE(stored(7, db::DateTime::date(2025, 1, 15))[0].pageNo);
+}
+
+TEST_F(RunsheetNewPrintTest, AdministratorsAtTheMainOfficeMayListEveryBranch) {
+    common::gUserCategory = "Administrator";
+    common::gMainOffice = true;
+    saveRunsheet(7, RunDate(), "Scanner", LaserStation::lines(1, "BLR", 1001));
+    saveRunsheet(9, RunDate(), "Scanner", LaserStation::lines(1, "BLR", 3001), "A01", "MAA");
+    frmRunsheetNewPrint& window = open();
+    ASSERT_TRUE(window.chkAllBranch.visible());
+    driver.setDate("dtpDate", std::chrono::local_seconds{std::chrono::local_days{std::chrono::year{2025} / 1 / 14}});
+    EXPECT_EQ(find(-1), (std::vector<std::string>{"7"}));
+    driver.click("chkAllBranch");
+    EXPECT_EQ(find(-1), (std::vector<std::string>{"7", "9"}));
+}
+
+TEST_F(RunsheetNewPrintTest, TheScannerScreensPrintAfterASaveGoesStraightToThePrinter) {
+    saveRunsheet(7, RunDate(), "Scanner", LaserStation::lines(3, "ZNP", 5001));
+    // A set-up cancelled in an earlier job does not hold this one back.
+    printing::gPrintSetupCancelled() = true;
+    const ScannerLaserPrinter& print = InstalledScannerLaserPrinter();
+    ASSERT_TRUE(print);
+    print(app, {RunDate(), 7, "ANNA NAGAR", "ST01", "2025-01-14 17:30:00", "BIKE"});
+    ASSERT_EQ(laser->jobs().size(), 1u);
+    EXPECT_EQ(stored(7, RunDate())[2].barRsNo, 701);
+    // The window stays loaded, hidden.
+    ui::Form* window = screens.loaded("frmRunsheetNewPrint");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->visible());
+}
+
+} // namespace
+} // namespace despatchly::runsheet
