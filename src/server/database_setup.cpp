@@ -20,8 +20,11 @@ void createStationDatabase(const db::ServerSettings& settings, std::string_view 
     try {
         auto connection = db::Connection::open(settings, name, std::chrono::seconds(30));
         db::Transaction transaction(*connection);
-        for (const Table* table : catalog().tables(kind))
+        for (const Table* table : catalog().tables(kind)) {
             connection->execute(createTableSql(*table, connection->dialect()));
+            for (const std::string& index : createIndexSql(*table))
+                connection->execute(index);
+        }
         for (const View* view : catalog().views(kind))
             connection->execute(createViewSql(*view));
         transaction.commit();

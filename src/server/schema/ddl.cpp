@@ -55,6 +55,14 @@ std::string createTableSql(const Table& table, const db::Dialect& dialect) {
 
 std::string createViewSql(const View& view) { return "CREATE VIEW " + view.name + " AS " + view.select; }
 
+std::vector<std::string> createIndexSql(const Table& table) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < table.indexes.size(); ++i)
+        out.push_back("CREATE INDEX IX_" + table.name + "_" + std::to_string(i + 1) + " ON " + table.name + " (" +
+                      joined(table.indexes[i]) + ")");
+    return out;
+}
+
 std::string typeFamily(std::string_view reportedType) {
     std::string t = lower(reportedType);
     if (t == "integer" || t == "int" || t == "bigint" || t == "smallint")

@@ -4,12 +4,15 @@
 #include "server/schema/table.h"
 
 #include <string>
+#include <vector>
 
 namespace despatchly::server {
 
 // CREATE TABLE / CREATE VIEW for one engine, from the declaration.
 std::string createTableSql(const Table& table, const db::Dialect& dialect);
 std::string createViewSql(const View& view);
+// CREATE INDEX for each look-up index of the table ("IX_<table>_<n>").
+std::vector<std::string> createIndexSql(const Table& table);
 
 // The engine-neutral family of a column type as an engine reports it back
 // ("integer", "decimal(10,3)", "real", "text", "date", "datetime"), so a

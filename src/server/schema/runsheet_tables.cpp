@@ -1,5 +1,7 @@
 // The run sheet records of every monthly database: the header of each saved
-// run sheet and its lines, pending lines included.
+// run sheet and its lines, pending lines included; and what run sheet entry
+// reads beside them: the bookings, the vehicle types and the local manifest
+// lines.
 
 #include "server/schema/catalog.h"
 
@@ -26,7 +28,7 @@ void declareRunsheetTables(Catalog& catalog) {
 
     // A pending line carries RunsheetNo 0 and RunsheetPrintStatus 0 until the
     // server's numbering gives it its run sheet.
-    catalog.add(Table{
+    Table details{
         "RunsheetDetails",
         kMonthly,
         {identityColumn("LineId"),
@@ -84,7 +86,42 @@ void declareRunsheetTables(Catalog& catalog) {
          decimalColumn("DELVY_AMOUNT", 12, 2),
          decimalColumn("CARGO_WGT", 12, 3)},
         {},
-        {}});
+        {}};
+    // The scan checks look a consignment up on every scan, the entry screens
+    // their machine's pending lines, and most readers a run sheet by number.
+    details.indexes = {{"ConsignmentNo", "Origin", "RunsheetDate"},
+                       {"MachineId", "RunsheetDate", "RunsheetPrintStatus"},
+                       {"RunsheetNo", "RunsheetDate"}};
+    catalog.add(std::move(details));
+
+    // The bookings; run sheet entry reads a booking by its number.
+    Table invoice{"Invoice",
+                  kMonthly,
+                  {bigintColumn("ConsignmentNo").required(), textColumn("ToAddress1", 60), textColumn("ToAddress2", 60),
+                   textColumn("MOBILE_No", 20), decimalColumn("Weight", 12, 3), integerColumn("CancelStatus").defaultsTo("0"),
+                   textColumn("BookingMode", 20), textColumn("DeliveryStatus", 1), dateTimeColumn("PODScanDate"),
+                   textColumn("PODRemarks", 20)},
+                  {},
+                  {}};
+    invoice.indexes = {{"ConsignmentNo"}};
+    catalog.add(std::move(invoice));
+
+    catalog.add(Table{"Run_Vehicle_Type_Master",
+                      kMonthly,
+                      {textColumn("Vehicle_Type", 30).required(), integerColumn("Active_Status").defaultsTo("1")},
+                      {"Vehicle_Type"},
+                      {}});
+
+    // The local manifest lines as run sheet entry checks them: a consignment
+    // with its origin on the manifest of a day.
+    Table localManifest{"Run_LocalManifest",
+                        kMonthly,
+                        {dateColumn("ManifestDate").required(), textColumn("Origin", 10).required(),
+                         bigintColumn("ConsignmentNo").required()},
+                        {},
+                        {}};
+    localManifest.indexes = {{"ConsignmentNo", "Origin", "ManifestDate"}};
+    catalog.add(std::move(localManifest));
 }
 
 } // namespace despatchly::server

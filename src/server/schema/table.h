@@ -49,6 +49,9 @@ struct Table {
     std::vector<Column> columns;
     std::vector<std::string> primaryKey;
     std::vector<std::vector<std::string>> uniqueKeys;
+    // Look-up indexes, each a list of columns, for the searches a busy
+    // screen runs on every keystroke or scan.
+    std::vector<std::vector<std::string>> indexes{};
 };
 
 // A view: one SELECT text that runs unchanged on both engines.
