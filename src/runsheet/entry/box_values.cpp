@@ -1,0 +1,64 @@
+#include "runsheet/entry/box_values.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace despatchly::runsheet {
+
+double BoxNumber(std::string_view text) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos)
+        return 0;
+    std::string number;
+    if (text[i] == '-' || text[i] == '+')
+        number += text[i++];
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point)
+            point = true;
+        else if (c < '0' || c > '9')
+            break;
+        number += c;
+    }
+    try {
+        return number.empty() ? 0 : std::stod(number);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+db::Decimal BoxDecimal(std::string_view text, int scale) { return db::Decimal::fromDouble(BoxNumber(text), scale); }
+
+std::string Fixed(double value, int decimals) { return db::Decimal::fromDouble(value, decimals).toString(); }
+
+std::string PadOrCut(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::chrono::local_seconds ToLocal(const db::DateTime& value) {
+    using namespace std::chrono;
+    const local_days day{year{value.year} / value.month / value.day};
+    return day + hours{value.hour} + minutes{value.minute} + seconds{value.second};
+}
+
+db::DateTime FromLocal(std::chrono::local_seconds value) {
+    using namespace std::chrono;
+    const local_days day = floor<days>(value);
+    const year_month_day ymd{day};
+    const hh_mm_ss time{value - day};
+    return db::DateTime::dateTime(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())),
+                                  int(time.hours().count()), int(time.minutes().count()),
+                                  int(time.seconds().count()));
+}
+
+} // namespace despatchly::runsheet

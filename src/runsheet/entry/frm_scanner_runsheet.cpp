@@ -1,0 +1,542 @@
+// The scanner run sheet screen: its controls, its opening and the header
+// fields with their lists, the contact frame and abandoning the entry.
+
+#include "runsheet/entry/frm_scanner_runsheet.h"
+
+#include "common/decimal_fields.h"
+#include "common/focus_colors.h"
+#include "common/key_filters.h"
+#include "common/shared_state.h"
+#include "platform/ui/date_format.h"
+#include "runsheet/entry/box_values.h"
+#include "runsheet/entry/screen_guard.h"
+#include "shell/server_values.h"
+
+namespace despatchly::runsheet {
+
+using namespace common;
+using ui::ascii::Escape;
+using ui::ascii::Return;
+
+namespace {
+
+constexpr std::string_view kVehicleTypes =
+    "SELECT Vehicle_Type FROM Run_Vehicle_Type_Master WHERE Active_Status = 1 ORDER BY Vehicle_Type";
+constexpr std::string_view kDeliveryTypes =
+    "SELECT ReasonName, ReasonCode FROM Run_ReasonMaster WHERE DISP_RS_STATUS = 1 ORDER BY Sorting_Order, ReasonCode";
+constexpr std::string_view kAreaList =
+    "SELECT AreaName, AreaCode FROM Run_AreaMaster WHERE BranchCode = ? AND Area_TypeID IN (1, 3) "
+    "AND ActiveStatus = 1 ORDER BY AreaCode";
+constexpr std::string_view kTypedArea =
+    "SELECT AreaCode, AreaName FROM Run_AreaMaster WHERE AreaCode = ? AND BranchCode = ? AND Area_TypeID <> 2 "
+    "AND ActiveStatus = 1";
+
+constexpr const char* kBackgroundPicture = "backScreen.jpg";
+constexpr std::size_t kNameWidth = 30;
+constexpr std::size_t kCodeWidth = 10;
+constexpr std::size_t kMobileDigits = 10;
+
+bool isLetter(int key) { return key >= 'A' && key <= 'Z'; }
+
+// Names: upper case letters, blank, "." and "/"; Backspace, Enter and Esc.
+void FilterNameKey(int& key) {
+    FilterUpperKey(key);
+    if (!(isLetter(key) || key == ' ' || key == '.' || key == '/' || key == ui::ascii::Back || key == Return ||
+          key == Escape))
+        key = 0;
+}
+
+// The consignee's mobile number: digits, blank, Backspace, Enter and Esc.
+void FilterMobileKey(int& key) {
+    if (!((key >= '0' && key <= '9') || key == ' ' || key == ui::ascii::Back || key == Return || key == Escape))
+        key = 0;
+}
+
+// The staff mobile number: no letters, blank, apostrophe, "." or "/".
+void FilterStaffMobileKey(int& key) {
+    FilterUpperKey(key);
+    if (isLetter(key) || key == ' ' || key == '\'' || key == '.' || key == '/')
+        key = 0;
+}
+
+bool allDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+} // namespace
+
+frmScannerRunSheet::frmScannerRunSheet(ui::Application& app, std::filesystem::path programFolder)
+    : Form(app, "frmScannerRunSheet"),
+      lblTitle(add<ui::Label>("lblTitle")),
+      lblRunSheetDateValue(add<ui::Label>("lblRunSheetDateValue")),
+      dtpRunSheetDate(add<ui::DatePicker>("dtpRunSheetDate")),
+      lblRunSheetNoValue(add<ui::Label>("lblRunSheetNoValue")),
+      txtRSNo(add<ui::TextBox>("txtRSNo")),
+      txtAreaCode(add<ui::TextBox>("txtAreaCode")),
+      lblAreaNameValue(add<ui::Label>("lblAreaNameValue")),
+      lstAreaCode(add<ui::ListBox>("lstAreaCode")),
+      txtStaffCode(add<ui::TextBox>("txtStaffCode")),
+      txtRemarks(add<ui::TextBox>("txtRemarks")),
+      txtWeight(add<ui::TextBox>("txtWeight")),
+      txtPieces(add<ui::TextBox>("txtPieces")),
+      cboVehicleType(add<ui::ComboBox>("cboVehicleType")),
+      cboDeliveryType(add<ui::ComboBox>("cboDeliveryType")),
+      txtCustName(add<ui::TextBox>("txtCustName")),
+      txtMobileNo(add<ui::TextBox>("txtMobileNo")),
+      txtCODAmount(add<ui::TextBox>("txtCODAmount")),
+      txtConsignmentNo(add<ui::TextBox>("txtConsignmentNo")),
+      lblNoOfDocumentsValue(add<ui::Label>("lblNoOfDocumentsValue")),
+      lblMessage(add<ui::Label>("lblMessage")),
+      fraContact(add<ui::Frame>("fraContact")),
+      txtContact(add<ui::TextBox>("txtContact")),
+      txtMobile(add<ui::TextBox>("txtMobile")),
+      cmdNew(add<ui::CommandButton>("cmdNew")),
+      cmdReturn(add<ui::CommandButton>("cmdReturn")),
+      lblSave(add<ui::Label>("lblSave")),
+      lblKeyValueStatus(add<ui::Label>("lblKeyValueStatus")),
+      msgGrid(add<ui::FlexGrid>("msgGrid")),
+      fraIndicator(add<ui::Frame>("fraIndicator")),
+      lblSelectGrid(add<ui::Label>("lblSelectGrid")),
+      lblEdit(add<ui::Label>("lblEdit")),
+      lblDelete(add<ui::Label>("lblDelete")),
+      lblEscape(add<ui::Label>("lblEscape")),
+      programFolder_(std::move(programFolder)) {
+    setCaption("The Tarvolan - Delivery Run Sheet Entry Form");
+    AddCaptions();
+    WireEvents();
+    WireHeaderKeys();
+    WireContactKeys();
+}
+
+void frmScannerRunSheet::AddCaptions() {
+    lblTitle.setCaption("Scanner Runsheet Entry");
+    const std::pair<const char*, const char*> labels[] = {
+        {"lblRunSheetDate", "RunSheet Date"},  {"lblRunSheetNo", "Run Sheet No"},
+        {"lblRSNo", "Barcode DRS No"},         {"lblAreaCode", "Area Code"},
+        {"lblAreaName", "Area Name"},          {"lblStaffCode", "Staff Name"},
+        {"lblRemarks", "Remarks"},             {"lblWeight", "Weight"},
+        {"lblPieces", "No. Of Pcs"},           {"lblVehicleType", "Vehicle Type"},
+        {"lblDeliveryType", "Delivery Type"},  {"lblCustName", "Consignee Name"},
+        {"lblMobileNo", "Cust Mobile No."},    {"lblCODAmount", "COD Amount"},
+        {"lblConsignmentNo", "Consignment No"}, {"lblNoOfDocuments", "No. Of Documents"}};
+    for (const auto& [name, caption] : labels)
+        add<ui::Label>(name).setCaption(caption);
+    add<ui::Label>("lblContact").setCaption("Contact Name");
+    add<ui::Label>("lblMobile").setCaption("Staff Mobile No.");
+    get<ui::Label>("lblContact").setContainer(&fraContact);
+    get<ui::Label>("lblMobile").setContainer(&fraContact);
+    txtContact.setContainer(&fraContact);
+    txtMobile.setContainer(&fraContact);
+
+    dtpRunSheetDate.setFormat(ui::DateFormat::Custom);
+    dtpRunSheetDate.setCustomFormat("dd-MMM-yyyy");
+    lstAreaCode.setFontName("Courier New");
+    cboVehicleType.setStyle(ui::ComboStyle::DropDownList);
+    cboDeliveryType.setStyle(ui::ComboStyle::DropDownList);
+    txtRSNo.setMaxLength(20);
+    txtAreaCode.setMaxLength(10);
+    txtStaffCode.setMaxLength(30);
+    txtRemarks.setMaxLength(20);
+    txtCustName.setMaxLength(30);
+    txtMobileNo.setMaxLength(10);
+    txtConsignmentNo.setMaxLength(20);
+    txtMobile.setMaxLength(10);
+    fraContact.setCaption("Contact");
+    cmdNew.setCaption("&New R.Sheet");
+    cmdReturn.setCaption("E&xit");
+    lblSave.setCaption("F6 - Save & Print");
+    lblKeyValueStatus.setCaption("F3 - Change Delvy Type");
+    lblSelectGrid.setCaption("F1 - Select Grid");
+    lblEdit.setCaption("F2 - Edit");
+    lblDelete.setCaption("F5 - Delete");
+    lblEscape.setCaption("Esc - Cancel");
+    for (ui::Label* hint : {&lblSelectGrid, &lblEdit, &lblDelete})
+        hint->setContainer(&fraIndicator);
+}
+
+void frmScannerRunSheet::WireEvents() {
+    onLoad = Guarded(app(), [this] { Opening(); });
+    onActivate = [this] {
+        if (focusNewOnShow_) {
+            focusNewOnShow_ = false;
+            Focus(cmdNew);
+        }
+    };
+    cmdNew.onClick = Guarded(app(), [this] { NewRunsheet(); });
+    cmdReturn.onClick = [this] { unload(); };
+
+    for (ui::TextBox* box : {&txtAreaCode, &txtStaffCode, &txtRemarks, &txtCustName, &txtMobileNo, &txtContact,
+                             &txtMobile}) {
+        box->onGotFocus = [box] { HighlightText(*box); };
+        box->onLostFocus = [box] { UnhighlightText(*box); };
+    }
+    const std::pair<ui::TextBox*, int> decimalBoxes[] = {{&txtPieces, 0}, {&txtWeight, 3}, {&txtCODAmount, 2}};
+    for (auto [box, decimals] : decimalBoxes) {
+        box->onGotFocus = [box, decimals] {
+            HighlightText(*box);
+            FocusDecimalField(*box, decimals);
+        };
+        box->onLostFocus = [box, decimals] {
+            UnhighlightText(*box);
+            FormatDecimalField(*box, decimals);
+        };
+    }
+    txtConsignmentNo.onGotFocus = [this] {
+        HighlightText(txtConsignmentNo);
+        lblKeyValueStatus.setVisible(true);
+    };
+    txtConsignmentNo.onLostFocus = [this] {
+        UnhighlightText(txtConsignmentNo);
+        lblKeyValueStatus.setVisible(false);
+    };
+    txtConsignmentNo.onKeyPress = [this](int& key) {
+        FilterUpperKey(key);
+        if (key == ' ')
+            key = 0;
+        if (key == Return) {
+            key = 0;
+            RunGuarded(app(), [this] { ConsignmentEntered(); });
+        }
+    };
+    txtConsignmentNo.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { ConsignmentKeyDown(key); }); };
+    msgGrid.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { GridKeyDown(key); }); };
+}
+
+// Enter moves on through the header, Up goes back, Esc abandons the entry
+// (emptying the box first where it says so).
+void frmScannerRunSheet::WireHeaderKeys() {
+    auto onKeys = [this](ui::TextBox& box, std::function<void(int&)> filter, std::function<void()> enter,
+                         bool escEmpties, ui::Control* up) {
+        box.onKeyPress = [this, &box, filter, enter, escEmpties](int& key) {
+            if (key == Escape) {
+                if (escEmpties)
+                    box.setText("");
+                AbandonEntry();
+                key = 0;
+                return;
+            }
+            if (key == Return) {
+                key = 0;
+                RunGuarded(app(), enter);
+                return;
+            }
+            if (filter)
+                filter(key);
+        };
+        if (up)
+            box.onKeyDown = [this, up](int& key, int) {
+                if (key == ui::key::Up)
+                    Focus(*up);
+            };
+    };
+    onKeys(txtAreaCode, FilterUpperKey, [this] { AreaEntered(); }, true, nullptr);
+    txtAreaCode.onKeyDown = [this](int& key, int) {
+        if (key == ui::key::F3)
+            RunGuarded(app(), [this] { ShowAreaList(); });
+    };
+    onKeys(txtStaffCode, FilterNameKey,
+           [this] {
+               if (TrimBlanks(txtStaffCode.text()).empty())
+                   Say("Enter Staff Name");
+               else
+                   Focus(txtRemarks);
+           },
+           true, nullptr);
+    onKeys(txtRemarks,
+           [](int& key) {
+               FilterUpperKey(key);
+               if (key == '\'')
+                   key = 0;
+           },
+           [this] {
+               txtPieces.setText("1");
+               txtWeight.setText(Fixed(gDefaultWeight, 3));
+               Focus(txtWeight);
+           },
+           true, &txtStaffCode);
+    onKeys(txtWeight, [this](int& key) { FilterDecimalKey(key, txtWeight, 3); },
+           [this] {
+               if (BoxNumber(txtWeight.text()) != 0)
+                   Focus(cboVehicleType);
+           },
+           true, nullptr);
+    onKeys(txtCustName, FilterNameKey, [this] { Focus(txtMobileNo); }, true, &txtWeight);
+    onKeys(txtMobileNo, FilterMobileKey,
+           [this] {
+               const std::string mobile = TrimBlanks(txtMobileNo.text());
+               if (!mobile.empty() && BoxNumber(mobile) != 0 && mobile.size() < kMobileDigits)
+                   Say("Enter Correct 10 digit Mobile No");
+               else
+                   Focus(txtConsignmentNo);
+           },
+           false, &txtCustName);
+    onKeys(txtCODAmount, [this](int& key) { FilterDecimalKey(key, txtCODAmount, 2); },
+           [this] {
+               if (BoxNumber(txtCODAmount.text()) != 0)
+                   Focus(txtConsignmentNo);
+           },
+           true, &txtMobileNo);
+    // Esc in the pieces empties the weight, not the pieces.
+    txtPieces.onKeyPress = [this](int& key) {
+        if (key == Escape) {
+            txtWeight.setText("");
+            AbandonEntry();
+            key = 0;
+        } else if (key == Return) {
+            key = 0;
+            if (BoxNumber(txtPieces.text()) != 0) {
+                txtWeight.setText(Fixed(gDefaultWeight, 3));
+                Focus(txtWeight);
+            }
+        } else {
+            FilterDecimalKey(key, txtPieces, 0);
+        }
+    };
+    cboVehicleType.onKeyPress = [this](int& key) {
+        if (key == Escape) {
+            AbandonEntry();
+            key = 0;
+        } else if (key == Return) {
+            key = 0;
+            if (TrimBlanks(cboVehicleType.text()).empty())
+                Say("Select Vehicle Type");
+            else
+                Focus(txtCustName);
+        }
+    };
+    lstAreaCode.onKeyPress = [this](int& key) {
+        if (key == Return) {
+            key = 0;
+            AreaPicked();
+        } else if (key == Escape) {
+            key = 0;
+            lstAreaCode.setVisible(false);
+            Focus(txtAreaCode);
+        }
+    };
+    cboDeliveryType.onKeyPress = [this](int& key) {
+        if (key == Return) {
+            key = 0;
+            DeliveryTypeEntered();
+        } else if (key == Escape) {
+            key = 0;
+            unload();
+        }
+    };
+}
+
+void frmScannerRunSheet::WireContactKeys() {
+    txtContact.onKeyPress = [this](int& key) {
+        if (key == Return) {
+            key = 0;
+            ContactNameEntered();
+            return;
+        }
+        FilterNameKey(key);
+    };
+    txtMobile.onKeyPress = [this](int& key) {
+        if (key == Return) {
+            key = 0;
+            RunGuarded(app(), [this] { ContactNumberEntered(); });
+            return;
+        }
+        FilterStaffMobileKey(key);
+    };
+}
+
+void frmScannerRunSheet::Opening() {
+    const std::filesystem::path picture = programFolder_ / kBackgroundPicture;
+    if (!programFolder_.empty() && std::filesystem::exists(picture)) {
+        // A picture that cannot be read leaves the plain background.
+        try {
+            loadPicture(picture.string());
+        } catch (const ui::UiError&) {
+        }
+    }
+    workingDate_ = shell::GetServerDate();
+    dtpRunSheetDate.setValue(ToLocal(workingDate_));
+    lblRunSheetDateValue.setCaption(ui::formatDateTime(ToLocal(workingDate_), "dd-MMM-yyyy"));
+    lblAreaNameValue.setCaption("");
+    lblRunSheetNoValue.setCaption("");
+    for (ui::Control* hidden : std::initializer_list<ui::Control*>{&lstAreaCode, &msgGrid, &fraIndicator, &fraContact,
+                                                                   &lblKeyValueStatus, &lblEscape})
+        hidden->setVisible(false);
+    EnableControls(false);
+    cboDeliveryType.setEnabled(false);
+    LoadVehicleTypes();
+    focusNewOnShow_ = true;
+}
+
+void frmScannerRunSheet::EnableControls(bool on) {
+    for (const auto& control : controls())
+        if (control->kind() == ui::ControlKind::TextBox)
+            control->setEnabled(on);
+    cboVehicleType.setEnabled(on);
+}
+
+void frmScannerRunSheet::RunSheetControlsClear() {
+    txtAreaCode.setText("");
+    txtStaffCode.setText("");
+    lblAreaNameValue.setCaption("");
+    lblRunSheetNoValue.setCaption("");
+    lblNoOfDocumentsValue.setCaption("");
+    documentCount_ = 0;
+    cboVehicleType.setListIndex(-1);
+}
+
+void frmScannerRunSheet::EachDocumentControlClear() { txtConsignmentNo.setText(""); }
+
+void frmScannerRunSheet::LoadVehicleTypes() {
+    cboVehicleType.clear();
+    for (db::Recordset rows = gMainConnection->query(kVehicleTypes); !rows.eof(); rows.moveNext())
+        cboVehicleType.addItem(rows.field(0).asText());
+    if (cboVehicleType.listCount() == 0) {
+        Say("There is No Vehicle Type");
+        return;
+    }
+    cboVehicleType.setListIndex(0);
+}
+
+void frmScannerRunSheet::LoadDeliveryTypes() {
+    db::Recordset rows = gMainConnection->query(kDeliveryTypes);
+    if (rows.eof()) {
+        Say("There is No Delivery Type");
+        return;
+    }
+    cboDeliveryType.clear();
+    for (; !rows.eof(); rows.moveNext())
+        cboDeliveryType.addItem(PadOrCut(rows.field(0).asText(), kNameWidth) + "|" +
+                                PadOrCut(rows.field(1).asText(), kCodeWidth));
+    cboDeliveryType.setListIndex(0);
+    cboDeliveryType.setEnabled(false);
+}
+
+bool frmScannerRunSheet::LoadAreaCodes() {
+    lstAreaCode.clear();
+    for (db::Recordset rows = gMainConnection->query(kAreaList, {gUserBranchCode}); !rows.eof(); rows.moveNext())
+        lstAreaCode.addItem(PadOrCut(rows.field(0).asText(), kNameWidth) + " " +
+                            PadOrCut(rows.field(1).asText(), kCodeWidth));
+    if (lstAreaCode.listCount() == 0) {
+        app().msgBox("There is No Area Code Exists!", ui::MsgIcon::Information, "Area Master");
+        lstAreaCode.setVisible(false);
+        cmdNew.setEnabled(true);
+        Focus(cmdNew);
+        return false;
+    }
+    lstAreaCode.setListIndex(0);
+    return true;
+}
+
+void frmScannerRunSheet::ShowAreaList() {
+    lstAreaCode.setVisible(true);
+    lstAreaCode.setEnabled(true);
+    if (!LoadAreaCodes()) {
+        unload();
+        return;
+    }
+    Focus(lstAreaCode);
+}
+
+void frmScannerRunSheet::AreaEntered() {
+    const std::string typed = TrimBlanks(txtAreaCode.text());
+    if (typed.empty()) {
+        ShowAreaList();
+        return;
+    }
+    db::Recordset area = gMainConnection->query(kTypedArea, {typed, gUserBranchCode});
+    if (area.eof()) {
+        Say("Area Code does not exists , For verification press F3 to View Codes", gCompanyName);
+        txtAreaCode.setText("");
+        lblAreaNameValue.setCaption("");
+        return;
+    }
+    txtAreaCode.setText(area.field(0).asText());
+    lblAreaNameValue.setCaption(area.field(1).asText());
+    Focus(txtStaffCode);
+}
+
+void frmScannerRunSheet::AreaPicked() {
+    const std::string item = lstAreaCode.text();
+    lstAreaCode.setVisible(false);
+    lblAreaNameValue.setCaption(TrimBlanks(item.substr(0, kNameWidth)));
+    txtAreaCode.setText(TrimBlanks(item.size() > kCodeWidth ? item.substr(item.size() - kCodeWidth) : item));
+    Focus(txtStaffCode);
+}
+
+void frmScannerRunSheet::AbandonEntry() {
+    EnableControls(false);
+    cmdNew.setEnabled(true);
+    Focus(cmdNew);
+}
+
+void frmScannerRunSheet::DeliveryTypeEntered() {
+    if (TrimBlanks(cboDeliveryType.text()).empty()) {
+        Say("Select Delivery Type");
+        return;
+    }
+    cboDeliveryType.setEnabled(false);
+    Focus(txtAreaCode);
+}
+
+void frmScannerRunSheet::StartContact() {
+    txtContact.setText("");
+    txtMobile.setText("");
+    txtCODAmount.setText("");
+    contactName_.clear();
+    contactNo_.clear();
+    fraContact.setEnabled(true);
+    fraContact.setVisible(true);
+    txtContact.setText(TrimBlanks(txtStaffCode.text()));
+    Focus(txtContact);
+}
+
+void frmScannerRunSheet::ContactNameEntered() {
+    const std::string name = TrimBlanks(txtContact.text());
+    if (name.empty()) {
+        Say("Enter Contact Name");
+        txtContact.setText("");
+        return;
+    }
+    contactName_ = name;
+    Focus(txtMobile);
+}
+
+void frmScannerRunSheet::ContactNumberEntered() {
+    const std::string number = TrimBlanks(txtMobile.text());
+    if (number.empty()) {
+        Say("Enter Contact No.");
+        return;
+    }
+    if (number.size() != kMobileDigits) {
+        Say("Enter Correct Mobile No");
+        txtMobile.setText("");
+        return;
+    }
+    if (!allDigits(number)) {
+        Say("Enter Correct Contact No.");
+        txtMobile.setText("");
+        return;
+    }
+    contactNo_ = std::to_string(std::stoll(number));
+    fraContact.setVisible(false);
+    SaveAndPrintRunsheet();
+}
+
+PendingOwner frmScannerRunSheet::Owner() const { return {gMachineId, gRunsheetMode, workingDate_.dateOnly()}; }
+
+std::string frmScannerRunSheet::DeliveryTypeCode() const {
+    const std::string item = cboDeliveryType.text();
+    return TrimBlanks(item.size() > kCodeWidth ? item.substr(item.size() - kCodeWidth) : item);
+}
+
+void frmScannerRunSheet::Say(const std::string& prompt, const std::string& title) {
+    app().msgBox(prompt, ui::MsgIcon::Information, title);
+}
+
+// A focus move the entry makes lands only where the operator could put it.
+void frmScannerRunSheet::Focus(ui::Control& control) {
+    if (control.canFocusNow())
+        control.setFocus();
+}
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,114 @@
+#include "runsheet/entry/pending_lines.h"
+
+#include "common/deletion_log.h"
+
+namespace despatchly::runsheet {
+
+namespace {
+
+constexpr std::string_view kCount =
+    "SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
+    "AND RunsheetPrintStatus = 0";
+constexpr std::string_view kRead =
+    "SELECT d.SerialNo, d.Origin, d.ConsignmentNo, d.Weight, d.Mobile_No, d.ConsigneeName, d.COD_AMOUNT, "
+    "d.NoOfPcs, d.AreaCode, a.AreaName, d.StaffCode FROM RunsheetDetails d "
+    "LEFT JOIN Run_AreaMaster a ON a.AreaCode = d.AreaCode "
+    "WHERE d.MachineId = ? AND d.RunsheetMode = ? AND d.RunsheetDate = ? AND d.RunsheetPrintStatus = 0 "
+    "ORDER BY d.SerialNo";
+constexpr std::string_view kDrop =
+    "DELETE FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
+    "AND RunsheetPrintStatus = 0";
+constexpr std::string_view kInsert =
+    "INSERT INTO RunsheetDetails (RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, GroupNo, SerialNo, "
+    "DeliveryStatus, LoadDetails, RunsheetMode, RunsheetPrintStatus, Remarks, EntryTime, CreateUser, CreateDate, "
+    "MachineId, Weight, Mobile_No, ConsigneeName, RS_SMS_Status, COD_AMOUNT, Ver_No, NoOfPcs, RCode) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, 'D', ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr std::string_view kUpdate =
+    "UPDATE RunsheetDetails SET Origin = ?, ConsignmentNo = ?, StaffCode = ?, Weight = ?, Mobile_No = ?, "
+    "EntryTime = ?, ModiUser = ?, ModiDate = ?, ConsigneeName = ?, RS_SMS_Status = ?, COD_AMOUNT = ?, "
+    "NoOfPcs = ?, RCode = ? "
+    "WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? AND RunsheetPrintStatus = 0 "
+    "AND AreaCode = ? AND SerialNo = ?";
+constexpr std::string_view kSerialOf =
+    "SELECT SerialNo FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
+    "AND RunsheetPrintStatus = 0 AND Origin = ? AND ConsignmentNo = ? ORDER BY SerialNo";
+constexpr std::string_view kDeleteLine =
+    "DELETE FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
+    "AND RunsheetPrintStatus = 0 AND Origin = ? AND ConsignmentNo = ?";
+// Group numbers stay as they were.
+constexpr std::string_view kCloseUp =
+    "UPDATE RunsheetDetails SET SerialNo = SerialNo - 1 WHERE MachineId = ? AND RunsheetMode = ? "
+    "AND RunsheetDate = ? AND RunsheetPrintStatus = 0 AND SerialNo > ?";
+
+db::Params ownerParams(const PendingOwner& owner) { return {owner.machine, owner.mode, owner.day.dateOnly()}; }
+
+db::Params ownerParams(const PendingOwner& owner, db::Params more) {
+    db::Params params = ownerParams(owner);
+    params.insert(params.end(), more.begin(), more.end());
+    return params;
+}
+
+std::string orDefault(const db::Value& value, std::string fallback) {
+    return value.isNull() || value.asText().empty() ? fallback : value.asText();
+}
+
+} // namespace
+
+int CountPendingLines(db::Connection& month, const PendingOwner& owner) {
+    return static_cast<int>(month.query(kCount, ownerParams(owner)).field(0).asInteger());
+}
+
+std::vector<PendingLine> ReadPendingLines(db::Connection& month, const PendingOwner& owner) {
+    std::vector<PendingLine> lines;
+    for (db::Recordset rows = month.query(kRead, ownerParams(owner)); !rows.eof(); rows.moveNext()) {
+        PendingLine line;
+        line.serial = static_cast<int>(rows.field(0).asInteger());
+        line.origin = rows.field(1).asText();
+        line.consignmentNo = rows.field(2).asInteger();
+        line.weight = rows.field(3).isNull() ? "0.000" : rows.field(3).asDecimal(3).toString();
+        line.mobile = rows.field(4).asText();
+        line.consignee = rows.field(5).asText();
+        line.cod = rows.field(6).isNull() ? "0.00" : rows.field(6).asDecimal(2).toString();
+        line.pieces = orDefault(rows.field(7), "1");
+        line.area = rows.field(8).asText();
+        line.areaName = rows.field(9).asText();
+        line.staff = rows.field(10).asText();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+long long DropPendingLines(db::Connection& month, const PendingOwner& owner) {
+    return month.execute(kDrop, ownerParams(owner));
+}
+
+void InsertPendingLine(db::Connection& month, const PendingOwner& owner, const NewPendingLine& line) {
+    const ScannedValues& v = line.values;
+    month.execute(kInsert, {owner.day.dateOnly(), line.area, v.staff, v.origin, v.consignmentNo, line.serial,
+                            line.serial, line.loadNo, owner.mode, line.remarks, v.entryTime, line.user, v.stamp,
+                            owner.machine, v.weight, v.mobile, v.consignee, v.smsFlag, v.cod, line.version,
+                            v.pieces, v.deliveryType});
+}
+
+bool UpdatePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& area, int serial,
+                       const ScannedValues& v, const std::string& user) {
+    return month.execute(kUpdate, {v.origin, v.consignmentNo, v.staff, v.weight, v.mobile, v.entryTime, user,
+                                   v.stamp, v.consignee, v.smsFlag, v.cod, v.pieces, v.deliveryType, owner.machine,
+                                   owner.mode, owner.day.dateOnly(), area, serial}) > 0;
+}
+
+bool DeletePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& origin,
+                       std::int64_t consignmentNo, const db::DateTime& logDate, const std::string& entryType) {
+    db::Transaction transaction(month);
+    db::Recordset found = month.query(kSerialOf, ownerParams(owner, {origin, consignmentNo}));
+    if (found.eof())
+        return false;
+    const std::int64_t serial = found.field(0).asInteger();
+    common::LogDeletedConsignment(logDate, origin, static_cast<double>(consignmentNo), "", entryType);
+    month.execute(kDeleteLine, ownerParams(owner, {origin, consignmentNo}));
+    month.execute(kCloseUp, ownerParams(owner, {serial}));
+    transaction.commit();
+    return true;
+}
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,83 @@
+#pragma once
+
+// The pending lines of the scanner run sheet screen: RunsheetDetails lines a
+// PC has stored and not yet saved under a run sheet number. Every statement
+// names the PC (MachineId), so one PC never reads, changes or deletes
+// another's lines.
+
+#include "platform/db/connection.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace despatchly::runsheet {
+
+// Whose lines: this PC's, of the screen's mode, stored on the working day,
+// with print status 0.
+struct PendingOwner {
+    std::string machine;
+    std::string mode;
+    db::DateTime day;
+};
+
+// A line as the grid shows it, with the header it was stored under.
+struct PendingLine {
+    int serial = 0;
+    std::string origin;
+    std::int64_t consignmentNo = 0;
+    std::string weight;  // "0.000"
+    std::string mobile;
+    std::string consignee;
+    std::string cod;     // "0.00"
+    std::string pieces;  // "1" when none was stored
+    std::string area;
+    std::string areaName;  // empty when the area has no master row
+    std::string staff;
+};
+
+int CountPendingLines(db::Connection& month, const PendingOwner& owner);
+// In serial order.
+std::vector<PendingLine> ReadPendingLines(db::Connection& month, const PendingOwner& owner);
+// Drops them all (the operator chose not to continue); how many went.
+long long DropPendingLines(db::Connection& month, const PendingOwner& owner);
+
+// What a scan gives a line, on insert and on edit alike.
+struct ScannedValues {
+    std::string origin;
+    std::int64_t consignmentNo = 0;
+    std::string staff;
+    db::Decimal weight{0, 3};
+    std::string mobile;
+    bool smsFlag = false;
+    std::string consignee;
+    db::Decimal cod{0, 2};
+    int pieces = 1;
+    std::string deliveryType;  // RCode
+    std::string entryTime;     // the server's time, "hh:mm:ss:mmm"
+    db::DateTime stamp;        // the server's date and time
+};
+
+struct NewPendingLine {
+    std::string area;
+    int serial = 0;  // also its group number
+    int loadNo = 1;
+    std::string remarks;
+    std::string user;
+    std::string version;
+    ScannedValues values;
+};
+
+void InsertPendingLine(db::Connection& month, const PendingOwner& owner, const NewPendingLine& line);
+// The line of that area and serial number gets the scan's values; false when
+// no such line of this PC is left.
+bool UpdatePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& area, int serial,
+                       const ScannedValues& values, const std::string& user);
+
+// Deletes the line of that consignment, writes the deletion log and closes
+// the gap in the serial numbers behind it, all in one transaction. False
+// (nothing written) when the line is no longer among the PC's pending lines.
+bool DeletePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& origin,
+                       std::int64_t consignmentNo, const db::DateTime& logDate, const std::string& entryType);
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,88 @@
+#include "runsheet/entry/scan_checks.h"
+
+#include <cstdio>
+
+namespace despatchly::runsheet {
+
+namespace {
+
+constexpr std::string_view kOnLocalManifest =
+    "SELECT 1 FROM Run_LocalManifest WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ? LIMIT 1";
+// The latest delivery, so the message names the same run sheet every time.
+constexpr std::string_view kDelivered =
+    "SELECT RunsheetNo, RunsheetDate FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? "
+    "AND ReasonCode = 'DE' ORDER BY RunsheetDate DESC, RunsheetNo DESC LIMIT 1";
+constexpr std::string_view kLinesOfDay =
+    "SELECT RunsheetNo, RCode, ReasonCode FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? "
+    "AND RunsheetDate = ? ORDER BY RunsheetNo";
+constexpr std::string_view kBooking =
+    "SELECT CancelStatus, MOBILE_No, ToAddress1, Weight FROM Invoice WHERE ConsignmentNo = ? AND BookingMode = ? "
+    "ORDER BY CancelStatus DESC LIMIT 1";
+constexpr std::string_view kComputerBooking = "Computer";
+constexpr std::string_view kManifestLine = "SELECT Weight, NoOfPcs FROM VW_IMF_DOC_HOTC_DETAILS WHERE CONNO = ? LIMIT 1";
+
+std::string prefix(const CheckedCode& code) { return "Consignment Number : " + code.number; }
+
+bool blank(const db::Value& value) { return value.isNull() || value.asText().empty(); }
+
+// The refusal a line of the day gives, if any.
+std::optional<std::string> sameDayRefusal(const CheckedCode& code, const db::Recordset& line) {
+    const std::int64_t number = line.field(0).asInteger();
+    if (number == 0 && !blank(line.field(1)))
+        return prefix(code) + " Already Scanned in Current R.S No.";
+    if (number != 0 && (blank(line.field(1)) || blank(line.field(2))))
+        return prefix(code) + " Already Scanned in R.S No. " + std::to_string(number) + " Please Update Delivery Status";
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string ShortDate(const db::DateTime& date) {
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%s-%02d", date.day, kMonths[(date.month + 11) % 12], date.year % 100);
+    return text;
+}
+
+std::optional<std::string> ConsignmentRefusal(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
+                                              bool localManifestCheck) {
+    const db::DateTime date = day.dateOnly();
+    if (localManifestCheck && month.query(kOnLocalManifest, {code.consignmentNo, code.origin, date}).eof())
+        return prefix(code) + " Not Scanned in Local Manifest";
+    db::Recordset delivered = month.query(kDelivered, {code.consignmentNo, code.origin});
+    if (!delivered.eof())
+        return prefix(code) + " Already Delivered in R.S No." + delivered.field(0).asText() + " " +
+               ShortDate(delivered.field(1).asDateTime());
+    for (db::Recordset lines = month.query(kLinesOfDay, {code.consignmentNo, code.origin, date}); !lines.eof();
+         lines.moveNext())
+        if (auto refusal = sameDayRefusal(code, lines))
+            return refusal;
+    return std::nullopt;
+}
+
+bool HasStationBooking(const std::string& origin) { return origin == "ZNP" || origin == "ZIZ"; }
+
+std::optional<Booking> FindBooking(db::Connection& month, std::int64_t consignmentNo) {
+    db::Recordset row = month.query(kBooking, {consignmentNo, kComputerBooking});
+    if (row.eof())
+        return std::nullopt;
+    Booking booking;
+    booking.cancelled = !row.field(0).isNull() && row.field(0).asInteger() == 1;
+    booking.mobile = row.field(1).asText();
+    booking.consignee = row.field(2).asText();
+    booking.weight = row.field(3).isNull() ? db::Decimal(0, 3) : row.field(3).asDecimal(3);
+    return booking;
+}
+
+std::optional<ManifestLine> FindManifestLine(db::Connection& month, const std::string& scannedCode) {
+    db::Recordset row = month.query(kManifestLine, {scannedCode});
+    if (row.eof())
+        return std::nullopt;
+    ManifestLine line;
+    line.weight = row.field(0).isNull() ? db::Decimal(0, 3) : row.field(0).asDecimal(3);
+    line.pieces = row.field(1).isNull() ? "1" : row.field(1).asText();
+    return line;
+}
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,48 @@
+#pragma once
+
+// What the scanner run sheet screen looks up for a scanned consignment
+// before it stores it: whether it may go on a run sheet today, its booking
+// and its incoming manifest line. None of these writes anything.
+
+#include "platform/db/connection.h"
+#include "runsheet/entry/consignment_code.h"
+
+#include <optional>
+#include <string>
+
+namespace despatchly::runsheet {
+
+// The status line that refuses a consignment, or none when it may go on the
+// run sheet of `day`. In order: not on the day's local manifest (only when
+// `localManifestCheck` is on), delivered on any run sheet of the month,
+// then a line of the same day on any PC: pending ("Already Scanned in
+// Current R.S No.") or on a saved run sheet still without a reason ("Please
+// Update Delivery Status"). Every line of the day is weighed, so one that
+// refuses is never hidden behind one that would not.
+std::optional<std::string> ConsignmentRefusal(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
+                                              bool localManifestCheck);
+
+// The consignment's booking, for the origins whose bookings the station
+// holds.
+struct Booking {
+    bool cancelled = false;
+    std::string mobile;
+    std::string consignee;
+    db::Decimal weight{0, 3};
+};
+// The origins whose bookings are looked up: the home station and ZIZ.
+bool HasStationBooking(const std::string& origin);
+// A cancelled booking wins over a valid one of the same number.
+std::optional<Booking> FindBooking(db::Connection& month, std::int64_t consignmentNo);
+
+// Weight and pieces of the incoming manifest line of the code as scanned.
+struct ManifestLine {
+    db::Decimal weight{0, 3};
+    std::string pieces;
+};
+std::optional<ManifestLine> FindManifestLine(db::Connection& month, const std::string& scannedCode);
+
+// "15-Jan-25".
+std::string ShortDate(const db::DateTime& date);
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,200 @@
+// The scanner run sheet screen's New R.Sheet with the PC's unsaved lines, and
+// its line grid: F1 selects it, F2 takes a line back for editing, F5 deletes
+// one, Esc returns to the scans.
+
+#include "common/shared_state.h"
+#include "runsheet/entry/box_values.h"
+#include "runsheet/entry/frm_scanner_runsheet.h"
+#include "shell/server_values.h"
+
+namespace despatchly::runsheet {
+
+using namespace common;
+
+namespace {
+
+enum Col { SNo = 1, Origin = 2, ConNo = 3, Weight = 4, Mobile = 5, Consignee = 6, Cod = 7, Pieces = 8, ColCount = 9 };
+
+struct Heading {
+    const char* caption;
+    int width;
+};
+constexpr Heading kHeadings[ColCount] = {{"", 0},           {"S.No", 750},           {"Origin", 1000},
+                                         {"Consign.No", 1700}, {"Weight", 900},       {"Mobile No", 1700},
+                                         {"Consignee Name", 2800}, {"COD Amount", 1000}, {"NoOfPcs", 1000}};
+
+constexpr const char* kResumeQuestion =
+    "There is some Documents which are not have been Printed, Do you want to continue with it ?";
+constexpr const char* kLineGone =
+    "This line is no longer among the unsaved lines of this PC; nothing was deleted. The grid is shown again.";
+
+} // namespace
+
+void frmScannerRunSheet::Grid_Format() {
+    msgGrid.clear();
+    fraIndicator.setVisible(true);
+    for (ui::Label* hint : {&lblDelete, &lblEdit, &lblEscape})
+        hint->setVisible(false);
+    msgGrid.setVisible(true);
+    msgGrid.setRows(3);
+    msgGrid.setCols(ColCount);
+    for (int col = 0; col < ColCount; ++col) {
+        msgGrid.setTextMatrix(0, col, kHeadings[col].caption);
+        msgGrid.setColWidth(col, kHeadings[col].width);
+    }
+}
+
+void frmScannerRunSheet::ShowLine(int row, const PendingLine& line) {
+    const std::string cells[ColCount] = {"",          std::to_string(line.serial), line.origin,
+                                         std::to_string(line.consignmentNo), line.weight, line.mobile,
+                                         line.consignee, line.cod, line.pieces};
+    for (int col = SNo; col < ColCount; ++col)
+        msgGrid.setTextMatrix(row, col, cells[col]);
+}
+
+void frmScannerRunSheet::NewRunsheet() {
+    EachDocumentControlClear();
+    RunSheetControlsClear();
+    EnableControls(true);
+    Grid_Format();
+    editMode_ = false;
+    contactName_.clear();
+    contactNo_.clear();
+    workingDate_ = shell::GetServerDate();
+    LoadDeliveryTypes();
+    cmdNew.setEnabled(false);
+    txtRSNo.setEnabled(false);
+
+    const std::vector<PendingLine> lines = ReadPendingLines(*gMainConnection, Owner());
+    documentCount_ = static_cast<int>(lines.size());
+    if (lines.empty()) {
+        Focus(txtAreaCode);
+        return;
+    }
+    const ui::MsgResult answer = app().msgBox(kResumeQuestion, ui::MsgIcon::None, gCompanyName, ui::MsgButtons::YesNo, 1);
+    if (answer == ui::MsgResult::Yes) {
+        ResumeLines(lines);
+        return;
+    }
+    DropPendingLines(*gMainConnection, Owner());
+    documentCount_ = 0;
+    Focus(txtAreaCode);
+}
+
+void frmScannerRunSheet::ResumeLines(const std::vector<PendingLine>& lines) {
+    txtAreaCode.setText(lines.front().area);
+    lblAreaNameValue.setCaption(lines.front().areaName);
+    txtStaffCode.setText(lines.front().staff);
+    EachDocumentControlClear();
+    Grid_Format();
+    int shown = 0;
+    for (const PendingLine& line : lines) {
+        msgGrid.setRows(msgGrid.rows() + 1);
+        ShowLine(++shown, line);
+        lblNoOfDocumentsValue.setCaption(std::to_string(shown));
+    }
+    msgGrid.setTopRow(documentCount_);
+    txtWeight.setText(Fixed(gDefaultWeight, 3));
+    txtConsignmentNo.setText("");
+    Focus(txtCustName);
+}
+
+void frmScannerRunSheet::ShowEntryLegend() {
+    lblSelectGrid.setVisible(true);
+    for (ui::Label* hint : {&lblEdit, &lblDelete, &lblEscape})
+        hint->setVisible(false);
+}
+
+void frmScannerRunSheet::ShowGridLegend() {
+    lblSelectGrid.setVisible(false);
+    for (ui::Label* hint : {&lblEdit, &lblDelete, &lblEscape})
+        hint->setVisible(true);
+}
+
+void frmScannerRunSheet::SelectGrid() {
+    if (CountPendingLines(*gMainConnection, Owner()) == 0) {
+        Say("No Records Found", gCompanyName);
+        return;
+    }
+    ShowGridLegend();
+    const int last = msgGrid.rows() - 1;
+    msgGrid.setRow(documentCount_ > 0 ? std::min(documentCount_, last) : std::min(2, last));
+    msgGrid.setTopRow(documentCount_ > 0 ? std::min(documentCount_, last) : 1);
+    msgGrid.setSelectionMode(ui::GridSelection::ByRow);
+    msgGrid.setColSel(Pieces);
+    Focus(msgGrid);
+}
+
+void frmScannerRunSheet::GridKeyDown(int& keyCode) {
+    switch (keyCode) {
+    case ui::key::F2:
+        keyCode = 0;
+        EditSelectedRow();
+        break;
+    case ui::key::F5:
+        keyCode = 0;
+        DeleteSelectedRow();
+        break;
+    case ui::key::Escape:
+        keyCode = 0;
+        txtConsignmentNo.setText("");
+        Focus(txtConsignmentNo);
+        ShowEntryLegend();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmScannerRunSheet::EditSelectedRow() {
+    editMode_ = true;
+    editRow_ = msgGrid.row();
+    const std::string origin = TrimBlanks(msgGrid.textMatrix(editRow_, Origin));
+    const std::string number = msgGrid.textMatrix(editRow_, ConNo);
+    txtConsignmentNo.setText(RebuildConsignmentCode(origin, number));
+    txtWeight.setText(msgGrid.textMatrix(editRow_, Weight));
+    txtMobileNo.setText(msgGrid.textMatrix(editRow_, Mobile));
+    txtCustName.setText(msgGrid.textMatrix(editRow_, Consignee));
+    txtCODAmount.setText(msgGrid.textMatrix(editRow_, Cod));
+    txtPieces.setText(msgGrid.textMatrix(editRow_, Pieces));
+    Focus(txtConsignmentNo);
+}
+
+void frmScannerRunSheet::DeleteSelectedRow() {
+    editMode_ = false;
+    const int row = msgGrid.row();
+    if (msgGrid.textMatrix(row, msgGrid.colSel()).empty()) {
+        Say("Select Data Item", "Kimbrelo");
+        Focus(txtConsignmentNo);
+        return;
+    }
+    const ui::MsgResult answer = app().msgBox("Do You Want to Delete this Record", ui::MsgIcon::Question,
+                                              "Delete Option", ui::MsgButtons::YesNo, 2);
+    if (answer != ui::MsgResult::Yes) {
+        ShowGridLegend();
+        return;
+    }
+    const std::string origin = TrimBlanks(msgGrid.textMatrix(row, Origin));
+    const auto number = static_cast<std::int64_t>(BoxNumber(msgGrid.textMatrix(row, ConNo)));
+    const bool deleted = DeletePendingLine(*gMainConnection, Owner(), origin, number,
+                                           FromLocal(dtpRunSheetDate.value()).dateOnly(), lblTitle.caption());
+    if (deleted)
+        Say("Record was Successfully Deleted", gCompanyName);
+    else
+        Say(kLineGone, gCompanyName);
+
+    Grid_Format();
+    const std::vector<PendingLine> lines = ReadPendingLines(*gMainConnection, Owner());
+    documentCount_ = static_cast<int>(lines.size());
+    lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
+    int shown = 0;
+    for (const PendingLine& line : lines) {
+        msgGrid.setRows(msgGrid.rows() + 1);
+        ShowLine(++shown, line);
+    }
+    ShowEntryLegend();
+    txtConsignmentNo.setText("");
+    Focus(txtConsignmentNo);
+}
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,270 @@
+// The scanner run sheet screen's scans: Enter in the consignment box tests
+// the header and the code, then the consignment itself, and stores it at
+// once as a pending line of this PC (or replaces the line taken with F2).
+
+#include "common/shared_state.h"
+#include "runsheet/entry/box_values.h"
+#include "runsheet/entry/frm_scanner_runsheet.h"
+#include "runsheet/entry/scan_checks.h"
+#include "shell/server_values.h"
+
+#include <cstdio>
+
+namespace despatchly::runsheet {
+
+using namespace common;
+
+namespace {
+
+constexpr std::string_view kAreaOfBranch =
+    "SELECT AreaCode FROM Run_AreaMaster WHERE AreaCode = ? AND BranchCode = ? AND Area_TypeID <> 2 "
+    "AND ActiveStatus = 1";
+constexpr double kMaxPieces = 2000;
+constexpr double kMaxWeight = 2000;
+constexpr std::size_t kMobileDigits = 10;
+// In pickup-centre mode the run sheet is saved as soon as it holds this many
+// lines.
+constexpr int kPickupCentreLines = 100;
+
+std::string entryTime(const db::DateTime& now) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d:%03d", now.hour, now.minute, now.second, now.millisecond);
+    return text;
+}
+
+std::string upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return text;
+}
+
+} // namespace
+
+void frmScannerRunSheet::ConsignmentKeyDown(int& keyCode) {
+    switch (keyCode) {
+    case ui::key::Up:
+        Focus(txtCODAmount);
+        break;
+    case ui::key::F1:
+        keyCode = 0;
+        SelectGrid();
+        break;
+    case ui::key::F3:
+        keyCode = 0;
+        cboDeliveryType.setEnabled(true);
+        Focus(cboDeliveryType);
+        break;
+    case ui::key::F6:
+        keyCode = 0;
+        StartContact();
+        break;
+    default:
+        break;
+    }
+}
+
+// The header and line boxes, in the order the operator is sent back to
+// them; false after the message of the first that is missing or wrong.
+bool frmScannerRunSheet::HeaderReady() {
+    if (TrimBlanks(cboDeliveryType.text()).empty()) {
+        Say("Select Delivery Type");
+        cboDeliveryType.setEnabled(true);
+        Focus(cboDeliveryType);
+        return false;
+    }
+    const std::string pieces = TrimBlanks(txtPieces.text());
+    if (pieces.empty() || BoxNumber(pieces) > kMaxPieces) {
+        Say(pieces.empty() ? "Enter No. Of Pieces" : "Enter Correct No. Of Pieces");
+        txtPieces.setText("1");
+        Focus(txtPieces);
+        return false;
+    }
+    if (TrimBlanks(txtStaffCode.text()).empty()) {
+        Say("Enter Staff Name");
+        Focus(txtStaffCode);
+        return false;
+    }
+    const std::string area = TrimBlanks(txtAreaCode.text());
+    if (area.empty()) {
+        Say("Enter Area Code");
+        Focus(txtAreaCode);
+        return false;
+    }
+    if (TrimBlanks(lblAreaNameValue.caption()).empty()) {
+        Say("Enter Correct Area Code");
+        txtAreaCode.setText("");
+        Focus(txtAreaCode);
+        return false;
+    }
+    const double weight = BoxNumber(txtWeight.text());
+    if (weight > kMaxWeight) {
+        Say("Weight is Greater than 2000 kg. Enter Correct Weight.");
+        Focus(txtWeight);
+        return false;
+    }
+    if (gMainConnection->query(kAreaOfBranch, {area, gUserBranchCode}).eof()) {
+        Say("Area Code Not Found. Select Correct Branch Code");
+        txtAreaCode.setText("");
+        Focus(txtAreaCode);
+        return false;
+    }
+    if (TrimBlanks(txtWeight.text()).empty() || weight == 0) {
+        Say("Enter weight");
+        Focus(txtWeight);
+        return false;
+    }
+    if (TrimBlanks(cboVehicleType.text()).empty()) {
+        Say("Select Vehicle Type");
+        Focus(cboVehicleType);
+        return false;
+    }
+    return true;
+}
+
+void frmScannerRunSheet::ConsignmentEntered() {
+    lblMessage.setCaption("");
+    if (!HeaderReady())
+        return;
+    const std::string scanned = TrimBlanks(txtConsignmentNo.text());
+    const CheckedCode code = CheckConsignmentCode(scanned, kScannerCodeRules);
+    if (code.verdict != CodeVerdict::Accepted) {
+        if (code.verdict == CodeVerdict::WrongOrigin)
+            Say("Enter Correct Origin");
+        txtConsignmentNo.setText("");
+        Focus(txtConsignmentNo);
+        return;
+    }
+    if (code.origin == kCodOrigin) {
+        if (code.number.size() < kCodNumberDigits) {
+            Say("Enter Correct 10 Digit COD Consignment No.");
+            Focus(txtConsignmentNo);
+            return;
+        }
+        if (BoxNumber(txtCODAmount.text()) == 0) {
+            Say("Enter COD Amount");
+            Focus(txtCODAmount);
+            return;
+        }
+    }
+    const db::DateTime now = shell::GetServerDate();
+    if (auto refusal = ConsignmentRefusal(*gMainConnection, code, now, gLocalManifestCheck)) {
+        Refuse(*refusal);
+        return;
+    }
+    StorePendingLine(code, scanned, now);
+}
+
+void frmScannerRunSheet::Refuse(const std::string& status) {
+    lblMessage.setCaption(status);
+    txtConsignmentNo.setText("");
+    Focus(txtConsignmentNo);
+}
+
+void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::string& scanned, const db::DateTime& now) {
+    if (HasStationBooking(code.origin)) {
+        if (auto booking = FindBooking(*gMainConnection, code.consignmentNo)) {
+            if (booking->cancelled) {
+                Refuse("This Consignment is Cancelled!. Kindly Check ConsignmentNo");
+                return;
+            }
+            txtMobileNo.setText(booking->mobile);
+            txtCustName.setText(booking->consignee);
+            txtWeight.setText(booking->weight.rescaled(3).toString());
+        }
+    }
+    ScannedValues values;
+    const std::string mobile = TrimBlanks(txtMobileNo.text());
+    if (!mobile.empty() && BoxNumber(mobile) != 0) {
+        if (mobile.size() < kMobileDigits) {
+            Say("Enter Correct 10 digit Mobile No");
+            Focus(txtMobileNo);
+            return;
+        }
+        values.mobile = mobile;
+        values.smsFlag = true;
+    }
+    if (auto manifest = FindManifestLine(*gMainConnection, scanned)) {
+        txtWeight.setText(manifest->weight.rescaled(3).toString());
+        txtPieces.setText(manifest->pieces);
+        values.weight = manifest->weight.rescaled(3);
+    } else {
+        values.weight = BoxDecimal(txtWeight.text(), 3);
+    }
+    if (!editMode_ && code.origin != kCodOrigin)
+        txtCODAmount.setText("0");
+
+    values.origin = code.origin;
+    values.consignmentNo = code.consignmentNo;
+    values.staff = TrimBlanks(txtStaffCode.text());
+    values.consignee = TrimBlanks(txtCustName.text());
+    values.cod = BoxDecimal(txtCODAmount.text(), 2);
+    values.pieces = static_cast<int>(BoxNumber(txtPieces.text()));
+    values.deliveryType = DeliveryTypeCode();
+    values.entryTime = entryTime(now);
+    values.stamp = now;
+
+    PendingLine shown;
+    shown.weight = values.weight.toString();
+    shown.mobile = values.mobile;
+    shown.consignee = values.consignee;
+    shown.cod = values.cod.toString();
+    shown.pieces = std::to_string(values.pieces);
+
+    if (editMode_) {
+        editMode_ = false;
+        const int serial = static_cast<int>(BoxNumber(msgGrid.textMatrix(editRow_, 1)));
+        const PendingOwner owner = Owner();
+        if (!UpdatePendingLine(*gMainConnection, owner, TrimBlanks(txtAreaCode.text()), serial, values, gUserName)) {
+            Say("This line is no longer among the unsaved lines of this PC; nothing was changed.", gCompanyName);
+        } else {
+            shown.serial = serial;
+            shown.origin = code.origin;
+            ShowLine(editRow_, shown);
+            msgGrid.setTextMatrix(editRow_, 3, code.number);
+        }
+        txtConsignmentNo.setText("");
+        txtCODAmount.setText("");
+        txtWeight.setText(Fixed(gDefaultWeight, 3));
+        txtPieces.setText("1");
+        Focus(txtConsignmentNo);
+        ShowEntryLegend();
+        return;
+    }
+
+    NewPendingLine line;
+    line.area = TrimBlanks(txtAreaCode.text());
+    line.serial = documentCount_ + 1;
+    line.loadNo = gLoadNo;
+    line.remarks = TrimBlanks(txtRemarks.text());
+    line.user = gUserName;
+    line.version = gAppVersion;
+    line.values = values;
+    InsertPendingLine(*gMainConnection, {gMachineId, gRunsheetMode, now.dateOnly()}, line);
+
+    if (documentCount_ == 0)
+        Grid_Format();
+    ++documentCount_;
+    msgGrid.setRows(documentCount_ + 1);
+    shown.serial = documentCount_;
+    shown.origin = upper(code.origin);
+    shown.consignmentNo = code.consignmentNo;
+    ShowLine(documentCount_, shown);
+    lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
+    msgGrid.setTopRow(documentCount_);
+    if (gPickupCenter && documentCount_ == kPickupCentreLines) {
+        SaveAndPrintRunsheet();
+        return;
+    }
+    AfterStoredLine();
+}
+
+void frmScannerRunSheet::AfterStoredLine() {
+    txtPieces.setText("1");
+    txtWeight.setText(Fixed(gDefaultWeight, 3));
+    for (ui::TextBox* box : {&txtConsignmentNo, &txtMobileNo, &txtCustName, &txtCODAmount})
+        box->setText("");
+    Focus(txtConsignmentNo);
+}
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,44 @@
+#pragma once
+
+// Saving the scanner run sheet: a PC's pending lines of the day become one
+// run sheet under the next number of the station's range, with its header.
+
+#include "platform/db/connection.h"
+#include "runsheet/entry/pending_lines.h"
+
+#include <cstdint>
+#include <string>
+
+namespace despatchly::runsheet {
+
+struct ScannerSaveRequest {
+    PendingOwner owner;     // the PC, the mode and the run sheet date
+    int documentCount = 0;  // the screen's count of lines
+    std::string contactName;
+    std::string contactNo;
+    std::string vehicleType;
+    std::string user;
+    db::DateTime created;   // the server's clock when saving started
+    std::string branchWithoutArea;  // the branch passed when the area has no master row
+};
+
+struct ScannerSaveResult {
+    enum class Outcome { NoPendingLines, NotNumbered, Saved };
+    Outcome outcome = Outcome::NoPendingLines;
+    std::int64_t runsheetNo = 0;
+};
+
+// The numbering routine sp_RunsheetMaster is called with the area, staff and
+// load number of the PC's first pending line and the range of
+// RunsheetNoMaster (read on `admin`); then, in the same transaction on
+// `month`, the header gets the contact and vehicle, the lines print status 1,
+// and every line whose delivery type is not "TD" that type as its reason with
+// delivery status "N". Any error rolls all of it back and is thrown: no
+// half-numbered run sheet is left. A routine that numbers nothing (0)
+// changes nothing.
+ScannerSaveResult SaveScannerRunsheet(db::Connection& month, db::Connection& admin, const ScannerSaveRequest& request);
+
+// The creation text the routine receives: "yyyy-mm-dd hh:mm:ss".
+std::string CreationText(const db::DateTime& created);
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,96 @@
+#include "runsheet/entry/consignment_code.h"
+
+#include <gtest/gtest.h>
+
+namespace despatchly::runsheet {
+namespace {
+
+struct SplitCase {
+    const char* text;
+    const char* origin;
+    const char* number;
+};
+
+TEST(SeparateFunction, CutsAtTheFirstDigit) {
+    const SplitCase cases[] = {
+        {"XYZ1234567", "XYZ", "1234567"},
+        {"AB-C 12A4", "AB-C ", "12A4"},
+        {"12345", "", "12345"},
+        {"  ZNP1234567  ", "ZNP", "1234567"},
+        {"ZNP", "ZNP", ""},
+        {"", "", ""},
+        {"ZNP12 345", "ZNP", "12 345"},
+    };
+    for (const SplitCase& c : cases) {
+        const CodeParts parts = SeparateFunction(c.text);
+        EXPECT_EQ(parts.origin, c.origin) << c.text;
+        EXPECT_EQ(parts.number, c.number) << c.text;
+    }
+}
+
+struct CheckCase {
+    const char* text;
+    CodeVerdict scanner;
+    CodeVerdict party;
+    CodeVerdict manual;
+    const char* origin;  // as stored by the scanner screen, when accepted
+    const char* number;  // as the scanner screen shows it
+    std::int64_t value;
+};
+
+constexpr auto kOk = CodeVerdict::Accepted;
+constexpr auto kBlank = CodeVerdict::Blank;
+constexpr auto kNo = CodeVerdict::Refused;
+constexpr auto kOrigin = CodeVerdict::WrongOrigin;
+
+// One row per code: what each screen's rules make of it.
+TEST(CheckConsignmentCode, EachScreensRulesInOrder) {
+    const CheckCase cases[] = {
+        {"ZNP1234567", kOk, kOk, kOk, "ZNP", "1234567", 1234567},
+        {"ZNP-1234567", kOk, kOk, kOk, "ZNP", "1234567", 1234567},
+        {"Z.N(P)1234567", kOk, kOk, kOk, "ZNP", "1234567", 1234567},
+        {"ZNP0001234567", kOk, kOk, kOk, "ZNP", "0001234567", 1234567},
+        {"ZNP12E45", kNo, kNo, kNo, "ZNP", "12S45", 0},
+        {"ZNP12e45", kNo, kNo, kNo, "ZNP", "12e45", 0},
+        {"ZNP12345678901234", kOk, kOk, kOk, "ZNP", "12345678901234", 12345678901234},
+        {"ZNP123456789012345", kNo, kNo, kNo, "", "", 0},
+        {"ZN12345", kOrigin, kOrigin, kOk, "ZN", "12345", 0},
+        {"ZNPX12345", kOrigin, kOrigin, kOk, "ZNPX", "12345", 0},
+        {"1234567", kNo, kOrigin, kNo, "", "1234567", 0},
+        {"ZNP000", kNo, kNo, kNo, "ZNP", "000", 0},
+        {"ZN000", kNo, kOrigin, kNo, "ZN", "000", 0},
+        {"ZNP12.5", kNo, kNo, kNo, "ZNP", "12.5", 0},
+        {"ZNP1,000", kNo, kNo, kNo, "ZNP", "1,000", 0},
+        {"ZNP", kNo, kNo, kNo, "ZNP", "", 0},
+        {"   ", kBlank, kBlank, kBlank, "", "", 0},
+        {"COD0000012345", kOk, kOk, kOk, "COD", "0000012345", 12345},
+        {"A_B1", kOk, kOk, kOk, "A_B", "1", 1},
+    };
+    for (const CheckCase& c : cases) {
+        const CheckedCode scanner = CheckConsignmentCode(c.text, kScannerCodeRules);
+        EXPECT_EQ(scanner.verdict, c.scanner) << c.text;
+        EXPECT_EQ(CheckConsignmentCode(c.text, kScannerPartyCodeRules).verdict, c.party) << c.text;
+        EXPECT_EQ(CheckConsignmentCode(c.text, kManualCodeRules).verdict, c.manual) << c.text;
+        if (c.scanner == kNo && std::string(c.origin).empty())
+            continue;
+        EXPECT_EQ(scanner.origin, c.origin) << c.text;
+        EXPECT_EQ(scanner.number, c.number) << c.text;
+        EXPECT_EQ(scanner.consignmentNo, c.value) << c.text;
+    }
+}
+
+TEST(CheckConsignmentCode, TheManualScreensKeepTheOriginAsTyped) {
+    const CheckedCode code = CheckConsignmentCode("ZNP-1234567", kManualCodeRules);
+    EXPECT_EQ(code.verdict, kOk);
+    EXPECT_EQ(code.origin, "ZNP-");
+    EXPECT_EQ(code.consignmentNo, 1234567);
+}
+
+TEST(RebuildConsignmentCode, CodNumbersGetTheirTenDigitsBack) {
+    EXPECT_EQ(RebuildConsignmentCode("COD", "12345"), "COD0000012345");
+    EXPECT_EQ(RebuildConsignmentCode("COD", "1234567890"), "COD1234567890");
+    EXPECT_EQ(RebuildConsignmentCode("ZNP", "12345"), "ZNP12345");
+}
+
+} // namespace
+} // namespace despatchly::runsheet

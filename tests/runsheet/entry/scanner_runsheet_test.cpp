@@ -1,0 +1,170 @@
+#include "scanner_station.h"
+
+#include "common/shared_state.h"
+#include "runsheet/entry/laser_print_hook.h"
+
+#include <functional>
+
+namespace despatchly::testing {
+namespace {
+
+using ui::MsgResult;
+
+constexpr const char* kLines = "SELECT COUNT(*) FROM RunsheetDetails";
+constexpr const char* kLog = "SELECT COUNT(*) FROM tab_Deleted";
+
+TEST_F(ScannerRunsheetTest, OpensIdleWithOnlyNewToPress) {
+    Open();
+    EXPECT_EQ(driver.focusedName(), "cmdNew");
+    EXPECT_FALSE(screen().txtAreaCode.enabled());
+    EXPECT_FALSE(screen().txtConsignmentNo.enabled());
+    EXPECT_FALSE(screen().msgGrid.visible());
+    EXPECT_EQ(screen().cboVehicleType.listCount(), 2);  // the active vehicle types
+    EXPECT_EQ(screen().cboDeliveryType.listCount(), 0);
+}
+
+TEST_F(ScannerRunsheetTest, FiveScansSavedUnderTheNextNumberOfTheRange) {
+    Open();
+    StartRunsheet();
+    EXPECT_EQ(screen().lblAreaNameValue.caption(), "MG ROAD");
+    for (int i = 1; i <= 5; ++i)
+        Scan("ZNP" + std::to_string(1000000 + i));
+    EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), "5");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 0 AND RunsheetPrintStatus = 0 "
+                    "AND MachineId = 'PC-1'"),
+              5);
+
+    Save("0987654321", MsgResult::No);
+
+    EXPECT_EQ(screen().lblRunSheetNoValue.caption(), std::to_string(kFirstRunsheetNo));
+    db::Recordset header = common::gMainConnection->query(
+        "SELECT RunsheetDate, AreaCode, StaffCode, RunsheetMode, LoadDetails, DocumentsCount, BranchCode, "
+        "MachineId, CreateUser, Contact_Name, Contact_No, Vehicle_Type FROM RunsheetMaster WHERE RunsheetNo = ?",
+        {kFirstRunsheetNo});
+    ASSERT_EQ(header.recordCount(), 1u);
+    EXPECT_EQ(header["RunsheetDate"].asDateTime().dateOnly(), Today());
+    EXPECT_EQ(header["AreaCode"].asText(), "AR1");
+    EXPECT_EQ(header["StaffCode"].asText(), "RAMU");
+    EXPECT_EQ(header["RunsheetMode"].asText(), "Scanner");
+    EXPECT_EQ(header["LoadDetails"].asInteger(), 1);
+    EXPECT_EQ(header["DocumentsCount"].asInteger(), 5);
+    EXPECT_EQ(header["BranchCode"].asText(), "ZNP");
+    EXPECT_EQ(header["MachineId"].asText(), "PC-1");
+    EXPECT_EQ(header["CreateUser"].asText(), "RAVI");
+    EXPECT_EQ(header["Contact_Name"].asText(), "RAMU");
+    EXPECT_EQ(header["Contact_No"].asText(), "987654321");  // the leading zero dropped
+    EXPECT_EQ(header["Vehicle_Type"].asText(), "BIKE");
+
+    db::Recordset lines = common::gMainConnection->query(
+        "SELECT SerialNo, GroupNo, Origin, ConsignmentNo, RunsheetPrintStatus, DeliveryStatus, ReasonCode, RCode, "
+        "Weight, NoOfPcs FROM RunsheetDetails WHERE RunsheetNo = ? ORDER BY SerialNo",
+        {kFirstRunsheetNo});
+    ASSERT_EQ(lines.recordCount(), 5u);
+    for (int i = 1; !lines.eof(); lines.moveNext(), ++i) {
+        EXPECT_EQ(lines["SerialNo"].asInteger(), i);
+        EXPECT_EQ(lines["GroupNo"].asInteger(), i);
+        EXPECT_EQ(lines["Origin"].asText(), "ZNP");
+        EXPECT_EQ(lines["ConsignmentNo"].asInteger(), 1000000 + i);
+        EXPECT_EQ(lines["RunsheetPrintStatus"].asInteger(), 1);
+        EXPECT_EQ(lines["DeliveryStatus"].asText(), "D");  // delivery type "TD" stays open
+        EXPECT_TRUE(lines["ReasonCode"].asText().empty());
+        EXPECT_EQ(lines["RCode"].asText(), "TD");
+        EXPECT_EQ(lines["Weight"].asDecimal(3).toString(), "0.250");
+        EXPECT_EQ(lines["NoOfPcs"].asInteger(), 1);
+    }
+    // Idle again, and New offers nothing: the lines are saved.
+    EXPECT_EQ(driver.focusedName(), "cmdNew");
+    EXPECT_FALSE(screen().txtConsignmentNo.enabled());
+    driver.click("cmdNew");
+    EXPECT_EQ(driver.focusedName(), "txtAreaCode");
+    EXPECT_EQ(driver.messages().size(), 1u);  // only the print question
+}
+
+TEST_F(ScannerRunsheetTest, TheNextRunsheetTakesTheNextNumberAndTheLaserPrintWhenAsked) {
+    std::vector<runsheet::ScannerLaserPrint> printed;
+    runsheet::SetScannerLaserPrinter([&](ui::Application&, const runsheet::ScannerLaserPrint& p) {
+        printed.push_back(p);
+    });
+    Open();
+    StartRunsheet();
+    Scan("ZNP1000001");
+    Save("9876543210", MsgResult::Yes);
+    StartRunsheet("AR3", "SOMU");
+    Scan("ZNP1000002");
+    Save("9876543210", MsgResult::Yes);
+    runsheet::SetScannerLaserPrinter({});
+
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0].runsheetNo, kFirstRunsheetNo);
+    EXPECT_EQ(printed[1].runsheetNo, kFirstRunsheetNo + 1);
+    EXPECT_EQ(printed[1].areaName, "FORT");
+    EXPECT_EQ(printed[1].staff, "SOMU");
+    EXPECT_EQ(printed[1].vehicleType, "BIKE");
+    EXPECT_EQ(printed[1].runsheetDate, Today());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetMaster"), 2);
+}
+
+TEST_F(ScannerRunsheetTest, WithoutTheLaserPrintTheSaveStillCompletes) {
+    Open();
+    StartRunsheet();
+    Scan("ZNP1000001");
+    driver.press(ui::key::F6);
+    driver.press(ui::key::Return);
+    driver.type("9876543210");
+    driver.answer(MsgResult::Yes);
+    driver.answerDefault();  // "not available in this build"
+    driver.press(ui::key::Return);
+    EXPECT_EQ(driver.prompts().back(), "The laser run sheet print is not available in this build.");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetPrintStatus = 1",
+                    {kFirstRunsheetNo}),
+              1);
+}
+
+TEST_F(ScannerRunsheetTest, ADeliveryTypeOtherThanTdClosesItsLinesAtTheSave) {
+    Open();
+    StartRunsheet();
+    Scan("ZNP1000001");
+    driver.press(ui::key::F3);
+    driver.pick("cboDeliveryType", 1);  // NO CONTACT
+    driver.press(ui::key::Return);
+    WalkHeader("AR1", "RAMU");
+    Scan("ZNP1000002");
+    Save("9876543210", MsgResult::No);
+
+    db::Recordset lines = common::gMainConnection->query(
+        "SELECT ConsignmentNo, RCode, ReasonCode, DeliveryStatus FROM RunsheetDetails ORDER BY SerialNo");
+    ASSERT_EQ(lines.recordCount(), 2u);
+    EXPECT_EQ(lines["RCode"].asText(), "TD");
+    EXPECT_EQ(lines["DeliveryStatus"].asText(), "D");
+    lines.moveNext();
+    EXPECT_EQ(lines["RCode"].asText(), "NC");
+    EXPECT_EQ(lines["ReasonCode"].asText(), "NC");
+    EXPECT_EQ(lines["DeliveryStatus"].asText(), "N");
+}
+
+TEST_F(ScannerRunsheetTest, SavingWithoutLinesOrWithoutARangeWritesNothing) {
+    Open();
+    StartRunsheet();
+    driver.press(ui::key::F6);
+    driver.press(ui::key::Return);
+    driver.type("9876543210");
+    driver.answerDefault();
+    driver.press(ui::key::Return);
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{"No Records Found"});
+    EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+
+    // No range to number from: the routine gives 0 and the lines stay pending.
+    common::gAdminConnection->execute("DELETE FROM RunsheetNoMaster");
+    Scan("ZNP1000001");
+    driver.press(ui::key::F6);
+    driver.press(ui::key::Return);
+    driver.type("9876543210");
+    driver.press(ui::key::Return);
+    EXPECT_EQ(screen().lblRunSheetNoValue.caption(), "0");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetMaster"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 0 AND RunsheetPrintStatus = 0"), 1);
+    EXPECT_EQ(driver.messages().size(), 1u);
+}
+
+} // namespace
+} // namespace despatchly::testing

@@ -1,0 +1,60 @@
+#pragma once
+
+// A scratch station with the scanner run sheet screen open on it: one
+// branch's areas, the delivery types, the vehicle types and a run sheet
+// number range, and the login of one PC.
+
+#include "platform/ui/application.h"
+#include "platform/ui/headless/driver.h"
+#include "runsheet/entry/frm_scanner_runsheet.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace despatchly::testing {
+
+inline constexpr int kFirstRunsheetNo = 5001;
+inline constexpr int kLastRunsheetNo = 5999;
+
+class ScannerRunsheetTest : public ::testing::Test {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The screen opened as the menu opens it, for this PC.
+    void Open(const std::string& machine = "PC-1");
+    void Close();
+    // New R.Sheet with no unsaved line to offer, then the header walked
+    // through with Enter: area, staff, remarks, weight, vehicle, consignee,
+    // mobile number; the focus ends in the consignment box.
+    void StartRunsheet(const std::string& area = "AR1", const std::string& staff = "RAMU");
+    void WalkHeader(const std::string& area, const std::string& staff);
+    void Scan(const std::string& code);
+    // F6, the contact name as offered, the staff mobile number, and the
+    // print question answered.
+    void Save(const std::string& mobile, ui::MsgResult print);
+
+    // The server's working day.
+    db::DateTime Today() const;
+    long long Count(const std::string& sql, const db::Params& params = {});
+    void Month(const std::string& sql, const db::Params& params = {});
+    // A line of any PC, as stored by a scanner screen (RunsheetNo 0 while
+    // pending).
+    void AddLine(const std::string& machine, const std::string& origin, long long number, const db::DateTime& date,
+                 long long runsheetNo = 0, const std::string& rcode = "TD", const std::string& reason = "");
+
+    runsheet::frmScannerRunSheet& screen() { return *screen_; }
+    std::string Status() { return screen().lblMessage.caption(); }
+
+    TestStation station;
+    ui::Application app{"Despatchly"};
+    ui::headless::Driver driver{app, [](const std::string& failure) { ADD_FAILURE() << failure; }};
+
+private:
+    std::unique_ptr<runsheet::frmScannerRunSheet> screen_;
+};
+
+} // namespace despatchly::testing

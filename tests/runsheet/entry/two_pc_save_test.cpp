@@ -1,0 +1,127 @@
+#include "runsheet/entry/scanner_save.h"
+
+#include "server/database_names.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace despatchly::runsheet {
+namespace {
+
+constexpr int kPcs = 2;
+constexpr int kRunsheetsEach = 15;
+constexpr int kLinesEach = 4;
+constexpr int kFirst = 7001;
+const db::DateTime kDay = db::DateTime::date(2025, 1, 15);
+
+// One PC: stores a run sheet's lines, saves it, and again; writes down the
+// numbers it got. Runs in a child process and reports by its exit code.
+int enterAndSave(const db::ServerSettings& settings, int readyFd, const std::string& out, int pc) {
+    char go;
+    if (::read(readyFd, &go, 1) < 0)
+        return 3;
+    try {
+        auto month = db::Connection::open(settings, testing::kTestMonth, server::kMonthConnectionTimeout);
+        auto admin = db::Connection::open(settings, settings.adminDatabase, server::kMonthConnectionTimeout);
+        const PendingOwner owner{"PC-" + std::to_string(pc), "Scanner", kDay};
+        std::ofstream file(out);
+        for (int r = 0; r < kRunsheetsEach; ++r) {
+            for (int serial = 1; serial <= kLinesEach; ++serial) {
+                NewPendingLine line;
+                line.area = "AR1";
+                line.serial = serial;
+                line.values.origin = "ZNP";
+                line.values.consignmentNo = (pc + 1) * 1000000LL + r * 100 + serial;
+                line.values.staff = "STAFF" + std::to_string(pc);
+                line.values.deliveryType = "TD";
+                line.values.stamp = kDay;
+                InsertPendingLine(*month, owner, line);
+            }
+            ScannerSaveRequest request;
+            request.owner = owner;
+            request.documentCount = kLinesEach;
+            request.user = "USER";
+            request.created = kDay;
+            const ScannerSaveResult result = SaveScannerRunsheet(*month, *admin, request);
+            if (result.outcome != ScannerSaveResult::Outcome::Saved)
+                return 4;
+            file << result.runsheetNo << '\n';
+        }
+        return file.good() ? 0 : 2;
+    } catch (const std::exception& e) {
+        std::ofstream(out + ".error") << e.what();
+        return 1;
+    }
+}
+
+TEST(TwoPcSave, EachPcGetsItsOwnNumbersAndNumbersOnlyItsOwnLines) {
+    testing::TestStation station;
+    {
+        auto month = station.openMonth();
+        auto admin = station.openAdmin();
+        admin->execute("INSERT INTO RunsheetNoMaster (RunsheetStartNo, RunsheetEndno) VALUES (?, ?)", {kFirst, 7999});
+        month->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID, ActiveStatus) "
+                       "VALUES ('AR1', 'MG ROAD', 'ZNP', 1, 1)");
+    }
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    auto outFile = [&](int pc) { return (station.folders().tempDir() / ("pc-" + std::to_string(pc))).string(); };
+    std::vector<pid_t> children;
+    for (int pc = 0; pc < kPcs; ++pc) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(ready[1]);
+            ::_exit(enterAndSave(station.settings(), ready[0], outFile(pc), pc));
+        }
+        children.push_back(pid);
+    }
+    ::close(ready[0]);
+    ::close(ready[1]);  // both PCs start at once
+    for (int pc = 0; pc < kPcs; ++pc) {
+        int status = 0;
+        ::waitpid(children[pc], &status, 0);
+        std::ifstream error(outFile(pc) + ".error");
+        const std::string message((std::istreambuf_iterator<char>(error)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "PC " << pc << ": " << message;
+    }
+
+    std::map<long long, int> numberOf;  // run sheet number -> the PC that got it
+    for (int pc = 0; pc < kPcs; ++pc) {
+        std::ifstream file(outFile(pc));
+        for (long long n; file >> n;)
+            EXPECT_TRUE(numberOf.emplace(n, pc).second) << "number " << n << " given twice";
+    }
+    ASSERT_EQ(numberOf.size(), std::size_t(kPcs * kRunsheetsEach));
+    EXPECT_EQ(numberOf.begin()->first, kFirst);
+    EXPECT_EQ(numberOf.rbegin()->first, kFirst + kPcs * kRunsheetsEach - 1);
+
+    auto month = station.openMonth();
+    for (const auto& [number, pc] : numberOf) {
+        db::Recordset header = month->query("SELECT MachineId, StaffCode FROM RunsheetMaster WHERE RunsheetNo = ?",
+                                            {number});
+        ASSERT_EQ(header.recordCount(), 1u) << number;
+        EXPECT_EQ(header["MachineId"].asText(), "PC-" + std::to_string(pc));
+        EXPECT_EQ(header["StaffCode"].asText(), "STAFF" + std::to_string(pc));
+        db::Recordset lines = month->query(
+            "SELECT MachineId, SerialNo, RunsheetPrintStatus FROM RunsheetDetails WHERE RunsheetNo = ? "
+            "ORDER BY SerialNo",
+            {number});
+        ASSERT_EQ(lines.recordCount(), std::size_t(kLinesEach)) << number;
+        for (int serial = 1; !lines.eof(); lines.moveNext(), ++serial) {
+            EXPECT_EQ(lines["MachineId"].asText(), "PC-" + std::to_string(pc));
+            EXPECT_EQ(lines["SerialNo"].asInteger(), serial);
+            EXPECT_EQ(lines["RunsheetPrintStatus"].asInteger(), 1);
+        }
+    }
+    EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 0").field(0).asInteger(), 0);
+}
+
+} // namespace
+} // namespace despatchly::runsheet
