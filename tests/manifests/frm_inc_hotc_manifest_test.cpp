@@ -91,6 +91,7 @@ protected:
     void scanCode(const std::string& code) {
         ASSERT_EQ(driver.focusedName(), "txtConsignmentNo");
         driver.type(code);
+        scale.requests(20ms);  // a tick's request left over from the last weighing
         driver.press(Return);
         ASSERT_EQ(driver.focusedName(), "txtWeight");
     }
