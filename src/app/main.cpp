@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "manifests/manifest_screens.h"
 #include "masters/master_screens.h"
 #include "platform/gfx/printers.h"
 #include "platform/qt/front_end.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     qtui::QtFrontEnd frontEnd(app);
 
     masters::RegisterMasterScreens();
+    manifests::RegisterManifestScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));
