@@ -1,6 +1,7 @@
 #include "runsheet/entry/pending_lines.h"
 
 #include "common/deletion_log.h"
+#include "runsheet/entry/scan_statements.h"
 
 namespace despatchly::runsheet {
 
@@ -18,11 +19,6 @@ constexpr std::string_view kRead =
 constexpr std::string_view kDrop =
     "DELETE FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
     "AND RunsheetPrintStatus = 0";
-constexpr std::string_view kInsert =
-    "INSERT INTO RunsheetDetails (RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, GroupNo, SerialNo, "
-    "DeliveryStatus, LoadDetails, RunsheetMode, RunsheetPrintStatus, Remarks, EntryTime, CreateUser, CreateDate, "
-    "MachineId, Weight, Mobile_No, ConsigneeName, RS_SMS_Status, COD_AMOUNT, Ver_No, NoOfPcs, RCode) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, 'D', ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr std::string_view kUpdate =
     "UPDATE RunsheetDetails SET Origin = ?, ConsignmentNo = ?, StaffCode = ?, Weight = ?, Mobile_No = ?, "
     "EntryTime = ?, ModiUser = ?, ModiDate = ?, ConsigneeName = ?, RS_SMS_Status = ?, COD_AMOUNT = ?, "
@@ -84,7 +80,7 @@ long long DropPendingLines(db::Connection& month, const PendingOwner& owner) {
 
 void InsertPendingLine(db::Connection& month, const PendingOwner& owner, const NewPendingLine& line) {
     const ScannedValues& v = line.values;
-    month.execute(kInsert, {owner.day.dateOnly(), line.area, v.staff, v.origin, v.consignmentNo, line.serial,
+    month.execute(statements::kInsertPendingLine, {owner.day.dateOnly(), line.area, v.staff, v.origin, v.consignmentNo, line.serial,
                             line.serial, line.loadNo, owner.mode, line.remarks, v.entryTime, line.user, v.stamp,
                             owner.machine, v.weight, v.mobile, v.consignee, v.smsFlag, v.cod, line.version,
                             v.pieces, v.deliveryType});

@@ -1,25 +1,14 @@
 #include "runsheet/entry/scan_checks.h"
 
+#include "runsheet/entry/scan_statements.h"
+
 #include <cstdio>
 
 namespace despatchly::runsheet {
 
 namespace {
 
-constexpr std::string_view kOnLocalManifest =
-    "SELECT 1 FROM Run_LocalManifest WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ? LIMIT 1";
-// The latest delivery, so the message names the same run sheet every time.
-constexpr std::string_view kDelivered =
-    "SELECT RunsheetNo, RunsheetDate FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? "
-    "AND ReasonCode = 'DE' ORDER BY RunsheetDate DESC, RunsheetNo DESC LIMIT 1";
-constexpr std::string_view kLinesOfDay =
-    "SELECT RunsheetNo, RCode, ReasonCode FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? "
-    "AND RunsheetDate = ? ORDER BY RunsheetNo";
-constexpr std::string_view kBooking =
-    "SELECT CancelStatus, MOBILE_No, ToAddress1, Weight FROM Invoice WHERE ConsignmentNo = ? AND BookingMode = ? "
-    "ORDER BY CancelStatus DESC LIMIT 1";
-constexpr std::string_view kComputerBooking = "Computer";
-constexpr std::string_view kManifestLine = "SELECT Weight, NoOfPcs FROM VW_IMF_DOC_HOTC_DETAILS WHERE CONNO = ? LIMIT 1";
+using namespace statements;
 
 std::string prefix(const CheckedCode& code) { return "Consignment Number : " + code.number; }
 
@@ -75,8 +64,9 @@ std::optional<Booking> FindBooking(db::Connection& month, std::int64_t consignme
     return booking;
 }
 
-std::optional<ManifestLine> FindManifestLine(db::Connection& month, const std::string& scannedCode) {
-    db::Recordset row = month.query(kManifestLine, {scannedCode});
+std::optional<ManifestLine> FindManifestLine(db::Connection& month, const std::string& scannedCode,
+                                             std::int64_t consignmentNo) {
+    db::Recordset row = month.query(kManifestLine, {scannedCode, consignmentNo});
     if (row.eof())
         return std::nullopt;
     ManifestLine line;

@@ -40,7 +40,9 @@ struct ManifestLine {
     db::Decimal weight{0, 3};
     std::string pieces;
 };
-std::optional<ManifestLine> FindManifestLine(db::Connection& month, const std::string& scannedCode);
+// `consignmentNo` is the accepted number of that code.
+std::optional<ManifestLine> FindManifestLine(db::Connection& month, const std::string& scannedCode,
+                                             std::int64_t consignmentNo);
 
 // "15-Jan-25".
 std::string ShortDate(const db::DateTime& date);

@@ -184,7 +184,7 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::st
         values.mobile = mobile;
         values.smsFlag = true;
     }
-    if (auto manifest = FindManifestLine(*gMainConnection, scanned)) {
+    if (auto manifest = FindManifestLine(*gMainConnection, scanned, code.consignmentNo)) {
         txtWeight.setText(manifest->weight.rescaled(3).toString());
         txtPieces.setText(manifest->pieces);
         values.weight = manifest->weight.rescaled(3);

@@ -1,0 +1,252 @@
+// Times the work of one scan on the scanner run sheet screen (the code
+// checks, the local manifest, delivered and same-day look-ups, the booking
+// and the incoming manifest, then the stored pending line) for 2 000 scans on
+// a month already holding 200 000 run sheet lines, through the database
+// layer and through SQLite's own API with the same statements, and prints
+// the cost per scan of each and their ratio.
+//
+//   scanner_scan_bench [--lines N] [--scans M]     (SQLite, in a scratch folder)
+
+#include "platform/db/connection.h"
+#include "runsheet/entry/consignment_code.h"
+#include "runsheet/entry/pending_lines.h"
+#include "runsheet/entry/scan_checks.h"
+#include "runsheet/entry/scan_statements.h"
+#include "server/database_setup.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace despatchly;
+namespace fs = std::filesystem;
+namespace st = runsheet::statements;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kMonth = "ZNPBENCH";
+const db::DateTime kDay = db::DateTime::dateTime(2025, 1, 31, 10, 0, 0);
+constexpr long long kFirstScanned = 90000000;
+
+// The text collation of the station's columns: ASCII case and trailing
+// blanks do not count.
+int compareText(void*, int lenA, const void* a, int lenB, const void* b) {
+    auto* pa = static_cast<const unsigned char*>(a);
+    auto* pb = static_cast<const unsigned char*>(b);
+    while (lenA > 0 && pa[lenA - 1] == ' ')
+        --lenA;
+    while (lenB > 0 && pb[lenB - 1] == ' ')
+        --lenB;
+    for (int i = 0; i < std::min(lenA, lenB); ++i)
+        if (std::tolower(pa[i]) != std::tolower(pb[i]))
+            return std::tolower(pa[i]) < std::tolower(pb[i]) ? -1 : 1;
+    return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
+}
+
+class Raw {
+public:
+    explicit Raw(const fs::path& file) {
+        if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + file.string());
+        sqlite3_create_collation_v2(db_, "DESPATCHLY_CI", SQLITE_UTF8, nullptr, compareText, nullptr);
+        exec("PRAGMA journal_mode = WAL");
+        exec("PRAGMA synchronous = FULL");
+    }
+    ~Raw() {
+        for (sqlite3_stmt* s : statements_)
+            sqlite3_finalize(s);
+        sqlite3_close_v2(db_);
+    }
+    void exec(const char* sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            std::string message = error ? error : "?";
+            sqlite3_free(error);
+            throw std::runtime_error(message);
+        }
+    }
+    sqlite3_stmt* prepare(std::string_view sql) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &s, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        statements_.push_back(s);
+        return s;
+    }
+    // Binds, steps through every row and resets; the number of rows.
+    template <class... A>
+    int run(sqlite3_stmt* s, const A&... values) {
+        int i = 0;
+        (bind(s, ++i, values), ...);
+        int rows = 0, rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+            ++rows;
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        sqlite3_reset(s);
+        return rows;
+    }
+
+private:
+    static void bind(sqlite3_stmt* s, int i, long long v) { sqlite3_bind_int64(s, i, v); }
+    static void bind(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int64(s, i, v); }
+    static void bind(sqlite3_stmt* s, int i, long v) { sqlite3_bind_int64(s, i, v); }
+    static void bind(sqlite3_stmt* s, int i, double v) { sqlite3_bind_double(s, i, v); }
+    static void bind(sqlite3_stmt* s, int i, const std::string& v) {
+        sqlite3_bind_text(s, i, v.data(), int(v.size()), SQLITE_TRANSIENT);
+    }
+    static void bind(sqlite3_stmt* s, int i, const char* v) { sqlite3_bind_text(s, i, v, -1, SQLITE_TRANSIENT); }
+    static void bind(sqlite3_stmt* s, int i, std::string_view v) {
+        sqlite3_bind_text(s, i, v.data(), int(v.size()), SQLITE_TRANSIENT);
+    }
+
+    sqlite3* db_ = nullptr;
+    std::vector<sqlite3_stmt*> statements_;
+};
+
+const char* kOrigins[] = {"ZNP", "BLR", "MAA", "DEL"};
+
+// A month of run sheets: `lines` saved lines over January, a booking for
+// every tenth, an incoming manifest line for every fifth, and the local
+// manifest lines of the day's scans.
+void fillMonth(Raw& raw, int lines, int scans) {
+    raw.exec("BEGIN");
+    sqlite3_stmt* line = raw.prepare(
+        "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, GroupNo, "
+        "SerialNo, DeliveryStatus, ReasonCode, RCode, LoadDetails, RunsheetMode, RunsheetPrintStatus, MachineId, "
+        "Weight, NoOfPcs) VALUES (?, ?, 'AR1', 'RAMU', ?, ?, ?, ?, 'D', ?, 'TD', 1, 'Scanner', 1, 'PC-A', 0.25, 1)");
+    sqlite3_stmt* booking = raw.prepare(
+        "INSERT INTO Invoice (ConsignmentNo, ToAddress1, MOBILE_No, Weight, CancelStatus, BookingMode) "
+        "VALUES (?, 'SHAH TRADERS', '9876543210', 1.5, 0, 'Computer')");
+    sqlite3_stmt* manifest = raw.prepare(
+        "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, NOOFPCS, "
+        "Destination) VALUES (?, ?, ?, ?, ?, 2.5, 2, 'ZNP')");
+    sqlite3_stmt* local = raw.prepare(
+        "INSERT INTO Run_LocalManifest (ManifestDate, Origin, ConsignmentNo) VALUES ('2025-01-31', 'ZNP', ?)");
+    char date[16];
+    for (int i = 0; i < lines; ++i) {
+        std::snprintf(date, sizeof date, "2025-01-%02d", 1 + i % 30);
+        const long long number = 10000000LL + i;
+        const char* origin = kOrigins[i % 4];
+        raw.run(line, 4000 + i / 40, std::string(date), origin, number, 1 + i % 40, 1 + i % 40,
+                i % 3 == 0 ? "DE" : "NC");
+        if (i % 10 == 0)
+            raw.run(booking, number);
+        if (i % 5 == 0)
+            raw.run(manifest, std::string(date), 1 + i / 100, origin, number, 1 + i % 100);
+    }
+    for (int i = 0; i < 2 * scans; ++i)
+        raw.run(local, kFirstScanned + i);
+    raw.exec("COMMIT");
+}
+
+std::string code(long long number) { return "ZNP" + std::to_string(number); }
+
+// One scan through the layer, as the screen runs it.
+void scanThroughLayer(db::Connection& month, long long number, int serial) {
+    const std::string scanned = code(number);
+    const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(scanned, runsheet::kScannerCodeRules);
+    if (runsheet::ConsignmentRefusal(month, checked, kDay, true))
+        throw std::logic_error("a fresh consignment was refused");
+    runsheet::FindBooking(month, checked.consignmentNo);
+    runsheet::FindManifestLine(month, scanned, checked.consignmentNo);
+    runsheet::NewPendingLine line;
+    line.area = "AR1";
+    line.serial = serial;
+    line.user = "RAVI";
+    line.version = "1.0.27";
+    line.values.origin = checked.origin;
+    line.values.consignmentNo = checked.consignmentNo;
+    line.values.staff = "RAMU";
+    line.values.weight = db::Decimal(250, 3);
+    line.values.deliveryType = "TD";
+    line.values.entryTime = "10:00:00:000";
+    line.values.stamp = kDay;
+    runsheet::InsertPendingLine(month, {"PC-B", "Scanner", kDay}, line);
+}
+
+// The same statements, prepared once, through SQLite itself.
+struct RawScan {
+    explicit RawScan(Raw& r)
+        : raw(r), local(r.prepare(st::kOnLocalManifest)), delivered(r.prepare(st::kDelivered)),
+          sameDay(r.prepare(st::kLinesOfDay)), booking(r.prepare(st::kBooking)),
+          manifest(r.prepare(st::kManifestLine)), insert(r.prepare(st::kInsertPendingLine)) {}
+
+    void scan(long long number, int serial) {
+        const std::string scanned = code(number);
+        const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(scanned, runsheet::kScannerCodeRules);
+        const std::string day = "2025-01-31";
+        if (raw.run(local, checked.consignmentNo, checked.origin, day) == 0 ||
+            raw.run(delivered, checked.consignmentNo, checked.origin) != 0 ||
+            raw.run(sameDay, checked.consignmentNo, checked.origin, day) != 0)
+            throw std::logic_error("a fresh consignment was refused");
+        raw.run(booking, checked.consignmentNo, st::kComputerBooking);
+        raw.run(manifest, scanned, checked.consignmentNo);
+        raw.run(insert, day, "AR1", "RAMU", checked.origin, checked.consignmentNo, serial, serial, 1, "Scanner", "",
+                "10:00:00:000", "RAVI", "2025-01-31 10:00:00", "PC-C", 0.25, "", "", 0, 0.0, "1.0.27", 1, "TD");
+    }
+
+    Raw& raw;
+    sqlite3_stmt *local, *delivered, *sameDay, *booking, *manifest, *insert;
+};
+
+double perScanMicros(Clock::duration elapsed, int scans) {
+    return std::chrono::duration<double, std::micro>(elapsed).count() / scans;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int lines = 200000, scans = 2000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--lines"))
+            lines = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--scans"))
+            scans = std::atoi(argv[i + 1]);
+    }
+    const fs::path folder = fs::temp_directory_path() / ("scanner-scan-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    try {
+        db::ServerSettings settings;
+        settings.engine = db::Engine::Sqlite;
+        settings.dataDir = folder;
+        server::createStationDatabase(settings, settings.adminDatabase, server::DatabaseKind::Admin);
+        server::createStationDatabase(settings, kMonth, server::DatabaseKind::Monthly);
+        {
+            Raw raw(folder / (std::string(kMonth) + ".db"));
+            fillMonth(raw, lines, scans);
+        }
+        auto month = db::Connection::open(settings, kMonth, std::chrono::seconds(30));
+        const Clock::time_point layerStart = Clock::now();
+        for (int i = 0; i < scans; ++i)
+            scanThroughLayer(*month, kFirstScanned + i, i + 1);
+        const Clock::duration layer = Clock::now() - layerStart;
+        month.reset();
+
+        Raw raw(folder / (std::string(kMonth) + ".db"));
+        RawScan rawScan(raw);
+        const Clock::time_point rawStart = Clock::now();
+        for (int i = 0; i < scans; ++i)
+            rawScan.scan(kFirstScanned + scans + i, i + 1);
+        const Clock::duration engine = Clock::now() - rawStart;
+
+        std::printf("scanner scans: %d on a month of %d run sheet lines (SQLite)\n", scans, lines);
+        std::printf("  through the database layer: %9.1f us per scan\n", perScanMicros(layer, scans));
+        std::printf("  through the raw engine API: %9.1f us per scan\n", perScanMicros(engine, scans));
+        std::printf("  ratio layer / raw:          %9.2f\n", double(layer.count()) / double(engine.count()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "scanner_scan_bench: %s\n", e.what());
+        fs::remove_all(folder);
+        return 1;
+    }
+    fs::remove_all(folder);
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// The statements a scan runs on the monthly database, from its checks to
+// the stored line, in one place so the benchmark times exactly these.
+
+#include <string_view>
+
+namespace despatchly::runsheet::statements {
+
+inline constexpr std::string_view kOnLocalManifest =
+    "SELECT 1 FROM Run_LocalManifest WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ? LIMIT 1";
+// The latest delivery, so the message names the same run sheet every time.
+inline constexpr std::string_view kDelivered =
+    "SELECT RunsheetNo, RunsheetDate FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? "
+    "AND ReasonCode = 'DE' ORDER BY RunsheetDate DESC, RunsheetNo DESC LIMIT 1";
+inline constexpr std::string_view kLinesOfDay =
+    "SELECT RunsheetNo, RCode, ReasonCode FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? "
+    "AND RunsheetDate = ? ORDER BY RunsheetNo";
+// Run sheet entry reads only the bookings made by computer.
+inline constexpr std::string_view kComputerBooking = "Computer";
+// A cancelled booking wins over a valid one.
+inline constexpr std::string_view kBooking =
+    "SELECT CancelStatus, MOBILE_No, ToAddress1, Weight FROM Invoice WHERE ConsignmentNo = ? AND BookingMode = ? "
+    "ORDER BY CancelStatus DESC LIMIT 1";
+// The code as scanned, and its number, which lets the engine find the line by
+// the manifest tables' index.
+inline constexpr std::string_view kManifestLine =
+    "SELECT Weight, NoOfPcs FROM VW_IMF_DOC_HOTC_DETAILS WHERE CONNO = ? AND ConsignmentNo = ? LIMIT 1";
+inline constexpr std::string_view kInsertPendingLine =
+    "INSERT INTO RunsheetDetails (RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, GroupNo, SerialNo, "
+    "DeliveryStatus, LoadDetails, RunsheetMode, RunsheetPrintStatus, Remarks, EntryTime, CreateUser, CreateDate, "
+    "MachineId, Weight, Mobile_No, ConsigneeName, RS_SMS_Status, COD_AMOUNT, Ver_No, NoOfPcs, RCode) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, 'D', ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+} // namespace despatchly::runsheet::statements
