@@ -7,6 +7,8 @@
 #include "platform/ui/application.h"
 #include "printing/frm_page_preview.h"
 #include "printing/print_preview_module.h"
+#include "runsheet/entry/scanner_runsheet_screens.h"
+#include "runsheet/print/laser_print_screens.h"
 #include "shell/program_end.h"
 #include "shell/program_folder.h"
 #include "shell/shell_windows.h"
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
 
     masters::RegisterMasterScreens();
     manifests::RegisterManifestScreens();
+    runsheet::RegisterRunsheetEntryScreens();
+    runsheet::RegisterLaserPrintScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));
