@@ -95,6 +95,9 @@ public:
         return rows;
     }
 
+    // Rows the last statement changed.
+    int changes() const { return sqlite3_changes(db_); }
+
 private:
     static void bind(sqlite3_stmt* s, int i, long long v) { sqlite3_bind_int64(s, i, v); }
     static void bind(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int64(s, i, v); }
@@ -170,7 +173,8 @@ void scanThroughLayer(db::Connection& month, long long number, int serial) {
     line.values.deliveryType = "TD";
     line.values.entryTime = "10:00:00:000";
     line.values.stamp = kDay;
-    runsheet::InsertPendingLine(month, {"PC-B", "Scanner", kDay}, line);
+    if (runsheet::StoreAcceptedLine(month, checked, true, {"PC-B", "Scanner", kDay}, line))
+        throw std::logic_error("a fresh consignment was refused when stored");
 }
 
 // The same statements, prepared once, through SQLite itself.
@@ -178,24 +182,37 @@ struct RawScan {
     explicit RawScan(Raw& r)
         : raw(r), local(r.prepare(st::kOnLocalManifest)), delivered(r.prepare(st::kDelivered)),
           sameDay(r.prepare(st::kLinesOfDay)), booking(r.prepare(st::kBooking)),
-          manifest(r.prepare(st::kManifestLine)), insert(r.prepare(st::kInsertPendingLine)) {}
+          manifest(r.prepare(st::kManifestLine)), insert(r.prepare(st::kInsertPendingLine)),
+          makeLock(r.prepare(st::kMakeScanLock)), takeLock(r.prepare(st::kTakeScanLock)) {}
 
     void scan(long long number, int serial) {
         const std::string scanned = code(number);
         const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(scanned, runsheet::kScannerCodeRules);
         const std::string day = "2025-01-31";
-        if (raw.run(local, checked.consignmentNo, checked.origin, day) == 0 ||
-            raw.run(delivered, checked.consignmentNo, checked.origin) != 0 ||
-            raw.run(sameDay, checked.consignmentNo, checked.origin, day) != 0)
+        auto refused = [&] {
+            return raw.run(local, checked.consignmentNo, checked.origin, day) == 0 ||
+                   raw.run(delivered, checked.consignmentNo, checked.origin) != 0 ||
+                   raw.run(sameDay, checked.consignmentNo, checked.origin, day) != 0;
+        };
+        if (refused())
             throw std::logic_error("a fresh consignment was refused");
         raw.run(booking, checked.consignmentNo, st::kComputerBooking);
         raw.run(manifest, scanned, checked.consignmentNo);
+        raw.exec("BEGIN IMMEDIATE");
+        raw.run(takeLock);
+        if (raw.changes() == 0) {
+            raw.run(makeLock);
+            raw.run(takeLock);
+        }
+        if (refused())
+            throw std::logic_error("a fresh consignment was refused when stored");
         raw.run(insert, day, "AR1", "RAMU", checked.origin, checked.consignmentNo, serial, serial, 1, "Scanner", "",
                 "10:00:00:000", "RAVI", "2025-01-31 10:00:00", "PC-C", 0.25, "", "", 0, 0.0, "1.0.27", 1, "TD");
+        raw.exec("COMMIT");
     }
 
     Raw& raw;
-    sqlite3_stmt *local, *delivered, *sameDay, *booking, *manifest, *insert;
+    sqlite3_stmt *local, *delivered, *sameDay, *booking, *manifest, *insert, *makeLock, *takeLock;
 };
 
 double perScanMicros(Clock::duration elapsed, int scans) {

@@ -144,7 +144,7 @@ void frmScannerRunSheet::AddCaptions() {
     fraContact.setCaption("Contact");
     cmdNew.setCaption("&New R.Sheet");
     cmdReturn.setCaption("E&xit");
-    lblSave.setCaption("F6 - Save & Print");
+    lblSave.setCaption("F6 - Save && Print");
     lblKeyValueStatus.setCaption("F3 - Change Delvy Type");
     lblSelectGrid.setCaption("F1 - Select Grid");
     lblEdit.setCaption("F2 - Edit");

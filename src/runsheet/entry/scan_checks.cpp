@@ -50,6 +50,20 @@ std::optional<std::string> ConsignmentRefusal(db::Connection& month, const Check
     return std::nullopt;
 }
 
+std::optional<std::string> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
+                                             const PendingOwner& owner, const NewPendingLine& line) {
+    db::Transaction transaction(month);
+    if (month.execute(kTakeScanLock) == 0) {
+        month.execute(kMakeScanLock);
+        month.execute(kTakeScanLock);
+    }
+    if (auto refusal = ConsignmentRefusal(month, code, owner.day, localManifestCheck))
+        return refusal;
+    InsertPendingLine(month, owner, line);
+    transaction.commit();
+    return std::nullopt;
+}
+
 bool HasStationBooking(const std::string& origin) { return origin == "ZNP" || origin == "ZIZ"; }
 
 std::optional<Booking> FindBooking(db::Connection& month, std::int64_t consignmentNo) {

@@ -6,6 +6,7 @@
 
 #include "platform/db/connection.h"
 #include "runsheet/entry/consignment_code.h"
+#include "runsheet/entry/pending_lines.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,12 @@ namespace despatchly::runsheet {
 // refuses is never hidden behind one that would not.
 std::optional<std::string> ConsignmentRefusal(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
                                               bool localManifestCheck);
+
+// The checks once more and the line stored, in one transaction under the
+// station's scan lock: of two PCs scanning the same consignment at once, the
+// second is refused. The refusal, or none when the line was stored.
+std::optional<std::string> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
+                                             const PendingOwner& owner, const NewPendingLine& line);
 
 // The consignment's booking, for the origins whose bookings the station
 // holds.

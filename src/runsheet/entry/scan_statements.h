@@ -32,4 +32,10 @@ inline constexpr std::string_view kInsertPendingLine =
     "MachineId, Weight, Mobile_No, ConsigneeName, RS_SMS_Status, COD_AMOUNT, Ver_No, NoOfPcs, RCode) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, 'D', ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
+// The scan lock: the row is made once, then each store updates it first.
+inline constexpr std::string_view kMakeScanLock =
+    "INSERT INTO RunsheetScanLock (LockName, Taken) VALUES ('Scan', 0) ON CONFLICT (LockName) DO NOTHING";
+inline constexpr std::string_view kTakeScanLock =
+    "UPDATE RunsheetScanLock SET Taken = Taken + 1 WHERE LockName = 'Scan'";
+
 } // namespace despatchly::runsheet::statements

@@ -240,7 +240,11 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::st
     line.user = gUserName;
     line.version = gAppVersion;
     line.values = values;
-    InsertPendingLine(*gMainConnection, {gMachineId, gRunsheetMode, now.dateOnly()}, line);
+    if (auto refusal = StoreAcceptedLine(*gMainConnection, code, gLocalManifestCheck,
+                                         {gMachineId, gRunsheetMode, now.dateOnly()}, line)) {
+        Refuse(*refusal);
+        return;
+    }
 
     if (documentCount_ == 0)
         Grid_Format();

@@ -112,6 +112,14 @@ void declareRunsheetTables(Catalog& catalog) {
                       {"Vehicle_Type"},
                       {}});
 
+    // Scans of every PC take turns on this row between their last check and
+    // the stored line, so one consignment is never stored twice at once.
+    catalog.add(Table{"RunsheetScanLock",
+                      kMonthly,
+                      {textColumn("LockName", 30).required(), bigintColumn("Taken").required().defaultsTo("0")},
+                      {"LockName"},
+                      {}});
+
     // The local manifest lines as run sheet entry checks them: a consignment
     // with its origin on the manifest of a day.
     Table localManifest{"Run_LocalManifest",

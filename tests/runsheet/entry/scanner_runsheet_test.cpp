@@ -1,7 +1,11 @@
 #include "scanner_station.h"
 
 #include "common/shared_state.h"
+#include "platform/gfx/printers.h"
 #include "runsheet/entry/laser_print_hook.h"
+#include "runsheet/entry/scanner_runsheet_screens.h"
+#include "shell/menu_commands.h"
+#include "shell/screen_registry.h"
 
 #include <functional>
 
@@ -21,6 +25,39 @@ TEST_F(ScannerRunsheetTest, OpensIdleWithOnlyNewToPress) {
     EXPECT_FALSE(screen().msgGrid.visible());
     EXPECT_EQ(screen().cboVehicleType.listCount(), 2);  // the active vehicle types
     EXPECT_EQ(screen().cboDeliveryType.listCount(), 0);
+}
+
+TEST_F(ScannerRunsheetTest, TheFourMenuItemsOpenTheScreenInTheirMode) {
+    runsheet::RegisterRunsheetEntryScreens();
+    gfx::Printers::Options options;
+    options.pdfFolder = station.folders().root() / "pdf";
+    options.settingsFolder = station.folders().root() / "printer-settings";
+    options.systemPrinters = false;
+    gfx::Printers printers(options);
+    shell::Screens screens(app, printers, station.folders().root() / "program");
+    struct Item {
+        const char* name;
+        int load;
+        bool pickupCentre;
+    };
+    const Item items[] = {{"mnuScannerRunsheetEntry", 1, false}, {"mnu_RunsheetPickupCenter", 1, true},
+                          {"mnuScannerRunEnt", 2, false}, {"mnuLoadEntPickCenter", 2, true}};
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        bool shown = false;
+        driver.onModal("frmScannerRunSheet", [&](ui::Form& form) {
+            shown = true;
+            EXPECT_EQ(form.caption(), "The Tarvolan - Delivery Run Sheet Entry Form");
+            EXPECT_EQ(driver.focusedName(), "cmdNew");
+            EXPECT_EQ(common::gLoadNo, item.load);
+            EXPECT_EQ(common::gPickupCenter, item.pickupCentre);
+            EXPECT_EQ(common::gRunsheetMode, "Scanner");
+            driver.click("cmdReturn");
+        });
+        shell::RunMenuCommand(screens, item.name);
+        EXPECT_TRUE(shown);
+    }
+    shell::ScreenRegistry::Unregister("frmScannerRunSheet");
 }
 
 TEST_F(ScannerRunsheetTest, FiveScansSavedUnderTheNextNumberOfTheRange) {

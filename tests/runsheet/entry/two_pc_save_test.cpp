@@ -1,3 +1,4 @@
+#include "runsheet/entry/scan_checks.h"
 #include "runsheet/entry/scanner_save.h"
 
 #include "server/database_names.h"
@@ -60,15 +61,9 @@ int enterAndSave(const db::ServerSettings& settings, int readyFd, const std::str
     }
 }
 
-TEST(TwoPcSave, EachPcGetsItsOwnNumbersAndNumbersOnlyItsOwnLines) {
-    testing::TestStation station;
-    {
-        auto month = station.openMonth();
-        auto admin = station.openAdmin();
-        admin->execute("INSERT INTO RunsheetNoMaster (RunsheetStartNo, RunsheetEndno) VALUES (?, ?)", {kFirst, 7999});
-        month->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID, ActiveStatus) "
-                       "VALUES ('AR1', 'MG ROAD', 'ZNP', 1, 1)");
-    }
+// Runs `work` for each PC in a process of its own, all started at once;
+// expects each to end well.
+void onEveryPc(const testing::TestStation& station, int (*work)(const db::ServerSettings&, int, const std::string&, int)) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     auto outFile = [&](int pc) { return (station.folders().tempDir() / ("pc-" + std::to_string(pc))).string(); };
@@ -78,12 +73,12 @@ TEST(TwoPcSave, EachPcGetsItsOwnNumbersAndNumbersOnlyItsOwnLines) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(ready[1]);
-            ::_exit(enterAndSave(station.settings(), ready[0], outFile(pc), pc));
+            ::_exit(work(station.settings(), ready[0], outFile(pc), pc));
         }
         children.push_back(pid);
     }
     ::close(ready[0]);
-    ::close(ready[1]);  // both PCs start at once
+    ::close(ready[1]);  // every PC starts at once
     for (int pc = 0; pc < kPcs; ++pc) {
         int status = 0;
         ::waitpid(children[pc], &status, 0);
@@ -91,6 +86,19 @@ TEST(TwoPcSave, EachPcGetsItsOwnNumbersAndNumbersOnlyItsOwnLines) {
         const std::string message((std::istreambuf_iterator<char>(error)), std::istreambuf_iterator<char>());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "PC " << pc << ": " << message;
     }
+}
+
+TEST(TwoPcSave, EachPcGetsItsOwnNumbersAndNumbersOnlyItsOwnLines) {
+    testing::TestStation station;
+    {
+        auto month = station.openMonth();
+        auto admin = station.openAdmin();
+        admin->execute("INSERT INTO RunsheetNoMaster (RunsheetStartNo, RunsheetEndno) VALUES (?, ?)", {kFirst, 7999});
+        month->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID, ActiveStatus) "
+                       "VALUES ('AR1', 'MG ROAD', 'ZNP', 1, 1)");
+    }
+    onEveryPc(station, enterAndSave);
+    auto outFile = [&](int pc) { return (station.folders().tempDir() / ("pc-" + std::to_string(pc))).string(); };
 
     std::map<long long, int> numberOf;  // run sheet number -> the PC that got it
     for (int pc = 0; pc < kPcs; ++pc) {
@@ -121,6 +129,46 @@ TEST(TwoPcSave, EachPcGetsItsOwnNumbersAndNumbersOnlyItsOwnLines) {
         }
     }
     EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 0").field(0).asInteger(), 0);
+}
+
+constexpr int kSameScans = 60;
+
+// One PC scanning the same consignments as the other, each stored when it
+// is not refused.
+int scanSameConsignments(const db::ServerSettings& settings, int readyFd, const std::string& out, int pc) {
+    char go;
+    if (::read(readyFd, &go, 1) < 0)
+        return 3;
+    try {
+        auto month = db::Connection::open(settings, testing::kTestMonth, server::kMonthConnectionTimeout);
+        const PendingOwner owner{"PC-" + std::to_string(pc), "Scanner", kDay};
+        int serial = 0;
+        for (int i = 0; i < kSameScans; ++i) {
+            const CheckedCode code = CheckConsignmentCode("ZNP" + std::to_string(5000000 + i), kScannerCodeRules);
+            NewPendingLine line;
+            line.area = "AR1";
+            line.serial = serial + 1;
+            line.values.origin = code.origin;
+            line.values.consignmentNo = code.consignmentNo;
+            line.values.deliveryType = "TD";
+            line.values.stamp = kDay;
+            if (!StoreAcceptedLine(*month, code, false, owner, line))
+                ++serial;
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::ofstream(out + ".error") << e.what();
+        return 1;
+    }
+}
+
+TEST(TwoPcScan, AConsignmentScannedOnTwoPcsAtOnceIsStoredOnce) {
+    testing::TestStation station;
+    onEveryPc(station, scanSameConsignments);
+    auto month = station.openMonth();
+    EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails").field(0).asInteger(), kSameScans);
+    EXPECT_EQ(month->query("SELECT COUNT(DISTINCT ConsignmentNo) FROM RunsheetDetails").field(0).asInteger(),
+              kSameScans);
 }
 
 } // namespace
