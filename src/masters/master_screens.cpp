@@ -5,6 +5,7 @@
 #include "masters/frm_party_master.h"
 #include "masters/frm_reason_master.h"
 #include "masters/frm_staff_master.h"
+#include "masters/frm_status_master.h"
 #include "shell/screen_registry.h"
 
 #include <memory>
@@ -27,6 +28,7 @@ void RegisterMasterScreens() {
     registerMaster<frmStaffMaster>("frmStaffMaster");
     registerMaster<frmReasonMaster>("frmReasonMaster");
     registerMaster<frmPartyMaster>("frmPartyMaster");
+    registerMaster<frmStatusMaster>("frmStatusMaster");
     shell::ScreenRegistry::Register("frmDRSUpdateMapping", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmDRSUpdateMapping>(context.app);
     });

@@ -1,7 +1,11 @@
 // The master tables every monthly database holds: delivery areas and their
-// types, delivery staff, reasons, parties and the delivery branch mapping.
+// types, delivery staff, reasons, parties and the delivery branch mapping;
+// the statuses and remarks of manifest lines, the delivery areas of returned
+// run sheets and the employees.
 
 #include "server/schema/catalog.h"
+
+#include <utility>
 
 namespace despatchly::server {
 
@@ -73,6 +77,32 @@ void declareMasterTables(Catalog& catalog) {
                        textColumn("DRSBranch", 15)},
                       {"BranchCode", "AreaCode"},
                       {}});
+    // A status or remark is known by its id and by its text, so both are keys.
+    for (const auto& [table, nameColumn] : {std::pair{"StatusMaster", "StatusName"}, std::pair{"RemarksMaster", "Remarks"}})
+        catalog.add(Table{table,
+                          kMonthly,
+                          {integerColumn("StatusId").required(), textColumn(nameColumn, 50).required(),
+                           textColumn("MachineId", 50), textColumn("CreateUser", 30), dateTimeColumn("CreateDate"),
+                           textColumn("ModiUser", 30), dateTimeColumn("ModiDate")},
+                          {"StatusId"},
+                          {{nameColumn}}});
+
+    catalog.add(Table{"DelyAreaMaster",
+                      kMonthly,
+                      {integerColumn("DelyId").required(), textColumn("BranchCode", 10).required(),
+                       textColumn("DelyAreaName", 30).required()},
+                      {"DelyId"},
+                      {{"BranchCode", "DelyAreaName"}}});
+
+    catalog.add(Table{"RUN_EMPLOYEE_MASTER",
+                      kMonthly,
+                      {integerColumn("EMP_ID").required(), textColumn("EMP_NAME", 50), textColumn("BAR_CODE", 50),
+                       integerColumn("ACTIVE_STATUS").defaultsTo("1"), dateTimeColumn("CREATE_DATE"),
+                       textColumn("CREATE_USER", 30), textColumn("CREATE_MACHINE", 50), dateTimeColumn("MODI_DATE"),
+                       textColumn("MODI_USER", 30), textColumn("MODI_MACHINE", 50)},
+                      {"EMP_ID"},
+                      {},
+                      {{"BAR_CODE"}}});
 }
 
 } // namespace despatchly::server
