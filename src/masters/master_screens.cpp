@@ -2,6 +2,7 @@
 
 #include "masters/frm_area_master.h"
 #include "masters/frm_drs_update_mapping.h"
+#include "masters/frm_otc_master.h"
 #include "masters/frm_party_master.h"
 #include "masters/frm_reason_master.h"
 #include "masters/frm_staff_master.h"
@@ -29,6 +30,7 @@ void RegisterMasterScreens() {
     registerMaster<frmReasonMaster>("frmReasonMaster");
     registerMaster<frmPartyMaster>("frmPartyMaster");
     registerMaster<frmStatusMaster>("frmStatusMaster");
+    registerMaster<frmOTCMaster>("frmOTCMaster");
     shell::ScreenRegistry::Register("frmDRSUpdateMapping", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmDRSUpdateMapping>(context.app);
     });
