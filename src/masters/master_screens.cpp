@@ -1,6 +1,7 @@
 #include "masters/master_screens.h"
 
 #include "masters/frm_area_master.h"
+#include "masters/frm_dly_area_master.h"
 #include "masters/frm_drs_update_mapping.h"
 #include "masters/frm_otc_master.h"
 #include "masters/frm_party_master.h"
@@ -31,6 +32,7 @@ void RegisterMasterScreens() {
     registerMaster<frmPartyMaster>("frmPartyMaster");
     registerMaster<frmStatusMaster>("frmStatusMaster");
     registerMaster<frmOTCMaster>("frmOTCMaster");
+    registerMaster<frmDlyAreaMaster>("frmDlyAreaMaster");
     shell::ScreenRegistry::Register("frmDRSUpdateMapping", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmDRSUpdateMapping>(context.app);
     });
