@@ -3,6 +3,7 @@
 #include "masters/frm_area_master.h"
 #include "masters/frm_dly_area_master.h"
 #include "masters/frm_drs_update_mapping.h"
+#include "masters/frm_emp_master.h"
 #include "masters/frm_otc_master.h"
 #include "masters/frm_party_master.h"
 #include "masters/frm_reason_master.h"
@@ -35,6 +36,9 @@ void RegisterMasterScreens() {
     registerMaster<frmDlyAreaMaster>("frmDlyAreaMaster");
     shell::ScreenRegistry::Register("frmDRSUpdateMapping", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmDRSUpdateMapping>(context.app);
+    });
+    shell::ScreenRegistry::Register("frmEmpMaster", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmEmpMaster>(context.app);
     });
 }
 
