@@ -148,4 +148,11 @@ std::function<void()> Guarded(ui::Application& app, std::function<void()> handle
     return [&app, handler = std::move(handler)] { RunGuarded(app, handler); };
 }
 
+void OnGuardedKeyDown(ui::Application& app, ui::Control& control, std::function<void(int& keyCode)> handler) {
+    control.onKeyDown = [&app, handler = std::move(handler)](int& keyCode, int) {
+        RunGuarded(app, [&] { handler(keyCode); });
+        EndEnterHere(keyCode);
+    };
+}
+
 } // namespace despatchly::manifests

@@ -85,5 +85,7 @@ inline constexpr const char* kLineChangedMessage =
 // the error's text and the program ends.
 void RunGuarded(ui::Application& app, const std::function<void()>& work);
 std::function<void()> Guarded(ui::Application& app, std::function<void()> handler);
+// A field's KeyDown handled under that rule; Enter goes no further.
+void OnGuardedKeyDown(ui::Application& app, ui::Control& control, std::function<void(int& keyCode)> handler);
 
 } // namespace despatchly::manifests

@@ -164,32 +164,16 @@ void frmIncHOTCManifest::WireEvents() {
         else
             FilterDecimalKey(key, txtWeight, 3);
     };
-    txtWeight.onKeyDown = [this, &application](int& keyCode, int) {
-        RunGuarded(application, [&] { WeightKeyDown(keyCode); });
-        EndEnterHere(keyCode);
-    };
+    OnGuardedKeyDown(application, txtWeight, [this](int& keyCode) { WeightKeyDown(keyCode); });
     txtConsignmentNo.onKeyPress = [this](int& key) { key = FilterCodeKey(txtConsignmentNo, key, 20); };
-    txtConsignmentNo.onKeyDown = [this, &application](int& keyCode, int) {
-        RunGuarded(application, [&] { ScanKeyDown(keyCode); });
-        EndEnterHere(keyCode);
-    };
+    OnGuardedKeyDown(application, txtConsignmentNo, [this](int& keyCode) { ScanKeyDown(keyCode); });
     dtpManifestDate.onGotFocus = [this] { DefaultPickerDate(dtpManifestDate); };
-    msgGrid.onKeyDown = [this, &application](int& keyCode, int) {
-        RunGuarded(application, [&] { GridKeyDown(keyCode); });
-        EndEnterHere(keyCode);
-    };
+    OnGuardedKeyDown(application, msgGrid, [this](int& keyCode) { GridKeyDown(keyCode); });
 }
 
 void frmIncHOTCManifest::WireHeaderKeys() {
     ui::Application& application = app();
-    auto onKeys = [&application](ui::Control& control, std::function<void(int& keyCode)> handler) {
-        control.onKeyDown = [&application, handler = std::move(handler)](int& keyCode, int) {
-            RunGuarded(application, [&] { handler(keyCode); });
-        EndEnterHere(keyCode);
-            EndEnterHere(keyCode);
-        };
-    };
-    onKeys(dtpManifestDate, [this](int& keyCode) {
+    OnGuardedKeyDown(application, dtpManifestDate, [this](int& keyCode) {
         if (keyCode == Escape)
             CancelManifestEntry();
         if (keyCode != Return || MoveIntoWorkingMonth(dtpManifestDate))
@@ -197,7 +181,7 @@ void frmIncHOTCManifest::WireHeaderKeys() {
         dtpManifestDate.setEnabled(false);
         FocusOn(cboOTC);
     });
-    onKeys(cboBranch, [this](int& keyCode) {
+    OnGuardedKeyDown(application, cboBranch, [this](int& keyCode) {
         if (keyCode == Escape) {
             FocusOn(cmdReturn);
         } else if (keyCode == Return) {
@@ -209,7 +193,7 @@ void frmIncHOTCManifest::WireHeaderKeys() {
             FocusOn(cboOTC);
         }
     });
-    onKeys(cboOTC, [this](int& keyCode) {
+    OnGuardedKeyDown(application, cboOTC, [this](int& keyCode) {
         if (keyCode == Escape) {
             CancelManifestEntry();
         } else if (keyCode == Return && !Trim(cboOTC.text()).empty()) {
@@ -217,7 +201,7 @@ void frmIncHOTCManifest::WireHeaderKeys() {
         }
     });
     txtOrigin.onKeyPress = FilterOriginKey;
-    onKeys(txtOrigin, [this](int& keyCode) {
+    OnGuardedKeyDown(application, txtOrigin, [this](int& keyCode) {
         if (keyCode == Escape)
             CancelManifestEntry();
         else if (keyCode == Up)
@@ -226,7 +210,7 @@ void frmIncHOTCManifest::WireHeaderKeys() {
             OriginEntered();
     });
     txtManifestBy.onKeyPress = FilterStationKey;
-    onKeys(txtManifestBy, [this](int& keyCode) {
+    OnGuardedKeyDown(application, txtManifestBy, [this](int& keyCode) {
         if (keyCode == Escape) {
             CancelManifestEntry();
         } else if (keyCode == Up) {
@@ -242,7 +226,7 @@ void frmIncHOTCManifest::WireHeaderKeys() {
         }
     });
     txtManifestNo.onKeyPress = FilterNumberKey;
-    onKeys(txtManifestNo, [this](int& keyCode) {
+    OnGuardedKeyDown(application, txtManifestNo, [this](int& keyCode) {
         if (keyCode == Escape)
             FocusOn(cmdNew);
         else if (keyCode == Up)
@@ -250,7 +234,7 @@ void frmIncHOTCManifest::WireHeaderKeys() {
         else if (keyCode == Return)
             ManifestNoEntered();
     });
-    onKeys(cboRemarks, [this](int& keyCode) {
+    OnGuardedKeyDown(application, cboRemarks, [this](int& keyCode) {
         if (keyCode == Escape) {
             CancelManifestEntry();
         } else if (keyCode == Return) {
@@ -261,13 +245,13 @@ void frmIncHOTCManifest::WireHeaderKeys() {
             FocusOn(txtManifestNo);
         }
     });
-    onKeys(chkLock, [this](int& keyCode) {
+    OnGuardedKeyDown(application, chkLock, [this](int& keyCode) {
         if (keyCode == Escape)
             CancelManifestEntry();
         else if (keyCode == Return)
             FocusOn(cboRemarks);
     });
-    onKeys(cboStatus, [this](int& keyCode) {
+    OnGuardedKeyDown(application, cboStatus, [this](int& keyCode) {
         if (keyCode == Escape) {
             CancelManifestEntry();
         } else if (keyCode == Return) {
@@ -277,7 +261,7 @@ void frmIncHOTCManifest::WireHeaderKeys() {
             FocusOn(cboRemarks);
         }
     });
-    onKeys(cboPickCenter, [this](int& keyCode) {
+    OnGuardedKeyDown(application, cboPickCenter, [this](int& keyCode) {
         if (cboPickCenter.listCount() > 0 && OnFirstItem(cboPickCenter) && keyCode != Up && keyCode != Escape) {
             app().msgBox("Pick Up Center Should not be blank", ui::MsgIcon::Information);
             cboPickCenter.setListIndex(0);
@@ -291,7 +275,7 @@ void frmIncHOTCManifest::WireHeaderKeys() {
         }
     });
     txtNoOfPcs.onKeyPress = FilterPiecesKey;
-    onKeys(txtNoOfPcs, [this](int& keyCode) {
+    OnGuardedKeyDown(application, txtNoOfPcs, [this](int& keyCode) {
         if (keyCode == Escape) {
             CancelManifestEntry();
         } else if (keyCode == Return) {

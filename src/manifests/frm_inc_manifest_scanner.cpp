@@ -164,27 +164,14 @@ void frmIncManifestScanner::WireEvents() {
         lblRem.setVisible(false);
     };
     txtConsignmentNo.onKeyPress = [this](int& key) { key = FilterCodeKey(txtConsignmentNo, key, 20); };
-    txtConsignmentNo.onKeyDown = [this, &application](int& keyCode, int) {
-        RunGuarded(application, [&] { ConsignmentKeyDown(keyCode); });
-        EndEnterHere(keyCode);
-    };
+    OnGuardedKeyDown(application, txtConsignmentNo, [this](int& keyCode) { ConsignmentKeyDown(keyCode); });
     dtpManifestDate.onGotFocus = [this] { DefaultPickerDate(dtpManifestDate); };
-    msgGrid.onKeyDown = [this, &application](int& keyCode, int) {
-        RunGuarded(application, [&] { GridKeyDown(keyCode); });
-        EndEnterHere(keyCode);
-    };
+    OnGuardedKeyDown(application, msgGrid, [this](int& keyCode) { GridKeyDown(keyCode); });
 }
 
 void frmIncManifestScanner::WireHeaderKeys() {
     ui::Application& application = app();
-    auto onKeys = [&application](ui::Control& control, std::function<void(int& keyCode)> handler) {
-        control.onKeyDown = [&application, handler = std::move(handler)](int& keyCode, int) {
-            RunGuarded(application, [&] { handler(keyCode); });
-        EndEnterHere(keyCode);
-            EndEnterHere(keyCode);
-        };
-    };
-    onKeys(dtpManifestDate, [this](int& keyCode) {
+    OnGuardedKeyDown(application, dtpManifestDate, [this](int& keyCode) {
         if (keyCode == Escape)
             CancelManifestEntry();
         if (keyCode != Return || MoveIntoWorkingMonth(dtpManifestDate))
@@ -193,7 +180,7 @@ void frmIncManifestScanner::WireHeaderKeys() {
         FocusOn(txtOrigin);
     });
     txtOrigin.onKeyPress = FilterStationKey;
-    onKeys(txtOrigin, [this](int& keyCode) {
+    OnGuardedKeyDown(application, txtOrigin, [this](int& keyCode) {
         if (keyCode == Escape)
             CancelManifestEntry();
         else if (keyCode == Up)
@@ -213,7 +200,7 @@ void frmIncManifestScanner::WireHeaderKeys() {
         }
     });
     txtManifestNo.onKeyPress = FilterNumberKey;
-    onKeys(txtManifestNo, [this](int& keyCode) {
+    OnGuardedKeyDown(application, txtManifestNo, [this](int& keyCode) {
         if (keyCode == Escape)
             CancelManifestEntry();
         else if (keyCode == Up)
@@ -221,7 +208,7 @@ void frmIncManifestScanner::WireHeaderKeys() {
         else if (keyCode == Return)
             ContinueTypedManifest();
     });
-    onKeys(cboBranch, [this](int& keyCode) {
+    OnGuardedKeyDown(application, cboBranch, [this](int& keyCode) {
         if (keyCode == Escape) {
             FocusOn(cmdNew);
         } else if (keyCode == Return) {
@@ -232,7 +219,7 @@ void frmIncManifestScanner::WireHeaderKeys() {
         }
     });
     txtManifestBy.onKeyPress = FilterStationKey;
-    onKeys(txtManifestBy, [this](int& keyCode) {
+    OnGuardedKeyDown(application, txtManifestBy, [this](int& keyCode) {
         if (keyCode == Escape)
             CancelManifestEntry();
         else if (keyCode == Up)
@@ -247,7 +234,7 @@ void frmIncManifestScanner::WireHeaderKeys() {
         }
     });
     txtNoDocs.onKeyPress = FilterNumberKey;
-    onKeys(txtNoDocs, [this](int& keyCode) {
+    OnGuardedKeyDown(application, txtNoDocs, [this](int& keyCode) {
         if (keyCode == Escape)
             CancelManifestEntry();
         else if (keyCode == Up)
@@ -262,7 +249,7 @@ void frmIncManifestScanner::WireHeaderKeys() {
             FocusOn(txtWeight);
         }
     });
-    onKeys(txtWeight, [this](int& keyCode) {
+    OnGuardedKeyDown(application, txtWeight, [this](int& keyCode) {
         if (keyCode == Escape)
             CancelManifestEntry();
         else if (keyCode == Up)
@@ -270,7 +257,7 @@ void frmIncManifestScanner::WireHeaderKeys() {
         else if (keyCode == Return)
             WeightEntered();
     });
-    onKeys(cboRemarks, [this](int& keyCode) {
+    OnGuardedKeyDown(application, cboRemarks, [this](int& keyCode) {
         if (keyCode == Escape) {
             FocusOn(cmdNew);
         } else if (keyCode == Return) {
@@ -280,7 +267,7 @@ void frmIncManifestScanner::WireHeaderKeys() {
             FocusOn(txtWeight);
         }
     });
-    onKeys(cboStatus, [this](int& keyCode) {
+    OnGuardedKeyDown(application, cboStatus, [this](int& keyCode) {
         if (keyCode == Escape) {
             CancelManifestEntry();
         } else if (keyCode == Return) {
@@ -294,7 +281,7 @@ void frmIncManifestScanner::WireHeaderKeys() {
     });
     cboStatus.onLostFocus = [this] { lblRem.setVisible(false); };
     txtNoOfPcs.onKeyPress = FilterPiecesKey;
-    onKeys(txtNoOfPcs, [this](int& keyCode) {
+    OnGuardedKeyDown(application, txtNoOfPcs, [this](int& keyCode) {
         if (keyCode == Escape) {
             CancelManifestEntry();
         } else if (keyCode == Return) {
