@@ -207,7 +207,8 @@ struct RawScan {
         if (refused())
             throw std::logic_error("a fresh consignment was refused when stored");
         raw.run(insert, day, "AR1", "RAMU", checked.origin, checked.consignmentNo, serial, serial, 1, "Scanner", "",
-                "10:00:00:000", "RAVI", "2025-01-31 10:00:00", "PC-C", 0.25, "", "", 0, 0.0, "1.0.27", 1, "TD");
+                "10:00:00:000", "RAVI", "2025-01-31 10:00:00", "PC-C", 0.25, "", "", 0, 0.0, "1.0.27", 1, "TD",
+                "", "", "");
         raw.exec("COMMIT");
     }
 

@@ -80,10 +80,12 @@ long long DropPendingLines(db::Connection& month, const PendingOwner& owner) {
 
 void InsertPendingLine(db::Connection& month, const PendingOwner& owner, const NewPendingLine& line) {
     const ScannedValues& v = line.values;
-    month.execute(statements::kInsertPendingLine, {owner.day.dateOnly(), line.area, v.staff, v.origin, v.consignmentNo, line.serial,
-                            line.serial, line.loadNo, owner.mode, line.remarks, v.entryTime, line.user, v.stamp,
-                            owner.machine, v.weight, v.mobile, v.consignee, v.smsFlag, v.cod, line.version,
-                            v.pieces, v.deliveryType});
+    const int group = line.groupNo != 0 ? line.groupNo : line.serial;
+    month.execute(statements::kInsertPendingLine,
+                  {owner.day.dateOnly(), line.area, v.staff, v.origin, v.consignmentNo, group, line.serial,
+                   line.loadNo, owner.mode, line.remarks, v.entryTime, line.user, v.stamp, owner.machine, v.weight,
+                   v.mobile, v.consignee, v.smsFlag, v.cod, line.version, v.pieces, v.deliveryType, line.address1,
+                   line.address2, line.partyCode});
 }
 
 bool UpdatePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& area, int serial,
@@ -94,13 +96,14 @@ bool UpdatePendingLine(db::Connection& month, const PendingOwner& owner, const s
 }
 
 bool DeletePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& origin,
-                       std::int64_t consignmentNo, const db::DateTime& logDate, const std::string& entryType) {
+                       std::int64_t consignmentNo, const db::DateTime& logDate, const std::string& entryType,
+                       const std::string& remarks) {
     db::Transaction transaction(month);
     db::Recordset found = month.query(kSerialOf, ownerParams(owner, {origin, consignmentNo}));
     if (found.eof())
         return false;
     const std::int64_t serial = found.field(0).asInteger();
-    common::LogDeletedConsignment(logDate, origin, static_cast<double>(consignmentNo), "", entryType);
+    common::LogDeletedConsignment(logDate, origin, static_cast<double>(consignmentNo), remarks, entryType);
     month.execute(kDeleteLine, ownerParams(owner, {origin, consignmentNo}));
     month.execute(kCloseUp, ownerParams(owner, {serial}));
     transaction.commit();

@@ -60,11 +60,16 @@ struct ScannedValues {
 
 struct NewPendingLine {
     std::string area;
-    int serial = 0;  // also its group number
+    int serial = 0;
+    int groupNo = 0;  // 0: the serial number is the group too
     int loadNo = 1;
     std::string remarks;
     std::string user;
     std::string version;
+    // The consignee's address and party, where the screen asks for them.
+    std::string address1;
+    std::string address2;
+    std::string partyCode;
     ScannedValues values;
 };
 
@@ -74,10 +79,12 @@ void InsertPendingLine(db::Connection& month, const PendingOwner& owner, const N
 bool UpdatePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& area, int serial,
                        const ScannedValues& values, const std::string& user);
 
-// Deletes the line of that consignment, writes the deletion log and closes
-// the gap in the serial numbers behind it, all in one transaction. False
-// (nothing written) when the line is no longer among the PC's pending lines.
+// Deletes the line of that consignment, writes the deletion log (with
+// `remarks`) and closes the gap in the serial numbers behind it, all in one
+// transaction. False (nothing written) when the line is no longer among the
+// PC's pending lines.
 bool DeletePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& origin,
-                       std::int64_t consignmentNo, const db::DateTime& logDate, const std::string& entryType);
+                       std::int64_t consignmentNo, const db::DateTime& logDate, const std::string& entryType,
+                       const std::string& remarks = {});
 
 } // namespace despatchly::runsheet

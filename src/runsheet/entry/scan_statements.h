@@ -29,8 +29,9 @@ inline constexpr std::string_view kManifestLine =
 inline constexpr std::string_view kInsertPendingLine =
     "INSERT INTO RunsheetDetails (RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, GroupNo, SerialNo, "
     "DeliveryStatus, LoadDetails, RunsheetMode, RunsheetPrintStatus, Remarks, EntryTime, CreateUser, CreateDate, "
-    "MachineId, Weight, Mobile_No, ConsigneeName, RS_SMS_Status, COD_AMOUNT, Ver_No, NoOfPcs, RCode) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, 'D', ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "MachineId, Weight, Mobile_No, ConsigneeName, RS_SMS_Status, COD_AMOUNT, Ver_No, NoOfPcs, RCode, "
+    "ConsigneeAddress1, ConsigneeAddress2, PCode) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, 'D', ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 // The scan lock: the row is made once, then each store updates it first.
 inline constexpr std::string_view kMakeScanLock =
