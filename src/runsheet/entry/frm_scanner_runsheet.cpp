@@ -9,6 +9,7 @@
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
+#include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
@@ -20,21 +21,7 @@ using ui::ascii::Return;
 
 namespace {
 
-constexpr std::string_view kVehicleTypes =
-    "SELECT Vehicle_Type FROM Run_Vehicle_Type_Master WHERE Active_Status = 1 ORDER BY Vehicle_Type";
-constexpr std::string_view kDeliveryTypes =
-    "SELECT ReasonName, ReasonCode FROM Run_ReasonMaster WHERE DISP_RS_STATUS = 1 ORDER BY Sorting_Order, ReasonCode";
-constexpr std::string_view kAreaList =
-    "SELECT AreaName, AreaCode FROM Run_AreaMaster WHERE BranchCode = ? AND Area_TypeID IN (1, 3) "
-    "AND ActiveStatus = 1 ORDER BY AreaCode";
-constexpr std::string_view kTypedArea =
-    "SELECT AreaCode, AreaName FROM Run_AreaMaster WHERE AreaCode = ? AND BranchCode = ? AND Area_TypeID <> 2 "
-    "AND ActiveStatus = 1";
-
 constexpr const char* kBackgroundPicture = "backScreen.jpg";
-constexpr std::size_t kNameWidth = 30;
-constexpr std::size_t kCodeWidth = 10;
-constexpr std::size_t kMobileDigits = 10;
 
 bool isLetter(int key) { return key >= 'A' && key <= 'Z'; }
 
@@ -57,10 +44,6 @@ void FilterStaffMobileKey(int& key) {
     FilterUpperKey(key);
     if (isLetter(key) || key == ' ' || key == '\'' || key == '.' || key == '/')
         key = 0;
-}
-
-bool allDigits(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 } // namespace
@@ -363,7 +346,7 @@ void frmScannerRunSheet::Opening() {
         hidden->setVisible(false);
     EnableControls(false);
     cboDeliveryType.setEnabled(false);
-    LoadVehicleTypes();
+    LoadVehicleTypes(app(), cboVehicleType);
     focusNewOnShow_ = true;
 }
 
@@ -386,44 +369,14 @@ void frmScannerRunSheet::RunSheetControlsClear() {
 
 void frmScannerRunSheet::EachDocumentControlClear() { txtConsignmentNo.setText(""); }
 
-void frmScannerRunSheet::LoadVehicleTypes() {
-    cboVehicleType.clear();
-    for (db::Recordset rows = gMainConnection->query(kVehicleTypes); !rows.eof(); rows.moveNext())
-        cboVehicleType.addItem(rows.field(0).asText());
-    if (cboVehicleType.listCount() == 0) {
-        Say("There is No Vehicle Type");
-        return;
-    }
-    cboVehicleType.setListIndex(0);
-}
-
-void frmScannerRunSheet::LoadDeliveryTypes() {
-    db::Recordset rows = gMainConnection->query(kDeliveryTypes);
-    if (rows.eof()) {
-        Say("There is No Delivery Type");
-        return;
-    }
-    cboDeliveryType.clear();
-    for (; !rows.eof(); rows.moveNext())
-        cboDeliveryType.addItem(PadOrCut(rows.field(0).asText(), kNameWidth) + "|" +
-                                PadOrCut(rows.field(1).asText(), kCodeWidth));
-    cboDeliveryType.setListIndex(0);
-    cboDeliveryType.setEnabled(false);
-}
-
 bool frmScannerRunSheet::LoadAreaCodes() {
-    lstAreaCode.clear();
-    for (db::Recordset rows = gMainConnection->query(kAreaList, {gUserBranchCode}); !rows.eof(); rows.moveNext())
-        lstAreaCode.addItem(PadOrCut(rows.field(0).asText(), kNameWidth) + " " +
-                            PadOrCut(rows.field(1).asText(), kCodeWidth));
-    if (lstAreaCode.listCount() == 0) {
+    if (FillAreaList(lstAreaCode, gUserBranchCode, AreaOrder::ByCode) == 0) {
         app().msgBox("There is No Area Code Exists!", ui::MsgIcon::Information, "Area Master");
         lstAreaCode.setVisible(false);
         cmdNew.setEnabled(true);
         Focus(cmdNew);
         return false;
     }
-    lstAreaCode.setListIndex(0);
     return true;
 }
 
@@ -443,23 +396,23 @@ void frmScannerRunSheet::AreaEntered() {
         ShowAreaList();
         return;
     }
-    db::Recordset area = gMainConnection->query(kTypedArea, {typed, gUserBranchCode});
-    if (area.eof()) {
+    const std::optional<EntryArea> area = FindEntryArea(typed, gUserBranchCode);
+    if (!area) {
         Say("Area Code does not exists , For verification press F3 to View Codes", gCompanyName);
         txtAreaCode.setText("");
         lblAreaNameValue.setCaption("");
         return;
     }
-    txtAreaCode.setText(area.field(0).asText());
-    lblAreaNameValue.setCaption(area.field(1).asText());
+    txtAreaCode.setText(area->code);
+    lblAreaNameValue.setCaption(area->name);
     Focus(txtStaffCode);
 }
 
 void frmScannerRunSheet::AreaPicked() {
     const std::string item = lstAreaCode.text();
     lstAreaCode.setVisible(false);
-    lblAreaNameValue.setCaption(TrimBlanks(item.substr(0, kNameWidth)));
-    txtAreaCode.setText(TrimBlanks(item.size() > kCodeWidth ? item.substr(item.size() - kCodeWidth) : item));
+    lblAreaNameValue.setCaption(PickedName(item));
+    txtAreaCode.setText(PickedCode(item));
     Focus(txtStaffCode);
 }
 
@@ -502,32 +455,21 @@ void frmScannerRunSheet::ContactNameEntered() {
 }
 
 void frmScannerRunSheet::ContactNumberEntered() {
-    const std::string number = TrimBlanks(txtMobile.text());
-    if (number.empty()) {
-        Say("Enter Contact No.");
+    const ContactNumber number = CheckContactNumber(txtMobile.text());
+    if (!number.message.empty()) {
+        Say(number.message);
+        if (number.emptyBox)
+            txtMobile.setText("");
         return;
     }
-    if (number.size() != kMobileDigits) {
-        Say("Enter Correct Mobile No");
-        txtMobile.setText("");
-        return;
-    }
-    if (!allDigits(number)) {
-        Say("Enter Correct Contact No.");
-        txtMobile.setText("");
-        return;
-    }
-    contactNo_ = std::to_string(std::stoll(number));
+    contactNo_ = number.digits;
     fraContact.setVisible(false);
     SaveAndPrintRunsheet();
 }
 
 PendingOwner frmScannerRunSheet::Owner() const { return {gMachineId, gRunsheetMode, workingDate_.dateOnly()}; }
 
-std::string frmScannerRunSheet::DeliveryTypeCode() const {
-    const std::string item = cboDeliveryType.text();
-    return TrimBlanks(item.size() > kCodeWidth ? item.substr(item.size() - kCodeWidth) : item);
-}
+std::string frmScannerRunSheet::DeliveryTypeCode() const { return PickedCode(cboDeliveryType.text()); }
 
 void frmScannerRunSheet::Say(const std::string& prompt, const std::string& title) {
     app().msgBox(prompt, ui::MsgIcon::Information, title);

@@ -71,8 +71,6 @@ private:
     void Opening();
 
     // The header (screen.cpp).
-    void LoadVehicleTypes();
-    void LoadDeliveryTypes();
     bool LoadAreaCodes();
     void ShowAreaList();
     void AreaEntered();

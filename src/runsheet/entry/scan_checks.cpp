@@ -15,11 +15,13 @@ std::string prefix(const CheckedCode& code) { return "Consignment Number : " + c
 bool blank(const db::Value& value) { return value.isNull() || value.asText().empty(); }
 
 // The refusal a line of the day gives, if any.
-std::optional<std::string> sameDayRefusal(const CheckedCode& code, const db::Recordset& line) {
+std::optional<std::string> sameDayRefusal(const CheckedCode& code, const db::Recordset& line, SameDayRule rule) {
     const std::int64_t number = line.field(0).asInteger();
-    if (number == 0 && !blank(line.field(1)))
+    const bool typed = !blank(line.field(1));
+    if (number == 0 && typed)
         return prefix(code) + " Already Scanned in Current R.S No.";
-    if (number != 0 && (blank(line.field(1)) || blank(line.field(2))))
+    const bool open = rule == SameDayRule::Party ? typed : !typed || blank(line.field(2));
+    if (number != 0 && open)
         return prefix(code) + " Already Scanned in R.S No. " + std::to_string(number) + " Please Update Delivery Status";
     return std::nullopt;
 }
@@ -34,30 +36,31 @@ std::string ShortDate(const db::DateTime& date) {
     return text;
 }
 
-std::optional<std::string> ConsignmentRefusal(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
-                                              bool localManifestCheck) {
+std::optional<ScanRefusal> ConsignmentRefusal(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
+                                              bool localManifestCheck, SameDayRule rule) {
     const db::DateTime date = day.dateOnly();
     if (localManifestCheck && month.query(kOnLocalManifest, {code.consignmentNo, code.origin, date}).eof())
-        return prefix(code) + " Not Scanned in Local Manifest";
+        return ScanRefusal{RefusalKind::NotOnLocalManifest, prefix(code) + " Not Scanned in Local Manifest"};
     db::Recordset delivered = month.query(kDelivered, {code.consignmentNo, code.origin});
     if (!delivered.eof())
-        return prefix(code) + " Already Delivered in R.S No." + delivered.field(0).asText() + " " +
-               ShortDate(delivered.field(1).asDateTime());
+        return ScanRefusal{RefusalKind::Delivered, prefix(code) + " Already Delivered in R.S No." +
+                                                       delivered.field(0).asText() + " " +
+                                                       ShortDate(delivered.field(1).asDateTime())};
     for (db::Recordset lines = month.query(kLinesOfDay, {code.consignmentNo, code.origin, date}); !lines.eof();
          lines.moveNext())
-        if (auto refusal = sameDayRefusal(code, lines))
-            return refusal;
+        if (auto refusal = sameDayRefusal(code, lines, rule))
+            return ScanRefusal{RefusalKind::OnRunsheetToday, *refusal};
     return std::nullopt;
 }
 
-std::optional<std::string> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
-                                             const PendingOwner& owner, const NewPendingLine& line) {
+std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
+                                             const PendingOwner& owner, const NewPendingLine& line, SameDayRule rule) {
     db::Transaction transaction(month);
     if (month.execute(kTakeScanLock) == 0) {
         month.execute(kMakeScanLock);
         month.execute(kTakeScanLock);
     }
-    if (auto refusal = ConsignmentRefusal(month, code, owner.day, localManifestCheck))
+    if (auto refusal = ConsignmentRefusal(month, code, owner.day, localManifestCheck, rule))
         return refusal;
     InsertPendingLine(month, owner, line);
     transaction.commit();

@@ -13,21 +13,37 @@
 
 namespace despatchly::runsheet {
 
-// The status line that refuses a consignment, or none when it may go on the
-// run sheet of `day`. In order: not on the day's local manifest (only when
+// Which lines of the same day keep a consignment off another run sheet.
+enum class SameDayRule {
+    // A pending line with a delivery type, or a saved one still without a
+    // delivery type or reason.
+    Scanner,
+    // A pending or saved line with a delivery type.
+    Party,
+};
+
+enum class RefusalKind { NotOnLocalManifest, Delivered, OnRunsheetToday };
+struct ScanRefusal {
+    RefusalKind kind;
+    std::string text;
+};
+
+// What refuses a consignment, or none when it may go on the run sheet of
+// `day`. In order: not on the day's local manifest (only when
 // `localManifestCheck` is on), delivered on any run sheet of the month,
 // then a line of the same day on any PC: pending ("Already Scanned in
-// Current R.S No.") or on a saved run sheet still without a reason ("Please
-// Update Delivery Status"). Every line of the day is weighed, so one that
+// Current R.S No.") or on a saved run sheet ("Please Update Delivery
+// Status"), as `rule` says. Every line of the day is weighed, so one that
 // refuses is never hidden behind one that would not.
-std::optional<std::string> ConsignmentRefusal(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
-                                              bool localManifestCheck);
+std::optional<ScanRefusal> ConsignmentRefusal(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
+                                              bool localManifestCheck, SameDayRule rule = SameDayRule::Scanner);
 
 // The checks once more and the line stored, in one transaction under the
 // station's scan lock: of two PCs scanning the same consignment at once, the
 // second is refused. The refusal, or none when the line was stored.
-std::optional<std::string> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
-                                             const PendingOwner& owner, const NewPendingLine& line);
+std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
+                                             const PendingOwner& owner, const NewPendingLine& line,
+                                             SameDayRule rule = SameDayRule::Scanner);
 
 // The consignment's booking, for the origins whose bookings the station
 // holds.

@@ -4,6 +4,7 @@
 
 #include "common/shared_state.h"
 #include "runsheet/entry/box_values.h"
+#include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/frm_scanner_runsheet.h"
 #include "shell/server_values.h"
 
@@ -61,7 +62,7 @@ void frmScannerRunSheet::NewRunsheet() {
     contactName_.clear();
     contactNo_.clear();
     workingDate_ = shell::GetServerDate();
-    LoadDeliveryTypes();
+    LoadDeliveryTypes(app(), cboDeliveryType);
     cmdNew.setEnabled(false);
     txtRSNo.setEnabled(false);
 

@@ -4,6 +4,7 @@
 
 #include "common/shared_state.h"
 #include "runsheet/entry/box_values.h"
+#include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/frm_scanner_runsheet.h"
 #include "runsheet/entry/scan_checks.h"
 #include "shell/server_values.h"
@@ -16,12 +17,8 @@ using namespace common;
 
 namespace {
 
-constexpr std::string_view kAreaOfBranch =
-    "SELECT AreaCode FROM Run_AreaMaster WHERE AreaCode = ? AND BranchCode = ? AND Area_TypeID <> 2 "
-    "AND ActiveStatus = 1";
 constexpr double kMaxPieces = 2000;
 constexpr double kMaxWeight = 2000;
-constexpr std::size_t kMobileDigits = 10;
 // In pickup-centre mode the run sheet is saved as soon as it holds this many
 // lines.
 constexpr int kPickupCentreLines = 100;
@@ -103,7 +100,7 @@ bool frmScannerRunSheet::HeaderReady() {
         Focus(txtWeight);
         return false;
     }
-    if (gMainConnection->query(kAreaOfBranch, {area, gUserBranchCode}).eof()) {
+    if (!FindEntryArea(area, gUserBranchCode)) {
         Say("Area Code Not Found. Select Correct Branch Code");
         txtAreaCode.setText("");
         Focus(txtAreaCode);
@@ -149,7 +146,7 @@ void frmScannerRunSheet::ConsignmentEntered() {
     }
     const db::DateTime now = shell::GetServerDate();
     if (auto refusal = ConsignmentRefusal(*gMainConnection, code, now, gLocalManifestCheck)) {
-        Refuse(*refusal);
+        Refuse(refusal->text);
         return;
     }
     StorePendingLine(code, scanned, now);
@@ -242,7 +239,7 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::st
     line.values = values;
     if (auto refusal = StoreAcceptedLine(*gMainConnection, code, gLocalManifestCheck,
                                          {gMachineId, gRunsheetMode, now.dateOnly()}, line)) {
-        Refuse(*refusal);
+        Refuse(refusal->text);
         return;
     }
 

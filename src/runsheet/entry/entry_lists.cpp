@@ -1,0 +1,96 @@
+#include "runsheet/entry/entry_lists.h"
+
+#include "common/shared_state.h"
+#include "platform/ui/application.h"
+#include "runsheet/entry/box_values.h"
+
+namespace despatchly::runsheet {
+
+using common::gMainConnection;
+
+namespace {
+
+constexpr std::string_view kVehicleTypes =
+    "SELECT Vehicle_Type FROM Run_Vehicle_Type_Master WHERE Active_Status = 1 ORDER BY Vehicle_Type";
+constexpr std::string_view kDeliveryTypes =
+    "SELECT ReasonName, ReasonCode FROM Run_ReasonMaster WHERE DISP_RS_STATUS = 1 ORDER BY Sorting_Order, ReasonCode";
+constexpr std::string_view kAreasByCode =
+    "SELECT AreaName, AreaCode FROM Run_AreaMaster WHERE BranchCode = ? AND Area_TypeID IN (1, 3) "
+    "AND ActiveStatus = 1 ORDER BY AreaCode";
+constexpr std::string_view kAreasByName =
+    "SELECT AreaName, AreaCode FROM Run_AreaMaster WHERE BranchCode = ? AND Area_TypeID IN (1, 3) "
+    "AND ActiveStatus = 1 ORDER BY AreaName, AreaCode";
+constexpr std::string_view kTypedArea =
+    "SELECT AreaCode, AreaName FROM Run_AreaMaster WHERE AreaCode = ? AND BranchCode = ? AND Area_TypeID <> 2 "
+    "AND ActiveStatus = 1";
+
+} // namespace
+
+std::string PickItem(std::string_view name, std::string_view code, std::string_view separator) {
+    return PadOrCut(name, kPickNameWidth) + std::string(separator) + PadOrCut(code, kPickCodeWidth);
+}
+
+std::string PickedName(std::string_view item) { return TrimBlanks(item.substr(0, kPickNameWidth)); }
+
+std::string PickedCode(std::string_view item) {
+    return TrimBlanks(item.size() > kPickCodeWidth ? item.substr(item.size() - kPickCodeWidth) : item);
+}
+
+void LoadVehicleTypes(ui::Application& app, ui::ComboBox& box) {
+    db::Recordset rows = gMainConnection->query(kVehicleTypes);
+    if (rows.eof()) {
+        app.msgBox("There is No Vehicle Type", ui::MsgIcon::Information);
+        return;
+    }
+    box.clear();
+    for (; !rows.eof(); rows.moveNext())
+        box.addItem(rows.field(0).asText());
+    box.setListIndex(0);
+}
+
+void LoadDeliveryTypes(ui::Application& app, ui::ComboBox& box) {
+    db::Recordset rows = gMainConnection->query(kDeliveryTypes);
+    if (rows.eof()) {
+        app.msgBox("There is No Delivery Type", ui::MsgIcon::Information);
+        return;
+    }
+    box.clear();
+    for (; !rows.eof(); rows.moveNext())
+        box.addItem(PickItem(rows.field(0).asText(), rows.field(1).asText(), "|"));
+    box.setListIndex(0);
+    box.setEnabled(false);
+}
+
+int FillAreaList(ui::ListBox& list, const std::string& branch, AreaOrder order) {
+    list.clear();
+    for (db::Recordset rows = gMainConnection->query(order == AreaOrder::ByCode ? kAreasByCode : kAreasByName, {branch});
+         !rows.eof(); rows.moveNext())
+        list.addItem(PickItem(rows.field(0).asText(), rows.field(1).asText()));
+    if (list.listCount() > 0)
+        list.setListIndex(0);
+    return list.listCount();
+}
+
+std::optional<EntryArea> FindEntryArea(const std::string& code, const std::string& branch) {
+    db::Recordset row = gMainConnection->query(kTypedArea, {code, branch});
+    if (row.eof())
+        return std::nullopt;
+    return EntryArea{row.field(0).asText(), row.field(1).asText()};
+}
+
+ContactNumber CheckContactNumber(std::string_view typed) {
+    const std::string number = TrimBlanks(typed);
+    if (number.empty())
+        return {{}, "Enter Contact No.", false};
+    if (number.size() < kMobileDigits)
+        return {{}, "Enter Correct Mobile No", true};
+    // A leading "+" is allowed, as in "+919876543"; the number is kept
+    // without it and without leading zeros.
+    const std::string_view digits = std::string_view(number).substr(number.front() == '+' ? 1 : 0);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return {{}, "Enter Correct Contact No.", true};
+    const std::size_t first = digits.find_first_not_of('0');
+    return {first == std::string_view::npos ? "0" : std::string(digits.substr(first)), {}, false};
+}
+
+} // namespace despatchly::runsheet
