@@ -1,8 +1,8 @@
 #pragma once
 
-// The laser print of a run sheet just saved on the scanner run sheet
-// screen. The laser run sheet print window installs it; a build without
-// that window has none, and the save tells the user so.
+// The laser print of a run sheet just saved on a run sheet entry screen.
+// The laser run sheet print window installs it; a build without that window
+// has none, and the save tells the user so.
 
 #include "platform/db/value.h"
 
@@ -16,7 +16,11 @@ class Application;
 
 namespace despatchly::runsheet {
 
-struct ScannerLaserPrint {
+// The layout of the run sheet's type.
+enum class LaserLayout { Scanner, Party };
+
+struct SavedRunsheetPrint {
+    LaserLayout layout = LaserLayout::Scanner;
     db::DateTime runsheetDate;
     std::int64_t runsheetNo = 0;
     std::string areaName;
@@ -29,10 +33,16 @@ struct ScannerLaserPrint {
 // settings (no set-up window first). The save has already given the lines
 // print status 1, so this is their first print all the same. Errors are
 // thrown to the caller.
-using ScannerLaserPrinter = std::function<void(ui::Application& app, const ScannerLaserPrint& print)>;
+using SavedRunsheetPrinter = std::function<void(ui::Application& app, const SavedRunsheetPrint& print)>;
 
 // Installs the print (an empty function removes it).
-void SetScannerLaserPrinter(ScannerLaserPrinter printer);
-const ScannerLaserPrinter& InstalledScannerLaserPrinter();
+void SetSavedRunsheetPrinter(SavedRunsheetPrinter printer);
+const SavedRunsheetPrinter& InstalledSavedRunsheetPrinter();
+
+// Prints a run sheet just saved. The run sheet stays saved whatever happens
+// here: a build without the print, or a print that fails, is told in a
+// message box titled `title`, and the run sheet can be printed again from the
+// laser run sheet print screen.
+void PrintSavedRunsheet(ui::Application& app, const SavedRunsheetPrint& print, const std::string& title);
 
 } // namespace despatchly::runsheet

@@ -14,12 +14,6 @@ namespace despatchly::runsheet {
 
 using namespace common;
 
-namespace {
-
-constexpr const char* kPrintNotAvailable = "The laser run sheet print is not available in this build.";
-
-} // namespace
-
 void frmScannerRunSheet::SaveAndPrintRunsheet() {
     const db::DateTime date = shell::GetServerDate().dateOnly();
     ScannerSaveRequest request;
@@ -58,28 +52,15 @@ void frmScannerRunSheet::SaveAndPrintRunsheet() {
     Focus(cmdNew);
 }
 
-// The run sheet is saved whatever happens here; a print that fails can be
-// repeated from the laser run sheet print screen.
 void frmScannerRunSheet::PrintSaved(std::int64_t number, const db::DateTime& date, const std::string& created) {
-    const ScannerLaserPrinter& printer = InstalledScannerLaserPrinter();
-    if (!printer) {
-        Say(kPrintNotAvailable);
-        return;
-    }
-    ScannerLaserPrint print;
+    SavedRunsheetPrint print;
     print.runsheetDate = date;
     print.runsheetNo = number;
     print.areaName = TrimBlanks(lblAreaNameValue.caption());
     print.staff = TrimBlanks(txtStaffCode.text());
     print.createdText = created;
     print.vehicleType = TrimBlanks(cboVehicleType.text());
-    try {
-        printer(app(), print);
-    } catch (const std::exception& error) {
-        app().msgBox("Run sheet No. " + std::to_string(number) + " was saved, but it could not be printed: " +
-                         error.what() + "\nPrint it from the laser run sheet print screen.",
-                     ui::MsgIcon::Exclamation, gCompanyName);
-    }
+    PrintSavedRunsheet(app(), print, gCompanyName);
 }
 
 } // namespace despatchly::runsheet

@@ -1,5 +1,6 @@
 #include "runsheet/entry/scanner_runsheet_screens.h"
 
+#include "runsheet/entry/frm_scanner_party.h"
 #include "runsheet/entry/frm_scanner_runsheet.h"
 #include "shell/screen_registry.h"
 
@@ -8,6 +9,9 @@ namespace despatchly::runsheet {
 void RegisterRunsheetEntryScreens() {
     shell::ScreenRegistry::Register("frmScannerRunSheet", [](shell::ScreenContext& context) {
         return std::make_unique<frmScannerRunSheet>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmScannerParty", [](shell::ScreenContext& context) {
+        return std::make_unique<frmScannerParty>(context.app, context.programFolder);
     });
 }
 

@@ -12,12 +12,16 @@ namespace {
 
 constexpr const char* kFormName = "frmRunsheetNewPrint";
 
-void printSavedScannerRunsheet(ui::Application& app, const ScannerLaserPrint& saved) {
+void printSavedScannerRunsheet(ui::Application& app, const SavedRunsheetPrint& saved) {
     auto* window = dynamic_cast<frmRunsheetNewPrint*>(shell::Screens::Of(app).load(kFormName));
     if (!window) throw std::logic_error("The laser run sheet print screen is not registered");
     window->Preview_Status(false);
-    window->RunReport_Print_Scanner_LASER({saved.runsheetDate, saved.runsheetNo, saved.areaName, saved.staff,
-                                           saved.createdText, saved.vehicleType});
+    const LaserRunsheet runsheet{saved.runsheetDate, saved.runsheetNo, saved.areaName,
+                                 saved.staff,        saved.createdText, saved.vehicleType};
+    if (saved.layout == LaserLayout::Party)
+        window->RunReport_Party_Print_Laser(runsheet);
+    else
+        window->RunReport_Print_Scanner_LASER(runsheet);
 }
 
 } // namespace
@@ -26,7 +30,7 @@ void RegisterLaserPrintScreens() {
     shell::ScreenRegistry::Register(kFormName, [](shell::ScreenContext& context) {
         return std::make_unique<frmRunsheetNewPrint>(context.app, context.printers);
     });
-    SetScannerLaserPrinter(printSavedScannerRunsheet);
+    SetSavedRunsheetPrinter(printSavedScannerRunsheet);
 }
 
 } // namespace despatchly::runsheet

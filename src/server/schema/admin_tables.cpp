@@ -106,6 +106,22 @@ void declareAdminTables(Catalog& catalog) {
                       {textColumn("MonthDatabase", 20).required(), textColumn("GstStatus", 10).required()},
                       {"MonthDatabase"},
                       {}});
+
+    // The cash-on-delivery consignments to be delivered through the
+    // station, loaded from outside; no screen writes them. A code may stand
+    // in more than one row, so it is an index, not a key.
+    Table cod{"TBL_PRO_COD_MASTER",
+              kAdmin,
+              {identityColumn("CodRowId"), textColumn("CONSIGNMENT_NO", 20).required(), dateColumn("TRAN_DATE"),
+               dateColumn("BOOKING_DATE"), textColumn("DESTINATION", 50), textColumn("CONSIGNEE_NAME", 60),
+               textColumn("CONSIGNEE_ADDRESS1", 100), textColumn("CONSIGNEE_ADDRESS2", 100),
+               textColumn("CONSIGNEE_PINCODE", 10), textColumn("CONSIGNEE_PHONE", 20),
+               decimalColumn("CONS_VALUE", 12, 2), decimalColumn("ACT_WEIGHT", 12, 3), textColumn("Pickup_Loc", 50),
+               textColumn("Pickup_Id", 20)},
+              {},
+              {}};
+    cod.indexes = {{"CONSIGNMENT_NO"}, {"TRAN_DATE"}};
+    catalog.add(std::move(cod));
 }
 
 } // namespace despatchly::server

@@ -118,8 +118,8 @@ TEST_F(ScannerRunsheetTest, FiveScansSavedUnderTheNextNumberOfTheRange) {
 }
 
 TEST_F(ScannerRunsheetTest, TheNextRunsheetTakesTheNextNumberAndTheLaserPrintWhenAsked) {
-    std::vector<runsheet::ScannerLaserPrint> printed;
-    runsheet::SetScannerLaserPrinter([&](ui::Application&, const runsheet::ScannerLaserPrint& p) {
+    std::vector<runsheet::SavedRunsheetPrint> printed;
+    runsheet::SetSavedRunsheetPrinter([&](ui::Application&, const runsheet::SavedRunsheetPrint& p) {
         printed.push_back(p);
     });
     Open();
@@ -129,7 +129,7 @@ TEST_F(ScannerRunsheetTest, TheNextRunsheetTakesTheNextNumberAndTheLaserPrintWhe
     StartRunsheet("AR3", "SOMU");
     Scan("ZNP1000002");
     Save("9876543210", MsgResult::Yes);
-    runsheet::SetScannerLaserPrinter({});
+    runsheet::SetSavedRunsheetPrinter({});
 
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_EQ(printed[0].runsheetNo, kFirstRunsheetNo);

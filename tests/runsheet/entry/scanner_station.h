@@ -4,22 +4,15 @@
 // branch's areas, the delivery types, the vehicle types and a run sheet
 // number range, and the login of one PC.
 
-#include "platform/ui/application.h"
-#include "platform/ui/headless/driver.h"
+#include "entry_station.h"
 #include "runsheet/entry/frm_scanner_runsheet.h"
-#include "support/test_database.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 namespace despatchly::testing {
 
-inline constexpr int kFirstRunsheetNo = 5001;
-inline constexpr int kLastRunsheetNo = 5999;
-
-class ScannerRunsheetTest : public ::testing::Test {
+class ScannerRunsheetTest : public EntryStationTest {
 public:
     void SetUp() override;
     void TearDown() override;
@@ -37,10 +30,6 @@ public:
     // print question answered.
     void Save(const std::string& mobile, ui::MsgResult print);
 
-    // The server's working day.
-    db::DateTime Today() const;
-    long long Count(const std::string& sql, const db::Params& params = {});
-    void Month(const std::string& sql, const db::Params& params = {});
     // A line of any PC, as stored by a scanner screen (RunsheetNo 0 while
     // pending).
     void AddLine(const std::string& machine, const std::string& origin, long long number, const db::DateTime& date,
@@ -48,10 +37,6 @@ public:
 
     runsheet::frmScannerRunSheet& screen() { return *screen_; }
     std::string Status() { return screen().lblMessage.caption(); }
-
-    TestStation station;
-    ui::Application app{"Despatchly"};
-    ui::headless::Driver driver{app, [](const std::string& failure) { ADD_FAILURE() << failure; }};
 
 private:
     std::unique_ptr<runsheet::frmScannerRunSheet> screen_;

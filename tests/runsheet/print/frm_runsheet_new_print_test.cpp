@@ -22,7 +22,7 @@ protected:
     }
     ~RunsheetNewPrintTest() override {
         shell::ScreenRegistry::Unregister("frmRunsheetNewPrint");
-        SetScannerLaserPrinter({});
+        SetSavedRunsheetPrinter({});
     }
 
     frmRunsheetNewPrint& open() {
@@ -132,9 +132,9 @@ TEST_F(RunsheetNewPrintTest, TheScannerScreensPrintAfterASaveGoesStraightToThePr
     saveRunsheet(7, RunDate(), "Scanner", LaserStation::lines(3, "ZNP", 5001));
     // A set-up cancelled in an earlier job does not hold this one back.
     printing::gPrintSetupCancelled() = true;
-    const ScannerLaserPrinter& print = InstalledScannerLaserPrinter();
+    const SavedRunsheetPrinter& print = InstalledSavedRunsheetPrinter();
     ASSERT_TRUE(print);
-    print(app, {RunDate(), 7, "ANNA NAGAR", "ST01", "2025-01-14 17:30:00", "BIKE"});
+    print(app, {LaserLayout::Scanner, RunDate(), 7, "ANNA NAGAR", "ST01", "2025-01-14 17:30:00", "BIKE"});
     ASSERT_EQ(laser->jobs().size(), 1u);
     EXPECT_EQ(stored(7, RunDate())[2].barRsNo, 701);
     // The window stays loaded, hidden.

@@ -1,0 +1,608 @@
+// The scanner party run sheet screen: its controls, its opening, the header
+// and party fields with their look-ups and lists, the contact frame and
+// leaving the entry.
+
+#include "runsheet/entry/frm_scanner_party.h"
+
+#include "common/decimal_fields.h"
+#include "common/focus_colors.h"
+#include "common/key_filters.h"
+#include "common/shared_state.h"
+#include "platform/ui/date_format.h"
+#include "runsheet/entry/box_values.h"
+#include "runsheet/entry/entry_lists.h"
+#include "runsheet/entry/party_lines.h"
+#include "runsheet/entry/screen_guard.h"
+#include "shell/server_values.h"
+
+namespace despatchly::runsheet {
+
+using namespace common;
+using ui::ascii::Back;
+using ui::ascii::Escape;
+using ui::ascii::Return;
+
+namespace {
+
+constexpr const char* kBackgroundPicture = "backScreen.jpg";
+constexpr const char* kTitle = "Delivery RunSheet Entry";
+
+bool isControlKey(int key) { return key == Back || key == Return || key == Escape; }
+
+// Any key, letters in capitals.
+void Capitalise(int& key) {
+    if (key >= 'a' && key <= 'z')
+        key -= 'a' - 'A';
+}
+
+// Codes: capitals, the characters from "A" to "z" and blank; no digits.
+void FilterCodeBoxKey(int& key) {
+    Capitalise(key);
+    if (!((key >= 'A' && key <= 'z') || key == ' ' || isControlKey(key)))
+        key = 0;
+}
+
+// The consignee's mobile number: digits and blank.
+void FilterMobileKey(int& key) {
+    if (!((key >= '0' && key <= '9') || key == ' ' || isControlKey(key)))
+        key = 0;
+}
+
+// Names: capitals, the characters from "A" to "z", ",", ".", "&", "'" and
+// blank.
+void FilterConsigneeKey(int& key, const ui::TextBox& box) {
+    Capitalise(key);
+    if (!((key >= 'A' && key <= 'z') || key == ',' || key == '.' || key == '&' || key == '\'' || key == ' ' ||
+          isControlKey(key)))
+        key = 0;
+    BlockSecondApostrophe(key, box);
+}
+
+// The contact's number: no letters, blank, ".", "/" or "'".
+void FilterContactNumberKey(int& key) {
+    if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == ' ' || key == '.' || key == '/' ||
+        key == '\'')
+        key = 0;
+}
+
+} // namespace
+
+frmScannerParty::frmScannerParty(ui::Application& app, std::filesystem::path programFolder)
+    : Form(app, "frmScannerParty"),
+      lblTitle(add<ui::Label>("lblTitle")),
+      cboDeliveryType(add<ui::ComboBox>("cboDeliveryType")),
+      dtpRunSheetDate(add<ui::DatePicker>("dtpRunSheetDate")),
+      lblRunSheetDateValue(add<ui::Label>("lblRunSheetDateValue")),
+      lblRunSheetNoValue(add<ui::Label>("lblRunSheetNoValue")),
+      txtRSNo(add<ui::TextBox>("txtRSNo")),
+      txtAreaCode(add<ui::TextBox>("txtAreaCode")),
+      lblAreaNameValue(add<ui::Label>("lblAreaNameValue")),
+      lstAreaCode(add<ui::ListBox>("lstAreaCode")),
+      txtStaffCode(add<ui::TextBox>("txtStaffCode")),
+      txtPartyCode(add<ui::TextBox>("txtPartyCode")),
+      lstPartyCode(add<ui::ListBox>("lstPartyCode")),
+      txtMobileNo(add<ui::TextBox>("txtMobileNo")),
+      txtConsigneeName(add<ui::TextBox>("txtConsigneeName")),
+      txtAddress2(add<ui::TextBox>("txtAddress2")),
+      txtAddress3(add<ui::TextBox>("txtAddress3")),
+      txtPieces(add<ui::TextBox>("txtPieces")),
+      txtWeight(add<ui::TextBox>("txtWeight")),
+      cboVehicleType(add<ui::ComboBox>("cboVehicleType")),
+      txtCODAmount(add<ui::TextBox>("txtCODAmount")),
+      txtConsignmentNo(add<ui::TextBox>("txtConsignmentNo")),
+      lblKeyValueStatus(add<ui::Label>("lblKeyValueStatus")),
+      lblF1(add<ui::Label>("lblF1")),
+      lblNoOfDocumentsValue(add<ui::Label>("lblNoOfDocumentsValue")),
+      cmdNew(add<ui::CommandButton>("cmdNew")),
+      cmdReturn(add<ui::CommandButton>("cmdReturn")),
+      lblMessage(add<ui::Label>("lblMessage")),
+      msgGrid(add<ui::FlexGrid>("msgGrid")),
+      fraContact(add<ui::Frame>("fraContact")),
+      txtContact(add<ui::TextBox>("txtContact")),
+      txtMobile(add<ui::TextBox>("txtMobile")),
+      lstStaffCode(add<ui::ListBox>("lstStaffCode")),
+      programFolder_(std::move(programFolder)),
+      editor_(*this, txtConsignmentNo, [this] { EditorClosed(); }) {
+    setCaption("The Tarvolan - Delivery Run Sheet Entry Form");
+    AddCaptions();
+    WireEvents();
+    WireHeaderKeys();
+    WireLineKeys();
+    WireContactKeys();
+}
+
+void frmScannerParty::AddCaptions() {
+    lblTitle.setCaption(kTitle);
+    const std::pair<const char*, const char*> labels[] = {
+        {"lblDeliveryType", "Delivery Type"},   {"lblRunSheetDate", "RunSheet Date:"},
+        {"lblRunSheetNo", "Run Sheet No:"},     {"lblRSNo", "Barcode DRS No"},
+        {"lblRSNoHint", "F3 - Selection"},      {"lblAreaCode", "Area Code  :"},
+        {"lblAreaName", "Area Name  :"},        {"lblStaffCode", "Staff Name  :"},
+        {"lblPartyCode", "PartyCode :"},        {"lblMobileNo", "Cust Mobile No."},
+        {"lblConsigneeName", "Consignee Name :"}, {"lblAddress", "Address :"},
+        {"lblPieces", "Pieces"},                {"lblWeight", "Weight"},
+        {"lblVehicleType", "Vehicle Type"},     {"lblCODAmount", "COD Amount"},
+        {"lblConsignmentNo", "Consignment No :"}, {"lblNoOfDocuments", "No. Of Documents"},
+        {"lblEdit", "F2 - Edit"},               {"lblSave", "F6 - Save && Print"}};
+    for (const auto& [name, caption] : labels)
+        add<ui::Label>(name).setCaption(caption);
+    lblKeyValueStatus.setCaption("F3 - Change Delvy Type");
+    lblF1.setCaption("F1 - Change Party");
+    for (auto [name, caption] : {std::pair{"lblContact", "Contact Name"}, std::pair{"lblMobile", "Mobile No."}}) {
+        ui::Label& label = add<ui::Label>(name);
+        label.setCaption(caption);
+        label.setContainer(&fraContact);
+    }
+    txtContact.setContainer(&fraContact);
+    txtMobile.setContainer(&fraContact);
+
+    dtpRunSheetDate.setFormat(ui::DateFormat::Custom);
+    dtpRunSheetDate.setCustomFormat("dd-MMM-yyyy");
+    for (ui::ListBox* list : {&lstAreaCode, &lstPartyCode, &lstStaffCode})
+        list->setFontName("Courier New");
+    cboVehicleType.setStyle(ui::ComboStyle::DropDownList);
+    cboDeliveryType.setStyle(ui::ComboStyle::DropDownList);
+    const std::pair<ui::TextBox*, int> widths[] = {
+        {&txtRSNo, 20},          {&txtAreaCode, 10}, {&txtStaffCode, 30}, {&txtPartyCode, 10},
+        {&txtMobileNo, 10},      {&txtConsigneeName, 30}, {&txtAddress2, 30}, {&txtAddress3, 30},
+        {&txtConsignmentNo, 20}, {&txtMobile, 10}};
+    for (auto [box, width] : widths)
+        box->setMaxLength(width);
+    cmdNew.setCaption("&New R.Sheet");
+    cmdReturn.setCaption("E&xit");
+}
+
+void frmScannerParty::WireEvents() {
+    onLoad = Guarded(app(), [this] { Opening(); });
+    onActivate = [this] {
+        if (focusNewOnShow_) {
+            focusNewOnShow_ = false;
+            Focus(cmdNew);
+        }
+    };
+    cmdNew.onClick = Guarded(app(), [this] { NewRunsheet(); });
+    cmdReturn.onClick = [this] { unload(); };
+
+    for (ui::TextBox* box : {&txtAreaCode, &txtStaffCode, &txtPartyCode, &txtMobileNo, &txtConsigneeName, &txtAddress2,
+                             &txtAddress3, &txtContact, &txtMobile}) {
+        box->onGotFocus = [box] { HighlightText(*box); };
+        box->onLostFocus = [box] { UnhighlightText(*box); };
+    }
+    const std::pair<ui::TextBox*, int> decimalBoxes[] = {{&txtPieces, 0}, {&txtWeight, 3}, {&txtCODAmount, 2}};
+    for (auto [box, decimals] : decimalBoxes) {
+        box->onGotFocus = [box, decimals] {
+            HighlightText(*box);
+            FocusDecimalField(*box, decimals);
+        };
+        box->onLostFocus = [box, decimals] {
+            UnhighlightText(*box);
+            FormatDecimalField(*box, decimals);
+        };
+    }
+    txtConsignmentNo.onGotFocus = [this] {
+        HighlightText(txtConsignmentNo);
+        lblKeyValueStatus.setVisible(true);
+    };
+    txtConsignmentNo.onLostFocus = [this] {
+        UnhighlightText(txtConsignmentNo);
+        lblKeyValueStatus.setVisible(false);
+    };
+    txtConsignmentNo.onKeyPress = [this](int& key) {
+        Capitalise(key);
+        if (key == ' ')
+            key = 0;
+        if (key == Return) {
+            key = 0;
+            RunGuarded(app(), [this] { ConsignmentEntered(); });
+        }
+    };
+    txtConsignmentNo.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { ConsignmentKeyDown(key); }); };
+}
+
+// Enter moves on through the header and the party; Up goes back; Esc
+// leaves the entry where it says so (emptying the box first in some boxes).
+void frmScannerParty::WireHeaderKeys() {
+    enum class OnEsc { Nothing, Leave, EmptyAndLeave };
+    auto keys = [this](ui::TextBox& box, std::function<void(int&)> filter, std::function<void()> enter, OnEsc esc) {
+        box.onKeyPress = [this, &box, filter, enter, esc](int& key) {
+            if (key == Escape) {
+                key = 0;
+                if (esc == OnEsc::EmptyAndLeave)
+                    box.setText("");
+                if (esc != OnEsc::Nothing)
+                    LeaveEntry();
+                return;
+            }
+            if (key == Return) {
+                key = 0;
+                RunGuarded(app(), enter);
+                return;
+            }
+            if (filter)
+                filter(key);
+        };
+    };
+    auto up = [this](ui::TextBox& box, ui::Control& target, std::function<void()> also = {}) {
+        box.onKeyDown = [this, &target, also](int& key, int) {
+            if (key != ui::key::Up)
+                return;
+            if (also)
+                also();
+            Focus(target);
+        };
+    };
+
+    keys(txtAreaCode, FilterCodeBoxKey, [this] { AreaEntered(); }, OnEsc::EmptyAndLeave);
+    txtAreaCode.onKeyDown = [this](int& key, int) {
+        if (key == ui::key::F3)
+            RunGuarded(app(), [this] { ShowAreaList(); });
+    };
+    keys(txtStaffCode, Capitalise, [this] { StaffEntered(); }, OnEsc::EmptyAndLeave);
+    keys(txtPartyCode, FilterCodeBoxKey, [this] { PartyEntered(); }, OnEsc::Nothing);
+    txtPartyCode.onKeyDown = [this](int& key, int) {
+        if (key == ui::key::F3)
+            RunGuarded(app(), [this] { ShowPartyList(); });
+        else if (key == ui::key::Up)
+            Focus(txtConsignmentNo);
+    };
+    keys(txtMobileNo, FilterMobileKey, [this] { MobileEntered(); }, OnEsc::Leave);
+    keys(txtConsigneeName, [this](int& key) { FilterConsigneeKey(key, txtConsigneeName); },
+         [this] { ConsigneeEntered(); }, OnEsc::Nothing);
+    up(txtConsigneeName, txtMobileNo, [this] { blnCreateParty = false; });
+    keys(txtAddress2, Capitalise, [this] { Focus(txtAddress3); }, OnEsc::Nothing);
+    up(txtAddress2, txtConsigneeName);
+    keys(txtAddress3, Capitalise,
+         [this] {
+             txtWeight.setText(Fixed(gDefaultWeight, 3));
+             txtConsignmentNo.setText("");
+             Focus(txtConsignmentNo);
+         },
+         OnEsc::Nothing);
+    up(txtAddress3, txtAddress2);
+
+    auto pickList = [this](ui::ListBox& list, ui::TextBox& back, std::function<void()> picked) {
+        list.onKeyPress = [this, &list, &back, picked](int& key) {
+            if (key == Return) {
+                key = 0;
+                RunGuarded(app(), picked);
+            } else if (key == Escape) {
+                key = 0;
+                list.setVisible(false);
+                Focus(back);
+            }
+        };
+    };
+    pickList(lstAreaCode, txtAreaCode, [this] { AreaPicked(); });
+    pickList(lstPartyCode, txtPartyCode, [this] { PartyPicked(); });
+
+    cboDeliveryType.onKeyPress = [this](int& key) {
+        if (key == Return) {
+            key = 0;
+            DeliveryTypeEntered();
+        } else if (key == Escape) {
+            key = 0;
+            unload();
+        }
+    };
+    cboVehicleType.onKeyPress = [this](int& key) {
+        if (key == Escape) {
+            key = 0;
+            LeaveEntry();
+        } else if (key == Return) {
+            key = 0;
+            if (TrimBlanks(cboVehicleType.text()).empty())
+                Say("Select Vehicle Type");
+            else
+                Focus(txtConsignmentNo);
+        }
+    };
+}
+
+// The weight, COD amount and pieces boxes between the scans.
+void frmScannerParty::WireLineKeys() {
+    struct LineBox {
+        ui::TextBox* box;
+        int decimals;
+        ui::Control* up;
+        ui::TextBox* emptiedOnEsc;
+        std::function<void()> enter;
+    };
+    const LineBox boxes[] = {
+        {&txtWeight, 3, &txtAddress2, &txtWeight, [this] { Focus(cboVehicleType); }},
+        {&txtCODAmount, 2, &txtWeight, &txtCODAmount, [this] { Focus(txtConsignmentNo); }},
+        {&txtPieces, 0, nullptr, &txtWeight,
+         [this] {
+             txtWeight.setText(Fixed(gDefaultWeight, 3));
+             Focus(txtWeight);
+         }},
+    };
+    for (const LineBox& line : boxes) {
+        line.box->onKeyPress = [this, line](int& key) {
+            if (key == Escape) {
+                key = 0;
+                line.emptiedOnEsc->setText("");
+                LeaveEntry();
+            } else if (key == Return) {
+                key = 0;
+                if (BoxNumber(line.box->text()) != 0)
+                    line.enter();
+            } else {
+                FilterDecimalKey(key, *line.box, line.decimals);
+            }
+        };
+        if (line.up)
+            line.box->onKeyDown = [this, target = line.up](int& key, int) {
+                if (key == ui::key::Up)
+                    Focus(*target);
+            };
+    }
+}
+
+void frmScannerParty::WireContactKeys() {
+    txtContact.onKeyPress = [this](int& key) {
+        if (key == Return) {
+            key = 0;
+            ContactNameEntered();
+        } else if (key == Escape) {
+            key = 0;
+        } else {
+            Capitalise(key);
+        }
+    };
+    txtMobile.onKeyPress = [this](int& key) {
+        if (key == Return) {
+            key = 0;
+            RunGuarded(app(), [this] { ContactNumberEntered(); });
+        } else if (key == Escape) {
+            key = 0;
+        } else {
+            FilterContactNumberKey(key);
+        }
+    };
+}
+
+void frmScannerParty::Opening() {
+    const std::filesystem::path picture = programFolder_ / kBackgroundPicture;
+    if (!programFolder_.empty() && std::filesystem::exists(picture)) {
+        // A picture that cannot be read leaves the plain background.
+        try {
+            loadPicture(picture.string());
+        } catch (const ui::UiError&) {
+        }
+    }
+    msgGrid.setVisible(false);
+    ShowRunsheetDate(shell::GetServerDate());
+    strResumedConsignee.clear();
+    strLastConsignee.clear();
+    lblAreaNameValue.setCaption("");
+    lblRunSheetNoValue.setCaption("");
+    blnGridRebuilt = false;
+    for (ui::Control* hidden : std::initializer_list<ui::Control*>{
+             &editor_.fraRunsheet, &editor_.fraDelete, &fraContact, &lstAreaCode, &lstPartyCode, &lstStaffCode,
+             &lblKeyValueStatus})
+        hidden->setVisible(false);
+    // The entry boxes wait for New R.Sheet; the boxes of the hidden frames
+    // stay enabled.
+    for (const auto& control : controls())
+        if (control->kind() == ui::ControlKind::TextBox && control->container() == nullptr)
+            control->setEnabled(false);
+    LoadVehicleTypes(app(), cboVehicleType);
+    cboVehicleType.setEnabled(false);
+    focusNewOnShow_ = true;
+}
+
+void frmScannerParty::ShowRunsheetDate(const db::DateTime& date) {
+    runsheetDate_ = date.dateOnly();
+    dtpRunSheetDate.setValue(ToLocal(runsheetDate_));
+    lblRunSheetDateValue.setCaption(ui::formatDateTime(ToLocal(runsheetDate_), "dd-MMM-yyyy"));
+}
+
+void frmScannerParty::RunSheetControlsClear() {
+    txtAreaCode.setText("");
+    txtStaffCode.setText("");
+    lblAreaNameValue.setCaption("");
+    lblRunSheetNoValue.setCaption("");
+    lblNoOfDocumentsValue.setCaption("");
+    intDocumentCount = 0;
+}
+
+void frmScannerParty::EachDocumentControlClear() {
+    for (ui::TextBox* box : {&txtAddress2, &txtAddress3, &txtConsignmentNo, &txtConsigneeName, &txtMobile})
+        box->setText("");
+}
+
+void frmScannerParty::EnableControls(bool blnFlag) {
+    for (const auto& control : controls())
+        if (control->kind() == ui::ControlKind::TextBox)
+            control->setEnabled(blnFlag);
+    cboVehicleType.setEnabled(blnFlag);
+}
+
+void frmScannerParty::ShowAreaList() {
+    lstAreaCode.setVisible(true);
+    if (FillAreaList(lstAreaCode, gUserBranchCode, AreaOrder::ByName) == 0) {
+        app().msgBox("There is No Area Code Exists!", ui::MsgIcon::Information, "Area Master");
+        lstAreaCode.setVisible(false);
+        cmdNew.setEnabled(true);
+        Focus(cmdNew);
+        unload();
+        return;
+    }
+    lstAreaCode.setEnabled(true);
+    Focus(lstAreaCode);
+}
+
+void frmScannerParty::AreaEntered() {
+    const std::string typed = TrimBlanks(txtAreaCode.text());
+    if (typed.empty()) {
+        ShowAreaList();
+        return;
+    }
+    const std::optional<EntryArea> area = FindEntryArea(typed, gUserBranchCode);
+    if (!area) {
+        Say("Area Code does not exists , For verification press F3 to View Codes", gCompanyName);
+        txtAreaCode.setText("");
+        lblAreaNameValue.setCaption("");
+        return;
+    }
+    txtAreaCode.setText(area->code);
+    lblAreaNameValue.setCaption(area->name);
+    Focus(txtStaffCode);
+}
+
+void frmScannerParty::AreaPicked() {
+    const std::string item = lstAreaCode.text();
+    lstAreaCode.setVisible(false);
+    lblAreaNameValue.setCaption(PickedName(item));
+    txtAreaCode.setText(PickedCode(item));
+    Focus(txtStaffCode);
+}
+
+void frmScannerParty::StaffEntered() {
+    if (TrimBlanks(txtStaffCode.text()).empty()) {
+        Say("Enter Staff Name");
+        return;
+    }
+    // An ordinary party run sheet asks for the party; a COD one takes the
+    // consignee from the COD master at each scan.
+    if (gPartyType == "Normal")
+        Focus(txtPartyCode);
+    else if (gPartyType == "COD")
+        Focus(txtConsignmentNo);
+}
+
+void frmScannerParty::PartyEntered() {
+    const std::string typed = TrimBlanks(txtPartyCode.text());
+    if (typed.empty()) {
+        Focus(txtMobileNo);
+        return;
+    }
+    if (const std::optional<Party> party = FindBranchParty(*gMainConnection, typed, gUserBranchCode)) {
+        txtConsigneeName.setText(party->name);
+        txtAddress2.setText(party->address1);
+        txtAddress3.setText(party->address2);
+        txtMobileNo.setText(party->mobile);
+        Focus(txtMobileNo);
+        return;
+    }
+    if (app().msgBox("Do You want to Create Party", ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2) !=
+        ui::MsgResult::Yes) {
+        txtPartyCode.setText("");
+        blnCreateParty = false;
+        return;
+    }
+    blnCreateParty = true;
+    Focus(txtMobileNo);
+}
+
+void frmScannerParty::ShowPartyList() {
+    lstPartyCode.setVisible(true);
+    lstPartyCode.setEnabled(true);
+    if (FillPartyList(*gMainConnection, lstPartyCode, gUserBranchCode) == 0) {
+        app().msgBox("There is No Party Code Exists!", ui::MsgIcon::Information, "Party Master");
+        lstPartyCode.setVisible(false);
+        txtPartyCode.setText("");
+        Focus(txtPartyCode);
+        return;
+    }
+    Focus(lstPartyCode);
+}
+
+void frmScannerParty::PartyPicked() {
+    const std::string item = lstPartyCode.text();
+    lstPartyCode.setVisible(false);
+    txtPartyCode.setText(PickedCode(item));
+    txtConsigneeName.setText(PickedName(item));
+    const std::optional<Party> party = FindParty(*gMainConnection, PickedCode(item));
+    txtAddress2.setText(party ? party->address1 : "");
+    txtAddress3.setText(party ? party->address2 : "");
+    txtMobileNo.setText(party ? party->mobile : "");
+    Focus(txtConsigneeName);
+}
+
+void frmScannerParty::MobileEntered() {
+    const std::string mobile = TrimBlanks(txtMobileNo.text());
+    if (BoxNumber(mobile) != 0 && !mobile.empty() && txtMobileNo.text().size() < kMobileDigits) {
+        Say("Enter Correct 10 digit Mobile No");
+        return;
+    }
+    Focus(txtConsigneeName);
+}
+
+void frmScannerParty::ConsigneeEntered() {
+    const std::string name = TrimBlanks(txtConsigneeName.text());
+    if (name.empty()) {
+        Say("Consignee Name should not be blank", gCompanyName);
+        txtConsigneeName.setText("");
+        return;
+    }
+    if (intDocumentCount == 0)
+        strLastConsignee = name;
+    txtAddress2.setEnabled(true);
+    Focus(txtAddress2);
+}
+
+// Pending lines stay in the database; the next New R.Sheet offers them.
+void frmScannerParty::LeaveEntry() {
+    EnableControls(false);
+    cmdNew.setEnabled(true);
+    Focus(cmdNew);
+}
+
+void frmScannerParty::DeliveryTypeEntered() {
+    if (TrimBlanks(cboDeliveryType.text()).empty()) {
+        Say("Select Delivery Type");
+        return;
+    }
+    cboDeliveryType.setEnabled(false);
+    Focus(txtAreaCode);
+}
+
+void frmScannerParty::StartContact() {
+    txtContact.setText("");
+    txtMobile.setText("");
+    strContactName.clear();
+    strContactNo.clear();
+    fraContact.setEnabled(true);
+    fraContact.setVisible(true);
+    txtContact.setText(TrimBlanks(txtStaffCode.text()));
+    Focus(txtContact);
+}
+
+void frmScannerParty::ContactNameEntered() {
+    const std::string name = TrimBlanks(txtContact.text());
+    if (name.empty()) {
+        Say("Enter Contact Name");
+        txtContact.setText("");
+        return;
+    }
+    strContactName = name;
+    Focus(txtMobile);
+}
+
+void frmScannerParty::ContactNumberEntered() {
+    const ContactNumber number = CheckContactNumber(txtMobile.text());
+    if (!number.message.empty()) {
+        Say(number.message);
+        if (number.emptyBox)
+            txtMobile.setText("");
+        return;
+    }
+    strContactNo = number.digits;
+    fraContact.setVisible(false);
+    SavePartyRunsheet();
+}
+
+PendingOwner frmScannerParty::Owner() const { return {gMachineId, gRunsheetMode, runsheetDate_}; }
+
+void frmScannerParty::Say(const std::string& prompt, const std::string& title) {
+    app().msgBox(prompt, ui::MsgIcon::Information, title);
+}
+
+// A focus move the entry makes lands only where the operator could put it.
+void frmScannerParty::Focus(ui::Control& control) {
+    if (control.canFocusNow())
+        control.setFocus();
+}
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,65 @@
+#include "entry_station.h"
+
+#include "common/shared_state.h"
+#include "shell/server_values.h"
+
+namespace despatchly::testing {
+
+using common::gMainConnection;
+
+void SeedEntryMasters(db::Connection& month, db::Connection& admin) {
+    const char* areas[][4] = {{"AR1", "MG ROAD", "1", "1"}, {"AR3", "FORT", "3", "1"}, {"AR2", "HUB", "2", "1"},
+                              {"AR9", "OLD TOWN", "1", "0"}, {"AR5", "CAMP", "5", "1"}};
+    for (const auto& a : areas)
+        month.execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID, ActiveStatus) "
+                      "VALUES (?, ?, 'ZNP', ?, ?)",
+                      {a[0], a[1], std::stoi(a[2]), std::stoi(a[3])});
+    month.execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID, ActiveStatus) "
+                  "VALUES ('BL1', 'BRIGADE', 'BLR', 1, 1)");
+    month.execute("INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName, DISP_RS_STATUS, Sorting_Order) VALUES "
+                  "('TD', 'TO BE DELIVERED', 1, 1), ('NC', 'NO CONTACT', 1, 2), ('DE', 'DELIVERED', 0, 3)");
+    month.execute("INSERT INTO Run_Vehicle_Type_Master (Vehicle_Type, Active_Status) VALUES ('BIKE', 1), "
+                  "('VAN', 1), ('CART', 0)");
+    month.execute("INSERT INTO Run_PartyMaster (PartyCode, PartyName, Address1, Address2, MobileNo, BranchCode) "
+                  "VALUES ('PA', 'ACME TRADERS', '4 MILL ROAD', 'ZENPUR', '9845012345', 'ZNP'), "
+                  "('PB', 'BHARAT STORES', '9 TANK STREET', NULL, NULL, 'ZNP'), "
+                  "('BA', 'BLR MART', '1 MG ROAD', 'BENGALURU', '9000000001', 'BLR')");
+    admin.execute("INSERT INTO RunsheetNoMaster (RunsheetStartNo, RunsheetEndno) VALUES (?, ?)",
+                  {kFirstRunsheetNo, kLastRunsheetNo});
+    admin.execute("INSERT INTO TBL_PRO_COD_MASTER (CONSIGNMENT_NO, CONSIGNEE_NAME, CONSIGNEE_ADDRESS1, "
+                  "CONSIGNEE_ADDRESS2, CONSIGNEE_PHONE, CONS_VALUE, ACT_WEIGHT) VALUES "
+                  "('COD1234567890', 'RAVI', '1 MAIN ST', 'CHENNAI', '9123456789', 1500, 0.5), "
+                  "('COD1234567891', 'LATHA', '2 NEW ST', NULL, '9123400000', 820.5, 1.25)");
+}
+
+void LogInEntryOperator(const TestStation& station) {
+    common::ResetSharedState();
+    gMainConnection = station.openMonth();
+    common::gAdminConnection = station.openAdmin();
+    common::gUserName = "RAVI";
+    common::gUserBranchCode = "ZNP";
+    common::gBranchCode = "ZNP";
+    common::gCompanyName = "Tarvolan Couriers";
+    common::gAppVersion = "1.0.27";
+    common::gDefaultWeight = 0.25;
+    common::gLoadNo = 1;
+}
+
+void EntryStationTest::SetUp() {
+    LogInEntryOperator(station);
+    SeedEntryMasters(*gMainConnection, *common::gAdminConnection);
+}
+
+void EntryStationTest::TearDown() { common::ResetSharedState(); }
+
+db::DateTime EntryStationTest::Today() const { return shell::GetServerDate().dateOnly(); }
+
+long long EntryStationTest::Count(const std::string& sql, const db::Params& params) {
+    return gMainConnection->query(sql, params).field(0).asInteger();
+}
+
+void EntryStationTest::Month(const std::string& sql, const db::Params& params) {
+    gMainConnection->execute(sql, params);
+}
+
+} // namespace despatchly::testing
