@@ -286,13 +286,13 @@ bool PendingLineEditor::TestEdit(int row, int col) {
     case kOriginCol:
         if (text == previousText_)
             return true;
-        return TestConsignment(row, text, CellConsignmentNo(cell(kNumberCol)).value_or(0));
+        return TestConsignment(row, col, text, CellConsignmentNo(cell(kNumberCol)).value_or(0));
     case kNumberCol: {
         // A number that is no number fails at the store.
         const auto number = CellConsignmentNo(text);
         if (!number || *number == previousNumber_)
             return true;
-        return TestConsignment(row, cell(kOriginCol), *number);
+        return TestConsignment(row, col, cell(kOriginCol), *number);
     }
     case kConsigneeCol:
         if (FindParty(month, previousText_)) {
@@ -315,8 +315,7 @@ bool PendingLineEditor::TestEdit(int row, int col) {
     }
 }
 
-bool PendingLineEditor::TestConsignment(int row, const std::string& origin, std::int64_t number) {
-    const int col = DGDRUNSHEET.col();
+bool PendingLineEditor::TestConsignment(int row, int col, const std::string& origin, std::int64_t number) {
     db::Connection& month = *gMainConnection;
     const db::DateTime& day = context_.owner.day;
     if (gLocalManifestCheck && !InLocalManifest(month, origin, number, day)) {

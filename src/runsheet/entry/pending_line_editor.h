@@ -68,7 +68,7 @@ private:
     // The edit test of a column; false when the cell was put back and the
     // line must not be stored.
     bool TestEdit(int row, int col);
-    bool TestConsignment(int row, const std::string& origin, std::int64_t number);
+    bool TestConsignment(int row, int col, const std::string& origin, std::int64_t number);
     void Restore(int row, int col);
     void StoreLine(int row);
     void CloseGrid();
