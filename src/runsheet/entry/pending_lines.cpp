@@ -102,10 +102,12 @@ bool DeletePendingLine(db::Connection& month, const PendingOwner& owner, const s
     db::Recordset found = month.query(kSerialOf, ownerParams(owner, {origin, consignmentNo}));
     if (found.eof())
         return false;
-    const std::int64_t serial = found.field(0).asInteger();
+    // A line without a serial number leaves the others' numbers as they are.
+    const std::int64_t serial = found.field(0).isNull() ? 0 : found.field(0).asInteger();
     common::LogDeletedConsignment(logDate, origin, static_cast<double>(consignmentNo), remarks, entryType);
     month.execute(kDeleteLine, ownerParams(owner, {origin, consignmentNo}));
-    month.execute(kCloseUp, ownerParams(owner, {serial}));
+    if (serial != 0)
+        month.execute(kCloseUp, ownerParams(owner, {serial}));
     transaction.commit();
     return true;
 }

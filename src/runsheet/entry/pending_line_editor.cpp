@@ -1,0 +1,394 @@
+#include "runsheet/entry/pending_line_editor.h"
+
+#include "common/focus_colors.h"
+#include "common/shared_state.h"
+#include "platform/db/error.h"
+#include "runsheet/entry/box_values.h"
+#include "runsheet/entry/screen_guard.h"
+
+#include <array>
+
+namespace despatchly::runsheet {
+
+using namespace common;
+
+namespace {
+
+constexpr const char* kNoEntriesAnywhere = "There is no Entries Available";
+constexpr const char* kNoEntriesHere = "No Entries Available";
+constexpr const char* kAlreadyExists = "Already Exists";
+constexpr const char* kPartyTitle = "Kimbrelo";
+constexpr const char* kNotFound = "Consignment Does Not Exists";
+constexpr const char* kDeleteQuestion = "Are u Sure to Delete this Record";
+
+struct GridHeading {
+    const char* caption;
+    const char* field;
+    int points;
+};
+constexpr std::array<GridHeading, kEditColumns> kHeadings = {{{"Origin", "Origin", 50},
+                                                              {"Consign.No", "ConsignmentNo", 90},
+                                                              {"Consignee Name", "ConsigneeName", 195},
+                                                              {"Address1", "ConsigneeAddress1", 145},
+                                                              {"Address2", "ConsigneeAddress2", 145},
+                                                              {"Weight", "Weight", 55},
+                                                              {"Mobile No", "Mobile_No", 75}}};
+constexpr int kTwipsPerPoint = 20;
+
+int upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+
+// The number typed into the delete frame, read as the scan boxes read
+// theirs; 0 for a text that holds none a line could carry.
+std::int64_t BoxConsignmentNo(const std::string& text) {
+    const double number = BoxNumber(text);
+    return number >= 0 && number < 1e18 ? static_cast<std::int64_t>(number) : 0;
+}
+
+} // namespace
+
+PendingLineEditor::PendingLineEditor(ui::Form& screen, ui::TextBox& scanBox, std::function<void()> closed)
+    : fraRunsheet(screen.add<ui::Frame>("fraRunsheet")),
+      DGDRUNSHEET(screen.add<ui::DataGrid>("DGDRUNSHEET")),
+      lblRunsheetEdit(screen.add<ui::Label>("lblRunsheetEdit")),
+      lblPressF5(screen.add<ui::Label>("lblPressF5")),
+      lblEscCancel(screen.add<ui::Label>("lblEscCancel")),
+      lblfraRunsheetDateValue(screen.add<ui::Label>("lblfraRunsheetDateValue")),
+      lblfraAreaCodeValue(screen.add<ui::Label>("lblfraAreaCodeValue")),
+      lblStaffCodevalue(screen.add<ui::Label>("lblStaffCodevalue")),
+      fraDelete(screen.add<ui::Frame>("fraDelete")),
+      lblDeleteTitle(screen.add<ui::Label>("lblDeleteTitle")),
+      txtFrameConsignmentNo(screen.add<ui::TextBox>("txtFrameConsignmentNo")),
+      cboFrameOrigin(screen.add<ui::ComboBox>("cboFrameOrigin")),
+      cmdDelete(screen.add<ui::CommandButton>("cmdDelete")),
+      cmdCancel(screen.add<ui::CommandButton>("cmdCancel")),
+      screen_(screen),
+      scanBox_(scanBox),
+      closed_(std::move(closed)) {
+    AddLabels();
+    WireGrid();
+    WireDeleteFrame();
+    fraRunsheet.setVisible(false);
+    fraDelete.setVisible(false);
+}
+
+void PendingLineEditor::AddLabels() {
+    fraRunsheet.move(240, 480, 11400, 6600);
+    struct Placed {
+        ui::Control* control;
+        ui::Control* container;
+        int left, top, width, height;
+    };
+    auto& dateCaption = screen_.add<ui::Label>("lblfraRunsheetDate");
+    auto& areaCaption = screen_.add<ui::Label>("lblfraAreaCode");
+    auto& staffCaption = screen_.add<ui::Label>("lblfraStaffCode");
+    auto& numberCaption = screen_.add<ui::Label>("lblFrameConsignmentNo");
+    auto& originCaption = screen_.add<ui::Label>("lblFrameOrigin");
+    const Placed placed[] = {
+        {&lblRunsheetEdit, &fraRunsheet, 120, 120, 2400, 300},
+        {&dateCaption, &fraRunsheet, 120, 480, 600, 300},
+        {&lblfraRunsheetDateValue, &fraRunsheet, 720, 480, 1500, 300},
+        {&areaCaption, &fraRunsheet, 2400, 480, 600, 300},
+        {&lblfraAreaCodeValue, &fraRunsheet, 3000, 480, 3000, 300},
+        {&staffCaption, &fraRunsheet, 6240, 480, 720, 300},
+        {&lblStaffCodevalue, &fraRunsheet, 6960, 480, 3000, 300},
+        {&DGDRUNSHEET, &fraRunsheet, 120, 840, 11160, 5280},
+        {&lblPressF5, &fraRunsheet, 120, 6200, 2400, 300},
+        {&lblEscCancel, &fraRunsheet, 2760, 6200, 2400, 300},
+        {&lblDeleteTitle, &fraDelete, 120, 120, 3600, 300},
+        {&numberCaption, &fraDelete, 120, 540, 1200, 300},
+        {&txtFrameConsignmentNo, &fraDelete, 1440, 480, 2160, 360},
+        {&originCaption, &fraDelete, 120, 1020, 1200, 300},
+        {&cboFrameOrigin, &fraDelete, 1440, 960, 2160, 360},
+        {&cmdDelete, &fraDelete, 480, 1500, 1215, 375},
+        {&cmdCancel, &fraDelete, 2040, 1500, 1215, 375},
+    };
+    for (const Placed& p : placed) {
+        p.control->setContainer(p.container);
+        p.control->move(p.left, p.top, p.width, p.height);
+    }
+    fraDelete.move(3600, 2400, 3840, 2100);
+
+    lblRunsheetEdit.setCaption("Runsheet Edit");
+    lblPressF5.setCaption("Press F5 - Delete");
+    lblEscCancel.setCaption("ESc - Cancel");
+    dateCaption.setCaption("Date :");
+    staffCaption.setCaption("Staff :");
+    areaCaption.setCaption("Area :");
+    lblDeleteTitle.setCaption("DELETE");
+    numberCaption.setCaption("Consign. No");
+    originCaption.setCaption("Origin");
+    cboFrameOrigin.setStyle(ui::ComboStyle::DropDownList);
+    cmdDelete.setCaption("&Delete");
+    cmdCancel.setCaption("&Cancel");
+}
+
+void PendingLineEditor::WireGrid() {
+    ui::Application& app = screen_.app();
+    DGDRUNSHEET.onKeyDown = [this, &app](int& key, int) { RunGuarded(app, [this, &key] { GridKeyDown(key); }); };
+    DGDRUNSHEET.onKeyPress = [this](int& key) { GridKeyPress(key); };
+    DGDRUNSHEET.onBeforeColUpdate = [this](int col, const std::string& oldValue, bool&) {
+        BeforeColUpdate(col, oldValue);
+    };
+    DGDRUNSHEET.onAfterColUpdate = [this, &app](int col) { RunGuarded(app, [this, col] { AfterColUpdate(col); }); };
+}
+
+void PendingLineEditor::WireDeleteFrame() {
+    ui::Application& app = screen_.app();
+    txtFrameConsignmentNo.onGotFocus = [this] { HighlightText(txtFrameConsignmentNo); };
+    txtFrameConsignmentNo.onLostFocus = [this] { UnhighlightText(txtFrameConsignmentNo); };
+    txtFrameConsignmentNo.onKeyDown = [this, &app](int& key, int) {
+        if (key == ui::key::Return) {
+            key = 0;
+            RunGuarded(app, [this] { LookUpOrigins(); });
+        } else if (key == ui::key::Escape) {
+            key = 0;
+            CloseDeleteFrame();
+        }
+    };
+    cboFrameOrigin.onKeyDown = [this](int& key, int) {
+        if (key != ui::key::Return)
+            return;
+        key = 0;
+        cmdDelete.setEnabled(true);
+        cmdDelete.setFocus();
+    };
+    cmdDelete.onClick = Guarded(app, [this] { DeleteChosenLine(); });
+    cmdCancel.onClick = [this] { CloseDeleteFrame(); };
+}
+
+void PendingLineEditor::Say(const std::string& prompt, const std::string& title) {
+    screen_.app().msgBox(prompt, ui::MsgIcon::Information, title);
+}
+
+void PendingLineEditor::Open(const PendingLineEditorContext& context) {
+    context_ = context;
+    const PendingOwner& owner = context_.owner;
+    auto refuse = [this](const char* prompt) {
+        Say(prompt, gCompanyName);
+        scanBox_.setText("");
+        scanBox_.setFocus();
+    };
+    if (!AnyUnprintedLineOfDay(*gMainConnection, owner.mode, owner.day))
+        return refuse(kNoEntriesAnywhere);
+    auto rows = std::make_shared<PendingLineRows>(*gMainConnection, owner);
+    if (rows->rowCount() == 0)
+        return refuse(kNoEntriesHere);
+    rows_ = std::move(rows);
+    DGDRUNSHEET.setRowSource(rows_);
+    GridFormat();
+    DGDRUNSHEET.setFocus();
+}
+
+void PendingLineEditor::GridFormat() {
+    fraRunsheet.setVisible(true);
+    lblfraAreaCodeValue.setCaption(context_.areaName);
+    lblfraRunsheetDateValue.setCaption(context_.dateText);
+    lblStaffCodevalue.setCaption(context_.staff);
+    DGDRUNSHEET.setColumnCount(kEditColumns);
+    for (int col = 0; col < kEditColumns; ++col) {
+        const GridHeading& heading = kHeadings[static_cast<std::size_t>(col)];
+        ui::DataGridColumn column;
+        column.caption = heading.caption;
+        column.dataField = heading.field;
+        column.width = heading.points * kTwipsPerPoint;
+        DGDRUNSHEET.setColumn(col, std::move(column));
+    }
+}
+
+// The lines as stored, in the grid's order, with the grid laid out afresh.
+void PendingLineEditor::Requery() {
+    rows_ = std::make_shared<PendingLineRows>(*gMainConnection, context_.owner);
+    DGDRUNSHEET.setRowSource(rows_);
+    GridFormat();
+}
+
+void PendingLineEditor::GridKeyDown(int& keyCode) {
+    if (keyCode == ui::key::F5) {
+        keyCode = 0;
+        OpenDeleteFrame();
+    } else if (keyCode == ui::key::Escape) {
+        keyCode = 0;
+        CloseGrid();
+    }
+}
+
+void PendingLineEditor::GridKeyPress(int& key) {
+    if (key == ui::ascii::Back || key == ui::ascii::Return)
+        return;
+    if (key == ui::ascii::Escape) {
+        key = 0;  // the key going down has closed the grid
+        return;
+    }
+    switch (DGDRUNSHEET.col()) {
+    case kOriginCol:
+        key = upper(key);
+        if (key < 'A' || key > 'z')
+            key = 0;
+        break;
+    case kNumberCol:
+        if (!((key >= '0' && key <= '9') || key == ' '))
+            key = 0;
+        break;
+    case kConsigneeCol:
+    case kAddress1Col:
+    case kAddress2Col:
+        key = upper(key);
+        break;
+    default:
+        break;
+    }
+}
+
+void PendingLineEditor::CloseGrid() {
+    DGDRUNSHEET.cancelEdit();
+    fraRunsheet.setVisible(false);
+    if (closed_)
+        closed_();
+    scanBox_.setText("");
+    scanBox_.setFocus();
+}
+
+void PendingLineEditor::BeforeColUpdate(int col, const std::string& oldValue) {
+    previousText_ = oldValue;
+    if (col == kNumberCol)
+        previousNumber_ = CellConsignmentNo(oldValue).value_or(0);
+    if (col == kAddress1Col || col == kAddress2Col || col == kMobileCol)
+        editedConsignee_ = DGDRUNSHEET.cellText(DGDRUNSHEET.row(), kConsigneeCol);
+}
+
+void PendingLineEditor::AfterColUpdate(int col) {
+    const int row = DGDRUNSHEET.row();
+    if (!TestEdit(row, col)) {
+        DGDRUNSHEET.refresh();
+        return;
+    }
+    StoreLine(row);
+}
+
+void PendingLineEditor::Restore(int row, int col) { rows_->restore(row, col); }
+
+bool PendingLineEditor::TestEdit(int row, int col) {
+    auto cell = [this, row](int c) { return TrimBlanks(rows_->value(row, c).value_or("")); };
+    const std::string text = cell(col);
+    // A blank cell would be stored empty: the line keeps its value instead.
+    if (text.empty() && col != kWeightCol) {
+        Restore(row, col);
+        return true;
+    }
+    db::Connection& month = *gMainConnection;
+    auto refuseForParty = [&](const std::string& consignee, const char* prompt) {
+        if (!FindParty(month, consignee))
+            return;
+        Say(prompt, kPartyTitle);
+        Restore(row, col);
+    };
+    switch (col) {
+    case kOriginCol:
+        if (text == previousText_)
+            return true;
+        return TestConsignment(row, col, text, CellConsignmentNo(cell(kNumberCol)).value_or(0));
+    case kNumberCol: {
+        // A number that is no number fails at the store.
+        const auto number = CellConsignmentNo(text);
+        if (!number || *number == previousNumber_)
+            return true;
+        return TestConsignment(row, col, cell(kOriginCol), *number);
+    }
+    case kConsigneeCol:
+        if (FindParty(month, previousText_)) {
+            Say("Cannot Modify ConsigneeName", kPartyTitle);
+            Restore(row, col);
+        } else if (const auto party = FindParty(month, text)) {
+            rows_->setValue(row, kAddress1Col, party->address1);
+            rows_->setValue(row, kAddress2Col, party->address2);
+        }
+        return true;
+    case kAddress1Col:
+    case kAddress2Col:
+        refuseForParty(editedConsignee_, "Cannot Modify");
+        return true;
+    case kMobileCol:
+        refuseForParty(editedConsignee_, "Cannot Modify Mobile No");
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool PendingLineEditor::TestConsignment(int row, int col, const std::string& origin, std::int64_t number) {
+    db::Connection& month = *gMainConnection;
+    const db::DateTime& day = context_.owner.day;
+    if (gLocalManifestCheck && !InLocalManifest(month, origin, number, day)) {
+        screen_.app().msgBox("This Consignment Number : " + std::to_string(number) + " Not Scanned in Local Manifest");
+        Restore(row, col);
+        return false;
+    }
+    if (ConsignmentOnDay(month, origin, number, day)) {
+        Say(kAlreadyExists, gCompanyName);
+        Restore(row, col);
+    }
+    return true;
+}
+
+// A line that cannot be stored (gone from the PC's pending lines, or a value
+// the database refuses) is shown again as stored.
+void PendingLineEditor::StoreLine(int row) {
+    bool stored = false;
+    try {
+        stored = StoreGridLine(*gMainConnection, *rows_, row);
+    } catch (const db::DbError&) {
+        stored = false;
+    }
+    if (stored)
+        DGDRUNSHEET.refresh();
+    else
+        Requery();
+}
+
+void PendingLineEditor::OpenDeleteFrame() {
+    fraDelete.setVisible(true);
+    cboFrameOrigin.clear();
+    txtFrameConsignmentNo.setText("");
+    txtFrameConsignmentNo.setFocus();
+}
+
+void PendingLineEditor::LookUpOrigins() {
+    const std::int64_t number = BoxConsignmentNo(txtFrameConsignmentNo.text());
+    const std::vector<std::string> origins = PendingOriginsOf(*gMainConnection, context_.owner, number);
+    if (origins.empty()) {
+        Say(kNotFound, gCompanyName);
+        txtFrameConsignmentNo.setText("");
+        txtFrameConsignmentNo.setFocus();
+        return;
+    }
+    cboFrameOrigin.clear();
+    for (const std::string& origin : origins)
+        cboFrameOrigin.addItem(origin);
+    cboFrameOrigin.setListIndex(0);
+    cboFrameOrigin.setFocus();
+}
+
+void PendingLineEditor::DeleteChosenLine() {
+    cmdDelete.setEnabled(false);
+    const ui::MsgResult answer =
+        screen_.app().msgBox(kDeleteQuestion, ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2);
+    if (answer == ui::MsgResult::Yes) {
+        const PendingOwner& owner = context_.owner;
+        const std::string origin = TrimBlanks(cboFrameOrigin.text());
+        const std::int64_t number = BoxConsignmentNo(txtFrameConsignmentNo.text());
+        const std::string remarks = DeletionRemarks(*gMainConnection, owner.day, origin, number);
+        DeletePendingLine(*gMainConnection, owner, origin, number, owner.day, context_.entryType, remarks);
+    }
+    fraDelete.setVisible(false);
+    Requery();
+    cboFrameOrigin.clear();
+    txtFrameConsignmentNo.setText("");
+    DGDRUNSHEET.setFocus();
+}
+
+void PendingLineEditor::CloseDeleteFrame() {
+    fraDelete.setVisible(false);
+    DGDRUNSHEET.setFocus();
+}
+
+} // namespace despatchly::runsheet

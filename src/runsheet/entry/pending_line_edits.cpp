@@ -1,0 +1,202 @@
+#include "runsheet/entry/pending_line_edits.h"
+
+#include "runsheet/entry/box_values.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace despatchly::runsheet {
+
+namespace {
+
+constexpr std::string_view kAnyUnprinted =
+    "SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetMode = ? AND RunsheetDate = ? AND RunsheetPrintStatus = 0";
+constexpr std::string_view kReadLines =
+    "SELECT Origin, ConsignmentNo, ConsigneeName, ConsigneeAddress1, ConsigneeAddress2, Weight, Mobile_No, LineId "
+    "FROM RunsheetDetails WHERE RunsheetDate = ? AND MachineId = ? AND RunsheetPrintStatus = 0 "
+    "AND RunsheetMode = ? ORDER BY Origin, ConsignmentNo, LineId";
+constexpr std::string_view kInLocalManifest =
+    "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?";
+constexpr std::string_view kOnDay =
+    "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? AND RunsheetDate = ?";
+constexpr std::string_view kParty =
+    "SELECT Address1, Address2 FROM Run_PartyMaster WHERE PartyName = ? ORDER BY PartyCode";
+// Only while the line is still one of the PC's pending lines.
+constexpr std::string_view kStoreLine =
+    "UPDATE RunsheetDetails SET Origin = ?, ConsignmentNo = ?, ConsigneeName = ?, ConsigneeAddress1 = ?, "
+    "ConsigneeAddress2 = ?, Weight = ?, Mobile_No = ? "
+    "WHERE LineId = ? AND MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? AND RunsheetPrintStatus = 0";
+constexpr std::string_view kOrigins =
+    "SELECT Origin, MIN(LineId) FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? "
+    "AND RunsheetDate = ? AND RunsheetPrintStatus = 0 AND ConsignmentNo = ? GROUP BY Origin ORDER BY 2";
+constexpr std::string_view kRunsheetNoOf =
+    "SELECT RunsheetNo FROM RunsheetDetails WHERE RunsheetDate = ? AND ConsignmentNo = ? AND Origin = ? "
+    "ORDER BY LineId";
+
+constexpr std::array<const char*, kEditColumns + 1> kColumnNames = {
+    "Origin", "ConsignmentNo", "ConsigneeName", "ConsigneeAddress1", "ConsigneeAddress2", "Weight", "Mobile_No",
+    "LineId"};
+constexpr int kKeyCol = kEditColumns;
+
+// The widest number the consignment number column keeps.
+constexpr std::size_t kMaxNumberDigits = 18;
+// Weights are kept with three decimals and nine whole digits.
+constexpr int kWeightScale = 3;
+constexpr std::int64_t kWeightLimitUnits = 1'000'000'000'000;
+
+std::optional<std::string> cellOf(const db::Value& value, int col) {
+    if (value.isNull())
+        return std::nullopt;
+    if (col == kWeightCol)
+        return value.asDecimal(kWeightScale).toString();
+    if (col == kNumberCol)
+        return std::to_string(value.asInteger());
+    return value.asText();
+}
+
+db::Value textValue(const std::optional<std::string>& cell) { return cell ? db::Value(*cell) : db::Value(); }
+
+bool exists(db::Connection& month, std::string_view sql, const db::Params& params) {
+    return month.query(sql, params).field(0).asInteger() > 0;
+}
+
+std::optional<db::Value> weightValue(const std::optional<std::string>& cell) {
+    if (!cell)
+        return db::Value();
+    const auto weight = db::Decimal::tryParse(TrimBlanks(*cell));
+    if (!weight)
+        return std::nullopt;
+    const db::Decimal kept = weight->rescaled(kWeightScale);
+    if (kept.units() >= kWeightLimitUnits || kept.units() <= -kWeightLimitUnits)
+        return std::nullopt;
+    return db::Value(kept);
+}
+
+std::optional<db::Value> numberValue(const std::optional<std::string>& cell) {
+    if (!cell)
+        return db::Value();
+    const auto number = CellConsignmentNo(*cell);
+    if (!number)
+        return std::nullopt;
+    return db::Value(static_cast<long long>(*number));
+}
+
+} // namespace
+
+bool AnyUnprintedLineOfDay(db::Connection& month, const std::string& mode, const db::DateTime& day) {
+    return exists(month, kAnyUnprinted, {mode, day.dateOnly()});
+}
+
+PendingLineRows::PendingLineRows(db::Connection& month, PendingOwner owner)
+    : month_(month), owner_(std::move(owner)), rows_(read()) {}
+
+std::vector<PendingLineRows::Line> PendingLineRows::read() const {
+    std::vector<Line> lines;
+    for (db::Recordset rows = month_.query(kReadLines, {owner_.day.dateOnly(), owner_.machine, owner_.mode});
+         !rows.eof(); rows.moveNext()) {
+        Line line;
+        line.id = rows.field(kKeyCol).asInteger();
+        for (int col = 0; col < kEditColumns; ++col)
+            line.stored.push_back(cellOf(rows.field(static_cast<std::size_t>(col)), col));
+        line.shown = line.stored;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+int PendingLineRows::columnCount() const { return static_cast<int>(kColumnNames.size()); }
+
+std::string PendingLineRows::columnName(int col) const { return kColumnNames.at(static_cast<std::size_t>(col)); }
+
+std::optional<std::string> PendingLineRows::value(int row, int col) const {
+    const Line& line = rows_.at(static_cast<std::size_t>(row));
+    if (col == kKeyCol)
+        return std::to_string(line.id);
+    return line.shown.at(static_cast<std::size_t>(col));
+}
+
+bool PendingLineRows::setValue(int row, int col, std::optional<std::string> value) {
+    if (col < 0 || col >= kEditColumns)
+        return false;
+    rows_.at(static_cast<std::size_t>(row)).shown.at(static_cast<std::size_t>(col)) = std::move(value);
+    return true;
+}
+
+void PendingLineRows::refresh() {
+    std::vector<Line> fresh = read();
+    std::map<std::int64_t, std::size_t> position;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        position[rows_[i].id] = i;
+    std::stable_sort(fresh.begin(), fresh.end(), [&position](const Line& a, const Line& b) {
+        const auto pa = position.find(a.id), pb = position.find(b.id);
+        const std::size_t ka = pa == position.end() ? position.size() : pa->second;
+        const std::size_t kb = pb == position.end() ? position.size() : pb->second;
+        return ka < kb;
+    });
+    rows_ = std::move(fresh);
+}
+
+void PendingLineRows::restore(int row, int col) {
+    Line& line = rows_.at(static_cast<std::size_t>(row));
+    line.shown.at(static_cast<std::size_t>(col)) = line.stored.at(static_cast<std::size_t>(col));
+}
+
+std::optional<std::int64_t> CellConsignmentNo(const std::string& text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c == ' ')
+            continue;
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        digits += c;
+    }
+    if (digits.empty() || digits.size() > kMaxNumberDigits)
+        return std::nullopt;
+    return std::stoll(digits);
+}
+
+bool InLocalManifest(db::Connection& month, const std::string& origin, std::int64_t number, const db::DateTime& day) {
+    return exists(month, kInLocalManifest, {static_cast<long long>(number), origin, day.dateOnly()});
+}
+
+bool ConsignmentOnDay(db::Connection& month, const std::string& origin, std::int64_t number, const db::DateTime& day) {
+    return exists(month, kOnDay, {static_cast<long long>(number), origin, day.dateOnly()});
+}
+
+std::optional<PartyAddress> FindParty(db::Connection& month, const std::string& name) {
+    db::Recordset party = month.query(kParty, {name});
+    if (party.eof())
+        return std::nullopt;
+    return PartyAddress{party.field(0).asText(), party.field(1).asText()};
+}
+
+bool StoreGridLine(db::Connection& month, const PendingLineRows& rows, int row) {
+    auto cell = [&rows, row](int col) { return rows.value(row, col); };
+    const std::optional<db::Value> number = numberValue(cell(kNumberCol));
+    const std::optional<db::Value> weight = weightValue(cell(kWeightCol));
+    if (!number || !weight)
+        return false;
+    const PendingOwner& owner = rows.owner();
+    return month.execute(kStoreLine, {textValue(cell(kOriginCol)), *number, textValue(cell(kConsigneeCol)),
+                                      textValue(cell(kAddress1Col)), textValue(cell(kAddress2Col)), *weight,
+                                      textValue(cell(kMobileCol)), static_cast<long long>(rows.lineId(row)),
+                                      owner.machine, owner.mode, owner.day.dateOnly()}) > 0;
+}
+
+std::vector<std::string> PendingOriginsOf(db::Connection& month, const PendingOwner& owner, std::int64_t number) {
+    std::vector<std::string> origins;
+    for (db::Recordset rows = month.query(kOrigins, {owner.machine, owner.mode, owner.day.dateOnly(),
+                                                     static_cast<long long>(number)});
+         !rows.eof(); rows.moveNext())
+        origins.push_back(rows.field(0).asText());
+    return origins;
+}
+
+std::string DeletionRemarks(db::Connection& month, const db::DateTime& day, const std::string& origin,
+                            std::int64_t number) {
+    db::Recordset first = month.query(kRunsheetNoOf, {day.dateOnly(), static_cast<long long>(number), origin});
+    return first.eof() ? std::string() : "RunsheetNo " + first.field(0).asText();
+}
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,90 @@
+#pragma once
+
+// What the pending-line edit grid and its delete frame ask of the database:
+// the PC's pending lines as editable grid rows, each carrying its own row key
+// so a stored edit changes exactly that line; the tests an edited origin,
+// consignment number or consignee name must pass; and the look-ups of the
+// delete frame.
+
+#include "platform/db/connection.h"
+#include "platform/ui/row_source.h"
+#include "runsheet/entry/pending_lines.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace despatchly::runsheet {
+
+// The grid's columns, in the order it shows them.
+enum EditColumn { kOriginCol, kNumberCol, kConsigneeCol, kAddress1Col, kAddress2Col, kWeightCol, kMobileCol, kEditColumns };
+
+// Whether any line of the mode and day is unprinted, on whatever PC.
+bool AnyUnprintedLineOfDay(db::Connection& month, const std::string& mode, const db::DateTime& day);
+
+// The PC's pending lines of the owner's mode and day, ordered by origin and
+// consignment number: the seven grid columns, then the line's key. A cell
+// the grid changes is held here until StoreGridLine writes the line.
+class PendingLineRows final : public ui::RowSource {
+public:
+    PendingLineRows(db::Connection& month, PendingOwner owner);
+
+    int columnCount() const override;
+    std::string columnName(int col) const override;
+    int rowCount() const override { return static_cast<int>(rows_.size()); }
+    std::optional<std::string> value(int row, int col) const override;
+    bool setValue(int row, int col, std::optional<std::string> value) override;
+    // Reads the lines again as stored, each where it stood; lines gone are
+    // dropped, new ones come last.
+    void refresh() override;
+
+    // The cell as it was last read from the database.
+    void restore(int row, int col);
+    std::int64_t lineId(int row) const { return rows_.at(static_cast<std::size_t>(row)).id; }
+    const PendingOwner& owner() const { return owner_; }
+
+private:
+    struct Line {
+        std::int64_t id = 0;
+        std::vector<std::optional<std::string>> stored;  // as read
+        std::vector<std::optional<std::string>> shown;   // with the grid's changes
+    };
+    std::vector<Line> read() const;
+
+    db::Connection& month_;
+    PendingOwner owner_;
+    std::vector<Line> rows_;
+};
+
+// A consignment number as typed into the grid: its digits, blanks ignored.
+// None when the text holds anything else or too many digits for the column.
+std::optional<std::int64_t> CellConsignmentNo(const std::string& text);
+
+// Whether the consignment with that origin is on the day's local manifest.
+bool InLocalManifest(db::Connection& month, const std::string& origin, std::int64_t number, const db::DateTime& day);
+// Whether any line of the day, of any mode, PC or run sheet, holds it.
+bool ConsignmentOnDay(db::Connection& month, const std::string& origin, std::int64_t number, const db::DateTime& day);
+
+struct PartyAddress {
+    std::string address1;
+    std::string address2;
+};
+// The party of that exact name (the first by code when several share it).
+std::optional<PartyAddress> FindParty(db::Connection& month, const std::string& name);
+
+// Writes the grid's row to its line while the line is still one of the
+// owner's pending lines. False, with nothing written, when the line is gone
+// or a value cannot be stored (a weight or number that is no number).
+// Database failures are thrown.
+bool StoreGridLine(db::Connection& month, const PendingLineRows& rows, int row);
+
+// The origins the PC's pending lines of the day hold for that number, in the
+// order they were entered.
+std::vector<std::string> PendingOriginsOf(db::Connection& month, const PendingOwner& owner, std::int64_t number);
+// "RunsheetNo " and the run sheet number of the first line of the day with
+// that consignment, whatever its mode, PC or state; empty when there is none.
+std::string DeletionRemarks(db::Connection& month, const db::DateTime& day, const std::string& origin,
+                            std::int64_t number);
+
+} // namespace despatchly::runsheet
