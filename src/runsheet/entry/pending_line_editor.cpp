@@ -277,7 +277,7 @@ bool PendingLineEditor::TestEdit(int row, int col) {
     }
     db::Connection& month = *gMainConnection;
     auto refuseForParty = [&](const std::string& consignee, const char* prompt) {
-        if (!FindParty(month, consignee))
+        if (!FindNamedParty(month, consignee))
             return;
         Say(prompt, kPartyTitle);
         Restore(row, col);
@@ -295,10 +295,10 @@ bool PendingLineEditor::TestEdit(int row, int col) {
         return TestConsignment(row, col, cell(kOriginCol), *number);
     }
     case kConsigneeCol:
-        if (FindParty(month, previousText_)) {
+        if (FindNamedParty(month, previousText_)) {
             Say("Cannot Modify ConsigneeName", kPartyTitle);
             Restore(row, col);
-        } else if (const auto party = FindParty(month, text)) {
+        } else if (const auto party = FindNamedParty(month, text)) {
             rows_->setValue(row, kAddress1Col, party->address1);
             rows_->setValue(row, kAddress2Col, party->address2);
         }

@@ -164,7 +164,7 @@ bool ConsignmentOnDay(db::Connection& month, const std::string& origin, std::int
     return exists(month, kOnDay, {static_cast<long long>(number), origin, day.dateOnly()});
 }
 
-std::optional<PartyAddress> FindParty(db::Connection& month, const std::string& name) {
+std::optional<PartyAddress> FindNamedParty(db::Connection& month, const std::string& name) {
     db::Recordset party = month.query(kParty, {name});
     if (party.eof())
         return std::nullopt;

@@ -71,7 +71,7 @@ struct PartyAddress {
     std::string address2;
 };
 // The party of that exact name (the first by code when several share it).
-std::optional<PartyAddress> FindParty(db::Connection& month, const std::string& name);
+std::optional<PartyAddress> FindNamedParty(db::Connection& month, const std::string& name);
 
 // Writes the grid's row to its line while the line is still one of the
 // owner's pending lines. False, with nothing written, when the line is gone

@@ -117,8 +117,6 @@ void frmScannerParty::EditorClosed() {
     ShowLines(lines);
     if (!lines.empty())
         blnGridRebuilt = true;
-    txtConsignmentNo.setText("");
-    Focus(txtConsignmentNo);
 }
 
 } // namespace despatchly::runsheet

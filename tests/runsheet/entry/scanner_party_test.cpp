@@ -426,5 +426,53 @@ TEST_F(ScannerPartyTest, EscInTheDeliveryTypeBoxClosesTheScreenKeepingTheLines) 
     EXPECT_EQ(Count(kPending, {"PC-1"}), 1);
 }
 
+TEST_F(ScannerPartyTest, F2CorrectsAndDeletesThisPcsLinesAndEscShowsWhatIsStored) {
+    AddLine("PC-2", "ZNP", 1000002, Today(), "ScannerParty", 1, 1, "OTHER PC");
+    Open();
+    StartRunsheet();
+    Scan("ZNP1000001");
+    Scan("ZNP1000003");
+    screen().txtConsigneeName.setText("WALK IN");
+    Scan("ZNP1000004");
+    driver.press(ui::key::F2);
+    ASSERT_TRUE(screen().editor().fraRunsheet.visible());
+    ui::DataGrid& grid = screen().editor().DGDRUNSHEET;
+    ASSERT_EQ(grid.rowCount(), 3);  // this PC's lines only
+    EXPECT_EQ(screen().editor().lblStaffCodevalue.caption(), "RAMU");
+
+    // The walk-in line becomes the party's: its addresses follow.
+    driver.clickCell("DGDRUNSHEET", 2, 2);
+    driver.type("BHARAT STORES");
+    driver.press(ui::key::Return);
+    db::Recordset line = gMainConnection->query(
+        "SELECT ConsigneeName, ConsigneeAddress1 FROM RunsheetDetails WHERE ConsignmentNo = 1000004");
+    EXPECT_EQ(line["ConsigneeName"].asText(), "BHARAT STORES");
+    EXPECT_EQ(line["ConsigneeAddress1"].asText(), "9 TANK STREET");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsigneeName = 'OTHER PC'"), 1);
+
+    // F5 deletes serial 2; the log has it and serial 3 becomes 2.
+    driver.press(ui::key::F5);
+    driver.type("1000003");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);  // the origin offered
+    driver.answer(MsgResult::Yes);
+    driver.click("cmdDelete");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted WHERE ConsignmentNo = 1000003 AND Remarks = 'RunsheetNo 0' "
+                    "AND EntryType = 'Delivery RunSheet Entry'"),
+              1);
+    EXPECT_EQ(Count("SELECT SerialNo FROM RunsheetDetails WHERE ConsignmentNo = 1000004"), 2);
+    EXPECT_EQ(Count("SELECT SerialNo FROM RunsheetDetails WHERE ConsignmentNo = 1000002"), 1);  // PC-2's
+
+    driver.press(ui::key::Escape);
+    EXPECT_FALSE(screen().editor().fraRunsheet.visible());
+    EXPECT_EQ(Focused(), "txtConsignmentNo");
+    EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), "2");
+    EXPECT_EQ(screen().msgGrid.textMatrix(2, 3), "1000004");
+    EXPECT_EQ(screen().msgGrid.textMatrix(2, 6), "BHARAT STORES");
+    EXPECT_EQ(screen().msgGrid.textMatrix(3, 3), "");
+    Scan("ZNP1000005");  // follows on with the next serial
+    EXPECT_EQ(Count("SELECT SerialNo FROM RunsheetDetails WHERE ConsignmentNo = 1000005"), 3);
+}
+
 } // namespace
 } // namespace despatchly::testing
