@@ -5,11 +5,11 @@
 #include "runsheet/entry/frm_scanner_party.h"
 
 #include "common/decimal_fields.h"
-#include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
+#include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/party_lines.h"
 #include "runsheet/entry/screen_guard.h"
@@ -24,7 +24,6 @@ using ui::ascii::Return;
 
 namespace {
 
-constexpr const char* kBackgroundPicture = "backScreen.jpg";
 constexpr const char* kTitle = "Delivery RunSheet Entry";
 
 bool isControlKey(int key) { return key == Back || key == Return || key == Escape; }
@@ -163,30 +162,12 @@ void frmScannerParty::WireEvents() {
     cmdNew.onClick = Guarded(app(), [this] { NewRunsheet(); });
     cmdReturn.onClick = [this] { unload(); };
 
-    for (ui::TextBox* box : {&txtAreaCode, &txtStaffCode, &txtPartyCode, &txtMobileNo, &txtConsigneeName, &txtAddress2,
-                             &txtAddress3, &txtContact, &txtMobile}) {
-        box->onGotFocus = [box] { HighlightText(*box); };
-        box->onLostFocus = [box] { UnhighlightText(*box); };
-    }
-    const std::pair<ui::TextBox*, int> decimalBoxes[] = {{&txtPieces, 0}, {&txtWeight, 3}, {&txtCODAmount, 2}};
-    for (auto [box, decimals] : decimalBoxes) {
-        box->onGotFocus = [box, decimals] {
-            HighlightText(*box);
-            FocusDecimalField(*box, decimals);
-        };
-        box->onLostFocus = [box, decimals] {
-            UnhighlightText(*box);
-            FormatDecimalField(*box, decimals);
-        };
-    }
-    txtConsignmentNo.onGotFocus = [this] {
-        HighlightText(txtConsignmentNo);
-        lblKeyValueStatus.setVisible(true);
-    };
-    txtConsignmentNo.onLostFocus = [this] {
-        UnhighlightText(txtConsignmentNo);
-        lblKeyValueStatus.setVisible(false);
-    };
+    WireHighlight({&txtAreaCode, &txtStaffCode, &txtPartyCode, &txtMobileNo, &txtConsigneeName, &txtAddress2,
+                   &txtAddress3, &txtContact, &txtMobile});
+    WireDecimalBox(txtPieces, 0);
+    WireDecimalBox(txtWeight, 3);
+    WireDecimalBox(txtCODAmount, 2);
+    WireScanBox(txtConsignmentNo, lblKeyValueStatus);
     txtConsignmentNo.onKeyPress = [this](int& key) {
         Capitalise(key);
         if (key == ' ')
@@ -362,14 +343,7 @@ void frmScannerParty::WireContactKeys() {
 }
 
 void frmScannerParty::Opening() {
-    const std::filesystem::path picture = programFolder_ / kBackgroundPicture;
-    if (!programFolder_.empty() && std::filesystem::exists(picture)) {
-        // A picture that cannot be read leaves the plain background.
-        try {
-            loadPicture(picture.string());
-        } catch (const ui::UiError&) {
-        }
-    }
+    LoadBackground(*this, programFolder_);
     msgGrid.setVisible(false);
     ShowRunsheetDate(shell::GetServerDate());
     strResumedConsignee.clear();
@@ -599,10 +573,6 @@ void frmScannerParty::Say(const std::string& prompt, const std::string& title) {
     app().msgBox(prompt, ui::MsgIcon::Information, title);
 }
 
-// A focus move the entry makes lands only where the operator could put it.
-void frmScannerParty::Focus(ui::Control& control) {
-    if (control.canFocusNow())
-        control.setFocus();
-}
+void frmScannerParty::Focus(ui::Control& control) { FocusIfPossible(control); }
 
 } // namespace despatchly::runsheet

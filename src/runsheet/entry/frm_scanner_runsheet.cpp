@@ -4,11 +4,11 @@
 #include "runsheet/entry/frm_scanner_runsheet.h"
 
 #include "common/decimal_fields.h"
-#include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
+#include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
@@ -21,7 +21,6 @@ using ui::ascii::Return;
 
 namespace {
 
-constexpr const char* kBackgroundPicture = "backScreen.jpg";
 
 bool isLetter(int key) { return key >= 'A' && key <= 'Z'; }
 
@@ -148,30 +147,11 @@ void frmScannerRunSheet::WireEvents() {
     cmdNew.onClick = Guarded(app(), [this] { NewRunsheet(); });
     cmdReturn.onClick = [this] { unload(); };
 
-    for (ui::TextBox* box : {&txtAreaCode, &txtStaffCode, &txtRemarks, &txtCustName, &txtMobileNo, &txtContact,
-                             &txtMobile}) {
-        box->onGotFocus = [box] { HighlightText(*box); };
-        box->onLostFocus = [box] { UnhighlightText(*box); };
-    }
-    const std::pair<ui::TextBox*, int> decimalBoxes[] = {{&txtPieces, 0}, {&txtWeight, 3}, {&txtCODAmount, 2}};
-    for (auto [box, decimals] : decimalBoxes) {
-        box->onGotFocus = [box, decimals] {
-            HighlightText(*box);
-            FocusDecimalField(*box, decimals);
-        };
-        box->onLostFocus = [box, decimals] {
-            UnhighlightText(*box);
-            FormatDecimalField(*box, decimals);
-        };
-    }
-    txtConsignmentNo.onGotFocus = [this] {
-        HighlightText(txtConsignmentNo);
-        lblKeyValueStatus.setVisible(true);
-    };
-    txtConsignmentNo.onLostFocus = [this] {
-        UnhighlightText(txtConsignmentNo);
-        lblKeyValueStatus.setVisible(false);
-    };
+    WireHighlight({&txtAreaCode, &txtStaffCode, &txtRemarks, &txtCustName, &txtMobileNo, &txtContact, &txtMobile});
+    WireDecimalBox(txtPieces, 0);
+    WireDecimalBox(txtWeight, 3);
+    WireDecimalBox(txtCODAmount, 2);
+    WireScanBox(txtConsignmentNo, lblKeyValueStatus);
     txtConsignmentNo.onKeyPress = [this](int& key) {
         FilterUpperKey(key);
         if (key == ' ')
@@ -328,14 +308,7 @@ void frmScannerRunSheet::WireContactKeys() {
 }
 
 void frmScannerRunSheet::Opening() {
-    const std::filesystem::path picture = programFolder_ / kBackgroundPicture;
-    if (!programFolder_.empty() && std::filesystem::exists(picture)) {
-        // A picture that cannot be read leaves the plain background.
-        try {
-            loadPicture(picture.string());
-        } catch (const ui::UiError&) {
-        }
-    }
+    LoadBackground(*this, programFolder_);
     workingDate_ = shell::GetServerDate();
     dtpRunSheetDate.setValue(ToLocal(workingDate_));
     lblRunSheetDateValue.setCaption(ui::formatDateTime(ToLocal(workingDate_), "dd-MMM-yyyy"));
@@ -475,10 +448,6 @@ void frmScannerRunSheet::Say(const std::string& prompt, const std::string& title
     app().msgBox(prompt, ui::MsgIcon::Information, title);
 }
 
-// A focus move the entry makes lands only where the operator could put it.
-void frmScannerRunSheet::Focus(ui::Control& control) {
-    if (control.canFocusNow())
-        control.setFocus();
-}
+void frmScannerRunSheet::Focus(ui::Control& control) { FocusIfPossible(control); }
 
 } // namespace despatchly::runsheet

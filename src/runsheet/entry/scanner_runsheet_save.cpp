@@ -3,8 +3,8 @@
 // operator asks for it.
 
 #include "common/shared_state.h"
-#include "platform/db/error.h"
 #include "runsheet/entry/box_values.h"
+#include "runsheet/entry/entry_save.h"
 #include "runsheet/entry/frm_scanner_runsheet.h"
 #include "runsheet/entry/laser_print_hook.h"
 #include "runsheet/entry/scanner_save.h"
@@ -16,37 +16,17 @@ using namespace common;
 
 void frmScannerRunSheet::SaveAndPrintRunsheet() {
     const db::DateTime date = shell::GetServerDate().dateOnly();
-    ScannerSaveRequest request;
-    request.owner = {gMachineId, gRunsheetMode, date};
-    request.documentCount = documentCount_;
-    request.contactName = contactName_;
-    request.contactNo = contactNo_;
-    request.vehicleType = TrimBlanks(cboVehicleType.text());
-    request.user = gUserName;
-    request.created = shell::GetServerDate();
-    request.branchWithoutArea = gBranchCode;
-
-    ScannerSaveResult result;
-    try {
-        result = SaveScannerRunsheet(*gMainConnection, *gAdminConnection, request);
-    } catch (const db::DbError& error) {
-        app().msgBox("The run sheet could not be saved: " + std::string(error.what()) +
-                         "\nNothing was numbered; its lines are kept as they were on this PC.",
-                     ui::MsgIcon::Critical, gCompanyName);
+    const std::optional<SavedRunsheet> saved =
+        SaveEntryRunsheet(app(), {gMachineId, gRunsheetMode, date}, documentCount_, contactName_, contactNo_,
+                          TrimBlanks(cboVehicleType.text()));
+    if (!saved) {
         Focus(txtConsignmentNo);
         return;
     }
-    if (result.outcome == ScannerSaveResult::Outcome::NoPendingLines) {
-        Say("No Records Found", gCompanyName);
-        Focus(txtConsignmentNo);
-        return;
-    }
-    lblRunSheetNoValue.setCaption(std::to_string(result.runsheetNo));
-    if (result.outcome == ScannerSaveResult::Outcome::NotNumbered)
-        return;
+    lblRunSheetNoValue.setCaption(std::to_string(saved->runsheetNo));
     if (app().msgBox("Are You Sure to Print", ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 1) ==
         ui::MsgResult::Yes)
-        PrintSaved(result.runsheetNo, date, CreationText(request.created));
+        PrintSaved(saved->runsheetNo, date, CreationText(saved->created));
     EnableControls(false);
     cmdNew.setEnabled(true);
     Focus(cmdNew);

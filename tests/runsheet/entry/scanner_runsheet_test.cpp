@@ -190,17 +190,21 @@ TEST_F(ScannerRunsheetTest, SavingWithoutLinesOrWithoutARangeWritesNothing) {
     EXPECT_EQ(driver.prompts(), std::vector<std::string>{"No Records Found"});
     EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
 
-    // No range to number from: the routine gives 0 and the lines stay pending.
+    // No range to number from: the routine gives 0, the operator is told and
+    // the lines stay pending.
     common::gAdminConnection->execute("DELETE FROM RunsheetNoMaster");
     Scan("ZNP1000001");
     driver.press(ui::key::F6);
     driver.press(ui::key::Return);
     driver.type("9876543210");
+    driver.answerDefault();
     driver.press(ui::key::Return);
-    EXPECT_EQ(screen().lblRunSheetNoValue.caption(), "0");
+    EXPECT_EQ(screen().lblRunSheetNoValue.caption(), "");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetMaster"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 0 AND RunsheetPrintStatus = 0"), 1);
-    EXPECT_EQ(driver.messages().size(), 1u);
+    ASSERT_EQ(driver.messages().size(), 2u);
+    EXPECT_NE(driver.prompts().back().find("run sheet number range"), std::string::npos);
+    EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#include "runsheet/entry/entry_boxes.h"
+
+#include "common/decimal_fields.h"
+#include "common/focus_colors.h"
+
+namespace despatchly::runsheet {
+
+void WireHighlight(std::initializer_list<ui::TextBox*> boxes) {
+    for (ui::TextBox* box : boxes) {
+        box->onGotFocus = [box] { common::HighlightText(*box); };
+        box->onLostFocus = [box] { common::UnhighlightText(*box); };
+    }
+}
+
+void WireDecimalBox(ui::TextBox& box, int decimals) {
+    box.onGotFocus = [&box, decimals] {
+        common::HighlightText(box);
+        common::FocusDecimalField(box, decimals);
+    };
+    box.onLostFocus = [&box, decimals] {
+        common::UnhighlightText(box);
+        common::FormatDecimalField(box, decimals);
+    };
+}
+
+void WireScanBox(ui::TextBox& box, ui::Label& hint) {
+    box.onGotFocus = [&box, &hint] {
+        common::HighlightText(box);
+        hint.setVisible(true);
+    };
+    box.onLostFocus = [&box, &hint] {
+        common::UnhighlightText(box);
+        hint.setVisible(false);
+    };
+}
+
+void FocusIfPossible(ui::Control& control) {
+    if (control.canFocusNow())
+        control.setFocus();
+}
+
+void LoadBackground(ui::Form& screen, const std::filesystem::path& programFolder) {
+    const std::filesystem::path picture = programFolder / "backScreen.jpg";
+    if (programFolder.empty() || !std::filesystem::exists(picture))
+        return;
+    // A picture that cannot be read leaves the plain background.
+    try {
+        screen.loadPicture(picture.string());
+    } catch (const ui::UiError&) {
+    }
+}
+
+} // namespace despatchly::runsheet

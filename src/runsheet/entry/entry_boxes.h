@@ -1,0 +1,27 @@
+#pragma once
+
+// How the run sheet entry screens' boxes behave on the focus, and the
+// screens' background picture.
+
+#include "platform/ui/ui.h"
+
+#include <filesystem>
+#include <initializer_list>
+
+namespace despatchly::runsheet {
+
+// Highlighted while they have the focus.
+void WireHighlight(std::initializer_list<ui::TextBox*> boxes);
+// Highlighted, then prepared for and formatted to `decimals` decimals.
+void WireDecimalBox(ui::TextBox& box, int decimals);
+// The scan box: highlighted, with its key hint shown only while it has the
+// focus.
+void WireScanBox(ui::TextBox& box, ui::Label& hint);
+
+// A focus move the entry makes lands only where the operator could put it.
+void FocusIfPossible(ui::Control& control);
+
+// "backScreen.jpg" of the program folder, when there is one that reads.
+void LoadBackground(ui::Form& screen, const std::filesystem::path& programFolder);
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,50 @@
+#include "runsheet/entry/entry_save.h"
+
+#include "common/shared_state.h"
+#include "platform/db/error.h"
+#include "platform/ui/application.h"
+#include "runsheet/entry/scanner_save.h"
+#include "shell/server_values.h"
+
+namespace despatchly::runsheet {
+
+using namespace common;
+
+std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const PendingOwner& owner, int documentCount,
+                                               const std::string& contactName, const std::string& contactNo,
+                                               const std::string& vehicleType) {
+    ScannerSaveRequest request;
+    request.owner = owner;
+    request.documentCount = documentCount;
+    request.contactName = contactName;
+    request.contactNo = contactNo;
+    request.vehicleType = vehicleType;
+    request.user = gUserName;
+    request.created = shell::GetServerDate();
+    request.branchWithoutArea = gUserBranchCode;
+
+    ScannerSaveResult result;
+    try {
+        result = SaveScannerRunsheet(*gMainConnection, *gAdminConnection, request);
+    } catch (const db::DbError& error) {
+        app.msgBox("The run sheet could not be saved: " + std::string(error.what()) +
+                       "\nNothing was numbered; its lines are kept as they were on this PC.",
+                   ui::MsgIcon::Critical, gCompanyName);
+        return std::nullopt;
+    }
+    switch (result.outcome) {
+    case ScannerSaveResult::Outcome::NoPendingLines:
+        app.msgBox("No Records Found", ui::MsgIcon::Information, gCompanyName);
+        return std::nullopt;
+    case ScannerSaveResult::Outcome::NotNumbered:
+        app.msgBox("No run sheet number is left in the station's run sheet number range, so the run sheet was not "
+                   "saved. Its lines are kept as they were on this PC.",
+                   ui::MsgIcon::Exclamation, gCompanyName);
+        return std::nullopt;
+    case ScannerSaveResult::Outcome::Saved:
+        break;
+    }
+    return SavedRunsheet{result.runsheetNo, request.created};
+}
+
+} // namespace despatchly::runsheet

@@ -1,0 +1,31 @@
+#pragma once
+
+// The save of a run sheet entry screen, as the operator meets it: the PC's
+// pending lines numbered as one run sheet with the trip's contact and
+// vehicle, or a message saying what stopped it.
+
+#include "runsheet/entry/pending_lines.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace despatchly::ui {
+class Application;
+}
+
+namespace despatchly::runsheet {
+
+struct SavedRunsheet {
+    std::int64_t runsheetNo = 0;
+    db::DateTime created;  // the server's clock when the save started
+};
+
+// Saves the owner's pending lines on the station's connections. A database
+// failure, no line to save ("No Records Found") or a used-up number range
+// is told in a message box, with nothing written; none is returned then.
+std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const PendingOwner& owner, int documentCount,
+                                               const std::string& contactName, const std::string& contactNo,
+                                               const std::string& vehicleType);
+
+} // namespace despatchly::runsheet
