@@ -101,6 +101,8 @@ frmScannerParty::frmScannerParty(ui::Application& app, std::filesystem::path pro
       txtMobile(add<ui::TextBox>("txtMobile")),
       lstStaffCode(add<ui::ListBox>("lstStaffCode")),
       programFolder_(std::move(programFolder)),
+      area_(txtAreaCode, lblAreaNameValue, lstAreaCode, txtStaffCode, cmdNew, AreaOrder::ByName),
+      contact_(fraContact, txtContact, txtMobile, [this] { SavePartyRunsheet(); }),
       editor_(*this, txtConsignmentNo, [this] { EditorClosed(); }) {
     setCaption("The Tarvolan - Delivery Run Sheet Entry Form");
     AddCaptions();
@@ -213,10 +215,10 @@ void frmScannerParty::WireHeaderKeys() {
         };
     };
 
-    keys(txtAreaCode, FilterCodeBoxKey, [this] { AreaEntered(); }, OnEsc::EmptyAndLeave);
+    keys(txtAreaCode, FilterCodeBoxKey, [this] { area_.Entered(); }, OnEsc::EmptyAndLeave);
     txtAreaCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
-            RunGuarded(app(), [this] { ShowAreaList(); });
+            RunGuarded(app(), [this] { area_.ShowList(); });
     };
     keys(txtStaffCode, Capitalise, [this] { StaffEntered(); }, OnEsc::EmptyAndLeave);
     keys(txtPartyCode, FilterCodeBoxKey, [this] { PartyEntered(); }, OnEsc::Nothing);
@@ -253,7 +255,7 @@ void frmScannerParty::WireHeaderKeys() {
             }
         };
     };
-    pickList(lstAreaCode, txtAreaCode, [this] { AreaPicked(); });
+    pickList(lstAreaCode, txtAreaCode, [this] { area_.Picked(); });
     pickList(lstPartyCode, txtPartyCode, [this] { PartyPicked(); });
 
     cboDeliveryType.onKeyPress = [this](int& key) {
@@ -323,7 +325,7 @@ void frmScannerParty::WireContactKeys() {
     txtContact.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
-            ContactNameEntered();
+            contact_.NameEntered();
         } else if (key == Escape) {
             key = 0;
         } else {
@@ -333,7 +335,7 @@ void frmScannerParty::WireContactKeys() {
     txtMobile.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { ContactNumberEntered(); });
+            RunGuarded(app(), [this] { contact_.NumberEntered(); });
         } else if (key == Escape) {
             key = 0;
         } else {
@@ -390,46 +392,6 @@ void frmScannerParty::EnableControls(bool blnFlag) {
         if (control->kind() == ui::ControlKind::TextBox)
             control->setEnabled(blnFlag);
     cboVehicleType.setEnabled(blnFlag);
-}
-
-void frmScannerParty::ShowAreaList() {
-    lstAreaCode.setVisible(true);
-    if (FillAreaList(lstAreaCode, gUserBranchCode, AreaOrder::ByName) == 0) {
-        app().msgBox("There is No Area Code Exists!", ui::MsgIcon::Information, "Area Master");
-        lstAreaCode.setVisible(false);
-        cmdNew.setEnabled(true);
-        Focus(cmdNew);
-        unload();
-        return;
-    }
-    lstAreaCode.setEnabled(true);
-    Focus(lstAreaCode);
-}
-
-void frmScannerParty::AreaEntered() {
-    const std::string typed = TrimBlanks(txtAreaCode.text());
-    if (typed.empty()) {
-        ShowAreaList();
-        return;
-    }
-    const std::optional<EntryArea> area = FindEntryArea(typed, gUserBranchCode);
-    if (!area) {
-        Say("Area Code does not exists , For verification press F3 to View Codes", gCompanyName);
-        txtAreaCode.setText("");
-        lblAreaNameValue.setCaption("");
-        return;
-    }
-    txtAreaCode.setText(area->code);
-    lblAreaNameValue.setCaption(area->name);
-    Focus(txtStaffCode);
-}
-
-void frmScannerParty::AreaPicked() {
-    const std::string item = lstAreaCode.text();
-    lstAreaCode.setVisible(false);
-    lblAreaNameValue.setCaption(PickedName(item));
-    txtAreaCode.setText(PickedCode(item));
-    Focus(txtStaffCode);
 }
 
 void frmScannerParty::StaffEntered() {
@@ -530,41 +492,6 @@ void frmScannerParty::DeliveryTypeEntered() {
     }
     cboDeliveryType.setEnabled(false);
     Focus(txtAreaCode);
-}
-
-void frmScannerParty::StartContact() {
-    txtContact.setText("");
-    txtMobile.setText("");
-    strContactName.clear();
-    strContactNo.clear();
-    fraContact.setEnabled(true);
-    fraContact.setVisible(true);
-    txtContact.setText(TrimBlanks(txtStaffCode.text()));
-    Focus(txtContact);
-}
-
-void frmScannerParty::ContactNameEntered() {
-    const std::string name = TrimBlanks(txtContact.text());
-    if (name.empty()) {
-        Say("Enter Contact Name");
-        txtContact.setText("");
-        return;
-    }
-    strContactName = name;
-    Focus(txtMobile);
-}
-
-void frmScannerParty::ContactNumberEntered() {
-    const ContactNumber number = CheckContactNumber(txtMobile.text());
-    if (!number.message.empty()) {
-        Say(number.message);
-        if (number.emptyBox)
-            txtMobile.setText("");
-        return;
-    }
-    strContactNo = number.digits;
-    fraContact.setVisible(false);
-    SavePartyRunsheet();
 }
 
 PendingOwner frmScannerParty::Owner() const { return {gMachineId, gRunsheetMode, runsheetDate_}; }

@@ -11,6 +11,7 @@
 
 #include "platform/ui/ui.h"
 #include "runsheet/entry/consignment_code.h"
+#include "runsheet/entry/entry_header.h"
 #include "runsheet/entry/pending_line_editor.h"
 #include "runsheet/entry/pending_lines.h"
 #include "runsheet/entry/scan_checks.h"
@@ -76,9 +77,6 @@ private:
     void Opening();
 
     // The header and the party (screen.cpp).
-    void ShowAreaList();
-    void AreaEntered();
-    void AreaPicked();
     void StaffEntered();
     void PartyEntered();
     void ShowPartyList();
@@ -87,9 +85,6 @@ private:
     void ConsigneeEntered();
     void LeaveEntry();
     void DeliveryTypeEntered();
-    void StartContact();
-    void ContactNameEntered();
-    void ContactNumberEntered();
 
     // New R.Sheet and the line list (lines.cpp).
     void NewRunsheet();
@@ -116,6 +111,8 @@ private:
     void Focus(ui::Control& control);
 
     std::filesystem::path programFolder_;
+    AreaBoxes area_;
+    ContactFrame contact_;
     PendingLineEditor editor_;
     int intDocumentCount = 0;
     int intGroupNo = 1;
@@ -124,8 +121,6 @@ private:
     std::string strResumedConsignee;
     bool blnCreateParty = false;
     bool blnGridRebuilt = false;
-    std::string strContactName;
-    std::string strContactNo;
     bool focusNewOnShow_ = false;
     // The run sheet's date: the server's day when the window opened, then
     // the day New R.Sheet started the run sheet on. Every line of the run

@@ -82,7 +82,9 @@ frmScannerRunSheet::frmScannerRunSheet(ui::Application& app, std::filesystem::pa
       lblEdit(add<ui::Label>("lblEdit")),
       lblDelete(add<ui::Label>("lblDelete")),
       lblEscape(add<ui::Label>("lblEscape")),
-      programFolder_(std::move(programFolder)) {
+      programFolder_(std::move(programFolder)),
+      area_(txtAreaCode, lblAreaNameValue, lstAreaCode, txtStaffCode, cmdNew, AreaOrder::ByCode),
+      contact_(fraContact, txtContact, txtMobile, [this] { SaveAndPrintRunsheet(); }) {
     setCaption("The Tarvolan - Delivery Run Sheet Entry Form");
     AddCaptions();
     WireEvents();
@@ -192,10 +194,10 @@ void frmScannerRunSheet::WireHeaderKeys() {
                     Focus(*up);
             };
     };
-    onKeys(txtAreaCode, FilterUpperKey, [this] { AreaEntered(); }, true, nullptr);
+    onKeys(txtAreaCode, FilterUpperKey, [this] { area_.Entered(); }, true, nullptr);
     txtAreaCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
-            RunGuarded(app(), [this] { ShowAreaList(); });
+            RunGuarded(app(), [this] { area_.ShowList(); });
     };
     onKeys(txtStaffCode, FilterNameKey,
            [this] {
@@ -270,7 +272,7 @@ void frmScannerRunSheet::WireHeaderKeys() {
     lstAreaCode.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
-            AreaPicked();
+            area_.Picked();
         } else if (key == Escape) {
             key = 0;
             lstAreaCode.setVisible(false);
@@ -292,7 +294,7 @@ void frmScannerRunSheet::WireContactKeys() {
     txtContact.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
-            ContactNameEntered();
+            contact_.NameEntered();
             return;
         }
         FilterNameKey(key);
@@ -300,7 +302,7 @@ void frmScannerRunSheet::WireContactKeys() {
     txtMobile.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { ContactNumberEntered(); });
+            RunGuarded(app(), [this] { contact_.NumberEntered(); });
             return;
         }
         FilterStaffMobileKey(key);
@@ -342,53 +344,6 @@ void frmScannerRunSheet::RunSheetControlsClear() {
 
 void frmScannerRunSheet::EachDocumentControlClear() { txtConsignmentNo.setText(""); }
 
-bool frmScannerRunSheet::LoadAreaCodes() {
-    if (FillAreaList(lstAreaCode, gUserBranchCode, AreaOrder::ByCode) == 0) {
-        app().msgBox("There is No Area Code Exists!", ui::MsgIcon::Information, "Area Master");
-        lstAreaCode.setVisible(false);
-        cmdNew.setEnabled(true);
-        Focus(cmdNew);
-        return false;
-    }
-    return true;
-}
-
-void frmScannerRunSheet::ShowAreaList() {
-    lstAreaCode.setVisible(true);
-    lstAreaCode.setEnabled(true);
-    if (!LoadAreaCodes()) {
-        unload();
-        return;
-    }
-    Focus(lstAreaCode);
-}
-
-void frmScannerRunSheet::AreaEntered() {
-    const std::string typed = TrimBlanks(txtAreaCode.text());
-    if (typed.empty()) {
-        ShowAreaList();
-        return;
-    }
-    const std::optional<EntryArea> area = FindEntryArea(typed, gUserBranchCode);
-    if (!area) {
-        Say("Area Code does not exists , For verification press F3 to View Codes", gCompanyName);
-        txtAreaCode.setText("");
-        lblAreaNameValue.setCaption("");
-        return;
-    }
-    txtAreaCode.setText(area->code);
-    lblAreaNameValue.setCaption(area->name);
-    Focus(txtStaffCode);
-}
-
-void frmScannerRunSheet::AreaPicked() {
-    const std::string item = lstAreaCode.text();
-    lstAreaCode.setVisible(false);
-    lblAreaNameValue.setCaption(PickedName(item));
-    txtAreaCode.setText(PickedCode(item));
-    Focus(txtStaffCode);
-}
-
 void frmScannerRunSheet::AbandonEntry() {
     EnableControls(false);
     cmdNew.setEnabled(true);
@@ -402,42 +357,6 @@ void frmScannerRunSheet::DeliveryTypeEntered() {
     }
     cboDeliveryType.setEnabled(false);
     Focus(txtAreaCode);
-}
-
-void frmScannerRunSheet::StartContact() {
-    txtContact.setText("");
-    txtMobile.setText("");
-    txtCODAmount.setText("");
-    contactName_.clear();
-    contactNo_.clear();
-    fraContact.setEnabled(true);
-    fraContact.setVisible(true);
-    txtContact.setText(TrimBlanks(txtStaffCode.text()));
-    Focus(txtContact);
-}
-
-void frmScannerRunSheet::ContactNameEntered() {
-    const std::string name = TrimBlanks(txtContact.text());
-    if (name.empty()) {
-        Say("Enter Contact Name");
-        txtContact.setText("");
-        return;
-    }
-    contactName_ = name;
-    Focus(txtMobile);
-}
-
-void frmScannerRunSheet::ContactNumberEntered() {
-    const ContactNumber number = CheckContactNumber(txtMobile.text());
-    if (!number.message.empty()) {
-        Say(number.message);
-        if (number.emptyBox)
-            txtMobile.setText("");
-        return;
-    }
-    contactNo_ = number.digits;
-    fraContact.setVisible(false);
-    SaveAndPrintRunsheet();
 }
 
 PendingOwner frmScannerRunSheet::Owner() const { return {gMachineId, gRunsheetMode, workingDate_.dateOnly()}; }

@@ -9,6 +9,7 @@
 
 #include "platform/ui/ui.h"
 #include "runsheet/entry/consignment_code.h"
+#include "runsheet/entry/entry_header.h"
 #include "runsheet/entry/pending_lines.h"
 
 #include <filesystem>
@@ -71,15 +72,8 @@ private:
     void Opening();
 
     // The header (screen.cpp).
-    bool LoadAreaCodes();
-    void ShowAreaList();
-    void AreaEntered();
-    void AreaPicked();
     void AbandonEntry();
     void DeliveryTypeEntered();
-    void StartContact();
-    void ContactNameEntered();
-    void ContactNumberEntered();
 
     // New R.Sheet and the grid (grid.cpp).
     void NewRunsheet();
@@ -115,8 +109,8 @@ private:
     bool editMode_ = false;
     int editRow_ = 0;
     bool focusNewOnShow_ = false;
-    std::string contactName_;
-    std::string contactNo_;
+    AreaBoxes area_;
+    ContactFrame contact_;
 };
 
 } // namespace despatchly::runsheet

@@ -14,8 +14,8 @@ namespace despatchly::runsheet {
 using namespace common;
 
 void frmScannerParty::SavePartyRunsheet() {
-    const std::optional<SavedRunsheet> saved = SaveEntryRunsheet(app(), Owner(), intDocumentCount, strContactName,
-                                                                 strContactNo, TrimBlanks(cboVehicleType.text()));
+    const std::optional<SavedRunsheet> saved = SaveEntryRunsheet(app(), Owner(), intDocumentCount, contact_.contactName(),
+                                                                 contact_.contactNo(), TrimBlanks(cboVehicleType.text()));
     if (!saved) {
         Focus(txtConsignmentNo);
         return;

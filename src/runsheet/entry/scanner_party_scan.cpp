@@ -54,7 +54,7 @@ void frmScannerParty::ConsignmentKeyDown(int& keyCode) {
             Say("No Records Found");
             break;
         }
-        StartContact();
+        contact_.Start(TrimBlanks(txtStaffCode.text()));
         break;
     case ui::key::Up:
         Focus(txtWeight);

@@ -59,8 +59,7 @@ void frmScannerRunSheet::NewRunsheet() {
     EnableControls(true);
     Grid_Format();
     editMode_ = false;
-    contactName_.clear();
-    contactNo_.clear();
+    contact_.Clear();
     workingDate_ = shell::GetServerDate();
     LoadDeliveryTypes(app(), cboDeliveryType);
     cmdNew.setEnabled(false);

@@ -17,7 +17,7 @@ using namespace common;
 void frmScannerRunSheet::SaveAndPrintRunsheet() {
     const db::DateTime date = shell::GetServerDate().dateOnly();
     const std::optional<SavedRunsheet> saved =
-        SaveEntryRunsheet(app(), {gMachineId, gRunsheetMode, date}, documentCount_, contactName_, contactNo_,
+        SaveEntryRunsheet(app(), {gMachineId, gRunsheetMode, date}, documentCount_, contact_.contactName(), contact_.contactNo(),
                           TrimBlanks(cboVehicleType.text()));
     if (!saved) {
         Focus(txtConsignmentNo);

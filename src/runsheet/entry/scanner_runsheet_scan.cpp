@@ -54,7 +54,8 @@ void frmScannerRunSheet::ConsignmentKeyDown(int& keyCode) {
         break;
     case ui::key::F6:
         keyCode = 0;
-        StartContact();
+        txtCODAmount.setText("");
+        contact_.Start(TrimBlanks(txtStaffCode.text()));
         break;
     default:
         break;
