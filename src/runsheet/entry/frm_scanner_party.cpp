@@ -105,42 +105,103 @@ frmScannerParty::frmScannerParty(ui::Application& app, std::filesystem::path pro
       contact_(fraContact, txtContact, txtMobile, [this] { SavePartyRunsheet(); }),
       editor_(*this, txtConsignmentNo, [this] { EditorClosed(); }) {
     setCaption("The Tarvolan - Delivery Run Sheet Entry Form");
-    AddCaptions();
+    LayOut();
     WireEvents();
     WireHeaderKeys();
     WireLineKeys();
     WireContactKeys();
 }
 
-void frmScannerParty::AddCaptions() {
+// The header and party fields stand in one column on the left, each with
+// its label, in the order the operator fills them; the line list fills the
+// right side.
+void frmScannerParty::LayOut() {
+    move(0, 0, 17880, 9360);
     lblTitle.setCaption(kTitle);
-    const std::pair<const char*, const char*> labels[] = {
-        {"lblDeliveryType", "Delivery Type"},   {"lblRunSheetDate", "RunSheet Date:"},
-        {"lblRunSheetNo", "Run Sheet No:"},     {"lblRSNo", "Barcode DRS No"},
-        {"lblRSNoHint", "F3 - Selection"},      {"lblAreaCode", "Area Code  :"},
-        {"lblAreaName", "Area Name  :"},        {"lblStaffCode", "Staff Name  :"},
-        {"lblPartyCode", "PartyCode :"},        {"lblMobileNo", "Cust Mobile No."},
-        {"lblConsigneeName", "Consignee Name :"}, {"lblAddress", "Address :"},
-        {"lblPieces", "Pieces"},                {"lblWeight", "Weight"},
-        {"lblVehicleType", "Vehicle Type"},     {"lblCODAmount", "COD Amount"},
-        {"lblConsignmentNo", "Consignment No :"}, {"lblNoOfDocuments", "No. Of Documents"},
-        {"lblEdit", "F2 - Edit"},               {"lblSave", "F6 - Save && Print"}};
-    for (const auto& [name, caption] : labels)
-        add<ui::Label>(name).setCaption(caption);
-    lblKeyValueStatus.setCaption("F3 - Change Delvy Type");
-    lblF1.setCaption("F1 - Change Party");
-    for (auto [name, caption] : {std::pair{"lblContact", "Contact Name"}, std::pair{"lblMobile", "Mobile No."}}) {
-        ui::Label& label = add<ui::Label>(name);
-        label.setCaption(caption);
-        label.setContainer(&fraContact);
+    lblTitle.move(240, 120, 5700, 375);
+    constexpr int kLabelLeft = 240, kFieldLeft = 2040, kFieldWidth = 3900, kRowHeight = 390, kBoxHeight = 330;
+    struct Row {
+        const char* label;  // none: a second line of the row above
+        const char* caption;
+        ui::Control* field;
+        int width;
+    };
+    const Row rows[] = {
+        {"lblDeliveryType", "Delivery Type", &cboDeliveryType, kFieldWidth},
+        {"lblRunSheetDate", "RunSheet Date:", &lblRunSheetDateValue, 1500},
+        {"lblRunSheetNo", "Run Sheet No:", &lblRunSheetNoValue, 1500},
+        {"lblRSNo", "Barcode DRS No", &txtRSNo, 2400},
+        {"lblAreaCode", "Area Code  :", &txtAreaCode, 1500},
+        {"lblAreaName", "Area Name  :", &lblAreaNameValue, kFieldWidth},
+        {"lblStaffCode", "Staff Name  :", &txtStaffCode, kFieldWidth},
+        {"lblPartyCode", "PartyCode :", &txtPartyCode, 1500},
+        {"lblMobileNo", "Cust Mobile No.", &txtMobileNo, 1500},
+        {"lblConsigneeName", "Consignee Name :", &txtConsigneeName, kFieldWidth},
+        {"lblAddress", "Address :", &txtAddress2, kFieldWidth},
+        {nullptr, nullptr, &txtAddress3, kFieldWidth},
+        {"lblPieces", "Pieces", &txtPieces, 1000},
+        {"lblWeight", "Weight", &txtWeight, 1000},
+        {"lblVehicleType", "Vehicle Type", &cboVehicleType, 2400},
+        {"lblCODAmount", "COD Amount", &txtCODAmount, 1500},
+        {"lblConsignmentNo", "Consignment No :", &txtConsignmentNo, 2400},
+        {"lblNoOfDocuments", "No. Of Documents", &lblNoOfDocumentsValue, 1000},
+    };
+    int top = 600;
+    for (const Row& row : rows) {
+        if (row.label) {
+            ui::Label& label = add<ui::Label>(row.label);
+            label.setCaption(row.caption);
+            label.move(kLabelLeft, top + 30, kFieldLeft - kLabelLeft - 60, kBoxHeight - 30);
+        }
+        row.field->move(kFieldLeft, top, row.width, kBoxHeight);
+        top += kRowHeight;
     }
-    txtContact.setContainer(&fraContact);
-    txtMobile.setContainer(&fraContact);
-
+    // The run sheet's date is shown, not chosen: it is the day New R.Sheet
+    // starts the run sheet on.
+    dtpRunSheetDate.setVisible(false);
     dtpRunSheetDate.setFormat(ui::DateFormat::Custom);
     dtpRunSheetDate.setCustomFormat("dd-MMM-yyyy");
-    for (ui::ListBox* list : {&lstAreaCode, &lstPartyCode, &lstStaffCode})
+    ui::Label& rsNoHint = add<ui::Label>("lblRSNoHint");
+    rsNoHint.setCaption("F3 - Selection");
+    rsNoHint.move(kFieldLeft + 2520, txtRSNo.top() + 30, 1380, kBoxHeight - 30);
+    lblKeyValueStatus.setCaption("F3 - Change Delvy Type");
+    lblKeyValueStatus.move(kFieldLeft + 2520, txtConsignmentNo.top() - kRowHeight + 30, 1800, kBoxHeight - 30);
+    lblF1.setCaption("F1 - Change Party");
+    lblF1.move(kFieldLeft + 2520, txtConsignmentNo.top() + 30, 1500, kBoxHeight - 30);
+    cmdNew.setCaption("&New R.Sheet");
+    cmdNew.move(kLabelLeft, top + 120, 1500, 450);
+    cmdReturn.setCaption("E&xit");
+    cmdReturn.move(kLabelLeft + 1680, top + 120, 1215, 450);
+    lblMessage.move(kLabelLeft, top + 690, 17400, 330);
+
+    constexpr int kGridLeft = 6600;
+    ui::Label& editHint = add<ui::Label>("lblEdit");
+    editHint.setCaption("F2 - Edit");
+    editHint.move(kGridLeft, 630, 1500, 300);
+    ui::Label& saveHint = add<ui::Label>("lblSave");
+    saveHint.setCaption("F6 - Save && Print");
+    saveHint.move(kGridLeft + 1680, 630, 2400, 300);
+    msgGrid.move(kGridLeft, 990, 11040, top - 990);
+    for (ui::ListBox* list : {&lstAreaCode, &lstPartyCode, &lstStaffCode}) {
         list->setFontName("Courier New");
+        list->move(kFieldLeft, txtAreaCode.top() + kBoxHeight, 4200, 2700);
+    }
+    lstPartyCode.setTop(txtPartyCode.top() + kBoxHeight);
+
+    fraContact.setCaption("Contact");
+    fraContact.move(8400, 3000, 5100, 1500);
+    const std::pair<const char*, const char*> contactLabels[] = {{"lblContact", "Contact Name"},
+                                                                 {"lblMobile", "Mobile No."}};
+    ui::TextBox* contactBoxes[] = {&txtContact, &txtMobile};
+    for (int i = 0; i < 2; ++i) {
+        ui::Label& label = add<ui::Label>(contactLabels[i].first);
+        label.setCaption(contactLabels[i].second);
+        label.setContainer(&fraContact);
+        label.move(120, 300 + i * 480, 1500, 300);
+        contactBoxes[i]->setContainer(&fraContact);
+        contactBoxes[i]->move(1680, 270 + i * 480, 3240, kBoxHeight);
+    }
+
     cboVehicleType.setStyle(ui::ComboStyle::DropDownList);
     cboDeliveryType.setStyle(ui::ComboStyle::DropDownList);
     const std::pair<ui::TextBox*, int> widths[] = {
@@ -149,8 +210,6 @@ void frmScannerParty::AddCaptions() {
         {&txtConsignmentNo, 20}, {&txtMobile, 10}};
     for (auto [box, width] : widths)
         box->setMaxLength(width);
-    cmdNew.setCaption("&New R.Sheet");
-    cmdReturn.setCaption("E&xit");
 }
 
 void frmScannerParty::WireEvents() {

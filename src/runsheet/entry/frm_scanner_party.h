@@ -69,7 +69,7 @@ public:
     int GroupNo() const { return intGroupNo; }
 
 private:
-    void AddCaptions();
+    void LayOut();
     void WireEvents();
     void WireHeaderKeys();
     void WireLineKeys();

@@ -12,6 +12,7 @@
 #include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
 #include "shell/server_values.h"
+#include "support/form_layout.h"
 
 namespace despatchly::testing {
 namespace {
@@ -72,6 +73,7 @@ TEST_F(ScannerPartyTest, OpensIdleAndNewRunsheetEnablesTheEntry) {
     EXPECT_FALSE(screen().msgGrid.visible());
     EXPECT_EQ(screen().lblRunSheetDateValue.caption().size(), 11u);
 
+    EXPECT_EQ(LayoutFaults(screen()), std::vector<std::string>{});
     driver.click("cmdNew");
     EXPECT_EQ(Focused(), "txtAreaCode");
     EXPECT_FALSE(screen().cmdNew.enabled());
