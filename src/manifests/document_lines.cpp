@@ -23,8 +23,6 @@ constexpr std::string_view kUpdateLine =
     "UPDATE Run_Manifest SET Origin = ?, ConsignmentNo = ?, Weight = ?, Status = ?, Remarks = ?, ModiUser = ?, "
     "ModiDate = SERVER_NOW(), NOOFPCS = ?, BranchCode = ?";
 
-void append(db::Params& params, const db::Params& more) { params.insert(params.end(), more.begin(), more.end()); }
-
 } // namespace
 
 DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& date, const DocumentLine& line) {
@@ -71,10 +69,9 @@ DocumentSave RewriteDocumentLine(db::Connection& connection, const LineRef& edit
         save.existing = *existing;
         return save;
     }
-    db::Params params{line.weight, line.origin, line.consignmentNo, line.status, line.remarks, line.pieces,
-                      line.branch};
-    append(params, LineRefParams(edited));
-    if (connection.execute(std::string(kRewriteLine) + LineRefCondition(), params) == 0)
+    if (UpdateLine(connection, kRewriteLine,
+                   {line.weight, line.origin, line.consignmentNo, line.status, line.remarks, line.pieces, line.branch},
+                   edited) == 0)
         return save;
     save.serialNo = key.serialNo;
     transaction.commit();
@@ -83,10 +80,10 @@ DocumentSave RewriteDocumentLine(db::Connection& connection, const LineRef& edit
 
 bool UpdateDocumentLine(db::Connection& connection, const LineRef& edited, const DocumentLine& line) {
     db::Transaction transaction(connection);
-    db::Params params{line.origin, line.consignmentNo, line.weight, line.status, line.remarks, line.modiUser,
-                      line.pieces, line.branch};
-    append(params, LineRefParams(edited));
-    if (connection.execute(std::string(kUpdateLine) + LineRefCondition(), params) == 0)
+    if (UpdateLine(connection, kUpdateLine,
+                   {line.origin, line.consignmentNo, line.weight, line.status, line.remarks, line.modiUser,
+                    line.pieces, line.branch},
+                   edited) == 0)
         return false;
     transaction.commit();
     return true;

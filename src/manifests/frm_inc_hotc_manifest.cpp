@@ -3,8 +3,6 @@
 #include "common/decimal_fields.h"
 #include "common/focus_colors.h"
 #include "common/form_inputs.h"
-#include "common/key_filters.h"
-#include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "manifests/parcel_lines.h"
@@ -26,14 +24,8 @@ constexpr const char* kEntryType = "Incoming HOTC Manifest - Scanner";
 // Every list of this screen reports an empty table with the same words.
 constexpr const char* kNoListRows = "There is No Delivery Area information";
 constexpr std::string_view kVehicles = "SELECT VehicleName FROM OTCMaster ORDER BY VehicleName";
-constexpr std::string_view kStatuses = "SELECT StatusName FROM StatusMaster ORDER BY StatusId";
-constexpr std::string_view kRemarks = "SELECT Remarks FROM RemarksMaster ORDER BY StatusId";
 constexpr std::string_view kAreas =
     "SELECT AreaName FROM Run_AreaMaster WHERE BranchCode = ? AND ActiveStatus = 1 ORDER BY AreaCode";
-constexpr std::string_view kIsCityCode = "SELECT CityCode FROM CityMaster WHERE CityCode = ?";
-constexpr std::string_view kLinesOfManifest =
-    "SELECT SerialNo FROM Run_HOTCManifest WHERE ManifestNo = ? AND Destination = ? AND ManifestDate = ? "
-    "ORDER BY SerialNo DESC";
 constexpr std::string_view kLastLines =
     "SELECT SerialNo, Origin, ConsignmentNo, Weight, Status, Remarks, NOOFPCS, BranchCode FROM Run_HOTCManifest "
     "WHERE BranchCode = ? AND ManifestNo = ? AND Destination = ? AND ManifestDate = ? ORDER BY SerialNo DESC LIMIT 20";
@@ -44,7 +36,8 @@ constexpr int kMaxPieces = 2000;
 constexpr std::size_t kLeastOriginLength = 3;
 constexpr int kSecond = 1000;
 
-enum Col { SNo = 1, Origin = 2, ConNo = 3, Weight = 4, Status = 5, Remarks = 6, Pieces = 7, BCode = 8, ColCount = 9 };
+// Grid columns after the shared ones.
+enum Col { Pieces = 7, BCode = 8 };
 
 // The sending station: upper-case letters, codes 65 to 122 other than the
 // square brackets, "/", blank and Backspace.
@@ -61,74 +54,47 @@ void FilterOriginKey(int& key) {
 
 frmIncHOTCManifest::frmIncHOTCManifest(ui::Application& app, std::filesystem::path programFolder,
                                        serial::PortMap ports)
-    : Form(app, "frmIncHOTCManifest"),
-      lblHeading(add<ui::Label>("lblHeading")),
-      dtpManifestDate(add<ui::DatePicker>("dtpManifestDate")),
-      cboBranch(add<ui::ComboBox>("cboBranch")),
+    : ManifestScanFrame(app, std::move(programFolder),
+                        {"frmIncHOTCManifest",
+                         "Incoming HOTC Manifest Entry - Scanner.",
+                         "Incoming HOTC Manifest - Scanner",
+                         {{"lblDate", "Inc.MF.Date"},
+                          {"lblBranch", "Branch"},
+                          {"lblPickCenter", "Delvy Area "},
+                          {"lblOTC", "OTC Destn"},
+                          {"lblOrigin", "M.F. Origin"},
+                          {"lblManifestNo", "Manifest No."},
+                          {"lblManifestBy", "Manifest By"},
+                          {"lblRemarks", "Remarks"},
+                          {"lblStatus", "Status"},
+                          {"lblConsignmentNo", "Con. No."},
+                          {"lblNoOfPcs", "No. of Pcs"},
+                          {"lblWeight", "Weight"},
+                          {"lblSerialNo", "Serial No."}},
+                         ManifestKind::Parcel,
+                         kEntryType,
+                         "HOTC",
+                         {"", "S.No", "Origin", "Con.No.", "Weight", "Status", "Remarks", "Pieces", "BCode"},
+                         {0, 650, 850, 1900, 1100, 1300, 1800, 1300, 1215}}),
       cboPickCenter(add<ui::ComboBox>("cboPickCenter")),
       cboOTC(add<ui::ComboBox>("cboOTC")),
-      txtOrigin(add<ui::TextBox>("txtOrigin")),
-      txtManifestNo(add<ui::TextBox>("txtManifestNo")),
-      txtManifestBy(add<ui::TextBox>("txtManifestBy")),
-      cboRemarks(add<ui::ComboBox>("cboRemarks")),
-      chkLock(add<ui::CheckBox>("chkLock")),
-      cboStatus(add<ui::ComboBox>("cboStatus")),
-      txtConsignmentNo(add<ui::TextBox>("txtConsignmentNo")),
-      txtNoOfPcs(add<ui::TextBox>("txtNoOfPcs")),
-      txtWeight(add<ui::TextBox>("txtWeight")),
-      lblSerialNoValue(add<ui::Label>("lblSerialNoValue")),
-      lblMessage(add<ui::Label>("lblMessage")),
-      chkLoadLate(add<ui::CheckBox>("chkLoadLate")),
-      chkGrid(add<ui::CheckBox>("chkGrid")),
-      msgGrid(add<ui::FlexGrid>("msgGrid")),
-      cmdNew(add<ui::CommandButton>("cmdNew")),
-      cmdReturn(add<ui::CommandButton>("cmdReturn")),
-      lblNew(add<ui::Label>("lblNew")),
       lblStatusHint(add<ui::Label>("lblStatusHint")),
-      fraIndicator(add<ui::Frame>("fraIndicator")),
-      lblEdit(add<ui::Label>("lblEdit")),
-      lblDelete(add<ui::Label>("lblDelete")),
-      lblSelectGrid(add<ui::Label>("lblSelectGrid")),
-      lblEscape(add<ui::Label>("lblEscape")),
       Timer1(add<ui::Timer>("Timer1")),
       tmrScaleWait(add<ui::Timer>("tmrScaleWait")),
-      programFolder_(std::move(programFolder)),
       ports_(std::move(ports)) {
-    setCaption("Incoming HOTC Manifest Entry - Scanner.");
+    SetTabOrder({&dtpManifestDate, &cboBranch, &cboPickCenter, &cboOTC, &txtOrigin, &txtManifestNo, &txtManifestBy,
+                 &cboRemarks, &chkLock, &cboStatus, &txtConsignmentNo, &txtNoOfPcs, &txtWeight, &chkLoadLate,
+                 &chkGrid, &msgGrid, &cmdNew, &cmdReturn});
+    AlsoInEntry({}, {&cboOTC, &cboPickCenter});
     AddCaptions();
-    lateArrival_ = std::make_unique<LateArrivalBox>(chkLoadLate);
     WireEvents();
     WireHeaderKeys();
 }
 
 void frmIncHOTCManifest::AddCaptions() {
-    lblHeading.setCaption("Incoming HOTC Manifest - Scanner");
-    const std::pair<const char*, const char*> labels[] = {
-        {"lblDate", "Inc.MF.Date"},        {"lblBranch", "Branch"},           {"lblPickCenter", "Delvy Area "},
-        {"lblOTC", "OTC Destn"},           {"lblOrigin", "M.F. Origin"},      {"lblManifestNo", "Manifest No."},
-        {"lblManifestBy", "Manifest By"},  {"lblRemarks", "Remarks"},         {"lblStatus", "Status"},
-        {"lblConsignmentNo", "Con. No."}, {"lblNoOfPcs", "No. of Pcs"},      {"lblWeight", "Weight"},
-        {"lblSerialNo", "Serial No."}};
-    for (const auto& [name, caption] : labels)
-        add<ui::Label>(name).setCaption(caption);
-    dtpManifestDate.setFormat(ui::DateFormat::Custom);
-    dtpManifestDate.setCustomFormat("dd-MMM-yyyy");
-    for (ui::ComboBox* list : {&cboBranch, &cboPickCenter, &cboOTC, &cboRemarks, &cboStatus})
+    for (ui::ComboBox* list : {&cboPickCenter, &cboOTC})
         list->setStyle(ui::ComboStyle::DropDownList);
-    txtConsignmentNo.setMaxLength(20);
-    chkLock.setCaption("&Remarks Lock");
-    chkLoadLate.setCaption("Load Late Arrival");
-    chkGrid.setCaption("Display Con Nos");
-    cmdNew.setCaption("&New");
-    cmdReturn.setCaption("E&xit");
-    lblNew.setCaption("F1 - New Entry");
     lblStatusHint.setCaption("F6 - Status  F4 - Remarks Lock/Release");
-    lblEdit.setCaption("F2 - Edit");
-    lblDelete.setCaption("F5 - Delete");
-    lblSelectGrid.setCaption("F3 - Select Grid");
-    lblEscape.setCaption("Esc - Cancel");
-    for (ui::Label* hint : {&lblEdit, &lblDelete, &lblSelectGrid, &lblEscape})
-        hint->setContainer(&fraIndicator);
     Timer1.setInterval(kSecond);
     tmrScaleWait.setInterval(kSecond);
     tmrScaleWait.setEnabled(false);
@@ -136,15 +102,12 @@ void frmIncHOTCManifest::AddCaptions() {
 
 void frmIncHOTCManifest::WireEvents() {
     ui::Application& application = app();
-    onLoad = Guarded(application, [this] { Opening(); });
     onActivate = [this] { EnableInputs(*this, true); };
     onDeactivate = [this] { scale_.close(); };
     onUnload = [this](bool&) {
         tmrScaleWait.setEnabled(false);
         scale_.close();
     };
-    cmdNew.onClick = Guarded(application, [this] { StartWithNew(); });
-    cmdReturn.onClick = [this] { unload(); };
     Timer1.onTimer = Guarded(application, [this] {
         // A tick that comes while a reading waits for its reply is skipped.
         if (scaleReadingOn_ && reading_ == Reading::None)
@@ -152,10 +115,7 @@ void frmIncHOTCManifest::WireEvents() {
     });
     tmrScaleWait.onTimer = Guarded(application, [this] { FinishReading(); });
 
-    for (ui::TextBox* box : {&txtOrigin, &txtManifestNo, &txtManifestBy, &txtConsignmentNo, &txtNoOfPcs}) {
-        box->onGotFocus = [box] { HighlightText(*box); };
-        box->onLostFocus = [box] { UnhighlightText(*box); };
-    }
+    HighlightWhileFocused({&txtConsignmentNo});
     txtWeight.onGotFocus = Guarded(application, [this] { WeightGotFocus(); });
     txtWeight.onLostFocus = [this] { WeightLostFocus(); };
     txtWeight.onKeyPress = [this](int& key) {
@@ -165,28 +125,16 @@ void frmIncHOTCManifest::WireEvents() {
             FilterDecimalKey(key, txtWeight, 3);
     };
     OnGuardedKeyDown(application, txtWeight, [this](int& keyCode) { WeightKeyDown(keyCode); });
-    txtConsignmentNo.onKeyPress = [this](int& key) { key = FilterCodeKey(txtConsignmentNo, key, 20); };
-    OnGuardedKeyDown(application, txtConsignmentNo, [this](int& keyCode) { ScanKeyDown(keyCode); });
-    dtpManifestDate.onGotFocus = [this] { DefaultPickerDate(dtpManifestDate); };
-    OnGuardedKeyDown(application, msgGrid, [this](int& keyCode) { GridKeyDown(keyCode); });
 }
 
 void frmIncHOTCManifest::WireHeaderKeys() {
     ui::Application& application = app();
-    OnGuardedKeyDown(application, dtpManifestDate, [this](int& keyCode) {
-        if (keyCode == Escape)
-            CancelManifestEntry();
-        if (keyCode != Return || MoveIntoWorkingMonth(dtpManifestDate))
-            return;
-        dtpManifestDate.setEnabled(false);
-        FocusOn(cboOTC);
-    });
     OnGuardedKeyDown(application, cboBranch, [this](int& keyCode) {
         if (keyCode == Escape) {
             FocusOn(cmdReturn);
         } else if (keyCode == Return) {
             if (cboBranch.listIndex() < 0) {
-                app().msgBox("Select Branch Code", ui::MsgIcon::Information);
+                Say("Select Branch Code");
                 return;
             }
             FillListFromTable(cboPickCenter, kAreas, kNoListRows, true, {Trim(cboBranch.text())});
@@ -209,7 +157,6 @@ void frmIncHOTCManifest::WireHeaderKeys() {
         else if (keyCode == Return)
             OriginEntered();
     });
-    txtManifestBy.onKeyPress = FilterStationKey;
     OnGuardedKeyDown(application, txtManifestBy, [this](int& keyCode) {
         if (keyCode == Escape) {
             CancelManifestEntry();
@@ -218,14 +165,13 @@ void frmIncHOTCManifest::WireHeaderKeys() {
             FocusOn(txtManifestNo);
         } else if (keyCode == Return) {
             if (Trim(txtManifestBy.text()).empty()) {
-                app().msgBox("Manifest By Should not be blank", ui::MsgIcon::Information);
+                Say("Manifest By Should not be blank");
                 return;
             }
             FocusOn(cboRemarks);
             txtManifestBy.setEnabled(false);
         }
     });
-    txtManifestNo.onKeyPress = FilterNumberKey;
     OnGuardedKeyDown(application, txtManifestNo, [this](int& keyCode) {
         if (keyCode == Escape)
             FocusOn(cmdNew);
@@ -263,7 +209,7 @@ void frmIncHOTCManifest::WireHeaderKeys() {
     });
     OnGuardedKeyDown(application, cboPickCenter, [this](int& keyCode) {
         if (cboPickCenter.listCount() > 0 && OnFirstItem(cboPickCenter) && keyCode != Up && keyCode != Escape) {
-            app().msgBox("Pick Up Center Should not be blank", ui::MsgIcon::Information);
+            Say("Pick Up Center Should not be blank");
             cboPickCenter.setListIndex(0);
             keyCode = 0;
         } else if (keyCode == Escape) {
@@ -274,28 +220,12 @@ void frmIncHOTCManifest::WireHeaderKeys() {
             FocusOn(txtWeight);
         }
     });
-    txtNoOfPcs.onKeyPress = FilterPiecesKey;
-    OnGuardedKeyDown(application, txtNoOfPcs, [this](int& keyCode) {
-        if (keyCode == Escape) {
-            CancelManifestEntry();
-        } else if (keyCode == Return) {
-            if (Trim(txtNoOfPcs.text()).empty())
-                txtNoOfPcs.setText("1");
-            else
-                FocusOn(txtConsignmentNo);
-        }
-    });
 }
 
 void frmIncHOTCManifest::Opening() {
-    const auto background = programFolder_ / "backScreen.jpg";
-    if (!programFolder_.empty() && std::filesystem::is_regular_file(background))
-        loadPicture(background.string());
-    ClearManifestEntry();
-    EnableManifestEntry(false);
+    OpenBlank();
     FillListFromTable(cboOTC, kVehicles, kNoListRows, true);
-    FillListFromTable(cboStatus, kStatuses, kNoListRows, true);
-    FillListFromTable(cboRemarks, kRemarks, kNoListRows, true);
+    FillStatusAndRemarks(kNoListRows, true);
     FillBranchList(cboBranch);
     for (ui::Control* hint : std::initializer_list<ui::Control*>{&lblNew, &lblStatusHint, &fraIndicator})
         hint->setVisible(false);
@@ -314,109 +244,39 @@ void frmIncHOTCManifest::Opening() {
 }
 
 void frmIncHOTCManifest::ClearManifestEntry() {
-    for (ui::TextBox* box : {&txtOrigin, &txtManifestNo, &txtManifestBy, &txtConsignmentNo, &txtNoOfPcs, &txtWeight})
-        box->setText("");
-    lblSerialNoValue.setCaption("");
-    const auto today = std::chrono::floor<std::chrono::days>(app().clock().now());
-    dtpManifestDate.setValue(std::chrono::local_seconds{today});
-    for (ui::ComboBox* list : {&cboOTC, &cboStatus, &cboRemarks, &cboPickCenter})
-        list->setListIndex(-1);
+    ManifestScanFrame::ClearManifestEntry();
     manifestFromSeries_ = false;
-    FormatManifestGrid();
-}
-
-void frmIncHOTCManifest::EnableManifestEntry(bool on) {
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &txtOrigin, &txtManifestNo, &txtManifestBy, &txtConsignmentNo, &txtNoOfPcs, &txtWeight,
-             &dtpManifestDate, &cboStatus, &cboPickCenter, &cboOTC, &cboRemarks, &msgGrid})
-        control->setEnabled(on);
-}
-
-void frmIncHOTCManifest::FormatManifestGrid() {
-    msgGrid.clear();
-    msgGrid.setCols(ColCount);
-    msgGrid.setRows(2);
-    msgGrid.setFixedRows(1);
-    msgGrid.setFixedCols(1);
-    const char* headings[] = {"", "S.No", "Origin", "Con.No.", "Weight", "Status", "Remarks", "Pieces", "BCode"};
-    const int widths[] = {0, 650, 850, 1900, 1100, 1300, 1800, 1300, 1215};
-    for (int col = 0; col < ColCount; ++col) {
-        msgGrid.setTextMatrix(0, col, headings[col]);
-        msgGrid.setColWidth(col, widths[col]);
-    }
-    msgGrid.setSelectionMode(ui::GridSelection::ByRow);
-    listedLineCount_ = 0;
-    for (ui::Label* hint : {&lblDelete, &lblEdit, &lblEscape})
-        hint->setVisible(false);
-}
-
-void frmIncHOTCManifest::ClearEditState() { edited_.reset(); }
-
-void frmIncHOTCManifest::CancelManifestEntry() {
-    ClearEditState();
-    EnableManifestEntry(false);
-    lblNew.setVisible(false);
-    fraIndicator.setVisible(false);
-    FocusOn(cmdNew);
 }
 
 // The manifest of the header: its date, number and sending station.
-void frmIncHOTCManifest::LoadManifestEntryGrid() {
-    FormatManifestGrid();
-    db::Recordset lines = gMainConnection->query(
-        kLastLines, {Trim(cboBranch.text()), std::int64_t(LeadingNumber(txtManifestNo.text())), Trim(txtOrigin.text()),
-                     PickerDay(dtpManifestDate)});
-    const auto& rows = lines.rows();
-    msgGrid.setRows(int(rows.size()) + 2);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto& line = rows[i];
-        const int row = int(i) + 1;
-        msgGrid.setTextMatrix(row, SNo, line[0].asText());
-        msgGrid.setTextMatrix(row, Origin, line[1].asText());
-        msgGrid.setTextMatrix(row, ConNo, line[2].asText());
-        msgGrid.setTextMatrix(row, Weight, line[3].isNull() ? "" : FormatWeight(line[3].asDouble()));
-        msgGrid.setTextMatrix(row, Status, line[4].asText());
-        msgGrid.setTextMatrix(row, Remarks, line[5].asText());
-        msgGrid.setTextMatrix(row, Pieces, line[6].isNull() ? "1" : line[6].asText());
-        msgGrid.setTextMatrix(row, BCode, line[7].asText());
-    }
-    listedLineCount_ = int(rows.size());
+db::Recordset frmIncHOTCManifest::GridLines() {
+    return gMainConnection->query(kLastLines, {Trim(cboBranch.text()),
+                                               std::int64_t(LeadingNumber(txtManifestNo.text())),
+                                               Trim(txtOrigin.text()), PickerDay(dtpManifestDate)});
+}
+
+void frmIncHOTCManifest::ShowOwnColumns(int row, const std::vector<db::Value>& line) {
+    msgGrid.setTextMatrix(row, Pieces, line[6].isNull() ? "1" : line[6].asText());
+    msgGrid.setTextMatrix(row, BCode, line[7].asText());
 }
 
 void frmIncHOTCManifest::StartWithNew() {
-    ClearEditState();
-    ClearManifestEntry();
-    EnableManifestEntry(true);
-    cmdNew.setEnabled(false);
-    if (MoveIntoWorkingMonth(dtpManifestDate))
-        return;
-    dtpManifestDate.setEnabled(false);
-    FocusOn(cboBranch);
-}
-
-void frmIncHOTCManifest::StartWithF1() {
-    ClearEditState();
-    fraIndicator.setVisible(false);
-    lblNew.setVisible(false);
-    ClearManifestEntry();
-    EnableManifestEntry(true);
-    cmdNew.setEnabled(false);
-    FormatManifestGrid();
-    FocusOn(dtpManifestDate);
+    if (BeginNewEntry())
+        FocusOn(cboBranch);
 }
 
 void frmIncHOTCManifest::OriginEntered() {
     const std::string origin = Trim(txtOrigin.text());
     if (origin.empty()) {
-        app().msgBox("Manifest Origin Should not be blank", ui::MsgIcon::Information);
+        Say("Manifest Origin Should not be blank");
         return;
     }
     if (origin.size() < kLeastOriginLength) {
-        app().msgBox("Enter Correct Manifest Origin", ui::MsgIcon::Information);
+        Say("Enter Correct Manifest Origin");
         return;
     }
-    if (gMainConnection->query(kIsCityCode, {origin}).eof()) {
-        app().msgBox("Enter Correct Origin Code", ui::MsgIcon::Information);
+    if (!IsCityCode(origin)) {
+        Say("Enter Correct Origin Code");
         txtOrigin.setText("");
         return;
     }
@@ -428,10 +288,7 @@ void frmIncHOTCManifest::OriginEntered() {
     } else {
         number = TakeManifestNumber(*gMainConnection, ManifestKind::Parcel);
         if (number == 0) {
-            app().msgBox("There is No Starting and Ending Number Settings for HOTC Manifest. Kindly Contact "
-                         "Administrator",
-                         ui::MsgIcon::Information);
-            FocusOn(cmdReturn);
+            SaySeriesNotSetUp();
             return;
         }
         manifestFromSeries_ = true;
@@ -447,28 +304,10 @@ void frmIncHOTCManifest::ManifestNoEntered() {
         return;
     }
     const auto number = std::int64_t(LeadingNumber(txtManifestNo.text()));
-    db::Recordset lines = gMainConnection->query(kLinesOfManifest,
-                                                 {number, Trim(txtOrigin.text()), PickerDay(dtpManifestDate)});
     manifestFromSeries_ = false;
-    if (lines.eof()) {
-        txtManifestNo.setEnabled(false);
-        txtWeight.setText("0.250");
-        FocusOn(txtManifestBy);
+    if (ContinueExistingManifest(number, txtManifestBy))
         return;
-    }
-    const std::string highest = lines.field(0).asText();
-    if (app().msgBox("Manifest No:" + std::to_string(number) + " Already have " + highest + " Do U want to Continue",
-                     ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2) != ui::MsgResult::Yes) {
-        txtManifestNo.setText("");
-        return;
-    }
-    lblSerialNoValue.setCaption(highest);
-    if (cboStatus.listCount() > 0)
-        cboStatus.setListIndex(0);
     txtManifestNo.setEnabled(false);
-    txtOrigin.setEnabled(false);
-    if (chkGrid.checked())
-        LoadManifestEntryGrid();
     txtWeight.setText("0.250");
     FocusOn(txtManifestBy);
 }
@@ -480,19 +319,15 @@ void frmIncHOTCManifest::StatusEntered() {
     txtWeight.setText("0.250");
     txtNoOfPcs.setText("1");
     FocusOn(txtConsignmentNo);
-    if (Trim(cboStatus.text()).empty()) {
-        app().msgBox("Status Should not be blank", ui::MsgIcon::Information);
-        FocusOn(cboStatus);
-        if (cboStatus.listCount() > 0)
-            cboStatus.setListIndex(0);
-    }
+    if (Trim(cboStatus.text()).empty())
+        BackToStatus("Status Should not be blank");
 }
 
-void frmIncHOTCManifest::ScanKeyDown(int& keyCode) {
+void frmIncHOTCManifest::ConsignmentKeyDown(int& keyCode) {
     switch (keyCode) {
     case Up: FocusOn(txtNoOfPcs); break;
     case ui::key::F1: StartWithF1(); break;
-    case ui::key::F3: SelectGrid(); break;
+    case ui::key::F3: SelectGridAtStatus(); break;
     case ui::key::F4:
         lblStatusHint.setVisible(false);
         FocusOn(cboRemarks);
@@ -509,7 +344,7 @@ void frmIncHOTCManifest::ScanKeyDown(int& keyCode) {
 void frmIncHOTCManifest::Scan() {
     auto reject = [this](const char* message) {
         if (message)
-            app().msgBox(message, ui::MsgIcon::Information);
+            Say(message);
         scanOrigin_.clear();
         scanNumber_.clear();
         ClearEditState();
@@ -518,24 +353,18 @@ void frmIncHOTCManifest::Scan() {
     };
     if (Trim(txtConsignmentNo.text()).empty())
         return reject("Enter Consignment No");
-    const ScannedCode cut = CutScannedCode(WithoutBlanks(txtConsignmentNo.text()), txtOrigin.text());
-    scanOrigin_ = Trim(cut.origin);
-    scanNumber_ = cut.number;
+    CutScan(WithoutBlanks(txtConsignmentNo.text()));
     if (scanOrigin_.size() < kLeastOriginLength)
         return reject("Enter Correct Origin");
     if (IsAllDigits(scanOrigin_) || !IsAllDigits(scanNumber_) || LeadingNumber(scanNumber_) == 0)
         return reject(nullptr);
     if (scanOrigin_ == "COD" && LeadingNumber(txtManifestNo.text()) == 0) {
-        app().msgBox("Enter Manifest No. for COD Consignments", ui::MsgIcon::Information);
+        Say("Enter Manifest No. for COD Consignments");
         FocusOn(txtManifestNo);
         return;
     }
-    if (cboBranch.listIndex() < 0) {
-        app().msgBox("Select Branch Code", ui::MsgIcon::Information);
-        FocusOn(cboBranch);
-        return;
-    }
-    FocusOn(txtWeight);
+    if (BranchChosen())
+        FocusOn(txtWeight);
 }
 
 void frmIncHOTCManifest::WeightKeyDown(int& keyCode) {
@@ -549,7 +378,7 @@ void frmIncHOTCManifest::WeightKeyDown(int& keyCode) {
         FocusOn(txtConsignmentNo);
         break;
     case ui::key::F1: StartWithF1(); break;
-    case ui::key::F3: SelectGrid(); break;
+    case ui::key::F3: SelectGridAtStatus(); break;
     case ui::key::F4:
         lblStatusHint.setVisible(false);
         FocusOn(cboRemarks);
@@ -564,43 +393,34 @@ void frmIncHOTCManifest::WeightKeyDown(int& keyCode) {
 }
 
 bool frmIncHOTCManifest::SaveTestsPass() {
-    auto say = [this](const std::string& text) { app().msgBox(text, ui::MsgIcon::Information); };
-    const db::DateTime server = shell::GetServerDate();
-    if (DayText(PickerDay(dtpManifestDate)) != DayText(server)) {
-        say("Server Date and Manifest Mismatched. Select Correct Incoming Date");
-        SetPickerDay(dtpManifestDate, server);
-        FocusOn(txtConsignmentNo);
+    if (!ManifestDateIsServerDay())
         return false;
-    }
     const std::string code = Trim(txtConsignmentNo.text());
     // The line saved is the code cut by the last Enter in the box; a code
     // typed after it without Enter has not been cut.
     if (code.empty() || scanNumber_.empty()) {
-        say("Enter Consignment No");
+        Say("Enter Consignment No");
         FocusOn(txtConsignmentNo);
         return false;
     }
     if (ui::charCount(code) > std::size_t(gMaxConsignmentLength)) {
-        say("Consignment No. Length is High. Enter Correct Consignment No.");
+        Say("Consignment No. Length is High. Enter Correct Consignment No.");
         FocusOn(txtConsignmentNo);
         return false;
     }
-    if (cboBranch.listIndex() < 0) {
-        say("Select Branch Code");
-        FocusOn(cboBranch);
+    if (!BranchChosen())
         return false;
-    }
     if (Trim(txtNoOfPcs.text()).empty())
         txtNoOfPcs.setText("1");
     if (LeadingNumber(txtNoOfPcs.text()) > kMaxPieces) {
-        say("Enter Correct No. Of Pieces");
+        Say("Enter Correct No. Of Pieces");
         txtNoOfPcs.setText("1");
         FocusOn(txtNoOfPcs);
         return false;
     }
     const double weight = LeadingNumber(txtWeight.text());
     if (gScaleEnabled && (weight <= 0 || weight < kLeastScaleWeight)) {
-        say(weight <= 0 ? "Weight is Negative Values. Check Your Weight Scale"
+        Say(weight <= 0 ? "Weight is Negative Values. Check Your Weight Scale"
                         : "Weight is Below 0.100gm. Please Check Consignment Weight Or Consignment Type "
                           "(Document/Parcel)");
         txtWeight.setText("");
@@ -608,12 +428,12 @@ bool frmIncHOTCManifest::SaveTestsPass() {
         return false;
     }
     if (!gScaleEnabled && weight <= 0) {
-        say("Weight is Negative Values. Enter Correct Weight");
+        Say("Weight is Negative Values. Enter Correct Weight");
         FocusOn(txtWeight);
         return false;
     }
     if (weight > kMaxWeight) {
-        say("Kindly Check Consignment Weight");
+        Say("Kindly Check Consignment Weight");
         txtWeight.setText("0.250");
         FocusOn(txtWeight);
         return false;
@@ -621,29 +441,12 @@ bool frmIncHOTCManifest::SaveTestsPass() {
     return true;
 }
 
-ParcelLine frmIncHOTCManifest::LineFromScreen() const {
-    ParcelLine line;
-    line.origin = scanOrigin_;
-    line.consignmentNo = std::stoll(scanNumber_);
-    line.remarks = Trim(cboRemarks.text());
-    line.status = Trim(cboStatus.text());
-    line.weight = db::Decimal::fromDouble(LeadingNumber(txtWeight.text()), 3);
-    line.otcVehicle = Trim(cboOTC.text());
-    line.manifestBy = Trim(txtManifestBy.text());
-    line.machineId = gMachineId;
-    line.createUser = gUserName;
-    line.modiUser = gUserName;
-    line.pieces = std::max(1, int(LeadingNumber(txtNoOfPcs.text())));
-    line.branch = Trim(cboBranch.text());
-    line.lateArrival = chkLoadLate.checked();
-    line.hub = gUserBranchCode;
-    return line;
-}
-
 void frmIncHOTCManifest::Save() {
     if (!SaveTestsPass())
         return;
-    ParcelLine line = LineFromScreen();
+    ParcelLine line = LineFromEntry<ParcelLine>();
+    line.otcVehicle = Trim(cboOTC.text());
+    line.machineId = gMachineId;
     const bool ownConsignment =
         edited_ && edited_->origin == line.origin && edited_->consignmentNo == line.consignmentNo;
     ParcelSave save;
@@ -664,7 +467,7 @@ void frmIncHOTCManifest::Save() {
         FocusOn(txtConsignmentNo);
         return;
     case ParcelSave::Result::LineChanged:
-        app().msgBox(kLineChangedMessage, ui::MsgIcon::Information);
+        SayLineChanged();
         break;
     case ParcelSave::Result::Saved:
         if (!ownConsignment && txtManifestNo.text() != std::to_string(save.manifestNo))
@@ -734,86 +537,22 @@ void frmIncHOTCManifest::WeightLostFocus() {
     lblStatusHint.setVisible(false);
 }
 
-void frmIncHOTCManifest::ShowGridHints(bool gridHasFocus) {
-    for (ui::Label* hint : {&lblEscape, &lblEdit, &lblDelete})
-        hint->setVisible(gridHasFocus);
-    lblSelectGrid.setVisible(!gridHasFocus);
+void frmIncHOTCManifest::SelectGridAtStatus() {
+    if (SelectGrid())
+        msgGrid.setColSel(Status);
 }
 
-void frmIncHOTCManifest::SelectGrid() {
-    if (listedLineCount_ <= 0)
-        return;
-    msgGrid.setRow(listedLineCount_);
-    msgGrid.setTopRow(listedLineCount_);
-    msgGrid.setColSel(Status);
-    FocusOn(msgGrid);
-    ShowGridHints(true);
-    lblNew.setVisible(false);
+LineKey frmIncHOTCManifest::RowManifest(int) const {
+    LineKey key;
+    key.date = PickerDay(dtpManifestDate);
+    key.manifestNo = std::int64_t(LeadingNumber(txtManifestNo.text()));
+    key.destination = Trim(txtOrigin.text());
+    return key;
 }
 
-std::optional<LineRef> frmIncHOTCManifest::RowLine(int row) const {
-    if (row < 1 || row >= msgGrid.rows() || Trim(msgGrid.textMatrix(row, SNo)).empty())
-        return std::nullopt;
-    LineRef line;
-    line.key.date = PickerDay(dtpManifestDate);
-    line.key.manifestNo = std::int64_t(LeadingNumber(txtManifestNo.text()));
-    line.key.destination = Trim(txtOrigin.text());
-    line.key.serialNo = std::stoi(msgGrid.textMatrix(row, SNo));
-    line.origin = Trim(msgGrid.textMatrix(row, Origin));
-    line.consignmentNo = std::stoll(msgGrid.textMatrix(row, ConNo));
-    return line;
-}
-
-void frmIncHOTCManifest::GridKeyDown(int& keyCode) {
-    if (keyCode == ui::key::F2) {
-        TakeRowForEdit(msgGrid.row());
-    } else if (keyCode == ui::key::F5) {
-        DeleteRow(msgGrid.row());
-    } else if (keyCode == Escape) {
-        ShowGridHints(false);
-        lblNew.setVisible(true);
-        FocusOn(txtConsignmentNo);
-    }
-}
-
-void frmIncHOTCManifest::TakeRowForEdit(int row) {
-    const auto line = RowLine(row);
-    if (!line)
-        return;
-    edited_ = line;
-    txtConsignmentNo.setText(line->origin + Trim(msgGrid.textMatrix(row, ConNo)));
-    SelectEqualItem(cboRemarks, msgGrid.textMatrix(row, Remarks));
-    SelectEqualItem(cboStatus, msgGrid.textMatrix(row, Status));
+void frmIncHOTCManifest::TakeOwnColumns(int row) {
     SelectEqualItem(cboBranch, msgGrid.textMatrix(row, BCode));
-    txtWeight.setText(FormatWeight(LeadingNumber(msgGrid.textMatrix(row, Weight))));
     txtNoOfPcs.setText(msgGrid.textMatrix(row, Pieces));
-    ShowGridHints(false);
-    lblNew.setVisible(true);
-    FocusOn(txtConsignmentNo);
-}
-
-void frmIncHOTCManifest::DeleteRow(int row) {
-    const auto line = RowLine(row);
-    if (!line)
-        return;
-    if (app().msgBox("Are u Sure to Delete this Record", ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo,
-                     2) != ui::MsgResult::Yes) {
-        ShowGridHints(false);
-        return;
-    }
-    if (!DeleteLine(*gMainConnection, ManifestKind::Parcel, *line, kEntryType))
-        app().msgBox(kLineChangedMessage, ui::MsgIcon::Information);
-    ClearEditState();
-    if (chkGrid.checked())
-        LoadManifestEntryGrid();
-    if (listedLineCount_ > 0) {
-        msgGrid.setRow(listedLineCount_);
-        msgGrid.setTopRow(listedLineCount_);
-    }
-    lblSerialNoValue.setCaption(std::to_string(listedLineCount_));
-    ShowGridHints(false);
-    FocusOn(txtConsignmentNo);
-    lblNew.setVisible(true);
 }
 
 } // namespace despatchly::manifests

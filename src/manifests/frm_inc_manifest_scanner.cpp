@@ -2,8 +2,6 @@
 
 #include "common/decimal_fields.h"
 #include "common/focus_colors.h"
-#include "common/key_filters.h"
-#include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "manifests/document_lines.h"
@@ -21,12 +19,6 @@ using ui::key::Up;
 namespace {
 
 constexpr const char* kEntryType = "Incoming Manifest - Scanner";
-constexpr const char* kStatuses = "SELECT StatusName FROM StatusMaster ORDER BY StatusId";
-constexpr const char* kRemarks = "SELECT Remarks FROM RemarksMaster ORDER BY StatusId";
-constexpr std::string_view kIsCityCode = "SELECT CityCode FROM CityMaster WHERE CityCode = ?";
-constexpr std::string_view kLinesOfManifest =
-    "SELECT SerialNo FROM Run_Manifest WHERE ManifestNo = ? AND Destination = ? AND ManifestDate = ? "
-    "ORDER BY SerialNo DESC";
 // The day's lines of a branch, newest first, each with its place among all
 // of them (serials repeat across manifests, so the station and number break
 // ties the same way every time).
@@ -45,106 +37,69 @@ constexpr double kMaxHeaderWeight = 300;
 constexpr std::size_t kMaxNumberDigits = 12;
 constexpr std::size_t kOriginLength = 3;
 
-// Grid columns: 1 to 8 as shown; 9 and 10 carry each line's manifest
-// number and sending station, so a row always addresses its own line.
-enum Col { SNo = 1, Origin = 2, ConNo = 3, Weight = 4, Status = 5, Remarks = 6, Branch = 7, BrSNo = 8, MfNo = 9,
-           MfOrigin = 10, ColCount = 11 };
+// Grid columns after the shared ones: 7 and 8 as shown; 9 and 10 carry
+// each line's manifest number and sending station, so a row always
+// addresses its own line.
+enum Col { Branch = 7, BrSNo = 8, MfNo = 9, MfOrigin = 10 };
 
 } // namespace
 
 frmIncManifestScanner::frmIncManifestScanner(ui::Application& app, std::filesystem::path programFolder)
-    : Form(app, "frmIncManifestScanner"),
-      lblHeading(add<ui::Label>("lblHeading")),
-      dtpManifestDate(add<ui::DatePicker>("dtpManifestDate")),
-      cboBranch(add<ui::ComboBox>("cboBranch")),
-      txtOrigin(add<ui::TextBox>("txtOrigin")),
-      txtManifestNo(add<ui::TextBox>("txtManifestNo")),
-      txtManifestBy(add<ui::TextBox>("txtManifestBy")),
+    : ManifestScanFrame(app, std::move(programFolder),
+                        {"frmIncManifestScanner",
+                         "Incoming Manifest Entry - Scanner",
+                         "Incoming Manifest - Scanner",
+                         {{"lblDate", "Inc.MF Date"},
+                          {"lblBranch", "Branch"},
+                          {"lblOrigin", "M.F. Origin"},
+                          {"lblManifestNo", "Manifest No."},
+                          {"lblManifestBy", "Manifest By"},
+                          {"lblNoDocs", "Total No Docs"},
+                          {"lblWeight", "Weight"},
+                          {"lblRemarks", "Remarks"},
+                          {"lblStatus", "Status"},
+                          {"lblNoOfPcs", "No. of Pcs"},
+                          {"lblConsignmentNo", "Con. No."},
+                          {"lblSerialNo", "Serial No."},
+                          {"lblTotal", "Total Count"}},
+                         ManifestKind::Document,
+                         kEntryType,
+                         "Incoming Doc",
+                         {"", "S.No", "Origin", "Con.No.", "Weight", "Status", "Remarks", "Branch", "Br.SNo"},
+                         {0, 650, 850, 1800, 1100, 1200, 1700, 1100, 1100, 0, 0}}),
       txtNoDocs(add<ui::TextBox>("txtNoDocs")),
-      txtWeight(add<ui::TextBox>("txtWeight")),
-      cboRemarks(add<ui::ComboBox>("cboRemarks")),
-      cboStatus(add<ui::ComboBox>("cboStatus")),
-      txtNoOfPcs(add<ui::TextBox>("txtNoOfPcs")),
-      chkLock(add<ui::CheckBox>("chkLock")),
-      txtConsignmentNo(add<ui::TextBox>("txtConsignmentNo")),
-      lblSerialNoValue(add<ui::Label>("lblSerialNoValue")),
-      chkLoadLate(add<ui::CheckBox>("chkLoadLate")),
       lblTotalCount(add<ui::Label>("lblTotalCount")),
-      lblNew(add<ui::Label>("lblNew")),
       lblRem(add<ui::Label>("lblRem")),
       Label1(add<ui::Label>("Label1")),
-      cmdNew(add<ui::CommandButton>("cmdNew")),
-      cmdReturn(add<ui::CommandButton>("cmdReturn")),
-      lblMessage(add<ui::Label>("lblMessage")),
-      chkGrid(add<ui::CheckBox>("chkGrid")),
-      chkDisplayAll(add<ui::CheckBox>("chkDisplayAll")),
-      fraIndicator(add<ui::Frame>("fraIndicator")),
-      lblEscape(add<ui::Label>("lblEscape")),
-      lblEdit(add<ui::Label>("lblEdit")),
-      lblDelete(add<ui::Label>("lblDelete")),
-      lblSelectGrid(add<ui::Label>("lblSelectGrid")),
-      msgGrid(add<ui::FlexGrid>("msgGrid")),
-      programFolder_(std::move(programFolder)) {
-    setCaption("Incoming Manifest Entry - Scanner");
+      chkDisplayAll(add<ui::CheckBox>("chkDisplayAll")) {
+    SetTabOrder({&dtpManifestDate, &cboBranch, &txtOrigin, &txtManifestNo, &txtManifestBy, &txtNoDocs, &txtWeight,
+                 &cboRemarks, &cboStatus, &txtNoOfPcs, &chkLock, &txtConsignmentNo, &chkLoadLate, &cmdNew,
+                 &cmdReturn, &chkGrid, &chkDisplayAll, &msgGrid});
+    AlsoInEntry({&txtNoDocs});
     AddCaptions();
-    lateArrival_ = std::make_unique<LateArrivalBox>(chkLoadLate);
     WireEvents();
     WireHeaderKeys();
 }
 
 void frmIncManifestScanner::AddCaptions() {
-    lblHeading.setCaption("Incoming Manifest - Scanner");
-    const std::pair<const char*, const char*> labels[] = {
-        {"lblDate", "Inc.MF Date"},   {"lblBranch", "Branch"},         {"lblOrigin", "M.F. Origin"},
-        {"lblManifestNo", "Manifest No."}, {"lblManifestBy", "Manifest By"}, {"lblNoDocs", "Total No Docs"},
-        {"lblWeight", "Weight"},      {"lblRemarks", "Remarks"},       {"lblStatus", "Status"},
-        {"lblNoOfPcs", "No. of Pcs"}, {"lblConsignmentNo", "Con. No."}, {"lblSerialNo", "Serial No."},
-        {"lblTotal", "Total Count"}};
-    for (const auto& [name, caption] : labels)
-        add<ui::Label>(name).setCaption(caption);
-    dtpManifestDate.setFormat(ui::DateFormat::Custom);
-    dtpManifestDate.setCustomFormat("dd-MMM-yyyy");
-    for (ui::ComboBox* list : {&cboBranch, &cboRemarks, &cboStatus})
-        list->setStyle(ui::ComboStyle::DropDownList);
     txtOrigin.setMaxLength(10);
     txtManifestNo.setMaxLength(9);
     txtNoDocs.setMaxLength(16);
     txtWeight.setMaxLength(16);
     txtNoOfPcs.setMaxLength(6);
-    txtConsignmentNo.setMaxLength(20);
-    chkLock.setCaption("&Remarks Lock");
-    chkLoadLate.setCaption("Load Late Arrival");
-    chkGrid.setCaption("Display Con Nos");
     chkDisplayAll.setCaption("Display All Con Nos");
-    cmdNew.setCaption("&New");
-    cmdReturn.setCaption("E&xit");
-    lblNew.setCaption("F1 - New Entry");
     lblRem.setCaption("F4 - Remarks");
     Label1.setCaption("F2 - Weight");
-    lblEscape.setCaption("Esc - Cancel");
-    lblEdit.setCaption("F2 - Edit");
-    lblDelete.setCaption("F5 - Delete");
-    lblSelectGrid.setCaption("F3 - Select Grid");
-    for (ui::Label* hint : {&lblEscape, &lblEdit, &lblDelete, &lblSelectGrid})
-        hint->setContainer(&fraIndicator);
     lblMessage.setCaption("-");
 }
 
 void frmIncManifestScanner::WireEvents() {
-    ui::Application& application = app();
-    onLoad = Guarded(application, [this] { Opening(); });
     onActivate = [this] {
         cmdNew.setEnabled(true);
         if (cmdNew.canFocusNow())
             cmdNew.setFocus();
     };
-    cmdNew.onClick = Guarded(application, [this] { StartWithNew(); });
-    cmdReturn.onClick = [this] { unload(); };
-
-    for (ui::TextBox* box : {&txtOrigin, &txtManifestNo, &txtManifestBy, &txtNoDocs, &txtNoOfPcs}) {
-        box->onGotFocus = [box] { HighlightText(*box); };
-        box->onLostFocus = [box] { UnhighlightText(*box); };
-    }
+    HighlightWhileFocused({&txtNoDocs});
     txtWeight.onGotFocus = [this] {
         HighlightText(txtWeight);
         FocusDecimalField(txtWeight, 3);
@@ -163,22 +118,10 @@ void frmIncManifestScanner::WireEvents() {
         UnhighlightText(txtConsignmentNo);
         lblRem.setVisible(false);
     };
-    txtConsignmentNo.onKeyPress = [this](int& key) { key = FilterCodeKey(txtConsignmentNo, key, 20); };
-    OnGuardedKeyDown(application, txtConsignmentNo, [this](int& keyCode) { ConsignmentKeyDown(keyCode); });
-    dtpManifestDate.onGotFocus = [this] { DefaultPickerDate(dtpManifestDate); };
-    OnGuardedKeyDown(application, msgGrid, [this](int& keyCode) { GridKeyDown(keyCode); });
 }
 
 void frmIncManifestScanner::WireHeaderKeys() {
     ui::Application& application = app();
-    OnGuardedKeyDown(application, dtpManifestDate, [this](int& keyCode) {
-        if (keyCode == Escape)
-            CancelManifestEntry();
-        if (keyCode != Return || MoveIntoWorkingMonth(dtpManifestDate))
-            return;
-        dtpManifestDate.setEnabled(false);
-        FocusOn(txtOrigin);
-    });
     txtOrigin.onKeyPress = FilterStationKey;
     OnGuardedKeyDown(application, txtOrigin, [this](int& keyCode) {
         if (keyCode == Escape)
@@ -191,15 +134,14 @@ void frmIncManifestScanner::WireHeaderKeys() {
         if (origin.empty()) {
             app().msgBox("Origin Should Not be Blank", ui::MsgIcon::Information, gCompanyName);
             txtOrigin.setText("");
-        } else if (gMainConnection->query(kIsCityCode, {origin}).eof()) {
-            app().msgBox("Enter Correct Origin Code", ui::MsgIcon::Information);
+        } else if (!IsCityCode(origin)) {
+            Say("Enter Correct Origin Code");
             txtOrigin.setText("");
         } else {
             txtOrigin.setEnabled(false);
             FocusOn(txtManifestNo);
         }
     });
-    txtManifestNo.onKeyPress = FilterNumberKey;
     OnGuardedKeyDown(application, txtManifestNo, [this](int& keyCode) {
         if (keyCode == Escape)
             CancelManifestEntry();
@@ -213,12 +155,11 @@ void frmIncManifestScanner::WireHeaderKeys() {
             FocusOn(cmdNew);
         } else if (keyCode == Return) {
             if (cboBranch.listIndex() < 0)
-                app().msgBox("Select Branch Code", ui::MsgIcon::Information);
+                Say("Select Branch Code");
             else
                 FocusOn(txtManifestBy);
         }
     });
-    txtManifestBy.onKeyPress = FilterStationKey;
     OnGuardedKeyDown(application, txtManifestBy, [this](int& keyCode) {
         if (keyCode == Escape)
             CancelManifestEntry();
@@ -280,27 +221,11 @@ void frmIncManifestScanner::WireHeaderKeys() {
         }
     });
     cboStatus.onLostFocus = [this] { lblRem.setVisible(false); };
-    txtNoOfPcs.onKeyPress = FilterPiecesKey;
-    OnGuardedKeyDown(application, txtNoOfPcs, [this](int& keyCode) {
-        if (keyCode == Escape) {
-            CancelManifestEntry();
-        } else if (keyCode == Return) {
-            if (Trim(txtNoOfPcs.text()).empty())
-                txtNoOfPcs.setText("1");
-            else
-                FocusOn(txtConsignmentNo);
-        }
-    });
 }
 
 void frmIncManifestScanner::Opening() {
-    const auto background = programFolder_ / "backScreen.jpg";
-    if (!programFolder_.empty() && std::filesystem::is_regular_file(background))
-        loadPicture(background.string());
-    ClearManifestEntry();
-    EnableManifestEntry(false);
-    FillListFromTable(cboStatus, kStatuses, "There is no information", false);
-    FillListFromTable(cboRemarks, kRemarks, "There is no information", false);
+    OpenBlank();
+    FillStatusAndRemarks("There is no information", false);
     FillBranchList(cboBranch);
     SetPickerDay(dtpManifestDate, shell::GetServerDate());
     fraIndicator.setVisible(false);
@@ -312,103 +237,31 @@ void frmIncManifestScanner::Opening() {
     lblTotalCount.setCaption("***");
 }
 
-void frmIncManifestScanner::ClearManifestEntry() {
-    for (ui::TextBox* box : {&txtOrigin, &txtManifestNo, &txtManifestBy, &txtNoDocs, &txtWeight, &txtNoOfPcs,
-                             &txtConsignmentNo})
-        box->setText("");
-    lblSerialNoValue.setCaption("");
-    const auto today = std::chrono::floor<std::chrono::days>(app().clock().now());
-    dtpManifestDate.setValue(std::chrono::local_seconds{today});
-    cboStatus.setListIndex(-1);
-    cboRemarks.setListIndex(-1);
-    FormatManifestGrid();
-}
-
-void frmIncManifestScanner::EnableManifestEntry(bool on) {
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &txtOrigin, &txtManifestNo, &txtManifestBy, &txtNoDocs, &txtWeight, &txtNoOfPcs, &txtConsignmentNo,
-             &dtpManifestDate, &cboStatus, &cboRemarks, &msgGrid})
-        control->setEnabled(on);
-}
-
 void frmIncManifestScanner::FormatManifestGrid() {
-    msgGrid.clear();
-    msgGrid.setCols(ColCount);
-    msgGrid.setRows(2);
-    msgGrid.setFixedRows(1);
-    msgGrid.setFixedCols(1);
-    const char* headings[] = {"", "S.No", "Origin", "Con.No.", "Weight", "Status", "Remarks", "Branch", "Br.SNo"};
-    const int widths[] = {0, 650, 850, 1800, 1100, 1200, 1700, 1100, 1100, 0, 0};
-    for (int col = 0; col < ColCount; ++col) {
-        if (col <= BrSNo)
-            msgGrid.setTextMatrix(0, col, headings[col]);
-        msgGrid.setColWidth(col, widths[col]);
-    }
-    msgGrid.setSelectionMode(ui::GridSelection::ByRow);
-    listedLineCount_ = 0;
+    ManifestScanFrame::FormatManifestGrid();
     fraIndicator.setVisible(true);
-    for (ui::Label* hint : {&lblDelete, &lblEdit, &lblEscape})
-        hint->setVisible(false);
 }
 
-void frmIncManifestScanner::ClearEditState() { edited_.reset(); }
-
-void frmIncManifestScanner::CancelManifestEntry() {
-    ClearEditState();
-    EnableManifestEntry(false);
-    lblNew.setVisible(false);
-    fraIndicator.setVisible(false);
-    FocusOn(cmdNew);
-}
-
-void frmIncManifestScanner::LoadManifestEntryGrid() {
-    FormatManifestGrid();
+db::Recordset frmIncManifestScanner::GridLines() {
     listedDate_ = PickerDay(dtpManifestDate);
-    db::Recordset lines = gMainConnection->query(
-        kLinesOfBranch,
-        {listedDate_, Trim(cboBranch.text()), chkDisplayAll.checked() ? kAllLines : kGridLines});
-    const auto& rows = lines.rows();
-    msgGrid.setRows(int(rows.size()) + 2);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto& line = rows[i];
-        const int row = int(i) + 1;
-        msgGrid.setTextMatrix(row, SNo, line[0].asText());
-        msgGrid.setTextMatrix(row, Origin, line[1].asText());
-        msgGrid.setTextMatrix(row, ConNo, line[2].asText());
-        msgGrid.setTextMatrix(row, Weight, line[3].isNull() ? "" : FormatWeight(line[3].asDouble()));
-        msgGrid.setTextMatrix(row, Status, line[4].asText());
-        msgGrid.setTextMatrix(row, Remarks, line[5].asText());
-        msgGrid.setTextMatrix(row, Branch, line[6].asText());
-        msgGrid.setTextMatrix(row, BrSNo, line[7].asText());
-        msgGrid.setTextMatrix(row, MfNo, line[8].asText());
-        msgGrid.setTextMatrix(row, MfOrigin, line[9].asText());
-    }
-    listedLineCount_ = int(rows.size());
+    return gMainConnection->query(
+        kLinesOfBranch, {listedDate_, Trim(cboBranch.text()), chkDisplayAll.checked() ? kAllLines : kGridLines});
+}
+
+void frmIncManifestScanner::ShowOwnColumns(int row, const std::vector<db::Value>& line) {
+    msgGrid.setTextMatrix(row, Branch, line[6].asText());
+    msgGrid.setTextMatrix(row, BrSNo, line[7].asText());
+    msgGrid.setTextMatrix(row, MfNo, line[8].asText());
+    msgGrid.setTextMatrix(row, MfOrigin, line[9].asText());
 }
 
 void frmIncManifestScanner::StartWithNew() {
-    ClearEditState();
-    ClearManifestEntry();
-    EnableManifestEntry(true);
-    cmdNew.setEnabled(false);
-    if (MoveIntoWorkingMonth(dtpManifestDate))
+    if (!BeginNewEntry())
         return;
-    dtpManifestDate.setEnabled(false);
     txtOrigin.setEnabled(false);
     txtManifestNo.setEnabled(false);
     txtWeight.setText("0.250");
     FocusOn(cboBranch);
-}
-
-void frmIncManifestScanner::StartWithF1() {
-    ClearEditState();
-    fraIndicator.setVisible(false);
-    lblNew.setVisible(false);
-    ClearManifestEntry();
-    EnableManifestEntry(true);
-    cmdNew.setEnabled(false);
-    FormatManifestGrid();
-    FocusOn(dtpManifestDate);
 }
 
 void frmIncManifestScanner::ContinueTypedManifest() {
@@ -418,28 +271,10 @@ void frmIncManifestScanner::ContinueTypedManifest() {
         txtManifestNo.setText("");
         return;
     }
-    db::Recordset lines = gMainConnection->query(
-        kLinesOfManifest, {number, Trim(txtOrigin.text()), PickerDay(dtpManifestDate)});
-    if (lines.eof()) {
-        txtWeight.setText("0.250");
-        FocusOn(txtManifestBy);
+    if (ContinueExistingManifest(number, txtNoDocs))
         return;
-    }
-    const std::string highest = lines.field(0).asText();
-    if (app().msgBox("Manifest No:" + std::to_string(number) + " Already have " + highest + " Do U want to Continue",
-                     ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2) != ui::MsgResult::Yes) {
-        txtManifestNo.setText("");
-        return;
-    }
-    lblSerialNoValue.setCaption(highest);
-    if (cboStatus.listCount() > 0)
-        cboStatus.setListIndex(0);
-    txtManifestNo.setEnabled(false);
-    txtOrigin.setEnabled(false);
-    if (chkGrid.checked())
-        LoadManifestEntryGrid();
     txtWeight.setText("0.250");
-    FocusOn(txtNoDocs);
+    FocusOn(txtManifestBy);
 }
 
 void frmIncManifestScanner::WeightEntered() {
@@ -447,7 +282,7 @@ void frmIncManifestScanner::WeightEntered() {
     if (weight == 0)
         return;
     if (weight > kMaxHeaderWeight) {
-        app().msgBox("Kindly Check Consignment Weight", ui::MsgIcon::Information);
+        Say("Kindly Check Consignment Weight");
         txtWeight.setText("0.250");
         return;
     }
@@ -458,12 +293,8 @@ void frmIncManifestScanner::StatusEntered() {
     lblNew.setVisible(true);
     txtNoOfPcs.setText("1");
     FocusOn(txtConsignmentNo);
-    if (cboStatus.text().empty()) {
-        app().msgBox("Select Any One in Status ComboBox", ui::MsgIcon::Information);
-        FocusOn(cboStatus);
-        if (cboStatus.listCount() > 0)
-            cboStatus.setListIndex(0);
-    }
+    if (cboStatus.text().empty())
+        BackToStatus("Select Any One in Status ComboBox");
 }
 
 void frmIncManifestScanner::ConsignmentKeyDown(int& keyCode) {
@@ -487,10 +318,6 @@ void frmIncManifestScanner::ConsignmentKeyDown(int& keyCode) {
     }
 }
 
-void frmIncManifestScanner::SayLineChanged() {
-    app().msgBox(kLineChangedMessage, ui::MsgIcon::Information);
-}
-
 void frmIncManifestScanner::RejectScan() {
     ClearEditState();
     txtConsignmentNo.setText("");
@@ -501,83 +328,51 @@ void frmIncManifestScanner::HoldScan() { FocusOn(txtConsignmentNo); }
 
 // S1 to S14: the tests before anything is looked up in the manifests.
 bool frmIncManifestScanner::ScanTestsPass(const std::string& code) {
-    auto say = [this](const std::string& text) { app().msgBox(text, ui::MsgIcon::Information); };
     lblMessage.setCaption("");
-    const db::DateTime server = shell::GetServerDate();
-    if (DayText(PickerDay(dtpManifestDate)) != DayText(server)) {
-        say("Server Date and Manifest Mismatched. Select Correct Incoming Date");
-        SetPickerDay(dtpManifestDate, server);
-        HoldScan();
+    if (!ManifestDateIsServerDay())
         return false;
-    }
     if (Trim(txtNoOfPcs.text()).empty())
         txtNoOfPcs.setText("1");
     const double weight = LeadingNumber(txtWeight.text());
     if (weight <= 0 || weight > kMaxScanWeight) {
-        say(weight <= 0 ? "Weight is Negative Value. Enter Correct Weight"
+        Say(weight <= 0 ? "Weight is Negative Value. Enter Correct Weight"
                         : "Weight is Greater Than 2000 Kg. Enter Correct Weight");
         FocusOn(txtWeight);
         return false;
     }
-    if (cboBranch.listIndex() < 0) {
-        say("Select Branch Code");
-        FocusOn(cboBranch);
+    if (!BranchChosen())
         return false;
-    }
     if (code.empty()) {
         RejectScan();
         return false;
     }
     if (ui::charCount(code) > std::size_t(gMaxConsignmentLength)) {
-        say("Consignment No. Length is High. Enter Correct Consignment No.");
+        Say("Consignment No. Length is High. Enter Correct Consignment No.");
         RejectScan();
         return false;
     }
-    const ScannedCode cut = CutScannedCode(code, txtOrigin.text());
-    scanOrigin_ = Trim(cut.origin);
-    scanNumber_ = cut.number;
+    CutScan(code);
     if (scanOrigin_.empty() || !IsAllDigits(scanNumber_) || LeadingNumber(scanNumber_) == 0 ||
         IsAllDigits(scanOrigin_)) {
         RejectScan();
         return false;
     }
     if (scanOrigin_.size() != kOriginLength) {
-        say("Consignment Origin Must be 3 Characters. Please Check Consignment Origin Code");
+        Say("Consignment Origin Must be 3 Characters. Please Check Consignment Origin Code");
         HoldScan();
         return false;
     }
     if (scanNumber_.size() > kMaxNumberDigits) {
-        say("Consignment Number Length is High (Above 12 Digits. Enter Correct Consignment No.");
+        Say("Consignment Number Length is High (Above 12 Digits. Enter Correct Consignment No.");
         HoldScan();
         return false;
     }
-    if (gMainConnection->query(kIsCityCode, {scanOrigin_}).eof()) {
-        say("Enter Correct Consignment Origin Code");
+    if (!IsCityCode(scanOrigin_)) {
+        Say("Enter Correct Consignment Origin Code");
         RejectScan();
         return false;
     }
     return true;
-}
-
-DocumentLine frmIncManifestScanner::LineFromScreen() const {
-    DocumentLine line;
-    line.origin = scanOrigin_;
-    line.consignmentNo = std::stoll(scanNumber_);
-    line.remarks = Trim(cboRemarks.text());
-    line.status = Trim(cboStatus.text());
-    line.weight = db::Decimal::fromDouble(LeadingNumber(txtWeight.text()), 3);
-    line.totalDocs = LeadingNumber(txtNoDocs.text());
-    line.entryTime = shell::GetServerTime().substr(0, 12);
-    line.manifestBy = Trim(txtManifestBy.text());
-    // The name this workstation gives the server for its connection.
-    line.machineId = app().computerName();
-    line.createUser = gUserName;
-    line.modiUser = gUserName;
-    line.pieces = std::max(1, int(LeadingNumber(txtNoOfPcs.text())));
-    line.branch = Trim(cboBranch.text());
-    line.lateArrival = chkLoadLate.checked();
-    line.hub = gUserBranchCode;
-    return line;
 }
 
 void frmIncManifestScanner::ShowManifest(const std::string& origin, std::int64_t manifestNo) {
@@ -589,7 +384,11 @@ void frmIncManifestScanner::Scan() {
     const std::string code = Trim(txtConsignmentNo.text());
     if (!ScanTestsPass(code))
         return;
-    const DocumentLine line = LineFromScreen();
+    DocumentLine line = LineFromEntry<DocumentLine>();
+    line.totalDocs = LeadingNumber(txtNoDocs.text());
+    line.entryTime = shell::GetServerTime().substr(0, 12);
+    // The name this workstation gives the server for its connection.
+    line.machineId = app().computerName();
     db::Connection& connection = *gMainConnection;
     const bool keepsCode = edited_ && edited_->origin == line.origin && edited_->consignmentNo == line.consignmentNo;
     if (keepsCode) {
@@ -603,10 +402,7 @@ void frmIncManifestScanner::Scan() {
                                       : InsertDocumentScan(connection, PickerDay(dtpManifestDate), line);
     switch (save.result) {
     case DocumentSave::Result::SeriesNotSetUp:
-        app().msgBox("There is No Starting and Ending Number Settings for Incoming Doc Manifest. Kindly Contact "
-                     "Administrator",
-                     ui::MsgIcon::Information);
-        FocusOn(cmdReturn);
+        SaySeriesNotSetUp();
         return;
     case DocumentSave::Result::Duplicate:
         lblMessage.setCaption("Cons. No." + scanNumber_ + " Already Exists in Run " + save.existing.kind +
@@ -648,85 +444,22 @@ void frmIncManifestScanner::AfterSave(bool keepWeightAndStatus) {
     FocusOn(txtConsignmentNo);
 }
 
-void frmIncManifestScanner::ShowGridHints(bool gridHasFocus) {
-    for (ui::Label* hint : {&lblEscape, &lblEdit, &lblDelete})
-        hint->setVisible(gridHasFocus);
-    lblSelectGrid.setVisible(!gridHasFocus);
+LineKey frmIncManifestScanner::RowManifest(int row) const {
+    LineKey key;
+    key.date = listedDate_;
+    key.manifestNo = std::stoll(msgGrid.textMatrix(row, MfNo));
+    key.destination = msgGrid.textMatrix(row, MfOrigin);
+    return key;
 }
 
-void frmIncManifestScanner::SelectGrid() {
-    if (listedLineCount_ <= 0)
-        return;
-    msgGrid.setRow(listedLineCount_);
-    msgGrid.setTopRow(listedLineCount_);
-    FocusOn(msgGrid);
-    ShowGridHints(true);
-    lblNew.setVisible(false);
-}
+void frmIncManifestScanner::TakeOwnColumns(int row) { SelectEqualItem(cboBranch, msgGrid.textMatrix(row, Branch)); }
 
-std::optional<LineRef> frmIncManifestScanner::RowLine(int row) const {
-    if (row < 1 || row >= msgGrid.rows() || Trim(msgGrid.textMatrix(row, SNo)).empty())
-        return std::nullopt;
-    LineRef line;
-    line.key.date = listedDate_;
-    line.key.manifestNo = std::stoll(msgGrid.textMatrix(row, MfNo));
-    line.key.destination = msgGrid.textMatrix(row, MfOrigin);
-    line.key.serialNo = std::stoi(msgGrid.textMatrix(row, SNo));
-    line.origin = Trim(msgGrid.textMatrix(row, Origin));
-    line.consignmentNo = std::stoll(msgGrid.textMatrix(row, ConNo));
-    return line;
-}
-
-void frmIncManifestScanner::GridKeyDown(int& keyCode) {
-    if (keyCode == ui::key::F2) {
-        TakeRowForEdit(msgGrid.row());
-    } else if (keyCode == ui::key::F5) {
-        DeleteRow(msgGrid.row());
-    } else if (keyCode == Escape) {
-        ShowGridHints(false);
-        lblNew.setVisible(true);
-        FocusOn(txtConsignmentNo);
-    }
-}
-
-void frmIncManifestScanner::TakeRowForEdit(int row) {
-    const auto line = RowLine(row);
-    if (!line)
-        return;
-    edited_ = line;
-    txtConsignmentNo.setText(line->origin + Trim(msgGrid.textMatrix(row, ConNo)));
-    txtWeight.setText(FormatWeight(LeadingNumber(msgGrid.textMatrix(row, Weight))));
-    SelectEqualItem(cboRemarks, msgGrid.textMatrix(row, Remarks));
-    SelectEqualItem(cboStatus, msgGrid.textMatrix(row, Status));
-    SelectEqualItem(cboBranch, msgGrid.textMatrix(row, Branch));
-    ShowGridHints(false);
-    FocusOn(txtConsignmentNo);
-    lblNew.setVisible(true);
-}
-
-void frmIncManifestScanner::DeleteRow(int row) {
-    const auto line = RowLine(row);
-    if (!line)
-        return;
-    if (app().msgBox("Are u Sure to Delete this Record", ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo,
-                     2) != ui::MsgResult::Yes) {
-        ShowGridHints(false);
-        return;
-    }
-    if (!DeleteLine(*gMainConnection, ManifestKind::Document, *line, kEntryType))
-        SayLineChanged();
-    if (edited_ && edited_->key.destination == line->key.destination && edited_->key.manifestNo == line->key.manifestNo)
+// The grid lists lines of several manifests: only a deletion on the edited
+// line's own manifest gives its edit up.
+void frmIncManifestScanner::EndEditAfterDelete(const LineRef& deleted) {
+    if (edited_ && edited_->key.destination == deleted.key.destination &&
+        edited_->key.manifestNo == deleted.key.manifestNo)
         ClearEditState();
-    if (chkGrid.checked())
-        LoadManifestEntryGrid();
-    lblSerialNoValue.setCaption(std::to_string(listedLineCount_));
-    if (listedLineCount_ > 0) {
-        msgGrid.setRow(listedLineCount_);
-        msgGrid.setTopRow(listedLineCount_);
-    }
-    ShowGridHints(false);
-    FocusOn(txtConsignmentNo);
-    lblNew.setVisible(true);
 }
 
 } // namespace despatchly::manifests

@@ -29,6 +29,17 @@ std::optional<ExistingLine> existingOf(const db::Recordset& rows) {
                         rows.field(2).asText()};
 }
 
+// The WHERE condition that finds a LineRef's line, and its values in order.
+std::string LineRefCondition() {
+    return " WHERE ManifestDate = ? AND ManifestNo = ? AND Destination = ? AND SerialNo = ? AND Origin = ? "
+           "AND ConsignmentNo = ?";
+}
+
+db::Params LineRefParams(const LineRef& line) {
+    return {ManifestDay(line.key.date), line.key.manifestNo, line.key.destination, line.key.serialNo, line.origin,
+            line.consignmentNo};
+}
+
 } // namespace
 
 const char* ManifestTable(ManifestKind kind) {
@@ -85,14 +96,10 @@ std::optional<ExistingLine> FindOnManifestOfKind(db::Connection& connection, Man
                                        {consignmentNo, origin, ManifestDay(date)}));
 }
 
-std::string LineRefCondition() {
-    return " WHERE ManifestDate = ? AND ManifestNo = ? AND Destination = ? AND SerialNo = ? AND Origin = ? "
-           "AND ConsignmentNo = ?";
-}
-
-db::Params LineRefParams(const LineRef& line) {
-    return {ManifestDay(line.key.date), line.key.manifestNo, line.key.destination, line.key.serialNo, line.origin,
-            line.consignmentNo};
+long long UpdateLine(db::Connection& connection, std::string_view update, db::Params values, const LineRef& line) {
+    const db::Params key = LineRefParams(line);
+    values.insert(values.end(), key.begin(), key.end());
+    return connection.execute(std::string(update) + LineRefCondition(), values);
 }
 
 bool DeleteLine(db::Connection& connection, ManifestKind kind, const LineRef& line, const std::string& entryType) {

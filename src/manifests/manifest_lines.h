@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace despatchly::manifests {
 
@@ -82,8 +83,10 @@ std::optional<ExistingLine> FindOnManifestOfKind(db::Connection& connection, Man
 // (another PC deleted or moved it); nothing is then written.
 bool DeleteLine(db::Connection& connection, ManifestKind kind, const LineRef& line, const std::string& entryType);
 
-// The WHERE condition that finds a LineRef's line, and its values in order.
-std::string LineRefCondition();
-db::Params LineRefParams(const LineRef& line);
+// Changes the line a LineRef finds, and only while it still matches:
+// `update` is "UPDATE <table> SET ..." without a condition (a constant), the
+// values its placeholders take in order. The number of lines changed: 0 when
+// the line was no longer there unchanged.
+long long UpdateLine(db::Connection& connection, std::string_view update, db::Params values, const LineRef& line);
 
 } // namespace despatchly::manifests

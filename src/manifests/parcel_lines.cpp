@@ -18,8 +18,6 @@ constexpr std::string_view kUpdateOtherConsignment =
     "UPDATE Run_HOTCManifest SET Origin = ?, ConsignmentNo = ?, Status = ?, Remarks = ?, ModiUser = ?, "
     "ModiDate = SERVER_NOW(), NOOFPCS = ?, BranchCode = ?";
 
-void append(db::Params& params, const db::Params& more) { params.insert(params.end(), more.begin(), more.end()); }
-
 } // namespace
 
 ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& manifest, const ParcelLine& line) {
@@ -57,14 +55,13 @@ ParcelSave UpdateParcelLine(db::Connection& connection, const LineRef& edited, c
             return save;
         }
     }
-    db::Params params = sameConsignment
+    db::Params values = sameConsignment
                             ? db::Params{line.origin, line.consignmentNo, line.status, line.remarks, line.weight,
                                          line.pieces, line.modiUser, line.branch}
                             : db::Params{line.origin, line.consignmentNo, line.status, line.remarks, line.modiUser,
                                          line.pieces, line.branch};
-    append(params, LineRefParams(edited));
     const std::string_view update = sameConsignment ? kUpdateSameConsignment : kUpdateOtherConsignment;
-    if (connection.execute(std::string(update) + LineRefCondition(), params) == 0) {
+    if (UpdateLine(connection, update, std::move(values), edited) == 0) {
         save.result = ParcelSave::Result::LineChanged;
         return save;
     }

@@ -1,15 +1,16 @@
 #include "platform/db/command.h"
 #include "routine_calls.h"
 #include "server/database_names.h"
+#include "support/pc_processes.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdexcept>
 
 namespace despatchly::server {
 namespace {
@@ -21,56 +22,26 @@ constexpr int kFirst = 100001;
 // Draws one number on a PC's own monthly connection; pc counts from 0.
 using Draw = std::function<long long(db::Connection& month, int pc, int call)>;
 
-// One PC of the station: its own connection, drawing numbers one call at a
-// time and writing them down. Runs in a child process; reports by exit code.
-int drawNumbers(const db::ServerSettings& settings, int readyFd, const std::string& out, const Draw& draw, int pc,
-                int count) {
-    char go;
-    if (::read(readyFd, &go, 1) < 0)
-        return 3;
-    try {
-        auto month = db::Connection::open(settings, testing::kTestMonth, kMonthConnectionTimeout);
-        std::ofstream file(out);
-        for (int i = 0; i < count; ++i)
-            file << draw(*month, pc, i) << '\n';
-        return file.good() ? 0 : 2;
-    } catch (const std::exception& e) {
-        std::ofstream(out + ".error") << e.what();
-        return 1;
-    }
-}
-
-// Eight processes draw at once, as eight PCs of the station would; every
-// number drawn, in no particular order.
+// Eight processes draw at once, as eight PCs of the station would, each on
+// its own connection, writing its numbers down; every number drawn, in no
+// particular order.
 std::multiset<long long> drawOnEightPcs(const testing::TestStation& station, const Draw& draw, int each) {
-    int ready[2];
-    EXPECT_EQ(::pipe(ready), 0);
-    std::vector<pid_t> children;
-    auto outFile = [&](int i) { return (station.folders().tempDir() / ("pc-" + std::to_string(i))).string(); };
-    for (int i = 0; i < kProcesses; ++i) {
-        pid_t pid = ::fork();
-        EXPECT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(ready[1]);
-            ::_exit(drawNumbers(station.settings(), ready[0], outFile(i), draw, i, each));
-        }
-        children.push_back(pid);
-    }
-    // Closing the pipe starts every process at once.
-    ::close(ready[0]);
-    ::close(ready[1]);
-
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        int status = 0;
-        ::waitpid(children[i], &status, 0);
-        std::ifstream error(outFile(int(i)) + ".error");
-        std::string message((std::istreambuf_iterator<char>(error)), std::istreambuf_iterator<char>());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "process " << i << ": " << message;
-    }
+    const std::filesystem::path folder = station.folders().tempDir() / "pcs";
+    auto numbersFile = [&](int pc) { return folder / ("pc-" + std::to_string(pc) + ".numbers"); };
+    const db::ServerSettings settings = station.settings();
+    const auto failures = testing::RunOnPcs(kProcesses, folder, [&](int pc) {
+        auto month = db::Connection::open(settings, testing::kTestMonth, kMonthConnectionTimeout);
+        std::ofstream file(numbersFile(pc));
+        for (int i = 0; i < each; ++i)
+            file << draw(*month, pc, i) << '\n';
+        if (!file.flush())
+            throw std::runtime_error("the numbers drawn could not be written down");
+    });
+    EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
 
     std::multiset<long long> numbers;
-    for (int i = 0; i < kProcesses; ++i) {
-        std::ifstream file(outFile(i));
+    for (int pc = 0; pc < kProcesses; ++pc) {
+        std::ifstream file(numbersFile(pc));
         for (long long n; file >> n;)
             numbers.insert(n);
     }

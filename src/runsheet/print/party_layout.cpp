@@ -5,13 +5,12 @@
 #include "common/text_fields.h"
 #include "printing/page_preview.h"
 #include "runsheet/print/laser_fields.h"
-#include "runsheet/print/laser_page_header.h"
+#include "runsheet/print/laser_layout.h"
 
 namespace despatchly::runsheet {
 
 namespace {
 
-constexpr const char* kBodyFont = "Consolas";
 constexpr double kNameLeft = 2.5;
 // A page is full once its line units reach these.
 constexpr int kOtherStationsPageUnits = 54;
@@ -27,9 +26,7 @@ struct Cells {
 
 Cells cellsOf(const LaserLine& line, int serial) {
     Cells cells;
-    cells.row = LeftField(std::to_string(serial), 4) + " " +
-                LeftField(line.origin + " " + std::to_string(line.consignmentNo), 15) + " " +
-                LeftField(FormatWeight(line.weight), 7) + " " + LeftField(std::to_string(line.pieces.value_or(1)), 5);
+    cells.row = LaserRowText(line, serial);
     cells.name = LeftField(line.consignee.value_or("-"), 30);
     cells.address1 = LeftField(line.address1.value_or("-"), 30);
     cells.address2 = LeftField(line.address2.value_or("-"), 30);
@@ -43,31 +40,18 @@ db::Decimal amountOf(const LaserLine& line) { return line.cod.value_or(db::Decim
 
 bool isZero(const db::Decimal& amount) { return amount.units() == 0; }
 
-class PartyLayout {
+class PartyLayout : public LaserLayout {
 public:
-    PartyLayout(printing::clsPagePreview& page, const LaserRunsheet& runsheet, std::string printedAt,
-                std::vector<LaserLineStamp>& stamps)
-        : page_(page), runsheet_(runsheet), printedAt_(std::move(printedAt)), stamps_(stamps) {
-        state_.strFontName = kBodyFont;
-    }
-
-    void draw() {
-        for (const LaserPass pass : {LaserPass::OtherStations, LaserPass::HomeStation})
-            drawPass(pass, ReadLaserLines(*common::gMainConnection, runsheet_.lngRSNo, runsheet_.dtmRSDate, pass));
-    }
+    using LaserLayout::LaserLayout;
 
 private:
-    void drawPass(LaserPass pass, const std::vector<LaserLine>& lines) {
+    void drawPass(LaserPass pass, const std::vector<LaserLine>& lines) override {
         firstPass_ = pass == LaserPass::OtherStations;
         pageUnits_ = 0;
         groupLines_ = 0;
         previousConsignee_.clear();
         if (lines.empty()) return;
-        if (started_) page_.pNewPage();
-        else page_.pStartDoc();
-        started_ = true;
-        ++pageNo_;
-        header();
+        startPass();
         bool firstLine = true;
         for (const LaserLine& line : lines) {
             drawLine(line, firstLine);
@@ -75,18 +59,6 @@ private:
         }
         if (firstPass_) endFirstPass(static_cast<int>(lines.size()));
         else endSecondPass();
-    }
-
-    void header() {
-        prnHeader_Laser(page_, state_,
-                        {pageNo_, common::Trim(runsheet_.strRSArea), common::Trim(runsheet_.strRSStaff),
-                         runsheet_.lngRSNo, runsheet_.dtmRSDate, LaserDrsText(runsheet_.lngRSNo, pageNo_),
-                         runsheet_.strVehicleType});
-    }
-
-    void font(int size) {
-        page_.FontName(state_.strFontName);
-        page_.Fontsize(size);
     }
 
     void drawLine(const LaserLine& line, bool firstLine) {
@@ -226,21 +198,6 @@ private:
         stamps_.push_back({line.lineId, kind, serial_, pageNo_, LaserDrsNumber(runsheet_.lngRSNo, pageNo_)});
     }
 
-    void moveDown() { page_.CurrentY(page_.CurrentY() + 0.01); }
-
-    void totalsFont() {
-        moveDown();
-        font(9);
-        page_.FontBold(true);
-    }
-
-    void footLines() {
-        page_.pPrint(EnteredByLine(lastUser_, runsheet_.strCreateDate, printLabel_, printedAt_), 0.1);
-        page_.pPrint("");
-        page_.pPrint(SignatureLine(), 0.1);
-        page_.FontBold(false);
-    }
-
     void endFirstPass(int passLines) {
         if (groupLines_ < 2) {
             page_.pPrint("");
@@ -257,7 +214,7 @@ private:
                          "Non Delvd Docs:" + Spaces(4) + "Delvy pts:",
                      0.1);
         moveDown();
-        footLines();
+        footLines(printLabel_);
     }
 
     void endSecondPass() {
@@ -268,30 +225,10 @@ private:
         font(8);
         DrawColumnRules(page_, state_, page_.CurrentY());
         DrawTableRule(page_);
-        totalsFont();
-        page_.pPrint("Tot. Runsheet:- " + std::to_string(pageNo_) + Spaces(5) + "Total Dox:- " +
-                         RightField(std::to_string(jobLines_), 4) + Spaces(5) + "I Delivery:-" + Spaces(10) +
-                         "II Delivery:-" + Spaces(10) + "RTN Dox:-",
-                     0.1);
-        page_.pPrint("");
-        moveDown();
-        page_.pPrint("Out Time:-" + Spaces(10) + "In Time:-" + Spaces(10) + "Total POD:-" + Spaces(10) +
-                         "Delvy Points:-",
-                     0.1);
-        page_.pPrint("");
-        moveDown();
-        footLines();
+        homePassTotals(jobLines_, 10, printLabel_);
     }
 
-    printing::clsPagePreview& page_;
-    const LaserRunsheet& runsheet_;
-    std::string printedAt_;
-    std::vector<LaserLineStamp>& stamps_;
-    LaserPageState state_;
-    bool started_ = false;
     bool firstPass_ = true;
-    int pageNo_ = 0;
-    int serial_ = 1;
     int pageUnits_ = 0;
     int groupLines_ = 0;
     int jobLines_ = 0;
@@ -301,7 +238,6 @@ private:
     std::string previousConsignee_;
     bool newPage_ = false;
     std::string printLabel_;
-    std::string lastUser_;
 };
 
 } // namespace

@@ -5,37 +5,23 @@
 #include "common/text_fields.h"
 #include "printing/page_preview.h"
 #include "runsheet/print/laser_fields.h"
-#include "runsheet/print/laser_page_header.h"
+#include "runsheet/print/laser_layout.h"
 
 namespace despatchly::runsheet {
 
 namespace {
 
-constexpr const char* kBodyFont = "Consolas";
 constexpr int kLinesPerPage = 13;
 
-class ScannerLayout {
+class ScannerLayout : public LaserLayout {
 public:
-    ScannerLayout(printing::clsPagePreview& page, const LaserRunsheet& runsheet, std::string printedAt,
-                  std::vector<LaserLineStamp>& stamps)
-        : page_(page), runsheet_(runsheet), printedAt_(std::move(printedAt)), stamps_(stamps) {
-        state_.strFontName = kBodyFont;
-    }
-
-    void draw() {
-        for (const LaserPass pass : {LaserPass::OtherStations, LaserPass::HomeStation})
-            drawPass(pass, ReadLaserLines(*common::gMainConnection, runsheet_.lngRSNo, runsheet_.dtmRSDate, pass));
-    }
+    using LaserLayout::LaserLayout;
 
 private:
-    void drawPass(LaserPass pass, const std::vector<LaserLine>& lines) {
+    void drawPass(LaserPass pass, const std::vector<LaserLine>& lines) override {
         if (lines.empty()) return;
         const bool firstPass = pass == LaserPass::OtherStations;
-        if (started_) page_.pNewPage();
-        else page_.pStartDoc();
-        started_ = true;
-        ++pageNo_;
-        header();
+        startPass();
         int rows = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const LaserLine& line = lines[i];
@@ -57,13 +43,6 @@ private:
         else secondSummary();
     }
 
-    void header() {
-        prnHeader_Laser(page_, state_,
-                        {pageNo_, common::Trim(runsheet_.strRSArea), common::Trim(runsheet_.strRSStaff),
-                         runsheet_.lngRSNo, runsheet_.dtmRSDate, LaserDrsText(runsheet_.lngRSNo, pageNo_),
-                         runsheet_.strVehicleType});
-    }
-
     // A line printed for the first time gets its serial, page and page
     // number; a reprint leaves it as it is.
     void stamp(const LaserLine& line) {
@@ -77,19 +56,10 @@ private:
                            serial_, pageNo_, LaserDrsNumber(runsheet_.lngRSNo, pageNo_)});
     }
 
-    void body(int size) {
-        page_.FontName(state_.strFontName);
-        page_.Fontsize(size);
-    }
-
     void drawLine(const LaserLine& line, bool firstPass) {
-        body(9);
+        font(9);
         page_.FontBold(true);
-        page_.pPrint(LeftField(std::to_string(serial_), 4) + " " +
-                         LeftField(line.origin + " " + std::to_string(line.consignmentNo), 15) + " " +
-                         LeftField(FormatWeight(line.weight), 7) + " " +
-                         LeftField(std::to_string(line.pieces.value_or(1)), 5),
-                     0.1, true);
+        page_.pPrint(LaserRowText(line, serial_), 0.1, true);
         page_.FontBold(true);
         page_.Fontsize(9);
         page_.pPrint(LeftField(line.consignee.value_or(""), 30), 2.55);
@@ -97,73 +67,31 @@ private:
         if (common::gPrintBarcode == "YES") {
             DrawLineBarcode(page_, state_, common::EncodeCode128(line.consignmentCode()), 0.5, 30);
         } else if (firstPass && line.origin == "COD") {
-            body(8);
+            font(8);
             page_.pPrint("");
             page_.pPrint(Spaces(5) + "COD Rs." + FormatAmount(line.cod), 0.1);
         } else {
-            body(8);
+            font(8);
             for (int i = 0; i < 3; ++i) page_.pPrint("");
         }
-        body(8);
+        font(8);
         DrawTableRule(page_);
     }
 
-    void moveDown() { page_.CurrentY(page_.CurrentY() + 0.01); }
-
-    void summaryFont() {
-        moveDown();
-        body(9);
-        page_.FontBold(true);
-    }
-
-    void enteredBy() {
-        page_.pPrint(EnteredByLine(lastUser_, runsheet_.strCreateDate, statusWord_, printedAt_), 0.1);
-    }
-
-    void signatures() {
-        page_.pPrint("");
-        page_.pPrint(SignatureLine(), 0.1);
-        page_.FontBold(false);
-    }
-
-    std::string documentCount() const { return RightField(std::to_string(serial_ - 1), 4); }
-
     void firstSummary() {
-        summaryFont();
-        page_.pPrint("Tot Docs:" + documentCount() + Spaces(4) + "Tot COD Amt:" + RightField(codTotal_.toString(), 8) +
-                         Spaces(5) + "Delvd Docs:" + Spaces(5) + "Non Delvd Docs:" + Spaces(5) + "Delvy Pts:",
+        totalsFont();
+        page_.pPrint("Tot Docs:" + RightField(std::to_string(serial_ - 1), 4) + Spaces(4) + "Tot COD Amt:" +
+                         RightField(codTotal_.toString(), 8) + Spaces(5) + "Delvd Docs:" + Spaces(5) +
+                         "Non Delvd Docs:" + Spaces(5) + "Delvy Pts:",
                      0.1);
         moveDown();
-        enteredBy();
-        signatures();
+        footLines(statusWord_);
     }
 
-    void secondSummary() {
-        summaryFont();
-        page_.pPrint("Tot. Runsheet:- " + std::to_string(pageNo_) + Spaces(5) + "Total Dox:- " + documentCount() +
-                         Spaces(5) + "I Delivery:-" + Spaces(10) + "II Delivery:-" + Spaces(10) + "RTN Dox:-",
-                     0.1);
-        page_.pPrint("");
-        moveDown();
-        page_.pPrint("Out Time:-" + Spaces(10) + "In Time:-" + Spaces(10) + "Total POD:-" + Spaces(5) + "Delvy Points:-",
-                     0.1);
-        page_.pPrint("");
-        moveDown();
-        enteredBy();
-        signatures();
-    }
+    void secondSummary() { homePassTotals(serial_ - 1, 5, statusWord_); }
 
-    printing::clsPagePreview& page_;
-    const LaserRunsheet& runsheet_;
-    std::string printedAt_;
-    std::vector<LaserLineStamp>& stamps_;
-    LaserPageState state_;
-    bool started_ = false;
-    int pageNo_ = 0;
-    int serial_ = 1;
     db::Decimal codTotal_{0, 2};
     std::string statusWord_;
-    std::string lastUser_;
 };
 
 } // namespace

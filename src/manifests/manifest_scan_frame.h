@@ -1,0 +1,175 @@
+#pragma once
+
+// What the incoming-manifest scanning screens (documents and parcels) share:
+// the header fields and hints both have, the blank and the new entry, the
+// grid of lines with its correction (F2) and deletion (F5), the scanned
+// code cut into origin and number, and the checks both make before a line
+// is stored. Each screen adds its own fields, keys and save.
+
+#include "manifests/entry_helpers.h"
+#include "manifests/manifest_lines.h"
+#include "platform/ui/ui.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace despatchly::manifests {
+
+class ManifestScanFrame : public ui::Form {
+public:
+    ui::Label& lblHeading;
+    ui::DatePicker& dtpManifestDate;
+    ui::ComboBox& cboBranch;
+    ui::TextBox& txtOrigin;
+    ui::TextBox& txtManifestNo;
+    ui::TextBox& txtManifestBy;
+    ui::ComboBox& cboRemarks;
+    ui::CheckBox& chkLock;
+    ui::ComboBox& cboStatus;
+    ui::TextBox& txtConsignmentNo;
+    ui::TextBox& txtNoOfPcs;
+    ui::TextBox& txtWeight;
+    ui::Label& lblSerialNoValue;
+    ui::Label& lblMessage;
+    ui::CheckBox& chkLoadLate;
+    ui::CheckBox& chkGrid;
+    ui::FlexGrid& msgGrid;
+    ui::CommandButton& cmdNew;
+    ui::CommandButton& cmdReturn;
+    ui::Label& lblNew;
+    ui::Frame& fraIndicator;
+    ui::Label& lblEdit;
+    ui::Label& lblDelete;
+    ui::Label& lblSelectGrid;
+    ui::Label& lblEscape;
+
+    // The number of lines the grid lists.
+    int ListedLineCount() const { return listedLineCount_; }
+
+protected:
+    // The grid's first columns, the same on both screens; each screen's own
+    // follow from 7.
+    enum GridCol { SNo = 1, Origin = 2, ConNo = 3, Weight = 4, Status = 5, Remarks = 6 };
+
+    struct Settings {
+        std::string formName;
+        std::string caption;
+        std::string heading;
+        // The captions of the field labels: name and caption.
+        std::vector<std::pair<std::string, std::string>> labels;
+        ManifestKind kind;
+        // The screen's title as the deletion log records it.
+        std::string entryType;
+        // The manifests as the message on a series without a range names
+        // them.
+        std::string seriesTitle;
+        // Grid headings from column 0 (later columns stay without one) and
+        // the width of every column.
+        std::vector<std::string> headings;
+        std::vector<int> widths;
+    };
+
+    ManifestScanFrame(ui::Application& app, std::filesystem::path programFolder, Settings settings);
+
+    // The order Tab goes through the screen's controls, its own and the
+    // shared ones.
+    void SetTabOrder(std::initializer_list<ui::Control*> order);
+    // The screen's own fields of the entry: cleared on a blank entry and
+    // enabled with it.
+    void AlsoInEntry(std::initializer_list<ui::TextBox*> boxes, std::initializer_list<ui::ComboBox*> lists = {});
+    // The texts of the boxes selected while they have the focus.
+    static void HighlightWhileFocused(std::initializer_list<ui::TextBox*> boxes);
+
+    virtual void Opening() = 0;
+    virtual void StartWithNew() = 0;
+    virtual void ConsignmentKeyDown(int& keyCode) = 0;
+    // Where the focus goes once the manifest date is taken.
+    virtual ui::Control& AfterManifestDate() = 0;
+    // The grid's lines, with the values of the shared columns first.
+    virtual db::Recordset GridLines() = 0;
+    virtual void ShowOwnColumns(int row, const std::vector<db::Value>& line) = 0;
+    // The manifest a grid row's line belongs to (its serial filled in later).
+    virtual LineKey RowManifest(int row) const = 0;
+    // The fields a row taken for editing fills besides the shared ones.
+    virtual void TakeOwnColumns(int row) = 0;
+    // The empty grid under its headings.
+    virtual void FormatManifestGrid();
+    // The entry's fields emptied, the date today, the grid empty.
+    virtual void ClearManifestEntry();
+    // After a deletion: the line being edited is given up.
+    virtual void EndEditAfterDelete(const LineRef& deleted);
+
+    // The background picture, a blank entry, disabled.
+    void OpenBlank();
+    // The status and remarks lists from their masters; an empty master is
+    // reported with `emptyMessage`.
+    void FillStatusAndRemarks(const std::string& emptyMessage, bool blankFirst);
+    // A station of CityMaster.
+    static bool IsCityCode(const std::string& code);
+    void EnableManifestEntry(bool on);
+    void CancelManifestEntry();
+    void LoadManifestEntryGrid();
+    void ClearEditState() { edited_.reset(); }
+    // A new entry from the first field; false when the date first had to
+    // move into the working month.
+    bool BeginNewEntry();
+    void StartWithF1();
+
+    // A typed manifest number that has lines already: its highest serial is
+    // shown and the header closed once the operator chooses to continue it
+    // (`next` then takes the focus), else the number is cleared. False when
+    // the manifest has no line yet.
+    bool ContinueExistingManifest(std::int64_t number, ui::Control& next);
+
+    void Say(const std::string& text);
+    void SayLineChanged();
+    // No range is set up for the series of new manifests: the operator is
+    // told to call the administrator, the focus goes to "E&xit".
+    void SaySeriesNotSetUp();
+    // A blank status taken: the operator is told, and the list takes the
+    // focus back on its first entry.
+    void BackToStatus(const std::string& message);
+    // The manifest date is the server's day; otherwise the operator is told,
+    // the date set to it, the focus back on the code. False then.
+    bool ManifestDateIsServerDay();
+    // A branch is chosen; otherwise the operator is told and the focus goes
+    // to the list. False then.
+    bool BranchChosen();
+    // The scanned code cut into origin and number, as the line stores them.
+    void CutScan(const std::string& code);
+    // The shared part of a line as the screen shows it.
+    template <class Line>
+    Line LineFromEntry() const;
+
+    // False when the grid lists no line.
+    bool SelectGrid();
+    void ShowGridHints(bool gridHasFocus);
+
+    std::string scanOrigin_;
+    std::string scanNumber_;
+    // The line taken with F2 while it is being edited.
+    std::optional<LineRef> edited_;
+    int listedLineCount_ = 0;
+
+private:
+    void AddCaptions();
+    void WireEvents();
+    void GridKeyDown(int& keyCode);
+    std::optional<LineRef> RowLine(int row) const;
+    void TakeRowForEdit(int row);
+    void DeleteRow(int row);
+
+    const std::filesystem::path programFolder_;
+    Settings settings_;
+    std::unique_ptr<LateArrivalBox> lateArrival_;
+    std::vector<ui::TextBox*> entryBoxes_;
+    std::vector<ui::ComboBox*> entryLists_;
+};
+
+} // namespace despatchly::manifests

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the scanner and scanner-party laser layouts share: the run sheet's
+// lines read pass by pass, each pass opened under the page header, the body
+// font, the line's row text and the totals that close the home station's
+// pass.
+
+#include "runsheet/print/laser_job.h"
+#include "runsheet/print/laser_page_header.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace despatchly::runsheet {
+
+// Serial, consignment, weight and pieces: the bold start of a line's row.
+std::string LaserRowText(const LaserLine& line, int serial);
+
+class LaserLayout {
+public:
+    LaserLayout(printing::clsPagePreview& page, const LaserRunsheet& runsheet, std::string printedAt,
+                std::vector<LaserLineStamp>& stamps);
+    virtual ~LaserLayout() = default;
+
+    // The other stations' lines, then the home station's.
+    void draw();
+
+protected:
+    virtual void drawPass(LaserPass pass, const std::vector<LaserLine>& lines) = 0;
+
+    // The pass's first page: the document started, or a new page after the
+    // pass before, with the next page number under its header.
+    void startPass();
+    void header();
+    // The body font in that size.
+    void font(int size);
+    void moveDown();
+    // A little lower, bold body font size 9: where a pass's totals start.
+    void totalsFont();
+    // Who entered the run sheet and this print's label, then the signatures.
+    void footLines(std::string_view printLabel);
+    // The totals of the home station's pass with its foot lines; the layouts
+    // differ only in the gap after "Total POD:-".
+    void homePassTotals(int documents, int gapAfterPod, std::string_view printLabel);
+
+    printing::clsPagePreview& page_;
+    const LaserRunsheet& runsheet_;
+    std::vector<LaserLineStamp>& stamps_;
+    LaserPageState state_;
+    int pageNo_ = 0;
+    int serial_ = 1;
+    std::string lastUser_;
+
+private:
+    std::string printedAt_;
+    bool started_ = false;
+};
+
+} // namespace despatchly::runsheet
