@@ -326,7 +326,7 @@ void frmIncManifestScanner::RejectScan() {
 
 void frmIncManifestScanner::HoldScan() { FocusOn(txtConsignmentNo); }
 
-// S1 to S14: the tests before anything is looked up in the manifests.
+// The tests before anything is looked up in the manifests.
 bool frmIncManifestScanner::ScanTestsPass(const std::string& code) {
     lblMessage.setCaption("");
     if (!ManifestDateIsServerDay())
@@ -424,9 +424,8 @@ void frmIncManifestScanner::Scan() {
     AfterSave(false);
 }
 
-// S18 and S19: the grid shown again and the entry made ready for the next
-// document; an edit saved with its own consignment keeps weight, status and
-// pieces.
+// The grid shown again and the entry made ready for the next document; an
+// edit saved with its own consignment keeps weight, status and pieces.
 void frmIncManifestScanner::AfterSave(bool keepWeightAndStatus) {
     if (chkGrid.checked())
         LoadManifestEntryGrid();
