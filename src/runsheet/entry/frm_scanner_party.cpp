@@ -8,6 +8,7 @@
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
+#include "runsheet/entry/barcode_drs_number.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/entry_lists.h"
@@ -223,7 +224,7 @@ void frmScannerParty::WireEvents() {
     cmdNew.onClick = Guarded(app(), [this] { NewRunsheet(); });
     cmdReturn.onClick = [this] { unload(); };
 
-    WireHighlight({&txtAreaCode, &txtStaffCode, &txtPartyCode, &txtMobileNo, &txtConsigneeName, &txtAddress2,
+    WireHighlight({&txtRSNo, &txtAreaCode, &txtStaffCode, &txtPartyCode, &txtMobileNo, &txtConsigneeName, &txtAddress2,
                    &txtAddress3, &txtContact, &txtMobile});
     WireDecimalBox(txtPieces, 0);
     WireDecimalBox(txtWeight, 3);
@@ -274,6 +275,18 @@ void frmScannerParty::WireHeaderKeys() {
         };
     };
 
+    txtRSNo.onKeyPress = [this](int& key) {
+        if (key == Return) {
+            key = 0;
+            RunGuarded(app(), [this] { BarcodeDrsEntered(); });
+        } else if (key == Escape) {
+            key = 0;
+            cmdReturn.setEnabled(true);
+            Focus(cmdReturn);
+        } else {
+            Capitalise(key);
+        }
+    };
     keys(txtAreaCode, FilterCodeBoxKey, [this] { area_.Entered(); }, OnEsc::EmptyAndLeave);
     txtAreaCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
@@ -451,6 +464,32 @@ void frmScannerParty::EnableControls(bool blnFlag) {
         if (control->kind() == ui::ControlKind::TextBox)
             control->setEnabled(blnFlag);
     cboVehicleType.setEnabled(blnFlag);
+}
+
+// The barcode DRS number box takes input only when New R.Sheet runs in a
+// mode other than the party run sheet's own; an accepted number is only
+// shown.
+void frmScannerParty::BarcodeDrsEntered() {
+    if (TrimBlanks(txtRSNo.text()).empty())
+        return;
+    const std::optional<std::int64_t> number = BarcodeDrsNumber(txtRSNo.text());
+    const BarcodeDrsVerdict verdict = number ? CheckBarcodeDrsNo(*gMainConnection, *number, gBranchCode, gMachineId)
+                                             : BarcodeDrsVerdict::NotInSeries;
+    const char* message = nullptr;
+    switch (verdict) {
+    case BarcodeDrsVerdict::Accepted:
+        txtRSNo.setText(std::to_string(*number));
+        Focus(txtAreaCode);
+        return;
+    case BarcodeDrsVerdict::NoCurrentSeries:
+        return;
+    case BarcodeDrsVerdict::AlreadyUsed: message = "This DRS No is Already Exists"; break;
+    case BarcodeDrsVerdict::NotInSeries: message = "Enter the Correct Barcode DRS No. Series"; break;
+    case BarcodeDrsVerdict::NotCurrent: message = "This DRS No is not Current DRS No. Enter the Current DRS No."; break;
+    case BarcodeDrsVerdict::NotStarting: message = "This DRS No is not Starting No. Please check"; break;
+    }
+    Say(message);
+    txtRSNo.setText("");
 }
 
 void frmScannerParty::StaffEntered() {

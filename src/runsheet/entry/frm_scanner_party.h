@@ -77,6 +77,7 @@ private:
     void Opening();
 
     // The header and the party (screen.cpp).
+    void BarcodeDrsEntered();
     void StaffEntered();
     void PartyEntered();
     void ShowPartyList();

@@ -122,6 +122,17 @@ void declareAdminTables(Catalog& catalog) {
               {}};
     cod.indexes = {{"CONSIGNMENT_NO"}, {"TRAN_DATE"}};
     catalog.add(std::move(cod));
+
+    // The branches' series of pre-printed run sheet stationery, maintained
+    // outside the program; OBSOLETE is null while a series is in use.
+    Table drsSeries{"tbl_Bar_RSNo_Master",
+                    kAdmin,
+                    {identityColumn("SeriesId"), textColumn("BRANCH", 15).required(), bigintColumn("DRSStartNo").required(),
+                     bigintColumn("DRSEndNo").required(), textColumn("OBSOLETE", 10)},
+                    {},
+                    {}};
+    drsSeries.indexes = {{"BRANCH"}};
+    catalog.add(std::move(drsSeries));
 }
 
 } // namespace despatchly::server

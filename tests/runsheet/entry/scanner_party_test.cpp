@@ -476,5 +476,64 @@ TEST_F(ScannerPartyTest, F2CorrectsAndDeletesThisPcsLinesAndEscShowsWhatIsStored
     EXPECT_EQ(Count("SELECT SerialNo FROM RunsheetDetails WHERE ConsignmentNo = 1000005"), 3);
 }
 
+TEST_F(ScannerPartyTest, TheBarcodeDrsNumberIsCheckedAgainstTheSeriesAndThisPcsCurrentNumber) {
+    common::gAdminConnection->execute(
+        "INSERT INTO tbl_Bar_RSNo_Master (BRANCH, DRSStartNo, DRSEndNo, OBSOLETE) VALUES ('ZNP', 100, 199, NULL), "
+        "('ZNP', 300, 399, 'Y'), ('ZNP', 500, 599, NULL), ('BLR', 700, 799, NULL)");
+    AddLine("PC-2", "ZNP", 1000001, Today(), "ScannerParty", 1, 1, "X", 4001);
+    Month("UPDATE RunsheetDetails SET Bar_RSNo = 130");
+    struct Case {
+        std::optional<long long> current;  // this PC's last number
+        const char* typed;
+        const char* message;  // empty: accepted, or nothing at all when `kept`
+        bool kept = false;    // the box keeps the text, no message
+    };
+    const Case cases[] = {
+        {120, "DZNP121", ""},
+        {120, "125", "This DRS No is not Current DRS No. Enter the Current DRS No."},
+        {199, "500", ""},
+        {199, "501", "This DRS No is not Starting No. Please check"},
+        {399, "500", ""},  // the end of a retired series counts too
+        {120, "350", "Enter the Correct Barcode DRS No. Series"},
+        {120, "750", "Enter the Correct Barcode DRS No. Series"},
+        {129, "130", "This DRS No is Already Exists"},
+        {std::nullopt, "100", ""},
+        {std::nullopt, "150", "This DRS No is not Starting No. Please check"},
+        {50, "150", "", true},
+        {120, "DZNP", "Enter the Correct Barcode DRS No. Series"},
+    };
+    common::gRunsheetMode = "ScannerPartyBarcode";  // the only way the box takes input
+    Open();
+    driver.click("cmdNew");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Month("DELETE FROM BAR_DRSNO_MASTER");
+        if (c.current)
+            Month("INSERT INTO BAR_DRSNO_MASTER (SYSTEM_ID, DRSNO) VALUES ('PC-1', ?)", {*c.current});
+        driver.clearMessages();
+        driver.focus("txtRSNo");
+        screen().txtRSNo.setText("");
+        driver.type(c.typed);
+        if (*c.message)
+            driver.answerDefault();
+        driver.press(ui::key::Return);
+        if (*c.message) {
+            EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(screen().txtRSNo.text(), "");
+            EXPECT_EQ(Focused(), "txtRSNo");
+        } else if (c.kept) {
+            EXPECT_TRUE(driver.messages().empty());
+            EXPECT_EQ(screen().txtRSNo.text(), c.typed);
+        } else {
+            EXPECT_TRUE(driver.messages().empty());
+            EXPECT_EQ(screen().txtRSNo.text(), std::string(c.typed).substr(std::string(c.typed).find_first_of("0123456789")));
+            EXPECT_EQ(Focused(), "txtAreaCode");
+        }
+    }
+    driver.focus("txtRSNo");
+    driver.press(ui::key::Escape);
+    EXPECT_EQ(Focused(), "cmdReturn");
+}
+
 } // namespace
 } // namespace despatchly::testing
