@@ -220,6 +220,15 @@ BaseRow parseLine(int line, std::vector<std::string> fields) {
         r = row(line, "Run_ReasonMaster", {"ReasonCode", "ReasonName", "SMS_DESC", "DISP_RS_STATUS", "Sorting_Order"},
                 {in.required(1, "the reason code"), in.required(2, "the reason name"), in.optional(3),
                  in.flag(4, "OFFERED AT ENTRY"), in.number(5, "ORDER")});
+    } else if (kind == "vehicle") {
+        in.expectFields(2, "VEHICLE TYPE | ACTIVE");
+        r = row(line, "Run_Vehicle_Type_Master", {"Vehicle_Type", "Active_Status"},
+                {in.required(1, "the vehicle type"), in.flag(2, "ACTIVE")});
+    } else if (kind == "party") {
+        in.expectFields(6, "CODE | NAME | ADDRESS 1 | ADDRESS 2 | MOBILE | BRANCH");
+        r = row(line, "Run_PartyMaster", {"PartyCode", "PartyName", "Address1", "Address2", "MobileNo", "BranchCode"},
+                {in.required(1, "the party code"), in.required(2, "the party name"), in.optional(3), in.optional(4),
+                 in.optional(5), in.required(6, "the branch")});
     } else {
         in.fail("unknown kind of row \"" + kind + "\"");
     }

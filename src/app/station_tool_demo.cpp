@@ -35,12 +35,13 @@ area | A03 | ADYAR          | ZNP  | 1 | 3
 area | A04 | GUINDY PICKUP  | ZNP  | 1 | 2
 area | C01 | COD ZONE       | ZNP  | 1 | 6
 area | N01 | KOLATHUR       | ZNPN | 1 | 1
+area | MGR | MG ROAD        | ZNP  | 1 | 1
 staff | 1001 | RAMESH KUMAR   | ZNP
 staff | 1002 | SURESH BABU    | ZNP
 staff | 1003 | LAKSHMI DEVI   | ZNP
 staff | 2001 | KARTHIK RAJ    | ZNPN
-reason | DE  | DELIVERED               | Delivered        | 1 | 1
-reason | TD  | TO BE DELIVERED         | Out for delivery | 1 | 2
+reason | TD  | TO BE DELIVERED         | Out for delivery | 1 | 1
+reason | DE  | DELIVERED               | Delivered        | 0 | 2
 reason | DEL | DELIVERED TO NEIGHBOUR  | Delivered        | 0 | 3
 reason | DC  | DOOR LOCKED             | Door locked      | 1 | 4
 reason | NA  | ADDRESSEE NOT AVAILABLE | Not available    | 1 | 5
@@ -48,6 +49,12 @@ reason | RF  | REFUSED BY CONSIGNEE    | Refused          | 1 | 6
 reason | PR  | RETURN TO ORIGIN        | Returned         | 0 | 7
 reason | MR  | MISROUTED               | Misrouted        | 0 | 8
 reason | FD  | FORWARDED               | Forwarded        | 0 | 9
+vehicle | BIKE | 1
+vehicle | VAN  | 1
+vehicle | AUTO | 0
+party | ACME  | ACME TRADERS   | 4 MILL ROAD   | ZENPUR    | 9845012345 | ZNP
+party | BHRT  | BHARAT STORES  | 9 TANK STREET | ZENPUR    |            | ZNP
+party | KOLM  | KOLATHUR MART  | 2 LAKE VIEW   | KOLATHUR  | 9840011122 | ZNPN
 )";
     auto replaceAll = [&](const std::string& mark, const std::string& with) {
         for (std::size_t at = rows.find(mark); at != std::string::npos; at = rows.find(mark, at + with.size()))

@@ -128,6 +128,8 @@ TEST_F(StationTool, AMalformedFileChangesNothing) {
         {"colour | red", "line 2: unknown kind of row"},
         {"branch | znp | AGAIN | 0 | | |", "line 2: repeats the BranchMaster row of line 1"},
         {"area | A01 | ANNA NAGAR | ZNP | 1 | 1", "name it with --month"},
+        {"vehicle | BIKE | yes", "line 2: ACTIVE must be 1 or 0"},
+        {"party | ACME | | 4 MILL ROAD | | | ZNP", "line 2: the party name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -163,10 +165,18 @@ TEST_F(StationTool, DemoMakesAStationToLogInToAndWritesTheServerFile) {
               "GST");
 
     auto monthly = server.openMonth(month);
-    for (const char* table : {"Run_AreaMaster", "Run_StaffMaster", "Run_ReasonMaster", "Area_Type_Master"})
+    for (const char* table : {"Run_AreaMaster", "Run_StaffMaster", "Run_ReasonMaster", "Area_Type_Master",
+                              "Run_Vehicle_Type_Master", "Run_PartyMaster"})
         EXPECT_GT(monthly->query(std::string("SELECT COUNT(*) FROM ") + table).field(0).asInteger(), 0) << table;
     EXPECT_EQ(monthly->query("SELECT ReasonName FROM Run_ReasonMaster WHERE ReasonCode = 'de'").field(0).asText(),
               "DELIVERED");
+    // Entry screens offer "to be delivered" first.
+    EXPECT_EQ(monthly
+                  ->query("SELECT ReasonCode FROM Run_ReasonMaster WHERE DISP_RS_STATUS = 1 "
+                          "ORDER BY Sorting_Order LIMIT 1")
+                  .field(0)
+                  .asText(),
+              "TD");
 
     std::ifstream ini(server.folders().configDir() / "RSSERVER.ini");
     std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
