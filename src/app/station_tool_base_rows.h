@@ -27,6 +27,8 @@ namespace despatchly::app {
 //   area     | CODE | NAME | BRANCH | ACTIVE (1/0) | AREA TYPE ID
 //   staff    | CODE | NAME | BRANCH
 //   reason   | CODE | NAME | SHORT DESCRIPTION | OFFERED AT ENTRY (1/0) | ORDER
+//   vehicle  | VEHICLE TYPE | ACTIVE (1/0)
+//   party    | CODE | NAME | ADDRESS 1 | ADDRESS 2 | MOBILE | BRANCH
 //
 // RIGHTS is "all", "none" or rights column names separated by commas. A
 // user's password is typed in upper case without blanks at login, so that is
