@@ -56,7 +56,12 @@ void ControlAdapter::show(ui::Prop prop) {
     switch (prop) {
     case ui::Prop::Geometry:
     case ui::Prop::Layout: place(); break;
-    case ui::Prop::Visible: widget_->setVisible(control_.visible()); break;
+    case ui::Prop::Visible:
+        widget_->setVisible(control_.visible());
+        // A frame or list shown while the screen is in use pops up over the
+        // controls around it.
+        if (control_.visible()) widget_->raise();
+        break;
     case ui::Prop::Enabled: widget_->setEnabled(control_.enabled()); break;
     case ui::Prop::Colors: showColors(); break;
     case ui::Prop::Font: widget_->setFont(toQFont(control_.font())); break;

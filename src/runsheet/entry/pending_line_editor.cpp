@@ -72,7 +72,7 @@ PendingLineEditor::PendingLineEditor(ui::Form& screen, ui::TextBox& scanBox, std
 }
 
 void PendingLineEditor::AddLabels() {
-    fraRunsheet.move(240, 480, 11400, 6600);
+    fraRunsheet.move(240, 480, 15600, 6600);
     struct Placed {
         ui::Control* control;
         ui::Control* container;
@@ -91,7 +91,7 @@ void PendingLineEditor::AddLabels() {
         {&lblfraAreaCodeValue, &fraRunsheet, 3000, 480, 3000, 300},
         {&staffCaption, &fraRunsheet, 6240, 480, 720, 300},
         {&lblStaffCodevalue, &fraRunsheet, 6960, 480, 3000, 300},
-        {&DGDRUNSHEET, &fraRunsheet, 120, 840, 11160, 5280},
+        {&DGDRUNSHEET, &fraRunsheet, 120, 840, 15360, 5280},
         {&lblPressF5, &fraRunsheet, 120, 6200, 2400, 300},
         {&lblEscCancel, &fraRunsheet, 2760, 6200, 2400, 300},
         {&lblDeleteTitle, &fraDelete, 120, 120, 3600, 300},
@@ -106,7 +106,7 @@ void PendingLineEditor::AddLabels() {
         p.control->setContainer(p.container);
         p.control->move(p.left, p.top, p.width, p.height);
     }
-    fraDelete.move(3600, 2400, 3840, 2100);
+    fraDelete.move(6000, 2400, 3840, 2100);
 
     lblRunsheetEdit.setCaption("Runsheet Edit");
     lblPressF5.setCaption("Press F5 - Delete");
