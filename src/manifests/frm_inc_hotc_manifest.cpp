@@ -58,19 +58,6 @@ frmIncHOTCManifest::frmIncHOTCManifest(ui::Application& app, std::filesystem::pa
                         {"frmIncHOTCManifest",
                          "Incoming HOTC Manifest Entry - Scanner.",
                          "Incoming HOTC Manifest - Scanner",
-                         {{"lblDate", "Inc.MF.Date"},
-                          {"lblBranch", "Branch"},
-                          {"lblPickCenter", "Delvy Area "},
-                          {"lblOTC", "OTC Destn"},
-                          {"lblOrigin", "M.F. Origin"},
-                          {"lblManifestNo", "Manifest No."},
-                          {"lblManifestBy", "Manifest By"},
-                          {"lblRemarks", "Remarks"},
-                          {"lblStatus", "Status"},
-                          {"lblConsignmentNo", "Con. No."},
-                          {"lblNoOfPcs", "No. of Pcs"},
-                          {"lblWeight", "Weight"},
-                          {"lblSerialNo", "Serial No."}},
                          ManifestKind::Parcel,
                          kEntryType,
                          "HOTC",
@@ -87,6 +74,24 @@ frmIncHOTCManifest::frmIncHOTCManifest(ui::Application& app, std::filesystem::pa
                  &chkGrid, &msgGrid, &cmdNew, &cmdReturn});
     AlsoInEntry({}, {&cboOTC, &cboPickCenter});
     AddCaptions();
+    LayOut({{"lblDate", "Inc.MF.Date", &dtpManifestDate, 1800},
+            {"lblBranch", "Branch", &cboBranch, 1500},
+            {"lblPickCenter", "Delvy Area ", &cboPickCenter, 3000},
+            {"lblOTC", "OTC Destn", &cboOTC, 2400},
+            {"lblOrigin", "M.F. Origin", &txtOrigin, 1500},
+            {"lblManifestNo", "Manifest No.", &txtManifestNo, 1500},
+            {"lblManifestBy", "Manifest By", &txtManifestBy, 2400},
+            {"lblRemarks", "Remarks", &cboRemarks, 3000, &chkLock},
+            {"lblStatus", "Status", &cboStatus, 3000},
+            {"lblConsignmentNo", "Con. No.", &txtConsignmentNo, 2400},
+            {"lblNoOfPcs", "No. of Pcs", &txtNoOfPcs, 900},
+            {"lblWeight", "Weight", &txtWeight, 1200},
+            {"lblSerialNo", "Serial No.", &lblSerialNoValue, 900, &chkLoadLate}},
+           {{&lblNew, 1380}, {&lblStatusHint, 3600}}, {&chkGrid});
+    // The timers are never drawn; they stand clear of the rest in the top
+    // right corner.
+    Timer1.move(width() - 1080, 60, 420, 420);
+    tmrScaleWait.move(width() - 600, 60, 420, 420);
     WireEvents();
     WireHeaderKeys();
 }

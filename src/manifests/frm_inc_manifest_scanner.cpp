@@ -49,19 +49,6 @@ frmIncManifestScanner::frmIncManifestScanner(ui::Application& app, std::filesyst
                         {"frmIncManifestScanner",
                          "Incoming Manifest Entry - Scanner",
                          "Incoming Manifest - Scanner",
-                         {{"lblDate", "Inc.MF Date"},
-                          {"lblBranch", "Branch"},
-                          {"lblOrigin", "M.F. Origin"},
-                          {"lblManifestNo", "Manifest No."},
-                          {"lblManifestBy", "Manifest By"},
-                          {"lblNoDocs", "Total No Docs"},
-                          {"lblWeight", "Weight"},
-                          {"lblRemarks", "Remarks"},
-                          {"lblStatus", "Status"},
-                          {"lblNoOfPcs", "No. of Pcs"},
-                          {"lblConsignmentNo", "Con. No."},
-                          {"lblSerialNo", "Serial No."},
-                          {"lblTotal", "Total Count"}},
                          ManifestKind::Document,
                          kEntryType,
                          "Incoming Doc",
@@ -77,6 +64,20 @@ frmIncManifestScanner::frmIncManifestScanner(ui::Application& app, std::filesyst
                  &cmdReturn, &chkGrid, &chkDisplayAll, &msgGrid});
     AlsoInEntry({&txtNoDocs});
     AddCaptions();
+    LayOut({{"lblDate", "Inc.MF Date", &dtpManifestDate, 1800},
+            {"lblBranch", "Branch", &cboBranch, 1500},
+            {"lblOrigin", "M.F. Origin", &txtOrigin, 1500},
+            {"lblManifestNo", "Manifest No.", &txtManifestNo, 1500},
+            {"lblManifestBy", "Manifest By", &txtManifestBy, 2400},
+            {"lblNoDocs", "Total No Docs", &txtNoDocs, 1500},
+            {"lblWeight", "Weight", &txtWeight, 1200},
+            {"lblRemarks", "Remarks", &cboRemarks, 3000},
+            {"lblStatus", "Status", &cboStatus, 3000},
+            {"lblNoOfPcs", "No. of Pcs", &txtNoOfPcs, 900, &chkLock},
+            {"lblConsignmentNo", "Con. No.", &txtConsignmentNo, 2400},
+            {"lblSerialNo", "Serial No.", &lblSerialNoValue, 900, &chkLoadLate},
+            {"lblTotal", "Total Count", &lblTotalCount, 900}},
+           {{&lblNew, 1380}, {&lblRem, 1260}, {&Label1, 1200}}, {&chkGrid, &chkDisplayAll});
     WireEvents();
     WireHeaderKeys();
 }

@@ -66,8 +66,6 @@ ManifestScanFrame::ManifestScanFrame(ui::Application& app, std::filesystem::path
 
 void ManifestScanFrame::AddCaptions() {
     lblHeading.setCaption(settings_.heading);
-    for (const auto& [name, caption] : settings_.labels)
-        add<ui::Label>(name).setCaption(caption);
     dtpManifestDate.setFormat(ui::DateFormat::Custom);
     dtpManifestDate.setCustomFormat("dd-MMM-yyyy");
     for (ui::ComboBox* list : {&cboBranch, &cboRemarks, &cboStatus})
@@ -85,6 +83,62 @@ void ManifestScanFrame::AddCaptions() {
     lblEscape.setCaption("Esc - Cancel");
     for (ui::Label* hint : {&lblEdit, &lblDelete, &lblSelectGrid, &lblEscape})
         hint->setContainer(&fraIndicator);
+}
+
+void ManifestScanFrame::LayOut(std::initializer_list<FieldRow> rows, std::initializer_list<Hint> hints,
+                               std::initializer_list<ui::CheckBox*> gridOptions) {
+    constexpr int kMargin = 240, kGap = 120, kFieldLeft = 1800, kRowHeight = 390, kBoxHeight = 330;
+    constexpr int kCheckWidth = 1800, kOptionWidth = 2160, kLineHeight = 300, kButtonHeight = 450;
+    constexpr int kScrollBarRoom = 360;
+    lblHeading.move(kMargin, 120, 5700, 375);
+    int top = 600;
+    int columnRight = 0;
+    for (const FieldRow& row : rows) {
+        ui::Label& label = add<ui::Label>(row.label);
+        label.setCaption(row.caption);
+        label.move(kMargin, top + 30, kFieldLeft - kMargin - 60, kBoxHeight - 30);
+        row.field->move(kFieldLeft, top, row.width, kBoxHeight);
+        int right = kFieldLeft + row.width;
+        if (row.beside) {
+            row.beside->move(right + kGap, top, kCheckWidth, kBoxHeight);
+            right += kGap + kCheckWidth;
+        }
+        columnRight = std::max(columnRight, right);
+        top += kRowHeight;
+    }
+    int left = kMargin;
+    for (const Hint& hint : hints) {
+        hint.label->move(left, top + 30, hint.width, kLineHeight);
+        left += hint.width + kGap;
+    }
+    top += kRowHeight;
+    cmdNew.move(kMargin, top, 1215, kButtonHeight);
+    cmdReturn.move(kMargin + 1215 + kGap, top, 1215, kButtonHeight);
+    const int gridBottom = top + kButtonHeight;
+    top = gridBottom + kGap;
+
+    // The grid shows every column whole, with room for its scroll bar.
+    const int gridLeft = columnRight + 2 * kGap;
+    int gridWidth = kScrollBarRoom;
+    for (int width : settings_.widths)
+        gridWidth += width;
+    const int gridRight = gridLeft + gridWidth;
+    left = gridLeft;
+    for (ui::CheckBox* option : gridOptions) {
+        option->move(left, 660, kOptionWidth, kLineHeight);
+        left += kOptionWidth + kGap;
+    }
+    const Hint frameHints[] = {{&lblEdit, 960}, {&lblDelete, 1080}, {&lblEscape, 1200}, {&lblSelectGrid, 1380}};
+    int hintLeft = kGap;
+    for (const Hint& hint : frameHints) {
+        hint.label->move(hintLeft, 120, hint.width, kLineHeight);
+        hintLeft += hint.width + kGap;
+    }
+    fraIndicator.move(gridRight - hintLeft, 540, hintLeft, 480);
+    msgGrid.move(gridLeft, 1080, gridWidth, gridBottom - 1080);
+
+    lblMessage.move(kMargin, top, gridRight - kMargin, kBoxHeight);
+    move(0, 0, gridRight + kMargin, top + kBoxHeight + kMargin);
 }
 
 void ManifestScanFrame::WireEvents() {

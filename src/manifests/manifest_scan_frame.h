@@ -61,8 +61,6 @@ protected:
         std::string formName;
         std::string caption;
         std::string heading;
-        // The captions of the field labels: name and caption.
-        std::vector<std::pair<std::string, std::string>> labels;
         ManifestKind kind;
         // The screen's title as the deletion log records it.
         std::string entryType;
@@ -76,6 +74,27 @@ protected:
     };
 
     ManifestScanFrame(ui::Application& app, std::filesystem::path programFolder, Settings settings);
+
+    // One field of the header column: its label, the field with its width,
+    // and the check box that stands right of it, if any.
+    struct FieldRow {
+        const char* label;
+        const char* caption;
+        ui::Control* field;
+        int width;
+        ui::CheckBox* beside = nullptr;
+    };
+    struct Hint {
+        ui::Label* label;
+        int width;
+    };
+    // The heading at the top left, the header fields under it in one column
+    // in the order the operator fills them, then the key hints in one row,
+    // the buttons and the status line; the grid, as wide as its columns,
+    // fills the right side under its check boxes, the hint frame at its top
+    // right.
+    void LayOut(std::initializer_list<FieldRow> rows, std::initializer_list<Hint> hints,
+                std::initializer_list<ui::CheckBox*> gridOptions);
 
     // The order Tab goes through the screen's controls, its own and the
     // shared ones.

@@ -4,6 +4,7 @@
 #include "manifests/frm_inc_hotc_manifest.h"
 
 #include "manifest_station.h"
+#include "support/form_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,9 @@ TEST_F(ParcelScreenTest, APortThatCannotBeOpenedClosesTheScreen) {
 
 TEST_F(ParcelScreenTest, AParcelIsStoredWithTheScalesWeight) {
     open(true);
+    EXPECT_EQ(testing::LayoutFaults(*screen), std::vector<std::string>{});
     enterHeaderAndScan("BLR12345678901");
+    EXPECT_EQ(testing::LayoutFaults(*screen), std::vector<std::string>{});  // the weight's hints
     weigh("ST,GS,+012.345kg\r\n");
     EXPECT_EQ(screen->txtWeight.text(), "12.340");
     driver.press(Return);
@@ -279,6 +282,7 @@ TEST_F(ParcelScreenTest, DeleteClosesTheSerialsUp) {
     }
     ASSERT_EQ(lines(), 5);
     driver.press(F3);
+    EXPECT_EQ(testing::LayoutFaults(*screen), std::vector<std::string>{});  // the grid's hints
     screen->msgGrid.setRow(3);  // serial 3
     ASSERT_EQ(screen->msgGrid.textMatrix(3, 1), "3");
     driver.answer(MsgResult::Yes);

@@ -1,6 +1,7 @@
 #include "manifests/frm_inc_manifest_scanner.h"
 
 #include "manifest_station.h"
+#include "support/form_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,11 @@ protected:
 };
 
 TEST_F(DocumentScannerTest, FirstScanOpensAManifestAndTheNextJoinsIt) {
+    EXPECT_EQ(testing::LayoutFaults(screen), std::vector<std::string>{});
     enterHeader();
     scan("BLR123456789");
     EXPECT_TRUE(driver.prompts().empty());
+    EXPECT_EQ(testing::LayoutFaults(screen), std::vector<std::string>{});
     EXPECT_EQ(screen.txtOrigin.text(), "BLR");
     EXPECT_EQ(screen.txtManifestNo.text(), "5001");
     EXPECT_EQ(screen.lblSerialNoValue.caption(), "1");
@@ -211,6 +214,7 @@ TEST_F(DocumentScannerTest, DeleteClosesTheSerialsUpAndLogsTheLine) {
         scan("BLR" + std::to_string(100 + i));
     driver.press(F3);
     EXPECT_EQ(driver.focusedName(), "msgGrid");
+    EXPECT_EQ(testing::LayoutFaults(screen), std::vector<std::string>{});  // the grid's hints
     EXPECT_EQ(screen.msgGrid.row(), 5);  // the last listed line: serial 1
     screen.msgGrid.setRow(3);           // serial 3
     ASSERT_EQ(cell(3, 1), "3");

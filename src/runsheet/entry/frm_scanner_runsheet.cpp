@@ -10,6 +10,7 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/entry_lists.h"
+#include "runsheet/entry/field_rows.h"
 #include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
@@ -20,7 +21,6 @@ using ui::ascii::Escape;
 using ui::ascii::Return;
 
 namespace {
-
 
 bool isLetter(int key) { return key >= 'A' && key <= 'Z'; }
 
@@ -56,7 +56,6 @@ frmScannerRunSheet::frmScannerRunSheet(ui::Application& app, std::filesystem::pa
       txtRSNo(add<ui::TextBox>("txtRSNo")),
       txtAreaCode(add<ui::TextBox>("txtAreaCode")),
       lblAreaNameValue(add<ui::Label>("lblAreaNameValue")),
-      lstAreaCode(add<ui::ListBox>("lstAreaCode")),
       txtStaffCode(add<ui::TextBox>("txtStaffCode")),
       txtRemarks(add<ui::TextBox>("txtRemarks")),
       txtWeight(add<ui::TextBox>("txtWeight")),
@@ -69,9 +68,6 @@ frmScannerRunSheet::frmScannerRunSheet(ui::Application& app, std::filesystem::pa
       txtConsignmentNo(add<ui::TextBox>("txtConsignmentNo")),
       lblNoOfDocumentsValue(add<ui::Label>("lblNoOfDocumentsValue")),
       lblMessage(add<ui::Label>("lblMessage")),
-      fraContact(add<ui::Frame>("fraContact")),
-      txtContact(add<ui::TextBox>("txtContact")),
-      txtMobile(add<ui::TextBox>("txtMobile")),
       cmdNew(add<ui::CommandButton>("cmdNew")),
       cmdReturn(add<ui::CommandButton>("cmdReturn")),
       lblSave(add<ui::Label>("lblSave")),
@@ -82,36 +78,76 @@ frmScannerRunSheet::frmScannerRunSheet(ui::Application& app, std::filesystem::pa
       lblEdit(add<ui::Label>("lblEdit")),
       lblDelete(add<ui::Label>("lblDelete")),
       lblEscape(add<ui::Label>("lblEscape")),
+      lstAreaCode(add<ui::ListBox>("lstAreaCode")),
+      fraContact(add<ui::Frame>("fraContact")),
+      txtContact(add<ui::TextBox>("txtContact")),
+      txtMobile(add<ui::TextBox>("txtMobile")),
       programFolder_(std::move(programFolder)),
       area_(txtAreaCode, lblAreaNameValue, lstAreaCode, txtStaffCode, cmdNew, AreaOrder::ByCode),
       contact_(fraContact, txtContact, txtMobile, [this] { SaveAndPrintRunsheet(); }) {
     setCaption("The Tarvolan - Delivery Run Sheet Entry Form");
     AddCaptions();
+    LayOut();
     WireEvents();
     WireHeaderKeys();
     WireContactKeys();
 }
 
+// The header stands in one column on the left, each field with its label,
+// in the order the operator fills it; the line grid fills the right side
+// under its key legend.
+void frmScannerRunSheet::LayOut() {
+    move(0, 0, 18120, 8400);
+    lblTitle.move(240, 120, 5700, 375);
+    constexpr FieldColumn kColumn{240, 2040, 390, 330};
+    constexpr int kWide = 3900;
+    const FieldRow rows[] = {
+        {"lblDeliveryType", "Delivery Type", &cboDeliveryType, kWide},
+        {"lblRunSheetDate", "RunSheet Date", &lblRunSheetDateValue, 1500},
+        {"lblRunSheetNo", "Run Sheet No", &lblRunSheetNoValue, 1500},
+        {"lblRSNo", "Barcode DRS No", &txtRSNo, 2400},
+        {"lblAreaCode", "Area Code", &txtAreaCode, 1500},
+        {"lblAreaName", "Area Name", &lblAreaNameValue, kWide},
+        {"lblStaffCode", "Staff Name", &txtStaffCode, kWide},
+        {"lblRemarks", "Remarks", &txtRemarks, 3000},
+        {"lblPieces", "No. Of Pcs", &txtPieces, 1000},
+        {"lblWeight", "Weight", &txtWeight, 1000},
+        {"lblVehicleType", "Vehicle Type", &cboVehicleType, 2400},
+        {"lblCustName", "Consignee Name", &txtCustName, kWide},
+        {"lblMobileNo", "Cust Mobile No.", &txtMobileNo, 1500},
+        {"lblCODAmount", "COD Amount", &txtCODAmount, 1500},
+        {"lblConsignmentNo", "Consignment No", &txtConsignmentNo, 2400},
+        {"lblNoOfDocuments", "No. Of Documents", &lblNoOfDocumentsValue, 1000},
+    };
+    const int bottom = PlaceFieldRows(*this, kColumn, 600, rows);
+    // The picker stands where the date label is and shows the same date, so
+    // the label is kept out of sight under it.
+    dtpRunSheetDate.move(kColumn.fieldLeft, lblRunSheetDateValue.top(), 1800, kColumn.boxHeight);
+    lblRunSheetDateValue.setVisible(false);
+    lblKeyValueStatus.move(kColumn.fieldLeft + 2520, txtConsignmentNo.top() + 30, 1920, kColumn.boxHeight - 30);
+    lstAreaCode.move(kColumn.fieldLeft, txtAreaCode.top() + kColumn.boxHeight, 4500, 2700);
+    cmdNew.move(kColumn.labelLeft, bottom + 120, 1500, 450);
+    cmdReturn.move(kColumn.labelLeft + 1680, bottom + 120, 1215, 450);
+    lblMessage.move(kColumn.labelLeft, bottom + 690, 17640, 330);
+
+    constexpr int kGridLeft = 6600, kGridWidth = 11280, kLegendTop = 540;
+    lblSave.move(kGridLeft, kLegendTop + 120, 1800, 300);
+    fraIndicator.move(kGridLeft + 1920, kLegendTop, 4200, 450);
+    lblSelectGrid.move(120, 120, 1500, 300);
+    lblEdit.move(1740, 120, 1080, 300);
+    lblDelete.move(2940, 120, 1140, 300);
+    lblEscape.move(kGridLeft + 6240, kLegendTop + 120, 1500, 300);
+    msgGrid.move(kGridLeft, 1080, kGridWidth, bottom - 1080);
+
+    // The contact frame pops up over the grid.
+    fraContact.move(kGridLeft + 1800, 3000, 5100, 1500);
+    const FieldRow contactRows[] = {{"lblContact", "Contact Name", &txtContact, 3240},
+                                    {"lblMobile", "Staff Mobile No.", &txtMobile, 3240}};
+    PlaceFieldRows(*this, {120, 1680, 480, kColumn.boxHeight, &fraContact}, 270, contactRows);
+}
+
 void frmScannerRunSheet::AddCaptions() {
     lblTitle.setCaption("Scanner Runsheet Entry");
-    const std::pair<const char*, const char*> labels[] = {
-        {"lblRunSheetDate", "RunSheet Date"},  {"lblRunSheetNo", "Run Sheet No"},
-        {"lblRSNo", "Barcode DRS No"},         {"lblAreaCode", "Area Code"},
-        {"lblAreaName", "Area Name"},          {"lblStaffCode", "Staff Name"},
-        {"lblRemarks", "Remarks"},             {"lblWeight", "Weight"},
-        {"lblPieces", "No. Of Pcs"},           {"lblVehicleType", "Vehicle Type"},
-        {"lblDeliveryType", "Delivery Type"},  {"lblCustName", "Consignee Name"},
-        {"lblMobileNo", "Cust Mobile No."},    {"lblCODAmount", "COD Amount"},
-        {"lblConsignmentNo", "Consignment No"}, {"lblNoOfDocuments", "No. Of Documents"}};
-    for (const auto& [name, caption] : labels)
-        add<ui::Label>(name).setCaption(caption);
-    add<ui::Label>("lblContact").setCaption("Contact Name");
-    add<ui::Label>("lblMobile").setCaption("Staff Mobile No.");
-    get<ui::Label>("lblContact").setContainer(&fraContact);
-    get<ui::Label>("lblMobile").setContainer(&fraContact);
-    txtContact.setContainer(&fraContact);
-    txtMobile.setContainer(&fraContact);
-
     dtpRunSheetDate.setFormat(ui::DateFormat::Custom);
     dtpRunSheetDate.setCustomFormat("dd-MMM-yyyy");
     lstAreaCode.setFontName("Courier New");

@@ -28,7 +28,6 @@ public:
     ui::TextBox& txtRSNo;
     ui::TextBox& txtAreaCode;
     ui::Label& lblAreaNameValue;
-    ui::ListBox& lstAreaCode;
     ui::TextBox& txtStaffCode;
     ui::TextBox& txtRemarks;
     ui::TextBox& txtWeight;
@@ -41,9 +40,6 @@ public:
     ui::TextBox& txtConsignmentNo;
     ui::Label& lblNoOfDocumentsValue;
     ui::Label& lblMessage;
-    ui::Frame& fraContact;
-    ui::TextBox& txtContact;
-    ui::TextBox& txtMobile;
     ui::CommandButton& cmdNew;
     ui::CommandButton& cmdReturn;
     ui::Label& lblSave;
@@ -54,6 +50,12 @@ public:
     ui::Label& lblEdit;
     ui::Label& lblDelete;
     ui::Label& lblEscape;
+    // Made last, so they are drawn over the fields and the grid they pop
+    // up on.
+    ui::ListBox& lstAreaCode;
+    ui::Frame& fraContact;
+    ui::TextBox& txtContact;
+    ui::TextBox& txtMobile;
 
     // Public procedures other screens may call.
     void EnableControls(bool on);
@@ -66,6 +68,7 @@ public:
 
 private:
     void AddCaptions();
+    void LayOut();
     void WireEvents();
     void WireHeaderKeys();
     void WireContactKeys();

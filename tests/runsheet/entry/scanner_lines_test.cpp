@@ -1,6 +1,7 @@
 #include "scanner_station.h"
 
 #include "common/shared_state.h"
+#include "support/form_layout.h"
 
 namespace despatchly::testing {
 namespace {
@@ -105,6 +106,7 @@ TEST_F(ScannerLinesTest, F5DeletesWithTheLogAndClosesUpTheSerials) {
     EXPECT_TRUE(screen().lblDelete.visible());
     EXPECT_FALSE(screen().lblSelectGrid.visible());
     EXPECT_EQ(screen().msgGrid.row(), 5);
+    EXPECT_EQ(LayoutFaults(screen()), std::vector<std::string>{});  // the grid's own legend
 
     // Answered No: nothing changes and the grid keeps the focus.
     driver.press(ui::key::Up);

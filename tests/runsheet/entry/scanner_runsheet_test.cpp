@@ -6,6 +6,7 @@
 #include "runsheet/entry/scanner_runsheet_screens.h"
 #include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
+#include "support/form_layout.h"
 
 #include <functional>
 
@@ -25,6 +26,7 @@ TEST_F(ScannerRunsheetTest, OpensIdleWithOnlyNewToPress) {
     EXPECT_FALSE(screen().msgGrid.visible());
     EXPECT_EQ(screen().cboVehicleType.listCount(), 2);  // the active vehicle types
     EXPECT_EQ(screen().cboDeliveryType.listCount(), 0);
+    EXPECT_EQ(LayoutFaults(screen()), std::vector<std::string>{});
 }
 
 TEST_F(ScannerRunsheetTest, TheFourMenuItemsOpenTheScreenInTheirMode) {
@@ -67,6 +69,7 @@ TEST_F(ScannerRunsheetTest, FiveScansSavedUnderTheNextNumberOfTheRange) {
     for (int i = 1; i <= 5; ++i)
         Scan("ZNP" + std::to_string(1000000 + i));
     EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), "5");
+    EXPECT_EQ(LayoutFaults(screen()), std::vector<std::string>{});
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 0 AND RunsheetPrintStatus = 0 "
                     "AND MachineId = 'PC-1'"),
               5);
