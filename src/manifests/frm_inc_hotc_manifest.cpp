@@ -81,12 +81,12 @@ frmIncHOTCManifest::frmIncHOTCManifest(ui::Application& app, std::filesystem::pa
             {"lblOrigin", "M.F. Origin", &txtOrigin, 1500},
             {"lblManifestNo", "Manifest No.", &txtManifestNo, 1500},
             {"lblManifestBy", "Manifest By", &txtManifestBy, 2400},
-            {"lblRemarks", "Remarks", &cboRemarks, 3000, &chkLock},
+            {"lblRemarks", "Remarks", &cboRemarks, 3000, &chkLock, kCheckWidth},
             {"lblStatus", "Status", &cboStatus, 3000},
             {"lblConsignmentNo", "Con. No.", &txtConsignmentNo, 2400},
             {"lblNoOfPcs", "No. of Pcs", &txtNoOfPcs, 900},
             {"lblWeight", "Weight", &txtWeight, 1200},
-            {"lblSerialNo", "Serial No.", &lblSerialNoValue, 900, &chkLoadLate}},
+            {"lblSerialNo", "Serial No.", &lblSerialNoValue, 900, &chkLoadLate, kCheckWidth}},
            {{&lblNew, 1380}, {&lblStatusHint, 3600}}, {&chkGrid});
     // The timers are never drawn; they stand clear of the rest in the top
     // right corner.

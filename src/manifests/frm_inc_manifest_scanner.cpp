@@ -73,9 +73,9 @@ frmIncManifestScanner::frmIncManifestScanner(ui::Application& app, std::filesyst
             {"lblWeight", "Weight", &txtWeight, 1200},
             {"lblRemarks", "Remarks", &cboRemarks, 3000},
             {"lblStatus", "Status", &cboStatus, 3000},
-            {"lblNoOfPcs", "No. of Pcs", &txtNoOfPcs, 900, &chkLock},
+            {"lblNoOfPcs", "No. of Pcs", &txtNoOfPcs, 900, &chkLock, kCheckWidth},
             {"lblConsignmentNo", "Con. No.", &txtConsignmentNo, 2400},
-            {"lblSerialNo", "Serial No.", &lblSerialNoValue, 900, &chkLoadLate},
+            {"lblSerialNo", "Serial No.", &lblSerialNoValue, 900, &chkLoadLate, kCheckWidth},
             {"lblTotal", "Total Count", &lblTotalCount, 900}},
            {{&lblNew, 1380}, {&lblRem, 1260}, {&Label1, 1200}}, {&chkGrid, &chkDisplayAll});
     WireEvents();

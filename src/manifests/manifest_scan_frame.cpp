@@ -85,27 +85,16 @@ void ManifestScanFrame::AddCaptions() {
         hint->setContainer(&fraIndicator);
 }
 
-void ManifestScanFrame::LayOut(std::initializer_list<FieldRow> rows, std::initializer_list<Hint> hints,
+void ManifestScanFrame::LayOut(std::initializer_list<common::FieldRow> rows, std::initializer_list<Hint> hints,
                                std::initializer_list<ui::CheckBox*> gridOptions) {
     constexpr int kMargin = 240, kGap = 120, kFieldLeft = 1800, kRowHeight = 390, kBoxHeight = 330;
-    constexpr int kCheckWidth = 1800, kOptionWidth = 2160, kLineHeight = 300, kButtonHeight = 450;
+    constexpr int kOptionWidth = 2160, kLineHeight = 300, kButtonHeight = 450;
     constexpr int kScrollBarRoom = 360;
     lblHeading.move(kMargin, 120, 5700, 375);
-    int top = 600;
-    int columnRight = 0;
-    for (const FieldRow& row : rows) {
-        ui::Label& label = add<ui::Label>(row.label);
-        label.setCaption(row.caption);
-        label.move(kMargin, top + 30, kFieldLeft - kMargin - 60, kBoxHeight - 30);
-        row.field->move(kFieldLeft, top, row.width, kBoxHeight);
-        int right = kFieldLeft + row.width;
-        if (row.beside) {
-            row.beside->move(right + kGap, top, kCheckWidth, kBoxHeight);
-            right += kGap + kCheckWidth;
-        }
-        columnRight = std::max(columnRight, right);
-        top += kRowHeight;
-    }
+    const common::PlacedRows placed = common::PlaceFieldRows(
+        *this, {kMargin, kFieldLeft, kRowHeight, kBoxHeight}, 600, std::span<const common::FieldRow>(rows.begin(), rows.size()));
+    int top = placed.bottom;
+    const int columnRight = placed.right;
     int left = kMargin;
     for (const Hint& hint : hints) {
         hint.label->move(left, top + 30, hint.width, kLineHeight);

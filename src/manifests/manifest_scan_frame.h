@@ -7,6 +7,7 @@
 // is stored. Each screen adds its own fields, keys and save.
 
 #include "manifests/entry_helpers.h"
+#include "common/field_rows.h"
 #include "manifests/manifest_lines.h"
 #include "platform/ui/ui.h"
 
@@ -77,13 +78,8 @@ protected:
 
     // One field of the header column: its label, the field with its width,
     // and the check box that stands right of it, if any.
-    struct FieldRow {
-        const char* label;
-        const char* caption;
-        ui::Control* field;
-        int width;
-        ui::CheckBox* beside = nullptr;
-    };
+    // The width of a check box beside a field.
+    static constexpr int kCheckWidth = 1800;
     struct Hint {
         ui::Label* label;
         int width;
@@ -93,7 +89,7 @@ protected:
     // the buttons and the status line; the grid, as wide as its columns,
     // fills the right side under its check boxes, the hint frame at its top
     // right.
-    void LayOut(std::initializer_list<FieldRow> rows, std::initializer_list<Hint> hints,
+    void LayOut(std::initializer_list<common::FieldRow> rows, std::initializer_list<Hint> hints,
                 std::initializer_list<ui::CheckBox*> gridOptions);
 
     // The order Tab goes through the screen's controls, its own and the

@@ -5,6 +5,7 @@
 #include "runsheet/entry/frm_scanner_party.h"
 
 #include "common/decimal_fields.h"
+#include "common/field_rows.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
@@ -121,13 +122,7 @@ void frmScannerParty::LayOut() {
     lblTitle.setCaption(kTitle);
     lblTitle.move(240, 120, 5700, 375);
     constexpr int kLabelLeft = 240, kFieldLeft = 2040, kFieldWidth = 3900, kRowHeight = 390, kBoxHeight = 330;
-    struct Row {
-        const char* label;  // none: a second line of the row above
-        const char* caption;
-        ui::Control* field;
-        int width;
-    };
-    const Row rows[] = {
+    const FieldRow rows[] = {
         {"lblDeliveryType", "Delivery Type", &cboDeliveryType, kFieldWidth},
         {"lblRunSheetDate", "RunSheet Date:", &lblRunSheetDateValue, 1500},
         {"lblRunSheetNo", "Run Sheet No:", &lblRunSheetNoValue, 1500},
@@ -147,16 +142,7 @@ void frmScannerParty::LayOut() {
         {"lblConsignmentNo", "Consignment No :", &txtConsignmentNo, 2400},
         {"lblNoOfDocuments", "No. Of Documents", &lblNoOfDocumentsValue, 1000},
     };
-    int top = 600;
-    for (const Row& row : rows) {
-        if (row.label) {
-            ui::Label& label = add<ui::Label>(row.label);
-            label.setCaption(row.caption);
-            label.move(kLabelLeft, top + 30, kFieldLeft - kLabelLeft - 60, kBoxHeight - 30);
-        }
-        row.field->move(kFieldLeft, top, row.width, kBoxHeight);
-        top += kRowHeight;
-    }
+    const int top = PlaceFieldRows(*this, {kLabelLeft, kFieldLeft, kRowHeight, kBoxHeight}, 600, rows).bottom;
     // The run sheet's date is shown, not chosen: it is the day New R.Sheet
     // starts the run sheet on.
     dtpRunSheetDate.setVisible(false);
@@ -191,17 +177,9 @@ void frmScannerParty::LayOut() {
 
     fraContact.setCaption("Contact");
     fraContact.move(8400, 3000, 5100, 1500);
-    const std::pair<const char*, const char*> contactLabels[] = {{"lblContact", "Contact Name"},
-                                                                 {"lblMobile", "Mobile No."}};
-    ui::TextBox* contactBoxes[] = {&txtContact, &txtMobile};
-    for (int i = 0; i < 2; ++i) {
-        ui::Label& label = add<ui::Label>(contactLabels[i].first);
-        label.setCaption(contactLabels[i].second);
-        label.setContainer(&fraContact);
-        label.move(120, 300 + i * 480, 1500, 300);
-        contactBoxes[i]->setContainer(&fraContact);
-        contactBoxes[i]->move(1680, 270 + i * 480, 3240, kBoxHeight);
-    }
+    const FieldRow contactRows[] = {{"lblContact", "Contact Name", &txtContact, 3240},
+                                    {"lblMobile", "Mobile No.", &txtMobile, 3240}};
+    PlaceFieldRows(*this, {120, 1680, 480, kBoxHeight, &fraContact}, 270, contactRows);
 
     cboVehicleType.setStyle(ui::ComboStyle::DropDownList);
     cboDeliveryType.setStyle(ui::ComboStyle::DropDownList);

@@ -4,13 +4,13 @@
 #include "runsheet/entry/frm_scanner_runsheet.h"
 
 #include "common/decimal_fields.h"
+#include "common/field_rows.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/entry_lists.h"
-#include "runsheet/entry/field_rows.h"
 #include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
@@ -119,7 +119,7 @@ void frmScannerRunSheet::LayOut() {
         {"lblConsignmentNo", "Consignment No", &txtConsignmentNo, 2400},
         {"lblNoOfDocuments", "No. Of Documents", &lblNoOfDocumentsValue, 1000},
     };
-    const int bottom = PlaceFieldRows(*this, kColumn, 600, rows);
+    const int bottom = PlaceFieldRows(*this, kColumn, 600, rows).bottom;
     // The picker stands where the date label is and shows the same date, so
     // the label is kept out of sight under it.
     dtpRunSheetDate.move(kColumn.fieldLeft, lblRunSheetDateValue.top(), 1800, kColumn.boxHeight);

@@ -7,7 +7,7 @@
 
 #include <span>
 
-namespace despatchly::runsheet {
+namespace despatchly::common {
 
 struct FieldColumn {
     int labelLeft;
@@ -22,11 +22,17 @@ struct FieldRow {
     const char* caption;
     ui::Control* field;
     int width;
+    ui::Control* beside = nullptr;  // a control to the right of the field
+    int besideWidth = 0;
+};
+
+struct PlacedRows {
+    int bottom;  // the top under the last row
+    int right;   // the right edge of the widest row
 };
 
 // Adds each row's label to the form and places label and field from `top`
-// down, in the column's frame if it has one; returns the top under the last
-// row.
-int PlaceFieldRows(ui::Form& form, const FieldColumn& column, int top, std::span<const FieldRow> rows);
+// down, in the column's frame if it has one.
+PlacedRows PlaceFieldRows(ui::Form& form, const FieldColumn& column, int top, std::span<const FieldRow> rows);
 
-} // namespace despatchly::runsheet
+} // namespace despatchly::common
