@@ -76,6 +76,10 @@ void MenuBarAdapter::follow(ui::MenuItem& item, QAction* action) {
 
 void MenuBarAdapter::showItem(const ui::MenuItem& item, QAction& action) {
     action.setSeparator(item.isSeparator());
+    action.setVisible(item.visible());
+    // A separator's "-" caption would be drawn as a section title.
+    if (item.isSeparator())
+        return;
     QString text = toQt(item.caption());
     if (const QString keys = shortcutText(item.shortcut()); !keys.isEmpty() && item.items().empty())
         text += QLatin1Char('\t') + keys;
