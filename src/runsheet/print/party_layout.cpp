@@ -36,8 +36,6 @@ Cells cellsOf(const LaserLine& line, int serial) {
     return cells;
 }
 
-db::Decimal amountOf(const LaserLine& line) { return line.cod.value_or(db::Decimal{0, 2}).rescaled(2); }
-
 bool isZero(const db::Decimal& amount) { return amount.units() == 0; }
 
 class PartyLayout : public LaserLayout {
@@ -65,7 +63,7 @@ private:
         if (pageUnits_ >= (firstPass_ ? kOtherStationsPageUnits : kHomeStationPageUnits)) pageBreak(line);
         stamp(line);
         Cells cells = cellsOf(line, serial_);
-        const db::Decimal amount = amountOf(line);
+        const db::Decimal amount = line.codAmount();
         if (firstPass_) passCod_ = passCod_ + amount;
         lastUser_ = line.createUser;
 
@@ -186,16 +184,9 @@ private:
         pageUnits_ = 0;
     }
 
-    // Every line gets its serial, page and the page's number; a line printed
-    // before is marked to be transferred again.
     void stamp(const LaserLine& line) {
-        LaserLineStamp::Kind kind = LaserLineStamp::Kind::Reprint;
-        printLabel_ = "Reprinted on:";
-        if (!line.pagePrinted) {
-            kind = line.printStatus == 0 ? LaserLineStamp::Kind::FirstPrint : LaserLineStamp::Kind::PageData;
-            printLabel_ = "Printed on:";
-        }
-        stamps_.push_back({line.lineId, kind, serial_, pageNo_, LaserDrsNumber(runsheet_.lngRSNo, pageNo_)});
+        stamps_.push_back(PageStamp(line, serial_, pageNo_, runsheet_.lngRSNo));
+        printLabel_ = PrintLabel(line);
     }
 
     void endFirstPass(int passLines) {
