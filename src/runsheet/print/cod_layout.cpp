@@ -35,8 +35,6 @@ Cells cellsOf(const LaserLine& line, int serial) {
     return cells;
 }
 
-bool isZero(const db::Decimal& amount) { return amount.units() == 0; }
-
 // What a line prints below its first row.
 enum class Below { Barcode, Nothing, AddressAndAmount, BlankLines };
 
@@ -219,7 +217,7 @@ private:
         }
         page_.Fontsize(8);
         const std::string count = "No.Of Docs: " + std::to_string(groupLines_);
-        if (isZero(groupSubTotal_)) page_.pPrint(count, 2.9);
+        if (IsZeroAmount(groupSubTotal_)) page_.pPrint(count, 2.9);
         else page_.pPrint(std::string(subTotalLabel) + groupSubTotal_.toString() + " " + count, 2.5);
     }
 

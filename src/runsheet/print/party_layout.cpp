@@ -36,8 +36,6 @@ Cells cellsOf(const LaserLine& line, int serial) {
     return cells;
 }
 
-bool isZero(const db::Decimal& amount) { return amount.units() == 0; }
-
 class PartyLayout : public LaserLayout {
 public:
     using LaserLayout::LaserLayout;
@@ -100,7 +98,7 @@ private:
                 page_.pPrint("");
                 return;
             }
-            if (!isZero(previousCod_)) page_.pPrint("");
+            if (!IsZeroAmount(previousCod_)) page_.pPrint("");
             cells.name = ".";
         } else if (!newPage_) {
             cells.name = ".";
@@ -148,7 +146,7 @@ private:
                 page_.pPrint("");
             } else {
                 font(8);
-                if (isZero(groupSubTotal_)) page_.pPrint(countText(), 2.7);
+                if (IsZeroAmount(groupSubTotal_)) page_.pPrint(countText(), 2.7);
                 else page_.pPrint(subTotalText(), kNameLeft);
             }
             DrawTableRule(page_);
@@ -195,7 +193,7 @@ private:
             page_.Fontsize(8);
         } else {
             font(8);
-            page_.pPrint(isZero(groupSubTotal_) ? countText() : subTotalText(), kNameLeft);
+            page_.pPrint(IsZeroAmount(groupSubTotal_) ? countText() : subTotalText(), kNameLeft);
         }
         DrawTableRule(page_);
         DrawColumnRules(page_, state_, page_.CurrentY() - 0.01);
