@@ -5,6 +5,7 @@
 #include "common/text_fields.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
+#include "runsheet/print/cod_layout.h"
 #include "runsheet/print/party_layout.h"
 #include "runsheet/print/scanner_layout.h"
 
@@ -161,11 +162,6 @@ void frmRunsheetNewPrint::readRunsheetMaster(const db::DateTime& date) {
 void frmRunsheetNewPrint::printRunsheet(bool preview) {
     const std::string mode = Trim(txtDRSType.text());
     if (!foundDate_ || (mode != "ScannerParty" && mode != "COD" && mode != "Scanner")) return;
-    if (mode == "COD") {
-        app().msgBox("The COD laser run sheet print is not available in this build.", ui::MsgIcon::Information,
-                     gCompanyName);
-        return;
-    }
     blnPreview = preview;
     // The run sheet printed is the one the boxes show, found under its own
     // date: another run sheet with the same number on the picker's new date
@@ -174,6 +170,7 @@ void frmRunsheetNewPrint::printRunsheet(bool preview) {
                                  Trim(txtStaff.text()), strCreateDate,                         Trim(txtVehicleType.text())};
     try {
         if (mode == "ScannerParty") RunReport_Party_Print_Laser(runsheet);
+        else if (mode == "COD") RunReport_COD_Print_Laser(runsheet);
         else RunReport_Print_Scanner_LASER(runsheet);
     } catch (const std::exception& error) {
         app().msgBox("Runsheet No. " + std::to_string(runsheet.lngRSNo) +
@@ -188,6 +185,10 @@ LaserJobOutcome frmRunsheetNewPrint::RunReport_Print_Scanner_LASER(const LaserRu
 
 LaserJobOutcome frmRunsheetNewPrint::RunReport_Party_Print_Laser(const LaserRunsheet& runsheet) {
     return print(PrintPartyRunsheetLaser, runsheet);
+}
+
+LaserJobOutcome frmRunsheetNewPrint::RunReport_COD_Print_Laser(const LaserRunsheet& runsheet) {
+    return print(PrintCodRunsheetLaser, runsheet);
 }
 
 LaserJobOutcome frmRunsheetNewPrint::print(LaserJobOutcome (*layout)(const LaserJobPlace&, const LaserRunsheet&),

@@ -35,6 +35,7 @@ public:
     // printer errors reach the caller.
     LaserJobOutcome RunReport_Print_Scanner_LASER(const LaserRunsheet& runsheet);
     LaserJobOutcome RunReport_Party_Print_Laser(const LaserRunsheet& runsheet);
+    LaserJobOutcome RunReport_COD_Print_Laser(const LaserRunsheet& runsheet);
 
     // The branch code of the run sheet found last ("" before a look-up).
     const std::string& runsheetBranchCode() const { return strBranchCode; }

@@ -25,6 +25,8 @@ std::string FormatAmount(const std::optional<db::Decimal>& amount) {
     return amount.value_or(db::Decimal{}).rescaled(2).toString();
 }
 
+bool IsZeroAmount(const db::Decimal& amount) { return amount.units() == 0; }
+
 std::string Spaces(int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), ' '); }
 
 std::string EnteredByLine(std::string_view user, std::string_view createDate, std::string_view printLabel,

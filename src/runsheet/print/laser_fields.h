@@ -25,6 +25,9 @@ std::string RightField(std::string_view text, std::size_t width);
 std::string FormatWeight(const std::optional<db::Decimal>& weight);
 std::string FormatAmount(const std::optional<db::Decimal>& amount);
 
+// Whether an amount is nothing at all, whatever its scale.
+bool IsZeroAmount(const db::Decimal& amount);
+
 // `count` blanks.
 std::string Spaces(int count);
 

@@ -1,19 +1,17 @@
 #include "runsheet/print/laser_lines.h"
 
 #include "common/shared_state.h"
+#include "runsheet/print/laser_fields.h"
 
 namespace despatchly::runsheet {
 
 namespace {
 
-constexpr const char* kOtherStationLines =
+constexpr const char* kRunsheetLines =
     "SELECT LineId, Origin, ConsignmentNo, PageNo, Bar_RSNo, RunsheetPrintStatus, Weight, NoOfPcs, ConsigneeName, "
-    "ConsigneeAddress1, ConsigneeAddress2, Mobile_No, COD_AMOUNT, CreateUser FROM RunsheetDetails "
-    "WHERE RunsheetNo = ? AND RunsheetDate = ? AND Origin <> ? ORDER BY SerialNo, LineId";
-constexpr const char* kHomeStationLines =
-    "SELECT LineId, Origin, ConsignmentNo, PageNo, Bar_RSNo, RunsheetPrintStatus, Weight, NoOfPcs, ConsigneeName, "
-    "ConsigneeAddress1, ConsigneeAddress2, Mobile_No, COD_AMOUNT, CreateUser FROM RunsheetDetails "
-    "WHERE RunsheetNo = ? AND RunsheetDate = ? AND Origin = ? ORDER BY SerialNo, LineId";
+    "ConsigneeAddress1, ConsigneeAddress2, Mobile_No, COD_AMOUNT, CreateUser, BranchCode FROM RunsheetDetails "
+    "WHERE RunsheetNo = ? AND RunsheetDate = ?";
+constexpr const char* kLineOrder = " ORDER BY SerialNo, LineId";
 
 constexpr const char* kStampFirstPrint =
     "UPDATE RunsheetDetails SET RunsheetPrintStatus = 1, SerialNo = ?, PageNo = ?, Bar_RSNo = ? WHERE LineId = ?";
@@ -45,10 +43,15 @@ const char* stampStatement(LaserLineStamp::Kind kind) {
 
 std::vector<LaserLine> ReadLaserLines(db::Connection& month, std::int64_t runsheetNo, const db::DateTime& date,
                                       LaserPass pass) {
-    const char* statement = pass == LaserPass::OtherStations ? kOtherStationLines : kHomeStationLines;
+    std::string statement = kRunsheetLines;
+    db::Params params{runsheetNo, date.dateOnly()};
+    if (pass != LaserPass::WholeRunsheet) {
+        statement += pass == LaserPass::OtherStations ? " AND Origin <> ?" : " AND Origin = ?";
+        params.push_back(common::gStationCode);
+    }
+    statement += kLineOrder;
     std::vector<LaserLine> lines;
-    for (db::Recordset rows = month.query(statement, {runsheetNo, date.dateOnly(), common::gStationCode}); !rows.eof();
-         rows.moveNext()) {
+    for (db::Recordset rows = month.query(statement, params); !rows.eof(); rows.moveNext()) {
         LaserLine line;
         line.lineId = rows["LineId"].asInteger();
         line.origin = rows["Origin"].asText();
@@ -63,10 +66,20 @@ std::vector<LaserLine> ReadLaserLines(db::Connection& month, std::int64_t runshe
         line.mobile = optionalText(rows["Mobile_No"]);
         line.cod = optionalDecimal(rows["COD_AMOUNT"], 2);
         line.createUser = rows["CreateUser"].asText();
+        line.branchCode = rows["BranchCode"].asText();
         lines.push_back(std::move(line));
     }
     return lines;
 }
+
+LaserLineStamp PageStamp(const LaserLine& line, int serialNo, int pageNo, std::int64_t runsheetNo) {
+    LaserLineStamp::Kind kind = LaserLineStamp::Kind::Reprint;
+    if (!line.pagePrinted)
+        kind = line.printStatus == 0 ? LaserLineStamp::Kind::FirstPrint : LaserLineStamp::Kind::PageData;
+    return {line.lineId, kind, serialNo, pageNo, LaserDrsNumber(runsheetNo, pageNo)};
+}
+
+const char* PrintLabel(const LaserLine& line) { return line.pagePrinted ? "Reprinted on:" : "Printed on:"; }
 
 void WriteLaserStamps(db::Connection& month, const std::vector<LaserLineStamp>& stamps) {
     db::Transaction transaction(month);

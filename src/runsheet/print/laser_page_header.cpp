@@ -12,7 +12,6 @@ namespace despatchly::runsheet {
 
 namespace {
 
-constexpr const char* kBarcodeFont = "Code 128";
 constexpr int kBarcodeSize = 31;
 constexpr double kColumnRules[] = {0.43, 1.52, 2.45, 4.58, 5.1};
 
@@ -25,6 +24,14 @@ std::string shownDate(const db::DateTime& date) {
 // A text in the column between two margins, wrapped within it.
 void column(printing::clsPagePreview& page, const std::string& text, double left, double right, bool sameLine) {
     page.pMultiline(text, left, right, {}, sameLine, true);
+}
+
+// A barcode is one piece: cut into lines it could not be read, so it is
+// drawn whole from its column's left edge, the line kept open.
+void pageBarcode(printing::clsPagePreview& page, const std::string& drsText, double left) {
+    page.FontName(kLaserBarcodeFont);
+    page.Fontsize(kBarcodeSize);
+    page.pPrint(common::EncodeCode128(drsText), left, true);
 }
 
 } // namespace
@@ -45,11 +52,7 @@ void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, cons
     page.Fontsize(10);
 
     column(page, "Route: " + header.strPArea, 0.15, 2.8, true);
-    // A barcode is one piece: cut into lines it could not be read, so it is
-    // drawn whole from the column's left edge.
-    page.FontName(kBarcodeFont);
-    page.Fontsize(kBarcodeSize);
-    page.pPrint(common::EncodeCode128(header.strPDRSNo), 3.0, true);
+    pageBarcode(page, header.strPDRSNo, 3.0);
     page.FontName(state.strFontName);
     page.Fontsize(10);
     column(page, "RS No.: " + std::to_string(header.lngPRSNo), 4.9, 6.45, true);
@@ -84,11 +87,51 @@ void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, cons
     page.Fontsize(9);
 }
 
+void prnHeader_COD_Laser(printing::clsPagePreview& page, const LaserPageHeader& header, std::string_view strPBranch) {
+    page.CurrentY(0.1);
+    page.FontName(kCodPageFont);
+    page.Fontsize(10);
+    page.FontBold(true);
+    page.pCenter("VKM/ZNP  DRS - " + std::string(strPBranch));
+    page.Fontsize(9);
+    page.FontBold(false);
+    page.pPrint(Spaces(35) + "Phone No.:" + common::gMainBranchPhone + Spaces(18) + "Page No.:" +
+                    std::to_string(header.intPageNo),
+                0.5);
+
+    const double blockTop = page.CurrentY();
+    column(page, "Area :" + header.strPArea, 0.25, 2.8, true);
+    pageBarcode(page, header.strPDRSNo, 3.0);
+    page.FontName(kCodPageFont);
+    page.Fontsize(9);
+    column(page, "RS No.:" + std::to_string(header.lngPRSNo), 4.9, 6.45, true);
+
+    page.CurrentY(blockTop + 0.12);
+    page.FontBold(true);
+    column(page, "Staff :" + header.strPStaff, 0.25, 2.8, true);
+    page.FontBold(false);
+    column(page, "RS Date:" + shownDate(header.dtmPRSDate), 4.9, 6.9, false);
+    page.CurrentY(page.CurrentY() + 0.01);
+    column(page, "DRS No. :" + header.strPDRSNo, 0.25, 2.8, false);
+    page.pPrint("Vehicle: " + header.strVehicleType, 0.25);
+
+    DrawCodDashes(page);
+    page.pPrint("S No" + Spaces(2) + "Consignment No" + Spaces(25) + "Consignee Details" + Spaces(20) + "Signature",
+                0.25);
+    DrawCodDashes(page);
+}
+
+void DrawCodDashes(printing::clsPagePreview& page) {
+    page.FontName(kCodPageFont);
+    page.Fontsize(8);
+    page.pPrint(std::string(110, '-'), 0.25);
+}
+
 void DrawTableRule(printing::clsPagePreview& page) { page.pLine(0.1, 8.0, 1, true); }
 
 void DrawLineBarcode(printing::clsPagePreview& page, LaserPageState& state, std::string_view fontText, double left,
                      int size) {
-    page.FontName(kBarcodeFont);
+    page.FontName(kLaserBarcodeFont);
     page.Fontsize(size);
     const double top = page.CurrentY();
     const double width = page.GetTextWidth(fontText);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The page header of the scanner and scanner-party laser run sheets, and
-// the rules the layouts draw between its column headings.
+// The page headers of the laser run sheets (scanner and scanner-party, and
+// COD), and the rules the first two draw between their column headings.
 
 #include "platform/db/value.h"
 
@@ -15,6 +15,11 @@ class clsPagePreview;
 }
 
 namespace despatchly::runsheet {
+
+// The font of the barcodes on the laser pages.
+inline constexpr const char* kLaserBarcodeFont = "Code 128";
+// The one text font of the COD pages.
+inline constexpr const char* kCodPageFont = "Courier New";
 
 // What one page's header shows; the texts come trimmed.
 struct LaserPageHeader {
@@ -44,6 +49,15 @@ struct LaserPageState {
 // the document or the page) and leaves the position below the column
 // headings, in the body font, bold, size 9.
 void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, const LaserPageHeader& header);
+
+// Draws the header of a COD page at the top of the current page (the caller
+// has started the document or the page), titled with the run sheet's branch,
+// and leaves the position below the column headings, in kCodPageFont size 8.
+void prnHeader_COD_Laser(printing::clsPagePreview& page, const LaserPageHeader& header, std::string_view strPBranch);
+
+// The row of dashes that frames the COD column headings and closes its
+// consignee groups, from 0.25 inch, in kCodPageFont size 8.
+void DrawCodDashes(printing::clsPagePreview& page);
 
 // The rule across the line grid: 0.1 to 8.0 inch, with space around it.
 void DrawTableRule(printing::clsPagePreview& page);

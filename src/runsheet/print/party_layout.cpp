@@ -36,10 +36,6 @@ Cells cellsOf(const LaserLine& line, int serial) {
     return cells;
 }
 
-db::Decimal amountOf(const LaserLine& line) { return line.cod.value_or(db::Decimal{0, 2}).rescaled(2); }
-
-bool isZero(const db::Decimal& amount) { return amount.units() == 0; }
-
 class PartyLayout : public LaserLayout {
 public:
     using LaserLayout::LaserLayout;
@@ -65,7 +61,7 @@ private:
         if (pageUnits_ >= (firstPass_ ? kOtherStationsPageUnits : kHomeStationPageUnits)) pageBreak(line);
         stamp(line);
         Cells cells = cellsOf(line, serial_);
-        const db::Decimal amount = amountOf(line);
+        const db::Decimal amount = line.codAmount();
         if (firstPass_) passCod_ = passCod_ + amount;
         lastUser_ = line.createUser;
 
@@ -102,7 +98,7 @@ private:
                 page_.pPrint("");
                 return;
             }
-            if (!isZero(previousCod_)) page_.pPrint("");
+            if (!IsZeroAmount(previousCod_)) page_.pPrint("");
             cells.name = ".";
         } else if (!newPage_) {
             cells.name = ".";
@@ -150,7 +146,7 @@ private:
                 page_.pPrint("");
             } else {
                 font(8);
-                if (isZero(groupSubTotal_)) page_.pPrint(countText(), 2.7);
+                if (IsZeroAmount(groupSubTotal_)) page_.pPrint(countText(), 2.7);
                 else page_.pPrint(subTotalText(), kNameLeft);
             }
             DrawTableRule(page_);
@@ -186,16 +182,9 @@ private:
         pageUnits_ = 0;
     }
 
-    // Every line gets its serial, page and the page's number; a line printed
-    // before is marked to be transferred again.
     void stamp(const LaserLine& line) {
-        LaserLineStamp::Kind kind = LaserLineStamp::Kind::Reprint;
-        printLabel_ = "Reprinted on:";
-        if (!line.pagePrinted) {
-            kind = line.printStatus == 0 ? LaserLineStamp::Kind::FirstPrint : LaserLineStamp::Kind::PageData;
-            printLabel_ = "Printed on:";
-        }
-        stamps_.push_back({line.lineId, kind, serial_, pageNo_, LaserDrsNumber(runsheet_.lngRSNo, pageNo_)});
+        stamps_.push_back(PageStamp(line, serial_, pageNo_, runsheet_.lngRSNo));
+        printLabel_ = PrintLabel(line);
     }
 
     void endFirstPass(int passLines) {
@@ -204,7 +193,7 @@ private:
             page_.Fontsize(8);
         } else {
             font(8);
-            page_.pPrint(isZero(groupSubTotal_) ? countText() : subTotalText(), kNameLeft);
+            page_.pPrint(IsZeroAmount(groupSubTotal_) ? countText() : subTotalText(), kNameLeft);
         }
         DrawTableRule(page_);
         DrawColumnRules(page_, state_, page_.CurrentY() - 0.01);

@@ -98,6 +98,25 @@ TEST_F(RunsheetNewPrintTest, FindsTheDatesRunsheetsOfTheUsersBranchAndPrintsByDr
     EXPECT_TRUE(driver.messages().empty());
 }
 
+TEST_F(RunsheetNewPrintTest, ACodRunsheetPrintsWithTheCodLayout) {
+    saveRunsheet(11, RunDate(), "COD", LaserStation::lines(2, "COD", 6001), "A01", "ZNP", "MURUGAN");
+    open();
+    driver.setDate("dtpDate", std::chrono::local_seconds{std::chrono::local_days{std::chrono::year{2025} / 1 / 14}});
+    find(0);
+    EXPECT_EQ(text("txtDRSType"), "COD");
+    driver.click("cmdPrint");
+    EXPECT_TRUE(driver.messages().empty());
+    ASSERT_EQ(laser->jobs().size(), 1u);
+    const auto texts = laser->lineTexts(0, 0);
+    EXPECT_EQ(texts[0], "VKM/ZNP  DRS - ZNP");
+    EXPECT_EQ(texts[3].rfind("Staff :MURUGAN", 0), 0u) << texts[3];
+    EXPECT_EQ(texts[4], "DRS No. :DZNP1101");
+    for (const auto& line : stored(11, RunDate())) {
+        EXPECT_EQ(line.barRsNo, 1101);
+        EXPECT_EQ(line.printStatus, 1);
+    }
+}
+
 TEST_F(RunsheetNewPrintTest, PrintsTheRunsheetFoundEvenWhenThePickerDateChangesAfterwards) {
     saveRunsheet(7, RunDate(), "Scanner", LaserStation::lines(2, "BLR", 1001));
     saveRunsheet(7, db::DateTime::date(2025, 1, 15), "Scanner", LaserStation::lines(1, "BLR", 9001));

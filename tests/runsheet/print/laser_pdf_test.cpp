@@ -1,3 +1,4 @@
+#include "runsheet/print/cod_layout.h"
 #include "runsheet/print/scanner_layout.h"
 
 #include "laser_station.h"
@@ -58,6 +59,41 @@ TEST_F(LaserPdfTest, ThePrintedRunsheetIsASoundPdfWhoseBarcodesScanBack) {
         std::set<std::string> expected = {"DZNP70" + std::to_string(page)};
         for (int i = pageLines[page - 1].first; i < pageLines[page - 1].second; ++i)
             expected.insert(lines[i].origin + std::to_string(lines[i].consignmentNo));
+        EXPECT_EQ(scanned(image.string() + ".png"), expected) << "page " << page;
+    }
+}
+
+TEST_F(LaserPdfTest, TheCodRunsheetIsASoundPdfWhosePageBarcodesScanBack) {
+    const auto lines = LaserStation::lines(12, "COD", 2001);
+    saveRunsheet(1234, RunDate(), "COD", lines);
+    common::gPrintBarcode = "YES";
+    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
+    ASSERT_EQ(PrintCodRunsheetLaser(place(false), runsheet(1234, RunDate())), LaserJobOutcome::Done);
+
+    ASSERT_EQ(printers.pdf().files().size(), 1u);
+    const auto pdf = printers.pdf().files()[0];
+    int status = -1;
+    run("qpdf --check " + quote(pdf) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+    const auto written = stored(1234, RunDate());
+    const int pages = *written.back().pageNo;
+    ASSERT_GE(pages, 2);
+    EXPECT_NE(run("pdfinfo " + quote(pdf)).find("Pages:           " + std::to_string(pages)), std::string::npos);
+
+    const std::string text = run("pdftotext -layout " + quote(pdf) + " -");
+    for (const std::string expected :
+         {"VKM/ZNP", "DRS - ZNP", "Phone No.:0431-2400100", "Page No.:2", "Area :ANNA NAGAR", "RS No.:1234",
+          "Staff :ST01", "RS Date:14-Jan-2025", "DRS No. :DZNP123401", "DRS No. :DZNP123402", "Vehicle: BIKE",
+          "Consignee Details", "COD 2012", "Tot Docs:", "Tot COD Amt:", "Staff Signature"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+
+    for (int page = 1; page <= pages; ++page) {
+        const auto image = station.folders().root() / ("cod" + std::to_string(page));
+        run("pdftoppm -r 300 -gray -png -f " + std::to_string(page) + " -l " + std::to_string(page) +
+            " -singlefile " + quote(pdf) + " " + quote(image));
+        std::set<std::string> expected = {"DZNP12340" + std::to_string(page)};
+        for (std::size_t i = 0; i < written.size(); ++i)
+            if (written[i].pageNo == page) expected.insert(lines[i].origin + std::to_string(lines[i].consignmentNo));
         EXPECT_EQ(scanned(image.string() + ".png"), expected) << "page " << page;
     }
 }

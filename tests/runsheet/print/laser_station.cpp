@@ -52,13 +52,14 @@ void LaserStation::saveRunsheet(std::int64_t runsheetNo, const db::DateTime& dat
         month.execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, "
                       "ConsigneeName, ConsigneeAddress1, ConsigneeAddress2, Mobile_No, SerialNo, GroupNo, "
                       "RunsheetMode, RunsheetPrintStatus, CreateUser, Weight, NoOfPcs, COD_AMOUNT, PageNo, Bar_RSNo, "
-                      "Transfer_Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+                      "BranchCode, Transfer_Status) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
                       {runsheetNo, date, areaCode, line.origin, line.consignmentNo,
                        line.consignee.empty() ? db::Value() : db::Value(line.consignee), line.address1, line.address2,
                        line.mobile, serial, serial, mode, line.printStatus, line.user, db::Decimal::parse(line.weight),
                        line.pieces ? db::Value(*line.pieces) : db::Value(), db::Decimal::parse(line.cod),
                        line.pageNo ? db::Value(*line.pageNo) : db::Value(),
-                       line.barRsNo ? db::Value(*line.barRsNo) : db::Value()});
+                       line.barRsNo ? db::Value(*line.barRsNo) : db::Value(), branch});
         ++serial;
     }
     transaction.commit();

@@ -59,7 +59,8 @@ public:
     LaserStation();
     ~LaserStation();
 
-    // A run sheet header and its lines, serial numbers in the order given.
+    // A run sheet header and its lines, serial numbers in the order given;
+    // header and lines are of `branch`.
     void saveRunsheet(std::int64_t runsheetNo, const db::DateTime& date, const std::string& mode,
                       const std::vector<SavedLine>& lines, const std::string& areaCode = "A01",
                       const std::string& branch = "ZNP", const std::string& contact = "RAVI KUMAR",
