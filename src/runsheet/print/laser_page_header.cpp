@@ -6,6 +6,7 @@
 #include "printing/page_preview.h"
 #include "runsheet/print/laser_fields.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace despatchly::runsheet {
@@ -26,12 +27,32 @@ void column(printing::clsPagePreview& page, const std::string& text, double left
     page.pMultiline(text, left, right, {}, sameLine, true);
 }
 
+// The run sheet's number and date stand at 4.9 inch, or just right of the
+// page's barcode where that reaches further: printed over the bars, neither
+// the number nor the barcode could be read.
+struct NumberColumn {
+    double left = 4.9;
+    double shift = 0;  // how far right of 4.9 inch
+};
+
 // A barcode is one piece: cut into lines it could not be read, so it is
-// drawn whole from its column's left edge, the line kept open.
-void pageBarcode(printing::clsPagePreview& page, const std::string& drsText, double left) {
+// drawn whole from its column's left edge (3.0 inch), the line kept open,
+// and drawn smaller where a long DRS number would leave the run sheet's
+// date no room on the paper. Gives where the number and date go.
+NumberColumn pageBarcode(printing::clsPagePreview& page, const std::string& drsText) {
+    constexpr double kLeft = 3.0, kFurthestRight = 5.6, kClearance = 0.1;
+    constexpr int kSmallest = 12;
+    const std::string bars = common::EncodeCode128(drsText);
     page.FontName(kLaserBarcodeFont);
     page.Fontsize(kBarcodeSize);
-    page.pPrint(common::EncodeCode128(drsText), left, true);
+    if (const double width = page.GetTextWidth(bars); width > kFurthestRight - kLeft)
+        page.Fontsize(std::max(kSmallest, static_cast<int>(kBarcodeSize * (kFurthestRight - kLeft) / width)));
+    const double right = kLeft + page.GetTextWidth(bars);
+    page.pPrint(bars, kLeft, true);
+    NumberColumn numbers;
+    numbers.shift = std::max(0.0, right + kClearance - numbers.left);
+    numbers.left += numbers.shift;
+    return numbers;
 }
 
 } // namespace
@@ -52,10 +73,10 @@ void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, cons
     page.Fontsize(10);
 
     column(page, "Route: " + header.strPArea, 0.15, 2.8, true);
-    pageBarcode(page, header.strPDRSNo, 3.0);
+    const NumberColumn numbers = pageBarcode(page, header.strPDRSNo);
     page.FontName(state.strFontName);
     page.Fontsize(10);
-    column(page, "RS No.: " + std::to_string(header.lngPRSNo), 4.9, 6.45, true);
+    column(page, "RS No.: " + std::to_string(header.lngPRSNo), numbers.left, 6.45 + numbers.shift, true);
 
     page.CurrentY(rowTop + 0.16);
     page.FontName(state.strFontName);
@@ -63,7 +84,7 @@ void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, cons
     page.FontBold(true);
     column(page, "Staff: " + header.strPStaff, 0.15, 2.8, true);
     page.FontBold(false);
-    column(page, "RS Date: " + shownDate(header.dtmPRSDate), 4.9, 6.9, false);
+    column(page, "RS Date: " + shownDate(header.dtmPRSDate), numbers.left, 6.9 + numbers.shift, false);
 
     page.CurrentY(page.CurrentY() + 0.02);
     page.FontBold(true);
@@ -101,16 +122,16 @@ void prnHeader_COD_Laser(printing::clsPagePreview& page, const LaserPageHeader& 
 
     const double blockTop = page.CurrentY();
     column(page, "Area :" + header.strPArea, 0.25, 2.8, true);
-    pageBarcode(page, header.strPDRSNo, 3.0);
+    const NumberColumn numbers = pageBarcode(page, header.strPDRSNo);
     page.FontName(kCodPageFont);
     page.Fontsize(9);
-    column(page, "RS No.:" + std::to_string(header.lngPRSNo), 4.9, 6.45, true);
+    column(page, "RS No.:" + std::to_string(header.lngPRSNo), numbers.left, 6.45 + numbers.shift, true);
 
     page.CurrentY(blockTop + 0.12);
     page.FontBold(true);
     column(page, "Staff :" + header.strPStaff, 0.25, 2.8, true);
     page.FontBold(false);
-    column(page, "RS Date:" + shownDate(header.dtmPRSDate), 4.9, 6.9, false);
+    column(page, "RS Date:" + shownDate(header.dtmPRSDate), numbers.left, 6.9 + numbers.shift, false);
     page.CurrentY(page.CurrentY() + 0.01);
     column(page, "DRS No. :" + header.strPDRSNo, 0.25, 2.8, false);
     page.pPrint("Vehicle: " + header.strVehicleType, 0.25);

@@ -203,10 +203,10 @@ TEST_F(CodLayoutTest, EveryPageHeaderShowsItsNumberBarcodeAndTheRunsheet) {
             {std::string(35, ' ') + "Phone No.:0431-2400100" + std::string(18, ' ') + "Page No.:" + no, 0.5,
              "Courier New", 9, false},
             {"Area :ANNA NAGAR", 0.25, "Courier New", 9, false},
-            {Code128(drs), 3.0, "Code 128", 31, false},
-            {"RS No.:1234", 4.9, "Courier New", 9, false},
+            {Code128(drs), 3.0, "Code 128", -1, false},
+            {"RS No.:1234", -1, "Courier New", 9, false},
             {"Staff :ST01", 0.25, "Courier New", 9, true},
-            {"RS Date:14-Jan-2025", 4.9, "Courier New", 9, false},
+            {"RS Date:14-Jan-2025", -1, "Courier New", 9, false},
             {"DRS No. :" + drs, 0.25, "Courier New", 9, false},
             {"Vehicle: BIKE", 0.25, "Courier New", 9, false},
             {"S No  Consignment No" + std::string(25, ' ') + "Consignee Details" + std::string(20, ' ') + "Signature",
@@ -216,9 +216,10 @@ TEST_F(CodLayoutTest, EveryPageHeaderShowsItsNumberBarcodeAndTheRunsheet) {
             ASSERT_TRUE(piece) << "page " << no << ": " << expected.text;
             if (expected.x >= 0) EXPECT_NEAR(piece->x / kTwips, expected.x, 0.01) << expected.text;
             EXPECT_EQ(piece->font.name, expected.font) << expected.text;
-            EXPECT_EQ(piece->font.sizePoints, expected.size) << expected.text;
+            if (expected.size > 0) EXPECT_EQ(piece->font.sizePoints, expected.size) << expected.text;
             EXPECT_EQ(piece->font.bold, expected.bold) << expected.text;
         }
+        testing::ExpectClearOfPageBarcode(laser->jobs()[0].pages[page], {"RS No.:1234", "RS Date:14-Jan-2025"});
         // The staff and date row starts 0.12 inch below the area's.
         EXPECT_NEAR((drawn(0, page, "Staff :ST01")->y - drawn(0, page, "Area :ANNA NAGAR")->y) / kTwips, 0.12, 0.005);
         // The column headings between two rows of dashes.

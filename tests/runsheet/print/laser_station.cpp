@@ -1,6 +1,9 @@
 #include "laser_station.h"
 
 #include "printing/print_preview_module.h"
+#include "platform/gfx/fonts.h"
+
+#include <algorithm>
 
 namespace despatchly::testing {
 
@@ -100,6 +103,22 @@ std::vector<StoredLine> LaserStation::stored(std::int64_t runsheetNo, const db::
 
 runsheet::LaserRunsheet LaserStation::runsheet(std::int64_t runsheetNo, const db::DateTime& date) {
     return {date, runsheetNo, "  ANNA NAGAR ", " ST01 ", "01/14/2025", "BIKE"};
+}
+
+void ExpectClearOfPageBarcode(const gfx::DrawnPage& page, std::initializer_list<const char*> starts) {
+    constexpr double kTwipsPerInch = 1440, kPaperWidth = 8.27;
+    const std::vector<gfx::PrintedText> texts = gfx::textsOf(page);
+    const auto barcode = std::find_if(texts.begin(), texts.end(),
+                                      [](const gfx::PrintedText& t) { return t.font.name == "Code 128"; });
+    ASSERT_NE(barcode, texts.end());
+    const double barsEnd = barcode->x + gfx::textWidthTwips(barcode->font, barcode->text);
+    for (const char* start : starts) {
+        const auto piece = std::find_if(texts.begin(), texts.end(),
+                                        [&](const gfx::PrintedText& t) { return t.text.rfind(start, 0) == 0; });
+        ASSERT_NE(piece, texts.end()) << start;
+        EXPECT_GT(piece->x, barsEnd) << start;
+        EXPECT_LT(piece->x + gfx::textWidthTwips(piece->font, piece->text), kPaperWidth * kTwipsPerInch) << start;
+    }
 }
 
 } // namespace despatchly::testing

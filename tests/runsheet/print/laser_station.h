@@ -83,6 +83,10 @@ public:
     printing::PrinterSetUpScreen setUp{app, printers, settings};
 };
 
+// Fails unless the pieces of a page starting with these texts stand right of
+// the page's barcode, clear of its bars, and end on the paper.
+void ExpectClearOfPageBarcode(const gfx::DrawnPage& page, std::initializer_list<const char*> starts);
+
 // The run sheet date of the tests.
 inline db::DateTime RunDate() { return db::DateTime::date(2025, 1, 14); }
 

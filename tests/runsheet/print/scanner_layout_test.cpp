@@ -104,7 +104,7 @@ TEST_F(ScannerLayoutTest, ThirtyLinesMakeThreePagesWithHeadersSummariesAndWriteB
         ASSERT_EQ(codes.size(), 1u);
         EXPECT_EQ(codes[0].text, Code128("DZNP70" + std::to_string(page)));
         EXPECT_NEAR(codes[0].x / kTwips, 3.0, 0.01);
-        EXPECT_EQ(codes[0].font.sizePoints, 31);
+        testing::ExpectClearOfPageBarcode(laser->jobs()[0].pages[page - 1], {"RS No.: 7", "RS Date: 14-Jan-2025"});
     }
     expectLines(0, 0,
                 {{0.1, "1    BLR 1001        0.500   1    CONSIGNEE 1001"},
