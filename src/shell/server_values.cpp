@@ -44,10 +44,12 @@ db::DateTime GetServerDate() {
     return gServerDate;
 }
 
-std::string GetServerTime() {
-    db::DateTime now = gAdminConnection->query(kServerNow).field(0).asDateTime();
+std::string GetServerTime() { return TimeOfDayText(gAdminConnection->query(kServerNow).field(0).asDateTime()); }
+
+std::string TimeOfDayText(const db::DateTime& moment) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d:%03d", now.hour, now.minute, now.second, now.millisecond);
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d:%03d", moment.hour, moment.minute, moment.second,
+                  moment.millisecond);
     return text;
 }
 

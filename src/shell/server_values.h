@@ -15,6 +15,8 @@ namespace despatchly::shell {
 db::DateTime GetServerDate();
 // The server's time of day as "hh:mm:ss:mmm" (24-hour clock).
 std::string GetServerTime();
+// A moment's time of day as "hh:mm:ss:mmm" (24-hour clock).
+std::string TimeOfDayText(const db::DateTime& moment);
 // The GST status of gMonthDatabase ("GST" when GST applies), also kept in
 // gGstStatus.
 std::string LoadGstStatus();

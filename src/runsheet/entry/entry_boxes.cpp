@@ -2,6 +2,7 @@
 
 #include "common/decimal_fields.h"
 #include "common/focus_colors.h"
+#include "runsheet/entry/screen_guard.h"
 
 namespace despatchly::runsheet {
 
@@ -23,7 +24,7 @@ void WireDecimalBox(ui::TextBox& box, int decimals) {
     };
 }
 
-void WireScanBox(ui::TextBox& box, ui::Label& hint) {
+void WireScanBox(ui::TextBox& box, ui::Label& hint, std::function<void(int&)> filter, std::function<void()> entered) {
     box.onGotFocus = [&box, &hint] {
         common::HighlightText(box);
         hint.setVisible(true);
@@ -31,6 +32,15 @@ void WireScanBox(ui::TextBox& box, ui::Label& hint) {
     box.onLostFocus = [&box, &hint] {
         common::UnhighlightText(box);
         hint.setVisible(false);
+    };
+    box.onKeyPress = [&box, filter = std::move(filter), entered = std::move(entered)](int& key) {
+        filter(key);
+        if (key == ' ')
+            key = 0;
+        if (key == ui::ascii::Return) {
+            key = 0;
+            RunGuarded(box.form().app(), entered);
+        }
     };
 }
 

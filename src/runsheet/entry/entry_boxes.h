@@ -6,6 +6,7 @@
 #include "platform/ui/ui.h"
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 
 namespace despatchly::runsheet {
@@ -15,8 +16,9 @@ void WireHighlight(std::initializer_list<ui::TextBox*> boxes);
 // Highlighted, then prepared for and formatted to `decimals` decimals.
 void WireDecimalBox(ui::TextBox& box, int decimals);
 // The scan box: highlighted, with its key hint shown only while it has the
-// focus.
-void WireScanBox(ui::TextBox& box, ui::Label& hint);
+// focus; each typed key goes through `filter`, a blank is refused, and Enter
+// runs `entered`.
+void WireScanBox(ui::TextBox& box, ui::Label& hint, std::function<void(int&)> filter, std::function<void()> entered);
 
 // A focus move the entry makes lands only where the operator could put it.
 void FocusIfPossible(ui::Control& control);

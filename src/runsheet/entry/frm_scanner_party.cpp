@@ -207,16 +207,7 @@ void frmScannerParty::WireEvents() {
     WireDecimalBox(txtPieces, 0);
     WireDecimalBox(txtWeight, 3);
     WireDecimalBox(txtCODAmount, 2);
-    WireScanBox(txtConsignmentNo, lblKeyValueStatus);
-    txtConsignmentNo.onKeyPress = [this](int& key) {
-        Capitalise(key);
-        if (key == ' ')
-            key = 0;
-        if (key == Return) {
-            key = 0;
-            RunGuarded(app(), [this] { ConsignmentEntered(); });
-        }
-    };
+    WireScanBox(txtConsignmentNo, lblKeyValueStatus, Capitalise, [this] { ConsignmentEntered(); });
     txtConsignmentNo.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { ConsignmentKeyDown(key); }); };
 }
 

@@ -189,16 +189,7 @@ void frmScannerRunSheet::WireEvents() {
     WireDecimalBox(txtPieces, 0);
     WireDecimalBox(txtWeight, 3);
     WireDecimalBox(txtCODAmount, 2);
-    WireScanBox(txtConsignmentNo, lblKeyValueStatus);
-    txtConsignmentNo.onKeyPress = [this](int& key) {
-        FilterUpperKey(key);
-        if (key == ' ')
-            key = 0;
-        if (key == Return) {
-            key = 0;
-            RunGuarded(app(), [this] { ConsignmentEntered(); });
-        }
-    };
+    WireScanBox(txtConsignmentNo, lblKeyValueStatus, FilterUpperKey, [this] { ConsignmentEntered(); });
     txtConsignmentNo.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { ConsignmentKeyDown(key); }); };
     msgGrid.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { GridKeyDown(key); }); };
 }

@@ -13,6 +13,9 @@ constexpr std::string_view kBranchParty =
     "AND BranchCode = ?";
 constexpr std::string_view kParty =
     "SELECT PartyCode, PartyName, Address1, Address2, MobileNo FROM Run_PartyMaster WHERE PartyCode = ?";
+constexpr std::string_view kNamedParty =
+    "SELECT PartyCode, PartyName, Address1, Address2, MobileNo FROM Run_PartyMaster WHERE PartyName = ? "
+    "ORDER BY PartyCode LIMIT 1";
 constexpr std::string_view kPartyList =
     "SELECT PartyName, PartyCode FROM Run_PartyMaster WHERE BranchCode = ? ORDER BY PartyName, PartyCode";
 constexpr std::string_view kCreateParty =
@@ -48,6 +51,10 @@ std::optional<Party> FindBranchParty(db::Connection& month, const std::string& c
 
 std::optional<Party> FindParty(db::Connection& month, const std::string& code) {
     return partyOf(month.query(kParty, {code}));
+}
+
+std::optional<Party> FindNamedParty(db::Connection& month, const std::string& name) {
+    return partyOf(month.query(kNamedParty, {name}));
 }
 
 int FillPartyList(db::Connection& month, ui::ListBox& list, const std::string& branch) {

@@ -25,6 +25,9 @@ struct Party {
 std::optional<Party> FindBranchParty(db::Connection& month, const std::string& code, const std::string& branch);
 // A party by its code, whatever its branch (a pick from the list).
 std::optional<Party> FindParty(db::Connection& month, const std::string& code);
+// The party of that exact name, whatever its branch (the first by code when
+// several share it).
+std::optional<Party> FindNamedParty(db::Connection& month, const std::string& name);
 // The branch's parties by name, the first selected; how many.
 int FillPartyList(db::Connection& month, ui::ListBox& list, const std::string& branch);
 // A new party of the branch, stamped with the server's clock.

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "platform/db/error.h"
 #include "runsheet/entry/box_values.h"
+#include "runsheet/entry/party_lines.h"
 #include "runsheet/entry/screen_guard.h"
 
 #include <array>

@@ -20,8 +20,6 @@ constexpr std::string_view kInLocalManifest =
     "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?";
 constexpr std::string_view kOnDay =
     "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? AND RunsheetDate = ?";
-constexpr std::string_view kParty =
-    "SELECT Address1, Address2 FROM Run_PartyMaster WHERE PartyName = ? ORDER BY PartyCode";
 // Only while the line is still one of the PC's pending lines.
 constexpr std::string_view kStoreLine =
     "UPDATE RunsheetDetails SET Origin = ?, ConsignmentNo = ?, ConsigneeName = ?, ConsigneeAddress1 = ?, "
@@ -162,13 +160,6 @@ bool InLocalManifest(db::Connection& month, const std::string& origin, std::int6
 
 bool ConsignmentOnDay(db::Connection& month, const std::string& origin, std::int64_t number, const db::DateTime& day) {
     return exists(month, kOnDay, {static_cast<long long>(number), origin, day.dateOnly()});
-}
-
-std::optional<PartyAddress> FindNamedParty(db::Connection& month, const std::string& name) {
-    db::Recordset party = month.query(kParty, {name});
-    if (party.eof())
-        return std::nullopt;
-    return PartyAddress{party.field(0).asText(), party.field(1).asText()};
 }
 
 bool StoreGridLine(db::Connection& month, const PendingLineRows& rows, int row) {

@@ -66,13 +66,6 @@ bool InLocalManifest(db::Connection& month, const std::string& origin, std::int6
 // Whether any line of the day, of any mode, PC or run sheet, holds it.
 bool ConsignmentOnDay(db::Connection& month, const std::string& origin, std::int64_t number, const db::DateTime& day);
 
-struct PartyAddress {
-    std::string address1;
-    std::string address2;
-};
-// The party of that exact name (the first by code when several share it).
-std::optional<PartyAddress> FindNamedParty(db::Connection& month, const std::string& name);
-
 // Writes the grid's row to its line while the line is still one of the
 // owner's pending lines. False, with nothing written, when the line is gone
 // or a value cannot be stored (a weight or number that is no number).

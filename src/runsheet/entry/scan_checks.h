@@ -13,6 +13,10 @@
 
 namespace despatchly::runsheet {
 
+// The most pieces and kilograms one scanned consignment may have.
+inline constexpr double kMaxLinePieces = 2000;
+inline constexpr double kMaxLineWeight = 2000;
+
 // Which lines of the same day keep a consignment off another run sheet.
 enum class SameDayRule {
     // A pending line with a delivery type, or a saved one still without a

@@ -11,24 +11,9 @@
 #include "runsheet/entry/scan_checks.h"
 #include "shell/server_values.h"
 
-#include <cstdio>
-
 namespace despatchly::runsheet {
 
 using namespace common;
-
-namespace {
-
-constexpr double kMaxPieces = 2000;
-constexpr double kMaxWeight = 2000;
-
-std::string entryTime(const db::DateTime& now) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d:%03d", now.hour, now.minute, now.second, now.millisecond);
-    return text;
-}
-
-} // namespace
 
 void frmScannerParty::ConsignmentKeyDown(int& keyCode) {
     switch (keyCode) {
@@ -84,13 +69,13 @@ bool frmScannerParty::HeaderReady() {
         return false;
     }
     const std::string pieces = TrimBlanks(txtPieces.text());
-    if (pieces.empty() || BoxNumber(pieces) > kMaxPieces) {
+    if (pieces.empty() || BoxNumber(pieces) > kMaxLinePieces) {
         Say(pieces.empty() ? "Enter No. Of Pieces" : "Enter Correct No. Of Pieces");
         txtPieces.setText("1");
         Focus(txtPieces);
         return false;
     }
-    if (BoxNumber(txtWeight.text()) > kMaxWeight) {
+    if (BoxNumber(txtWeight.text()) > kMaxLineWeight) {
         Say("Weight is Greater than 2000 kg. Enter Correct Weight.");
         Focus(txtWeight);
         return false;
@@ -263,7 +248,7 @@ void frmScannerParty::AddPartyConsignment(const CheckedCode& code, const std::st
     values.cod = code.origin == kCodOrigin ? BoxDecimal(txtCODAmount.text(), 2) : db::Decimal(0, 2);
     values.pieces = static_cast<int>(BoxNumber(txtPieces.text()));
     values.deliveryType = PickedCode(cboDeliveryType.text());
-    values.entryTime = entryTime(now);
+    values.entryTime = shell::TimeOfDayText(now);
     values.stamp = now;
     if (auto refusal = StoreAcceptedLine(*gMainConnection, code, gLocalManifestCheck, Owner(), line,
                                          SameDayRule::Party)) {

@@ -9,25 +9,15 @@
 #include "runsheet/entry/scan_checks.h"
 #include "shell/server_values.h"
 
-#include <cstdio>
-
 namespace despatchly::runsheet {
 
 using namespace common;
 
 namespace {
 
-constexpr double kMaxPieces = 2000;
-constexpr double kMaxWeight = 2000;
 // In pickup-centre mode the run sheet is saved as soon as it holds this many
 // lines.
 constexpr int kPickupCentreLines = 100;
-
-std::string entryTime(const db::DateTime& now) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d:%03d", now.hour, now.minute, now.second, now.millisecond);
-    return text;
-}
 
 std::string upper(std::string text) {
     for (char& c : text)
@@ -72,7 +62,7 @@ bool frmScannerRunSheet::HeaderReady() {
         return false;
     }
     const std::string pieces = TrimBlanks(txtPieces.text());
-    if (pieces.empty() || BoxNumber(pieces) > kMaxPieces) {
+    if (pieces.empty() || BoxNumber(pieces) > kMaxLinePieces) {
         Say(pieces.empty() ? "Enter No. Of Pieces" : "Enter Correct No. Of Pieces");
         txtPieces.setText("1");
         Focus(txtPieces);
@@ -96,7 +86,7 @@ bool frmScannerRunSheet::HeaderReady() {
         return false;
     }
     const double weight = BoxNumber(txtWeight.text());
-    if (weight > kMaxWeight) {
+    if (weight > kMaxLineWeight) {
         Say("Weight is Greater than 2000 kg. Enter Correct Weight.");
         Focus(txtWeight);
         return false;
@@ -199,7 +189,7 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::st
     values.cod = BoxDecimal(txtCODAmount.text(), 2);
     values.pieces = static_cast<int>(BoxNumber(txtPieces.text()));
     values.deliveryType = DeliveryTypeCode();
-    values.entryTime = entryTime(now);
+    values.entryTime = shell::TimeOfDayText(now);
     values.stamp = now;
 
     PendingLine shown;

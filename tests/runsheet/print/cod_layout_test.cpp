@@ -13,25 +13,12 @@ namespace despatchly::runsheet {
 namespace {
 
 using testing::LaserStation;
+using testing::Code128;
 using testing::RunDate;
 using testing::SavedLine;
 
 constexpr double kTwips = 1440;
 
-// The barcode font's text as the printer records it: each of its 8-bit
-// characters as UTF-8.
-std::string Code128(const std::string& text) {
-    std::string utf8;
-    for (const unsigned char c : common::EncodeCode128(text)) {
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
-}
 
 const std::string kDashes(110, '-');
 
@@ -214,9 +201,13 @@ TEST_F(CodLayoutTest, EveryPageHeaderShowsItsNumberBarcodeAndTheRunsheet) {
         for (const Piece& expected : pieces) {
             const auto piece = drawn(0, page, expected.text);
             ASSERT_TRUE(piece) << "page " << no << ": " << expected.text;
-            if (expected.x >= 0) EXPECT_NEAR(piece->x / kTwips, expected.x, 0.01) << expected.text;
+            if (expected.x >= 0) {
+                EXPECT_NEAR(piece->x / kTwips, expected.x, 0.01) << expected.text;
+            }
             EXPECT_EQ(piece->font.name, expected.font) << expected.text;
-            if (expected.size > 0) EXPECT_EQ(piece->font.sizePoints, expected.size) << expected.text;
+            if (expected.size > 0) {
+                EXPECT_EQ(piece->font.sizePoints, expected.size) << expected.text;
+            }
             EXPECT_EQ(piece->font.bold, expected.bold) << expected.text;
         }
         testing::ExpectClearOfPageBarcode(laser->jobs()[0].pages[page], {"RS No.:1234", "RS Date:14-Jan-2025"});

@@ -1,7 +1,8 @@
 #include "laser_station.h"
 
-#include "printing/print_preview_module.h"
+#include "common/code128.h"
 #include "platform/gfx/fonts.h"
+#include "printing/print_preview_module.h"
 
 #include <algorithm>
 
@@ -103,6 +104,19 @@ std::vector<StoredLine> LaserStation::stored(std::int64_t runsheetNo, const db::
 
 runsheet::LaserRunsheet LaserStation::runsheet(std::int64_t runsheetNo, const db::DateTime& date) {
     return {date, runsheetNo, "  ANNA NAGAR ", " ST01 ", "01/14/2025", "BIKE"};
+}
+
+std::string Code128(const std::string& text) {
+    std::string utf8;
+    for (const unsigned char c : common::EncodeCode128(text)) {
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
 }
 
 void ExpectClearOfPageBarcode(const gfx::DrawnPage& page, std::initializer_list<const char*> starts) {

@@ -83,6 +83,10 @@ public:
     printing::PrinterSetUpScreen setUp{app, printers, settings};
 };
 
+// The Code 128 text of `text` as the printer records it: each of the barcode
+// font's 8-bit characters as UTF-8.
+std::string Code128(const std::string& text);
+
 // Fails unless the pieces of a page starting with these texts stand right of
 // the page's barcode, clear of its bars, and end on the paper.
 void ExpectClearOfPageBarcode(const gfx::DrawnPage& page, std::initializer_list<const char*> starts);

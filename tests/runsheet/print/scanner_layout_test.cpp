@@ -13,25 +13,12 @@ namespace despatchly::runsheet {
 namespace {
 
 using testing::LaserStation;
+using testing::Code128;
 using testing::RunDate;
 using testing::SavedLine;
 
 constexpr double kTwips = 1440;
 
-// The barcode font's text as the printer records it: each of its 8-bit
-// characters as UTF-8.
-std::string Code128(const std::string& text) {
-    std::string utf8;
-    for (const unsigned char c : common::EncodeCode128(text)) {
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
-}
 
 // A text expected on a page: where it starts (inches from the printable
 // area's left edge) and, for a line, the start of its text.
