@@ -350,20 +350,26 @@ TEST_F(ParcelScreenTest, EditingARowWithoutARemarkKeepsTheRemarkChosen) {
 TEST_F(ParcelScreenTest, HostileTextsNeitherEndTheProgramNorWriteHalfALine) {
     open(false);
     enterHeaderAndScan("BLR5001");
+    std::int64_t number = 6000;
     for (const std::string& text : testing::HostileTexts("BLR")) {
         SCOPED_TRACE(text.substr(0, 40));
-        // Scanned with Enter, then put over the code and saved from the
-        // weight box without Enter in the code box.
         testing::PasteAndEnter(driver, "txtConsignmentNo", text);
         ASSERT_FALSE(shell::ProgramEnded());
+        // Another code typed over it without Enter, and saved from the
+        // weight box: the code the box holds is the one stored.
         driver.focus("txtConsignmentNo");
         driver.pressCtrl('A');
-        fixture.app.setClipboardText(text);
-        driver.pressCtrl('V');
-        testing::PasteAndEnter(driver, "txtWeight", "1.000");
+        driver.type("BLR" + std::to_string(++number));
+        driver.focus("txtWeight");
+        driver.pressCtrl('A');
+        driver.type("1");
+        while (driver.pendingAnswers() < 3)
+            driver.answerDefault();
+        driver.press(Return);
         ASSERT_FALSE(shell::ProgramEnded());
+        EXPECT_EQ(lines("Origin = 'BLR' AND ConsignmentNo = " + std::to_string(number)), 1);
     }
-    EXPECT_EQ(lines("Origin = '' OR Origin IS NULL OR ConsignmentNo IS NULL OR ConsignmentNo <= 0 OR SerialNo IS NULL "
+    EXPECT_EQ(lines("Origin <> 'BLR' OR ConsignmentNo IS NULL OR ConsignmentNo <= 6000 OR SerialNo IS NULL "
                     "OR ManifestNo IS NULL OR Destination IS NULL OR BranchCode IS NULL"),
               0);
 }
