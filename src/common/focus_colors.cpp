@@ -15,6 +15,13 @@ void HighlightText(ui::TextBox& box) {
 
 void UnhighlightText(ui::TextBox& box) { box.setBackColor(ui::colors::Window); }
 
+void SelectKeptCode(ui::TextBox& box) {
+    if (!box.hasFocus() || box.text().empty())
+        return;
+    box.setSelStart(0);
+    box.setSelLength(static_cast<int>(ui::charCount(box.text())));
+}
+
 void HighlightTextGreen(ui::Control& control) {
     if (auto* box = dynamic_cast<ui::TextBox*>(&control)) {
         box->setSelStart(0);

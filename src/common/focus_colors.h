@@ -15,6 +15,10 @@ namespace despatchly::common {
 void HighlightText(ui::TextBox& box);
 // On losing the focus: the system's window background.
 void UnhighlightText(ui::TextBox& box);
+// After Enter in a scan box: a code it kept (refused, the box still in
+// front) is selected whole, so the next scan replaces it instead of
+// joining it.
+void SelectKeptCode(ui::TextBox& box);
 // The light-green pair of the non-delivery screens and some reports: the
 // whole text selected (where the control has a text) on a light green
 // background, white after.

@@ -78,15 +78,19 @@ DocumentSave RewriteDocumentLine(db::Connection& connection, const LineRef& edit
     return save;
 }
 
-bool UpdateDocumentLine(db::Connection& connection, const LineRef& edited, const DocumentLine& line) {
+DocumentSave UpdateDocumentLine(db::Connection& connection, const LineRef& edited, const DocumentLine& line) {
     db::Transaction transaction(connection);
+    DocumentSave save;
+    save.destination = line.origin;
+    save.manifestNo = FindManifestNo(connection, kKind, edited.key.date, line.origin).value_or(0);
     if (UpdateLine(connection, kUpdateLine,
                    {line.origin, line.consignmentNo, line.weight, line.status, line.remarks, line.modiUser,
                     line.pieces, line.branch},
                    edited) == 0)
-        return false;
+        return save;
+    save.serialNo = edited.key.serialNo;
     transaction.commit();
-    return true;
+    return save;
 }
 
 } // namespace despatchly::manifests

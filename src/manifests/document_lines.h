@@ -59,7 +59,9 @@ DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& 
 DocumentSave RewriteDocumentLine(db::Connection& connection, const LineRef& edited, const DocumentLine& line);
 
 // The edited line saved with its own consignment: the same columns and the
-// modification stamp. False when the line was no longer there unchanged.
-bool UpdateDocumentLine(db::Connection& connection, const LineRef& edited, const DocumentLine& line);
+// modification stamp. `manifestNo` of the result is the manifest of its
+// origin (the header shows it); serial 0: the line was no longer there
+// unchanged.
+DocumentSave UpdateDocumentLine(db::Connection& connection, const LineRef& edited, const DocumentLine& line);
 
 } // namespace despatchly::manifests

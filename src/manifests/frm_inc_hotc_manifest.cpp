@@ -30,6 +30,7 @@ constexpr std::string_view kLastLines =
     "SELECT SerialNo, Origin, ConsignmentNo, Weight, Status, Remarks, NOOFPCS, BranchCode FROM Run_HOTCManifest "
     "WHERE BranchCode = ? AND ManifestNo = ? AND Destination = ? AND ManifestDate = ? ORDER BY SerialNo DESC LIMIT 20";
 
+constexpr const char* kCodeTooLong = "Consignment No. Length is High. Enter Correct Consignment No.";
 constexpr double kMaxWeight = 500;
 constexpr double kLeastScaleWeight = 0.1;
 constexpr int kMaxPieces = 2000;
@@ -62,7 +63,8 @@ frmIncHOTCManifest::frmIncHOTCManifest(ui::Application& app, std::filesystem::pa
                          kEntryType,
                          "HOTC",
                          {"", "S.No", "Origin", "Con.No.", "Weight", "Status", "Remarks", "Pieces", "BCode"},
-                         {0, 650, 850, 1900, 1100, 1300, 1800, 1300, 1215}}),
+                         {0, 650, 850, 1900, 1100, 1300, 1800, 1300, 1215},
+                         true}),
       cboPickCenter(add<ui::ComboBox>("cboPickCenter")),
       cboOTC(add<ui::ComboBox>("cboOTC")),
       lblStatusHint(add<ui::Label>("lblStatusHint")),
@@ -346,9 +348,21 @@ void frmIncHOTCManifest::ConsignmentKeyDown(int& keyCode) {
     }
 }
 
+// The box's code cut into origin and number. Refused: "Enter Correct Origin"
+// for a short origin, an empty text for a code that is no consignment at
+// all; none when it is one.
+std::optional<std::string> frmIncHOTCManifest::CutBoxCode() {
+    CutScan(WithoutBlanks(txtConsignmentNo.text()));
+    if (scanOrigin_.size() < kLeastOriginLength)
+        return "Enter Correct Origin";
+    if (IsAllDigits(scanOrigin_) || !IsAllDigits(scanNumber_) || LeadingNumber(scanNumber_) == 0)
+        return "";
+    return std::nullopt;
+}
+
 void frmIncHOTCManifest::Scan() {
-    auto reject = [this](const char* message) {
-        if (message)
+    auto reject = [this](const std::string& message) {
+        if (!message.empty())
             Say(message);
         scanOrigin_.clear();
         scanNumber_.clear();
@@ -358,18 +372,20 @@ void frmIncHOTCManifest::Scan() {
     };
     if (Trim(txtConsignmentNo.text()).empty())
         return reject("Enter Consignment No");
-    CutScan(WithoutBlanks(txtConsignmentNo.text()));
-    if (scanOrigin_.size() < kLeastOriginLength)
-        return reject("Enter Correct Origin");
-    if (IsAllDigits(scanOrigin_) || !IsAllDigits(scanNumber_) || LeadingNumber(scanNumber_) == 0)
-        return reject(nullptr);
-    if (scanOrigin_ == "COD" && LeadingNumber(txtManifestNo.text()) == 0) {
-        Say("Enter Manifest No. for COD Consignments");
-        FocusOn(txtManifestNo);
-        return;
-    }
-    if (BranchChosen())
+    if (auto refusal = CutBoxCode())
+        return reject(*refusal);
+    if (CodManifestNoGiven() && BranchChosen())
         FocusOn(txtWeight);
+}
+
+// A COD consignment goes only on a manifest whose number is known; otherwise
+// the operator is told and sent to the number.
+bool frmIncHOTCManifest::CodManifestNoGiven() {
+    if (scanOrigin_ != "COD" || LeadingNumber(txtManifestNo.text()) != 0)
+        return true;
+    Say("Enter Manifest No. for COD Consignments");
+    FocusOn(txtManifestNo);
+    return false;
 }
 
 void frmIncHOTCManifest::WeightKeyDown(int& keyCode) {
@@ -401,18 +417,30 @@ bool frmIncHOTCManifest::SaveTestsPass() {
     if (!ManifestDateIsServerDay())
         return false;
     const std::string code = Trim(txtConsignmentNo.text());
-    // The line saved is the code cut by the last Enter in the box; a code
-    // typed after it without Enter has not been cut.
-    if (code.empty() || scanNumber_.empty()) {
+    if (code.empty()) {
         Say("Enter Consignment No");
         FocusOn(txtConsignmentNo);
         return false;
     }
     if (ui::charCount(code) > std::size_t(gMaxConsignmentLength)) {
-        Say("Consignment No. Length is High. Enter Correct Consignment No.");
+        Say(kCodeTooLong);
         FocusOn(txtConsignmentNo);
         return false;
     }
+    // The line saved is the code the box holds now, cut afresh: one changed
+    // after its Enter is tested and stored as it stands.
+    if (auto refusal = CutBoxCode()) {
+        Say(refusal->empty() ? "Enter Consignment No" : *refusal);
+        FocusOn(txtConsignmentNo);
+        return false;
+    }
+    if (!StoredNumber(scanNumber_)) {
+        Say(kCodeTooLong);
+        FocusOn(txtConsignmentNo);
+        return false;
+    }
+    if (!CodManifestNoGiven())
+        return false;
     if (!BranchChosen())
         return false;
     if (Trim(txtNoOfPcs.text()).empty())
@@ -556,7 +584,9 @@ LineKey frmIncHOTCManifest::RowManifest(int) const {
 }
 
 void frmIncHOTCManifest::TakeOwnColumns(int row) {
-    SelectEqualItem(cboBranch, msgGrid.textMatrix(row, BCode));
+    // A row without a branch leaves the branch chosen.
+    if (!Trim(msgGrid.textMatrix(row, BCode)).empty())
+        SelectEqualItem(cboBranch, msgGrid.textMatrix(row, BCode));
     txtNoOfPcs.setText(msgGrid.textMatrix(row, Pieces));
 }
 

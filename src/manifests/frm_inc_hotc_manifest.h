@@ -11,6 +11,8 @@
 #include "platform/serial/port_map.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace despatchly::manifests {
 
@@ -48,6 +50,8 @@ private:
     void StatusEntered();
 
     void ConsignmentKeyDown(int& keyCode) override;
+    std::optional<std::string> CutBoxCode();
+    bool CodManifestNoGiven();
     void Scan();
     void SelectGridAtStatus();
     void WeightKeyDown(int& keyCode);

@@ -393,7 +393,10 @@ void frmIncManifestScanner::Scan() {
     db::Connection& connection = *gMainConnection;
     const bool keepsCode = edited_ && edited_->origin == line.origin && edited_->consignmentNo == line.consignmentNo;
     if (keepsCode) {
-        if (!UpdateDocumentLine(connection, *edited_, line))
+        const DocumentSave save = UpdateDocumentLine(connection, *edited_, line);
+        if (save.manifestNo != 0)
+            ShowManifest(save.destination, save.manifestNo);
+        if (save.serialNo == 0)
             SayLineChanged();
         ClearEditState();
         AfterSave(true);
@@ -401,6 +404,10 @@ void frmIncManifestScanner::Scan() {
     }
     const DocumentSave save = edited_ ? RewriteDocumentLine(connection, *edited_, line)
                                       : InsertDocumentScan(connection, PickerDay(dtpManifestDate), line);
+    // The header names the scanned origin's manifest whatever comes of the
+    // scan after it was found.
+    if (save.manifestNo != 0)
+        ShowManifest(save.destination, save.manifestNo);
     switch (save.result) {
     case DocumentSave::Result::SeriesNotSetUp:
         SaySeriesNotSetUp();
@@ -414,8 +421,6 @@ void frmIncManifestScanner::Scan() {
     }
     if (edited_ && save.serialNo == 0)
         SayLineChanged();
-    if (save.manifestNo != 0)
-        ShowManifest(save.destination, save.manifestNo);
     if (!edited_) {
         txtManifestBy.setEnabled(true);
         lblSerialNoValue.setCaption(std::to_string(save.serialNo));
@@ -447,7 +452,7 @@ void frmIncManifestScanner::AfterSave(bool keepWeightAndStatus) {
 LineKey frmIncManifestScanner::RowManifest(int row) const {
     LineKey key;
     key.date = listedDate_;
-    key.manifestNo = std::stoll(msgGrid.textMatrix(row, MfNo));
+    key.manifestNo = StoredNumber(Trim(msgGrid.textMatrix(row, MfNo))).value_or(0);
     key.destination = msgGrid.textMatrix(row, MfOrigin);
     return key;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 namespace despatchly::manifests {
 
@@ -137,7 +138,12 @@ void ManifestScanFrame::WireEvents() {
     cmdReturn.onClick = [this] { unload(); };
     HighlightWhileFocused({&txtOrigin, &txtManifestNo, &txtManifestBy, &txtNoOfPcs});
     txtConsignmentNo.onKeyPress = [this](int& key) { key = FilterCodeKey(txtConsignmentNo, key, 20); };
-    OnGuardedKeyDown(application, txtConsignmentNo, [this](int& keyCode) { ConsignmentKeyDown(keyCode); });
+    OnGuardedKeyDown(application, txtConsignmentNo, [this](int& keyCode) {
+        const bool scanned = keyCode == Return;
+        ConsignmentKeyDown(keyCode);
+        if (scanned)
+            SelectKeptCode(txtConsignmentNo);
+    });
     dtpManifestDate.onGotFocus = [this] { DefaultPickerDate(dtpManifestDate); };
     OnGuardedKeyDown(application, dtpManifestDate, [this](int& keyCode) {
         if (keyCode == Escape)
@@ -357,7 +363,9 @@ template <class Line>
 Line ManifestScanFrame::LineFromEntry() const {
     Line line;
     line.origin = scanOrigin_;
-    line.consignmentNo = std::stoll(scanNumber_);
+    // The screens store a cut only once their tests have passed it, so its
+    // number is digits that fit.
+    line.consignmentNo = StoredNumber(scanNumber_).value();
     line.remarks = Trim(cboRemarks.text());
     line.status = Trim(cboStatus.text());
     line.weight = db::Decimal::fromDouble(LeadingNumber(txtWeight.text()), 3);
@@ -394,11 +402,15 @@ bool ManifestScanFrame::SelectGrid() {
 std::optional<LineRef> ManifestScanFrame::RowLine(int row) const {
     if (row < 1 || row >= msgGrid.rows() || Trim(msgGrid.textMatrix(row, SNo)).empty())
         return std::nullopt;
+    const auto serial = StoredNumber(Trim(msgGrid.textMatrix(row, SNo)));
+    const auto number = StoredNumber(Trim(msgGrid.textMatrix(row, ConNo)));
+    if (!serial || !number || *serial > INT_MAX)
+        return std::nullopt;
     LineRef line;
     line.key = RowManifest(row);
-    line.key.serialNo = std::stoi(msgGrid.textMatrix(row, SNo));
+    line.key.serialNo = int(*serial);
     line.origin = Trim(msgGrid.textMatrix(row, Origin));
-    line.consignmentNo = std::stoll(msgGrid.textMatrix(row, ConNo));
+    line.consignmentNo = *number;
     return line;
 }
 
@@ -421,7 +433,9 @@ void ManifestScanFrame::TakeRowForEdit(int row) {
     edited_ = line;
     txtConsignmentNo.setText(line->origin + Trim(msgGrid.textMatrix(row, ConNo)));
     txtWeight.setText(FormatWeight(LeadingNumber(msgGrid.textMatrix(row, Weight))));
-    SelectEqualItem(cboRemarks, msgGrid.textMatrix(row, Remarks));
+    const std::string remarks = msgGrid.textMatrix(row, Remarks);
+    if (!settings_.blankRemarkKeepsList || !Trim(remarks).empty())
+        SelectEqualItem(cboRemarks, remarks);
     SelectEqualItem(cboStatus, msgGrid.textMatrix(row, Status));
     TakeOwnColumns(row);
     ShowGridHints(false);

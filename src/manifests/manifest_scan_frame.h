@@ -72,6 +72,9 @@ protected:
         // the width of every column.
         std::vector<std::string> headings;
         std::vector<int> widths;
+        // A row taken with F2 whose remark cell is blank leaves the remark
+        // list as it was, instead of unselecting it.
+        bool blankRemarkKeepsList = false;
     };
 
     ManifestScanFrame(ui::Application& app, std::filesystem::path programFolder, Settings settings);

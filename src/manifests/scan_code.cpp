@@ -3,6 +3,7 @@
 #include "common/text_fields.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -60,6 +61,16 @@ ScannedCode CutScannedCode(std::string_view code, std::string_view manifestOrigi
             c = 'S';
     std::erase_if(cut.origin, [](char c) { return kOriginPunctuation.find(c) != std::string_view::npos; });
     return cut;
+}
+
+std::optional<std::int64_t> StoredNumber(std::string_view digits) {
+    if (!IsAllDigits(digits))
+        return std::nullopt;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
 }
 
 std::string WithoutBlanks(std::string_view text) {

@@ -4,6 +4,8 @@
 // the cut of a consignment code into origin and number, and the two ways a
 // box's text is read as a number.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,10 @@ bool IsAllDigits(std::string_view text);
 // letters A to F of the number become "S" (so such a number no longer reads
 // as digits) and punctuation is taken out of the origin.
 ScannedCode CutScannedCode(std::string_view code, std::string_view manifestOrigin);
+
+// A text of digits only as a stored consignment or serial number; none when
+// it holds anything else or is too large for one.
+std::optional<std::int64_t> StoredNumber(std::string_view digits);
 
 // Every blank of the text removed.
 std::string WithoutBlanks(std::string_view text);

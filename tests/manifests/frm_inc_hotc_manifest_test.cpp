@@ -4,6 +4,8 @@
 #include "manifests/frm_inc_hotc_manifest.h"
 
 #include "manifest_station.h"
+#include "shell/program_end.h"
+#include "support/hostile_texts.h"
 #include "support/form_layout.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +295,83 @@ TEST_F(ParcelScreenTest, DeleteClosesTheSerialsUp) {
     EXPECT_EQ(fixture.count("tab_Deleted", "EntryType = 'Incoming HOTC Manifest - Scanner' AND Remarks = 'ManifestNo 7001'"),
               1);
     EXPECT_EQ(screen->lblSerialNoValue.caption(), "4");
+}
+
+TEST_F(ParcelScreenTest, TheSaveTestsAndStoresTheCodeTheBoxHolds) {
+    open(false);
+    enterHeaderAndScan("BLR5001");
+    struct Case {
+        std::string typed;  // over the scanned code, without Enter
+        int maxLength;
+        std::string message;  // "" when the line is stored
+    };
+    const Case cases[] = {
+        {"BLR123456789012", 14, "Consignment No. Length is High. Enter Correct Consignment No."},
+        {"12345678901234567890", 30, "Consignment No. Length is High. Enter Correct Consignment No."},
+        {"BL5003", 14, "Enter Correct Origin"},
+        {"BLR5002", 14, ""},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        common::gMaxConsignmentLength = c.maxLength;
+        if (!first)
+            scanCode("BLR5001");
+        first = false;
+        driver.press(Up);  // back to the code, which is selected
+        driver.type(c.typed);
+        driver.focus("txtWeight");
+        driver.clearMessages();
+        if (!c.message.empty())
+            driver.answerDefault();
+        driver.press(Return);
+        EXPECT_FALSE(shell::ProgramEnded());
+        EXPECT_EQ(driver.prompts(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+        EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+    }
+    EXPECT_EQ(lines(), 1);
+    EXPECT_EQ(lines("Origin = 'BLR' AND ConsignmentNo = 5002"), 1);
+}
+
+TEST_F(ParcelScreenTest, EditingARowWithoutARemarkKeepsTheRemarkChosen) {
+    open(false);
+    enterHeaderAndScan("BLR61");
+    driver.press(Return);  // saved without a remark
+    ASSERT_EQ(lines("ConsignmentNo = 61 AND Remarks = ''"), 1);
+    driver.pick("cboRemarks", "DAMAGED");
+    driver.focus("txtConsignmentNo");
+    driver.press(F3);
+    driver.press(F2);
+    EXPECT_EQ(screen->txtConsignmentNo.text(), "BLR61");
+    EXPECT_EQ(screen->cboRemarks.text(), "DAMAGED");
+    EXPECT_EQ(screen->cboBranch.text(), "BR01");
+}
+
+TEST_F(ParcelScreenTest, HostileTextsNeitherEndTheProgramNorWriteHalfALine) {
+    open(false);
+    enterHeaderAndScan("BLR5001");
+    std::int64_t number = 6000;
+    for (const std::string& text : testing::HostileTexts("BLR")) {
+        SCOPED_TRACE(text.substr(0, 40));
+        testing::PasteAndEnter(driver, "txtConsignmentNo", text);
+        ASSERT_FALSE(shell::ProgramEnded());
+        // Another code typed over it without Enter, and saved from the
+        // weight box: the code the box holds is the one stored.
+        driver.focus("txtConsignmentNo");
+        driver.pressCtrl('A');
+        driver.type("BLR" + std::to_string(++number));
+        driver.focus("txtWeight");
+        driver.pressCtrl('A');
+        driver.type("1");
+        while (driver.pendingAnswers() < 3)
+            driver.answerDefault();
+        driver.press(Return);
+        ASSERT_FALSE(shell::ProgramEnded());
+        EXPECT_EQ(lines("Origin = 'BLR' AND ConsignmentNo = " + std::to_string(number)), 1);
+    }
+    EXPECT_EQ(lines("Origin <> 'BLR' OR ConsignmentNo IS NULL OR ConsignmentNo <= 6000 OR SerialNo IS NULL "
+                    "OR ManifestNo IS NULL OR Destination IS NULL OR BranchCode IS NULL"),
+              0);
 }
 
 } // namespace

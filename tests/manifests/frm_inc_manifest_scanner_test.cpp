@@ -1,6 +1,8 @@
 #include "manifests/frm_inc_manifest_scanner.h"
 
 #include "manifest_station.h"
+#include "shell/program_end.h"
+#include "support/hostile_texts.h"
 #include "support/form_layout.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +304,73 @@ TEST_F(DocumentScannerTest, LeavingAnEditNeverRewritesTheOldLine) {
     scan("BLR22");
     EXPECT_EQ(lines(), 2);
     EXPECT_EQ(lines("ConsignmentNo = 21"), 1);
+}
+
+TEST_F(DocumentScannerTest, TheHeaderShowsTheScannedOriginsManifestAlsoOnADuplicateOrAKeptEdit) {
+    enterHeader();
+    scan("BLR31");
+    scan("MAA32");
+    ASSERT_EQ(screen.txtOrigin.text(), "MAA");
+    ASSERT_EQ(screen.txtManifestNo.text(), "5002");
+
+    scan("BLR31");  // refused as a duplicate, yet the header names BLR's manifest
+    EXPECT_EQ(screen.lblMessage.caption(), "Cons. No.31 Already Exists in Run DOC Manifest M.F No.5001");
+    EXPECT_EQ(screen.txtOrigin.text(), "BLR");
+    EXPECT_EQ(screen.txtManifestNo.text(), "5001");
+
+    scan("MAA33");
+    ASSERT_EQ(screen.txtOrigin.text(), "MAA");
+    driver.press(F3);
+    screen.msgGrid.setRow(screen.ListedLineCount());  // BLR31, the oldest
+    driver.press(F2);
+    ASSERT_EQ(screen.txtConsignmentNo.text(), "BLR31");
+    driver.press(Return);  // the code kept: the line rewritten in place
+    EXPECT_EQ(lines("ConsignmentNo = 31 AND ModiUser = 'OPER1'"), 1);
+    EXPECT_EQ(screen.txtOrigin.text(), "BLR");
+    EXPECT_EQ(screen.txtManifestNo.text(), "5001");
+    EXPECT_EQ(lines(), 3);
+}
+
+TEST_F(DocumentScannerTest, ACodeKeptAfterARefusalIsReplacedByTheNextScan) {
+    enterHeader();
+    scan("BLR40");  // opens manifest 5001, so digit-only codes have an origin
+    struct Case {
+        std::string refused;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"DE1234567", "Consignment Origin Must be 3 Characters. Please Check Consignment Origin Code"},
+        {"1234567890123", "Consignment Number Length is High (Above 12 Digits. Enter Correct Consignment No."},
+    };
+    std::int64_t number = 41;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        driver.clearMessages();
+        driver.answerDefault();
+        scan(c.refused);
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.message});
+        ASSERT_EQ(screen.txtConsignmentNo.text(), c.refused);
+        EXPECT_EQ(screen.txtConsignmentNo.selStart(), 0);
+        EXPECT_EQ(screen.txtConsignmentNo.selLength(), int(c.refused.size()));
+        scan("BLR" + std::to_string(number));
+        EXPECT_EQ(lines("Origin = 'BLR' AND ConsignmentNo = ?", {number}), 1);
+        EXPECT_EQ(screen.txtConsignmentNo.text(), "");
+        ++number;
+    }
+    EXPECT_EQ(lines(), 3);
+}
+
+TEST_F(DocumentScannerTest, HostileTextsNeitherEndTheProgramNorWriteHalfALine) {
+    enterHeader();
+    scan("BLR1");  // opens manifest 5001, so digit-only codes have an origin
+    for (const std::string& text : testing::HostileTexts("BLR")) {
+        SCOPED_TRACE(text.substr(0, 40));
+        testing::PasteAndEnter(driver, "txtConsignmentNo", text);
+        ASSERT_FALSE(shell::ProgramEnded());
+    }
+    EXPECT_EQ(lines("Origin NOT IN ('BLR', 'MAA') OR ConsignmentNo IS NULL OR ConsignmentNo <= 0 OR SerialNo IS NULL "
+                    "OR ManifestNo IS NULL OR ManifestNo <= 0 OR Destination IS NULL OR BranchCode IS NULL"),
+              0);
 }
 
 } // namespace

@@ -40,6 +40,7 @@ void WireScanBox(ui::TextBox& box, ui::Label& hint, std::function<void(int&)> fi
         if (key == ui::ascii::Return) {
             key = 0;
             RunGuarded(box.form().app(), entered);
+            common::SelectKeptCode(box);
         }
     };
 }

@@ -17,7 +17,7 @@ void WireHighlight(std::initializer_list<ui::TextBox*> boxes);
 void WireDecimalBox(ui::TextBox& box, int decimals);
 // The scan box: highlighted, with its key hint shown only while it has the
 // focus; each typed key goes through `filter`, a blank is refused, and Enter
-// runs `entered`.
+// runs `entered`, after which a code left in the box is selected whole.
 void WireScanBox(ui::TextBox& box, ui::Label& hint, std::function<void(int&)> filter, std::function<void()> entered);
 
 // A focus move the entry makes lands only where the operator could put it.

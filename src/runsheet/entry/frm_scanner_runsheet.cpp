@@ -338,9 +338,7 @@ void frmScannerRunSheet::WireContactKeys() {
 
 void frmScannerRunSheet::Opening() {
     LoadBackground(*this, programFolder_);
-    workingDate_ = shell::GetServerDate();
-    dtpRunSheetDate.setValue(ToLocal(workingDate_));
-    lblRunSheetDateValue.setCaption(ui::formatDateTime(ToLocal(workingDate_), "dd-MMM-yyyy"));
+    ShowWorkingDate(shell::GetServerDate());
     lblAreaNameValue.setCaption("");
     lblRunSheetNoValue.setCaption("");
     for (ui::Control* hidden : std::initializer_list<ui::Control*>{&lstAreaCode, &msgGrid, &fraIndicator, &fraContact,
@@ -386,7 +384,13 @@ void frmScannerRunSheet::DeliveryTypeEntered() {
     Focus(txtAreaCode);
 }
 
-PendingOwner frmScannerRunSheet::Owner() const { return {gMachineId, gRunsheetMode, workingDate_.dateOnly()}; }
+void frmScannerRunSheet::ShowWorkingDate(const db::DateTime& date) {
+    workingDate_ = date.dateOnly();
+    dtpRunSheetDate.setValue(ToLocal(workingDate_));
+    lblRunSheetDateValue.setCaption(ui::formatDateTime(ToLocal(workingDate_), "dd-MMM-yyyy"));
+}
+
+PendingOwner frmScannerRunSheet::Owner() const { return {gMachineId, gRunsheetMode, workingDate_}; }
 
 std::string frmScannerRunSheet::DeliveryTypeCode() const { return PickedCode(cboDeliveryType.text()); }
 

@@ -80,6 +80,7 @@ private:
 
     // New R.Sheet and the grid (grid.cpp).
     void NewRunsheet();
+    void ShowWorkingDate(const db::DateTime& date);
     void ResumeLines(const std::vector<PendingLine>& lines);
     void ShowLine(int row, const PendingLine& line);
     void SelectGrid();
@@ -107,6 +108,8 @@ private:
     void Focus(ui::Control& control);
 
     std::filesystem::path programFolder_;
+    // The run sheet's date, taken from the server at New: its lines, look-ups
+    // and save all go under it, also after midnight.
     db::DateTime workingDate_;
     int documentCount_ = 0;
     bool editMode_ = false;

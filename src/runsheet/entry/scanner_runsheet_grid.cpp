@@ -60,7 +60,7 @@ void frmScannerRunSheet::NewRunsheet() {
     Grid_Format();
     editMode_ = false;
     contact_.Clear();
-    workingDate_ = shell::GetServerDate();
+    ShowWorkingDate(shell::GetServerDate());
     LoadDeliveryTypes(app(), cboDeliveryType);
     cmdNew.setEnabled(false);
     txtRSNo.setEnabled(false);

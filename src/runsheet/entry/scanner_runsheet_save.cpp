@@ -8,16 +8,16 @@
 #include "runsheet/entry/frm_scanner_runsheet.h"
 #include "runsheet/entry/laser_print_hook.h"
 #include "runsheet/entry/scanner_save.h"
-#include "shell/server_values.h"
 
 namespace despatchly::runsheet {
 
 using namespace common;
 
 void frmScannerRunSheet::SaveAndPrintRunsheet() {
-    const db::DateTime date = shell::GetServerDate().dateOnly();
+    const PendingOwner owner = Owner();
+    const db::DateTime& date = owner.day;
     const std::optional<SavedRunsheet> saved =
-        SaveEntryRunsheet(app(), {gMachineId, gRunsheetMode, date}, documentCount_, contact_.contactName(), contact_.contactNo(),
+        SaveEntryRunsheet(app(), owner, documentCount_, contact_.contactName(), contact_.contactNo(),
                           TrimBlanks(cboVehicleType.text()));
     if (!saved) {
         Focus(txtConsignmentNo);

@@ -135,8 +135,10 @@ void frmScannerRunSheet::ConsignmentEntered() {
             return;
         }
     }
+    // Every line of the run sheet goes under its working date, also one
+    // scanned after midnight; `now` only stamps the scan.
     const db::DateTime now = shell::GetServerDate();
-    if (auto refusal = ConsignmentRefusal(*gMainConnection, code, now, gLocalManifestCheck)) {
+    if (auto refusal = ConsignmentRefusal(*gMainConnection, code, Owner().day, gLocalManifestCheck)) {
         Refuse(refusal->text);
         return;
     }
@@ -228,8 +230,7 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::st
     line.user = gUserName;
     line.version = gAppVersion;
     line.values = values;
-    if (auto refusal = StoreAcceptedLine(*gMainConnection, code, gLocalManifestCheck,
-                                         {gMachineId, gRunsheetMode, now.dateOnly()}, line)) {
+    if (auto refusal = StoreAcceptedLine(*gMainConnection, code, gLocalManifestCheck, Owner(), line)) {
         Refuse(refusal->text);
         return;
     }

@@ -44,6 +44,17 @@ private:
     bool kept_ = false;
 };
 
+// Draws the whole run sheet on the engine's target and gives what is to be
+// written back; what was drawn is thrown away when drawing fails.
+std::vector<LaserLineStamp> DrawRunsheet(gfx::Printers& printers, printing::clsPagePreview& page,
+                                         const LaserDrawing& draw) {
+    std::vector<LaserLineStamp> stamps;
+    DrawnJob job(printers);
+    draw(page, stamps);
+    job.keep();
+    return stamps;
+}
+
 } // namespace
 
 LaserJobOutcome RunLaserJob(const LaserJobPlace& place, const LaserDrawing& draw) {
@@ -56,21 +67,25 @@ LaserJobOutcome RunLaserJob(const LaserJobPlace& place, const LaserDrawing& draw
     printing::clsPagePreview& page = *printing::gPrintPreview();
     page.Orientation(1);
 
-    std::vector<LaserLineStamp> stamps;
+    const bool previewing = !page.SendToPrinter();
     try {
-        DrawnJob job(place.printers);
-        draw(page, stamps);
-        // Previewed pages count as printed once they show; printed ones once
-        // the printer has taken them.
-        if (!page.SendToPrinter()) WriteLaserStamps(*common::gMainConnection, stamps);
-        job.keep();
+        std::vector<LaserLineStamp> stamps = DrawRunsheet(place.printers, page, draw);
+        page.pEndDoc(1, nullptr);
+        // "Print All" in the preview leaves SendToPrinter on: the run sheet
+        // is drawn again, now on the printer. Nothing has been written back
+        // yet, so the paper reads as the preview did and the lines get the
+        // page data of what was printed.
+        if (previewing && page.SendToPrinter()) {
+            stamps = DrawRunsheet(place.printers, page, draw);
+            page.pEndDoc(1, nullptr);
+        }
+        // Previewed pages count as printed once the window has shown them;
+        // printed ones once the printer has taken them.
+        WriteLaserStamps(*common::gMainConnection, stamps);
     } catch (const TooManyLaserPages& refused) {
         place.app.msgBox(refused.what(), ui::MsgIcon::Exclamation, common::gCompanyName);
         return LaserJobOutcome::Refused;
     }
-    const bool toPrinter = page.SendToPrinter();
-    page.pEndDoc(1, nullptr);
-    if (toPrinter) WriteLaserStamps(*common::gMainConnection, stamps);
     return LaserJobOutcome::Done;
 }
 

@@ -50,8 +50,9 @@ enum class LaserJobOutcome { Cancelled, Refused, Done };
 // A fresh engine in gPrintPreview; with `preview` the printer set-up window
 // first, and nothing happens (the engine released) when it was cancelled.
 // Then the layout draws portrait pages, and the document ends: to the
-// printer, or in the preview window. The lines' page data is written once
-// the whole run sheet is drawn: before the preview shows, or once the
+// printer, or in the preview window; "Print All" there draws the run sheet
+// once more on the current printer. The lines' page data is written once,
+// after the last drawing: when the preview window has closed, or once the
 // printer has taken the job. A run sheet refused for its page count (the
 // user is told why) or a job that fails part way leaves the lines as they
 // were and the printer without the job. Database and printer errors reach

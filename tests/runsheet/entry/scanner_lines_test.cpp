@@ -1,6 +1,7 @@
 #include "scanner_station.h"
 
 #include "common/shared_state.h"
+#include "server_clock.h"
 #include "support/form_layout.h"
 
 namespace despatchly::testing {
@@ -213,6 +214,41 @@ TEST_F(ScannerLinesTest, ThePickupCentreSavesItsHundredthLineAtOnce) {
                     {kFirstRunsheetNo}),
               100);
     EXPECT_EQ(driver.focusedName(), "cmdNew");
+}
+
+TEST_F(ScannerLinesTest, ARunsheetBegunBeforeMidnightKeepsItsDateForEveryLine) {
+    const db::DateTime today = Today();
+    const db::DateTime day = db::DateTime::date(today.year, today.month, 10);
+    ServerClock clock;
+    clock.setNow(db::DateTime::dateTime(day.year, day.month, 10, 23, 58, 30));
+    Open();
+    StartRunsheet();
+    Scan("ZNP1000001");
+    Scan("ZNP1000002");
+    clock.setNow(db::DateTime::dateTime(day.year, day.month, 11, 0, 1, 5));
+    Scan("ZNP1000003");
+    Scan("ZNP1000004");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1' AND RunsheetDate = ?", {day}), 4);
+
+    // F5 after midnight finds the line scanned after midnight.
+    driver.press(ui::key::F1);
+    driver.answer(MsgResult::Yes);
+    driver.answerDefault();
+    driver.press(ui::key::F5);
+    EXPECT_EQ(driver.prompts().back(), "Record was Successfully Deleted");
+    EXPECT_EQ(Column("ConsignmentNo"), (std::vector<std::string>{"1000001", "1000002", "1000003"}));
+
+    // The save numbers every line under the run sheet's date.
+    Save("0987654321", MsgResult::No);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetNo = ? AND RunsheetDate = ? "
+                    "AND DocumentsCount = 3",
+                    {kFirstRunsheetNo, day}),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? "
+                    "AND RunsheetPrintStatus = 1",
+                    {kFirstRunsheetNo, day}),
+              3);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 0"), 0);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "party_station.h"
 
 #include "common/shared_state.h"
+#include "shell/program_end.h"
+#include "support/hostile_texts.h"
 
 #include <functional>
 
@@ -323,6 +325,39 @@ TEST_F(ScannerPartyTest, TheLineBoxesLeaveTheEntryWithEsc) {
     EXPECT_EQ(screen().txtPieces.text(), "1");
     EXPECT_EQ(Focused(), "cmdNew");
     EXPECT_FALSE(screen().txtConsignmentNo.enabled());
+}
+
+TEST_F(ScannerPartyTest, ACodeKeptAfterARefusalIsReplacedByTheNextScan) {
+    Open();
+    StartRunsheet();
+    driver.clearMessages();
+    driver.answerDefault();
+    Scan("COD123456789");
+    ASSERT_EQ(driver.prompts(), std::vector<std::string>{"Enter Correct 10 Digit COD Consignment No."});
+    ASSERT_EQ(screen().txtConsignmentNo.text(), "COD123456789");
+    EXPECT_EQ(screen().txtConsignmentNo.selStart(), 0);
+    EXPECT_EQ(screen().txtConsignmentNo.selLength(), 12);
+    Scan("ZNP1000001");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'ZNP' AND ConsignmentNo = 1000001"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails"), 1);
+}
+
+TEST_F(ScannerPartyTest, HostileTextsNeitherEndTheProgramNorWriteHalfALineInEitherPartyType) {
+    for (const char* partyType : {"Normal", "COD"}) {
+        SCOPED_TRACE(partyType);
+        Month("DELETE FROM RunsheetDetails");
+        Open(partyType);
+        StartRunsheet();
+        for (const std::string& text : HostileTexts("ZNP")) {
+            SCOPED_TRACE(text.substr(0, 40));
+            PasteAndEnter(driver, "txtConsignmentNo", text);
+            ASSERT_FALSE(shell::ProgramEnded());
+        }
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin IS NULL OR Origin = '' OR "
+                        "ConsignmentNo IS NULL OR ConsignmentNo <= 0 OR RunsheetDate IS NULL OR GroupNo IS NULL "
+                        "OR SerialNo IS NULL"),
+                  0);
+    }
 }
 
 } // namespace

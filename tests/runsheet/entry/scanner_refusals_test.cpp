@@ -1,6 +1,8 @@
 #include "scanner_station.h"
 
 #include "common/shared_state.h"
+#include "shell/program_end.h"
+#include "support/hostile_texts.h"
 
 #include <functional>
 
@@ -176,6 +178,38 @@ TEST_F(ScannerRefusalTest, LinesThatDoNotRefuseLetTheConsignmentOn) {
         Month("DELETE FROM Run_LocalManifest");
         common::gLocalManifestCheck = false;
     }
+}
+
+TEST_F(ScannerRefusalTest, ACodeKeptAfterARefusalIsReplacedByTheNextScan) {
+    Open();
+    StartRunsheet();
+    driver.answerDefault();
+    Scan("COD123456789");
+    ASSERT_EQ(driver.prompts(), std::vector<std::string>{"Enter Correct 10 Digit COD Consignment No."});
+    ASSERT_EQ(screen().txtConsignmentNo.text(), "COD123456789");
+    EXPECT_EQ(screen().txtConsignmentNo.selStart(), 0);
+    EXPECT_EQ(screen().txtConsignmentNo.selLength(), 12);
+    Scan("ZNP1000001");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'ZNP' AND ConsignmentNo = 1000001"), 1);
+    EXPECT_EQ(Count(kLines), 1);
+    EXPECT_EQ(screen().txtConsignmentNo.text(), "");
+}
+
+TEST_F(ScannerRefusalTest, HostileTextsNeitherEndTheProgramNorWriteHalfALine) {
+    Open();
+    StartRunsheet();
+    for (const std::string& text : HostileTexts("ZNP")) {
+        SCOPED_TRACE(text.substr(0, 40));
+        PasteAndEnter(driver, "txtConsignmentNo", text);
+        ASSERT_FALSE(shell::ProgramEnded());
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin IS NULL OR Origin = '' OR ConsignmentNo IS NULL "
+                    "OR ConsignmentNo <= 0 OR RunsheetDate IS NULL OR MachineId IS NULL OR SerialNo IS NULL"),
+              0);
+    // The screen goes on taking scans.
+    const long long before = Count(kLines);
+    PasteAndEnter(driver, "txtConsignmentNo", "ZNP1000001");
+    EXPECT_EQ(Count(kLines), before + 1);
 }
 
 } // namespace

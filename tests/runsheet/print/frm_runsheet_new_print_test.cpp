@@ -2,6 +2,7 @@
 
 #include "common/lookup_window.h"
 #include "laser_station.h"
+#include "printing/frm_page_preview.h"
 #include "printing/print_preview_module.h"
 #include "runsheet/entry/laser_print_hook.h"
 #include "runsheet/print/laser_print_screens.h"
@@ -160,6 +161,67 @@ TEST_F(RunsheetNewPrintTest, TheScannerScreensPrintAfterASaveGoesStraightToThePr
     ui::Form* window = screens.loaded("frmRunsheetNewPrint");
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->visible());
+}
+
+TEST_F(RunsheetNewPrintTest, PrintAllInThePreviewPrintsTheRunsheetAsAFirstPrint) {
+    printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));
+    struct Case {
+        std::int64_t runsheetNo;
+        const char* mode;
+        const char* origin;
+        bool printAll;  // else "Exit"
+    };
+    const Case cases[] = {
+        {21, "Scanner", "BLR", true},
+        {22, "ScannerParty", "ZNP", true},
+        {23, "COD", "COD", true},
+        {24, "ScannerParty", "ZNP", false},
+    };
+    open();
+    driver.setDate("dtpDate", std::chrono::local_seconds{std::chrono::local_days{std::chrono::year{2025} / 1 / 14}});
+    std::size_t jobs = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        saveRunsheet(c.runsheetNo, RunDate(), c.mode, LaserStation::lines(3, c.origin, 6001 + 100 * c.runsheetNo));
+        find(static_cast<int>(&c - cases));
+        driver.onModal("frmPrinterSetUp", [&](ui::Form&) { driver.click("cmdPreview"); });
+        driver.onModal("frmPagePreview", [&](ui::Form&) {
+            EXPECT_EQ(laser->jobs().size(), jobs);
+            if (c.printAll) {
+                driver.click("cmd_print");
+                driver.click("cmdPrint");
+            } else {
+                driver.click("cmd_quit");
+            }
+        });
+        driver.click("cmdShow");
+        EXPECT_TRUE(driver.messages().empty());
+        if (c.printAll) {
+            ASSERT_EQ(laser->jobs().size(), ++jobs);
+            ASSERT_EQ(laser->jobs().back().pages.size(), 1u);
+            // The paper names a first print.
+            int firstPrintLabels = 0;
+            for (const auto& text : laser->lineTexts(jobs - 1, 0)) {
+                EXPECT_EQ(text.find("Reprinted"), std::string::npos) << text;
+                firstPrintLabels += text.find("Printed On:") != std::string::npos ||
+                                    text.find("Printed on:") != std::string::npos;
+            }
+            EXPECT_GT(firstPrintLabels, 0);
+        } else {
+            EXPECT_EQ(laser->jobs().size(), jobs);
+        }
+        // Printed or only previewed, the lines carry the page data of a
+        // first print and are not sent again.
+        const auto stored = this->stored(c.runsheetNo, RunDate());
+        ASSERT_EQ(stored.size(), 3u);
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            EXPECT_EQ(stored[i].serialNo, static_cast<int>(i) + 1);
+            EXPECT_EQ(stored[i].pageNo, 1);
+            EXPECT_EQ(stored[i].barRsNo, c.runsheetNo * 100 + 1);
+            EXPECT_EQ(stored[i].printStatus, 1);
+            EXPECT_EQ(stored[i].transferStatus, 1);
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+// Texts an operator's scanner, keyboard or clipboard may put into a scan
+// box that no scan box may stumble over: nothing, far too much, quotes and
+// SQL, the LIKE wildcards, control characters, letters beyond ASCII, and
+// numbers too large for any number column.
+
+#include "platform/ui/headless/driver.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace despatchly::testing {
+
+inline std::vector<std::string> HostileTexts(const std::string& origin) {
+    return {
+        "",
+        std::string(1000, 'Z'),
+        origin + std::string(997, '9'),
+        origin + "'1234",
+        origin + "\"1234",
+        "'; DELETE FROM RunsheetDetails; --",
+        "%",
+        "_",
+        origin + "%1234",
+        origin + "_1234",
+        origin + "\t12\r\n34",
+        std::string("\x01\x02\x1b\x7f", 4),
+        origin + "\xc3\xa9" "1234",
+        "\xc3\x84\xc3\x96\xc3\x9c",
+        "12345678901234567890",
+        origin + "12345678901234567890",
+    };
+}
+
+// The text pasted over whatever the box holds, then Enter. The message boxes
+// it may bring are answered with their default buttons.
+inline void PasteAndEnter(ui::headless::Driver& driver, std::string_view box, const std::string& text) {
+    driver.focus(box);
+    driver.pressCtrl('A');
+    driver.app().setClipboardText(text);
+    driver.pressCtrl('V');
+    while (driver.pendingAnswers() < 3)
+        driver.answerDefault();
+    driver.press(ui::key::Return);
+}
+
+} // namespace despatchly::testing
