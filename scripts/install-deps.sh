@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev libpq-dev postgresql
   libxlsxwriter-dev libzip-dev libpugixml-dev libqrencode-dev libpng-dev libgif-dev libfmt-dev libcrypt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qpdf poppler-utils zbar-tools fonts-liberation fontconfig
+  qpdf poppler-utils zbar-tools fonts-liberation fonts-urw-base35 fontconfig locales
   xvfb xauth
 )
 

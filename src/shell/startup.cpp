@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <optional>
+#include <vector>
 
 namespace despatchly::shell {
 
@@ -34,6 +35,11 @@ constexpr std::string_view kLateArrival = "SELECT LATETIME FROM TBL_LATEARRIVAL_
 ShowLoginWindow& loginWindow() {
     static ShowLoginWindow show;
     return show;
+}
+
+std::vector<std::function<void()>>& closeSteps() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
 }
 
 std::optional<InstanceLock>& instanceLock() {
@@ -194,7 +200,10 @@ StartupOutcome OpenDatabasesAndLogin(ui::Application& app) {
     return StartupOutcome::ReadyForLogin;
 }
 
+void AtProgramClose(std::function<void()> step) { closeSteps().push_back(std::move(step)); }
+
 void CloseProgram() {
+    for (const auto& step : closeSteps()) step();
     gMainConnection.reset();
     gAdminConnection.reset();
     gAdminConnection2.reset();

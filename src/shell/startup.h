@@ -35,6 +35,9 @@ StartupOutcome Main(ui::Application& app);
 StartupOutcome OpenDatabasesAndLogin(ui::Application& app);
 
 // Closes the connections and releases the one-copy lock: the program's end.
+// The steps added with AtProgramClose run first, in the order added.
 void CloseProgram();
+// A step of the program's end for a subsystem's own connections.
+void AtProgramClose(std::function<void()> step);
 
 } // namespace despatchly::shell

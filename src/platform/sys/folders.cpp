@@ -42,6 +42,13 @@ fs::path configFolder() {
     return userConfigFolder();
 }
 
+fs::path programFolder() {
+    if (const char* home = environmentValue("DESPATCHLY_HOME")) return home;
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path() : exe.parent_path();
+}
+
 fs::path userConfigFolder() { return xdgFolder("XDG_CONFIG_HOME", ".config") / kFolderName; }
 
 } // namespace despatchly::sys

@@ -16,6 +16,10 @@ std::filesystem::path dataFolder();
 // The station's configuration files: $VKM_DIR, else userConfigFolder().
 std::filesystem::path configFolder();
 
+// The program's folder (report templates, print files, pictures):
+// $DESPATCHLY_HOME, else the folder of the running executable.
+std::filesystem::path programFolder();
+
 // The user's own configuration folder, whatever VKM_DIR says:
 // ${XDG_CONFIG_HOME:-$HOME/.config}/despatchly.
 std::filesystem::path userConfigFolder();

@@ -18,6 +18,7 @@ Catalog build() {
     declareRunsheetTables(c);
     declareShellTables(c);
     declareManifestTables(c);
+    declareNonDeliveryTables(c);
     return c;
 }
 

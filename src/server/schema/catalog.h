@@ -35,6 +35,7 @@ void declareShellTables(Catalog& catalog);
 // After the masters, so the masters' own declarations of the lists' tables
 // win.
 void declareManifestTables(Catalog& catalog);
+void declareNonDeliveryTables(Catalog& catalog);
 
 // The seventeen rights columns of LoginMaster, in the order login reads them.
 const std::vector<std::string>& userRightColumns();

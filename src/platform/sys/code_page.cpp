@@ -1,0 +1,42 @@
+#include "platform/sys/code_page.h"
+
+#include "platform/sys/utf8.h"
+
+#include <array>
+
+namespace despatchly::sys {
+
+namespace {
+
+// Codes 128 to 159; 0 where the code page has no character.
+constexpr std::array<char32_t, 32> kHigh{
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+} // namespace
+
+char32_t cp1252ToChar(int code) {
+    if (code < 0 || code > 255) return 0;
+    if (code >= 0x80 && code < 0xA0) return kHigh[std::size_t(code - 0x80)];
+    return static_cast<char32_t>(code);
+}
+
+int cp1252FromChar(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == c && c != 0) return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+std::string toCp1252(std::string_view utf8, char missing) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const int code = cp1252FromChar(nextCharUtf8OrLatin1(utf8, pos));
+        out.push_back(code < 0 ? missing : static_cast<char>(code));
+    }
+    return out;
+}
+
+} // namespace despatchly::sys

@@ -1,0 +1,29 @@
+// The non-delivery register of every monthly database: one row per action on
+// an undelivered consignment (a normal non-delivery, a reminder, a return to
+// origin or a misroute), keyed by the reference number the server hands out.
+
+#include "server/schema/catalog.h"
+
+namespace despatchly::server {
+
+void declareNonDeliveryTables(Catalog& catalog) {
+    // Destination and FDestination hold station names (CityMaster.CityName);
+    // the address lines hold what a run sheet line holds.
+    catalog.add(Table{"tab_NonDelivery",
+                      DatabaseKind::Monthly,
+                      {bigintColumn("ReferenceNo").required(), dateColumn("NDDate"), bigintColumn("ConsignNo"),
+                       textColumn("Destination", 50), textColumn("BranchCode", 15), dateColumn("BookingDate"),
+                       textColumn("FromAddr1", 60), textColumn("FromAddr2", 60), textColumn("FromAddr3", 60),
+                       textColumn("FromAddr4", 60), textColumn("ToAddr1", 60), textColumn("ToAddr2", 60),
+                       textColumn("ToAddr3", 60), textColumn("ToAddr4", 60), textColumn("ReasonCode", 10),
+                       textColumn("Remarks1", 100), textColumn("Remarks2", 100), textColumn("Status", 20),
+                       integerColumn("RemainderNo"), textColumn("FDestination", 50), textColumn("CreateUser", 30),
+                       dateTimeColumn("CreateDate"), textColumn("ModiUser", 30), dateTimeColumn("ModiDate"),
+                       decimalColumn("Weight", 18, 3).defaultsTo("0"), integerColumn("NoOfPcs"),
+                       dateTimeColumn("EntryDate")},
+                      {"ReferenceNo"},
+                      {},
+                      {{"NDDate"}, {"ConsignNo"}}});
+}
+
+} // namespace despatchly::server

@@ -1,0 +1,39 @@
+#include "platform/sys/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace despatchly::sys {
+namespace {
+
+TEST(CodePage, TextsBecomeOneByteACharacter) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"ABC 12", "ABC 12"},
+        {"\xe2\x82\xac", "\x80"},                  // the euro sign
+        {"caf\xc3\xa9", "caf\xe9"},                // é
+        {"\xc5\x81\xc3\xb3" "dz", "?\xf3" "dz"},   // Ł has no code
+        {"\xe2\x80\x94\xe2\x84\xa2", "\x97\x99"},  // em dash, trade mark
+        {"a\xe9z", "a\xe9z"},                      // a stray byte read as Latin-1
+        {"\xf0\x9f\x93\xa6!", "?!"},               // beyond the code page
+        {"", ""},
+    };
+    for (const auto& [utf8, bytes] : cases) EXPECT_EQ(toCp1252(utf8), bytes) << utf8;
+}
+
+TEST(CodePage, CodesAndCharactersBothWays) {
+    for (int code = 0; code < 256; ++code) {
+        const char32_t c = cp1252ToChar(code);
+        if (c == 0 && code != 0) {
+            EXPECT_TRUE(code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D) << code;
+            continue;
+        }
+        EXPECT_EQ(cp1252FromChar(c), code);
+    }
+    EXPECT_EQ(cp1252FromChar(0x0141), -1);
+    EXPECT_EQ(cp1252ToChar(256), 0u);
+}
+
+} // namespace
+} // namespace despatchly::sys
