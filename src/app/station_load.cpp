@@ -11,11 +11,6 @@ namespace despatchly::app {
 
 namespace {
 
-bool sameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
-}
-
 std::vector<const server::Column*> fileColumns(const server::Table& t) {
     std::vector<const server::Column*> out;
     for (const server::Column& c : t.columns)

@@ -36,11 +36,6 @@ constexpr Listed kTables[] = {
 // The categories login knows.
 constexpr const char* kCategories[] = {"Super Administrator", "Administrator", "Supervisior", "Operator"};
 
-bool sameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
-}
-
 [[noreturn]] void refuse(const server::Column& c, const std::string& what, const std::string& text) {
     throw FieldError(c.name + " takes " + what + ", not \"" + text + "\"");
 }
@@ -104,6 +99,11 @@ db::Value textValue(const server::Table& t, const server::Column& c, const std::
 }
 
 } // namespace
+
+bool sameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
+}
 
 std::optional<BaseTable> baseTable(std::string_view name) {
     for (const Listed& l : kTables)

@@ -19,6 +19,9 @@ struct BaseTable {
     bool oneRow = false;  // holds exactly one row (a range, the company, a time)
 };
 
+// Table and column names, as the engines take them: without regard to case.
+bool sameName(std::string_view a, std::string_view b);
+
 // The table of that name (without regard to case), if the tool loads it.
 std::optional<BaseTable> baseTable(std::string_view name);
 // Their names, for messages and the usage text.

@@ -2,7 +2,6 @@
 
 #include "app/station_load.h"
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/sys/folders.h"
 #include "server/database_names.h"
 #include "server/database_setup.h"
@@ -163,22 +162,25 @@ std::optional<std::string> monthOption(const Options& o) {
 }
 
 // Each file in a transaction of its own, named after its table
-// ("CityMaster.csv"); the first refused file ends the run, the files before
-// it stay loaded.
+// ("CityMaster.csv"); every name is checked before the first file is loaded.
+// The first refused file ends the run, the files before it stay loaded.
 void load(const Options& o, const db::ServerSettings& s, std::ostream& out) {
     if (o.arguments.empty())
         throw UsageError("load takes one or more files");
     std::optional<std::string> month = monthOption(o);
-    for (const std::string& file : o.arguments) {
-        BaseTable table = namedTable(fs::path(file).stem().string(), "the file name " + file);
+    std::vector<BaseTable> tables;
+    for (const std::string& file : o.arguments)
+        tables.push_back(namedTable(fs::path(file).stem().string(), "the file name " + file));
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const std::string& file = o.arguments[i];
         std::ifstream in(file, std::ios::binary);
         if (!in)
             throw UsageError("cannot read " + file);
         std::stringstream text;
         text << in.rdbuf();
-        auto connection = openFor(s, table, month);
-        std::size_t rows = loadCsv(*connection, table, text.str(), file, o.replace);
-        out << "Loaded " << rows << " row" << (rows == 1 ? "" : "s") << " into " << table.table->name << " from "
+        auto connection = openFor(s, tables[i], month);
+        std::size_t rows = loadCsv(*connection, tables[i], text.str(), file, o.replace);
+        out << "Loaded " << rows << " row" << (rows == 1 ? "" : "s") << " into " << tables[i].table->name << " from "
             << file << (o.replace ? " (its rows replaced)" : "") << ".\n";
     }
 }
