@@ -196,7 +196,7 @@ void exportTable(const Options& o, const db::ServerSettings& s, std::ostream& ou
     {
         std::ofstream f(part, std::ios::binary | std::ios::trunc);
         if (!f)
-            throw UsageError("cannot write " + file.string());
+            throw std::runtime_error("cannot write " + file.string());
         rows = exportCsv(*connection, table, f);
         if (!f.flush()) {
             f.close();
