@@ -239,6 +239,9 @@ int demo(const Options& o, const db::ServerSettings& s, std::ostream& out) {
     if (fs::exists(serverFile) && !o.replace)
         throw UsageError(serverFile.string() + " exists already; the demo leaves it as it is (use --replace)");
     std::string password = option(o, "--password", kDemoPassword);
+    // A users file takes a value beginning with "$" as a stored hash.
+    if (password.empty() || password.front() == '$')
+        throw UsageError("--password takes a password as the login box types it: upper case, without blanks");
     std::string month = thisMonthDatabase(o);
     for (const std::string& name : {s.adminDatabase, month})
         if (!o.replace && db::databaseExists(s, name))
