@@ -78,9 +78,10 @@ std::vector<CsvRecord> readCsv(std::string_view text) {
         std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
         ++reader.feedLine;
         std::size_t length = next - start;
-        if (csv_parse(parser.get(), text.data() + start, length, Reader::field, Reader::recordEnd, &reader) != length)
-            throw CsvError(reader.feedLine, csv_error(parser.get()) == CSV_EPARSE ? kQuoteOutOfPlace
-                                                                                  : csv_strerror(csv_error(parser.get())));
+        if (csv_parse(parser.get(), text.data() + start, length, Reader::field, Reader::recordEnd, &reader) != length) {
+            int error = csv_error(parser.get());
+            throw CsvError(reader.feedLine, error == CSV_EPARSE ? kQuoteOutOfPlace : csv_strerror(error));
+        }
         if (reader.notUtf8Line)
             throw CsvError(reader.notUtf8Line, kNotUtf8);
         start = next;

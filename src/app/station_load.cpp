@@ -38,7 +38,8 @@ std::vector<std::vector<std::string>> keysOf(const server::Table& t) {
 
 class FileLoader {
 public:
-    FileLoader(const BaseTable& table, const std::string& source) : table_(*table.table), oneRow_(table.oneRow), source_(source) {}
+    FileLoader(const BaseTable& table, const std::string& source)
+        : table_(*table.table), oneRow_(table.oneRow), source_(source) {}
 
     [[noreturn]] void fail(int line, const std::string& reason) const {
         throw LoadError(source_ + ", line " + std::to_string(line) + ": " + reason + "; nothing was loaded from " +
@@ -50,7 +51,8 @@ public:
         std::vector<const server::Column*> known = fileColumns(table_);
         for (const CsvField& f : header.fields) {
             std::string name = f ? *f : "";
-            auto it = std::find_if(known.begin(), known.end(), [&](const server::Column* c) { return sameName(c->name, name); });
+            auto it = std::find_if(known.begin(), known.end(),
+                                   [&](const server::Column* c) { return sameName(c->name, name); });
             if (it == known.end())
                 fail(header.line, "\"" + name + "\" is not a column of " + table_.name + " (its columns: " +
                                       columnList(known) + ")");

@@ -51,8 +51,8 @@ std::int64_t wholeNumber(const server::Column& c, const std::string& text) {
 }
 
 db::Value decimalValue(const server::Column& c, const std::string& text) {
-    std::string what = "a number of at most " + std::to_string(c.precision - c.scale) + " digits before the point and " +
-                       std::to_string(c.scale) + " after it";
+    std::string what = "a number of at most " + std::to_string(c.precision - c.scale) +
+                       " digits before the point and " + std::to_string(c.scale) + " after it";
     auto d = db::Decimal::tryParse(text);
     if (!d)
         refuse(c, what, text);

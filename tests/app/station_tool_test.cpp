@@ -56,7 +56,8 @@ protected:
             std::string line;
             for (std::size_t i = 0; i < r.fieldCount(); ++i) {
                 const db::Value& v = r.field(i);
-                line += (i ? "|" : "") + (v.isNull() ? "" : v.kind() == db::Value::Kind::Text && v.asText().empty() ? "''" : v.asText());
+                bool emptyText = v.kind() == db::Value::Kind::Text && v.asText().empty();
+                line += (i ? "|" : "") + (v.isNull() ? "" : emptyText ? "''" : v.asText());
             }
             lines.push_back(line);
         }
@@ -178,7 +179,8 @@ TEST_F(StationTool, ABadRowRefusesTheWholeFile) {
         std::string text;
         std::string message;
     } cases[] = {
-        {"CityMaster", "CityCode,CityName,Colour\nMAA,CHENNAI,RED\n", "line 1: \"Colour\" is not a column of CityMaster"},
+        {"CityMaster", "CityCode,CityName,Colour\nMAA,CHENNAI,RED\n",
+         "line 1: \"Colour\" is not a column of CityMaster"},
         {"CityMaster", "CityName\nCHENNAI\n", "line 1: the column CityCode is missing"},
         {"CityMaster", "CityCode,CityName\nMAA,CHENNAI\nBOM," + longName + "\n",
          "line 3: CityName holds at most 50 characters, not 51"},

@@ -160,7 +160,8 @@ TEST(SqliteOldCollation, AnOldStationIsConvertedOnFirstOpenWithEveryRowKept) {
 
     // A converted file opens as it is.
     connection.reset();
-    EXPECT_EQ(Connection::open(settings, "ZNPJAN25", std::chrono::seconds(5))->query("SELECT COUNT(*) FROM CityMaster").field(0).asInteger(), 2);
+    auto again = Connection::open(settings, "ZNPJAN25", std::chrono::seconds(5));
+    EXPECT_EQ(again->query("SELECT COUNT(*) FROM CityMaster").field(0).asInteger(), 2);
 }
 
 } // namespace
