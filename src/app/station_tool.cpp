@@ -1,8 +1,7 @@
 #include "app/station_tool.h"
 
-#include "app/station_tool_base_rows.h"
+#include "app/station_load.h"
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/sys/folders.h"
 #include "server/database_names.h"
 #include "server/database_setup.h"
@@ -26,7 +25,11 @@ constexpr const char* kUsage =
     "usage: despatchly-station COMMAND [options]\n"
     "  create-admin                 create the administration database\n"
     "  create-month MONTH           create a monthly database (MONTH: 2025-01 or JAN25)\n"
-    "  load FILE [--month MONTH]    load a station's base rows from a text file\n"
+    "  load FILE... [--month MONTH] load tables from CSV files, each named after its\n"
+    "                               table (CityMaster.csv); --replace replaces the\n"
+    "                               table's rows, otherwise they are added\n"
+    "  export TABLE FILE [--month MONTH]\n"
+    "                               write a table's rows to a CSV file\n"
     "  demo [--password PASSWORD]   create a demo station with this month's database\n"
     "options:\n"
     "  --engine sqlite|postgres     the database engine (default sqlite)\n"
@@ -35,7 +38,8 @@ constexpr const char* kUsage =
     "                               PostgreSQL: the server; the password is read from\n"
     "                               the environment variable DESPATCHLY_DB_PASSWORD\n"
     "  --station CODE               the station code (default ZNP)\n"
-    "  --replace                    replace an existing database or configuration file\n";
+    "  --replace                    create, demo: replace an existing database or\n"
+    "                               configuration file; load: replace the table's rows\n";
 
 constexpr const char* kDemoPassword = "DEMO123";
 
@@ -128,54 +132,81 @@ std::string thisMonthDatabase(const Options& o) {
     return server::monthDatabaseName(stationCode(o), {now.year, now.month});
 }
 
-// Writes every row in one transaction, on the monthly connection when there
-// are monthly rows (the administration tables are reached from it too), so a
-// fault anywhere changes nothing.
-void loadRows(const db::ServerSettings& settings, const std::vector<BaseRow>& rows,
-              const std::optional<std::string>& month) {
-    bool monthly = std::any_of(rows.begin(), rows.end(), [](const BaseRow& r) { return r.monthly; });
-    if (monthly && !month)
-        throw UsageError("the file holds rows for a monthly database: name it with --month");
-    if (!db::databaseExists(settings, settings.adminDatabase))
-        throw UsageError("the administration database " + settings.adminDatabase + " does not exist: create it first");
-    auto connection = db::Connection::open(settings, month ? *month : settings.adminDatabase,
-                                           month ? server::kMonthConnectionTimeout : server::kAdminConnectionTimeout);
-    db::Transaction transaction(*connection);
-    std::vector<std::string> emptied;
-    for (const BaseRow& r : rows) {
-        std::string table = r.monthly ? r.table : "VERURORAZIRIRE.." + r.table;
-        if (r.replacesTable && std::find(emptied.begin(), emptied.end(), r.table) == emptied.end()) {
-            connection->execute("DELETE FROM " + table);  // table names come from code
-            emptied.push_back(r.table);
-        }
-        std::string columns, marks;
-        for (const std::string& c : r.columns) {
-            columns += (columns.empty() ? "" : ", ") + c;
-            marks += marks.empty() ? "?" : ", ?";
-        }
-        try {
-            connection->execute("INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")", r.values);
-        } catch (const db::DbError& e) {
-            if (e.code() == db::DbError::Code::UniqueViolation)
-                throw BaseRowsError("line " + std::to_string(r.line) + ": the " + r.table +
-                                    " row is in the database already; nothing was loaded");
-            throw BaseRowsError("line " + std::to_string(r.line) + ": " + e.what() + "; nothing was loaded");
-        }
+// The connection of the database a table lives in: the administration
+// database, or the month named with --month.
+std::unique_ptr<db::Connection> openFor(const db::ServerSettings& s, const BaseTable& table,
+                                        const std::optional<std::string>& month) {
+    if (table.table->database == server::DatabaseKind::Admin) {
+        if (!db::databaseExists(s, s.adminDatabase))
+            throw UsageError("the administration database " + s.adminDatabase + " does not exist: create it first");
+        return db::Connection::open(s, s.adminDatabase, server::kAdminConnectionTimeout);
     }
-    transaction.commit();
+    if (!month)
+        throw UsageError(table.table->name + " lives in a monthly database: name the month with --month");
+    if (!db::databaseExists(s, *month))
+        throw UsageError("the monthly database " + *month + " does not exist: create it first");
+    return db::Connection::open(s, *month, server::kMonthConnectionTimeout);
 }
 
-std::vector<BaseRow> readBaseRowsFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw UsageError("cannot read " + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return parseBaseRows(text.str());
-    } catch (const BaseRowsError& e) {
-        throw BaseRowsError(path + ", " + e.what() + "; nothing was loaded");
+BaseTable namedTable(const std::string& name, const std::string& what) {
+    auto table = baseTable(name);
+    if (!table)
+        throw UsageError(what + " names no table the tool loads or exports; the tables are " + baseTableNames());
+    return *table;
+}
+
+std::optional<std::string> monthOption(const Options& o) {
+    if (!o.values.count("--month"))
+        return std::nullopt;
+    return monthDatabase(o, option(o, "--month"));
+}
+
+// Each file in a transaction of its own, named after its table
+// ("CityMaster.csv"); every name is checked before the first file is loaded.
+// The first refused file ends the run, the files before it stay loaded.
+void load(const Options& o, const db::ServerSettings& s, std::ostream& out) {
+    if (o.arguments.empty())
+        throw UsageError("load takes one or more files");
+    std::optional<std::string> month = monthOption(o);
+    std::vector<BaseTable> tables;
+    for (const std::string& file : o.arguments)
+        tables.push_back(namedTable(fs::path(file).stem().string(), "the file name " + file));
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const std::string& file = o.arguments[i];
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            throw UsageError("cannot read " + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto connection = openFor(s, tables[i], month);
+        std::size_t rows = loadCsv(*connection, tables[i], text.str(), file, o.replace);
+        out << "Loaded " << rows << " row" << (rows == 1 ? "" : "s") << " into " << tables[i].table->name << " from "
+            << file << (o.replace ? " (its rows replaced)" : "") << ".\n";
     }
+}
+
+// Written beside the file and moved into place, so a failure leaves no half
+// file.
+void exportTable(const Options& o, const db::ServerSettings& s, std::ostream& out) {
+    BaseTable table = namedTable(o.arguments[0], "\"" + o.arguments[0] + "\"");
+    auto connection = openFor(s, table, monthOption(o));
+    fs::path file = o.arguments[1];
+    fs::path part = file.string() + ".part";
+    std::size_t rows = 0;
+    {
+        std::ofstream f(part, std::ios::binary | std::ios::trunc);
+        if (!f)
+            throw std::runtime_error("cannot write " + file.string());
+        rows = exportCsv(*connection, table, f);
+        if (!f.flush()) {
+            f.close();
+            fs::remove(part);
+            throw std::runtime_error("cannot write " + file.string());
+        }
+    }
+    fs::rename(part, file);
+    out << "Exported " << rows << " row" << (rows == 1 ? "" : "s") << " of " << table.table->name << " to "
+        << file.string() << ".\n";
 }
 
 // The server file the program reads at start-up; it names the engine and
@@ -208,16 +239,21 @@ int demo(const Options& o, const db::ServerSettings& s, std::ostream& out) {
     if (fs::exists(serverFile) && !o.replace)
         throw UsageError(serverFile.string() + " exists already; the demo leaves it as it is (use --replace)");
     std::string password = option(o, "--password", kDemoPassword);
+    // A users file takes a value beginning with "$" as a stored hash.
+    if (password.empty() || password.front() == '$')
+        throw UsageError("--password takes a password as the login box types it: upper case, without blanks");
     std::string month = thisMonthDatabase(o);
-    // Check everything before the first database is made.
-    std::vector<BaseRow> rows = parseBaseRows(demoBaseRows(month, password));
     for (const std::string& name : {s.adminDatabase, month})
         if (!o.replace && db::databaseExists(s, name))
             throw UsageError("the database " + name + " exists already; the demo leaves it as it is (use --replace)");
     create(s, s.adminDatabase, server::DatabaseKind::Admin, o.replace, out);
     create(s, month, server::DatabaseKind::Monthly, o.replace, out);
     try {
-        loadRows(s, rows, month);
+        for (const DemoTable& demoTable : demoTables(month, password)) {
+            BaseTable table = namedTable(demoTable.table, demoTable.table);
+            auto connection = openFor(s, table, month);
+            loadCsv(*connection, table, demoTable.csv, "the demo's " + demoTable.table, false);
+        }
     } catch (...) {
         db::dropDatabase(s, month);
         db::dropDatabase(s, s.adminDatabase);
@@ -243,15 +279,10 @@ int run(const Options& o, std::ostream& out) {
         arguments(1);
         create(s, monthDatabase(o, o.arguments[0]), server::DatabaseKind::Monthly, o.replace, out);
     } else if (o.command == "load") {
-        arguments(1);
-        std::optional<std::string> month;
-        if (o.values.count("--month"))
-            month = monthDatabase(o, option(o, "--month"));
-        if (month && !db::databaseExists(s, *month))
-            throw UsageError("the monthly database " + *month + " does not exist: create it first");
-        std::vector<BaseRow> rows = readBaseRowsFile(o.arguments[0]);
-        loadRows(s, rows, month);
-        out << "Loaded " << rows.size() << " rows from " << o.arguments[0] << ".\n";
+        load(o, s, out);
+    } else if (o.command == "export") {
+        arguments(2);
+        exportTable(o, s, out);
     } else if (o.command == "demo") {
         arguments(0);
         return demo(o, s, out);

@@ -6,20 +6,26 @@
 
 namespace despatchly::app {
 
-// The station database tool: creates a station's databases and loads its
-// base rows. Returns the process exit code; messages go to out and err.
+// The station database tool: creates a station's databases, loads its base
+// and master tables from CSV files and exports them again. Returns the
+// process exit code; messages go to out and err.
 //
-//   despatchly-station create-admin            [options]
-//   despatchly-station create-month MONTH      [options]   MONTH: 2025-01 or JAN25
-//   despatchly-station load FILE [--month MONTH] [options]
-//   despatchly-station demo [--password PASSWORD]  [options]
+//   despatchly-station create-admin                       [options]
+//   despatchly-station create-month MONTH                 [options]   MONTH: 2025-01 or JAN25
+//   despatchly-station load FILE... [--month MONTH] [--replace] [options]
+//   despatchly-station export TABLE FILE [--month MONTH]  [options]
+//   despatchly-station demo [--password PASSWORD]         [options]
 //
 // Options: --engine sqlite|postgres, --data-dir DIR (SQLite), --host, --port,
 // --user, --database (PostgreSQL; the password is read from the environment
 // variable DESPATCHLY_DB_PASSWORD), --station CODE, --replace.
 int runStationTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The demo station's base rows for a month database, as a base rows text.
-std::string demoBaseRows(const std::string& monthDatabase, const std::string& password);
+// One table of the demo station and its rows, as a CSV text.
+struct DemoTable {
+    std::string table;
+    std::string csv;
+};
+std::vector<DemoTable> demoTables(const std::string& monthDatabase, const std::string& password);
 
 } // namespace despatchly::app

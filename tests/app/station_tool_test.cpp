@@ -1,10 +1,13 @@
 #include "app/station_tool.h"
 #include "platform/db/connection.h"
 #include "server/password_hash.h"
+#include "server/schema/catalog.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -34,8 +37,44 @@ protected:
         return path;
     }
 
+    static std::string readFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
     long long count(const char* table) {
         return server.openAdmin()->query(std::string("SELECT COUNT(*) FROM ") + table).field(0).asInteger();
+    }
+
+    // Every row of a table, in the order of all its columns, a line each
+    // ("|" between the values, Null as nothing, an empty text as '').
+    std::string rows(const std::string& database, const std::string& table) {
+        auto connection = db::Connection::open(server.settings(), database, std::chrono::seconds(10));
+        db::Recordset r = connection->query("SELECT * FROM " + table);
+        std::vector<std::string> lines;
+        for (; !r.eof(); r.moveNext()) {
+            std::string line;
+            for (std::size_t i = 0; i < r.fieldCount(); ++i) {
+                const db::Value& v = r.field(i);
+                bool emptyText = v.kind() == db::Value::Kind::Text && v.asText().empty();
+                line += (i ? "|" : "") + (v.isNull() ? "" : emptyText ? "''" : v.asText());
+            }
+            lines.push_back(line);
+        }
+        std::sort(lines.begin(), lines.end());
+        std::string out;
+        for (const std::string& l : lines)
+            out += l + "\n";
+        return out;
+    }
+
+    static std::string demoMonth() {
+        static const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+        db::DateTime now = db::DateTime::now();
+        char year[8];
+        std::snprintf(year, sizeof year, "%02d", now.year % 100);
+        return std::string("ZNP") + kMonths[now.month - 1] + year;
     }
 
     testing::TestDatabase server;
@@ -70,7 +109,10 @@ TEST_F(StationTool, RefusesBadArgumentsWithAClearMessage) {
         {{"create-month"}, "takes 1 argument"},
         {{"frobnicate"}, "unknown command"},
         {{"create-admin", "--colour", "red"}, "unknown option"},
-        {{"load", "/no/such/file"}, "cannot read /no/such/file"},
+        {{"load", "/no/such/CityMaster.csv"}, "cannot read /no/such/CityMaster.csv"},
+        {{"load"}, "load takes one or more files"},
+        {{"demo", "--password", "$ECRET"}, "--password takes a password as the login box types it"},
+        {{"export", "CityMaster"}, "export takes 2 arguments"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);
@@ -80,18 +122,17 @@ TEST_F(StationTool, RefusesBadArgumentsWithAClearMessage) {
     EXPECT_FALSE(db::databaseExists(server.settings(), server.settings().adminDatabase));
 }
 
-TEST_F(StationTool, LoadsBaseRowsWithHashedPasswords) {
+TEST_F(StationTool, LoadsUsersWithHashedPasswordsAndTheirRights) {
     ASSERT_EQ(run({"create-admin"}), 0) << err.str();
-    std::string file = writeFile("base.txt", R"(# Zenpur station
-company | Zenpur Couriers | Zenpur | 33AAA | 1 Main Road |
-branch | ZNP | ZENPUR MAIN | 1 | 044-1 | | 1
-user | CLERK | S3CRET | Operator | ZNP | 1 | RunsheetEntry, IncomingMF
-version | RUNSHEET | 1.0.27 | 1.0.26 | 2025-12-31
-runsheet-range | 1000 | 1999
-series | MO | DUMMY POD | 1 | 99
-late-arrival | 10:30:00
-)");
-    EXPECT_EQ(run({"load", file}), 0) << err.str();
+    std::string company = writeFile("CompanyMaster.csv",
+                                    "CompanyName,city,GST_ID,Address1,Address2\r\n"
+                                    "Zenpur Couriers,Zenpur,33AAA,\"1 Main Road, Zenpur\",\r\n");
+    std::string users = writeFile("LoginMaster.csv", "UserName,Password,Category,BranchCode,RunsheetEntry,IncomingMF\n"
+                                                     "CLERK,S3CRET,Operator,ZNP,1,1\n");
+    std::string version = writeFile("VERSION_MASTER.csv", "SOFT_NAME,VER_NO,PREV_VER_NO,Exp_Date\n"
+                                                          "RUNSHEET,1.0.27,1.0.26,2025-12-31\n");
+    EXPECT_EQ(run({"load", company, users, version}), 0) << err.str();
+    EXPECT_NE(out.str().find("Loaded 1 row into LoginMaster from " + users), std::string::npos) << out.str();
     auto admin = server.openAdmin();
     db::Recordset user = admin->query("SELECT * FROM LoginMaster WHERE UserName = ?", {"clerk"});
     ASSERT_EQ(user.recordCount(), 1u);
@@ -99,54 +140,169 @@ late-arrival | 10:30:00
     EXPECT_TRUE(server::verifyPassword("S3CRET", user.field("Password").asText()));
     EXPECT_TRUE(user.field("RunsheetEntry").asBool());
     EXPECT_FALSE(user.field("NonDelivery").asBool());
+    EXPECT_TRUE(user.field("ActiveStatus").asBool());
     EXPECT_EQ(admin->query("SELECT Exp_Date FROM VERSION_MASTER").field(0).asDateTime(),
               db::DateTime::date(2025, 12, 31));
+    EXPECT_EQ(admin->query("SELECT Address1 FROM CompanyMaster").field(0).asText(), "1 Main Road, Zenpur");
     EXPECT_TRUE(admin->query("SELECT Address2 FROM CompanyMaster").field(0).isNull());
     EXPECT_EQ(out.str().find("S3CRET"), std::string::npos);
 
-    // Loading the same users again is refused as a whole.
-    EXPECT_EQ(run({"load", file}), 1);
-    EXPECT_NE(err.str().find("in the database already"), std::string::npos) << err.str();
+    // The stored hash goes out and comes back as it is.
+    std::string exported = (server.folders().tempDir() / "LoginMaster.csv").string();
+    ASSERT_EQ(run({"export", "LoginMaster", exported}), 0) << err.str();
+    EXPECT_EQ(readFile(exported).find("S3CRET"), std::string::npos);
+    ASSERT_EQ(run({"load", "--replace", exported}), 0) << err.str();
+    EXPECT_TRUE(server::verifyPassword(
+        "S3CRET", admin->query("SELECT Password FROM LoginMaster").field(0).asText()));
+
+    // Loading the same user again is refused as a whole.
+    EXPECT_EQ(run({"load", users}), 1);
+    EXPECT_NE(err.str().find(users + ", line 2: LoginMaster holds a row with the key UserName CLERK already"),
+              std::string::npos)
+        << err.str();
     EXPECT_EQ(count("LoginMaster"), 1);
-    EXPECT_EQ(count("CompanyMaster"), 1);
 }
 
-TEST_F(StationTool, AMalformedFileChangesNothing) {
+// A file with one bad row: the message names the file, the line and the
+// reason, and the table keeps the rows it had.
+TEST_F(StationTool, ABadRowRefusesTheWholeFile) {
     ASSERT_EQ(run({"create-admin"}), 0) << err.str();
+    ASSERT_EQ(run({"create-month", "JAN25"}), 0) << err.str();
+    ASSERT_EQ(run({"load", writeFile("CityMaster.csv", "CityCode,CityName\nDEL,DELHI\n"), "--month", "JAN25"}), 0)
+        << err.str();
+    ASSERT_EQ(run({"load", writeFile("BranchMaster.csv", "BranchCode,BranchName\nZNP,ZENPUR MAIN\n")}), 0) << err.str();
+    ASSERT_EQ(run({"load", writeFile("RunsheetNoMaster.csv", "RunsheetStartNo,RunsheetEndno\n1,999\n")}), 0)
+        << err.str();
+    const std::string longName(51, 'X');
     struct Case {
-        const char* line;
-        const char* message;
+        const char* table;
+        std::string text;
+        std::string message;
     } cases[] = {
-        {"branch | ZNP | ZENPUR | 2 | | | 1", "line 2: MAIN must be 1 or 0"},
-        {"user | CLERK | secret | Operator | ZNP | 1 | all", "line 2: the password of CLERK"},
-        {"user | CLERK | X | Clerk | ZNP | 1 | all", "line 2: the category must be"},
-        {"user | CLERK | X | Operator | ZNP | 1 | Everything", "line 2: \"Everything\" is not a right"},
-        {"late-arrival | 25:00", "line 2: the late-arrival time"},
-        {"version | RUNSHEET | 1.0 | 0.9 | 31-12-2025", "line 2: EXPIRY must be a date"},
-        {"runsheet-range | 10 | 5", "line 2: the range must run"},
-        {"branch | ZNP | ZENPUR", "line 2: \"branch\" takes 6 fields"},
-        {"colour | red", "line 2: unknown kind of row"},
-        {"branch | znp | AGAIN | 0 | | |", "line 2: repeats the BranchMaster row of line 1"},
-        {"area | A01 | ANNA NAGAR | ZNP | 1 | 1", "name it with --month"},
-        {"vehicle | BIKE | yes", "line 2: ACTIVE must be 1 or 0"},
-        {"party | ACME | | 4 MILL ROAD | | | ZNP", "line 2: the party name"},
+        {"CityMaster", "CityCode,CityName,Colour\nMAA,CHENNAI,RED\n",
+         "line 1: \"Colour\" is not a column of CityMaster"},
+        {"CityMaster", "CityName\nCHENNAI\n", "line 1: the column CityCode is missing"},
+        {"CityMaster", "CityCode,CityName\nMAA,CHENNAI\nBOM," + longName + "\n",
+         "line 3: CityName holds at most 50 characters, not 51"},
+        {"CityMaster", "CityCode,CityName\nMAA,CHENNAI\nBOM,MUMBAI\nmaa,MADRAS\n",
+         "line 4: the key CityCode maa is that of line 2 already"},
+        {"CityMaster", "CityCode,CityName\nMAA,CHENNAI\ndel,NEW DELHI\n",
+         "line 3: CityMaster holds a row with the key CityCode del already"},
+        {"CityMaster", "CityCode,CityName\nMAA,CHENNAI\n,NOWHERE\n", "line 3: CityCode must have a value"},
+        {"CityMaster", "CityCode,CityName\nMAA\n", "line 2: 1 fields, but the header names 2 columns"},
+        {"CityMaster", "CityCode,CityName\nMAA,\"CHEN\nNAI\"\nBOM,MUM\"BAI\n", "line 4: a double quote out of place"},
+        {"CityMaster", "CityCode,CityName\nMAA,\"CHENNAI\n", "line 2: a quoted field is not closed"},
+        {"CityMaster", "CityCode,CityName\nMAA,CHENNAI\nBOM,MUMBA\xC0\n", "line 3: the text is not UTF-8"},
+        {"Run_StaffMaster", "StaffCode,StaffName\n1001,RAMESH\n10O2,SURESH\n",
+         "line 3: StaffCode takes a whole number, not \"10O2\""},
+        {"GST_Master", "EffectDate,IGST\n01-07-2017,18\n", "line 2: EffectDate takes a date written yyyy-mm-dd"},
+        {"GST_Master", "EffectDate,IGST\n2017-07-01,18.005\n", "line 2: IGST takes a number of at most 4 digits"},
+        {"BranchMaster", "BranchCode,BranchName,MainBranch\nZNPN,NORTH,2\n", "line 2: MainBranch takes 1 or 0"},
+        {"LoginMaster", "UserName,Password,Category,BranchCode\nCLERK,secret,Operator,ZNP\n",
+         "line 2: Password takes a password of 1 to 20 characters in upper case"},
+        {"LoginMaster", "UserName,Password,Category,BranchCode\nCLERK,S3CRET,Clerk,ZNP\n",
+         "line 2: Category takes \"Super Administrator\""},
+        {"RunsheetNoMaster", "RunsheetStartNo,RunsheetEndno\n1000,1999\n",
+         "line 2: RunsheetNoMaster holds its one row already"},
+        {"RunsheetNoMaster", "RunsheetStartNo,RunsheetEndno\n1000,1999\n2000,2999\n",
+         "line 3: RunsheetNoMaster holds one row, and the file gives more"},
+        {"CityMaster", "", "line 1: the file is empty"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        std::string file = writeFile("bad.txt", std::string("branch | ZNP | ZENPUR MAIN | 1 | | | 1\n") + c.line + "\n");
-        EXPECT_NE(run({"load", file}), 0);
-        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-        EXPECT_EQ(count("BranchMaster"), 0);
+        SCOPED_TRACE(c.message);
+        std::string file = writeFile(std::string(c.table) + ".csv", c.text);
+        EXPECT_EQ(run({"load", file, "--month", "JAN25"}), 1);
+        EXPECT_NE(err.str().find(file + ", " + c.message), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("nothing was loaded from " + file), std::string::npos) << err.str();
+        EXPECT_EQ(rows("ZNPJAN25", "CityMaster"), "DEL|DELHI|||\n");
+        EXPECT_EQ(rows("ZNPJAN25", "Run_StaffMaster"), "");
+        EXPECT_EQ(rows("ZNPJAN25", "GST_Master"), "");
+        EXPECT_EQ(rows(server.settings().adminDatabase, "BranchMaster"), "ZNP|ZENPUR MAIN|0||||0|0\n");
+        EXPECT_EQ(rows(server.settings().adminDatabase, "LoginMaster"), "");
+        EXPECT_EQ(rows(server.settings().adminDatabase, "RunsheetNoMaster"), "1|999\n");
     }
+}
+
+TEST_F(StationTool, RowsAreAddedOrWithReplaceReplaced) {
+    ASSERT_EQ(run({"create-admin"}), 0) << err.str();
+    ASSERT_EQ(run({"create-month", "2025-01"}), 0) << err.str();
+    std::string first = writeFile("CityMaster.csv", "CityCode,CityName\nDEL,DELHI\nBOM,MUMBAI\n");
+    std::string second = (server.folders().tempDir() / "more" / "citymaster.csv").string();
+    std::filesystem::create_directories(std::filesystem::path(second).parent_path());
+    std::ofstream(second) << "CityCode,CityName\nMAA,CHENNAI\n";
+    std::string range = writeFile("RunsheetNoMaster.csv", "RunsheetStartNo,RunsheetEndno\n1,999\n");
+
+    EXPECT_EQ(run({"load", first, second, range, "--month", "2025-01"}), 0) << err.str();
+    EXPECT_EQ(rows("ZNPJAN25", "CityMaster"), "BOM|MUMBAI|||\nDEL|DELHI|||\nMAA|CHENNAI|||\n");
+    EXPECT_EQ(run({"load", "--replace", second, "--month", "2025-01"}), 0) << err.str();
+    EXPECT_EQ(rows("ZNPJAN25", "CityMaster"), "MAA|CHENNAI|||\n");
+
+    // A one-row table takes a new row only in place of the old one.
+    std::string newRange = (server.folders().tempDir() / "more" / "RunsheetNoMaster.csv").string();
+    std::ofstream(newRange) << "RunsheetStartNo,RunsheetEndno\n5000,5999\n";
+    EXPECT_EQ(run({"load", newRange, "--replace"}), 0) << err.str();
+    EXPECT_EQ(rows(server.settings().adminDatabase, "RunsheetNoMaster"), "5000|5999\n");
+
+    // Files before a refused one stay loaded.
+    std::string bad = writeFile("Run_AreaMaster.csv", "AreaCode,AreaName\nA01\n");
+    EXPECT_EQ(run({"load", first, bad, "--month", "2025-01"}), 1);
+    EXPECT_NE(out.str().find("Loaded 2 rows into CityMaster"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find(bad + ", line 2:"), std::string::npos) << err.str();
+    EXPECT_EQ(rows("ZNPJAN25", "CityMaster"), "BOM|MUMBAI|||\nDEL|DELHI|||\nMAA|CHENNAI|||\n");
+
+    struct Refusal {
+        std::vector<std::string> args;
+        const char* message;
+    } refusals[] = {
+        {{"load", first}, "CityMaster lives in a monthly database: name the month with --month"},
+        {{"load", first, "--month", "FEB25"}, "the monthly database ZNPFEB25 does not exist"},
+        {{"load", writeFile("Colours.csv", "Name\nRED\n")}, "names no table the tool loads"},
+        {{"export", "Colours", writeFile("x.csv", "")}, "names no table the tool loads"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.message);
+        EXPECT_EQ(run(r.args), 2);
+        EXPECT_NE(err.str().find(r.message), std::string::npos) << err.str();
+    }
+}
+
+// Every base and master table of the demo station goes out to a file and
+// back with --replace unchanged, texts that need quoting and empty values
+// included.
+TEST_F(StationTool, ExportThenLoadWithReplaceGivesTheSameRows) {
+    ASSERT_EQ(run({"demo"}), 0) << err.str();
+    std::string month = demoMonth();
+    server.openMonth(month)->execute(
+        "INSERT INTO Run_PartyMaster (PartyCode, PartyName, Address1, Address2, MobileNo) VALUES (?, ?, ?, ?, ?)",
+        {"QUOT", "SHAH \"BIG\" STORES, MAIN", "LINE 1\nLINE 2", "", db::Value()});
+    const char* tables[] = {"CompanyMaster", "BranchMaster", "LoginMaster", "VERSION_MASTER", "tab_Settings",
+                            "RunsheetNoMaster", "ReferenceNoMaster", "NumberSeriesMaster", "TBL_LATEARRIVAL_TIME",
+                            "GstStatusMaster", "CityMaster", "GST_Master", "ServiceTax", "Area_Type_Master",
+                            "Run_AreaMaster", "Run_StaffMaster", "StatusMaster", "RemarksMaster", "OTCMaster",
+                            "Run_Vehicle_Type_Master", "Run_PartyMaster", "Run_ReasonMaster", "DelyAreaMaster",
+                            "RUN_EMPLOYEE_MASTER"};
+    std::string monthArg = month.substr(3);
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        bool admin = server::catalog().findTable(table)->database == server::DatabaseKind::Admin;
+        std::string database = admin ? server.settings().adminDatabase : month;
+        std::string before = rows(database, table);
+        std::string file = (server.folders().tempDir() / (std::string(table) + ".csv")).string();
+        ASSERT_EQ(run({"export", table, file, "--month", monthArg}), 0) << err.str();
+        std::string exported = readFile(file);
+        ASSERT_EQ(run({"load", "--replace", file, "--month", monthArg}), 0) << err.str();
+        EXPECT_EQ(rows(database, table), before);
+        ASSERT_EQ(run({"export", table, file, "--month", monthArg}), 0) << err.str();
+        EXPECT_EQ(readFile(file), exported);
+    }
+    EXPECT_NE(readFile((server.folders().tempDir() / "Run_PartyMaster.csv").string())
+                  .find("QUOT,\"SHAH \"\"BIG\"\" STORES, MAIN\",\"LINE 1\nLINE 2\",\"\",,"),
+              std::string::npos);
 }
 
 TEST_F(StationTool, DemoMakesAStationToLogInToAndWritesTheServerFile) {
     ASSERT_EQ(run({"demo"}), 0) << err.str();
-    db::DateTime now = db::DateTime::now();
-    static const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    char year[8];
-    std::snprintf(year, sizeof year, "%02d", now.year % 100);
-    std::string month = std::string("ZNP") + kMonths[now.month - 1] + year;
+    std::string month = demoMonth();
     ASSERT_TRUE(db::databaseExists(server.settings(), month));
 
     auto admin = server.openAdmin();
@@ -166,8 +322,17 @@ TEST_F(StationTool, DemoMakesAStationToLogInToAndWritesTheServerFile) {
 
     auto monthly = server.openMonth(month);
     for (const char* table : {"Run_AreaMaster", "Run_StaffMaster", "Run_ReasonMaster", "Area_Type_Master",
-                              "Run_Vehicle_Type_Master", "Run_PartyMaster"})
+                              "Run_Vehicle_Type_Master", "Run_PartyMaster", "RemarksMaster", "GST_Master"})
         EXPECT_GT(monthly->query(std::string("SELECT COUNT(*) FROM ") + table).field(0).asInteger(), 0) << table;
+    // What the manifest screens check a scan against and offer in their lists.
+    EXPECT_GE(monthly->query("SELECT COUNT(*) FROM CityMaster").field(0).asInteger(), 36);
+    EXPECT_EQ(monthly->query("SELECT CityName FROM CityMaster WHERE CityCode = ?", {"del"}).field(0).asText(), "DELHI");
+    EXPECT_EQ(monthly->query("SELECT StatusName FROM StatusMaster ORDER BY StatusId").field(0).asText(), "NORMAL");
+    EXPECT_EQ(monthly->query("SELECT COUNT(*) FROM OTCMaster").field(0).asInteger(), 2);
+    EXPECT_EQ(admin->query("SELECT COUNT(*) FROM NumberSeriesMaster WHERE SeriesName = ?", {"RUN-DOC-MANIFEST"})
+                  .field(0)
+                  .asInteger(),
+              1);
     EXPECT_EQ(monthly->query("SELECT ReasonName FROM Run_ReasonMaster WHERE ReasonCode = 'de'").field(0).asText(),
               "DELIVERED");
     // Entry screens offer "to be delivered" first.

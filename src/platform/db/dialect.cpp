@@ -26,8 +26,9 @@ public:
         case ColumnType::Bool: return "SMALLINT";
         case ColumnType::Decimal: return decimal("DECIMAL", precision, scale);
         case ColumnType::Real: return "REAL";
-        // The collation every SQLite connection of the layer registers.
-        case ColumnType::Text: return "TEXT COLLATE DESPATCHLY_CI";
+        // Built in, so any SQLite tool can read and write the files; bound
+        // text loses its trailing blanks, so they never take part.
+        case ColumnType::Text: return "TEXT COLLATE NOCASE";
         case ColumnType::Date: return "DATE";
         case ColumnType::DateTime: return "DATETIME";
         }

@@ -17,9 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The collation of every text column: case-insensitive (ASCII letters) and
-// blind to trailing blanks, as the original server compared text.
-constexpr const char* kTextCollation = "DESPATCHLY_CI";
+// Text columns compare with the built-in NOCASE collation (ASCII letters
+// without regard to case), so the files open in any SQLite tool; trailing
+// blanks never take part because every bound text loses them. Files made
+// before kept a collation of the program's own, registered only to convert
+// them.
+constexpr const char* kOldCollation = "DESPATCHLY_CI";
+constexpr const char* kOldCollationClause = "COLLATE DESPATCHLY_CI";
+constexpr const char* kTextCollationClause = "COLLATE NOCASE";
 
 fs::path fileOf(const ServerSettings& settings, std::string_view database) {
     return settings.dataDir / (std::string(database) + ".db");
@@ -29,7 +34,9 @@ bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-int compareText(void*, int lenA, const void* a, int lenB, const void* b) {
+// The old collation: case-insensitive (ASCII letters) and blind to trailing
+// blanks.
+int compareOldText(void*, int lenA, const void* a, int lenB, const void* b) {
     auto trimmed = [](const unsigned char* s, int n) {
         while (n > 0 && s[n - 1] == ' ')
             --n;
@@ -255,8 +262,107 @@ void exec(sqlite3* db, const std::string& sql) {
         throw errorOf(db, "the database cannot be set up");
 }
 
+std::string quotedName(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string withNewCollation(std::string sql) {
+    const std::string from = kOldCollationClause, to = kTextCollationClause;
+    for (std::size_t at = sql.find(from); at != std::string::npos; at = sql.find(from, at + to.size()))
+        sql.replace(at, from.size(), to);
+    return sql;
+}
+
+// The rows of a statement with text parameters, each column as text.
+std::vector<std::vector<std::string>> textRows(sqlite3* db, const std::string& sql,
+                                               const std::vector<std::string>& params = {}) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+        throw errorOf(db, "the database cannot be read");
+    for (std::size_t i = 0; i < params.size(); ++i)
+        sqlite3_bind_text(stmt, int(i) + 1, params[i].c_str(), int(params[i].size()), SQLITE_TRANSIENT);
+    std::vector<std::vector<std::string>> rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            row.emplace_back(t ? t : "");
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw errorOf(db, "the database cannot be read");
+    return rows;
+}
+
+bool hasOldCollation(sqlite3* db, const std::string& schema) {
+    return !textRows(db, "SELECT 1 FROM " + schema + ".sqlite_master WHERE sql LIKE '%" + kOldCollationClause +
+                             "%' LIMIT 1")
+                .empty();
+}
+
+// Rebuilds every table of a file made with the old collation under the
+// built-in one, rows, row numbers and indexes kept, in one transaction: each
+// table is copied into a new one, the old one dropped and the new one
+// renamed. Views and triggers are dropped first and made again last, so no
+// rename trips over them. Two PCs opening the same old file take turns on
+// the write lock; the second finds it converted.
+void convertOldCollation(sqlite3* db) {
+    if (!hasOldCollation(db, "main"))
+        return;
+    if (sqlite3_create_collation_v2(db, kOldCollation, SQLITE_UTF8, nullptr, compareOldText, nullptr) != SQLITE_OK)
+        throw errorOf(db, "the database cannot be converted");
+    exec(db, "PRAGMA foreign_keys = OFF");
+    exec(db, "BEGIN IMMEDIATE");
+    try {
+        if (hasOldCollation(db, "main")) {
+            auto objects = textRows(db, "SELECT type, name, tbl_name, sql FROM main.sqlite_master "
+                                        "WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' ORDER BY rowid");
+            bool sequences = !textRows(db, "SELECT 1 FROM main.sqlite_master WHERE name = 'sqlite_sequence'").empty();
+            for (const auto& o : objects)
+                if (o[0] == "view" || o[0] == "trigger")
+                    exec(db, "DROP " + std::string(o[0] == "view" ? "VIEW " : "TRIGGER ") + quotedName(o[1]));
+            const std::string scratch = quotedName("despatchly_converted_table");
+            for (const auto& t : objects) {
+                if (t[0] != "table" || t[3].find(kOldCollationClause) == std::string::npos)
+                    continue;
+                std::string name = quotedName(t[1]);
+                std::string definition = withNewCollation(t[3]);
+                exec(db, "CREATE TABLE " + scratch + " " + definition.substr(definition.find('(')));
+                exec(db, "INSERT INTO " + scratch + " SELECT * FROM " + name);
+                // The last number handed out, so no row number is used twice.
+                std::vector<std::vector<std::string>> sequence;
+                if (sequences)
+                    sequence = textRows(db, "SELECT seq FROM sqlite_sequence WHERE name = ?", {t[1]});
+                exec(db, "DROP TABLE " + name);
+                exec(db, "ALTER TABLE " + scratch + " RENAME TO " + name);
+                if (!sequence.empty())
+                    textRows(db, "UPDATE sqlite_sequence SET seq = CAST(? AS INTEGER) WHERE name = ?",
+                             {sequence[0][0], t[1]});
+                for (const auto& index : objects)
+                    if (index[0] == "index" && index[2] == t[1])
+                        exec(db, withNewCollation(index[3]));
+            }
+            for (const auto& o : objects)
+                if (o[0] == "view" || o[0] == "trigger")
+                    exec(db, withNewCollation(o[3]));
+        }
+        exec(db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+        throw;
+    }
+    exec(db, "PRAGMA foreign_keys = ON");
+}
+
 // Opens the file with what every connection needs: durable writes (WAL, full
-// sync), a busy timeout, the text collation and the portable functions.
+// sync), a busy timeout and the portable functions.
 sqlite3* openFile(const fs::path& file, int flags, std::chrono::seconds busyTimeout) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
@@ -271,7 +377,6 @@ sqlite3* openFile(const fs::path& file, int flags, std::chrono::seconds busyTime
             if (rc != SQLITE_OK)
                 throw errorOf(db, "the database cannot be set up");
         };
-        check(sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, nullptr, compareText, nullptr));
         check(sqlite3_create_function_v2(db, "SERVER_NOW", 0, SQLITE_UTF8, nullptr, serverNow, nullptr, nullptr,
                                          nullptr));
         check(sqlite3_create_function_v2(db, "SERVER_DATE", 0, SQLITE_UTF8, nullptr, serverDate, nullptr, nullptr,
@@ -303,6 +408,7 @@ std::unique_ptr<Connection> openSqlite(const ServerSettings& settings, std::stri
     bool isAdmin = sameName(database, settings.adminDatabase);
     std::string adminSchema = isAdmin ? "main" : schemaNameOf(settings.adminDatabase);
     try {
+        convertOldCollation(db);
         fs::path adminFile = fileOf(settings, settings.adminDatabase);
         if (!isAdmin && fs::is_regular_file(adminFile)) {
             sqlite3_stmt* stmt = nullptr;
@@ -317,6 +423,16 @@ std::unique_ptr<Connection> openSqlite(const ServerSettings& settings, std::stri
                 throw errorOf(db, "the administration database cannot be attached");
             exec(db, "PRAGMA " + adminSchema + ".journal_mode = WAL");
             exec(db, "PRAGMA " + adminSchema + ".synchronous = FULL");
+            if (hasOldCollation(db, adminSchema)) {
+                sqlite3* admin = openFile(adminFile, SQLITE_OPEN_READWRITE, timeout);
+                try {
+                    convertOldCollation(admin);
+                } catch (...) {
+                    sqlite3_close_v2(admin);
+                    throw;
+                }
+                sqlite3_close_v2(admin);
+            }
         }
     } catch (...) {
         sqlite3_close_v2(db);
