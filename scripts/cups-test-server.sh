@@ -93,7 +93,7 @@ EOF
   export DESPATCHLY_TEST_CUPS_REFUSING=Despatchly-Refusing
   export DESPATCHLY_TEST_CUPS_OUT=$dir/out
   # The output folder is written by the device, which runs as the server's user.
-  [ "$(id -u)" -eq 0 ] && chown "$user:$group" "$dir/out"
+  if [ "$(id -u)" -eq 0 ]; then chown "$user:$group" "$dir/out"; fi
 
   # In the foreground of a background job, so its process number is known.
   /usr/sbin/cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
