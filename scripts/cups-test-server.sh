@@ -29,6 +29,8 @@ if [ -n "$6" ]; then cat "$6"; else cat; fi >"$out/.job-$1.part" || exit 1
 mv "$out/.job-$1.part" "$out/job-$1.pdf"
 EOF
   chmod 0700 "$dir/bin/backend/despatchly-pdf"
+  # cupsd run as root refuses programs in folders others may write to.
+  chmod 0755 "$dir" "$dir/bin" "$dir/bin/backend" "$dir/bin/filter"
 
   # The server's helpers from the system; only the types of mime.types, with
   # no conversions, so every job reaches the device as it was sent.

@@ -17,6 +17,18 @@ namespace {
 
 constexpr int kNotAvailable = 484;
 
+// The default connection to the print server. A server that asks for a
+// password gets none: the program never waits on a prompt of the library's.
+http_t* printServer() {
+    thread_local const bool prepared = [] {
+        cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
+                           nullptr);
+        return true;
+    }();
+    (void)prepared;
+    return CUPS_HTTP_DEFAULT;
+}
+
 struct IppDeleter {
     void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
@@ -47,7 +59,7 @@ std::optional<QueueState> queueState(const std::string& name) {
                                          "printer-make-and-model", "device-uri"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   static_cast<int>(std::size(wanted)), nullptr, wanted);
-    const Ipp response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    const Ipp response(cupsDoRequest(printServer(), request, "/"));
     if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) return std::nullopt;
     QueueState state;
     state.makeAndModel = text(response.get(), "printer-make-and-model", IPP_TAG_TEXT);
@@ -114,7 +126,7 @@ CupsPrinter::CupsPrinter(const std::string& deviceName, const PaperForms* forms)
 std::vector<std::string> CupsPrinter::installedNames() {
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
-    const Ipp response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    const Ipp response(cupsDoRequest(printServer(), request, "/"));
     std::vector<std::string> names;
     if (!response) return names;
     for (ipp_attribute_t* a = ippFirstAttribute(response.get()); a; a = ippNextAttribute(response.get()))
@@ -124,7 +136,7 @@ std::vector<std::string> CupsPrinter::installedNames() {
 }
 
 std::string CupsPrinter::defaultName() {
-    const char* name = cupsGetDefault2(CUPS_HTTP_DEFAULT);
+    const char* name = cupsGetDefault2(printServer());
     return name ? name : "";
 }
 
@@ -135,8 +147,8 @@ bool CupsPrinter::isAvailable() const {
 
 std::string CupsPrinter::notAvailableText() const {
     const std::optional<QueueState> state = queueState(deviceName());
-    const std::string reason = state && !state->message.empty() ? " (" + state->message + ")" : "";
     if (!state) return "the printer " + deviceName() + " is not installed";
+    const std::string reason = state->message.empty() ? "" : " (" + state->message + ")";
     if (state->stopped) return "the printer " + deviceName() + " is stopped" + reason;
     if (!state->accepting) return "the printer " + deviceName() + " is not accepting jobs" + reason;
     return Printer::notAvailableText();
@@ -148,19 +160,20 @@ void CupsPrinter::submit(const PrintJob& job) {
     const QByteArray pdf = pdfOf(job, deviceName());
     const JobOptions options(job.settings);
     const char* title = "Despatchly";
-    const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, deviceName().c_str(), title, options.count(), options.options());
+    http_t* http = printServer();
+    const int id = cupsCreateJob(http, deviceName().c_str(), title, options.count(), options.options());
     if (id == 0)
         throw PrintError::notAvailable(deviceName() + " refused the job: " + cupsLastErrorString(), kNotAvailable);
     const bool sent =
-        cupsStartDocument(CUPS_HTTP_DEFAULT, deviceName().c_str(), id, title, CUPS_FORMAT_PDF, 1) ==
+        cupsStartDocument(http, deviceName().c_str(), id, title, CUPS_FORMAT_PDF, 1) ==
             HTTP_STATUS_CONTINUE &&
-        cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) ==
+        cupsWriteRequestData(http, pdf.constData(), static_cast<size_t>(pdf.size())) ==
             HTTP_STATUS_CONTINUE;
     // The document is finished even after a failed write: that ends the request.
-    const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, deviceName().c_str()) == IPP_STATUS_OK;
+    const bool finished = cupsFinishDocument(http, deviceName().c_str()) == IPP_STATUS_OK;
     if (!sent || !finished) {
         const std::string error = cupsLastErrorString();
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, deviceName().c_str(), id, 0);
+        cupsCancelJob2(http, deviceName().c_str(), id, 0);
         throw PrintError::notAvailable(deviceName() + " did not take the job: " + error, kNotAvailable);
     }
     jobIds_.push_back(id);
