@@ -52,8 +52,6 @@ public:
     // when it is installed.
     void setStationPrinter(std::string deviceName);
     const std::string& stationPrinter() const { return station_; }
-    // Whether the PDF printer is current only because there was no other.
-    bool fallingBack() const { return fallback_; }
     // Told of the first job written while falling back, once per program run.
     void onFallback(FallbackNotice notice) { notice_ = std::move(notice); }
 

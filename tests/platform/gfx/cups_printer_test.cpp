@@ -41,7 +41,6 @@ TEST_F(CupsPrinterTest, ListsTheServersQueuesAndPrintsATextModePageOnItsForm) {
     EXPECT_EQ(names.back(), PdfPrinter::kDeviceName);
     // The server has no default queue: the PDF printer stands in.
     EXPECT_EQ(printers.current().deviceName(), PdfPrinter::kDeviceName);
-    EXPECT_TRUE(printers.fallingBack());
 
     auto* queue = dynamic_cast<CupsPrinter*>(printers.find(server.queue));
     ASSERT_NE(queue, nullptr);
