@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev
   libsqlite3-dev libpq-dev postgresql
+  libcups2-dev cups-daemon cups-client
   libxlsxwriter-dev libzip-dev libpugixml-dev libqrencode-dev libpng-dev libgif-dev libfmt-dev libcrypt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils zbar-tools fonts-liberation fonts-urw-base35 fontconfig locales

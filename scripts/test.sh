@@ -15,7 +15,9 @@ jobs=$(nproc)
 # shellcheck source=scripts/pg-test-server.sh
 source "$root/scripts/pg-test-server.sh"
 pg_test_server_start "$root/build/pg"
-trap pg_test_server_stop EXIT
+source "$root/scripts/cups-test-server.sh"
+cups_test_server_start "$root/build/cups"
+trap 'pg_test_server_stop; cups_test_server_stop' EXIT
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}

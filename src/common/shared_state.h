@@ -95,6 +95,7 @@ extern std::string gPrintFilePath;
 extern std::string gRtfTemplateFile;
 extern std::string gRtfPrintFile;
 extern std::string gRunsheetPrinterName;
+extern std::string gPdfPrintPath;  // the PDF printer's folder
 extern std::string gPrintBarcode;  // "YES" or "NO"
 extern std::string gReportPrinterType;  // "LASER" or anything else (dot-matrix)
 extern std::string gFontTitle;

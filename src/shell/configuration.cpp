@@ -125,6 +125,7 @@ void readStationFile() {
     gRunsheetPrinterName = textValue(file, "RUNSHEET", "RS_PRINTER_NAME", "EPSON M100 Series");
     gReportPath = textValue(file, "RUNSHEET", "RS_REPORT_PATH", gReportPath);
     gPrintFilePath = textValue(file, "RUNSHEET", "RS_PRT_PATH", gPrintFilePath);
+    gPdfPrintPath = textValue(file, "RUNSHEET", "RS_PDF_PATH", (sys::dataFolder() / "Prints").string());
     gPrintBarcode = textValue(file, "RUNSHEET", "RS_PRINT_BARCODE", "NO");
     gReportPrinterType = textValue(file, "RUNSHEET", "RS_OTHER_RPT_PRINT", "LASER");
     gScaleType = textValue(file, "INVOICE", "SCALE_TYPE", "1");

@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/error.h"
 #include "platform/ui/keys.h"
+#include "printing/station_printers.h"
 #include "printing/system_paper_forms.h"
 #include "server/password_hash.h"
 #include "shell/main_window.h"
@@ -157,6 +158,7 @@ void frmLogin::login() {
     gMachineId = std::move(machine);
     gUserName = userName;
     readRights();
+    printing::UseStationPrinters(app(), printers_, gRunsheetPrinterName, gPdfPrintPath);
     printing::RegisterLoginPaperForms(printers_);
     readBranch();
     if (stopAtBranchLock()) return;

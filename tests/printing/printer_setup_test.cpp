@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gfx/pdf_printer.h"
 #include "platform/sys/settings_store.h"
 #include "platform/ui/application.h"
 #include "platform/ui/error.h"
@@ -93,6 +94,19 @@ TEST_F(PrinterSetUpTest, PreviewAppliesChoicesAndRemembersThemPerUser) {
     });
     EXPECT_EQ(&fixture.printers.current(), office);
     EXPECT_TRUE(gPrintPreview()->SendToPrinter());
+}
+
+TEST_F(PrinterSetUpTest, ThePdfPrinterIsListedWithTheFolderItWritesInto) {
+    const auto folder = fixture.folders.root() / "station prints";
+    fixture.printers.pdf().setFolder(folder);
+    showForNewJob([&] {
+        driver.pick("cboPrinter", "PDF");
+        EXPECT_EQ(text("txtDriver"), "PDF writer");
+        EXPECT_EQ(text("txtPort"), folder.string());
+        driver.click("cmdPrint");
+    });
+    EXPECT_EQ(fixture.printers.current().deviceName(), "PDF");
+    EXPECT_EQ(setting("Printer"), "PDF");
 }
 
 TEST_F(PrinterSetUpTest, SavedNameDifferingInCaseSelectsTheCurrentPrinter) {

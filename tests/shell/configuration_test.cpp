@@ -2,6 +2,7 @@
 
 #include "common/shared_state.h"
 #include "platform/db/error.h"
+#include "platform/sys/folders.h"
 #include "shell/ini_reader.h"
 #include "startup_station.h"
 
@@ -40,6 +41,7 @@ TEST_F(LoadConfigurationTest, MissingStationFileGivesEveryDefault) {
     EXPECT_EQ(gRunsheetPrinterName, "EPSON M100 Series");
     EXPECT_EQ(gReportPath, "/opt/despatchly/Reports");
     EXPECT_EQ(gPrintFilePath, "/opt/despatchly/Prt");
+    EXPECT_EQ(gPdfPrintPath, (sys::dataFolder() / "Prints").string());
     EXPECT_EQ(gPrintBarcode, "NO");
     EXPECT_EQ(gReportPrinterType, "LASER");
     EXPECT_EQ(gScaleType, "1");
@@ -53,13 +55,14 @@ TEST_F(LoadConfigurationTest, MissingStationFileGivesEveryDefault) {
 
 TEST_F(LoadConfigurationTest, StationFileValuesReplaceTheDefaults) {
     load("[RUNSHEET]\r\nIMF_COMPORT=3\r\nIMF_WEIGHT=True\r\nRS_PRINTER_NAME=Laser Jet 1 \r\n"
-         "RS_REPORT_PATH=/srv/rep\r\nRS_PRT_PATH=/srv/prt\r\nRS_PRINT_BARCODE=YES\r\nRS_OTHER_RPT_PRINT=DMP\r\n"
+         "RS_REPORT_PATH=/srv/rep\r\nRS_PRT_PATH=/srv/prt\r\nRS_PDF_PATH=/srv/pdf\r\nRS_PRINT_BARCODE=YES\r\nRS_OTHER_RPT_PRINT=DMP\r\n"
          "[INVOICE]\r\nSCALE_TYPE=2\r\nWGT_SETTINGS=4800,e,7,2\r\n");
     EXPECT_EQ(gScaleComPort, 3);
     EXPECT_TRUE(gScaleEnabled);
     EXPECT_EQ(gRunsheetPrinterName, "Laser Jet 1 ");
     EXPECT_EQ(gReportPath, "/srv/rep");
     EXPECT_EQ(gPrintFilePath, "/srv/prt");
+    EXPECT_EQ(gPdfPrintPath, "/srv/pdf");
     EXPECT_EQ(gPrintBarcode, "YES");
     EXPECT_EQ(gReportPrinterType, "DMP");
     EXPECT_EQ(gScaleType, "2");

@@ -1,4 +1,5 @@
 #include "common/shared_state.h"
+#include "platform/gfx/pdf_printer.h"
 #include "platform/gfx/recording_printer.h"
 #include "platform/ui/ui.h"
 #include "shell/login.h"
@@ -153,6 +154,18 @@ TEST_F(LoginTest, ASuccessfulLoginKeepsTheStateRegistersTheFormsAndCaptionsTheMa
     EXPECT_EQ(forms[2], (std::pair<std::string, gfx::FormSize>{"VKM2", {254000, 152400}}));
     EXPECT_EQ(forms[3], (std::pair<std::string, gfx::FormSize>{"VKM4", {381000, 304800}}));
     EXPECT_EQ(forms[4], (std::pair<std::string, gfx::FormSize>{"VKMRS", {205700, 304800}}));
+}
+
+TEST_F(LoginTest, TheLoginGivesTheProgramsPrintersTheStationsPrinterAndPdfFolder) {
+    const auto folder = station.folders().root() / "station prints";
+    station.writeConfig("VKM_ZNP_CONFIG.ini",
+                        "[RUNSHEET]\r\nRS_PRINTER_NAME=Counter Laser\r\nRS_PDF_PATH=" + folder.string() + "\r\n");
+    start();
+    login("RAMU", "ABC");
+    EXPECT_EQ(printers.stationPrinter(), "Counter Laser");
+    EXPECT_EQ(printers.pdf().folder(), folder);
+    // The printer the user had is kept: the station's printer is not installed.
+    EXPECT_EQ(printers.current().deviceName(), testing::kTestPrinter);
 }
 
 TEST_F(LoginTest, AUserOfABranchWithoutARowHasNoLockAndNoBranchName) {

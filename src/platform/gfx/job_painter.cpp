@@ -3,12 +3,15 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include "platform/gfx/renderer.h"
 
 namespace despatchly::gfx {
 
 namespace {
+
+constexpr int kPdfResolution = 1440;
 
 QPageLayout layoutFor(const Sheet& sheet, Orientation orientation) {
     // The sheet is as fed; the device wants the paper upright and turned.
@@ -48,6 +51,15 @@ bool paintJob(QPagedPaintDevice& device, const PrintJob& job, std::string& error
         return false;
     }
     return true;
+}
+
+bool writePdf(QIODevice& out, const PrintJob& job, std::string& error) {
+    QPdfWriter writer(&out);
+    writer.setResolution(kPdfResolution);
+    writer.setCreator(QStringLiteral("Despatchly"));
+    writer.setTitle(QStringLiteral("Despatchly print"));
+    prepareFirstPage(writer, job);
+    return paintJob(writer, job, error);
 }
 
 } // namespace despatchly::gfx

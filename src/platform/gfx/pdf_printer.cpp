@@ -5,7 +5,7 @@
 #include <ctime>
 #include <system_error>
 
-#include <QPdfWriter>
+#include <QFile>
 #include <QString>
 
 #include <unistd.h>
@@ -19,14 +19,13 @@ namespace despatchly::gfx {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr int kPdfResolution = 1440;
-
-} // namespace
-
 PdfPrinter::PdfPrinter(fs::path folder, const PaperForms* forms)
-    : Printer({kDeviceName, "PDF writer", "FILE:"}, forms), folder_(std::move(folder)) {}
+    : Printer({kDeviceName, "PDF writer", folder.string()}, forms), folder_(std::move(folder)) {}
+
+void PdfPrinter::setFolder(fs::path folder) {
+    folder_ = std::move(folder);
+    setPort(folder_.string());
+}
 
 fs::path PdfPrinter::defaultFolder() { return sys::dataFolder() / "Prints"; }
 
@@ -59,18 +58,16 @@ void PdfPrinter::submit(const PrintJob& job) {
     try {
         // Written under a hidden name first, so the folder never shows half a file.
         sys::replaceFile(target, [&](const fs::path& partial) {
-            QPdfWriter writer(QString::fromStdString(partial.string()));
-            writer.setResolution(kPdfResolution);
-            writer.setCreator(QStringLiteral("Despatchly"));
-            writer.setTitle(QStringLiteral("Despatchly print"));
-            prepareFirstPage(writer, job);
-            if (std::string error; !paintJob(writer, job, error))
-                throw PrintError(PrintErrorKind::Other, 0, failure + error);
+            QFile file(QString::fromStdString(partial.string()));
+            if (!file.open(QIODevice::WriteOnly)) throw PrintError(PrintErrorKind::Other, 0, failure + "cannot be made");
+            if (std::string error; !writePdf(file, job, error) || !file.flush())
+                throw PrintError(PrintErrorKind::Other, 0, failure + (error.empty() ? "cannot be written" : error));
         });
     } catch (const sys::ReplaceFileError& e) {
         throw PrintError(PrintErrorKind::Other, 0, failure + e.what());
     }
     files_.push_back(target);
+    if (written_) written_(target);
 }
 
 } // namespace despatchly::gfx

@@ -34,7 +34,7 @@ Sheet Printer::sheet() const { return sheetFor(settings_); }
 
 void Printer::startJob() {
     if (jobStarted_) return;
-    if (!isAvailable()) throw PrintError::notAvailable(deviceName() + " is not available");
+    if (!isAvailable()) throw PrintError::notAvailable(notAvailableText());
     jobStarted_ = true;
     job_ = PrintJob{settings_, {DrawnPage{sheet(), {}}}};
 }

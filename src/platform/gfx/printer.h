@@ -120,6 +120,9 @@ protected:
 
     // Hands a finished job to the device; throws PrintError on failure.
     virtual void submit(const PrintJob& job) = 0;
+    void setPort(std::string port) { identity_.port = std::move(port); }
+    // Why a job cannot start, as its error tells the user.
+    virtual std::string notAvailableText() const { return deviceName() + " is not available"; }
 
 private:
     void changeSetting(const char* property);

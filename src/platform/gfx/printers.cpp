@@ -28,11 +28,20 @@ Printers::Printers(Options options) : forms_(formsStore(options.settingsFolder))
     auto pdf = std::make_unique<PdfPrinter>(
         options.pdfFolder.empty() ? PdfPrinter::defaultFolder() : options.pdfFolder, &forms_);
     pdf_ = pdf.get();
+    pdf_->onWritten([this](const std::filesystem::path& file) {
+        if (!fallback_ || current_ != pdf_ || noticeGiven_ || !notice_) return;
+        noticeGiven_ = true;
+        notice_(station_, file);
+    });
     printers_.push_back(std::move(pdf));
 
     current_ = pdf_;
+    fallback_ = true;
     if (options.systemPrinters)
-        if (Printer* system = find(CupsPrinter::defaultName())) current_ = system;
+        if (Printer* system = find(CupsPrinter::defaultName())) {
+            current_ = system;
+            fallback_ = false;
+        }
 }
 
 Printers::~Printers() = default;
@@ -51,8 +60,19 @@ Printer* Printers::find(std::string_view deviceName) {
 bool Printers::setCurrent(std::string_view deviceName) {
     Printer* printer = find(deviceName);
     if (!printer) return false;
+    if (printer != current_) fallback_ = false;
     current_ = printer;
     return true;
+}
+
+void Printers::setStationPrinter(std::string deviceName) {
+    station_ = std::move(deviceName);
+    if (!fallback_) return;
+    // Naming the PDF printer itself is a choice too.
+    if (Printer* printer = find(station_)) {
+        current_ = printer;
+        fallback_ = false;
+    }
 }
 
 Printer& Printers::add(std::unique_ptr<Printer> printer) {
