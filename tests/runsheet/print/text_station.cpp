@@ -133,6 +133,18 @@ std::vector<std::string> TextStation::joined() const {
     return result;
 }
 
+std::vector<std::vector<std::string>> TextStation::printedPages() const {
+    std::vector<std::vector<std::string>> result;
+    for (const std::vector<std::string>& sheet : pages()) {
+        const bool headed = sheet.size() > 1 && sheet[1].find("Page No:") != std::string::npos;
+        if (headed || result.empty())
+            result.push_back(sheet);
+        else
+            result.back().insert(result.back().end(), sheet.begin(), sheet.end());
+    }
+    return result;
+}
+
 std::vector<std::string> TextStation::takePrompts() {
     std::vector<std::string> prompts = driver.prompts();
     driver.clearMessages();

@@ -62,6 +62,10 @@ public:
     std::vector<std::vector<std::string>> pages() const;
     // The same pages joined; "<page>" marks where each page after the first begins.
     std::vector<std::string> joined() const;
+    // The pages the print started, each with its page header: a sheet the
+    // printer went on to because the text ran past the bottom is part of
+    // the page before.
+    std::vector<std::vector<std::string>> printedPages() const;
     std::vector<std::string> takePrompts();
 
     TestStation station;
