@@ -81,13 +81,13 @@ private:
             if (sameAddresses || noPreviousAddress) return;
             // A changed address goes under the ditto row; the group keeps
             // comparing with the addresses of its full entry.
-            if (!now.address1.empty() && now.address1 != previous_.address1)
+            if (!now.address1.empty() && now.address1 != previous_.address1) {
                 addressRow(line.address1);
-            else if (!now.address2.empty() && now.address2 != previous_.address2)
+                ++lineCount_;
+            } else if (!now.address2.empty() && now.address2 != previous_.address2) {
                 addressRow(line.address2);
-            else
-                return;
-            ++lineCount_;
+                ++lineCount_;
+            }
             return;
         }
         // Another consignee always opens a group of its own, whatever its
@@ -144,10 +144,8 @@ private:
         for (int i = 0; i < 3; ++i) out_.print({BlankBoxRow()});
         out_.print({ConsignmentBoxRow(serial_, line, line.consignee)});
         out_.gap(40);
-        addressText(line.address1);
-        out_.gap(40);
-        addressText(line.address2);
-        out_.gap(40);
+        addressRow(line.address1);
+        addressRow(line.address2);
         previous_ = trimmed(line);
         groupName_ = previous_.name;
         groupOpen_ = true;
@@ -160,16 +158,12 @@ private:
     }
 
     void addressRow(const std::string& address) {
-        addressText(address);
+        out_.print({ConsigneeBoxRow(address)});
         out_.gap(40);
     }
 
-    void addressText(const std::string& address) {
-        out_.print({"|" + Blanks(4) + "|" + Blanks(13) + "|" + Blanks(8) + "|" + printing::LeftField(address, 30) + "|"});
-    }
-
     void closeGroup() {
-        out_.print({"|" + Blanks(4) + "|" + Blanks(13) + "|" + Blanks(8) + "|"}, gfx::LineEnd::No);
+        out_.print({EmptyBoxCells()}, gfx::LineEnd::No);
         out_.print({"  No of Documents: ", RightField(std::to_string(groupCount_), 4)}, gfx::LineEnd::No);
         out_.print({Blanks(7), "|"});
         out_.print({rule()});

@@ -58,8 +58,10 @@ std::string StampTime(std::string_view stamp, bool twelveHour) {
     return ui::formatDateTime(ToLocal(*time), twelveHour ? "hh:mm:ss tt" : "HH:mm:ss");
 }
 
-std::string BlankBoxRow() {
-    return "|" + Blanks(4) + "|" + Blanks(13) + "|" + Blanks(8) + "|" + Blanks(30) + "|";
+std::string EmptyBoxCells() { return "|" + Blanks(4) + "|" + Blanks(13) + "|" + Blanks(8) + "|"; }
+
+std::string ConsigneeBoxRow(std::string_view consigneeCell) {
+    return EmptyBoxCells() + LeftField(consigneeCell, 30) + "|";
 }
 
 std::string ConsignmentBoxRow(int serialNo, const TextRunsheetLine& line, std::string_view consigneeCell) {

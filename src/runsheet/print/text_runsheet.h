@@ -57,7 +57,11 @@ std::string StampTime(std::string_view stamp, bool twelveHour);
 
 // The boxed rows of the statement and the plain list (60 characters after
 // the margin: bars in columns 1, 6, 20, 29 and 60).
-std::string BlankBoxRow();
+// The serial, consignment and origin cells left empty, with their bars.
+std::string EmptyBoxCells();
+// A row with only the consignee cell filled (an address), or none.
+std::string ConsigneeBoxRow(std::string_view consigneeCell);
+inline std::string BlankBoxRow() { return ConsigneeBoxRow(""); }
 std::string ConsignmentBoxRow(int serialNo, const TextRunsheetLine& line, std::string_view consigneeCell);
 inline constexpr int kBoxRuleLength = 80;
 

@@ -74,8 +74,12 @@ TEST_F(PrintModuleTest, ThePreprintedHeaderFillsItsBoxesFrom780TwipsDown) {
         EXPECT_DOUBLE_EQ(end, 780 + 80 + 80 + 200 + 4 * line + c.extraGap);
         // The barcode DRS number is bold, the branch and the page are not.
         for (const gfx::PrintedText& t : gfx::textsOf(printer->jobs().back().pages[0])) {
-            if (c.drsNo != 0 && t.text.find(std::to_string(c.drsNo)) != std::string::npos) EXPECT_TRUE(t.font.bold);
-            if (t.text == "ZNP" || t.text.rfind("   3", 0) == 0) EXPECT_FALSE(t.font.bold) << t.text;
+            if (c.drsNo != 0 && t.text.find(std::to_string(c.drsNo)) != std::string::npos) {
+                EXPECT_TRUE(t.font.bold);
+            }
+            if (t.text == "ZNP" || t.text.rfind("   3", 0) == 0) {
+                EXPECT_FALSE(t.font.bold) << t.text;
+            }
         }
     }
     // A Scanner run sheet gets no further gap from either header.

@@ -63,7 +63,9 @@ TEST_F(TextStatementPdfTest, TheStatementIsASoundPdfWithItsBoxColumnsInLine) {
     }
     EXPECT_EQ(boxRows, 3 * 2 + 2 * 3 + 2 + 1);  // blank, consignment and address rows, two dittos, one new address
     EXPECT_EQ(barSets.size(), 1u) << text;
-    if (!barSets.empty()) EXPECT_EQ(barSets.begin()->size(), 5u);
+    if (!barSets.empty()) {
+        EXPECT_EQ(barSets.begin()->size(), 5u);
+    }
 }
 
 } // namespace
