@@ -101,17 +101,22 @@ private:
             newPage();
             nearBottom_ = false;
         }
+        // At the top of a page the group of the page before goes on unless
+        // this row begins another; then that group is closed here, so every
+        // group gets its count.
+        const bool beginsAnother = line.groupNo != currentGroup_ || now.name != groupName_;
         if (lineCount_ != 0 && lineCount_ != 1) {
             closeGroup();
             lineCount_ += 2;
             groupCount_ = 1;
+        } else if (lineCount_ == 1 && beginsAnother) {
+            closeGroup();
+            lineCount_ += 2;
         }
         fullEntry(line);
         lineCount_ += 6;
         if (pageTop_) {
-            // At the top of a page the group of the page before goes on
-            // unless this row begins another.
-            if (line.groupNo != currentGroup_ || now.name != groupName_) {
+            if (beginsAnother) {
                 pageTop_ = false;
                 groupCount_ = 1;
             } else {

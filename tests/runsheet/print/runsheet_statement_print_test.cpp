@@ -177,6 +177,9 @@ TEST_F(StatementTest, GroupsNearThePageFootAndGroupsOverThePageCheckFollowThePag
         // next page and its count runs on; a stale count of 50 stops nothing.
         {"a group over the page check", TextStation::OneConsignee(53, 5001, "ONE PARTY", 1), 50,
          {{1, true, range(1, 50), {}, -1}, {2, true, range(51, 53), {53}, 53}}},
+        // The group ends at the page check: its count opens the next page.
+        {"a group ending at the page check", groups({50, 1}), {},
+         {{1, true, range(1, 50), {}, -1}, {2, true, {51}, {50, 1}, 51}}},
         // The last row reaches the page check: its group closes once, and
         // the totals go to a page of their own without column headings.
         {"the last row at the page check", TextStation::OneConsignee(50, 5001, "ONE PARTY", 1), {},
