@@ -174,8 +174,9 @@ TEST_F(StatementTest, GroupsNearThePageFootAndGroupsOverThePageCheckFollowThePag
         {"a new group at 43 units stays, the next at 52 moves", groups({1, 1, 1, 1, 1, 1, 1}), {},
          {{1, true, range(1, 6), {1, 1, 1, 1, 1, 1}, -1}, {2, true, {7}, {1}, 7}}},
         // The group goes on past the page check: its entry is repeated on the
-        // next page and its count runs on; a stale count of 50 stops nothing.
-        {"a group over the page check", TextStation::OneConsignee(53, 5001, "ONE PARTY", 1), 50,
+        // next page and its count runs on, whatever its group number; a stale
+        // count of 50 stops nothing.
+        {"a group over the page check", TextStation::OneConsignee(53, 5001, "ONE PARTY", 4), 50,
          {{1, true, range(1, 50), {}, -1}, {2, true, range(51, 53), {53}, 53}}},
         // The group ends at the page check: its count opens the next page.
         {"a group ending at the page check", groups({50, 1}), {},
