@@ -1,0 +1,108 @@
+#include "printing/text_print.h"
+
+#include <cmath>
+#include <utility>
+
+#include "common/shared_state.h"
+#include "platform/ui/text.h"
+
+namespace despatchly::printing {
+
+namespace {
+
+// Positions closer than this are the same column.
+constexpr double kSameTwips = 0.5;
+
+} // namespace
+
+TextPrintStyle StationTextPrintStyle() {
+    TextPrintStyle style;
+    style.laser = common::gReportPrinterType == "LASER";
+    style.fontTitle = common::gFontTitle;
+    style.fontNormal = common::gFontNormal;
+    style.pageWidth = common::gPageWidth;
+    style.leftMargin = common::gLeftMargin;
+    style.laserFontSize = common::gLaserFontSize;
+    return style;
+}
+
+TextItem TextItem::AtColumn(int column) {
+    TextItem item;
+    item.column_ = column < 1 ? 1 : column;
+    return item;
+}
+
+TextItem TextItem::Number(long long number) { return TextItem(SignedText(number) + " "); }
+
+std::string Blanks(int count) { return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, ' '); }
+
+std::string LeftField(std::string_view text, int width) {
+    const auto w = static_cast<std::size_t>(width);
+    std::string cut = ui::substrChars(text, 0, w);
+    cut.append(w - ui::charCount(cut), ' ');
+    return cut;
+}
+
+std::string RightField(std::string_view text, int width) {
+    const auto w = static_cast<std::size_t>(width);
+    const std::size_t length = ui::charCount(text);
+    if (length >= w) return ui::substrChars(text, 0, w);
+    return std::string(w - length, ' ') + std::string(text);
+}
+
+std::string SignedText(long long number) { return (number < 0 ? "" : " ") + std::to_string(number); }
+
+int CentredColumn(int pageWidth, int length) {
+    return static_cast<int>(std::nearbyint((pageWidth - length) / 2.0));  // the default rounding: halves to even
+}
+
+TextPrint::TextPrint(gfx::Printer& printer, TextPrintStyle style) : printer_(printer), style_(std::move(style)) {
+    printer_.setScaleMode(gfx::ScaleMode::Twips);
+}
+
+void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
+    printer_.print(style_.leftMargin, gfx::LineEnd::No);
+    for (const TextItem& item : items) {
+        if (item.column() > 0)
+            moveToColumn(item.column());
+        else
+            printer_.print(item.text(), gfx::LineEnd::No);
+    }
+    if (end == gfx::LineEnd::Yes) printer_.print("", gfx::LineEnd::Yes);
+}
+
+void TextPrint::printCentred(std::string_view title) {
+    const std::string upper = ui::asciiUpper(title);
+    print({TextItem::AtColumn(CentredColumn(style_.pageWidth, static_cast<int>(ui::charCount(upper)))), upper});
+}
+
+void TextPrint::moveToColumn(int column) {
+    const double target = (column - 1) * printer_.textWidth(" ");
+    if (printer_.currentX() > target + kSameTwips) printer_.setCurrentY(printer_.currentY() + printer_.textHeight(" "));
+    printer_.setCurrentX(target);
+}
+
+double TextPrint::y() const { return printer_.currentY(); }
+
+void TextPrint::setY(double twips) { printer_.setCurrentY(twips); }
+
+void TextPrint::setBold(bool bold) {
+    gfx::Font font = printer_.font();
+    font.bold = bold;
+    printer_.setFont(font);
+}
+
+void TextPrint::useLaserSize() {
+    if (!style_.laser) return;
+    gfx::Font font = printer_.font();
+    font.sizePoints = style_.laserFontSize;
+    printer_.setFont(font);
+}
+
+void TextPrint::setFontName(const std::string& name) {
+    gfx::Font font = printer_.font();
+    font.name = name;
+    printer_.setFont(font);
+}
+
+} // namespace despatchly::printing

@@ -1,0 +1,109 @@
+#pragma once
+
+// The text-mode print model: fixed-width text lines straight to a printer.
+//
+// A print statement writes its items one after another from the current
+// print position and always begins with the style's left margin; it either
+// ends the line or leaves it open, so a line built by several statements
+// carries the margin again at each of them. An item may move to a character
+// column (from 1, in character widths of the current font); a position
+// already past that column moves to the column on the next line. Vertical
+// gaps are added to the position in twips. The job opens with the first text
+// printed.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/gfx/printer.h"
+
+namespace despatchly::printing {
+
+// The printer style of the text-mode prints: laser or dot-matrix.
+struct TextPrintStyle {
+    bool laser = true;
+    std::string fontTitle = "Courier New";
+    std::string fontNormal = "Courier New";
+    int pageWidth = 90;           // the line width titles are centred on, in characters
+    std::string leftMargin = "  ";
+    int laserFontSize = 10;       // the laser style's font size in points
+};
+
+// The style the station's configuration chose (gReportPrinterType and the
+// values derived from it).
+TextPrintStyle StationTextPrintStyle();
+
+// One item of a print statement: a text, a move to a column, or a number.
+class TextItem {
+public:
+    TextItem(std::string_view text) : text_(text) {}
+    TextItem(const char* text) : text_(text) {}
+    TextItem(const std::string& text) : text_(text) {}
+
+    // Moves to character column `column` (from 1).
+    static TextItem AtColumn(int column);
+    // A number as the printer prints one: a blank in place of a plus sign,
+    // the digits and a trailing blank (" 7 ", "-7 ").
+    static TextItem Number(long long number);
+
+    int column() const { return column_; }
+    const std::string& text() const { return text_; }
+
+private:
+    TextItem() = default;
+    std::string text_;
+    int column_ = 0;  // 0: a text
+};
+
+// `count` blanks.
+std::string Blanks(int count);
+// The text padded with blanks on the right to `width` characters; a longer
+// one keeps its first `width` characters.
+std::string LeftField(std::string_view text, int width);
+// The text padded with blanks on the left to `width` characters; a longer
+// one keeps its first `width` characters.
+std::string RightField(std::string_view text, int width);
+// A number with a blank in place of a plus sign: " 7", "-7".
+std::string SignedText(long long number);
+// The column a centred title of `length` characters starts at:
+// (pageWidth - length) / 2 to the nearest whole number, halves to even.
+int CentredColumn(int pageWidth, int length);
+
+// Print statements on one printer in one style.
+class TextPrint {
+public:
+    TextPrint(gfx::Printer& printer, TextPrintStyle style);
+
+    const TextPrintStyle& style() const { return style_; }
+    gfx::Printer& printer() { return printer_; }
+
+    // The margin, then the items; the line ends unless `end` says No.
+    void print(std::initializer_list<TextItem> items = {}, gfx::LineEnd end = gfx::LineEnd::Yes);
+    // The margin, then the title in upper case, centred on the page width in
+    // the current font; the line ends.
+    void printCentred(std::string_view title);
+
+    // The vertical print position in twips from the top of the page.
+    double y() const;
+    void setY(double twips);
+    void gap(double twips) { setY(y() + twips); }
+
+    void useTitleFont() { setFontName(style_.fontTitle); }
+    void useNormalFont() { setFontName(style_.fontNormal); }
+    void setBold(bool bold);
+    // With the laser style, the laser font size; the dot-matrix fonts keep
+    // their size.
+    void useLaserSize();
+
+    void newPage() { printer_.newPage(); }
+    void endDoc() { printer_.endDoc(); }
+
+private:
+    void setFontName(const std::string& name);
+    void moveToColumn(int column);
+
+    gfx::Printer& printer_;
+    TextPrintStyle style_;
+};
+
+} // namespace despatchly::printing

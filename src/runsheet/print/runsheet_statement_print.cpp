@@ -1,0 +1,219 @@
+#include "runsheet/print/runsheet_statement_print.h"
+
+#include "platform/gfx/printers.h"
+#include "printing/text_functions.h"
+#include "printing/text_print_job.h"
+#include "runsheet/print/print_module.h"
+
+namespace despatchly::runsheet {
+
+namespace {
+
+using printing::Blanks;
+using printing::RightField;
+using printing::TextPrint;
+using printing::TrimSpaces;
+
+// Line units of a page body: a group starting at 44 to 47 used, or at 48 and
+// more, starts on a new page; the page check comes at 55.
+constexpr int kNewGroupPageFrom = 44;
+constexpr int kNearBottomFrom = 48;
+constexpr int kNearBottomMark = 54;
+constexpr int kPageCheck = 55;
+
+struct Consignee {
+    std::string name, address1, address2;
+};
+
+Consignee trimmed(const TextRunsheetLine& line) {
+    return {TrimSpaces(line.consignee), TrimSpaces(line.address1), TrimSpaces(line.address2)};
+}
+
+class Statement {
+public:
+    Statement(TextPrint& out, std::int64_t runsheetNo, const db::DateTime& runsheetDate,
+              const std::vector<TextRunsheetLine>& lines)
+        : out_(out), runsheetNo_(runsheetNo), date_(runsheetDate), lines_(lines) {}
+
+    void print() {
+        PrintRunsheetHeader(out_, page_, runsheetNo_, true, date_);
+        const TextRunsheetLine& first = lines_.front();
+        fullEntry(first);
+        lineCount_ += 6;
+        groupCount_ = 1;
+        currentGroup_ = first.groupNo;
+        // Each row counts one unit more than the rows it printed: added as
+        // the next row is taken, and after the last unless the page check
+        // ended the statement there.
+        bool ended = false;
+        for (std::size_t i = 1; i < lines_.size() && !ended; ++i) {
+            ++serial_;
+            ++lineCount_;
+            row(lines_[i]);
+            ended = lineCount_ >= kPageCheck && pageCheck(i + 1 == lines_.size());
+        }
+        if (!ended) ++lineCount_;
+        if (groupOpen_) closeGroup();
+        if (lineCount_ >= kNearBottomFrom) {
+            out_.newPage();
+            PrintRunsheetHeader(out_, ++page_, runsheetNo_, false, date_);
+        }
+        PrintRunsheetTotals(out_, static_cast<long long>(lines_.size()),
+                            TrimSpaces(gRunsheetCreateUser) + "  " + " at " + StampTime(gRunsheetCreateDate, true), 4);
+        out_.endDoc();
+    }
+
+private:
+    void row(const TextRunsheetLine& line) {
+        if (lineCount_ == 1) {
+            previous_.name.clear();
+            pageTop_ = true;
+        } else if (lineCount_ == kNearBottomMark) {
+            nearBottom_ = true;
+        }
+        const Consignee now = trimmed(line);
+        if (now.name == previous_.name) {
+            dittoRow(line);
+            ++groupCount_;
+            ditto_ = true;
+            const bool sameAddresses = now.address1 == previous_.address1 && now.address2 == previous_.address2;
+            const bool noPreviousAddress = previous_.address1.empty() && previous_.address2.empty();
+            if (sameAddresses || noPreviousAddress) return;
+            // A changed address goes under the ditto row; the group keeps
+            // comparing with the addresses of its full entry.
+            if (!now.address1.empty() && now.address1 != previous_.address1) {
+                addressRow(line.address1);
+                ++lineCount_;
+            } else if (!now.address2.empty() && now.address2 != previous_.address2) {
+                addressRow(line.address2);
+                ++lineCount_;
+            }
+            return;
+        }
+        // Another consignee always opens a group of its own, whatever its
+        // group number, so no consignment is ever left off the sheet.
+        ditto_ = false;
+        if (lineCount_ >= kNewGroupPageFrom && lineCount_ < kNearBottomFrom) {
+            closeGroup();
+            newPage();
+        } else if (lineCount_ >= kNearBottomFrom && TrimSpaces(printing::LeftField(line.consignee, 30)) != "--do--") {
+            closeGroup();
+            newPage();
+            nearBottom_ = false;
+        }
+        // At the top of a page the group of the page before goes on unless
+        // this row begins another; then that group is closed here, so every
+        // group gets its count.
+        const bool beginsAnother = line.groupNo != currentGroup_ || now.name != groupName_;
+        if (lineCount_ != 0 && lineCount_ != 1) {
+            closeGroup();
+            lineCount_ += 2;
+            groupCount_ = 1;
+        } else if (lineCount_ == 1 && beginsAnother) {
+            closeGroup();
+            lineCount_ += 2;
+        }
+        fullEntry(line);
+        lineCount_ += 6;
+        if (pageTop_) {
+            if (beginsAnother) {
+                pageTop_ = false;
+                groupCount_ = 1;
+            } else {
+                ++groupCount_;
+            }
+        } else {
+            groupCount_ = 1;
+        }
+        currentGroup_ = line.groupNo;
+    }
+
+    // True when the statement ends here.
+    bool pageCheck(bool lastLine) {
+        if (nearBottom_ && !ditto_) {
+            closeGroup();
+            nearBottom_ = false;
+            newPage();
+            return false;
+        }
+        if (lastLine) {
+            closeGroup();
+            return true;
+        }
+        out_.print({rule()});
+        newPage();
+        return false;
+    }
+
+    void fullEntry(const TextRunsheetLine& line) {
+        for (int i = 0; i < 3; ++i) out_.print({BlankBoxRow()});
+        out_.print({ConsignmentBoxRow(serial_, line, line.consignee)});
+        out_.gap(40);
+        addressRow(line.address1);
+        addressRow(line.address2);
+        previous_ = trimmed(line);
+        groupName_ = previous_.name;
+        groupOpen_ = true;
+    }
+
+    void dittoRow(const TextRunsheetLine& line) {
+        out_.print({ConsignmentBoxRow(serial_, line, " --do--")});
+        out_.gap(30);
+        groupOpen_ = true;
+    }
+
+    void addressRow(const std::string& address) {
+        out_.print({ConsigneeBoxRow(address)});
+        out_.gap(40);
+    }
+
+    void closeGroup() {
+        out_.print({EmptyBoxCells()}, gfx::LineEnd::No);
+        out_.print({"  No of Documents: ", RightField(std::to_string(groupCount_), 4)}, gfx::LineEnd::No);
+        out_.print({Blanks(7), "|"});
+        out_.print({rule()});
+        groupOpen_ = false;
+    }
+
+    void newPage() {
+        out_.newPage();
+        PrintRunsheetHeader(out_, ++page_, runsheetNo_, true, date_);
+        lineCount_ = 0;
+    }
+
+    static std::string rule() { return std::string(kBoxRuleLength, '-'); }
+
+    TextPrint& out_;
+    std::int64_t runsheetNo_;
+    db::DateTime date_;
+    const std::vector<TextRunsheetLine>& lines_;
+
+    int page_ = 1;
+    int serial_ = 1;
+    int lineCount_ = 0;
+    int groupCount_ = 0;
+    std::optional<std::int64_t> currentGroup_;
+    Consignee previous_;    // of the last full entry; its name is forgotten at the top of a page
+    std::string groupName_; // the consignee of the last full entry, kept over the page
+    bool pageTop_ = false;
+    bool nearBottom_ = false;
+    bool ditto_ = false;
+    bool groupOpen_ = false; // rows printed since the group was last closed
+};
+
+} // namespace
+
+bool PrintRunsheetStatement(const TextPrintPlace& place, std::int64_t runsheetNo, const db::DateTime& runsheetDate) {
+    return printing::RunTextPrint(place.app, place.printers.current(), printing::StationTextPrintStyle(), 9,
+                                  [&](TextPrint& out) {
+                                      out.useLaserSize();
+                                      if (!TextRunsheetExists(place.app, runsheetNo, runsheetDate)) return false;
+                                      const std::vector<TextRunsheetLine> lines =
+                                          ReadTextRunsheetLines(runsheetNo, runsheetDate, TextLineOrder::Serial);
+                                      if (lines.empty()) return false;
+                                      Statement(out, runsheetNo, runsheetDate, lines).print();
+                                      return true;
+                                  });
+}
+
+} // namespace despatchly::runsheet

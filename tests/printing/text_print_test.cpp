@@ -1,0 +1,246 @@
+// The text-mode print kit: print statements with their margin, column
+// moves, number items, centred titles, fixed-width fields, gaps, and the
+// printer-error reactions of a text-mode print job.
+
+#include "printing/text_print.h"
+#include "printing/text_print_job.h"
+
+#include "common/shared_state.h"
+#include "platform/gfx/fonts.h"
+#include "platform/ui/application.h"
+#include "platform/ui/error.h"
+#include "platform/ui/headless/driver.h"
+#include "printing_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace despatchly::printing {
+namespace {
+
+TextPrintStyle laserStyle() { return {}; }
+
+TextPrintStyle dotMatrixStyle() {
+    TextPrintStyle style;
+    style.laser = false;
+    style.fontTitle = "Draft 5cpi";
+    style.fontNormal = "Draft 10Cpi";
+    style.pageWidth = 40;
+    style.leftMargin = "";
+    return style;
+}
+
+class TextPrintTest : public ::testing::Test, public testing::PrinterFixture {
+protected:
+    // Prints with `body` as one job and gives its first page's lines, each
+    // led by the blanks that stand for its position.
+    std::vector<std::string> printed(const TextPrintStyle& style, const std::function<void(TextPrint&)>& body) {
+        TextPrint out(*laser, style);
+        out.useNormalFont();
+        out.useLaserSize();
+        body(out);
+        out.endDoc();
+        std::vector<std::string> lines;
+        for (const gfx::PrintedLine& line : laser->lines(laser->jobs().size() - 1, 0)) {
+            const double space = gfx::textWidthTwips(line.font, " ");
+            lines.push_back(std::string(static_cast<std::size_t>(std::lround(line.x / space)), ' ') + line.text);
+        }
+        return lines;
+    }
+};
+
+TEST_F(TextPrintTest, EveryStatementBeginsWithTheMarginAndMayLeaveItsLineOpen) {
+    struct Case {
+        const char* name;
+        TextPrintStyle style;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"laser", laserStyle(), {"  Area:  ANNA", "  one line", "  "}},
+        {"dot-matrix", dotMatrixStyle(), {"Area:ANNA", "one line"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(printed(c.style,
+                          [](TextPrint& out) {
+                              out.print({"Area:"}, gfx::LineEnd::No);
+                              out.print({"ANNA"});
+                              out.print({"one", " ", "line"});
+                              out.print();
+                          }),
+                  c.lines);
+    }
+}
+
+TEST_F(TextPrintTest, AColumnMoveStaysOnTheLineUnlessThePositionIsPastIt) {
+    struct Case {
+        const char* name;
+        std::string before;  // printed after the margin, the line left open
+        std::vector<std::string> lines;
+    };
+    // The second statement's margin comes before the move.
+    const std::vector<Case> cases = {
+        {"before the column", "abc", {"  abc    X"}},
+        {"at the column", "12345", {"  12345  X"}},
+        {"past the column", "123456", {"  123456  ", "         X"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(printed(laserStyle(),
+                          [&](TextPrint& out) {
+                              out.print({c.before}, gfx::LineEnd::No);
+                              out.print({TextItem::AtColumn(10), "X"});
+                          }),
+                  c.lines);
+    }
+}
+
+TEST_F(TextPrintTest, NumbersTitlesAndFieldsHaveTheirFixedForms) {
+    EXPECT_EQ(printed(laserStyle(),
+                      [](TextPrint& out) {
+                          out.print({"[", TextItem::Number(7), "|", TextItem::Number(-12), "|", TextItem::Number(0),
+                                     "]"});
+                      }),
+              std::vector<std::string>{"  [ 7 |-12 | 0 ]"});
+
+    struct Centred {
+        int pageWidth, length, column;
+    };
+    for (const Centred& c : {Centred{90, 13, 38}, Centred{90, 15, 38}, Centred{90, 14, 38}, Centred{90, 11, 40},
+                             Centred{90, 9, 40}, Centred{40, 14, 13}, Centred{40, 6, 17}, Centred{40, 50, -5}})
+        EXPECT_EQ(CentredColumn(c.pageWidth, c.length), c.column) << c.pageWidth << " " << c.length;
+
+    // Upper case from the centred column, in the current font's widths.
+    EXPECT_EQ(printed(laserStyle(), [](TextPrint& out) { out.printCentred("Zenpur Express"); }),
+              std::vector<std::string>{std::string(37, ' ') + "ZENPUR EXPRESS"});
+    EXPECT_EQ(printed(dotMatrixStyle(),
+                      [](TextPrint& out) {
+                          out.useTitleFont();
+                          out.printCentred("Zenpur Express");
+                      }),
+              std::vector<std::string>{std::string(12, ' ') + "ZENPUR EXPRESS"});
+
+    struct Field {
+        std::string made, expected;
+    };
+    for (const Field& f : {Field{LeftField("ABC", 5), "ABC  "}, Field{LeftField("ABCDEFG", 5), "ABCDE"},
+                           Field{LeftField("", 3), "   "}, Field{RightField("7", 4), "   7"},
+                           Field{RightField("12345", 4), "1234"}, Field{RightField("ÄÖ", 3), " ÄÖ"},
+                           Field{SignedText(7), " 7"}, Field{SignedText(-7), "-7"}, Field{Blanks(3), "   "}})
+        EXPECT_EQ(f.made, f.expected);
+}
+
+TEST_F(TextPrintTest, GapsMoveThePrintPositionDownInTwips) {
+    printed(laserStyle(), [](TextPrint& out) {
+        out.print({"a"});
+        out.gap(40);
+        out.print({"b"});
+        out.setY(1000);
+        out.print({"c"});
+    });
+    const auto lines = laser->lines(0, 0);
+    ASSERT_EQ(lines.size(), 3u);
+    const double lineHeight = gfx::lineHeightTwips(lines[0].font);
+    EXPECT_DOUBLE_EQ(lines[1].y - lines[0].y, lineHeight + 40);
+    EXPECT_DOUBLE_EQ(lines[2].y, 1000);
+}
+
+TEST_F(TextPrintTest, TheStationsConfigurationGivesTheStyle) {
+    common::ResetSharedState();
+    common::gReportPrinterType = "LASER";
+    common::gFontTitle = common::gFontNormal = "Courier New";
+    common::gLeftMargin = "  ";
+    common::gPageWidth = 90;
+    common::gLaserFontSize = 10;
+    const TextPrintStyle style = StationTextPrintStyle();
+    EXPECT_TRUE(style.laser);
+    EXPECT_EQ(style.leftMargin, "  ");
+    EXPECT_EQ(style.pageWidth, 90);
+    EXPECT_EQ(style.laserFontSize, 10);
+    common::gReportPrinterType = "DOS";
+    EXPECT_FALSE(StationTextPrintStyle().laser);
+    common::ResetSharedState();
+}
+
+class TextPrintJobTest : public TextPrintTest {
+protected:
+    TextPrintJobTest() { common::gCompanyName = "Zenpur Express"; }
+    ~TextPrintJobTest() override { common::ResetSharedState(); }
+
+    ui::Application app{"Despatchly"};
+    ui::headless::Driver driver{app, [](const std::string& failure) { ADD_FAILURE() << failure; }};
+};
+
+TEST_F(TextPrintJobTest, AFailureAbandonsTheJobAndIsToldByItsKind) {
+    struct Case {
+        const char* name;
+        std::function<void(TextPrint&)> body;  // fails after printing a line
+        std::optional<ui::MessageBox> told;
+    };
+    const auto after = [](std::function<void(gfx::Printer&)> fail) {
+        return [fail](TextPrint& out) {
+            out.print({"a first line"});
+            fail(out.printer());
+        };
+    };
+    const std::vector<Case> cases = {
+        {"the printer is gone", after([](gfx::Printer&) { throw gfx::PrintError::notAvailable("gone", 484); }),
+         ui::MessageBox{kPrinterNotConnected, ui::MsgIcon::Information, ui::MsgButtons::Ok, 1, "Zenpur Express"}},
+        {"a page property inside a page",
+         after([](gfx::Printer& p) { p.setOrientation(gfx::Orientation::Landscape); }), std::nullopt},
+        {"another printer error", after([](gfx::Printer&) {
+             throw gfx::PrintError(gfx::PrintErrorKind::Other, 380, "Invalid property value");
+         }),
+         ui::MessageBox{"380 : Invalid property value   ", ui::MsgIcon::Critical, ui::MsgButtons::Ok, 1, "Error"}},
+        {"any other error",
+         after([](gfx::Printer&) { throw ui::UiError(ui::error::InvalidProcedureCall, "Invalid procedure call"); }),
+         ui::MessageBox{"5 : Invalid procedure call   ", ui::MsgIcon::Critical, ui::MsgButtons::Ok, 1, "Error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.told) driver.answerDefault();
+        EXPECT_FALSE(RunTextPrint(app, *laser, laserStyle(), 3, [&](TextPrint& out) {
+            c.body(out);
+            return true;
+        }));
+        if (c.told) {
+            ASSERT_EQ(driver.messages().size(), 1u);
+            const ui::MessageBox& box = driver.messages()[0].box;
+            EXPECT_EQ(box.prompt, c.told->prompt);
+            EXPECT_EQ(box.icon, c.told->icon);
+            EXPECT_EQ(box.title, c.told->title);
+        } else {
+            EXPECT_TRUE(driver.messages().empty());
+        }
+        EXPECT_FALSE(laser->jobStarted());
+        EXPECT_TRUE(laser->jobs().empty());
+        driver.clearMessages();
+    }
+    // The next job starts clean on a first page.
+    EXPECT_TRUE(RunTextPrint(app, *laser, laserStyle(), 3, [](TextPrint& out) {
+        out.print({"next"});
+        out.endDoc();
+        return true;
+    }));
+    ASSERT_EQ(laser->jobs().size(), 1u);
+    EXPECT_EQ(laser->lineTexts(0, 0), std::vector<std::string>{"  next"});
+}
+
+TEST_F(TextPrintJobTest, AnUnavailablePrinterFailsAtTheFirstText) {
+    laser->setAvailable(false);
+    driver.answerDefault();
+    bool reachedTheEnd = false;
+    EXPECT_FALSE(RunTextPrint(app, *laser, laserStyle(), 9, [&](TextPrint& out) {
+        out.print({"a line"});
+        reachedTheEnd = true;
+        return true;
+    }));
+    EXPECT_FALSE(reachedTheEnd);
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{kPrinterNotConnected});
+    EXPECT_FALSE(laser->jobStarted());
+}
+
+} // namespace
+} // namespace despatchly::printing
