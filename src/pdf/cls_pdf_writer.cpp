@@ -165,16 +165,25 @@ std::int16_t clsPdfWriter::BeginPage() {
     PageRefs += std::to_string(n) + " 0 R ";
     if (length > kMaxObjectNumber) throw PdfError("The PDF file has too many objects.");
     WriteObjectStart(static_cast<std::int16_t>(contents));
-    StreamLengthObject = static_cast<std::int16_t>(length);
     WriteLine("<< /Length " + std::to_string(length) + " 0 R >>" + kCr + "stream");
-    StreamStart = std::int64_t(OutputFile.position());
+    openStream(static_cast<std::int16_t>(length));
+    DrawAutoObjects();
     CharSpacing = 0;
     WordSpacing = 0;
     HorizontalScaling = 100;
     return PageCount;
 }
 
-void clsPdfWriter::EndPage() {
+void clsPdfWriter::EndPage() { closeStream(); }
+
+void clsPdfWriter::openStream(std::int16_t lengthObject) {
+    StreamLengthObject = lengthObject;
+    StreamStart = std::int64_t(OutputFile.position());
+}
+
+// Ends the open stream and writes its length under the number its
+// dictionary gave it.
+void clsPdfWriter::closeStream() {
     StreamStart = std::int64_t(OutputFile.position()) - StreamStart;
     WriteLine("endstream");
     WriteObjectEnd();

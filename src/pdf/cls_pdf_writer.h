@@ -66,6 +66,47 @@ public:
     // unit; 0 for any other name.
     float Length(const std::string& Phrase, const std::string& FontName, float Fontsize) const;
 
+    // Vector graphics. A colour of 1 or more is RGB (red in the lowest
+    // byte); -255 to 0 is a grey level, 0 black; below -255 fails. Path
+    // Options: 1 stroke, 2 close, 4 fill; 0 leaves the path open.
+    void SetColorStroke(std::int32_t rgb);
+    void SetColorFill(std::int32_t rgb);
+    void SetDash(float dash_on, float dash_off = 0);
+    void SetLineWidth(float W);
+    void SetLineCap(std::int16_t W);
+    void SetLineJoin(std::int16_t W);
+    void SetMiterLimit(float W);
+    void MoveTo(float x, float y);
+    void LineTo(float x, float y, std::int32_t Options = 1);
+    void Curve(float x1, float y1, float X2, float Y2, float X3, float Y3, std::int32_t Options = 1);
+    // Rounded corners when Ray is above 0.
+    void Rectangle(float x, float y, float xdim, float ydim, std::int32_t Options = 1, float Ray = 0);
+    void DrawCircle(float x, float y, float Ray, std::int32_t Options = 1);
+    // A polyline of one point every Quality degrees from StartAngle to
+    // EndAngle; Ratio sets the vertical radius, Rotate turns the figure, a
+    // pie (or any filled arc) runs from and back to the centre. A Quality of
+    // 0 fails before anything is written.
+    void Arc(float x, float y, float Ray, float StartAngle = 0, float EndAngle = 360, float Ratio = 1,
+             bool Pie = false, float Rotate = 0, std::int16_t Quality = 1, std::int32_t Options = 1);
+
+    // Images. ColorSpace 0 DeviceRGB, any other DeviceGray. A bitmap file
+    // that is missing, damaged or of a kind not read gives false with
+    // nothing written; a file that cannot be opened at all fails.
+    bool LoadImgFromBMPFile(const std::string& Name, const std::string& FileName, std::int32_t ColorSpace = 0);
+    // Pixel rows bottom row first (see pdf/bmp_file.h); depths 1, 4, 8, 24.
+    void LoadImgFromArray(const std::string& Name, const std::vector<std::uint8_t>& ImgBuf,
+                          const std::vector<std::uint8_t>& ImgColor, std::int32_t ImgWidth, std::int32_t ImgHeight,
+                          std::uint8_t ImgBPP, std::int32_t ColorSpace = 0);
+    // Paints a loaded image with its top-left corner at (DestX, DestY).
+    void DrawImg(const std::string& Name, float DestX, float DestY, float ImgWidth, float ImgHeight);
+
+    // Reusable objects: a drawing recorded once (StartObject ... EndObject)
+    // and painted by name, or at the start of each page its Options select:
+    // 7 every page, 2 even pages, 4 odd pages, with 8 odd pages but the first.
+    void StartObject(const std::string& Name, std::int32_t Options);
+    void EndObject();
+    void DrawObject(const std::string& Name);
+
     const std::string& OutputFileName() const { return mOutputFileName; }
 
 protected:
@@ -93,6 +134,12 @@ private:
     void writeResources();
     void writePageTree();
     std::int16_t nextObjectNumber() const;
+    void PaintPath(std::int32_t Options);
+    void writeColor(std::int32_t rgb, const char* rgbOperator, const char* greyOperator);
+    void DrawAutoObjects();
+    void openStream(std::int16_t lengthObject);
+    void closeStream();
+    std::size_t writeStreamData(const std::vector<std::uint8_t>& data);
 
     std::string mTitle = "(senza titolo)";
     std::int32_t mPaperSize = 0;
@@ -111,6 +158,11 @@ private:
     std::vector<std::string> XrefEntries;  // entry n at index n - 1
     std::vector<FontMetrics> TrueTypeFonts;
     std::vector<std::pair<std::string, std::size_t>> FontLookup;  // upper-case name, index into TrueTypeFonts
+    struct ReusableObject {
+        std::string Name;
+        std::int32_t Options = 0;
+    };
+    std::vector<ReusableObject> ReusableObjects;
 };
 
 } // namespace despatchly::pdf
