@@ -171,5 +171,75 @@ TEST(TwoPcScan, AConsignmentScannedOnTwoPcsAtOnceIsStoredOnce) {
               kSameScans);
 }
 
+constexpr int kEditRounds = 60;
+constexpr long long kEditedFirst = 6000000;
+
+CheckedCode EditedCode(int round) {
+    return CheckConsignmentCode("ZNP" + std::to_string(kEditedFirst + round), kScannerCodeRules);
+}
+
+// PC 0 takes its pending line `round` back with F2 and replaces it with the
+// round's consignment; PC 1 scans that same consignment at the same time.
+int editOrScanTheSameConsignment(const db::ServerSettings& settings, int readyFd, const std::string& out, int pc) {
+    char go;
+    if (::read(readyFd, &go, 1) < 0)
+        return 3;
+    try {
+        auto month = db::Connection::open(settings, testing::kTestMonth, server::kMonthConnectionTimeout);
+        const PendingOwner owner{"PC-" + std::to_string(pc), "Scanner", kDay};
+        for (int round = 0; round < kEditRounds; ++round) {
+            const CheckedCode code = EditedCode(round);
+            ScannedValues values;
+            values.origin = code.origin;
+            values.consignmentNo = code.consignmentNo;
+            values.deliveryType = "TD";
+            values.stamp = kDay;
+            if (pc == 0) {
+                ReplaceAcceptedLine(*month, code, false, owner, "AR1", round + 1, values, "USER");
+            } else {
+                NewPendingLine line;
+                line.area = "AR1";
+                line.serial = round + 1;
+                line.values = values;
+                StoreAcceptedLine(*month, code, false, owner, line);
+            }
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::ofstream(out + ".error") << e.what();
+        return 1;
+    }
+}
+
+TEST(TwoPcEdit, AnEditAndAScanOfTheSameConsignmentStoreItOnce) {
+    testing::TestStation station;
+    {
+        auto month = station.openMonth();
+        const PendingOwner editor{"PC-0", "Scanner", kDay};
+        for (int round = 0; round < kEditRounds; ++round) {
+            NewPendingLine line;
+            line.area = "AR1";
+            line.serial = round + 1;
+            line.values.origin = "ZNP";
+            line.values.consignmentNo = 7000000 + round;
+            line.values.deliveryType = "TD";
+            line.values.stamp = kDay;
+            InsertPendingLine(*month, editor, line);
+        }
+    }
+    onEveryPc(station, editOrScanTheSameConsignment);
+    auto month = station.openMonth();
+    for (int round = 0; round < kEditRounds; ++round)
+        EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'ZNP' AND ConsignmentNo = ?",
+                               {kEditedFirst + round})
+                      .field(0)
+                      .asInteger(),
+                  1)
+            << "round " << round;
+    // Each of PC 0's lines is still there: edited, or left as it was.
+    EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-0'").field(0).asInteger(),
+              kEditRounds);
+}
+
 } // namespace
 } // namespace despatchly::runsheet
