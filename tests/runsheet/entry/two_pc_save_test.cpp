@@ -1,3 +1,4 @@
+#include "runsheet/entry/pending_line_edits.h"
 #include "runsheet/entry/scan_checks.h"
 #include "runsheet/entry/scanner_save.h"
 
@@ -178,8 +179,36 @@ CheckedCode EditedCode(int round) {
     return CheckConsignmentCode("ZNP" + std::to_string(kEditedFirst + round), kScannerCodeRules);
 }
 
-// PC 0 takes its pending line `round` back with F2 and replaces it with the
-// round's consignment; PC 1 scans that same consignment at the same time.
+// Each PC's pipe: the other PC writes a byte to it when it has reached the
+// next round, so both start each round together.
+int gRoundPipes[kPcs][2];
+
+bool waitForTheOther(int pc) {
+    char mark = 'r';
+    return ::write(gRoundPipes[1 - pc][1], &mark, 1) == 1 && ::read(gRoundPipes[pc][0], &mark, 1) == 1;
+}
+
+// How PC 0 edits its line: F2 and a scan on the scanner run sheet, or the
+// number typed into the pending-line edit grid of the party screens.
+enum class Editor { F2Scan, EditGrid };
+Editor gEditor = Editor::F2Scan;
+
+void editLine(db::Connection& month, const PendingOwner& owner, int round, const CheckedCode& code,
+              const ScannedValues& values) {
+    if (gEditor == Editor::F2Scan) {
+        ReplaceAcceptedLine(month, code, false, owner, "AR1", round + 1, values, "USER");
+        return;
+    }
+    PendingLineRows rows(month, owner);
+    for (int row = 0; row < rows.rowCount(); ++row)
+        if (rows.value(row, kNumberCol) == std::to_string(7000000 + round)) {
+            rows.setValue(row, kNumberCol, std::to_string(code.consignmentNo));
+            StoreGridLine(month, rows, row, false);
+        }
+}
+
+// PC 0 edits its pending line `round` to the round's consignment; PC 1 scans
+// that same consignment at the same moment.
 int editOrScanTheSameConsignment(const db::ServerSettings& settings, int readyFd, const std::string& out, int pc) {
     char go;
     if (::read(readyFd, &go, 1) < 0)
@@ -188,6 +217,8 @@ int editOrScanTheSameConsignment(const db::ServerSettings& settings, int readyFd
         auto month = db::Connection::open(settings, testing::kTestMonth, server::kMonthConnectionTimeout);
         const PendingOwner owner{"PC-" + std::to_string(pc), "Scanner", kDay};
         for (int round = 0; round < kEditRounds; ++round) {
+            if (!waitForTheOther(pc))
+                return 5;
             const CheckedCode code = EditedCode(round);
             ScannedValues values;
             values.origin = code.origin;
@@ -195,7 +226,7 @@ int editOrScanTheSameConsignment(const db::ServerSettings& settings, int readyFd
             values.deliveryType = "TD";
             values.stamp = kDay;
             if (pc == 0) {
-                ReplaceAcceptedLine(*month, code, false, owner, "AR1", round + 1, values, "USER");
+                editLine(*month, owner, round, code, values);
             } else {
                 NewPendingLine line;
                 line.area = "AR1";
@@ -212,33 +243,43 @@ int editOrScanTheSameConsignment(const db::ServerSettings& settings, int readyFd
 }
 
 TEST(TwoPcEdit, AnEditAndAScanOfTheSameConsignmentStoreItOnce) {
-    testing::TestStation station;
-    {
-        auto month = station.openMonth();
-        const PendingOwner editor{"PC-0", "Scanner", kDay};
-        for (int round = 0; round < kEditRounds; ++round) {
-            NewPendingLine line;
-            line.area = "AR1";
-            line.serial = round + 1;
-            line.values.origin = "ZNP";
-            line.values.consignmentNo = 7000000 + round;
-            line.values.deliveryType = "TD";
-            line.values.stamp = kDay;
-            InsertPendingLine(*month, editor, line);
+    for (const Editor editor : {Editor::F2Scan, Editor::EditGrid}) {
+        SCOPED_TRACE(editor == Editor::F2Scan ? "F2 on the scanner run sheet" : "the pending-line edit grid");
+        gEditor = editor;
+        testing::TestStation station;
+        {
+            auto month = station.openMonth();
+            const PendingOwner editing{"PC-0", "Scanner", kDay};
+            for (int round = 0; round < kEditRounds; ++round) {
+                NewPendingLine line;
+                line.area = "AR1";
+                line.serial = round + 1;
+                line.values.origin = "ZNP";
+                line.values.consignmentNo = 7000000 + round;
+                line.values.deliveryType = "TD";
+                line.values.stamp = kDay;
+                InsertPendingLine(*month, editing, line);
+            }
         }
+        for (auto& pipe : gRoundPipes)
+            ASSERT_EQ(::pipe(pipe), 0);
+        onEveryPc(station, editOrScanTheSameConsignment);
+        for (auto& pipe : gRoundPipes) {
+            ::close(pipe[0]);
+            ::close(pipe[1]);
+        }
+        auto month = station.openMonth();
+        for (int round = 0; round < kEditRounds; ++round)
+            EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'ZNP' AND ConsignmentNo = ?",
+                                   {kEditedFirst + round})
+                          .field(0)
+                          .asInteger(),
+                      1)
+                << "round " << round;
+        // Each of PC 0's lines is still there: edited, or left as it was.
+        EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-0'").field(0).asInteger(),
+                  kEditRounds);
     }
-    onEveryPc(station, editOrScanTheSameConsignment);
-    auto month = station.openMonth();
-    for (int round = 0; round < kEditRounds; ++round)
-        EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'ZNP' AND ConsignmentNo = ?",
-                               {kEditedFirst + round})
-                      .field(0)
-                      .asInteger(),
-                  1)
-            << "round " << round;
-    // Each of PC 0's lines is still there: edited, or left as it was.
-    EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-0'").field(0).asInteger(),
-              kEditRounds);
 }
 
 } // namespace
