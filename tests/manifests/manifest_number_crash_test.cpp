@@ -39,21 +39,32 @@ DocumentLine Line(int round) {
 
 class ManifestNumberCrash : public ::testing::Test {
 protected:
+    // The test's own connection, opened again after each killed scan, as
+    // the program started again would.
+    db::Connection& month() {
+        if (!month_)
+            month_ = station.openMonth();
+        return *month_;
+    }
+    // Closed before a child starts, so the child shares no open file with it.
+    void closeMonth() { month_.reset(); }
+
     std::int64_t value(const std::string& sql, const db::Params& params = {}) {
-        db::Recordset r = station.openMonth()->query(sql, params);
+        db::Recordset r = month().query(sql, params);
         return r.eof() || r.field(0).isNull() ? 0 : r.field(0).asInteger();
     }
     // Manifest number -> the day it was opened for.
     std::map<std::int64_t, std::int64_t> manifests() {
         std::map<std::int64_t, std::int64_t> days;
-        for (db::Recordset r = station.openMonth()->query(
-                 "SELECT ManifestNo, COUNT(DISTINCT ManifestDate) FROM Run_Manifest GROUP BY ManifestNo");
+        for (db::Recordset r =
+                 month().query("SELECT ManifestNo, COUNT(DISTINCT ManifestDate) FROM Run_Manifest GROUP BY ManifestNo");
              !r.eof(); r.moveNext())
             days[r.field(0).asInteger()] = r.field(1).asInteger();
         return days;
     }
 
     testing::TestStation station;
+    std::unique_ptr<db::Connection> month_;
 };
 
 TEST_F(ManifestNumberCrash, AKilledScanNeverHandsItsManifestNumberOutAgain) {
@@ -70,6 +81,7 @@ TEST_F(ManifestNumberCrash, AKilledScanNeverHandsItsManifestNumberOutAgain) {
         SCOPED_TRACE("killed at write " + std::to_string(nth));
         const std::int64_t lastBefore = value(kLastNo);
         const std::int64_t linesBefore = value("SELECT COUNT(*) FROM Run_Manifest");
+        closeMonth();
         const testing::ChildEnd end = testing::RunInChild(station.folders().tempDir(), [&] {
             auto month = db::Connection::open(station.settings(), testing::kTestMonth,
                                               server::kMonthConnectionTimeout);
@@ -80,7 +92,7 @@ TEST_F(ManifestNumberCrash, AKilledScanNeverHandsItsManifestNumberOutAgain) {
         });
 
         // The program started again.
-        EXPECT_EQ(testing::IntegrityOf(*station.openMonth()), "ok") << "both files whole";
+        EXPECT_EQ(testing::IntegrityOf(month()), "ok") << "both files whole";
         const std::int64_t last = value(kLastNo);
         const std::map<std::int64_t, std::int64_t> opened = manifests();
         EXPECT_GE(last, opened.empty() ? 0 : opened.rbegin()->first) << "the series is behind a stored manifest";
@@ -98,8 +110,7 @@ TEST_F(ManifestNumberCrash, AKilledScanNeverHandsItsManifestNumberOutAgain) {
             break;
         }
         // The next scan works; the killed one's line is there at most once.
-        auto month = station.openMonth();
-        const DocumentSave next = InsertDocumentScan(*month, RoundDay(nth), Line(nth));
+        const DocumentSave next = InsertDocumentScan(month(), RoundDay(nth), Line(nth));
         if (lines == linesBefore) {
             ASSERT_EQ(next.result, DocumentSave::Result::Saved);
             EXPECT_EQ(opened.count(next.manifestNo), 0u) << "number " << next.manifestNo << " handed out again";

@@ -35,20 +35,28 @@ ScannerSaveRequest SaveRequest(int documents) {
 
 class RunsheetSaveCrash : public ::testing::Test {
 protected:
+    // The test's own connection, opened again after each killed save, as
+    // the program started again would.
+    db::Connection& month() {
+        if (!month_)
+            month_ = station.openMonth();
+        return *month_;
+    }
+    // Closed before a child starts, so the child shares no open file with it.
+    void closeMonth() { month_.reset(); }
+
     std::int64_t value(const std::string& sql, const db::Params& params = {}) {
-        db::Recordset r = station.openMonth()->query(sql, params);
+        db::Recordset r = month().query(sql, params);
         return r.eof() || r.field(0).isNull() ? 0 : r.field(0).asInteger();
     }
     std::set<std::int64_t> headers() {
         std::set<std::int64_t> numbers;
-        for (db::Recordset r = station.openMonth()->query("SELECT RunsheetNo FROM RunsheetMaster"); !r.eof();
-             r.moveNext())
+        for (db::Recordset r = month().query("SELECT RunsheetNo FROM RunsheetMaster"); !r.eof(); r.moveNext())
             numbers.insert(r.field(0).asInteger());
         return numbers;
     }
     // The lines of a round, stored as a scan stores them, before the save.
     void storeLines(int round) {
-        auto month = station.openMonth();
         const int pending = static_cast<int>(value("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetPrintStatus = 0"));
         for (int i = 1; i <= kLinesEach; ++i) {
             NewPendingLine line;
@@ -58,22 +66,22 @@ protected:
             line.values.consignmentNo = 1000000 + round * 10 + i;
             line.values.deliveryType = i == 1 ? "NC" : "TD";
             line.values.stamp = kDay;
-            InsertPendingLine(*month, kOwner, line);
+            InsertPendingLine(month(), kOwner, line);
             stored.push_back(line.values.consignmentNo);
         }
     }
 
     testing::TestStation station;
+    std::unique_ptr<db::Connection> month_;
     std::vector<std::int64_t> stored;
 };
 
 TEST_F(RunsheetSaveCrash, AKilledSaveNeverHandsItsNumberOutAgain) {
     ASSERT_EQ(station.engine(), db::Engine::Sqlite);
     {
-        auto month = station.openMonth();
         auto admin = station.openAdmin();
         admin->execute("INSERT INTO RunsheetNoMaster (RunsheetStartNo, RunsheetEndno) VALUES (7001, 7999)");
-        month->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID, ActiveStatus) "
+        month().execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID, ActiveStatus) "
                        "VALUES ('AR1', 'MG ROAD', 'ZNP', 1, 1)");
     }
     const std::filesystem::path out = station.folders().tempDir() / "saved";
@@ -84,6 +92,7 @@ TEST_F(RunsheetSaveCrash, AKilledSaveNeverHandsItsNumberOutAgain) {
         storeLines(nth);
         const std::set<std::int64_t> before = headers();
         const std::int64_t counterBefore = value("SELECT LastRunsheetNo FROM VERURORAZIRIRE..RunsheetNoCounter");
+        closeMonth();
         const testing::ChildEnd end = testing::RunInChild(station.folders().tempDir(), [&] {
             const db::ServerSettings& s = station.settings();
             auto month = db::Connection::open(s, testing::kTestMonth, server::kMonthConnectionTimeout);
@@ -99,7 +108,7 @@ TEST_F(RunsheetSaveCrash, AKilledSaveNeverHandsItsNumberOutAgain) {
         });
 
         // The program started again.
-        EXPECT_EQ(testing::IntegrityOf(*station.openMonth()), "ok") << "both files whole";
+        EXPECT_EQ(testing::IntegrityOf(month()), "ok") << "both files whole";
         const std::set<std::int64_t> after = headers();
         const std::int64_t counter = value("SELECT LastRunsheetNo FROM VERURORAZIRIRE..RunsheetNoCounter");
         EXPECT_GE(counter, after.empty() ? 0 : *after.rbegin()) << "the counter is behind a stored header";
@@ -115,11 +124,10 @@ TEST_F(RunsheetSaveCrash, AKilledSaveNeverHandsItsNumberOutAgain) {
         // The next save works: under a number no header had, or finishing
         // the run sheet the killed save had numbered.
         if (end == testing::ChildEnd::Crashed) {
-            auto month = station.openMonth();
             auto admin = station.openAdmin();
             const int documents = static_cast<int>(
                 value("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetPrintStatus = 0"));
-            const ScannerSaveResult next = SaveScannerRunsheet(*month, *admin, SaveRequest(documents));
+            const ScannerSaveResult next = SaveScannerRunsheet(month(), *admin, SaveRequest(documents));
             ASSERT_EQ(next.outcome, ScannerSaveResult::Outcome::Saved);
             if (unfinished != 0) {
                 EXPECT_EQ(next.runsheetNo, unfinished);
