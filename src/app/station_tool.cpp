@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -30,7 +31,10 @@ constexpr const char* kUsage =
     "                               table's rows, otherwise they are added\n"
     "  export TABLE FILE [--month MONTH]\n"
     "                               write a table's rows to a CSV file\n"
-    "  demo [--password PASSWORD]   create a demo station with this month's database\n"
+    "  demo                         create a demo station with this month's database;\n"
+    "                               its users' password is read from standard input\n"
+    "                               (--password-stdin), the environment variable\n"
+    "                               DESPATCHLY_DEMO_PASSWORD or --password PASSWORD\n"
     "options:\n"
     "  --engine sqlite|postgres     the database engine (default sqlite)\n"
     "  --data-dir DIR               SQLite: the station data folder\n"
@@ -53,6 +57,7 @@ struct Options {
     std::vector<std::string> arguments;
     std::map<std::string, std::string> values;
     bool replace = false;
+    bool passwordFromInput = false;
 };
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -63,6 +68,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--replace") {
             o.replace = true;
+        } else if (a == "--password-stdin") {
+            o.passwordFromInput = true;
         } else if (a.rfind("--", 0) == 0) {
             if (std::find(std::begin(kValued), std::end(kValued), a) == std::end(kValued))
                 throw UsageError("unknown option " + a);
@@ -209,10 +216,45 @@ void exportTable(const Options& o, const db::ServerSettings& s, std::ostream& ou
         << file.string() << ".\n";
 }
 
+// The password of the demo station's users: from standard input, the
+// environment or the command line (which other users can see in the process
+// list), in that order of preference; the default when none is given.
+std::string demoPassword(const Options& o, std::istream& in) {
+    const bool onCommandLine = o.values.count("--password") > 0;
+    if (o.passwordFromInput && onCommandLine)
+        throw UsageError("give the password either with --password-stdin or with --password, not both");
+    if (o.passwordFromInput) {
+        std::string line;
+        std::getline(in, line);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            throw UsageError("--password-stdin: standard input holds no password");
+        return line;
+    }
+    if (onCommandLine)
+        return option(o, "--password");
+    const std::string fromEnvironment = env("DESPATCHLY_DEMO_PASSWORD");
+    return fromEnvironment.empty() ? kDemoPassword : fromEnvironment;
+}
+
 // The server file the program reads at start-up; it names the engine and
-// where the databases are, never a password.
+// where the databases are. A password may be added to it by hand, so only
+// its owner may read it.
 void writeServerFile(const fs::path& file, const db::ServerSettings& s) {
     fs::create_directories(file.parent_path());
+    {
+        // Created (or cut to nothing) with the owner's rights alone before
+        // anything is written; an older file keeps its rights, so they are
+        // set again.
+        std::ofstream create(file, std::ios::trunc);
+        if (!create)
+            throw std::runtime_error("cannot write " + file.string());
+    }
+    std::error_code error;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
+    if (error)
+        throw std::runtime_error("cannot make " + file.string() + " private: " + error.message());
     std::ofstream out(file, std::ios::trunc);
     out << "[SERVER]\n";
     if (s.engine == db::Engine::Sqlite) {
@@ -234,14 +276,14 @@ void create(const db::ServerSettings& s, const std::string& name, server::Databa
         << name << " (" << whereItLives(s) << ").\n";
 }
 
-int demo(const Options& o, const db::ServerSettings& s, std::ostream& out) {
+int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::ostream& out) {
     fs::path serverFile = sys::configFolder() / "RSSERVER.ini";
     if (fs::exists(serverFile) && !o.replace)
         throw UsageError(serverFile.string() + " exists already; the demo leaves it as it is (use --replace)");
-    std::string password = option(o, "--password", kDemoPassword);
+    std::string password = demoPassword(o, in);
     // A users file takes a value beginning with "$" as a stored hash.
     if (password.empty() || password.front() == '$')
-        throw UsageError("--password takes a password as the login box types it: upper case, without blanks");
+        throw UsageError("the demo password is one the login box types: upper case, without blanks");
     std::string month = thisMonthDatabase(o);
     for (const std::string& name : {s.adminDatabase, month})
         if (!o.replace && db::databaseExists(s, name))
@@ -266,7 +308,7 @@ int demo(const Options& o, const db::ServerSettings& s, std::ostream& out) {
     return 0;
 }
 
-int run(const Options& o, std::ostream& out) {
+int run(const Options& o, std::istream& in, std::ostream& out) {
     db::ServerSettings s = serverSettings(o);
     auto arguments = [&](std::size_t n) {
         if (o.arguments.size() != n)
@@ -285,7 +327,7 @@ int run(const Options& o, std::ostream& out) {
         exportTable(o, s, out);
     } else if (o.command == "demo") {
         arguments(0);
-        return demo(o, s, out);
+        return demo(o, s, in, out);
     } else {
         throw UsageError(o.command.empty() ? "no command given" : "unknown command \"" + o.command + "\"");
     }
@@ -294,9 +336,9 @@ int run(const Options& o, std::ostream& out) {
 
 } // namespace
 
-int runStationTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runStationTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     try {
-        return run(parseOptions(args), out);
+        return run(parseOptions(args), in, out);
     } catch (const UsageError& e) {
         err << "despatchly-station: " << e.what() << "\n\n" << kUsage;
         return 2;

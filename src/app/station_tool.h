@@ -8,18 +8,22 @@ namespace despatchly::app {
 
 // The station database tool: creates a station's databases, loads its base
 // and master tables from CSV files and exports them again. Returns the
-// process exit code; messages go to out and err.
+// process exit code; messages go to out and err, `in` is standard input.
 //
 //   despatchly-station create-admin                       [options]
 //   despatchly-station create-month MONTH                 [options]   MONTH: 2025-01 or JAN25
 //   despatchly-station load FILE... [--month MONTH] [--replace] [options]
 //   despatchly-station export TABLE FILE [--month MONTH]  [options]
-//   despatchly-station demo [--password PASSWORD]         [options]
+//   despatchly-station demo [--password-stdin | --password PASSWORD]  [options]
+//
+// The demo users' password is read from standard input (--password-stdin),
+// else from the environment variable DESPATCHLY_DEMO_PASSWORD, else from
+// --password (seen by anyone who lists the processes), else "DEMO123".
 //
 // Options: --engine sqlite|postgres, --data-dir DIR (SQLite), --host, --port,
 // --user, --database (PostgreSQL; the password is read from the environment
 // variable DESPATCHLY_DB_PASSWORD), --station CODE, --replace.
-int runStationTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runStationTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // One table of the demo station and its rows, as a CSV text.
 struct DemoTable {

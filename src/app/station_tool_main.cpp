@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return despatchly::app::runStationTool(args, std::cout, std::cerr);
+    return despatchly::app::runStationTool(args, std::cin, std::cout, std::cerr);
 }

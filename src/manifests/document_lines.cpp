@@ -1,5 +1,7 @@
 #include "manifests/document_lines.h"
 
+#include <optional>
+
 namespace despatchly::manifests {
 
 namespace {
@@ -23,26 +25,30 @@ constexpr std::string_view kUpdateLine =
     "UPDATE Run_Manifest SET Origin = ?, ConsignmentNo = ?, Weight = ?, Status = ?, Remarks = ?, ModiUser = ?, "
     "ModiDate = SERVER_NOW(), NOOFPCS = ?, BranchCode = ?";
 
-} // namespace
-
-DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& date, const DocumentLine& line) {
+// The line stored under the day's manifest of its destination, or, for a
+// new manifest, under `newNumber`, or under a number taken here where the
+// series commits as one with the line. Nothing (and nothing written) when a
+// new manifest needs a number that must be taken first. A duplicate opens no
+// manifest and takes no number.
+std::optional<DocumentSave> insertUnderLock(db::Connection& connection, const db::DateTime& date,
+                                            const DocumentLine& line, std::int64_t newNumber) {
     db::Transaction transaction(connection);
     LockManifestLines(connection, kKind);
     DocumentSave save;
     save.destination = line.origin;
-    if (auto found = FindManifestNo(connection, kKind, date, line.origin)) {
-        save.manifestNo = *found;
-    } else {
-        save.manifestNo = TakeManifestNumber(connection, kKind);
-        if (save.manifestNo == 0) {
-            save.result = DocumentSave::Result::SeriesNotSetUp;
-            return save;
-        }
-    }
     if (auto existing = FindOnAnyManifest(connection, date, line.origin, line.consignmentNo)) {
-        // The series number taken for a manifest that gets no line goes back.
         save.result = DocumentSave::Result::Duplicate;
         save.existing = *existing;
+        return save;
+    }
+    if (auto found = FindManifestNo(connection, kKind, date, line.origin)) {
+        save.manifestNo = *found;
+    } else if (newNumber != 0) {
+        save.manifestNo = newNumber;
+    } else if (!connection.commitsWithAdministration()) {
+        return std::nullopt;
+    } else if ((save.manifestNo = TakeManifestNumber(connection, kKind)) == 0) {
+        save.result = DocumentSave::Result::SeriesNotSetUp;
         return save;
     }
     save.serialNo = HighestSerialNo(connection, kKind, date, save.manifestNo, save.destination) + 1;
@@ -55,6 +61,25 @@ DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& 
                         line.lateArrival ? 1 : 0, line.hub});
     transaction.commit();
     return save;
+}
+
+} // namespace
+
+DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& date, const DocumentLine& line) {
+    if (std::optional<DocumentSave> save = insertUnderLock(connection, date, line, 0))
+        return *save;
+    // The series cannot commit as one with the line (SQLite's two files): a
+    // new manifest's number is taken, and committed, first, so a crash
+    // leaves it unused at worst, never handed out again. One taken while
+    // another PC opened the manifest stays unused.
+    const std::int64_t number = TakeManifestNumber(connection, kKind);
+    if (number == 0) {
+        DocumentSave save;
+        save.destination = line.origin;
+        save.result = DocumentSave::Result::SeriesNotSetUp;
+        return save;
+    }
+    return *insertUnderLock(connection, date, line, number);
 }
 
 DocumentSave RewriteDocumentLine(db::Connection& connection, const LineRef& edited, const DocumentLine& line) {

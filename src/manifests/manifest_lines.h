@@ -61,7 +61,9 @@ void LockManifestLines(db::Connection& connection, ManifestKind kind);
 std::optional<std::int64_t> FindManifestNo(db::Connection& connection, ManifestKind kind, const db::DateTime& date,
                                            const std::string& destination);
 // The next number of the kind's series; 0 when no range is set up for it
-// (or the range is used up).
+// (or the range is used up). Where the series cannot commit as one with the
+// connection's rows (Connection::commitsWithAdministration), the number is
+// committed at once and no transaction may be open.
 std::int64_t TakeManifestNumber(db::Connection& connection, ManifestKind kind);
 // The highest serial of a manifest; 0 when it has no line.
 int HighestSerialNo(db::Connection& connection, ManifestKind kind, const db::DateTime& date, std::int64_t manifestNo,

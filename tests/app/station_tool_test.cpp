@@ -28,7 +28,7 @@ protected:
         }
         out.str("");
         err.str("");
-        return runStationTool(args, out, err);
+        return runStationTool(args, in, out, err);
     }
 
     std::string writeFile(const std::string& name, const std::string& text) {
@@ -79,6 +79,7 @@ protected:
 
     testing::TestDatabase server;
     testing::ScopedEnv env;
+    std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -355,6 +356,60 @@ TEST_F(StationTool, DemoMakesAStationToLogInToAndWritesTheServerFile) {
     EXPECT_EQ(run({"demo"}), 2);
     EXPECT_NE(err.str().find("exists already"), std::string::npos) << err.str();
     EXPECT_EQ(admin->query("SELECT COUNT(*) FROM LoginMaster").field(0).asInteger(), 5);
+}
+
+// Only the owner may read the server file, a new one or one replaced.
+TEST_F(StationTool, TheServerFileIsTheOwnersAlone) {
+    const auto file = server.folders().configDir() / "RSSERVER.ini";
+    const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    ASSERT_EQ(run({"demo"}), 0) << err.str();
+    EXPECT_EQ(std::filesystem::status(file).permissions(), ownerOnly);
+
+    std::filesystem::permissions(file, ownerOnly | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    ASSERT_EQ(run({"demo", "--replace"}), 0) << err.str();
+    EXPECT_EQ(std::filesystem::status(file).permissions(), ownerOnly);
+}
+
+// The demo users' password need not stand on the command line.
+TEST_F(StationTool, TheDemoPasswordComesFromStandardInputOrTheEnvironment) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* input;
+        const char* environment;
+        const char* password;  // the ADMIN login's; nullptr: refused
+    };
+    const Case cases[] = {
+        {"standard input", {"--password-stdin"}, "FROMINPUT\n", "", "FROMINPUT"},
+        {"standard input wins over the environment", {"--password-stdin"}, "FROMINPUT\r\n", "FROMENV",
+         "FROMINPUT"},
+        {"the environment", {}, "", "FROMENV", "FROMENV"},
+        {"the command line", {"--password", "TYPED"}, "", "", "TYPED"},
+        {"the default", {}, "", "", "DEMO123"},
+        {"empty standard input", {"--password-stdin"}, "", "", nullptr},
+        {"both ways at once", {"--password-stdin", "--password", "TYPED"}, "FROMINPUT\n", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.set("DESPATCHLY_DEMO_PASSWORD", c.environment);
+        in.clear();
+        in.str(c.input);
+        std::vector<std::string> args{"demo", "--replace"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const int code = run(args);
+        if (!c.password) {
+            EXPECT_EQ(code, 2);
+            EXPECT_NE(err.str().find("password"), std::string::npos) << err.str();
+            continue;
+        }
+        ASSERT_EQ(code, 0) << err.str();
+        db::Recordset login = server.openAdmin()->query("SELECT Password FROM LoginMaster WHERE UserName = ?",
+                                                        {"ADMIN"});
+        ASSERT_FALSE(login.eof());
+        EXPECT_TRUE(server::verifyPassword(c.password, login.field(0).asText()));
+        EXPECT_EQ(out.str().find(c.password + std::string("\n")), std::string::npos) << "never echoed";
+    }
 }
 
 } // namespace

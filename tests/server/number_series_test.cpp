@@ -48,10 +48,17 @@ TEST_F(NumberSeries, HandsOutEachNumberOfTheRangeOnceThenZero) {
               5003);
 }
 
-TEST_F(NumberSeries, JoinsTheCallersTransaction) {
+// Where the series commits as one with the caller's rows the call joins the
+// caller's transaction; where it cannot (SQLite's two files) it refuses to
+// run inside one, so its number is never left to commit after the rows.
+TEST_F(NumberSeries, JoinsTheCallersTransactionOnlyWhereItCommitsAsOne) {
     month->BeginTrans();
-    EXPECT_EQ(next("RUN-DOC-MANIFEST"), 5001);
-    EXPECT_TRUE(month->inTransaction());
+    if (month->commitsWithAdministration()) {
+        EXPECT_EQ(next("RUN-DOC-MANIFEST"), 5001);
+        EXPECT_TRUE(month->inTransaction());
+    } else {
+        EXPECT_THROW(next("RUN-DOC-MANIFEST"), db::DbError);
+    }
     month->RollbackTrans();
     EXPECT_EQ(next("RUN-DOC-MANIFEST"), 5001);
 }

@@ -72,10 +72,15 @@ TEST_F(RunsheetNumbering, GivesZeroAndTakesNoNumberWithoutPendingLinesOrRange) {
     EXPECT_EQ(testing::callRunsheetMaster(*month, call, 800, 899), 800) << "the first call took no number";
 }
 
-TEST_F(RunsheetNumbering, JoinsTheCallersTransaction) {
+// As the number series: joined where it commits as one, refused inside a
+// transaction elsewhere.
+TEST_F(RunsheetNumbering, JoinsTheCallersTransactionOnlyWhereItCommitsAsOne) {
     testing::addPendingLine(*month, call, 1001);
     month->BeginTrans();
-    EXPECT_EQ(testing::callRunsheetMaster(*month, call, 10, 20), 10);
+    if (month->commitsWithAdministration())
+        EXPECT_EQ(testing::callRunsheetMaster(*month, call, 10, 20), 10);
+    else
+        EXPECT_THROW(testing::callRunsheetMaster(*month, call, 10, 20), db::DbError);
     month->RollbackTrans();
     EXPECT_EQ(count("SELECT COUNT(*) FROM RunsheetMaster"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 0"), 1);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <thread>
 
@@ -246,6 +247,28 @@ TEST_F(CommandScreens, TheAboutProgramStartsWhenItIsThere) {
     }
     EXPECT_EQ(arguments, "0") << "started with no arguments";
     EXPECT_TRUE(driver.messages().empty());
+}
+
+// The about program is not handed the database password the program may
+// have been given in its environment; the rest of the environment it gets.
+TEST_F(CommandScreens, TheAboutProgramGetsNoDatabasePassword) {
+    testing::ScopedEnv env;
+    env.set("DESPATCHLY_DB_PASSWORD", "S3CRET");
+    env.set("DESPATCHLY_ABOUT_MARK", "kept");
+    const auto program = programFolder() / "Aboutus.exe";
+    const auto dump = programFolder() / "environment";
+    const auto done = programFolder() / "done";
+    std::ofstream(program) << "#!/bin/sh\nenv > \"$(dirname \"$0\")/environment\"\n"
+                              "touch \"$(dirname \"$0\")/done\"\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(RunAboutProgram(app));
+    for (int i = 0; i < 500 && !std::filesystem::exists(done); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream in(dump);
+    const std::string environment((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(environment.find("DESPATCHLY_ABOUT_MARK=kept"), std::string::npos) << environment;
+    EXPECT_EQ(environment.find("DESPATCHLY_DB_PASSWORD"), std::string::npos) << environment;
+    EXPECT_EQ(environment.find("S3CRET"), std::string::npos) << environment;
 }
 
 } // namespace

@@ -49,6 +49,14 @@ public:
 
     bool tableExists(std::string_view table);
 
+    // Whether one transaction of this connection commits what it writes to
+    // the administration database and to its own database as one. Not so
+    // where they are two files (SQLite's monthly file with the
+    // administration file attached): there a crash can land between the
+    // two, so a number series is committed on its own before its number is
+    // used.
+    virtual bool commitsWithAdministration() const { return true; }
+
 protected:
     Connection(const Dialect& dialect, std::string database, StatementText text);
 

@@ -164,8 +164,12 @@ Value readColumn(sqlite3_stmt* stmt, int i) {
 
 class SqliteConnection final : public Connection {
 public:
-    SqliteConnection(sqlite3* db, std::string database, StatementText text)
-        : Connection(Dialect::of(Engine::Sqlite), std::move(database), std::move(text)), db_(db) {}
+    SqliteConnection(sqlite3* db, std::string database, StatementText text, bool adminAttached)
+        : Connection(Dialect::of(Engine::Sqlite), std::move(database), std::move(text)), db_(db),
+          adminAttached_(adminAttached) {}
+
+    // SQLite commits each attached file on its own, this file first.
+    bool commitsWithAdministration() const override { return !adminAttached_; }
 
     ~SqliteConnection() override {
         for (auto& [sql, stmt] : cache_)
@@ -254,6 +258,7 @@ private:
 
     static constexpr std::size_t kCacheSize = 128;
     sqlite3* db_;
+    bool adminAttached_;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
 };
 
@@ -407,6 +412,7 @@ std::unique_ptr<Connection> openSqlite(const ServerSettings& settings, std::stri
     sqlite3* db = openFile(file, SQLITE_OPEN_READWRITE, timeout);
     bool isAdmin = sameName(database, settings.adminDatabase);
     std::string adminSchema = isAdmin ? "main" : schemaNameOf(settings.adminDatabase);
+    bool adminAttached = false;
     try {
         convertOldCollation(db);
         fs::path adminFile = fileOf(settings, settings.adminDatabase);
@@ -433,13 +439,14 @@ std::unique_ptr<Connection> openSqlite(const ServerSettings& settings, std::stri
                 }
                 sqlite3_close_v2(admin);
             }
+            adminAttached = true;
         }
     } catch (...) {
         sqlite3_close_v2(db);
         throw;
     }
-    return std::make_unique<SqliteConnection>(db, std::string(database),
-                                              StatementText(Engine::Sqlite, settings.adminDatabase, adminSchema));
+    return std::make_unique<SqliteConnection>(
+        db, std::string(database), StatementText(Engine::Sqlite, settings.adminDatabase, adminSchema), adminAttached);
 }
 
 bool sqliteDatabaseExists(const ServerSettings& settings, std::string_view database) {

@@ -1,5 +1,7 @@
 #include "runsheet/entry/consignment_code.h"
 
+#include "platform/sys/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -23,6 +25,10 @@ std::string trimmed(std::string_view text) {
 
 bool allDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), isDigit); }
 
+// Lengths are counted in characters: "ÉZ" is two, whatever its bytes; a byte
+// that is no UTF-8 counts as one character.
+std::size_t characters(std::string_view text) { return sys::decodeUtf8OrLatin1(text).size(); }
+
 } // namespace
 
 CodeParts SeparateFunction(std::string_view code) {
@@ -39,7 +45,7 @@ CheckedCode CheckConsignmentCode(std::string_view text, const CodeRules& rules) 
     if (trimmed(text).empty())
         return out;
     CodeParts parts = SeparateFunction(text);
-    const bool tooLong = parts.number.size() > kMaxConsignmentDigits;
+    const bool tooLong = characters(parts.number) > kMaxConsignmentDigits;
     if (tooLong && !rules.originFirst) {
         out.verdict = CodeVerdict::Refused;
         return out;
@@ -50,7 +56,7 @@ CheckedCode CheckConsignmentCode(std::string_view text, const CodeRules& rules) 
     out.origin = trimmed(parts.origin);
     out.number = parts.number;
 
-    const bool wrongOrigin = rules.originOfThree && out.origin.size() != 3;
+    const bool wrongOrigin = rules.originOfThree && characters(out.origin) != 3;
     if (wrongOrigin && rules.originFirst) {
         out.verdict = CodeVerdict::WrongOrigin;
         return out;

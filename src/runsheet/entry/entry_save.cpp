@@ -28,7 +28,7 @@ std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const Pendi
         result = SaveScannerRunsheet(*gMainConnection, *gAdminConnection, request);
     } catch (const db::DbError& error) {
         app.msgBox("The run sheet could not be saved: " + std::string(error.what()) +
-                       "\nNothing was numbered; its lines are kept as they were on this PC.",
+                       "\nIts lines are kept on this PC; saving again saves them.",
                    ui::MsgIcon::Critical, gCompanyName);
         return std::nullopt;
     }

@@ -320,7 +320,7 @@ bool PendingLineEditor::TestConsignment(int row, int col, const std::string& ori
     db::Connection& month = *gMainConnection;
     const db::DateTime& day = context_.owner.day;
     if (gLocalManifestCheck && !InLocalManifest(month, origin, number, day)) {
-        screen_.app().msgBox("This Consignment Number : " + std::to_string(number) + " Not Scanned in Local Manifest");
+        SayNotOnLocalManifest(number);
         Restore(row, col);
         return false;
     }
@@ -331,16 +331,25 @@ bool PendingLineEditor::TestConsignment(int row, int col, const std::string& ori
     return true;
 }
 
-// A line that cannot be stored (gone from the PC's pending lines, or a value
-// the database refuses) is shown again as stored.
+void PendingLineEditor::SayNotOnLocalManifest(std::int64_t number) {
+    screen_.app().msgBox("This Consignment Number : " + std::to_string(number) + " Not Scanned in Local Manifest");
+}
+
+// A line that cannot be stored (gone from the PC's pending lines, a value
+// the database refuses, or a consignment another PC has put on a line of the
+// day since it was tested) is shown again as stored.
 void PendingLineEditor::StoreLine(int row) {
-    bool stored = false;
+    GridStore stored = GridStore::NotStored;
     try {
-        stored = StoreGridLine(*gMainConnection, *rows_, row);
+        stored = StoreGridLine(*gMainConnection, *rows_, row, gLocalManifestCheck);
     } catch (const db::DbError&) {
-        stored = false;
+        stored = GridStore::NotStored;
     }
-    if (stored)
+    if (stored == GridStore::AlreadyOnDay)
+        Say(kAlreadyExists, gCompanyName);
+    if (stored == GridStore::NotOnLocalManifest)
+        SayNotOnLocalManifest(CellConsignmentNo(rows_->value(row, kNumberCol).value_or("")).value_or(0));
+    if (stored == GridStore::Stored)
         DGDRUNSHEET.refresh();
     else
         Requery();

@@ -69,6 +69,7 @@ private:
     // line must not be stored.
     bool TestEdit(int row, int col);
     bool TestConsignment(int row, int col, const std::string& origin, std::int64_t number);
+    void SayNotOnLocalManifest(std::int64_t number);
     void Restore(int row, int col);
     void StoreLine(int row);
     void CloseGrid();

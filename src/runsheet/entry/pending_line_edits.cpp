@@ -1,6 +1,7 @@
 #include "runsheet/entry/pending_line_edits.h"
 
 #include "runsheet/entry/box_values.h"
+#include "runsheet/entry/scan_checks.h"
 
 #include <algorithm>
 #include <array>
@@ -162,17 +163,32 @@ bool ConsignmentOnDay(db::Connection& month, const std::string& origin, std::int
     return exists(month, kOnDay, {static_cast<long long>(number), origin, day.dateOnly()});
 }
 
-bool StoreGridLine(db::Connection& month, const PendingLineRows& rows, int row) {
+GridStore StoreGridLine(db::Connection& month, const PendingLineRows& rows, int row, bool localManifestCheck) {
     auto cell = [&rows, row](int col) { return rows.value(row, col); };
     const std::optional<db::Value> number = numberValue(cell(kNumberCol));
     const std::optional<db::Value> weight = weightValue(cell(kWeightCol));
     if (!number || !weight)
-        return false;
+        return GridStore::NotStored;
     const PendingOwner& owner = rows.owner();
-    return month.execute(kStoreLine, {textValue(cell(kOriginCol)), *number, textValue(cell(kConsigneeCol)),
-                                      textValue(cell(kAddress1Col)), textValue(cell(kAddress2Col)), *weight,
-                                      textValue(cell(kMobileCol)), static_cast<long long>(rows.lineId(row)),
-                                      owner.machine, owner.mode, owner.day.dateOnly()}) > 0;
+    db::Transaction transaction(month);
+    TakeScanLock(month);
+    const bool moved = cell(kOriginCol) != rows.stored(row, kOriginCol) ||
+                       numberValue(rows.stored(row, kNumberCol)) != number;
+    if (moved && !number->isNull()) {
+        const std::string origin = TrimBlanks(cell(kOriginCol).value_or(""));
+        const std::int64_t consignment = number->asInteger();
+        if (localManifestCheck && !InLocalManifest(month, origin, consignment, owner.day))
+            return GridStore::NotOnLocalManifest;
+        if (ConsignmentOnDay(month, origin, consignment, owner.day))
+            return GridStore::AlreadyOnDay;
+    }
+    if (month.execute(kStoreLine, {textValue(cell(kOriginCol)), *number, textValue(cell(kConsigneeCol)),
+                                   textValue(cell(kAddress1Col)), textValue(cell(kAddress2Col)), *weight,
+                                   textValue(cell(kMobileCol)), static_cast<long long>(rows.lineId(row)),
+                                   owner.machine, owner.mode, owner.day.dateOnly()}) == 0)
+        return GridStore::NotStored;
+    transaction.commit();
+    return GridStore::Stored;
 }
 
 std::vector<std::string> PendingOriginsOf(db::Connection& month, const PendingOwner& owner, std::int64_t number) {

@@ -41,6 +41,9 @@ public:
 
     // The cell as it was last read from the database.
     void restore(int row, int col);
+    const std::optional<std::string>& stored(int row, int col) const {
+        return rows_.at(static_cast<std::size_t>(row)).stored.at(static_cast<std::size_t>(col));
+    }
     std::int64_t lineId(int row) const { return rows_.at(static_cast<std::size_t>(row)).id; }
     const PendingOwner& owner() const { return owner_; }
 
@@ -66,11 +69,21 @@ bool InLocalManifest(db::Connection& month, const std::string& origin, std::int6
 // Whether any line of the day, of any mode, PC or run sheet, holds it.
 bool ConsignmentOnDay(db::Connection& month, const std::string& origin, std::int64_t number, const db::DateTime& day);
 
+// What storing a grid row came to.
+enum class GridStore {
+    Stored,
+    NotStored,           // the line is gone, or a value cannot be stored
+    AlreadyOnDay,        // a line of the day holds the new consignment
+    NotOnLocalManifest,  // the new consignment is not on the day's local manifest
+};
+
 // Writes the grid's row to its line while the line is still one of the
-// owner's pending lines. False, with nothing written, when the line is gone
-// or a value cannot be stored (a weight or number that is no number).
-// Database failures are thrown.
-bool StoreGridLine(db::Connection& month, const PendingLineRows& rows, int row);
+// owner's pending lines. A changed origin or number is tested once more, in
+// the same transaction under the station's scan lock, as a scan is: on the
+// day's local manifest (when `localManifestCheck` is on), on no line of the
+// day. Nothing is written unless Stored (a weight or number that is no
+// number is not stored). Database failures are thrown.
+GridStore StoreGridLine(db::Connection& month, const PendingLineRows& rows, int row, bool localManifestCheck);
 
 // The origins the PC's pending lines of the day hold for that number, in the
 // order they were entered.

@@ -53,16 +53,35 @@ std::optional<ScanRefusal> ConsignmentRefusal(db::Connection& month, const Check
     return std::nullopt;
 }
 
-std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
-                                             const PendingOwner& owner, const NewPendingLine& line, SameDayRule rule) {
-    db::Transaction transaction(month);
+void TakeScanLock(db::Connection& month) {
     if (month.execute(kTakeScanLock) == 0) {
         month.execute(kMakeScanLock);
         month.execute(kTakeScanLock);
     }
+}
+
+std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
+                                             const PendingOwner& owner, const NewPendingLine& line, SameDayRule rule) {
+    db::Transaction transaction(month);
+    TakeScanLock(month);
     if (auto refusal = ConsignmentRefusal(month, code, owner.day, localManifestCheck, rule))
         return refusal;
     InsertPendingLine(month, owner, line);
+    transaction.commit();
+    return std::nullopt;
+}
+
+std::optional<ScanRefusal> ReplaceAcceptedLine(db::Connection& month, const CheckedCode& code,
+                                               bool localManifestCheck, const PendingOwner& owner,
+                                               const std::string& area, int serial, const ScannedValues& values,
+                                               const std::string& user) {
+    db::Transaction transaction(month);
+    TakeScanLock(month);
+    if (auto refusal = ConsignmentRefusal(month, code, owner.day, localManifestCheck))
+        return refusal;
+    if (!UpdatePendingLine(month, owner, area, serial, values, user))
+        return ScanRefusal{RefusalKind::LineGone,
+                           "This line is no longer among the unsaved lines of this PC; nothing was changed."};
     transaction.commit();
     return std::nullopt;
 }

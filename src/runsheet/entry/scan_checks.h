@@ -26,7 +26,9 @@ enum class SameDayRule {
     Party,
 };
 
-enum class RefusalKind { NotOnLocalManifest, Delivered, OnRunsheetToday };
+// LineGone: the line an edit was to change is no longer among the PC's
+// pending lines.
+enum class RefusalKind { NotOnLocalManifest, Delivered, OnRunsheetToday, LineGone };
 struct ScanRefusal {
     RefusalKind kind;
     std::string text;
@@ -42,12 +44,25 @@ struct ScanRefusal {
 std::optional<ScanRefusal> ConsignmentRefusal(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
                                               bool localManifestCheck, SameDayRule rule = SameDayRule::Scanner);
 
+// Takes the station's scan lock for the rest of the open transaction: every
+// store or edit of a line that checks the lines of the day takes it first,
+// so no two PCs check and write at once.
+void TakeScanLock(db::Connection& month);
+
 // The checks once more and the line stored, in one transaction under the
 // station's scan lock: of two PCs scanning the same consignment at once, the
 // second is refused. The refusal, or none when the line was stored.
 std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
                                              const PendingOwner& owner, const NewPendingLine& line,
                                              SameDayRule rule = SameDayRule::Scanner);
+
+// The same for an edit (F2): the checks once more and the PC's pending line
+// of that area and serial number changed to the accepted code, under the
+// scan lock. The refusal, or none when the line was changed.
+std::optional<ScanRefusal> ReplaceAcceptedLine(db::Connection& month, const CheckedCode& code,
+                                               bool localManifestCheck, const PendingOwner& owner,
+                                               const std::string& area, int serial, const ScannedValues& values,
+                                               const std::string& user);
 
 // The consignment's booking, for the origins whose bookings the station
 // holds.

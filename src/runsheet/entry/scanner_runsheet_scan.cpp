@@ -202,11 +202,19 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::st
     shown.pieces = std::to_string(values.pieces);
 
     if (editMode_) {
-        editMode_ = false;
         const int serial = static_cast<int>(BoxNumber(msgGrid.textMatrix(editRow_, 1)));
-        const PendingOwner owner = Owner();
-        if (!UpdatePendingLine(*gMainConnection, owner, TrimBlanks(txtAreaCode.text()), serial, values, gUserName)) {
-            Say("This line is no longer among the unsaved lines of this PC; nothing was changed.", gCompanyName);
+        const std::optional<ScanRefusal> refusal = ReplaceAcceptedLine(
+            *gMainConnection, code, gLocalManifestCheck, Owner(), TrimBlanks(txtAreaCode.text()), serial, values,
+            gUserName);
+        // Refused by the checks (another PC stored the consignment since):
+        // as any refusal, the screen stays in edit mode.
+        if (refusal && refusal->kind != RefusalKind::LineGone) {
+            Refuse(refusal->text);
+            return;
+        }
+        editMode_ = false;
+        if (refusal) {
+            Say(refusal->text, gCompanyName);
         } else {
             shown.serial = serial;
             shown.origin = code.origin;

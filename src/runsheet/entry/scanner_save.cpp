@@ -2,6 +2,8 @@
 
 #include "platform/db/command.h"
 
+#include <optional>
+
 namespace despatchly::runsheet {
 
 namespace {
@@ -21,7 +23,47 @@ constexpr std::string_view kCloseNotDelivered =
     "UPDATE RunsheetDetails SET ReasonCode = RCode, DeliveryStatus = 'N' WHERE RunsheetNo = ? "
     "AND RunsheetDate = ? AND MachineId = ? AND RCode <> 'TD'";
 
+// A save of the PC cut short after the routine numbered its lines: lines of
+// the PC still unsaved under a number whose header is the PC's.
+constexpr std::string_view kUnfinishedSave =
+    "SELECT d.RunsheetNo FROM RunsheetDetails d JOIN RunsheetMaster m ON m.RunsheetNo = d.RunsheetNo "
+    "AND m.RunsheetDate = d.RunsheetDate AND m.MachineId = d.MachineId AND m.RunsheetMode = d.RunsheetMode "
+    "WHERE d.MachineId = ? AND d.RunsheetMode = ? AND d.RunsheetDate = ? AND d.RunsheetPrintStatus = 0 "
+    "AND d.RunsheetNo <> 0 ORDER BY d.RunsheetNo LIMIT 1";
+constexpr std::string_view kNumberLaterLines =
+    "UPDATE RunsheetDetails SET RunsheetNo = ? WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
+    "AND RunsheetNo = 0 AND RunsheetPrintStatus = 0";
+constexpr std::string_view kRecountHeader =
+    "UPDATE RunsheetMaster SET DocumentsCount = ? WHERE RunsheetNo = ? AND RunsheetDate = ?";
+
 constexpr std::string_view kNumbering = "sp_RunsheetMaster";
+
+// What follows the numbering: the header's contact and vehicle, the lines
+// saved, the lines of another delivery type than "TD" closed with it.
+void closeRunsheet(db::Connection& month, const ScannerSaveRequest& request, std::int64_t number,
+                   const db::DateTime& date) {
+    month.execute(kCompleteHeader, {request.contactName, request.contactNo, request.vehicleType, number, date});
+    month.execute(kMarkSaved, {number, date, request.owner.machine});
+    month.execute(kCloseNotDelivered, {number, date, request.owner.machine});
+}
+
+// Finishes the PC's save that was cut short, if there is one, under the
+// number it got, with the lines stored since: all of it in the monthly
+// database, so in one transaction.
+std::optional<std::int64_t> finishUnfinishedSave(db::Connection& month, const ScannerSaveRequest& request,
+                                                 const db::DateTime& date) {
+    const PendingOwner& owner = request.owner;
+    db::Recordset unfinished = month.query(kUnfinishedSave, {owner.machine, owner.mode, date});
+    if (unfinished.eof())
+        return std::nullopt;
+    const std::int64_t number = unfinished.field(0).asInteger();
+    db::Transaction transaction(month);
+    month.execute(kNumberLaterLines, {number, owner.machine, owner.mode, date});
+    month.execute(kRecountHeader, {request.documentCount, number, date});
+    closeRunsheet(month, request, number, date);
+    transaction.commit();
+    return number;
+}
 
 } // namespace
 
@@ -42,6 +84,11 @@ ScannerSaveResult SaveScannerRunsheet(db::Connection& month, db::Connection& adm
     const std::string area = first.field(0).asText();
     const std::string staff = first.field(1).asText();
     const std::int64_t load = first.field(2).isNull() ? 1 : first.field(2).asInteger();
+    if (std::optional<std::int64_t> finished = finishUnfinishedSave(month, request, date)) {
+        result.runsheetNo = *finished;
+        result.outcome = ScannerSaveResult::Outcome::Saved;
+        return result;
+    }
 
     std::int64_t start = 0, end = 0;
     if (db::Recordset range = admin.query(kRange); !range.eof()) {
@@ -51,7 +98,13 @@ ScannerSaveResult SaveScannerRunsheet(db::Connection& month, db::Connection& adm
     db::Recordset areaRow = month.query(kAreaBranch, {area});
     const std::string branch = areaRow.eof() ? request.branchWithoutArea : areaRow.field(0).asText();
 
-    db::Transaction transaction(month);
+    // One transaction for all of it where it commits as one with the number
+    // series; otherwise the routine commits its number, then the header and
+    // lines, each on its own, and the rest follows (a save cut short in
+    // between is finished by the next save, which gets the same number).
+    std::optional<db::Transaction> whole;
+    if (month.commitsWithAdministration())
+        whole.emplace(month);
     db::Command numbering(month, kNumbering);
     numbering.addOutput("RunsheetNo", db::Value::Kind::Integer);
     numbering.addInput("RunsheetDate", db::Value::Kind::DateTime, date);
@@ -73,11 +126,11 @@ ScannerSaveResult SaveScannerRunsheet(db::Connection& month, db::Connection& adm
         result.outcome = ScannerSaveResult::Outcome::NotNumbered;
         return result;
     }
-    month.execute(kCompleteHeader,
-                  {request.contactName, request.contactNo, request.vehicleType, result.runsheetNo, date});
-    month.execute(kMarkSaved, {result.runsheetNo, date, request.owner.machine});
-    month.execute(kCloseNotDelivered, {result.runsheetNo, date, request.owner.machine});
-    transaction.commit();
+    db::Transaction rest(month, db::Transaction::Mode::JoinOpen);
+    closeRunsheet(month, request, result.runsheetNo, date);
+    rest.commit();
+    if (whole)
+        whole->commit();
     result.outcome = ScannerSaveResult::Outcome::Saved;
     return result;
 }

@@ -30,12 +30,16 @@ struct ScannerSaveResult {
 
 // The numbering routine sp_RunsheetMaster is called with the area, staff and
 // load number of the PC's first pending line and the range of
-// RunsheetNoMaster (read on `admin`); then, in the same transaction on
-// `month`, the header gets the contact and vehicle, the lines print status 1,
-// and every line whose delivery type is not "TD" that type as its reason with
-// delivery status "N". Any error rolls all of it back and is thrown: no
-// half-numbered run sheet is left. A routine that numbers nothing (0)
-// changes nothing.
+// RunsheetNoMaster (read on `admin`); then, on `month`, the header gets the
+// contact and vehicle, the lines print status 1, and every line whose
+// delivery type is not "TD" that type as its reason with delivery status
+// "N". Where `month` commits as one with the administration database all of
+// it is one transaction, and any error rolls all of it back. Otherwise
+// (SQLite) the number is committed first, then the numbered header and
+// lines, then the rest: an error or a crash leaves at most an unused number,
+// or a run sheet whose lines are still unsaved, which the next save finishes
+// under the same number. Errors are thrown. A routine that numbers nothing
+// (0) changes nothing.
 ScannerSaveResult SaveScannerRunsheet(db::Connection& month, db::Connection& admin, const ScannerSaveRequest& request);
 
 // The creation text the routine receives: "yyyy-mm-dd hh:mm:ss".

@@ -28,10 +28,10 @@ db::Recordset nextSeriesNumber(db::Connection& connection, std::vector<db::Param
     requireParameterCount(kName, parameters, 2);
     std::string branch = textInput(kName, parameters, 0);
     std::string series = textInput(kName, parameters, 1);
-    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
-    db::Recordset taken = connection.query(kTakeNextNumber, {branch, series});
-    std::int64_t number = taken.eof() ? 0 : taken.field(0).asInteger();
-    transaction.commit();
+    const std::int64_t number = TakeSeriesNumber(kName, connection, [&] {
+        db::Recordset taken = connection.query(kTakeNextNumber, {branch, series});
+        return taken.eof() ? std::int64_t(0) : taken.field(0).asInteger();
+    });
     return db::Recordset({"NextNo"}, {{db::Value(number)}});
 }
 

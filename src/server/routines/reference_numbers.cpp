@@ -44,15 +44,15 @@ db::Recordset nextReferenceNo(db::Connection& connection, std::vector<db::Parame
     requireParameterCount(kNext, p, 3);
     std::int64_t start = integerInput(kNext, p, 1);
     std::int64_t end = integerInput(kNext, p, 2);
-    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
-    db::Recordset taken = connection.query(kTakeReferenceNo, {start, start, start, end, start, start, end});
-    if (taken.eof())
-        throw db::DbError(db::DbError::Code::General,
-                          "The non-delivery reference numbers " + std::to_string(start) + " to " +
-                              std::to_string(end) + " are used up. Please Contact Your Administrator.");
-    double number = double(taken.field(0).asInteger());
-    transaction.commit();
-    p[0].value = number;
+    const std::int64_t number = TakeSeriesNumber(kNext, connection, [&] {
+        db::Recordset taken = connection.query(kTakeReferenceNo, {start, start, start, end, start, start, end});
+        if (taken.eof())
+            throw db::DbError(db::DbError::Code::General,
+                              "The non-delivery reference numbers " + std::to_string(start) + " to " +
+                                  std::to_string(end) + " are used up. Please Contact Your Administrator.");
+        return taken.field(0).asInteger();
+    });
+    p[0].value = double(number);
     return {};
 }
 

@@ -21,6 +21,19 @@ void requireParameterCount(std::string_view routine, const std::vector<db::Param
                                                         " were given");
 }
 
+std::int64_t TakeSeriesNumber(std::string_view routine, db::Connection& connection,
+                              const std::function<std::int64_t()>& take) {
+    if (connection.inTransaction() && !connection.commitsWithAdministration())
+        throw db::DbError(db::DbError::Code::Usage,
+                          std::string(routine) +
+                              " commits its number on its own, before the rows that use it: call it with no "
+                              "transaction open on the connection");
+    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
+    const std::int64_t number = take();
+    transaction.commit();
+    return number;
+}
+
 std::string textInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index) {
     const db::Value& v = parameters.at(index).value;
     if (v.isNull())

@@ -2,6 +2,7 @@
 
 #include "platform/db/command.h"
 
+#include <functional>
 #include <string_view>
 
 namespace despatchly::server {
@@ -21,6 +22,16 @@ double realInput(std::string_view routine, const std::vector<db::Parameter>& par
 db::DateTime dateInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index);
 // Text where a Null is allowed and reads "".
 std::string optionalTextInput(const std::vector<db::Parameter>& parameters, std::size_t index);
+
+// Runs `take`, which moves a number series of the administration database
+// on and gives the number it took, so that the number is committed before
+// anything that uses it: a crash in between leaves at most a number unused,
+// never one handed out again. Where one transaction commits both databases
+// as one (Connection::commitsWithAdministration) it joins an open
+// transaction; elsewhere it commits a transaction of its own and refuses to
+// run inside one, where its number would commit only with the caller's rows.
+std::int64_t TakeSeriesNumber(std::string_view routine, db::Connection& connection,
+                              const std::function<std::int64_t()>& take);
 
 // The declaration files of the routines.
 void installNumberSeriesRoutines(db::RoutineRegistry& registry);

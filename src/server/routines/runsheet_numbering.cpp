@@ -75,24 +75,28 @@ Header readHeader(std::string_view routine, const std::vector<db::Parameter>& p,
 
 // Out: the next free number of [Start No, End No] given to this machine's
 // pending lines of that mode and date, with their header; 0 when there is no
-// pending line or no number left (nothing changes then).
+// pending line or no number left (nothing changes then). The number is
+// committed first (TakeSeriesNumber), so a crash before the header is
+// written leaves it unused, never handed out again.
 db::Recordset numberRunsheet(db::Connection& connection, std::vector<db::Parameter>& p) {
     requireParameterCount(kNumbered, p, 13);
     Header h = readHeader(kNumbered, p, true);
     std::int64_t start = integerInput(kNumbered, p, 11);
     std::int64_t end = integerInput(kNumbered, p, 12);
-    std::int64_t number = 0;
-    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
+    p[0].value = std::int64_t(0);
     db::Recordset pending = connection.query(kCountPendingLines, {h.machine, h.date, h.mode});
-    if (start > 0 && end >= start && pending.field(0).asInteger() > 0) {
+    if (start <= 0 || end < start || pending.field(0).asInteger() == 0)
+        return {};
+    const std::int64_t number = TakeSeriesNumber(kNumbered, connection, [&] {
         connection.execute(kEnsureCounter);
         db::Recordset taken = connection.query(kTakeRunsheetNo, {start, start, start, start, end});
-        if (!taken.eof()) {
-            number = taken.field(0).asInteger();
-            connection.execute(kInsertHeader, h.params(number));
-            connection.execute(kNumberPendingLines, {number, h.machine, h.date, h.mode});
-        }
-    }
+        return taken.eof() ? std::int64_t(0) : taken.field(0).asInteger();
+    });
+    if (number == 0)
+        return {};
+    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
+    connection.execute(kInsertHeader, h.params(number));
+    connection.execute(kNumberPendingLines, {number, h.machine, h.date, h.mode});
     transaction.commit();
     p[0].value = number;
     return {};

@@ -164,6 +164,15 @@ TEST_F(ConnectionTest, AdministrationTablesAreReachableFromTheMonthlyConnection)
     EXPECT_EQ(admin->query("SELECT PhoneNo FROM BranchMaster").field(0).asText(), "044-1234");
 }
 
+// PostgreSQL keeps both databases in one, so a transaction commits both as
+// one; SQLite's monthly file commits apart from the administration file
+// attached to it.
+TEST_F(ConnectionTest, OnlySqlitesMonthlyConnectionCommitsApartFromTheAdministration) {
+    const bool sqlite = station.engine() == Engine::Sqlite;
+    EXPECT_EQ(month->commitsWithAdministration(), !sqlite);
+    EXPECT_TRUE(station.openAdmin()->commitsWithAdministration());
+}
+
 TEST_F(ConnectionTest, TextComparesWithoutRegardToCaseOrTrailingBlanks) {
     auto add = [&](const char* code, const char* name) {
         month->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName) VALUES (?, ?)", {code, name});

@@ -43,6 +43,18 @@ constexpr auto kBlank = CodeVerdict::Blank;
 constexpr auto kNo = CodeVerdict::Refused;
 constexpr auto kOrigin = CodeVerdict::WrongOrigin;
 
+void ExpectVerdicts(const CheckCase& c) {
+    const CheckedCode scanner = CheckConsignmentCode(c.text, kScannerCodeRules);
+    EXPECT_EQ(scanner.verdict, c.scanner) << c.text;
+    EXPECT_EQ(CheckConsignmentCode(c.text, kScannerPartyCodeRules).verdict, c.party) << c.text;
+    EXPECT_EQ(CheckConsignmentCode(c.text, kManualCodeRules).verdict, c.manual) << c.text;
+    if (c.scanner == kNo && std::string(c.origin).empty())
+        return;
+    EXPECT_EQ(scanner.origin, c.origin) << c.text;
+    EXPECT_EQ(scanner.number, c.number) << c.text;
+    EXPECT_EQ(scanner.consignmentNo, c.value) << c.text;
+}
+
 // One row per code: what each screen's rules make of it.
 TEST(CheckConsignmentCode, EachScreensRulesInOrder) {
     const CheckCase cases[] = {
@@ -66,17 +78,28 @@ TEST(CheckConsignmentCode, EachScreensRulesInOrder) {
         {"COD0000012345", kOk, kOk, kOk, "COD", "0000012345", 12345},
         {"A_B1", kOk, kOk, kOk, "A_B", "1", 1},
     };
-    for (const CheckCase& c : cases) {
-        const CheckedCode scanner = CheckConsignmentCode(c.text, kScannerCodeRules);
-        EXPECT_EQ(scanner.verdict, c.scanner) << c.text;
-        EXPECT_EQ(CheckConsignmentCode(c.text, kScannerPartyCodeRules).verdict, c.party) << c.text;
-        EXPECT_EQ(CheckConsignmentCode(c.text, kManualCodeRules).verdict, c.manual) << c.text;
-        if (c.scanner == kNo && std::string(c.origin).empty())
-            continue;
-        EXPECT_EQ(scanner.origin, c.origin) << c.text;
-        EXPECT_EQ(scanner.number, c.number) << c.text;
-        EXPECT_EQ(scanner.consignmentNo, c.value) << c.text;
-    }
+    for (const CheckCase& c : cases)
+        ExpectVerdicts(c);
+}
+
+// Letters of more than one byte count as one character each.
+TEST(CheckConsignmentCode, OriginsAreCountedInCharacters) {
+    const CheckCase cases[] = {
+        {"\u20AC1234567", kOrigin, kOrigin, kOk, "\u20AC", "1234567", 0},
+        {"\u00C9Z1234567", kOrigin, kOrigin, kOk, "\u00C9Z", "1234567", 0},
+        {"\u00C9Z-1234567", kOrigin, kOrigin, kOk, "\u00C9Z", "1234567", 0},
+        {"\u00F1np1234567", kOk, kOk, kOk, "\u00F1np", "1234567", 1234567},
+        {"\u00D1NP1234567", kOk, kOk, kOk, "\u00D1NP", "1234567", 1234567},
+        {"Z\u00D1P-1234567", kOk, kOk, kOk, "Z\u00D1P", "1234567", 1234567},
+        {"\u00C9\u00C9\u00C9\u00C91234567", kOrigin, kOrigin, kOk, "\u00C9\u00C9\u00C9\u00C9", "1234567", 0},
+        {"\u0417\u041D\u041F1234567", kOk, kOk, kOk, "\u0417\u041D\u041F", "1234567", 1234567},
+        // A byte that is no UTF-8 is one character of its own.
+        {"\xC9Z1234567", kOrigin, kOrigin, kOk, "\xC9Z", "1234567", 0},
+        {"ZNP1234\u00E9", kNo, kNo, kNo, "ZNP", "1234\u00E9", 0},
+        {"ZNP1234567890123\u00E9", kNo, kNo, kNo, "", "", 0},
+    };
+    for (const CheckCase& c : cases)
+        ExpectVerdicts(c);
 }
 
 TEST(CheckConsignmentCode, TheManualScreensKeepTheOriginAsTyped) {

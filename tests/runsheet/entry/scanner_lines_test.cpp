@@ -170,6 +170,16 @@ TEST_F(ScannerLinesTest, F2ReplacesTheSelectedLine) {
     EXPECT_EQ(screen().DocumentCount(), 5);
 }
 
+TEST_F(ScannerLinesTest, AnOriginOfThreeLettersIsStoredWhateverTheirBytes) {
+    Open();
+    StartRunsheet();
+    Scan("\u00D1NP1234567");
+    EXPECT_TRUE(driver.prompts().empty());
+    EXPECT_EQ(Column("Origin"), std::vector<std::string>{"\u00D1NP"});
+    EXPECT_EQ(Column("ConsignmentNo"), std::vector<std::string>{"1234567"});
+    EXPECT_EQ(screen().msgGrid.textMatrix(1, 2), "\u00D1NP");
+}
+
 TEST_F(ScannerLinesTest, ABookingAndTheIncomingManifestCompleteTheLine) {
     Month("INSERT INTO Invoice (ConsignmentNo, BookingMode, CancelStatus, MOBILE_No, ToAddress1, Weight) VALUES "
           "(1000001, 'Computer', 0, '9876543210', 'SHAH TRADERS', 1.5), "

@@ -1,3 +1,4 @@
+#include "runsheet/entry/pending_line_edits.h"
 #include "runsheet/entry/scan_checks.h"
 #include "runsheet/entry/scanner_save.h"
 
@@ -169,6 +170,116 @@ TEST(TwoPcScan, AConsignmentScannedOnTwoPcsAtOnceIsStoredOnce) {
     EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails").field(0).asInteger(), kSameScans);
     EXPECT_EQ(month->query("SELECT COUNT(DISTINCT ConsignmentNo) FROM RunsheetDetails").field(0).asInteger(),
               kSameScans);
+}
+
+constexpr int kEditRounds = 60;
+constexpr long long kEditedFirst = 6000000;
+
+CheckedCode EditedCode(int round) {
+    return CheckConsignmentCode("ZNP" + std::to_string(kEditedFirst + round), kScannerCodeRules);
+}
+
+// Each PC's pipe: the other PC writes a byte to it when it has reached the
+// next round, so both start each round together.
+int gRoundPipes[kPcs][2];
+
+bool waitForTheOther(int pc) {
+    char mark = 'r';
+    return ::write(gRoundPipes[1 - pc][1], &mark, 1) == 1 && ::read(gRoundPipes[pc][0], &mark, 1) == 1;
+}
+
+// How PC 0 edits its line: F2 and a scan on the scanner run sheet, or the
+// number typed into the pending-line edit grid of the party screens.
+enum class Editor { F2Scan, EditGrid };
+Editor gEditor = Editor::F2Scan;
+
+void editLine(db::Connection& month, const PendingOwner& owner, int round, const CheckedCode& code,
+              const ScannedValues& values) {
+    if (gEditor == Editor::F2Scan) {
+        ReplaceAcceptedLine(month, code, false, owner, "AR1", round + 1, values, "USER");
+        return;
+    }
+    PendingLineRows rows(month, owner);
+    for (int row = 0; row < rows.rowCount(); ++row)
+        if (rows.value(row, kNumberCol) == std::to_string(7000000 + round)) {
+            rows.setValue(row, kNumberCol, std::to_string(code.consignmentNo));
+            StoreGridLine(month, rows, row, false);
+        }
+}
+
+// PC 0 edits its pending line `round` to the round's consignment; PC 1 scans
+// that same consignment at the same moment.
+int editOrScanTheSameConsignment(const db::ServerSettings& settings, int readyFd, const std::string& out, int pc) {
+    char go;
+    if (::read(readyFd, &go, 1) < 0)
+        return 3;
+    try {
+        auto month = db::Connection::open(settings, testing::kTestMonth, server::kMonthConnectionTimeout);
+        const PendingOwner owner{"PC-" + std::to_string(pc), "Scanner", kDay};
+        for (int round = 0; round < kEditRounds; ++round) {
+            if (!waitForTheOther(pc))
+                return 5;
+            const CheckedCode code = EditedCode(round);
+            ScannedValues values;
+            values.origin = code.origin;
+            values.consignmentNo = code.consignmentNo;
+            values.deliveryType = "TD";
+            values.stamp = kDay;
+            if (pc == 0) {
+                editLine(*month, owner, round, code, values);
+            } else {
+                NewPendingLine line;
+                line.area = "AR1";
+                line.serial = round + 1;
+                line.values = values;
+                StoreAcceptedLine(*month, code, false, owner, line);
+            }
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::ofstream(out + ".error") << e.what();
+        return 1;
+    }
+}
+
+TEST(TwoPcEdit, AnEditAndAScanOfTheSameConsignmentStoreItOnce) {
+    for (const Editor editor : {Editor::F2Scan, Editor::EditGrid}) {
+        SCOPED_TRACE(editor == Editor::F2Scan ? "F2 on the scanner run sheet" : "the pending-line edit grid");
+        gEditor = editor;
+        testing::TestStation station;
+        {
+            auto month = station.openMonth();
+            const PendingOwner editing{"PC-0", "Scanner", kDay};
+            for (int round = 0; round < kEditRounds; ++round) {
+                NewPendingLine line;
+                line.area = "AR1";
+                line.serial = round + 1;
+                line.values.origin = "ZNP";
+                line.values.consignmentNo = 7000000 + round;
+                line.values.deliveryType = "TD";
+                line.values.stamp = kDay;
+                InsertPendingLine(*month, editing, line);
+            }
+        }
+        for (auto& pipe : gRoundPipes)
+            ASSERT_EQ(::pipe(pipe), 0);
+        onEveryPc(station, editOrScanTheSameConsignment);
+        for (auto& pipe : gRoundPipes) {
+            ::close(pipe[0]);
+            ::close(pipe[1]);
+        }
+        auto month = station.openMonth();
+        for (int round = 0; round < kEditRounds; ++round)
+            EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'ZNP' AND ConsignmentNo = ?",
+                                   {kEditedFirst + round})
+                          .field(0)
+                          .asInteger(),
+                      1)
+                << "round " << round;
+        // Each of PC 0's lines is still there: edited, or left as it was.
+        EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-0'").field(0).asInteger(),
+                  kEditRounds);
+    }
 }
 
 } // namespace
