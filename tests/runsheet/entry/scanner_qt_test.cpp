@@ -2,6 +2,7 @@
 // scanned lines: the grid keeps its heading row at the top and shows the
 // line scanned last, every row one line high, and no caption is cut.
 
+#include "party_station.h"
 #include "scanner_station.h"
 
 #include "support/qt_view.h"
@@ -43,6 +44,15 @@ TEST_F(ScannerQtTest, ThirtyScannedLinesShowBelowTheHeadingRowAndTheLastIsInView
     EXPECT_EQ(grid->model()->index(30, 3).data().toString(), "1000030");
     EXPECT_GT(grid->verticalScrollBar()->value(), 0);
 
+    EXPECT_EQ(CaptionFaults(screen(), ScreenMetrics()), std::vector<std::string>{});
+}
+
+class ScannerPartyQtTest : public ScannerPartyTest {};
+
+TEST_F(ScannerPartyQtTest, NoCaptionOfTheScannerPartyScreenIsCut) {
+    Open();
+    QtView view(app, driver);
+    view.screenshot(screen(), station.folders().root(), "scanner-party.png");
     EXPECT_EQ(CaptionFaults(screen(), ScreenMetrics()), std::vector<std::string>{});
 }
 
