@@ -218,12 +218,19 @@ protected:
     void doubleClickCell(int row, int col) override { grid_.userDblClickCell(row, col); }
 
     void showLayout() override {
+        // Rows Qt adds take the height of the grid's last row; a long grid
+        // then only touches the rows of other heights.
+        const int added = grid_.rows() > 0 ? ui::toPixels(grid_.rowHeight(grid_.rows() - 1)) : 0;
         for (QTableView* shown : {view(), fixedRows_}) {
             for (int c = 0; c < grid_.cols(); ++c) shown->setColumnWidth(c, ui::toPixels(grid_.colWidth(c)));
-            for (int r = 0; r < grid_.rows(); ++r) shown->setRowHeight(r, ui::toPixels(grid_.rowHeight(r)));
+            if (added > 0) shown->verticalHeader()->setDefaultSectionSize(added);
+            for (int r = 0; r < grid_.rows(); ++r)
+                if (const int height = ui::toPixels(grid_.rowHeight(r)); shown->rowHeight(r) != height)
+                    shown->setRowHeight(r, height);
             showMerges(*shown);
         }
-        for (int r = 0; r < grid_.rows(); ++r) view()->setRowHidden(r, r < grid_.fixedRows());
+        for (int r = 0; r < grid_.rows(); ++r)
+            if (view()->isRowHidden(r) != (r < grid_.fixedRows())) view()->setRowHidden(r, r < grid_.fixedRows());
         showFixedRows();
     }
 
