@@ -6,10 +6,10 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QMenu>
-#include <QScrollBar>
 #include <QProxyStyle>
-#include <functional>
+#include <QScrollBar>
 #include <QTableView>
+#include <functional>
 
 #include "platform/qt/adapters.h"
 #include "platform/qt/conversions.h"
@@ -107,7 +107,6 @@ protected:
     }
 
     QTableView* view() const { return view_; }
-    GridTableModel* model() const { return model_; }
 
 private:
     void showMarks() {
