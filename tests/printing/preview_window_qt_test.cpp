@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_view.h"
+
 #include "platform/qt/form_window.h"
 #include "platform/qt/front_end.h"
 #include "printing/frm_page_preview.h"
@@ -74,6 +76,7 @@ TEST(PreviewWindowOnScreen, ShowsThePage) {
         }
     EXPECT_GT(white, 10000);
     EXPECT_GT(dark, 100);
+    EXPECT_EQ(despatchly::testing::CaptionFaults(*form, despatchly::testing::ScreenMetrics()), std::vector<std::string>{});
 
     form->unload();
     gPrintPreview().reset();

@@ -6,6 +6,7 @@
 #include "shell/login.h"
 #include "shell/main_window.h"
 #include "shell_windows_station.h"
+#include "support/qt_view.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,6 +59,7 @@ TEST(ShellScreenshots, TheLoginWindowAndTheMainWindowWithItsMenuBar) {
     ASSERT_FALSE(loginShot.isNull());
     EXPECT_EQ(loginShot.size(), loginWindow->size());
     EXPECT_EQ(loginWindow->windowTitle(), "Login Information");
+    EXPECT_EQ(despatchly::testing::CaptionFaults(login, despatchly::testing::ScreenMetrics()), std::vector<std::string>{});
 
     login.txtPassword.setText("ABC");
     login.cmdOk.setEnabled(true);

@@ -46,19 +46,25 @@ void paintBars(QPainter& painter, const TextOp& op, const FontFace& face, BarSna
     const double top = op.y + (op.height - barHeight) / 2;
     const QColor color = qtColor(op.color);
     const QTransform toDevice = painter.worldTransform();
-    const bool snap = snapping == BarSnapping::WholePixels && op.rotationTenths == 0 && !toDevice.isRotating();
+    const double modulePixels = module * toDevice.m11();
+    const bool snap = snapping == BarSnapping::WholePixels && op.rotationTenths == 0 && !toDevice.isRotating() &&
+                      modulePixels >= 1;
     if (snap) {
-        // In device pixels: every module the same whole number of pixels wide.
-        const double scale = toDevice.m11();
-        const double modulePixels = std::max(1.0, std::round(module * scale));
+        // In device pixels: each bar from its left edge to its right edge,
+        // both on whole pixels, so that the bars stay sharp and the code as
+        // wide and where the printer puts it.
         const QPointF origin = toDevice.map(QPointF(op.x, top));
-        const double left = std::round(origin.x());
+        const auto edge = [&](std::size_t i) { return std::round(origin.x() + static_cast<double>(i) * modulePixels); };
+        const double y = std::round(origin.y());
         const double height = std::round(barHeight * toDevice.m22());
         painter.save();
         painter.resetTransform();
-        for (std::size_t i = 0; i < modules.size(); ++i)
-            if (modules[i])
-                painter.fillRect(QRectF(left + i * modulePixels, std::round(origin.y()), modulePixels, height), color);
+        for (std::size_t i = 0; i < modules.size();) {
+            std::size_t end = i + 1;
+            while (end < modules.size() && modules[end] == modules[i]) ++end;
+            if (modules[i]) painter.fillRect(QRectF(edge(i), y, edge(end) - edge(i), height), color);
+            i = end;
+        }
         painter.restore();
         return;
     }

@@ -74,8 +74,15 @@ void ControlAdapter::showColors() {
     QPalette palette = widget_->palette();
     const QColor back = toQColor(control_.backColor());
     const QColor fore = toQColor(control_.foreColor());
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, fore);
+    for (const auto role : {QPalette::Window, QPalette::Button}) palette.setColor(role, back);
+    // A disabled control keeps the style's grey text, and a disabled field
+    // the face colour behind it, as the desktop shows them.
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, back);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, fore);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, toQColor(ui::colors::ButtonFace));
     widget_->setPalette(palette);
 }
 

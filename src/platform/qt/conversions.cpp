@@ -12,10 +12,25 @@ QColor toQColor(gfx::Color color) {
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
+namespace {
+
+// The desktop's MS Sans Serif, the controls' font, sets a text about 7 %
+// narrower than Liberation Sans, its stand-in, at the same size: on the
+// screen the stand-in is drawn condensed so, and a caption fits the width
+// its screen gives it.
+constexpr int kMsSansSerifStretch = 93;
+
+bool isMsSansSerif(const std::string& name) {
+    return QString::fromStdString(name).compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 QFont toQFont(const gfx::Font& font) {
     const gfx::FontFace face = gfx::resolveFont(font);
     QFont qfont(toQt(face.family));
     if (face.sizePoints > 0) qfont.setPointSizeF(face.sizePoints);
+    if (isMsSansSerif(font.name)) qfont.setStretch(kMsSansSerifStretch);
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);
     qfont.setUnderline(font.underline);

@@ -162,7 +162,11 @@ void FormWindow::refocus() {
     QWidget* target = canvas();
     if (const ControlAdapter* focused = adapterFor(form_.activeControl()); focused && focused->widget())
         target = focused->widget();
-    if (target && !target->hasFocus()) target->setFocus(Qt::OtherFocusReason);
+    if (!target || target->hasFocus()) return;
+    // The keys move the focus through the model, never through Qt: the
+    // window draws the focus mark as after a Tab.
+    target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::refocusLater() {

@@ -6,7 +6,10 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QTableView>
+#include <functional>
 
 #include "platform/qt/adapters.h"
 #include "platform/qt/conversions.h"
@@ -16,31 +19,60 @@
 namespace despatchly::qtui {
 namespace {
 
+// Cells keep a margin of two pixels either side of their text, as the
+// desktop's grids do, so that a column's heading fits the width its screen
+// gives it.
+class CellStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin) return 1;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle& cellStyle() {
+    static CellStyle* style = new CellStyle;
+    return *style;
+}
+
 // What the three grids share: the view, its model, clicks and the shown
 // current cell and selection.
 class TableAdapter : public ControlAdapter {
 public:
-    TableAdapter(FormWindow& window, ui::Control& grid, GridTableModel::Reader reader)
-        : ControlAdapter(window, grid, new QTableView), grid_(grid), view_(static_cast<QTableView*>(widget())),
+    TableAdapter(FormWindow& window, ui::Control& grid, GridTableModel::Reader reader,
+                 QTableView* view = new QTableView)
+        : ControlAdapter(window, grid, view), grid_(grid), view_(view),
           model_(new GridTableModel(std::move(reader), view_)) {
-        view_->setModel(model_);
-        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view_->setSelectionMode(QAbstractItemView::NoSelection);
-        view_->setWordWrap(false);
-        QObject::connect(view_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        setUpView(*view_);
+        view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view_->verticalHeader()->setMinimumSectionSize(1);
+        // A new shape resets the view's rows and columns to Qt's sizes: the
+        // model's sizes are shown again at once.
+        QObject::connect(model_, &QAbstractItemModel::modelReset, this, [this] { showLayout(); });
+    }
+
+protected:
+    // What every table view of the grid shares: the model, no editing or
+    // selecting of its own, clicks to the model.
+    void setUpView(QTableView& view) {
+        view.setModel(model_);
+        view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view.setSelectionMode(QAbstractItemView::NoSelection);
+        view.setWordWrap(false);
+        view.setStyle(&cellStyle());
+        QObject::connect(&view, &QTableView::clicked, this, [this](const QModelIndex& index) {
             fromUser([&] {
                 grid_.form().userFocus(grid_);
                 clickCell(index.row(), index.column());
             });
             reshow(ui::Prop::Current);
         });
-        QObject::connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        QObject::connect(&view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
             fromUser([&] { doubleClickCell(index.row(), index.column()); });
             reshow(ui::Prop::Current);
         });
     }
 
-protected:
     virtual void clickCell(int row, int col) = 0;
     virtual void doubleClickCell(int row, int col) { (void)row, (void)col; }
     virtual void showLayout() = 0;
@@ -90,13 +122,14 @@ private:
         } else {
             selection->clearSelection();
         }
+        if (valid(m.row, m.col))
+            selection->setCurrentIndex(model_->index(m.row, m.col), QItemSelectionModel::NoUpdate);
+        // The model keeps its top row in step with the current cell: the
+        // view shows the rows from there, and the current column.
         if (valid(m.topRow, std::max(m.col, 0)))
             view_->scrollTo(model_->index(m.topRow, std::max(m.col, 0)), QAbstractItemView::PositionAtTop);
-        if (valid(m.row, m.col)) {
-            const QModelIndex current = model_->index(m.row, m.col);
-            selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-            view_->scrollTo(current);
-        }
+        else if (valid(m.row, m.col))
+            view_->scrollTo(model_->index(m.row, m.col));
     }
 
     ui::Control& grid_;
@@ -120,13 +153,63 @@ Qt::Alignment alignmentOf(ui::CellAlign align) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// A table view that leaves room above its cells for a grid's fixed rows
+// (the table view sets its margins itself whenever its geometry changes)
+// and says when it has laid out its parts.
+class FlexTableView final : public QTableView {
+public:
+    void setRoomAbove(int pixels) {
+        roomAbove_ = pixels;
+        updateGeometries();
+    }
+    std::function<void()> onLaidOut;
+
+protected:
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        setViewportMargins(0, roomAbove_, 0, 0);
+        if (onLaidOut) onLaidOut();
+    }
+
+private:
+    int roomAbove_ = 0;
+};
+
+// The fixed rows stay where they are while the other rows scroll: the main
+// view hides them and leaves room above its cells, where a second view of
+// the same cells shows only them and follows the main view sideways.
 class FlexGridAdapter final : public TableAdapter {
 public:
     FlexGridAdapter(FormWindow& window, ui::FlexGrid& grid)
-        : TableAdapter(window, grid, reader(grid)), grid_(grid) {
+        : TableAdapter(window, grid, reader(grid), new FlexTableView), grid_(grid),
+          fixedRows_(new QTableView(view())) {
         // The fixed rows and columns are cells of the grid itself.
-        view()->horizontalHeader()->hide();
-        view()->verticalHeader()->hide();
+        for (QTableView* shown : {view(), fixedRows_}) {
+            shown->horizontalHeader()->hide();
+            shown->verticalHeader()->hide();
+        }
+        fixedRows_->setObjectName(widget()->objectName() + QStringLiteral(".fixedRows"));
+        setUpView(*fixedRows_);
+        fixedRows_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        fixedRows_->verticalHeader()->setMinimumSectionSize(1);
+        fixedRows_->setFocusPolicy(Qt::NoFocus);
+        fixedRows_->setFrameShape(QFrame::NoFrame);
+        fixedRows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fixedRows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        flexView()->onLaidOut = [this] { placeFixedRows(); };
+        QObject::connect(view()->horizontalScrollBar(), &QScrollBar::valueChanged, fixedRows_->horizontalScrollBar(),
+                         &QScrollBar::setValue);
+        // The user scrolled: the grid's top row is the first row shown.
+        QObject::connect(view()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            const int top = view()->rowAt(0);
+            fromUser([&] {
+                if (top >= grid_.fixedRows() && top < grid_.rows() && top != grid_.topRow()) grid_.setTopRow(top);
+            });
+        });
+    }
+
+    ~FlexGridAdapter() override {
+        if (widget()) flexView()->onLaidOut = nullptr;
     }
 
 protected:
@@ -134,16 +217,20 @@ protected:
     void doubleClickCell(int row, int col) override { grid_.userDblClickCell(row, col); }
 
     void showLayout() override {
-        for (int c = 0; c < grid_.cols(); ++c) view()->setColumnWidth(c, ui::toPixels(grid_.colWidth(c)));
-        for (int r = 0; r < grid_.rows(); ++r) view()->setRowHeight(r, ui::toPixels(grid_.rowHeight(r)));
-        view()->clearSpans();
-        if (grid_.mergeCells() == ui::GridMerge::Never) return;
+        // Rows Qt adds take the height of the grid's last row; a long grid
+        // then only touches the rows of other heights.
+        const int added = grid_.rows() > 0 ? ui::toPixels(grid_.rowHeight(grid_.rows() - 1)) : 0;
+        for (QTableView* shown : {view(), fixedRows_}) {
+            for (int c = 0; c < grid_.cols(); ++c) shown->setColumnWidth(c, ui::toPixels(grid_.colWidth(c)));
+            if (added > 0) shown->verticalHeader()->setDefaultSectionSize(added);
+            for (int r = 0; r < grid_.rows(); ++r)
+                if (const int height = ui::toPixels(grid_.rowHeight(r)); shown->rowHeight(r) != height)
+                    shown->setRowHeight(r, height);
+            showMerges(*shown);
+        }
         for (int r = 0; r < grid_.rows(); ++r)
-            for (int c = 0; c < grid_.cols(); ++c) {
-                const int across = grid_.mergedAcross(r, c);
-                const int down = grid_.mergedDown(r, c);
-                if (across > 1 || down > 1) view()->setSpan(r, c, std::max(down, 1), std::max(across, 1));
-            }
+            if (view()->isRowHidden(r) != (r < grid_.fixedRows())) view()->setRowHidden(r, r < grid_.fixedRows());
+        showFixedRows();
     }
 
     Marks marks() const override {
@@ -182,7 +269,36 @@ private:
                 nullptr};
     }
 
+    void showMerges(QTableView& shown) {
+        shown.clearSpans();
+        if (grid_.mergeCells() == ui::GridMerge::Never) return;
+        for (int r = 0; r < grid_.rows(); ++r)
+            for (int c = 0; c < grid_.cols(); ++c) {
+                const int across = grid_.mergedAcross(r, c);
+                const int down = grid_.mergedDown(r, c);
+                if (across > 1 || down > 1) shown.setSpan(r, c, std::max(down, 1), std::max(across, 1));
+            }
+    }
+
+    FlexTableView* flexView() const { return static_cast<FlexTableView*>(view()); }
+
+    void showFixedRows() {
+        int height = 0;
+        for (int r = 0; r < grid_.fixedRows() && r < grid_.rows(); ++r) height += ui::toPixels(grid_.rowHeight(r));
+        flexView()->setRoomAbove(height);
+    }
+
+    // The fixed rows' view lies over the room left above the main view's cells.
+    void placeFixedRows() {
+        const QRect cells = view()->viewport()->geometry();
+        const int height = cells.top() - view()->frameWidth();
+        fixedRows_->setGeometry(cells.left(), cells.top() - height, cells.width(), height);
+        fixedRows_->setVisible(height > 0);
+        fixedRows_->horizontalScrollBar()->setValue(view()->horizontalScrollBar()->value());
+    }
+
     ui::FlexGrid& grid_;
+    QTableView* fixedRows_;
 };
 
 class DataGridAdapter final : public TableAdapter {

@@ -153,7 +153,11 @@ private:
         }
         widget_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
         const int current = list_.listIndex();
-        widget_->selectionModel()->setCurrentIndex(current >= 0 ? widget_->model()->index(current, 0) : QModelIndex(),
+        // With nothing chosen the first item carries the focus mark, as on
+        // the desktop.
+        const int caret = current >= 0 ? current : 0;
+        widget_->selectionModel()->setCurrentIndex(caret < widget_->count() ? widget_->model()->index(caret, 0)
+                                                                            : QModelIndex(),
                                                    QItemSelectionModel::NoUpdate);
         if (marks_ && marks_->topIndex() < widget_->count())
             widget_->scrollToItem(widget_->item(marks_->topIndex()), QAbstractItemView::PositionAtTop);

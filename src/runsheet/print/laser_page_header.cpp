@@ -58,7 +58,7 @@ NumberColumn pageBarcode(printing::clsPagePreview& page, const std::string& drsT
 } // namespace
 
 void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, const LaserPageHeader& header) {
-    state.barcodes.clear();
+    state.keepClear.clear();
     using common::gCompanyCity;
     using common::gCompanyName;
     page.FontName(state.strFontName);
@@ -100,9 +100,10 @@ void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, cons
     page.FontBold(true);
     DrawTableRule(page);
     state.sngGridTop = page.CurrentY();
-    page.pPrint("S No" + Spaces(2) + "Consignment No" + Spaces(4) + "Weight  PCS" + Spaces(4) + "Consignee Details" +
-                    Spaces(18) + "Remarks" + Spaces(6) + "Seal & Signature",
-                0.1);
+    PrintGridText(page, state,
+                  "S No" + Spaces(2) + "Consignment No" + Spaces(4) + "Weight  PCS" + Spaces(4) + "Consignee Details" +
+                      Spaces(18) + "Remarks" + Spaces(6) + "Seal & Signature",
+                  0.1);
     DrawTableRule(page);
     page.FontBold(true);
     page.Fontsize(9);
@@ -157,16 +158,33 @@ void DrawLineBarcode(printing::clsPagePreview& page, LaserPageState& state, std:
     const double top = page.CurrentY();
     const double width = page.GetTextWidth(fontText);
     page.pPrint(fontText, left);
-    if (!fontText.empty()) state.barcodes.push_back({left, left + width, top, page.CurrentY()});
+    if (!fontText.empty()) state.keepClear.push_back({left, left + width, top, page.CurrentY()});
+}
+
+void PrintGridText(printing::clsPagePreview& page, LaserPageState& state, std::string_view text, double left,
+                   bool sameLine) {
+    // A rule this close to a word would touch its letters.
+    constexpr double kClearance = 0.02;
+    const double top = page.CurrentY();
+    const double bottom = top + page.GetTextHeight(text);
+    for (std::size_t start = text.find_first_not_of(' '); start != std::string_view::npos;) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const double wordLeft = left + page.GetTextWidth(text.substr(0, start)) - kClearance;
+        const double wordRight = left + page.GetTextWidth(text.substr(0, end)) + kClearance;
+        if (std::ranges::any_of(kColumnRules, [&](double x) { return x >= wordLeft && x <= wordRight; }))
+            state.keepClear.push_back({wordLeft, wordRight, top, bottom});
+        start = text.find_first_not_of(' ', end);
+    }
+    page.pPrint(text, left, sameLine);
 }
 
 void DrawColumnRules(printing::clsPagePreview& page, const LaserPageState& state, double bottom) {
     for (const double x : kColumnRules) {
         double from = state.sngGridTop - 0.02;
-        for (const LaserPageState::Band& band : state.barcodes) {
+        for (const LaserPageState::Band& band : state.keepClear) {
             if (x < band.left || x > band.right || band.bottom <= from || band.top >= bottom) continue;
             if (band.top > from) page.pVerticalLine(x, from, band.top, 1);
-            from = band.bottom;
+            from = std::max(from, band.bottom);
         }
         if (bottom > from) page.pVerticalLine(x, from, bottom, 1);
     }

@@ -35,14 +35,16 @@ struct LaserPageHeader {
 // The page fonts and positions the header shares with the layout drawing
 // below it.
 struct LaserPageState {
-    // Where a line's barcode lies on the page, in inches.
+    // A stretch of the page the column rules give way to, in inches.
     struct Band {
         double left, right, top, bottom;
     };
 
     std::string strFontName;  // the body font, set by the layout
     double sngGridTop = 0;    // set by the header: the top of its column headings
-    std::vector<Band> barcodes;  // the line barcodes drawn on the page so far
+    // The line barcodes drawn on the page so far, and the words of the grid
+    // that reach a column rule, in the order drawn.
+    std::vector<Band> keepClear;
 };
 
 // Draws the header at the top of the current page (the caller has started
@@ -67,9 +69,15 @@ void DrawTableRule(printing::clsPagePreview& page);
 void DrawLineBarcode(printing::clsPagePreview& page, LaserPageState& state, std::string_view fontText, double left,
                      int size);
 
+// Prints a text of the line grid at `left` as pPrint does, and keeps the
+// column rules clear of each of its words that would reach one.
+void PrintGridText(printing::clsPagePreview& page, LaserPageState& state, std::string_view text, double left,
+                   bool sameLine = false);
+
 // The five column rules of the line grid, from just above the header's
 // column headings down to `bottom`. A rule leaves out the line barcodes it
-// would cross: a rule through the bars would make them unreadable.
+// would cross (a rule through the bars would make them unreadable) and the
+// words it would cut.
 void DrawColumnRules(printing::clsPagePreview& page, const LaserPageState& state, double bottom);
 
 } // namespace despatchly::runsheet

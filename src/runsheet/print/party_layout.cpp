@@ -71,11 +71,11 @@ private:
 
         font(9);
         page_.FontBold(true);
-        page_.pPrint(cells.row, 0.1, true);
+        PrintGridText(page_, state_, cells.row, 0.1, true);
         page_.FontBold(false);
         page_.Fontsize(9);
         page_.FontBold(true);
-        page_.pPrint(cells.name, kNameLeft);
+        PrintGridText(page_, state_, cells.name, kNameLeft);
         page_.FontBold(false);
         if (!firstPass_) moveDown();
         ++pageUnits_;
@@ -123,7 +123,7 @@ private:
             font(9);
             page_.FontBold(false);
             for (const std::string* text : {&cells.address1, &cells.address2, &cells.mobile})
-                page_.pPrint(*text, kNameLeft);
+                PrintGridText(page_, state_, *text, kNameLeft);
             page_.pPrint("COD Amt Rs.:" + cells.cod, 0.2, true);
             pageUnits_ += 4;
             return;

@@ -59,10 +59,10 @@ private:
     void drawLine(const LaserLine& line, bool firstPass) {
         font(9);
         page_.FontBold(true);
-        page_.pPrint(LaserRowText(line, serial_), 0.1, true);
+        PrintGridText(page_, state_, LaserRowText(line, serial_), 0.1, true);
         page_.FontBold(true);
         page_.Fontsize(9);
-        page_.pPrint(LeftField(line.consignee.value_or(""), 30), 2.55);
+        PrintGridText(page_, state_, LeftField(line.consignee.value_or(""), 30), 2.55);
         page_.FontBold(false);
         if (common::gPrintBarcode == "YES") {
             DrawLineBarcode(page_, state_, common::EncodeCode128(line.consignmentCode()), 0.5, 30);

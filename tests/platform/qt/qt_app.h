@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
 
 namespace despatchly::qtui::testing {
 
@@ -11,6 +14,14 @@ inline QApplication& qtApplication() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     return *app;
+}
+
+// Lets Qt run until `done` holds or five seconds pass.
+inline bool waitUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) QTest::qWait(5);
+    return done();
 }
 
 } // namespace despatchly::qtui::testing

@@ -1,0 +1,103 @@
+// A flex grid in a real window filled as a scanner fills it, line by line,
+// each stored line becoming the grid's top row: the heading row stays at
+// the top, the newest line is in view, and every row is one line high.
+
+#include <QDir>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QTableView>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/front_end.h"
+#include "platform/ui/ui.h"
+#include "qt_app.h"
+#include "support/scratch_folders.h"
+
+namespace despatchly::qtui {
+namespace {
+
+using testing::waitUntil;
+
+struct LinesForm : ui::Form {
+    explicit LinesForm(ui::Application& app) : Form(app, "frmLines") {
+        setCaption("Lines");
+        move(0, 0, 9600, 4500);
+        msgGrid.move(120, 120, 9240, 3600);
+        msgGrid.setRows(2);
+        msgGrid.setCols(5);
+        const char* headings[] = {"", "S.No", "Consign.No", "Weight", "COD Amount"};
+        for (int col = 0; col < 5; ++col) {
+            msgGrid.setTextMatrix(0, col, headings[col]);
+            msgGrid.setColWidth(col, col == 0 ? 0 : 1500);
+        }
+    }
+
+    // The line takes the next row, which becomes the top row.
+    void store(int line) {
+        msgGrid.setRows(line + 1);
+        msgGrid.setTextMatrix(line, 1, std::to_string(line));
+        msgGrid.setTextMatrix(line, 2, "MAA" + std::to_string(4000 + line));
+        msgGrid.setTextMatrix(line, 3, "0.250");
+        msgGrid.setTextMatrix(line, 4, "0.00");
+        msgGrid.setTopRow(line);
+    }
+
+    ui::FlexGrid& msgGrid = add<ui::FlexGrid>("msgGrid");
+};
+
+class FlexGridViewTest : public ::testing::Test {
+protected:
+    QApplication& qt = testing::qtApplication();
+    despatchly::testing::ScratchFolders folders;
+    ui::Application app{"Despatchly"};
+    QtFrontEnd frontEnd{app};
+};
+
+TEST_F(FlexGridViewTest, TheHeadingRowStaysAndTheLastStoredLineIsInViewWithEveryRowOneLineHigh) {
+    LinesForm form(app);
+    form.show();
+    QMainWindow* window = frontEnd.windowOf(form)->window();
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    auto* view = window->findChild<QTableView*>("msgGrid");
+    ASSERT_NE(view, nullptr);
+    const int lineHeight = ui::toPixels(form.msgGrid.rowHeight(0));
+    EXPECT_EQ(lineHeight, 16);
+
+    for (int line = 1; line <= 30; ++line) {
+        form.store(line);
+        QTest::qWait(1);
+        SCOPED_TRACE("after line " + std::to_string(line));
+        // The heading row: shown at the grid's top, inside its frame.
+        auto* heading = view->findChild<QTableView*>("msgGrid.fixedRows");
+        ASSERT_NE(heading, nullptr) << "no fixed heading row";
+        EXPECT_TRUE(heading->isVisible());
+        EXPECT_EQ(heading->mapTo(view, QPoint(0, 0)).y(), view->frameWidth());
+        EXPECT_EQ(heading->rowAt(0), 0);
+        EXPECT_EQ(heading->model()->index(0, 4).data().toString(), "COD Amount");
+        EXPECT_EQ(heading->rowHeight(0), lineHeight);
+        // The stored line: wholly inside the cells' area, below the heading.
+        const QRect stored = view->visualRect(view->model()->index(line, 2));
+        EXPECT_TRUE(view->viewport()->rect().contains(stored)) << stored.top() << " of " << view->viewport()->height();
+        EXPECT_GE(view->viewport()->mapTo(view, QPoint(0, 0)).y(), heading->geometry().bottom());
+        for (int row = 1; row <= line; ++row) ASSERT_EQ(view->rowHeight(row), lineHeight) << "row " << row;
+    }
+    // Fourteen rows fit below the heading: the last fourteen lines show.
+    EXPECT_EQ(view->rowAt(0), 17);
+
+    // The grid's top row set by the screen, and by the user's scrolling.
+    form.msgGrid.setTopRow(5);
+    EXPECT_EQ(view->rowAt(0), 5);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+    EXPECT_EQ(form.msgGrid.topRow(), 1);
+    EXPECT_EQ(view->rowAt(0), 1);
+
+    const QImage shot = window->grab().toImage();
+    EXPECT_TRUE(shot.save(QString::fromStdString((folders.root() / "flex-grid.png").string()), "PNG"));
+    shot.save(QDir::current().filePath("flex-grid-30-lines.png"), "PNG");
+}
+
+} // namespace
+} // namespace despatchly::qtui

@@ -1,0 +1,60 @@
+// The scanner run sheet screen in a real window, with a run sheet of 30
+// scanned lines: the grid keeps its heading row at the top and shows the
+// line scanned last, every row one line high, and no caption is cut.
+
+#include "party_station.h"
+#include "scanner_station.h"
+
+#include "support/qt_view.h"
+
+#include <QScrollBar>
+#include <QTableView>
+
+namespace despatchly::testing {
+namespace {
+
+const QApplication& kQt = QtTestApplication();
+
+class ScannerQtTest : public ScannerRunsheetTest {};
+
+TEST_F(ScannerQtTest, ThirtyScannedLinesShowBelowTheHeadingRowAndTheLastIsInView) {
+    Open();
+    StartRunsheet();
+    QtView view(app, driver);
+    QMainWindow* window = view.window(screen());
+    ASSERT_NE(window, nullptr);
+    auto* grid = window->findChild<QTableView*>("msgGrid");
+    ASSERT_NE(grid, nullptr);
+
+    for (int line = 1; line <= 30; ++line) Scan("ZNP" + std::to_string(1000000 + line));
+    ASSERT_EQ(screen().DocumentCount(), 30);
+    const QImage shot = view.screenshot(screen(), station.folders().root(), "scanner-runsheet-30-lines.png");
+    ASSERT_FALSE(shot.isNull());
+
+    auto* heading = grid->findChild<QTableView*>("msgGrid.fixedRows");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_EQ(heading->mapTo(grid, QPoint(0, 0)).y(), grid->frameWidth());
+    EXPECT_EQ(heading->model()->index(0, 3).data().toString(), "Consign.No");
+    const int lineHeight = ui::toPixels(screen().msgGrid.rowHeight(1));
+    EXPECT_EQ(heading->rowHeight(0), lineHeight);
+    for (int row = 1; row <= 30; ++row) ASSERT_EQ(grid->rowHeight(row), lineHeight) << "row " << row;
+    const QRect last = grid->visualRect(grid->model()->index(30, 3));
+    EXPECT_TRUE(grid->viewport()->rect().contains(last));
+    EXPECT_EQ(grid->model()->index(30, 3).data().toString(), "1000030");
+    EXPECT_GT(grid->verticalScrollBar()->value(), 0);
+
+    EXPECT_EQ(CaptionFaults(screen(), ScreenMetrics()), std::vector<std::string>{});
+}
+
+class ScannerPartyQtTest : public ScannerPartyTest {};
+
+TEST_F(ScannerPartyQtTest, NoCaptionOfTheScannerPartyScreenIsCut) {
+    Open();
+    QtView view(app, driver);
+    view.screenshot(screen(), station.folders().root(), "scanner-party.png");
+    EXPECT_EQ(CaptionFaults(screen(), ScreenMetrics()), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace despatchly::testing
