@@ -1,7 +1,9 @@
 #include "master_station.h"
 
 #include "common/shared_state.h"
+#include "masters/master_screens.h"
 #include "printing/system_paper_forms.h"
+#include "shell/menu_commands.h"
 
 namespace despatchly::testing {
 
@@ -36,6 +38,7 @@ MasterStation::MasterStation() : printers(printerOptions(station.folders())) {
     printers.add(std::move(recording));
     printers.setCurrent("Office Laser");
     printing::RegisterLoginPaperForms(printers);
+    masters::RegisterMasterScreens();
     for (const char* branch : {"ZNP", "MDU"})
         gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES (?, ?)",
                                   {branch, std::string(branch) + " BRANCH"});
@@ -45,6 +48,8 @@ MasterStation::~MasterStation() {
     screens_.clear();
     common::ResetSharedState();
 }
+
+void MasterStation::chooseMenu(std::string_view item) { shell::RunMenuCommand(menuScreens, item); }
 
 db::Recordset MasterStation::month(const std::string& sql, const db::Params& params) {
     return common::gMainConnection->query(sql, params);
