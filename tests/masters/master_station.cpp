@@ -73,7 +73,7 @@ std::size_t MasterStation::pageCount() const {
 std::vector<std::string> MasterStation::page(std::size_t index) const { return printer->lineTexts(0, index); }
 
 std::vector<std::string> ListHeader(int pageNo, const std::string& title, int titleIndent, const std::string& rule,
-                                    const std::string& headings, bool compact) {
+                                    const std::string& headings, bool compact, bool spaced) {
     const std::string m = kMargin;
     std::vector<std::string> lines{m};
     if (!compact) lines.push_back(m);
@@ -84,8 +84,9 @@ std::vector<std::string> ListHeader(int pageNo, const std::string& title, int ti
     lines.push_back(m + std::string(15, ' ') + kCity);
     lines.push_back(m);
     lines.push_back(m + std::string(static_cast<std::size_t>(titleIndent), ' ') + title);
-    if (!compact) lines.push_back(m);
-    lines.insert(lines.end(), {m + rule, m + headings, m + rule, m});
+    if (!compact && spaced) lines.push_back(m);
+    lines.insert(lines.end(), {m + rule, m + headings, m + rule});
+    if (spaced) lines.push_back(m);
     return lines;
 }
 

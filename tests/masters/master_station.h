@@ -82,8 +82,9 @@ private:
     std::vector<std::unique_ptr<ui::Form>> screens_;
 };
 
-// The page header of the frame's printed lists, line by line.
+// The page header of the frame's printed lists, line by line; `spaced`
+// puts an empty line after the title and after the last rule.
 std::vector<std::string> ListHeader(int pageNo, const std::string& title, int titleIndent, const std::string& rule,
-                                    const std::string& headings, bool compact = false);
+                                    const std::string& headings, bool compact = false, bool spaced = true);
 
 } // namespace despatchly::testing

@@ -231,11 +231,16 @@ TEST_F(StatusMasterTest, PrintsFiftyNamesAPageInNameOrder) {
     const std::size_t pages = pageCount();
     ASSERT_GE(pages, 2u);
     const std::string rule = std::string(10, ' ') + std::string(57, '-');
+    // The heading is twelve lines, the company name at the list's own size.
     std::vector<std::string> last =
-        ListHeader(2, "Remarks Master Report", 10, rule, std::string(10, ' ') + "S.No  Remarks Name");
+        ListHeader(2, "Remarks Master Report", 10, rule, std::string(10, ' ') + "S.No  Remarks Name", false, false);
+    ASSERT_EQ(last.size(), 12u);
     last.push_back(std::string(kMargin) + std::string(10, ' ') + " 51   " + masters::LeftAligned("REMARK 151", 30));
     last.push_back(kMargin + rule);
     EXPECT_EQ(page(pages - 1), last);
+    for (std::size_t i = 0; i < pages; ++i)
+        for (const gfx::PrintedLine& line : printer->lines(0, i))
+            EXPECT_EQ(line.font.sizePoints, 10) << "page " << i + 1 << ": " << line.text;
     std::size_t entries = 0;
     for (std::size_t i = 0; i + 1 < pages; ++i)
         for (const std::string& line : page(i)) entries += line.find("   REMARK ") != std::string::npos;
