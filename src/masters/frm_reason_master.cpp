@@ -22,8 +22,8 @@ constexpr const char* kInsert =
     "INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName, CreateUser, CreateDate, SMS_DESC, DISP_RS_STATUS) "
     "VALUES (?, ?, ?, SERVER_NOW(), ?, ?)";
 constexpr const char* kUpdate =
-    "UPDATE Run_ReasonMaster SET ReasonCode = ?, ReasonName = ?, ModiUser = ?, ModiDate = SERVER_NOW(), SMS_DESC = ?, "
-    "DISP_RS_STATUS = ? WHERE ReasonCode = ?";
+    "UPDATE Run_ReasonMaster SET ReasonCode = ?, ReasonName = ?, ModiUser = ?, ModiDate = SERVER_NOW(), "
+    "SMS_DESC = ?, DISP_RS_STATUS = ? WHERE ReasonCode = ?";
 constexpr const char* kDelete = "DELETE FROM Run_ReasonMaster WHERE ReasonCode = ?";
 
 ListMasterFrame::Layout reasonLayout() {

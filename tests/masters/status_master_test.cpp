@@ -115,10 +115,10 @@ TEST_F(StatusMasterTest, TheOtherMenuItemSwitchesTheOpenScreenToItsList) {
         const char* table;
     };
     const Choice choices[] = {
-        {"mnuremarksmaster", "Remarks Master Entry", "Remarks Name", "DOOR LOCKED", "Remarks : DOOR LOCKED Deleted Successfully",
-         "RemarksMaster"},
-        {"mnuStatusMaster", "Status Master Entry", "Status Name", "DELIVERED", "Status : DELIVERED Deleted Successfully",
-         "StatusMaster"},
+        {"mnuremarksmaster", "Remarks Master Entry", "Remarks Name", "DOOR LOCKED",
+         "Remarks : DOOR LOCKED Deleted Successfully", "RemarksMaster"},
+        {"mnuStatusMaster", "Status Master Entry", "Status Name", "DELIVERED",
+         "Status : DELIVERED Deleted Successfully", "StatusMaster"},
     };
     for (const Choice& c : choices) {
         SCOPED_TRACE(c.item);
