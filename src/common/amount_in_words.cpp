@@ -1,5 +1,7 @@
 #include "common/amount_in_words.h"
 
+#include "common/shared_state.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -184,7 +186,9 @@ std::string ConvertAmountToWords(std::string_view amountText) {
     if (!amount->negative)
         words.rupees(amount->rupees);
     words.paise(amount->paise);
-    return words.take();
+    std::string text = words.take();
+    gAmountInWords += text;
+    return text;
 }
 
 } // namespace despatchly::common

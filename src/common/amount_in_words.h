@@ -16,6 +16,10 @@ namespace despatchly::common {
 // in lakhs and crores in the same style ("One Lakh Fifty Thousand "). A
 // zero amount, a text that is not an amount or more than 15 rupee digits
 // give an empty text; a negative amount gives only its paise words.
+//
+// The words are appended to gAmountInWords, which the caller empties before
+// the first amount (a second call adds its words to the first's), and are
+// also returned for a caller that wants this amount's text alone.
 std::string ConvertAmountToWords(std::string_view amountText);
 
 } // namespace despatchly::common

@@ -89,13 +89,10 @@ void LookupWindow::WireEvents() {
             FocusList();
         }
     };
+    // Every key but the list's own moves goes back to the search box, Enter
+    // too: Ok is pressed from the search box alone.
     Grid.onKeyDown = [this](int& keyCode, int) {
-        if (keyCode == ui::key::Return) {
-            keyCode = 0;
-            Choose();
-        } else if (!IsListMoveKey(keyCode) && txtSearch.canFocusNow()) {
-            txtSearch.setFocus();
-        }
+        if (!IsListMoveKey(keyCode) && txtSearch.canFocusNow()) txtSearch.setFocus();
     };
     Grid.onDblClick = [this] {
         if (Grid.row() >= 0 && !Trim(Grid.cellText(Grid.row(), Grid.col())).empty()) Choose();

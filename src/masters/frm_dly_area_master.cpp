@@ -40,7 +40,8 @@ std::string lastField(std::string_view item) {
 frmDlyAreaMaster::frmDlyAreaMaster(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
     : MasterFrame(app, printers, std::move(programFolder),
                   Settings{"frmDlyAreaMaster", "Area Master Entry", true,
-                           {"Printer not connected contact ur Administrator", true}}),
+                           {"Printer not connected contact ur Administrator", true, ui::MsgIcon::Information},
+                           true}),
       lstAreaMaster(add<ui::ListBox>("lstAreaMaster")),
       cboBranchName(add<ui::ComboBox>("cboBranchName")),
       txtDelyAreaName(add<ui::TextBox>("txtDelyAreaName")),

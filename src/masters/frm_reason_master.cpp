@@ -20,10 +20,10 @@ constexpr const char* kSelectCode = "SELECT ReasonCode, SMS_DESC, DISP_RS_STATUS
 constexpr const char* kSelectPrint = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster ORDER BY ReasonCode";
 constexpr const char* kInsert =
     "INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName, CreateUser, CreateDate, SMS_DESC, DISP_RS_STATUS) "
-    "VALUES (?, ?, ?, ?, ?, ?)";
+    "VALUES (?, ?, ?, SERVER_NOW(), ?, ?)";
 constexpr const char* kUpdate =
-    "UPDATE Run_ReasonMaster SET ReasonCode = ?, ReasonName = ?, ModiUser = ?, ModiDate = ?, SMS_DESC = ?, "
-    "DISP_RS_STATUS = ? WHERE ReasonCode = ?";
+    "UPDATE Run_ReasonMaster SET ReasonCode = ?, ReasonName = ?, ModiUser = ?, ModiDate = SERVER_NOW(), "
+    "SMS_DESC = ?, DISP_RS_STATUS = ? WHERE ReasonCode = ?";
 constexpr const char* kDelete = "DELETE FROM Run_ReasonMaster WHERE ReasonCode = ?";
 
 ListMasterFrame::Layout reasonLayout() {
@@ -138,12 +138,12 @@ MasterPrintLayout frmReasonMaster::printLayout() const {
 }
 
 void frmReasonMaster::insertRow(db::Connection& connection) {
-    connection.execute(kInsert, {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName, StampNow(app()),
+    connection.execute(kInsert, {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName,
                                  Trim(txtSMSDesc.text()), chkRunStatus.checked() ? 1 : 0});
 }
 
 void frmReasonMaster::updateRow(db::Connection& connection) {
-    connection.execute(kUpdate, {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName, StampNow(app()),
+    connection.execute(kUpdate, {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName,
                                  Trim(txtSMSDesc.text()), chkRunStatus.checked() ? 1 : 0, oldCode()});
 }
 

@@ -32,6 +32,8 @@ GridMasterFrame::Layout staffLayout() {
     layout.frame.formName = "frmStaffMaster";
     layout.frame.title = "Staff Master Entry";
     layout.frame.printMessages.notConnected = "Printer not connected contact ur Administrator";
+    layout.frame.editRefusalIsDuplicate = true;
+    layout.frame.backgroundPicture = false;
     layout.titleLabel = "Runsheet Staff Master Creation";
     layout.codeBoxName = "txtStaffCode";
     layout.nameBoxName = "txtStaffName";
@@ -110,13 +112,14 @@ void frmStaffMaster::codeEntered() {
 }
 
 void frmStaffMaster::CheckStaffCodeExists() {
-    if (codeExists(*gMainConnection, Trim(txtStaffCode.text()))) {
-        inform(layout().duplicateMessage);
-        txtStaffCode.setText(inMode(kModeEdit) ? std::to_string(oldStaffCode_) : std::string{});
-        txtStaffCode.setFocus();
-    } else {
-        txtStaffName.setFocus();
-    }
+    if (codeExists(*gMainConnection, Trim(txtStaffCode.text()))) keyTakenAtSave();
+    else txtStaffName.setFocus();
+}
+
+void frmStaffMaster::keyTakenAtSave() {
+    inform(layout().duplicateMessage);
+    txtStaffCode.setText(inMode(kModeEdit) ? std::to_string(oldStaffCode_) : std::string{});
+    txtStaffCode.setFocus();
 }
 
 bool frmStaffMaster::readyForSave() { return typedCode().has_value(); }

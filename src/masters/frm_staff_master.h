@@ -32,6 +32,10 @@ private:
     void updateRow(db::Connection& connection) override;
     void afterSave() override { oldStaffCode_ = 0; }
 
+    // A taken code, found by the check or refused by the table at the save:
+    // the message, and in mode "Edit" the old code back in the code box.
+    void keyTakenAtSave() override;
+
     void CheckStaffCodeExists();
     // The typed code, or none after telling the user it is not a number.
     std::optional<long long> typedCode();

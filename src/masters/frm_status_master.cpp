@@ -343,6 +343,8 @@ MasterPrintLayout frmStatusMaster::printLayout() const {
     print.closingRule = print.rule;
     print.headingLine = kIndent + "S.No" + "  " + kind.printHeading;
     print.entriesPerPage = 50;
+    print.companyLarger = false;
+    print.spacedRules = false;
     print.entryLines = [](long long counter, const db::Recordset& row) {
         return std::vector<std::string>{kIndent + RightAligned(std::to_string(counter), 3) + "   " +
                                         LeftAligned(row.field(0).asText(), 30)};

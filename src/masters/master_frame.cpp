@@ -99,6 +99,7 @@ void MasterFrame::toBrowse() {
 
 void MasterFrame::loadFrame() {
     setCaption(gCompanyName + " - " + settings_.title);
+    if (!settings_.backgroundPicture) return;
     const std::filesystem::path picture = programFolder_ / kBackgroundPicture;
     if (!std::filesystem::exists(picture)) return;
     try {
@@ -126,11 +127,13 @@ MasterFrame::SaveOutcome MasterFrame::saveRow() {
             transaction.commit();
         }
     } catch (const db::DbError& error) {
-        if (!(adding && error.code() == db::DbError::Code::UniqueViolation)) {
+        const bool duplicate = error.code() == db::DbError::Code::UniqueViolation &&
+                               (adding || settings_.editRefusalIsDuplicate);
+        if (!duplicate) {
             app().msgBox("Problem in Insert and Update", ui::MsgIcon::Critical, gCompanyName);
             return SaveOutcome::Failed;
         }
-        keyTaken = true;  // another PC saved the same key meanwhile
+        keyTaken = true;  // a row of another PC, or another row, holds the key
     }
     if (keyTaken) {
         keyTakenAtSave();

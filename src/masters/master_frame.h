@@ -32,7 +32,9 @@ inline constexpr std::string_view kModeEdit = "Edit";
 inline constexpr std::string_view kModeDelete = "Delete";
 inline constexpr std::string_view kModePrint = "Print";
 
-// The PC clock's date and time to the second: the stamp of a row written now.
+// The PC clock's date and time to the second: the stamp of a row written now
+// by the masters that stamp with the workstation's time. Those stamped with
+// the server's time write SERVER_NOW() in their statements.
 db::DateTime StampNow(const ui::Application& app);
 
 // The typed key in upper case (ASCII letters only).
@@ -61,6 +63,11 @@ public:
         std::string title;             // after the company name and " - " in the caption
         bool printFollowsState = true; // "&Print" takes part in SetButtonState
         MasterPrintMessages printMessages;
+        // A key the table refuses in mode "Edit" is told as the duplicate it
+        // is (keyTakenAtSave), as in mode "New"; otherwise it is a failed save.
+        bool editRefusalIsDuplicate = false;
+        // "BackScreen.jpg" of the program folder as the window's background.
+        bool backgroundPicture = true;
     };
 
 protected:
@@ -84,7 +91,8 @@ protected:
     // Saves the screen's row in one transaction on the main connection: in
     // mode "New" after checking inside it that the key is still free, in
     // mode "Edit" under the old key. The user hears of a save only once it is
-    // committed; a failure shows `failureMessage` and leaves the data as it
+    // committed; a failure shows "Problem in Insert and Update" and leaves the
+    // data as it was.
     enum class SaveOutcome { Saved, NothingToSave, KeyTaken, Failed };
     SaveOutcome saveRow();
     // The screen's own checks before anything is written; it shows what is
@@ -94,7 +102,8 @@ protected:
     virtual bool keyTakenForNew(db::Connection& connection) = 0;
     virtual void insertRow(db::Connection& connection) = 0;
     virtual void updateRow(db::Connection& connection) = 0;
-    // The key was taken between the check on the code box and the save.
+    // The table refused the key: taken between the check on the code box and
+    // the save (mode "New", or mode "Edit" where the screen says so).
     virtual void keyTakenAtSave() = 0;
 
     // Deletes one row with a statement of the screen; a refusal is shown and

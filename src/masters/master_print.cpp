@@ -42,12 +42,13 @@ public:
         font([](gfx::Font& f) { f.name = common::gFontNormal; });
         line(std::string(60, ' ') + "Page No  : " + PrintedNumber(pageNo));
         if (!compact) line();
-        font([](gfx::Font& f) {
+        const bool larger = layout_.companyLarger;
+        font([larger](gfx::Font& f) {
             f.name = common::gFontTitle;
-            f.sizePoints = kCompanySize;
+            if (larger) f.sizePoints = kCompanySize;
         });
         line(std::string(6, ' ') + upper(gCompanyName));
-        font([](gfx::Font& f) { f.sizePoints = kNormalSize; });
+        if (larger) font([](gfx::Font& f) { f.sizePoints = kNormalSize; });
         line();
         line(std::string(15, ' ') + upper(gCompanyCity));
         line();
@@ -60,11 +61,12 @@ public:
             f.bold = false;
             f.name = common::gFontNormal;
         });
-        if (!compact) line();
+        const bool spaced = layout_.spacedRules;
+        if (!compact && spaced) line();
         line(layout_.rule);
         line(layout_.headingLine);
         line(layout_.rule);
-        line();
+        if (spaced) line();
     }
 
     void entry(long long counter, const db::Recordset& row) {
@@ -97,7 +99,7 @@ void report(ui::Application& app, const MasterPrintMessages& messages, const gfx
     case gfx::PrintErrorKind::Other:
         if (messages.showOtherErrors)
             app.msgBox(std::to_string(error.number()) + " : " + error.what() + std::string(5, ' '),
-                       ui::MsgIcon::Critical, gCompanyName);
+                       messages.otherErrorIcon, gCompanyName);
         break;
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/db/recordset.h"
+#include "platform/ui/services.h"
 
 namespace despatchly::gfx {
 class Printers;
@@ -34,6 +35,8 @@ struct MasterPrintLayout {
     std::string rule;           // the dashed line of the header, after the margin
     std::string headingLine;    // the column headings, after the margin
     bool compactHeader = false; // one empty line at the top, none after the page number or the title
+    bool companyLarger = true;  // the company name at 16 points, then back to 10
+    bool spacedRules = true;    // an empty line after the title and after the header's last rule
     std::string closingRule;    // after the last entry and before each new page
     int entriesPerPage = 45;
     bool totalLine = false;     // "Total No.Docs : " and the count after the closing rule
@@ -46,6 +49,7 @@ struct MasterPrintLayout {
 struct MasterPrintMessages {
     std::string notConnected;       // the printer cannot be reached
     bool showOtherErrors = false;   // any other error: its number, " : ", its text and five blanks
+    ui::MsgIcon otherErrorIcon = ui::MsgIcon::Critical;
 };
 
 // Prints every row of `rows` on the current printer on the paper form

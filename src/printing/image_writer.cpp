@@ -30,7 +30,7 @@ std::string FileExtensionOf(std::string_view name) {
 
 cGdiPlus::cGdiPlus() {
     AddEncoderExtensions("*.BMP", ';', Encoder::Bmp);
-    AddEncoderExtensions("*.JPG;*.JPEG", ';', Encoder::Jpeg);
+    AddEncoderExtensions("*.JPG;*.JPEG;*.JPE;*.JFIF", ';', Encoder::Jpeg);
     AddEncoderExtensions("*.GIF", ';', Encoder::Gif);
     AddEncoderExtensions("*.PNG", ';', Encoder::Png);
 }
@@ -63,10 +63,10 @@ bool cGdiPlus::PictureBoxToFile(const gfx::Picture& pic, const std::filesystem::
     }
     bool saved = false;
     switch (*encoder) {
-    case Encoder::Jpeg: saved = pic.save(sFilename, lQuality); break;
+    case Encoder::Jpeg: saved = pic.save(sFilename, gfx::PictureFormat::Jpeg, lQuality); break;
     case Encoder::Gif: saved = writeGifFile(pic, sFilename); break;
-    case Encoder::Bmp:
-    case Encoder::Png: saved = pic.save(sFilename); break;
+    case Encoder::Bmp: saved = pic.save(sFilename, gfx::PictureFormat::Bmp); break;
+    case Encoder::Png: saved = pic.save(sFilename, gfx::PictureFormat::Png); break;
     }
     if (!saved) raise(kWin32Error);
     return saved;

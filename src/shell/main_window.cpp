@@ -117,9 +117,10 @@ void mdiRunSheet::applyMenuGates() {
     menuItem("mnu_RunsheetDoc_Delete").setEnabled(administrator);
     menuItem("mnuConsignNoWiseEdit").setEnabled(administrator);
 
-    // The Non Delivery menu follows the main-office flag alone.
+    // The Non Delivery menu needs a main-office installation as well as the
+    // user's right.
     menuItem("mnu_NonDelvy_RecEntry").setVisible(gMainOffice);
-    menuItem("mnu_NonDelivery").setEnabled(gMainOffice);
+    menuItem("mnu_NonDelivery").setEnabled(gMainOffice && gRightNonDelivery);
 }
 
 void mdiRunSheet::exitProgram() {

@@ -1,5 +1,7 @@
 #include "common/amount_in_words.h"
 
+#include "common/shared_state.h"
+
 #include <gtest/gtest.h>
 
 namespace despatchly::common {
@@ -64,8 +66,31 @@ TEST(ConvertAmountToWords, WordsEachAmount) {
         {"1,000.00", ""},
         {"1000000000000000.00", ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        gAmountInWords.clear();
         EXPECT_EQ(ConvertAmountToWords(c.amount), c.words) << c.amount;
+        EXPECT_EQ(gAmountInWords, c.words) << c.amount;
+    }
+    gAmountInWords.clear();
+}
+
+TEST(ConvertAmountToWords, EachCallAppendsToTheSharedTextTheCallerEmptied) {
+    struct Step {
+        const char* amount;
+        const char* returned;
+        const char* shared;  // gAmountInWords after the call
+    };
+    const Step steps[] = {
+        {"105.00", "One Hundred  and Five ", "One Hundred  and Five "},
+        {"0.75", " and Seventy Five Paise", "One Hundred  and Five  and Seventy Five Paise"},
+        {"abc", "", "One Hundred  and Five  and Seventy Five Paise"},
+    };
+    gAmountInWords.clear();  // once, before the first amount
+    for (const Step& step : steps) {
+        EXPECT_EQ(ConvertAmountToWords(step.amount), step.returned) << step.amount;
+        EXPECT_EQ(gAmountInWords, step.shared) << step.amount;
+    }
+    gAmountInWords.clear();
 }
 
 } // namespace

@@ -155,11 +155,13 @@ TEST_F(LookupWindowTest, EnterDoubleClickAndOkReturnTheChosenRow) {
     };
     const std::vector<Case> cases{
         {"Enter in the search box", [&] { driver.press(key::Return); }, {"C%3", "Percent Park", ""}},
-        {"Down, then Enter in the list",
+        {"Down in the list, then Enter there and Enter in the search box",
          [&] {
              driver.press(key::Down);
              EXPECT_EQ(driver.focusedName(), "Grid");
              driver.press(key::Down);
+             driver.press(key::Return);
+             EXPECT_EQ(driver.focusedName(), "txtSearch") << "Enter in the list only goes back to the search box";
              driver.press(key::Return);
          },
          {"BE2", "Beta Nagar", "560003"}},
@@ -173,6 +175,38 @@ TEST_F(LookupWindowTest, EnterDoubleClickAndOkReturnTheChosenRow) {
         OpenAreas(help);
         EXPECT_EQ(Chosen(), c.chosen) << c.how;
         EXPECT_FALSE(help.isLoaded()) << c.how;
+    }
+}
+
+TEST_F(LookupWindowTest, InTheListOnlyItsMovesStayThereAndEveryOtherKeyGoesBackToTheSearchBox) {
+    struct Case {
+        const char* key;
+        std::function<void()> press;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"Up", [&] { driver.press(key::Up); }, "Grid"},
+        {"Down", [&] { driver.press(key::Down); }, "Grid"},
+        {"Page Up", [&] { driver.press(key::PageUp); }, "Grid"},
+        {"Page Down", [&] { driver.press(key::PageDown); }, "Grid"},
+        {"Enter", [&] { driver.press(key::Return); }, "txtSearch"},
+        {"a letter", [&] { driver.type("B"); }, "txtSearch"},
+        {"F5", [&] { driver.press(key::F5); }, "txtSearch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        gLookupValue1 = gLookupValue2 = gLookupValue3 = "";
+        frmHelp3 help(app);
+        driver.onModal("frmHelp3", [&](ui::Form&) {
+            driver.press(key::Down);
+            ASSERT_EQ(driver.focusedName(), "Grid");
+            c.press();
+            EXPECT_EQ(driver.focusedName(), c.focused);
+            EXPECT_TRUE(help.visible()) << "nothing is chosen from the list";
+            driver.press(key::Escape);
+        });
+        OpenAreas(help);
+        EXPECT_EQ(Chosen(), (std::vector<std::string>{"", "", ""}));
     }
 }
 

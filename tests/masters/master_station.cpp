@@ -1,7 +1,9 @@
 #include "master_station.h"
 
 #include "common/shared_state.h"
+#include "masters/master_screens.h"
 #include "printing/system_paper_forms.h"
+#include "shell/menu_commands.h"
 
 namespace despatchly::testing {
 
@@ -36,6 +38,7 @@ MasterStation::MasterStation() : printers(printerOptions(station.folders())) {
     printers.add(std::move(recording));
     printers.setCurrent("Office Laser");
     printing::RegisterLoginPaperForms(printers);
+    masters::RegisterMasterScreens();
     for (const char* branch : {"ZNP", "MDU"})
         gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES (?, ?)",
                                   {branch, std::string(branch) + " BRANCH"});
@@ -45,6 +48,8 @@ MasterStation::~MasterStation() {
     screens_.clear();
     common::ResetSharedState();
 }
+
+void MasterStation::chooseMenu(std::string_view item) { shell::RunMenuCommand(menuScreens, item); }
 
 db::Recordset MasterStation::month(const std::string& sql, const db::Params& params) {
     return common::gMainConnection->query(sql, params);
@@ -68,7 +73,7 @@ std::size_t MasterStation::pageCount() const {
 std::vector<std::string> MasterStation::page(std::size_t index) const { return printer->lineTexts(0, index); }
 
 std::vector<std::string> ListHeader(int pageNo, const std::string& title, int titleIndent, const std::string& rule,
-                                    const std::string& headings, bool compact) {
+                                    const std::string& headings, bool compact, bool spaced) {
     const std::string m = kMargin;
     std::vector<std::string> lines{m};
     if (!compact) lines.push_back(m);
@@ -79,8 +84,9 @@ std::vector<std::string> ListHeader(int pageNo, const std::string& title, int ti
     lines.push_back(m + std::string(15, ' ') + kCity);
     lines.push_back(m);
     lines.push_back(m + std::string(static_cast<std::size_t>(titleIndent), ' ') + title);
-    if (!compact) lines.push_back(m);
-    lines.insert(lines.end(), {m + rule, m + headings, m + rule, m});
+    if (!compact && spaced) lines.push_back(m);
+    lines.insert(lines.end(), {m + rule, m + headings, m + rule});
+    if (spaced) lines.push_back(m);
     return lines;
 }
 

@@ -9,13 +9,16 @@
 #include "platform/gfx/recording_printer.h"
 #include "platform/ui/application.h"
 #include "platform/ui/headless/driver.h"
+#include "shell/screen_registry.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace despatchly::testing {
@@ -48,6 +51,17 @@ protected:
         return ref;
     }
 
+    // Chooses an item of the main menu: its command opens the screen through
+    // the shell's registry, as the main window does.
+    void chooseMenu(std::string_view item);
+    // The screen the menu opened; a fatal failure when none is open.
+    template <class Screen>
+    Screen& menuScreen(std::string_view formName) {
+        auto* screen = dynamic_cast<Screen*>(menuScreens.loaded(formName));
+        if (!screen) throw std::logic_error("the menu opened no " + std::string(formName));
+        return *screen;
+    }
+
     db::Recordset month(const std::string& sql, const db::Params& params = {});
     void monthExec(const std::string& sql, const db::Params& params = {});
     // The prompts shown since the last call.
@@ -62,13 +76,15 @@ protected:
     ui::headless::Driver driver{app, [](const std::string& failure) { ADD_FAILURE() << failure; }};
     gfx::Printers printers;
     gfx::RecordingPrinter* printer = nullptr;
+    shell::Screens menuScreens{app, printers, programFolder()};
 
 private:
     std::vector<std::unique_ptr<ui::Form>> screens_;
 };
 
-// The page header of the frame's printed lists, line by line.
+// The page header of the frame's printed lists, line by line; `spaced`
+// puts an empty line after the title and after the last rule.
 std::vector<std::string> ListHeader(int pageNo, const std::string& title, int titleIndent, const std::string& rule,
-                                    const std::string& headings, bool compact = false);
+                                    const std::string& headings, bool compact = false, bool spaced = true);
 
 } // namespace despatchly::testing

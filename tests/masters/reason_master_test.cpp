@@ -6,6 +6,7 @@
 #include "platform/ui/keys.h"
 
 #include <cstdio>
+#include <functional>
 
 namespace despatchly::testing {
 namespace {
@@ -51,6 +52,51 @@ TEST_F(ReasonMasterTest, AddsAReasonAndRefusesATakenCode) {
     EXPECT_EQ(row["SMS_DESC"].asText(), "NO RESP");
     EXPECT_EQ(row["DISP_RS_STATUS"].asInteger(), 1);
     EXPECT_EQ(row["CreateUser"].asText(), kUser);
+}
+
+// The PC's clock (the driver's) stands in 2024; the rows carry the server's.
+TEST_F(ReasonMasterTest, AddedAndChangedRowsAreStampedWithTheServersTime) {
+    auto serverNow = [this] { return month("SELECT SERVER_NOW()").field(0).asDateTime().toIsoString(); };
+    auto& screen = open<frmReasonMaster>();
+    struct Step {
+        const char* mode;
+        std::function<void()> enterRow;
+        const char* stampColumn;
+    };
+    const Step steps[] = {
+        {"New",
+         [&] {
+             driver.click("cmdNew");
+             for (const char* text : {"rf", "refused", "refused"}) {
+                 driver.type(text);
+                 driver.press(key::Return);
+             }
+         },
+         "CreateDate"},
+        {"Edit",
+         [&] {
+             driver.click("cmdEdit");
+             driver.press(key::Return);
+             for (int i = 0; i < 3; ++i) driver.press(key::Return);
+         },
+         "ModiDate"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.mode);
+        step.enterRow();
+        ASSERT_EQ(driver.focusedName(), "cmdSave");
+        const std::string before = serverNow();
+        driver.answer(MsgResult::Ok);
+        driver.click("cmdSave");
+        const std::string after = serverNow();
+        EXPECT_EQ(takePrompts().size(), 1u);
+        const db::Value stamp = month("SELECT * FROM Run_ReasonMaster WHERE ReasonCode = 'RF'")[step.stampColumn];
+        ASSERT_FALSE(stamp.isNull());
+        const std::string stamped = stamp.asDateTime().toIsoString();
+        EXPECT_LE(before.substr(0, 19), stamped.substr(0, 19));
+        EXPECT_LE(stamped.substr(0, 19), after.substr(0, 19));
+    }
+    EXPECT_EQ(screen.mode(), "Edit");
 }
 
 TEST_F(ReasonMasterTest, EditsThroughTheListAndDeletesAfterAskingByName) {

@@ -94,25 +94,69 @@ TEST_F(StatusMasterTest, EachKindIsTestedAgainstItsOwnTable) {
     EXPECT_EQ(month("SELECT StatusId FROM StatusMaster").recordCount(), 1u);
 }
 
-TEST_F(StatusMasterTest, ShownAgainForTheOtherKindTheScreenFollowsIt) {
-    auto& screen = open<frmStatusMaster>();
+TEST_F(StatusMasterTest, TheOtherMenuItemSwitchesTheOpenScreenToItsList) {
+    addStatus(1, "DELIVERED");
+    addRemark(1, "DOOR LOCKED");
+    chooseMenu("mnuStatusMaster");
+    auto& screen = menuScreen<frmStatusMaster>("frmStatusMaster");
+    ASSERT_EQ(app.activeForm(), &screen);
     driver.click("cmdNew");
     enter("5");
     driver.type("late");
-    common::gStatusMasterKind = "Remarks";
-    screen.hide();
-    screen.show();
-    EXPECT_EQ(screen.caption(), std::string(kCompany) + " - Remarks Master Entry");
-    EXPECT_EQ(screen.lblStatusName.caption(), "Remarks Name");
-    EXPECT_EQ(screen.mode(), "");
-    EXPECT_FALSE(screen.cmdSave.enabled());
-    EXPECT_FALSE(screen.txtStatusName.enabled());
 
-    // An entry under way when the kind changes is never saved into the other table.
+    // Chosen while the screen is open and in front, each item brings its own
+    // captions, labels and table; an entry under way is dropped.
+    struct Choice {
+        const char* item;
+        const char* title;
+        const char* nameLabel;
+        const char* row;
+        const char* deleted;
+        const char* table;
+    };
+    const Choice choices[] = {
+        {"mnuremarksmaster", "Remarks Master Entry", "Remarks Name", "DOOR LOCKED",
+         "Remarks : DOOR LOCKED Deleted Successfully", "RemarksMaster"},
+        {"mnuStatusMaster", "Status Master Entry", "Status Name", "DELIVERED",
+         "Status : DELIVERED Deleted Successfully", "StatusMaster"},
+    };
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.item);
+        chooseMenu(c.item);
+        EXPECT_EQ(&menuScreen<frmStatusMaster>("frmStatusMaster"), &screen);
+        EXPECT_EQ(screen.caption(), std::string(kCompany) + " - " + c.title);
+        EXPECT_EQ(screen.lblTitle.caption(), c.title);
+        EXPECT_EQ(screen.lblStatusName.caption(), c.nameLabel);
+        EXPECT_EQ(screen.mode(), "");
+        EXPECT_FALSE(screen.cmdSave.enabled());
+        EXPECT_FALSE(screen.txtStatusName.enabled());
+
+        // Delete works on the list the captions name.
+        driver.click("cmdDelete");
+        ASSERT_TRUE(screen.lstStatusMaster.visible());
+        EXPECT_EQ(screen.lstStatusMaster.list(0), c.row);
+        driver.answer(MsgResult::Yes);
+        driver.answer(MsgResult::Ok);
+        driver.answer(MsgResult::Ok);
+        driver.press(key::Return);
+        const std::vector<std::string> prompts = takePrompts();
+        ASSERT_GE(prompts.size(), 2u);
+        EXPECT_EQ(prompts[1], c.deleted);
+        EXPECT_EQ(month("SELECT StatusId FROM " + std::string(c.table)).recordCount(), 0u);
+    }
+    EXPECT_EQ(month("SELECT StatusId FROM StatusMaster").recordCount() +
+                  month("SELECT StatusId FROM RemarksMaster").recordCount(),
+              0u);
+}
+
+TEST_F(StatusMasterTest, AnEntryBegunForOneListIsNeverSavedIntoTheOther) {
+    chooseMenu("mnuremarksmaster");
+    auto& screen = menuScreen<frmStatusMaster>("frmStatusMaster");
     driver.click("cmdNew");
     enter("6");
     enter("short");
-    common::gStatusMasterKind = "Status";
+    ASSERT_TRUE(screen.cmdSave.enabled());
+    common::gStatusMasterKind = "Status";  // set behind the screen's back
     driver.click("cmdSave");
     EXPECT_TRUE(takePrompts().empty());
     EXPECT_EQ(month("SELECT StatusId FROM StatusMaster").recordCount(), 0u);
@@ -123,7 +167,8 @@ TEST_F(StatusMasterTest, ShownAgainForTheOtherKindTheScreenFollowsIt) {
 TEST_F(StatusMasterTest, PickListsInTheirOwnOrderAndEditKeepsTheId) {
     addStatus(2, "ALPHA");
     addStatus(1, "ZULU");
-    auto& screen = open<frmStatusMaster>();
+    chooseMenu("mnuStatusMaster");
+    auto& screen = menuScreen<frmStatusMaster>("frmStatusMaster");
     driver.click("cmdEdit");
     ASSERT_TRUE(screen.lstStatusMaster.visible());
     EXPECT_EQ(screen.lstStatusMaster.list(0), "ZULU");  // statuses by id
@@ -144,9 +189,7 @@ TEST_F(StatusMasterTest, PickListsInTheirOwnOrderAndEditKeepsTheId) {
 
     addRemark(1, "ZED");
     addRemark(2, "BEE");
-    common::gStatusMasterKind = "Remarks";
-    screen.hide();
-    screen.show();
+    chooseMenu("mnuremarksmaster");
     driver.click("cmdEdit");
     EXPECT_EQ(screen.lstStatusMaster.list(0), "BEE");  // remarks by text
 }
@@ -188,11 +231,16 @@ TEST_F(StatusMasterTest, PrintsFiftyNamesAPageInNameOrder) {
     const std::size_t pages = pageCount();
     ASSERT_GE(pages, 2u);
     const std::string rule = std::string(10, ' ') + std::string(57, '-');
+    // The heading is twelve lines, the company name at the list's own size.
     std::vector<std::string> last =
-        ListHeader(2, "Remarks Master Report", 10, rule, std::string(10, ' ') + "S.No  Remarks Name");
+        ListHeader(2, "Remarks Master Report", 10, rule, std::string(10, ' ') + "S.No  Remarks Name", false, false);
+    ASSERT_EQ(last.size(), 12u);
     last.push_back(std::string(kMargin) + std::string(10, ' ') + " 51   " + masters::LeftAligned("REMARK 151", 30));
     last.push_back(kMargin + rule);
     EXPECT_EQ(page(pages - 1), last);
+    for (std::size_t i = 0; i < pages; ++i)
+        for (const gfx::PrintedLine& line : printer->lines(0, i))
+            EXPECT_EQ(line.font.sizePoints, 10) << "page " << i + 1 << ": " << line.text;
     std::size_t entries = 0;
     for (std::size_t i = 0; i + 1 < pages; ++i)
         for (const std::string& line : page(i)) entries += line.find("   REMARK ") != std::string::npos;

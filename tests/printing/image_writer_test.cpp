@@ -43,6 +43,8 @@ TEST(ImageWriter, ExtensionChoosesTheFormat) {
     for (const Case& c : std::vector<Case>{{"page.JPG", "\xFF\xD8"},
                                            {"page.jpg", "\xFF\xD8"},
                                            {"page.jpeg", "\xFF\xD8"},
+                                           {"page.JPE", "\xFF\xD8"},
+                                           {"page.jfif", "\xFF\xD8"},
                                            {"page.gif", "GIF8"},
                                            {"page.bmp", "BM"},
                                            {"page.png", "\x89PNG"}}) {

@@ -124,10 +124,10 @@ const ItemStates kStates[] = {
     {"mnuQuery", "00", "01", "01", "00"},
     {"mnuManifestQuery", "11", "11", "11", "11"},
     {"mnupod", "11r", "11r", "11r", "11r"},
-    {"mnu_NonDelivery", "10", "10", "11r", "11r"},
-    {"mnu_NonDelvy_RecEntry", "01", "01", "11r", "11r"},
+    {"mnu_NonDelivery", "10", "10", "10", "10"},
+    {"mnu_NonDelvy_RecEntry", "01", "01", "11", "11"},
     {"mnu_NonDelivery_Entry", "01", "01", "01", "01"},
-    {"MNU_REMAINDER_ENTRY", "11", "11", "11r", "11r"},
+    {"MNU_REMAINDER_ENTRY", "11", "11", "11", "11"},
     {"mnuManifestReport", "10", "11r", "11r", "10"},
     {"mnuIncMFRpt", "11", "11r", "11r", "11"},
     {"mnuMisMatchReports", "10", "11r", "11r", "10"},
@@ -165,6 +165,43 @@ TEST_F(MenuStates, EachCategoryRightAndInstallationOpensItsShareOfTheMenu) {
             if (item.isReachable()) actual += "r";
             EXPECT_EQ(actual, expected) << row.item;
         }
+        CloseProgram();
+        InstallShellWindows(windows);
+    }
+}
+
+// The Non Delivery menu opens only to a user with the right on a main-office
+// installation.
+TEST_F(MenuStates, TheNonDeliveryMenuNeedsTheMainOfficeAndTheRight) {
+    struct Case {
+        const char* user;
+        bool mainOffice;
+        bool right;
+        bool reachable;
+    };
+    const Case cases[] = {
+        {"branchnoright", false, false, false},
+        {"branchright", false, true, false},
+        {"mainnoright", true, false, false},
+        {"mainright", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        station.writeConfig("VKM_ZNP_CONFIG.ini",
+                            std::string("[RUNSHEET]\r\nMAIN_OFFICE=") + (c.mainOffice ? "True" : "False") + "\r\n");
+        std::set<std::string> rights = {"RunMaster"};
+        if (c.right) rights.insert("NonDelivery");
+        addUser(c.user, "PW", "Administrator", "ZNP", rights);
+        ShellWindows fresh{app, printers, station.folders().root() / "program"};
+        InstallShellWindows(fresh);
+        start();
+        this->login(c.user, "pw");
+        mdiRunSheet& main = fresh.mainWindow();
+        ASSERT_TRUE(main.visible());
+        EXPECT_EQ(main.menuItem("mnu_NonDelivery").enabled(), c.reachable);
+        // Its items, the main office's own receiving entry among them.
+        EXPECT_EQ(main.menuItem("mnu_NonDeliveryRemRetPrint").isReachable(), c.reachable);
+        EXPECT_EQ(main.menuItem("mnu_NonDelvy_RecEntry").isReachable(), c.reachable);
         CloseProgram();
         InstallShellWindows(windows);
     }

@@ -50,6 +50,11 @@ bool Picture::save(const std::filesystem::path& file, int quality) const {
     return !isNull() && impl_->image.save(toQString(file), nullptr, quality);
 }
 
+bool Picture::save(const std::filesystem::path& file, PictureFormat format, int quality) const {
+    const char* name = format == PictureFormat::Jpeg ? "JPG" : format == PictureFormat::Png ? "PNG" : "BMP";
+    return !isNull() && impl_->image.save(toQString(file), name, quality);
+}
+
 const QImage& PictureAccess::image(const Picture& picture) { return picture.impl_->image; }
 
 Picture PictureAccess::fromImage(QImage image) {

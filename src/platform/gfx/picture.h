@@ -9,6 +9,9 @@ namespace despatchly::gfx {
 
 struct PictureAccess;
 
+// The formats a picture can be written in whatever the file is named.
+enum class PictureFormat { Bmp, Png, Jpeg };
+
 // A bitmap: what a picture box shows, what a page is rendered to and what
 // paintPicture() paints. Copies share the pixels until one is changed.
 class Picture {
@@ -35,6 +38,9 @@ public:
     // (".bmp", ".png", ".jpg"); `quality` 0-100 applies to JPEG, -1 is the
     // default. False when the file cannot be written.
     bool save(const std::filesystem::path& file, int quality = -1) const;
+    // The same in the format given, for names whose extension does not say
+    // it (".jpe", ".jfif").
+    bool save(const std::filesystem::path& file, PictureFormat format, int quality = -1) const;
 
 private:
     friend struct PictureAccess;

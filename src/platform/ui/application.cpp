@@ -85,8 +85,10 @@ void Application::activate(Form& form) {
     Form* previous = activation_.empty() ? nullptr : activation_.back();
     std::erase(activation_, &form);
     activation_.push_back(&form);
-    if (previous == &form) return;
-    if (previous) previous->fireDeactivate();
+    // A form shown while already in front is activated anew: the menu of the
+    // main window or the screen that asked for it held the activation in
+    // between, as on the desktop, so its Activate runs on every show.
+    if (previous && previous != &form) previous->fireDeactivate();
     form.fireActivate();
 }
 

@@ -28,8 +28,9 @@ enum class UnloadMode { ControlMenu = 0, Code = 1, AppWindows = 2, TaskManager =
 // constructor with add<Kind>("name") and wires their events there.
 //
 // Lifecycle as on the original platform: load() (or the first show()) fires
-// Load; show() makes the form visible and active (Activate, then GotFocus of
-// the first control in tab order unless Activate set the focus); show(Modal)
+// Load; show() makes the form visible and active (Activate, also when it was
+// in front already, then GotFocus of the first control in tab order unless
+// Activate set the focus); show(Modal)
 // returns only once the form is hidden or unloaded; unload() asks
 // QueryUnload and Unload, either of which may cancel.
 //

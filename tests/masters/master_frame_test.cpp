@@ -1,0 +1,200 @@
+// What the master screens share: a key the table refuses while a row is
+// changed, and the background picture each screen shows when the menu
+// opens it.
+
+#include "master_station.h"
+
+#include "common/shared_state.h"
+#include "masters/frm_dly_area_master.h"
+#include "masters/frm_staff_master.h"
+#include "masters/frm_status_master.h"
+#include "platform/gfx/picture.h"
+#include "platform/gfx/print_error.h"
+#include "platform/ui/keys.h"
+
+#include <functional>
+#include <memory>
+
+namespace despatchly::testing {
+namespace {
+
+using ui::MsgResult;
+namespace key = ui::key;
+
+class MasterFrameTest : public MasterStation {
+public:
+    using MasterStation::driver;
+    using MasterStation::monthExec;
+    using MasterStation::open;
+};
+
+// Each screen changes its first row so that the table refuses the key;
+// meanwhile another PC may save a row of its own.
+struct EditRefusal {
+    const char* screen;
+    std::function<ui::Form&(MasterFrameTest&)> seedOpenAndEdit;  // leaves the focus on "&Save"
+    const char* message;
+    ui::MsgIcon icon;
+    const char* rowsSql;  // what the table holds, unchanged by the refused save
+    std::vector<std::string> rows;
+    const char* focusAfter;
+    std::string codeAfter;  // in the screen's code box, where it has one
+};
+
+TEST_F(MasterFrameTest, AKeyRefusedInModeEditIsToldAsTheScreenTellsATakenKey) {
+    const EditRefusal cases[] = {
+        {"delivery areas: a name the branch has already",
+         [](MasterFrameTest& t) -> ui::Form& {
+             for (const auto& [id, name] : {std::pair{1, "ANNA NAGAR"}, std::pair{2, "BESANT NAGAR"}})
+                 t.monthExec("INSERT INTO DelyAreaMaster (DelyId, BranchCode, DelyAreaName) VALUES (?, 'ZNP', ?)",
+                             {id, name});
+             auto& screen = t.open<masters::frmDlyAreaMaster>();
+             t.driver.click("cmdEdit");
+             t.driver.press(key::Down);
+             t.driver.press(key::Return);  // BESANT NAGAR
+             t.driver.press(key::Return);  // its branch
+             screen.txtDelyAreaName.setText({});
+             t.driver.type("anna nagar");
+             t.driver.press(key::Return);
+             return screen;
+         },
+         "Delivery Area Name Already Exists..........!", ui::MsgIcon::Information,
+         "SELECT DelyId || ' ' || DelyAreaName FROM DelyAreaMaster ORDER BY DelyId",
+         {"1 ANNA NAGAR", "2 BESANT NAGAR"}, "cmdSave", ""},
+        {"staff: a code another PC saved after the check",
+         [](MasterFrameTest& t) -> ui::Form& {
+             t.monthExec("INSERT INTO Run_StaffMaster (StaffCode, StaffName, BranchCode) VALUES (1, 'RAMU', 'ZNP')");
+             auto& screen = t.open<masters::frmStaffMaster>();
+             t.driver.click("cmdEdit");
+             t.driver.clickCell("msgArea", 1, 1);
+             t.driver.press(key::Return);
+             t.driver.type("7");
+             t.driver.press(key::Return);  // free when checked
+             t.driver.press(key::Return);
+             t.driver.press(key::Return);
+             t.monthExec("INSERT INTO Run_StaffMaster (StaffCode, StaffName, BranchCode) VALUES (7, 'SOMU', 'MDU')");
+             return screen;
+         },
+         "Staff Code Already Exists, Try Again", ui::MsgIcon::Information,
+         "SELECT StaffCode || ' ' || StaffName FROM Run_StaffMaster ORDER BY StaffCode", {"1 RAMU", "7 SOMU"},
+         "txtStaffCode", "1"},
+    };
+    for (const EditRefusal& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ui::Form& screen = c.seedOpenAndEdit(*this);
+        ASSERT_EQ(driver.focusedName(), "cmdSave");
+        driver.answer(MsgResult::Ok);
+        driver.click("cmdSave");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages()[0].box.prompt, c.message);
+        EXPECT_EQ(driver.messages()[0].box.icon, c.icon);
+        EXPECT_EQ(driver.messages()[0].box.title, kCompany);
+        driver.clearMessages();
+        std::vector<std::string> rows;
+        for (db::Recordset r = month(c.rowsSql); !r.eof(); r.moveNext()) rows.push_back(r.field(0).asText());
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(driver.focusedName(), c.focusAfter);
+        if (!c.codeAfter.empty()) {
+            EXPECT_EQ(screen.get<ui::TextBox>("txtStaffCode").text(), c.codeAfter);
+        }
+        screen.unload();
+    }
+}
+
+TEST_F(MasterFrameTest, EveryMasterButTheStaffAndEmployeeScreensShowsTheBackgroundPicture) {
+    std::filesystem::create_directories(programFolder());
+    ASSERT_TRUE(gfx::Picture(16, 12).save(programFolder() / "BackScreen.jpg"));
+    monthExec("INSERT INTO Area_Type_Master (Area_TypeID, Area_Type) VALUES (1, 'DELIVERY')");
+    struct Case {
+        const char* item;
+        const char* screen;
+        bool modal;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"mnuAreaMaster", "frmAreaMaster", true, true},
+        {"mnuStaffMastter", "frmStaffMaster", true, false},
+        {"mnuPartyMaster", "frmPartyMaster", true, true},
+        {"mnuReasonMaster", "frmReasonMaster", true, true},
+        {"mnuDelyAreaMaster", "frmDlyAreaMaster", true, true},
+        {"mnuStatusMaster", "frmStatusMaster", false, true},
+        {"mnu_OTC_Master", "frmOTCMaster", true, true},
+        {"mnu_emp_master", "frmEmpMaster", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        bool shown = false;
+        auto check = [&](ui::Form& screen) {
+            shown = true;
+            EXPECT_EQ(screen.name(), c.screen);
+            EXPECT_EQ(screen.picture().has_value(), c.picture);
+            if (c.picture && screen.picture()) {
+                EXPECT_EQ(screen.picture()->width(), 16);
+            }
+            screen.unload();
+        };
+        if (c.modal) driver.onModal(c.screen, check);
+        chooseMenu(c.item);
+        if (!c.modal) check(menuScreen<ui::Form>(c.screen));
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_TRUE(takePrompts().empty());
+}
+
+// A printer that takes the job and then fails with an error of its own.
+class FailingPrinter : public gfx::RecordingPrinter {
+public:
+    using gfx::RecordingPrinter::RecordingPrinter;
+
+protected:
+    void submit(const gfx::PrintJob&) override {
+        throw gfx::PrintError(gfx::PrintErrorKind::Other, 5, "Invalid procedure call or argument");
+    }
+};
+
+TEST_F(MasterFrameTest, EachScreenTellsAFailedPrintWithItsOwnMessageAndIcon) {
+    printers.add(std::make_unique<FailingPrinter>("Broken Laser", &printers.forms()));
+    monthExec("INSERT INTO DelyAreaMaster (DelyId, BranchCode, DelyAreaName) VALUES (1, 'ZNP', 'ANNA NAGAR')");
+    monthExec("INSERT INTO StatusMaster (StatusId, StatusName) VALUES (1, 'DELIVERED')");
+    common::gStatusMasterKind = "Status";
+    struct Case {
+        const char* item;
+        const char* screen;
+        bool offline;  // else the printer fails with error 5
+        const char* prompt;
+        ui::MsgIcon icon;
+    };
+    const std::string other = "5 : Invalid procedure call or argument     ";
+    const Case cases[] = {
+        {"mnuDelyAreaMaster", "frmDlyAreaMaster", true, "Printer not connected contact ur Administrator",
+         ui::MsgIcon::Information},
+        {"mnuDelyAreaMaster", "frmDlyAreaMaster", false, other.c_str(), ui::MsgIcon::Information},
+        {"mnuStatusMaster", "frmStatusMaster", true, "Printer Not Connected Contact ur Administraor",
+         ui::MsgIcon::Information},
+        {"mnuStatusMaster", "frmStatusMaster", false, other.c_str(), ui::MsgIcon::Critical},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + (c.offline ? ", printer offline" : ", printer error"));
+        printers.setCurrent(c.offline ? "Office Laser" : "Broken Laser");
+        printer->setAvailable(!c.offline);
+        auto print = [&](ui::Form& screen) {
+            driver.answer(MsgResult::Ok);
+            driver.click("cmdPrint");
+            ASSERT_EQ(driver.messages().size(), 1u);
+            EXPECT_EQ(driver.messages()[0].box.prompt, c.prompt);
+            EXPECT_EQ(driver.messages()[0].box.icon, c.icon);
+            EXPECT_EQ(driver.messages()[0].box.title, kCompany);
+            driver.clearMessages();
+            screen.unload();
+        };
+        const bool modal = std::string(c.screen) != "frmStatusMaster";
+        if (modal) driver.onModal(c.screen, print);
+        chooseMenu(c.item);
+        if (!modal) print(menuScreen<ui::Form>(c.screen));
+    }
+    printer->setAvailable(true);
+    EXPECT_TRUE(printer->jobs().empty());
+}
+
+} // namespace
+} // namespace despatchly::testing
