@@ -278,7 +278,7 @@ void frmIncHOTCManifest::OriginEntered() {
         Say("Manifest Origin Should not be blank");
         return;
     }
-    if (origin.size() < kLeastOriginLength) {
+    if (ui::charCount(origin) < kLeastOriginLength) {
         Say("Enter Correct Manifest Origin");
         return;
     }
@@ -353,7 +353,7 @@ void frmIncHOTCManifest::ConsignmentKeyDown(int& keyCode) {
 // all; none when it is one.
 std::optional<std::string> frmIncHOTCManifest::CutBoxCode() {
     CutScan(WithoutBlanks(txtConsignmentNo.text()));
-    if (scanOrigin_.size() < kLeastOriginLength)
+    if (ui::charCount(scanOrigin_) < kLeastOriginLength)
         return "Enter Correct Origin";
     if (IsAllDigits(scanOrigin_) || !IsAllDigits(scanNumber_) || LeadingNumber(scanNumber_) == 0)
         return "";

@@ -358,7 +358,7 @@ bool frmIncManifestScanner::ScanTestsPass(const std::string& code) {
         RejectScan();
         return false;
     }
-    if (scanOrigin_.size() != kOriginLength) {
+    if (ui::charCount(scanOrigin_) != kOriginLength) {
         Say("Consignment Origin Must be 3 Characters. Please Check Consignment Origin Code");
         HoldScan();
         return false;

@@ -2,8 +2,8 @@
 
 #include "manifest_station.h"
 #include "shell/program_end.h"
-#include "support/hostile_texts.h"
 #include "support/form_layout.h"
+#include "support/hostile_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +151,23 @@ TEST_F(DocumentScannerTest, ScanRejectsWriteNothing) {
         screen.txtConsignmentNo.setText("");
         screen.txtWeight.setText("0.250");
         driver.focus("txtConsignmentNo");
+    }
+}
+
+// Letters that take more than one byte come only from the clipboard; the
+// origin's length counts them as one character each.
+TEST_F(DocumentScannerTest, PastedOriginsAreCountedInCharacters) {
+    enterHeader();
+    scan("BLR1");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"\xe2\x82\xac" "1234", "Consignment Origin Must be 3 Characters. Please Check Consignment Origin Code"},
+        {"\xc3\x89LR1234", "Enter Correct Consignment Origin Code"},
+    };
+    for (const auto& [code, message] : cases) {
+        driver.clearMessages();
+        testing::PasteAndEnter(driver, "txtConsignmentNo", code);
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{message}) << code;
+        EXPECT_EQ(lines(), 1);
     }
 }
 
