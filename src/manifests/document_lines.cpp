@@ -36,20 +36,22 @@ std::optional<DocumentSave> insertUnderLock(db::Connection& connection, const db
     LockManifestLines(connection, kKind);
     DocumentSave save;
     save.destination = line.origin;
+    const std::optional<std::int64_t> found = FindManifestNo(connection, kKind, date, line.origin);
+    save.manifestNo = found.value_or(0);
     if (auto existing = FindOnAnyManifest(connection, date, line.origin, line.consignmentNo)) {
         save.result = DocumentSave::Result::Duplicate;
         save.existing = *existing;
         return save;
     }
-    if (auto found = FindManifestNo(connection, kKind, date, line.origin)) {
-        save.manifestNo = *found;
-    } else if (newNumber != 0) {
-        save.manifestNo = newNumber;
-    } else if (!connection.commitsWithAdministration()) {
-        return std::nullopt;
-    } else if ((save.manifestNo = TakeManifestNumber(connection, kKind)) == 0) {
-        save.result = DocumentSave::Result::SeriesNotSetUp;
-        return save;
+    if (!found) {
+        if (newNumber != 0) {
+            save.manifestNo = newNumber;
+        } else if (!connection.commitsWithAdministration()) {
+            return std::nullopt;
+        } else if ((save.manifestNo = TakeManifestNumber(connection, kKind)) == 0) {
+            save.result = DocumentSave::Result::SeriesNotSetUp;
+            return save;
+        }
     }
     save.serialNo = HighestSerialNo(connection, kKind, date, save.manifestNo, save.destination) + 1;
     db::Recordset branchSerial = connection.query(kHighestSerialOfBranch, {ManifestDay(date), line.branch});

@@ -147,6 +147,10 @@ focus "^Zenpur Express Couriers Pvt Ltd$"
 keys alt+y
 pdf_written() { compgen -G "$DESPATCHLY_DATA_DIR/Prints/*.pdf" >/dev/null; }
 wait_for 15 "the printed run sheet" pdf_written
+# No printer is set up here: the program says once where the PDF printer put
+# the file.
+focus "^Despatchly$"
+keys Return
 focus "$runsheet_window"
 keys alt+x
 wait_for 10 "the run sheet screen to close" window_gone "$runsheet_window"

@@ -112,7 +112,7 @@ TEST_F(StationTool, RefusesBadArgumentsWithAClearMessage) {
         {{"create-admin", "--colour", "red"}, "unknown option"},
         {{"load", "/no/such/CityMaster.csv"}, "cannot read /no/such/CityMaster.csv"},
         {{"load"}, "load takes one or more files"},
-        {{"demo", "--password", "$ECRET"}, "--password takes a password as the login box types it"},
+        {{"demo", "--password", "$ECRET"}, "the demo password is one the login box types"},
         {{"export", "CityMaster"}, "export takes 2 arguments"},
     };
     for (const Case& c : cases) {
