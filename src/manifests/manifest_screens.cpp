@@ -2,6 +2,7 @@
 
 #include "manifests/frm_inc_hotc_manifest.h"
 #include "manifests/frm_inc_manifest_scanner.h"
+#include "manifests/frm_manifest_print.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::manifests {
@@ -12,6 +13,9 @@ void RegisterManifestScreens() {
     });
     shell::ScreenRegistry::Register("frmIncHOTCManifest", [](shell::ScreenContext& context) {
         return std::make_unique<frmIncHOTCManifest>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmManifestPrint", [](shell::ScreenContext& context) {
+        return std::make_unique<frmManifestPrint>(context.app, context.printers, context.programFolder);
     });
 }
 
