@@ -2,6 +2,7 @@
 
 #include "manifests/frm_inc_hotc_manifest.h"
 #include "manifests/frm_inc_manifest_scanner.h"
+#include "manifests/frm_inc_mf_weight_edit.h"
 #include "manifests/frm_in_mf_no_change.h"
 #include "manifests/frm_manifest_print.h"
 #include "shell/screen_registry.h"
@@ -17,6 +18,9 @@ void RegisterManifestScreens() {
     });
     shell::ScreenRegistry::Register("frmManifestPrint", [](shell::ScreenContext& context) {
         return std::make_unique<frmManifestPrint>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmIncMFWeightEdit", [](shell::ScreenContext& context) {
+        return std::make_unique<frmIncMFWeightEdit>(context.app, context.programFolder);
     });
     shell::ScreenRegistry::Register("frmInMFNoChange",
                                     [](shell::ScreenContext& context) { return std::make_unique<frmInMFNoChange>(context.app); });
