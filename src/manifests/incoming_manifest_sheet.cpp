@@ -196,19 +196,20 @@ void Incoming_Manifest_Half_Print(ui::Application& app, gfx::Printers& printers,
         sheet.footer(app);
         printer->endDoc();
     } catch (const gfx::PrintError& error) {
-        if (printer)
-            printer->killDoc();
+        // Reported first, then the half-drawn document is cancelled.
         if (error.kind() == gfx::PrintErrorKind::PrinterNotAvailable)
             app.msgBox("Printer Not Connected. Please Contact Your Administrator.", ui::MsgIcon::Critical,
                        "Printer Error");
         else if (error.kind() == gfx::PrintErrorKind::Other)
             app.msgBox(std::to_string(error.number()) + "-->" + error.what() + gSpaces4, ui::MsgIcon::Critical,
                        gCompanyName);
-    } catch (const db::DbError& error) {
         if (printer)
             printer->killDoc();
+    } catch (const db::DbError& error) {
         app.msgBox(std::to_string(static_cast<int>(error.code())) + "-->" + error.what() + gSpaces4,
                    ui::MsgIcon::Critical, gCompanyName);
+        if (printer)
+            printer->killDoc();
     }
 }
 

@@ -3,9 +3,11 @@
 #include "common/lookup_statement.h"
 #include "common/text_fields.h"
 #include "manifests/scan_code.h"
+#include "platform/ui/text.h"
 #include "shell/server_values.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace despatchly::manifests {
 
@@ -16,6 +18,9 @@ constexpr std::array<const char*, kParcelEditColumns + 2> kColumnNames = {
 constexpr int kManifestNoCol = kParcelEditColumns;
 constexpr int kDestinationCol = kParcelEditColumns + 1;
 constexpr int kWeightScale = 3;
+// What the Origin and BranchCode columns hold.
+constexpr std::size_t kOriginLength = 10;
+constexpr std::size_t kBranchLength = 15;
 // Weights are stored with seven whole digits.
 constexpr std::int64_t kWeightLimitUnits = 10'000'000'000;
 
@@ -102,7 +107,9 @@ bool StoreParcelLine(db::Connection& month, const ParcelLineRows& rows, int row,
     const auto number = StoredNumber(text(kNumberCol));
     const auto weight = db::Decimal::tryParse(text(kWeightCol));
     if (!number || !weight || !StorableWeight(*weight))
-        return false;
+        throw std::invalid_argument("The consignment number or the weight cannot be stored.");
+    if (ui::charCount(text(kOriginCol)) > kOriginLength || ui::charCount(text(kBranchCol)) > kBranchLength)
+        throw std::invalid_argument("The origin or the branch code is longer than its column.");
     const db::Decimal kept = weight->rescaled(kWeightScale);
     const db::DateTime now = shell::GetServerDate();
     db::Transaction transaction(month);

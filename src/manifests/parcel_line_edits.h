@@ -67,8 +67,9 @@ bool StorableWeight(const db::Decimal& kilograms);
 // Writes the row's origin, consignment number, weight and branch to its
 // line, with the user and the server's time as its modification stamp, in
 // one transaction on the line's own key. False, with nothing written, when
-// the line is no longer there or a value cannot be stored. A database
-// failure rolls back and is thrown.
+// the line is no longer there. A value the line cannot hold
+// (std::invalid_argument) and a database failure are thrown, nothing
+// written.
 bool StoreParcelLine(db::Connection& month, const ParcelLineRows& rows, int row, const std::string& user);
 
 } // namespace despatchly::manifests

@@ -133,6 +133,10 @@ TEST_F(WeightEditTest, EachAcceptedChangeReachesExactlyItsLineStamped) {
          "7001/BLR/1 BLR 12345678901 12.340 BR01 OPER1 stamped"},
         {"a number of the same origin on another date", 2, "777", "Consign No.: 777 Already Exist", 2, nullptr},
         {"the line's own number", 2, "12345678901", "Consign No.: 12345678901 Already Exist", 2, nullptr},
+        // A value the line cannot hold ends the change with nothing written.
+        {"an origin longer than the column", 1, "ABCDEFGHIJK",
+         "Error: The origin or the branch code is longer than its column.\rOperation Terminated.Please Try Again.", 2,
+         nullptr},
     };
     const Lines before = lines();
     for (const Case& c : cases) {
@@ -149,6 +153,11 @@ TEST_F(WeightEditTest, EachAcceptedChangeReachesExactlyItsLineStamped) {
             driver.press(Return);
             EXPECT_EQ(driver.prompts(), c.message ? Lines{c.message} : Lines{});
             EXPECT_EQ(screen.dgdIncMF.col(), c.colAfter);
+            if (c.message && std::string(c.message).rfind("Error: ", 0) == 0) {
+                EXPECT_EQ(driver.messages().back().box.title, "Error");
+                EXPECT_EQ(driver.focusedName(), "cmdExit");
+                EXPECT_EQ(screen.dgdIncMF.cellText(0, 1), "BLR");  // read again as stored
+            }
         });
         Lines expected = before;
         if (c.lineAfter)
