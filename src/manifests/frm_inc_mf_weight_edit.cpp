@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "manifests/entry_helpers.h"
+#include "manifests/manifest_choice.h"
 #include "manifests/scan_code.h"
 
 #include <chrono>
@@ -32,17 +33,6 @@ constexpr Column kColumns[kParcelEditColumns] = {
     {"Branch", "BranchCode", 1600, true}};
 
 bool IsControlKey(int key) { return key == ui::ascii::Back || key == ui::ascii::Return; }
-
-// Replaces the list with the first column of the rows; false when there are
-// none (the list then stays as it was).
-bool FillList(ui::ComboBox& list, db::Recordset rows) {
-    if (rows.eof())
-        return false;
-    list.clear();
-    for (; !rows.eof(); rows.moveNext())
-        list.addItem(rows.field(0).isNull() ? "" : rows.field(0).asText());
-    return true;
-}
 
 } // namespace
 
@@ -102,7 +92,7 @@ void frmIncMFWeightEdit::WireEvents() {
         if (keyCode == Escape) {
             FocusOn(cmdExit);
         } else if (keyCode == Return) {
-            if (FillList(cboBranch, gMainConnection->query("SELECT DISTINCT BranchCode FROM Run_HOTCManifest WHERE "
+            if (ReplaceList(cboBranch, gMainConnection->query("SELECT DISTINCT BranchCode FROM Run_HOTCManifest WHERE "
                                                            "ManifestDate = ? ORDER BY BranchCode",
                                                            {PickerDay(dtpEntryDate)})))
                 FocusOn(cboBranch);
@@ -124,7 +114,7 @@ void frmIncMFWeightEdit::WireEvents() {
                     sql += " AND BranchCode = ?";
                     params.push_back(branch);
                 }
-                if (FillList(cboMFOrigin, gMainConnection->query(sql + " ORDER BY Destination", params))) {
+                if (ReplaceList(cboMFOrigin, gMainConnection->query(sql + " ORDER BY Destination", params))) {
                     cboMFOrigin.setListIndex(0);
                     FocusOn(cboMFOrigin);
                 } else {

@@ -6,28 +6,25 @@ namespace despatchly::manifests {
 
 using common::gMainConnection;
 
-namespace {
-
-void Replace(ui::ComboBox& list, db::Recordset& rows) {
+bool ReplaceList(ui::ComboBox& list, db::Recordset rows) {
+    if (rows.eof())
+        return false;
     list.clear();
     for (; !rows.eof(); rows.moveNext())
         list.addItem(rows.field(0).isNull() ? "" : rows.field(0).asText());
     list.setListIndex(-1);
     if (list.style() != ui::ComboStyle::DropDownList)
         list.setText("");
+    return true;
 }
 
-} // namespace
-
 bool FillManifestOrigins(ui::ComboBox& list, const db::DateTime& date) {
-    db::Recordset rows = gMainConnection->query(
-        "SELECT DISTINCT Destination FROM Run_Manifest WHERE ManifestDate = ? ORDER BY Destination", {date});
-    if (rows.eof()) {
-        list.form().app().msgBox("There is No Incoming Manifest in This Date", ui::MsgIcon::Information);
-        return false;
-    }
-    Replace(list, rows);
-    return true;
+    if (ReplaceList(list, gMainConnection->query("SELECT DISTINCT Destination FROM Run_Manifest WHERE "
+                                                 "ManifestDate = ? ORDER BY Destination",
+                                                 {date})))
+        return true;
+    list.form().app().msgBox("There is No Incoming Manifest in This Date", ui::MsgIcon::Information);
+    return false;
 }
 
 bool FillManifestNumbers(ui::ComboBox& list, const db::DateTime& date, const std::string& destination) {
@@ -38,12 +35,10 @@ bool FillManifestNumbers(ui::ComboBox& list, const db::DateTime& date, const std
             : gMainConnection->query("SELECT DISTINCT ManifestNo FROM Run_Manifest WHERE ManifestDate = ? AND "
                                      "Destination = ? ORDER BY ManifestNo",
                                      {date, destination});
-    if (rows.eof()) {
-        list.form().app().msgBox("There is No ManifestNo Avilable in this Destination", ui::MsgIcon::Information);
-        return false;
-    }
-    Replace(list, rows);
-    return true;
+    if (ReplaceList(list, std::move(rows)))
+        return true;
+    list.form().app().msgBox("There is No ManifestNo Avilable in this Destination", ui::MsgIcon::Information);
+    return false;
 }
 
 } // namespace despatchly::manifests

@@ -5,12 +5,18 @@
 // each step fills the next list from Run_Manifest, and tells the operator
 // when there is nothing to choose.
 
+#include "platform/db/recordset.h"
 #include "platform/db/value.h"
 #include "platform/ui/ui.h"
 
 #include <string>
 
 namespace despatchly::manifests {
+
+// The list's entries replaced by the first column of the rows (a Null an
+// empty entry), none selected; false, the list as it was, when there are no
+// rows.
+bool ReplaceList(ui::ComboBox& list, db::Recordset rows);
 
 // The sending stations of the date's document manifests, ascending, replace
 // the list (none selected). None: "There is No Incoming Manifest in This

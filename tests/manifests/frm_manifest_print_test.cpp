@@ -6,6 +6,7 @@
 
 #include "manifest_station.h"
 #include "platform/gfx/pdf_printer.h"
+#include "platform/gfx/print_error.h"
 #include "platform/gfx/printers.h"
 #include "platform/gfx/recording_printer.h"
 #include "printing/system_paper_forms.h"
@@ -290,6 +291,36 @@ TEST_F(ManifestPrintTest, AnAbsentPrinterIsReportedOncePerManifest) {
         EXPECT_EQ(message.box.icon, ui::MsgIcon::Critical);
     }
     EXPECT_TRUE(printer->jobs().empty());
+}
+
+// A printer whose spooler refuses every job.
+class RefusingPrinter : public gfx::RecordingPrinter {
+public:
+    using RecordingPrinter::RecordingPrinter;
+
+protected:
+    void submit(const gfx::PrintJob&) override {
+        throw gfx::PrintError(gfx::PrintErrorKind::Other, 5, "Spooler refused the job");
+    }
+};
+
+TEST_F(ManifestPrintTest, AnotherPrinterErrorIsShownAndTheDocumentCancelled) {
+    store(kDay[0]);
+    store(kDay[4]);
+    setStyle(true);
+    auto refusing = std::make_unique<RefusingPrinter>("Refusing", &printers.forms());
+    RefusingPrinter& spooler = *refusing;
+    printers.add(std::move(refusing));
+    ASSERT_TRUE(printers.setCurrent("Refusing"));
+    fromMenu([&](frmManifestPrint&) {
+        choose("", "");
+        driver.answer(MsgResult::Ok);
+        driver.answer(MsgResult::Ok);
+        driver.click("cmdPrint");
+        EXPECT_FALSE(spooler.jobStarted());
+    });
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>(2, "5-->Spooler refused the job    "));
+    EXPECT_EQ(driver.messages().back().box.title, "Zenpur Express");
 }
 
 TEST_F(ManifestPrintTest, ThePdfPrintersSheetReadsBack) {
