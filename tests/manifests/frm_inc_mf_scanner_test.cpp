@@ -188,5 +188,60 @@ TEST_F(MachineScannerTest, AnEditKeepsOrChangesTheCodeOfItsOwnLine) {
     EXPECT_EQ(fixture.count("Run_Manifest", "ConsignmentNo = 101 AND ModiUser = 'OPER1'"), 1);
 }
 
+TEST_F(MachineScannerTest, TheHeaderTestsItsFieldsAndAnyWeightAboveZeroPasses) {
+    fromCommand([&](frmIncMFScanner& screen) {
+        driver.click("cmdNew");
+        driver.press(Return);
+        driver.type("XYZ");
+        driver.answer(MsgResult::Ok);
+        driver.press(Return);
+        EXPECT_EQ(driver.prompts().back(), "Enter Correct Origin Code");
+        EXPECT_EQ(screen.txtOrigin.text(), "");
+        driver.type("BLR");
+        driver.press(Return);
+        EXPECT_FALSE(screen.txtOrigin.enabled());
+        driver.answer(MsgResult::Ok);
+        driver.press(Return);
+        EXPECT_EQ(driver.prompts().back(), "Manifest By Should Not be Blank");
+        EXPECT_EQ(driver.focusedName(), "txtManifestBy");
+        driver.type("RAVI");
+        driver.press(Return);
+        driver.press(Return);
+        driver.pick("cboStatus", "NORMAL");
+        driver.press(Return);
+        EXPECT_EQ(screen.txtWeight.text(), "0.250");
+        screen.txtWeight.setText("0");
+        driver.press(Return);
+        EXPECT_EQ(driver.focusedName(), "txtWeight");
+        screen.txtWeight.setText("2500");
+        driver.press(Return);
+        EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+        scan("BLR101");
+    });
+    EXPECT_EQ(ownLines(), std::vector<std::string>{"4 BLR 101 2500.000 NORMAL "});
+}
+
+TEST_F(MachineScannerTest, F1EndsAnEditSoTheNextScanIsANewLine) {
+    fromCommand([&](frmIncMFScanner& screen) {
+        enterHeader();
+        scan("BLR101");
+        driver.press(F3);
+        driver.press(F2);
+        ASSERT_EQ(screen.txtConsignmentNo.text(), "BLR101");
+        driver.press(F1);
+        EXPECT_EQ(driver.focusedName(), "dtpManifestDate");
+        driver.press(Return);
+        driver.press(Return);
+        driver.type("RAVI");
+        driver.press(Return);
+        driver.press(Return);
+        driver.pick("cboStatus", "MISROUTE");
+        driver.press(Return);
+        driver.press(Return);
+        scan("BLR102");
+    });
+    EXPECT_EQ(ownLines(), (std::vector<std::string>{"4 BLR 101 0.250 NORMAL ", "5 BLR 102 0.250 MISROUTE "}));
+}
+
 } // namespace
 } // namespace despatchly::manifests
