@@ -13,10 +13,12 @@ namespace despatchly::manifests {
 
 namespace {
 
-constexpr std::array<const char*, kParcelEditColumns + 2> kColumnNames = {
-    "SerialNo", "Origin", "ConsignmentNo", "Weight", "Status", "Remarks", "BranchCode", "ManifestNo", "Destination"};
-constexpr int kManifestNoCol = kParcelEditColumns;
-constexpr int kDestinationCol = kParcelEditColumns + 1;
+constexpr std::array<const char*, kParcelEditColumns + 3> kColumnNames = {
+    "SerialNo", "Origin",     "ConsignmentNo", "Weight",     "Status",
+    "Remarks",  "BranchCode", "ManifestDate",  "ManifestNo", "Destination"};
+constexpr int kDateCol = kParcelEditColumns;
+constexpr int kManifestNoCol = kParcelEditColumns + 1;
+constexpr int kDestinationCol = kParcelEditColumns + 2;
 constexpr int kWeightScale = 3;
 // What the Origin and BranchCode columns hold.
 constexpr std::size_t kOriginLength = 10;
@@ -39,7 +41,8 @@ ParcelLineRows::ParcelLineRows(db::Connection& month, ParcelLineFilter filter)
 
 std::vector<ParcelLineRows::Line> ParcelLineRows::read() const {
     std::string sql =
-        "SELECT SerialNo, Origin, ConsignmentNo, Weight, Status, Remarks, BranchCode, ManifestNo, Destination "
+        "SELECT SerialNo, Origin, ConsignmentNo, Weight, Status, Remarks, BranchCode, ManifestDate, ManifestNo, "
+        "Destination "
         "FROM Run_HOTCManifest WHERE ManifestDate = ?";
     db::Params params{filter_.date.dateOnly()};
     if (!filter_.branch.empty()) {
@@ -59,6 +62,7 @@ std::vector<ParcelLineRows::Line> ParcelLineRows::read() const {
     for (db::Recordset rows = month_.query(sql, params); !rows.eof(); rows.moveNext()) {
         Line line;
         line.serialNo = static_cast<int>(rows.field(kSerialCol).asInteger());
+        line.date = rows.field(kDateCol).asDateTime().dateOnly();
         line.manifestNo = rows.field(kManifestNoCol).isNull() ? 0 : rows.field(kManifestNoCol).asInteger();
         line.destination = rows.field(kDestinationCol).isNull() ? "" : rows.field(kDestinationCol).asText();
         for (int col = 0; col < kParcelEditColumns; ++col)
@@ -74,6 +78,8 @@ std::string ParcelLineRows::columnName(int col) const { return kColumnNames.at(s
 
 std::optional<std::string> ParcelLineRows::value(int row, int col) const {
     const Line& line = rows_.at(static_cast<std::size_t>(row));
+    if (col == kDateCol)
+        return line.date.toIsoString();
     if (col == kManifestNoCol)
         return std::to_string(line.manifestNo);
     if (col == kDestinationCol)
@@ -116,7 +122,7 @@ bool StoreParcelLine(db::Connection& month, const ParcelLineRows& rows, int row,
     const long long changed = month.execute(
         "UPDATE Run_HOTCManifest SET Origin = ?, ConsignmentNo = ?, Weight = ?, BranchCode = ?, ModiUser = ?, "
         "ModiDate = ? WHERE ManifestDate = ? AND ManifestNo = ? AND Destination = ? AND SerialNo = ?",
-        {text(kOriginCol), *number, kept, text(kBranchCol), user, now, rows.filter().date.dateOnly(),
+        {text(kOriginCol), *number, kept, text(kBranchCol), user, now, line.date,
          line.manifestNo, line.destination, line.serialNo});
     if (changed != 1)
         return false;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Stored parcel manifest lines of one date as the rows of the weight edit
-// grid: the shown columns, then each line's own key (manifest number and
-// sending station; the date is the selection's), so that a change written
+// grid: the shown columns, then each line's own key (date, manifest number
+// and sending station, with the shown serial), so that a change written
 // reaches exactly the line it was made on.
 
 #include "platform/db/connection.h"
@@ -42,6 +42,7 @@ public:
     void refresh() override;
 
     struct Line {
+        db::DateTime date;
         std::int64_t manifestNo = 0;
         std::string destination;
         int serialNo = 0;
