@@ -454,9 +454,20 @@ void ManifestScanFrame::DeleteRow(int row) {
         ShowGridHints(false);
         return;
     }
-    if (!DeleteLine(*gMainConnection, settings_.kind, *line, settings_.entryType))
+    if (!DeleteListedLine(*line))
         SayLineChanged();
     EndEditAfterDelete(*line);
+    ShowAfterDelete();
+    ShowGridHints(false);
+    FocusOn(txtConsignmentNo);
+    lblNew.setVisible(true);
+}
+
+bool ManifestScanFrame::DeleteListedLine(const LineRef& line) {
+    return DeleteLine(*gMainConnection, settings_.kind, line, settings_.entryType);
+}
+
+void ManifestScanFrame::ShowAfterDelete() {
     if (chkGrid.checked())
         LoadManifestEntryGrid();
     if (listedLineCount_ > 0) {
@@ -464,9 +475,6 @@ void ManifestScanFrame::DeleteRow(int row) {
         msgGrid.setTopRow(listedLineCount_);
     }
     lblSerialNoValue.setCaption(std::to_string(listedLineCount_));
-    ShowGridHints(false);
-    FocusOn(txtConsignmentNo);
-    lblNew.setVisible(true);
 }
 
 } // namespace despatchly::manifests

@@ -122,6 +122,11 @@ protected:
     virtual void ClearManifestEntry();
     // After a deletion: the line being edited is given up.
     virtual void EndEditAfterDelete(const LineRef& deleted);
+    // The confirmed deletion of a listed line, with its log and the serials
+    // closed up; false when the line was no longer there.
+    virtual bool DeleteListedLine(const LineRef& line);
+    // The grid and the serial shown after a deletion.
+    virtual void ShowAfterDelete();
 
     // The background picture, a blank entry, disabled.
     void OpenBlank();

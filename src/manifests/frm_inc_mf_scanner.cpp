@@ -1,0 +1,344 @@
+#include "manifests/frm_inc_mf_scanner.h"
+
+#include "common/decimal_fields.h"
+#include "common/focus_colors.h"
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "manifests/machine_lines.h"
+#include "manifests/scan_code.h"
+#include "platform/ui/text.h"
+#include "shell/server_values.h"
+
+#include <algorithm>
+
+namespace despatchly::manifests {
+
+using namespace common;
+using ui::key::Escape;
+using ui::key::Return;
+using ui::key::Up;
+
+namespace {
+
+constexpr const char* kEntryType = "Incoming Manifest - Scanner";
+constexpr int kScrollAfter = 29;
+// What the Origin and Destination columns hold.
+constexpr std::size_t kOriginColumn = 10;
+
+} // namespace
+
+frmIncMFScanner::frmIncMFScanner(ui::Application& app, std::filesystem::path programFolder)
+    : ManifestScanFrame(app, std::move(programFolder),
+                        {"frmIncMFScanner",
+                         "Incoming Manifest Entry - Scanner",
+                         "Incoming Manifest - Scanner",
+                         ManifestKind::Document,
+                         kEntryType,
+                         "Incoming Doc",
+                         {"", "S.No", "Origin", "Con.No.", "Weight", "Status", "Remarks"},
+                         {0, 650, 850, 1800, 1100, 1200, 1700}}),
+      lblRem(add<ui::Label>("lblRem")),
+      Label1(add<ui::Label>("Label1")) {
+    SetTabOrder({&dtpManifestDate, &txtOrigin, &txtManifestBy, &cboRemarks, &cboStatus, &txtWeight,
+                 &txtConsignmentNo, &cmdNew, &cmdReturn, &msgGrid});
+    AddCaptions();
+    LayOut({{"lblDate", "Inc.MF Date", &dtpManifestDate, 1800},
+            {"lblOrigin", "M.F. Origin", &txtOrigin, 1500},
+            {"lblManifestBy", "Manifest By", &txtManifestBy, 2400},
+            {"lblRemarks", "Remarks", &cboRemarks, 3000},
+            {"lblStatus", "Status", &cboStatus, 3000},
+            {"lblWeight", "Weight", &txtWeight, 1200},
+            {"lblConsignmentNo", "Con. No.", &txtConsignmentNo, 2400},
+            {"lblSerialNo", "Serial No.", &lblSerialNoValue, 900}},
+           {{&lblNew, 1380}, {&lblRem, 1260}, {&Label1, 1200}}, {});
+    // The frame's fields this screen has no use for.
+    for (ui::Control* unused : std::initializer_list<ui::Control*>{&cboBranch, &txtManifestNo, &txtNoOfPcs, &chkLock,
+                                                                   &chkLoadLate, &chkGrid})
+        unused->setVisible(false);
+    WireHeaderKeys();
+}
+
+void frmIncMFScanner::AddCaptions() {
+    txtOrigin.setMaxLength(10);
+    txtWeight.setMaxLength(16);
+    lblRem.setCaption("F4 - Remarks");
+    Label1.setCaption("F2 - Weight");
+    lblMessage.setCaption("-");
+}
+
+void frmIncMFScanner::WireHeaderKeys() {
+    ui::Application& application = app();
+    onActivate = [this] {
+        cmdNew.setEnabled(true);
+        if (cmdNew.canFocusNow())
+            cmdNew.setFocus();
+    };
+    // The date keeps its value when it gets the focus.
+    dtpManifestDate.onGotFocus = nullptr;
+    txtWeight.onGotFocus = [this] {
+        HighlightText(txtWeight);
+        FocusDecimalField(txtWeight, 3);
+    };
+    txtWeight.onLostFocus = [this] {
+        UnhighlightText(txtWeight);
+        FormatDecimalField(txtWeight, 3);
+    };
+    txtWeight.onKeyPress = [this](int& key) { FilterDecimalKey(key, txtWeight, 3); };
+    txtConsignmentNo.onGotFocus = [this] {
+        HighlightText(txtConsignmentNo);
+        lblRem.setVisible(true);
+        fraIndicator.setVisible(true);
+    };
+    txtConsignmentNo.onLostFocus = [this] {
+        UnhighlightText(txtConsignmentNo);
+        lblRem.setVisible(false);
+    };
+    txtOrigin.onKeyPress = FilterStationKey;
+    OnGuardedKeyDown(application, txtOrigin, [this](int& keyCode) {
+        if (keyCode == Escape)
+            CancelManifestEntry();
+        else if (keyCode == Up)
+            FocusOn(dtpManifestDate);
+        if (keyCode != Return)
+            return;
+        const std::string origin = Trim(txtOrigin.text());
+        if (origin.empty()) {
+            FocusOn(txtManifestBy);
+        } else if (!IsCityCode(origin)) {
+            Say("Enter Correct Origin Code");
+            txtOrigin.setText("");
+        } else {
+            txtOrigin.setEnabled(false);
+            FocusOn(txtManifestBy);
+        }
+    });
+    OnGuardedKeyDown(application, txtManifestBy, [this](int& keyCode) {
+        if (keyCode == Escape)
+            CancelManifestEntry();
+        if (keyCode != Return)
+            return;
+        if (Trim(txtManifestBy.text()).empty()) {
+            app().msgBox("Manifest By Should Not be Blank", ui::MsgIcon::Information, gCompanyName);
+            txtManifestBy.setText("");
+        } else {
+            FocusOn(cboRemarks);
+            txtManifestBy.setEnabled(false);
+        }
+    });
+    OnGuardedKeyDown(application, cboRemarks, [this](int& keyCode) {
+        if (keyCode == Escape) {
+            FocusOn(cmdNew);
+        } else if (keyCode == Return) {
+            FocusOn(cboStatus);
+        } else if (keyCode == Up && OnFirstItem(cboRemarks)) {
+            keyCode = 0;
+            FocusOn(txtWeight);
+        }
+    });
+    OnGuardedKeyDown(application, cboStatus, [this](int& keyCode) {
+        if (keyCode == Escape) {
+            CancelManifestEntry();
+        } else if (keyCode == Return) {
+            lblNew.setVisible(true);
+            txtWeight.setText("0.250");
+            FocusOn(txtWeight);
+            if (Trim(cboStatus.text()).empty())
+                BackToStatus("Select Any One in Status ComboBox");
+        } else if (keyCode == ui::key::F4) {
+            lblRem.setVisible(false);
+        } else if (keyCode == Up && OnFirstItem(cboStatus)) {
+            keyCode = 0;
+            FocusOn(cboRemarks);
+        }
+    });
+    cboStatus.onLostFocus = [this] { lblRem.setVisible(false); };
+    OnGuardedKeyDown(application, txtWeight, [this](int& keyCode) {
+        if (keyCode == Escape)
+            CancelManifestEntry();
+        else if (keyCode == Up)
+            FocusOn(cboStatus);
+        else if (keyCode == Return && LeadingNumber(txtWeight.text()) != 0)
+            FocusOn(txtConsignmentNo);
+    });
+}
+
+void frmIncMFScanner::Opening() {
+    OpenBlank();
+    FillStatusAndRemarks("There is no information", false);
+    SetPickerDay(dtpManifestDate, shell::GetServerDate());
+    fraIndicator.setVisible(false);
+    lblNew.setVisible(false);
+    lblRem.setVisible(false);
+}
+
+void frmIncMFScanner::StartWithNew() {
+    ClearEditState();
+    ClearManifestEntry();
+    EnableManifestEntry(true);
+    cmdNew.setEnabled(false);
+    FocusOn(dtpManifestDate);
+}
+
+void frmIncMFScanner::FormatManifestGrid() {
+    ManifestScanFrame::FormatManifestGrid();
+    fraIndicator.setVisible(true);
+}
+
+db::Recordset frmIncMFScanner::GridLines() {
+    listedDate_ = PickerDay(dtpManifestDate);
+    return MachineEntryLines(*gMainConnection, listedDate_, gMachineId);
+}
+
+LineKey frmIncMFScanner::RowManifest(int) const {
+    LineKey key;
+    key.date = listedDate_;
+    return key;
+}
+
+void frmIncMFScanner::ConsignmentKeyDown(int& keyCode) {
+    switch (keyCode) {
+    case Escape: CancelManifestEntry(); break;
+    case Up:
+        lblRem.setVisible(true);
+        lblNew.setVisible(false);
+        fraIndicator.setVisible(false);
+        FocusOn(txtWeight);
+        break;
+    case ui::key::F1: StartWithF1(); break;
+    case ui::key::F2: FocusOn(txtWeight); break;
+    case ui::key::F3: SelectNewestRow(); break;
+    case ui::key::F4:
+        FocusOn(cboRemarks);
+        lblRem.setVisible(false);
+        break;
+    case Return: Scan(); break;
+    default: break;
+    }
+}
+
+// Row 1 holds the newest line; the grid keeps its scroll position.
+void frmIncMFScanner::SelectNewestRow() {
+    if (listedLineCount_ <= 0)
+        return;
+    const int top = msgGrid.topRow();
+    msgGrid.setRow(1);
+    msgGrid.setTopRow(top);
+    FocusOn(msgGrid);
+    ShowGridHints(true);
+    lblNew.setVisible(false);
+}
+
+void frmIncMFScanner::RejectScan() {
+    ClearEditState();
+    txtConsignmentNo.setText("");
+    FocusOn(txtConsignmentNo);
+}
+
+bool frmIncMFScanner::CutPasses(const std::string& code) {
+    CutScan(code);
+    // The origin as scanned, punctuation and all.
+    if (!IsAllDigits(code))
+        scanOrigin_ = Trim(std::string(code.begin(), std::ranges::find_if(code, [](char c) {
+                                           return c >= '0' && c <= '9';
+                                       })));
+    return !scanOrigin_.empty() && !IsAllDigits(scanOrigin_) && IsAllDigits(scanNumber_) &&
+           StoredNumber(scanNumber_).value_or(0) != 0 && ui::charCount(scanOrigin_) <= kOriginColumn;
+}
+
+void frmIncMFScanner::ReturnStatusForHomeStation() {
+    if (scanOrigin_ != gStationCode)
+        return;
+    for (int i = 0; i < cboStatus.listCount(); ++i) {
+        const std::string status = Trim(cboStatus.list(i));
+        if (status == "RETURN" || status == "RTN") {
+            cboStatus.setListIndex(i);
+            return;
+        }
+    }
+}
+
+void frmIncMFScanner::TakeOverParcelLine(MachineLine& line) {
+    const auto parcel = ParcelLineOf(*gMainConnection, PickerDay(dtpManifestDate), line.origin, line.consignmentNo);
+    if (!parcel)
+        return;
+    // The document line takes the parcel line's values as they are; the
+    // lists show them where they hold them.
+    txtWeight.setText(parcel->weight.rescaled(3).toString());
+    line.weight = parcel->weight.rescaled(3);
+    SelectEqualItem(cboStatus, parcel->status);
+    line.status = Trim(parcel->status);
+    if (!Trim(parcel->remarks).empty()) {
+        SelectEqualItem(cboRemarks, parcel->remarks);
+        line.remarks = Trim(parcel->remarks);
+    }
+}
+
+void frmIncMFScanner::Scan() {
+    lblMessage.setCaption("");
+    const std::string code = Trim(txtConsignmentNo.text());
+    if (code.empty() || !CutPasses(code)) {
+        RejectScan();
+        return;
+    }
+    txtOrigin.setText(ui::substrChars(scanOrigin_, 0, kOriginColumn));
+    ReturnStatusForHomeStation();
+    MachineLine line;
+    line.origin = scanOrigin_;
+    line.consignmentNo = *StoredNumber(scanNumber_);
+    line.weight = db::Decimal::fromDouble(LeadingNumber(txtWeight.text()), 3);
+    line.remarks = Trim(cboRemarks.text());
+    line.status = Trim(cboStatus.text());
+    line.manifestBy = Trim(txtManifestBy.text());
+    line.machineId = gMachineId;
+    line.user = gUserName;
+    const bool keepsCode = edited_ && edited_->origin == line.origin && edited_->consignmentNo == line.consignmentNo;
+    MachineSave save;
+    if (edited_) {
+        save = UpdateMachineLine(*gMainConnection, *edited_, gMachineId, line, !keepsCode);
+    } else {
+        TakeOverParcelLine(line);
+        line.entryTime = shell::GetServerTime();
+        save = InsertMachineLine(*gMainConnection, PickerDay(dtpManifestDate), line);
+    }
+    if (save.result == MachineSave::Result::Duplicate) {
+        lblMessage.setCaption("Cons. No." + scanNumber_ + " Already Exists in M.F No." +
+                              (save.manifestNo ? std::to_string(*save.manifestNo) : std::string()));
+        RejectScan();
+        return;
+    }
+    if (save.result == MachineSave::Result::Gone)
+        SayLineChanged();
+    else if (!edited_)
+        lblSerialNoValue.setCaption(std::to_string(save.serialNo));
+    ClearEditState();
+    AfterSave(keepsCode);
+}
+
+// The grid shown again and the entry made ready for the next document; an
+// edit saved with its own consignment keeps the status.
+void frmIncMFScanner::AfterSave(bool keepStatus) {
+    LoadManifestEntryGrid();
+    if (listedLineCount_ >= kScrollAfter)
+        msgGrid.setTopRow(1);
+    txtConsignmentNo.setText("");
+    if (!keepStatus && cboStatus.listCount() > 0)
+        cboStatus.setListIndex(0);
+    cboRemarks.setListIndex(-1);
+    txtWeight.setText("0.250");
+    FocusOn(txtConsignmentNo);
+}
+
+bool frmIncMFScanner::DeleteListedLine(const LineRef& line) {
+    return DeleteMachineLine(*gMainConnection, line, gMachineId, kEntryType);
+}
+
+void frmIncMFScanner::ShowAfterDelete() {
+    LoadManifestEntryGrid();
+    lblSerialNoValue.setCaption(std::to_string(listedLineCount_ > 0 ? listedLineCount_ + 1 : 0));
+    if (listedLineCount_ >= kScrollAfter) {
+        msgGrid.setRow(listedLineCount_ + 1);
+        msgGrid.setTopRow(1);
+    }
+}
+
+} // namespace despatchly::manifests

@@ -1,0 +1,53 @@
+#pragma once
+
+// frmIncMFScanner, the second "Incoming Manifest Entry - Scanner": documents
+// scanned without a manifest number, numbered per date and workstation; the
+// grid lists the workstation's lines of the date, which can be corrected
+// (F2) or deleted (F5). A consignment on a parcel manifest of the date takes
+// that line's weight, status and remark.
+
+#include "manifests/manifest_scan_frame.h"
+
+#include <filesystem>
+#include <string>
+
+namespace despatchly::manifests {
+
+struct MachineLine;
+
+class frmIncMFScanner : public ManifestScanFrame {
+public:
+    frmIncMFScanner(ui::Application& app, std::filesystem::path programFolder = {});
+
+    ui::Label& lblRem;
+    ui::Label& Label1;
+
+private:
+    void AddCaptions();
+    void WireHeaderKeys();
+
+    void Opening() override;
+    void StartWithNew() override;
+    ui::Control& AfterManifestDate() override { return txtOrigin; }
+    void FormatManifestGrid() override;
+    db::Recordset GridLines() override;
+    void ShowOwnColumns(int, const std::vector<db::Value>&) override {}
+    LineKey RowManifest(int row) const override;
+    void TakeOwnColumns(int) override {}
+    bool DeleteListedLine(const LineRef& line) override;
+    void ShowAfterDelete() override;
+
+    void ConsignmentKeyDown(int& keyCode) override;
+    void SelectNewestRow();
+    void Scan();
+    // The cut of the code into origin and number; false when it is refused.
+    bool CutPasses(const std::string& code);
+    void ReturnStatusForHomeStation();
+    void TakeOverParcelLine(MachineLine& line);
+    void AfterSave(bool keepStatus);
+    void RejectScan();
+
+    db::DateTime listedDate_;
+};
+
+} // namespace despatchly::manifests
