@@ -225,6 +225,20 @@ TEST_F(EditRunsheetTest, TheMessagesOfARefusedMoveAreTitledAsTheStationSaysThem)
     });
 }
 
+TEST_F(EditRunsheetTest, AFailedChangePutsThePreviousValueBackAndIsShown) {
+    common::gLocalManifestCheck = true;
+    Through([&](frmEditRunsheet& s) {
+        Select("ABC1234", 0);
+        common::gMainConnection->execute("DROP TABLE Run_LocalManifest");
+        driver.answerDefault();
+        TypeIntoCell(0, kOrigin, "XYZ");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(s.dgdRunsheet.cellText(0, kOrigin), "ABC");
+    });
+    EXPECT_EQ(Lines()[0][kOrigin], "ABC");
+}
+
 TEST_F(EditRunsheetTest, AnEmptiedCellGetsItsValueBack) {
     const int cols[] = {kOrigin, kNumber, kName, kAddress1, kAddress2};
     Through([&](frmEditRunsheet& s) {

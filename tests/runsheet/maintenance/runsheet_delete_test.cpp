@@ -221,6 +221,56 @@ TEST_F(RunsheetDeleteTest, ALineGoneBeforeTheDeleteIsSaidAndNothingIsLogged) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted"), 0);
 }
 
+TEST_F(RunsheetDeleteTest, AFailedLogWriteLeavesTheLineAndTheCountAndIsShown) {
+    Through([&](frmRunsheetDelete& s) {
+        ChooseLoad("1");
+        Scan("ABC1234");
+        common::gMainConnection->execute("DROP TABLE tab_Deleted");
+        driver.answer(MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdDelete");
+        ASSERT_EQ(driver.messages().size(), 2u);
+        EXPECT_EQ(driver.messages()[1].box.icon, ui::MsgIcon::Critical);
+        EXPECT_NE(driver.prompts()[1], "Successfully Deleted...");
+        EXPECT_EQ(s.lblRunsheet.caption(), "7");
+        EXPECT_EQ(driver.focusedName(), "txtConsignNo");
+    });
+    EXPECT_EQ(Lines(7, 1234), 1);
+    EXPECT_EQ(Documents(7), 3);
+}
+
+TEST_F(RunsheetDeleteTest, ChangingTheDateOrLoadAfterALookUpDeletesTheLineShown) {
+    Through([&](frmRunsheetDelete&) {
+        ChooseLoad("1");
+        Scan("ABC1234");
+        driver.pick("cboLoad", "2");
+        driver.setDate("dtpRunsheetDate", std::chrono::local_days{std::chrono::year{2024} / 12 / 17});
+        driver.answer(MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdDelete");
+        EXPECT_EQ(driver.prompts().back(), "Successfully Deleted...");
+    });
+    EXPECT_EQ(Lines(7, 1234), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails"), 2);
+}
+
+TEST_F(RunsheetDeleteTest, TheConsignmentFieldTakesCapitalsAndNoBlanks) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"abc1234", "ABC1234"}, {"a b c 1", "ABC1"}, {"Zz9-", "ZZ9-"}, {" ", ""}};
+    Through([&](frmRunsheetDelete& s) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            s.txtConsignNo.setText("");
+            driver.focus("txtConsignNo");
+            driver.type(c.typed);
+            EXPECT_EQ(s.txtConsignNo.text(), c.shown);
+        }
+    });
+}
+
 TEST_F(RunsheetDeleteTest, NewClearsTheLineAndStartsAtTheDate) {
     Through([&](frmRunsheetDelete& s) {
         ChooseLoad("1");
