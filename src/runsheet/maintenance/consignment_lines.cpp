@@ -79,11 +79,10 @@ std::vector<ConsignmentLineRows::Line> ConsignmentLineRows::read() const {
         for (int col = 0; col < kLineColumns; ++col) {
             const db::Value& value = rows.field(static_cast<std::size_t>(col));
             if (value.isNull())
-                line.stored.emplace_back();
+                line.cells.emplace_back();
             else
-                line.stored.emplace_back(col == kLineNumber ? std::to_string(value.asInteger()) : value.asText());
+                line.cells.emplace_back(col == kLineNumber ? std::to_string(value.asInteger()) : value.asText());
         }
-        line.shown = line.stored;
         lines.push_back(std::move(line));
     }
     return lines;
@@ -97,22 +96,17 @@ std::optional<std::string> ConsignmentLineRows::value(int row, int col) const {
     const Line& line = rows_.at(static_cast<std::size_t>(row));
     if (col == kKeyCol)
         return std::to_string(line.id);
-    return line.shown.at(static_cast<std::size_t>(col));
+    return line.cells.at(static_cast<std::size_t>(col));
 }
 
 bool ConsignmentLineRows::setValue(int row, int col, std::optional<std::string> value) {
     if (col < 0 || col >= kLineColumns)
         return false;
-    rows_.at(static_cast<std::size_t>(row)).shown.at(static_cast<std::size_t>(col)) = std::move(value);
+    rows_.at(static_cast<std::size_t>(row)).cells.at(static_cast<std::size_t>(col)) = std::move(value);
     return true;
 }
 
 void ConsignmentLineRows::refresh() { rows_ = read(); }
-
-void ConsignmentLineRows::restore(int row, int col) {
-    Line& line = rows_.at(static_cast<std::size_t>(row));
-    line.shown.at(static_cast<std::size_t>(col)) = line.stored.at(static_cast<std::size_t>(col));
-}
 
 ChangeOutcome ChangeConsignmentLines(db::Connection& month, const CellChange& change, bool localManifestCheck) {
     ChangeOutcome outcome;

@@ -50,17 +50,13 @@ public:
     int rowCount() const override { return static_cast<int>(rows_.size()); }
     std::optional<std::string> value(int row, int col) const override;
     bool setValue(int row, int col, std::optional<std::string> value) override;
+    // Reads the lines again as stored: a cell's unwritten change is dropped.
     void refresh() override;
-
-    // The cell as it was last read.
-    void restore(int row, int col);
-    std::int64_t lineId(int row) const { return rows_.at(static_cast<std::size_t>(row)).id; }
-    const ConsignmentLines& lines() const { return lines_; }
 
 private:
     struct Line {
         std::int64_t id = 0;
-        std::vector<std::optional<std::string>> stored, shown;
+        std::vector<std::optional<std::string>> cells;
     };
     std::vector<Line> read() const;
 

@@ -290,10 +290,8 @@ void frmEditRunsheet::AfterColUpdate(int col) {
     change.column = col;
     change.previous = previous_.at(static_cast<std::size_t>(col));
     change.text = rows_->value(row, col).value_or("");
-    auto putBack = [this, row, col] {
-        rows_->restore(row, col);
-        dgdRunsheet.refresh();
-    };
+    // The lines read again as stored show the cell's previous value.
+    auto putBack = [this] { dgdRunsheet.refresh(); };
     ChangeOutcome outcome;
     try {
         outcome = ChangeConsignmentLines(*gMainConnection, change, gLocalManifestCheck);
