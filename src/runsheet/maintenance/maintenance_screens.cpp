@@ -1,0 +1,18 @@
+#include "runsheet/maintenance/maintenance_screens.h"
+
+#include "runsheet/maintenance/frm_edit_runsheet.h"
+#include "runsheet/maintenance/frm_runsheet_delete.h"
+#include "shell/screen_registry.h"
+
+namespace despatchly::runsheet {
+
+void RegisterMaintenanceScreens() {
+    shell::ScreenRegistry::Register("frmRunsheetDelete", [](shell::ScreenContext& context) {
+        return std::make_unique<frmRunsheetDelete>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmEditRunsheet", [](shell::ScreenContext& context) {
+        return std::make_unique<frmEditRunsheet>(context.app, context.programFolder);
+    });
+}
+
+} // namespace despatchly::runsheet

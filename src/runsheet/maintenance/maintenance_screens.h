@@ -1,0 +1,10 @@
+#pragma once
+
+// The run sheet maintenance screens this build has, by their form names.
+
+namespace despatchly::runsheet {
+
+// Registers frmRunsheetDelete and frmEditRunsheet with the screen registry.
+void RegisterMaintenanceScreens();
+
+} // namespace despatchly::runsheet

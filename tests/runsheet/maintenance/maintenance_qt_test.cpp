@@ -1,0 +1,59 @@
+// Both maintenance screens in a real window, each with a line shown: no
+// caption is cut, and the screenshots are kept for a developer to look at.
+
+#include "maintenance_station.h"
+
+#include "runsheet/maintenance/frm_edit_runsheet.h"
+#include "runsheet/maintenance/frm_runsheet_delete.h"
+#include "support/form_layout.h"
+#include "support/qt_view.h"
+
+namespace despatchly::testing {
+namespace {
+
+const QApplication& kQt = QtTestApplication();
+
+class MaintenanceQtTest : public MaintenanceTest {
+protected:
+    void SetUp() override {
+        MaintenanceTest::SetUp();
+        AddRunsheet(7, 1);
+        AddLine({.runsheetNo = 7, .number = 1234});
+    }
+    void Enter(const std::string& field, const std::string& typed = "") {
+        driver.focus(field);
+        driver.type(typed);
+        driver.press(ui::key::Return);
+    }
+};
+
+TEST_F(MaintenanceQtTest, TheDeleteScreenWithAFoundLine) {
+    runsheet::frmRunsheetDelete screen(app);
+    screen.show();
+    QtView view(app, driver);
+    Enter("dtpRunsheetDate");
+    driver.pick("cboLoad", 0);
+    Enter("cboLoad");
+    Enter("txtConsignNo", "ABC1234");
+    ASSERT_EQ(screen.lblRunsheet.caption(), "7");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "runsheet-delete.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(MaintenanceQtTest, TheEditScreenWithItsGrid) {
+    runsheet::frmEditRunsheet screen(app);
+    screen.show();
+    QtView view(app, driver);
+    driver.click("cmdEdit");
+    Enter("txtConsignmentNo", "ABC1234");
+    driver.pick("cboLoad", 0);
+    Enter("cboLoad");
+    ASSERT_EQ(screen.dgdRunsheet.rowCount(), 1);
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "consignment-wise-edit.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+} // namespace
+} // namespace despatchly::testing
