@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "printing/frm_page_preview.h"
 #include "printing/print_preview_module.h"
+#include "reports/runsheet/runsheet_report_screens.h"
 #include "runsheet/entry/scanner_runsheet_screens.h"
 #include "runsheet/print/laser_print_screens.h"
 #include "shell/program_end.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     manifests::RegisterManifestScreens();
     runsheet::RegisterRunsheetEntryScreens();
     runsheet::RegisterLaserPrintScreens();
+    reports::RegisterRunsheetReportScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));

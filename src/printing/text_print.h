@@ -68,6 +68,15 @@ std::string SignedText(long long number);
 // The column a centred title of `length` characters starts at:
 // (pageWidth - length) / 2 to the nearest whole number, halves to even.
 int CentredColumn(int pageWidth, int length);
+// A number right-aligned in `width` characters; a wider one keeps all its
+// digits.
+std::string NumberField(long long number, int width);
+// A rule of `length` hyphens.
+std::string Rule(int length);
+
+// How a title is centred in a width W: by a move to column
+// Round((W - length) / 2), or by that many blanks after the margin.
+enum class Centring { TabToColumn, BlanksAfterMargin };
 
 // Print statements on one printer in one style.
 class TextPrint {
@@ -82,6 +91,10 @@ public:
     // The margin, then the title in upper case, centred on the page width in
     // the current font; the line ends.
     void printCentred(std::string_view title);
+    // The margin, then the text as given, centred in `width` characters the
+    // way `how` says (a text wider than `width` starts at once); the line
+    // ends.
+    void printCentred(std::string_view text, int width, Centring how);
 
     // The vertical print position in twips from the top of the page.
     double y() const;
@@ -95,8 +108,13 @@ public:
     // their size.
     void useLaserSize();
 
-    void newPage() { printer_.newPage(); }
+    void newPage();
     void endDoc() { printer_.endDoc(); }
+
+    // While muted, statements, gaps and new pages reach no printer (a page
+    // left out of a page range); fonts still change.
+    void setMuted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
 
 private:
     void setFontName(const std::string& name);
@@ -104,6 +122,7 @@ private:
 
     gfx::Printer& printer_;
     TextPrintStyle style_;
+    bool muted_ = false;
 };
 
 } // namespace despatchly::printing
