@@ -85,8 +85,12 @@ void TextPrint::printCentred(std::string_view title) {
 
 void TextPrint::printCentred(std::string_view text, int width, Centring how) {
     const int at = CentredColumn(width, static_cast<int>(ui::charCount(text)));
-    if (how == Centring::TabToColumn)
+    // A column the margin already reaches would send the text to the next
+    // line: it then starts after the margin.
+    if (how == Centring::TabToColumn && at > static_cast<int>(ui::charCount(style_.leftMargin)))
         print({TextItem::AtColumn(at), text});
+    else if (how == Centring::TabToColumn)
+        print({text});
     else
         print({Blanks(at), text});
 }
