@@ -77,10 +77,13 @@ frmRunAreaCumRpt::frmRunAreaCumRpt(ui::Application& app, gfx::Printers& printers
     defaultOnFocus(dtpDate);
     dtpDate.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == ui::key::Escape) {
+            keyCode = 0;
             unload();
             return;
         }
-        if (keyCode != ui::key::Return || !inWorkingMonth(dtpDate, WorkingDay::Picked)) return;
+        if (keyCode != ui::key::Return) return;
+        keyCode = 0;
+        if (!inWorkingMonth(dtpDate, WorkingDay::Picked)) return;
         if (manifestKind()) {
             cmdShow.setEnabled(true);
             cmdShow.setFocus();
@@ -104,9 +107,11 @@ frmRunAreaCumRpt::frmRunAreaCumRpt(ui::Application& app, gfx::Printers& printers
     };
     msgGrid.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == ui::key::Return) {
+            keyCode = 0;
             cmdPrint.setEnabled(true);
             cmdPrint.setFocus();
         } else if (keyCode == ui::key::Escape) {
+            keyCode = 0;
             msgGrid.setVisible(false);
             dtpDate.setFocus();
         }
