@@ -66,6 +66,7 @@ void GridRows::skip(int count) {
 
 WaitPointer::WaitPointer(ui::Application& app) : app_(app), before_(app.mousePointer()) {
     app_.setMousePointer(ui::MousePointer::Hourglass);
+    app_.repaintNow();
 }
 
 WaitPointer::~WaitPointer() { app_.setMousePointer(before_); }

@@ -61,7 +61,8 @@ private:
     int row_ = 1;
 };
 
-// The pointer shows the hourglass while the object lives.
+// The pointer shows the hourglass while the object lives, the windows
+// painted as they stand when it starts.
 class WaitPointer {
 public:
     explicit WaitPointer(ui::Application& app);
