@@ -93,7 +93,9 @@ TEST_F(ReportScreenTest, TheBackgroundPictureIsFoundWhateverTheCaseOfItsName) {
         SCOPED_TRACE(c.file ? c.file : "no file");
         std::filesystem::remove_all(folder());
         std::filesystem::create_directories(folder());
-        if (c.file && c.picture) ASSERT_TRUE(gfx::Picture(8, 8).save(folder() / c.file));
+        if (c.file && c.picture) {
+            ASSERT_TRUE(gfx::Picture(8, 8).save(folder() / c.file));
+        }
         if (c.file && !c.picture) std::ofstream(folder() / c.file) << "not a picture";
         SampleReport screen(app, printers, folder());
         screen.loadBackground();
@@ -221,7 +223,9 @@ TEST_F(ReportScreenTest, AFailedPrintLeavesTheScreenOrClosesItAsThePrintSays) {
         EXPECT_EQ(driver.prompts(), std::vector<std::string>{"380 : Invalid property value"});
         driver.clearMessages();
         EXPECT_EQ(screen.visible(), c.open);
-        if (c.open) EXPECT_EQ(driver.focusedName(), "cboList");
+        if (c.open) {
+            EXPECT_EQ(driver.focusedName(), "cboList");
+        }
         EXPECT_FALSE(printer->jobStarted());
         EXPECT_TRUE(printer->jobs().empty());
     }
