@@ -1,6 +1,5 @@
 #include "reports/frame/report_screen.h"
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <utility>
@@ -31,10 +30,6 @@ std::string lower(std::string text) {
     return text;
 }
 
-int lastDay(int y, int m) {
-    return static_cast<int>(static_cast<unsigned>(year_month_day_last(year{y} / month{static_cast<unsigned>(m)} / last).day()));
-}
-
 } // namespace
 
 void LayoutGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns) {
@@ -62,6 +57,29 @@ void GridRows::add(std::initializer_list<std::string> cells) {
 void GridRows::skip(int count) {
     row_ += count;
     grid_.setRows(row_ + 1);
+}
+
+namespace {
+
+// Runs the step of `key` and uses the key up; false when none answers it.
+bool runStep(const std::vector<KeyStep>& steps, int& key) {
+    for (const KeyStep& entry : steps) {
+        if (entry.key != key) continue;
+        key = 0;
+        entry.step();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void OnKeyDown(ui::Control& control, std::vector<KeyStep> steps) {
+    control.onKeyDown = [steps = std::move(steps)](int& keyCode, int) { runStep(steps, keyCode); };
+}
+
+void OnKeyPress(ui::Control& control, std::vector<KeyStep> steps) {
+    control.onKeyPress = [steps = std::move(steps)](int& keyAscii) { runStep(steps, keyAscii); };
 }
 
 WaitPointer::WaitPointer(ui::Application& app) : app_(app), before_(app.mousePointer()) {
@@ -113,7 +131,7 @@ bool ReportScreen::inWorkingMonth(ui::DatePicker& picker, WorkingDay day, std::o
         return true;
     const year_month_day today{floor<days>(app().clock().now())};
     const int wanted = static_cast<int>(static_cast<unsigned>(day == WorkingDay::Picked ? picked.day() : today.day()));
-    const int fitted = std::min(wanted, lastDay(working->year, working->month));
+    const int fitted = common::ClampDayToMonth(wanted, std::string_view(common::gMonthDatabase).substr(3, 3), working->year);
     picker.setValue(local_seconds{local_days{year{working->year} / month{static_cast<unsigned>(working->month)} /
                                              std::chrono::day{static_cast<unsigned>(fitted)}}});
     if (message) app().msgBox(*message, ui::MsgIcon::Information, gCompanyName);

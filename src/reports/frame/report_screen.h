@@ -75,6 +75,16 @@ private:
     ui::MousePointer before_;
 };
 
+// Keys a control answers with a step each: the key is used up by its step;
+// other keys go on as usual. By KeyDown the key is a key code (Enter,
+// Esc, Page Up, Up), by KeyPress a character ("!").
+struct KeyStep {
+    int key;
+    std::function<void()> step;
+};
+void OnKeyDown(ui::Control& control, std::vector<KeyStep> steps);
+void OnKeyPress(ui::Control& control, std::vector<KeyStep> steps);
+
 // The footer's time: the PC's date and time, "dd-MM-yyyy HH:mm:ss".
 std::string PrintOutTime(const ui::Application& app);
 

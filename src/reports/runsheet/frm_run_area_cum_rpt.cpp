@@ -75,50 +75,37 @@ frmRunAreaCumRpt::frmRunAreaCumRpt(ui::Application& app, gfx::Printers& printers
         focusFirst({&dtpDate});
     };
     defaultOnFocus(dtpDate);
-    dtpDate.onKeyDown = [this](int& keyCode, int) {
-        if (keyCode == ui::key::Escape) {
-            keyCode = 0;
-            unload();
-            return;
-        }
-        if (keyCode != ui::key::Return) return;
-        keyCode = 0;
-        if (!inWorkingMonth(dtpDate, WorkingDay::Picked)) return;
-        if (manifestKind()) {
-            cmdShow.setEnabled(true);
-            cmdShow.setFocus();
-        } else if (guarded([this] { Load_AreaNames(); })) {
-            cboAreaName.setFocus();
-        }
-    };
-    cboAreaName.onKeyPress = [this](int& keyAscii) {
-        if (keyAscii == ui::key::Return) {
-            keyAscii = 0;
-            cmdShow.setEnabled(true);
-            cmdPrint.setEnabled(true);
-            cmdShow.setFocus();
-        } else if (keyAscii == '!') {
-            keyAscii = 0;
-            dtpDate.setFocus();
-        } else if (keyAscii == ui::key::Escape) {
-            keyAscii = 0;
-            cmdExit.setFocus();
-        }
-    };
-    msgGrid.onKeyDown = [this](int& keyCode, int) {
-        if (keyCode == ui::key::Return) {
-            keyCode = 0;
-            cmdPrint.setEnabled(true);
-            cmdPrint.setFocus();
-        } else if (keyCode == ui::key::Escape) {
-            keyCode = 0;
-            msgGrid.setVisible(false);
-            dtpDate.setFocus();
-        }
-    };
+    OnKeyDown(dtpDate, {{ui::key::Return, [this] { dateEntered(); }}, {ui::key::Escape, [this] { unload(); }}});
+    OnKeyPress(cboAreaName, {{ui::key::Return,
+                              [this] {
+                                  cmdShow.setEnabled(true);
+                                  cmdPrint.setEnabled(true);
+                                  cmdShow.setFocus();
+                              }},
+                             {'!', [this] { dtpDate.setFocus(); }},
+                             {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
+    OnKeyDown(msgGrid, {{ui::key::Return,
+                         [this] {
+                             cmdPrint.setEnabled(true);
+                             cmdPrint.setFocus();
+                         }},
+                        {ui::key::Escape, [this] {
+                             msgGrid.setVisible(false);
+                             dtpDate.setFocus();
+                         }}});
     cmdShow.onClick = [this] { show(); };
     cmdPrint.onClick = [this] { print(); };
     cmdExit.onClick = [this] { unload(); };
+}
+
+void frmRunAreaCumRpt::dateEntered() {
+    if (!inWorkingMonth(dtpDate, WorkingDay::Picked)) return;
+    if (manifestKind()) {
+        cmdShow.setEnabled(true);
+        cmdShow.setFocus();
+    } else if (guarded([this] { Load_AreaNames(); })) {
+        cboAreaName.setFocus();
+    }
 }
 
 void frmRunAreaCumRpt::build() {

@@ -42,6 +42,7 @@ private:
     };
 
     void build();
+    void dateEntered();
     bool manifestKind() const;
     std::string chosenArea() const;
     std::vector<Count> readCounts();
