@@ -131,7 +131,8 @@ bool ReportScreen::inWorkingMonth(ui::DatePicker& picker, WorkingDay day, std::o
         return true;
     const year_month_day today{floor<days>(app().clock().now())};
     const int wanted = static_cast<int>(static_cast<unsigned>(day == WorkingDay::Picked ? picked.day() : today.day()));
-    const int fitted = common::ClampDayToMonth(wanted, std::string_view(common::gMonthDatabase).substr(3, 3), working->year);
+    const std::string_view monthName = std::string_view(common::gMonthDatabase).substr(3, 3);
+    const int fitted = common::ClampDayToMonth(wanted, monthName, working->year);
     picker.setValue(local_seconds{local_days{year{working->year} / month{static_cast<unsigned>(working->month)} /
                                              std::chrono::day{static_cast<unsigned>(fitted)}}});
     if (message) app().msgBox(*message, ui::MsgIcon::Information, gCompanyName);

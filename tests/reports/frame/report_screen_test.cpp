@@ -1,5 +1,6 @@
 // The report screen base on a small screen of its own: background picture,
-// pickers, the working-month check, focus moves, grid layout and fill, database failures and what a failed print leaves.
+// pickers, the working-month check, focus moves, grid layout and fill,
+// database failures and what a failed print leaves.
 
 #include "reports/frame/report_screen.h"
 

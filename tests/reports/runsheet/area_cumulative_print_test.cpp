@@ -60,7 +60,9 @@ struct BodyColumns {
 
 BodyColumns columnsOf(const std::string& line, std::size_t margin) {
     const std::string padded = line + blanks(60);
-    auto cut = [&](int from, int to) { return padded.substr(margin + from - 1, static_cast<std::size_t>(to - from + 1)); };
+    auto cut = [&](int from, int to) {
+        return padded.substr(margin + from - 1, static_cast<std::size_t>(to - from + 1));
+    };
     EXPECT_EQ(cut(1, 12), blanks(12)) << line;
     EXPECT_EQ(cut(16, 18), blanks(3)) << line;
     EXPECT_EQ(cut(44, 45), blanks(2)) << line;
@@ -187,12 +189,14 @@ std::vector<PageSummary> summaryOf(const std::vector<std::vector<std::string>>& 
         for (const std::string& line : lines) {
             const std::string padded = line + blanks(60);
             const int count = std::atoi(padded.substr(47, 5).c_str());
-            if (auto at = line.find("Page No  : "); at != std::string::npos) page.pageNo = std::atoi(line.c_str() + at + 11);
+            if (auto at = line.find("Page No  : "); at != std::string::npos)
+                page.pageNo = std::atoi(line.c_str() + at + 11);
             else if (line.find("Previous Total") != std::string::npos) page.previousTotal = count;
             else if (line.find("Carried Over") != std::string::npos) page.carriedOver = count;
             else if (line.find("Total No.of Docs") != std::string::npos) page.total = count;
             else if (line.find("Print Out Time") != std::string::npos) page.printOutTime = true;
-            else if (line.find("   AR") != std::string::npos) page.serials.push_back(std::atoi(padded.substr(14, 3).c_str()));
+            else if (line.find("   AR") != std::string::npos)
+                page.serials.push_back(std::atoi(padded.substr(14, 3).c_str()));
         }
         result.push_back(page);
     }

@@ -39,7 +39,8 @@ public:
     void addManifestLines(std::chrono::local_days day, const std::string& status, int count);
 
     // Runs the menu item; `script` acts on the modal screen it opens.
-    void openFromMenu(const std::string& item, const std::string& formName, const std::function<void(ui::Form&)>& script);
+    void openFromMenu(const std::string& item, const std::string& formName,
+                      const std::function<void(ui::Form&)>& script);
 
     // The pages of the last job as text lines: blanks before a line's first
     // piece stand for its position, trailing blanks dropped.
