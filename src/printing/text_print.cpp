@@ -20,6 +20,7 @@ TextPrintStyle StationTextPrintStyle() {
     style.laser = common::gReportPrinterType == "LASER";
     style.fontTitle = common::gFontTitle;
     style.fontNormal = common::gFontNormal;
+    style.fontCondensed = common::gFontCondensed;
     style.pageWidth = common::gPageWidth;
     style.leftMargin = common::gLeftMargin;
     style.laserFontSize = common::gLaserFontSize;

@@ -24,6 +24,7 @@ struct TextPrintStyle {
     bool laser = true;
     std::string fontTitle = "Courier New";
     std::string fontNormal = "Courier New";
+    std::string fontCondensed = "Courier New";
     int pageWidth = 90;           // the line width titles are centred on, in characters
     std::string leftMargin = "  ";
     int laserFontSize = 10;       // the laser style's font size in points
@@ -103,6 +104,9 @@ public:
 
     void useTitleFont() { setFontName(style_.fontTitle); }
     void useNormalFont() { setFontName(style_.fontNormal); }
+    void useCondensedFont() { setFontName(style_.fontCondensed); }
+    // A font by its name, whatever the style.
+    void useFont(const std::string& name) { setFontName(name); }
     void setBold(bool bold);
     // With the laser style, the laser font size; the dot-matrix fonts keep
     // their size.

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace despatchly::printing {
@@ -113,6 +114,31 @@ TEST_F(ReportPagesTest, TitlesAreCentredByATabOrByBlanksAfterTheMargin) {
         out.endDoc();
         EXPECT_EQ(pagesOf(laser->jobs().size() - 1)[0],
                   std::vector<std::string>{std::string(static_cast<std::size_t>(c.blanksBefore), ' ') + c.title});
+    }
+}
+
+TEST_F(ReportPagesTest, StatementsTakeTheStylesFontsOrANamedOne) {
+    style.fontTitle = "Draft 5cpi";
+    style.fontNormal = "Draft 10Cpi";
+    style.fontCondensed = "Draft 12Cpi";
+    TextPrint out(*laser, style);
+    const struct {
+        std::function<void()> use;
+        const char* font;
+    } cases[] = {{[&] { out.useTitleFont(); }, "Draft 5cpi"},
+                 {[&] { out.useNormalFont(); }, "Draft 10Cpi"},
+                 {[&] { out.useCondensedFont(); }, "Draft 12Cpi"},
+                 {[&] { out.useFont("Sans Serif 5cpi"); }, "Sans Serif 5cpi"}};
+    for (const auto& c : cases) {
+        c.use();
+        out.print({c.font});
+    }
+    out.endDoc();
+    const std::vector<gfx::PrintedText> texts = gfx::textsOf(laser->jobs().back().pages[0]);
+    ASSERT_EQ(texts.size(), 8u);  // each with its margin
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(texts[2 * i + 1].text, cases[i].font);
+        EXPECT_EQ(texts[2 * i + 1].font.name, cases[i].font);
     }
 }
 
