@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "printing/frm_page_preview.h"
 #include "printing/print_preview_module.h"
+#include "reports/runsheet/runsheet_report_screens.h"
 #include "runsheet/entry/scanner_runsheet_screens.h"
 #include "runsheet/maintenance/maintenance_screens.h"
 #include "runsheet/print/laser_print_screens.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     runsheet::RegisterRunsheetEntryScreens();
     runsheet::RegisterLaserPrintScreens();
     runsheet::RegisterMaintenanceScreens();
+    reports::RegisterRunsheetReportScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));

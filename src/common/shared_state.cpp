@@ -19,7 +19,8 @@ namespace despatchly::common {
     X(gPrintBarcode) X(gReportPrinterType) X(gFontTitle) X(gFontNormal) X(gFontCondensed) X(gLeftMargin)       \
     X(gScaleSettings) X(gScaleType) X(gSpaces0) X(gSpaces1) X(gSpaces2) X(gSpaces3) X(gSpaces4) X(gSpaces5)    \
     X(gSpaces6) X(gSpaces7) X(gSpaces8) X(gSpaces9) X(gSpaces10) X(gSpaces20) X(gSpaces30) X(gSpaces40)        \
-    X(gSpaces50) X(gSpaces60) X(gSpaces90) X(gSpaces100) X(gSpaces110) X(gRunsheetMode) X(gPartyType)          \
+    X(gSpaces50) X(gSpaces60) X(gSpaces70) X(gSpaces80) X(gSpaces90) X(gSpaces100) X(gSpaces110) X(gSpaces120)  \
+    X(gRunsheetMode) X(gPartyType)                                                                              \
     X(gNDAction) X(gDocKind) X(gMFQueryMode) X(gStatusMasterKind) X(gCumRptKind) X(gMismatchKind)              \
     X(gNDReprintKind) X(gNDReturnKind) X(gNDReportKind) X(gRetPodCumKind) X(gUserWiseKind) X(gLookupValue1)    \
     X(gLookupValue2) X(gLookupValue3) X(gNDReasonCode) X(gAmountInWords) X(gTextBeforeApostrophe)              \
@@ -68,10 +69,10 @@ void InitSpaceStrings() {
                                       &gSpaces6, &gSpaces7, &gSpaces8, &gSpaces9, &gSpaces10};
     for (std::size_t i = 0; i < std::size(shortOnes); ++i)
         *shortOnes[i] = std::string(i + 1, ' ');
-    // The longer strings grow by ten spaces at a time; 70 and 80 are not kept.
+    // The longer strings grow by ten spaces at a time.
     std::string longer = gSpaces10;
     std::string* const longOnes[] = {nullptr, &gSpaces20, &gSpaces30,  &gSpaces40, &gSpaces50, &gSpaces60,
-                                     nullptr, nullptr,    &gSpaces90,  &gSpaces100, &gSpaces110};
+                                     &gSpaces70, &gSpaces80, &gSpaces90,  &gSpaces100, &gSpaces110, &gSpaces120};
     for (std::string* target : longOnes) {
         if (target)
             *target = longer;

@@ -126,9 +126,12 @@ extern std::string gSpaces30;
 extern std::string gSpaces40;
 extern std::string gSpaces50;
 extern std::string gSpaces60;
+extern std::string gSpaces70;
+extern std::string gSpaces80;
 extern std::string gSpaces90;
 extern std::string gSpaces100;
 extern std::string gSpaces110;
+extern std::string gSpaces120;
 
 // Mode values a menu command sets before it opens a screen; each keeps the
 // last value given.

@@ -20,6 +20,7 @@ TextPrintStyle StationTextPrintStyle() {
     style.laser = common::gReportPrinterType == "LASER";
     style.fontTitle = common::gFontTitle;
     style.fontNormal = common::gFontNormal;
+    style.fontCondensed = common::gFontCondensed;
     style.pageWidth = common::gPageWidth;
     style.leftMargin = common::gLeftMargin;
     style.laserFontSize = common::gLaserFontSize;
@@ -56,11 +57,19 @@ int CentredColumn(int pageWidth, int length) {
     return static_cast<int>(std::nearbyint((pageWidth - length) / 2.0));  // the default rounding: halves to even
 }
 
+std::string NumberField(long long number, int width) {
+    const std::string digits = std::to_string(number);
+    return Blanks(width - static_cast<int>(digits.size())) + digits;
+}
+
+std::string Rule(int length) { return std::string(length > 0 ? static_cast<std::size_t>(length) : 0, '-'); }
+
 TextPrint::TextPrint(gfx::Printer& printer, TextPrintStyle style) : printer_(printer), style_(std::move(style)) {
     printer_.setScaleMode(gfx::ScaleMode::Twips);
 }
 
 void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
+    if (muted_) return;
     printer_.print(style_.leftMargin, gfx::LineEnd::No);
     for (const TextItem& item : items) {
         if (item.column() > 0)
@@ -72,8 +81,23 @@ void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
 }
 
 void TextPrint::printCentred(std::string_view title) {
-    const std::string upper = ui::asciiUpper(title);
-    print({TextItem::AtColumn(CentredColumn(style_.pageWidth, static_cast<int>(ui::charCount(upper)))), upper});
+    printCentred(ui::asciiUpper(title), style_.pageWidth, Centring::TabToColumn);
+}
+
+void TextPrint::printCentred(std::string_view text, int width, Centring how) {
+    const int at = CentredColumn(width, static_cast<int>(ui::charCount(text)));
+    // A column the margin already reaches would send the text to the next
+    // line: it then starts after the margin.
+    if (how == Centring::TabToColumn && at > static_cast<int>(ui::charCount(style_.leftMargin)))
+        print({TextItem::AtColumn(at), text});
+    else if (how == Centring::TabToColumn)
+        print({text});
+    else
+        print({Blanks(at), text});
+}
+
+void TextPrint::newPage() {
+    if (!muted_) printer_.newPage();
 }
 
 void TextPrint::moveToColumn(int column) {
@@ -84,7 +108,9 @@ void TextPrint::moveToColumn(int column) {
 
 double TextPrint::y() const { return printer_.currentY(); }
 
-void TextPrint::setY(double twips) { printer_.setCurrentY(twips); }
+void TextPrint::setY(double twips) {
+    if (!muted_) printer_.setCurrentY(twips);
+}
 
 void TextPrint::setBold(bool bold) {
     gfx::Font font = printer_.font();

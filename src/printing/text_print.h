@@ -24,6 +24,7 @@ struct TextPrintStyle {
     bool laser = true;
     std::string fontTitle = "Courier New";
     std::string fontNormal = "Courier New";
+    std::string fontCondensed = "Courier New";
     int pageWidth = 90;           // the line width titles are centred on, in characters
     std::string leftMargin = "  ";
     int laserFontSize = 10;       // the laser style's font size in points
@@ -68,6 +69,15 @@ std::string SignedText(long long number);
 // The column a centred title of `length` characters starts at:
 // (pageWidth - length) / 2 to the nearest whole number, halves to even.
 int CentredColumn(int pageWidth, int length);
+// A number right-aligned in `width` characters; a wider one keeps all its
+// digits.
+std::string NumberField(long long number, int width);
+// A rule of `length` hyphens.
+std::string Rule(int length);
+
+// How a title is centred in a width W: by a move to column
+// Round((W - length) / 2), or by that many blanks after the margin.
+enum class Centring { TabToColumn, BlanksAfterMargin };
 
 // Print statements on one printer in one style.
 class TextPrint {
@@ -82,6 +92,10 @@ public:
     // The margin, then the title in upper case, centred on the page width in
     // the current font; the line ends.
     void printCentred(std::string_view title);
+    // The margin, then the text as given, centred in `width` characters the
+    // way `how` says (a text wider than `width` starts at once); the line
+    // ends.
+    void printCentred(std::string_view text, int width, Centring how);
 
     // The vertical print position in twips from the top of the page.
     double y() const;
@@ -90,13 +104,21 @@ public:
 
     void useTitleFont() { setFontName(style_.fontTitle); }
     void useNormalFont() { setFontName(style_.fontNormal); }
+    void useCondensedFont() { setFontName(style_.fontCondensed); }
+    // A font by its name, whatever the style.
+    void useFont(const std::string& name) { setFontName(name); }
     void setBold(bool bold);
     // With the laser style, the laser font size; the dot-matrix fonts keep
     // their size.
     void useLaserSize();
 
-    void newPage() { printer_.newPage(); }
+    void newPage();
     void endDoc() { printer_.endDoc(); }
+
+    // While muted, statements, gaps and new pages reach no printer (a page
+    // left out of a page range); fonts still change.
+    void setMuted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
 
 private:
     void setFontName(const std::string& name);
@@ -104,6 +126,7 @@ private:
 
     gfx::Printer& printer_;
     TextPrintStyle style_;
+    bool muted_ = false;
 };
 
 } // namespace despatchly::printing

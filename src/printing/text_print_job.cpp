@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/shared_state.h"
+#include "platform/db/error.h"
 #include "platform/gfx/print_error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/error.h"
@@ -15,34 +16,64 @@ namespace {
 // The number a database failure shows: the data provider's unspecified error.
 constexpr int kUnspecifiedError = -2147467259;
 
-void tellOther(ui::Application& app, int number, const char* text, int blanks) {
-    app.msgBox(std::to_string(number) + " : " + text + Blanks(blanks), ui::MsgIcon::Critical, "Error");
+void tellOther(ui::Application& app, const TextPrintErrors& errors, int number, const char* text) {
+    std::string shown;
+    switch (errors.otherShown) {
+    case TextPrintErrors::Shown::NumberAndDescription: shown = std::to_string(number) + errors.separator + text; break;
+    case TextPrintErrors::Shown::Number: shown = std::to_string(number); break;
+    case TextPrintErrors::Shown::Description: shown = text; break;
+    }
+    app.msgBox(shown + Blanks(errors.trailingBlanks), errors.otherIcon, errors.otherTitle);
+}
+
+void tellPrintError(ui::Application& app, const TextPrintErrors& errors, const gfx::PrintError& error) {
+    const bool notConnected = error.kind() == gfx::PrintErrorKind::PrinterNotAvailable &&
+                              (error.number() != 484 || errors.notConnectedOn484);
+    if (notConnected) {
+        app.msgBox(errors.notConnectedText, errors.notConnectedIcon, errors.notConnectedTitle);
+        if (errors.otherAfterNotConnected) tellOther(app, errors, error.number(), error.what());
+        return;
+    }
+    if (error.kind() == gfx::PrintErrorKind::PagePropertyInsidePage && errors.silentOn396) return;
+    tellOther(app, errors, error.number(), error.what());
 }
 
 } // namespace
 
-bool RunTextPrint(ui::Application& app, gfx::Printer& printer, const TextPrintStyle& style, int otherErrorBlanks,
-                  const std::function<bool(TextPrint&)>& body) {
+TextPrintErrors StandardTextPrintErrors(int otherErrorBlanks) {
+    TextPrintErrors errors;
+    errors.notConnectedTitle = common::gCompanyName;
+    errors.trailingBlanks = otherErrorBlanks;
+    return errors;
+}
+
+bool RunTextPrint(ui::Application& app, gfx::Printer& printer, const TextPrintStyle& style,
+                  const TextPrintErrors& errors, const std::function<bool(TextPrint&)>& body) {
     try {
         TextPrint out(printer, style);
         return body(out);
     } catch (const gfx::PrintError& error) {
         printer.killDoc();
-        switch (error.kind()) {
-        case gfx::PrintErrorKind::PrinterNotAvailable:
-            app.msgBox(kPrinterNotConnected, ui::MsgIcon::Information, common::gCompanyName);
-            break;
-        case gfx::PrintErrorKind::PagePropertyInsidePage: break;
-        case gfx::PrintErrorKind::Other: tellOther(app, error.number(), error.what(), otherErrorBlanks); break;
-        }
+        tellPrintError(app, errors, error);
     } catch (const ui::UiError& error) {
         printer.killDoc();
-        tellOther(app, error.number(), error.what(), otherErrorBlanks);
+        tellOther(app, errors, error.number(), error.what());
+    } catch (const db::DbError& error) {
+        printer.killDoc();
+        if (errors.databaseTitle)
+            app.msgBox(error.what(), ui::MsgIcon::Critical, *errors.databaseTitle);
+        else
+            tellOther(app, errors, kUnspecifiedError, error.what());
     } catch (const std::exception& error) {
         printer.killDoc();
-        tellOther(app, kUnspecifiedError, error.what(), otherErrorBlanks);
+        tellOther(app, errors, kUnspecifiedError, error.what());
     }
     return false;
+}
+
+bool RunTextPrint(ui::Application& app, gfx::Printer& printer, const TextPrintStyle& style, int otherErrorBlanks,
+                  const std::function<bool(TextPrint&)>& body) {
+    return RunTextPrint(app, printer, style, StandardTextPrintErrors(otherErrorBlanks), body);
 }
 
 } // namespace despatchly::printing

@@ -14,7 +14,8 @@ TEST(SharedState, PaddingStringsHoldAsManySpacesAsTheirNumber) {
     } cases[] = {{&gSpaces0, 0},   {&gSpaces1, 1},   {&gSpaces2, 2},   {&gSpaces3, 3},     {&gSpaces4, 4},
                  {&gSpaces5, 5},   {&gSpaces6, 6},   {&gSpaces7, 7},   {&gSpaces8, 8},     {&gSpaces9, 9},
                  {&gSpaces10, 10}, {&gSpaces20, 20}, {&gSpaces30, 30}, {&gSpaces40, 40},   {&gSpaces50, 50},
-                 {&gSpaces60, 60}, {&gSpaces90, 90}, {&gSpaces100, 100}, {&gSpaces110, 110}};
+                 {&gSpaces60, 60}, {&gSpaces70, 70}, {&gSpaces80, 80}, {&gSpaces90, 90}, {&gSpaces100, 100},
+                 {&gSpaces110, 110}, {&gSpaces120, 120}};
     for (const auto& c : cases)
         EXPECT_EQ(*c.text, std::string(c.spaces, ' ')) << c.spaces;
 }

@@ -151,11 +151,13 @@ TEST_F(TextPrintTest, TheStationsConfigurationGivesTheStyle) {
     common::ResetSharedState();
     common::gReportPrinterType = "LASER";
     common::gFontTitle = common::gFontNormal = "Courier New";
+    common::gFontCondensed = "Courier New";
     common::gLeftMargin = "  ";
     common::gPageWidth = 90;
     common::gLaserFontSize = 10;
     const TextPrintStyle style = StationTextPrintStyle();
     EXPECT_TRUE(style.laser);
+    EXPECT_EQ(style.fontCondensed, "Courier New");
     EXPECT_EQ(style.leftMargin, "  ");
     EXPECT_EQ(style.pageWidth, 90);
     EXPECT_EQ(style.laserFontSize, 10);

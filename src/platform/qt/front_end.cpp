@@ -172,6 +172,8 @@ void QtFrontEnd::setMousePointer(ui::MousePointer pointer) {
     else QApplication::restoreOverrideCursor();
 }
 
+void QtFrontEnd::repaintNow() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
 void QtFrontEnd::runModal(ui::Form& form) {
     QEventLoop loop;
     modalLoops_[&form] = &loop;

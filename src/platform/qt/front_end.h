@@ -44,6 +44,7 @@ public:
     std::optional<ui::PrintDialogChoice> printDialog(const ui::PrintDialogRequest& request) override;
     void beep() override;
     void setMousePointer(ui::MousePointer pointer) override;
+    void repaintNow() override;
     void runModal(ui::Form& form) override;
     void endModal(ui::Form& form) override;
     std::unique_ptr<gfx::Surface> createSurface(int widthPixels, int heightPixels) override;

@@ -47,6 +47,8 @@ public:
     void beep();
     void setMousePointer(MousePointer pointer);
     MousePointer mousePointer() const { return pointer_; }
+    // Paints the windows as they stand, inside a long handler.
+    void repaintNow() { frontEnd().repaintNow(); }
     std::string computerName() const;
     int screenWidth() const;
     int screenHeight() const;

@@ -39,6 +39,9 @@ public:
     virtual void setClipboardPicture(const gfx::Picture& picture) = 0;
     virtual void beep() = 0;
     virtual void setMousePointer(MousePointer pointer) = 0;
+    // Inside a long handler: the windows are painted as they stand now; no
+    // key or mouse input is taken meanwhile.
+    virtual void repaintNow() {}
 
     // Runs a nested event loop until endModal() is called for this form.
     // Timers keep firing and other forms keep painting inside it.

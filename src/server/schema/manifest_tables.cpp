@@ -54,8 +54,9 @@ void declareManifestTables(Catalog& catalog) {
     document.columns.push_back(realColumn("TotalDocs"));
     document.columns.push_back(textColumn("EntryTime", 12));
     addLineStamps(document);
-    // The run sheet scans look a consignment's manifest line up by number.
-    document.indexes = {{"ConsignmentNo", "Origin"}};
+    // The run sheet scans look a consignment's manifest line up by number,
+    // the reports a day's lines.
+    document.indexes = {{"ConsignmentNo", "Origin"}, {"ManifestDate", "Status"}};
     catalog.add(std::move(document));
 
     Table parcel{"Run_HOTCManifest", kMonthly, manifestLineHead(), {}, {kLineKey}};
@@ -66,7 +67,7 @@ void declareManifestTables(Catalog& catalog) {
     addLineStamps(parcel);
     parcel.columns.push_back(textColumn("EntryTime", 12));
     parcel.columns.push_back(textColumn("PickupCentre", 30));
-    parcel.indexes = {{"ConsignmentNo", "Origin"}};
+    parcel.indexes = {{"ConsignmentNo", "Origin"}, {"ManifestDate"}};
     catalog.add(std::move(parcel));
 
     catalog.add(View{"VW_IMF_DOC_HOTC_DETAILS", kMonthly, kBothKindsSelect});

@@ -88,10 +88,12 @@ void declareRunsheetTables(Catalog& catalog) {
         {},
         {}};
     // The scan checks look a consignment up on every scan, the entry screens
-    // their machine's pending lines, and most readers a run sheet by number.
+    // their machine's pending lines, most readers a run sheet by number, and
+    // the reports a day's lines.
     details.indexes = {{"ConsignmentNo", "Origin", "RunsheetDate"},
                        {"MachineId", "RunsheetDate", "RunsheetPrintStatus"},
-                       {"RunsheetNo", "RunsheetDate"}};
+                       {"RunsheetNo", "RunsheetDate"},
+                       {"RunsheetDate", "AreaCode"}};
     catalog.add(std::move(details));
 
     // The bookings; run sheet entry reads a booking by its number.

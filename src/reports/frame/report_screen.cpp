@@ -1,0 +1,205 @@
+#include "reports/frame/report_screen.h"
+
+#include <chrono>
+#include <exception>
+#include <utility>
+
+#include "common/picker_dates.h"
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "platform/db/error.h"
+#include "platform/gfx/printers.h"
+#include "platform/ui/application.h"
+#include "platform/ui/date_format.h"
+#include "platform/ui/error.h"
+#include "printing/paper_form_operations.h"
+#include "server/database_names.h"
+
+namespace despatchly::reports {
+
+using namespace std::chrono;
+using common::gCompanyName;
+
+namespace {
+
+constexpr std::string_view kBackgroundPicture = "backscreen.jpg";
+
+std::string lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+} // namespace
+
+void LayoutGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns) {
+    grid.clear();
+    grid.setCols(static_cast<int>(columns.size()));
+    grid.setRows(2);
+    grid.setFixedRows(1);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        grid.setColWidth(static_cast<int>(c), columns[c].width);
+        grid.setTextMatrix(0, static_cast<int>(c), columns[c].caption);
+    }
+}
+
+void GridRows::set(std::initializer_list<std::string> cells) {
+    int col = 0;
+    for (const std::string& cell : cells) grid_.setTextMatrix(row_, col++, cell);
+}
+
+void GridRows::add(std::initializer_list<std::string> cells) {
+    set(cells);
+    ++row_;
+    grid_.setRows(row_ + 1);
+}
+
+void GridRows::skip(int count) {
+    row_ += count;
+    grid_.setRows(row_ + 1);
+}
+
+namespace {
+
+// Runs the step of `key` and uses the key up; false when none answers it.
+bool runStep(const std::vector<KeyStep>& steps, int& key) {
+    for (const KeyStep& entry : steps) {
+        if (entry.key != key) continue;
+        key = 0;
+        entry.step();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void OnKeyDown(ui::Control& control, std::vector<KeyStep> steps) {
+    control.onKeyDown = [steps = std::move(steps)](int& keyCode, int) { runStep(steps, keyCode); };
+}
+
+void OnKeyPress(ui::Control& control, std::vector<KeyStep> steps) {
+    control.onKeyPress = [steps = std::move(steps)](int& keyAscii) { runStep(steps, keyAscii); };
+}
+
+WaitPointer::WaitPointer(ui::Application& app) : app_(app), before_(app.mousePointer()) {
+    app_.setMousePointer(ui::MousePointer::Hourglass);
+    app_.repaintNow();
+}
+
+WaitPointer::~WaitPointer() { app_.setMousePointer(before_); }
+
+std::string PrintOutTime(const ui::Application& app) {
+    return ui::formatDateTime(floor<seconds>(app.clock().now()), "dd-MM-yyyy HH:mm:ss");
+}
+
+ReportScreen::ReportScreen(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
+                           std::string formName)
+    : ui::Form(app, std::move(formName)), printers_(printers), programFolder_(std::move(programFolder)) {}
+
+void ReportScreen::loadBackground() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(programFolder_, error)) {
+        if (lower(entry.path().filename().string()) != kBackgroundPicture) continue;
+        try {
+            loadPicture(entry.path().string());
+        } catch (const ui::UiError&) {
+            // The window works as well without its picture.
+        }
+        return;
+    }
+}
+
+void ReportScreen::setToday(std::initializer_list<ui::DatePicker*> pickers) {
+    const local_days today = floor<days>(app().clock().now());
+    for (ui::DatePicker* picker : pickers) picker->setValue(local_seconds{today});
+}
+
+void ReportScreen::defaultOnFocus(ui::DatePicker& picker) {
+    picker.onGotFocus = [&picker] { common::DefaultPickerDate(picker); };
+}
+
+bool ReportScreen::inWorkingMonth(ui::DatePicker& picker, WorkingDay day, std::optional<std::string> message,
+                                  ui::Control* holdOn) {
+    if (!common::gMainOffice || common::gMonthDatabase.size() < 8) return true;
+    const std::optional<server::YearMonth> working =
+        server::parseMonth(std::string_view(common::gMonthDatabase).substr(3, 5));
+    if (!working) return true;
+    const year_month_day picked{picker.date()};
+    if (static_cast<int>(picked.year()) == working->year &&
+        static_cast<int>(static_cast<unsigned>(picked.month())) == working->month)
+        return true;
+    const year_month_day today{floor<days>(app().clock().now())};
+    const int wanted = static_cast<int>(static_cast<unsigned>(day == WorkingDay::Picked ? picked.day() : today.day()));
+    const std::string_view monthName = std::string_view(common::gMonthDatabase).substr(3, 3);
+    const int fitted = common::ClampDayToMonth(wanted, monthName, working->year);
+    picker.setValue(local_seconds{local_days{year{working->year} / month{static_cast<unsigned>(working->month)} /
+                                             std::chrono::day{static_cast<unsigned>(fitted)}}});
+    if (message) app().msgBox(*message, ui::MsgIcon::Information, gCompanyName);
+    ui::Control& target = holdOn ? *holdOn : picker;
+    if (target.canFocusNow()) target.setFocus();
+    return false;
+}
+
+void ReportScreen::focusFirst(std::initializer_list<ui::Control*> targets) {
+    for (ui::Control* target : targets) {
+        if (target->canFocusNow()) {
+            target->setFocus();
+            return;
+        }
+    }
+}
+
+void ReportScreen::fillDistinct(ui::ComboBox& list, db::Recordset rows) {
+    list.clear();
+    if (rows.eof()) return;
+    list.addItem("");
+    for (; !rows.eof(); rows.moveNext()) list.addItem(common::Trim(rows.field(std::size_t{0}).asText()));
+    list.setListIndex(0);
+}
+
+void ReportScreen::tellNoRows(const std::string& text, std::optional<std::string> title) {
+    app().msgBox(text, ui::MsgIcon::Information, title ? *title : gCompanyName);
+}
+
+bool ReportScreen::guarded(const std::function<void()>& step) {
+    try {
+        WaitPointer wait(app());
+        step();
+        return true;
+    } catch (const db::DbError& error) {
+        app().msgBox(error.what(), ui::MsgIcon::Critical, gCompanyName);
+    }
+    return false;
+}
+
+bool ReportScreen::runPrint(std::string_view paperForm, const printing::TextPrintErrors& errors,
+                            const AfterPrintFailure& after, const std::function<bool(printing::TextPrint&)>& body) {
+    WaitPointer wait(app());
+    gfx::Printer& printer = printers_.current();
+    if (!paperForm.empty()) printing::SelectPaperForm(printers_, printer.deviceName(), paperForm);
+    bool failed = false;
+    const bool printed = printing::RunTextPrint(app(), printer, printing::StationTextPrintStyle(), errors,
+                                                [&](printing::TextPrint& out) {
+                                                    failed = true;
+                                                    out.useLaserSize();
+                                                    const bool done = body(out);
+                                                    failed = false;
+                                                    return done;
+                                                });
+    if (failed) {
+        if (after.unload)
+            unload();
+        else if (!after.focus.empty())
+            focusFirst({&get<ui::Control>(after.focus)});
+    }
+    return printed;
+}
+
+db::DateTime ReportScreen::dateOf(const ui::DatePicker& picker) {
+    const year_month_day day{picker.date()};
+    return db::DateTime::date(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                              static_cast<int>(static_cast<unsigned>(day.day())));
+}
+
+} // namespace despatchly::reports

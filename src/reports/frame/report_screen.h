@@ -1,0 +1,149 @@
+#pragma once
+
+// What every report screen shares: a modal window with date pickers, filter
+// lists, a result grid and a text-mode print on a named paper form.
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/recordset.h"
+#include "platform/db/value.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/list_controls.h"
+#include "printing/report_pages.h"
+#include "printing/text_print_job.h"
+
+namespace despatchly::gfx {
+class Printers;
+}
+
+namespace despatchly::reports {
+
+// The day a picker takes when Enter finds it outside the working month: its
+// own day, or today's; either is brought down to the month's last day where
+// the month lacks it.
+enum class WorkingDay { Picked, Today };
+
+// One column of a report grid: its caption in the heading row and its width.
+struct GridColumn {
+    std::string caption;
+    int width = 0;  // twips
+};
+
+// Clears the grid and lays it out: the columns, a fixed heading row with the
+// captions and one empty data row.
+void LayoutGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns);
+
+// Fills a laid-out grid from row 1: each row written adds a row below it, so
+// one empty row stays at the bottom.
+class GridRows {
+public:
+    explicit GridRows(ui::FlexGrid& grid) : grid_(grid) {}
+    // Writes the cells of the current row from column 0 and adds a row.
+    void add(std::initializer_list<std::string> cells);
+    // Writes the cells of the current row from column 0; no row is added.
+    void set(std::initializer_list<std::string> cells);
+    // Leaves `count` more rows empty.
+    void skip(int count);
+    int row() const { return row_; }
+
+private:
+    ui::FlexGrid& grid_;
+    int row_ = 1;
+};
+
+// The pointer shows the hourglass while the object lives, the windows
+// painted as they stand when it starts.
+class WaitPointer {
+public:
+    explicit WaitPointer(ui::Application& app);
+    ~WaitPointer();
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+
+private:
+    ui::Application& app_;
+    ui::MousePointer before_;
+};
+
+// Keys a control answers with a step each: the key is used up by its step;
+// other keys go on as usual. By KeyDown the key is a key code (Enter,
+// Esc, Page Up, Up), by KeyPress a character ("!").
+struct KeyStep {
+    int key;
+    std::function<void()> step;
+};
+void OnKeyDown(ui::Control& control, std::vector<KeyStep> steps);
+void OnKeyPress(ui::Control& control, std::vector<KeyStep> steps);
+
+// The footer's time: the PC's date and time, "dd-MM-yyyy HH:mm:ss".
+std::string PrintOutTime(const ui::Application& app);
+
+class ReportScreen : public ui::Form {
+public:
+    // What a failed print does after its message: the screen stays, with
+    // the focus on a control when one is named, or closes.
+    struct AfterPrintFailure {
+        bool unload = false;
+        std::string focus;
+    };
+
+protected:
+    ReportScreen(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
+                 std::string formName);
+
+    // "BackScreen.jpg" of the program folder (its name in any case) as the
+    // window's picture; none when there is no such file or it does not read.
+    void loadBackground();
+    // Every picker at today's date by the PC clock.
+    void setToday(std::initializer_list<ui::DatePicker*> pickers);
+    // The picker takes its default date each time it receives the focus.
+    void defaultOnFocus(ui::DatePicker& picker);
+    // Enter in a picker at the main office: a date outside the working month
+    // moves into it on the day `day` says, `message` (if any) is told, the
+    // focus goes to `holdOn` (the picker when null) and false is answered;
+    // true when the date may be used.
+    bool inWorkingMonth(ui::DatePicker& picker, WorkingDay day, std::optional<std::string> message = std::nullopt,
+                        ui::Control* holdOn = nullptr);
+    // The focus to the first of the targets that is shown and enabled.
+    void focusFirst(std::initializer_list<ui::Control*> targets);
+    // Fills `list` with an empty first entry (selected) and the first field
+    // of every row; the list stays empty when there is no row.
+    static void fillDistinct(ui::ComboBox& list, db::Recordset rows);
+    // The message an empty result gives (information icon, gCompanyName as
+    // title unless another is given).
+    void tellNoRows(const std::string& text, std::optional<std::string> title = std::nullopt);
+    // Runs a Show or a list fill; a database failure is told under
+    // gCompanyName and the screen stays. False after a failure.
+    bool guarded(const std::function<void()>& step);
+    // The screen's text print on the current printer: the paper form (none
+    // when empty) and, on a laser printer, its font size, then `body`;
+    // failures told as `errors` say, then `after` applies. False when
+    // nothing was printed.
+    bool runPrint(std::string_view paperForm, const printing::TextPrintErrors& errors, const AfterPrintFailure& after,
+                  const std::function<bool(printing::TextPrint&)>& body);
+    // A picker's date as a database value.
+    static db::DateTime dateOf(const ui::DatePicker& picker);
+
+    // The parameters of the last Show, for prints and exports from the grid.
+    void keepShown(db::Params params) { shown_ = std::move(params); }
+    const db::Params& shown() const { return shown_; }
+
+    gfx::Printers& printers() { return printers_; }
+
+private:
+    gfx::Printers& printers_;
+    std::filesystem::path programFolder_;
+    db::Params shown_;
+};
+
+} // namespace despatchly::reports

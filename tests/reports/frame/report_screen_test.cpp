@@ -1,0 +1,236 @@
+// The report screen base on a small screen of its own: background picture,
+// pickers, the working-month check, focus moves, grid layout and fill,
+// database failures and what a failed print leaves.
+
+#include "reports/frame/report_screen.h"
+
+#include "common/shared_state.h"
+#include "platform/db/error.h"
+#include "platform/gfx/picture.h"
+#include "platform/gfx/print_error.h"
+#include "platform/gfx/printers.h"
+#include "platform/gfx/recording_printer.h"
+#include "platform/ui/application.h"
+#include "platform/ui/headless/driver.h"
+#include "support/scratch_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+
+namespace despatchly::reports {
+namespace {
+
+using namespace std::chrono;
+
+class SampleReport : public ReportScreen {
+public:
+    SampleReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path folder)
+        : ReportScreen(app, printers, std::move(folder), "frmSampleReport"),
+          dtpFrom(add<ui::DatePicker>("dtpFrom")),
+          cboList(add<ui::ComboBox>("cboList")),
+          cmdHidden(add<ui::CommandButton>("cmdHidden")),
+          cmdOff(add<ui::CommandButton>("cmdOff")),
+          cmdExit(add<ui::CommandButton>("cmdExit")),
+          msgGrid(add<ui::FlexGrid>("msgGrid")) {
+        defaultOnFocus(dtpFrom);
+        onLoad = [this] { setToday({&dtpFrom}); };
+    }
+
+    using ReportScreen::focusFirst;
+    using ReportScreen::guarded;
+    using ReportScreen::inWorkingMonth;
+    using ReportScreen::keepShown;
+    using ReportScreen::loadBackground;
+    using ReportScreen::runPrint;
+    using ReportScreen::shown;
+
+    ui::DatePicker& dtpFrom;
+    ui::ComboBox& cboList;
+    ui::CommandButton& cmdHidden;
+    ui::CommandButton& cmdOff;
+    ui::CommandButton& cmdExit;
+    ui::FlexGrid& msgGrid;
+};
+
+class ReportScreenTest : public ::testing::Test {
+protected:
+    ReportScreenTest() {
+        common::ResetSharedState();
+        common::InitSpaceStrings();
+        common::gCompanyName = "Zenpur Express";
+        common::gReportPrinterType = "LASER";
+        common::gLeftMargin = "  ";
+        common::gPageWidth = 90;
+        common::gLaserFontSize = 10;
+        std::filesystem::create_directories(folder());
+        printer = static_cast<gfx::RecordingPrinter*>(
+            &printers.add(std::make_unique<gfx::RecordingPrinter>("Desk Printer", &printers.forms())));
+        printers.setCurrent("Desk Printer");
+        driver.clock().setNow(local_seconds{local_days{year{2025} / 1 / 14}} + hours(10));
+    }
+    ~ReportScreenTest() override { common::ResetSharedState(); }
+
+    std::filesystem::path folder() const { return folders.root() / "program"; }
+
+    despatchly::testing::ScratchFolders folders;
+    ui::Application app{"Despatchly"};
+    ui::headless::Driver driver{app, [](const std::string& failure) { ADD_FAILURE() << failure; }};
+    gfx::Printers printers{gfx::Printers::Options{folders.root() / "prints", folders.root() / "settings", false}};
+    gfx::RecordingPrinter* printer = nullptr;
+};
+
+TEST_F(ReportScreenTest, TheBackgroundPictureIsFoundWhateverTheCaseOfItsName) {
+    struct Case {
+        const char* file;  // nullptr: none
+        bool picture;      // a real picture, or text
+        bool shown;
+    };
+    const Case cases[] = {{"BackScreen.jpg", true, true}, {"BACKSCREEN.JPG", true, true},
+                          {"backscreen.jpg", true, true}, {nullptr, false, false},
+                          {"BackScreen.jpg", false, false}, {"BackScreen2.jpg", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        if (c.file && c.picture) {
+            ASSERT_TRUE(gfx::Picture(8, 8).save(folder() / c.file));
+        }
+        if (c.file && !c.picture) std::ofstream(folder() / c.file) << "not a picture";
+        SampleReport screen(app, printers, folder());
+        screen.loadBackground();
+        EXPECT_EQ(screen.picture().has_value(), c.shown);
+    }
+}
+
+TEST_F(ReportScreenTest, TheWorkingMonthCheckMovesTheDateInOnTheDayItIsTold) {
+    struct Case {
+        const char* name;
+        bool mainOffice;
+        WorkingDay day;
+        local_days picked;
+        bool usable;
+        local_days after;
+    };
+    const Case cases[] = {
+        {"branch: any date is used", false, WorkingDay::Picked, local_days{year{2024} / 12 / 31}, true,
+         local_days{year{2024} / 12 / 31}},
+        {"in the month", true, WorkingDay::Picked, local_days{year{2025} / 4 / 3}, true,
+         local_days{year{2025} / 4 / 3}},
+        {"picked day, fitted", true, WorkingDay::Picked, local_days{year{2025} / 3 / 31}, false,
+         local_days{year{2025} / 4 / 30}},
+        {"another year", true, WorkingDay::Picked, local_days{year{2024} / 4 / 9}, false,
+         local_days{year{2025} / 4 / 9}},
+        {"today's day", true, WorkingDay::Today, local_days{year{2025} / 6 / 30}, false,
+         local_days{year{2025} / 4 / 14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        common::gMainOffice = c.mainOffice;
+        common::gMonthDatabase = "ZNPAPR25";
+        SampleReport screen(app, printers, folder());
+        screen.show();
+        screen.cmdExit.setFocus();
+        screen.dtpFrom.setValue(local_seconds{c.picked});
+        if (!c.usable) driver.answerDefault();
+        EXPECT_EQ(screen.inWorkingMonth(screen.dtpFrom, c.day, "Select a date of the working month", &screen.cboList),
+                  c.usable);
+        EXPECT_EQ(screen.dtpFrom.date(), c.after);
+        if (!c.usable) {
+            EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Select a date of the working month"});
+            EXPECT_EQ(driver.focusedName(), "cboList");
+        }
+        driver.clearMessages();
+        screen.unload();
+    }
+}
+
+TEST_F(ReportScreenTest, FocusSkipsHiddenAndDisabledTargetsAndTheGridIsLaidOutAndFilled) {
+    SampleReport screen(app, printers, folder());
+    screen.show();
+    screen.cmdHidden.setVisible(false);
+    screen.cmdOff.setEnabled(false);
+    screen.focusFirst({&screen.cmdHidden, &screen.cmdOff, &screen.cmdExit});
+    EXPECT_EQ(driver.focusedName(), "cmdExit");
+
+    // The picker takes today again when the focus comes back.
+    screen.dtpFrom.setValue(local_seconds{local_days{year{2025} / 1 / 2}});
+    driver.focus("dtpFrom");
+    EXPECT_EQ(screen.dtpFrom.date(), local_days(year{2025} / 1 / 14));
+
+    const std::array<GridColumn, 2> columns = {GridColumn{"Code", 1000}, GridColumn{"Count", 1500}};
+    LayoutGrid(screen.msgGrid, columns);
+    EXPECT_EQ(screen.msgGrid.rows(), 2);
+    EXPECT_EQ(screen.msgGrid.fixedRows(), 1);
+    EXPECT_EQ(screen.msgGrid.textMatrix(0, 1), "Count");
+    EXPECT_EQ(screen.msgGrid.colWidth(1), 1500);
+    GridRows rows(screen.msgGrid);
+    rows.add({"A", "1"});
+    rows.add({"B", "2"});
+    EXPECT_EQ(screen.msgGrid.rows(), 4);  // one empty row below the data
+    rows.skip(1);
+    rows.set({"Total", "3"});
+    EXPECT_EQ(screen.msgGrid.rows(), 5);
+    EXPECT_EQ(screen.msgGrid.textMatrix(4, 0), "Total");
+    EXPECT_EQ(screen.msgGrid.textMatrix(3, 0), "");
+    LayoutGrid(screen.msgGrid, columns);
+    EXPECT_EQ(screen.msgGrid.rows(), 2);
+    EXPECT_EQ(screen.msgGrid.textMatrix(1, 0), "");
+    EXPECT_EQ(screen.msgGrid.textMatrix(0, 0), "Code");
+
+    screen.keepShown({db::Value(std::string("A01"))});
+    ASSERT_EQ(screen.shown().size(), 1u);
+    EXPECT_EQ(screen.shown()[0].asText(), "A01");
+}
+
+TEST_F(ReportScreenTest, ADatabaseFailureIsToldAndTheScreenStaysOpen) {
+    SampleReport screen(app, printers, folder());
+    screen.show();
+    driver.answerDefault();
+    ui::MousePointer during = ui::MousePointer::Default;
+    EXPECT_FALSE(screen.guarded([&] {
+        during = app.mousePointer();
+        throw db::DbError(db::DbError::Code::General, "the server went away");
+    }));
+    EXPECT_EQ(during, ui::MousePointer::Hourglass);
+    EXPECT_EQ(app.mousePointer(), ui::MousePointer::Default);
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].box.prompt, "the server went away");
+    EXPECT_EQ(driver.messages()[0].box.title, "Zenpur Express");
+    EXPECT_TRUE(screen.visible());
+    EXPECT_TRUE(screen.guarded([] {}));
+}
+
+TEST_F(ReportScreenTest, AFailedPrintLeavesTheScreenOrClosesItAsThePrintSays) {
+    printing::TextPrintErrors errors;
+    struct Case {
+        const char* name;
+        ReportScreen::AfterPrintFailure after;
+        bool open;
+    };
+    const Case cases[] = {{"stays, focus on the list", {false, "cboList"}, true}, {"closes", {true, ""}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleReport screen(app, printers, folder());
+        screen.show();
+        screen.cmdExit.setFocus();
+        driver.answerDefault();
+        EXPECT_FALSE(screen.runPrint("", errors, c.after, [](printing::TextPrint& out) {
+            out.print({"a line"});
+            throw gfx::PrintError(gfx::PrintErrorKind::Other, 380, "Invalid property value");
+            return true;
+        }));
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"380 : Invalid property value"});
+        driver.clearMessages();
+        EXPECT_EQ(screen.visible(), c.open);
+        if (c.open) {
+            EXPECT_EQ(driver.focusedName(), "cboList");
+        }
+        EXPECT_FALSE(printer->jobStarted());
+        EXPECT_TRUE(printer->jobs().empty());
+    }
+}
+
+} // namespace
+} // namespace despatchly::reports

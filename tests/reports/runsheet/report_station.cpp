@@ -1,0 +1,120 @@
+#include "report_station.h"
+
+#include "platform/db/connection.h"
+#include "platform/gfx/fonts.h"
+#include "printing/system_paper_forms.h"
+#include "reports/runsheet/runsheet_report_screens.h"
+#include "shell/menu_commands.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace despatchly::testing {
+
+using namespace common;
+
+namespace {
+
+db::DateTime dateOf(std::chrono::local_days day) {
+    const std::chrono::year_month_day d{day};
+    return db::DateTime::date(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+                              static_cast<int>(static_cast<unsigned>(d.day())));
+}
+
+} // namespace
+
+ReportStation::ReportStation() {
+    ResetSharedState();
+    InitSpaceStrings();
+    gMainConnection = station.openMonth();
+    gMonthDatabase = kTestMonth;
+    gCompanyName = "Zenpur Express";
+    gCompanyCity = "Zenpur";
+    gBranchPhone = "0431-2400200";
+    UseLaserStyle();
+    driver.clock().setNow(At(Today()) + std::chrono::hours(10));
+    printer = static_cast<gfx::RecordingPrinter*>(
+        &printers.add(std::make_unique<gfx::RecordingPrinter>(kPrinter, &printers.forms())));
+    printers.setCurrent(kPrinter);
+    printing::RegisterLoginPaperForms(printers);
+    std::filesystem::create_directories(station.folders().root() / "program");
+    reports::RegisterRunsheetReportScreens();
+}
+
+ReportStation::~ReportStation() { ResetSharedState(); }
+
+void ReportStation::UseLaserStyle() {
+    gReportPrinterType = "LASER";
+    gFontTitle = gFontNormal = gFontCondensed = "Courier New";
+    gLeftMargin = "  ";
+    gPageWidth = 90;
+    gLaserFontSize = 10;
+}
+
+void ReportStation::UseDotMatrixStyle() {
+    gReportPrinterType = "DOS";
+    gFontTitle = "Draft 5cpi";
+    gFontNormal = "Draft 10Cpi";
+    gFontCondensed = "Draft 12Cpi";
+    gLeftMargin = "";
+    gPageWidth = 40;
+    gLaserFontSize = 0;
+}
+
+void ReportStation::addRunsheetLines(std::chrono::local_days day, const std::string& area, int count) {
+    db::Transaction transaction(*gMainConnection);
+    for (int i = 0; i < count; ++i, ++nextSerial_)
+        gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, "
+                                 "ConsignmentNo, SerialNo, RunsheetMode, BranchCode) "
+                                 "VALUES (?, ?, ?, 'BLR', ?, ?, 'Scanner', 'ZNP')",
+                                 {nextSerial_ % 7 + 1, dateOf(day), area, 50000 + nextSerial_, nextSerial_});
+    transaction.commit();
+}
+
+void ReportStation::addManifestLines(std::chrono::local_days day, const std::string& status, int count) {
+    db::Transaction transaction(*gMainConnection);
+    for (int i = 0; i < count; ++i, ++nextSerial_)
+        gMainConnection->execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, "
+                                 "ConsignmentNo, SerialNo, Status) VALUES (?, 11, 'MAA', 'MAA', ?, ?, ?)",
+                                 {dateOf(day), 70000 + nextSerial_, nextSerial_, status});
+    transaction.commit();
+}
+
+void ReportStation::openFromMenu(const std::string& item, const std::string& formName,
+                                 const std::function<void(ui::Form&)>& script) {
+    bool opened = false;
+    driver.onModal(formName, [&](ui::Form& form) {
+        opened = true;
+        script(form);
+        if (form.visible()) form.unload();
+    });
+    shell::RunMenuCommand(screens, item);
+    EXPECT_TRUE(opened) << item << " opened no " << formName;
+}
+
+std::vector<std::string> PageLines(const gfx::DrawnPage& page) {
+    std::vector<std::string> result;
+    for (const gfx::PrintedLine& line : gfx::linesOf(page)) {
+        const double space = gfx::textWidthTwips(line.font, " ");
+        std::string text(static_cast<std::size_t>(std::lround(line.x / space)), ' ');
+        text += line.text;
+        text.erase(text.find_last_not_of(' ') + 1);
+        result.push_back(text);
+    }
+    return result;
+}
+
+std::vector<std::vector<std::string>> ReportStation::pages() const {
+    std::vector<std::vector<std::string>> result;
+    if (printer->jobs().empty()) return result;
+    for (const gfx::DrawnPage& page : printer->jobs().back().pages) result.push_back(PageLines(page));
+    return result;
+}
+
+std::vector<std::string> ReportStation::takePrompts() {
+    std::vector<std::string> prompts = driver.prompts();
+    driver.clearMessages();
+    return prompts;
+}
+
+} // namespace despatchly::testing

@@ -1,0 +1,68 @@
+#pragma once
+
+// A station for the report screens: the shared state a logged-in operator
+// leaves, the laser or dot-matrix printer style, a recording printer as the
+// current one, the PC clock at 14 January 2025, the screens opened by the
+// main window's menu commands, and lines put straight into the monthly
+// database.
+
+#include "common/shared_state.h"
+#include "platform/gfx/printers.h"
+#include "platform/gfx/recording_printer.h"
+#include "platform/ui/application.h"
+#include "platform/ui/headless/driver.h"
+#include "shell/screen_registry.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace despatchly::testing {
+
+class ReportStation {
+public:
+    static constexpr const char* kPrinter = "Counter Printer";
+
+    ReportStation();
+    ~ReportStation();
+
+    static void UseLaserStyle();
+    static void UseDotMatrixStyle();
+
+    // `count` run sheet lines of a day in an area.
+    void addRunsheetLines(std::chrono::local_days day, const std::string& area, int count);
+    // `count` incoming document manifest lines of a day with a status.
+    void addManifestLines(std::chrono::local_days day, const std::string& status, int count);
+
+    // Runs the menu item; `script` acts on the modal screen it opens.
+    void openFromMenu(const std::string& item, const std::string& formName,
+                      const std::function<void(ui::Form&)>& script);
+
+    // The pages of the last job as text lines: blanks before a line's first
+    // piece stand for its position, trailing blanks dropped.
+    std::vector<std::vector<std::string>> pages() const;
+    std::vector<std::string> takePrompts();
+
+    static std::chrono::local_days Today() { return std::chrono::local_days{std::chrono::year{2025} / 1 / 14}; }
+    static std::chrono::local_seconds At(std::chrono::local_days day) { return std::chrono::local_seconds{day}; }
+
+    TestStation station;
+    ui::Application app{"Despatchly"};
+    ui::headless::Driver driver{app, [](const std::string& failure) { ADD_FAILURE() << failure; }};
+    gfx::Printers printers{gfx::Printers::Options{station.folders().root() / "prints",
+                                                  station.folders().root() / "settings", false}};
+    gfx::RecordingPrinter* printer = nullptr;
+    shell::Screens screens{app, printers, station.folders().root() / "program"};
+
+private:
+    int nextSerial_ = 1;
+};
+
+// A page's lines as ReportStation::pages() gives them.
+std::vector<std::string> PageLines(const gfx::DrawnPage& page);
+
+} // namespace despatchly::testing
