@@ -9,6 +9,7 @@
 #include "printing/print_preview_module.h"
 #include "runsheet/entry/scanner_runsheet_screens.h"
 #include "runsheet/print/laser_print_screens.h"
+#include "runsheet/print/text_print_screens.h"
 #include "shell/program_end.h"
 #include "shell/program_folder.h"
 #include "shell/shell_windows.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     manifests::RegisterManifestScreens();
     runsheet::RegisterRunsheetEntryScreens();
     runsheet::RegisterLaserPrintScreens();
+    runsheet::RegisterTextPrintScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));

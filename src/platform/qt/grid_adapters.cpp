@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "platform/qt/adapters.h"
@@ -127,6 +128,17 @@ public:
         // The fixed rows and columns are cells of the grid itself.
         view()->horizontalHeader()->hide();
         view()->verticalHeader()->hide();
+        // A scroll by the user tells the grid its new top row once the
+        // scroll bar has moved.
+        QObject::connect(view()->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const int top = std::max(view()->rowAt(0), grid_.fixedRows());
+                    if (top < grid_.rows()) fromUser([&] { grid_.userScroll(top); });
+                },
+                Qt::QueuedConnection);
+        });
     }
 
 protected:
@@ -134,6 +146,7 @@ protected:
     void doubleClickCell(int row, int col) override { grid_.userDblClickCell(row, col); }
 
     void showLayout() override {
+        view()->verticalScrollBar()->setTracking(grid_.scrollTrack());
         for (int c = 0; c < grid_.cols(); ++c) view()->setColumnWidth(c, ui::toPixels(grid_.colWidth(c)));
         for (int r = 0; r < grid_.rows(); ++r) view()->setRowHeight(r, ui::toPixels(grid_.rowHeight(r)));
         view()->clearSpans();
@@ -173,7 +186,11 @@ private:
                         font.setBold(true);
                         return font;
                     }
-                    case Qt::BackgroundRole: return fixed ? QVariant(toQColor(ui::colors::ButtonFace)) : QVariant();
+                    case Qt::BackgroundRole: {
+                        if (fixed) return toQColor(ui::colors::ButtonFace);
+                        const std::optional<ui::Color> back = grid.cellBack(row, col);
+                        return back ? QVariant(toQColor(*back)) : QVariant();
+                    }
                     case Qt::TextAlignmentRole:
                         return fixed ? QVariant() : QVariant(static_cast<int>(alignmentOf(grid.colAlignment(col))));
                     default: return {};
