@@ -125,6 +125,7 @@ frmRunsheetReport::frmRunsheetReport(ui::Application& app, gfx::Printers& printe
         msgGrid.setCol(0);
         msgGrid.setRow(3);
         msgGrid.setColSel(3);
+        showPage();
         msgGrid.setFocus();
     };
     msgGrid.onSelChange = [this] { showPage(); };
