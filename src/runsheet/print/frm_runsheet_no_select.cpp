@@ -149,16 +149,17 @@ void frmRunsheetNoSelect::build() {
     cmdScreen.move(1860, 2280, 1215, 450);
     cmdExit.setCaption("E&xit");
     cmdExit.move(3240, 2280, 1215, 450);
+    // Controls in a frame stand relative to it.
     fraRunsheetNo.move(120, 2880, 7560, 2520);
     lblListRunsheetNo.setContainer(&fraRunsheetNo);
     lblListRunsheetNo.setCaption("Runsheet No");
-    lblListRunsheetNo.move(240, 3000, 1500, 285);
+    lblListRunsheetNo.move(120, 120, 1500, 285);
     lblListAreaName.setContainer(&fraRunsheetNo);
     lblListAreaName.setCaption("Area Name");
-    lblListAreaName.move(1800, 3000, 3000, 285);
+    lblListAreaName.move(1680, 120, 3000, 285);
     lstRunsheetClose.setContainer(&fraRunsheetNo);
     lstRunsheetClose.setFontName("Courier New");
-    lstRunsheetClose.move(240, 3300, 7320, 1980);
+    lstRunsheetClose.move(120, 420, 7320, 1980);
     int tab = 0;
     for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpRunsheetDate, &txtRunsheetNo, &cmdEnter,
                                                                      &cmdScreen, &cmdExit, &lstRunsheetClose})

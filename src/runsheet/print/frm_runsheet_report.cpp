@@ -181,8 +181,9 @@ void frmRunsheetReport::build() {
     lblFind.setCaption("F3 - Find");
     lblFind.move(right + 1335, 1485, 1215, 285);
 
+    // Controls in a frame stand relative to it.
     fraFind.setCaption("Find Fast");
-    fraFind.move(right, 1950, 2550, 2700);
+    fraFind.move(right, 1950, 2550, 3000);
     struct Field {
         ui::Label& label;
         const char* caption;
@@ -192,35 +193,34 @@ void frmRunsheetReport::build() {
     const Field fields[] = {{lblFraConsignmentNo, "Consign. No.", txtConsignmentNo, 16},
                             {lblFraOrigin, "Origin", txtOrigin, 20},
                             {lblFraConsigneeName, "Consignee", txtConsigneeName, 30}};
-    int top = 2250;
+    int top = 300;
     for (const Field& field : fields) {
         field.label.setContainer(&fraFind);
         field.label.setCaption(field.caption);
-        field.label.move(right + 120, top, 2300, 255);
+        field.label.move(120, top, 2300, 255);
         field.box.setContainer(&fraFind);
         field.box.setMaxLength(field.maxLength);
-        field.box.move(right + 120, top + 255, 2300, 315);
+        field.box.move(120, top + 255, 2300, 315);
         top += 630;
     }
     cmdFraFind.setContainer(&fraFind);
     cmdFraFind.setCaption("&Find");
-    cmdFraFind.move(right + 120, 4170, 1095, 360);
+    cmdFraFind.move(120, 2220, 1095, 360);
     cmdFraCancel.setContainer(&fraFind);
     cmdFraCancel.setCaption("&Cancel");
-    cmdFraCancel.move(right + 1335, 4170, 1095, 360);
+    cmdFraCancel.move(1335, 2220, 1095, 360);
     lblFraCancel.setContainer(&fraFind);
     lblFraCancel.setCaption("Esc - Cancel");
-    lblFraCancel.move(right + 120, 4530, 2300, 120);
-    lblFraCancel.setHeight(255);
+    lblFraCancel.move(120, 2640, 2300, 255);
 
-    fraPageSelect.move(right, 4800, 2550, 1800);
+    fraPageSelect.move(right, 5040, 2550, 1500);
     fraPageSelect.setBackColor(kPanel);
     optAllPages.setCaption("&All Pages");
     optSelectPage.setCaption("&Selected Page");
-    int optionTop = 4920;
+    int optionTop = 240;
     for (ui::OptionButton* option : {&optAllPages, &optSelectPage}) {
         option->setContainer(&fraPageSelect);
-        option->move(right + 120, optionTop, 2300, 315);
+        option->move(120, optionTop, 2300, 315);
         option->setBackColor(kPanel);
         option->setForeColor(kWhite);
         option->onGotFocus = [option] {
@@ -236,21 +236,20 @@ void frmRunsheetReport::build() {
         ui::TextBox& box;
         int left;
     };
-    for (const PageBox& page : {PageBox{lblFrom, "From", txtStPgNo, right + 120},
-                                PageBox{lblTo, "To", txtEdPgNo, right + 1335}}) {
+    for (const PageBox& page : {PageBox{lblFrom, "From", txtStPgNo, 120}, PageBox{lblTo, "To", txtEdPgNo, 1335}}) {
         page.label.setContainer(&fraPageSelect);
         page.label.setCaption(page.caption);
         page.label.setBackColor(kPanel);
         page.label.setForeColor(kWhite);
-        page.label.move(page.left, 5700, 500, 285);
+        page.label.move(page.left, 1020, 500, 285);
         page.box.setContainer(&fraPageSelect);
         page.box.setMaxLength(3);
-        page.box.move(page.left + 540, 5670, 600, 315);
+        page.box.move(page.left + 540, 990, 600, 315);
     }
     cmdPrint.setCaption("&Print");
-    cmdPrint.move(right, 6840, 1215, 450);
+    cmdPrint.move(right, 6720, 1215, 450);
     cmdExit.setCaption("E&xit");
-    cmdExit.move(right + 1335, 6840, 1215, 450);
+    cmdExit.move(right + 1335, 6720, 1215, 450);
 
     int tab = 0;
     for (ui::Control* control : std::initializer_list<ui::Control*>{
