@@ -231,10 +231,17 @@ TEST_F(PreviewTest, PagingMovesByScreenPages) {
             driver.click(step.button);
             EXPECT_EQ(driver.prompts(), *step.message ? std::vector<std::string>{step.message} : std::vector<std::string>{});
             EXPECT_EQ(window.lblPageNoValue.caption(), step.page);
-            EXPECT_EQ(window.msgGrid.topRow(), step.topRow == 1 ? window.msgGrid.topRow() : step.topRow);
+            EXPECT_EQ(window.msgGrid.topRow(), step.topRow);
         }
         EXPECT_FALSE(window.CmdPrv.enabled());
         EXPECT_TRUE(window.cmdNext.enabled());
+        // Scrolling switches scroll tracking on and leaves the current row,
+        // and so the page shown, as they were.
+        EXPECT_FALSE(window.msgGrid.scrollTrack());
+        window.msgGrid.userScroll(60);
+        EXPECT_TRUE(window.msgGrid.scrollTrack());
+        EXPECT_EQ(window.msgGrid.topRow(), 60);
+        EXPECT_EQ(window.lblPageNoValue.caption(), "1");
     });
 }
 
