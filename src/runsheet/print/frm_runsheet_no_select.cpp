@@ -10,6 +10,7 @@
 #include "printing/text_print.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
+#include "runsheet/print/preview_keys.h"
 #include "shell/screen_registry.h"
 
 #include <algorithm>
@@ -21,14 +22,6 @@ namespace despatchly::runsheet {
 using namespace common;
 
 namespace {
-
-// Enter and Esc handled by a field end there: no button takes the key that
-// moved the focus to it. The key pressed comes back.
-int Consume(int& keyCode) {
-    const int key = keyCode;
-    if (key == ui::key::Return || key == ui::key::Escape) keyCode = 0;
-    return key;
-}
 
 // The date's run sheets of the user's branch, of the mode unless it is
 // "Add" or "Edit".
@@ -61,14 +54,6 @@ constexpr int kSmallWidth = 5310, kSmallHeight = 3630;
 constexpr int kLargeWidth = 7935, kLargeHeight = 5910;
 
 bool MaintenanceMode() { return gRunsheetMode == "Add" || gRunsheetMode == "Edit"; }
-
-// The number box read as a number, blanks anywhere skipped.
-double NumberOf(const std::string& text) {
-    std::string digits;
-    for (char c : text)
-        if (c != ' ') digits += c;
-    return BoxNumber(digits);
-}
 
 db::DateTime PickerDate(const ui::DatePicker& picker) { return FromLocal(picker.value()).dateOnly(); }
 
@@ -118,11 +103,7 @@ frmRunsheetNoSelect::frmRunsheetNoSelect(ui::Application& app, std::filesystem::
     dtpRunsheetDate.onKeyDown = [this](int& keyCode, int) { pickerKey(keyCode); };
     txtRunsheetNo.onGotFocus = [this] { HighlightText(txtRunsheetNo); };
     txtRunsheetNo.onLostFocus = [this] { UnhighlightText(txtRunsheetNo); };
-    txtRunsheetNo.onKeyPress = [](int& keyAscii) {
-        const bool passes = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == ' ' ||
-                            keyAscii == ui::ascii::Back || keyAscii == ui::ascii::Return || keyAscii == 27;
-        if (!passes) keyAscii = 0;
-    };
+    txtRunsheetNo.onKeyPress = [](int& keyAscii) { NumberFieldKey(keyAscii); };
     txtRunsheetNo.onKeyDown = [this](int& keyCode, int) { numberKey(keyCode); };
     lstRunsheetClose.onKeyDown = [this](int& keyCode, int) { listKey(keyCode); };
     cmdScreen.onClick = [this] { openRunsheet(); };
@@ -200,7 +181,7 @@ void frmRunsheetNoSelect::large() {
 }
 
 void frmRunsheetNoSelect::pickerKey(int& keyCode) {
-    const int key = Consume(keyCode);
+    const int key = ConsumeEnterAndEsc(keyCode);
     if (key == ui::key::Return) {
         // The main office works in the month of its monthly database.
         if (gMainOffice && !InWorkingMonth(dtpRunsheetDate)) {
@@ -216,7 +197,7 @@ void frmRunsheetNoSelect::pickerKey(int& keyCode) {
 }
 
 void frmRunsheetNoSelect::numberKey(int& keyCode) {
-    const int key = Consume(keyCode);
+    const int key = ConsumeEnterAndEsc(keyCode);
     if (key == ui::key::F3) {
         large();
         LoadRunsheetNo(lstRunsheetClose);
@@ -225,7 +206,7 @@ void frmRunsheetNoSelect::numberKey(int& keyCode) {
         dtpRunsheetDate.setEnabled(true);
         dtpRunsheetDate.setFocus();
     } else if (key == ui::key::Return) {
-        const double number = NumberOf(txtRunsheetNo.text());
+        const double number = FieldNumber(txtRunsheetNo.text());
         if (number != 0) {
             checkRunsheet(std::llround(number));
         } else {
@@ -268,7 +249,7 @@ void frmRunsheetNoSelect::LoadRunsheetNo(ui::ListBox& list) {
 }
 
 void frmRunsheetNoSelect::listKey(int& keyCode) {
-    const int key = Consume(keyCode);
+    const int key = ConsumeEnterAndEsc(keyCode);
     if (key == ui::key::Return && lstRunsheetClose.listIndex() >= 0) {
         const std::string entry = lstRunsheetClose.list(lstRunsheetClose.listIndex());
         txtRunsheetNo.setText(Trim(entry.substr(0, std::min<std::size_t>(10, entry.size()))));
@@ -310,7 +291,7 @@ void frmRunsheetNoSelect::checkRunsheet(long long number) {
 void frmRunsheetNoSelect::openRunsheet() {
     gSelectedRunsheetDate = PickerDate(dtpRunsheetDate);
     DefaultControlStatus(true);
-    gSelectedRunsheetNo = static_cast<long>(std::llround(NumberOf(txtRunsheetNo.text())));
+    gSelectedRunsheetNo = static_cast<long>(std::llround(FieldNumber(txtRunsheetNo.text())));
     // Allocated when every line carries a barcode DRS number; a run sheet
     // without lines has none allocated.
     db::Recordset lines = gMainConnection->query(

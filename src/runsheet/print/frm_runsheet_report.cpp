@@ -13,6 +13,7 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/print/local_manifest_print.h"
+#include "runsheet/print/preview_keys.h"
 #include "runsheet/print/runsheet_plain_print.h"
 #include "runsheet/print/runsheet_statement_print.h"
 #include "runsheet/print/statement_from_page.h"
@@ -24,14 +25,6 @@ namespace despatchly::runsheet {
 using namespace common;
 
 namespace {
-
-// Enter and Esc handled by a field end there: no button takes the key that
-// moved the focus to it. The key pressed comes back.
-int Consume(int& keyCode) {
-    const int key = keyCode;
-    if (key == ui::key::Return || key == ui::key::Escape) keyCode = 0;
-    return key;
-}
 
 constexpr const char* kHeader =
     "SELECT RunsheetMaster.RunsheetNo, RunsheetMaster.RunsheetDate, RunsheetMaster.StaffCode, "
@@ -50,31 +43,8 @@ constexpr ui::Color kPanel = gfx::rgb(45, 72, 108);
 constexpr ui::Color kWhite = gfx::rgb(255, 255, 255);
 constexpr ui::Color kYellow = gfx::rgb(255, 255, 0);
 
-// Digits, the point, the blank, Backspace, Enter and Esc.
-void NumberKey(int& keyAscii) {
-    const bool passes = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == ' ' ||
-                        keyAscii == ui::ascii::Back || keyAscii == ui::ascii::Return || keyAscii == 27;
-    if (!passes) keyAscii = 0;
-}
-
-// Capitals and the characters up to "z", the blank, Backspace, Enter and Esc.
-void NameKey(int& keyAscii) {
-    if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
-    const bool passes = (keyAscii >= 65 && keyAscii <= 122) || keyAscii == ' ' || keyAscii == ui::ascii::Back ||
-                        keyAscii == ui::ascii::Return || keyAscii == 27;
-    if (!passes) keyAscii = 0;
-}
-
-// A box's text read as a number, blanks anywhere skipped.
-double NumberOf(const std::string& text) {
-    std::string digits;
-    for (char c : text)
-        if (c != ' ') digits += c;
-    return BoxNumber(digits);
-}
-
 // A page number as the print reads it: rounded, halves to the even number.
-int PageNumberOf(const std::string& text) { return static_cast<int>(std::nearbyint(NumberOf(text))); }
+int PageFieldNumber(const std::string& text) { return static_cast<int>(std::nearbyint(FieldNumber(text))); }
 
 db::DateTime DateOnly(const db::DateTime& value) { return value.dateOnly(); }
 
@@ -134,7 +104,7 @@ frmRunsheetReport::frmRunsheetReport(ui::Application& app, gfx::Printers& printe
         showPage();
     };
     msgGrid.onKeyDown = [this](int& keyCode, int) {
-        const int key = Consume(keyCode);
+        const int key = ConsumeEnterAndEsc(keyCode);
         if (key == ui::key::Return || key == ui::key::Escape) optAllPages.setFocus();
         else if (key == ui::key::F3) openFind();
     };
@@ -263,11 +233,11 @@ void frmRunsheetReport::wireFind() {
         box->onGotFocus = [box] { HighlightText(*box); };
         box->onLostFocus = [box] { UnhighlightText(*box); };
     }
-    txtConsignmentNo.onKeyPress = [](int& keyAscii) { NumberKey(keyAscii); };
-    txtOrigin.onKeyPress = [](int& keyAscii) { NameKey(keyAscii); };
-    txtConsigneeName.onKeyPress = [](int& keyAscii) { NameKey(keyAscii); };
+    txtConsignmentNo.onKeyPress = [](int& keyAscii) { NumberFieldKey(keyAscii); };
+    txtOrigin.onKeyPress = [](int& keyAscii) { FindTextKey(keyAscii); };
+    txtConsigneeName.onKeyPress = [](int& keyAscii) { FindTextKey(keyAscii); };
     txtConsignmentNo.onKeyDown = [this](int& keyCode, int) {
-        const int key = Consume(keyCode);
+        const int key = ConsumeEnterAndEsc(keyCode);
         if (key == ui::key::Return) {
             txtConsignmentNo.setEnabled(false);
             txtOrigin.setEnabled(true);
@@ -277,7 +247,7 @@ void frmRunsheetReport::wireFind() {
         }
     };
     txtOrigin.onKeyDown = [this](int& keyCode, int) {
-        const int key = Consume(keyCode);
+        const int key = ConsumeEnterAndEsc(keyCode);
         if (key == ui::key::Return) {
             ui::Control& next = layout_ == PreviewLayout::Scanner ? static_cast<ui::Control&>(cmdFraFind)
                                                                   : static_cast<ui::Control&>(txtConsigneeName);
@@ -292,7 +262,7 @@ void frmRunsheetReport::wireFind() {
         }
     };
     txtConsigneeName.onKeyDown = [this](int& keyCode, int) {
-        const int key = Consume(keyCode);
+        const int key = ConsumeEnterAndEsc(keyCode);
         if (key == ui::key::Return) {
             cmdFraFind.setEnabled(true);
             cmdFraFind.setFocus();
@@ -309,7 +279,7 @@ void frmRunsheetReport::wireFind() {
 
 void frmRunsheetReport::wirePageRange() {
     optAllPages.onKeyDown = [this](int& keyCode, int) {
-        const int key = Consume(keyCode);
+        const int key = ConsumeEnterAndEsc(keyCode);
         if (key == ui::key::Return) {
             cmdPrint.setEnabled(true);
             cmdPrint.setFocus();
@@ -318,7 +288,7 @@ void frmRunsheetReport::wirePageRange() {
         }
     };
     optSelectPage.onKeyDown = [this](int& keyCode, int) {
-        const int key = Consume(keyCode);
+        const int key = ConsumeEnterAndEsc(keyCode);
         if (key == ui::key::Return) {
             txtStPgNo.setText("");
             txtEdPgNo.setText("");
@@ -330,15 +300,15 @@ void frmRunsheetReport::wirePageRange() {
             msgGrid.setFocus();
         }
     };
-    txtStPgNo.onKeyPress = [](int& keyAscii) { NumberKey(keyAscii); };
-    txtEdPgNo.onKeyPress = [](int& keyAscii) { NumberKey(keyAscii); };
+    txtStPgNo.onKeyPress = [](int& keyAscii) { NumberFieldKey(keyAscii); };
+    txtEdPgNo.onKeyPress = [](int& keyAscii) { NumberFieldKey(keyAscii); };
     txtStPgNo.onKeyDown = [this](int& keyCode, int) {
-        const int key = Consume(keyCode);
+        const int key = ConsumeEnterAndEsc(keyCode);
         if (key == ui::key::Return) startPageEntered();
         else if (key == ui::key::Up) optSelectPage.setFocus();
     };
     txtEdPgNo.onKeyDown = [this](int& keyCode, int) {
-        const int key = Consume(keyCode);
+        const int key = ConsumeEnterAndEsc(keyCode);
         if (key == ui::key::Return) endPageEntered();
         else if (key == ui::key::Up) txtStPgNo.setFocus();
     };
@@ -414,7 +384,7 @@ void frmRunsheetReport::goToRow(int row) {
 }
 
 void frmRunsheetReport::nextPage() {
-    const int page = static_cast<int>(NumberOf(lblPageNoValue.caption()));
+    const int page = static_cast<int>(FieldNumber(lblPageNoValue.caption()));
     // Paging stops at the last page the grid holds.
     if (page >= pageCount_ || FirstRowOfPage(page + 1) >= msgGrid.rows()) {
         app().msgBox("This is the Last Page", ui::MsgIcon::Information, gCompanyName);
@@ -424,7 +394,7 @@ void frmRunsheetReport::nextPage() {
 }
 
 void frmRunsheetReport::previousPage() {
-    const int page = static_cast<int>(NumberOf(lblPageNoValue.caption()));
+    const int page = static_cast<int>(FieldNumber(lblPageNoValue.caption()));
     if (page <= 1) {
         app().msgBox("This is the First Page", ui::MsgIcon::Information, gCompanyName);
         return;
@@ -462,7 +432,7 @@ void frmRunsheetReport::search() {
         const std::string column1 = TrimSpaces(msgGrid.textMatrix(row, 1));
         const std::string column2 = TrimSpaces(msgGrid.textMatrix(row, 2));
         const std::string column3 = TrimSpaces(msgGrid.textMatrix(row, 3));
-        const bool numberMatches = NumberOf(column1) == NumberOf(number);
+        const bool numberMatches = FieldNumber(column1) == FieldNumber(number);
         if (!number.empty() && origin.empty() && consignee.empty()) return numberMatches;
         if (number.empty() && !origin.empty() && consignee.empty()) return column2 == origin;
         if (number.empty() && origin.empty() && !consignee.empty())
@@ -484,7 +454,7 @@ void frmRunsheetReport::search() {
 }
 
 void frmRunsheetReport::startPageEntered() {
-    const int page = PageNumberOf(txtStPgNo.text());
+    const int page = PageFieldNumber(txtStPgNo.text());
     if (page > printPageCount_) {
         app().msgBox("Start Page No Does not exceeds No. of Pages", ui::MsgIcon::Information, gCompanyName);
         txtStPgNo.setText("");
@@ -500,7 +470,7 @@ void frmRunsheetReport::startPageEntered() {
 }
 
 void frmRunsheetReport::endPageEntered() {
-    const int page = PageNumberOf(txtEdPgNo.text());
+    const int page = PageFieldNumber(txtEdPgNo.text());
     if (page > pageCount_ || page == 0) {
         app().msgBox(page == 0 ? "End Page No Does not be zero" : "End Page No Does not exceeds No. of Pages",
                      ui::MsgIcon::Information, gCompanyName);
@@ -513,8 +483,8 @@ void frmRunsheetReport::endPageEntered() {
 
 void frmRunsheetReport::print() {
     cmdPrint.setEnabled(false);
-    const int startPage = PageNumberOf(txtStPgNo.text());
-    const int endPage = PageNumberOf(txtEdPgNo.text());
+    const int startPage = PageFieldNumber(txtStPgNo.text());
+    const int endPage = PageFieldNumber(txtEdPgNo.text());
     gfx::Printer& printer = printers_.current();
     const auto tellOther = [&](int number, const char* text) {
         printer.killDoc();
@@ -546,7 +516,7 @@ void frmRunsheetReport::print() {
 }
 
 void frmRunsheetReport::dispatch(int startPage, int endPage) {
-    const std::int64_t number = std::llround(NumberOf(lblRunsheetNoValue.caption()));
+    const std::int64_t number = std::llround(FieldNumber(lblRunsheetNoValue.caption()));
     const db::DateTime& date = gSelectedRunsheetDate;
     const TextPrintPlace place{app(), printers_};
     const bool allPages = optAllPages.value();
