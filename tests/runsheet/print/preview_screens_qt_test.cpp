@@ -62,7 +62,8 @@ protected:
         gSelectedRunsheetNo = 53;
         gSelectedRunsheetDate = db::DateTime::date(2025, 1, 14);
         db::Connection& month = *gMainConnection;
-        month.execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) VALUES ('A01', 'ANNA NAGAR', 'ZNP')");
+        month.execute(
+            "INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) VALUES ('A01', 'ANNA NAGAR', 'ZNP')");
         month.execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, StaffCode, RunsheetMode, "
                       "DocumentsCount, BranchCode, CreateUser, CreateDate) VALUES (53, ?, 'A01', 'ST01', "
                       "'ScannerParty', 18, 'ZNP', 'OPER7', ?)",

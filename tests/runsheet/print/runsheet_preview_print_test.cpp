@@ -184,7 +184,8 @@ TEST_F(PreviewPrintTest, ThePreprintedVariantPrintsTheSameRowsWithoutBorders) {
     EXPECT_TRUE(HasLineStarting(lines, std::string(2 + 29, ' ') + "1 MAIN ROAD"));
     EXPECT_TRUE(HasLineStarting(lines, std::string(2 + 28, ' ') + "  No of Documents:    2"));
     EXPECT_TRUE(HasLineStarting(lines, "  " + std::string(70, '-')));
-    EXPECT_FALSE(std::ranges::any_of(lines, [](const std::string& line) { return line.find('|') != std::string::npos; }));
+    EXPECT_FALSE(
+        std::ranges::any_of(lines, [](const std::string& line) { return line.find('|') != std::string::npos; }));
     EXPECT_EQ(lines.back(), "            Verified by" + std::string(20, ' ') + "Staff Signature");
 }
 

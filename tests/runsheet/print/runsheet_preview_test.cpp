@@ -35,7 +35,8 @@ std::vector<TextLine> WorkedExample() {
 std::vector<TextLine> NineConsignees() {
     std::vector<TextLine> lines;
     for (int k = 1; k <= 9; ++k)
-        for (int i = 0; i < 2; ++i) lines.push_back(Line(1000 + 10 * k + i, std::string("PARTY ") + char('A' + k - 1), k));
+        for (int i = 0; i < 2; ++i)
+            lines.push_back(Line(1000 + 10 * k + i, std::string("PARTY ") + char('A' + k - 1), k));
     return lines;
 }
 
@@ -229,7 +230,8 @@ TEST_F(PreviewTest, PagingMovesByScreenPages) {
             if (!driver.get<ui::CommandButton>(step.button).enabled())
                 driver.get<ui::CommandButton>(step.button).setEnabled(true);
             driver.click(step.button);
-            EXPECT_EQ(driver.prompts(), *step.message ? std::vector<std::string>{step.message} : std::vector<std::string>{});
+            EXPECT_EQ(driver.prompts(),
+                      *step.message ? std::vector<std::string>{step.message} : std::vector<std::string>{});
             EXPECT_EQ(window.lblPageNoValue.caption(), step.page);
             EXPECT_EQ(window.msgGrid.topRow(), step.topRow);
         }
