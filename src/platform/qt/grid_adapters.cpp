@@ -145,6 +145,11 @@ protected:
     void clickCell(int row, int col) override { grid_.userClickCell(row, col); }
     void doubleClickCell(int row, int col) override { grid_.userDblClickCell(row, col); }
 
+    void show(ui::Prop prop) override {
+        TableAdapter::show(prop);
+        if (prop == ui::Prop::Style) view()->verticalScrollBar()->setTracking(grid_.scrollTrack());
+    }
+
     void showLayout() override {
         view()->verticalScrollBar()->setTracking(grid_.scrollTrack());
         for (int c = 0; c < grid_.cols(); ++c) view()->setColumnWidth(c, ui::toPixels(grid_.colWidth(c)));

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -119,6 +120,11 @@ TEST_F(PreviewScreensQtTest, ThePreviewPaintsThePageBandInItsGrid) {
         for (int x = origin.x(); x < origin.x() + grid->width() && x < shot.width(); x += 3)
             if (shot.pixelColor(x, y) == QColor(45, 72, 108)) ++band;
     EXPECT_GT(band, 50);
+    // Scroll tracking reaches the scroll bar.
+    window.msgGrid.setScrollTrack(false);
+    EXPECT_FALSE(grid->verticalScrollBar()->hasTracking());
+    window.msgGrid.setScrollTrack(true);
+    EXPECT_TRUE(grid->verticalScrollBar()->hasTracking());
     window.unload();
 }
 
