@@ -8,7 +8,6 @@
 #include "runsheet/print/preview_grid.h"
 #include "runsheet/print/print_module.h"
 
-#include <cmath>
 
 namespace despatchly::runsheet {
 
@@ -119,7 +118,6 @@ private:
         }
         if (serial_ == documents_ || lastLine) {
             closeGroup(CountAt::PageCheck, kBoxRule82);
-            closed_ = true;
             return false;
         }
         out_.print({RuleOf(82)});
@@ -312,7 +310,6 @@ private:
     bool pageTop_ = false;
     bool nearBottom_ = false;
     bool ditto_ = false;
-    bool closed_ = false;
     bool lastDocument_ = false;
     bool groupOpen_ = false;
     bool stoppedAtEndPage_ = false;
