@@ -11,6 +11,7 @@
 #include "runsheet/entry/scanner_runsheet_screens.h"
 #include "runsheet/maintenance/maintenance_screens.h"
 #include "runsheet/print/laser_print_screens.h"
+#include "runsheet/print/text_print_screens.h"
 #include "shell/program_end.h"
 #include "shell/program_folder.h"
 #include "shell/shell_windows.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     runsheet::RegisterLaserPrintScreens();
     runsheet::RegisterMaintenanceScreens();
     reports::RegisterRunsheetReportScreens();
+    runsheet::RegisterTextPrintScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));

@@ -203,7 +203,7 @@ public:
         QObject::connect(view()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
             const int top = view()->rowAt(0);
             fromUser([&] {
-                if (top >= grid_.fixedRows() && top < grid_.rows() && top != grid_.topRow()) grid_.setTopRow(top);
+                if (top >= grid_.fixedRows() && top < grid_.rows() && top != grid_.topRow()) grid_.userScroll(top);
             });
         });
     }
@@ -216,7 +216,13 @@ protected:
     void clickCell(int row, int col) override { grid_.userClickCell(row, col); }
     void doubleClickCell(int row, int col) override { grid_.userDblClickCell(row, col); }
 
+    void show(ui::Prop prop) override {
+        TableAdapter::show(prop);
+        if (prop == ui::Prop::Style) view()->verticalScrollBar()->setTracking(grid_.scrollTrack());
+    }
+
     void showLayout() override {
+        view()->verticalScrollBar()->setTracking(grid_.scrollTrack());
         // Rows Qt adds take the height of the grid's last row; a long grid
         // then only touches the rows of other heights.
         const int added = grid_.rows() > 0 ? ui::toPixels(grid_.rowHeight(grid_.rows() - 1)) : 0;
@@ -260,7 +266,11 @@ private:
                         font.setBold(true);
                         return font;
                     }
-                    case Qt::BackgroundRole: return fixed ? QVariant(toQColor(ui::colors::ButtonFace)) : QVariant();
+                    case Qt::BackgroundRole: {
+                        if (fixed) return toQColor(ui::colors::ButtonFace);
+                        const std::optional<ui::Color> back = grid.cellBack(row, col);
+                        return back ? QVariant(toQColor(*back)) : QVariant();
+                    }
                     case Qt::TextAlignmentRole:
                         return fixed ? QVariant() : QVariant(static_cast<int>(alignmentOf(grid.colAlignment(col))));
                     default: return {};

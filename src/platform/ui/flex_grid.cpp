@@ -88,6 +88,28 @@ void FlexGrid::setCellFontBold(bool bold) {
     notify(Prop::Cells);
 }
 
+Color FlexGrid::cellBackColor() const {
+    const std::optional<Color> back = cellBack(row_, col_);
+    return back ? *back : backColor();
+}
+
+void FlexGrid::setCellBackColor(Color color) {
+    checkCell(row_, col_);
+    cells_[row_][col_].back = color;
+    notify(Prop::Cells);
+}
+
+std::optional<Color> FlexGrid::cellBack(int row, int col) const {
+    checkCell(row, col);
+    return cells_[row][col].back;
+}
+
+void FlexGrid::userScroll(int topRow) {
+    const int before = topRow_;
+    setTopRow(topRow);
+    if (topRow_ != before && onScroll) onScroll();
+}
+
 void FlexGrid::setCurrent(int row, int col, bool fireEvents) {
     checkCell(row, col);
     const bool moved = row != row_ || col != col_;

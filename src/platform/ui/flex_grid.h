@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ public:
     bool cellFontBold() const;
     void setCellFontBold(bool bold);
     bool cellBold(int row, int col) const;
+    // Back colour of the current cell; a cell never given one shows the
+    // grid's own background.
+    Color cellBackColor() const;
+    void setCellBackColor(Color color);
+    std::optional<Color> cellBack(int row, int col) const;
 
     int row() const { return row_; }
     int col() const { return col_; }
@@ -75,6 +81,11 @@ public:
     int mergedAcross(int row, int col) const;
     int mergedDown(int row, int col) const;
 
+    // Whether the rows follow the scroll box while it is dragged (else
+    // only when it is let go).
+    bool scrollTrack() const { return scrollTrack_; }
+    void setScrollTrack(bool on) { assign(scrollTrack_, on, Prop::Style); }
+
     GridSelection selectionMode() const { return selection_; }
     void setSelectionMode(GridSelection mode) { assign(selection_, mode, Prop::Style); }
 
@@ -88,6 +99,12 @@ public:
 
     std::function<void()> onRowColChange;
     std::function<void()> onSelChange;
+    // The rows were scrolled (TopRow changed by the user); the current
+    // cell stays where it was.
+    std::function<void()> onScroll;
+
+    // The user scrolled so that `topRow` is the first row below the fixed ones.
+    void userScroll(int topRow);
 
     // The user clicked a cell (the current cell moves there, then Click).
     void userClickCell(int row, int col);
@@ -98,6 +115,7 @@ private:
     struct Cell {
         std::string text;
         bool bold = false;
+        std::optional<Color> back;
     };
     void checkCell(int row, int col) const;
     void setCurrent(int row, int col, bool fireEvents);
@@ -115,6 +133,7 @@ private:
     std::vector<bool> mergeRows_, mergeCols_;
     GridMerge merge_ = GridMerge::Never;
     GridSelection selection_ = GridSelection::Free;
+    bool scrollTrack_ = false;
 };
 
 } // namespace despatchly::ui

@@ -33,11 +33,16 @@ bool TextRunsheetExists(ui::Application& app, std::int64_t runsheetNo, const db:
 
 std::vector<TextRunsheetLine> ReadTextRunsheetLines(std::int64_t runsheetNo, const db::DateTime& runsheetDate,
                                                     TextLineOrder order) {
+    return ReadTextRunsheetLines(runsheetNo, runsheetDate, order, common::gRunsheetMode);
+}
+
+std::vector<TextRunsheetLine> ReadTextRunsheetLines(std::int64_t runsheetNo, const db::DateTime& runsheetDate,
+                                                    TextLineOrder order, const std::string& mode) {
     const std::string statement =
         std::string(kLines) + (order == TextLineOrder::Serial ? kBySerial : kByOriginAndConsignment);
     std::vector<TextRunsheetLine> lines;
     for (db::Recordset rows =
-             common::gMainConnection->query(statement, {runsheetNo, runsheetDate.dateOnly(), common::gRunsheetMode});
+             common::gMainConnection->query(statement, {runsheetNo, runsheetDate.dateOnly(), mode});
          !rows.eof(); rows.moveNext()) {
         TextRunsheetLine line;
         line.serialNo = rows["SerialNo"].asText();

@@ -50,6 +50,9 @@ bool TextRunsheetExists(ui::Application& app, std::int64_t runsheetNo, const db:
 // The run sheet's lines of that date and gRunsheetMode.
 std::vector<TextRunsheetLine> ReadTextRunsheetLines(std::int64_t runsheetNo, const db::DateTime& runsheetDate,
                                                     TextLineOrder order);
+// The same for a run sheet of that mode.
+std::vector<TextRunsheetLine> ReadTextRunsheetLines(std::int64_t runsheetNo, const db::DateTime& runsheetDate,
+                                                    TextLineOrder order, const std::string& mode);
 
 // The time of a creation stamp given as text: "05:30:00 PM" on the 12-hour
 // clock, "17:30:00" on the 24-hour one; empty when the text holds none.

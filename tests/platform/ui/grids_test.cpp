@@ -51,6 +51,29 @@ TEST_F(GridsTest, FlexGridCellsCurrentCellKeysAndClip) {
     EXPECT_THROW(grid.textMatrix(5, 0), UiError);
 }
 
+TEST_F(GridsTest, FlexGridCellBackColourAndUserScroll) {
+    auto& grid = form.add<FlexGrid>("msgGrid");
+    grid.setRows(10);
+    grid.setBackColor(gfx::rgb(255, 255, 255));
+    grid.setRow(4);
+    grid.setCol(1);
+    EXPECT_EQ(grid.cellBackColor(), gfx::rgb(255, 255, 255));
+    grid.setCellBackColor(gfx::rgb(45, 72, 108));
+    EXPECT_EQ(grid.cellBack(4, 1), gfx::rgb(45, 72, 108));
+    EXPECT_EQ(grid.cellBackColor(), gfx::rgb(45, 72, 108));
+    EXPECT_FALSE(grid.cellBack(4, 0).has_value());
+    grid.clear();
+    EXPECT_FALSE(grid.cellBack(4, 1).has_value());
+
+    int scrolls = 0;
+    grid.onScroll = [&] { ++scrolls; };
+    grid.userScroll(6);
+    grid.userScroll(6);
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_EQ(grid.topRow(), 6);
+    EXPECT_EQ(grid.row(), 4);
+}
+
 TEST_F(GridsTest, FlexGridMergesEqualNeighboursWhereAllowed) {
     auto& grid = form.add<FlexGrid>("grdMerge");
     grid.setCols(3);
