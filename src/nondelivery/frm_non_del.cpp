@@ -96,6 +96,8 @@ void frmNonDel::LayOut() {
     move(0, 0, 11400, 8520);
     lblTitle.setCaption("Non Delivery Entry");
     lblTitle.move(3600, 120, 4200, 420);
+    lblTitle.setFontBold(true);
+    lblTitle.setFontSize(12);
     constexpr int kLabel = 480, kField = 2400, kBox = 330, kRow = 420;
     auto row = [&](ui::Label& label, const char* caption, int top) {
         label.setCaption(caption);
