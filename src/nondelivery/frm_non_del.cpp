@@ -11,6 +11,7 @@
 #include "nondelivery/non_delivery_screens.h"
 #include "nondelivery/reference_number.h"
 #include "platform/ui/date_format.h"
+#include "platform/ui/error.h"
 #include "shell/screen_registry.h"
 
 #include <chrono>
@@ -215,6 +216,14 @@ void frmNonDel::Say(const std::string& prompt, const std::string& title) {
 }
 
 void frmNonDel::Loading() {
+    // The screen works as well without its picture.
+    const std::filesystem::path picture = programFolder_ / "BackScreen.jpg";
+    if (std::filesystem::exists(picture)) {
+        try {
+            loadPicture(picture.string());
+        } catch (const ui::UiError&) {
+        }
+    }
     const auto today = local_seconds{floor<days>(app().clock().now())};
     dtpDate.setValue(today);
     lblDateChange.setVisible(false);

@@ -134,7 +134,6 @@ private:
     std::filesystem::path programFolder_;
 
     bool mContinueEntry = false;
-    bool mEditFromEntry = false;
     std::int16_t mRemainderNo = 0;
     std::string mFDestination;
     std::string mOrigin;

@@ -189,6 +189,44 @@ TEST_F(NonDelStation, TheReasonShownAtSaveIsTheOneSaved) {
     EXPECT_EQ(gMainConnection->query("SELECT ReasonCode FROM RunsheetDetails").field(0).asText(), "AR");
 }
 
+// The ND date's Enter: the booking date by the weekday, and at the main
+// office a date outside the working month moved into it first.
+TEST_F(NonDelStation, TheNDDateSetsTheBookingDateAndKeepsToTheWorkingMonth) {
+    using namespace std::chrono;
+    struct Case {
+        const char* what;
+        bool mainOffice;
+        year_month_day picked;
+        const char* afterFirstEnter;  // the ND date
+        const char* focus;
+        const char* bookingDate;      // after the Enter that goes on
+    };
+    const Case cases[] = {
+        {"a Wednesday", false, kWednesday, "12-Mar-2025", "txtConsignNo", "11-Mar-2025"},
+        {"a Monday", false, year{2025} / March / 10, "10-Mar-2025", "txtConsignNo", "08-Mar-2025"},
+        {"a Monday outside the month at a branch", false, year{2025} / March / 31, "31-Mar-2025", "txtConsignNo",
+         "29-Mar-2025"},
+        {"outside the month at the main office", true, year{2025} / March / 31, "31-Jan-2025", "dtpDate",
+         "30-Jan-2025"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gMainOffice = c.mainOffice;
+        Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+            driver.click("cmdNew");
+            driver.setDate("dtpDate", local_seconds{local_days{c.picked}});
+            driver.press(Return);
+            EXPECT_EQ(f.dtpDate.text(), c.afterFirstEnter);
+            EXPECT_EQ(Focused(), c.focus);
+            if (Focused() == "dtpDate") driver.press(Return);
+            EXPECT_EQ(Focused(), "txtConsignNo");
+            EXPECT_EQ(f.dtpBookingDate.text(), c.bookingDate);
+            driver.advance(milliseconds(150));
+            EXPECT_NE(f.lblTime.caption(), "T");
+        });
+    }
+}
+
 // What each scan leaves: the field's text, the origin code, the focus and
 // the message.
 TEST_F(NonDelStation, EachScanIsAcceptedOrRefusedAsItShould) {
