@@ -227,6 +227,35 @@ TEST_F(NonDelStation, TheNDDateSetsTheBookingDateAndKeepsToTheWorkingMonth) {
     }
 }
 
+// The branch: the main branch taken by itself, a prefix typed narrowing the
+// list, a choice in the list, and a prefix no branch has.
+TEST_F(NonDelStation, TheBranchIsTakenFromItsList) {
+    Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+        StartEntry(kWednesday);
+        EXPECT_EQ(f.txtBranchCode.text(), "MO");
+        driver.press(ui::key::Up);
+        EXPECT_EQ(Focused(), "txtBranchCode");
+        driver.type("c");
+        EXPECT_EQ(f.txtBranchCode.text(), "C");
+        ASSERT_EQ(f.lstBranchName.listCount(), 1);
+        EXPECT_EQ(f.lstBranchName.list(0), "CBE       - COIMBATORE" + std::string(30, ' '));
+        driver.press(Return);
+        EXPECT_EQ(Focused(), "lstBranchName");
+        driver.press(Return);
+        EXPECT_EQ(f.txtBranchCode.text(), "CBE");
+        EXPECT_EQ(f.txtBranchName.text(), "COIMBATORE");
+        EXPECT_FALSE(f.lstBranchName.visible());
+        EXPECT_EQ(Focused(), "txtConsignNo");
+
+        driver.press(ui::key::Up);
+        driver.answerDefault();
+        driver.type("x");
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"No Record Found"});
+        EXPECT_EQ(f.lstBranchName.listCount(), 1);
+        EXPECT_EQ(Focused(), "txtBranchCode");
+    });
+}
+
 // What each scan leaves: the field's text, the origin code, the focus and
 // the message.
 TEST_F(NonDelStation, EachScanIsAcceptedOrRefusedAsItShould) {
