@@ -203,10 +203,6 @@ void frmNonDel::WireScreen() {
     Timer1.onTimer = [this] { lblTime.setCaption(ui::formatDateTime(floor<seconds>(app().clock().now()), "hh:mm:ss tt")); };
     dtpDate.onKeyDown = [this](int& keyCode, int) { NDDateKeyDown(keyCode); };
     dtpBookingDate.onKeyDown = [this](int& keyCode, int) { BookingDateKeyDown(keyCode); };
-    for (ui::DatePicker* picker : {&dtpDate, &dtpBookingDate}) {
-        picker->onGotFocus = [picker] { HighlightTextGreen(*picker); };
-        picker->onLostFocus = [picker] { UnhighlightTextWhite(*picker); };
-    }
 }
 
 bool frmNonDel::ReturnMode() const { return gNDAction != "Misroute"; }
@@ -269,13 +265,19 @@ void frmNonDel::EnableEntryFields(bool on) {
         field->setEnabled(on);
 }
 
-void frmNonDel::CancelEntry() {
-    ClearEntryFields();
+// Esc in an entry field: the fields are disabled and keep their texts.
+void frmNonDel::CancelByKey() {
     EnableEntryFields(false);
     cmdNew.setEnabled(true);
     cmdEdit.setEnabled(true);
-    cmdSave.setEnabled(false);
     cmdExit.setFocus();
+}
+
+// The entry ended and emptied.
+void frmNonDel::CancelEntry() {
+    ClearEntryFields();
+    cmdSave.setEnabled(false);
+    CancelByKey();
 }
 
 void frmNonDel::NewEntry() {
@@ -312,7 +314,6 @@ void frmNonDel::NDDateKeyDown(int& keyCode) {
     if (lstBranchName.listCount() == 0) {
         Say("Branch Names Not Found.....!", gCompanyName);
         CancelEntry();
-        cmdExit.setFocus();
         return;
     }
     if (ReturnMode())
@@ -331,16 +332,10 @@ void frmNonDel::BookingDateKeyDown(int& keyCode) {
             cmbReason.setFocus();
         } else {
             Say("There is No Reasons. Please Make Entry in Reason Master.");
-            EnableEntryFields(false);
-            cmdNew.setEnabled(true);
-            cmdEdit.setEnabled(true);
-            cmdExit.setFocus();
+            CancelByKey();
         }
     } else if (keyCode == Escape) {
-        EnableEntryFields(false);
-        cmdNew.setEnabled(true);
-        cmdEdit.setEnabled(true);
-        cmdExit.setFocus();
+        CancelByKey();
     }
 }
 

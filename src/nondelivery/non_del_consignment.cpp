@@ -54,12 +54,7 @@ void frmNonDel::WireConsignment() {
             else
                 dtpDate.setFocus();
         } else if (keyCode == Escape) {
-            ClearEntryFields();
-            lstBranchName.setVisible(false);
-            EnableEntryFields(false);
-            cmdNew.setEnabled(true);
-            cmdEdit.setEnabled(true);
-            cmdExit.setFocus();
+            CancelEntry();
         }
     };
     txtConsignNo.onKeyPress = [this](int& keyAscii) {

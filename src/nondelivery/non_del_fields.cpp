@@ -71,10 +71,7 @@ void frmNonDel::WireBranch() {
             lstBranchName.setVisible(false);
             dtpDate.setFocus();
         } else if (keyCode == Escape) {
-            EnableEntryFields(false);
-            cmdNew.setEnabled(true);
-            cmdEdit.setEnabled(true);
-            cmdExit.setFocus();
+            CancelByKey();
             lstBranchName.setVisible(false);
         }
     };
@@ -260,14 +257,6 @@ void frmNonDel::OnwardFromToAddress() {
         Say("There is No Reasons. Please Make Entry in Reason Master.");
         CancelByKey();
     }
-}
-
-// Esc in an entry field: the fields are disabled and keep their texts.
-void frmNonDel::CancelByKey() {
-    EnableEntryFields(false);
-    cmdNew.setEnabled(true);
-    cmdEdit.setEnabled(true);
-    cmdExit.setFocus();
 }
 
 void frmNonDel::WireAddresses() {

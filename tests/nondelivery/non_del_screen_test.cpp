@@ -256,6 +256,39 @@ TEST_F(NonDelStation, TheBranchIsTakenFromItsList) {
     });
 }
 
+// Esc on the way: where it is pressed decides whether the entry ends
+// emptied, ends keeping its texts, or only steps back.
+TEST_F(NonDelStation, EscEndsTheEntryOrStepsBack) {
+    struct Case {
+        const char* where;
+        std::function<void()> reach;
+        const char* consignmentLeft;
+        const char* focus;
+        bool fieldsEnabled;
+    };
+    const Case cases[] = {
+        {"the ND date", [&] { driver.press(ui::key::Up); driver.press(ui::key::Up); }, "", "cmdExit", false},
+        {"the consignment", [&] { driver.type("MAA12"); }, "", "cmdExit", false},
+        {"the booking date", [&] { Scan("MAA123456"); }, "MAA123456", "cmdExit", false},
+        {"a From line", [&] { Scan("MAA123456"); driver.press(Return); driver.press(ui::key::Escape); Enter("ravi"); },
+         "MAA123456", "cmdExit", false},
+        {"the reason list", [&] { Scan("MAA123456"); driver.press(Return); }, "MAA123456", "txtFromAddr1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+            StartEntry(kWednesday);
+            c.reach();
+            driver.press(ui::key::Escape);
+            EXPECT_EQ(f.txtConsignNo.text(), c.consignmentLeft);
+            EXPECT_EQ(Focused(), c.focus);
+            EXPECT_EQ(f.txtConsignNo.enabled(), c.fieldsEnabled);
+            EXPECT_EQ(f.cmdNew.enabled(), !c.fieldsEnabled);
+            EXPECT_EQ(f.cmdEdit.enabled(), !c.fieldsEnabled);
+        });
+    }
+}
+
 // What each scan leaves: the field's text, the origin code, the focus and
 // the message.
 TEST_F(NonDelStation, EachScanIsAcceptedOrRefusedAsItShould) {
