@@ -125,6 +125,28 @@ TEST_F(NonDelStation, AReturnIsStoredMarksItsRunsheetLineAndPrintsItsLabel) {
     EXPECT_EQ(printers.current().deviceName(), kOfficePrinter);
 }
 
+// The label printer is found by its exact name only; without it the label
+// goes to the printer that is current, on the same paper form.
+class NoLabelPrinter : public NonDelStation {
+public:
+    NoLabelPrinter() : NonDelStation("bar code printer TT033-50") {}
+};
+
+TEST_F(NoLabelPrinter, TheLabelGoesToTheCurrentPrinter) {
+    Open("MNU_RETURN_ENTRY", [&](frmNonDel&) {
+        StartEntry(kWednesday);
+        Scan("MAA123456");
+        AddressesReasonRemarks(*this);
+        driver.answerDefault();
+        driver.click("cmdSave");
+    });
+    EXPECT_TRUE(label.jobs().empty());
+    ASSERT_EQ(office.jobs().size(), 1u);
+    EXPECT_EQ(office.jobs()[0].pages.size(), 1u);
+    EXPECT_EQ(office.jobs()[0].settings.formName, "VKML");
+    EXPECT_EQ(office.lineTexts(0, 0).at(4), "       Consignment No: MAA123456      ");
+}
+
 TEST_F(NonDelStation, AMisrouteStoresItsForwardDestinationUnderFD) {
     struct Case {
         const char* how;
@@ -186,7 +208,11 @@ TEST_F(NonDelStation, TheReasonShownAtSaveIsTheOneSaved) {
     db::Recordset row = gMainConnection->query("SELECT ReasonCode, RemainderNo FROM tab_NonDelivery");
     EXPECT_EQ(row["ReasonCode"].asText(), "AR");
     EXPECT_EQ(row["RemainderNo"].asInteger(), 4);
-    EXPECT_EQ(gMainConnection->query("SELECT ReasonCode FROM RunsheetDetails").field(0).asText(), "AR");
+    // Without both first address lines only the status and the reason change.
+    db::Recordset line = gMainConnection->query("SELECT DeliveryStatus, ReasonCode, ConsigneeName FROM RunsheetDetails");
+    EXPECT_EQ(line["DeliveryStatus"].asText(), "N");
+    EXPECT_EQ(line["ReasonCode"].asText(), "AR");
+    EXPECT_TRUE(line["ConsigneeName"].isNull());
 }
 
 // The ND date's Enter: the booking date by the weekday, and at the main

@@ -22,12 +22,12 @@ gfx::Printers::Options PrinterOptions(const ScratchFolders& folders) {
 
 } // namespace
 
-NonDelStation::NonDelStation()
+NonDelStation::NonDelStation(const std::string& labelPrinterName)
     : printers(PrinterOptions(station.folders())),
       office(static_cast<gfx::RecordingPrinter&>(
           printers.add(std::make_unique<gfx::RecordingPrinter>(kOfficePrinter, &printers.forms())))),
       label(static_cast<gfx::RecordingPrinter&>(
-          printers.add(std::make_unique<gfx::RecordingPrinter>("Bar Code Printer TT033-50", &printers.forms())))),
+          printers.add(std::make_unique<gfx::RecordingPrinter>(labelPrinterName, &printers.forms())))),
       screens(app, printers, station.folders().root()) {
     ResetSharedState();
     const db::ServerSettings& s = station.settings();
@@ -46,7 +46,8 @@ NonDelStation::NonDelStation()
     gLeftMargin = "  ";
     nondelivery::RegisterNonDeliveryScreens();
     printers.setCurrent(kOfficePrinter);
-    printing::AddPaperForm(printers, label.deviceName(), gfx::FormSize{101600, 76200}, "VKML");
+    for (const gfx::RecordingPrinter* printer : {&office, &label})
+        printing::AddPaperForm(printers, printer->deviceName(), gfx::FormSize{101600, 76200}, "VKML");
 
     gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName, MainBranch) VALUES "
                               "('CBE', 'COIMBATORE', 0), ('MO', 'MAIN OFFICE', 1)");

@@ -23,7 +23,8 @@ inline constexpr const char* kOfficePrinter = "Office Laser";
 
 class NonDelStation : public ::testing::Test {
 public:
-    NonDelStation();
+    // `labelPrinterName`: the device name the station's label printer has.
+    explicit NonDelStation(const std::string& labelPrinterName = "Bar Code Printer TT033-50");
     ~NonDelStation() override;
 
     // Opens the screen with the menu command, runs `script` on it while it
