@@ -458,11 +458,13 @@ TEST_P(SaveFailure, IsToldAndLeavesTheDataWhole) {
     db::Recordset line = gMainConnection->query("SELECT DeliveryStatus, ConsigneeName FROM " + runsheetTable);
     EXPECT_EQ(line["DeliveryStatus"].asText(), c.lineMarked ? "N" : "P");
     EXPECT_EQ(line["ConsigneeName"].isNull(), !c.lineMarked);
-    if (c.lastReference > 0)
+    if (c.lastReference > 0) {
         EXPECT_EQ(gAdminConnection->query("SELECT LastReferenceNo FROM ReferenceNoMaster").field(0).asInteger(),
                   c.lastReference);
-    if (c.breakage == Breakage::NumberTaken)
+    }
+    if (c.breakage == Breakage::NumberTaken) {
         EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo = 100235 AND ConsignNo = 123456"), 1);
+    }
     EXPECT_EQ(label.jobs().size(), c.labels);
     EXPECT_EQ(printers.current().deviceName(), kOfficePrinter);
 }
