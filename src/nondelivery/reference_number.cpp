@@ -5,8 +5,10 @@
 #include "platform/db/error.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace despatchly::nondelivery {
 
