@@ -2,6 +2,7 @@
 
 #include "manifests/manifest_screens.h"
 #include "masters/master_screens.h"
+#include "nondelivery/non_delivery_screens.h"
 #include "platform/gfx/printers.h"
 #include "platform/qt/front_end.h"
 #include "platform/ui/application.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     runsheet::RegisterMaintenanceScreens();
     reports::RegisterRunsheetReportScreens();
     runsheet::RegisterTextPrintScreens();
+    nondelivery::RegisterNonDeliveryScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));

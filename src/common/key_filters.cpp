@@ -24,6 +24,12 @@ bool FilterAlphaNumericKey(int keyAscii) {
            keyAscii == ui::ascii::Return;
 }
 
+int FilterUpperAlphaNumericKey(int keyAscii) {
+    const bool passes = in(keyAscii, 65, 90) || in(keyAscii, 48, 57) || keyAscii == ui::ascii::Back ||
+                        keyAscii == ui::ascii::Return || keyAscii == ui::ascii::Escape;
+    return passes ? keyAscii : 0;
+}
+
 bool FilterDigitKey(int keyAscii) {
     return in(keyAscii, 48, 57) || keyAscii == ui::ascii::Back || keyAscii == ui::ascii::Return;
 }

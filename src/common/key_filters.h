@@ -15,6 +15,10 @@ namespace despatchly::common {
 // "/" and the digits, "A" to "Z" and "[", "a" to "z", Backspace and Enter
 // pass; for any other key the result is false and the caller sets 0.
 bool FilterAlphaNumericKey(int keyAscii);
+// The key itself for "A" to "Z", the digits, Backspace, Enter and Esc; 0
+// for any other key, lower-case letters included (callers turn the key to
+// upper case first).
+int FilterUpperAlphaNumericKey(int keyAscii);
 // Digits, Backspace and Enter pass.
 bool FilterDigitKey(int keyAscii);
 // Refuses 38 to 47 and 58 to 121 ("&" to "/", ":" to "y"): a number box

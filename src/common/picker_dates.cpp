@@ -47,6 +47,16 @@ void DefaultPickerDate(ui::DatePicker& picker) {
     picker.setValue(local_seconds{local_days{date}});
 }
 
+bool MoveIntoWorkingMonth(ui::DatePicker& picker) {
+    if (!gMainOffice || gMonthDatabase.size() < 8) return false;
+    const auto working = server::parseMonth(std::string_view(gMonthDatabase).substr(3, 5));
+    if (!working) return false;
+    const year_month_day shown{picker.date()};
+    if (int(shown.year()) == working->year && unsigned(shown.month()) == unsigned(working->month)) return false;
+    DefaultPickerDate(picker);
+    return true;
+}
+
 int ClampDayToMonth(int day, std::string_view month, int year) {
     const unsigned number = monthNumber(ui::asciiUpper(month));
     if (number == 0) return day;

@@ -17,6 +17,10 @@ namespace despatchly::common {
 // shorter.
 void DefaultPickerDate(ui::DatePicker& picker);
 
+// At the main office, a picker outside the working month moves to its day in
+// that month (the last day where the month is shorter); true when it moved.
+bool MoveIntoWorkingMonth(ui::DatePicker& picker);
+
 // A day brought into the month (its three-letter abbreviation in any case)
 // of that year: a day past the month's last day, up to 31, becomes the last
 // day (31 April is 30 April; 29 February stays in a leap year). Any other

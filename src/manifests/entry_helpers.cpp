@@ -110,19 +110,6 @@ void LateArrivalBox::set(bool on) {
     setting_ = false;
 }
 
-bool MoveIntoWorkingMonth(ui::DatePicker& picker) {
-    if (!gMainOffice || gMonthDatabase.size() < 8)
-        return false;
-    const auto working = server::parseMonth(std::string_view(gMonthDatabase).substr(3, 5));
-    if (!working)
-        return false;
-    const db::DateTime shown = PickerDay(picker);
-    if (shown.year == working->year && shown.month == working->month)
-        return false;
-    DefaultPickerDate(picker);
-    return true;
-}
-
 db::DateTime PickerDay(const ui::DatePicker& picker) {
     const std::chrono::year_month_day day{picker.date()};
     return db::DateTime::date(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));

@@ -66,10 +66,6 @@ private:
     bool setting_ = false;
 };
 
-// At the main office, a picker outside the working month moves to its day in
-// that month (the last day where the month is shorter); true when it moved.
-bool MoveIntoWorkingMonth(ui::DatePicker& picker);
-
 // The picker's day, and the picker set to a day.
 db::DateTime PickerDay(const ui::DatePicker& picker);
 void SetPickerDay(ui::DatePicker& picker, const db::DateTime& day);

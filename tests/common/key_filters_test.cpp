@@ -21,6 +21,7 @@ struct FilterCase {
 
 int apply(const std::string& filter, int code) {
     if (filter == "AlphaNumeric") return FilterAlphaNumericKey(code) ? code : 0;
+    if (filter == "UpperAlphaNumeric") return FilterUpperAlphaNumericKey(code);
     if (filter == "Digit") return FilterDigitKey(code) ? code : 0;
     if (filter == "BlockSymbol") return BlockSymbolKeys(code), code;
     if (filter == "Letter") return FilterLetterKey(code);
@@ -35,6 +36,11 @@ TEST(KeyFilters, PassRefuseOrChangeEachKey) {
         {"AlphaNumeric", '/', '/'}, {"AlphaNumeric", '[', '['}, {"AlphaNumeric", '\\', 0}, {"AlphaNumeric", '`', 0},
         {"AlphaNumeric", '7', '7'}, {"AlphaNumeric", 'q', 'q'}, {"AlphaNumeric", 8, 8},     {"AlphaNumeric", 13, 13},
         {"AlphaNumeric", ' ', 0},   {"AlphaNumeric", '-', 0},
+
+        {"UpperAlphaNumeric", 'A', 'A'}, {"UpperAlphaNumeric", 'Z', 'Z'}, {"UpperAlphaNumeric", '0', '0'},
+        {"UpperAlphaNumeric", '9', '9'}, {"UpperAlphaNumeric", 8, 8},     {"UpperAlphaNumeric", 13, 13},
+        {"UpperAlphaNumeric", 27, 27},   {"UpperAlphaNumeric", 'a', 0},   {"UpperAlphaNumeric", '/', 0},
+        {"UpperAlphaNumeric", '[', 0},   {"UpperAlphaNumeric", ' ', 0},   {"UpperAlphaNumeric", '@', 0},
 
         {"Digit", '0', '0'}, {"Digit", '9', '9'}, {"Digit", '.', 0}, {"Digit", 27, 0}, {"Digit", 8, 8},
         {"Digit", 13, 13},   {"Digit", 'a', 0},

@@ -23,6 +23,9 @@ constexpr std::string_view kTakeReferenceNo =
     "WHERE ReferenceStartNo = ? AND ReferenceEndNo = ? "
     "AND (CASE WHEN COALESCE(LastReferenceNo, 0) >= ? THEN LastReferenceNo + 1 ELSE ? END) <= ? "
     "RETURNING LastReferenceNo";
+// A number the month's register already holds (typed into a grid by hand) is
+// passed over, so the new action never collides with it.
+constexpr std::string_view kNumberInRegister = "SELECT 1 FROM tab_NonDelivery WHERE ReferenceNo = ?";
 
 // Out: the first and last number of the station's reference range. A
 // station without one cannot hand out reference numbers: an error.
@@ -45,12 +48,15 @@ db::Recordset nextReferenceNo(db::Connection& connection, std::vector<db::Parame
     std::int64_t start = integerInput(kNext, p, 1);
     std::int64_t end = integerInput(kNext, p, 2);
     const std::int64_t number = TakeSeriesNumber(kNext, connection, [&] {
-        db::Recordset taken = connection.query(kTakeReferenceNo, {start, start, start, end, start, start, end});
-        if (taken.eof())
-            throw db::DbError(db::DbError::Code::General,
-                              "The non-delivery reference numbers " + std::to_string(start) + " to " +
-                                  std::to_string(end) + " are used up. Please Contact Your Administrator.");
-        return taken.field(0).asInteger();
+        for (;;) {
+            db::Recordset taken = connection.query(kTakeReferenceNo, {start, start, start, end, start, start, end});
+            if (taken.eof())
+                throw db::DbError(db::DbError::Code::General,
+                                  "The non-delivery reference numbers " + std::to_string(start) + " to " +
+                                      std::to_string(end) + " are used up. Please Contact Your Administrator.");
+            const std::int64_t candidate = taken.field(0).asInteger();
+            if (connection.query(kNumberInRegister, {candidate}).eof()) return candidate;
+        }
     });
     p[0].value = double(number);
     return {};

@@ -1,0 +1,152 @@
+#pragma once
+
+// frmNonDel, the return and misroute action screen: each consignment a run
+// sheet brought back undelivered is scanned here to go back to its origin
+// ("Return") or on to a forward destination ("Misroute"). A save stores a
+// numbered register row, marks the run sheet line of the day not delivered
+// and prints a label. The mode is gNDAction, set by the opening menu command.
+
+#include "platform/db/value.h"
+#include "platform/ui/ui.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace despatchly::gfx {
+class Printers;
+}
+
+namespace despatchly::nondelivery {
+
+class frmNonDel : public ui::Form {
+public:
+    frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder = {});
+
+    ui::Label& lblTitle;
+    ui::Label& lblDate;
+    ui::DatePicker& dtpDate;
+    ui::Label& lblBranch;
+    ui::TextBox& txtBranchCode;
+    ui::TextBox& txtBranchName;
+    ui::Label& lblCosignNo;
+    ui::TextBox& txtConsignNo;
+    ui::Label& lblDestination;
+    ui::TextBox& txtDestCode;
+    ui::TextBox& txtDestination;
+    ui::Label& lblBookingDate;
+    ui::DatePicker& dtpBookingDate;
+    ui::Label& lblFromAddr;
+    ui::TextBox& txtFromAddr1;
+    ui::TextBox& txtFromAddr2;
+    ui::TextBox& txtFromAddr3;
+    ui::TextBox& txtFromAddr4;
+    ui::Label& lblToAddr;
+    ui::TextBox& txtToAddr1;
+    ui::TextBox& txtToAddr2;
+    ui::TextBox& txtToAddr3;
+    ui::TextBox& txtToAddr4;
+    ui::Label& lblReason;
+    ui::ComboBox& cmbReason;
+    ui::Label& lblRemainderNo;
+    ui::TextBox& txtRNo;
+    ui::Label& lblFDestination;
+    ui::TextBox& txtFDestCode;
+    ui::TextBox& txtFDestination;
+    ui::Label& lblRemarks;
+    ui::TextBox& txtMessage1;
+    ui::TextBox& txtMessage2;
+    ui::Label& lblReference;
+    ui::Label& lblReferenceValue;
+    ui::Label& lblCTime;
+    ui::Label& lblTime;
+    ui::Timer& Timer1;
+    ui::CommandButton& cmdNew;
+    ui::CommandButton& cmdEdit;
+    ui::CommandButton& cmdSave;
+    ui::CommandButton& cmdExit;
+    ui::Label& lblStat;
+    ui::Label& lblEsc;
+    ui::Label& lblStatus;
+    ui::Label& lblDelete;
+    ui::Label& lblDateChange;
+    // Made last, so it is drawn over the fields it pops up on.
+    ui::ListBox& lstBranchName;
+
+    // The next reference number; needs nothing of the screen.
+    std::string GetReferenceNo() const;
+    // Splits the box's code into mOrigin and mConsignmentNo and puts the
+    // origin into txtDestCode.
+    void SeparateFunction(const ui::TextBox& box);
+    // Whether the branch code and name shown are an entry of the list.
+    bool chkBranchName() const;
+
+    // What the consignment field left for the save.
+    const std::string& ConsignmentNo() const { return mConsignmentNo; }
+    bool RunsheetLineFound() const { return mRunsheetLineFound; }
+
+private:
+    // Set-up, buttons and dates (frm_non_del.cpp).
+    void LayOut();
+    void WireScreen();
+    void Loading();
+    void NewEntry();
+    void ClearEntryFields();
+    void EnableEntryFields(bool on);
+    void CancelEntry();
+    void NDDateKeyDown(int& keyCode);
+    void BookingDateKeyDown(int& keyCode);
+    void SetBookingDate();
+    bool ReturnMode() const;
+
+    // The consignment field (non_del_consignment.cpp).
+    void WireConsignment();
+    void ConsignmentEntered();
+    void ForgetConsignment();
+    void SelectReasonOfCode(const std::string& reasonCode, int otherwise);
+    bool GetRunsheetSerial(const std::string& origin, std::int64_t consignNo);
+
+    // Branch, origin, forward destination, reason, addresses and remarks
+    // (non_del_fields.cpp).
+    void WireBranch();
+    void WireOrigin();
+    void WireReasonAndForward();
+    void WireAddresses();
+    void WireRemarks();
+    void LoadBranchList(const std::string& prefix);
+    void LastFilledToLine();
+    void OnwardFromToAddress();
+    void EndOfEntry(std::int16_t remainderNo);
+    void CancelByKey();
+    static void UpperCaseKey(int& keyAscii);
+    // Upper case, then the code fields' filter.
+    static void CodeKey(int& keyAscii);
+
+    // The save and its label (non_del_save.cpp).
+    void SaveAction();
+    void MarkRunsheetLine(const std::string& reasonCode, const std::string& reference);
+    std::string ReasonCodeToSave() const;
+    void PrintNonDeliveryLabel(const std::string& consignment, const std::string& reasonCode);
+
+    void Say(const std::string& prompt, const std::string& title = "Kimbrelo");
+
+    gfx::Printers& printers_;
+    std::filesystem::path programFolder_;
+
+    bool mContinueEntry = false;
+    std::int16_t mRemainderNo = 0;
+    std::string mFDestination;
+    std::string mOrigin;
+    std::string mConsignmentNo;
+    bool mRunsheetLineFound = false;
+    std::int32_t mRunsheetNo = 0;
+    std::int32_t mRunsheetSerialNo = 0;
+    // The consignment accepted by this entry's Enter; the remarks step
+    // enables Save only for it.
+    bool consignmentAccepted_ = false;
+};
+
+// The day a picker shows, as the database takes a date.
+db::DateTime PickerDayOf(const ui::DatePicker& picker);
+
+} // namespace despatchly::nondelivery

@@ -1,0 +1,180 @@
+// The consignment field of the return and misroute screen: the code split
+// and checked, an action already recorded refused, the screen filled from
+// the consignment's latest not-delivered run sheet line and a reminder of
+// the day or two before, and its run sheet line of the ND date located.
+
+#include "nondelivery/frm_non_del.h"
+
+#include "common/focus_colors.h"
+#include "common/key_filters.h"
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "nondelivery/cls_master.h"
+#include "nondelivery/cls_non_delivery.h"
+#include "runsheet/entry/consignment_code.h"
+
+#include <chrono>
+
+namespace despatchly::nondelivery {
+
+using namespace common;
+using namespace std::chrono;
+using ui::key::Escape;
+
+namespace {
+
+constexpr const char* kLatestNotDelivered =
+    "SELECT ReasonCode FROM RunsheetDetails WHERE Origin = ? AND ConsignmentNo = ? AND DeliveryStatus = 'N' "
+    "ORDER BY RunsheetDate DESC, RunsheetNo DESC LIMIT 1";
+constexpr const char* kRunsheetLineOfDay =
+    "SELECT RunsheetNo, SerialNo FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ? "
+    "LIMIT 1";
+
+db::DateTime DayOf(local_days day) {
+    const year_month_day date{day};
+    return db::DateTime::date(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
+}
+
+std::string TextOf(const db::Value& value) { return value.isNull() ? std::string{} : value.asText(); }
+
+} // namespace
+
+db::DateTime PickerDayOf(const ui::DatePicker& picker) { return DayOf(picker.date()); }
+
+void frmNonDel::WireConsignment() {
+    txtConsignNo.onGotFocus = [this] {
+        lstBranchName.setVisible(false);
+        HighlightTextGreen(txtConsignNo);
+    };
+    txtConsignNo.onLostFocus = [this] { UnhighlightTextWhite(txtConsignNo); };
+    txtConsignNo.onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == ui::key::Up) {
+            if (ReturnMode())
+                txtBranchCode.setFocus();
+            else
+                dtpDate.setFocus();
+        } else if (keyCode == Escape) {
+            CancelEntry();
+        }
+    };
+    txtConsignNo.onKeyPress = [this](int& keyAscii) {
+        CodeKey(keyAscii);
+        if (keyAscii != ui::ascii::Return) return;
+        keyAscii = 0;
+        const std::string code = Trim(txtConsignNo.text());
+        if (code.size() > 3) ConsignmentEntered();
+    };
+}
+
+void frmNonDel::SeparateFunction(const ui::TextBox& box) {
+    const runsheet::CodeParts parts = runsheet::SeparateFunction(box.text());
+    mOrigin = parts.origin;
+    mConsignmentNo = parts.number;
+    txtDestCode.setText(mOrigin);
+}
+
+void frmNonDel::ForgetConsignment() {
+    mConsignmentNo.clear();
+    mRunsheetLineFound = false;
+    mRunsheetNo = 0;
+    mRunsheetSerialNo = 0;
+    consignmentAccepted_ = false;
+}
+
+// The reason list shows the name of the reason code; `otherwise` is the
+// entry taken when no entry has that name.
+void frmNonDel::SelectReasonOfCode(const std::string& reasonCode, int otherwise) {
+    if (cmbReason.listCount() == 0) return;
+    std::string name;
+    if (auto reason = gMaster().GetRecordInfo("Run_ReasonMaster", "", "ReasonCode", reasonCode); reason && !reason->eof())
+        name = Trim(TextOf((*reason)["ReasonName"]));
+    for (int i = 0; i < cmbReason.listCount(); ++i) {
+        if (cmbReason.list(i) == name) {
+            cmbReason.setListIndex(i);
+            return;
+        }
+    }
+    cmbReason.setListIndex(otherwise);
+}
+
+void frmNonDel::ConsignmentEntered() {
+    SeparateFunction(txtConsignNo);
+    const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(txtConsignNo.text(), runsheet::kManualCodeRules);
+    if (checked.verdict != runsheet::CodeVerdict::Accepted) {
+        ForgetConsignment();
+        txtConsignNo.setText({});
+        return;
+    }
+    mConsignmentNo = checked.number;
+    const std::string origin = Trim(txtDestCode.text());
+    const std::string number = std::to_string(checked.consignmentNo);
+    if (!gMaster().IsDataExists("CityMaster", "CityCode", origin)) {
+        Say("There is No Such Code.");
+        ForgetConsignment();
+        txtDestCode.setText({});
+        return;
+    }
+    if (auto city = gMaster().GetRecordInfo("CityMaster", "", "CityCode", origin); city && !city->eof())
+        txtDestination.setText(Trim(TextOf((*city)["CityName"])));
+    SetBookingDate();
+
+    int latestReason = -1;
+    db::Recordset latest = gMainConnection->query(kLatestNotDelivered, {origin, checked.consignmentNo});
+    if (!latest.eof()) {
+        SelectReasonOfCode(Trim(TextOf(latest["ReasonCode"])), 0);
+        latestReason = cmbReason.listIndex();
+    }
+
+    const std::string destination = Trim(txtDestination.text());
+    const local_days ndDay = dtpDate.date();
+    if (gNonDelivery().IsDataExists("tab_NonDelivery", "NDDate", DayOf(ndDay), "ConsignNo", number, "Destination",
+                                    destination)) {
+        Say("Consignment No : " + Trim(mConsignmentNo) + " Already Exist.");
+        ForgetConsignment();
+        txtConsignNo.setText({});
+        return;
+    }
+
+    std::optional<db::Recordset> reminder;
+    for (int back : {1, 2}) {
+        reminder = gNonDelivery().GetActionRecords("tab_NonDelivery", "NDDate", DayOf(ndDay - days{back}), "ConsignNo",
+                                                   number, "", "", "Status", "Remainder", "Destination", destination);
+        if (reminder && !reminder->eof()) break;
+        reminder.reset();
+    }
+    if (!reminder) {
+        dtpBookingDate.setFocus();
+    } else {
+        const db::Recordset& row = *reminder;
+        if (!row["BookingDate"].isNull()) {
+            const db::DateTime booked = row["BookingDate"].asDateTime();
+            dtpBookingDate.setValue(local_seconds{local_days{year{booked.year} / booked.month / booked.day}});
+        }
+        ui::TextBox* lines[] = {&txtFromAddr1, &txtFromAddr2, &txtFromAddr3, &txtFromAddr4,
+                                &txtToAddr1,   &txtToAddr2,   &txtToAddr3,   &txtToAddr4};
+        const char* columns[] = {"FromAddr1", "FromAddr2", "FromAddr3", "FromAddr4",
+                                 "ToAddr1",   "ToAddr2",   "ToAddr3",   "ToAddr4"};
+        for (int i = 0; i < 8; ++i) lines[i]->setText(TextOf(row[columns[i]]));
+        SelectReasonOfCode(Trim(TextOf(row["ReasonCode"])), latestReason < 0 ? 0 : latestReason);
+        if (!ReturnMode()) txtFDestination.setText(TextOf(row["FDestination"]));
+        txtMessage1.setText(TextOf(row["Remarks1"]));
+        txtMessage2.setText(TextOf(row["Remarks2"]));
+        if (ReturnMode())
+            cmbReason.setFocus();
+        else
+            txtFDestCode.setFocus();
+    }
+
+    mRunsheetLineFound = GetRunsheetSerial(origin, checked.consignmentNo);
+    consignmentAccepted_ = true;
+}
+
+bool frmNonDel::GetRunsheetSerial(const std::string& origin, std::int64_t consignNo) {
+    db::Recordset line = gMainConnection->query(kRunsheetLineOfDay, {DayOf(dtpDate.date()), origin, consignNo});
+    if (line.eof()) return false;
+    mRunsheetNo = std::int32_t(line["RunsheetNo"].asInteger());
+    mRunsheetSerialNo = std::int32_t(line["SerialNo"].asInteger());
+    return true;
+}
+
+} // namespace despatchly::nondelivery

@@ -1,0 +1,163 @@
+// The save of the return and misroute screen: a reference number from the
+// server, the register row, the run sheet line marked not delivered, and
+// the label.
+
+#include "nondelivery/frm_non_del.h"
+
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "nondelivery/cls_master.h"
+#include "nondelivery/cls_non_delivery.h"
+#include "platform/db/error.h"
+#include "platform/gfx/print_error.h"
+#include "platform/gfx/printers.h"
+#include "printing/paper_form_operations.h"
+#include "printing/system_paper_forms.h"
+
+namespace despatchly::nondelivery {
+
+using namespace common;
+
+namespace {
+
+constexpr const char* kFullUpdate =
+    "UPDATE RunsheetDetails SET ConsigneeName = ?, DeliveryStatus = 'N', ReasonCode = ?, ConsigneeAddress1 = ?, "
+    "ConsigneeAddress2 = ?, ConsignorName = ?, ConsignorAddress1 = ?, ConsignorAddress2 = ? "
+    "WHERE RunsheetDate = ? AND RunsheetNo = ? AND SerialNo = ?";
+constexpr const char* kShortUpdate =
+    "UPDATE RunsheetDetails SET DeliveryStatus = 'N', ReasonCode = ? "
+    "WHERE RunsheetDate = ? AND RunsheetNo = ? AND SerialNo = ?";
+constexpr const char* kReasonName = "SELECT ReasonName FROM Run_ReasonMaster WHERE ReasonCode = ?";
+
+// The label's lines below each other, in twips.
+constexpr double kLineGap = 40;
+
+std::string Fitted(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+// Puts the printer that was current back when the label is done.
+class CurrentPrinterKept {
+public:
+    explicit CurrentPrinterKept(gfx::Printers& printers) : printers_(printers), name_(printers.current().deviceName()) {}
+    ~CurrentPrinterKept() { printers_.setCurrent(name_); }
+    CurrentPrinterKept(const CurrentPrinterKept&) = delete;
+    CurrentPrinterKept& operator=(const CurrentPrinterKept&) = delete;
+
+private:
+    gfx::Printers& printers_;
+    std::string name_;
+};
+
+} // namespace
+
+// The reason shown is the reason saved: in "Return" the code of the reason
+// list's entry on view, in "Misroute" the forward destination's "FD".
+std::string frmNonDel::ReasonCodeToSave() const {
+    if (!ReturnMode()) return "FD";
+    const std::string name = Trim(cmbReason.text());
+    if (!name.empty())
+        if (auto reason = gMaster().GetRecordInfo("Run_ReasonMaster", "", "ReasonName", name); reason && !reason->eof())
+            return Trim(reason->field("ReasonCode").asText());
+    return gNDReasonCode;
+}
+
+void frmNonDel::SaveAction() {
+    std::string reference;
+    try {
+        reference = GetReferenceNo();
+    } catch (const db::DbError& error) {
+        // Nothing is stored; the entry stays for another Save.
+        Say(error.what());
+        return;
+    }
+    const std::string reasonCode = ReasonCodeToSave();
+    const bool inserted =
+        gNonDelivery().InsertNonDeliveryInfo(
+            reference, PickerDayOf(dtpDate), Trim(mConsignmentNo), Trim(txtDestination.text()),
+            ReturnMode() ? Trim(txtBranchCode.text()) : std::string{}, PickerDayOf(dtpBookingDate).toIsoString(),
+            Trim(txtFromAddr1.text()), Trim(txtFromAddr2.text()), Trim(txtFromAddr3.text()),
+            Trim(txtFromAddr4.text()), Trim(txtToAddr1.text()), Trim(txtToAddr2.text()), Trim(txtToAddr3.text()),
+            Trim(txtToAddr4.text()), reasonCode, Trim(txtMessage1.text()), Trim(txtMessage2.text()), gNDAction,
+            mRemainderNo, mFDestination) == 1;
+    if (!inserted) {
+        Say("Transaction Failed. Please Try Again.");
+    } else {
+        Say(ReturnMode() ? "Successfully Return Saved. ....." : "Successfully Misroute Saved.");
+        if (mRunsheetLineFound) MarkRunsheetLine(reasonCode, reference);
+        PrintNonDeliveryLabel(Trim(txtConsignNo.text()), reasonCode);
+        mContinueEntry = true;
+        lblReferenceValue.setCaption(reference);
+    }
+    NewEntry();
+    cmdSave.setEnabled(false);
+}
+
+// The run sheet line of the ND date marked not delivered; a failure is
+// rolled back and told with the reference already stored.
+void frmNonDel::MarkRunsheetLine(const std::string& reasonCode, const std::string& reference) {
+    const db::DateTime day = PickerDayOf(dtpDate);
+    try {
+        db::Transaction transaction(*gMainConnection);
+        if (!txtFromAddr1.text().empty() && !txtToAddr1.text().empty())
+            gMainConnection->execute(kFullUpdate, {Trim(txtFromAddr1.text()), reasonCode, Trim(txtFromAddr2.text()),
+                                                   Trim(txtFromAddr3.text()), Trim(txtToAddr1.text()),
+                                                   Trim(txtToAddr2.text()), Trim(txtToAddr3.text()), day,
+                                                   mRunsheetNo, mRunsheetSerialNo});
+        else
+            gMainConnection->execute(kShortUpdate, {reasonCode, day, mRunsheetNo, mRunsheetSerialNo});
+        transaction.commit();
+    } catch (const db::DbError& error) {
+        Say(std::string("The run sheet line could not be marked Not Delivered: ") + error.what() +
+            "\nThe action is stored under Reference No " + reference + ".");
+    }
+}
+
+void frmNonDel::PrintNonDeliveryLabel(const std::string& consignment, const std::string& reasonCode) {
+    const std::string code = Fitted(consignment, 15);
+    const std::string reason = Fitted(reasonCode, 5);
+    std::string name;
+    if (db::Recordset row = gMainConnection->query(kReasonName, {reasonCode}); !row.eof() && !row.field(0).isNull())
+        name = Trim(row.field(0).asText());
+    name = Fitted(name, 30);
+
+    CurrentPrinterKept kept(printers_);
+    printers_.setCurrent(printing::kLabelPrinterName);
+    gfx::Printer& printer = printers_.current();
+    try {
+        printing::SelectPaperForm(printers_, printer.deviceName(), printing::kLabelPaperForm);
+        gfx::Font font{"Verdana", 14, false};
+        printer.setFont(font);
+        const std::string margin = gLeftMargin;
+        const std::string indent = margin + "     ";
+        auto down = [&printer] { printer.setCurrentY(printer.currentY() + kLineGap); };
+        printer.print(margin);
+        printer.print(indent + "The Tarvolan, Orvanta");
+        font.sizePoints = 12;
+        printer.setFont(font);
+        printer.print(margin);
+        printer.print(indent + "Non Delivery");
+        down();
+        printer.print(indent + "Consignment No: " + code);
+        down();
+        printer.print(margin);
+        printer.print(indent + "Reason: " + reason);
+        down();
+        printer.print(indent + name);
+        down();
+        // Ending the document ends its one page.
+        printer.endDoc();
+    } catch (const gfx::PrintError& error) {
+        printer.killDoc();
+        if (error.kind() == gfx::PrintErrorKind::PrinterNotAvailable)
+            app().msgBox("Printer not Connected. Please Contact Your Administrator", ui::MsgIcon::Critical,
+                         "Print Error");
+        else if (error.kind() == gfx::PrintErrorKind::Other)
+            app().msgBox(std::to_string(error.number()) + " : " + error.what() + "    ", ui::MsgIcon::Critical,
+                         gCompanyName);
+        cmdExit.setFocus();
+    }
+}
+
+} // namespace despatchly::nondelivery

@@ -1,0 +1,35 @@
+// The return and misroute screen in a real window during an entry, saved as
+// a screenshot: the title, the fields of the mode, no caption cut.
+
+#include "non_del_station.h"
+
+#include "support/qt_view.h"
+
+namespace despatchly::testing {
+namespace {
+
+const QApplication& kQt = QtTestApplication();
+
+TEST_F(NonDelStation, TheReturnScreenShowsItsFieldsWithNoCaptionCut) {
+    Open("MNU_RETURN_ENTRY", [&](nondelivery::frmNonDel& f) {
+        StartEntry(kWednesday);
+        Scan("MAA123456");
+        QtView view(app, driver);
+        const QImage shot = view.screenshot(f, station.folders().root(), "return-action-entry.png");
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(CaptionFaults(f, ScreenMetrics()), std::vector<std::string>{});
+        EXPECT_EQ(Focused(), "dtpBookingDate");
+    });
+}
+
+TEST_F(NonDelStation, TheMisrouteScreenShowsItsFieldsWithNoCaptionCut) {
+    Open("mnu_Misroute", [&](nondelivery::frmNonDel& f) {
+        StartEntry(kWednesday);
+        QtView view(app, driver);
+        ASSERT_FALSE(view.screenshot(f, station.folders().root(), "misroute-action-entry.png").isNull());
+        EXPECT_EQ(CaptionFaults(f, ScreenMetrics()), std::vector<std::string>{});
+    });
+}
+
+} // namespace
+} // namespace despatchly::testing
