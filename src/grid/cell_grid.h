@@ -1,0 +1,265 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "grid/cell_format_table.h"
+#include "grid/grid_events.h"
+#include "grid/grid_face.h"
+#include "grid/grid_records.h"
+#include "grid/image_list.h"
+#include "grid/number_text.h"
+
+namespace despatchly::grid {
+
+// What CellValue reads: nothing, a check mark or a number.
+using CellVariant = std::variant<std::monostate, bool, double>;
+
+// An image given by its number or by its key in the image list.
+using ImageRef = std::variant<int, std::string>;
+
+// The program's own grid: columns, rows and cells with shared cell formats
+// and running column totals. Row arguments are display rows and column
+// arguments column indexes; in the cell and row members a negative index
+// means the focus row or column. Every change ends in a repaint, a refresh
+// or, while painting is off, a pending mark.
+class CellGrid {
+public:
+    explicit CellGrid(GridFace& face);
+
+    CellGridEvents events;
+    // The container's notice that a persisted property changed, by its key.
+    std::function<void(std::string_view key)> PropertyChanged;
+
+    // Building and emptying.
+    int AddColumn(std::string_view Caption, double Width = 500, int Alignment = 4, int DataType = 0,
+                  std::string_view Format = {}, std::string_view InputFilter = {}, int ImageAlignment = 4,
+                  bool WordWrap = false, int Index = 0, bool bVisible = true, bool bLocked = false);
+    int AddRow(std::string_view vstrItem, int vRow = -1, bool vbRowChecked = false, bool vbMarkAsNew = false,
+               bool vbRowLocked = false, bool vbRowVisible = true, std::int32_t vRowData = 0);
+    int AddItem(std::string_view vstrItem, int vRow = -1, bool vbRowChecked = false, bool vbMarkAsNew = false,
+                bool vbRowLocked = false, bool vbRowVisible = true, std::int32_t vRowData = 0) {
+        return AddRow(vstrItem, vRow, vbRowChecked, vbMarkAsNew, vbRowLocked, vbRowVisible, vRowData);
+    }
+    void RemoveRow(int vRow = -1);
+    void RemoveItem(int vRow = -1) { RemoveRow(vRow); }
+    void DeleteSelected();
+    void Clear();
+    void ClearAll();
+
+    int Rows() const { return LastRow + 1; }
+    int ItemCount() const { return Rows(); }
+    int Cols() const { return static_cast<int>(ColumnRecords.size()); }
+    int CheckedCount() const;
+    int CacheIncrement() const { return CacheIncrement_; }
+    void CacheIncrement(int value);
+    static double rVal(std::string_view vString) { return grid::rVal(vString); }
+    bool CellsChanged() const { return CellsChanged_; }
+
+    // Cells.
+    std::string CellText(int vRow = -1, int vCol = -1);
+    void CellText(int vRow, int vCol, std::string_view text);
+    CellVariant CellValue(int vRow = -1, int vCol = -1);
+    void CellValue(int vRow, int vCol, std::string_view value);
+    bool CellChecked(int vRow = -1, int vCol = -1);
+    void CellChecked(int vRow, int vCol, bool value);
+    std::string CellTag(int vRow = -1, int vCol = -1);
+    void CellTag(int vRow, int vCol, std::string_view tag);
+    int CellAlignment(int vRow, int vCol) const;
+    void CellAlignment(int vRow, int vCol, int value);
+    ColorValue CellBackColor(int vRow, int vCol) const;
+    void CellBackColor(int vRow, int vCol, ColorValue value);
+    ColorValue CellForeColor(int vRow, int vCol) const;
+    void CellForeColor(int vRow, int vCol, ColorValue value);
+    std::string CellFontName(int vRow, int vCol) const;
+    void CellFontName(int vRow, int vCol, std::string_view value);
+    bool CellHandPointer(int vRow, int vCol) const;
+    void CellHandPointer(int vRow, int vCol, bool value);
+    int CellImage(int vRow, int vCol) const;
+    void CellImage(int vRow, int vCol, const ImageRef& value);
+    bool CellFontBold(int vRow, int vCol) const { return CellFlag(vRow, vCol, cell_flag::Bold); }
+    void CellFontBold(int vRow, int vCol, bool value) { CellFlag(vRow, vCol, cell_flag::Bold, value); }
+    bool CellFontItalic(int vRow, int vCol) const { return CellFlag(vRow, vCol, cell_flag::Italic); }
+    void CellFontItalic(int vRow, int vCol, bool value) { CellFlag(vRow, vCol, cell_flag::Italic, value); }
+    bool CellFontUnderline(int vRow, int vCol) const { return CellFlag(vRow, vCol, cell_flag::Underline); }
+    void CellFontUnderline(int vRow, int vCol, bool value) { CellFlag(vRow, vCol, cell_flag::Underline, value); }
+    bool CellWordWrap(int vRow, int vCol) const { return CellFlag(vRow, vCol, cell_flag::WordWrap); }
+    void CellWordWrap(int vRow, int vCol, bool value) { CellFlag(vRow, vCol, cell_flag::WordWrap, value); }
+    bool CellChanged(int vRow, int vCol) const { return CellFlag(vRow, vCol, cell_flag::Changed); }
+    int CellProgressValue(int vRow, int vCol) const;
+    void CellProgressValue(int vRow, int vCol, int value);
+    void CellPicture(const gfx::Picture* vNewValue, int vRow = -1, int vCol = -1);
+    const gfx::Picture* CellPictureGet(int vRow = -1, int vCol = -1);
+
+    // Rows.
+    bool RowChecked(int vRow = -1) { return RowFlag(vRow, row_flag::Checked); }
+    void RowChecked(int vRow, bool value) { RowFlag(vRow, row_flag::Checked, value); }
+    bool RowSelected(int vRow = -1) { return RowFlag(vRow, row_flag::Selected); }
+    void RowSelected(int vRow, bool value) { RowFlag(vRow, row_flag::Selected, value); }
+    bool RowLocked(int vRow = -1);
+    void RowLocked(int vRow, bool value) { RowFlag(vRow, row_flag::Locked, value); }
+    std::int32_t RowData(int vRow = -1);
+    void RowData(int vRow, std::int32_t value);
+    std::string RowTag(int vRow = -1);
+    void RowTag(int vRow, std::string_view value);
+    bool RowGroupHeader(int vRow = -1);
+    void RowGroupHeader(int vRow, bool value);
+    double RowHeight(int vRow = -1);
+    void RowHeight(int vRow, double value);
+    bool RowVisible(int vRow = -1);
+    void RowVisible(int vRow, bool value);
+    // Empty, the image's key (chosen by key) or its number.
+    std::variant<std::monostate, std::string, int> RowImage(int vRow = -1);
+    void RowImage(int vRow, const ImageRef& value);
+    void RowBackColor(int vRow, ColorValue value);
+    void RowForeColor(int vRow, ColorValue value);
+    void RowFontBold(int vRow, bool value);
+    bool RowAdded(int vRow) const { return (RowAt(vRow).flags & row_flag::New) != 0; }
+    bool RowChanged(int vRow) const { return (RowAt(vRow).flags & row_flag::Changed) != 0; }
+
+    // Columns.
+    std::string ColHeading(int vCol) const { return ColumnRecords.at(Slot(vCol)).caption; }
+    void ColHeading(int vCol, std::string_view value);
+    int ColAlignment(int vCol) const { return ColumnRecords.at(Slot(vCol)).alignment; }
+    void ColAlignment(int vCol, int value);
+    int ColImageAlignment(int vCol) const { return ColumnRecords.at(Slot(vCol)).imageAlignment; }
+    void ColImageAlignment(int vCol, int value);
+    std::string ColFormat(int vCol) const { return ColumnRecords.at(Slot(vCol)).format; }
+    void ColFormat(int vCol, std::string_view value);
+    std::string ColInputFilter(int vCol) const { return ColumnRecords.at(Slot(vCol)).inputFilter; }
+    void ColInputFilter(int vCol, std::string_view value) { ColumnRecords.at(Slot(vCol)).inputFilter = value; }
+    bool ColLocked(int vCol) const;
+    void ColLocked(int vCol, bool value);
+    bool ColVisible(int vCol) const { return ColumnRecords.at(Slot(vCol)).visible; }
+    void ColVisible(int vCol, bool value);
+    std::string ColTag(int vCol) const { return ColumnRecords.at(Slot(vCol)).tag; }
+    void ColTag(int vCol, std::string_view value) { ColumnRecords.at(Slot(vCol)).tag = value; }
+    int ColType(int vCol) const { return ColumnRecords.at(Slot(vCol)).dataType; }
+    void ColType(int vCol, int value) { ColumnRecords.at(Slot(vCol)).dataType = value; }
+    bool ColWordWrap(int vCol) const { return (ColumnRecords.at(Slot(vCol)).flags & cell_flag::WordWrap) != 0; }
+    void ColWordWrap(int vCol, bool value);
+    void BindControl(int vCol, BoundControl* Ctrl, int MoveControl);
+    int Col() const;
+    void Col(int vCol);
+
+    // Grid-wide properties of the cells.
+    ColorValue CellProgressBarColor() const { return CellProgressBarColor_; }
+    void CellProgressBarColor(ColorValue value);
+    bool RowCheckBoxes() const { return RowCheckBoxes_; }
+    void RowCheckBoxes(bool value);
+    bool CenterRowImage() const { return CenterRowImage_; }
+    void CenterRowImage(bool value);
+    const grid::ImageList* ImageList() const { return ImageList_; }
+    void ImageList(const grid::ImageList* value);
+    int ExpandRowImage() const { return ExpandRowImage_; }
+    void ExpandRowImage(const ImageRef& value);
+
+    // The looks new cells take, and the switches the stores follow.
+    ColorValue BackColor() const { return BackColor_; }
+    void BackColor(ColorValue value) { BackColor_ = value; }
+    ColorValue ForeColor() const { return ForeColor_; }
+    void ForeColor(ColorValue value) { ForeColor_ = value; }
+    const std::string& FontName() const { return FontName_; }
+    void FontName(std::string_view value) { FontName_ = value; }
+    bool AllowWordWrap() const { return AllowWordWrap_; }
+    void AllowWordWrap(bool value) { AllowWordWrap_ = value; }
+    int MultiSelect() const { return MultiSelect_; }
+    void MultiSelect(int value);
+
+    // Painting: nothing is drawn while Redraw is off; what was asked for
+    // meanwhile is done when it is turned on.
+    bool Redraw() const { return Redraw_; }
+    void Redraw(bool value);
+    void Refresh();
+    void PaintGrid(bool bPaint);
+
+    // Focus.
+    int Row() const { return Row_; }
+    void Row(int vRow) { RowColSet(vRow, -1); }
+    void RowColSet(int lNewRow = -1, int lNewCol = -1);
+    bool SetCurrentCell(int row, int colPos, bool makeVisible, bool setCurrent);
+    int RowFirstVisible() const { return RowFirstVisible_; }
+    int RowLastVisible() const { return RowLastVisible_; }
+
+    // The stores, for the layers that lay out and paint them.
+    std::vector<ColumnRecord> ColumnRecords;
+    std::vector<RowRecord> RowRecords;
+    CellFormats CellFormatTable;
+    std::vector<int> RowOrder;
+    std::vector<int> ColumnOrder;
+    std::vector<double> ColumnTotals;
+    std::vector<TotalsLineSetting> TotalsLineSettings;
+
+    int LastRow = -1;
+    int FocusColPos = -1;
+    bool RowRefused = false;
+    bool ColRefused = false;
+    int DefaultRowHeight = 0;
+    bool PaintingOn = false;
+    bool RefreshPending = false;
+    bool ScrollBarsPending = false;
+    bool PaintInProgress = false;
+
+    // The row store's capacity (spare slots included).
+    std::size_t RowCapacity() const { return RowRecords.size(); }
+
+    bool FixRef(int& vRow, int& vCol) const;
+    void ApplyCellFormat(int s, int j, FormatKind kind, const std::variant<ColorValue, std::string, bool, int>& value);
+    void MarkCellChanged(int vRow, int vCol, bool changed);
+    void SetPaintingOn(bool resume);
+    void RefreshOrDefer();
+    int ColumnPosition(int column) const;
+    // A repaint request: paints when painting is on, else marks it due.
+    void Repaint() { PaintGrid(PaintingOn); }
+
+    // Written by the painting pass.
+    void SetVisibleRows(int first, int last) { RowFirstVisible_ = first, RowLastVisible_ = last; }
+
+private:
+    static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
+    void Notify(std::string_view key) {
+        if (PropertyChanged) PropertyChanged(key);
+    }
+    const RowRecord& RowAt(int displayRow) const;
+    RowRecord& RowAt(int displayRow);
+    const CellRecord& CellAt(int displayRow, int col) const;
+    CellRecord& CellAt(int displayRow, int col);
+    bool CellFlag(int vRow, int vCol, int mask) const;
+    void CellFlag(int vRow, int vCol, int mask, bool on);
+    bool RowFlag(int vRow, int mask);
+    void RowFlag(int vRow, int mask, bool on);
+    // The cell a resolved member names; null when the reference does not resolve.
+    CellRecord* ResolvedCell(int& vRow, int& vCol);
+    RowRecord* ResolvedRow(int& vRow);
+    void GrowRows();
+    void ShrinkRows();
+    std::optional<int> ImageNumber(const ImageRef& value) const;
+    void FormatNewCells(int column);
+    // Clears the Selected bit of every row; whether any was set.
+    bool DeselectAll();
+
+    GridFace& face_;
+    int Row_ = -1;
+    int CacheIncrement_ = 10;
+    bool CellsChanged_ = false;
+    bool Redraw_ = false;
+    ColorValue CellProgressBarColor_ = 0x8080FF;
+    bool RowCheckBoxes_ = false;
+    bool CenterRowImage_ = true;
+    const grid::ImageList* ImageList_ = nullptr;
+    int ExpandRowImage_ = 0;
+    ColorValue BackColor_ = 0x80000005;
+    ColorValue ForeColor_ = 0x80000008;
+    std::string FontName_ = "Arial";
+    bool AllowWordWrap_ = false;
+    int MultiSelect_ = 0;
+    int RowFirstVisible_ = 0;
+    int RowLastVisible_ = -1;
+};
+
+} // namespace despatchly::grid

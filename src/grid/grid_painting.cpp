@@ -1,0 +1,42 @@
+#include "grid/cell_grid.h"
+
+namespace despatchly::grid {
+
+void CellGrid::Redraw(bool value) {
+    Redraw_ = value;
+    PaintingOn = value;
+    Notify("Redraw");
+    if (value) {
+        if (ScrollBarsPending) {
+            ScrollBarsPending = false;
+            face_.UpdateScrollBars();
+        }
+        if (RefreshPending) {
+            face_.CalculateMetrics();
+            PaintGrid(true);
+        }
+    } else {
+        RefreshPending = false;
+        ScrollBarsPending = false;
+    }
+}
+
+void CellGrid::Refresh() {
+    face_.CalculateMetrics();
+    face_.UpdateScrollBars();
+    PaintGrid(PaintingOn);
+}
+
+void CellGrid::PaintGrid(bool bPaint) {
+    if (PaintInProgress) return; // the pass under way paints the current state
+    RefreshPending = !bPaint;
+    if (!bPaint) return;
+    PaintInProgress = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{PaintInProgress};
+    face_.DrawFace();
+}
+
+} // namespace despatchly::grid
