@@ -22,7 +22,10 @@ std::vector<std::string_view> SplitAtTabs(std::string_view text) {
 
 } // namespace
 
-CellGrid::CellGrid(GridFace& face) : face_(face) {
+CellGrid::CellGrid(GridFace& face, int widthPixels, int heightPixels)
+    : Surface(widthPixels, heightPixels), face_(face) {
+    Surface.setScaleMode(gfx::ScaleMode::Pixels);
+    Surface.setFont(Font_);
     ColumnOrder.assign(1, 0);
     RowRecords.assign(1, RowRecord{});
     RowOrder.assign(1, 0);
@@ -47,7 +50,7 @@ int CellGrid::AddColumn(std::string_view Caption, double Width, int Alignment, i
     ColumnRecord& column = ColumnRecords[n];
     column.caption = Caption;
     column.width = Width + 1;
-    column.pixelWidth = face_.ScaleToPixels(column.width);
+    column.pixelWidth = ScaleToPixels(column.width);
     column.alignment = Alignment;
     column.imageAlignment = ImageAlignment;
     column.sortState = 0;
@@ -79,7 +82,7 @@ int CellGrid::AddColumn(std::string_view Caption, double Width, int Alignment, i
 void CellGrid::FormatNewCells(int column) {
     for (int r = 0; r <= LastRow; ++r) CellBackColor(r, column, BackColor_);
     for (int r = 0; r <= LastRow; ++r) CellForeColor(r, column, ForeColor_);
-    for (int r = 0; r <= LastRow; ++r) CellFontName(r, column, FontName_);
+    for (int r = 0; r <= LastRow; ++r) CellFontName(r, column, Font_.name);
 }
 
 void CellGrid::GrowRows() {
@@ -121,7 +124,7 @@ int CellGrid::AddRow(std::string_view vstrItem, int vRow, bool vbRowChecked, boo
         cell.flags = ColumnRecords[Slot(j)].flags;
         ApplyCellFormat(n, j, FormatKind::BackColor, BackColor_);
         ApplyCellFormat(n, j, FormatKind::ForeColor, ForeColor_);
-        ApplyCellFormat(n, j, FormatKind::FontName, FontName_);
+        ApplyCellFormat(n, j, FormatKind::FontName, Font_.name);
         if (Slot(j) < items.size()) {
             const double value = rVal(items[Slot(j)]);
             cell.text = items[Slot(j)];
@@ -244,7 +247,7 @@ void CellGrid::ApplyCellFormat(int s, int j, FormatKind kind,
     if (cell.formatIndex == -1) {
         wanted.backColor = BackColor_;
         wanted.foreColor = ForeColor_;
-        wanted.fontName = FontName_;
+        wanted.fontName = Font_.name;
     } else {
         wanted = CellFormatTable.at(cell.formatIndex);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "grid/grid_records.h"
 #include "grid/image_list.h"
 #include "grid/number_text.h"
+#include "platform/gfx/image_surface.h"
 
 namespace despatchly::grid {
 
@@ -30,7 +32,8 @@ using ImageRef = std::variant<int, std::string>;
 // or, while painting is off, a pending mark.
 class CellGrid {
 public:
-    explicit CellGrid(GridFace& face);
+    // The drawing surface starts at the given size in pixels.
+    explicit CellGrid(GridFace& face, int widthPixels = 400, int heightPixels = 300);
 
     CellGridEvents events;
     // The container's notice that a persisted property changed, by its key.
@@ -164,12 +167,86 @@ public:
     void BackColor(ColorValue value) { BackColor_ = value; }
     ColorValue ForeColor() const { return ForeColor_; }
     void ForeColor(ColorValue value) { ForeColor_ = value; }
-    const std::string& FontName() const { return FontName_; }
-    void FontName(std::string_view value) { FontName_ = value; }
+    const std::string& FontName() const { return Font_.name; }
     bool AllowWordWrap() const { return AllowWordWrap_; }
     void AllowWordWrap(bool value) { AllowWordWrap_ = value; }
     int MultiSelect() const { return MultiSelect_; }
     void MultiSelect(int value);
+
+    // Fonts and the caption and header band.
+    const gfx::Font& Font() const { return Font_; }
+    void Font(const gfx::Font& value);
+    const gfx::Font& FontHeader() const { return FontHeader_; }
+    void FontHeader(const gfx::Font& value);
+    const std::string& Caption() const { return Caption_; }
+    void Caption(std::string_view value);
+    bool ColumnHeaders() const { return ColumnHeaders_; }
+    void ColumnHeaders(bool value);
+    bool ColumnHeaderSmall() const { return ColumnHeaderSmall_; }
+    void ColumnHeaderSmall(bool value) { ColumnHeaderSmall_ = value; }
+    int ColumnHeaderLines() const { return ColumnHeaderLines_; }
+    void ColumnHeaderLines(int value);
+    int MinRowHeight() const { return MinRowHeight_; }
+    void MinRowHeight(int value);
+    int MinVerticalOffset() const { return MinVerticalOffset_; }
+    void MinVerticalOffset(int value);
+    bool DisplayEllipsis() const { return DisplayEllipsis_; }
+    void DisplayEllipsis(bool value);
+    bool ShowRowNumbers() const { return ShowRowNumbers_; }
+    void ShowRowNumbers(bool value);
+    bool TotalsLineShow() const { return TotalsLineShow_; }
+    void TotalsLineShow(bool value) { TotalsLineShow_ = value; }
+    int BorderStyle() const { return BorderStyle_; }
+    void BorderStyle(int value);
+
+    // Column widths in twips, layouts kept in the settings store, and which
+    // column or row a position falls on.
+    double ColWidth(int vCol) const { return ColumnRecords.at(Slot(vCol)).width; }
+    void ColWidth(int vCol, double value);
+    void ColWidthAutoSize(int vCol = -1);
+    void ColForceFit();
+    void ColOrderSave(std::string_view UniqueGridName) const;
+    void ColOrderLoad(std::string_view UniqueGridName);
+    void ColOrderRestore();
+    void ColWidthsSave(std::string_view UniqueGridName) const;
+    void ColWidthsLoad(std::string_view UniqueGridName);
+    int FreezeAtCol() const { return FreezeAtCol_; }
+    void FreezeAtCol(int value);
+    // The store's application name, and its folder (the user's settings
+    // folder when none).
+    std::string ApplicationTitle = "Despatchly";
+    std::optional<std::filesystem::path> SettingsFolder;
+
+    void CalculateMetrics();
+    int ColumnHeaderHeight();
+    void MeasureColumnWidth(int vCol);
+    int HitTestColumn(int x) const;
+    int HitTestRow(int y) const;
+    int PageUpTopRow(int fromRow) const;
+    int VisibleRowCount() const;
+    int RowTop(int vRow, int vFirst = -1) const;
+    // Left and right edge of the cells at display position vPos; a
+    // scrolled-out position gets left RowNumberWidth - 1 and keeps right.
+    void CellHorizontalBounds(int vPos, gfx::Rect& rect) const;
+    // Pixels for a width in twips (15 a pixel on a 96-dot surface).
+    int ScaleToPixels(double width) const;
+
+    // Layout figures, in pixels.
+    int HeaderTextHeight = 0;
+    int CaptionHeight = 0;
+    int HeaderHeight = 0;
+    int CheckBoxSize = 0;
+    int RowImageOffset = 0;
+    int DecorationWidth = 0;
+    bool ImageListPresent = false;
+    int ImageHeight = 0;
+    int ImageWidth = 0;
+    int TextFlags = 0;
+    int RowNumberWidth = 0;
+    int PendingColPos = -1;
+
+    // The grid's own drawing surface, in pixels.
+    gfx::ImageSurface Surface;
 
     // Painting: nothing is drawn while Redraw is off; what was asked for
     // meanwhile is done when it is turned on.
@@ -255,9 +332,21 @@ private:
     int ExpandRowImage_ = 0;
     ColorValue BackColor_ = 0x80000005;
     ColorValue ForeColor_ = 0x80000008;
-    std::string FontName_ = "Arial";
     bool AllowWordWrap_ = false;
     int MultiSelect_ = 0;
+    gfx::Font Font_{"Arial", 8};
+    gfx::Font FontHeader_{"Arial", 8};
+    std::string Caption_;
+    bool ColumnHeaders_ = true;
+    bool ColumnHeaderSmall_ = false;
+    int ColumnHeaderLines_ = 1;
+    int MinRowHeight_ = 0;
+    int MinVerticalOffset_ = 2;
+    bool DisplayEllipsis_ = true;
+    bool ShowRowNumbers_ = false;
+    bool TotalsLineShow_ = false;
+    int BorderStyle_ = 1;
+    int FreezeAtCol_ = -1;
     int RowFirstVisible_ = 0;
     int RowLastVisible_ = -1;
 };

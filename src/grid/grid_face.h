@@ -9,20 +9,17 @@ class GridFace {
 public:
     virtual ~GridFace() = default;
 
-    // Row and header heights from the fonts.
-    virtual void CalculateMetrics() = 0;
     // Ranges and visibility of the two scroll bars.
     virtual void UpdateScrollBars() = 0;
     // Draws the whole face from the stores; `PaintGrid` has decided to paint.
     virtual void DrawFace() = 0;
     // Width in twips available to the columns.
     virtual int VisibleWidth() = 0;
-    // Pixels for a width in the grid's scale units.
-    virtual int ScaleToPixels(double width) = 0;
     // Fits the height of a row (display row) to its tallest cell text.
     virtual void FitRowHeight(int row) = 0;
     // Sets a scroll value (bar 0 horizontal, 1 vertical), clamped to its range.
     virtual void SetScrollValue(int bar, int value) = 0;
+    virtual int GetScrollValue(int bar) = 0;
 };
 
 } // namespace despatchly::grid

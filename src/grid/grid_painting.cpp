@@ -12,7 +12,7 @@ void CellGrid::Redraw(bool value) {
             face_.UpdateScrollBars();
         }
         if (RefreshPending) {
-            face_.CalculateMetrics();
+            CalculateMetrics();
             PaintGrid(true);
         }
     } else {
@@ -22,7 +22,7 @@ void CellGrid::Redraw(bool value) {
 }
 
 void CellGrid::Refresh() {
-    face_.CalculateMetrics();
+    CalculateMetrics();
     face_.UpdateScrollBars();
     PaintGrid(PaintingOn);
 }

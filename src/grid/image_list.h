@@ -13,6 +13,11 @@ namespace despatchly::grid {
 // each with an optional key.
 class ImageList {
 public:
+    // Every image is drawn at the list's image size, in pixels.
+    explicit ImageList(int imageWidth = 16, int imageHeight = 16) : ImageWidth(imageWidth), ImageHeight(imageHeight) {}
+    const int ImageWidth;
+    const int ImageHeight;
+
     // The new image's number.
     int add(std::string key, gfx::Picture picture);
     int count() const { return static_cast<int>(images_.size()); }

@@ -89,10 +89,10 @@ double rVal(std::string_view text) {
     return Convert(commas).value_or(0);
 }
 
-std::string NumberToText(double value) {
+std::string NumberToText(double value, int digits) {
     if (value == 0) return "0";
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
     return buffer;
 }
 

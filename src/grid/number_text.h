@@ -12,8 +12,9 @@ namespace despatchly::grid {
 // digit-group separator; "TRUE" is -1; anything unreadable is 0.
 double rVal(std::string_view text);
 
-// A number in its standard text form: up to 15 significant digits, no
-// grouping, "." as the decimal point (12.50 gives "12.5").
-std::string NumberToText(double value);
+// A number in its standard text form: up to `digits` significant digits
+// (7 for a single-precision value), no grouping, "." as the decimal point
+// (12.50 gives "12.5").
+std::string NumberToText(double value, int digits = 15);
 
 } // namespace despatchly::grid
