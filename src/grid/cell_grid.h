@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "grid/cell_format_table.h"
+#include "grid/grid_colors.h"
 #include "grid/grid_events.h"
 #include "grid/grid_face.h"
 #include "grid/grid_records.h"
@@ -164,9 +165,9 @@ public:
 
     // The looks new cells take, and the switches the stores follow.
     ColorValue BackColor() const { return BackColor_; }
-    void BackColor(ColorValue value) { BackColor_ = value; }
+    void BackColor(ColorValue value);
     ColorValue ForeColor() const { return ForeColor_; }
-    void ForeColor(ColorValue value) { ForeColor_ = value; }
+    void ForeColor(ColorValue value);
     const std::string& FontName() const { return Font_.name; }
     bool AllowWordWrap() const { return AllowWordWrap_; }
     void AllowWordWrap(bool value) { AllowWordWrap_ = value; }
@@ -198,6 +199,73 @@ public:
     void TotalsLineShow(bool value) { TotalsLineShow_ = value; }
     int BorderStyle() const { return BorderStyle_; }
     void BorderStyle(int value);
+
+    // Colours and the drawing style of the caption bar and the headers.
+    ColorValue BackColorBkg() const { return BackColorBkg_; }
+    void BackColorBkg(ColorValue value);
+    ColorValue BackColorSel() const { return BackColorSel_; }
+    void BackColorSel(ColorValue value);
+    ColorValue ForeColorSel() const { return ForeColorSel_; }
+    void ForeColorSel(ColorValue value);
+    ColorValue ForeColorHdr() const { return ForeColorHdr_; }
+    void ForeColorHdr(ColorValue value);
+    ColorValue FocusRectColor() const { return FocusRectColor_; }
+    void FocusRectColor(ColorValue value);
+    ColorValue GridColor() const { return GridColor_; }
+    void GridColor(ColorValue value);
+    int FocusRowHighlightStyle() const { return FocusRowHighlightStyle_; }
+    void FocusRowHighlightStyle(int value);
+    int CaptionAlignment() const { return CaptionAlignment_; }
+    void CaptionAlignment(int value);
+    int ThemeColor() const { return ThemeColor_; }
+    void ThemeColor(int value);
+    int ThemeStyle() const { return ThemeStyle_; }
+    void ThemeStyle(int value);
+    std::int32_t ThemeCustomColorFrom() const { return ThemeCustomColorFrom_; }
+    void ThemeCustomColorFrom(ColorValue value);
+    std::int32_t ThemeCustomColorTo() const { return ThemeCustomColorTo_; }
+    void ThemeCustomColorTo(ColorValue value);
+    const std::string& ThemeColorName() const { return ThemeColorName_; }
+    bool AllowColumnSort() const { return AllowColumnSort_; }
+    void AllowColumnSort(bool value);
+    bool AllowColumnSwap() const { return AllowColumnSwap_; }
+    void AllowColumnSwap(bool value);
+    bool AllowColumnDrag() const { return AllowColumnDrag_; }
+    void AllowColumnDrag(bool value);
+    // Where the desktop's visual style is read from; the grid's own looks
+    // are used while it reports none.
+    void Theme(const ThemeInfo& theme) { Theme_ = &theme; }
+    static constexpr bool VisualStylesAvailable = false;
+
+    void ApplyThemeColor();
+    void SetDefaultThemeColor(int themeColor);
+    void DetectSystemThemeColor();
+    void DrawCaption();
+    // col is a display position; -1 with rowNumberHeader the row-number header.
+    void DrawHeaderCell(int col, int state, bool singleLine, bool rowNumberHeader);
+    void DrawSortArrow(int x, int y, int width, int height, int direction);
+    void DrawShadedHeader(gfx::Rect rect, int state, bool captionLook, bool customColours);
+    void DrawGlossyHeader(gfx::Rect rect, int state, bool captionLook, bool fixedPalette);
+    void DrawGradientButton(gfx::Rect& rect, int state);
+    bool DrawThemePart(std::string_view className, int partId, int stateId, const gfx::Rect& rect, bool closeAfter);
+    void DrawThemedButton(gfx::Rect& rect, int state);
+    // The classic push button: raised, flat, hot or pushed.
+    void DrawPushButton(const gfx::Rect& rect, int look);
+    // Lays out the displayed columns, draws the header row and returns the
+    // right edge of the last displayed column.
+    int LayoutColumns(bool dragMode);
+    int PrimarySortCol = -1;   // display positions, -1 none
+    int SecondarySortCol = -1;
+    int MovingColPos = -1;     // the header being swapped or dragged
+    int HotColPos = -1;
+
+    // Drawing primitives on the grid's surface, in pixels and RGB; text goes
+    // out in TextColor.
+    std::int32_t TextColor = 0;
+    void DrawLine(int x1, int y1, int x2, int y2, std::int32_t colour, int width = 1);
+    void DrawRect(const gfx::Rect& rect, std::int32_t colour, bool bFill);
+    void DrawGridText(std::string_view text, gfx::Rect& rect, int flags);
+    void FillRectGradient(const gfx::Rect& rect, std::int32_t colour1, std::int32_t colour2, bool bVertical);
 
     // Column widths in twips, layouts kept in the settings store, and which
     // column or row a position falls on.
@@ -334,6 +402,24 @@ private:
     ColorValue ForeColor_ = 0x80000008;
     bool AllowWordWrap_ = false;
     int MultiSelect_ = 0;
+    ColorValue BackColorBkg_ = 0x8000000C;
+    ColorValue BackColorSel_ = 0x8000000D;
+    ColorValue ForeColorSel_ = 0x8000000E;
+    ColorValue ForeColorHdr_ = 0x80000008;
+    ColorValue FocusRectColor_ = 0xFFFF;
+    ColorValue GridColor_ = 0xC0C0C0;
+    int FocusRowHighlightStyle_ = 0;
+    int CaptionAlignment_ = 5;
+    int ThemeColor_ = 6;
+    int ThemeStyle_ = 2;
+    std::int32_t ThemeCustomColorFrom_ = 0x404080;
+    std::int32_t ThemeCustomColorTo_ = 0xC0E0FF;
+    std::string ThemeColorName_ = "Classic";
+    bool AllowColumnSort_ = false;
+    bool AllowColumnSwap_ = false;
+    bool AllowColumnDrag_ = false;
+    NoVisualStyles NoTheme_;
+    const ThemeInfo* Theme_ = &NoTheme_;
     gfx::Font Font_{"Arial", 8};
     gfx::Font FontHeader_{"Arial", 8};
     std::string Caption_;

@@ -78,4 +78,108 @@ void CellGrid::BorderStyle(int value) {
     Notify("BorderStyle");
 }
 
+void CellGrid::BackColor(ColorValue value) {
+    BackColor_ = value;
+    Notify("BackColor");
+    Repaint();
+}
+
+void CellGrid::ForeColor(ColorValue value) {
+    ForeColor_ = value;
+    Notify("ForeColor");
+}
+
+void CellGrid::BackColorBkg(ColorValue value) {
+    BackColorBkg_ = value;
+    Notify("BackColorBkg");
+    RefreshOrDefer();
+}
+
+void CellGrid::BackColorSel(ColorValue value) {
+    BackColorSel_ = value;
+    Notify("BackColorSel");
+    RefreshOrDefer();
+}
+
+void CellGrid::ForeColorSel(ColorValue value) {
+    ForeColorSel_ = value;
+    Notify("ForeColorSel");
+    RefreshOrDefer();
+}
+
+void CellGrid::ForeColorHdr(ColorValue value) {
+    ForeColorHdr_ = value;
+    Notify("ForeColorHdr");
+    Repaint(); // the caption and headers are part of every paint
+}
+
+void CellGrid::FocusRectColor(ColorValue value) {
+    FocusRectColor_ = value;
+    Notify("FocusRectColor");
+}
+
+void CellGrid::GridColor(ColorValue value) {
+    GridColor_ = value;
+    Notify("GridColor");
+    Repaint();
+}
+
+void CellGrid::FocusRowHighlightStyle(int value) {
+    FocusRowHighlightStyle_ = value;
+    Notify("FocusRowHighlightStyle");
+    ApplyThemeColor();
+    RefreshOrDefer();
+}
+
+void CellGrid::CaptionAlignment(int value) {
+    CaptionAlignment_ = value;
+    Notify("CaptionAlignment");
+    RefreshOrDefer();
+}
+
+void CellGrid::ThemeColor(int value) {
+    if (value == ThemeColor_) return;
+    ThemeColor_ = value;
+    Notify("ThemeColor");
+    ApplyThemeColor();
+    Repaint();
+}
+
+void CellGrid::ThemeStyle(int value) {
+    ThemeStyle_ = value;
+    Notify("ThemeStyle");
+    Repaint();
+}
+
+void CellGrid::ThemeCustomColorFrom(ColorValue value) {
+    const std::int32_t translated = TranslateColor(value);
+    Notify("ThemeColorFrom");
+    if (ThemeColor_ == 5) ThemeCustomColorFrom_ = translated;
+    Refresh();
+}
+
+void CellGrid::ThemeCustomColorTo(ColorValue value) {
+    const std::int32_t translated = TranslateColor(value);
+    Notify("ThemeColorTo");
+    if (ThemeColor_ == 5) ThemeCustomColorTo_ = translated;
+    Refresh();
+}
+
+void CellGrid::AllowColumnSort(bool value) {
+    AllowColumnSort_ = value;
+    Notify("ColumnSort");
+}
+
+void CellGrid::AllowColumnSwap(bool value) {
+    AllowColumnSwap_ = value;
+    if (value) AllowColumnDrag_ = false;
+    Notify("ColumnSwap");
+}
+
+void CellGrid::AllowColumnDrag(bool value) {
+    AllowColumnDrag_ = value;
+    if (value) AllowColumnSwap_ = false;
+    Notify("ColumnDrag");
+}
+
 } // namespace despatchly::grid

@@ -261,4 +261,21 @@ void CellGrid::CellHorizontalBounds(int vPos, gfx::Rect& rect) const {
     }
 }
 
+int CellGrid::LayoutColumns(bool dragMode) {
+    if (Cols() == 0) return 0;
+    HotColPos = -1;
+    if (ShowRowNumbers_) DrawHeaderCell(-1, 1, false, true);
+    const int first = face_.GetScrollValue(0);
+    int x = 0;
+    for (int p = 0; p < Cols(); ++p) {
+        if (p > FreezeAtCol_ && p < first) continue; // scrolled out: keeps its old left edge
+        ColumnRecord& column = ColumnRecords[Slot(ColumnOrder[Slot(p)])];
+        if (!column.visible) continue;
+        column.left = x;
+        DrawHeaderCell(p, 1, dragMode, false);
+        x += column.pixelWidth;
+    }
+    return RowNumberWidth + x;
+}
+
 } // namespace despatchly::grid
