@@ -26,6 +26,9 @@ CellGrid::CellGrid(GridFace& face, int widthPixels, int heightPixels)
     : Surface(widthPixels, heightPixels), face_(face) {
     Surface.setScaleMode(gfx::ScaleMode::Pixels);
     Surface.setFont(Font_);
+    // As a newly placed grid: the colour set, then the row and header heights.
+    ApplyThemeColor();
+    CalculateMetrics();
     ColumnOrder.assign(1, 0);
     RowRecords.assign(1, RowRecord{});
     RowOrder.assign(1, 0);

@@ -196,7 +196,7 @@ public:
     bool ShowRowNumbers() const { return ShowRowNumbers_; }
     void ShowRowNumbers(bool value);
     bool TotalsLineShow() const { return TotalsLineShow_; }
-    void TotalsLineShow(bool value) { TotalsLineShow_ = value; }
+    void TotalsLineShow(bool value) { TotalsLineShow_ = value, Changed("TotalsLineShow", After::Repaint); }
     int BorderStyle() const { return BorderStyle_; }
     void BorderStyle(int value);
 
@@ -266,6 +266,47 @@ public:
     void DrawRect(const gfx::Rect& rect, std::int32_t colour, bool bFill);
     void DrawGridText(std::string_view text, gfx::Rect& rect, int flags);
     void FillRectGradient(const gfx::Rect& rect, std::int32_t colour1, std::int32_t colour2, bool bVertical);
+
+    // Rows, selection, focus and grid lines as painted.
+    ColorValue BackColorEvenRows() const { return BackColorEvenRows_; }
+    void BackColorEvenRows(ColorValue v) { BackColorEvenRows_ = v, Changed("BackColorEvenRows", After::Nothing); }
+    bool BackColorEvenRowsEnabled() const { return BackColorEvenRowsEnabled_; }
+    void BackColorEvenRowsEnabled(bool v) { BackColorEvenRowsEnabled_ = v, Changed("BackColorEvenRowsEnabled", After::Nothing); }
+    bool AlphaBlendSelection() const { return AlphaBlendSelection_; }
+    void AlphaBlendSelection(bool v) { AlphaBlendSelection_ = v, Changed("AlphaBlendSelection", After::Refresh); }
+    bool ApplySelectionToImages() const { return ApplySelectionToImages_; }
+    void ApplySelectionToImages(bool v) { ApplySelectionToImages_ = v, Changed("ApplySelectionToImages", After::Repaint); }
+    int FocusRectMode() const { return FocusRectMode_; }
+    void FocusRectMode(int v) { FocusRectMode_ = v, Changed("FocusRectMode", After::Refresh); }
+    int FocusRectStyle() const { return FocusRectStyle_; }
+    void FocusRectStyle(int v) { FocusRectStyle_ = v, Changed("FocusRectStyle", After::Refresh); }
+    bool FocusRowHighlight() const { return FocusRowHighlight_; }
+    void FocusRowHighlight(bool v) { FocusRowHighlight_ = v, Changed("FullRowSelect", After::Refresh); }
+    bool FocusRowHighlightKeepTextForecolor() const { return KeepTextForecolor_; }
+    void FocusRowHighlightKeepTextForecolor(bool v) {
+        KeepTextForecolor_ = v, Changed("FocusRowHighlightKeepTextForecolor", After::ThemeAndRefresh);
+    }
+    int GridLines() const { return GridLines_; }
+    void GridLines(int v) { GridLines_ = v, Changed("GridLines", After::Refresh); }
+    int GridLineWidth() const { return GridLineWidth_; }
+    void GridLineWidth(int v) { GridLineWidth_ = v, Changed("GridLineWidth", After::Repaint); }
+    bool ShowRowNumbersVary() const { return ShowRowNumbersVary_; }
+    void ShowRowNumbersVary(bool v) { ShowRowNumbersVary_ = v, Changed("ShowRowNumbersVary", After::Repaint); }
+
+    // The totals line under the last row.
+    double TotalsCol(int vCol) const;
+    std::string TotalsLineCaption(int Index) const { return TotalsLineSettings.at(Slot(Index)).caption; }
+    void TotalsLineCaption(int Index, std::string_view value);
+    bool TotalsLineColAvg(int Index) const { return TotalsLineSettings.at(Slot(Index)).showAverage; }
+    void TotalsLineColAvg(int Index, bool value);
+
+    // One cell of a row being painted (display row i, display position p).
+    void DrawCell(int i, int p, int x, int y, int w, int h, bool selected);
+    void DrawTotalsLine(int y, int rightEdge);
+    // kind 0 the cell's picture area, 1 a check box, 2 an image-list image.
+    gfx::Rect AlignedImageRect(int vRow, int vPos, int yTop, int kind) const;
+    // The display row and column position whose button the mouse holds down.
+    int PressedRow = -1;
 
     // Column widths in twips, layouts kept in the settings store, and which
     // column or row a position falls on.
@@ -366,6 +407,12 @@ public:
     void SetVisibleRows(int first, int last) { RowFirstVisible_ = first, RowLastVisible_ = last; }
 
 private:
+    enum class After { Nothing, Repaint, Refresh, ThemeAndRefresh };
+    void Changed(std::string_view key, After after);
+    // Steps of one painting pass after PaintGrid decided to paint.
+    void PaintPass();
+    void DrawCheckBox(gfx::Rect box, bool checked);
+    void DrawImage(int number, int x, int y);
     static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
     void Notify(std::string_view key) {
         if (PropertyChanged) PropertyChanged(key);
@@ -402,6 +449,17 @@ private:
     ColorValue ForeColor_ = 0x80000008;
     bool AllowWordWrap_ = false;
     int MultiSelect_ = 0;
+    ColorValue BackColorEvenRows_ = 0xEDEBE0;
+    bool BackColorEvenRowsEnabled_ = true;
+    bool AlphaBlendSelection_ = false;
+    bool ApplySelectionToImages_ = false;
+    int FocusRectMode_ = 0;
+    int FocusRectStyle_ = 1;
+    bool FocusRowHighlight_ = true;
+    bool KeepTextForecolor_ = false;
+    int GridLines_ = 1;
+    int GridLineWidth_ = 1;
+    bool ShowRowNumbersVary_ = false;
     ColorValue BackColorBkg_ = 0x8000000C;
     ColorValue BackColorSel_ = 0x8000000D;
     ColorValue ForeColorSel_ = 0x8000000E;

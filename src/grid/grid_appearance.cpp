@@ -2,6 +2,19 @@
 
 namespace despatchly::grid {
 
+void CellGrid::Changed(std::string_view key, After after) {
+    Notify(key);
+    switch (after) {
+    case After::Nothing: break;
+    case After::Repaint: Repaint(); break;
+    case After::Refresh: RefreshOrDefer(); break;
+    case After::ThemeAndRefresh:
+        ApplyThemeColor();
+        RefreshOrDefer();
+        break;
+    }
+}
+
 // Setters of the looks the layout reads: store, tell the container, and
 // recompute what depends on them.
 

@@ -2,17 +2,16 @@
 
 namespace despatchly::grid {
 
-// What the grid's stores and properties ask of the layers that show them:
-// the layout figures, the scroll bars and the painted face. The grid calls
-// these only when its painting state allows (see CellGrid::PaintGrid).
+// What the grid asks of the window that shows it: its room, its scroll
+// bars, row heights fitted to their text, and showing a newly painted face.
 class GridFace {
 public:
     virtual ~GridFace() = default;
 
     // Ranges and visibility of the two scroll bars.
     virtual void UpdateScrollBars() = 0;
-    // Draws the whole face from the stores; `PaintGrid` has decided to paint.
-    virtual void DrawFace() = 0;
+    // The grid's surface holds a newly painted face: show it.
+    virtual void ShowFace() = 0;
     // Width in twips available to the columns.
     virtual int VisibleWidth() = 0;
     // Fits the height of a row (display row) to its tallest cell text.

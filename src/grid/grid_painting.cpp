@@ -36,7 +36,8 @@ void CellGrid::PaintGrid(bool bPaint) {
         bool& flag;
         ~Done() { flag = false; }
     } done{PaintInProgress};
-    face_.DrawFace();
+    PaintPass();
+    face_.ShowFace();
 }
 
 } // namespace despatchly::grid

@@ -368,8 +368,8 @@ TEST_F(GridFixture, ClearPaintsOneEmptyFaceAndTurnsRedrawOff) {
 TEST_F(GridFixture, APaintAskedForDuringAPaintIsDropped) {
     struct ReentrantFace : RecordingFace {
         CellGrid* grid = nullptr;
-        void DrawFace() override {
-            RecordingFace::DrawFace();
+        void ShowFace() override {
+            RecordingFace::ShowFace();
             grid->PaintGrid(true);
         }
     } reentrant;

@@ -14,7 +14,7 @@ public:
     std::vector<std::pair<int, int>> scrollValues;
 
     void UpdateScrollBars() override { ++scrollBars; }
-    void DrawFace() override { ++paints; }
+    void ShowFace() override { ++paints; }
     int VisibleWidth() override { return visibleWidth; }
     void FitRowHeight(int) override { ++fits; }
     void SetScrollValue(int bar, int value) override { scrollValues.emplace_back(bar, value); }
