@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
 namespace despatchly::grid {
 
 namespace {
@@ -22,16 +26,57 @@ std::vector<std::string_view> SplitAtTabs(std::string_view text) {
 
 } // namespace
 
-CellGrid::CellGrid(GridFace& face, int widthPixels, int heightPixels)
-    : Surface(widthPixels, heightPixels), face_(face) {
+// The control's own window: its size in twips, no scroll bars yet (every
+// scroll value is 0), rows keep their heights, and a painted face is shown at
+// the next repaint.
+class CellGrid::WindowFace final : public GridFace {
+public:
+    explicit WindowFace(CellGrid& grid) : grid_(grid) {}
+    void UpdateScrollBars() override {}
+    void ShowFace() override { grid_.invalidate(); }
+    int VisibleWidth() override {
+        const int border = grid_.BorderStyle() == 1 ? 4 * ui::kTwipsPerPixel : 0;
+        return grid_.width() - border - ui::kTwipsPerPixel - grid_.RowNumberWidth * ui::kTwipsPerPixel;
+    }
+    void FitRowHeight(int) override {}
+    void SetScrollValue(int, int) override {}
+    int GetScrollValue(int) override { return 0; }
+
+private:
+    CellGrid& grid_;
+};
+
+CellGrid::CellGrid(ui::Form& form, std::string name, int index)
+    : OwnerDrawnControl(form, std::move(name), index), Surface(1, 1),
+      ownFace_(std::make_unique<WindowFace>(*this)), face_(ownFace_.get()) {
     Surface.setScaleMode(gfx::ScaleMode::Pixels);
     Surface.setFont(Font_);
-    // As a newly placed grid: the colour set, then the row and header heights.
-    ApplyThemeColor();
-    CalculateMetrics();
+    ApplicationTitle = form.app().title();
     ColumnOrder.assign(1, 0);
     RowRecords.assign(1, RowRecord{});
     RowOrder.assign(1, 0);
+    // As a newly placed grid: the colour set, then the row and header heights.
+    ApplyThemeColor();
+    CalculateMetrics();
+    geometryListener_ = subscribe([this](ui::Prop prop) {
+        if (prop != ui::Prop::Geometry) return;
+        Surface.resizePixels(ui::toPixels(width()), ui::toPixels(height()));
+        Surface.setScaleMode(gfx::ScaleMode::Pixels);
+        Refresh();
+    });
+}
+
+CellGrid::~CellGrid() { unsubscribe(geometryListener_); }
+
+void CellGrid::paint(gfx::Surface& surface) {
+    surface.setScaleMode(gfx::ScaleMode::Pixels);
+    const gfx::Picture face = Surface.picture();
+    surface.paintPicture(face, 0, 0, face.width(), face.height());
+}
+
+void CellGrid::SetHandPointer(bool on) {
+    if (on && !IsHandPointer()) setPointer(ui::ControlPointer::Hand);
+    if (!on && pointer() != ui::ControlPointer::Default) setPointer(ui::ControlPointer::Default);
 }
 
 int CellGrid::AddColumn(std::string_view Caption, double Width, int Alignment, int DataType, std::string_view Format,
@@ -103,7 +148,7 @@ void CellGrid::ShrinkRows() {
 
 int CellGrid::AddRow(std::string_view vstrItem, int vRow, bool vbRowChecked, bool vbMarkAsNew, bool vbRowLocked,
                      bool vbRowVisible, std::int32_t vRowData) {
-    if (Cols() == 0) AddColumn("", face_.VisibleWidth());
+    if (Cols() == 0) AddColumn("", face_->VisibleWidth());
     const int c = Cols() - 1;
     const int n = ++LastRow;
     GrowRows();
@@ -141,7 +186,7 @@ int CellGrid::AddRow(std::string_view vstrItem, int vRow, bool vbRowChecked, boo
     if (vbRowLocked) row.flags |= row_flag::Locked;
     if (vbMarkAsNew) row.flags |= row_flag::New;
     row.visible = vbRowVisible;
-    if (AllowWordWrap_) face_.FitRowHeight(displayRow);
+    if (AllowWordWrap_) face_->FitRowHeight(displayRow);
     RefreshOrDefer();
     Raise(events.RowCountChanged);
     return displayRow;

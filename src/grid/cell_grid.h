@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "grid/image_list.h"
 #include "grid/number_text.h"
 #include "platform/gfx/image_surface.h"
+#include "platform/ui/owner_drawn.h"
 
 namespace despatchly::grid {
 
@@ -31,10 +33,20 @@ using ImageRef = std::variant<int, std::string>;
 // arguments column indexes; in the cell and row members a negative index
 // means the focus row or column. Every change ends in a repaint, a refresh
 // or, while painting is off, a pending mark.
-class CellGrid {
+class CellGrid : public ui::OwnerDrawnControl {
 public:
-    // The drawing surface starts at the given size in pixels.
-    explicit CellGrid(GridFace& face, int widthPixels = 400, int heightPixels = 300);
+    CellGrid(ui::Form& form, std::string name, int index = -1);
+    ~CellGrid() override;
+
+    // Shows the grid through another window than the control's own (a host
+    // that embeds it, a test that watches it).
+    void Face(GridFace& face) { face_ = &face; }
+    // Copies the last painted face.
+    void paint(gfx::Surface& surface) override;
+
+    // The mouse pointer: the hand over cells that ask for it.
+    bool IsHandPointer() const { return pointer() == ui::ControlPointer::Hand; }
+    void SetHandPointer(bool on);
 
     CellGridEvents events;
     // The container's notice that a persisted property changed, by its key.
@@ -321,9 +333,9 @@ public:
     void ColWidthsLoad(std::string_view UniqueGridName);
     int FreezeAtCol() const { return FreezeAtCol_; }
     void FreezeAtCol(int value);
-    // The store's application name, and its folder (the user's settings
-    // folder when none).
-    std::string ApplicationTitle = "Despatchly";
+    // The store's application name (the application's title), and its
+    // folder (the user's settings folder when none).
+    std::string ApplicationTitle;
     std::optional<std::filesystem::path> SettingsFolder;
 
     void CalculateMetrics();
@@ -435,7 +447,10 @@ private:
     // Clears the Selected bit of every row; whether any was set.
     bool DeselectAll();
 
-    GridFace& face_;
+    class WindowFace;
+    std::unique_ptr<WindowFace> ownFace_;
+    GridFace* face_;
+    int geometryListener_ = 0;
     int Row_ = -1;
     int CacheIncrement_ = 10;
     bool CellsChanged_ = false;

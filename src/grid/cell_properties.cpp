@@ -29,7 +29,7 @@ void CellGrid::CellText(int vRow, int vCol, std::string_view text) {
         cell->flags = SetFlag(cell->flags, cell_flag::Checked, value != 0);
     ColumnTotals[Slot(vCol)] += value - rVal(cell->text);
     cell->text = text;
-    if (AllowWordWrap_) face_.FitRowHeight(vRow);
+    if (AllowWordWrap_) face_->FitRowHeight(vRow);
     MarkCellChanged(vRow, vCol, true);
     Repaint();
 }
@@ -60,7 +60,7 @@ void CellGrid::CellValue(int vRow, int vCol, std::string_view value) {
     }
     ColumnTotals[Slot(vCol)] += v - rVal(cell->text);
     cell->text = NumberToText(v);
-    if (AllowWordWrap_) face_.FitRowHeight(vRow);
+    if (AllowWordWrap_) face_->FitRowHeight(vRow);
     MarkCellChanged(vRow, vCol, true);
     Repaint();
 }
@@ -76,7 +76,7 @@ void CellGrid::CellChecked(int vRow, int vCol, bool value) {
     cell->flags = SetFlag(cell->flags, cell_flag::Checked, value);
     if (ColumnRecords[Slot(vCol)].dataType == data_type::CheckBox) {
         cell->text = value ? "True" : "False";
-        if (AllowWordWrap_) face_.FitRowHeight(vRow);
+        if (AllowWordWrap_) face_->FitRowHeight(vRow);
     }
     MarkCellChanged(vRow, vCol, true);
     Repaint();
@@ -237,11 +237,11 @@ void CellGrid::RowHeight(int vRow, double value) {
     RowRecord* row = ResolvedRow(vRow);
     if (!row) return;
     if (value == -1) {
-        if (AllowWordWrap_) face_.FitRowHeight(vRow);
+        if (AllowWordWrap_) face_->FitRowHeight(vRow);
     } else {
         row->height = static_cast<int>(std::nearbyint(value));
     }
-    face_.UpdateScrollBars();
+    face_->UpdateScrollBars();
     Repaint();
 }
 
@@ -254,7 +254,7 @@ void CellGrid::RowVisible(int vRow, bool value) {
     RowRecord* row = ResolvedRow(vRow);
     if (!row || row->visible == value) return;
     row->visible = value;
-    face_.UpdateScrollBars();
+    face_->UpdateScrollBars();
     Repaint();
 }
 

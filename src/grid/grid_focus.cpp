@@ -36,7 +36,7 @@ void CellGrid::RowColSet(int lNewRow, int lNewCol) {
         if (ColumnRecords.at(Slot(lNewCol)).visible) {
             p = std::min(ColumnPosition(lNewCol), Cols() - 1);
             FocusColPos = p;
-            face_.SetScrollValue(0, p);
+            face_->SetScrollValue(0, p);
         } else {
             columnHidden = true;
         }
@@ -54,7 +54,7 @@ void CellGrid::RowColSet(int lNewRow, int lNewCol) {
     }
     if (changed) {
         Row_ = row;
-        if (row < RowFirstVisible_ || row > RowLastVisible_) face_.SetScrollValue(1, row);
+        if (row < RowFirstVisible_ || row > RowLastVisible_) face_->SetScrollValue(1, row);
         Repaint();
     }
 }

@@ -76,7 +76,7 @@ void CellGrid::ColWidthAutoSize(int vCol) {
     } else {
         MeasureColumnWidth(vCol);
     }
-    face_.UpdateScrollBars();
+    face_->UpdateScrollBars();
 }
 
 void CellGrid::MeasureColumnWidth(int vCol) {
@@ -119,7 +119,7 @@ void CellGrid::ColForceFit() {
         if (ColumnRecords[Slot(c)].visible) total = Round(total + ColWidth(c));
     if (ShowRowNumbers_ && RowNumberWidth == 0) RowNumberWidth = 19;
     if (total != 0) {
-        const double w = face_.VisibleWidth();
+        const double w = face_->VisibleWidth();
         for (int c = 0; c < Cols(); ++c) ColWidth(c, ColWidth(c) * (w / total));
     }
     RefreshPending = true;
@@ -177,12 +177,12 @@ void CellGrid::ColWidthsLoad(std::string_view UniqueGridName) {
 void CellGrid::FreezeAtCol(int value) {
     FreezeAtCol_ = value;
     Notify("FreezeAtCol");
-    if (face_.GetScrollValue(0) < value + 1) face_.SetScrollValue(0, value + 1);
+    if (face_->GetScrollValue(0) < value + 1) face_->SetScrollValue(0, value + 1);
 }
 
 int CellGrid::HitTestColumn(int x) const {
     if (Cols() == 0) return 0;
-    const int first = face_.GetScrollValue(0);
+    const int first = face_->GetScrollValue(0);
     int left = 0;
     for (int p = 0; p < Cols(); ++p) {
         if (FreezeAtCol_ < p && p < first) continue;
@@ -202,7 +202,7 @@ int CellGrid::HitTestRow(int y) const {
     } else if (y <= top) {
         return -1;
     }
-    int i = face_.GetScrollValue(1);
+    int i = face_->GetScrollValue(1);
     while (true) {
         const RowRecord& row = RowAt(i);
         if (row.visible) top += row.height;
@@ -231,7 +231,7 @@ int CellGrid::VisibleRowCount() const {
 }
 
 int CellGrid::RowTop(int vRow, int vFirst) const {
-    if (vFirst == -1) vFirst = face_.GetScrollValue(1);
+    if (vFirst == -1) vFirst = face_->GetScrollValue(1);
     if (vRow < vFirst) return -1;
     int top = HeaderHeight;
     for (int r = vFirst; r < vRow; ++r)
@@ -240,7 +240,7 @@ int CellGrid::RowTop(int vRow, int vFirst) const {
 }
 
 void CellGrid::CellHorizontalBounds(int vPos, gfx::Rect& rect) const {
-    const int first = face_.GetScrollValue(0);
+    const int first = face_->GetScrollValue(0);
     if (vPos < first && first > 0 && vPos > FreezeAtCol_) {
         rect.left = RowNumberWidth - 1;
         return;
@@ -265,7 +265,7 @@ int CellGrid::LayoutColumns(bool dragMode) {
     if (Cols() == 0) return 0;
     HotColPos = -1;
     if (ShowRowNumbers_) DrawHeaderCell(-1, 1, false, true);
-    const int first = face_.GetScrollValue(0);
+    const int first = face_->GetScrollValue(0);
     int x = 0;
     for (int p = 0; p < Cols(); ++p) {
         if (p > FreezeAtCol_ && p < first) continue; // scrolled out: keeps its old left edge

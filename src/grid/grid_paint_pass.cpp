@@ -21,11 +21,11 @@ std::int32_t System(int index) { return TranslateColor(SystemColorValue(index));
 } // namespace
 
 void CellGrid::PaintPass() {
-    int firstPos = face_.GetScrollValue(0);
+    int firstPos = face_->GetScrollValue(0);
     const std::int32_t gridRGB = TranslateColor(GridColor_);
     if (firstPos < FreezeAtCol_) {
         firstPos = FreezeAtCol_ + 1;
-        face_.SetScrollValue(0, firstPos);
+        face_->SetScrollValue(0, firstPos);
     }
     int y = HeaderHeight;
     const int visible = VisibleRowCount();
@@ -49,7 +49,7 @@ void CellGrid::PaintPass() {
         Raise(events.RequestRowData, -1);
         return;
     }
-    RowFirstVisible_ = std::min(face_.GetScrollValue(1), LastRow);
+    RowFirstVisible_ = std::min(face_->GetScrollValue(1), LastRow);
     // The focus row is kept in view after Down by the key handling, which
     // records the last key; with no key recorded the rows stay where they are.
     int lastRow = std::min(RowFirstVisible_ + visible, LastRow);
@@ -375,7 +375,7 @@ void CellGrid::DrawTotalsLine(int y, int rightEdge) {
     default: break;
     }
     DrawLine(0, y, rightEdge, y, TranslateColor(ForeColorHdr_), GridLineWidth_);
-    const int firstPos = face_.GetScrollValue(0);
+    const int firstPos = face_->GetScrollValue(0);
     int x = RowNumberWidth;
     for (int p = 0; p < Cols(); ++p) {
         const int col = ColumnOrder[Slot(p)];

@@ -9,7 +9,7 @@ void CellGrid::Redraw(bool value) {
     if (value) {
         if (ScrollBarsPending) {
             ScrollBarsPending = false;
-            face_.UpdateScrollBars();
+            face_->UpdateScrollBars();
         }
         if (RefreshPending) {
             CalculateMetrics();
@@ -23,7 +23,7 @@ void CellGrid::Redraw(bool value) {
 
 void CellGrid::Refresh() {
     CalculateMetrics();
-    face_.UpdateScrollBars();
+    face_->UpdateScrollBars();
     PaintGrid(PaintingOn);
 }
 
@@ -37,7 +37,7 @@ void CellGrid::PaintGrid(bool bPaint) {
         ~Done() { flag = false; }
     } done{PaintInProgress};
     PaintPass();
-    face_.ShowFace();
+    face_->ShowFace();
 }
 
 } // namespace despatchly::grid

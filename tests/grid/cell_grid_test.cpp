@@ -14,7 +14,8 @@ using testing::RecordingFace;
 
 struct GridFixture : ::testing::Test {
     RecordingFace face;
-    CellGrid grid{face};
+    testing::GridOnForm on{face};
+    CellGrid& grid = on.grid;
 
     void AddColumns(int count, int dataType = data_type::Text) {
         for (int i = 0; i < count; ++i) grid.AddColumn("C" + std::to_string(i), 1000, 4, dataType);
@@ -324,7 +325,7 @@ TEST_F(GridFixture, NewColumnCellsTakeTheGridsLook) {
 
 TEST_F(GridFixture, NothingIsDrawnWhileRedrawIsOff) {
     AddColumns(2);
-    face.paints = 0;
+    face.paints = face.scrollBars = 0;
     for (int i = 0; i < 5; ++i) grid.AddItem("a\tb");
     grid.CellText(0, 0, "changed");
     EXPECT_EQ(face.paints, 0);
@@ -373,11 +374,12 @@ TEST_F(GridFixture, APaintAskedForDuringAPaintIsDropped) {
             grid->PaintGrid(true);
         }
     } reentrant;
-    CellGrid own(reentrant);
-    reentrant.grid = &own;
-    own.PaintGrid(true);
+    testing::GridOnForm other{reentrant};
+    reentrant.grid = &other.grid;
+    reentrant.paints = 0;
+    other.grid.PaintGrid(true);
     EXPECT_EQ(reentrant.paints, 1);
-    EXPECT_FALSE(own.PaintInProgress);
+    EXPECT_FALSE(other.grid.PaintInProgress);
 }
 
 } // namespace

@@ -13,7 +13,8 @@ using testing::RecordingFace;
 
 struct PropertiesFixture : ::testing::Test {
     RecordingFace face;
-    CellGrid grid{face};
+    testing::GridOnForm on{face};
+    CellGrid& grid = on.grid;
 
     // Columns: text, number, check box, progress bar; three rows.
     void SetUp() override {
@@ -94,7 +95,8 @@ TEST_F(PropertiesFixture, CellValueReadsNumbers) {
     grid.CellValue(0, 1, "12.50");
     EXPECT_EQ(grid.CellText(0, 1), "12.5");
     EXPECT_DOUBLE_EQ(grid.ColumnTotals[1], 12.5 + 1250.5);
-    CellGrid empty(face);
+    testing::GridOnForm other{face};
+    CellGrid& empty = other.grid;
     EXPECT_EQ(empty.CellValue(), CellVariant());
 }
 
@@ -133,7 +135,8 @@ TEST_F(PropertiesFixture, CellColoursFollowTheColumnIndexAfterReordering) {
 }
 
 TEST_F(PropertiesFixture, RowMembersOnAnEmptyGrid) {
-    CellGrid empty(face);
+    testing::GridOnForm other{face};
+    CellGrid& empty = other.grid;
     EXPECT_TRUE(empty.RowLocked());
     EXPECT_FALSE(empty.RowChecked());
     EXPECT_EQ(empty.RowData(), 0);

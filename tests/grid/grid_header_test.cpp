@@ -18,7 +18,8 @@ std::int32_t System(int index) { return static_cast<std::int32_t>(*ui::SystemCol
 // One header cell, 120 pixels wide, to the right of a 10-pixel margin.
 struct HeaderFixture : ::testing::Test {
     RecordingFace face;
-    CellGrid grid{face, 160, 60};
+    testing::GridOnForm on{face, 160, 60};
+    CellGrid& grid = on.grid;
     int L = 0, T = 0, R = 0, B = 0;
 
     void SetUp() override {

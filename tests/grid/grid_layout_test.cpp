@@ -16,7 +16,8 @@ using testing::RecordingFace;
 
 struct LayoutFixture : ::testing::Test {
     RecordingFace face;
-    CellGrid grid{face, 400, 400};
+    testing::GridOnForm on{face, 400, 400};
+    CellGrid& grid = on.grid;
 
     // Columns 60, 40, 80 and 20 pixels wide.
     void AddColumns() {

@@ -19,7 +19,8 @@ constexpr unsigned Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 // A 300 x 320 pixel grid of three columns (100, 80, 60 pixels wide).
 struct PaintFixture : ::testing::Test {
     RecordingFace face;
-    CellGrid grid{face, 300, 320};
+    testing::GridOnForm on{face, 300, 320};
+    CellGrid& grid = on.grid;
     std::vector<int> requested;
 
     void SetUp() override {

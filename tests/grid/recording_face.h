@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "grid/cell_grid.h"
 #include "grid/grid_face.h"
+#include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 
 namespace despatchly::grid::testing {
 
@@ -20,6 +24,18 @@ public:
     void SetScrollValue(int bar, int value) override { scrollValues.emplace_back(bar, value); }
     int GetScrollValue(int bar) override { return bar == 0 ? horizontal : vertical; }
     int horizontal = 0, vertical = 0;
+};
+
+// A grid on a form of its own, shown through `face`, sized in pixels.
+struct GridOnForm {
+    ui::Application app{"Despatchly"};
+    ui::Form form{app, "frmGridTest"};
+    CellGrid& grid;
+
+    GridOnForm(GridFace& face, int widthPixels = 400, int heightPixels = 300) : grid(form.add<CellGrid>("CellGrid1")) {
+        grid.Face(face);
+        grid.move(0, 0, widthPixels * ui::kTwipsPerPixel, heightPixels * ui::kTwipsPerPixel);
+    }
 };
 
 } // namespace despatchly::grid::testing
