@@ -182,7 +182,7 @@ public:
     void ForeColor(ColorValue value);
     const std::string& FontName() const { return Font_.name; }
     bool AllowWordWrap() const { return AllowWordWrap_; }
-    void AllowWordWrap(bool value) { AllowWordWrap_ = value; }
+    void AllowWordWrap(bool v) { AllowWordWrap_ = v, Changed("AllowWordWrap", After::Repaint); }
     int MultiSelect() const { return MultiSelect_; }
     void MultiSelect(int value);
 
@@ -278,6 +278,38 @@ public:
     void DrawRect(const gfx::Rect& rect, std::int32_t colour, bool bFill);
     void DrawGridText(std::string_view text, gfx::Rect& rect, int flags);
     void FillRectGradient(const gfx::Rect& rect, std::int32_t colour1, std::int32_t colour2, bool bVertical);
+
+    // What the user may do with the mouse and keys.
+    bool AllowColumnHover() const { return AllowColumnHover_; }
+    void AllowColumnHover(bool value);
+    bool AllowColumnResizing() const { return AllowColumnResizing_; }
+    void AllowColumnResizing(bool v) { AllowColumnResizing_ = v, Changed("AllowColumnResizing", After::Nothing); }
+    bool AllowRowResizing() const { return AllowRowResizing_; }
+    void AllowRowResizing(bool v) { AllowRowResizing_ = v, Changed("AllowRowResizing", After::Nothing); }
+    bool AllowDelete() const { return AllowDelete_; }
+    void AllowDelete(bool v) { AllowDelete_ = v, Changed("AllowDelete", After::Nothing); }
+    bool AllowInsert() const { return AllowInsert_; }
+    void AllowInsert(bool v) { AllowInsert_ = v, Changed("AllowInsert", After::Nothing); }
+    bool AllowEdit() const { return AllowEdit_; }
+    void AllowEdit(bool value);
+    bool FocusRectHide() const { return FocusRectHide_; }
+    void FocusRectHide(bool v) { FocusRectHide_ = v, Changed("HideSelection", After::Refresh); }
+    int MaxLineCount() const { return MaxLineCount_; }
+    void MaxLineCount(int v) { MaxLineCount_ = v, Changed("MaxLineCount", After::Refresh); }
+    // Units of ColWidth, MinRowHeight and AddColumn's Width: 1 twips, 3 pixels.
+    int ScaleUnits() const { return ScaleUnits_; }
+    void ScaleUnits(int v) { ScaleUnits_ = v, Changed("ScaleUnits", After::Nothing); }
+    // The scroll bars' settings, kept for the scrolling layer.
+    int ScrollBars() const { return ScrollBars_; }
+    void ScrollBars(int v) { ScrollBars_ = v, Changed("ScrollBars", After::Nothing); }
+    int ScrollBarStyle() const { return ScrollBarStyle_; }
+    void ScrollBarStyle(int v) { ScrollBarStyle_ = v, Changed("ScrollBarStyle", After::Nothing); }
+    bool ScrollTrack() const { return ScrollTrack_; }
+    void ScrollTrack(bool v) { ScrollTrack_ = v, Changed("ScrollTrack", After::Nothing); }
+    int Appearance() const { return Appearance_; }
+    void Appearance(int v) { Appearance_ = v, Changed("Appearance", After::Nothing); }
+    bool Enabled() const { return enabled(); }
+    void Enabled(bool v) { setEnabled(v), Changed("Enabled", After::Nothing); }
 
     // Rows, selection, focus and grid lines as painted.
     ColorValue BackColorEvenRows() const { return BackColorEvenRows_; }
@@ -464,6 +496,19 @@ private:
     ColorValue ForeColor_ = 0x80000008;
     bool AllowWordWrap_ = false;
     int MultiSelect_ = 0;
+    bool AllowColumnHover_ = true;
+    bool AllowColumnResizing_ = true;
+    bool AllowRowResizing_ = false;
+    bool AllowDelete_ = false;
+    bool AllowInsert_ = false;
+    bool AllowEdit_ = false;
+    bool FocusRectHide_ = false;
+    int MaxLineCount_ = 0;
+    int ScaleUnits_ = 1;
+    int ScrollBars_ = 2;
+    int ScrollBarStyle_ = 0;
+    bool ScrollTrack_ = true;
+    int Appearance_ = 1;
     ColorValue BackColorEvenRows_ = 0xEDEBE0;
     bool BackColorEvenRowsEnabled_ = true;
     bool AlphaBlendSelection_ = false;

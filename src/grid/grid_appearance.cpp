@@ -195,4 +195,19 @@ void CellGrid::AllowColumnDrag(bool value) {
     Notify("ColumnDrag");
 }
 
+void CellGrid::AllowColumnHover(bool value) {
+    AllowColumnHover_ = value;
+    Notify("HotHeaderTracking");
+    if (!value && PaintingOn) {
+        LayoutColumns(false);
+        face_->ShowFace();
+    }
+}
+
+void CellGrid::AllowEdit(bool value) {
+    AllowEdit_ = value;
+    Notify("Editable");
+    if (value && FocusRectMode_ == 0) FocusRectMode_ = 2;
+}
+
 } // namespace despatchly::grid

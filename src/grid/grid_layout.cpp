@@ -31,7 +31,9 @@ std::optional<double> SavedWidth(const std::string& text) {
 
 } // namespace
 
-int CellGrid::ScaleToPixels(double width) const { return Round(width / Surface.twipsPerPixelX()); }
+int CellGrid::ScaleToPixels(double width) const {
+    return Round(ScaleUnits_ == static_cast<int>(gfx::ScaleMode::Pixels) ? width : width / Surface.twipsPerPixelX());
+}
 
 void CellGrid::CalculateMetrics() {
     CheckBoxSize = DefaultRowHeight >= 17 ? 16 : DefaultRowHeight - 4;
