@@ -1,6 +1,7 @@
 #include "grid/cell_grid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/ui/application.h"
@@ -34,10 +35,7 @@ public:
     explicit WindowFace(CellGrid& grid) : grid_(grid) {}
     void UpdateScrollBars() override {}
     void ShowFace() override { grid_.invalidate(); }
-    int VisibleWidth() override {
-        const int border = grid_.BorderStyle() == 1 ? 4 * ui::kTwipsPerPixel : 0;
-        return grid_.width() - border - ui::kTwipsPerPixel - grid_.RowNumberWidth * ui::kTwipsPerPixel;
-    }
+    int ScrollBarSize(int) override { return 0; }
     void FitRowHeight(int) override {}
     void SetScrollValue(int, int) override {}
     int GetScrollValue(int) override { return 0; }
@@ -72,6 +70,20 @@ void CellGrid::paint(gfx::Surface& surface) {
     surface.setScaleMode(gfx::ScaleMode::Pixels);
     const gfx::Picture face = Surface.picture();
     surface.paintPicture(face, 0, 0, face.width(), face.height());
+}
+
+int CellGrid::VisibleWidth() {
+    if (!PaintingOn) face_->UpdateScrollBars();
+    const double tpp = Surface.twipsPerPixelX();
+    const double border = BorderStyle_ == 1 ? 4 * tpp : 0;
+    return static_cast<int>(std::nearbyint(width() - border - face_->ScrollBarSize(1) * tpp - tpp - RowNumberWidth * tpp));
+}
+
+int CellGrid::VisibleHeight() {
+    if (!PaintingOn) face_->UpdateScrollBars();
+    const double tpp = Surface.twipsPerPixelY();
+    const double border = BorderStyle_ == 1 ? std::nearbyint(4 * tpp) : 0;
+    return static_cast<int>(std::nearbyint(height() - border - face_->ScrollBarSize(0) * tpp));
 }
 
 void CellGrid::SetHandPointer(bool on) {
@@ -148,7 +160,7 @@ void CellGrid::ShrinkRows() {
 
 int CellGrid::AddRow(std::string_view vstrItem, int vRow, bool vbRowChecked, bool vbMarkAsNew, bool vbRowLocked,
                      bool vbRowVisible, std::int32_t vRowData) {
-    if (Cols() == 0) AddColumn("", face_->VisibleWidth());
+    if (Cols() == 0) AddColumn("", VisibleWidth());
     const int c = Cols() - 1;
     const int n = ++LastRow;
     GrowRows();

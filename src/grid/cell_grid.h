@@ -44,6 +44,10 @@ public:
     // Copies the last painted face.
     void paint(gfx::Surface& surface) override;
 
+    // Room for the columns and for the caption, headers and rows, in twips.
+    int VisibleWidth();
+    int VisibleHeight();
+
     // The mouse pointer: the hand over cells that ask for it.
     bool IsHandPointer() const { return pointer() == ui::ControlPointer::Hand; }
     void SetHandPointer(bool on);

@@ -12,8 +12,9 @@ public:
     virtual void UpdateScrollBars() = 0;
     // The grid's surface holds a newly painted face: show it.
     virtual void ShowFace() = 0;
-    // Width in twips available to the columns.
-    virtual int VisibleWidth() = 0;
+    // The thickness in pixels of a scroll bar (0 horizontal, 1 vertical)
+    // while it is shown; 0 while it is hidden.
+    virtual int ScrollBarSize(int bar) = 0;
     // Fits the height of a row (display row) to its tallest cell text.
     virtual void FitRowHeight(int row) = 0;
     // Sets a scroll value (bar 0 horizontal, 1 vertical), clamped to its range.

@@ -121,7 +121,7 @@ void CellGrid::ColForceFit() {
         if (ColumnRecords[Slot(c)].visible) total = Round(total + ColWidth(c));
     if (ShowRowNumbers_ && RowNumberWidth == 0) RowNumberWidth = 19;
     if (total != 0) {
-        const double w = face_->VisibleWidth();
+        const double w = VisibleWidth();
         for (int c = 0; c < Cols(); ++c) ColWidth(c, ColWidth(c) * (w / total));
     }
     RefreshPending = true;

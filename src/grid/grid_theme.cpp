@@ -238,7 +238,7 @@ void CellGrid::DrawCaption() {
     if (Caption_.empty()) return;
     Surface.setFont(FontHeader_);
     TextColor = TranslateColor(ForeColorHdr_);
-    gfx::Rect rect{-1, 0, static_cast<double>(Round(face_->VisibleWidth() / Surface.twipsPerPixelX() + 1 + RowNumberWidth)),
+    gfx::Rect rect{-1, 0, static_cast<double>(Round(VisibleWidth() / Surface.twipsPerPixelX() + 1 + RowNumberWidth)),
                    static_cast<double>(CaptionHeight)};
     gfx::Rect button = rect;
     switch (ThemeStyle_) {

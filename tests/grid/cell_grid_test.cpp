@@ -102,7 +102,7 @@ TEST_F(GridFixture, AddItemPlacesRowsAndFillsCellsByTab) {
 TEST_F(GridFixture, AddItemOnAGridWithoutColumnsAddsOneAsWideAsTheVisibleArea) {
     grid.AddItem("first\tsecond");
     ASSERT_EQ(grid.Cols(), 1);
-    EXPECT_EQ(grid.ColumnRecords[0].width, face.visibleWidth + 1);
+    EXPECT_EQ(grid.ColumnRecords[0].width, (400 - 4 - 1) * 15 + 1) << "less the border and one pixel";
     EXPECT_EQ(grid.CellText(0, 0), "first");
 }
 

@@ -182,13 +182,18 @@ TEST_F(LayoutFixture, ForceFitSharesTheVisibleWidth) {
     grid.AddColumn("A", 999);
     grid.AddColumn("B", 499);
     grid.ColVisible(1, false);
-    face.visibleWidth = 3000;
+    grid.BorderStyle(0);
+    face.verticalBar = 17;
+    const int visible = (400 - 17 - 1) * 15;
+    EXPECT_EQ(grid.VisibleWidth(), visible) << "less the vertical bar and one pixel";
     grid.ColForceFit();
-    EXPECT_DOUBLE_EQ(grid.ColWidth(0), 3000);
-    EXPECT_DOUBLE_EQ(grid.ColWidth(1), 1500) << "hidden columns are scaled too";
+    EXPECT_DOUBLE_EQ(grid.ColWidth(0), visible);
+    EXPECT_DOUBLE_EQ(grid.ColWidth(1), visible / 2.0) << "hidden columns are scaled too";
     grid.ColVisible(0, false);
     grid.ColForceFit();
-    EXPECT_DOUBLE_EQ(grid.ColWidth(0), 3000) << "nothing visible: nothing changes";
+    EXPECT_DOUBLE_EQ(grid.ColWidth(0), visible) << "nothing visible: nothing changes";
+    grid.BorderStyle(1);
+    EXPECT_EQ(grid.VisibleHeight(), (400 - 4) * 15);
 }
 
 struct SavedLayouts : LayoutFixture {

@@ -14,12 +14,12 @@ namespace despatchly::grid::testing {
 class RecordingFace : public GridFace {
 public:
     int scrollBars = 0, paints = 0, fits = 0;
-    int visibleWidth = 4500;
+    int verticalBar = 0; // pixels while the vertical bar shows
     std::vector<std::pair<int, int>> scrollValues;
 
     void UpdateScrollBars() override { ++scrollBars; }
     void ShowFace() override { ++paints; }
-    int VisibleWidth() override { return visibleWidth; }
+    int ScrollBarSize(int bar) override { return bar == 1 ? verticalBar : 0; }
     void FitRowHeight(int) override { ++fits; }
     void SetScrollValue(int bar, int value) override { scrollValues.emplace_back(bar, value); }
     int GetScrollValue(int bar) override { return bar == 0 ? horizontal : vertical; }
