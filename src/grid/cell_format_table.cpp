@@ -1,6 +1,5 @@
 #include "grid/cell_format_table.h"
 
-#include <stdexcept>
 
 namespace despatchly::grid {
 
@@ -37,8 +36,7 @@ std::int32_t CellFormats::share(std::int32_t current, const CellFormat& wanted) 
         }
     }
     if (chosen == entries_.size()) {
-        if (entries_.size() + 1 > kMaxEntries) throw std::overflow_error("Overflow");
-        entries_.resize(std::min(entries_.size() + 10, kMaxEntries));
+        entries_.resize(entries_.size() + 10);
         CopyLook(entries_[chosen], wanted);
     }
     const auto index = static_cast<std::int32_t>(chosen);

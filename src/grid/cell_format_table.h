@@ -26,8 +26,6 @@ enum class FormatKind { BackColor = 1, ForeColor = 4, Image = 8, FontName = 16, 
 // left it stays and is the first one a new combination takes.
 class CellFormats {
 public:
-    static constexpr std::size_t kMaxEntries = 32768;
-
     CellFormats() { reset(); }
     // A single zeroed entry 0.
     void reset() { entries_.assign(1, CellFormat{}); }
@@ -38,7 +36,7 @@ public:
     // The entry for `wanted` (reference counts ignored): the first equal
     // entry, else the first free one (filled), else ten new entries of which
     // the first is filled. Moves one reference from `current` (-1: none) to
-    // the result. Throws std::overflow_error past kMaxEntries.
+    // the result.
     std::int32_t share(std::int32_t current, const CellFormat& wanted);
     // One cell no longer names the entry.
     void release(std::int32_t index);
