@@ -109,6 +109,10 @@ TEST_F(LayoutFixture, RowAndCellGeometry) {
     grid.HeaderHeight = 40;
     grid.DefaultRowHeight = 19;
     EXPECT_EQ(grid.VisibleRowCount(), 19) << "round(356 / 19)";
+    grid.HeaderHeight = 26;
+    grid.DefaultRowHeight = 20;
+    EXPECT_EQ(grid.VisibleRowCount(), 18) << "18.5 rounds to the even neighbour";
+    grid.HeaderHeight = 40;
     grid.RowHeight(3, 20);
     grid.RowHeight(4, 30);
     EXPECT_EQ(grid.RowTop(5, 3), 90);
