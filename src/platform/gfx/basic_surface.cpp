@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/gfx/fonts.h"
+#include "platform/gfx/text_layout.h"
 #include "platform/sys/utf8.h"
 
 namespace despatchly::gfx {
@@ -44,6 +45,9 @@ double BasicSurface::twipsPerUnitY() const {
 double BasicSurface::toTwipsX(double x) const { return (x - scaleLeft()) * twipsPerUnitX(); }
 double BasicSurface::toTwipsY(double y) const { return (y - scaleTop()) * twipsPerUnitY(); }
 double BasicSurface::penTwips() const { return drawWidth_ * twipsPerPixelX(); }
+Rect BasicSurface::toTwips(const Rect& rect) const {
+    return {toTwipsX(rect.left), toTwipsY(rect.top), toTwipsX(rect.right), toTwipsY(rect.bottom)};
+}
 
 void BasicSurface::setScaleMode(ScaleMode mode) {
     if (mode == ScaleMode::User && userWidth_ == 0) {
@@ -144,6 +148,54 @@ void BasicSurface::drawCircle(double cx, double cy, double radius, std::optional
 void BasicSurface::paintPicture(const Picture& picture, double x, double y, double width, double height) {
     beforeOutput();
     addOp(PictureOp{toTwipsX(x), toTwipsY(y), width * twipsPerUnitX(), height * twipsPerUnitY(), picture});
+}
+
+void BasicSurface::setClipRect(const std::optional<Rect>& rect) {
+    clipTwips_ = rect ? std::optional<Rect>(toTwips(*rect)) : std::nullopt;
+    addOp(ClipOp{clipTwips_});
+}
+
+void BasicSurface::fillGradient(const Rect& rect, Color from, Color to, bool vertical) {
+    beforeOutput();
+    addOp(GradientOp{toTwips(rect), from, to, vertical});
+}
+
+void BasicSurface::drawText(std::string_view text, Rect& rect, int format) {
+    const Rect box = toTwips(rect);
+    const TextLayout layout = layOutText(font_, text, box, format);
+    if (format & text_format::CalcRect) {
+        rect.right = rect.left + layout.width / twipsPerUnitX();
+        rect.bottom = rect.top + layout.height / twipsPerUnitY();
+        return;
+    }
+    beforeOutput();
+    // Clipped to the rectangle within any clip already set.
+    Rect clip = box;
+    if (clipTwips_) {
+        clip.left = std::max(clip.left, clipTwips_->left);
+        clip.top = std::max(clip.top, clipTwips_->top);
+        clip.right = std::min(clip.right, clipTwips_->right);
+        clip.bottom = std::min(clip.bottom, clipTwips_->bottom);
+    }
+    addOp(ClipOp{clip});
+    const double lineHeight = lineHeightTwips(font_);
+    for (const LaidOutLine& line : layout.lines) {
+        if (line.text.empty()) continue;
+        TextOp op;
+        op.x = line.x, op.y = line.y;
+        op.text = line.text;
+        op.width = line.width;
+        op.height = lineHeight;
+        op.font = font_;
+        op.color = foreColor_;
+        addOp(std::move(op));
+    }
+    addOp(ClipOp{clipTwips_});
+}
+
+void BasicSurface::drawFocusRect(const Rect& rect) {
+    beforeOutput();
+    addOp(FocusRectOp{toTwips(rect)});
 }
 
 } // namespace despatchly::gfx

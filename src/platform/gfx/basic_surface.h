@@ -52,6 +52,10 @@ public:
     void drawCircle(double cx, double cy, double radius, std::optional<Color> color = std::nullopt,
                     double aspect = 1.0) override;
     void paintPicture(const Picture& picture, double x, double y, double width, double height) override;
+    void setClipRect(const std::optional<Rect>& rect) override;
+    void fillGradient(const Rect& rect, Color from, Color to, bool vertical) override;
+    void drawText(std::string_view text, Rect& rect, int format) override;
+    void drawFocusRect(const Rect& rect) override;
 
 protected:
     // The sheet the drawable area lies on.
@@ -74,6 +78,7 @@ private:
     double toTwipsX(double x) const;
     double toTwipsY(double y) const;
     double penTwips() const;
+    Rect toTwips(const Rect& rect) const;
 
     ScaleMode mode_ = ScaleMode::Twips;
     double userLeft_ = 0, userTop_ = 0, userWidth_ = 0, userHeight_ = 0;
@@ -85,6 +90,7 @@ private:
     int drawWidth_ = 1;
     FillStyle fillStyle_ = FillStyle::Transparent;
     Color fillColor_ = kBlack;
+    std::optional<Rect> clipTwips_;
 };
 
 } // namespace despatchly::gfx

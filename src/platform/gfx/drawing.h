@@ -51,7 +51,23 @@ struct PictureOp {
     Picture picture;
 };
 
-using DrawOp = std::variant<TextOp, LineOp, BoxOp, EllipseOp, PictureOp>;
+// Drawing from here on is limited to the rectangle; none lifts the limit.
+struct ClipOp {
+    std::optional<Rect> rect;
+};
+
+struct GradientOp {
+    Rect rect;
+    Color from = kBlack, to = kBlack;
+    bool vertical = true;
+};
+
+// A dotted frame that inverts what is under it.
+struct FocusRectOp {
+    Rect rect;
+};
+
+using DrawOp = std::variant<TextOp, LineOp, BoxOp, EllipseOp, PictureOp, ClipOp, GradientOp, FocusRectOp>;
 
 // The sheet a page is drawn on, in twips: its size as fed (orientation
 // applied) and the offset of the drawable area from the sheet's corner.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QBrush>
+#include <QLinearGradient>
 #include <QPen>
 #include <QString>
 
@@ -93,6 +94,70 @@ void paintText(QPainter& painter, const TextOp& op, BarSnapping snapping) {
     painter.restore();
 }
 
+QRectF qtRect(const Rect& rect) { return QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)); }
+
+// The rectangle in whole device pixels, for drawing pixel by pixel.
+QRect devicePixels(const QPainter& painter, const Rect& rect) {
+    const QRectF mapped = painter.worldTransform().mapRect(qtRect(rect));
+    return QRect(QPoint(static_cast<int>(std::lround(mapped.left())), static_cast<int>(std::lround(mapped.top()))),
+                 QPoint(static_cast<int>(std::lround(mapped.right())) - 1,
+                        static_cast<int>(std::lround(mapped.bottom())) - 1));
+}
+
+int channel(Color c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+
+QColor between(Color from, Color to, int step, int steps) {
+    if (steps <= 1) return qtColor(from);
+    const auto mix = [&](int shift) {
+        return channel(from, shift) + (channel(to, shift) - channel(from, shift)) * step / (steps - 1);
+    };
+    return QColor(mix(0), mix(8), mix(16));
+}
+
+void paintGradient(QPainter& painter, const GradientOp& op, BarSnapping snapping) {
+    if (snapping == BarSnapping::WholePixels && !painter.worldTransform().isRotating()) {
+        // One band per pixel row or column, so the first and the last take
+        // the two colours exactly.
+        const QRect pixels = devicePixels(painter, op.rect);
+        const int steps = op.vertical ? pixels.height() : pixels.width();
+        painter.save();
+        painter.resetTransform();
+        for (int i = 0; i < steps; ++i) {
+            const QRect band = op.vertical ? QRect(pixels.left(), pixels.top() + i, pixels.width(), 1)
+                                           : QRect(pixels.left() + i, pixels.top(), 1, pixels.height());
+            painter.fillRect(band, between(op.from, op.to, i, steps));
+        }
+        painter.restore();
+        return;
+    }
+    const QRectF rect = qtRect(op.rect);
+    QLinearGradient gradient(rect.topLeft(), op.vertical ? rect.bottomLeft() : rect.topRight());
+    gradient.setColorAt(0, qtColor(op.from));
+    gradient.setColorAt(1, qtColor(op.to));
+    painter.fillRect(rect, gradient);
+}
+
+void paintFocusRect(QPainter& painter, const FocusRectOp& op) {
+    const QRect pixels = devicePixels(painter, op.rect);
+    if (pixels.width() < 1 || pixels.height() < 1) return;
+    painter.save();
+    painter.resetTransform();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    // Every other pixel along the frame, counted from the top-left corner.
+    const auto dot = [&](int x, int y) {
+        if (((x - pixels.left()) + (y - pixels.top())) % 2 == 0) painter.fillRect(QRect(x, y, 1, 1), Qt::white);
+    };
+    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+        dot(x, pixels.top());
+        if (pixels.bottom() != pixels.top()) dot(x, pixels.bottom());
+    }
+    for (int y = pixels.top() + 1; y < pixels.bottom(); ++y) {
+        dot(pixels.left(), y);
+        if (pixels.right() != pixels.left()) dot(pixels.right(), y);
+    }
+    painter.restore();
+}
+
 void paintOp(QPainter& painter, const DrawOp& drawOp, BarSnapping snapping) {
     if (const auto* text = std::get_if<TextOp>(&drawOp)) {
         paintText(painter, *text, snapping);
@@ -116,6 +181,15 @@ void paintOp(QPainter& painter, const DrawOp& drawOp, BarSnapping snapping) {
         const QImage& image = PictureAccess::image(picture->picture);
         if (!image.isNull())
             painter.drawImage(QRectF(picture->x, picture->y, picture->width, picture->height), image);
+    } else if (const auto* clip = std::get_if<ClipOp>(&drawOp)) {
+        if (clip->rect)
+            painter.setClipRect(qtRect(*clip->rect));
+        else
+            painter.setClipping(false);
+    } else if (const auto* gradient = std::get_if<GradientOp>(&drawOp)) {
+        paintGradient(painter, *gradient, snapping);
+    } else if (const auto* focus = std::get_if<FocusRectOp>(&drawOp)) {
+        paintFocusRect(painter, *focus);
     }
 }
 
@@ -125,6 +199,12 @@ void paintOps(QPainter& painter, const std::vector<DrawOp>& ops, std::size_t fro
     painter.setRenderHint(QPainter::Antialiasing, snapping == BarSnapping::None);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // A clip set by the operations painted before still holds.
+    for (std::size_t i = std::min(from, ops.size()); i-- > 0;)
+        if (std::holds_alternative<ClipOp>(ops[i])) {
+            paintOp(painter, ops[i], snapping);
+            break;
+        }
     for (std::size_t i = from; i < ops.size(); ++i) paintOp(painter, ops[i], snapping);
 }
 

@@ -61,6 +61,29 @@ enum class BoxFill {
     ForeColor,   // solid in the fore colour
 };
 
+// A rectangle in the current unit; right and bottom are exclusive.
+struct Rect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// How drawText() places text in its rectangle. The horizontal and vertical
+// parts combine with any of the other bits.
+namespace text_format {
+constexpr int Left = 0;
+constexpr int Center = 1;
+constexpr int Right = 2;
+constexpr int Top = 0;
+constexpr int VCenter = 4;       // with SingleLine only
+constexpr int Bottom = 8;        // with SingleLine only
+constexpr int WordBreak = 0x10;  // lines broken between words to fit the width
+constexpr int SingleLine = 0x20; // line breaks are not honoured
+constexpr int CalcRect = 0x400;  // measures only: sets right and bottom
+constexpr int NoPrefix = 0x800;  // "&" is drawn as itself, else it is dropped ("&&" gives "&")
+constexpr int WordEllipsis = 0x40000; // a line too wide is cut after a whole word and ends in "..."
+} // namespace text_format
+
 // A drawing surface: the abilities a printer page and a picture box share.
 // Positions and sizes are in the current scale unit, measured from the
 // top-left of the drawable area (x right, y down). Text is UTF-8.
@@ -133,6 +156,21 @@ public:
 
     // Paints the whole picture stretched into the box, over what is there.
     virtual void paintPicture(const Picture& picture, double x, double y, double width, double height) = 0;
+
+    // Limits what is drawn from now on to the rectangle; none lifts the limit.
+    virtual void setClipRect(const std::optional<Rect>& rect) = 0;
+    // Fills the rectangle from `from` to `to`: top to bottom when vertical,
+    // else left to right; the first and last pixel rows (or columns) take
+    // the two colours.
+    virtual void fillGradient(const Rect& rect, Color from, Color to, bool vertical) = 0;
+    // Text in the current font and fore colour inside the rectangle, placed
+    // and cut by the text_format bits and clipped to the rectangle. With
+    // CalcRect nothing is drawn and the rectangle's right and bottom become
+    // the edges of the text.
+    virtual void drawText(std::string_view text, Rect& rect, int format) = 0;
+    // A dotted frame just inside the rectangle that inverts what is under it,
+    // so drawing it twice takes it away.
+    virtual void drawFocusRect(const Rect& rect) = 0;
 };
 
 } // namespace despatchly::gfx

@@ -87,15 +87,26 @@ public:
           widget_(static_cast<PaintedWidget*>(widget())) {
         widget_->painter = [this] { return paint(); };
         widget_->mouse = [this](QMouseEvent& event) { mouse(event); };
+        showPointer();
     }
 
 protected:
     void show(ui::Prop prop) override {
         if (prop == ui::Prop::Repaint) widget_->update();
+        else if (prop == ui::Prop::Style) showPointer();
         else ControlAdapter::show(prop);
     }
 
 private:
+    void showPointer() {
+        switch (control_.pointer()) {
+        case ui::ControlPointer::Default: widget_->unsetCursor(); break;
+        case ui::ControlPointer::SizeNS: widget_->setCursor(Qt::SizeVerCursor); break;
+        case ui::ControlPointer::SizeWE: widget_->setCursor(Qt::SizeHorCursor); break;
+        case ui::ControlPointer::Hand: widget_->setCursor(Qt::PointingHandCursor); break;
+        }
+    }
+
     QImage paint() {
         gfx::ImageSurface surface(std::max(widget_->width(), 1), std::max(widget_->height(), 1));
         surface.setBackColor(control_.backColor());

@@ -5,6 +5,9 @@
 
 namespace despatchly::ui {
 
+// The mouse pointer shown over a control.
+enum class ControlPointer { Default, SizeNS, SizeWE, Hand };
+
 // A control that paints itself. The front end gives it a surface of its
 // size whenever it must be shown (paint()), and passes the mouse (positions
 // in twips from its top-left) and the keys as for any control. A subclass
@@ -15,6 +18,9 @@ public:
 
     virtual void paint(gfx::Surface& surface) = 0;
     void invalidate() { notify(Prop::Repaint); }
+
+    ControlPointer pointer() const { return pointer_; }
+    void setPointer(ControlPointer pointer) { assign(pointer_, pointer, Prop::Style); }
 
     // Mouse input from the front end: the handlers of the control fire,
     // then the subclass's own reaction.
@@ -28,6 +34,9 @@ protected:
     virtual void mouseUpDefault(int, int, double, double) {}
     virtual void mouseMoveDefault(int, int, double, double) {}
     virtual void dblClickDefault() {}
+
+private:
+    ControlPointer pointer_ = ControlPointer::Default;
 };
 
 } // namespace despatchly::ui
