@@ -35,11 +35,12 @@ const std::string kIncoming = std::string("SELECT RunsheetDate, Local, COUNT(*) 
                               kBranchLines + ") c GROUP BY RunsheetDate, Local";
 // Delivered ("DE", "DEL") and not delivered (any other code) lines a day.
 const std::string kOutcomes =
-    std::string("SELECT d.RunsheetDate AS RunsheetDate, CASE WHEN d.Origin = ? THEN 1 ELSE 0 END AS Local, "
-                "SUM(CASE WHEN d.ReasonCode IN ('DE', 'DEL') THEN 1 ELSE 0 END) AS Delivered, "
-                "SUM(CASE WHEN d.ReasonCode IS NOT NULL AND TRIM(d.ReasonCode) <> '' "
-                "AND d.ReasonCode NOT IN ('DE', 'DEL') THEN 1 ELSE 0 END) AS NotDelivered ") +
-    kBranchLines + " GROUP BY d.RunsheetDate, CASE WHEN d.Origin = ? THEN 1 ELSE 0 END";
+    std::string("SELECT RunsheetDate, Local, SUM(Delivered) AS Delivered, SUM(NotDelivered) AS NotDelivered FROM "
+                "(SELECT d.RunsheetDate AS RunsheetDate, CASE WHEN d.Origin = ? THEN 1 ELSE 0 END AS Local, "
+                "CASE WHEN d.ReasonCode IN ('DE', 'DEL') THEN 1 ELSE 0 END AS Delivered, "
+                "CASE WHEN d.ReasonCode IS NOT NULL AND TRIM(d.ReasonCode) <> '' "
+                "AND d.ReasonCode NOT IN ('DE', 'DEL') THEN 1 ELSE 0 END AS NotDelivered ") +
+    kBranchLines + ") c GROUP BY RunsheetDate, Local";
 
 constexpr const char* kNoRecords = "Records Not Exist......!";
 constexpr const char* kPaperForm = "VKM3";
@@ -186,7 +187,7 @@ void frmRunMonthlyRpt::readCounts(const std::string& branch) {
     for (db::Recordset rows = gMainConnection->query(kIncoming, {gStationCode, from, to, branch}); !rows.eof();
          rows.moveNext())
         counts_[dayOf(rows["RunsheetDate"])].incoming[rows["Local"].asInteger() == 1] = rows["Total"].asInteger();
-    for (db::Recordset rows = gMainConnection->query(kOutcomes, {gStationCode, from, to, branch, gStationCode});
+    for (db::Recordset rows = gMainConnection->query(kOutcomes, {gStationCode, from, to, branch});
          !rows.eof(); rows.moveNext()) {
         DayCounts& day = counts_[dayOf(rows["RunsheetDate"])];
         const bool local = rows["Local"].asInteger() == 1;
