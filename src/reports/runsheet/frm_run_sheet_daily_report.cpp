@@ -167,7 +167,7 @@ void frmRunSheetDailyReport::LoadParticulars(const db::DateTime& date) {
 
 void frmRunSheetDailyReport::dateEntered() {
     if (!inWorkingMonth(dtpDate, WorkingDay::Picked)) return;
-    const std::chrono::local_days day = std::chrono::floor<std::chrono::days>(dtpDate.date());
+    const std::chrono::local_days day = dtpDate.date();
     filledDay_.reset();
     if (guarded([&] { LoadParticulars(dateOf(dtpDate)); })) filledDay_ = day;
 }
