@@ -27,7 +27,7 @@ void tellOther(ui::Application& app, const TextPrintErrors& errors, int number, 
 }
 
 void tellPrintError(ui::Application& app, const TextPrintErrors& errors, const gfx::PrintError& error) {
-    const bool notConnected = error.kind() == gfx::PrintErrorKind::PrinterNotAvailable &&
+    const bool notConnected = errors.notConnectedApart && error.kind() == gfx::PrintErrorKind::PrinterNotAvailable &&
                               (error.number() != 484 || errors.notConnectedOn484);
     if (notConnected) {
         app.msgBox(errors.notConnectedText, errors.notConnectedIcon, errors.notConnectedTitle);

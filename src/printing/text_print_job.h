@@ -24,6 +24,8 @@ struct TextPrintErrors {
     // The printer cannot be reached: error 482, and 484 too unless only 482
     // counts (484 is then an other error).
     bool notConnectedOn484 = true;
+    // False: an unreachable printer is told as any other error.
+    bool notConnectedApart = true;
     std::string notConnectedText = kPrinterNotConnected;
     ui::MsgIcon notConnectedIcon = ui::MsgIcon::Information;
     std::string notConnectedTitle;

@@ -47,10 +47,11 @@ struct DraftFont {
     int charactersPerInch;
 };
 
-constexpr std::array<DraftFont, 3> kDraftFonts = {{
+constexpr std::array<DraftFont, 4> kDraftFonts = {{
     {"Draft 5cpi", 5},
     {"Draft 10Cpi", 10},
     {"Draft 12Cpi", 12},
+    {"Sans Serif 5cpi", 5},
 }};
 
 QFont baseFont(const std::string& family, double sizePoints) {

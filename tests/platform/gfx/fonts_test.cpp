@@ -20,7 +20,7 @@ TEST(Fonts, NamesMapToInstalledFaces) {
 
 TEST(Fonts, DraftFontsKeepTheirPitchWhateverTheSize) {
     for (const auto& [name, perInch] : std::vector<std::pair<std::string, int>>{
-             {"Draft 5cpi", 5}, {"Draft 10Cpi", 10}, {"Draft 12Cpi", 12}}) {
+             {"Draft 5cpi", 5}, {"Draft 10Cpi", 10}, {"Draft 12Cpi", 12}, {"Sans Serif 5cpi", 5}}) {
         for (const double size : {8.0, 10.0, 14.0}) {
             const std::string row(static_cast<std::size_t>(perInch) * 3, 'W');
             EXPECT_NEAR(textWidthTwips({name, size}, row), 3 * 1440.0, 3.0) << name << " " << size;

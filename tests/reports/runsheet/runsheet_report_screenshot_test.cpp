@@ -1,0 +1,92 @@
+// The run sheet daily and monthly reports opened by their menu items in a
+// real Qt window (the offscreen platform under the test runner), filled,
+// saved as screenshots.
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/front_end.h"
+#include "platform/ui/keys.h"
+#include "report_station.h"
+#include "runsheet_rows.h"
+#include "shell/menu_commands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMainWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace despatchly::reports {
+namespace {
+
+using namespace std::chrono;
+
+QApplication& qtApplication() {
+    static int argc = 1;
+    static char name[] = "runsheet_report_screenshot_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct Shot {
+    const char* item;
+    const char* form;
+    const char* caption;
+    const char* file;
+    std::function<void(ui::headless::Driver&)> keys;
+    const char* focused;
+};
+
+TEST(RunsheetReportScreenshot, TheDailyAndMonthlyScreensShowTheirFilledGrids) {
+    qtApplication();
+    const local_days day = testing::ReportStation::Today();
+    const Shot shots[] = {
+        {"mnu_RunsheetDailyReport", "frmRunSheetDailyReport", "RunSheet Daily Report", "runsheet-daily-report.png",
+         [](ui::headless::Driver& driver) { driver.press(ui::key::Return); }, "msgParticulars"},
+        {"mnu_RunsheetMonthlyReport", "frmRunMonthlyRpt", "Runsheet Monthly Report.", "runsheet-monthly-report.png",
+         [day](ui::headless::Driver& driver) {
+             driver.setDate("dtpFromDate", testing::ReportStation::At(day - days{3}));
+             driver.press(ui::key::Return);
+             driver.press(ui::key::Return);
+             driver.press(ui::key::Down);
+             driver.press(ui::key::Return);
+             driver.click("cmdShow");
+         },
+         "msgGrid"},
+    };
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.form);
+        testing::ReportStation station;
+        common::gStationCode = "TRZ";
+        for (int i = 0; i < 3; ++i) {
+            testing::AddRunsheet(day - days{i}, 1, "ZNP-CITY");
+            for (int n = 0; n < 4 + i; ++n)
+                testing::AddLine({day - days{i}, n % 2 + 1, n % 3 ? "D" : "N", n % 2 ? "TRZ" : "BLR", 100 + n, 1,
+                                  n % 3 ? "DE" : "RF"});
+        }
+        testing::AddAction(day, "Remainder", 1);
+        qtui::QtFrontEnd frontEnd(station.app);
+        QImage shot;
+        std::string focused;
+        QTimer::singleShot(0, [&] {
+            ui::Form& screen = *station.app.findForm(s.form);
+            s.keys(station.driver);
+            focused = station.driver.focusedName();
+            QTest::qWait(50);
+            QMainWindow* window = frontEnd.windowOf(screen)->window();
+            shot = window->grab().toImage();
+            shot.save(QDir::current().filePath(s.file), "PNG");
+            EXPECT_EQ(window->windowTitle().toStdString(), s.caption);
+            screen.unload();
+        });
+        shell::RunMenuCommand(station.screens, s.item);
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(focused, s.focused);
+    }
+}
+
+} // namespace
+} // namespace despatchly::reports
