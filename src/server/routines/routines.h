@@ -40,5 +40,6 @@ void installReferenceNumberRoutines(db::RoutineRegistry& registry);
 void installDeletionLogRoutines(db::RoutineRegistry& registry);
 void installDrsRoutines(db::RoutineRegistry& registry);
 void installTaxFunctions(db::RoutineRegistry& registry);
+void installDeliveryExpenseRoutines(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server

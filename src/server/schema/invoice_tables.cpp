@@ -1,6 +1,7 @@
 // The delivery-expense invoices: the cargo invoices and the register of
 // statement reference numbers with each financial year's counter, in the
-// administration database.
+// administration database; the work tables the delivery-expense routines
+// fill, in each monthly database.
 
 #include "server/schema/catalog.h"
 
@@ -9,6 +10,11 @@ namespace despatchly::server {
 namespace {
 
 constexpr DatabaseKind kAdmin = DatabaseKind::Admin;
+constexpr DatabaseKind kMonthly = DatabaseKind::Monthly;
+
+// The work tables keep each PC's rows apart: a routine replaces only the
+// rows of the PC that runs it (CLIENT_HOST()), and readers name their PC.
+Column fillingPc() { return textColumn("MACHINE_NAME", 50).required(); }
 
 } // namespace
 
@@ -65,6 +71,27 @@ void declareInvoiceTables(Catalog& catalog) {
                        textColumn("CREATE_USER", 30), dateTimeColumn("CREATE_DATE"), textColumn("CREATE_MACHINE", 50)},
                       {},
                       {{"Origin", "MonthYr"}}});
+
+    // The delivered consignments of a period still to be invoiced, with
+    // their incoming manifest weight.
+    catalog.add(Table{"TMP_TBL_DRS_CARGO_DETAILS",
+                      kMonthly,
+                      {fillingPc(), textColumn("CONNO", 30), decimalColumn("IMF_WEIGHT", 12, 3),
+                       dateColumn("RUNSHEETDATE"), integerColumn("RUNSHEETNO"), integerColumn("NOOFPCS"),
+                       textColumn("REGION", 30)},
+                      {},
+                      {},
+                      {{"MACHINE_NAME"}}});
+
+    // Per city of a period: the weights and amounts received and sent.
+    catalog.add(Table{"tbl_DEL_EXP_CUM_DET",
+                      kMonthly,
+                      {fillingPc(), textColumn("REGION", 30), textColumn("CITYCODE", 10), textColumn("CITYNAME", 50),
+                       decimalColumn("IMF_WEIGHT", 14, 3), decimalColumn("OMF_WEIGHT", 14, 3),
+                       decimalColumn("IMF_AMOUNT", 14, 2), decimalColumn("OMF_AMOUNT", 14, 2)},
+                      {},
+                      {},
+                      {{"MACHINE_NAME"}}});
 }
 
 } // namespace despatchly::server
