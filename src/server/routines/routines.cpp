@@ -12,6 +12,7 @@ void installRoutines(db::RoutineRegistry& registry) {
     installDrsRoutines(registry);
     installTaxFunctions(registry);
     installDeliveryExpenseRoutines(registry);
+    installEInvoiceRoutines(registry);
 }
 
 void requireParameterCount(std::string_view routine, const std::vector<db::Parameter>& parameters,
