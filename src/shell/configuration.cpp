@@ -131,7 +131,7 @@ void readStationFile() {
     gReportPrinterType = textValue(file, "RUNSHEET", "RS_OTHER_RPT_PRINT", "LASER");
     gScaleType = textValue(file, "INVOICE", "SCALE_TYPE", "1");
     gScaleSettings = textValue(file, "INVOICE", "WGT_SETTINGS", "9600,n,8,1");
-    server::SetEInvoiceGateway(trimmedSpaces(ReadIniValue(file, "INVOICE", "EINVOICE_GATEWAY")));
+    server::SetEInvoiceGateway(textValue(file, "INVOICE", "EINVOICE_GATEWAY", ""));
 }
 
 // Exactly "LASER" selects the laser style; anything else is dot-matrix.
