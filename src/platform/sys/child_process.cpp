@@ -87,6 +87,8 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
         Pipe::close(in.write);
     else
         fcntl(in.write, F_SETFL, O_NONBLOCK);
+    // A program that stops reading early must not end this one: its write
+    // then fails with EPIPE instead.
     signal(SIGPIPE, SIG_IGN);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (out.read >= 0 || err.read >= 0) {
