@@ -21,7 +21,7 @@ class EInvoiceUpload : public ::testing::Test {
 protected:
     EInvoiceUpload() {
         admin->execute("INSERT INTO TBL_CARGO_INVOICE_DETAILS (INV_NO, INV_DATE, INV_TO, INV_AMOUNT, TOTAL_AMOUNT, "
-                       "GST_ID, Destination) VALUES ('1042', ?, 'MAA', 300, 354, '33AABCM1002F1Z2', 'CHENNAI')",
+                       "GST_ID, Destination) VALUES (1042, ?, 'MAA', 300, 354, '33AABCM1002F1Z2', 'CHENNAI')",
                        {db::DateTime::parse("2024-07-31").value()});
     }
     ~EInvoiceUpload() override { SetEInvoiceGateway(""); }
@@ -49,7 +49,7 @@ protected:
     };
     Stored stored() const {
         db::Recordset row =
-            admin->query("SELECT API_STATUS, GST_IRN, GST_SIGNEDQRCODE FROM TBL_CARGO_INVOICE_DETAILS WHERE INV_NO = '1042'");
+            admin->query("SELECT API_STATUS, GST_IRN, GST_SIGNEDQRCODE FROM TBL_CARGO_INVOICE_DETAILS WHERE INV_NO = 1042");
         Stored s;
         if (!row.field(0).isNull())
             s.status = row.field(0).asInteger();
@@ -76,7 +76,7 @@ TEST_F(EInvoiceUpload, KeepsTheIrnAndSignedQrTextAndSendsAnInvoiceOnce) {
     std::ifstream file(sent);
     std::string invoice((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(std::count(invoice.begin(), invoice.end(), '\n'), 1) << "an uploaded invoice was sent again";
-    EXPECT_NE(invoice.find("\"INV_NO\":\"1042\""), std::string::npos) << invoice;
+    EXPECT_NE(invoice.find("\"INV_NO\":1042,"), std::string::npos) << invoice;
     EXPECT_NE(invoice.find("\"GST_ID\":\"33AABCM1002F1Z2\""), std::string::npos) << invoice;
     EXPECT_NE(invoice.find("\"INV_DATE\":\"2024-07-31\""), std::string::npos) << invoice;
 }

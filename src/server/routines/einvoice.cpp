@@ -12,6 +12,7 @@
 #include "platform/sys/child_process.h"
 #include "server/routines/routines.h"
 
+#include <charconv>
 #include <cstdio>
 #include <iterator>
 #include <mutex>
@@ -120,7 +121,11 @@ db::Recordset uploadInvoice(db::Connection& connection, std::vector<db::Paramete
     requireParameterCount(kName, p, 3);
     const std::string invoice = textInput(kName, p, 0);
     const std::string to = textInput(kName, p, 1);
-    db::Recordset row = connection.query(readInvoice(), {invoice, to});
+    std::int64_t number = 0;
+    const char* end = invoice.data() + invoice.size();
+    if (invoice.empty() || std::from_chars(invoice.data(), end, number).ptr != end)
+        throw uploadError(invoice, "it is not an invoice number.");
+    db::Recordset row = connection.query(readInvoice(), {number, to});
     if (row.eof())
         throw uploadError(invoice, "there is no such invoice to " + to + ".");
     if (!row.field("API_STATUS").isNull() && row.field("API_STATUS").asInteger() == 1)
@@ -143,7 +148,7 @@ db::Recordset uploadInvoice(db::Connection& connection, std::vector<db::Paramete
     if (irn.empty() || signedQr.empty())
         throw uploadError(invoice, "the e-invoice gateway's answer holds no " +
                                        std::string(irn.empty() ? "IRN" : "signed QR code") + ".");
-    connection.execute(kKeepAnswer, {irn, signedQr, invoice});
+    connection.execute(kKeepAnswer, {irn, signedQr, number});
     return {};
 }
 
