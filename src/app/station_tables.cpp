@@ -25,7 +25,7 @@ constexpr Listed kTables[] = {
     {"VERSION_MASTER", false},    {"tab_Settings", false},       {"RunsheetNoMaster", true},
     {"ReferenceNoMaster", true},  {"NumberSeriesMaster", false}, {"TBL_LATEARRIVAL_TIME", true},
     {"GstStatusMaster", false},   {"CargoRateMaster", false},    {"TBL_PRO_COD_MASTER", false},
-    {"tbl_Bar_RSNo_Master", false},
+    {"tbl_Bar_RSNo_Master", false}, {"TBL_RO_INVOICE_MASTER", false},
     {"CityMaster", false},        {"GST_Master", false},         {"ServiceTax", false},
     {"Area_Type_Master", false},  {"Run_AreaMaster", false},     {"Run_StaffMaster", false},
     {"StatusMaster", false},      {"RemarksMaster", false},      {"OTCMaster", false},

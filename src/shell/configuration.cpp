@@ -4,6 +4,7 @@
 #include "platform/db/error.h"
 #include "platform/sys/folders.h"
 #include "server/database_names.h"
+#include "server/routines/routines.h"
 #include "shell/ini_reader.h"
 
 #include <cstdlib>
@@ -130,6 +131,7 @@ void readStationFile() {
     gReportPrinterType = textValue(file, "RUNSHEET", "RS_OTHER_RPT_PRINT", "LASER");
     gScaleType = textValue(file, "INVOICE", "SCALE_TYPE", "1");
     gScaleSettings = textValue(file, "INVOICE", "WGT_SETTINGS", "9600,n,8,1");
+    server::SetEInvoiceGateway(textValue(file, "INVOICE", "EINVOICE_GATEWAY", ""));
 }
 
 // Exactly "LASER" selects the laser style; anything else is dot-matrix.

@@ -3,6 +3,7 @@
 #include "common/shared_state.h"
 #include "platform/db/error.h"
 #include "platform/sys/folders.h"
+#include "server/routines/routines.h"
 #include "shell/ini_reader.h"
 #include "startup_station.h"
 
@@ -46,6 +47,7 @@ TEST_F(LoadConfigurationTest, MissingStationFileGivesEveryDefault) {
     EXPECT_EQ(gReportPrinterType, "LASER");
     EXPECT_EQ(gScaleType, "1");
     EXPECT_EQ(gScaleSettings, "9600,n,8,1");
+    EXPECT_EQ(server::EInvoiceGateway(), "");
     EXPECT_FALSE(gMainOffice);
     EXPECT_EQ(gDbProvider, "SQLOLEDB");
     EXPECT_EQ(gDbUser, "sa");
@@ -56,7 +58,7 @@ TEST_F(LoadConfigurationTest, MissingStationFileGivesEveryDefault) {
 TEST_F(LoadConfigurationTest, StationFileValuesReplaceTheDefaults) {
     load("[RUNSHEET]\r\nIMF_COMPORT=3\r\nIMF_WEIGHT=True\r\nRS_PRINTER_NAME=Laser Jet 1 \r\n"
          "RS_REPORT_PATH=/srv/rep\r\nRS_PRT_PATH=/srv/prt\r\nRS_PDF_PATH=/srv/pdf\r\nRS_PRINT_BARCODE=YES\r\nRS_OTHER_RPT_PRINT=DMP\r\n"
-         "[INVOICE]\r\nSCALE_TYPE=2\r\nWGT_SETTINGS=4800,e,7,2\r\n");
+         "[INVOICE]\r\nSCALE_TYPE=2\r\nWGT_SETTINGS=4800,e,7,2\r\nEINVOICE_GATEWAY=/opt/gst/gateway\r\n");
     EXPECT_EQ(gScaleComPort, 3);
     EXPECT_TRUE(gScaleEnabled);
     EXPECT_EQ(gRunsheetPrinterName, "Laser Jet 1 ");
@@ -67,6 +69,7 @@ TEST_F(LoadConfigurationTest, StationFileValuesReplaceTheDefaults) {
     EXPECT_EQ(gReportPrinterType, "DMP");
     EXPECT_EQ(gScaleType, "2");
     EXPECT_EQ(gScaleSettings, "4800,e,7,2");
+    EXPECT_EQ(server::EInvoiceGateway(), "/opt/gst/gateway");
 }
 
 TEST_F(LoadConfigurationTest, PrinterStyleFollowsTheExactWordLaser) {

@@ -208,6 +208,8 @@ std::unique_ptr<Connection> openPostgres(const ServerSettings& settings, std::st
     exec(conn.get(), "SELECT set_config('search_path', $1, false)", {path.c_str()});
     exec(conn.get(), "SELECT set_config('datestyle', 'ISO, YMD', false)");
     exec(conn.get(), "SELECT set_config('client_min_messages', 'warning', false)");
+    std::string host = clientHostOf(settings);
+    exec(conn.get(), "SELECT set_config('despatchly.client_host', $1, false)", {host.c_str()});
     return std::make_unique<PostgresConnection>(
         std::move(conn), std::string(database),
         StatementText(Engine::Postgres, settings.adminDatabase, schemaNameOf(settings.adminDatabase)));
@@ -233,6 +235,8 @@ void createPostgresDatabase(const ServerSettings& settings, std::string_view dat
                      "AS 'SELECT clock_timestamp()::timestamp(3)'");
     exec(conn.get(), "CREATE OR REPLACE FUNCTION public.server_date() RETURNS date LANGUAGE sql VOLATILE "
                      "AS 'SELECT clock_timestamp()::date'");
+    exec(conn.get(), "CREATE OR REPLACE FUNCTION public.client_host() RETURNS text LANGUAGE sql STABLE "
+                     "AS 'SELECT current_setting(''despatchly.client_host'', true)'");
     exec(conn.get(), "CREATE OR REPLACE FUNCTION public.add_days(d date, n integer) RETURNS date "
                      "LANGUAGE sql IMMUTABLE AS 'SELECT d + n'");
     exec(conn.get(), "CREATE OR REPLACE FUNCTION public.add_days(d timestamp, n integer) RETURNS timestamp "

@@ -24,7 +24,13 @@ struct ServerSettings {
     // The administration database; statements address its tables from any
     // connection as "<name>..Table".
     std::string adminDatabase = "VERUroraZirire";
+    // The name this computer gives the server for its connections, which
+    // statements read as CLIENT_HOST(); empty: the computer's host name.
+    std::string clientHost;
 };
+
+// The client name a connection with these settings reports.
+std::string clientHostOf(const ServerSettings& settings);
 
 // The station data folder, where SQLite keeps its files (sys::dataFolder()).
 std::filesystem::path defaultDataDir();

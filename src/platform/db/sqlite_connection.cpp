@@ -65,6 +65,11 @@ void serverNow(sqlite3_context* ctx, int, sqlite3_value**) { resultDateTime(ctx,
 
 void serverDate(sqlite3_context* ctx, int, sqlite3_value**) { resultDateTime(ctx, DateTime::now().dateOnly()); }
 
+void clientHost(sqlite3_context* ctx, int, sqlite3_value**) {
+    const auto* name = static_cast<const std::string*>(sqlite3_user_data(ctx));
+    sqlite3_result_text(ctx, name->c_str(), int(name->size()), SQLITE_TRANSIENT);
+}
+
 void addDays(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
@@ -414,6 +419,10 @@ std::unique_ptr<Connection> openSqlite(const ServerSettings& settings, std::stri
     std::string adminSchema = isAdmin ? "main" : schemaNameOf(settings.adminDatabase);
     bool adminAttached = false;
     try {
+        auto* host = new std::string(clientHostOf(settings));
+        if (sqlite3_create_function_v2(db, "CLIENT_HOST", 0, SQLITE_UTF8, host, clientHost, nullptr, nullptr,
+                                       [](void* p) { delete static_cast<std::string*>(p); }) != SQLITE_OK)
+            throw errorOf(db, "the database cannot be set up");
         convertOldCollation(db);
         fs::path adminFile = fileOf(settings, settings.adminDatabase);
         if (!isAdmin && fs::is_regular_file(adminFile)) {

@@ -11,6 +11,8 @@ void installRoutines(db::RoutineRegistry& registry) {
     installDeletionLogRoutines(registry);
     installDrsRoutines(registry);
     installTaxFunctions(registry);
+    installDeliveryExpenseRoutines(registry);
+    installEInvoiceRoutines(registry);
 }
 
 void requireParameterCount(std::string_view routine, const std::vector<db::Parameter>& parameters,

@@ -3,6 +3,7 @@
 #include "platform/db/command.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace despatchly::server {
@@ -33,6 +34,11 @@ std::string optionalTextInput(const std::vector<db::Parameter>& parameters, std:
 std::int64_t TakeSeriesNumber(std::string_view routine, db::Connection& connection,
                               const std::function<std::int64_t()>& take);
 
+// The e-invoice gateway program SP_DELIVERY_CHARGE_EINVOICE runs (the
+// station's EINVOICE_GATEWAY setting); empty: none is set up.
+void SetEInvoiceGateway(std::string program);
+std::string EInvoiceGateway();
+
 // The declaration files of the routines.
 void installNumberSeriesRoutines(db::RoutineRegistry& registry);
 void installRunsheetNumberingRoutines(db::RoutineRegistry& registry);
@@ -40,5 +46,7 @@ void installReferenceNumberRoutines(db::RoutineRegistry& registry);
 void installDeletionLogRoutines(db::RoutineRegistry& registry);
 void installDrsRoutines(db::RoutineRegistry& registry);
 void installTaxFunctions(db::RoutineRegistry& registry);
+void installDeliveryExpenseRoutines(db::RoutineRegistry& registry);
+void installEInvoiceRoutines(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server

@@ -102,7 +102,8 @@ void declareRunsheetTables(Catalog& catalog) {
                   {bigintColumn("ConsignmentNo").required(), textColumn("ToAddress1", 60), textColumn("ToAddress2", 60),
                    textColumn("MOBILE_No", 20), decimalColumn("Weight", 12, 3), integerColumn("CancelStatus").defaultsTo("0"),
                    textColumn("BookingMode", 20), textColumn("DeliveryStatus", 1), dateTimeColumn("PODScanDate"),
-                   textColumn("PODRemarks", 20)},
+                   textColumn("PODRemarks", 20), dateColumn("BookingDate"), textColumn("Destination", 10),
+                   integerColumn("PIECES"), bigintColumn("ManifestNo")},
                   {},
                   {}};
     invoice.indexes = {{"ConsignmentNo"}};
