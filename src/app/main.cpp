@@ -3,6 +3,7 @@
 #include "manifests/manifest_screens.h"
 #include "masters/master_screens.h"
 #include "platform/gfx/printers.h"
+#include "pod/pod_screens.h"
 #include "platform/qt/front_end.h"
 #include "platform/ui/application.h"
 #include "printing/frm_page_preview.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     runsheet::RegisterLaserPrintScreens();
     runsheet::RegisterMaintenanceScreens();
     reports::RegisterRunsheetReportScreens();
+    pod::RegisterPodScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));

@@ -19,6 +19,7 @@ Catalog build() {
     declareShellTables(c);
     declareManifestTables(c);
     declareNonDeliveryTables(c);
+    declarePodTables(c);
     return c;
 }
 
