@@ -292,7 +292,8 @@ void frmDummyPodReport::Load_DummyPods(bool reporting) {
                            Text(rows.field(8)), WeightText(rows.field(9)), Text(rows.field(10)), Text(rows.field(11)),
                            DateTimeText(rows.field(12))});
     }
-    msgGrid.setRows(2 + 4 * static_cast<int>(records.size()));
+    // Each line written grows the grid below it, the last by two rows, so
+    // the grid ends with two empty rows.
     int row = 1;
     for (std::size_t serial = 1; serial <= records.size(); ++serial, row += 4) {
         const auto& r = records[serial - 1];
@@ -301,6 +302,7 @@ void frmDummyPodReport::Load_DummyPods(bool reporting) {
                                                        r[6 + line], r[9], r[10], r[11], r[12]};
             for (int col = 0; col < 10; ++col)
                 msgGrid.setTextMatrix(row + line, col, cells[static_cast<std::size_t>(col)]);
+            msgGrid.setRows(msgGrid.rows() + (line == 2 ? 2 : 1));
         }
     }
     if (reporting)
