@@ -81,6 +81,24 @@ std::string WeightText(const db::Value& value) {
 
 } // namespace
 
+DummyPodSearch BuildDummyPodSearch(const db::DateTime& from, const db::DateTime& to, const std::string& origin,
+                                   const std::string& consignment, const std::string& toAddress) {
+    DummyPodSearch search{kDummyPods, {from, to}};
+    if (!origin.empty()) {
+        search.sql += kByOrigin;
+        search.params.emplace_back(origin);
+    }
+    if (!consignment.empty()) {
+        search.sql += kByConsignment;
+        search.params.emplace_back(WholeValue(consignment));
+    }
+    if (!toAddress.empty()) {
+        search.sql += kByToAddress;
+        search.params.emplace_back(toAddress + "%");
+    }
+    return search;
+}
+
 frmDummyPodReport::frmDummyPodReport(ui::Application& app, gfx::Printers& printers,
                                      std::filesystem::path programFolder)
     : ReportScreen(app, printers, std::move(programFolder), "frmDummyPodReport"),
@@ -257,25 +275,10 @@ void frmDummyPodReport::Load_OriginNames() {
 }
 
 void frmDummyPodReport::Load_DummyPods(bool reporting) {
-    const std::string origin = Trim(cboOrigin.text());
-    const std::string toAddress = Trim(txtToAddress.text());
-    const std::string consignment = Trim(txtConsignNo.text());
-    std::string sql = kDummyPods;
-    db::Params params = {dateOf(dtpFromDate), dateOf(dtpToDate)};
-    if (!origin.empty()) {
-        sql += kByOrigin;
-        params.emplace_back(origin);
-    }
-    if (!consignment.empty()) {
-        sql += kByConsignment;
-        params.emplace_back(WholeValue(consignment));
-    }
-    if (!toAddress.empty()) {
-        sql += kByToAddress;
-        params.emplace_back(toAddress + "%");
-    }
+    const DummyPodSearch search = BuildDummyPodSearch(dateOf(dtpFromDate), dateOf(dtpToDate), Trim(cboOrigin.text()),
+                                                      Trim(txtConsignNo.text()), Trim(txtToAddress.text()));
     FlexGrid_Format();
-    db::Recordset rows = gMainConnection->query(sql, params);
+    db::Recordset rows = gMainConnection->query(search.sql, search.params);
     if (rows.eof()) {
         if (reporting) {
             tellNoRows("Records Not Found");

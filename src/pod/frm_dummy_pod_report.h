@@ -10,6 +10,15 @@
 
 namespace despatchly::pod {
 
+// The report's search: the dummy PODs from `from` to `to`, each blank filter
+// left out. Values travel as parameters.
+struct DummyPodSearch {
+    std::string sql;
+    db::Params params;
+};
+DummyPodSearch BuildDummyPodSearch(const db::DateTime& from, const db::DateTime& to, const std::string& origin,
+                                   const std::string& consignment, const std::string& toAddress);
+
 class frmDummyPodReport : public reports::ReportScreen {
 public:
     frmDummyPodReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
