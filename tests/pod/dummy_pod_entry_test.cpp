@@ -128,6 +128,27 @@ TEST_F(DummyPodEntryTest, ATypedNumberIsSavedWithoutASlip) {
     });
 }
 
+TEST_F(DummyPodEntryTest, AFailingInsertIsToldAndPrintsNoSlip) {
+    // A table the insert cannot write to.
+    common::gMainConnection->execute("DROP TABLE DummyPOD");
+    common::gMainConnection->execute("CREATE TABLE DummyPOD (Origin VARCHAR(3), ConsignmentNo BIGINT)");
+    Through([&](frmPodCreate& s) {
+        s.chkAutogenerate.setChecked(true);
+        Fill(s, "ABC", "1", "");
+        driver.answerDefault();
+        driver.click("cmdSave");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+        EXPECT_NE(driver.messages()[0].box.prompt, "One Dummy POD Successfully Saved");
+        driver.clearMessages();
+        EXPECT_TRUE(printer->jobs().empty());
+        EXPECT_EQ(Rows(), 0);
+        EXPECT_TRUE(s.txtOrigin.enabled());
+        EXPECT_EQ(s.txtToAddress1.text(), "RECEIVER LTD");
+        EXPECT_FALSE(common::gMainConnection->inTransaction());
+    });
+}
+
 // What each field does with what is typed, and the message it gives.
 struct FieldCase {
     const char* what;
