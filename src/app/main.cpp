@@ -4,6 +4,7 @@
 #include "masters/master_screens.h"
 #include "nondelivery/non_delivery_screens.h"
 #include "platform/gfx/printers.h"
+#include "pod/pod_screens.h"
 #include "platform/qt/front_end.h"
 #include "platform/ui/application.h"
 #include "printing/frm_page_preview.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     reports::RegisterRunsheetReportScreens();
     runsheet::RegisterTextPrintScreens();
     nondelivery::RegisterNonDeliveryScreens();
+    pod::RegisterPodScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));

@@ -20,6 +20,7 @@ Catalog build() {
     declareManifestTables(c);
     declareNonDeliveryTables(c);
     declareInvoiceTables(c);
+    declarePodTables(c);
     return c;
 }
 

@@ -37,6 +37,7 @@ void declareShellTables(Catalog& catalog);
 void declareManifestTables(Catalog& catalog);
 void declareNonDeliveryTables(Catalog& catalog);
 void declareInvoiceTables(Catalog& catalog);
+void declarePodTables(Catalog& catalog);
 
 // The seventeen rights columns of LoginMaster, in the order login reads them.
 const std::vector<std::string>& userRightColumns();

@@ -1,0 +1,69 @@
+// The dummy POD entry and report in real windows, filled as an operator
+// leaves them: no caption is cut, and the screenshots are kept for a
+// developer to look at.
+
+#include "pod_station.h"
+
+#include "pod/frm_dummy_pod_report.h"
+#include "pod/frm_pod_create.h"
+#include "support/form_layout.h"
+#include "support/qt_view.h"
+
+namespace despatchly::testing {
+namespace {
+
+const QApplication& kQt = QtTestApplication();
+
+class PodQtTest : public PodStation {
+protected:
+    void Enter(const std::string& typed = "") {
+        driver.type(typed);
+        driver.press(ui::key::Return);
+    }
+};
+
+TEST_F(PodQtTest, TheEntryScreenInTheMiddleOfAnEntry) {
+    common::gDummyPodMode = true;
+    pod::frmPodCreate screen(app, printers);
+    screen.show();
+    QtView view(app, driver);
+    driver.click("cmdNew");
+    Enter();
+    Enter("ABC");
+    Enter("1.5");
+    Enter("2+3");
+    Enter("778900");
+    for (const char* line : {"SENDER CO", "MG ROAD", "", "RECEIVER LTD", "PARK ST"})
+        Enter(line);
+    driver.click("cmdReprint");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "dummy-pod-entry.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(PodQtTest, TheReportWithTwoRecords) {
+    common::gMonthDatabase = "ZNPMAR24";
+    for (long long number : {5001, 5002})
+        common::gMainConnection->execute(
+            "INSERT INTO DummyPOD (PodDate, Origin, ConsignmentNo, FromAddress1, FromAddress2, ToAddress1, ToAddress2, "
+            "CreateDate, Weight, NoOfPcs, BranchCode) VALUES (?, 'ABC', ?, 'SENDER CO', 'MG ROAD', 'RECEIVER LTD', "
+            "'PARK ST', ?, 1.5, '2+3', 'B01')",
+            {db::DateTime::date(2024, 3, 7), number, db::DateTime::dateTime(2024, 3, 7, 9, 5, 7)});
+    pod::frmDummyPodReport screen(app, printers, {});
+    screen.show();
+    QtView view(app, driver);
+    driver.focus("dtpFromDate");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    Enter();
+    driver.press(ui::key::Return);
+    Enter("REC");
+    driver.click("cmdShow");
+    ASSERT_EQ(screen.msgGrid.rows(), 10);
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "dummy-pod-report.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+} // namespace
+} // namespace despatchly::testing
