@@ -17,25 +17,29 @@ std::unique_ptr<Connection> Connection::open(const ServerSettings& settings, std
     return detail::openPostgres(settings, database, timeout);
 }
 
-Connection::Result Connection::prepareAndRun(std::string_view sql, const Params& params) {
+Connection::Result Connection::prepareAndRun(std::string_view sql, const Params& params, long long& trips) {
     StatementText::Rewritten r = text_.rewrite(sql);
     if (r.placeholders != params.size())
         throw DbError(DbError::Code::Usage, "the statement has " + std::to_string(r.placeholders) +
                                                 " placeholders but " + std::to_string(params.size()) +
                                                 " values were given");
+    ++trips;
     return run(r.sql, params);
 }
 
-long long Connection::execute(std::string_view sql, const Params& params) { return prepareAndRun(sql, params).affected; }
+long long Connection::execute(std::string_view sql, const Params& params) {
+    return prepareAndRun(sql, params, roundTrips_.writes).affected;
+}
 
 Recordset Connection::query(std::string_view sql, const Params& params) {
-    Result r = prepareAndRun(sql, params);
+    Result r = prepareAndRun(sql, params, roundTrips_.reads);
     return Recordset(std::move(r.columns), std::move(r.rows));
 }
 
 void Connection::BeginTrans() {
     if (inTransaction_)
         throw DbError(DbError::Code::Usage, "a transaction is already open on the " + database_ + " connection");
+    ++roundTrips_.transactions;
     run(std::string(dialect_.beginTransaction()), {});
     inTransaction_ = true;
 }
@@ -43,12 +47,14 @@ void Connection::BeginTrans() {
 void Connection::CommitTrans() {
     if (!inTransaction_)
         throw DbError(DbError::Code::Usage, "no transaction is open on the " + database_ + " connection");
+    ++roundTrips_.transactions;
     try {
         run("COMMIT", {});
     } catch (...) {
         // A failed commit leaves nothing committed; end the transaction so
         // the connection stays usable.
         try {
+            ++roundTrips_.transactions;
             run("ROLLBACK", {});
         } catch (...) {
         }
@@ -62,6 +68,7 @@ void Connection::RollbackTrans() {
     if (!inTransaction_)
         throw DbError(DbError::Code::Usage, "no transaction is open on the " + database_ + " connection");
     inTransaction_ = false;
+    ++roundTrips_.transactions;
     run("ROLLBACK", {});
 }
 

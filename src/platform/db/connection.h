@@ -22,6 +22,18 @@ namespace despatchly::db {
 // trailing blanks (the schema's text columns compare case-insensitively).
 class Connection {
 public:
+    // The statements this connection has sent, each one trip to the engine
+    // and back: reads (statements returning rows), writes (statements
+    // changing rows), transactions (begin, commit, rollback) and prepares
+    // (a statement text readied on the server the first time it is used).
+    struct RoundTrips {
+        long long reads = 0;
+        long long writes = 0;
+        long long transactions = 0;
+        long long prepares = 0;
+        long long total() const { return reads + writes + transactions + prepares; }
+    };
+
     // Opens an existing database; throws DbError (MissingDatabase when it
     // does not exist, Connect when the server cannot be reached in time).
     static std::unique_ptr<Connection> open(const ServerSettings& settings, std::string_view database,
@@ -49,6 +61,8 @@ public:
 
     bool tableExists(std::string_view table);
 
+    const RoundTrips& roundTrips() const { return roundTrips_; }
+
     // Whether one transaction of this connection commits what it writes to
     // the administration database and to its own database as one. Not so
     // where they are two files (SQLite's monthly file with the
@@ -66,14 +80,17 @@ protected:
         long long affected = 0;
     };
     virtual Result run(const std::string& sql, const Params& params) = 0;
+    // For an engine that readies a statement on the server before its first run.
+    void countPrepare() { ++roundTrips_.prepares; }
 
 private:
-    Result prepareAndRun(std::string_view sql, const Params& params);
+    Result prepareAndRun(std::string_view sql, const Params& params, long long& trips);
 
     const Dialect& dialect_;
     std::string database_;
     StatementText text_;
     bool inTransaction_ = false;
+    RoundTrips roundTrips_;
 };
 
 // A transaction as a scope: begins on construction and rolls back in its

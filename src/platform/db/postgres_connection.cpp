@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <strings.h>
+#include <unordered_map>
 
 namespace despatchly::db::detail {
 
@@ -149,10 +151,14 @@ protected:
                 values.push_back(texts.back().c_str());
             }
         }
-        ResultPtr r(PQexecParams(conn_.get(), sql.c_str(), int(params.size()), types.data(), values.data(), nullptr,
-                                 nullptr, 0));
-        ExecStatusType status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        ResultPtr r = send(sql, types, values);
+        if (failed(r.get()) && planOutdated(r.get()) && !inTransaction()) {
+            // A table under a kept statement changed its columns: ready the
+            // statement again, once.
+            prepared_.erase(keyOf(sql, types));
+            r = send(sql, types, values);
+        }
+        if (failed(r.get()))
             throw errorOf(r.get(), conn_.get(), "the statement failed");
         Result result;
         int columns = PQnfields(r.get());
@@ -173,6 +179,63 @@ protected:
     }
 
 private:
+    // How many statement texts a connection keeps readied on the server;
+    // past this, further texts run unnamed (parsed on every run).
+    static constexpr std::size_t kKeptStatements = 256;
+
+    static bool failed(PGresult* r) {
+        ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+    }
+
+    static bool planOutdated(PGresult* r) {
+        const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        return state && std::strcmp(state, "0A000") == 0;
+    }
+
+    // Statements that read or change rows are kept readied; set-up and
+    // transaction statements run unnamed.
+    static bool worthKeeping(const std::string& sql) {
+        static const char* const kKinds[] = {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"};
+        for (const char* kind : kKinds)
+            if (sql.size() >= std::strlen(kind) && strncasecmp(sql.c_str(), kind, std::strlen(kind)) == 0)
+                return true;
+        return false;
+    }
+
+    static std::string keyOf(const std::string& sql, const std::vector<Oid>& types) {
+        std::string key = sql;
+        key += '\0';
+        for (Oid type : types)
+            key += std::to_string(type) + ",";
+        return key;
+    }
+
+    // The statement's text and parameter types are sent to the server once
+    // (one round trip) and run by name from then on.
+    ResultPtr send(const std::string& sql, const std::vector<Oid>& types, const std::vector<const char*>& values) {
+        const int count = int(values.size());
+        if (!worthKeeping(sql))
+            return ResultPtr(PQexecParams(conn_.get(), sql.c_str(), count, types.data(), values.data(), nullptr,
+                                          nullptr, 0));
+        std::string key = keyOf(sql, types);
+        auto it = prepared_.find(key);
+        if (it == prepared_.end()) {
+            if (prepared_.size() >= kKeptStatements)
+                return ResultPtr(PQexecParams(conn_.get(), sql.c_str(), count, types.data(), values.data(), nullptr,
+                                              nullptr, 0));
+            std::string name = "despatchly_" + std::to_string(++named_);
+            countPrepare();
+            ResultPtr ready(PQprepare(conn_.get(), name.c_str(), sql.c_str(), count, types.data()));
+            if (failed(ready.get()))
+                return ready;
+            it = prepared_.emplace(std::move(key), std::move(name)).first;
+        }
+        return ResultPtr(PQexecPrepared(conn_.get(), it->second.c_str(), count, values.data(), nullptr, nullptr, 0));
+    }
+
+    std::unordered_map<std::string, std::string> prepared_;
+    long long named_ = 0;
     ConnPtr conn_;
 };
 

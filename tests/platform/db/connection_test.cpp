@@ -262,6 +262,42 @@ TEST_F(ConnectionTest, ServerClockAndDateArithmeticReadTheSameOnBothEngines) {
     EXPECT_EQ(rs.field("Previous").asDateTime(), DateTime::date(2024, 2, 29));
 }
 
+TEST_F(ConnectionTest, EveryStatementSentIsCountedByItsKind) {
+    const Connection::RoundTrips before = month->roundTrips();
+    {
+        Transaction transaction(*month);
+        month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1, "one"});
+        month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {2, "two"});
+        transaction.commit();
+    }
+    {
+        Transaction rolledBack(*month);
+        month->execute("UPDATE Scratch SET Name = ? WHERE Id = ?", {"none", 1});
+    }
+    for (int id : {1, 2, 3})
+        month->query("SELECT Name FROM Scratch WHERE Id = ?", {id});
+    EXPECT_THROW(month->query("SELECT Name FROM Scratch WHERE Id = ?"), DbError);
+
+    const Connection::RoundTrips& after = month->roundTrips();
+    EXPECT_EQ(after.reads - before.reads, 3);
+    EXPECT_EQ(after.writes - before.writes, 3);
+    EXPECT_EQ(after.transactions - before.transactions, 4);
+    // Each text is readied once on the server and reused; the embedded
+    // engine keeps its statements without a trip.
+    EXPECT_EQ(after.prepares - before.prepares, month->engine() == Engine::Postgres ? 3 : 0);
+    EXPECT_EQ(count(*month, "Scratch"), 2);
+    EXPECT_EQ(month->query("SELECT Name FROM Scratch WHERE Id = ?", {1}).field(0).asText(), "one");
+}
+
+TEST_F(ConnectionTest, AKeptStatementStillReadsATableWhoseColumnsChanged) {
+    month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1, "one"});
+    EXPECT_EQ(month->query("SELECT * FROM Scratch WHERE Id = ?", {1}).fieldCount(), 8);
+    month->execute("ALTER TABLE Scratch ADD COLUMN Extra INTEGER");
+    Recordset row = month->query("SELECT * FROM Scratch WHERE Id = ?", {1});
+    EXPECT_EQ(row.fieldCount(), 9);
+    EXPECT_EQ(row.field("Name").asText(), "one");
+}
+
 TEST_F(ConnectionTest, AStatementWithTheWrongNumberOfValuesIsRefused) {
     EXPECT_THROW(month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1}), DbError);
     EXPECT_THROW(month->execute("INSERT INTO Scratch (Id) VALUES (1); DELETE FROM Scratch"), DbError);
