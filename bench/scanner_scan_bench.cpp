@@ -183,7 +183,7 @@ struct RawScan {
         : raw(r), local(r.prepare(st::kOnLocalManifest)), delivered(r.prepare(st::kDelivered)),
           sameDay(r.prepare(st::kLinesOfDay)), booking(r.prepare(st::kBooking)),
           manifest(r.prepare(st::kManifestLine)), insert(r.prepare(st::kInsertPendingLine)),
-          makeLock(r.prepare(st::kMakeScanLock)), takeLock(r.prepare(st::kTakeScanLock)) {}
+          takeLock(r.prepare(st::kTakeScanLock)) {}
 
     void scan(long long number, int serial) {
         const std::string scanned = code(number);
@@ -200,10 +200,6 @@ struct RawScan {
         raw.run(manifest, scanned, checked.consignmentNo);
         raw.exec("BEGIN IMMEDIATE");
         raw.run(takeLock);
-        if (raw.changes() == 0) {
-            raw.run(makeLock);
-            raw.run(takeLock);
-        }
         if (refused())
             throw std::logic_error("a fresh consignment was refused when stored");
         raw.run(insert, day, "AR1", "RAMU", checked.origin, checked.consignmentNo, serial, serial, 1, "Scanner", "",
@@ -213,7 +209,7 @@ struct RawScan {
     }
 
     Raw& raw;
-    sqlite3_stmt *local, *delivered, *sameDay, *booking, *manifest, *insert, *makeLock, *takeLock;
+    sqlite3_stmt *local, *delivered, *sameDay, *booking, *manifest, *insert, *takeLock;
 };
 
 double perScanMicros(Clock::duration elapsed, int scans) {

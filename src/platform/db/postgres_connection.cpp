@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <strings.h>
 #include <unordered_map>
 
@@ -130,6 +131,23 @@ Value readValue(PGresult* r, int row, int col) {
     }
 }
 
+// A statement's values as libpq takes them: texts, with the types of those
+// that are not text.
+struct Bound {
+    explicit Bound(const Params& params) {
+        texts.reserve(params.size());
+        for (const Value& p : params) {
+            types.push_back(oidOf(p));
+            texts.push_back(p.isNull() ? std::string() : textOf(p));
+        }
+        for (std::size_t i = 0; i < params.size(); ++i)
+            values.push_back(params[i].isNull() ? nullptr : texts[i].c_str());
+    }
+    std::vector<std::string> texts;
+    std::vector<const char*> values;
+    std::vector<Oid> types;
+};
+
 class PostgresConnection final : public Connection {
 public:
     PostgresConnection(ConnPtr conn, std::string database, StatementText text)
@@ -137,48 +155,129 @@ public:
 
 protected:
     Result run(const std::string& sql, const Params& params) override {
-        std::vector<std::string> texts;
-        texts.reserve(params.size());
-        std::vector<const char*> values;
-        std::vector<Oid> types;
-        for (const Value& p : params) {
-            types.push_back(oidOf(p));
-            if (p.isNull()) {
-                texts.emplace_back();
-                values.push_back(nullptr);
-            } else {
-                texts.push_back(textOf(p));
-                values.push_back(texts.back().c_str());
-            }
-        }
-        ResultPtr r = send(sql, types, values);
+        Bound bound(params);
+        ResultPtr r = send(sql, bound.types, bound.values);
         if (failed(r.get()) && planOutdated(r.get()) && !inTransaction()) {
             // A table under a kept statement changed its columns: ready the
             // statement again, once.
-            prepared_.erase(keyOf(sql, types));
-            r = send(sql, types, values);
+            prepared_.erase(keyOf(sql, bound.types));
+            r = send(sql, bound.types, bound.values);
         }
         if (failed(r.get()))
             throw errorOf(r.get(), conn_.get(), "the statement failed");
+        return resultOf(r.get());
+    }
+
+    bool sendsTogether() const override { return true; }
+
+    // libpq's pipeline: every statement (and the readying of a new text)
+    // goes out before any result is read, then one sync ends the trip.
+    std::vector<Result> runAll(const std::vector<Rewritten>& statements) override {
+        if (statements.size() == 1)
+            return {run(statements.front().sql, *statements.front().params)};
+        PGconn* conn = conn_.get();
+        if (PQenterPipelineMode(conn) != 1)
+            throw errorOf(nullptr, conn, "the statements cannot be sent together");
+        struct Sent {
+            std::string key;  // a text readied in this trip, kept once it succeeds
+            std::string name;
+        };
+        std::vector<Sent> sent;
+        std::vector<Bound> bounds;
+        bounds.reserve(statements.size());
+        bool queued = true;
+        for (const Rewritten& statement : statements) {
+            const Bound& bound = bounds.emplace_back(*statement.params);
+            const int count = int(bound.values.size());
+            Sent s;
+            const std::string* name = nullptr;
+            if (worthKeeping(statement.sql)) {
+                s.key = keyOf(statement.sql, bound.types);
+                if (auto it = prepared_.find(s.key); it != prepared_.end()) {
+                    name = &it->second;
+                    s.key.clear();
+                } else if (prepared_.size() + sent.size() < kKeptStatements) {
+                    s.name = "despatchly_" + std::to_string(++named_);
+                    queued = queued && PQsendPrepare(conn, s.name.c_str(), statement.sql.c_str(), count,
+                                                     bound.types.data()) == 1;
+                    name = &s.name;
+                } else {
+                    s.key.clear();
+                }
+            }
+            if (name)
+                queued = queued && PQsendQueryPrepared(conn, name->c_str(), count, bound.values.data(), nullptr,
+                                                       nullptr, 0) == 1;
+            else
+                queued = queued && PQsendQueryParams(conn, statement.sql.c_str(), count, bound.types.data(),
+                                                     bound.values.data(), nullptr, nullptr, 0) == 1;
+            sent.push_back(std::move(s));
+        }
+        queued = queued && PQpipelineSync(conn) == 1;
+
+        std::vector<Result> results;
+        std::optional<DbError> failure;
+        auto next = [&]() {
+            ResultPtr r(PQgetResult(conn));
+            // Each statement's result is followed by a null.
+            if (r)
+                while (ResultPtr(PQgetResult(conn)))
+                    ;
+            return r;
+        };
+        if (queued) {
+            for (const Sent& s : sent) {
+                if (!s.name.empty()) {
+                    ResultPtr ready = next();
+                    if (failed(ready.get())) {
+                        if (!failure && ready && PQresultStatus(ready.get()) != PGRES_PIPELINE_ABORTED)
+                            failure = errorOf(ready.get(), conn, "the statement failed");
+                    } else {
+                        // Readied within the trip: no trip of its own.
+                        prepared_.emplace(s.key, s.name);
+                    }
+                }
+                ResultPtr r = next();
+                if (failed(r.get())) {
+                    if (!failure)
+                        failure = errorOf(r.get(), conn, "the statement failed");
+                } else {
+                    results.push_back(resultOf(r.get()));
+                }
+            }
+            // The sync's own result ends the trip.
+            for (ResultPtr r(PQgetResult(conn)); r && PQresultStatus(r.get()) != PGRES_PIPELINE_SYNC;
+                 r.reset(PQgetResult(conn)))
+                ;
+        } else {
+            failure = errorOf(nullptr, conn, "the statements cannot be sent together");
+        }
+        PQexitPipelineMode(conn);
+        if (failure)
+            throw *failure;
+        return results;
+    }
+
+private:
+    static Result resultOf(PGresult* r) {
         Result result;
-        int columns = PQnfields(r.get());
+        int columns = PQnfields(r);
         for (int c = 0; c < columns; ++c)
-            result.columns.emplace_back(PQfname(r.get(), c));
-        int rows = PQntuples(r.get());
+            result.columns.emplace_back(PQfname(r, c));
+        int rows = PQntuples(r);
         result.rows.reserve(std::size_t(rows));
         for (int row = 0; row < rows; ++row) {
             std::vector<Value> values;
             values.reserve(std::size_t(columns));
             for (int c = 0; c < columns; ++c)
-                values.push_back(readValue(r.get(), row, c));
+                values.push_back(readValue(r, row, c));
             result.rows.push_back(std::move(values));
         }
-        const char* affected = PQcmdTuples(r.get());
+        const char* affected = PQcmdTuples(r);
         result.affected = affected && *affected ? std::atoll(affected) : 0;
         return result;
     }
 
-private:
     // How many statement texts a connection keeps readied on the server;
     // past this, further texts run unnamed (parsed on every run).
     static constexpr std::size_t kKeptStatements = 256;
