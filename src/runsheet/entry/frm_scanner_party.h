@@ -113,6 +113,7 @@ private:
 
     std::filesystem::path programFolder_;
     AreaBoxes area_;
+    HeaderArea headerArea_;
     ContactFrame contact_;
     PendingLineEditor editor_;
     int intDocumentCount = 0;

@@ -120,9 +120,7 @@ private:
     bool focusNewOnShow_ = false;
     AreaBoxes area_;
     ContactFrame contact_;
-    // The area code and branch last found in the area master, so a scan
-    // under an unchanged header does not look the area up again.
-    std::string foundArea_;
+    HeaderArea headerArea_;
 };
 
 } // namespace despatchly::runsheet

@@ -85,7 +85,7 @@ bool frmScannerParty::HeaderReady() {
         Focus(cboVehicleType);
         return false;
     }
-    if (!FindEntryArea(TrimBlanks(txtAreaCode.text()), gUserBranchCode)) {
+    if (!headerArea_.Found(TrimBlanks(txtAreaCode.text()), gUserBranchCode)) {
         Say("Area Code Not Found. Select Correct Branch Code");
         txtAreaCode.setText("");
         Focus(txtAreaCode);

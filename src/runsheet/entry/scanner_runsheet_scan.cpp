@@ -91,15 +91,11 @@ bool frmScannerRunSheet::HeaderReady() {
         Focus(txtWeight);
         return false;
     }
-    const std::string areaKey = area + '\n' + gUserBranchCode;
-    if (areaKey != foundArea_) {
-        if (!FindEntryArea(area, gUserBranchCode)) {
-            Say("Area Code Not Found. Select Correct Branch Code");
-            txtAreaCode.setText("");
-            Focus(txtAreaCode);
-            return false;
-        }
-        foundArea_ = areaKey;
+    if (!headerArea_.Found(area, gUserBranchCode)) {
+        Say("Area Code Not Found. Select Correct Branch Code");
+        txtAreaCode.setText("");
+        Focus(txtAreaCode);
+        return false;
     }
     if (TrimBlanks(txtWeight.text()).empty() || weight == 0) {
         Say("Enter weight");

@@ -62,22 +62,6 @@ TEST_F(ScannerRunsheetTest, TheFourMenuItemsOpenTheScreenInTheirMode) {
     shell::ScreenRegistry::Unregister("frmScannerRunSheet");
 }
 
-// The trips to the engine one Enter in the consignment box makes, on every
-// connection the screen holds.
-long long TripsOf(const std::function<void()>& scan) {
-    auto trips = [] {
-        long long total = 0;
-        for (const auto* connection :
-             {&common::gMainConnection, &common::gAdminConnection, &common::gAdminConnection2})
-            if (*connection)
-                total += (*connection)->roundTrips().total();
-        return total;
-    };
-    const long long before = trips();
-    scan();
-    return trips() - before;
-}
-
 TEST_F(ScannerRunsheetTest, AScanTakesFewTripsToTheEngine) {
     Open();
     StartRunsheet();
@@ -97,7 +81,7 @@ TEST_F(ScannerRunsheetTest, AScanTakesFewTripsToTheEngine) {
         {"accepted after a refusal", "ZNP1000003", 3, 4},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TripsOf([&] { Scan(c.code); }), server ? c.trips : c.embeddedTrips) << c.what;
+        EXPECT_EQ(EngineTripsOf([&] { Scan(c.code); }), server ? c.trips : c.embeddedTrips) << c.what;
     EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), "3");
 }
 
