@@ -414,8 +414,11 @@ TEST_F(DocumentScannerTest, AScanTakesFewTripsToTheEngine) {
         long long trips;  // PostgreSQL, SQLite
         long long embeddedTrips;
     } cases[] = {
-        {"accepted", "BLR123456782", 11, 12},
-        {"accepted again", "BLR123456783", 11, 12},
+        // The screen's own look-ups, then the lock with the manifest and
+        // duplicate look-ups, the serial numbers, the line with the commit.
+        {"accepted", "BLR123456782", 7, 8},
+        {"refused: on a manifest already", "BLR123456782", 5, 6},
+        {"accepted again", "BLR123456783", 7, 8},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TripsOf([&] { scan(c.code); }), server ? c.trips : c.embeddedTrips) << c.what;
