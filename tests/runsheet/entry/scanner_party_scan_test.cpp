@@ -28,11 +28,12 @@ TEST_F(ScannerPartyTest, AScanTakesFewTripsToTheEngine) {
         long long trips;  // PostgreSQL, SQLite
         long long embeddedTrips;
     } cases[] = {
-        // The checks, the manifest line, the server clock, the lock with the
-        // last checks, the line with the commit (SQLite begins on its own).
-        {"accepted", "BLR1000002", 5, 6},
+        // The checks with the manifest line and the server clock in one
+        // trip; the lock with the last checks in the next; the line with the
+        // commit in the last (SQLite begins on its own).
+        {"accepted", "BLR1000002", 3, 4},
         {"refused: scanned already", "BLR1000002", 1, 1},
-        {"accepted after a refusal", "BLR1000003", 5, 6},
+        {"accepted after a refusal", "BLR1000003", 3, 4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EngineTripsOf([&] { Scan(c.code); }), server ? c.trips : c.embeddedTrips) << c.what;
