@@ -157,10 +157,15 @@ std::string code(long long number) { return "ZNP" + std::to_string(number); }
 void scanThroughLayer(db::Connection& month, long long number, int serial) {
     const std::string scanned = code(number);
     const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(scanned, runsheet::kScannerCodeRules);
-    if (runsheet::ConsignmentRefusal(month, checked, kDay, true))
+    std::vector<db::Connection::Statement> reads{runsheet::BookingLookup(checked.consignmentNo),
+                                                 runsheet::ManifestLineLookup(scanned, checked.consignmentNo)};
+    for (db::Connection::Statement& check : runsheet::ConsignmentChecks(checked, kDay, true))
+        reads.push_back(std::move(check));
+    std::vector<db::Recordset> answers = month.send(reads);
+    if (runsheet::RefusalOf(checked, std::span(answers).subspan(2), true, runsheet::SameDayRule::Scanner))
         throw std::logic_error("a fresh consignment was refused");
-    runsheet::FindBooking(month, checked.consignmentNo);
-    runsheet::FindManifestLine(month, scanned, checked.consignmentNo);
+    runsheet::BookingOf(answers[0]);
+    runsheet::ManifestLineOf(answers[1]);
     runsheet::NewPendingLine line;
     line.area = "AR1";
     line.serial = serial;

@@ -63,12 +63,6 @@ std::optional<ScanRefusal> RefusalOf(const CheckedCode& code, std::span<db::Reco
     return std::nullopt;
 }
 
-std::optional<ScanRefusal> ConsignmentRefusal(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
-                                              bool localManifestCheck, SameDayRule rule) {
-    std::vector<db::Recordset> answers = month.send(ConsignmentChecks(code, day, localManifestCheck));
-    return RefusalOf(code, answers, localManifestCheck, rule);
-}
-
 void TakeScanLock(db::Connection& month) { month.execute(kTakeScanLock); }
 
 namespace {
@@ -131,11 +125,6 @@ std::optional<Booking> BookingOf(const db::Recordset& row) {
 
 db::Connection::Statement ManifestLineLookup(const std::string& scannedCode, std::int64_t consignmentNo) {
     return {kManifestLine, {scannedCode, consignmentNo}};
-}
-
-std::optional<ManifestLine> FindManifestLine(db::Connection& month, const std::string& scannedCode,
-                                             std::int64_t consignmentNo) {
-    return ManifestLineOf(month.query(kManifestLine, {scannedCode, consignmentNo}));
 }
 
 std::optional<ManifestLine> ManifestLineOf(const db::Recordset& row) {

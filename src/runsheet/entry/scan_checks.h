@@ -42,12 +42,9 @@ struct ScanRefusal {
 // then a line of the same day on any PC: pending ("Already Scanned in
 // Current R.S No.") or on a saved run sheet ("Please Update Delivery
 // Status"), as `rule` says. Every line of the day is weighed, so one that
-// refuses is never hidden behind one that would not.
-std::optional<ScanRefusal> ConsignmentRefusal(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
-                                              bool localManifestCheck, SameDayRule rule = SameDayRule::Scanner);
-// The same in two halves, so the checks can travel with other reads: the
-// statements, then the refusal their answers give (the answers in the
-// statements' order).
+// refuses is never hidden behind one that would not. In two halves, so the
+// checks travel with the scan's other reads: the statements, then the
+// refusal their answers give (the answers in the statements' order).
 std::vector<db::Connection::Statement> ConsignmentChecks(const CheckedCode& code, const db::DateTime& day,
                                                         bool localManifestCheck);
 std::optional<ScanRefusal> RefusalOf(const CheckedCode& code, std::span<db::Recordset> answers,
@@ -96,9 +93,8 @@ struct ManifestLine {
     db::Decimal weight{0, 3};
     std::string pieces;
 };
-// `consignmentNo` is the accepted number of that code.
-std::optional<ManifestLine> FindManifestLine(db::Connection& month, const std::string& scannedCode,
-                                             std::int64_t consignmentNo);
+// Looked up as a statement sent with others; `consignmentNo` is the
+// accepted number of that code.
 db::Connection::Statement ManifestLineLookup(const std::string& scannedCode, std::int64_t consignmentNo);
 std::optional<ManifestLine> ManifestLineOf(const db::Recordset& answer);
 
