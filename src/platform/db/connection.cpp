@@ -103,13 +103,17 @@ void Connection::BeginTrans() {
 
 void Connection::endTransactionAfterFailedCommit() {
     // A failed commit leaves nothing committed; end the transaction so the
-    // connection stays usable.
+    // connection stays usable. A begin never sent needs no rollback.
+    inTransaction_ = false;
+    if (beginWaiting_) {
+        beginWaiting_ = false;
+        return;
+    }
     try {
         ++roundTrips_.transactions;
         run("ROLLBACK", {});
     } catch (...) {
     }
-    inTransaction_ = false;
 }
 
 void Connection::CommitTrans() {

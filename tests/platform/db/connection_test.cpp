@@ -322,6 +322,20 @@ TEST_F(ConnectionTest, StatementsSentTogetherAnswerInOrderInOneTrip) {
     EXPECT_FALSE(month->inTransaction());
     EXPECT_EQ(count(*month, "Scratch"), 2);
     EXPECT_EQ(month->query("SELECT Name FROM Scratch WHERE Id = ?", {1}).field(0).asText(), "uno");
+
+    // A commit refused before anything was sent leaves no transaction behind:
+    // what follows commits on its own.
+    {
+        Transaction transaction(*month);
+        EXPECT_THROW(transaction.commitWith({{"INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {3}, true}}), DbError);
+    }
+    EXPECT_FALSE(month->inTransaction());
+    month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {3, "three"});
+    {
+        Transaction later(*month);
+        month->execute("DELETE FROM Scratch WHERE Id = ?", {3});
+    }
+    EXPECT_EQ(count(*month, "Scratch"), 3);
 }
 
 TEST_F(ConnectionTest, AKeptStatementStillReadsATableWhoseColumnsChanged) {
