@@ -157,10 +157,15 @@ std::string code(long long number) { return "ZNP" + std::to_string(number); }
 void scanThroughLayer(db::Connection& month, long long number, int serial) {
     const std::string scanned = code(number);
     const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(scanned, runsheet::kScannerCodeRules);
-    if (runsheet::ConsignmentRefusal(month, checked, kDay, true))
+    std::vector<db::Connection::Statement> reads{runsheet::BookingLookup(checked.consignmentNo),
+                                                 runsheet::ManifestLineLookup(scanned, checked.consignmentNo)};
+    for (db::Connection::Statement& check : runsheet::ConsignmentChecks(checked, kDay, true))
+        reads.push_back(std::move(check));
+    std::vector<db::Recordset> answers = month.send(reads);
+    if (runsheet::RefusalOf(checked, std::span(answers).subspan(2), true, runsheet::SameDayRule::Scanner))
         throw std::logic_error("a fresh consignment was refused");
-    runsheet::FindBooking(month, checked.consignmentNo);
-    runsheet::FindManifestLine(month, scanned, checked.consignmentNo);
+    runsheet::BookingOf(answers[0]);
+    runsheet::ManifestLineOf(answers[1]);
     runsheet::NewPendingLine line;
     line.area = "AR1";
     line.serial = serial;
@@ -183,7 +188,7 @@ struct RawScan {
         : raw(r), local(r.prepare(st::kOnLocalManifest)), delivered(r.prepare(st::kDelivered)),
           sameDay(r.prepare(st::kLinesOfDay)), booking(r.prepare(st::kBooking)),
           manifest(r.prepare(st::kManifestLine)), insert(r.prepare(st::kInsertPendingLine)),
-          makeLock(r.prepare(st::kMakeScanLock)), takeLock(r.prepare(st::kTakeScanLock)) {}
+          takeLock(r.prepare(st::kTakeScanLock)) {}
 
     void scan(long long number, int serial) {
         const std::string scanned = code(number);
@@ -200,10 +205,6 @@ struct RawScan {
         raw.run(manifest, scanned, checked.consignmentNo);
         raw.exec("BEGIN IMMEDIATE");
         raw.run(takeLock);
-        if (raw.changes() == 0) {
-            raw.run(makeLock);
-            raw.run(takeLock);
-        }
         if (refused())
             throw std::logic_error("a fresh consignment was refused when stored");
         raw.run(insert, day, "AR1", "RAMU", checked.origin, checked.consignmentNo, serial, serial, 1, "Scanner", "",
@@ -213,7 +214,7 @@ struct RawScan {
     }
 
     Raw& raw;
-    sqlite3_stmt *local, *delivered, *sameDay, *booking, *manifest, *insert, *makeLock, *takeLock;
+    sqlite3_stmt *local, *delivered, *sameDay, *booking, *manifest, *insert, *takeLock;
 };
 
 double perScanMicros(Clock::duration elapsed, int scans) {

@@ -32,18 +32,22 @@ constexpr std::string_view kUpdateLine =
 // manifest and takes no number.
 std::optional<DocumentSave> insertUnderLock(db::Connection& connection, const db::DateTime& date,
                                             const DocumentLine& line, std::int64_t newNumber) {
+    // The lock and the look-ups under it go in one trip, the serial numbers
+    // in the next, the line with the commit in the last.
     db::Transaction transaction(connection);
-    LockManifestLines(connection, kKind);
+    std::vector<db::Recordset> found = connection.send(
+        {ManifestLock(kKind), ManifestNoLookup(kKind, date, line.origin),
+         OnAnyManifestLookup(date, line.origin, line.consignmentNo)});
     DocumentSave save;
     save.destination = line.origin;
-    const std::optional<std::int64_t> found = FindManifestNo(connection, kKind, date, line.origin);
-    save.manifestNo = found.value_or(0);
-    if (auto existing = FindOnAnyManifest(connection, date, line.origin, line.consignmentNo)) {
+    const std::optional<std::int64_t> manifestNo = ManifestNoOf(found[1]);
+    save.manifestNo = manifestNo.value_or(0);
+    if (auto existing = ExistingLineOf(found[2])) {
         save.result = DocumentSave::Result::Duplicate;
         save.existing = *existing;
         return save;
     }
-    if (!found) {
+    if (!manifestNo) {
         if (newNumber != 0) {
             save.manifestNo = newNumber;
         } else if (!connection.commitsWithAdministration()) {
@@ -53,15 +57,17 @@ std::optional<DocumentSave> insertUnderLock(db::Connection& connection, const db
             return save;
         }
     }
-    save.serialNo = HighestSerialNo(connection, kKind, date, save.manifestNo, save.destination) + 1;
-    db::Recordset branchSerial = connection.query(kHighestSerialOfBranch, {ManifestDay(date), line.branch});
-    save.totalCount = (branchSerial.field(0).isNull() ? 0 : int(branchSerial.field(0).asInteger())) + 1;
-    connection.execute(kInsertLine,
-                       {ManifestDay(date), save.manifestNo, line.weight, save.destination, line.origin,
-                        line.consignmentNo, save.serialNo, line.remarks, line.status, line.totalDocs, line.entryTime,
-                        line.manifestBy, line.machineId, line.createUser, line.pieces, line.branch,
-                        line.lateArrival ? 1 : 0, line.hub});
-    transaction.commit();
+    std::vector<db::Recordset> serials =
+        connection.send({HighestSerialLookup(kKind, date, save.manifestNo, save.destination),
+                         {kHighestSerialOfBranch, {ManifestDay(date), line.branch}}});
+    save.serialNo = HighestSerialOf(serials[0]) + 1;
+    save.totalCount = HighestSerialOf(serials[1]) + 1;
+    transaction.commitWith({{kInsertLine,
+                             {ManifestDay(date), save.manifestNo, line.weight, save.destination, line.origin,
+                              line.consignmentNo, save.serialNo, line.remarks, line.status, line.totalDocs,
+                              line.entryTime, line.manifestBy, line.machineId, line.createUser, line.pieces,
+                              line.branch, line.lateArrival ? 1 : 0, line.hub},
+                             true}});
     return save;
 }
 

@@ -53,17 +53,31 @@ const char* ManifestSeries(ManifestKind kind) {
 db::DateTime ManifestDay(const db::DateTime& date) { return date.dateOnly(); }
 
 void LockManifestLines(db::Connection& connection, ManifestKind kind) {
-    connection.execute(kTakeLock, {ManifestTable(kind)});
+    const db::Connection::Statement lock = ManifestLock(kind);
+    connection.execute(lock.sql, lock.params);
+}
+
+db::Connection::Statement ManifestLock(ManifestKind kind) { return {kTakeLock, {ManifestTable(kind)}, true}; }
+
+db::Connection::Statement ManifestNoLookup(ManifestKind kind, const db::DateTime& date, const std::string& destination) {
+    static const std::string texts[] = {
+        "SELECT ManifestNo FROM " + table(ManifestKind::Document) +
+            " WHERE ManifestDate = ? AND Destination = ? AND ManifestNo IS NOT NULL",
+        "SELECT ManifestNo FROM " + table(ManifestKind::Parcel) +
+            " WHERE ManifestDate = ? AND Destination = ? AND ManifestNo IS NOT NULL"};
+    return {texts[kind == ManifestKind::Document ? 0 : 1], {ManifestDay(date), destination}};
+}
+
+std::optional<std::int64_t> ManifestNoOf(const db::Recordset& rows) {
+    if (rows.eof())
+        return std::nullopt;
+    return rows.field(0).asInteger();
 }
 
 std::optional<std::int64_t> FindManifestNo(db::Connection& connection, ManifestKind kind, const db::DateTime& date,
                                            const std::string& destination) {
-    db::Recordset rows = connection.query(
-        "SELECT ManifestNo FROM " + table(kind) + " WHERE ManifestDate = ? AND Destination = ? AND ManifestNo IS NOT NULL",
-        {ManifestDay(date), destination});
-    if (rows.eof())
-        return std::nullopt;
-    return rows.field(0).asInteger();
+    const db::Connection::Statement lookup = ManifestNoLookup(kind, date, destination);
+    return ManifestNoOf(connection.query(lookup.sql, lookup.params));
 }
 
 std::int64_t TakeManifestNumber(db::Connection& connection, ManifestKind kind) {
@@ -74,13 +88,32 @@ std::int64_t TakeManifestNumber(db::Connection& connection, ManifestKind kind) {
     return result.eof() || result.field(0).isNull() ? 0 : result.field(0).asInteger();
 }
 
-int HighestSerialNo(db::Connection& connection, ManifestKind kind, const db::DateTime& date, std::int64_t manifestNo,
-                    const std::string& destination) {
-    db::Recordset rows = connection.query("SELECT MAX(SerialNo) FROM " + table(kind) +
-                                              " WHERE ManifestNo = ? AND Destination = ? AND ManifestDate = ?",
-                                          {manifestNo, destination, ManifestDay(date)});
+db::Connection::Statement HighestSerialLookup(ManifestKind kind, const db::DateTime& date, std::int64_t manifestNo,
+                                              const std::string& destination) {
+    static const std::string texts[] = {
+        "SELECT MAX(SerialNo) FROM " + table(ManifestKind::Document) +
+            " WHERE ManifestNo = ? AND Destination = ? AND ManifestDate = ?",
+        "SELECT MAX(SerialNo) FROM " + table(ManifestKind::Parcel) +
+            " WHERE ManifestNo = ? AND Destination = ? AND ManifestDate = ?"};
+    return {texts[kind == ManifestKind::Document ? 0 : 1], {manifestNo, destination, ManifestDay(date)}};
+}
+
+int HighestSerialOf(const db::Recordset& rows) {
     return rows.eof() || rows.field(0).isNull() ? 0 : int(rows.field(0).asInteger());
 }
+
+int HighestSerialNo(db::Connection& connection, ManifestKind kind, const db::DateTime& date, std::int64_t manifestNo,
+                    const std::string& destination) {
+    const db::Connection::Statement lookup = HighestSerialLookup(kind, date, manifestNo, destination);
+    return HighestSerialOf(connection.query(lookup.sql, lookup.params));
+}
+
+db::Connection::Statement OnAnyManifestLookup(const db::DateTime& date, const std::string& origin,
+                                              std::int64_t consignmentNo) {
+    return {kOnAnyManifest, {consignmentNo, origin, ManifestDay(date)}};
+}
+
+std::optional<ExistingLine> ExistingLineOf(const db::Recordset& rows) { return existingOf(rows); }
 
 std::optional<ExistingLine> FindOnAnyManifest(db::Connection& connection, const db::DateTime& date,
                                               const std::string& origin, std::int64_t consignmentNo) {

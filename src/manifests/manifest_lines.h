@@ -73,6 +73,17 @@ int HighestSerialNo(db::Connection& connection, ManifestKind kind, const db::Dat
 // both tables).
 std::optional<ExistingLine> FindOnAnyManifest(db::Connection& connection, const db::DateTime& date,
                                               const std::string& origin, std::int64_t consignmentNo);
+// The same look-ups and lock as statements to send together on one trip,
+// and what their answers give.
+db::Connection::Statement ManifestLock(ManifestKind kind);
+db::Connection::Statement ManifestNoLookup(ManifestKind kind, const db::DateTime& date, const std::string& destination);
+std::optional<std::int64_t> ManifestNoOf(const db::Recordset& answer);
+db::Connection::Statement HighestSerialLookup(ManifestKind kind, const db::DateTime& date, std::int64_t manifestNo,
+                                              const std::string& destination);
+int HighestSerialOf(const db::Recordset& answer);
+db::Connection::Statement OnAnyManifestLookup(const db::DateTime& date, const std::string& origin,
+                                              std::int64_t consignmentNo);
+std::optional<ExistingLine> ExistingLineOf(const db::Recordset& answer);
 // A line of this kind holding the consignment on that date.
 std::optional<ExistingLine> FindOnManifestOfKind(db::Connection& connection, ManifestKind kind,
                                                  const db::DateTime& date, const std::string& origin,

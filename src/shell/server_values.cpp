@@ -13,7 +13,7 @@ using namespace common;
 namespace {
 
 // The server's clock; on SQLite the station PC's own clock.
-constexpr std::string_view kServerNow = "SELECT SERVER_NOW()";
+constexpr std::string_view kServerNow = kServerNowQuery;
 constexpr std::string_view kLatestGstRates = "SELECT IGST, CGST, SGST FROM GST_Master ORDER BY EffectDate DESC";
 constexpr std::string_view kLatestServiceTaxRates =
     "SELECT TaxRate, SBC_TaxRate, KKC_TaxRate FROM ServiceTax ORDER BY EffectDate DESC";
@@ -39,8 +39,10 @@ double loadRates(ui::Application& app, std::string_view sql, double& first, doub
 
 } // namespace
 
-db::DateTime GetServerDate() {
-    gServerDate = gAdminConnection->query(kServerNow).field(0).asDateTime();
+db::DateTime GetServerDate() { return KeepServerDate(gAdminConnection->query(kServerNow)); }
+
+db::DateTime KeepServerDate(const db::Recordset& answer) {
+    gServerDate = answer.field(0).asDateTime();
     return gServerDate;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/db/recordset.h"
 #include "platform/db/value.h"
 
 #include <string>
+#include <string_view>
 
 namespace despatchly::ui {
 class Application;
@@ -13,6 +15,10 @@ namespace despatchly::shell {
 // The server's current date and time, read on the administration
 // connection; also kept in gServerDate. The entry screens' working date.
 db::DateTime GetServerDate();
+// The same clock read as a statement sent with others on the connection that
+// needs it; KeepServerDate keeps its answer in gServerDate and returns it.
+inline constexpr std::string_view kServerNowQuery = "SELECT SERVER_NOW()";
+db::DateTime KeepServerDate(const db::Recordset& answer);
 // The server's time of day as "hh:mm:ss:mmm" (24-hour clock).
 std::string GetServerTime();
 // A moment's time of day as "hh:mm:ss:mmm" (24-hour clock).

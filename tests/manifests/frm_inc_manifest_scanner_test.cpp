@@ -1,11 +1,14 @@
 #include "manifests/frm_inc_manifest_scanner.h"
 
+#include "common/shared_state.h"
 #include "manifest_station.h"
 #include "shell/program_end.h"
 #include "support/form_layout.h"
 #include "support/hostile_texts.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace despatchly::manifests {
 namespace {
@@ -388,6 +391,38 @@ TEST_F(DocumentScannerTest, HostileTextsNeitherEndTheProgramNorWriteHalfALine) {
     EXPECT_EQ(lines("Origin NOT IN ('BLR', 'MAA') OR ConsignmentNo IS NULL OR ConsignmentNo <= 0 OR SerialNo IS NULL "
                     "OR ManifestNo IS NULL OR ManifestNo <= 0 OR Destination IS NULL OR BranchCode IS NULL"),
               0);
+}
+
+// The trips to the engine one scan makes on the program's connections.
+long long TripsOf(const std::function<void()>& scan) {
+    auto trips = [] {
+        return common::gMainConnection->roundTrips().total() + common::gAdminConnection->roundTrips().total();
+    };
+    const long long before = trips();
+    scan();
+    return trips() - before;
+}
+
+TEST_F(DocumentScannerTest, AScanTakesFewTripsToTheEngine) {
+    enterHeader();
+    // The first scan opens the manifest and readies the statements.
+    scan("BLR123456781");
+    const bool server = common::gMainConnection->engine() == db::Engine::Postgres;
+    struct Case {
+        const char* what;
+        const char* code;
+        long long trips;  // PostgreSQL, SQLite
+        long long embeddedTrips;
+    } cases[] = {
+        // The screen's own look-ups, then the lock with the manifest and
+        // duplicate look-ups, the serial numbers, the line with the commit.
+        {"accepted", "BLR123456782", 7, 8},
+        {"refused: on a manifest already", "BLR123456782", 5, 6},
+        {"accepted again", "BLR123456783", 7, 8},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TripsOf([&] { scan(c.code); }), server ? c.trips : c.embeddedTrips) << c.what;
+    EXPECT_EQ(lines(), 3);
 }
 
 } // namespace

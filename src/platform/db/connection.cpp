@@ -17,51 +17,147 @@ std::unique_ptr<Connection> Connection::open(const ServerSettings& settings, std
     return detail::openPostgres(settings, database, timeout);
 }
 
-Connection::Result Connection::prepareAndRun(std::string_view sql, const Params& params) {
+std::string Connection::rewritten(std::string_view sql, const Params& params) {
     StatementText::Rewritten r = text_.rewrite(sql);
     if (r.placeholders != params.size())
         throw DbError(DbError::Code::Usage, "the statement has " + std::to_string(r.placeholders) +
                                                 " placeholders but " + std::to_string(params.size()) +
                                                 " values were given");
-    return run(r.sql, params);
+    return std::move(r.sql);
 }
 
-long long Connection::execute(std::string_view sql, const Params& params) { return prepareAndRun(sql, params).affected; }
+Connection::Result Connection::prepareAndRun(std::string_view sql, const Params& params, long long& trips) {
+    std::string text = rewritten(sql, params);
+    ++trips;
+    if (!beginWaiting_)
+        return run(text, params);
+    beginWaiting_ = false;
+    static const Params kNone;
+    std::vector<Result> results = runAll({{std::string(dialect_.beginTransaction()), &kNone}, {std::move(text), &params}});
+    return std::move(results.back());
+}
+
+std::vector<Connection::Result> Connection::runAll(const std::vector<Rewritten>& statements) {
+    std::vector<Result> results;
+    results.reserve(statements.size());
+    for (const Rewritten& statement : statements)
+        results.push_back(run(statement.sql, *statement.params));
+    return results;
+}
+
+std::vector<Connection::Result> Connection::sendAll(const std::vector<Statement>& statements, bool commit) {
+    static const Params kNone;
+    std::vector<Rewritten> texts;
+    const bool begin = beginWaiting_;
+    if (begin)
+        texts.push_back({std::string(dialect_.beginTransaction()), &kNone});
+    bool changes = false;
+    for (const Statement& statement : statements) {
+        texts.push_back({rewritten(statement.sql, statement.params), &statement.params});
+        changes = changes || statement.changesRows;
+    }
+    if (commit)
+        texts.push_back({"COMMIT", &kNone});
+    ++(changes ? roundTrips_.writes : roundTrips_.reads);
+    beginWaiting_ = false;
+    std::vector<Result> results = runAll(texts);
+    if (begin)
+        results.erase(results.begin());
+    if (commit)
+        results.pop_back();
+    return results;
+}
+
+long long Connection::execute(std::string_view sql, const Params& params) {
+    return prepareAndRun(sql, params, roundTrips_.writes).affected;
+}
 
 Recordset Connection::query(std::string_view sql, const Params& params) {
-    Result r = prepareAndRun(sql, params);
+    Result r = prepareAndRun(sql, params, roundTrips_.reads);
     return Recordset(std::move(r.columns), std::move(r.rows));
+}
+
+std::vector<Recordset> Connection::recordsetsOf(std::vector<Result> results) {
+    std::vector<Recordset> sets;
+    sets.reserve(results.size());
+    for (Result& r : results)
+        sets.emplace_back(std::move(r.columns), std::move(r.rows));
+    return sets;
+}
+
+std::vector<Recordset> Connection::send(const std::vector<Statement>& statements) {
+    return recordsetsOf(sendAll(statements, false));
 }
 
 void Connection::BeginTrans() {
     if (inTransaction_)
         throw DbError(DbError::Code::Usage, "a transaction is already open on the " + database_ + " connection");
-    run(std::string(dialect_.beginTransaction()), {});
+    if (sendsTogether()) {
+        beginWaiting_ = true;
+    } else {
+        ++roundTrips_.transactions;
+        run(std::string(dialect_.beginTransaction()), {});
+    }
     inTransaction_ = true;
+}
+
+void Connection::endTransactionAfterFailedCommit() {
+    // A failed commit leaves nothing committed; end the transaction so the
+    // connection stays usable. A begin never sent needs no rollback.
+    inTransaction_ = false;
+    if (beginWaiting_) {
+        beginWaiting_ = false;
+        return;
+    }
+    try {
+        ++roundTrips_.transactions;
+        run("ROLLBACK", {});
+    } catch (...) {
+    }
 }
 
 void Connection::CommitTrans() {
     if (!inTransaction_)
         throw DbError(DbError::Code::Usage, "no transaction is open on the " + database_ + " connection");
+    if (beginWaiting_) {
+        // Nothing was sent in the transaction: nothing to commit.
+        beginWaiting_ = false;
+        inTransaction_ = false;
+        return;
+    }
+    ++roundTrips_.transactions;
     try {
         run("COMMIT", {});
     } catch (...) {
-        // A failed commit leaves nothing committed; end the transaction so
-        // the connection stays usable.
-        try {
-            run("ROLLBACK", {});
-        } catch (...) {
-        }
-        inTransaction_ = false;
+        endTransactionAfterFailedCommit();
         throw;
     }
     inTransaction_ = false;
+}
+
+std::vector<Recordset> Connection::CommitTransWith(const std::vector<Statement>& statements) {
+    if (!inTransaction_)
+        throw DbError(DbError::Code::Usage, "no transaction is open on the " + database_ + " connection");
+    std::vector<Result> results;
+    try {
+        results = sendAll(statements, true);
+    } catch (...) {
+        endTransactionAfterFailedCommit();
+        throw;
+    }
+    inTransaction_ = false;
+    return recordsetsOf(std::move(results));
 }
 
 void Connection::RollbackTrans() {
     if (!inTransaction_)
         throw DbError(DbError::Code::Usage, "no transaction is open on the " + database_ + " connection");
     inTransaction_ = false;
+    if (beginWaiting_) {
+        beginWaiting_ = false;
+        return;
+    }
+    ++roundTrips_.transactions;
     run("ROLLBACK", {});
 }
 
@@ -93,6 +189,15 @@ void Transaction::commit() {
     done_ = true;
     if (owns_)
         connection_.CommitTrans();
+}
+
+std::vector<Recordset> Transaction::commitWith(const std::vector<Connection::Statement>& statements) {
+    if (done_)
+        throw DbError(DbError::Code::Usage, "the transaction was already committed");
+    done_ = true;
+    if (owns_)
+        return connection_.CommitTransWith(statements);
+    return connection_.send(statements);
 }
 
 bool databaseExists(const ServerSettings& settings, std::string_view database) {

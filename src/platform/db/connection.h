@@ -22,6 +22,18 @@ namespace despatchly::db {
 // trailing blanks (the schema's text columns compare case-insensitively).
 class Connection {
 public:
+    // The statements this connection has sent, each one trip to the engine
+    // and back: reads (statements returning rows), writes (statements
+    // changing rows), transactions (begin, commit, rollback) and prepares
+    // (a statement text readied on the server the first time it is used).
+    struct RoundTrips {
+        long long reads = 0;
+        long long writes = 0;
+        long long transactions = 0;
+        long long prepares = 0;
+        long long total() const { return reads + writes + transactions + prepares; }
+    };
+
     // Opens an existing database; throws DbError (MissingDatabase when it
     // does not exist, Connect when the server cannot be reached in time).
     static std::unique_ptr<Connection> open(const ServerSettings& settings, std::string_view database,
@@ -40,14 +52,32 @@ public:
     // Runs a statement and returns its rows.
     Recordset query(std::string_view sql, const Params& params = {});
 
+    // Statements sent together in one round trip where the engine allows it
+    // (PostgreSQL's pipeline; the embedded engine runs them in turn). Their
+    // results come back in order; the first that fails throws, and those
+    // after it are not run. The trip counts as a write when any statement
+    // changes rows.
+    struct Statement {
+        std::string_view sql;
+        Params params;
+        bool changesRows = false;
+    };
+    std::vector<Recordset> send(const std::vector<Statement>& statements);
+
     // One transaction at a time, as the screens use them. BeginTrans while
-    // one is open, or Commit/Rollback without one, throws DbError.
+    // one is open, or Commit/Rollback without one, throws DbError. Where the
+    // engine sends statements together, the begin travels with the
+    // transaction's first statement.
     void BeginTrans();
     void CommitTrans();
+    // Sends the statements and the commit in one round trip.
+    std::vector<Recordset> CommitTransWith(const std::vector<Statement>& statements);
     void RollbackTrans();
     bool inTransaction() const { return inTransaction_; }
 
     bool tableExists(std::string_view table);
+
+    const RoundTrips& roundTrips() const { return roundTrips_; }
 
     // Whether one transaction of this connection commits what it writes to
     // the administration database and to its own database as one. Not so
@@ -66,14 +96,32 @@ protected:
         long long affected = 0;
     };
     virtual Result run(const std::string& sql, const Params& params) = 0;
+    // Runs the statements in order in as few trips as the engine allows;
+    // by default one after another.
+    struct Rewritten {
+        std::string sql;
+        const Params* params;
+    };
+    virtual std::vector<Result> runAll(const std::vector<Rewritten>& statements);
+    virtual bool sendsTogether() const { return false; }
+    // For an engine that readies a statement on the server before its first run.
+    void countPrepare() { ++roundTrips_.prepares; }
 
 private:
-    Result prepareAndRun(std::string_view sql, const Params& params);
+    Result prepareAndRun(std::string_view sql, const Params& params, long long& trips);
+    std::string rewritten(std::string_view sql, const Params& params);
+    // Sends the statements with the begin still waiting, if any, and with a
+    // commit after them when asked; one trip.
+    std::vector<Result> sendAll(const std::vector<Statement>& statements, bool commit);
+    void endTransactionAfterFailedCommit();
+    static std::vector<Recordset> recordsetsOf(std::vector<Result> results);
 
     const Dialect& dialect_;
     std::string database_;
     StatementText text_;
     bool inTransaction_ = false;
+    bool beginWaiting_ = false;
+    RoundTrips roundTrips_;
 };
 
 // A transaction as a scope: begins on construction and rolls back in its
@@ -89,6 +137,8 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void commit();
+    // Commits in the same trip as the statements and returns their rows.
+    std::vector<Recordset> commitWith(const std::vector<Connection::Statement>& statements);
 
 private:
     Connection& connection_;

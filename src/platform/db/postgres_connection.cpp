@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <strings.h>
+#include <unordered_map>
 
 namespace despatchly::db::detail {
 
@@ -128,6 +131,23 @@ Value readValue(PGresult* r, int row, int col) {
     }
 }
 
+// A statement's values as libpq takes them: texts, with the types of those
+// that are not text.
+struct Bound {
+    explicit Bound(const Params& params) {
+        texts.reserve(params.size());
+        for (const Value& p : params) {
+            types.push_back(oidOf(p));
+            texts.push_back(p.isNull() ? std::string() : textOf(p));
+        }
+        for (std::size_t i = 0; i < params.size(); ++i)
+            values.push_back(params[i].isNull() ? nullptr : texts[i].c_str());
+    }
+    std::vector<std::string> texts;
+    std::vector<const char*> values;
+    std::vector<Oid> types;
+};
+
 class PostgresConnection final : public Connection {
 public:
     PostgresConnection(ConnPtr conn, std::string database, StatementText text)
@@ -135,44 +155,186 @@ public:
 
 protected:
     Result run(const std::string& sql, const Params& params) override {
-        std::vector<std::string> texts;
-        texts.reserve(params.size());
-        std::vector<const char*> values;
-        std::vector<Oid> types;
-        for (const Value& p : params) {
-            types.push_back(oidOf(p));
-            if (p.isNull()) {
-                texts.emplace_back();
-                values.push_back(nullptr);
-            } else {
-                texts.push_back(textOf(p));
-                values.push_back(texts.back().c_str());
-            }
+        Bound bound(params);
+        ResultPtr r = send(sql, bound.types, bound.values);
+        if (failed(r.get()) && planOutdated(r.get()) && !inTransaction()) {
+            // A table under a kept statement changed its columns: ready the
+            // statement again, once.
+            prepared_.erase(keyOf(sql, bound.types));
+            r = send(sql, bound.types, bound.values);
         }
-        ResultPtr r(PQexecParams(conn_.get(), sql.c_str(), int(params.size()), types.data(), values.data(), nullptr,
-                                 nullptr, 0));
-        ExecStatusType status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        if (failed(r.get()))
             throw errorOf(r.get(), conn_.get(), "the statement failed");
+        return resultOf(r.get());
+    }
+
+    bool sendsTogether() const override { return true; }
+
+    // libpq's pipeline: every statement (and the readying of a new text)
+    // goes out before any result is read, then one sync ends the trip.
+    std::vector<Result> runAll(const std::vector<Rewritten>& statements) override {
+        if (statements.size() == 1)
+            return {run(statements.front().sql, *statements.front().params)};
+        PGconn* conn = conn_.get();
+        if (PQenterPipelineMode(conn) != 1)
+            throw errorOf(nullptr, conn, "the statements cannot be sent together");
+        struct Sent {
+            std::string key;  // a text readied in this trip, kept once it succeeds
+            std::string name;
+        };
+        std::vector<Sent> sent;
+        std::vector<Bound> bounds;
+        bounds.reserve(statements.size());
+        bool queued = true;
+        for (const Rewritten& statement : statements) {
+            const Bound& bound = bounds.emplace_back(*statement.params);
+            const int count = int(bound.values.size());
+            Sent s;
+            const std::string* name = nullptr;
+            if (worthKeeping(statement.sql)) {
+                s.key = keyOf(statement.sql, bound.types);
+                if (auto it = prepared_.find(s.key); it != prepared_.end()) {
+                    name = &it->second;
+                    s.key.clear();
+                } else if (prepared_.size() + sent.size() < kKeptStatements) {
+                    s.name = "despatchly_" + std::to_string(++named_);
+                    queued = queued && PQsendPrepare(conn, s.name.c_str(), statement.sql.c_str(), count,
+                                                     bound.types.data()) == 1;
+                    name = &s.name;
+                } else {
+                    s.key.clear();
+                }
+            }
+            if (name)
+                queued = queued && PQsendQueryPrepared(conn, name->c_str(), count, bound.values.data(), nullptr,
+                                                       nullptr, 0) == 1;
+            else
+                queued = queued && PQsendQueryParams(conn, statement.sql.c_str(), count, bound.types.data(),
+                                                     bound.values.data(), nullptr, nullptr, 0) == 1;
+            sent.push_back(std::move(s));
+        }
+        queued = queued && PQpipelineSync(conn) == 1;
+
+        std::vector<Result> results;
+        std::optional<DbError> failure;
+        auto next = [&]() {
+            ResultPtr r(PQgetResult(conn));
+            // Each statement's result is followed by a null.
+            if (r)
+                while (ResultPtr(PQgetResult(conn)))
+                    ;
+            return r;
+        };
+        if (queued) {
+            for (const Sent& s : sent) {
+                if (!s.name.empty()) {
+                    ResultPtr ready = next();
+                    if (failed(ready.get())) {
+                        if (!failure && ready && PQresultStatus(ready.get()) != PGRES_PIPELINE_ABORTED)
+                            failure = errorOf(ready.get(), conn, "the statement failed");
+                    } else {
+                        // Readied within the trip: no trip of its own.
+                        prepared_.emplace(s.key, s.name);
+                    }
+                }
+                ResultPtr r = next();
+                if (failed(r.get())) {
+                    if (!failure)
+                        failure = errorOf(r.get(), conn, "the statement failed");
+                } else {
+                    results.push_back(resultOf(r.get()));
+                }
+            }
+            // The sync's own result ends the trip.
+            for (ResultPtr r(PQgetResult(conn)); r && PQresultStatus(r.get()) != PGRES_PIPELINE_SYNC;
+                 r.reset(PQgetResult(conn)))
+                ;
+        } else {
+            failure = errorOf(nullptr, conn, "the statements cannot be sent together");
+        }
+        PQexitPipelineMode(conn);
+        if (failure)
+            throw *failure;
+        return results;
+    }
+
+private:
+    static Result resultOf(PGresult* r) {
         Result result;
-        int columns = PQnfields(r.get());
+        int columns = PQnfields(r);
         for (int c = 0; c < columns; ++c)
-            result.columns.emplace_back(PQfname(r.get(), c));
-        int rows = PQntuples(r.get());
+            result.columns.emplace_back(PQfname(r, c));
+        int rows = PQntuples(r);
         result.rows.reserve(std::size_t(rows));
         for (int row = 0; row < rows; ++row) {
             std::vector<Value> values;
             values.reserve(std::size_t(columns));
             for (int c = 0; c < columns; ++c)
-                values.push_back(readValue(r.get(), row, c));
+                values.push_back(readValue(r, row, c));
             result.rows.push_back(std::move(values));
         }
-        const char* affected = PQcmdTuples(r.get());
+        const char* affected = PQcmdTuples(r);
         result.affected = affected && *affected ? std::atoll(affected) : 0;
         return result;
     }
 
-private:
+    // How many statement texts a connection keeps readied on the server;
+    // past this, further texts run unnamed (parsed on every run).
+    static constexpr std::size_t kKeptStatements = 256;
+
+    static bool failed(PGresult* r) {
+        ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+    }
+
+    static bool planOutdated(PGresult* r) {
+        const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        return state && std::strcmp(state, "0A000") == 0;
+    }
+
+    // Statements that read or change rows are kept readied; set-up and
+    // transaction statements run unnamed.
+    static bool worthKeeping(const std::string& sql) {
+        static const char* const kKinds[] = {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"};
+        for (const char* kind : kKinds)
+            if (sql.size() >= std::strlen(kind) && strncasecmp(sql.c_str(), kind, std::strlen(kind)) == 0)
+                return true;
+        return false;
+    }
+
+    static std::string keyOf(const std::string& sql, const std::vector<Oid>& types) {
+        std::string key = sql;
+        key += '\0';
+        for (Oid type : types)
+            key += std::to_string(type) + ",";
+        return key;
+    }
+
+    // The statement's text and parameter types are sent to the server once
+    // (one round trip) and run by name from then on.
+    ResultPtr send(const std::string& sql, const std::vector<Oid>& types, const std::vector<const char*>& values) {
+        const int count = int(values.size());
+        if (!worthKeeping(sql))
+            return ResultPtr(PQexecParams(conn_.get(), sql.c_str(), count, types.data(), values.data(), nullptr,
+                                          nullptr, 0));
+        std::string key = keyOf(sql, types);
+        auto it = prepared_.find(key);
+        if (it == prepared_.end()) {
+            if (prepared_.size() >= kKeptStatements)
+                return ResultPtr(PQexecParams(conn_.get(), sql.c_str(), count, types.data(), values.data(), nullptr,
+                                              nullptr, 0));
+            std::string name = "despatchly_" + std::to_string(++named_);
+            countPrepare();
+            ResultPtr ready(PQprepare(conn_.get(), name.c_str(), sql.c_str(), count, types.data()));
+            if (failed(ready.get()))
+                return ready;
+            it = prepared_.emplace(std::move(key), std::move(name)).first;
+        }
+        return ResultPtr(PQexecPrepared(conn_.get(), it->second.c_str(), count, values.data(), nullptr, nullptr, 0));
+    }
+
+    std::unordered_map<std::string, std::string> prepared_;
+    long long named_ = 0;
     ConnPtr conn_;
 };
 

@@ -195,11 +195,13 @@ protected:
         for (std::size_t i = 0; i < params.size(); ++i)
             bind(stmt, int(i) + 1, params[i]);
         Result result;
+        // The columns are read after the first step: a kept statement is
+        // prepared again there when a table under it changed its columns.
+        int rc = sqlite3_step(stmt);
         int columns = sqlite3_column_count(stmt);
         for (int c = 0; c < columns; ++c)
             result.columns.emplace_back(sqlite3_column_name(stmt, c));
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
             std::vector<Value> row;
             row.reserve(std::size_t(columns));
             for (int c = 0; c < columns; ++c)

@@ -81,7 +81,39 @@ void WorksheetWriter::checkCell(int row, int column) const {
 }
 
 void WorksheetWriter::put(int row, int column, Value value) {
-    cells_.insert_or_assign({row, column}, std::move(value));
+    if (!cells_.empty()) {
+        const Cell& last = cells_.back();
+        inOrder_ = inOrder_ && std::pair(last.row, last.column) < std::pair(row, column);
+    }
+    cells_.push_back(Cell{row, column, std::move(value)});
+}
+
+std::uint16_t WorksheetWriter::formatOf(std::string numberFormat) {
+    for (std::size_t i = 0; i < formats_.size(); ++i)
+        if (formats_[i] == numberFormat)
+            return static_cast<std::uint16_t>(i);
+    if (formats_.size() > UINT16_MAX)
+        throw WorkbookError("a sheet cannot hold that many number formats");
+    formats_.push_back(std::move(numberFormat));
+    return static_cast<std::uint16_t>(formats_.size() - 1);
+}
+
+std::vector<const WorksheetWriter::Cell*> WorksheetWriter::cellsInOrder() const {
+    std::vector<const Cell*> cells;
+    cells.reserve(cells_.size());
+    for (const Cell& cell : cells_)
+        cells.push_back(&cell);
+    if (inOrder_)
+        return cells;
+    auto key = [](const Cell* c) { return std::pair(c->row, c->column); };
+    std::stable_sort(cells.begin(), cells.end(), [&](const Cell* a, const Cell* b) { return key(a) < key(b); });
+    // Of a cell written twice the last value stands.
+    std::vector<const Cell*> last;
+    last.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (i + 1 == cells.size() || key(cells[i]) != key(cells[i + 1]))
+            last.push_back(cells[i]);
+    return last;
 }
 
 void WorksheetWriter::writeText(int row, int column, std::string text) {
@@ -95,7 +127,7 @@ void WorksheetWriter::writeNumber(int row, int column, double value, std::string
     if (!std::isfinite(value))
         throw WorkbookError("cell " + CellName(row, column) + ": a number must be finite");
     CheckText(row, column, numberFormat);
-    put(row, column, Number{value, std::move(numberFormat)});
+    put(row, column, Number{value, formatOf(std::move(numberFormat))});
 }
 
 void WorksheetWriter::writeDate(int row, int column, const DateTime& value, std::string numberFormat) {
@@ -103,7 +135,7 @@ void WorksheetWriter::writeDate(int row, int column, const DateTime& value, std:
     if (!IsValidDateTime(value))
         throw WorkbookError("cell " + CellName(row, column) + ": not a valid date");
     CheckText(row, column, numberFormat);
-    put(row, column, Date{value, std::move(numberFormat)});
+    put(row, column, Date{value, formatOf(std::move(numberFormat))});
 }
 
 void WorksheetWriter::mergeCentred(int row, int firstColumn, int lastColumn, std::string text) {
@@ -139,6 +171,7 @@ void WorkbookWriter::save(const fs::path& file) const {
 
 void WorkbookWriter::writeWorkbook(const fs::path& file) const {
     lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(file.c_str(), &options);
     if (!workbook)
         throw WorkbookError("out of memory");
@@ -161,31 +194,44 @@ void WorkbookWriter::writeSheet(lxw_workbook* workbook, Formats& formats, const 
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name().c_str());
     if (!worksheet)
         throw WorkbookError("cannot add the sheet \"" + sheet.name() + "\"");
-    for (const auto& [position, value] : sheet.cells_) {
-        const auto row = static_cast<lxw_row_t>(position.first);
-        const auto column = static_cast<lxw_col_t>(position.second);
-        if (const auto* text = std::get_if<WorksheetWriter::Text>(&value)) {
+    // The library keeps one row at a time (its constant-memory mode), so
+    // each row's cells go out in order, its merged ranges after them.
+    lxw_format* centred = formats.get({}, true);
+    std::vector<const WorksheetWriter::Merge*> merges;
+    for (const WorksheetWriter::Merge& m : sheet.merges_)
+        merges.push_back(&m);
+    std::stable_sort(merges.begin(), merges.end(), [](const auto* a, const auto* b) { return a->row < b->row; });
+    auto next = merges.begin();
+    auto writeMergesUpTo = [&](int lastRow) {
+        for (; next != merges.end() && (*next)->row <= lastRow; ++next) {
+            const WorksheetWriter::Merge* merge = *next;
+            const auto row = static_cast<lxw_row_t>(merge->row);
+            const auto first = static_cast<lxw_col_t>(merge->firstColumn);
+            const auto last = static_cast<lxw_col_t>(merge->lastColumn);
+            // The library refuses a merged range of a single cell.
+            if (first == last)
+                Check(worksheet_write_string(worksheet, row, first, merge->text.c_str(), centred));
+            else
+                Check(worksheet_merge_range(worksheet, row, first, row, last, merge->text.c_str(), centred));
+        }
+    };
+    for (const WorksheetWriter::Cell* cell : sheet.cellsInOrder()) {
+        writeMergesUpTo(cell->row - 1);
+        const auto row = static_cast<lxw_row_t>(cell->row);
+        const auto column = static_cast<lxw_col_t>(cell->column);
+        if (const auto* text = std::get_if<WorksheetWriter::Text>(&cell->value)) {
             Check(worksheet_write_string(worksheet, row, column, text->value.c_str(), nullptr));
-        } else if (const auto* number = std::get_if<WorksheetWriter::Number>(&value)) {
-            Check(worksheet_write_number(worksheet, row, column, number->value, formats.get(number->format, false)));
+        } else if (const auto* number = std::get_if<WorksheetWriter::Number>(&cell->value)) {
+            Check(worksheet_write_number(worksheet, row, column, number->value,
+                                         formats.get(sheet.formats_[number->format], false)));
         } else {
-            const auto& date = std::get<WorksheetWriter::Date>(value);
+            const auto& date = std::get<WorksheetWriter::Date>(cell->value);
             lxw_datetime when{date.value.year, date.value.month,  date.value.day,
                               date.value.hour, date.value.minute, static_cast<double>(date.value.second)};
-            Check(worksheet_write_datetime(worksheet, row, column, &when, formats.get(date.format, false)));
+            Check(worksheet_write_datetime(worksheet, row, column, &when, formats.get(sheet.formats_[date.format], false)));
         }
     }
-    lxw_format* centred = formats.get({}, true);
-    for (const WorksheetWriter::Merge& merge : sheet.merges_) {
-        const auto row = static_cast<lxw_row_t>(merge.row);
-        const auto first = static_cast<lxw_col_t>(merge.firstColumn);
-        const auto last = static_cast<lxw_col_t>(merge.lastColumn);
-        // The library refuses a merged range of a single cell.
-        if (first == last)
-            Check(worksheet_write_string(worksheet, row, first, merge.text.c_str(), centred));
-        else
-            Check(worksheet_merge_range(worksheet, row, first, row, last, merge.text.c_str(), centred));
-    }
+    writeMergesUpTo(WorksheetWriter::kMaxRows);
 }
 
 } // namespace despatchly::office

@@ -2,6 +2,7 @@
 
 #include "platform/office/date_time.h"
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -44,13 +45,14 @@ private:
     struct Text {
         std::string value;
     };
+    // Number formats are kept once per sheet; a cell holds its format's place.
     struct Number {
         double value;
-        std::string format;
+        std::uint16_t format;
     };
     struct Date {
         DateTime value;
-        std::string format;
+        std::uint16_t format;
     };
     using Value = std::variant<Text, Number, Date>;
     struct Merge {
@@ -60,11 +62,23 @@ private:
         std::string text;
     };
 
+    struct Cell {
+        int row;
+        int column;
+        Value value;
+    };
+
     void checkCell(int row, int column) const;
     void put(int row, int column, Value value);
+    std::uint16_t formatOf(std::string numberFormat);
+    // The cells in row order, a cell written twice by its last value.
+    std::vector<const Cell*> cellsInOrder() const;
 
     std::string name_;
-    std::map<std::pair<int, int>, Value> cells_;
+    // As written; in row order unless a cell went before one written earlier.
+    std::deque<Cell> cells_;
+    bool inOrder_ = true;
+    std::vector<std::string> formats_;
     std::vector<Merge> merges_;
 };
 

@@ -78,6 +78,16 @@ std::optional<EntryArea> FindEntryArea(const std::string& code, const std::strin
     return EntryArea{row.field(0).asText(), row.field(1).asText()};
 }
 
+bool HeaderArea::Found(const std::string& code, const std::string& branch) {
+    const std::string key = code + '\n' + branch;
+    if (key == found_)
+        return true;
+    if (!FindEntryArea(code, branch))
+        return false;
+    found_ = key;
+    return true;
+}
+
 ContactNumber CheckContactNumber(std::string_view typed) {
     const std::string number = TrimBlanks(typed);
     if (number.empty())

@@ -44,6 +44,16 @@ struct EntryArea {
 // A typed area: active, of the branch, of any type but 2.
 std::optional<EntryArea> FindEntryArea(const std::string& code, const std::string& branch);
 
+// A scan screen's check that its header's area is in the area master: the
+// area last found is not looked up again while the header keeps it.
+class HeaderArea {
+public:
+    bool Found(const std::string& code, const std::string& branch);
+
+private:
+    std::string found_;
+};
+
 inline constexpr std::size_t kMobileDigits = 10;
 
 // A contact's mobile number as the contact frame checks it: the number

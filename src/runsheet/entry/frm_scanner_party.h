@@ -17,6 +17,7 @@
 #include "runsheet/entry/scan_checks.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace despatchly::runsheet {
@@ -98,7 +99,10 @@ private:
     void ConsignmentEntered();
     bool HeaderReady();
     bool FillFromMasters(const CheckedCode& code, const std::string& scanned);
-    void AddPartyConsignment(const CheckedCode& code, const std::string& scanned);
+    // `now` is the server's clock when the line is to be stored (the
+    // ScannerParty mode), none when the scan only fills the boxes.
+    void AddPartyConsignment(const CheckedCode& code, const std::optional<ManifestLine>& manifest,
+                             const std::optional<db::DateTime>& now);
     void Refuse(const std::string& text, bool inMessageBox = false);
     void Refuse(const ScanRefusal& refusal);
 
@@ -113,6 +117,7 @@ private:
 
     std::filesystem::path programFolder_;
     AreaBoxes area_;
+    HeaderArea headerArea_;
     ContactFrame contact_;
     PendingLineEditor editor_;
     int intDocumentCount = 0;

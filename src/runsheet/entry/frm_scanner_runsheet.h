@@ -11,8 +11,10 @@
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_header.h"
 #include "runsheet/entry/pending_lines.h"
+#include "runsheet/entry/scan_checks.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace despatchly::runsheet {
@@ -94,7 +96,8 @@ private:
     void ConsignmentKeyDown(int& keyCode);
     void ConsignmentEntered();
     bool HeaderReady();
-    void StorePendingLine(const CheckedCode& code, const std::string& scanned, const db::DateTime& now);
+    void StorePendingLine(const CheckedCode& code, const std::optional<Booking>& booking,
+                          const std::optional<ManifestLine>& manifest, const db::DateTime& now);
     void AfterStoredLine();
     void Refuse(const std::string& status);
 
@@ -117,6 +120,7 @@ private:
     bool focusNewOnShow_ = false;
     AreaBoxes area_;
     ContactFrame contact_;
+    HeaderArea headerArea_;
 };
 
 } // namespace despatchly::runsheet

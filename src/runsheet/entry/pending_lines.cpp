@@ -79,13 +79,18 @@ long long DropPendingLines(db::Connection& month, const PendingOwner& owner) {
 }
 
 void InsertPendingLine(db::Connection& month, const PendingOwner& owner, const NewPendingLine& line) {
+    const db::Connection::Statement insert = PendingLineInsert(owner, line);
+    month.execute(insert.sql, insert.params);
+}
+
+db::Connection::Statement PendingLineInsert(const PendingOwner& owner, const NewPendingLine& line) {
     const ScannedValues& v = line.values;
     const int group = line.groupNo != 0 ? line.groupNo : line.serial;
-    month.execute(statements::kInsertPendingLine,
-                  {owner.day.dateOnly(), line.area, v.staff, v.origin, v.consignmentNo, group, line.serial,
-                   line.loadNo, owner.mode, line.remarks, v.entryTime, line.user, v.stamp, owner.machine, v.weight,
-                   v.mobile, v.consignee, v.smsFlag, v.cod, line.version, v.pieces, v.deliveryType, line.address1,
-                   line.address2, line.partyCode});
+    return {statements::kInsertPendingLine,
+            {owner.day.dateOnly(), line.area, v.staff, v.origin, v.consignmentNo, group, line.serial, line.loadNo,
+             owner.mode, line.remarks, v.entryTime, line.user, v.stamp, owner.machine, v.weight, v.mobile, v.consignee,
+             v.smsFlag, v.cod, line.version, v.pieces, v.deliveryType, line.address1, line.address2, line.partyCode},
+            true};
 }
 
 bool UpdatePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& area, int serial,

@@ -74,6 +74,8 @@ struct NewPendingLine {
 };
 
 void InsertPendingLine(db::Connection& month, const PendingOwner& owner, const NewPendingLine& line);
+// The same as a statement, to send with the commit.
+db::Connection::Statement PendingLineInsert(const PendingOwner& owner, const NewPendingLine& line);
 // The line of that area and serial number gets the scan's values; false when
 // no such line of this PC is left.
 bool UpdatePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& area, int serial,

@@ -36,38 +36,55 @@ std::string ShortDate(const db::DateTime& date) {
     return text;
 }
 
-std::optional<ScanRefusal> ConsignmentRefusal(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
-                                              bool localManifestCheck, SameDayRule rule) {
+std::vector<db::Connection::Statement> ConsignmentChecks(const CheckedCode& code, const db::DateTime& day,
+                                                        bool localManifestCheck) {
     const db::DateTime date = day.dateOnly();
-    if (localManifestCheck && month.query(kOnLocalManifest, {code.consignmentNo, code.origin, date}).eof())
+    std::vector<db::Connection::Statement> checks;
+    if (localManifestCheck)
+        checks.push_back({kOnLocalManifest, {code.consignmentNo, code.origin, date}});
+    checks.push_back({kDelivered, {code.consignmentNo, code.origin}});
+    checks.push_back({kLinesOfDay, {code.consignmentNo, code.origin, date}});
+    return checks;
+}
+
+std::optional<ScanRefusal> RefusalOf(const CheckedCode& code, std::span<db::Recordset> answers,
+                                     bool localManifestCheck, SameDayRule rule) {
+    std::size_t next = 0;
+    if (localManifestCheck && answers[next++].eof())
         return ScanRefusal{RefusalKind::NotOnLocalManifest, prefix(code) + " Not Scanned in Local Manifest"};
-    db::Recordset delivered = month.query(kDelivered, {code.consignmentNo, code.origin});
+    db::Recordset& delivered = answers[next++];
     if (!delivered.eof())
         return ScanRefusal{RefusalKind::Delivered, prefix(code) + " Already Delivered in R.S No." +
                                                        delivered.field(0).asText() + " " +
                                                        ShortDate(delivered.field(1).asDateTime())};
-    for (db::Recordset lines = month.query(kLinesOfDay, {code.consignmentNo, code.origin, date}); !lines.eof();
-         lines.moveNext())
+    for (db::Recordset& lines = answers[next++]; !lines.eof(); lines.moveNext())
         if (auto refusal = sameDayRefusal(code, lines, rule))
             return ScanRefusal{RefusalKind::OnRunsheetToday, *refusal};
     return std::nullopt;
 }
 
-void TakeScanLock(db::Connection& month) {
-    if (month.execute(kTakeScanLock) == 0) {
-        month.execute(kMakeScanLock);
-        month.execute(kTakeScanLock);
-    }
+void TakeScanLock(db::Connection& month) { month.execute(kTakeScanLock); }
+
+namespace {
+
+// The scan lock and the checks in one trip of the open transaction.
+std::optional<ScanRefusal> RefusalUnderLock(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
+                                            bool localManifestCheck, SameDayRule rule) {
+    std::vector<db::Connection::Statement> statements{{kTakeScanLock, {}, true}};
+    for (db::Connection::Statement& check : ConsignmentChecks(code, day, localManifestCheck))
+        statements.push_back(std::move(check));
+    std::vector<db::Recordset> answers = month.send(statements);
+    return RefusalOf(code, std::span(answers).subspan(1), localManifestCheck, rule);
 }
+
+} // namespace
 
 std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
                                              const PendingOwner& owner, const NewPendingLine& line, SameDayRule rule) {
     db::Transaction transaction(month);
-    TakeScanLock(month);
-    if (auto refusal = ConsignmentRefusal(month, code, owner.day, localManifestCheck, rule))
+    if (auto refusal = RefusalUnderLock(month, code, owner.day, localManifestCheck, rule))
         return refusal;
-    InsertPendingLine(month, owner, line);
-    transaction.commit();
+    transaction.commitWith({PendingLineInsert(owner, line)});
     return std::nullopt;
 }
 
@@ -76,8 +93,7 @@ std::optional<ScanRefusal> ReplaceAcceptedLine(db::Connection& month, const Chec
                                                const std::string& area, int serial, const ScannedValues& values,
                                                const std::string& user) {
     db::Transaction transaction(month);
-    TakeScanLock(month);
-    if (auto refusal = ConsignmentRefusal(month, code, owner.day, localManifestCheck))
+    if (auto refusal = RefusalUnderLock(month, code, owner.day, localManifestCheck, SameDayRule::Scanner))
         return refusal;
     if (!UpdatePendingLine(month, owner, area, serial, values, user))
         return ScanRefusal{RefusalKind::LineGone,
@@ -88,8 +104,15 @@ std::optional<ScanRefusal> ReplaceAcceptedLine(db::Connection& month, const Chec
 
 bool HasStationBooking(const std::string& origin) { return origin == "ZNP" || origin == "ZIZ"; }
 
+db::Connection::Statement BookingLookup(std::int64_t consignmentNo) {
+    return {kBooking, {consignmentNo, kComputerBooking}};
+}
+
 std::optional<Booking> FindBooking(db::Connection& month, std::int64_t consignmentNo) {
-    db::Recordset row = month.query(kBooking, {consignmentNo, kComputerBooking});
+    return BookingOf(month.query(kBooking, {consignmentNo, kComputerBooking}));
+}
+
+std::optional<Booking> BookingOf(const db::Recordset& row) {
     if (row.eof())
         return std::nullopt;
     Booking booking;
@@ -100,9 +123,11 @@ std::optional<Booking> FindBooking(db::Connection& month, std::int64_t consignme
     return booking;
 }
 
-std::optional<ManifestLine> FindManifestLine(db::Connection& month, const std::string& scannedCode,
-                                             std::int64_t consignmentNo) {
-    db::Recordset row = month.query(kManifestLine, {scannedCode, consignmentNo});
+db::Connection::Statement ManifestLineLookup(const std::string& scannedCode, std::int64_t consignmentNo) {
+    return {kManifestLine, {scannedCode, consignmentNo}};
+}
+
+std::optional<ManifestLine> ManifestLineOf(const db::Recordset& row) {
     if (row.eof())
         return std::nullopt;
     ManifestLine line;

@@ -9,7 +9,9 @@
 #include "runsheet/entry/pending_lines.h"
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace despatchly::runsheet {
 
@@ -40,9 +42,13 @@ struct ScanRefusal {
 // then a line of the same day on any PC: pending ("Already Scanned in
 // Current R.S No.") or on a saved run sheet ("Please Update Delivery
 // Status"), as `rule` says. Every line of the day is weighed, so one that
-// refuses is never hidden behind one that would not.
-std::optional<ScanRefusal> ConsignmentRefusal(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
-                                              bool localManifestCheck, SameDayRule rule = SameDayRule::Scanner);
+// refuses is never hidden behind one that would not. In two halves, so the
+// checks travel with the scan's other reads: the statements, then the
+// refusal their answers give (the answers in the statements' order).
+std::vector<db::Connection::Statement> ConsignmentChecks(const CheckedCode& code, const db::DateTime& day,
+                                                        bool localManifestCheck);
+std::optional<ScanRefusal> RefusalOf(const CheckedCode& code, std::span<db::Recordset> answers,
+                                     bool localManifestCheck, SameDayRule rule);
 
 // Takes the station's scan lock for the rest of the open transaction: every
 // store or edit of a line that checks the lines of the day takes it first,
@@ -51,7 +57,9 @@ void TakeScanLock(db::Connection& month);
 
 // The checks once more and the line stored, in one transaction under the
 // station's scan lock: of two PCs scanning the same consignment at once, the
-// second is refused. The refusal, or none when the line was stored.
+// second is refused. The refusal, or none when the line was stored. The
+// lock goes with the checks in one trip, the line with the commit in the
+// next, so the lock is held for one trip.
 std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
                                              const PendingOwner& owner, const NewPendingLine& line,
                                              SameDayRule rule = SameDayRule::Scanner);
@@ -76,15 +84,19 @@ struct Booking {
 bool HasStationBooking(const std::string& origin);
 // A cancelled booking wins over a valid one of the same number.
 std::optional<Booking> FindBooking(db::Connection& month, std::int64_t consignmentNo);
+// The same as a statement to send with others, and the booking its answer gives.
+db::Connection::Statement BookingLookup(std::int64_t consignmentNo);
+std::optional<Booking> BookingOf(const db::Recordset& answer);
 
 // Weight and pieces of the incoming manifest line of the code as scanned.
 struct ManifestLine {
     db::Decimal weight{0, 3};
     std::string pieces;
 };
-// `consignmentNo` is the accepted number of that code.
-std::optional<ManifestLine> FindManifestLine(db::Connection& month, const std::string& scannedCode,
-                                             std::int64_t consignmentNo);
+// Looked up as a statement sent with others; `consignmentNo` is the
+// accepted number of that code.
+db::Connection::Statement ManifestLineLookup(const std::string& scannedCode, std::int64_t consignmentNo);
+std::optional<ManifestLine> ManifestLineOf(const db::Recordset& answer);
 
 // "15-Jan-25".
 std::string ShortDate(const db::DateTime& date);

@@ -34,9 +34,10 @@ inline constexpr std::string_view kInsertPendingLine =
     "VALUES (?, ?, ?, ?, ?, ?, ?, 'D', ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 // The scan lock: the row is made once, then each store updates it first.
-inline constexpr std::string_view kMakeScanLock =
-    "INSERT INTO RunsheetScanLock (LockName, Taken) VALUES ('Scan', 0) ON CONFLICT (LockName) DO NOTHING";
+// Takes the station's scan lock, making its row the first time: one
+// statement, so the lock costs one trip.
 inline constexpr std::string_view kTakeScanLock =
-    "UPDATE RunsheetScanLock SET Taken = Taken + 1 WHERE LockName = 'Scan'";
+    "INSERT INTO RunsheetScanLock (LockName, Taken) VALUES ('Scan', 1) "
+    "ON CONFLICT (LockName) DO UPDATE SET Taken = RunsheetScanLock.Taken + 1";
 
 } // namespace despatchly::runsheet::statements

@@ -85,7 +85,7 @@ bool frmScannerParty::HeaderReady() {
         Focus(cboVehicleType);
         return false;
     }
-    if (!FindEntryArea(TrimBlanks(txtAreaCode.text()), gUserBranchCode)) {
+    if (!headerArea_.Found(TrimBlanks(txtAreaCode.text()), gUserBranchCode)) {
         Say("Area Code Not Found. Select Correct Branch Code");
         txtAreaCode.setText("");
         Focus(txtAreaCode);
@@ -151,12 +151,24 @@ void frmScannerParty::ConsignmentEntered() {
     }
     for (ui::TextBox* box : {&txtConsigneeName, &txtAddress2, &txtAddress3})
         box->setText(TrimBlanks(box->text()));
-    if (auto refusal = ConsignmentRefusal(*gMainConnection, code, runsheetDate_, gLocalManifestCheck,
-                                          SameDayRule::Party)) {
+    // The manifest line, the server's clock (for a line to store) and the
+    // checks go to the engine together; their answers are weighed in the
+    // screen's order.
+    const bool stores = gRunsheetMode == "ScannerParty";
+    std::vector<db::Connection::Statement> reads{ManifestLineLookup(scanned, code.consignmentNo)};
+    if (stores)
+        reads.push_back({shell::kServerNowQuery, {}});
+    const std::size_t checksAt = reads.size();
+    for (db::Connection::Statement& check : ConsignmentChecks(code, runsheetDate_, gLocalManifestCheck))
+        reads.push_back(std::move(check));
+    std::vector<db::Recordset> answers = gMainConnection->send(reads);
+    if (auto refusal =
+            RefusalOf(code, std::span(answers).subspan(checksAt), gLocalManifestCheck, SameDayRule::Party)) {
         Refuse(*refusal);
         return;
     }
-    AddPartyConsignment(code, scanned);
+    AddPartyConsignment(code, ManifestLineOf(answers.front()),
+                        stores ? std::optional(shell::KeepServerDate(answers[1])) : std::nullopt);
 }
 
 // The COD master and the station's bookings complete the boxes; false when
@@ -205,7 +217,8 @@ void frmScannerParty::Refuse(const ScanRefusal& refusal) {
     Refuse(refusal.text, refusal.kind == RefusalKind::NotOnLocalManifest);
 }
 
-void frmScannerParty::AddPartyConsignment(const CheckedCode& code, const std::string& scanned) {
+void frmScannerParty::AddPartyConsignment(const CheckedCode& code, const std::optional<ManifestLine>& manifest,
+                                          const std::optional<db::DateTime>& now) {
     std::string lineMobileNo;
     const std::string mobile = TrimBlanks(txtMobileNo.text());
     if (!mobile.empty() && BoxNumber(mobile) != 0) {
@@ -217,17 +230,16 @@ void frmScannerParty::AddPartyConsignment(const CheckedCode& code, const std::st
         lineMobileNo = mobile;
     }
     db::Decimal weight = BoxDecimal(txtWeight.text(), 3);
-    if (const std::optional<ManifestLine> manifest = FindManifestLine(*gMainConnection, scanned, code.consignmentNo)) {
+    if (manifest) {
         txtWeight.setText(manifest->weight.rescaled(3).toString());
         txtPieces.setText(manifest->pieces);
         weight = manifest->weight.rescaled(3);
     }
-    if (gRunsheetMode != "ScannerParty")
+    if (!now)
         return;
     if (code.origin != kCodOrigin)
         txtCODAmount.setText("0");
 
-    const db::DateTime now = shell::GetServerDate();
     NewPendingLine line;
     line.area = TrimBlanks(txtAreaCode.text());
     line.serial = intDocumentCount + 1;
@@ -248,8 +260,8 @@ void frmScannerParty::AddPartyConsignment(const CheckedCode& code, const std::st
     values.cod = code.origin == kCodOrigin ? BoxDecimal(txtCODAmount.text(), 2) : db::Decimal(0, 2);
     values.pieces = static_cast<int>(BoxNumber(txtPieces.text()));
     values.deliveryType = PickedCode(cboDeliveryType.text());
-    values.entryTime = shell::TimeOfDayText(now);
-    values.stamp = now;
+    values.entryTime = shell::TimeOfDayText(*now);
+    values.stamp = *now;
     if (auto refusal = StoreAcceptedLine(*gMainConnection, code, gLocalManifestCheck, Owner(), line,
                                          SameDayRule::Party)) {
         Refuse(*refusal);

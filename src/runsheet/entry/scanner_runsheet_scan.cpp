@@ -91,7 +91,7 @@ bool frmScannerRunSheet::HeaderReady() {
         Focus(txtWeight);
         return false;
     }
-    if (!FindEntryArea(area, gUserBranchCode)) {
+    if (!headerArea_.Found(area, gUserBranchCode)) {
         Say("Area Code Not Found. Select Correct Branch Code");
         txtAreaCode.setText("");
         Focus(txtAreaCode);
@@ -135,14 +135,27 @@ void frmScannerRunSheet::ConsignmentEntered() {
             return;
         }
     }
-    // Every line of the run sheet goes under its working date, also one
-    // scanned after midnight; `now` only stamps the scan.
-    const db::DateTime now = shell::GetServerDate();
-    if (auto refusal = ConsignmentRefusal(*gMainConnection, code, Owner().day, gLocalManifestCheck)) {
+    // The server's clock, the booking, the manifest line and the checks go
+    // to the engine together; their answers are weighed in the screen's
+    // order. Every line of the run sheet goes under its working date, also
+    // one scanned after midnight; `now` only stamps the scan.
+    const bool booked = HasStationBooking(code.origin);
+    std::vector<db::Connection::Statement> reads{{shell::kServerNowQuery, {}}};
+    if (booked)
+        reads.push_back(BookingLookup(code.consignmentNo));
+    reads.push_back(ManifestLineLookup(scanned, code.consignmentNo));
+    const std::size_t checksAt = reads.size();
+    for (db::Connection::Statement& check : ConsignmentChecks(code, Owner().day, gLocalManifestCheck))
+        reads.push_back(std::move(check));
+    std::vector<db::Recordset> answers = gMainConnection->send(reads);
+    const db::DateTime now = shell::KeepServerDate(answers.front());
+    if (auto refusal =
+            RefusalOf(code, std::span(answers).subspan(checksAt), gLocalManifestCheck, SameDayRule::Scanner)) {
         Refuse(refusal->text);
         return;
     }
-    StorePendingLine(code, scanned, now);
+    StorePendingLine(code, booked ? BookingOf(answers[1]) : std::nullopt, ManifestLineOf(answers[checksAt - 1]),
+                     now);
 }
 
 void frmScannerRunSheet::Refuse(const std::string& status) {
@@ -151,17 +164,16 @@ void frmScannerRunSheet::Refuse(const std::string& status) {
     Focus(txtConsignmentNo);
 }
 
-void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::string& scanned, const db::DateTime& now) {
-    if (HasStationBooking(code.origin)) {
-        if (auto booking = FindBooking(*gMainConnection, code.consignmentNo)) {
-            if (booking->cancelled) {
-                Refuse("This Consignment is Cancelled!. Kindly Check ConsignmentNo");
-                return;
-            }
-            txtMobileNo.setText(booking->mobile);
-            txtCustName.setText(booking->consignee);
-            txtWeight.setText(booking->weight.rescaled(3).toString());
+void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::optional<Booking>& booking,
+                                          const std::optional<ManifestLine>& manifest, const db::DateTime& now) {
+    if (booking) {
+        if (booking->cancelled) {
+            Refuse("This Consignment is Cancelled!. Kindly Check ConsignmentNo");
+            return;
         }
+        txtMobileNo.setText(booking->mobile);
+        txtCustName.setText(booking->consignee);
+        txtWeight.setText(booking->weight.rescaled(3).toString());
     }
     ScannedValues values;
     const std::string mobile = TrimBlanks(txtMobileNo.text());
@@ -174,7 +186,7 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::st
         values.mobile = mobile;
         values.smsFlag = true;
     }
-    if (auto manifest = FindManifestLine(*gMainConnection, scanned, code.consignmentNo)) {
+    if (manifest) {
         txtWeight.setText(manifest->weight.rescaled(3).toString());
         txtPieces.setText(manifest->pieces);
         values.weight = manifest->weight.rescaled(3);

@@ -45,6 +45,9 @@ constexpr const char* kBothKindsSelect =
     "SELECT trim(Origin) || CAST(ConsignmentNo AS TEXT) AS CONNO, Origin, ConsignmentNo, ManifestDate, ManifestNo, "
     "'HOTC' AS IMF_Type, Weight, NOOFPCS AS NoOfPcs, BranchCode, Destination, SerialNo FROM Run_HOTCManifest";
 
+// The last serial number of one manifest of a day.
+const std::vector<std::string> kSerialsOfManifest{"ManifestDate", "ManifestNo", "Destination", "SerialNo"};
+
 } // namespace
 
 void declareManifestTables(Catalog& catalog) {
@@ -54,9 +57,14 @@ void declareManifestTables(Catalog& catalog) {
     document.columns.push_back(realColumn("TotalDocs"));
     document.columns.push_back(textColumn("EntryTime", 12));
     addLineStamps(document);
-    // The run sheet scans look a consignment's manifest line up by number,
-    // the reports a day's lines.
-    document.indexes = {{"ConsignmentNo", "Origin"}, {"ManifestDate", "Status"}};
+    // The run sheet scans look a consignment's manifest line up by number;
+    // a manifest scan reads the last serial numbers of its manifest and of
+    // its branch's day from an index alone, however many lines the day holds;
+    // the reports read a day's lines by status.
+    document.indexes = {{"ConsignmentNo", "Origin"},
+                        kSerialsOfManifest,
+                        {"ManifestDate", "BranchCode", "SerialNo"},
+                        {"ManifestDate", "Status"}};
     catalog.add(std::move(document));
 
     Table parcel{"Run_HOTCManifest", kMonthly, manifestLineHead(), {}, {kLineKey}};
@@ -67,7 +75,7 @@ void declareManifestTables(Catalog& catalog) {
     addLineStamps(parcel);
     parcel.columns.push_back(textColumn("EntryTime", 12));
     parcel.columns.push_back(textColumn("PickupCentre", 30));
-    parcel.indexes = {{"ConsignmentNo", "Origin"}, {"ManifestDate"}};
+    parcel.indexes = {{"ConsignmentNo", "Origin"}, kSerialsOfManifest};
     catalog.add(std::move(parcel));
 
     catalog.add(View{"VW_IMF_DOC_HOTC_DETAILS", kMonthly, kBothKindsSelect});

@@ -262,6 +262,91 @@ TEST_F(ConnectionTest, ServerClockAndDateArithmeticReadTheSameOnBothEngines) {
     EXPECT_EQ(rs.field("Previous").asDateTime(), DateTime::date(2024, 2, 29));
 }
 
+TEST_F(ConnectionTest, EveryStatementSentIsCountedByItsKind) {
+    const Connection::RoundTrips before = month->roundTrips();
+    {
+        Transaction transaction(*month);
+        month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1, "one"});
+        month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {2, "two"});
+        transaction.commit();
+    }
+    {
+        Transaction rolledBack(*month);
+        month->execute("UPDATE Scratch SET Name = ? WHERE Id = ?", {"none", 1});
+    }
+    for (int id : {1, 2, 3})
+        month->query("SELECT Name FROM Scratch WHERE Id = ?", {id});
+    EXPECT_THROW(month->query("SELECT Name FROM Scratch WHERE Id = ?"), DbError);
+
+    const Connection::RoundTrips& after = month->roundTrips();
+    EXPECT_EQ(after.reads - before.reads, 3);
+    EXPECT_EQ(after.writes - before.writes, 3);
+    // Where statements travel together, each begin rides with the
+    // transaction's first statement.
+    EXPECT_EQ(after.transactions - before.transactions, month->engine() == Engine::Postgres ? 2 : 4);
+    // Each text is readied once on the server and reused, within the trip
+    // where it travels with a begin; the embedded engine keeps its
+    // statements without a trip.
+    EXPECT_EQ(after.prepares - before.prepares, month->engine() == Engine::Postgres ? 1 : 0);
+    EXPECT_EQ(count(*month, "Scratch"), 2);
+    EXPECT_EQ(month->query("SELECT Name FROM Scratch WHERE Id = ?", {1}).field(0).asText(), "one");
+}
+
+TEST_F(ConnectionTest, StatementsSentTogetherAnswerInOrderInOneTrip) {
+    month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1, "one"});
+    const bool together = month->engine() == Engine::Postgres;
+    const long long before = month->roundTrips().total();
+    std::vector<Recordset> rows;
+    {
+        Transaction transaction(*month);
+        rows = month->send({{"SELECT Name FROM Scratch WHERE Id = ?", {1}},
+                            {"UPDATE Scratch SET Name = ? WHERE Id = ?", {"uno", 1}, true},
+                            {"SELECT Name FROM Scratch WHERE Id = ?", {1}}});
+        transaction.commitWith({{"INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {2, "two"}, true}});
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].field(0).asText(), "one");
+    EXPECT_EQ(rows[2].field(0).asText(), "uno");
+    // The begin rides with the first trip and the commit with the last.
+    EXPECT_EQ(month->roundTrips().total() - before, together ? 2 : 3);
+    EXPECT_EQ(count(*month, "Scratch"), 2);
+
+    // A failing statement stops the rest and leaves nothing of the transaction.
+    {
+        Transaction transaction(*month);
+        month->send({{"UPDATE Scratch SET Name = ? WHERE Id = ?", {"gone", 1}, true}});
+        EXPECT_THROW(transaction.commitWith({{"INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1, "again"}, true},
+                                             {"INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {3, "three"}, true}}),
+                     DbError);
+    }
+    EXPECT_FALSE(month->inTransaction());
+    EXPECT_EQ(count(*month, "Scratch"), 2);
+    EXPECT_EQ(month->query("SELECT Name FROM Scratch WHERE Id = ?", {1}).field(0).asText(), "uno");
+
+    // A commit refused before anything was sent leaves no transaction behind:
+    // what follows commits on its own.
+    {
+        Transaction transaction(*month);
+        EXPECT_THROW(transaction.commitWith({{"INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {3}, true}}), DbError);
+    }
+    EXPECT_FALSE(month->inTransaction());
+    month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {3, "three"});
+    {
+        Transaction later(*month);
+        month->execute("DELETE FROM Scratch WHERE Id = ?", {3});
+    }
+    EXPECT_EQ(count(*month, "Scratch"), 3);
+}
+
+TEST_F(ConnectionTest, AKeptStatementStillReadsATableWhoseColumnsChanged) {
+    month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1, "one"});
+    EXPECT_EQ(month->query("SELECT * FROM Scratch WHERE Id = ?", {1}).fieldCount(), 8);
+    month->execute("ALTER TABLE Scratch ADD COLUMN Extra INTEGER");
+    Recordset row = month->query("SELECT * FROM Scratch WHERE Id = ?", {1});
+    EXPECT_EQ(row.fieldCount(), 9);
+    EXPECT_EQ(row.field("Name").asText(), "one");
+}
+
 TEST_F(ConnectionTest, AStatementWithTheWrongNumberOfValuesIsRefused) {
     EXPECT_THROW(month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1}), DbError);
     EXPECT_THROW(month->execute("INSERT INTO Scratch (Id) VALUES (1); DELETE FROM Scratch"), DbError);

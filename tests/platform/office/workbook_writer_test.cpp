@@ -84,6 +84,32 @@ TEST(WorkbookWriter, WritesCellsThatReadBackAsWritten) {
     EXPECT_EQ(second->usedRange(), (CellRange{9, 27, 9, 27}));
 }
 
+TEST(WorkbookWriter, CellsWrittenOutOfOrderOrTwiceKeepTheirLastValues) {
+    despatchly::testing::TempDir dir;
+    WorkbookWriter writer;
+    WorksheetWriter& sheet = writer.addSheet("Grid");
+    sheet.writeText(3, 1, "last row");
+    sheet.mergeCentred(0, 0, 2, "Heading");
+    sheet.writeNumber(1, 2, 1.5, "0.00");
+    sheet.writeText(1, 0, "first");
+    sheet.writeNumber(1, 0, 7);
+    sheet.writeDate(2, 1, {2025, 1, 31}, "dd-mm-yyyy");
+    sheet.writeText(2, 1, "replaced");
+    const fs::path file = dir.path() / "grid.xlsx";
+    writer.save(file);
+
+    const Workbook book = WorkbookReader::read(file);
+    const Worksheet& grid = book.sheet(0);
+    struct Expect {
+        int row;
+        int column;
+        const char* shown;
+    } expected[] = {{0, 0, "Heading"}, {1, 0, "7"}, {1, 2, "1.5"}, {2, 1, "replaced"}, {3, 1, "last row"}};
+    for (const Expect& e : expected)
+        EXPECT_EQ(grid.cell(e.row, e.column).displayText(), e.shown) << e.row << "," << e.column;
+    EXPECT_EQ(grid.mergedRanges(), (std::vector<CellRange>{{0, 0, 0, 2}}));
+}
+
 TEST(WorkbookWriter, WorkbookWithoutSheetsGetsAnEmptyOne) {
     despatchly::testing::TempDir dir;
     WorkbookWriter().save(dir.path() / "empty.xlsx");

@@ -62,4 +62,18 @@ void EntryStationTest::Month(const std::string& sql, const db::Params& params) {
     gMainConnection->execute(sql, params);
 }
 
+long long EngineTripsOf(const std::function<void()>& scan) {
+    auto trips = [] {
+        long long total = 0;
+        for (const auto* connection :
+             {&common::gMainConnection, &common::gAdminConnection, &common::gAdminConnection2})
+            if (*connection)
+                total += (*connection)->roundTrips().total();
+        return total;
+    };
+    const long long before = trips();
+    scan();
+    return trips() - before;
+}
+
 } // namespace despatchly::testing

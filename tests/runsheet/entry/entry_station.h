@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace despatchly::testing {
@@ -37,5 +38,9 @@ public:
     ui::Application app{"Despatchly"};
     ui::headless::Driver driver{app, [](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
+
+// The trips to the engine a scan makes, on every connection the program
+// holds.
+long long EngineTripsOf(const std::function<void()>& scan);
 
 } // namespace despatchly::testing

@@ -16,6 +16,30 @@ using common::gMainConnection;
 
 constexpr const char* kLines = "SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1'";
 
+TEST_F(ScannerPartyTest, AScanTakesFewTripsToTheEngine) {
+    Open();
+    StartRunsheet("MGR", "RAMU", "PA");
+    // The first scan readies the statements on the server.
+    Scan("BLR1000001");
+    const bool server = gMainConnection->engine() == db::Engine::Postgres;
+    struct Case {
+        const char* what;
+        const char* code;
+        long long trips;  // PostgreSQL, SQLite
+        long long embeddedTrips;
+    } cases[] = {
+        // The checks with the manifest line and the server clock in one
+        // trip; the lock with the last checks in the next; the line with the
+        // commit in the last (SQLite begins on its own).
+        {"accepted", "BLR1000002", 3, 4},
+        {"refused: scanned already", "BLR1000002", 1, 1},
+        {"accepted after a refusal", "BLR1000003", 3, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EngineTripsOf([&] { Scan(c.code); }), server ? c.trips : c.embeddedTrips) << c.what;
+    EXPECT_EQ(Count(kLines), 3);
+}
+
 TEST_F(ScannerPartyTest, AnOrdinaryRunsheetStoresEachScanInItsConsigneesGroup) {
     Open();
     StartRunsheet("MGR", "RAMU", "PA");

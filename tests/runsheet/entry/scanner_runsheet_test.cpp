@@ -62,6 +62,29 @@ TEST_F(ScannerRunsheetTest, TheFourMenuItemsOpenTheScreenInTheirMode) {
     shell::ScreenRegistry::Unregister("frmScannerRunSheet");
 }
 
+TEST_F(ScannerRunsheetTest, AScanTakesFewTripsToTheEngine) {
+    Open();
+    StartRunsheet();
+    // The first scan readies the statements on the server.
+    Scan("ZNP1000001");
+    const bool server = common::gMainConnection->engine() == db::Engine::Postgres;
+    struct Case {
+        const char* what;
+        const char* code;
+        long long trips;  // PostgreSQL, SQLite
+        long long embeddedTrips;
+    } cases[] = {
+        // The reads in one trip; the lock with the last checks in the next;
+        // the line with the commit in the last (SQLite begins on its own).
+        {"accepted", "ZNP1000002", 3, 4},
+        {"refused: scanned already", "ZNP1000002", 1, 1},
+        {"accepted after a refusal", "ZNP1000003", 3, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EngineTripsOf([&] { Scan(c.code); }), server ? c.trips : c.embeddedTrips) << c.what;
+    EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), "3");
+}
+
 TEST_F(ScannerRunsheetTest, FiveScansSavedUnderTheNextNumberOfTheRange) {
     Open();
     StartRunsheet();
