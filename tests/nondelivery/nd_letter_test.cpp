@@ -2,15 +2,11 @@
 // its font, bold and downward steps, in both printer styles, and the runs of
 // letters by destination and by reference range.
 
-#include "non_del_station.h"
+#include "nd_letter_station.h"
 
 #include "common/shared_state.h"
 #include "nondelivery/letters/nd_letter.h"
 
-#include <optional>
-
-// Each case names only the columns it changes from the default row.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace despatchly::testing {
 namespace {
@@ -38,60 +34,8 @@ std::string W(const std::string& text, std::size_t n) {
 }
 const std::string kRule(80, '-');
 
-struct Row {
-    long long reference = 0;
-    std::string ndDate = "2025-03-10";
-    std::optional<long long> consignNo = 223344;
-    std::string destination = "CHENNAI";
-    std::string branch = "CBE";
-    std::string status = "Remainder";
-    std::optional<int> remainderNo = 1;
-    std::optional<std::string> fDestination;
-    std::optional<std::string> from1 = "CHENNAI";
-    std::optional<std::string> to1 = "ORVANTA";
-    std::string bookingDate = "2025-03-08";
-    std::string reason = "AR";
-    std::optional<std::string> remarks1;
-};
-
-template <typename T> db::Value Or(const std::optional<T>& value) {
-    return value ? db::Value(*value) : db::Value(nullptr);
-}
-
-class NdLetterTest : public NonDelStation {
+class NdLetterTest : public NdLetterStation {
 public:
-    NdLetterTest() {
-        gAppTitle = "Despatchly";
-        gCompanyCity = "ORVANTA";
-        gMainBranchPhone = "0422 2345678";
-        UseStyle(true);
-    }
-
-    void UseStyle(bool laser) {
-        gReportPrinterType = laser ? "LASER" : "DOTMATRIX";
-        gFontTitle = laser ? "Courier New" : "Draft 5cpi";
-        gFontNormal = laser ? "Courier New" : "Draft 10Cpi";
-        gLeftMargin = laser ? "  " : "";
-        gLaserFontSize = 10;
-    }
-
-    void Add(const Row& r) {
-        Month("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, Status, "
-              "RemainderNo, FDestination, FromAddr1, ToAddr1, BookingDate, ReasonCode, Remarks1) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              {r.reference, *db::DateTime::parse(r.ndDate), Or(r.consignNo), r.destination, r.branch, r.status,
-               Or(r.remainderNo), Or(r.fDestination), Or(r.from1), Or(r.to1), *db::DateTime::parse(r.bookingDate),
-               r.reason, Or(r.remarks1)});
-    }
-
-    // The S2 misroute row and the S4 reminder rows.
-    void AddScenarioRows() {
-        Add({.reference = 100235, .ndDate = "2025-03-12", .consignNo = 123457, .branch = "", .status = "Misroute",
-             .remainderNo = 0, .fDestination = "MADURAI", .from1 = "RAVI KUMAR", .to1 = "ABC TRADERS",
-             .bookingDate = "2025-03-11", .reason = "FD"});
-        Add({.reference = 100241});
-    }
-
     // Checks job `job` line by line against the layout.
     void ExpectLetter(std::size_t job, const std::vector<Line>& expected) {
         ASSERT_LT(job, office.jobs().size());

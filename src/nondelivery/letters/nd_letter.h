@@ -20,6 +20,10 @@ class Application;
 
 namespace despatchly::nondelivery {
 
+// What every caller does before a letter or a run: the paper form "VKM2" on
+// the current printer and, in the laser style, the laser font size.
+void PrepareNdLetterPrinter(gfx::Printers& printers);
+
 // The letter of the first register row of that date, consignment number
 // (matched as a number), destination and status (matched exactly). The
 // address block prints only for a flag of exactly 1. Any failure cancels the

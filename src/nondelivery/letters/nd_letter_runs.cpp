@@ -11,6 +11,7 @@
 #include "platform/gfx/printers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/error.h"
+#include "printing/paper_form_operations.h"
 #include "printing/text_print_job.h"
 
 namespace despatchly::nondelivery {
@@ -91,6 +92,15 @@ void PrintRows(ui::Application& app, gfx::Printers& printers, db::Recordset& row
 }
 
 } // namespace
+
+void PrepareNdLetterPrinter(gfx::Printers& printers) {
+    gfx::Printer& printer = printers.current();
+    printing::SelectPaperForm(printers, printer.deviceName(), "VKM2");
+    if (common::gReportPrinterType != "LASER") return;
+    gfx::Font font = printer.font();
+    font.sizePoints = common::gLaserFontSize;
+    printer.setFont(font);
+}
 
 bool RunNdLetterPrint(ui::Application& app, gfx::Printers& printers, bool silentOn396,
                       const std::function<void()>& body) {
