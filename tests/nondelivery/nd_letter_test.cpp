@@ -96,7 +96,7 @@ public:
                 {m + kRule}};
     }
 
-    std::vector<Line> S2Letter(bool addressBlock) {
+    std::vector<Line> MisrouteLetter(bool addressBlock) {
         const std::string m = gLeftMargin;
         std::vector<Line> lines = Heading("100235");
         const std::vector<Line> opening = {
@@ -174,7 +174,7 @@ public:
         return lines;
     }
 
-    std::vector<Line> S4Reminder() {
+    std::vector<Line> FirstReminder() {
         return OtherLetter("100241", "10-03-2025", "MAA", "CHENNAI", "Remainder", B(7) + "NON DELIVERY REMAINDER-1  ",
                            "223344", 12, "08-Mar-2025", true, "ADDRESS REFUSED");
     }
@@ -183,7 +183,7 @@ public:
 const db::DateTime kMarch10 = db::DateTime::date(2025, 3, 10);
 const db::DateTime kMarch12 = db::DateTime::date(2025, 3, 12);
 
-TEST_F(NdLetterTest, ScenarioLettersLineByLineInBothStyles) {
+TEST_F(NdLetterTest, MisrouteAndReminderLineByLineInBothStyles) {
     AddScenarioRows();
     for (const bool laser : {true, false}) {
         SCOPED_TRACE(laser ? "laser" : "dot-matrix");
@@ -192,8 +192,8 @@ TEST_F(NdLetterTest, ScenarioLettersLineByLineInBothStyles) {
         PrintNdLetter(printers, kMarch12, "123457", "CHENNAI", "Misroute", 1);
         nondelivery::PrintNdLettersByDestination(app, printers, kMarch10, "CBE", "CHENNAI", "Remainder");
         ASSERT_EQ(office.jobs().size(), first + 2);
-        ExpectLetter(first, S2Letter(true));
-        ExpectLetter(first + 1, S4Reminder());
+        ExpectLetter(first, MisrouteLetter(true));
+        ExpectLetter(first + 1, FirstReminder());
     }
     EXPECT_TRUE(driver.messages().empty());
 }
