@@ -7,7 +7,9 @@
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "nondelivery/back_screen.h"
 #include "nondelivery/cls_master.h"
+#include "nondelivery/letters/frm_destination_wise.h"
 #include "nondelivery/non_delivery_screens.h"
 #include "nondelivery/reference_number.h"
 #include "platform/ui/date_format.h"
@@ -212,14 +214,7 @@ void frmNonDel::Say(const std::string& prompt, const std::string& title) {
 }
 
 void frmNonDel::Loading() {
-    // The screen works as well without its picture.
-    const std::filesystem::path picture = programFolder_ / "BackScreen.jpg";
-    if (std::filesystem::exists(picture)) {
-        try {
-            loadPicture(picture.string());
-        } catch (const ui::UiError&) {
-        }
-    }
+    LoadBackScreen(*this, programFolder_);
     const auto today = local_seconds{floor<days>(app().clock().now())};
     dtpDate.setValue(today);
     lblDateChange.setVisible(false);
@@ -345,6 +340,7 @@ void RegisterNonDeliveryScreens() {
     shell::ScreenRegistry::Register("frmNonDel", [](shell::ScreenContext& context) {
         return std::make_unique<frmNonDel>(context.app, context.printers, context.programFolder);
     });
+    RegisterDestinationWiseScreens();
 }
 
 } // namespace despatchly::nondelivery
