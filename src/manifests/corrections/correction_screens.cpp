@@ -1,0 +1,13 @@
+#include "manifests/corrections/correction_screens.h"
+
+#include "manifests/corrections/frm_imf_weight_edit.h"
+#include "shell/screen_registry.h"
+
+namespace despatchly::manifests {
+
+void RegisterManifestCorrectionScreens() {
+    shell::ScreenRegistry::Register("frmIMFWeightEdit",
+                                    [](shell::ScreenContext& context) { return std::make_unique<frmIMFWeightEdit>(context.app); });
+}
+
+} // namespace despatchly::manifests
