@@ -1,11 +1,14 @@
 #include "manifests/corrections/correction_screens.h"
 
+#include "manifests/corrections/frm_imf_weight.h"
 #include "manifests/corrections/frm_imf_weight_edit.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::manifests {
 
 void RegisterManifestCorrectionScreens() {
+    shell::ScreenRegistry::Register("frmImfWeight",
+                                    [](shell::ScreenContext& context) { return std::make_unique<frmImfWeight>(context.app); });
     shell::ScreenRegistry::Register("frmIMFWeightEdit",
                                     [](shell::ScreenContext& context) { return std::make_unique<frmIMFWeightEdit>(context.app); });
 }
