@@ -8,16 +8,22 @@
 
 namespace despatchly::manifests {
 
+namespace {
+
+// Each of these screens needs the application alone.
+template <class Screen>
+void RegisterScreen(const char* name) {
+    shell::ScreenRegistry::Register(
+        name, [](shell::ScreenContext& context) { return std::make_unique<Screen>(context.app); });
+}
+
+} // namespace
+
 void RegisterManifestCorrectionScreens() {
-    shell::ScreenRegistry::Register("frmImfWeight",
-                                    [](shell::ScreenContext& context) { return std::make_unique<frmImfWeight>(context.app); });
-    shell::ScreenRegistry::Register("frmMF_ReceiverEntry", [](shell::ScreenContext& context) {
-        return std::make_unique<frmMF_ReceiverEntry>(context.app);
-    });
-    shell::ScreenRegistry::Register("frmOTCUpload",
-                                    [](shell::ScreenContext& context) { return std::make_unique<frmOTCUpload>(context.app); });
-    shell::ScreenRegistry::Register("frmIMFWeightEdit",
-                                    [](shell::ScreenContext& context) { return std::make_unique<frmIMFWeightEdit>(context.app); });
+    RegisterScreen<frmIMFWeightEdit>("frmIMFWeightEdit");
+    RegisterScreen<frmImfWeight>("frmImfWeight");
+    RegisterScreen<frmMF_ReceiverEntry>("frmMF_ReceiverEntry");
+    RegisterScreen<frmOTCUpload>("frmOTCUpload");
 }
 
 } // namespace despatchly::manifests

@@ -21,7 +21,8 @@ constexpr const char* kSelectAreas =
     "ON w.AreaCode = a.AreaCode WHERE a.BranchCode = ? AND a.Area_TypeID IN (1, 3) ORDER BY a.AreaCode";
 constexpr const char* kFindMark = "SELECT 1 FROM tbl_IMF_Weight_Update_Area WHERE BranchCode = ? AND AreaCode = ?";
 constexpr const char* kInsertMark = "INSERT INTO tbl_IMF_Weight_Update_Area VALUES (?, ?, 1)";
-constexpr const char* kSetMark = "UPDATE tbl_IMF_Weight_Update_Area SET Wgt_Status = ? WHERE BranchCode = ? AND AreaCode = ?";
+constexpr const char* kSetMark =
+    "UPDATE tbl_IMF_Weight_Update_Area SET Wgt_Status = ? WHERE BranchCode = ? AND AreaCode = ?";
 
 constexpr std::size_t kCodeWidth = 10, kNameWidth = 30;
 

@@ -195,17 +195,18 @@ void frmIMFWeightEdit::LookUp() {
     }
     found_.reset();
     // Without a chosen manifest kind there is nothing to search.
-    const char* table = optManifest.value() ? "Run_Manifest" : optHotc.value() ? "Run_HOTCManifest" : nullptr;
-    if (!table)
+    if (!optManifest.value() && !optHotc.value())
         return;
-    const runsheet::CheckedCode code = runsheet::CheckConsignmentCode(txtConsignmentNo.text(), runsheet::kManualCodeRules);
+    const bool parcel = optHotc.value();
+    const runsheet::CheckedCode code =
+        runsheet::CheckConsignmentCode(txtConsignmentNo.text(), runsheet::kManualCodeRules);
     if (code.verdict != runsheet::CodeVerdict::Accepted) {
         txtConsignmentNo.setText("");
         FocusOn(txtConsignmentNo);
         return;
     }
     const db::DateTime date = PickerDay(dtpMFDate);
-    db::Recordset rows = gMainConnection->query(optManifest.value() ? kSelectDocumentLine : kSelectParcelLine,
+    db::Recordset rows = gMainConnection->query(parcel ? kSelectParcelLine : kSelectDocumentLine,
                                                 {date, code.origin, code.consignmentNo});
     if (rows.eof()) {
         app().msgBox("This Consignment No is not Found", ui::MsgIcon::Information);
@@ -216,7 +217,7 @@ void frmIMFWeightEdit::LookUp() {
         FocusOn(txtConsignmentNo);
         return;
     }
-    found_ = FoundLine{table, date, code.origin, code.consignmentNo};
+    found_ = FoundLine{parcel, date, code.origin, code.consignmentNo};
     SelectBranch(Trim(rows.field(2).asText()));
     char weight[32];
     std::snprintf(weight, sizeof weight, "%.3f", rows.field(0).asDouble());
@@ -267,12 +268,9 @@ void frmIMFWeightEdit::Change() {
         EndCorrection(txtConsignmentNo);
         return;
     }
-    {
-        const bool document = std::string_view(found_->table) == "Run_Manifest";
-        gMainConnection->execute(document ? kUpdateDocumentLines : kUpdateParcelLines,
-                                 {weight, static_cast<std::int64_t>(LeadingNumber(txtNoOfPcs.text())), branch,
-                                  found_->date, found_->origin, found_->consignmentNo});
-    }
+    gMainConnection->execute(found_->parcel ? kUpdateParcelLines : kUpdateDocumentLines,
+                             {weight, static_cast<std::int64_t>(LeadingNumber(txtNoOfPcs.text())), branch,
+                              found_->date, found_->origin, found_->consignmentNo});
     app().msgBox("Successfully Updated...", ui::MsgIcon::Information);
     EndCorrection(cmdNew);
 }

@@ -33,7 +33,7 @@ private:
     // The line a look-up found: Change writes to it, whatever the screen
     // shows by then.
     struct FoundLine {
-        const char* table;
+        bool parcel;  // a line of the parcel manifests, else of the document ones
         db::DateTime date;
         std::string origin;
         std::int64_t consignmentNo;

@@ -42,9 +42,10 @@ protected:
     // "weight/pieces/branch" of each line of a table, date and number.
     std::vector<std::string> lines(const char* table, const db::DateTime& date, long long number = 1234567) {
         std::vector<std::string> found;
-        db::Recordset rows = gMainConnection->query(std::string("SELECT Weight, NOOFPCS, BranchCode FROM ") + table +
-                                                        " WHERE ManifestDate = ? AND ConsignmentNo = ? ORDER BY ManifestNo",
-                                                    {date, number});
+        db::Recordset rows = gMainConnection->query(
+            std::string("SELECT Weight, NOOFPCS, BranchCode FROM ") + table +
+                " WHERE ManifestDate = ? AND ConsignmentNo = ? ORDER BY ManifestNo",
+            {date, number});
         for (; !rows.eof(); rows.moveNext()) {
             char weight[32];
             std::snprintf(weight, sizeof weight, "%.3f", rows.field(0).asDouble());
@@ -204,8 +205,18 @@ TEST_F(WeightChangeTest, ChangeChecksItsFieldsAndANoWritesNothing) {
         EXPECT_EQ(driver.focusedName(), "cmdExit");
         EXPECT_TRUE(screen.cmdNew.enabled());
         EXPECT_FALSE(screen.cmdChange.enabled());
+
+        // Weight, pieces and branch typed without a consignment looked up.
+        driver.click("cmdNew");
+        driver.pick("cboBranch", "ZNP");
+        driver.focus("txtWeight");
+        change("3", "1");
+        EXPECT_EQ(driver.prompts().back(), "Enter Consignment No");
+        EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+        EXPECT_FALSE(screen.cmdChange.enabled());
     });
     EXPECT_EQ(lines("Run_Manifest", today, 555), before);
+    EXPECT_EQ(lines("Run_Manifest", today), (std::vector<std::string>{"1.200//ZNP", "1.200/3/ZNP"}));
 }
 
 } // namespace

@@ -156,6 +156,12 @@ TEST_F(OtcUploadTest, AWorkbookThatCannotBeReadLeavesTheGridEmptyAndSavesNothing
 TEST_F(OtcUploadTest, ANarrowSheetsMissingCellsAreBlank) {
     const std::string file = workbook("narrow.xlsx", {{1.0, "ZNP", 555.0}});
     open([&](frmOTCUpload& screen) {
+        // Save before a file is chosen asks for one.
+        driver.click("cmdNew");
+        driver.answer(MsgResult::Ok);
+        driver.click("cmdSave");
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Select File Name"});
+        EXPECT_EQ(driver.focusedName(), "cmdBrowse");
         show(file);
         EXPECT_EQ(screen.msgGrid.cols(), 6);
         EXPECT_EQ(screen.msgGrid.textMatrix(1, kOtcPiecesCol), "");
