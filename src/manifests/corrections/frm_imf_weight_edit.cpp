@@ -34,6 +34,8 @@ constexpr const char* kUpdateParcelLines =
     "ConsignmentNo = ?";
 
 constexpr double kHeavyWeight = 2000;
+// The manifest lines keep weights below ten thousand tonnes.
+constexpr double kWeightLimit = 1e7;
 
 } // namespace
 
@@ -56,6 +58,8 @@ frmIMFWeightEdit::frmIMFWeightEdit(ui::Application& app)
     optHotc.setCaption("&Hotc Manifest");
     dtpMFDate.setFormat(ui::DateFormat::Custom);
     dtpMFDate.setCustomFormat("dd-MMM-yyyy");
+    txtWeight.setMaxLength(11);
+    txtNoOfPcs.setMaxLength(6);
     cboBranch.setStyle(ui::ComboStyle::DropDownList);
     cmdNew.setCaption("&New");
     cmdChange.setCaption("&Change");
@@ -258,7 +262,7 @@ void frmIMFWeightEdit::Change() {
         return;
     }
     const double weight = LeadingNumber(txtWeight.text());
-    if (weight == 0) {
+    if (weight == 0 || weight >= kWeightLimit) {
         app().msgBox("Enter Correct Weight", ui::MsgIcon::Information);
         FocusOn(txtWeight);
         return;

@@ -57,6 +57,7 @@ frmMF_ReceiverEntry::frmMF_ReceiverEntry(ui::Application& app)
     dtpTranDate.setCustomFormat("dd-MMM-yyyy");
     for (ui::TextBox* box : {&txtGivenBy, &txtReceivedBy, &txtRemarks})
         box->setPasswordChar("*");
+    txtManifestNo.setMaxLength(30);
     txtRemarks.setMaxLength(50);
     cmdNew.setCaption("&New");
     cmdSave.setCaption("&Save");

@@ -29,6 +29,10 @@ struct Heading {
 constexpr Heading kHeadings[] = {{"Sl No", 1000}, {"Orign", 1200},  {"Consign No", 1900},
                                  {"Pcs", 1100},   {"Weight", 1500}, {"Status", 1500}};
 constexpr int kRowHeight = 300;
+// What the table holds: origins of up to ten characters, whole consignment
+// numbers of up to fourteen digits.
+constexpr std::size_t kOriginLength = 10;
+constexpr double kNumberLimit = 1e14;
 
 } // namespace
 
@@ -170,10 +174,11 @@ void SaveOtcRows(ui::FlexGrid& grid) {
     db::Transaction transaction(connection);
     for (int row = 1; row < grid.rows(); ++row) {
         const std::string origin = Trim(grid.textMatrix(row, kOtcOriginCol));
-        const auto number = static_cast<std::int64_t>(LeadingNumber(grid.textMatrix(row, kOtcNumberCol)));
-        // A heading or an empty row of the sheet.
-        if (origin.empty() || number == 0)
+        const double value = LeadingNumber(grid.textMatrix(row, kOtcNumberCol));
+        // A heading or an empty row of the sheet, or no consignment at all.
+        if (origin.empty() || origin.size() > kOriginLength || value < 1 || value >= kNumberLimit)
             continue;
+        const auto number = static_cast<std::int64_t>(value);
         if (!connection.query(kFindOtc, {origin, number}).eof()) {
             outcomes.emplace_back(row, "Already Exist");
             continue;

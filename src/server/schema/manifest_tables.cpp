@@ -115,7 +115,7 @@ void declareManifestTables(Catalog& catalog) {
     catalog.add(Table{"tbl_OTC_Incoming",
                       kMonthly,
                       {textColumn("Origin", 10).required(), bigintColumn("ConsignNo").required(),
-                       decimalColumn("NoOfPcs", 12, 3), decimalColumn("Weight", 12, 3), dateTimeColumn("CreateDate")},
+                       realColumn("NoOfPcs"), realColumn("Weight"), dateTimeColumn("CreateDate")},
                       {"Origin", "ConsignNo"},
                       {}});
 

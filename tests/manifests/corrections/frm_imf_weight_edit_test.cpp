@@ -198,8 +198,15 @@ TEST_F(WeightChangeTest, ChangeChecksItsFieldsAndANoWritesNothing) {
         EXPECT_EQ(driver.prompts().back(), "Select Correct Branch Code");
         EXPECT_EQ(driver.focusedName(), "cboBranch");
 
-        // No to the question: nothing written, New again.
+        // A weight the lines cannot hold.
         driver.pick("cboBranch", "ZNP");
+        driver.focus("txtWeight");
+        driver.answer(MsgResult::Ok);
+        change("99999999", "1");
+        EXPECT_EQ(driver.prompts().back(), "Enter Correct Weight");
+        EXPECT_EQ(driver.focusedName(), "txtWeight");
+
+        // No to the question: nothing written, New again.
         driver.answer(MsgResult::No);
         driver.click("cmdChange");
         EXPECT_EQ(driver.focusedName(), "cmdExit");

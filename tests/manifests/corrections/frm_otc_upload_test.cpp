@@ -154,7 +154,9 @@ TEST_F(OtcUploadTest, AWorkbookThatCannotBeReadLeavesTheGridEmptyAndSavesNothing
 }
 
 TEST_F(OtcUploadTest, ANarrowSheetsMissingCellsAreBlank) {
-    const std::string file = workbook("narrow.xlsx", {{1.0, "ZNP", 555.0}});
+    // Rows no consignment can be stored from are passed over like a heading.
+    const std::string file = workbook(
+        "narrow.xlsx", {{1.0, "ZNP", 555.0}, {2.0, "ORIGINOFELEVEN", 556.0}, {3.0, "ZNP", "123456789012345678901"}});
     open([&](frmOTCUpload& screen) {
         // Save before a file is chosen asks for one.
         driver.click("cmdNew");
@@ -166,7 +168,7 @@ TEST_F(OtcUploadTest, ANarrowSheetsMissingCellsAreBlank) {
         EXPECT_EQ(screen.msgGrid.cols(), 6);
         EXPECT_EQ(screen.msgGrid.textMatrix(1, kOtcPiecesCol), "");
         save();
-        EXPECT_EQ(screen.msgGrid.textMatrix(1, kOtcStatusCol), "Saved");
+        EXPECT_EQ(column(screen.msgGrid, kOtcStatusCol), (std::vector<std::string>{"Status", "Saved", "", ""}));
     });
     EXPECT_EQ(stored(), std::vector<std::string>{"ZNP/555/0.00/0.00"});
 }
