@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "manifests/corrections/correction_screens.h"
 #include "manifests/manifest_screens.h"
 #include "masters/master_screens.h"
 #include "nondelivery/non_delivery_screens.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
 
     masters::RegisterMasterScreens();
     manifests::RegisterManifestScreens();
+    manifests::RegisterManifestCorrectionScreens();
     runsheet::RegisterRunsheetEntryScreens();
     runsheet::RegisterLaserPrintScreens();
     runsheet::RegisterMaintenanceScreens();

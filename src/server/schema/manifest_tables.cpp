@@ -96,6 +96,37 @@ void declareManifestTables(Catalog& catalog) {
                       {"CityCode"},
                       {}});
 
+    // Delivery areas whose cash-on-delivery lines take their weight from the
+    // manifests (Wgt_Status 1). Rows are inserted without a column list.
+    catalog.add(Table{"tbl_IMF_Weight_Update_Area",
+                      kMonthly,
+                      {textColumn("BranchCode", 15).required(), textColumn("AreaCode", 10).required(),
+                       integerColumn("Wgt_Status").defaultsTo("0")},
+                      {"BranchCode", "AreaCode"},
+                      {},
+                      {{"AreaCode"}}});
+
+    // Who handed an incoming manifest to whom, one row per day and manifest.
+    catalog.add(Table{"RUN_IMF_SCAN_DET",
+                      kMonthly,
+                      {dateColumn("TRAN_DATE").required(), textColumn("MANIFESTNO", 30).required(),
+                       textColumn("EMP_BARCODE", 50), integerColumn("EMP_ID"), textColumn("EMP_NAME", 50),
+                       dateTimeColumn("CREATE_DATE"), textColumn("CREATE_USER", 30), textColumn("CREATE_MACHINE", 50),
+                       dateTimeColumn("MODI_DATE"), textColumn("MODI_USER", 30), textColumn("MODI_MACHINE", 50),
+                       textColumn("ISSUED_EMP_BARCODE", 50), integerColumn("ISSUED_EMP_ID"),
+                       textColumn("ISSUED_EMP_NAME", 50), textColumn("Remarks", 50)},
+                      {"TRAN_DATE", "MANIFESTNO"},
+                      {}});
+
+    // OTC consignments with their pieces and weights, read from workbooks,
+    // stored once per origin and number.
+    catalog.add(Table{"tbl_OTC_Incoming",
+                      kMonthly,
+                      {textColumn("Origin", 10).required(), bigintColumn("ConsignNo").required(),
+                       realColumn("NoOfPcs"), realColumn("Weight"), dateTimeColumn("CreateDate")},
+                      {"Origin", "ConsignNo"},
+                      {}});
+
     // The masters of the manifest lines' lists, declared here until their
     // master screens declare them.
     if (!catalog.findTable("StatusMaster"))
