@@ -1,5 +1,15 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# Compiles through ccache when it is installed (and no other launcher was
+# asked for), so a rebuild of unchanged sources costs next to nothing.
+option(DESPATCHLY_CCACHE "Compile through ccache when it is installed" ON)
+if(DESPATCHLY_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(DESPATCHLY_CCACHE_PROGRAM ccache)
+  if(DESPATCHLY_CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${DESPATCHLY_CCACHE_PROGRAM})
+  endif()
+endif()
+
 # despatchly_library(NAME <target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library whose headers are included as "platform/db/connection.h",
 # "shell/login.h" and so on, relative to src/.
@@ -10,24 +20,111 @@ function(despatchly_library)
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# despatchly_test(NAME <target> SOURCES ... [LIBS ...] [DATABASE])
+# despatchly_test(NAME <target> SOURCES ... [LIBS ...] [DATABASE]
+#                 [ENGINE_SPECIFIC | ENGINE_SPECIFIC_TESTS <gtest pattern> ...]
+#                 [SHARDS <n>])
 # A GoogleTest executable registered with CTest. With DATABASE the same
 # executable is registered once per engine; the test support library reads
 # DESPATCHLY_TEST_DB to choose SQLite or PostgreSQL.
+#
+# So that ctest spreads a long executable over the cores, it is registered as
+# several entries ("<target>.<engine>.<k>"), each running its share of the
+# tests through GoogleTest's sharding; every test runs in exactly one share.
+# SHARDS sets their number; a database executable without it gets one share
+# per DESPATCHLY_TESTS_PER_SHARD tests found in its sources (counted when
+# CMake runs), others one.
+#
+# Labels: "sqlite" and "postgres" name the engine of a database entry. Tests
+# of engine-specific code (the libpq connection, the dialect, several PCs at
+# once) are marked ENGINE_SPECIFIC (the whole executable) or listed by
+# ENGINE_SPECIFIC_TESTS (GoogleTest patterns: they get an entry of their own
+# per engine, "<target>.<engine>.engine_specific"). Those entries carry the
+# label "engine_specific"; the other PostgreSQL entries carry
+# "postgres_neutral": they repeat on PostgreSQL what SQLite already runs
+# through the same code, and the sanitizer build leaves them out.
+set(DESPATCHLY_TESTS_PER_SHARD 12 CACHE STRING "Tests per ctest entry of a database test executable")
+
 function(despatchly_test)
-  cmake_parse_arguments(ARG "DATABASE" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DATABASE;ENGINE_SPECIFIC" "NAME;SHARDS" "SOURCES;LIBS;ENGINE_SPECIFIC_TESTS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} despatchly_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   set(common_env "QT_QPA_PLATFORM=offscreen;DESPATCHLY_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-  if(ARG_DATABASE)
-    foreach(engine sqlite postgres)
-      add_test(NAME ${ARG_NAME}.${engine} COMMAND ${ARG_NAME})
-      set_tests_properties(${ARG_NAME}.${engine} PROPERTIES
-        ENVIRONMENT "${common_env};DESPATCHLY_TEST_DB=${engine}"
-        LABELS "${engine}")
-    endforeach()
+
+  _despatchly_count_tests(tests ${ARG_SOURCES})
+  if(ARG_SHARDS)
+    set(shards ${ARG_SHARDS})
+  elseif(ARG_DATABASE)
+    math(EXPR shards "(${tests} + ${DESPATCHLY_TESTS_PER_SHARD} - 1) / ${DESPATCHLY_TESTS_PER_SHARD}")
   else()
-    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
-    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${common_env}")
+    set(shards 1)
   endif()
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+
+  if(NOT ARG_DATABASE)
+    _despatchly_add_test_entries(${ARG_NAME} ${ARG_NAME} ${shards} "" "${common_env}" "" ${tests})
+    return()
+  endif()
+  list(JOIN ARG_ENGINE_SPECIFIC_TESTS ":" patterns)
+  foreach(engine sqlite postgres)
+    set(env "${common_env};DESPATCHLY_TEST_DB=${engine}")
+    if(ARG_ENGINE_SPECIFIC)
+      set(labels "${engine};engine_specific")
+    elseif(engine STREQUAL "postgres")
+      set(labels "${engine};postgres_neutral")
+    else()
+      set(labels "${engine}")
+    endif()
+    if(patterns)
+      # The engine-specific tests (often several PCs at once, the longest)
+      # in an entry of their own, which ctest starts first.
+      _despatchly_add_test_entries(${ARG_NAME} ${ARG_NAME}.${engine} ${shards} "-${patterns}" "${env}" "${labels}"
+        ${tests})
+      _despatchly_add_test_entries(${ARG_NAME} ${ARG_NAME}.${engine}.engine_specific 1 "${patterns}" "${env}"
+        "${engine};engine_specific" ${tests})
+    else()
+      _despatchly_add_test_entries(${ARG_NAME} ${ARG_NAME}.${engine} ${shards} "" "${env}" "${labels}" ${tests})
+    endif()
+  endforeach()
+endfunction()
+
+# The number of TEST, TEST_F and TEST_P definitions in the sources.
+function(_despatchly_count_tests out)
+  set(count 0)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(file ${source} ABSOLUTE)
+    if(EXISTS ${file})
+      file(STRINGS ${file} definitions REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)[ \t]*\\(")
+      list(LENGTH definitions n)
+      math(EXPR count "${count} + ${n}")
+    endif()
+  endforeach()
+  set(${out} ${count} PARENT_SCOPE)
+endfunction()
+
+# Registers the executable as `shards` entries named <name> (one share) or
+# <name>.1 ... <name>.<shards>, with an optional GoogleTest filter. COST
+# (the tests per entry) lets ctest start the longest entries first on a
+# build folder that has no timings of an earlier run yet.
+function(_despatchly_add_test_entries target name shards filter env labels tests)
+  math(EXPR cost "(${tests} + ${shards} - 1) / ${shards}")
+  if(filter)
+    list(APPEND env "GTEST_FILTER=${filter}")
+  endif()
+  foreach(index RANGE 1 ${shards})
+    if(shards EQUAL 1)
+      set(entry ${name})
+      set(entry_env "${env}")
+    else()
+      set(entry ${name}.${index})
+      math(EXPR shard_index "${index} - 1")
+      set(entry_env "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard_index}")
+    endif()
+    add_test(NAME ${entry} COMMAND ${target})
+    set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${entry_env}" COST ${cost})
+    if(labels)
+      set_tests_properties(${entry} PROPERTIES LABELS "${labels}")
+    endif()
+  endforeach()
 endfunction()
