@@ -1,7 +1,17 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# Every test source parses GoogleTest and much of the standard library
+# first; the test targets share one precompiled copy of those headers
+# (DESPATCHLY_TEST_PCH_HEADERS), made once per build folder.
+option(DESPATCHLY_PCH "Precompile the headers every test includes" ON)
+set(DESPATCHLY_TEST_PCH_HEADERS
+  <gtest/gtest.h> <gmock/gmock.h>
+  <algorithm> <chrono> <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <sstream>
+  <stdexcept> <string> <vector>)
+
 # Compiles through ccache when it is installed (and no other launcher was
-# asked for), so a rebuild of unchanged sources costs next to nothing.
+# asked for), so a rebuild of unchanged sources costs next to nothing. The
+# sloppiness lets ccache cache sources compiled with the precompiled header.
 option(DESPATCHLY_CCACHE "Compile through ccache when it is installed" ON)
 if(DESPATCHLY_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(DESPATCHLY_CCACHE_PROGRAM ccache)
@@ -9,6 +19,19 @@ if(DESPATCHLY_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${DESPATCHLY_CCACHE_PROGRAM})
   endif()
 endif()
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# A test target compiles with the test support library's precompiled
+# headers. Targets that link Qt compile with -fPIC, which that copy cannot
+# serve: they parse the headers themselves.
+function(despatchly_test_pch target)
+  if(DESPATCHLY_PCH AND TARGET despatchly_test_support AND NOT "${ARGN}" MATCHES "Qt6::")
+    target_precompile_headers(${target} REUSE_FROM despatchly_test_support)
+  endif()
+endfunction()
 
 # despatchly_library(NAME <target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library whose headers are included as "platform/db/connection.h",
@@ -48,6 +71,7 @@ function(despatchly_test)
   cmake_parse_arguments(ARG "DATABASE;ENGINE_SPECIFIC" "NAME;SHARDS" "SOURCES;LIBS;ENGINE_SPECIFIC_TESTS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} despatchly_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  despatchly_test_pch(${ARG_NAME} ${ARG_LIBS})
   set(common_env "QT_QPA_PLATFORM=offscreen;DESPATCHLY_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 
   _despatchly_count_tests(tests ${ARG_SOURCES})
