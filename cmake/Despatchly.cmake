@@ -91,6 +91,12 @@ function(despatchly_test)
     return()
   endif()
   list(JOIN ARG_ENGINE_SPECIFIC_TESTS ":" patterns)
+  if(patterns)
+    # One entry per engine-specific test: they are few and long.
+    set(suites ${ARG_ENGINE_SPECIFIC_TESTS})
+    list(TRANSFORM suites REPLACE "\\..*$" "")
+    _despatchly_count_tests(specific ${ARG_SOURCES} SUITES ${suites})
+  endif()
   foreach(engine sqlite postgres)
     set(env "${common_env};DESPATCHLY_TEST_DB=${engine}")
     if(ARG_ENGINE_SPECIFIC)
@@ -105,21 +111,29 @@ function(despatchly_test)
       # in an entry of their own, which ctest starts first.
       _despatchly_add_test_entries(${ARG_NAME} ${ARG_NAME}.${engine} ${shards} "-${patterns}" "${env}" "${labels}"
         ${tests})
-      _despatchly_add_test_entries(${ARG_NAME} ${ARG_NAME}.${engine}.engine_specific 1 "${patterns}" "${env}"
-        "${engine};engine_specific" ${tests})
+      _despatchly_add_test_entries(${ARG_NAME} ${ARG_NAME}.${engine}.engine_specific ${specific} "${patterns}"
+        "${env}" "${engine};engine_specific" ${tests})
     else()
       _despatchly_add_test_entries(${ARG_NAME} ${ARG_NAME}.${engine} ${shards} "" "${env}" "${labels}" ${tests})
     endif()
   endforeach()
 endfunction()
 
-# The number of TEST, TEST_F and TEST_P definitions in the sources.
+# The number of TEST, TEST_F and TEST_P definitions in the sources
+# (_despatchly_count_tests(<out> <source>... [SUITES <suite>...]): of those
+# suites only).
 function(_despatchly_count_tests out)
+  cmake_parse_arguments(ARG "" "" "SUITES" ${ARGN})
+  set(suite "[A-Za-z_0-9]+")
+  if(ARG_SUITES)
+    list(JOIN ARG_SUITES "|" suite)
+  endif()
   set(count 0)
-  foreach(source IN LISTS ARGN)
+  foreach(source IN LISTS ARG_UNPARSED_ARGUMENTS)
     get_filename_component(file ${source} ABSOLUTE)
     if(EXISTS ${file})
-      file(STRINGS ${file} definitions REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)[ \t]*\\(")
+      file(STRINGS ${file} definitions
+        REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)[ \t]*\\([ \t]*(${suite})[ \t]*,")
       list(LENGTH definitions n)
       math(EXPR count "${count} + ${n}")
     endif()
