@@ -1,9 +1,15 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# Every test source parses GoogleTest and much of the standard library
-# first; the test targets share one precompiled copy of those headers
-# (DESPATCHLY_TEST_PCH_HEADERS), made once per build folder.
-option(DESPATCHLY_PCH "Precompile the headers every test includes" ON)
+# Precompiled headers, where most of a source's compile time went into
+# parsing them: the library sources share one copy of the standard headers
+# they use most (DESPATCHLY_PCH_HEADERS, made by the first library), the test
+# targets one of GoogleTest and the standard headers
+# (DESPATCHLY_TEST_PCH_HEADERS). Targets that link Qt compile with -fPIC,
+# which those copies cannot serve: they parse the headers themselves.
+option(DESPATCHLY_PCH "Precompile the headers most sources include" ON)
+set(DESPATCHLY_PCH_HEADERS
+  <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <map> <memory> <optional> <stdexcept>
+  <string> <string_view> <utility> <vector>)
 set(DESPATCHLY_TEST_PCH_HEADERS
   <gtest/gtest.h> <gmock/gmock.h>
   <algorithm> <chrono> <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <sstream>
@@ -25,8 +31,7 @@ if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
 endif()
 
 # A test target compiles with the test support library's precompiled
-# headers. Targets that link Qt compile with -fPIC, which that copy cannot
-# serve: they parse the headers themselves.
+# headers (unless it links Qt).
 function(despatchly_test_pch target)
   if(DESPATCHLY_PCH AND TARGET despatchly_test_support AND NOT "${ARGN}" MATCHES "Qt6::")
     target_precompile_headers(${target} REUSE_FROM despatchly_test_support)
@@ -41,6 +46,15 @@ function(despatchly_library)
   add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
   target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  if(DESPATCHLY_PCH AND NOT "${ARG_PUBLIC_LIBS};${ARG_PRIVATE_LIBS}" MATCHES "Qt6::")
+    get_property(pch_library GLOBAL PROPERTY DESPATCHLY_PCH_LIBRARY)
+    if(pch_library)
+      target_precompile_headers(${ARG_NAME} REUSE_FROM ${pch_library})
+    else()
+      target_precompile_headers(${ARG_NAME} PRIVATE ${DESPATCHLY_PCH_HEADERS})
+      set_property(GLOBAL PROPERTY DESPATCHLY_PCH_LIBRARY ${ARG_NAME})
+    endif()
+  endif()
 endfunction()
 
 # despatchly_test(NAME <target> SOURCES ... [LIBS ...] [DATABASE]
