@@ -6,6 +6,11 @@
 # targets one of GoogleTest and the standard headers
 # (DESPATCHLY_TEST_PCH_HEADERS). Targets that link Qt compile with -fPIC,
 # which those copies cannot serve: they parse the headers themselves.
+# GCC does not keep the system-header mark of precompiled headers, so its
+# known false alarms about libstdc++'s own inlined string copies
+# (-Warray-bounds, -Wstringop-overflow) would be reported in our sources: a
+# target with a precompiled header leaves those two warnings out
+# (AddressSanitizer still finds real out-of-bounds accesses).
 option(DESPATCHLY_PCH "Precompile the headers most sources include" ON)
 set(DESPATCHLY_PCH_HEADERS
   <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <map> <memory> <optional> <stdexcept>
@@ -30,11 +35,18 @@ if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
+function(_despatchly_pch_warnings target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
+endfunction()
+
 # A test target compiles with the test support library's precompiled
 # headers (unless it links Qt).
 function(despatchly_test_pch target)
   if(DESPATCHLY_PCH AND TARGET despatchly_test_support AND NOT "${ARGN}" MATCHES "Qt6::")
     target_precompile_headers(${target} REUSE_FROM despatchly_test_support)
+    _despatchly_pch_warnings(${target})
   endif()
 endfunction()
 
@@ -54,6 +66,7 @@ function(despatchly_library)
       target_precompile_headers(${ARG_NAME} PRIVATE ${DESPATCHLY_PCH_HEADERS})
       set_property(GLOBAL PROPERTY DESPATCHLY_PCH_LIBRARY ${ARG_NAME})
     endif()
+    _despatchly_pch_warnings(${ARG_NAME})
   endif()
 endfunction()
 
