@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev libqt6opengl6-dev libgl-dev
   libsqlite3-dev libpq-dev postgresql
   libcups2-dev cups-daemon cups-client

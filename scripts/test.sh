@@ -1,22 +1,67 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts a throwaway PostgreSQL server and
-# runs the whole suite twice: a normal build and one with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero if any test fails.
+# runs the suite twice: a normal build, every test on both engines; and one
+# with AddressSanitizer and UndefinedBehaviorSanitizer, every test on SQLite
+# and on PostgreSQL the tests of engine-specific code (the libpq connection,
+# the dialect, several PCs at once), since the rest runs the same code of
+# ours as on SQLite. Ends with the time of each phase and of each test
+# executable per engine. Exits non-zero if any test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-
 jobs=$(nproc)
+
+# "<phase> <seconds>" lines, printed at the end.
+timings=()
+started=$EPOCHREALTIME
+elapsed_since() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }'; }
+timed() {
+  local phase=$1 start=$EPOCHREALTIME status=0
+  shift
+  "$@" || status=$?
+  timings+=("$phase $(elapsed_since "$start")")
+  return $status
+}
+
+# Runs one build folder's tests, keeping ctest's output for the summary.
+run_ctest() {
+  local build=$1
+  shift
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$build/ctest.log"
+}
+
+# The seconds of each test executable per engine, from ctest's lines
+# "  3/75 Test  #12: masters_tests.postgres.2 ......   Passed    1.23 sec";
+# an executable's shares ("<name>.<engine>.<k>") add up.
+executable_times() {
+  awk '
+    function cell(e, g) { return ((e, g) in seconds) ? sprintf("%9.2f", seconds[e, g]) : sprintf("%9s", "-") }
+    / Test +#[0-9]+: / && $NF == "sec" {
+      name = $0; sub(/.*Test +#[0-9]+: /, "", name); sub(/ .*/, "", name)
+      n = split(name, part, ".")
+      engine = (n > 1 && (part[2] == "sqlite" || part[2] == "postgres")) ? part[2] : "none"
+      seconds[part[1], engine] += $(NF - 1); executables[part[1]] = 1; total[engine] += $(NF - 1)
+    }
+    END {
+      printf "  %-36s %9s %9s %9s\n", "executable", "sqlite", "postgres", "no db"
+      for (e in executables)
+        printf "  %-36s %s %s %s\n", e, cell(e, "sqlite"), cell(e, "postgres"), cell(e, "none") | "sort"
+      close("sort")
+      printf "  %-36s %9.2f %9.2f %9.2f\n", "total (sec*proc)", total["sqlite"], total["postgres"], total["none"]
+    }' "$1"
+}
+
+timed "install" "$root/scripts/install-deps.sh"
+
 # Line tables only (-g1): enough for readable sanitizer reports, and much
 # quicker to compile and link than full debug information.
-"$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
-"$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DDESPATCHLY_SANITIZE=ON -DDESPATCHLY_BUILD_BENCH=OFF
+timed "build build/test" "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
+timed "build build/asan" "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DDESPATCHLY_SANITIZE=ON -DDESPATCHLY_BUILD_BENCH=OFF
 
 # shellcheck source=scripts/pg-test-server.sh
 source "$root/scripts/pg-test-server.sh"
-pg_test_server_start "$root/build/pg"
+timed "PostgreSQL test server" pg_test_server_start "$root/build/pg"
 source "$root/scripts/cups-test-server.sh"
-cups_test_server_start "$root/build/cups"
+timed "CUPS test server" cups_test_server_start "$root/build/cups"
 trap 'pg_test_server_stop; cups_test_server_stop' EXIT
 
 export QT_QPA_PLATFORM=offscreen
@@ -26,7 +71,17 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 status=0
 echo "== Test suite (build/test) =="
-ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs" || status=1
+timed "tests build/test" run_ctest "$root/build/test" || status=1
 echo "== Test suite with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan) =="
-ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs" || status=1
+timed "tests build/asan" run_ctest "$root/build/asan" -LE postgres_neutral || status=1
+
+echo "== Timings =="
+for t in "${timings[@]}"; do
+  printf "  %-36s %9s s\n" "${t% *}" "${t##* }"
+done
+printf "  %-36s %9s s\n" "total" "$(elapsed_since "$started")"
+for build in test asan; do
+  echo "Test executables, seconds (build/$build):"
+  executable_times "$root/build/$build/ctest.log"
+done
 exit $status

@@ -18,13 +18,16 @@ std::string serverFileText(const db::ServerSettings& s) {
            "\r\nDATABASE=" + s.database + "\r\nUSER=" + s.user + "\r\nPASSWORD=" + s.password + "\r\n";
 }
 
+// The monthly database of the server's current month.
+std::string thisMonth() {
+    db::DateTime now = db::DateTime::now();
+    return server::monthDatabaseName("ZNP", {now.year, now.month});
+}
+
 } // namespace
 
-StartupStation::StartupStation(bool withMonth) {
+StartupStation::StartupStation(bool withMonth) : TestDatabase(PreparedStation{withMonth, thisMonth()}) {
     server::installRoutines();
-    createAdmin();
-    if (withMonth)
-        createMonth(currentMonth());
     admin("INSERT INTO CompanyMaster (CompanyName, city, GST_ID, Address1) VALUES (?, ?, ?, ?)",
           {" Kestrel Couriers ", "Zinapur", "33ABCDE1234F1Z5", "12 Station Road"});
     admin("INSERT INTO BranchMaster (BranchCode, BranchName, MainBranch, PhoneNo) VALUES (?, ?, 1, ?)",
@@ -36,10 +39,7 @@ StartupStation::StartupStation(bool withMonth) {
     writeConfig("RSSERVER.ini", serverFileText(settings()));
 }
 
-std::string StartupStation::currentMonth() const {
-    db::DateTime now = db::DateTime::now();
-    return server::monthDatabaseName("ZNP", {now.year, now.month});
-}
+std::string StartupStation::currentMonth() const { return thisMonth(); }
 
 void StartupStation::admin(const std::string& sql, const db::Params& params) const {
     openAdmin()->execute(sql, params);

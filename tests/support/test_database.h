@@ -10,6 +10,13 @@
 //   TestStation station;                     // admin + ZNPJAN25, full schema
 //   auto month = station.openMonth();        // a db::Connection
 //   auto admin = station.openAdmin();
+//
+// A station is not built statement by statement for every test: the full
+// schema is made once and copied. SQLite: once per test process, kept in
+// memory and written out as each test's files. PostgreSQL: once per server
+// into a template database whose name carries a fingerprint of the schema's
+// DDL (so a changed schema gets a template of its own), which each test's
+// database is cloned from (CREATE DATABASE ... TEMPLATE ...).
 
 #include "platform/db/connection.h"
 #include "support/scratch_folders.h"
@@ -33,14 +40,28 @@ public:
     const db::ServerSettings& settings() const { return settings_; }
     const ScratchFolders& folders() const { return folders_; }
 
-    // Station databases with the full schema.
+    // Station databases with the full schema, made statement by statement.
     void createAdmin();
     void createMonth(const std::string& name = kTestMonth);
 
     std::unique_ptr<db::Connection> openAdmin() const;
     std::unique_ptr<db::Connection> openMonth(const std::string& name = kTestMonth) const;
 
+protected:
+    // Which station databases a prepared server starts with.
+    struct PreparedStation {
+        bool withMonth = true;
+        std::string month = kTestMonth;
+    };
+    // A server that already holds the administration database and, with
+    // withMonth, the monthly database `month`: the same schema createAdmin()
+    // and createMonth() make, copied from the one made for the whole run.
+    explicit TestDatabase(const PreparedStation& prepared);
+
 private:
+    void useEngineFromEnvironment();
+    void startServerDatabase(const std::string& templateDatabase);
+
     ScratchFolders folders_;
     db::ServerSettings settings_;
     std::string serverDatabase_;  // PostgreSQL: the per-test database
