@@ -194,7 +194,7 @@ frmDeliveryRunsheet::frmDeliveryRunsheet(ui::Application& app, gfx::Printers& pr
 
 void frmDeliveryRunsheet::build() {
     setCaption("Delivery Runsheet");
-    move(0, 0, 14400, 7800);
+    move(0, 0, 15840, 7800);
     lblDate.setCaption("RS Date");
     lblDate.move(360, 420, 840, 300);
     dtpDate.move(1200, 360, 1800, 360);
@@ -209,13 +209,13 @@ void frmDeliveryRunsheet::build() {
     lblOrderBy.setCaption("Order By");
     lblOrderBy.move(8400, 420, 960, 300);
     cboOrderBy.move(9360, 360, 4320, 360);
-    msgGridX.move(360, 960, 13560, 5520);
+    msgGridX.move(240, 960, 15240, 5520);
     cmdPrint.setCaption("&Print");
-    cmdPrint.move(4200, 6720, 1215, 450);
+    cmdPrint.move(5400, 6720, 1215, 450);
     cmdExcel.setCaption("&Excel");
-    cmdExcel.move(6120, 6720, 1215, 450);
+    cmdExcel.move(7320, 6720, 1215, 450);
     cmdExit.setCaption("E&xit");
-    cmdExit.move(8040, 6720, 1215, 450);
+    cmdExit.move(9240, 6720, 1215, 450);
     int tab = 0;
     for (ui::Control* control :
          {static_cast<ui::Control*>(&dtpDate), static_cast<ui::Control*>(&cboBranch),

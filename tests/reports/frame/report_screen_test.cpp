@@ -184,6 +184,43 @@ TEST_F(ReportScreenTest, FocusSkipsHiddenAndDisabledTargetsAndTheGridIsLaidOutAn
     EXPECT_EQ(screen.shown()[0].asText(), "A01");
 }
 
+TEST_F(ReportScreenTest, AResultIsPlacedIntoTheGridInOneStepBelowTheLaidOutHeadings) {
+    using Grid = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* what;
+        db::Recordset result;
+        Grid cells;
+    };
+    const db::Value none;
+    const std::vector<std::string> fields = {"RunsheetNo", "AreaCode", "Total", "Remarks"};
+    const Case cases[] = {
+        {"three rows of four fields, one missing",
+         db::Recordset(fields, {{101, std::string("A01"), 3, std::string("ok")},
+                                {102, std::string("B07"), none, std::string("late")},
+                                {103, std::string("C11"), 12, std::string("")}}),
+         {{"No", "Area", "Total", ""},
+          {"101", "A01", "3", "ok"},
+          {"102", "B07", "", "late"},
+          {"103", "C11", "12", ""}}},
+        {"no rows", db::Recordset(fields, {}), {{"No", "Area", "Total", ""}}},
+    };
+    for (const Case& c : cases) {
+        SampleReport screen(app, printers, folder());
+        const std::array<GridColumn, 3> columns = {GridColumn{"No", 800}, GridColumn{"Area", 1000},
+                                                   GridColumn{"Total", 900}};
+        LayoutGrid(screen.msgGrid, columns);
+        screen.msgGrid.setFixedCols(0);
+        FillGridAtOnce(screen.msgGrid, c.result);
+        Grid cells;
+        for (int r = 0; r < screen.msgGrid.rows(); ++r) {
+            cells.emplace_back();
+            for (int col = 0; col < screen.msgGrid.cols(); ++col) cells.back().push_back(screen.msgGrid.textMatrix(r, col));
+        }
+        EXPECT_EQ(cells, c.cells) << c.what;
+        EXPECT_EQ(screen.msgGrid.colWidth(1), 1000) << c.what;
+    }
+}
+
 TEST_F(ReportScreenTest, ADatabaseFailureIsToldAndTheScreenStaysOpen) {
     SampleReport screen(app, printers, folder());
     screen.show();
