@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "shell/server_values.h"
 
 namespace despatchly::reports {
 
@@ -118,10 +118,7 @@ std::int64_t countOf(const db::Value& value) { return value.isNull() ? 0 : value
 // missing.
 std::string timeText(const db::Value& value, std::size_t width) {
     if (value.isNull()) return {};
-    const db::DateTime time = value.asDateTime();
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d:%03d", time.hour, time.minute, time.second, time.millisecond);
-    return std::string(text).substr(0, width);
+    return shell::TimeOfDayText(value.asDateTime()).substr(0, width);
 }
 
 // The numeric value a load text stands for: its leading number, 0 when it

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/flex_grid_export.h"
+#include "common/form_inputs.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -24,6 +25,7 @@ using common::gCompanyName;
 namespace {
 
 constexpr std::string_view kBackgroundPicture = "backscreen.jpg";
+constexpr std::string_view kMainWindow = "mdiRunSheet";
 
 std::string lower(std::string text) {
     for (char& c : text)
@@ -134,6 +136,12 @@ void ReportScreen::loadBackground() {
 void ReportScreen::setToday(std::initializer_list<ui::DatePicker*> pickers) {
     const local_days today = floor<days>(app().clock().now());
     for (ui::DatePicker* picker : pickers) picker->setValue(local_seconds{today});
+}
+
+void ReportScreen::fixSizeCentred(int width, int height) {
+    setWidth(width);
+    setHeight(height);
+    if (const ui::Form* main = app().findForm(kMainWindow)) common::CenterInMdi(*this, *main);
 }
 
 void ReportScreen::defaultOnFocus(ui::DatePicker& picker) {

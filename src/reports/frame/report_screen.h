@@ -112,6 +112,9 @@ protected:
     void loadBackground();
     // Every picker at today's date by the PC clock.
     void setToday(std::initializer_list<ui::DatePicker*> pickers);
+    // The window at a fixed size, in the middle of the main window when that
+    // is open.
+    void fixSizeCentred(int width, int height);
     // The picker takes its default date each time it receives the focus.
     void defaultOnFocus(ui::DatePicker& picker);
     // Enter in a picker at the main office: a date outside the working month

@@ -38,6 +38,7 @@ public:
         onLoad = [this] { setToday({&dtpFrom}); };
     }
 
+    using ReportScreen::fixSizeCentred;
     using ReportScreen::focusFirst;
     using ReportScreen::guarded;
     using ReportScreen::inWorkingMonth;
@@ -219,6 +220,20 @@ TEST_F(ReportScreenTest, AResultIsPlacedIntoTheGridInOneStepBelowTheLaidOutHeadi
         EXPECT_EQ(cells, c.cells) << c.what;
         EXPECT_EQ(screen.msgGrid.colWidth(1), 1000) << c.what;
     }
+}
+
+TEST_F(ReportScreenTest, AFixedSizeScreenStandsInTheMiddleOfTheMainWindowWhenThatIsOpen) {
+    SampleReport alone(app, printers, folder());
+    alone.move(300, 200, 1000, 1000);
+    alone.fixSizeCentred(6000, 4000);
+    EXPECT_EQ((std::array{alone.left(), alone.top(), alone.width(), alone.height()}),
+              (std::array{300, 200, 6000, 4000}));
+    ui::Form main(app, "mdiRunSheet");
+    main.move(0, 0, 12000, 9000);
+    SampleReport screen(app, printers, folder());
+    screen.fixSizeCentred(6000, 4000);
+    EXPECT_EQ((std::array{screen.left(), screen.top(), screen.width(), screen.height()}),
+              (std::array{3000, 2500, 6000, 4000}));
 }
 
 TEST_F(ReportScreenTest, ADatabaseFailureIsToldAndTheScreenStaysOpen) {
