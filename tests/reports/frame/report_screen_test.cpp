@@ -38,6 +38,7 @@ public:
         onLoad = [this] { setToday({&dtpFrom}); };
     }
 
+    using ReportScreen::exportGrid;
     using ReportScreen::fixSizeCentred;
     using ReportScreen::focusFirst;
     using ReportScreen::guarded;
@@ -234,6 +235,20 @@ TEST_F(ReportScreenTest, AFixedSizeScreenStandsInTheMiddleOfTheMainWindowWhenTha
     screen.fixSizeCentred(6000, 4000);
     EXPECT_EQ((std::array{screen.left(), screen.top(), screen.width(), screen.height()}),
               (std::array{3000, 2500, 6000, 4000}));
+}
+
+TEST_F(ReportScreenTest, AWorkbookThatCannotBeWrittenIsToldAndTheGridStays) {
+    SampleReport screen(app, printers, folder());
+    screen.show();
+    screen.msgGrid.setTextMatrix(0, 0, "Code");
+    driver.answerDefault();
+    screen.exportGrid("Report/01", screen.msgGrid, "", "");
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(driver.messages()[0].box.title, "Zenpur Express");
+    EXPECT_FALSE(driver.messages()[0].box.prompt.empty());
+    EXPECT_EQ(screen.msgGrid.textMatrix(0, 0), "Code");
+    EXPECT_TRUE(screen.visible());
 }
 
 TEST_F(ReportScreenTest, ADatabaseFailureIsToldAndTheScreenStaysOpen) {
