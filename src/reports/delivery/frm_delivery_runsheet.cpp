@@ -129,7 +129,7 @@ double loadValue(const std::string& text) {
     if (text[start] == '+') ++start;
     double value = 0;
     const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
-    return error == std::errc() ? value : 0;
+    return error == std::errc() && std::isfinite(value) ? value : 0;
 }
 
 std::string dayText(const db::DateTime& date, const char* format) {
@@ -240,8 +240,9 @@ void frmDeliveryRunsheet::FlexFormat() {
 void frmDeliveryRunsheet::branchList() {
     cboBranch.clear();
     const db::DateTime date = dateOf(dtpDate);
-    const bool found = fillChoices(cboBranch, gMainOffice ? gMainConnection->query(kAllBranches, {date})
-                                                          : gMainConnection->query(kUserBranches, {date, gUserBranchCode}));
+    db::Recordset rows = gMainOffice ? gMainConnection->query(kAllBranches, {date})
+                                     : gMainConnection->query(kUserBranches, {date, gUserBranchCode});
+    const bool found = fillChoices(cboBranch, std::move(rows));
     if (!found) {
         app().msgBox(kNoBranches, ui::MsgIcon::Information);
         dtpDate.setFocus();
@@ -435,7 +436,8 @@ void frmDeliveryRunsheet::printReport(TextPrint& out, const Filters& filters, db
     const std::string rule = printing::Rule(kRule);
     out.print({rule});
     out.setBold(true);
-    out.print({printing::Blanks(16), RightField("Total", 25), printing::Blanks(17), RightField(std::to_string(delivered), 5), gSpaces1,
+    out.print({printing::Blanks(16), RightField("Total", 25), printing::Blanks(17),
+               RightField(std::to_string(delivered), 5), gSpaces1,
                RightField(std::to_string(notDelivered), 5), gSpaces1, RightField(std::to_string(documents), 5)});
     out.setBold(false);
     out.print({rule});
@@ -453,7 +455,8 @@ void frmDeliveryRunsheet::printReport(TextPrint& out, const Filters& filters, db
     out.endDoc();
 }
 
-void frmDeliveryRunsheet::printSection(TextPrint& out, const db::DateTime& date, const char* title, const char* query, bool blankAfter) {
+void frmDeliveryRunsheet::printSection(TextPrint& out, const db::DateTime& date, const char* title,
+                                       const char* query, bool blankAfter) {
     db::Recordset rows = gMainConnection->query(query, {date});
     if (rows.eof()) return;
     out.setBold(true);
@@ -489,8 +492,8 @@ void frmDeliveryRunsheet::PrnHeader(TextPrint& out, std::int16_t intPageNo) {
     if (!load.empty()) out.print({load + " - "});
     const std::string rule = printing::Rule(kRule);
     out.print({rule});
-    out.print({"SNo", gSpaces1, "RSNo.", gSpaces7, "Area Name", printing::Blanks(17), "Staff Name", gSpaces6, "Dely.", gSpaces1,
-               "NDely", gSpaces1, "Total", gSpaces1, "Out Time", gSpaces1, "In Time"});
+    out.print({"SNo", gSpaces1, "RSNo.", gSpaces7, "Area Name", printing::Blanks(17), "Staff Name", gSpaces6,
+               "Dely.", gSpaces1, "NDely", gSpaces1, "Total", gSpaces1, "Out Time", gSpaces1, "In Time"});
     out.print({rule});
 }
 

@@ -61,7 +61,8 @@ private:
     int fillSection(int last, const char* title, const char* query);
     void print();
     void printReport(printing::TextPrint& out, const Filters& filters, db::Recordset rows);
-    void printSection(printing::TextPrint& out, const db::DateTime& date, const char* title, const char* query, bool blankAfter);
+    void printSection(printing::TextPrint& out, const db::DateTime& date, const char* title, const char* query,
+                      bool blankAfter);
     void exportGrid();
 
     // What the grid shows: the filters of the Show that filled it.

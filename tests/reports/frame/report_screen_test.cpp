@@ -216,7 +216,8 @@ TEST_F(ReportScreenTest, AResultIsPlacedIntoTheGridInOneStepBelowTheLaidOutHeadi
         Grid cells;
         for (int r = 0; r < screen.msgGrid.rows(); ++r) {
             cells.emplace_back();
-            for (int col = 0; col < screen.msgGrid.cols(); ++col) cells.back().push_back(screen.msgGrid.textMatrix(r, col));
+            for (int col = 0; col < screen.msgGrid.cols(); ++col)
+                cells.back().push_back(screen.msgGrid.textMatrix(r, col));
         }
         EXPECT_EQ(cells, c.cells) << c.what;
         EXPECT_EQ(screen.msgGrid.colWidth(1), 1000) << c.what;
