@@ -180,10 +180,8 @@ void ReportScreen::focusFirst(std::initializer_list<ui::Control*> targets) {
 }
 
 void ReportScreen::fillDistinct(ui::ComboBox& list, db::Recordset rows) {
-    list.clear();
-    if (rows.eof()) return;
-    list.addItem("");
-    for (; !rows.eof(); rows.moveNext()) list.addItem(common::Trim(rows.field(std::size_t{0}).asText()));
+    if (!fillChoices(list, std::move(rows))) return;
+    list.addItem("", 0);
     list.setListIndex(0);
 }
 
