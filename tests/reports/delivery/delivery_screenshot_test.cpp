@@ -34,9 +34,9 @@ TEST(DeliveryReportScreenshot, TheScreenShowsItsFiltersGridAndButtons) {
     const auto today = testing::ReportStation::Today();
     station.addArea("A01", "KORAMANGALA");
     station.addRunsheet(today, {101, "A01", "Manual", 1, "ZNP", "4001"});
-    station.addLines(today, 101, {"DE", std::nullopt}, 1);
+    station.addLines(today, 101, {"DE", "NA"}, 1);
     station.addRunsheet(today, {102, "A01", "Scanner", 1, "ZNP", "4002"});
-    station.addLines(today, 102, {"DE", "NA"}, 2);
+    station.addLines(today, 102, {"DE", std::nullopt}, 2);
     station.addTimes(today, 102, "09:05:07", "18:30:00");
     qtui::QtFrontEnd frontEnd(station.app);
     QImage shot;
