@@ -10,6 +10,7 @@
 #include "platform/ui/application.h"
 #include "printing/frm_page_preview.h"
 #include "printing/print_preview_module.h"
+#include "reports/delivery/delivery_report_screens.h"
 #include "reports/runsheet/runsheet_report_screens.h"
 #include "runsheet/entry/scanner_runsheet_screens.h"
 #include "runsheet/maintenance/maintenance_screens.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     runsheet::RegisterLaserPrintScreens();
     runsheet::RegisterMaintenanceScreens();
     reports::RegisterRunsheetReportScreens();
+    reports::RegisterDeliveryReportScreens();
     runsheet::RegisterTextPrintScreens();
     nondelivery::RegisterNonDeliveryScreens();
     pod::RegisterPodScreens();

@@ -271,6 +271,10 @@ private:
                         const std::optional<ui::Color> back = grid.cellBack(row, col);
                         return back ? QVariant(toQColor(*back)) : QVariant();
                     }
+                    case Qt::ForegroundRole: {
+                        const std::optional<ui::Color> fore = grid.cellFore(row, col);
+                        return fore ? QVariant(toQColor(*fore)) : QVariant();
+                    }
                     case Qt::TextAlignmentRole:
                         return fixed ? QVariant() : QVariant(static_cast<int>(alignmentOf(grid.colAlignment(col))));
                     default: return {};

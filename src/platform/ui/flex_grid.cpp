@@ -104,6 +104,22 @@ std::optional<Color> FlexGrid::cellBack(int row, int col) const {
     return cells_[row][col].back;
 }
 
+Color FlexGrid::cellForeColor() const {
+    const std::optional<Color> fore = cellFore(row_, col_);
+    return fore ? *fore : foreColor();
+}
+
+void FlexGrid::setCellForeColor(Color color) {
+    checkCell(row_, col_);
+    cells_[row_][col_].fore = color;
+    notify(Prop::Cells);
+}
+
+std::optional<Color> FlexGrid::cellFore(int row, int col) const {
+    checkCell(row, col);
+    return cells_[row][col].fore;
+}
+
 void FlexGrid::userScroll(int topRow) {
     const int before = topRow_;
     setTopRow(topRow);
@@ -293,6 +309,33 @@ std::string FlexGrid::clip() const {
         }
     }
     return out;
+}
+
+void FlexGrid::setClip(const std::string& text) {
+    const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+    const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+    int r = r1, c = c1;
+    std::string cell;
+    const auto place = [&] {
+        if (r <= r2 && c <= c2) cells_[r][c].text = cell;
+        cell.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '\t') {
+            place();
+            ++c;
+        } else if (ch == '\r' || ch == '\n') {
+            place();
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            ++r;
+            c = c1;
+        } else {
+            cell += ch;
+        }
+    }
+    if (text.empty() || (text.back() != '\r' && text.back() != '\n')) place();
+    notify(Prop::Cells);
 }
 
 void FlexGrid::userClickCell(int row, int col) {

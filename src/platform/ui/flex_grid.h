@@ -48,6 +48,11 @@ public:
     Color cellBackColor() const;
     void setCellBackColor(Color color);
     std::optional<Color> cellBack(int row, int col) const;
+    // Fore (text) colour of the current cell; a cell never given one shows
+    // the grid's own fore colour.
+    Color cellForeColor() const;
+    void setCellForeColor(Color color);
+    std::optional<Color> cellFore(int row, int col) const;
 
     int row() const { return row_; }
     int col() const { return col_; }
@@ -96,6 +101,10 @@ public:
     void removeItem(int row);
     // The selected cells as text: tabs between cells, CR between rows.
     std::string clip() const;
+    // Places text into the selected cells from the top-left one: tabs move
+    // to the next cell, CR (or CR LF) to the next row; text beyond the
+    // selection is dropped and cells it does not reach keep theirs.
+    void setClip(const std::string& text);
 
     std::function<void()> onRowColChange;
     std::function<void()> onSelChange;
@@ -116,6 +125,7 @@ private:
         std::string text;
         bool bold = false;
         std::optional<Color> back;
+        std::optional<Color> fore;
     };
     void checkCell(int row, int col) const;
     void setCurrent(int row, int col, bool fireEvents);

@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "common/flex_grid_export.h"
+#include "common/form_inputs.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -23,6 +25,7 @@ using common::gCompanyName;
 namespace {
 
 constexpr std::string_view kBackgroundPicture = "backscreen.jpg";
+constexpr std::string_view kMainWindow = "mdiRunSheet";
 
 std::string lower(std::string text) {
     for (char& c : text)
@@ -57,6 +60,26 @@ void GridRows::add(std::initializer_list<std::string> cells) {
 void GridRows::skip(int count) {
     row_ += count;
     grid_.setRows(row_ + 1);
+}
+
+void FillGridAtOnce(ui::FlexGrid& grid, const db::Recordset& rows) {
+    const int records = static_cast<int>(rows.recordCount());
+    grid.setRows(records + 1);
+    grid.setCols(static_cast<int>(rows.fieldCount()));
+    if (records == 0 || rows.fieldCount() == 0) return;
+    std::string block;
+    for (const std::vector<db::Value>& record : rows.rows()) {
+        if (!block.empty()) block += '\r';
+        for (std::size_t f = 0; f < record.size(); ++f) {
+            if (f > 0) block += '\t';
+            block += record[f].asText();
+        }
+    }
+    grid.setRow(1);
+    grid.setCol(0);
+    grid.setRowSel(records);
+    grid.setColSel(grid.cols() - 1);
+    grid.setClip(block);
 }
 
 namespace {
@@ -115,6 +138,12 @@ void ReportScreen::setToday(std::initializer_list<ui::DatePicker*> pickers) {
     for (ui::DatePicker* picker : pickers) picker->setValue(local_seconds{today});
 }
 
+void ReportScreen::fixSizeCentred(int width, int height) {
+    setWidth(width);
+    setHeight(height);
+    if (const ui::Form* main = app().findForm(kMainWindow)) common::CenterInMdi(*this, *main);
+}
+
 void ReportScreen::defaultOnFocus(ui::DatePicker& picker) {
     picker.onGotFocus = [&picker] { common::DefaultPickerDate(picker); };
 }
@@ -151,11 +180,15 @@ void ReportScreen::focusFirst(std::initializer_list<ui::Control*> targets) {
 }
 
 void ReportScreen::fillDistinct(ui::ComboBox& list, db::Recordset rows) {
-    list.clear();
-    if (rows.eof()) return;
-    list.addItem("");
-    for (; !rows.eof(); rows.moveNext()) list.addItem(common::Trim(rows.field(std::size_t{0}).asText()));
+    if (!fillChoices(list, std::move(rows))) return;
+    list.addItem("", 0);
     list.setListIndex(0);
+}
+
+bool ReportScreen::fillChoices(ui::ComboBox& list, db::Recordset rows) {
+    list.clear();
+    for (; !rows.eof(); rows.moveNext()) list.addItem(common::Trim(rows.field(std::size_t{0}).asText()));
+    return list.listCount() > 0;
 }
 
 void ReportScreen::tellNoRows(const std::string& text, std::optional<std::string> title) {
@@ -194,6 +227,13 @@ bool ReportScreen::runPrint(std::string_view paperForm, const printing::TextPrin
             focusFirst({&get<ui::Control>(after.focus)});
     }
     return printed;
+}
+
+void ReportScreen::exportGrid(const std::string& stem, ui::FlexGrid& grid, const std::string& heading1,
+                              const std::string& heading2) {
+    WaitPointer wait(app());
+    const common::ExportResult result = common::ExportGridToExcel(stem, grid, heading1, heading2);
+    if (!result.ok) app().msgBox(result.message, ui::MsgIcon::Critical, gCompanyName);
 }
 
 db::DateTime ReportScreen::dateOf(const ui::DatePicker& picker) {

@@ -61,6 +61,12 @@ private:
     int row_ = 1;
 };
 
+// Fills a laid-out grid in one step from a result: one row per record below
+// the heading row, whose texts stay, and as many columns as the result has
+// fields; every field's text (a missing value as empty text) is placed at
+// once into the selected data block. No record leaves the heading row alone.
+void FillGridAtOnce(ui::FlexGrid& grid, const db::Recordset& rows);
+
 // The pointer shows the hourglass while the object lives, the windows
 // painted as they stand when it starts.
 class WaitPointer {
@@ -106,6 +112,9 @@ protected:
     void loadBackground();
     // Every picker at today's date by the PC clock.
     void setToday(std::initializer_list<ui::DatePicker*> pickers);
+    // The window at a fixed size, in the middle of the main window when that
+    // is open.
+    void fixSizeCentred(int width, int height);
     // The picker takes its default date each time it receives the focus.
     void defaultOnFocus(ui::DatePicker& picker);
     // Enter in a picker at the main office: a date outside the working month
@@ -119,6 +128,9 @@ protected:
     // Fills `list` with an empty first entry (selected) and the first field
     // of every row; the list stays empty when there is no row.
     static void fillDistinct(ui::ComboBox& list, db::Recordset rows);
+    // Fills `list` with the first field of every row and no blank entry;
+    // nothing is chosen, which means all. False when there is no row.
+    static bool fillChoices(ui::ComboBox& list, db::Recordset rows);
     // The message an empty result gives (information icon, gCompanyName as
     // title unless another is given).
     void tellNoRows(const std::string& text, std::optional<std::string> title = std::nullopt);
@@ -131,6 +143,10 @@ protected:
     // nothing was printed.
     bool runPrint(std::string_view paperForm, const printing::TextPrintErrors& errors, const AfterPrintFailure& after,
                   const std::function<bool(printing::TextPrint&)>& body);
+    // The grid into the workbook `stem` with its two heading lines; a file
+    // that cannot be written is told under gCompanyName.
+    void exportGrid(const std::string& stem, ui::FlexGrid& grid, const std::string& heading1,
+                    const std::string& heading2);
     // A picker's date as a database value.
     static db::DateTime dateOf(const ui::DatePicker& picker);
 

@@ -99,5 +99,20 @@ TEST_F(FlexGridViewTest, TheHeadingRowStaysAndTheLastStoredLineIsInViewWithEvery
     shot.save(QDir::current().filePath("flex-grid-30-lines.png"), "PNG");
 }
 
+TEST_F(FlexGridViewTest, ACellsOwnForeColourReachesTheView) {
+    LinesForm form(app);
+    form.store(1);
+    form.msgGrid.setRow(1);
+    form.msgGrid.setCol(2);
+    form.msgGrid.setCellForeColor(gfx::rgb(255, 0, 0));
+    form.show();
+    QMainWindow* window = frontEnd.windowOf(form)->window();
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    auto* view = window->findChild<QTableView*>("msgGrid");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model()->index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_FALSE(view->model()->index(1, 3).data(Qt::ForegroundRole).isValid());
+}
+
 } // namespace
 } // namespace despatchly::qtui

@@ -51,6 +51,53 @@ TEST_F(GridsTest, FlexGridCellsCurrentCellKeysAndClip) {
     EXPECT_THROW(grid.textMatrix(5, 0), UiError);
 }
 
+TEST_F(GridsTest, FlexGridCellForeColour) {
+    auto& grid = form.add<FlexGrid>("msgGridX");
+    grid.setRows(4);
+    grid.setForeColor(gfx::rgb(0, 0, 0));
+    grid.setRow(2);
+    grid.setCol(1);
+    EXPECT_EQ(grid.cellForeColor(), gfx::rgb(0, 0, 0));
+    grid.setCellForeColor(gfx::rgb(255, 0, 0));
+    EXPECT_EQ(grid.cellFore(2, 1), gfx::rgb(255, 0, 0));
+    EXPECT_FALSE(grid.cellFore(2, 0).has_value());
+    grid.clear();
+    EXPECT_FALSE(grid.cellFore(2, 1).has_value());
+}
+
+TEST_F(GridsTest, FlexGridClipPlacesTextIntoTheSelection) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> cells;  // rows 1 and 2, columns 0 to 2
+    };
+    const Case cases[] = {
+        {"a\tb\tc\rd\te\tf", {"a", "b", "c", "d", "e", "f"}},
+        {"a\t\tc\r\te\t", {"a", "", "c", "", "e", ""}},
+        {"a\tb\r\n", {"a", "b", "x", "x", "x", "x"}},
+        {"a\tb\tc\tz\rd\te\tf\rg", {"a", "b", "c", "d", "e", "f"}},
+    };
+    for (const Case& c : cases) {
+        auto& grid = form.add<FlexGrid>("msgGrid" + std::to_string(&c - cases));
+        grid.setCols(3);
+        grid.setRows(4);
+        grid.setFixedCols(0);
+        grid.setTextMatrix(0, 0, "Head");
+        for (int r = 1; r <= 3; ++r)
+            for (int col = 0; col < 3; ++col) grid.setTextMatrix(r, col, "x");
+        grid.setRow(1);
+        grid.setCol(0);
+        grid.setRowSel(2);
+        grid.setColSel(2);
+        grid.setClip(c.text);
+        std::vector<std::string> cells;
+        for (int r = 1; r <= 2; ++r)
+            for (int col = 0; col < 3; ++col) cells.push_back(grid.textMatrix(r, col));
+        EXPECT_EQ(cells, c.cells) << c.text;
+        EXPECT_EQ(grid.textMatrix(0, 0), "Head");
+        EXPECT_EQ(grid.textMatrix(3, 0), "x");
+    }
+}
+
 TEST_F(GridsTest, FlexGridCellBackColourAndUserScroll) {
     auto& grid = form.add<FlexGrid>("msgGrid");
     grid.setRows(10);

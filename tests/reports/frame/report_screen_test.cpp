@@ -38,6 +38,8 @@ public:
         onLoad = [this] { setToday({&dtpFrom}); };
     }
 
+    using ReportScreen::exportGrid;
+    using ReportScreen::fixSizeCentred;
     using ReportScreen::focusFirst;
     using ReportScreen::guarded;
     using ReportScreen::inWorkingMonth;
@@ -182,6 +184,72 @@ TEST_F(ReportScreenTest, FocusSkipsHiddenAndDisabledTargetsAndTheGridIsLaidOutAn
     screen.keepShown({db::Value(std::string("A01"))});
     ASSERT_EQ(screen.shown().size(), 1u);
     EXPECT_EQ(screen.shown()[0].asText(), "A01");
+}
+
+TEST_F(ReportScreenTest, AResultIsPlacedIntoTheGridInOneStepBelowTheLaidOutHeadings) {
+    using Grid = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* what;
+        db::Recordset result;
+        Grid cells;
+    };
+    const db::Value none;
+    const std::vector<std::string> fields = {"RunsheetNo", "AreaCode", "Total", "Remarks"};
+    const Case cases[] = {
+        {"three rows of four fields, one missing",
+         db::Recordset(fields, {{101, std::string("A01"), 3, std::string("ok")},
+                                {102, std::string("B07"), none, std::string("late")},
+                                {103, std::string("C11"), 12, std::string("")}}),
+         {{"No", "Area", "Total", ""},
+          {"101", "A01", "3", "ok"},
+          {"102", "B07", "", "late"},
+          {"103", "C11", "12", ""}}},
+        {"no rows", db::Recordset(fields, {}), {{"No", "Area", "Total", ""}}},
+    };
+    for (const Case& c : cases) {
+        SampleReport screen(app, printers, folder());
+        const std::array<GridColumn, 3> columns = {GridColumn{"No", 800}, GridColumn{"Area", 1000},
+                                                   GridColumn{"Total", 900}};
+        LayoutGrid(screen.msgGrid, columns);
+        screen.msgGrid.setFixedCols(0);
+        FillGridAtOnce(screen.msgGrid, c.result);
+        Grid cells;
+        for (int r = 0; r < screen.msgGrid.rows(); ++r) {
+            cells.emplace_back();
+            for (int col = 0; col < screen.msgGrid.cols(); ++col)
+                cells.back().push_back(screen.msgGrid.textMatrix(r, col));
+        }
+        EXPECT_EQ(cells, c.cells) << c.what;
+        EXPECT_EQ(screen.msgGrid.colWidth(1), 1000) << c.what;
+    }
+}
+
+TEST_F(ReportScreenTest, AFixedSizeScreenStandsInTheMiddleOfTheMainWindowWhenThatIsOpen) {
+    SampleReport alone(app, printers, folder());
+    alone.move(300, 200, 1000, 1000);
+    alone.fixSizeCentred(6000, 4000);
+    EXPECT_EQ((std::array{alone.left(), alone.top(), alone.width(), alone.height()}),
+              (std::array{300, 200, 6000, 4000}));
+    ui::Form main(app, "mdiRunSheet");
+    main.move(0, 0, 12000, 9000);
+    SampleReport screen(app, printers, folder());
+    screen.fixSizeCentred(6000, 4000);
+    EXPECT_EQ((std::array{screen.left(), screen.top(), screen.width(), screen.height()}),
+              (std::array{3000, 2500, 6000, 4000}));
+}
+
+TEST_F(ReportScreenTest, AWorkbookThatCannotBeWrittenIsToldAndTheGridStays) {
+    SampleReport screen(app, printers, folder());
+    screen.show();
+    screen.msgGrid.setTextMatrix(0, 0, "Code");
+    driver.answerDefault();
+    screen.exportGrid("Report/01", screen.msgGrid, "", "");
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(driver.messages()[0].box.title, "Zenpur Express");
+    EXPECT_FALSE(driver.messages()[0].box.prompt.empty());
+    EXPECT_EQ(screen.msgGrid.textMatrix(0, 0), "Code");
+    EXPECT_TRUE(screen.visible());
 }
 
 TEST_F(ReportScreenTest, ADatabaseFailureIsToldAndTheScreenStaysOpen) {

@@ -1,0 +1,96 @@
+#include "delivery_station.h"
+
+#include "platform/db/connection.h"
+#include "platform/ui/keys.h"
+#include "reports/delivery/delivery_report_screens.h"
+
+namespace despatchly::testing {
+
+using namespace common;
+
+namespace {
+
+db::DateTime dateOf(std::chrono::local_days day) {
+    const std::chrono::year_month_day d{day};
+    return db::DateTime::date(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+                              static_cast<int>(static_cast<unsigned>(d.day())));
+}
+
+} // namespace
+
+DeliveryStation::DeliveryStation() {
+    gUserBranchCode = "ZNP";
+    reports::RegisterDeliveryReportScreens();
+}
+
+void DeliveryStation::addRunsheet(std::chrono::local_days day, const RunsheetHead& head) {
+    gMainConnection->execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, StaffCode, "
+                             "RunsheetMode, LoadDetails, BranchCode) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                             {head.number, dateOf(day), head.area, head.staff, head.mode, head.load, head.branch});
+}
+
+void DeliveryStation::addLines(std::chrono::local_days day, int runsheet,
+                               const std::vector<std::optional<std::string>>& reasons, std::optional<int> pageNo) {
+    db::Transaction transaction(*gMainConnection);
+    for (const std::optional<std::string>& reason : reasons) {
+        const int serial = nextLine_++;
+        gMainConnection->execute(
+            "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, ReasonCode, "
+            "PageNo) VALUES (?, ?, 'BLR', ?, ?, ?, ?)",
+            {runsheet, dateOf(day), 80000 + serial, serial, reason ? db::Value(*reason) : db::Value(),
+             pageNo ? db::Value(*pageNo) : db::Value()});
+    }
+    transaction.commit();
+}
+
+void DeliveryStation::addArea(const std::string& code, const std::string& name) {
+    gMainConnection->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName) VALUES (?, ?)", {code, name});
+}
+
+void DeliveryStation::addTimes(std::chrono::local_days day, int runsheet, const std::string& out,
+                               const std::string& in) {
+    const std::string date = dateOf(day).toIsoString();
+    gMainConnection->execute("INSERT INTO TBL_DRS_TIME_DETAILS (RS_DATE, RUNSHEETNO, OUTTIME, INTIME) "
+                             "VALUES (?, ?, ?, ?)",
+                             {dateOf(day), runsheet, *db::DateTime::parse(date + " " + out),
+                              *db::DateTime::parse(date + " " + in)});
+}
+
+void DeliveryStation::addParcelLines(std::chrono::local_days day, const std::string& status, int count) {
+    db::Transaction transaction(*gMainConnection);
+    for (int i = 0; i < count; ++i) {
+        const int serial = nextLine_++;
+        gMainConnection->execute("INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, "
+                                 "ConsignmentNo, SerialNo, Status) VALUES (?, 12, 'MAA', 'MAA', ?, ?, ?)",
+                                 {dateOf(day), 90000 + serial, serial, status});
+    }
+    transaction.commit();
+}
+
+void DeliveryStation::open(const std::function<void(reports::frmDeliveryRunsheet&)>& script) {
+    openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<reports::frmDeliveryRunsheet&>(form)); });
+}
+
+void DeliveryStation::enterFilters(const std::string& branch, const std::string& load) {
+    driver.focus("dtpDate");
+    driver.press(ui::key::Return);
+    if (driver.focusedName() != "cboBranch") return;
+    if (!branch.empty()) driver.type(branch);
+    driver.press(ui::key::Return);
+    if (driver.focusedName() != "cboLoad") return;
+    if (!load.empty()) driver.type(load);
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+}
+
+std::vector<std::vector<std::string>> DeliveryStation::gridOf(const ui::FlexGrid& grid) {
+    std::vector<std::vector<std::string>> cells;
+    for (int r = 0; r < grid.rows(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < grid.cols(); ++c) row.push_back(grid.textMatrix(r, c));
+        cells.push_back(row);
+    }
+    return cells;
+}
+
+} // namespace despatchly::testing
