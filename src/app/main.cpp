@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "local/local_screens.h"
 #include "manifests/manifest_screens.h"
 #include "masters/master_screens.h"
 #include "nondelivery/non_delivery_screens.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     reports::RegisterRunsheetReportScreens();
     runsheet::RegisterTextPrintScreens();
     nondelivery::RegisterNonDeliveryScreens();
+    local::RegisterLocalScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));
