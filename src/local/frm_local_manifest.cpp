@@ -4,8 +4,8 @@
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
+#include "local/local_code.h"
 #include "local/local_manifest_lines.h"
-#include "platform/sys/utf8.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/screen_guard.h"
@@ -34,6 +34,7 @@ std::string listItem(const std::string& name, const std::string& code) {
 }
 
 int upperKey(int key) { return key >= 'a' && key <= 'z' ? key - 32 : key; }
+
 
 } // namespace
 
@@ -65,13 +66,21 @@ frmLocalManifest::frmLocalManifest(ui::Application& app)
       cmdComplete(add<ui::CommandButton>("cmdComplete")),
       cmdSplPrint(add<ui::CommandButton>("cmdSplPrint")),
       cmdEdit(add<ui::CommandButton>("cmdEdit")),
-      cmdExit(add<ui::CommandButton>("cmdExit")) {
+      cmdExit(add<ui::CommandButton>("cmdExit")),
+      fraEdit(add<ui::Frame>("fraEdit")),
+      dtpEditDate(add<ui::DatePicker>("dtpEditDate")),
+      txtEditConNo(add<ui::TextBox>("txtEditConNo")),
+      txtEditBranch(add<ui::TextBox>("txtEditBranch")),
+      cmdFind(add<ui::CommandButton>("cmdFind")),
+      cmdUpdate(add<ui::CommandButton>("cmdUpdate")),
+      cmdCancel(add<ui::CommandButton>("cmdCancel")) {
     LayOut();
     Wire();
     ClearEntryScreen();
     EnableEntryFields(false);
     lstBranchName.setVisible(false);
     fraIndicator.setVisible(false);
+    fraEdit.setVisible(false);
     for (const char* status : kStatuses)
         cboStatus.addItem(status);
 }
@@ -80,7 +89,7 @@ frmLocalManifest::frmLocalManifest(ui::Application& app)
 // them, the branch list to their right, the grid and the buttons below.
 void frmLocalManifest::LayOut() {
     setCaption("Local Manifest Entry (HO-Branch)");
-    move(0, 0, 11400, 9000);
+    move(0, 0, 15900, 9000);
     lblTitle.setFontBold(true);
     lblTitle.move(240, 120, 4200, 375);
     dtpManifestDate.setFormat(ui::DateFormat::Custom);
@@ -112,6 +121,7 @@ void frmLocalManifest::LayOut() {
     lblPrintKey.move(6300, 3800, 2000, 285);
     lblLockKey.setCaption("F4- Remarks Lock/Release");
     lblLockKey.move(8400, 3800, 2700, 285);
+    LayOutEditFrame(11280, 600);
     int top = placed.bottom + 60;
     lblDisplay.setForeColor(0x0000C0);
     lblDisplay.move(240, top, 10800, 300);
@@ -140,13 +150,40 @@ void frmLocalManifest::LayOut() {
     }
 }
 
+// The branch move: its three fields and buttons in a frame of their own.
+void frmLocalManifest::LayOutEditFrame(int left, int top) {
+    fraEdit.move(left, top, 4380, 2400);
+    dtpEditDate.setFormat(ui::DateFormat::Custom);
+    dtpEditDate.setCustomFormat("dd-MMM-yyyy");
+    const FieldRow rows[] = {
+        {"lblEditDate", "LMF Date", &dtpEditDate, 1600},
+        {"lblEditConNo", "Con. No.", &txtEditConNo, 1800},
+        {"lblEditBranch", "Branch Code", &txtEditBranch, 1400, &cmdFind, 400},
+    };
+    const int bottom = PlaceFieldRows(*this, {120, 1440, 420, 330, &fraEdit}, 300, rows).bottom;
+    cmdFind.setCaption("...");
+    cmdUpdate.setContainer(&fraEdit);
+    cmdUpdate.setCaption("&Update");
+    cmdUpdate.move(600, bottom + 120, 1400, 420);
+    cmdCancel.setContainer(&fraEdit);
+    cmdCancel.setCaption("&Cancel");
+    cmdCancel.move(2200, bottom + 120, 1400, 420);
+}
+
 void frmLocalManifest::Wire() {
     ui::Application& application = app();
     onActivate = [this] {
+        // Focusing New activates the window again while a closing look-up
+        // window still heads the modal stack; that second activation has
+        // nothing left to do.
+        if (activating_)
+            return;
+        activating_ = true;
         if (gDocKind == "LOCAL")
             lblTitle.setCaption("Local Manifest Entry");
         cmdNew.setEnabled(true);
         cmdNew.setFocus();
+        activating_ = false;
     };
     cmdNew.onClick = runsheet::Guarded(application, [this] { StartManifest(); });
     cmdExit.onClick = [this] { unload(); };
@@ -203,6 +240,8 @@ void frmLocalManifest::Wire() {
         }
     };
     WireEntryKeys();
+    WireGrid();
+    WireEditFrame();
 }
 
 void frmLocalManifest::WireEntryKeys() {
@@ -269,6 +308,11 @@ void frmLocalManifest::WireEntryKeys() {
                 dtpManifestDate.setFocus();
             });
             break;
+        case ui::key::F3:
+            key = 0;
+            if (listedLines_ > 0)
+                SelectGrid();
+            break;
         case ui::key::F4:
             key = 0;
             if (chkLock.value() != ui::CheckState::Grayed)
@@ -299,21 +343,25 @@ db::DateTime frmLocalManifest::ManifestDate() const {
 std::string frmLocalManifest::BranchCode() const { return TrimBlanks(lblBranchCode.caption()); }
 
 void frmLocalManifest::ClearEntryScreen() {
-    for (ui::TextBox* box : {&txtBranchName, &txtRemarks, &txtConsignmentNo, &txtWeight, &txtTotalDocs})
+    for (ui::TextBox* box : {&txtBranchName, &txtRemarks, &txtConsignmentNo, &txtWeight, &txtTotalDocs,
+                             &txtEditConNo, &txtEditBranch})
         box->setText("");
     lblSerialNoValue.setCaption("");
     lblBranchCode.setCaption("");
+    edited_.reset();
     dtpManifestDate.setValue(runsheet::ToLocal(shell::GetServerDate().dateOnly()));
     FormatManifestGrid();
 }
 
 void frmLocalManifest::EnableEntryFields(bool on) {
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &txtBranchName, &txtRemarks, &txtConsignmentNo, &txtWeight, &txtTotalDocs, &dtpManifestDate, &msgGrid})
+    for (ui::Control* control :
+         std::initializer_list<ui::Control*>{&txtBranchName, &txtRemarks, &txtConsignmentNo, &txtWeight, &txtTotalDocs,
+                                             &txtEditConNo, &txtEditBranch, &dtpManifestDate, &msgGrid})
         control->setEnabled(on);
 }
 
 void frmLocalManifest::CancelEntry() {
+    edited_.reset();
     EnableEntryFields(false);
     fraIndicator.setVisible(false);
     cmdNew.setEnabled(true);
@@ -416,15 +464,7 @@ void frmLocalManifest::Scan() {
     const std::string typed = txtConsignmentNo.text();
     if (TrimBlanks(typed).empty())
         return RefuseScan();
-    origin_.clear();
-    number_.clear();
-    const runsheet::CodeParts parts = runsheet::SeparateFunction(typed);
-    origin_ = parts.origin;
-    number_ = parts.number;
-    // A number part of 15 characters or more is no code, whatever its origin.
-    if (sys::decodeUtf8OrLatin1(parts.number).size() > runsheet::kMaxConsignmentDigits)
-        return RefuseScan();
-    const runsheet::CheckedCode code = runsheet::CheckConsignmentCode(typed, runsheet::kScannerPartyCodeRules);
+    const runsheet::CheckedCode code = CheckLocalCode(typed);
     origin_ = code.origin;
     number_ = code.number;
     if (code.verdict == runsheet::CodeVerdict::WrongOrigin) {
@@ -447,6 +487,8 @@ void frmLocalManifest::Scan() {
         "SELECT WEIGHT FROM VW_IMF_DETAILS WHERE ORIGIN = ? AND CONSIGNMENTNO = ? LIMIT 1", {code.origin, code.consignmentNo});
     if (!weight.eof() && !weight.field(0).isNull())
         txtWeight.setText(Fixed(weight.field(0).asDouble(), 3));
+    if (edited_)
+        return SaveEdit(code);
     const std::string exists = "Consignment No. " + code.origin + " " + code.number + " Already Exists!";
     if (OnLocalManifest(month, ManifestDate(), code.origin, code.consignmentNo)) {
         lblDisplay.setCaption(exists);
@@ -467,6 +509,10 @@ void frmLocalManifest::Scan() {
     }
     lblSerialNoValue.setCaption(std::to_string(*serial));
     ShowTotalDocs();
+    AfterStoredLine();
+}
+
+void frmLocalManifest::AfterStoredLine() {
     LoadManifestGrid();
     txtWeight.setText(kDefaultWeight);
     if (!chkLock.checked())

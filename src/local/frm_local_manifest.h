@@ -7,6 +7,10 @@
 
 #include "platform/db/value.h"
 #include "platform/ui/ui.h"
+#include "runsheet/entry/consignment_code.h"
+
+#include <cstdint>
+#include <optional>
 
 #include <string>
 
@@ -43,11 +47,21 @@ public:
     ui::CommandButton& cmdSplPrint;
     ui::CommandButton& cmdEdit;
     ui::CommandButton& cmdExit;
+    ui::Frame& fraEdit;
+    ui::DatePicker& dtpEditDate;
+    ui::TextBox& txtEditConNo;
+    ui::TextBox& txtEditBranch;
+    ui::CommandButton& cmdFind;
+    ui::CommandButton& cmdUpdate;
+    ui::CommandButton& cmdCancel;
 
 private:
     void LayOut();
     void Wire();
     void WireEntryKeys();
+    void WireGrid();
+    void WireEditFrame();
+    void LayOutEditFrame(int left, int top);
     void ClearEntryScreen();
     void EnableEntryFields(bool on);
     void CancelEntry();
@@ -63,12 +77,35 @@ private:
     void FormatManifestGrid();
     void LoadManifestGrid();
     void ShowLegend(bool gridMode);
+    void SelectGrid();
+    void TakeUpLine();
+    void SaveEdit(const runsheet::CheckedCode& code);
+    void AfterStoredLine();
+    void DeleteGridLine();
+    bool getBranchName(const std::string& branchCode);
+    void OpenEditFrame();
+    void FindEditConsignment();
+    void PickEditBranch();
+    void MoveEditConsignment();
     db::DateTime ManifestDate() const;
     std::string BranchCode() const;
 
     std::string origin_;
     std::string number_;
     int listedLines_ = 0;
+    bool activating_ = false;
+
+    // The line taken up with F2 until its edit ends.
+    struct EditedLine {
+        int serialNo = 0;
+        std::string origin;
+        std::string number;
+        std::string branch;
+    };
+    std::optional<EditedLine> edited_;
+    // The consignment the edit frame found.
+    std::string editOrigin_;
+    std::int64_t editNumber_ = 0;
 };
 
 } // namespace despatchly::local
