@@ -6,6 +6,7 @@
 #include "common/shared_state.h"
 #include "local/local_code.h"
 #include "local/local_manifest_lines.h"
+#include "local/local_manifest_prints.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/screen_guard.h"
@@ -38,7 +39,7 @@ int upperKey(int key) { return key >= 'a' && key <= 'z' ? key - 32 : key; }
 
 } // namespace
 
-frmLocalManifest::frmLocalManifest(ui::Application& app)
+frmLocalManifest::frmLocalManifest(ui::Application& app, gfx::Printers& printers)
     : Form(app, "frmLocalManifest"),
       lblTitle(add<ui::Label>("lblTitle")),
       dtpManifestDate(add<ui::DatePicker>("dtpManifestDate")),
@@ -73,7 +74,8 @@ frmLocalManifest::frmLocalManifest(ui::Application& app)
       txtEditBranch(add<ui::TextBox>("txtEditBranch")),
       cmdFind(add<ui::CommandButton>("cmdFind")),
       cmdUpdate(add<ui::CommandButton>("cmdUpdate")),
-      cmdCancel(add<ui::CommandButton>("cmdCancel")) {
+      cmdCancel(add<ui::CommandButton>("cmdCancel")),
+      printers_(printers) {
     LayOut();
     Wire();
     ClearEntryScreen();
@@ -187,6 +189,8 @@ void frmLocalManifest::Wire() {
     };
     cmdNew.onClick = runsheet::Guarded(application, [this] { StartManifest(); });
     cmdExit.onClick = [this] { unload(); };
+    cmdComplete.onClick = runsheet::Guarded(application, [this] { PrintComplete(false); });
+    cmdSplPrint.onClick = runsheet::Guarded(application, [this] { PrintComplete(true); });
     dtpManifestDate.onKeyDown = [this, &application](int& key, int) {
         if (key == ui::key::Escape) {
             key = 0;
@@ -312,6 +316,10 @@ void frmLocalManifest::WireEntryKeys() {
             key = 0;
             if (listedLines_ > 0)
                 SelectGrid();
+            break;
+        case ui::key::F6:
+            key = 0;
+            runsheet::RunGuarded(application, [this] { PrintSummary(); });
             break;
         case ui::key::F4:
             key = 0;
@@ -574,6 +582,27 @@ void frmLocalManifest::ShowLegend(bool gridMode) {
     lblSelectGrid.setVisible(!gridMode);
     for (ui::Label* label : {&lblEscape, &lblEdit, &lblDelete})
         label->setVisible(gridMode);
+}
+
+// A completed print (or one with nothing to print) starts a new manifest;
+// No or a failure leaves the screen as it is.
+void frmLocalManifest::PrintComplete(bool special) {
+    ui::CommandButton& button = special ? cmdSplPrint : cmdComplete;
+    const ui::MsgResult answer =
+        app().msgBox(special ? "Are You Sure to Complete Spl Docs." : "Are You Sure to Complete", ui::MsgIcon::Question,
+                     {}, ui::MsgButtons::YesNo, 2);
+    if (answer != ui::MsgResult::Yes) {
+        button.setFocus();
+        return;
+    }
+    if (PrintCompletion(app(), printers_, ManifestDate(), BranchCode(), special) != PrintOutcome::Failed)
+        StartManifest();
+}
+
+void frmLocalManifest::PrintSummary() {
+    const long long documents = BranchCode().empty() ? 0 : CountLines(*gMainConnection, ManifestDate(), BranchCode());
+    if (PrintManifestSummary(app(), printers_, kLocalManifestSummary, ManifestDate(), txtBranchName.text(), documents))
+        StartManifest();
 }
 
 } // namespace despatchly::local

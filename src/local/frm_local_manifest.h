@@ -6,6 +6,7 @@
 // once as the next numbered line of that date and branch.
 
 #include "platform/db/value.h"
+#include "platform/gfx/printers.h"
 #include "platform/ui/ui.h"
 #include "runsheet/entry/consignment_code.h"
 
@@ -18,7 +19,7 @@ namespace despatchly::local {
 
 class frmLocalManifest : public ui::Form {
 public:
-    explicit frmLocalManifest(ui::Application& app);
+    frmLocalManifest(ui::Application& app, gfx::Printers& printers);
 
     ui::Label& lblTitle;
     ui::DatePicker& dtpManifestDate;
@@ -87,11 +88,14 @@ private:
     void FindEditConsignment();
     void PickEditBranch();
     void MoveEditConsignment();
+    void PrintComplete(bool special);
+    void PrintSummary();
     db::DateTime ManifestDate() const;
     std::string BranchCode() const;
 
     std::string origin_;
     std::string number_;
+    gfx::Printers& printers_;
     int listedLines_ = 0;
     bool activating_ = false;
 

@@ -7,7 +7,7 @@ namespace despatchly::local {
 
 void RegisterLocalScreens() {
     shell::ScreenRegistry::Register("frmLocalManifest", [](shell::ScreenContext& context) {
-        return std::make_unique<frmLocalManifest>(context.app);
+        return std::make_unique<frmLocalManifest>(context.app, context.printers);
     });
 }
 

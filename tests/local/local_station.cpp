@@ -3,7 +3,11 @@
 #include "common/shared_state.h"
 #include "local/frm_local_manifest.h"
 #include "local/local_screens.h"
+#include "platform/gfx/fonts.h"
 #include "printing/paper_form_operations.h"
+#include "printing/system_paper_forms.h"
+
+#include <cmath>
 
 namespace despatchly::testing {
 
@@ -22,8 +26,11 @@ void LocalStationTest::SetUp() {
     gCompanyName = "Tarvolan Couriers";
     gCompanyCity = "Coimbatore";
     gMainBranchPhone = "0422-2345678";
-    gLeftMargin = "  ";
     gReportPrinterType = "LASER";
+    gFontTitle = gFontNormal = "Courier New";
+    gLeftMargin = "  ";
+    gPageWidth = 90;
+    gLaserFontSize = 10;
     driver.clock().setNow(std::chrono::local_days{std::chrono::year{2024} / 3 / 7} + std::chrono::hours{10});
     local::RegisterLocalScreens();
     gfx::Printers::Options options;
@@ -34,8 +41,7 @@ void LocalStationTest::SetUp() {
     office = &static_cast<gfx::RecordingPrinter&>(
         printers->add(std::make_unique<gfx::RecordingPrinter>(kOfficePrinter, &printers->forms())));
     printers->setCurrent(kOfficePrinter);
-    printing::AddPaperForm(*printers, kOfficePrinter, gfx::FormSize{254000, 152400}, "VKM2");
-    printing::AddPaperForm(*printers, kOfficePrinter, gfx::FormSize{254000, 304800}, "VKM3");
+    printing::RegisterLoginPaperForms(*printers);
     screens = std::make_unique<shell::Screens>(app, *printers, station.folders().root() / "program");
     gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName, MainBranch, BranchSlNo) VALUES "
                               "('B01', 'GANDHIPURAM', 0, 1), ('B02', 'PEELAMEDU', 0, 2), ('MO', 'MAIN OFFICE', 1, 3)");
@@ -71,6 +77,18 @@ std::vector<StoredLine> LocalStationTest::Lines() {
          !rows.eof(); rows.moveNext())
         lines.push_back({static_cast<int>(rows.field(0).asInteger()), rows.field(1).asText(),
                          rows.field(2).asInteger(), rows.field(3).asText(), rows.field(4).asText()});
+    return lines;
+}
+
+std::vector<std::string> LocalStationTest::PrintedPage(std::size_t job, std::size_t page) const {
+    std::vector<std::string> lines;
+    for (const gfx::PrintedLine& line : gfx::linesOf(office->jobs().at(job).pages.at(page))) {
+        const double space = gfx::textWidthTwips(line.font, " ");
+        std::string text(static_cast<std::size_t>(std::lround(line.x / space)), ' ');
+        text += line.text;
+        text.erase(text.find_last_not_of(' ') + 1);
+        lines.push_back(text);
+    }
     return lines;
 }
 

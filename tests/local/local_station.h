@@ -59,6 +59,9 @@ public:
     // and Enter.
     void StartBranch(const std::string& remark = "");
     void Scan(const std::string& code);
+    // The lines of a printed page as the paper shows them, each from column
+    // 1 (the margin's blanks included), trailing blanks cut.
+    std::vector<std::string> PrintedPage(std::size_t job, std::size_t page) const;
 
     TestStation station;
     ui::Application app{"Despatchly"};
