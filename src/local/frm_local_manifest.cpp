@@ -118,11 +118,11 @@ void frmLocalManifest::LayOut() {
     };
     PlaceFieldRows(*this, {6300, 7500, kRowHeight, kBoxHeight}, 600, totals);
     lstBranchName.setFontName("Courier New");
-    lstBranchName.move(6300, 1500, 4800, 2200);
     lblPrintKey.setCaption("F6 - Print");
-    lblPrintKey.move(6300, 3800, 2000, 285);
+    lblPrintKey.move(6300, 1440, 2000, 285);
     lblLockKey.setCaption("F4- Remarks Lock/Release");
-    lblLockKey.move(8400, 3800, 2700, 285);
+    lblLockKey.move(8400, 1440, 2700, 285);
+    lstBranchName.move(6300, 1800, 4800, 1560);
     LayOutEditFrame(11280, 600);
     int top = placed.bottom + 60;
     lblDisplay.setForeColor(0x0000C0);
