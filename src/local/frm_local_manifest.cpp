@@ -12,7 +12,6 @@
 #include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
-#include <chrono>
 
 namespace despatchly::local {
 
@@ -473,8 +472,6 @@ void frmLocalManifest::Scan() {
     if (TrimBlanks(typed).empty())
         return RefuseScan();
     const runsheet::CheckedCode code = CheckLocalCode(typed);
-    origin_ = code.origin;
-    number_ = code.number;
     if (code.verdict == runsheet::CodeVerdict::WrongOrigin) {
         app().msgBox("Enter Correct Origin", ui::MsgIcon::Information);
         return RefuseScan();
@@ -491,8 +488,8 @@ void frmLocalManifest::Scan() {
         lblDisplay.setCaption(code.origin + " - City Code Not in CityMaster");
         return RefuseScan();
     }
-    db::Recordset weight = month.query(
-        "SELECT WEIGHT FROM VW_IMF_DETAILS WHERE ORIGIN = ? AND CONSIGNMENTNO = ? LIMIT 1", {code.origin, code.consignmentNo});
+    db::Recordset weight = month.query("SELECT WEIGHT FROM VW_IMF_DETAILS WHERE ORIGIN = ? AND CONSIGNMENTNO = ? LIMIT 1",
+                                       {code.origin, code.consignmentNo});
     if (!weight.eof() && !weight.field(0).isNull())
         txtWeight.setText(Fixed(weight.field(0).asDouble(), 3));
     if (edited_)
@@ -504,9 +501,12 @@ void frmLocalManifest::Scan() {
     }
     ShowNextSerialNo();
     lblDisplay.setCaption("");
-    const LocalManifestLine line{ManifestDate(), code.origin,
-                                 code.consignmentNo, BranchCode(),
-                                 BoxNumber(txtWeight.text()), txtRemarks.text(),
+    const LocalManifestLine line{ManifestDate(),
+                                 code.origin,
+                                 code.consignmentNo,
+                                 BranchCode(),
+                                 BoxNumber(txtWeight.text()),
+                                 txtRemarks.text(),
                                  TrimBlanks(cboStatus.listIndex() < 0 ? "" : cboStatus.text())};
     const std::optional<int> serial =
         AddLocalManifestLine(month, line, gMachineId, gUserName, shell::GetServerDate());

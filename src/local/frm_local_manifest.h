@@ -93,8 +93,6 @@ private:
     db::DateTime ManifestDate() const;
     std::string BranchCode() const;
 
-    std::string origin_;
-    std::string number_;
     gfx::Printers& printers_;
     int listedLines_ = 0;
     bool activating_ = false;
