@@ -12,7 +12,6 @@
 #include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
-
 namespace despatchly::local {
 
 using namespace common;
