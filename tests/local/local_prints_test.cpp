@@ -221,6 +221,19 @@ TEST_F(LocalPrintsTest, APrinterNotConnectedIsToldAndTheManifestStays) {
     EXPECT_TRUE(office->jobs().empty());
 }
 
+TEST_F(LocalPrintsTest, ADocumentShowsItsRunningNumberItsSerialAndTwelveDigits) {
+    AddLine(5, "ABC", 100, "B01", "PC-2");
+    AddLine(6, "ABC", 200, "B01", "PC-2");
+    AddLine(7, "ABC", 1234567890123, "B01", "PC-2");
+    ThroughMenu([&](frmLocalManifest&) {
+        ChooseBranch();
+        Complete("cmdComplete");
+    });
+    ASSERT_EQ(office->jobs().size(), 1u);
+    const std::vector<std::string> lines = PrintedPage(0, 0);
+    EXPECT_EQ(CountOf(lines, "     3     7  ABC       123456789012"), 1);
+}
+
 TEST_F(LocalPrintsTest, NothingToPrintStartsANewManifest) {
     ThroughMenu([&](frmLocalManifest& s) {
         ChooseBranch();
