@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "manifests/corrections/correction_screens.h"
+#include "local/local_screens.h"
 #include "manifests/manifest_screens.h"
 #include "masters/master_screens.h"
 #include "nondelivery/non_delivery_screens.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     runsheet::RegisterTextPrintScreens();
     nondelivery::RegisterNonDeliveryScreens();
     pod::RegisterPodScreens();
+    local::RegisterLocalScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));

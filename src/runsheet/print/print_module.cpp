@@ -100,6 +100,8 @@ void printPreprintLines(TextPrint& out, int pageNo, std::int64_t runsheetNo, con
 
 } // namespace
 
+void PrintFirmTopBlock(TextPrint& out, int pageNo) { printTopBlock(out, pageNo); }
+
 void PrintLocalManifestHeader(TextPrint& out, int pageNo, std::int64_t runsheetNo, bool headings,
                               const db::DateTime& runsheetDate) {
     printTopBlock(out, pageNo);

@@ -22,6 +22,10 @@ extern std::string gRunsheetCreateDate;
 // DRS print, set by that print before its first header.
 extern std::string gPreprintPrintMode;
 
+// The page number, the firm's name and city centred, and its phone line, as
+// the text-mode list headers begin.
+void PrintFirmTopBlock(printing::TextPrint& out, int pageNo);
+
 // The local manifest's page header: firm, city and phone, "LOCAL MANIFEST",
 // area, load number, staff and date, and the two-column headings when
 // `headings` is set; it ends with the closing rule.

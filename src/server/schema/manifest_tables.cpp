@@ -79,6 +79,11 @@ void declareManifestTables(Catalog& catalog) {
     catalog.add(std::move(parcel));
 
     catalog.add(View{"VW_IMF_DOC_HOTC_DETAILS", kMonthly, kBothKindsSelect});
+    // The incoming weight of a consignment, as the local manifest scan reads it.
+    catalog.add(View{"VW_IMF_DETAILS", kMonthly,
+                     "SELECT Origin AS ORIGIN, ConsignmentNo AS CONSIGNMENTNO, Weight AS WEIGHT FROM Run_Manifest "
+                     "UNION ALL "
+                     "SELECT Origin AS ORIGIN, ConsignmentNo AS CONSIGNMENTNO, Weight AS WEIGHT FROM Run_HOTCManifest"});
 
     // Two PCs saving lines of one kind take turns on this row (see the
     // manifest store), so manifest numbers, serials and the duplicate test

@@ -123,16 +123,29 @@ void declareRunsheetTables(Catalog& catalog) {
                       {"LockName"},
                       {}});
 
-    // The local manifest lines as run sheet entry checks them: a consignment
-    // with its origin on the manifest of a day.
+    // The local manifest lines: the documents handed between head office and
+    // a branch, numbered from 1 per manifest date and branch. Run sheet entry
+    // checks a consignment with its origin on the manifest of a day.
     Table localManifest{"Run_LocalManifest",
                         kMonthly,
                         {dateColumn("ManifestDate").required(), textColumn("Origin", 10).required(),
-                         bigintColumn("ConsignmentNo").required()},
+                         bigintColumn("ConsignmentNo").required(), textColumn("BranchCode", 15),
+                         integerColumn("SerialNo"), decimalColumn("Weight", 10, 3).defaultsTo("0"),
+                         textColumn("Remarks", 50), textColumn("MachineId", 50), textColumn("CreateUser", 30),
+                         dateTimeColumn("CreateDate"), textColumn("DOC_STATUS", 30), textColumn("ModiUser", 30),
+                         dateTimeColumn("ModiDate")},
                         {},
                         {}};
-    localManifest.indexes = {{"ConsignmentNo", "Origin", "ManifestDate"}};
+    localManifest.indexes = {{"ConsignmentNo", "Origin", "ManifestDate"}, {"ManifestDate", "BranchCode", "SerialNo"}};
     catalog.add(std::move(localManifest));
+
+    // The local manifest scans of every PC take turns on the row of their
+    // date between the duplicate test and the stored line.
+    catalog.add(Table{"Run_LocalManifestLock",
+                      kMonthly,
+                      {textColumn("LockName", 30).required(), bigintColumn("Taken").required().defaultsTo("0")},
+                      {"LockName"},
+                      {}});
 }
 
 } // namespace despatchly::server

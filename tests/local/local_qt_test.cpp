@@ -1,0 +1,36 @@
+// The local manifest screen in a real window with lines listed and the edit
+// frame open: no caption is cut, and the screenshot is kept for a developer
+// to look at.
+
+#include "local_station.h"
+
+#include "common/shared_state.h"
+#include "local/frm_local_manifest.h"
+#include "support/form_layout.h"
+#include "support/qt_view.h"
+
+namespace despatchly::testing {
+namespace {
+
+const QApplication& kQt = QtTestApplication();
+
+class LocalQtTest : public LocalStationTest {};
+
+TEST_F(LocalQtTest, TheEntryScreenWithItsGridAndEditFrame) {
+    common::gUserCategory = "Administrator";
+    common::gDocKind = "LOCAL";
+    local::frmLocalManifest screen(app, *printers);
+    screen.show();
+    QtView view(app, driver);
+    StartBranch("SPL");
+    Scan("ABC123");
+    Scan("COD200");
+    driver.click("cmdEdit");
+    ASSERT_EQ(screen.msgGrid.textMatrix(1, 3), "200");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "local-manifest.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+} // namespace
+} // namespace despatchly::testing
