@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "manifests/corrections/correction_screens.h"
 #include "local/local_screens.h"
+#include "manifests/corrections/correction_screens.h"
 #include "manifests/manifest_screens.h"
 #include "masters/master_screens.h"
 #include "nondelivery/non_delivery_screens.h"

@@ -81,8 +81,12 @@ void Application::removeForm(Form& form) {
     std::erase(modal_, &form);
 }
 
-void Application::activate(Form& form) {
+void Application::activate(Form& form, bool shown) {
     Form* previous = activation_.empty() ? nullptr : activation_.back();
+    // A focus given to the form in front while a closing modal form still
+    // heads the stack activates nothing anew (its Activate would run again
+    // and again).
+    if (previous == &form && !shown) return;
     std::erase(activation_, &form);
     activation_.push_back(&form);
     // A form shown while already in front is activated anew: the menu of the

@@ -72,7 +72,9 @@ private:
 
     void addForm(Form& form);
     void removeForm(Form& form);
-    void activate(Form& form);
+    // `shown`: the form is being shown, so its Activate runs even when it is
+    // in front already.
+    void activate(Form& form, bool shown = false);
     void formHidden(Form& form);
     void pushModal(Form& form) { modal_.push_back(&form); }
     void popModal(Form& form);

@@ -99,7 +99,7 @@ void Form::show(ShowMode mode) {
         visible_ = true;
         notify(Prop::Visible);
     }
-    app_.activate(*this);
+    app_.activate(*this, true);
     if (!active_) focusFirst();
     if (mode == ShowMode::Modal) {
         // Leaves the modal stack even when the loop ends by an exception.

@@ -64,6 +64,22 @@ TEST_F(ModalTest, UnloadEndsTheModalLoopAndTheCallerIsActivatedAgain) {
     EXPECT_EQ(activations, 2);
 }
 
+TEST_F(ModalTest, ACallerThatTakesTheFocusOnActivateIsActivatedOnceWhenTheDialogCloses) {
+    auto& next = main.add<CommandButton>("cmdNext");
+    int activations = 0;
+    main.onActivate = [&] {
+        ++activations;
+        next.setFocus();
+    };
+    main.show();
+    driver.onModal("frmOuter", [&](Form&) { driver.click("cmdOk"); });
+    outer.show(ShowMode::Modal);
+    EXPECT_EQ(activations, 2);
+    EXPECT_EQ(main.activeControl(), &next);
+    main.show();
+    EXPECT_EQ(activations, 3) << "a show runs Activate again";
+}
+
 TEST_F(ModalTest, QueryUnloadMayRefuseTheCloseBox) {
     bool allow = false;
     outer.onQueryUnload = [&](bool& cancel, UnloadMode mode) {

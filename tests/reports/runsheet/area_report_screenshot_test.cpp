@@ -8,6 +8,7 @@
 #include "report_station.h"
 #include "reports/runsheet/frm_run_area_cum_rpt.h"
 #include "shell/menu_commands.h"
+#include "support/qt_view.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,16 +22,8 @@
 namespace despatchly::reports {
 namespace {
 
-QApplication& qtApplication() {
-    static int argc = 1;
-    static char name[] = "reports_screenshot_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 TEST(AreaReportScreenshot, TheScreenShowsItsDateAreaGridAndButtons) {
-    qtApplication();
+    testing::QtTestApplication();
     testing::ReportStation station;
     station.addRunsheetLines(testing::ReportStation::Today(), "A01", 2);
     station.addRunsheetLines(testing::ReportStation::Today(), "B07", 3);

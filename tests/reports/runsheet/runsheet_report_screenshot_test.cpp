@@ -8,6 +8,7 @@
 #include "report_station.h"
 #include "runsheet_rows.h"
 #include "shell/menu_commands.h"
+#include "support/qt_view.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,14 +24,6 @@ namespace {
 
 using namespace std::chrono;
 
-QApplication& qtApplication() {
-    static int argc = 1;
-    static char name[] = "runsheet_report_screenshot_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 struct Shot {
     const char* item;
     const char* form;
@@ -41,7 +34,7 @@ struct Shot {
 };
 
 TEST(RunsheetReportScreenshot, TheDailyAndMonthlyScreensShowTheirFilledGrids) {
-    qtApplication();
+    testing::QtTestApplication();
     const local_days day = testing::ReportStation::Today();
     const Shot shots[] = {
         {"mnu_RunsheetDailyReport", "frmRunSheetDailyReport", "RunSheet Daily Report", "runsheet-daily-report.png",
