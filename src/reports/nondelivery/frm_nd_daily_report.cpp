@@ -57,8 +57,9 @@ const std::array<Column, 12> kColumns = {{
 // The columns each row of an action repeats, merged across its rows.
 constexpr std::array<int, 10> kMergedColumns = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11};
 
-constexpr const char* kCaptionLine = "S.No Ref.No  Con.No       Destination     B.Date      Consignor                 "
-                                     "Consignee                 Reason Re.No Status    BCode";
+// Each caption starts in the first column of its field.
+constexpr const char* kCaptionLine = "S.No Ref.No  Con.No       Destination     B.Date      Consignor                  "
+                                     "Consignee                  Reason Re.No Status    BCode";
 
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -20,15 +20,16 @@ using testing::NDAction;
 using testing::NDReportStation;
 using Pages = std::vector<std::vector<std::string>>;
 
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
 constexpr const char* kItem = "MNU_NONDELIVERY_DAILY_REPORT";
 constexpr const char* kForm = "frmNDDailyReport";
 const std::string kMargin = "  ";
 const std::string kDashes = kMargin + std::string(136, '-');
-const std::string kCaptions = kMargin +
-                              "S.No Ref.No  Con.No       Destination     B.Date      Consignor                 "
-                              "Consignee                 Reason Re.No Status    BCode";
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+const std::string kCaptions = kMargin + "S.No" + blanks(1) + "Ref.No" + blanks(2) + "Con.No" + blanks(7) +
+                              "Destination" + blanks(5) + "B.Date" + blanks(6) + "Consignor " + blanks(17) +
+                              "Consignee " + blanks(17) + "Reason" + blanks(1) + "Re.No" + blanks(1) + "Status" +
+                              blanks(4) + "BCode";
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
     to.insert(to.end(), lines.begin(), lines.end());
