@@ -58,7 +58,10 @@ struct NDDailyPrintTest : ::testing::Test, NDReportStation {
         });
     }
     Pages printDay(local_days day) {
-        onDay(day, [&] { driver.click("cmdPrint"); });
+        onDay(day, [&] {
+            driver.click("cmdPrint");
+            EXPECT_EQ(driver.focusedName(), "cmdExit");
+        });
         return reportPages();
     }
     // Types `text` and Enter into a page box.
@@ -170,6 +173,34 @@ TEST_F(NDDailyPrintTest, TheDayOfTenActionsPrintsItsSummaryOnAPageOfItsOwn) {
                               "                   DL       -   Return");
     EXPECT_EQ(printed[0][27], "    4  100004  600004       MADURAI         10-Jan-25   SENDER                     RECEIVER"
                               "                   DL     1     Remainder");
+
+    // Reprint from the list: the small window, the frame, a start page past
+    // the limit refused, then pages 1 to 2 again.
+    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        driver.setDate("dtpDate", At(day));
+        driver.press(ui::key::Return);
+        driver.click("cmdScreen");
+        EXPECT_EQ(form.width(), 11400);
+        driver.click("cmdReprint");
+        EXPECT_EQ(form.height(), 5745);
+        EXPECT_EQ(form.width(), 7045);
+        EXPECT_TRUE(driver.control("fraReprint").visible());
+        EXPECT_FALSE(driver.control("cmdFraReprint").enabled());
+        driver.answerDefault();
+        enter("txtStartPageNo", "3");
+        EXPECT_EQ(takePrompts(), std::vector<std::string>{"Starting Page Exceeds the Total No. Of Pages."});
+        EXPECT_EQ(static_cast<ui::TextBox&>(driver.control("txtStartPageNo")).text(), "");
+        enter("txtStartPageNo", "1");
+        EXPECT_EQ(static_cast<ui::TextBox&>(driver.control("txtEndPageNo")).text(), "2");
+        driver.press(ui::key::Return);
+        EXPECT_TRUE(driver.control("cmdFraReprint").enabled());
+        driver.click("cmdFraReprint");
+        EXPECT_FALSE(driver.control("fraReprint").visible());
+        EXPECT_EQ(driver.focusedName(), "dtpDate");
+    });
+    page1.pop_back();
+    page2.insert(page2.begin() + 10, "");
+    EXPECT_EQ(reportPages(), (Pages{page1, page2}));
 }
 
 TEST_F(NDDailyPrintTest, TheSummaryStandsUnderTheLastActionsOrOnItsOwnPage) {
