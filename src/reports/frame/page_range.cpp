@@ -35,7 +35,10 @@ long long valueOf(const ui::TextBox& box) {
 } // namespace
 
 PageRangeBoxes::PageRangeBoxes(ui::Application& app, ui::TextBox& start, ui::TextBox& end, ui::CommandButton& print)
-    : app_(app), start_(start), end_(end), print_(print) {
+    : app_(app),
+      start_(start),
+      end_(end),
+      print_(print) {
     for (ui::TextBox* box : {&start_, &end_}) {
         box->onGotFocus = [box] { common::HighlightTextGreen(*box); };
         box->onLostFocus = [box] { common::UnhighlightTextWhite(*box); };

@@ -76,7 +76,8 @@ std::string dashIfEmpty(const db::Value& value) {
 std::string bookingDate(const db::Value& value) {
     if (value.isNull()) return {};
     const db::DateTime date = value.asDateTime();
-    const std::chrono::local_days day{std::chrono::year{date.year} / std::chrono::month{static_cast<unsigned>(date.month)} /
+    const std::chrono::local_days day{std::chrono::year{date.year} /
+                                      std::chrono::month{static_cast<unsigned>(date.month)} /
                                       std::chrono::day{static_cast<unsigned>(date.day)}};
     return ui::formatDateTime(std::chrono::local_seconds{day}, "dd-MMM-yy");
 }
@@ -117,7 +118,8 @@ frmNDDailyReport::frmNDDailyReport(ui::Application& app, gfx::Printers& printers
         msgScreen.setVisible(false);
     };
     onActivate = [this] { focusFirst({&dtpDate}); };
-    OnKeyDown(dtpDate, {{ui::key::Return, [this] { dateEntered(); }}, {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
+    OnKeyDown(dtpDate,
+              {{ui::key::Return, [this] { dateEntered(); }}, {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
     OnKeyDown(msgScreen, {{ui::key::Return, [this] { gridClosed(); }}, {ui::key::Escape, [this] { gridClosed(); }}});
     cmdScreen.onClick = [this] { guarded([this] { showDay(); }); };
     cmdPrint.onClick = [this] { print(); };
@@ -157,9 +159,8 @@ void frmNDDailyReport::build() {
     lblEndPgNo.setCaption("End Page No");
     cmdFraReprint.setCaption("Pr&int");
     cmdCancel.setCaption("&Cancel");
-    for (ui::Control* inside : std::initializer_list<ui::Control*>{&lblReprintTitle, &lblStartPgNo, &txtStartPageNo,
-                                                                   &lblEndPgNo, &txtEndPageNo, &cmdFraReprint,
-                                                                   &cmdCancel})
+    for (ui::Control* inside : std::initializer_list<ui::Control*>{
+             &lblReprintTitle, &lblStartPgNo, &txtStartPageNo, &lblEndPgNo, &txtEndPageNo, &cmdFraReprint, &cmdCancel})
         inside->setContainer(&fraReprint);
     lblReprintTitle.move(1920, 180, 1000, 300);
     lblStartPgNo.move(600, 660, 1500, 300);
@@ -170,9 +171,9 @@ void frmNDDailyReport::build() {
     cmdCancel.move(2520, 1740, 1215, 450);
     msgScreen.move(120, 720, kListWidth - 360, kListHeight - 1320);
     int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &dtpDate, &cmdScreen, &cmdPrint, &cmdReprint, &cmdExit, &msgScreen, &txtStartPageNo, &txtEndPageNo,
-             &cmdFraReprint, &cmdCancel})
+    for (ui::Control* control :
+         std::initializer_list<ui::Control*>{&dtpDate, &cmdScreen, &cmdPrint, &cmdReprint, &cmdExit, &msgScreen,
+                                             &txtStartPageNo, &txtEndPageNo, &cmdFraReprint, &cmdCancel})
         control->setTabIndex(tab++);
 }
 
@@ -206,26 +207,25 @@ void frmNDDailyReport::Grid_Load() {
     for (std::size_t c = 0; c < kColumns.size(); ++c) columns[c] = kColumns[c].column;
     LayoutGrid(msgScreen, columns);
     msgScreen.setFontBold(true);
-    for (std::size_t c = 0; c < kColumns.size(); ++c)
-        msgScreen.setColAlignment(static_cast<int>(c), kColumns[c].align);
+    for (std::size_t c = 0; c < kColumns.size(); ++c) msgScreen.setColAlignment(static_cast<int>(c), kColumns[c].align);
 }
 
 void frmNDDailyReport::fillAction(int row, std::int16_t serial, const db::Recordset& rows, int addressLine) {
-    const std::array<std::string, 12> cells = {std::to_string(serial),
-                                               rows["ReferenceNo"].asText(),
-                                               rows["ConsignNo"].asText(),
-                                               rows["Destination"].asText(),
-                                               bookingDate(rows["BookingDate"]),
-                                               addressField(rows, "FromAddr", addressLine),
-                                               addressField(rows, "ToAddr", addressLine),
-                                               rows["ReasonCode"].asText(),
-                                               rows["Status"].asText(),
-                                               rows["RemainderNo"].isNull() || rows["RemainderNo"].asInteger() == 0
-                                                   ? "-"
-                                                   : rows["RemainderNo"].asText(),
-                                               dashIfEmpty(rows["FDestination"]),
-                                               dashIfEmpty(rows["BranchCode"])};
-    for (int c = 0; c < static_cast<int>(cells.size()); ++c) msgScreen.setTextMatrix(row, c, cells[static_cast<std::size_t>(c)]);
+    const std::array<std::string, 12> cells = {
+        std::to_string(serial),
+        rows["ReferenceNo"].asText(),
+        rows["ConsignNo"].asText(),
+        rows["Destination"].asText(),
+        bookingDate(rows["BookingDate"]),
+        addressField(rows, "FromAddr", addressLine),
+        addressField(rows, "ToAddr", addressLine),
+        rows["ReasonCode"].asText(),
+        rows["Status"].asText(),
+        rows["RemainderNo"].isNull() || rows["RemainderNo"].asInteger() == 0 ? "-" : rows["RemainderNo"].asText(),
+        dashIfEmpty(rows["FDestination"]),
+        dashIfEmpty(rows["BranchCode"])};
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+        msgScreen.setTextMatrix(row, c, cells[static_cast<std::size_t>(c)]);
 }
 
 void frmNDDailyReport::showDay() {
@@ -287,7 +287,8 @@ void frmNDDailyReport::reprint() {
         fraReprint.setVisible(true);
         cmdFraReprint.setEnabled(false);
         int count = 0;
-        if (std::optional<db::Recordset> rows = nondelivery::gNonDelivery().GetDestination(kTable, "NDDate", dateOf(dtpDate)))
+        if (std::optional<db::Recordset> rows =
+                nondelivery::gNonDelivery().GetDestination(kTable, "NDDate", dateOf(dtpDate)))
             for (; !rows->eof(); rows->moveNext()) ++count;
         rowPages_ = (count - 1) / kActionsPerPage + 1;
         const int onLastPage = count % kActionsPerPage;
@@ -326,7 +327,8 @@ void frmNDDailyReport::PrintNDDailyHeader(TextPrint& out, int pageNo, bool capti
     out.printCentred("NON DELIVERY DAILY REPORT", kCentredIn, printing::Centring::BlanksAfterMargin);
     out.setBold(false);
     out.useNormalFont();
-    out.print({"Date:", " ", LeftField(ui::formatDateTime(std::chrono::local_seconds{dtpDate.date()}, "dd-MM-yyyy"), 12)});
+    out.print(
+        {"Date:", " ", LeftField(ui::formatDateTime(std::chrono::local_seconds{dtpDate.date()}, "dd-MM-yyyy"), 12)});
     const std::string dashes = printing::Rule(kLineWidth);
     out.print({dashes});
     if (captions) {
@@ -338,11 +340,26 @@ void frmNDDailyReport::PrintNDDailyHeader(TextPrint& out, int pageNo, bool capti
 
 void frmNDDailyReport::printAction(TextPrint& out, std::int16_t serial, const db::Recordset& rows) {
     const std::string reminder = rows["Status"].asText() == "Remainder" ? rows["RemainderNo"].asText() : "  -  ";
-    out.print({RightField(std::to_string(serial).substr(0, 3), 3), "  ", LeftField(rows["ReferenceNo"].asText(), 7), " ",
-               LeftField(rows["ConsignNo"].asText(), 12), " ", LeftField(rows["Destination"].asText(), 15), " ",
-               LeftField(bookingDate(rows["BookingDate"]), 10), "  ", LeftField(rows["FromAddr1"].asText(), 26), " ",
-               LeftField(rows["ToAddr1"].asText(), 26), " ", LeftField(rows["ReasonCode"].asText(), 6), " ",
-               LeftField(reminder, 5), " ", LeftField(rows["Status"].asText(), 9), " ",
+    out.print({RightField(std::to_string(serial).substr(0, 3), 3),
+               "  ",
+               LeftField(rows["ReferenceNo"].asText(), 7),
+               " ",
+               LeftField(rows["ConsignNo"].asText(), 12),
+               " ",
+               LeftField(rows["Destination"].asText(), 15),
+               " ",
+               LeftField(bookingDate(rows["BookingDate"]), 10),
+               "  ",
+               LeftField(rows["FromAddr1"].asText(), 26),
+               " ",
+               LeftField(rows["ToAddr1"].asText(), 26),
+               " ",
+               LeftField(rows["ReasonCode"].asText(), 6),
+               " ",
+               LeftField(reminder, 5),
+               " ",
+               LeftField(rows["Status"].asText(), 9),
+               " ",
                LeftField(rows["BranchCode"].asText(), 5)});
     for (int line = 2; line <= 4; ++line) {
         out.gap(kActionGap);
@@ -358,9 +375,9 @@ void frmNDDailyReport::printSummaryLines(TextPrint& out) {
     const db::DateTime day = dateOf(dtpDate);
     const std::string returnStatus = nondelivery::gMaster().DataStr("Return", true);
     const long long total = register_.GetRecordCount(kTable, "NDDate", day);
-    const long long localReturns = register_.GetRecordCount(kTable, "NDDate", day, "Destination",
-                                                            nondelivery::gMaster().DataStr(gCompanyCity, true), "Status",
-                                                            returnStatus);
+    const long long localReturns =
+        register_.GetRecordCount(kTable, "NDDate", day, "Destination",
+                                 nondelivery::gMaster().DataStr(gCompanyCity, true), "Status", returnStatus);
     const long long allReturns = register_.GetRecordCount(kTable, "NDDate", day, "Status", returnStatus);
     const long long otherReturns = allReturns - localReturns;
     const long long reminders =

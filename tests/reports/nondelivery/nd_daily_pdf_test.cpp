@@ -57,10 +57,10 @@ TEST_F(NDDailyPdfTest, FortyActionsMakeASoundPdfWithTheirColumnsInLine) {
         const char* caption;
         const char* value;
     };
-    for (const Column c : {Column{"Ref.No", "109999"}, Column{"Con.No", "609999"}, Column{"Destination", "CHENNAI"},
-                           Column{"B.Date", "10-Jan-25"}, Column{"Consignor", "SENDER"},
-                           Column{"Consignee", "RECEIVER"}, Column{"Reason", "DL"}, Column{"Re.No", "3 "},
-                           Column{"Status", "Remainder"}, Column{"BCode", "ZNP01"}}) {
+    for (const Column c :
+         {Column{"Ref.No", "109999"}, Column{"Con.No", "609999"}, Column{"Destination", "CHENNAI"},
+          Column{"B.Date", "10-Jan-25"}, Column{"Consignor", "SENDER"}, Column{"Consignee", "RECEIVER"},
+          Column{"Reason", "DL"}, Column{"Re.No", "3 "}, Column{"Status", "Remainder"}, Column{"BCode", "ZNP01"}}) {
         SCOPED_TRACE(c.caption);
         EXPECT_EQ(action.find(c.value), heading.find(c.caption)) << text;
     }

@@ -35,7 +35,6 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& lines)
     to.insert(to.end(), lines.begin(), lines.end());
 }
 
-
 struct NDDailyPrintTest : ::testing::Test, NDReportStation {
     // The report's own pages of the last job: each begins with the two
     // empty lines before its "Page No:" line, whatever sheets it ran over.
@@ -114,19 +113,25 @@ std::vector<std::string> header(int pageNo, bool captions) {
 }
 
 std::vector<std::string> summary(int total, int returns, int local, int reminders, int rest) {
-    const auto line = [](const char* label, int count) { return kMargin + blanks(15) + label + " " + std::to_string(count); };
-    return {line("Total Non Delivery   :", total), "", line("Return               :", returns), "",
-            line("Local Return         :", local),  "", line("Remainder            :", reminders), "",
+    const auto line = [](const char* label, int count) {
+        return kMargin + blanks(15) + label + " " + std::to_string(count);
+    };
+    return {line("Total Non Delivery   :", total), "", line("Return               :", returns),   "",
+            line("Local Return         :", local), "", line("Remainder            :", reminders), "",
             line("Rest                 :", rest)};
 }
 
 // The five lines of a plain action of addActions.
 std::vector<std::string> action(int serial, long long reference, const std::string& status = "Normal",
                                 const std::string& reNo = "  -  ", const std::string& destination = "MADURAI") {
-    std::string first = kMargin + std::string(serial < 10 ? "  " : serial < 100 ? " " : "") + std::to_string(serial) +
-                        "  " + std::to_string(reference) + "  " + std::to_string(500000 + reference) + "       " +
-                        destination + blanks(16 - static_cast<int>(destination.size())) + "10-Jan-25   " + "SENDER" +
-                        blanks(21) + "RECEIVER" + blanks(19) + "DL     " + reNo + " " + status;
+    std::string first = kMargin +
+                        std::string(serial < 10    ? "  "
+                                    : serial < 100 ? " "
+                                                   : "") +
+                        std::to_string(serial) + "  " + std::to_string(reference) + "  " +
+                        std::to_string(500000 + reference) + "       " + destination +
+                        blanks(16 - static_cast<int>(destination.size())) + "10-Jan-25   " + "SENDER" + blanks(21) +
+                        "RECEIVER" + blanks(19) + "DL     " + reNo + " " + status;
     first.erase(first.find_last_not_of(' ') + 1);
     return {first, "", "", "", ""};
 }
@@ -141,10 +146,9 @@ std::vector<std::string> actionPage(int pageNo, int first, int count) {
 
 TEST_F(NDDailyPrintTest, TheDayOfTenActionsPrintsItsSummaryOnAPageOfItsOwn) {
     const local_days day = Jan(15);
-    const std::vector<std::pair<const char*, int>> statuses = {{"Return", 0},    {"Return", 0},    {"Return", 0},
-                                                               {"Remainder", 1}, {"Remainder", 2}, {"Normal", 0},
-                                                               {"Normal", 0},    {"Normal", 0},    {"Normal", 0},
-                                                               {"Misroute", 0}};
+    const std::vector<std::pair<const char*, int>> statuses = {
+        {"Return", 0}, {"Return", 0}, {"Return", 0}, {"Remainder", 1}, {"Remainder", 2},
+        {"Normal", 0}, {"Normal", 0}, {"Normal", 0}, {"Normal", 0},    {"Misroute", 0}};
     for (const auto& [status, reminder] : statuses) {
         NDAction a{day, status};
         a.remainderNo = reminder;
@@ -169,10 +173,12 @@ TEST_F(NDDailyPrintTest, TheDayOfTenActionsPrintsItsSummaryOnAPageOfItsOwn) {
     EXPECT_EQ(printed[0], page1);
     EXPECT_EQ(printed[1], page2);
     // The first line of an action in its columns.
-    EXPECT_EQ(printed[0][12], "    1  100001  600001       ZENPUR          10-Jan-25   SENDER                     RECEIVER"
-                              "                   DL       -   Return");
-    EXPECT_EQ(printed[0][27], "    4  100004  600004       MADURAI         10-Jan-25   SENDER                     RECEIVER"
-                              "                   DL     1     Remainder");
+    EXPECT_EQ(printed[0][12],
+              "    1  100001  600001       ZENPUR          10-Jan-25   SENDER                     RECEIVER"
+              "                   DL       -   Return");
+    EXPECT_EQ(printed[0][27],
+              "    4  100004  600004       MADURAI         10-Jan-25   SENDER                     RECEIVER"
+              "                   DL     1     Remainder");
 
     // Reprint from the list: the small window, the frame, a start page past
     // the limit refused, then pages 1 to 2 again.
@@ -263,8 +269,8 @@ TEST_F(NDDailyPrintTest, ARangeReprintsThePagesOfTheFullPrintout) {
     struct Case {
         int actions;
         int first, last;
-        std::vector<int> fullPages;  // the pages of the full printout it repeats
-        bool ownSummaryPage;         // then reprinted with the range's closing
+        std::vector<int> fullPages; // the pages of the full printout it repeats
+        bool ownSummaryPage;        // then reprinted with the range's closing
     };
     const Case cases[] = {
         {40, 2, 3, {2, 3}, false}, {40, 4, 4, {4}, false}, {34, 3, 3, {3, 4}, true},
@@ -304,7 +310,7 @@ TEST_F(NDDailyPrintTest, TheRangeOfTheTenActionsEndsWithTheSummaryPage) {
 
 TEST_F(NDDailyPrintTest, EachPageBoxCheckTellsItsFaultEmptiesTheBoxAndKeepsTheFocus) {
     struct Case {
-        std::string start;  // entered first; "" leaves the start box alone
+        std::string start; // entered first; "" leaves the start box alone
         const char* box;
         std::string value;
         const char* message;

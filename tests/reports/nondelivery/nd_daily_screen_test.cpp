@@ -39,8 +39,8 @@ struct NDDailyScreenTest : ::testing::Test, NDReportStation {
 TEST_F(NDDailyScreenTest, TheDayOfTenActionsListsEachOnItsRowWithAnEmptyRowAfterIt) {
     const local_days day = Jan(15);
     int reminders = 0;
-    for (const char* status : {"Return", "Return", "Return", "Remainder", "Remainder", "Normal", "Normal", "Normal",
-                               "Normal", "Misroute"}) {
+    for (const char* status :
+         {"Return", "Return", "Return", "Remainder", "Remainder", "Normal", "Normal", "Normal", "Normal", "Misroute"}) {
         NDAction action{day, status};
         if (std::string(status) == "Remainder") action.remainderNo = ++reminders;
         addAction(action);
@@ -70,8 +70,8 @@ TEST_F(NDDailyScreenTest, TheDayOfTenActionsListsEachOnItsRowWithAnEmptyRowAfter
         EXPECT_EQ(driver.focusedName(), "msgScreen");
         ASSERT_EQ(grid.rows(), 22);
         EXPECT_EQ(row(grid, 0), (std::vector<std::string>{"S.No", "Ref.No", "Con.No", "Destination", "Booking Date",
-                                                           "Consignor", "Consignee", "Reason Code", "Status", "R.No",
-                                                           "F.Destination", "Branch Code"}));
+                                                          "Consignor", "Consignee", "Reason Code", "Status", "R.No",
+                                                          "F.Destination", "Branch Code"}));
         EXPECT_TRUE(grid.font().bold);
         for (int r = 1; r <= 19; r += 2) {
             EXPECT_EQ(grid.textMatrix(r, 0), std::to_string((r + 1) / 2));
@@ -79,7 +79,7 @@ TEST_F(NDDailyScreenTest, TheDayOfTenActionsListsEachOnItsRowWithAnEmptyRowAfter
         }
         EXPECT_EQ(row(grid, 21), std::vector<std::string>(12, ""));
         EXPECT_EQ(row(grid, 1), (std::vector<std::string>{"1", "100001", "600001", "MADURAI", "10-Jan-25", "SENDER",
-                                                           "RECEIVER", "DL", "Return", "-", "-", "-"}));
+                                                          "RECEIVER", "DL", "Return", "-", "-", "-"}));
         EXPECT_EQ(grid.textMatrix(7, 9), "1");
         EXPECT_EQ(grid.textMatrix(9, 9), "2");
         driver.press(ui::key::Escape);
@@ -94,8 +94,8 @@ TEST_F(NDDailyScreenTest, EnterOutsideTheWorkingMonthMovesTheDateIntoItFirst) {
     struct Case {
         bool mainOffice;
         local_days picked;
-        local_days held;  // the date after the first Enter
-        bool enabled;     // Screen and Print after the first Enter
+        local_days held; // the date after the first Enter
+        bool enabled;    // Screen and Print after the first Enter
     };
     const local_days mar15{year{2025} / 3 / 15}, mar31{year{2025} / 3 / 31};
     for (const Case& c : {Case{true, mar15, Jan(15), false}, Case{true, mar31, Jan(31), false},
@@ -167,7 +167,8 @@ TEST_F(NDDailyScreenTest, FiveActionsWithFirstLinesOnlyFillEveryOtherRow) {
     addActions(Jan(15), 5);
     list(Jan(15), [&](ui::Form&, ui::FlexGrid& grid) {
         ASSERT_EQ(grid.rows(), 12);
-        for (int r = 1; r < 12; ++r) EXPECT_EQ(grid.textMatrix(r, 0), r % 2 == 1 && r < 10 ? std::to_string((r + 1) / 2) : "") << r;
+        for (int r = 1; r < 12; ++r)
+            EXPECT_EQ(grid.textMatrix(r, 0), r % 2 == 1 && r < 10 ? std::to_string((r + 1) / 2) : "") << r;
     });
 }
 

@@ -24,7 +24,7 @@ NDReportStation::NDReportStation() {
     gDbPassword = s.password;
     gAdminDatabase = s.adminDatabase;
     gMainOffice = true;
-    gCompanyName = "Zenpur Express Cargos";  // 21 characters
+    gCompanyName = "Zenpur Express Cargos"; // 21 characters
     gCompanyCity = "ZENPUR";
     driver.clock().setNow(At(Jan(15)) + std::chrono::hours(10));
     reports::RegisterNonDeliveryReportScreens();
@@ -34,8 +34,9 @@ NDReportStation::~NDReportStation() { nondelivery::CloseRecordAccessInstances();
 
 void NDReportStation::addAction(const NDAction& a) {
     const std::chrono::year_month_day d{a.day};
-    const db::DateTime day = db::DateTime::date(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
-                                                static_cast<int>(static_cast<unsigned>(d.day())));
+    const db::DateTime day =
+        db::DateTime::date(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+                           static_cast<int>(static_cast<unsigned>(d.day())));
     const long long reference = a.referenceNo != 0 ? a.referenceNo : nextReference_++;
     gMainConnection->execute(
         "INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, "

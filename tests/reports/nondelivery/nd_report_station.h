@@ -20,7 +20,7 @@ struct NDAction {
     std::string from[4] = {"SENDER", "", "", ""};
     std::string to[4] = {"RECEIVER", "", "", ""};
     std::string fDestination;
-    long long referenceNo = 0;  // 0: the next one
+    long long referenceNo = 0; // 0: the next one
 };
 
 class NDReportStation : public ReportStation {
