@@ -83,8 +83,6 @@ TextPrintErrors ConventionErrors(const ui::Application& app, PrinterConvention c
     return conventionA(true);
 }
 
-std::span<const NDPrintout> NDPrintouts() { return kPrintouts; }
-
 const NDPrintout& NDPrintoutOf(std::string_view screen, std::string_view printout) {
     const auto found = std::find_if(kPrintouts.begin(), kPrintouts.end(), [&](const NDPrintout& entry) {
         return entry.screen == screen && entry.printout == printout;

@@ -3,7 +3,6 @@
 // How the non-delivery report printouts answer printer errors, and the paper
 // form and error answer of each printout.
 
-#include <span>
 #include <string_view>
 
 #include "platform/ui/application.h"
@@ -38,7 +37,6 @@ struct NDPrintout {
     PrinterConvention convention;
 };
 
-std::span<const NDPrintout> NDPrintouts();
 // The printout `printout` of `screen`; every printout of the screens is in
 // the table.
 const NDPrintout& NDPrintoutOf(std::string_view screen, std::string_view printout);
