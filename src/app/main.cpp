@@ -12,6 +12,7 @@
 #include "printing/frm_page_preview.h"
 #include "printing/print_preview_module.h"
 #include "reports/delivery/delivery_report_screens.h"
+#include "reports/nondelivery/nondelivery_report_screens.h"
 #include "reports/runsheet/runsheet_report_screens.h"
 #include "runsheet/entry/scanner_runsheet_screens.h"
 #include "runsheet/maintenance/maintenance_screens.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     runsheet::RegisterMaintenanceScreens();
     reports::RegisterRunsheetReportScreens();
     reports::RegisterDeliveryReportScreens();
+    reports::RegisterNonDeliveryReportScreens();
     runsheet::RegisterTextPrintScreens();
     nondelivery::RegisterNonDeliveryScreens();
     pod::RegisterPodScreens();

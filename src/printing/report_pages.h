@@ -47,6 +47,8 @@ public:
     void beforeLine();
     // After each body line; with WhenFull a full page is closed here.
     void afterLine();
+    // Ends the page now, whatever it holds, and starts the next one.
+    void breakPage() { nextPage(); }
 
     int pageNo() const { return pageNo_; }
     // The position the next body line takes on its page, from 1.

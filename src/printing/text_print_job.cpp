@@ -22,6 +22,7 @@ void tellOther(ui::Application& app, const TextPrintErrors& errors, int number, 
     case TextPrintErrors::Shown::NumberAndDescription: shown = std::to_string(number) + errors.separator + text; break;
     case TextPrintErrors::Shown::Number: shown = std::to_string(number); break;
     case TextPrintErrors::Shown::Description: shown = text; break;
+    case TextPrintErrors::Shown::Nothing: return;
     }
     app.msgBox(shown + Blanks(errors.trailingBlanks), errors.otherIcon, errors.otherTitle);
 }

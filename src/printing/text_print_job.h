@@ -35,8 +35,8 @@ struct TextPrintErrors {
     // an other error.
     bool silentOn396 = true;
     // Any other error: its number, the separator, its description and
-    // trailing blanks, or the number or the description alone.
-    enum class Shown { NumberAndDescription, Number, Description };
+    // trailing blanks, or the number or the description alone, or nothing.
+    enum class Shown { NumberAndDescription, Number, Description, Nothing };
     Shown otherShown = Shown::NumberAndDescription;
     std::string separator = " : ";
     int trailingBlanks = 0;

@@ -1,0 +1,77 @@
+// The non-delivery daily report on the PDF printer, read back with the PDF
+// tools: a sound file whose 136 columns line up under their captions.
+
+#include "nd_report_station.h"
+#include "platform/gfx/pdf_printer.h"
+#include "platform/ui/keys.h"
+#include "printing/system_paper_forms.h"
+#include "tools.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace despatchly::reports {
+namespace {
+
+using gfx::tools::quote;
+using gfx::tools::run;
+
+std::vector<std::string> linesWith(const std::string& text, const std::string& needle) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(needle) != std::string::npos) found.push_back(line);
+    return found;
+}
+
+struct NDDailyPdfTest : ::testing::Test, testing::NDReportStation {};
+
+TEST_F(NDDailyPdfTest, FortyActionsMakeASoundPdfWithTheirColumnsInLine) {
+    addActions(Jan(15), 39);
+    testing::NDAction reminder{Jan(15), "Remainder", "CHENNAI", "ZNP01", 3};
+    reminder.referenceNo = 109999;
+    addAction(reminder);
+    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
+    printing::RegisterLoginPaperForms(printers);
+    openFromMenu("MNU_NONDELIVERY_DAILY_REPORT", "frmNDDailyReport", [&](ui::Form&) {
+        driver.setDate("dtpDate", At(Jan(15)));
+        driver.press(ui::key::Return);
+        driver.click("cmdPrint");
+    });
+    ASSERT_EQ(printers.pdf().files().size(), 1u);
+    const auto pdf = printers.pdf().files()[0];
+    int status = -1;
+    run("qpdf --check " + quote(pdf) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+
+    const std::string text = run("pdftotext -layout -fixed 6 " + quote(pdf) + " -");
+    const std::vector<std::string> captions = linesWith(text, "Ref.No");
+    ASSERT_EQ(captions.size(), 4u) << text;
+    const std::string& heading = captions[0];
+    const std::size_t left = heading.find("S.No");
+    const std::vector<std::string> last = linesWith(text, "109999");
+    ASSERT_EQ(last.size(), 1u) << text;
+    const std::string& action = last[0];
+    struct Column {
+        const char* caption;
+        const char* value;
+    };
+    for (const Column c :
+         {Column{"Ref.No", "109999"}, Column{"Con.No", "609999"}, Column{"Destination", "CHENNAI"},
+          Column{"B.Date", "10-Jan-25"}, Column{"Consignor", "SENDER"}, Column{"Consignee", "RECEIVER"},
+          Column{"Reason", "DL"}, Column{"Re.No", "3 "}, Column{"Status", "Remainder"}, Column{"BCode", "ZNP01"}}) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(action.find(c.value), heading.find(c.caption)) << text;
+    }
+    EXPECT_EQ(action.find("40") + 2, left + 3) << "the serial ends in column 3\n" << text;
+    EXPECT_EQ(heading.find("BCode") + 5 - left, 136u) << text;
+    const std::vector<std::string> dashes = linesWith(text, std::string(136, '-'));
+    ASSERT_FALSE(dashes.empty());
+    EXPECT_EQ(dashes[0].find('-'), left) << text;
+    EXPECT_EQ(linesWith(text, "Page No: 4").size(), 1u) << text;
+    EXPECT_EQ(linesWith(text, "Total Non Delivery   : 40").size(), 1u) << text;
+}
+
+} // namespace
+} // namespace despatchly::reports

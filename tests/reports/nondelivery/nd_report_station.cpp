@@ -1,0 +1,66 @@
+#include "nd_report_station.h"
+
+#include "nondelivery/shared_instances.h"
+#include "platform/db/connection.h"
+#include "reports/nondelivery/nondelivery_report_screens.h"
+
+namespace despatchly::testing {
+
+using namespace common;
+
+namespace {
+
+db::Value textOrNull(const std::string& text) { return text.empty() ? db::Value() : db::Value(text); }
+
+} // namespace
+
+NDReportStation::NDReportStation() {
+    const db::ServerSettings& s = station.settings();
+    gDbEngine = s.engine == db::Engine::Postgres ? "POSTGRES" : "SQLITE";
+    gServerName = s.engine == db::Engine::Postgres ? s.host : s.dataDir.string();
+    gDbPort = s.port;
+    gDbServerDatabase = s.database;
+    gDbUser = s.user;
+    gDbPassword = s.password;
+    gAdminDatabase = s.adminDatabase;
+    gMainOffice = true;
+    gCompanyName = "Zenpur Express Cargos"; // 21 characters
+    gCompanyCity = "ZENPUR";
+    driver.clock().setNow(At(Jan(15)) + std::chrono::hours(10));
+    reports::RegisterNonDeliveryReportScreens();
+}
+
+NDReportStation::~NDReportStation() { nondelivery::CloseRecordAccessInstances(); }
+
+void NDReportStation::addAction(const NDAction& a) {
+    const std::chrono::year_month_day d{a.day};
+    const db::DateTime day =
+        db::DateTime::date(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+                           static_cast<int>(static_cast<unsigned>(d.day())));
+    const long long reference = a.referenceNo != 0 ? a.referenceNo : nextReference_++;
+    gMainConnection->execute(
+        "INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, "
+        "FromAddr1, FromAddr2, FromAddr3, FromAddr4, ToAddr1, ToAddr2, ToAddr3, ToAddr4, ReasonCode, Status, "
+        "RemainderNo, FDestination) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'DL', ?, ?, ?)",
+        {reference, day, 500000 + reference, a.destination, a.branch, db::DateTime::date(2025, 1, 10),
+         textOrNull(a.from[0]), textOrNull(a.from[1]), textOrNull(a.from[2]), textOrNull(a.from[3]),
+         textOrNull(a.to[0]), textOrNull(a.to[1]), textOrNull(a.to[2]), textOrNull(a.to[3]), a.status, a.remainderNo,
+         a.fDestination});
+}
+
+void NDReportStation::addActions(std::chrono::local_days day, int count) {
+    db::Transaction transaction(*gMainConnection);
+    for (int i = 0; i < count; ++i) addAction({day});
+    transaction.commit();
+}
+
+} // namespace despatchly::testing
+
+namespace despatchly::testing {
+
+void NDReportStation::clearActions() {
+    common::gMainConnection->execute("DELETE FROM tab_NonDelivery");
+    nextReference_ = 100001;
+}
+
+} // namespace despatchly::testing
