@@ -27,9 +27,6 @@ public:
     void FormatPostCardGrid();
     void LoadPostCardGrid();
 
-    const std::string& origin() const { return origin_; }
-    const std::string& number() const { return number_; }
-
     ui::Label& lblDate;
     ui::DatePicker& dtpDate;
     ui::Label& lblConsignmentNo;
