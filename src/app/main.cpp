@@ -5,6 +5,7 @@
 #include "manifests/manifest_screens.h"
 #include "masters/master_screens.h"
 #include "nondelivery/non_delivery_screens.h"
+#include "pending/pending_screens.h"
 #include "platform/gfx/printers.h"
 #include "pod/pod_screens.h"
 #include "platform/qt/front_end.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     nondelivery::RegisterNonDeliveryScreens();
     pod::RegisterPodScreens();
     local::RegisterLocalScreens();
+    pending::RegisterPendingScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));

@@ -98,7 +98,7 @@ void MasterFrame::toBrowse() {
 }
 
 void MasterFrame::loadFrame() {
-    setCaption(gCompanyName + " - " + settings_.title);
+    setCaption(settings_.companyInCaption ? gCompanyName + " - " + settings_.title : settings_.title);
     if (!settings_.backgroundPicture) return;
     const std::filesystem::path picture = programFolder_ / kBackgroundPicture;
     if (!std::filesystem::exists(picture)) return;
@@ -139,7 +139,7 @@ MasterFrame::SaveOutcome MasterFrame::saveRow() {
         keyTakenAtSave();
         return SaveOutcome::KeyTaken;
     }
-    inform(adding ? "Successfully Added" : "Successfully Updated");
+    inform(adding ? "Successfully Added" : updatedMessage());
     return SaveOutcome::Saved;
 }
 

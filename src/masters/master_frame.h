@@ -68,6 +68,8 @@ public:
         bool editRefusalIsDuplicate = false;
         // "BackScreen.jpg" of the program folder as the window's background.
         bool backgroundPicture = true;
+        // False: the caption is the title alone.
+        bool companyInCaption = true;
     };
 
 protected:
@@ -102,6 +104,8 @@ protected:
     virtual bool keyTakenForNew(db::Connection& connection) = 0;
     virtual void insertRow(db::Connection& connection) = 0;
     virtual void updateRow(db::Connection& connection) = 0;
+    // What a committed save in mode "Edit" tells.
+    virtual std::string updatedMessage() const { return "Successfully Updated"; }
     // The table refused the key: taken between the check on the code box and
     // the save (mode "New", or mode "Edit" where the screen says so).
     virtual void keyTakenAtSave() = 0;

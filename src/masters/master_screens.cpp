@@ -6,6 +6,7 @@
 #include "masters/frm_emp_master.h"
 #include "masters/frm_otc_master.h"
 #include "masters/frm_party_master.h"
+#include "masters/frm_post_card_reason_master.h"
 #include "masters/frm_reason_master.h"
 #include "masters/frm_staff_master.h"
 #include "masters/frm_status_master.h"
@@ -31,6 +32,7 @@ void RegisterMasterScreens() {
     registerMaster<frmStaffMaster>("frmStaffMaster");
     registerMaster<frmReasonMaster>("frmReasonMaster");
     registerMaster<frmPartyMaster>("frmPartyMaster");
+    registerMaster<frmPostCardReasonMaster>("frmPostCardReasonMaster");
     registerMaster<frmStatusMaster>("frmStatusMaster");
     registerMaster<frmOTCMaster>("frmOTCMaster");
     registerMaster<frmDlyAreaMaster>("frmDlyAreaMaster");

@@ -13,6 +13,7 @@ void installRoutines(db::RoutineRegistry& registry) {
     installTaxFunctions(registry);
     installDeliveryExpenseRoutines(registry);
     installEInvoiceRoutines(registry);
+    installPostCardRoutines(registry);
 }
 
 void requireParameterCount(std::string_view routine, const std::vector<db::Parameter>& parameters,

@@ -48,5 +48,6 @@ void installDrsRoutines(db::RoutineRegistry& registry);
 void installTaxFunctions(db::RoutineRegistry& registry);
 void installDeliveryExpenseRoutines(db::RoutineRegistry& registry);
 void installEInvoiceRoutines(db::RoutineRegistry& registry);
+void installPostCardRoutines(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server

@@ -21,6 +21,7 @@ Catalog build() {
     declareNonDeliveryTables(c);
     declareInvoiceTables(c);
     declarePodTables(c);
+    declarePendingTables(c);
     return c;
 }
 

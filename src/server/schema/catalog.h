@@ -38,6 +38,7 @@ void declareManifestTables(Catalog& catalog);
 void declareNonDeliveryTables(Catalog& catalog);
 void declareInvoiceTables(Catalog& catalog);
 void declarePodTables(Catalog& catalog);
+void declarePendingTables(Catalog& catalog);
 
 // The seventeen rights columns of LoginMaster, in the order login reads them.
 const std::vector<std::string>& userRightColumns();

@@ -1,0 +1,22 @@
+#include "pending/pending_screens.h"
+
+#include <memory>
+
+#include "pending/frm_post_card_entry.h"
+#include "pending/frm_post_card_entry_report.h"
+#include "shell/screen_registry.h"
+
+namespace despatchly::pending {
+
+void RegisterPendingScreens() {
+    shell::ScreenRegistry::Register("frmPostCardEntry", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmPostCardEntry>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmPostCardEntryReport",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmPostCardEntryReport>(context.app, context.printers,
+                                                                                        context.programFolder);
+                                    });
+}
+
+} // namespace despatchly::pending

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace despatchly::pending {
+
+// Registers the post card screens with the shell's screen registry.
+void RegisterPendingScreens();
+
+} // namespace despatchly::pending
