@@ -1,0 +1,351 @@
+// The return POD entry opened through its menu item on a scratch station:
+// the header with the run sheet checks, the last delivery time, the scan of
+// each returned consignment and the grid's edit and delete keys.
+
+#include "pod_station.h"
+
+#include "common/shared_state.h"
+#include "pod/frm_ret_pod_check_entry.h"
+#include "shell/menu_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace despatchly::testing {
+namespace {
+
+using namespace common;
+using namespace std::chrono;
+
+const db::DateTime kDay = db::DateTime::date(2024, 3, 7);
+
+class RetPodEntry : public PodStation {
+protected:
+    void SetUp() override {
+        PodStation::SetUp();
+        driver.clock().setNow(local_days{year{2024} / 3 / 7} + hours{15});
+        gBranchCode = "B01";
+        gMachineId = "COUNTER-2";
+        gAdminConnection = station.openAdmin();
+        gUserName = "OPER1";
+        admin->execute("DELETE FROM BranchMaster WHERE BranchCode IN ('B01', 'B02')");
+        admin->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES ('B01', 'CENTRAL BRANCH'), "
+                       "('B02', 'EAST BRANCH')");
+        Month("INSERT INTO Run_AreaMaster (AreaCode, AreaName, Area_TypeID) VALUES ('AR1', 'NORTH ZONE', 1), "
+              "('AR2', 'OUTER ZONE', 2), ('AR3', 'EAST ZONE', 1)");
+        Month("INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName) VALUES ('DE', 'DELIVERED'), "
+              "('NA', 'NOT AVAILABLE')");
+        AddRunsheet(345, kDay, "B01", "AR1");
+        for (long long number : {123, 124, 125}) AddLine(345, kDay, "ABC", number, "AR1", 9001, "09:1" + std::to_string(number - 120) + ":20");
+    }
+    void TearDown() override {
+        if (form_ && form_->isLoaded()) form_->unload();
+        shell::ScreenRegistry::Unregister("frmRetPODCheckEntry");
+        PodStation::TearDown();
+    }
+
+    void Month(const std::string& sql, const db::Params& params = {}) { gMainConnection->execute(sql, params); }
+    void AddRunsheet(long long number, const db::DateTime& day, const std::string& branch, const std::string& area,
+                     int load = 1) {
+        Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, AreaCode, Contact_Name, LoadDetails) "
+              "VALUES (?, ?, ?, ?, 'RAVI', ?)",
+              {number, day, branch, area, static_cast<long long>(load)});
+    }
+    void AddLine(long long runsheet, const db::DateTime& day, const std::string& origin, long long number,
+                 const std::string& area, std::optional<long long> barRs, const std::string& entryTime) {
+        Month("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, BranchCode, "
+              "Bar_RSNo, EntryTime) VALUES (?, ?, ?, ?, ?, 'B01', ?, ?)",
+              {runsheet, day, area, origin, number, barRs ? db::Value(*barRs) : db::Value(), entryTime});
+    }
+
+    pod::frmRetPODCheckEntry& Open() {
+        shell::RunMenuCommand(screens, "mnuReturnPODCheckEntry");
+        form_ = dynamic_cast<pod::frmRetPODCheckEntry*>(app.findForm("frmRetPODCheckEntry"));
+        EXPECT_TRUE(form_ && form_->isLoaded());
+        return *form_;
+    }
+    // New, both dates as picked, the scanner's name and the run sheet number.
+    pod::frmRetPODCheckEntry& Header(const std::string& runsheet) {
+        pod::frmRetPODCheckEntry& screen = form_ ? *form_ : Open();
+        driver.click("cmdNew");
+        Enter();
+        Enter();
+        Enter("OPER1");
+        Enter(runsheet);
+        return screen;
+    }
+    // The header taken and the time, points and reason entered.
+    pod::frmRetPODCheckEntry& ReadyToScan(const std::string& reason = "DE") {
+        pod::frmRetPODCheckEntry& screen = Header("345");
+        screen.dtpPTime.userSetValue(local_days{year{2024} / 3 / 7} + hours{14});
+        Enter();
+        Enter();
+        Enter(reason);
+        return screen;
+    }
+    std::string Line(long long number, const std::string& columns) {
+        db::Recordset row = gMainConnection->query(
+            "SELECT " + columns + " FROM RunsheetDetails WHERE Origin = 'ABC' AND ConsignmentNo = ?", {number});
+        std::string text;
+        for (std::size_t i = 0; i < row.fieldCount(); ++i)
+            text += (i ? "|" : "") + (row.field(i).isNull() ? std::string("NULL") : row.field(i).asText());
+        return text;
+    }
+    std::vector<std::string> GridRows() {
+        std::vector<std::string> rows;
+        for (int row = 1; row < form_->msgGrid.rows(); ++row)
+            if (!form_->msgGrid.textMatrix(row, 2).empty())
+                rows.push_back(form_->msgGrid.textMatrix(row, 0) + " " + form_->msgGrid.textMatrix(row, 1) + " " +
+                               form_->msgGrid.textMatrix(row, 2));
+        return rows;
+    }
+
+    pod::frmRetPODCheckEntry* form_ = nullptr;
+};
+
+TEST_F(RetPodEntry, ReturnedRunsheetIsTakenScannedAndGetsOneHeader) {
+    pod::frmRetPODCheckEntry& screen = Header("345");
+    EXPECT_EQ(TakePrompts(), std::vector<std::string>{});
+    EXPECT_EQ(screen.txtBranchCode.text(), "CENTRAL BRANCH");
+    EXPECT_EQ(screen.txtStaffName.text(), "RAVI");
+    EXPECT_EQ(screen.txtAreaCode.text(), "NORTH ZONE");
+    EXPECT_EQ(screen.txtTotalDocs.text(), "3");
+    EXPECT_EQ(screen.txtDelvyPoints.text(), "3");
+    EXPECT_EQ(screen.lblTotDocs.caption(), "3");
+    EXPECT_EQ(screen.lblLastDrsTime.caption(), "09:15:20");
+    EXPECT_EQ(driver.focusedName(), "dtpPTime");
+
+    driver.answerDefault();
+    Enter();
+    EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Enter Correct Last Delivery Time"});
+    screen.dtpPTime.userSetValue(local_days{year{2024} / 3 / 7} + hours{16});
+    driver.answerDefault();
+    Enter();
+    EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Delivery Time is Greater than System Time. Select Correct Time"});
+    EXPECT_EQ(screen.dtpPTime.text(), "09:15:20");
+    screen.dtpPTime.userSetValue(local_days{year{2024} / 3 / 7} + hours{14});
+    Enter();
+    EXPECT_EQ(driver.focusedName(), "txtDelvyPoints");
+    Enter("");
+    Enter("de");
+    EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+
+    Enter("abc123");
+    EXPECT_EQ(Line(123, "DeliveryStatus, ReasonCode, BranchCode, AreaName, DRSNo, DRSSlNo, Mobile_No, SMS_STATUS, SMS_SENT"),
+              "D|DE|CENTRAL BRANCH|NORTH ZONE|345|1|-|0|0");
+    EXPECT_EQ(gMainConnection->query("SELECT ReturnPODDate FROM RunsheetDetails WHERE ConsignmentNo = 123")
+                  .field(0).asDateTime().dateOnly(), kDay);
+    const std::string scanTime = Line(123, "PODScanTime");
+    EXPECT_EQ(scanTime.size(), 12u) << scanTime;
+    EXPECT_EQ(scanTime[8], ':') << scanTime;
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_ReturnPODMaster WHERE RSNo = 345 AND TotDocs = 3 AND "
+                    "ManifestBy = 'OPER1' AND DelvyPoint = 3 AND BranchCode = 'CENTRAL BRANCH' AND StaffName = 'RAVI' "
+                    "AND DlyAreaName = 'NORTH ZONE' AND CreateUser = 'OPER1' AND MachineId = 'COUNTER-2'"),
+              1);
+    EXPECT_EQ(gMainConnection->query("SELECT LastDelvyTime, DelvyPoint FROM RunsheetMaster WHERE RunsheetNo = 345")
+                  .field(0).asText(), "2024-03-07 14:00:00");
+    EXPECT_EQ(Count("SELECT DelvyPoint FROM RunsheetMaster WHERE RunsheetNo = 345"), 3);
+    EXPECT_EQ(GridRows(), std::vector<std::string>{"1 ABC 123"});
+    EXPECT_EQ(screen.lblSerialNo.caption(), "1");
+    EXPECT_EQ(screen.lblMessage.caption(), "");
+
+    Enter("ABC123");
+    EXPECT_EQ(screen.lblMessage.caption(), "This Consignment No. Already Scanned...");
+    Enter("XYZ999");
+    EXPECT_EQ(screen.lblMessage.caption(), "XYZ999 Not Found In Runsheet");
+
+    driver.press(ui::key::Up);
+    driver.press(ui::key::Up);
+    EXPECT_EQ(driver.focusedName(), "txtReasonCode");
+    screen.txtReasonCode.setText({});
+    Enter("NA");
+    EXPECT_EQ(driver.focusedName(), "txtMobileNo");
+    driver.answerDefault();
+    Enter("98765");
+    EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Enter 10 Digits Mobile No."});
+    Enter("9876543210");
+    Enter("ABC124");
+    EXPECT_EQ(Line(124, "DeliveryStatus, ReasonCode, Mobile_No, SMS_STATUS, DRSSlNo"), "N|NA|9876543210|1|2");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_ReturnPODMaster"), 1);
+    Enter("ABC124");
+    EXPECT_EQ(screen.lblMessage.caption(), "ABC124 AlReady Scanned in CENTRAL BRANCH RunsheetNo : 345");
+}
+
+// Each run sheet, the message its checks give and where the entry stands.
+TEST_F(RetPodEntry, RunsheetChecks) {
+    AddRunsheet(400, kDay, "B02", "AR1");
+    AddLine(400, kDay, "ABC", 401, "AR1", 9002, "10:00:00");
+    AddRunsheet(410, kDay, "B02", "AR3");
+    AddLine(410, kDay, "ABC", 411, "AR3", 9003, "10:00:00");
+    Month("INSERT INTO Run_AutoDelivery_DRS_Mapping (BranchCode, AreaCode, DRSBranch) VALUES ('B02', 'AR3', 'B01')");
+    AddRunsheet(420, kDay, "B01", "AR1");
+    AddLine(420, kDay, "ABC", 421, "AR1", std::nullopt, "10:00:00");
+    AddRunsheet(430, kDay, "B01", "AR2");
+    AddLine(430, kDay, "ABC", 431, "AR2", std::nullopt, "10:00:00");
+    Month("INSERT INTO RUN_LED_EXCEPTION_AREA (AreaCode) VALUES ('AR2')");
+    AddRunsheet(440, kDay, "B01", "AR2");
+    AddLine(440, kDay, "ABC", 441, "AR2", 9004, "10:00:00");
+    AddRunsheet(450, db::DateTime::date(2024, 3, 6), "B01", "AR1");
+    AddLine(450, db::DateTime::date(2024, 3, 6), "ABC", 451, "AR1", 9005, "10:00:00");
+    AddRunsheet(460, kDay, "B01", "AR1");
+    AddLine(460, kDay, "ABC", 461, "AR1", 9006, "10:00:00");
+    Month("UPDATE RunsheetDetails SET DRSNo = 460, DRSSlNo = 1 WHERE RunsheetNo = 460");
+    AddRunsheet(470, kDay, "B01", "AR1");
+
+    struct Case {
+        const char* name;
+        bool mainOffice;
+        const char* runsheet;
+        std::optional<ui::MsgResult> answer;
+        std::vector<std::string> prompts;
+        const char* focus;
+        const char* runsheetBox;
+        const char* area;
+    };
+    const Case cases[] = {
+        {"another branch", false, "400", {}, {"This Runsheet is Not Your Branch!. Enter Correct Runsheet No"},
+         "txtRunSheetNo", "", ""},
+        {"area mapped to the user's branch", false, "410", {}, {}, "dtpPTime", "410", "EAST ZONE"},
+        {"a line without barcode DRS number", false, "420", {},
+         {"This Runsheet is not Properly Closed.  Kindly print the Runsheet/Allocate Barcode DRS No."}, "txtRunSheetNo",
+         "420", ""},
+        {"the line in an exception area", false, "430", {}, {}, "dtpPTime", "430", ""},
+        {"not found", true, "999", {}, {"This Runsheet No. Not Found. Enter Correct Runsheet No"}, "txtRunSheetNo", "",
+         ""},
+        {"area of type 2", false, "440", {}, {}, "dtpPTime", "440", ""},
+        {"on another date, at a branch", false, "450", {},
+         {"This Runsheet is Not Your Branch!. Enter Correct Runsheet No"}, "txtRunSheetNo", "", ""},
+        {"on another date, at the main office", true, "450", {},
+         {"RSNo Already Exist! in 06-Mar-24 and BranchCode : B01 . Please Type New DRSNo"}, "txtRunSheetNo", "", ""},
+        {"entered before, No", false, "460", ui::MsgResult::No, {"RSNo Already Exist Do U Wish to Continue"},
+         "txtRunSheetNo", "", ""},
+        {"entered before, Yes", false, "460", ui::MsgResult::Yes, {"RSNo Already Exist Do U Wish to Continue"},
+         "dtpPTime", "460", "NORTH ZONE"},
+        {"main office, another branch", true, "400", {}, {}, "dtpPTime", "400", "NORTH ZONE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gMainOffice = c.mainOffice;
+        gMonthDatabase = "ZNPMAR24";
+        if (c.answer)
+            driver.answer(*c.answer);
+        else if (!c.prompts.empty())
+            driver.answerDefault();
+        pod::frmRetPODCheckEntry& screen = Header(c.runsheet);
+        EXPECT_EQ(TakePrompts(), c.prompts);
+        EXPECT_EQ(driver.focusedName(), c.focus);
+        EXPECT_EQ(screen.txtRunSheetNo.text(), c.runsheetBox);
+        EXPECT_EQ(screen.txtAreaCode.text(), c.area);
+        if (std::string(c.runsheet) == "460" && c.answer == ui::MsgResult::Yes) {
+            EXPECT_EQ(GridRows(), std::vector<std::string>{"1 ABC 461"});
+            EXPECT_EQ(screen.lblSerialNo.caption(), "1");
+        }
+        if (std::string(c.runsheet) == "440") EXPECT_EQ(screen.LoadDetails(), 0);
+        screen.unload();
+        form_ = nullptr;
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_ReturnPODMaster"), 0);
+}
+
+TEST_F(RetPodEntry, MainOfficeHoldsTheDatesInTheWorkingMonth) {
+    gMainOffice = true;
+    gMonthDatabase = "ZNPFEB24";
+    pod::frmRetPODCheckEntry& screen = Open();
+    driver.click("cmdNew");
+    Enter();
+    EXPECT_EQ(screen.dtpRtnDate.text(), "07-Feb-2024");
+    Enter();
+    EXPECT_EQ(screen.dtpRSDate.text(), "07-Feb-2024");
+}
+
+// Sequences of scans, edits and deletes, and the serials they leave.
+TEST_F(RetPodEntry, ScanEditAndDeleteSequences) {
+    AddLine(345, kDay, "ABC", 126, "AR1", 9001, "09:00:00");
+    Month("UPDATE RunsheetMaster SET LoadDetails = 1");
+    struct Step {
+        enum Kind { Scan, SelectRow, F2, F5Yes, Esc, EmptyReason } kind;
+        std::string code;
+        int row = 0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> grid;
+        std::vector<std::string> lines; // DRSNo|DRSSlNo of 123..126
+        std::vector<std::string> prompts;
+    };
+    const Case cases[] = {
+        {"F5 in the middle, then a new scan",
+         {{Step::Scan, "ABC123"}, {Step::Scan, "ABC124"}, {Step::Scan, "ABC125"}, {Step::SelectRow, "", 2},
+          {Step::F5Yes}, {Step::Scan, "ABC126"}},
+         {"1 ABC 123", "3 ABC 125", "4 ABC 126"},
+         {"345|1", "NULL|0", "345|3", "345|4"},
+         {"Do You Want to Delete this Record"}},
+        {"F2 replacing X by Y, then X again",
+         {{Step::Scan, "ABC123"}, {Step::Scan, "ABC124"}, {Step::SelectRow, "", 1}, {Step::F2},
+          {Step::Scan, "ABC125"}, {Step::Scan, "ABC123"}},
+         {"1 ABC 125", "2 ABC 124", "3 ABC 123"},
+         {"345|3", "345|2", "345|1", "NULL|NULL"},
+         {}},
+        {"F2, Esc, then a scan",
+         {{Step::Scan, "ABC123"}, {Step::SelectRow, "", 1}, {Step::F2}, {Step::Esc}, {Step::Scan, "ABC124"}},
+         {"1 ABC 123", "2 ABC 124"},
+         {"345|1", "345|2", "NULL|NULL", "NULL|NULL"},
+         {}},
+        {"an empty reason box", {{Step::EmptyReason}, {Step::Scan, "ABC123"}}, {}, {"NULL|NULL", "NULL|NULL", "NULL|NULL", "NULL|NULL"},
+         {"Select Reason Code"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Month("UPDATE RunsheetDetails SET DRSNo = NULL, DRSSlNo = NULL, DeliveryStatus = 'D', ReasonCode = NULL");
+        Month("DELETE FROM tab_ReturnPODMaster");
+        pod::frmRetPODCheckEntry& screen = ReadyToScan();
+        for (const Step& step : c.steps) {
+            switch (step.kind) {
+            case Step::Scan: Enter(step.code); break;
+            case Step::SelectRow:
+                driver.press(ui::key::F3);
+                screen.msgGrid.setRow(step.row);
+                break;
+            case Step::F2: driver.press(ui::key::F2); break;
+            case Step::F5Yes:
+                driver.answer(ui::MsgResult::Yes);
+                driver.press(ui::key::F5);
+                break;
+            case Step::Esc:
+                driver.press(ui::key::F3);
+                driver.press(ui::key::Escape);
+                break;
+            case Step::EmptyReason:
+                screen.txtReasonCode.setText({});
+                driver.answerDefault();
+                break;
+            }
+        }
+        EXPECT_EQ(TakePrompts(), c.prompts);
+        EXPECT_EQ(GridRows(), c.grid);
+        std::vector<std::string> lines;
+        for (long long number : {123, 124, 125, 126}) lines.push_back(Line(number, "DRSNo, DRSSlNo"));
+        EXPECT_EQ(lines, c.lines);
+        screen.unload();
+        form_ = nullptr;
+    }
+}
+
+TEST_F(RetPodEntry, DelegatedRunsheetLoadTwoNeedsNoDeliveryPoints) {
+    Month("UPDATE RunsheetMaster SET LoadDetails = 2");
+    pod::frmRetPODCheckEntry& screen = Header("345");
+    screen.dtpPTime.userSetValue(local_days{year{2024} / 3 / 7} + hours{14});
+    Enter();
+    screen.txtDelvyPoints.setText({});
+    Enter();
+    EXPECT_EQ(screen.txtDelvyPoints.text(), "0");
+    Enter("DE");
+    Enter("ABC125");
+    EXPECT_EQ(Count("SELECT DelvyPoint FROM tab_ReturnPODMaster WHERE RSNo = 345"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_ReturnPODMaster"), 1);
+}
+
+} // namespace
+} // namespace despatchly::testing
