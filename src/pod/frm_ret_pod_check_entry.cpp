@@ -118,14 +118,35 @@ frmRetPODCheckEntry::frmRetPODCheckEntry(ui::Application& app, std::filesystem::
       cmdDelete(add<ui::CommandButton>("cmdDelete")),
       cmdExit(add<ui::CommandButton>("cmdExit")),
       cmdLink(add<ui::CommandButton>("cmdLink")),
+      fraDRSNo(add<ui::Frame>("fraDRSNo")),
+      lblCRunsheet(add<ui::Label>("lblCRunsheet")),
+      dtpCRunsheet(add<ui::DatePicker>("dtpCRunsheet")),
+      lblCboBranch(add<ui::Label>("lblCboBranch")),
+      cboBranch(add<ui::ComboBox>("cboBranch")),
+      lblCboArea(add<ui::Label>("lblCboArea")),
+      cboAreaName(add<ui::ComboBox>("cboAreaName")),
+      lblCboDRS(add<ui::Label>("lblCboDRS")),
+      cboDRSNo(add<ui::ComboBox>("cboDRSNo")),
+      lblCRunsheetDate(add<ui::Label>("lblCRunsheetDate")),
+      dtpCRunsheetDate(add<ui::DatePicker>("dtpCRunsheetDate")),
+      lblCboCBranch(add<ui::Label>("lblCboCBranch")),
+      cboCBranch(add<ui::ComboBox>("cboCBranch")),
+      lblCboCArea(add<ui::Label>("lblCboCArea")),
+      cboCAreaName(add<ui::ComboBox>("cboCAreaName")),
+      lblChDRSNo(add<ui::Label>("lblChDRSNo")),
+      txtChDRSNo(add<ui::TextBox>("txtChDRSNo")),
+      cmdCChange(add<ui::CommandButton>("cmdCChange")),
+      cmdCExit(add<ui::CommandButton>("cmdCExit")),
       lstBranchCode(add<ui::ListBox>("lstBranchCode")),
       lstAreaCode(add<ui::ListBox>("lstAreaCode")),
       lstReasonCode(add<ui::ListBox>("lstReasonCode")),
       programFolder_(std::move(programFolder)) {
     setCaption("Return POD Entry - Consign No. Check Runsheet.");
     LayOut();
+    LayOutChangeFrame();
     WireHeader();
     WireScan();
+    WireChangeFrame();
     onLoad = [this] { Opening(); };
 }
 
@@ -265,6 +286,7 @@ void frmRetPODCheckEntry::WireHeader() {
     };
     txtAreaCode.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Return) {
+            keyCode = 0;
             if (!Load_AreaNames()) {
                 Say("There is No Delivery Area Details");
                 Reset();
@@ -338,6 +360,7 @@ void frmRetPODCheckEntry::Opening() {
     mAcceptedRunsheetNo = mHeaderRunsheetNo = 0;
     lblMessage.setCaption("-");
     msgGrid.setEnabled(false);
+    fraDRSNo.setVisible(false);
     fraIndicator.setVisible(true);
     lblEdit.setVisible(false);
     lblEscape.setVisible(false);
@@ -427,6 +450,8 @@ void frmRetPODCheckEntry::Control_Clear() {
     const auto today = local_seconds{floor<days>(app().clock().now())};
     dtpRtnDate.setValue(today);
     dtpRSDate.setValue(today);
+    dtpCRunsheet.setValue(today);
+    dtpCRunsheetDate.setValue(today);
     for (ui::TextBox* box : {&txtBranchCode, &txtManifestBy, &txtStaffName, &txtAreaCode, &txtTotalDocs,
                              &txtRunSheetNo, &txtReasonCode, &txtReasonName, &txtConsignmentNo, &txtMobileNo})
         box->setText({});

@@ -65,6 +65,25 @@ public:
     ui::CommandButton& cmdDelete;
     ui::CommandButton& cmdExit;
     ui::CommandButton& cmdLink;
+    ui::Frame& fraDRSNo;
+    ui::Label& lblCRunsheet;
+    ui::DatePicker& dtpCRunsheet;
+    ui::Label& lblCboBranch;
+    ui::ComboBox& cboBranch;
+    ui::Label& lblCboArea;
+    ui::ComboBox& cboAreaName;
+    ui::Label& lblCboDRS;
+    ui::ComboBox& cboDRSNo;
+    ui::Label& lblCRunsheetDate;
+    ui::DatePicker& dtpCRunsheetDate;
+    ui::Label& lblCboCBranch;
+    ui::ComboBox& cboCBranch;
+    ui::Label& lblCboCArea;
+    ui::ComboBox& cboCAreaName;
+    ui::Label& lblChDRSNo;
+    ui::TextBox& txtChDRSNo;
+    ui::CommandButton& cmdCChange;
+    ui::CommandButton& cmdCExit;
     // Made last, so they are drawn over the boxes they drop from.
     ui::ListBox& lstBranchCode;
     ui::ListBox& lstAreaCode;
@@ -118,6 +137,17 @@ private:
     bool IsEditMode() const { return mEntryMode == "EditMode"; }
     bool NeedsNoDelvyPoints() const;
 
+    // The frame that moves or clears a whole DRS (ret_pod_change.cpp).
+    void LayOutChangeFrame();
+    void WireChangeFrame();
+    void OpenChangeFrame(bool deleteMode);
+    void ChangeFrameEnable(bool on);
+    void ChangeFrame_Clear();
+    // Fills the list from the rows' first field; false after "Record Not Found".
+    bool FillList(ui::ComboBox& list, std::string_view sql, const db::Params& params);
+    void NewDrsNoEntered();
+    void ChangeAction();
+
     std::filesystem::path programFolder_;
 
     std::string mBranchCode;
@@ -130,6 +160,7 @@ private:
     std::int32_t mEditSerialNo = 0;
     std::string mOrigin;
     std::string mConsignmentNo;
+    std::string mChangeMode;
     // The grid rows' lines, by row: their keys and stored serials.
     std::vector<std::int64_t> rowLineIds_;
     std::vector<std::int32_t> rowSerials_;

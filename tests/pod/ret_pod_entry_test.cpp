@@ -20,7 +20,7 @@ using namespace std::chrono;
 
 const db::DateTime kDay = db::DateTime::date(2024, 3, 7);
 
-class RetPodEntry : public PodStation {
+class RetPodEntryBase : public PodStation {
 protected:
     void SetUp() override {
         PodStation::SetUp();
@@ -103,6 +103,8 @@ protected:
 
     pod::frmRetPODCheckEntry* form_ = nullptr;
 };
+
+using RetPodEntry = RetPodEntryBase;
 
 TEST_F(RetPodEntry, ReturnedRunsheetIsTakenScannedAndGetsOneHeader) {
     pod::frmRetPODCheckEntry& screen = Header("345");
@@ -345,6 +347,111 @@ TEST_F(RetPodEntry, DelegatedRunsheetLoadTwoNeedsNoDeliveryPoints) {
     Enter("ABC125");
     EXPECT_EQ(Count("SELECT DelvyPoint FROM tab_ReturnPODMaster WHERE RSNo = 345"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_ReturnPODMaster"), 1);
+}
+
+} // namespace
+} // namespace despatchly::testing
+
+namespace despatchly::testing {
+namespace {
+
+// A DRS of two scanned lines, 345 of 7 March under the central branch.
+class RetPodChange : public RetPodEntryBase {
+protected:
+    void SetUp() override {
+        RetPodEntryBase::SetUp();
+        Month("UPDATE RunsheetDetails SET BranchCode = 'CENTRAL BRANCH', AreaName = 'NORTH ZONE', DRSNo = 345, "
+              "DRSSlNo = ConsignmentNo - 122, ReasonCode = 'NA', DeliveryStatus = 'N' WHERE ConsignmentNo IN (123, 124)");
+        Month("INSERT INTO DelyAreaMaster (DelyId, BranchCode, DelyAreaName) VALUES (1, 'B02', 'HARBOUR'), "
+              "(2, 'B02', 'MARKET')");
+        AddLine(777, db::DateTime::date(2024, 3, 5), "ABC", 900, "AR1", 9001, "09:00:00");
+        Month("UPDATE RunsheetDetails SET DRSNo = 777 WHERE ConsignmentNo = 900");
+    }
+    // The frame's key flow down to the DRS number.
+    void ChooseDrs(pod::frmRetPODCheckEntry& screen) {
+        Enter();
+        EXPECT_EQ(screen.cboBranch.text(), "CENTRAL BRANCH");
+        Enter();
+        EXPECT_EQ(screen.cboAreaName.text(), "NORTH ZONE");
+        Enter();
+        EXPECT_EQ(screen.cboDRSNo.text(), "345");
+        Enter();
+    }
+};
+
+TEST_F(RetPodChange, ChangeFrameMovesTheDrsOrRefusesANumberInUse) {
+    struct Case {
+        const char* name;
+        const char* newNumber;
+        ui::MsgResult answer;
+        std::vector<std::string> prompts;
+        std::string lines; // RunsheetDate day, BranchCode, AreaName, DRSNo of 123
+    };
+    const Case cases[] = {
+        {"moved to a new date and number", "346", ui::MsgResult::Yes,
+         {"Do U Wish to Change DRSNo?", "Successfully Updated .........!"}, "8|EAST BRANCH|MARKET|346"},
+        {"a number in use", "777", ui::MsgResult::Yes,
+         {"DRSNo Already Exist in 05-Mar-24. Please Enter Another DRSNo!"}, "7|CENTRAL BRANCH|NORTH ZONE|345"},
+        {"No changes nothing", "346", ui::MsgResult::No,
+         {"Do U Wish to Change DRSNo?", "Update Process Aborted ........!"}, "7|CENTRAL BRANCH|NORTH ZONE|345"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pod::frmRetPODCheckEntry& screen = Open();
+        driver.click("cmdChange");
+        EXPECT_TRUE(screen.fraDRSNo.visible());
+        EXPECT_EQ(driver.focusedName(), "dtpCRunsheet");
+        ChooseDrs(screen);
+        EXPECT_EQ(driver.focusedName(), "dtpCRunsheetDate");
+        screen.dtpCRunsheetDate.userSetValue(local_days{year{2024} / 3 / 8});
+        Enter();
+        screen.cboCBranch.setListIndex(1);
+        EXPECT_EQ(screen.cboCBranch.text(), "EAST BRANCH");
+        Enter();
+        screen.cboCAreaName.setListIndex(1);
+        Enter();
+        if (std::string(c.newNumber) == "777") driver.answerDefault();
+        Enter(std::string("x") + c.newNumber);
+        if (screen.cmdCChange.enabled()) {
+            driver.answer(c.answer);
+            driver.answerDefault();
+            driver.click("cmdCChange");
+        }
+        EXPECT_EQ(TakePrompts(), c.prompts);
+        db::Recordset line = gMainConnection->query(
+            "SELECT RunsheetDate, BranchCode, AreaName, DRSNo FROM RunsheetDetails WHERE ConsignmentNo = 123");
+        EXPECT_EQ(std::to_string(line.field(0).asDateTime().day) + "|" + line.field(1).asText() + "|" +
+                      line.field(2).asText() + "|" + line.field(3).asText(),
+                  c.lines);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE DRSNo = 346"),
+                  c.answer == ui::MsgResult::Yes && std::string(c.newNumber) == "346" ? 2 : 0);
+        screen.unload();
+        form_ = nullptr;
+        Month("UPDATE RunsheetDetails SET RunsheetDate = ?, BranchCode = 'CENTRAL BRANCH', AreaName = 'NORTH ZONE', "
+              "DRSNo = 345 WHERE ConsignmentNo IN (123, 124)",
+              {kDay});
+    }
+}
+
+TEST_F(RetPodChange, DeleteModeClearsTheDrsLines) {
+    pod::frmRetPODCheckEntry& screen = Open();
+    EXPECT_FALSE(screen.cmdDelete.enabled());
+    screen.cmdDelete.setEnabled(true);
+    driver.click("cmdDelete");
+    EXPECT_EQ(screen.cmdCChange.caption(), "Delete");
+    EXPECT_FALSE(screen.dtpCRunsheetDate.enabled());
+    ChooseDrs(screen);
+    EXPECT_EQ(driver.focusedName(), "cmdCChange");
+    driver.answer(ui::MsgResult::Yes);
+    driver.answerDefault();
+    driver.click("cmdCChange");
+    EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"Do U Wish to Delete?", "Successfully Deleted "}));
+    EXPECT_EQ(Line(123, "DRSNo, DRSSlNo, BranchCode, AreaName, ReasonCode, DeliveryStatus"), "NULL|NULL|NULL|NULL|NULL|D");
+    EXPECT_EQ(Line(900, "DRSNo"), "777");
+    EXPECT_EQ(driver.focusedName(), "dtpCRunsheet");
+    driver.answerDefault();
+    Enter();
+    EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Record Not Found"});
 }
 
 } // namespace
