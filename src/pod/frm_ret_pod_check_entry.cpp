@@ -182,7 +182,7 @@ void frmRetPODCheckEntry::LayOut() {
     row(lblConsignment, "Consignment No. ", txtConsignmentNo, 2400);
     lblMessage.move(kLabel, top + 60, 6000, kBox);
 
-    const int right = 6400;
+    const int right = 6100;
     lblLastDrsCaption.setCaption("DRS Last Entry Time");
     lblLastDrsCaption.move(right, 300, 2200, kBox);
     lblLastDrsTime.move(right + 2250, 300, 1400, kBox);
@@ -192,14 +192,17 @@ void frmRetPODCheckEntry::LayOut() {
     lblSerialCaption.setCaption("Serial No.");
     lblSerialCaption.move(right, 1140, 2200, kBox);
     lblSerialNo.move(right + 2250, 1140, 1400, kBox);
-    msgGrid.move(right, 1560, 5000, 4200);
+    msgGrid.move(right, 1560, 5350, 4200);
     fraIndicator.move(right, 5880, 2300, 1150);
-    Label3.setCaption("F5 - Delete");
-    Label3.move(right + 120, 6000, 2000, 300);
-    lblEdit.setCaption("F2 - Edit");
-    lblEdit.move(right + 120, 6330, 2000, 300);
-    lblSelectGrid.setCaption("F3 - Select Grid");
-    lblSelectGrid.move(right + 120, 6660, 2000, 300);
+    // The legend inside its frame, New and Escape beside it.
+    int legend = 120;
+    for (auto [label, caption] : {std::pair{&Label3, "F5 - Delete"}, std::pair{&lblEdit, "F2 - Edit"},
+                                  std::pair{&lblSelectGrid, "F3 - Select Grid"}}) {
+        label->setContainer(&fraIndicator);
+        label->setCaption(caption);
+        label->move(120, legend + 120, 2000, 280);
+        legend += 300;
+    }
     lblNew.setCaption("F1 - New Entry");
     lblNew.move(right + 2450, 6000, 2000, 300);
     lblEscape.setCaption("Esc - Cancel");

@@ -46,10 +46,13 @@ constexpr std::string_view kClearDrs =
 
 void frmRetPODCheckEntry::LayOutChangeFrame() {
     fraDRSNo.setCaption("Change Runsheet Details");
-    fraDRSNo.move(1200, 1200, 7600, 5200);
-    constexpr int kLabel = 1400, kField = 4300, kBox = 330, kRow = 480;
-    int top = 1600;
+    fraDRSNo.move(1200, 1200, 7400, 5000);
+    // Positions inside the frame.
+    constexpr int kLabel = 200, kField = 3100, kBox = 330, kRow = 480;
+    int top = 400;
     auto row = [&](ui::Label& label, const char* caption, ui::Control& field, int width) {
+        label.setContainer(&fraDRSNo);
+        field.setContainer(&fraDRSNo);
         label.setCaption(caption);
         label.move(kLabel, top + 30, 2800, kBox);
         field.move(kField, top, width, kBox);
@@ -63,6 +66,8 @@ void frmRetPODCheckEntry::LayOutChangeFrame() {
     row(lblCboCBranch, "Change Branch Name", cboCBranch, 3600);
     row(lblCboCArea, "Change Delivery Area Name", cboCAreaName, 3600);
     row(lblChDRSNo, " Change DRS No", txtChDRSNo, 1700);
+    cmdCChange.setContainer(&fraDRSNo);
+    cmdCExit.setContainer(&fraDRSNo);
     cmdCChange.move(kField, top + 60, 1400, 450);
     cmdCExit.setCaption("Re&turn");
     cmdCExit.move(kField + 1520, top + 60, 1400, 450);
