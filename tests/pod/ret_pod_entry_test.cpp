@@ -335,6 +335,71 @@ TEST_F(RetPodEntry, ScanEditAndDeleteSequences) {
     }
 }
 
+// What each typed code does: found, not found, or emptied without a word.
+TEST_F(RetPodEntry, ConsignmentCodesAsTyped) {
+    struct Case {
+        const char* typed;
+        const char* status;
+        const char* line123; // DRSNo of ABC123
+    };
+    const Case cases[] = {
+        {"qrt1234567", "QRT1234567 Not Found In Runsheet", "NULL"},
+        {"abc 123", "", "345"},
+        {"ABC123456789012345", "-", "NULL"},
+        {"ABC12B", "-", "NULL"},
+        {"ABCDEF", "-", "NULL"},
+        {"123", "-", "NULL"},
+        {"ABC0", "-", "NULL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Month("UPDATE RunsheetDetails SET DRSNo = NULL, DRSSlNo = NULL");
+        pod::frmRetPODCheckEntry& screen = ReadyToScan();
+        Enter(c.typed);
+        EXPECT_EQ(TakePrompts(), std::vector<std::string>{});
+        EXPECT_EQ(screen.lblMessage.caption(), c.status);
+        EXPECT_EQ(screen.txtConsignmentNo.text(), "");
+        EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+        EXPECT_EQ(Line(123, "DRSNo"), c.line123);
+        screen.unload();
+        form_ = nullptr;
+    }
+}
+
+// The delivery points against the total documents and the area.
+TEST_F(RetPodEntry, DeliveryPoints) {
+    Month("INSERT INTO Run_AreaMaster (AreaCode, AreaName, Area_TypeID) VALUES ('OFD', 'OFFICE DELIVERY', 1)");
+    struct Case {
+        const char* area;
+        const char* points;
+        std::vector<std::string> prompts;
+        const char* focus;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"AR1", "3", {}, "txtReasonCode", "3"},
+        {"AR1", "4", {"Delivery Points is Greater than Total Documents. Please check Delivery Points"},
+         "txtDelvyPoints", ""},
+        {"AR1", "", {"Enter Delivery Points"}, "txtDelvyPoints", ""},
+        {"OFD", "", {}, "txtReasonCode", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.area) + " " + c.points);
+        Month("UPDATE RunsheetMaster SET AreaCode = ?", {c.area});
+        pod::frmRetPODCheckEntry& screen = Header("345");
+        screen.dtpPTime.userSetValue(local_days{year{2024} / 3 / 7} + hours{14});
+        Enter();
+        screen.txtDelvyPoints.setText({});
+        if (!c.prompts.empty()) driver.answerDefault();
+        Enter(c.points);
+        EXPECT_EQ(TakePrompts(), c.prompts);
+        EXPECT_EQ(driver.focusedName(), c.focus);
+        EXPECT_EQ(screen.txtDelvyPoints.text(), c.box);
+        screen.unload();
+        form_ = nullptr;
+    }
+}
+
 TEST_F(RetPodEntry, DelegatedRunsheetLoadTwoNeedsNoDeliveryPoints) {
     Month("UPDATE RunsheetMaster SET LoadDetails = 2");
     pod::frmRetPODCheckEntry& screen = Header("345");
