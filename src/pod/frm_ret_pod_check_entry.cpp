@@ -51,12 +51,6 @@ constexpr std::string_view kDrsLines =
     "SELECT LineId, DRSSlNo, Origin, ConsignmentNo, Mobile_No FROM RunsheetDetails "
     "WHERE RunsheetDate = ? AND DRSNo = ? ORDER BY DRSSlNo, Origin, ConsignmentNo";
 
-std::string PadCut(std::string_view text, std::size_t width) {
-    std::string result(text.substr(0, std::min(width, text.size())));
-    result.resize(width, ' ');
-    return result;
-}
-
 // The time of day of an entry time stored with or without its date.
 std::string TimeOfEntry(const std::string& stored) {
     if (auto parsed = sys::DateTime::parse(stored); parsed && parsed->hasTime)
@@ -360,7 +354,6 @@ void frmRetPODCheckEntry::Opening() {
         } catch (const ui::UiError&) {
         }
     }
-    mAcceptedRunsheetNo = mHeaderRunsheetNo = 0;
     lblMessage.setCaption("-");
     msgGrid.setEnabled(false);
     fraDRSNo.setVisible(false);
@@ -587,7 +580,6 @@ void frmRetPODCheckEntry::RunsheetChecks() {
         dtpPTime.setValue(local_seconds{floor<days>(app().clock().now())} + std::chrono::seconds{seconds});
     LoadDRSGrid();
     dtpPTime.setFocus();
-    mAcceptedRunsheetNo = number;
 }
 
 // The last delivery time: after the DRS's last entry, not after now. Before

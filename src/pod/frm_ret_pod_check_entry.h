@@ -90,7 +90,6 @@ public:
     ui::ListBox& lstReasonCode;
 
     std::int16_t LoadDetails() const { return mLoadDetails; }
-    std::int32_t AcceptedRunsheetNo() const { return mAcceptedRunsheetNo; }
 
 private:
     // The screen, its header and the run sheet checks (frm_ret_pod_check_entry.cpp).
@@ -152,8 +151,6 @@ private:
 
     std::string mBranchCode;
     std::int16_t mLoadDetails = 0;
-    std::int32_t mAcceptedRunsheetNo = 0;
-    std::int32_t mHeaderRunsheetNo = 0;
     std::int16_t mScannedCount = 0;
     std::string mEntryMode;
     std::int64_t mEditLineId = 0;

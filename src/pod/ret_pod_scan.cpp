@@ -55,16 +55,6 @@ constexpr std::string_view kRemoveLine =
 
 bool IsDelivered(const std::string& reason) { return reason == "DE" || reason == "DEL"; }
 
-std::string PadCut(std::string_view text, std::size_t width) {
-    std::string result(text.substr(0, std::min(width, text.size())));
-    result.resize(width, ' ');
-    return result;
-}
-
-std::string DateTimeText(const db::DateTime& t) {
-    return FormatText("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-}
-
 } // namespace
 
 void frmRetPODCheckEntry::WireScan() {
@@ -294,7 +284,6 @@ void frmRetPODCheckEntry::ScanEntered() {
                                                                          : std::to_string(other["DRSNo"].asInteger())));
         txtConsignmentNo.setText({});
         txtConsignmentNo.setFocus();
-        mHeaderRunsheetNo = static_cast<std::int32_t>(runsheetNo);
         return;
     }
     if (IsEditMode()) {
@@ -341,11 +330,9 @@ void frmRetPODCheckEntry::NormalWrite(const std::string& mobile, int smsStatus) 
         }
         transaction.commit();
     }
-    mAcceptedRunsheetNo = static_cast<std::int32_t>(runsheetNo);
     LoadDRSGrid();
     lblMessage.setCaption({});
     AfterWrite();
-    mHeaderRunsheetNo = static_cast<std::int32_t>(runsheetNo);
 }
 
 // The line chosen with F2 cleared and the scanned line written under its

@@ -2,6 +2,7 @@
 
 #include "common/text_fields.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,16 @@ std::string TimeText(local_seconds value) {
     const hh_mm_ss time{value - floor<days>(value)};
     return FormatText("%02d:%02d:%02d", int(time.hours().count()), int(time.minutes().count()),
                       int(time.seconds().count()));
+}
+
+std::string PadCut(std::string_view text, std::size_t width) {
+    std::string result(text.substr(0, std::min(width, text.size())));
+    result.resize(width, ' ');
+    return result;
+}
+
+std::string DateTimeText(const db::DateTime& t) {
+    return FormatText("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 std::string FormatText(const char* format, ...) {

@@ -20,6 +20,10 @@ bool ReadsAsNumber(std::string_view text);
 db::DateTime DayOf(std::chrono::local_seconds value);
 // "hh:mm:ss" on the 24-hour clock.
 std::string TimeText(std::chrono::local_seconds value);
+// The text cut or filled with blanks to the width, for list columns.
+std::string PadCut(std::string_view text, std::size_t width);
+// "yyyy-mm-dd hh:mm:ss".
+std::string DateTimeText(const db::DateTime& value);
 // printf-style text.
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A time of day in seconds from midnight; "hh:mm:ss" text, -1 when unreadable.

@@ -243,7 +243,9 @@ TEST_F(RetPodEntry, RunsheetChecks) {
             EXPECT_EQ(GridRows(), std::vector<std::string>{"1 ABC 461"});
             EXPECT_EQ(screen.lblSerialNo.caption(), "1");
         }
-        if (std::string(c.runsheet) == "440") EXPECT_EQ(screen.LoadDetails(), 0);
+        if (std::string(c.runsheet) == "440") {
+            EXPECT_EQ(screen.LoadDetails(), 0);
+        }
         screen.unload();
         form_ = nullptr;
     }
@@ -279,23 +281,23 @@ TEST_F(RetPodEntry, ScanEditAndDeleteSequences) {
     };
     const Case cases[] = {
         {"F5 in the middle, then a new scan",
-         {{Step::Scan, "ABC123"}, {Step::Scan, "ABC124"}, {Step::Scan, "ABC125"}, {Step::SelectRow, "", 2},
-          {Step::F5Yes}, {Step::Scan, "ABC126"}},
+         {{Step::Scan, "ABC123", 0}, {Step::Scan, "ABC124", 0}, {Step::Scan, "ABC125", 0}, {Step::SelectRow, "", 2},
+          {Step::F5Yes, "", 0}, {Step::Scan, "ABC126", 0}},
          {"1 ABC 123", "3 ABC 125", "4 ABC 126"},
          {"345|1", "NULL|0", "345|3", "345|4"},
          {"Do You Want to Delete this Record"}},
         {"F2 replacing X by Y, then X again",
-         {{Step::Scan, "ABC123"}, {Step::Scan, "ABC124"}, {Step::SelectRow, "", 1}, {Step::F2},
-          {Step::Scan, "ABC125"}, {Step::Scan, "ABC123"}},
+         {{Step::Scan, "ABC123", 0}, {Step::Scan, "ABC124", 0}, {Step::SelectRow, "", 1}, {Step::F2, "", 0},
+          {Step::Scan, "ABC125", 0}, {Step::Scan, "ABC123", 0}},
          {"1 ABC 125", "2 ABC 124", "3 ABC 123"},
          {"345|3", "345|2", "345|1", "NULL|NULL"},
          {}},
         {"F2, Esc, then a scan",
-         {{Step::Scan, "ABC123"}, {Step::SelectRow, "", 1}, {Step::F2}, {Step::Esc}, {Step::Scan, "ABC124"}},
+         {{Step::Scan, "ABC123", 0}, {Step::SelectRow, "", 1}, {Step::F2, "", 0}, {Step::Esc, "", 0}, {Step::Scan, "ABC124", 0}},
          {"1 ABC 123", "2 ABC 124"},
          {"345|1", "345|2", "NULL|NULL", "NULL|NULL"},
          {}},
-        {"an empty reason box", {{Step::EmptyReason}, {Step::Scan, "ABC123"}}, {}, {"NULL|NULL", "NULL|NULL", "NULL|NULL", "NULL|NULL"},
+        {"an empty reason box", {{Step::EmptyReason, "", 0}, {Step::Scan, "ABC123", 0}}, {}, {"NULL|NULL", "NULL|NULL", "NULL|NULL", "NULL|NULL"},
          {"Select Reason Code"}},
     };
     for (const Case& c : cases) {
