@@ -102,6 +102,10 @@ TEST_F(PodQtTest, TheReturnPodEntryAfterTwoScans) {
     EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "return-pod-entry.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    driver.click("cmdChange");
+    EXPECT_EQ(driver.focusedName(), "dtpCRunsheet");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "return-pod-change-frame.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
     screen.unload();
 }
 
