@@ -2,6 +2,7 @@
 
 #include "pod/frm_dummy_pod_report.h"
 #include "pod/frm_pod_create.h"
+#include "pod/frm_ret_pod_check_entry.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::pod {
@@ -12,6 +13,9 @@ void RegisterPodScreens() {
     });
     shell::ScreenRegistry::Register("frmDummyPodReport", [](shell::ScreenContext& context) {
         return std::make_unique<frmDummyPodReport>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmRetPODCheckEntry", [](shell::ScreenContext& context) {
+        return std::make_unique<frmRetPODCheckEntry>(context.app, context.programFolder);
     });
 }
 

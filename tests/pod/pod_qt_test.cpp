@@ -6,6 +6,7 @@
 
 #include "pod/frm_dummy_pod_report.h"
 #include "pod/frm_pod_create.h"
+#include "pod/frm_ret_pod_check_entry.h"
 #include "support/form_layout.h"
 #include "support/qt_view.h"
 
@@ -61,6 +62,49 @@ TEST_F(PodQtTest, TheReportWithTwoRecords) {
     driver.click("cmdShow");
     ASSERT_EQ(screen.msgGrid.rows(), 10);
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "dummy-pod-report.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(PodQtTest, TheReturnPodEntryAfterTwoScans) {
+    using namespace std::chrono;
+    driver.clock().setNow(local_days{year{2024} / 3 / 7} + hours{15});
+    common::gBranchCode = "B01";
+    common::gAdminConnection = station.openAdmin();
+    admin->execute("DELETE FROM BranchMaster WHERE BranchCode = 'B01'");
+    admin->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES ('B01', 'CENTRAL BRANCH')");
+    const db::DateTime day = db::DateTime::date(2024, 3, 7);
+    auto& month = *common::gMainConnection;
+    month.execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, Area_TypeID) VALUES ('AR1', 'NORTH ZONE', 1)");
+    month.execute("INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName) VALUES ('DE', 'DELIVERED')");
+    month.execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, AreaCode, Contact_Name, "
+                  "LoadDetails) VALUES (345, ?, 'B01', 'AR1', 'RAVI', 1)",
+                  {day});
+    for (long long number : {123, 124, 125})
+        month.execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, "
+                      "BranchCode, Bar_RSNo, EntryTime) VALUES (345, ?, 'AR1', 'ABC', ?, 'B01', 9001, '09:15:20')",
+                      {day, number});
+    pod::frmRetPODCheckEntry screen(app);
+    screen.show();
+    QtView view(app, driver);
+    driver.click("cmdNew");
+    Enter();
+    Enter();
+    Enter("OPER1");
+    Enter("345");
+    screen.dtpPTime.userSetValue(local_days{year{2024} / 3 / 7} + hours{14});
+    Enter();
+    Enter();
+    Enter("DE");
+    Enter("ABC123");
+    Enter("ABC124");
+    ASSERT_EQ(screen.lblSerialNo.caption(), "2");
+    EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "return-pod-entry.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    driver.click("cmdChange");
+    EXPECT_EQ(driver.focusedName(), "dtpCRunsheet");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "return-pod-change-frame.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
     screen.unload();
 }

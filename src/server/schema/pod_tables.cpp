@@ -1,6 +1,7 @@
-// The dummy proof-of-delivery records of every monthly database: one row per
-// dummy POD saved at the station. No key: the slip and the report find a
-// record by origin and consignment number.
+// The proof-of-delivery records of every monthly database: the dummy PODs
+// saved at the station (no key: the slip and the report find a record by
+// origin and consignment number), the return-POD header of each delivery run
+// sheet that came back, and the areas whose lines need no barcode DRS number.
 
 #include "server/schema/catalog.h"
 
@@ -17,6 +18,25 @@ void declarePodTables(Catalog& catalog) {
                       {},
                       {},
                       {{"Origin", "ConsignmentNo"}, {"PodDate"}}});
+
+    // One row per returned DRS, found by its number; inserted once, never
+    // changed.
+    catalog.add(Table{"tab_ReturnPODMaster",
+                      DatabaseKind::Monthly,
+                      {dateColumn("ReturnPODDate"), dateColumn("RunsheetDate"), textColumn("BranchCode", 50),
+                       textColumn("StaffName", 50), textColumn("DlyAreaName", 50), integerColumn("TotDocs"),
+                       integerColumn("RSNo"), textColumn("ManifestBy", 30), textColumn("MachineId", 50),
+                       textColumn("CreateUser", 30), textColumn("CreateDate", 25), textColumn("LastDelvyTime", 20),
+                       integerColumn("DelvyPoint")},
+                      {},
+                      {},
+                      {{"RSNo"}}});
+
+    catalog.add(Table{"RUN_LED_EXCEPTION_AREA",
+                      DatabaseKind::Monthly,
+                      {textColumn("AreaCode", 10).required()},
+                      {"AreaCode"},
+                      {}});
 }
 
 } // namespace despatchly::server

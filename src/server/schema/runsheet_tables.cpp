@@ -75,7 +75,7 @@ void declareRunsheetTables(Catalog& catalog) {
          integerColumn("ND_Transfer_Status"),
          integerColumn("BLR_DS_UPDATE_STATUS"),
          dateColumn("ReturnPODDate"),
-         dateTimeColumn("PODScanTime"),
+         textColumn("PODScanTime", 20),
          textColumn("AreaName", 30),
          integerColumn("DRSNo"),
          integerColumn("DRSSlNo"),
