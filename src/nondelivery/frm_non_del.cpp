@@ -74,12 +74,24 @@ frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesys
       lblStatus(add<ui::Label>("lblStatus")),
       lblDelete(add<ui::Label>("lblDelete")),
       lblDateChange(add<ui::Label>("lblDateChange")),
+      fraEdit(add<ui::Frame>("fraEdit")),
+      lblfraDate(add<ui::Label>("lblfraDate")),
+      dtpfraDate(add<ui::DatePicker>("dtpfraDate")),
+      lblfraCNo(add<ui::Label>("lblfraCNo")),
+      txtfraCNo(add<ui::TextBox>("txtfraCNo")),
+      lblfraDest(add<ui::Label>("lblfraDest")),
+      cboDest(add<ui::ComboBox>("cboDest")),
+      lblfraFAdd(add<ui::Label>("lblfraFAdd")),
+      txtfraFAdd(add<ui::TextBox>("txtfraFAdd")),
+      Dbg1(add<ui::DataGrid>("Dbg1")),
       lstBranchName(add<ui::ListBox>("lstBranchName")),
       printers_(printers),
       programFolder_(std::move(programFolder)) {
     setCaption("The Tarvolan  - Non Delivery");
     LayOut();
+    LayOutFindFrame();
     WireScreen();
+    WireFindFrame();
     WireConsignment();
     WireBranch();
     WireOrigin();
@@ -218,6 +230,7 @@ void frmNonDel::Loading() {
     const auto today = local_seconds{floor<days>(app().clock().now())};
     dtpDate.setValue(today);
     lblDateChange.setVisible(false);
+    fraEdit.setVisible(false);
     cmbReason.clear();
     if (auto reasons = gMaster().GetRecordInfo("Run_ReasonMaster")) {
         for (; !reasons->eof(); reasons->moveNext()) cmbReason.addItem(Trim((*reasons)["ReasonName"].asText()));

@@ -7,10 +7,13 @@
 // and prints a label. The mode is gNDAction, set by the opening menu command.
 
 #include "platform/db/value.h"
+#include "nondelivery/recorded_actions.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/ui.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace despatchly::gfx {
@@ -70,6 +73,17 @@ public:
     ui::Label& lblStatus;
     ui::Label& lblDelete;
     ui::Label& lblDateChange;
+    // The find frame over the edit grid of recorded actions.
+    ui::Frame& fraEdit;
+    ui::Label& lblfraDate;
+    ui::DatePicker& dtpfraDate;
+    ui::Label& lblfraCNo;
+    ui::TextBox& txtfraCNo;
+    ui::Label& lblfraDest;
+    ui::ComboBox& cboDest;
+    ui::Label& lblfraFAdd;
+    ui::TextBox& txtfraFAdd;
+    ui::DataGrid& Dbg1;
     // Made last, so it is drawn over the fields it pops up on.
     ui::ListBox& lstBranchName;
 
@@ -128,6 +142,27 @@ private:
     std::string ReasonCodeToSave() const;
     void PrintNonDeliveryLabel(const std::string& consignment, const std::string& reasonCode);
 
+    // The find frame and its grid (non_del_find.cpp).
+    void LayOutFindFrame();
+    void WireFindFrame();
+    void OpenFindFrame(bool fromEntry);
+    void ApplyEditGridLayout();
+    void LoadByStatus();
+    void LoadFindDestinations();
+    void ClearFindFields();
+    // Shows the rows of the statement; false when it returns none.
+    bool LoadGrid(ActionSelect select);
+    // The statement of the frame's date and mode with the further conditions.
+    ActionFilter FindFilter() const;
+    std::optional<long long> FindConsignment() const;
+    std::optional<std::string> FindOrigin() const;
+    void DateSearch();
+    void ConsignmentSearch();
+    void OriginSearch();
+    void FromAddressSearch();
+    void CloseFindFrame();
+    void FindFieldEscape();
+
     void Say(const std::string& prompt, const std::string& title = "Kimbrelo");
 
     gfx::Printers& printers_;
@@ -144,6 +179,9 @@ private:
     // The consignment accepted by this entry's Enter; the remarks step
     // enables Save only for it.
     bool consignmentAccepted_ = false;
+    bool mEditFromEntry = false;
+    // The statement whose rows the grid shows.
+    ActionSelect mRecordSource;
 };
 
 // The day a picker shows, as the database takes a date.
