@@ -92,6 +92,7 @@ frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesys
     LayOutFindFrame();
     WireScreen();
     WireFindFrame();
+    WireGrid();
     WireConsignment();
     WireBranch();
     WireOrigin();

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -163,6 +164,17 @@ private:
     void CloseFindFrame();
     void FindFieldEscape();
 
+    // Editing the recorded actions in the grid (non_del_grid.cpp).
+    void WireGrid();
+    void KeepPreviousValue(int col, bool& cancel);
+    void CheckChangedCell(int col);
+    void GridKeyPress(int& keyAscii);
+    void GridKeyDown(int keyCode);
+    void PutBack(int col);
+    void SetCell(int col, std::string text);
+    void MoveDown(bool wrap);
+    void WriteRow(int row);
+
     void Say(const std::string& prompt, const std::string& title = "Kimbrelo");
 
     gfx::Printers& printers_;
@@ -182,6 +194,9 @@ private:
     bool mEditFromEntry = false;
     // The statement whose rows the grid shows.
     ActionSelect mRecordSource;
+    std::shared_ptr<RecordedActionRows> gridRows_;
+    // The cell's value before the change being taken.
+    std::optional<std::string> previousValue_;
 };
 
 // The day a picker shows, as the database takes a date.

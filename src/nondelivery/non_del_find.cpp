@@ -110,9 +110,6 @@ void frmNonDel::WireFindFrame() {
         else if (keyCode == Escape) FindFieldEscape();
     };
     txtfraFAdd.onKeyUp = [this](int&, int) { FromAddressSearch(); };
-    Dbg1.onKeyDown = [this](int& keyCode, int) {
-        if (keyCode == Escape) dtpfraDate.setFocus();
-    };
 }
 
 // Edit (from the buttons) or F2 in the origin code field (from an entry).
@@ -138,7 +135,8 @@ void frmNonDel::ApplyEditGridLayout() {
 
 bool frmNonDel::LoadGrid(ActionSelect select) {
     mRecordSource = std::move(select);
-    Dbg1.setRowSource(std::make_shared<RecordedActionRows>(*gMainConnection, mRecordSource));
+    gridRows_ = std::make_shared<RecordedActionRows>(*gMainConnection, mRecordSource);
+    Dbg1.setRowSource(gridRows_);
     ApplyEditGridLayout();
     Dbg1.refresh();
     fraEdit.setVisible(true);

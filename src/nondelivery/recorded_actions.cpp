@@ -1,6 +1,7 @@
 #include "nondelivery/recorded_actions.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace despatchly::nondelivery {
 
@@ -10,8 +11,7 @@ constexpr std::array<const char*, 18> kColumns = {
     "ReferenceNo", "NDDate",  "ConsignNo", "Destination", "BranchCode", "BookingDate", "FromAddr1", "FromAddr2",
     "FromAddr3",   "FromAddr4", "ToAddr1", "ToAddr2",     "ToAddr3",    "ToAddr4",     "ReasonCode", "FDestination",
     "Remarks1",    "Remarks2"};
-constexpr int kNDDateCol = 1, kBookingDateCol = 5;
-constexpr int kKeyCol = static_cast<int>(kColumns.size());
+constexpr int kKeyCol = kActionColumns;
 
 std::optional<std::string> cellOf(const db::Value& value, int col) {
     if (value.isNull()) return std::nullopt;
@@ -19,7 +19,56 @@ std::optional<std::string> cellOf(const db::Value& value, int col) {
     return value.asText();
 }
 
+db::Value textOf(const std::optional<std::string>& cell) { return cell ? db::Value(*cell) : db::Value(); }
+
+db::Value numberOf(const std::optional<std::string>& cell) {
+    if (!cell || cell->empty()) return db::Value();
+    std::size_t used = 0;
+    const long long number = std::stoll(*cell, &used);
+    if (used != cell->size()) throw std::invalid_argument("Not a number: " + *cell);
+    return db::Value(number);
+}
+
+db::Value dateOf(const std::optional<std::string>& cell) {
+    if (!cell || cell->empty()) return db::Value();
+    const auto date = db::DateTime::parse(*cell);
+    if (!date) throw std::invalid_argument("Not a date: " + *cell);
+    return db::Value(date->dateOnly());
+}
+
 } // namespace
+
+bool StoreRecordedAction(db::Connection& month, const RecordedActionRows& rows, int row) {
+    const RecordedActionRows::Row& line = rows.line(row);
+    const auto cell = [&line](int col) -> const std::optional<std::string>& {
+        return line.shown.at(static_cast<std::size_t>(col));
+    };
+    db::Params params{numberOf(cell(kRefCol)), numberOf(cell(kConsignCol)), dateOf(cell(kBookingDateCol))};
+    std::string sql = "UPDATE tab_NonDelivery SET ReferenceNo = ?, ConsignNo = ?, BookingDate = ?";
+    for (int col = kDestinationCol; col < kActionColumns; ++col) {
+        if (col == kBookingDateCol) continue;
+        sql += std::string(", ") + kColumns[static_cast<std::size_t>(col)] + " = ?";
+        params.push_back(textOf(cell(col)));
+    }
+    sql += " WHERE ReferenceNo = ? AND NDDate = ?";
+    params.push_back(numberOf(line.stored.at(kRefCol)));
+    params.push_back(dateOf(line.stored.at(kNDDateCol)));
+    db::Transaction transaction(month);
+    if (month.execute(sql, params) != 1) return false;
+    transaction.commit();
+    return true;
+}
+
+bool ReferenceTaken(db::Connection& month, long long referenceNo) {
+    return !month.query("SELECT 1 FROM tab_NonDelivery WHERE ReferenceNo = ?", {referenceNo}).eof();
+}
+
+bool ActionOfDay(db::Connection& month, const db::DateTime& day, long long consignNo, const std::string& origin) {
+    return !month
+                .query("SELECT 1 FROM tab_NonDelivery WHERE NDDate = ? AND ConsignNo = ? AND Destination = ?",
+                       {day.dateOnly(), consignNo, origin})
+                .eof();
+}
 
 ActionSelect SelectActions(const ActionFilter& filter) {
     ActionSelect select;
@@ -67,11 +116,23 @@ std::vector<RecordedActionRows::Row> RecordedActionRows::read() const {
     std::vector<Row> rows;
     for (db::Recordset found = month_.query(select_.sql, select_.params); !found.eof(); found.moveNext()) {
         Row row;
-        for (int col = 0; col < kKeyCol; ++col) row.push_back(cellOf(found.field(static_cast<std::size_t>(col)), col));
-        row.push_back(row.front());
+        for (int col = 0; col < kKeyCol; ++col)
+            row.stored.push_back(cellOf(found.field(static_cast<std::size_t>(col)), col));
+        row.shown = row.stored;
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+bool RecordedActionRows::setValue(int row, int col, std::optional<std::string> value) {
+    if (col < 0 || col >= kKeyCol) return false;
+    rows_.at(static_cast<std::size_t>(row)).shown.at(static_cast<std::size_t>(col)) = std::move(value);
+    return true;
+}
+
+void RecordedActionRows::markStored(int row) {
+    Row& line = rows_.at(static_cast<std::size_t>(row));
+    line.stored = line.shown;
 }
 
 int RecordedActionRows::columnCount() const { return kKeyCol + 1; }
@@ -81,7 +142,9 @@ std::string RecordedActionRows::columnName(int col) const {
 }
 
 std::optional<std::string> RecordedActionRows::value(int row, int col) const {
-    return rows_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
+    const Row& line = rows_.at(static_cast<std::size_t>(row));
+    if (col == kKeyCol) return line.stored.at(kRefCol);
+    return line.shown.at(static_cast<std::size_t>(col));
 }
 
 void RecordedActionRows::refresh() { rows_ = read(); }

@@ -38,8 +38,16 @@ bool AnyAction(db::Connection& month, const ActionSelect& select);
 // The distinct origins recorded on a day, of every status.
 std::vector<std::string> OriginsOfDay(db::Connection& month, const db::DateTime& day);
 
-// The rows of a grid statement; the reference number as read is each row's
-// key, one column after the eighteen.
+// The grid's columns, in the statement's order.
+enum ActionColumn {
+    kRefCol, kNDDateCol, kConsignCol, kDestinationCol, kBranchCol, kBookingDateCol, kFromAddr1Col, kFromAddr2Col,
+    kFromAddr3Col, kFromAddr4Col, kToAddr1Col, kToAddr2Col, kToAddr3Col, kToAddr4Col, kReasonCol, kFDestinationCol,
+    kRemarks1Col, kRemarks2Col, kActionColumns
+};
+
+// The rows of a grid statement; the reference number and ND date as read
+// are each row's key, one column after the eighteen. A cell the grid
+// changes is held here until StoreRecordedAction writes the row.
 class RecordedActionRows final : public ui::RowSource {
 public:
     RecordedActionRows(db::Connection& month, ActionSelect select);
@@ -48,17 +56,38 @@ public:
     std::string columnName(int col) const override;
     int rowCount() const override { return static_cast<int>(rows_.size()); }
     std::optional<std::string> value(int row, int col) const override;
+    bool setValue(int row, int col, std::optional<std::string> value) override;
     void refresh() override;
 
     const ActionSelect& select() const { return select_; }
+    // A cell as the grid shows it, blank for a null.
+    std::string text(int row, int col) const { return value(row, col).value_or(""); }
+    // The row as stored now: its shown cells become its key.
+    void markStored(int row);
+
+    struct Row {
+        std::vector<std::optional<std::string>> stored;  // as read
+        std::vector<std::optional<std::string>> shown;   // with the grid's changes
+    };
+    const Row& line(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
 
 private:
-    using Row = std::vector<std::optional<std::string>>;
     std::vector<Row> read() const;
 
     db::Connection& month_;
     ActionSelect select_;
     std::vector<Row> rows_;
 };
+
+// Writes the grid's row to the action it was read from, while that action
+// still has the reference number and ND date read. False when it has not
+// (changed or removed meanwhile): nothing is written. A value the register
+// cannot hold throws, as do database failures.
+bool StoreRecordedAction(db::Connection& month, const RecordedActionRows& rows, int row);
+
+// Whether an action of any date and status has that reference number.
+bool ReferenceTaken(db::Connection& month, long long referenceNo);
+// Whether an action of the day has that consignment number and origin.
+bool ActionOfDay(db::Connection& month, const db::DateTime& day, long long consignNo, const std::string& origin);
 
 } // namespace despatchly::nondelivery

@@ -4,6 +4,7 @@
 
 #include "non_del_station.h"
 
+#include "common/line_changed.h"
 #include "common/shared_state.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,136 @@ TEST_F(FindFrame, EscInTheDateClosesTheFrameByHowItWasOpened) {
         EXPECT_FALSE(f.fraEdit.visible());
         EXPECT_EQ(Focused(), "txtDestCode");
         EXPECT_TRUE(f.txtConsignNo.enabled());
+    });
+}
+
+TEST_F(FindFrame, EachCellEditIsCheckedCorrectedAndStored) {
+    struct Case {
+        const char* name;
+        const char* menu;
+        int row, col;
+        const char* typed;
+        const char* message;  // empty: none
+        const char* cell;     // as the grid shows it afterwards
+        long long storedRef;  // the action to read back
+        const char* field;
+        const char* stored;   // its value as stored ("" for a null)
+        int cursorRow;
+    };
+    const std::vector<Case> cases = {
+        {"reference taken", "MNU_RETURN_ENTRY", 0, 0, "102", "Reference No : 102  Already Exist.", "101", 101,
+         "ReferenceNo", "101", 0},
+        {"new reference on the last row wraps", "MNU_RETURN_ENTRY", 2, 0, "555", "", "555", 555, "ConsignNo",
+         "123456", 0},
+        {"consignment on the day with that origin", "MNU_RETURN_ENTRY", 2, 2, "123457",
+         "Consignment No : 123457  Already Exist.", "123456", 103, "ConsignNo", "123456", 2},
+        {"new consignment on the last row wraps", "MNU_RETURN_ENTRY", 2, 2, "777", "", "777", 103, "ConsignNo", "777",
+         0},
+        {"origin recorded for the consignment", "MNU_RETURN_ENTRY", 0, 3, "madurai",
+         "Destination : MADURAI  Already Exist.", "CHENNAI", 101, "Destination", "CHENNAI", 0},
+        {"origin no city", "MNU_RETURN_ENTRY", 0, 3, "nowhere", "", "CHENNAI", 101, "Destination", "CHENNAI", 1},
+        {"origin a city, the blank dropped", "MNU_RETURN_ENTRY", 1, 3, "abha pur", "", "ABHAPUR", 102, "Destination",
+         "ABHAPUR", 2},
+        {"branch unknown", "MNU_RETURN_ENTRY", 0, 4, "zz", "Type Correct Branch Code", "MO", 101, "BranchCode", "MO",
+         0},
+        {"branch blank", "MNU_RETURN_ENTRY", 0, 4, " ", "", "MO", 101, "BranchCode", "MO", 0},
+        {"branch known", "MNU_RETURN_ENTRY", 0, 4, "cbe", "", "CBE", 101, "BranchCode", "CBE", 1},
+        {"booking date", "MNU_RETURN_ENTRY", 0, 5, "01/02/2025", "", "01-Feb-2025", 101, "BookingDate",
+         "2025-02-01", 1},
+        {"booking date of a later year", "MNU_RETURN_ENTRY", 0, 5, "01/02/2027", "Type Correct Date", "12-Mar-2025",
+         101, "BookingDate", "2025-03-12", 0},
+        {"booking date no date", "MNU_RETURN_ENTRY", 0, 5, "31/02/2025", "Type Correct Date", "12-Mar-2025", 101,
+         "BookingDate", "2025-03-12", 0},
+        {"booking date cleared", "MNU_RETURN_ENTRY", 0, 5, " ", "", "", 101, "BookingDate", "", 1},
+        {"ND date not taken", "MNU_RETURN_ENTRY", 0, 1, "13/03/2025", "", "12-Mar-2025", 101, "NDDate",
+         "2025-03-12", 0},
+        {"From line 1 in upper case", "MNU_RETURN_ENTRY", 0, 6, "new road", "", "NEW ROAD", 101, "FromAddr1",
+         "NEW ROAD", 1},
+        {"From line 1 blank", "MNU_RETURN_ENTRY", 0, 6, " ", "", "RAVI KUMAR", 101, "FromAddr1", "RAVI KUMAR", 0},
+        {"To line 1 blank", "MNU_RETURN_ENTRY", 0, 10, " ", "", "", 101, "ToAddr1", "", 0},
+        {"From line 2 blank", "MNU_RETURN_ENTRY", 0, 7, " ", "", "", 101, "FromAddr2", "", 0},
+        {"To line 3", "MNU_RETURN_ENTRY", 0, 12, "gate 2", "", "GATE 2", 101, "ToAddr3", "GATE 2", 1},
+        {"reason unknown", "MNU_RETURN_ENTRY", 0, 14, "qq", "Type Correct Reason Code", "", 101, "ReasonCode", "", 0},
+        {"reason known", "MNU_RETURN_ENTRY", 0, 14, "ar", "", "AR", 101, "ReasonCode", "AR", 1},
+        {"forward destination blank in a return", "MNU_RETURN_ENTRY", 0, 15, " ", "", "", 101, "FDestination", "", 0},
+        {"forward destination blank in a misroute", "mnu_Misroute", 0, 15, " ", "", "MADURAI", 201, "FDestination",
+         "MADURAI", 0},
+        {"forward destination in a misroute", "mnu_Misroute", 0, 15, "abhapur", "", "ABHAPUR", 201, "FDestination",
+         "ABHAPUR", 0},
+        {"remarks 2 in upper case", "MNU_RETURN_ENTRY", 0, 17, "called", "", "CALLED", 101, "Remarks2", "CALLED", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Month("DELETE FROM tab_NonDelivery");
+        Action(101, "2025-03-12", 123456, "CHENNAI", "RAVI KUMAR", "Return");
+        Action(102, "2025-03-12", 123457, "MADURAI", "RAJ TRADERS", "Return");
+        Action(103, "2025-03-12", 123456, "MADURAI", "50 PERCENT", "Return");
+        Action(201, "2025-03-12", 300000, "CHENNAI", "MISROUTED", "Misroute");
+        driver.clock().setNow(std::chrono::local_days{kWednesday} + std::chrono::hours{10});
+        Open(c.menu, [&](frmNonDel& f) {
+            driver.click("cmdEdit");
+            SearchDate(kWednesday);
+            driver.clickCell("Dbg1", c.row, c.col);
+            driver.clearMessages();
+            if (*c.message) driver.answerDefault();
+            driver.type(c.typed);
+            driver.press(Return);
+            if (*c.message)
+                EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.message});
+            else
+                EXPECT_TRUE(driver.prompts().empty());
+            EXPECT_EQ(f.Dbg1.cellText(c.row, c.col), c.cell);
+            EXPECT_EQ(f.Dbg1.row(), c.cursorRow);
+            db::Recordset stored = gMainConnection->query(
+                std::string("SELECT ") + c.field + " FROM tab_NonDelivery WHERE ReferenceNo = ?", {c.storedRef});
+            ASSERT_FALSE(stored.eof());
+            const db::Value value = stored.field(0);
+            const std::string text = value.isNull()                                ? ""
+                                     : std::string(c.field).find("Date") != std::string::npos
+                                         ? value.asDateTime().dateOnly().toIsoString().substr(0, 10)
+                                         : value.asText();
+            EXPECT_EQ(text, c.stored);
+        });
+    }
+}
+
+TEST_F(FindFrame, AnActionChangedOnAnotherPcMeanwhileIsNotOverwritten) {
+    Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+        driver.click("cmdEdit");
+        SearchDate(kWednesday);
+        Month("UPDATE tab_NonDelivery SET ReferenceNo = 901 WHERE ReferenceNo = 101");
+        driver.clickCell("Dbg1", 0, 6);
+        driver.answerDefault();
+        driver.type("new road");
+        driver.press(Return);
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{common::kLineChangedMessage});
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE FromAddr1 = 'NEW ROAD'"), 0);
+        // The list is read again: the action under its new number, as stored.
+        EXPECT_EQ(f.Dbg1.cellText(2, 0), "901");
+        EXPECT_EQ(f.Dbg1.cellText(2, 6), "RAVI KUMAR");
+    });
+}
+
+TEST_F(FindFrame, TheGridFiltersKeysByColumnAndEscLeavesIt) {
+    Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+        driver.click("cmdEdit");
+        SearchDate(kWednesday);
+        driver.clickCell("Dbg1", 0, 2);
+        EXPECT_TRUE(f.lblEsc.visible());
+        driver.type("12a3");
+        EXPECT_EQ(f.Dbg1.editText(), "123");
+        driver.press(Escape);
+        EXPECT_EQ(Focused(), "dtpfraDate");
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo = 123"), 0);
+        driver.clickCell("Dbg1", 0, 1);
+        EXPECT_TRUE(f.lblDateChange.visible());
+        driver.clickCell("Dbg1", 0, 17);
+        EXPECT_FALSE(f.lblDateChange.visible());
+        driver.type("ab");
+        EXPECT_EQ(f.Dbg1.editText(), "ab");
+        driver.press(Escape);
+        EXPECT_FALSE(f.lblEsc.visible());
+        EXPECT_EQ(Focused(), "dtpfraDate");
     });
 }
 
