@@ -84,6 +84,10 @@ frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesys
       lblfraFAdd(add<ui::Label>("lblfraFAdd")),
       txtfraFAdd(add<ui::TextBox>("txtfraFAdd")),
       Dbg1(add<ui::DataGrid>("Dbg1")),
+      fraDateChange(add<ui::Frame>("fraDateChange")),
+      dtpChangeDate(add<ui::DatePicker>("dtpChangeDate")),
+      cmdDateOk(add<ui::CommandButton>("cmdDateOk")),
+      cmdDateExit(add<ui::CommandButton>("cmdDateExit")),
       lstBranchName(add<ui::ListBox>("lstBranchName")),
       printers_(printers),
       programFolder_(std::move(programFolder)) {
@@ -232,6 +236,7 @@ void frmNonDel::Loading() {
     dtpDate.setValue(today);
     lblDateChange.setVisible(false);
     fraEdit.setVisible(false);
+    fraDateChange.setVisible(false);
     cmbReason.clear();
     if (auto reasons = gMaster().GetRecordInfo("Run_ReasonMaster")) {
         for (; !reasons->eof(); reasons->moveNext()) cmbReason.addItem(Trim((*reasons)["ReasonName"].asText()));

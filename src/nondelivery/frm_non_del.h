@@ -85,6 +85,11 @@ public:
     ui::Label& lblfraFAdd;
     ui::TextBox& txtfraFAdd;
     ui::DataGrid& Dbg1;
+    // The date change of the grid's current action.
+    ui::Frame& fraDateChange;
+    ui::DatePicker& dtpChangeDate;
+    ui::CommandButton& cmdDateOk;
+    ui::CommandButton& cmdDateExit;
     // Made last, so it is drawn over the fields it pops up on.
     ui::ListBox& lstBranchName;
 
@@ -174,6 +179,10 @@ private:
     void SetCell(int col, std::string text);
     void MoveDown(bool wrap);
     void WriteRow(int row);
+    void DeleteCurrentAction();
+    void OpenDateChange();
+    void ModifyDate();
+    void CloseDateChange();
 
     void Say(const std::string& prompt, const std::string& title = "Kimbrelo");
 
@@ -197,6 +206,7 @@ private:
     std::shared_ptr<RecordedActionRows> gridRows_;
     // The cell's value before the change being taken.
     std::optional<std::string> previousValue_;
+    db::DateTime mOldNDDate;
 };
 
 // The day a picker shows, as the database takes a date.

@@ -75,6 +75,17 @@ void frmNonDel::LayOutFindFrame() {
     lblfraFAdd.move(7300, kTop, 3700, 255);
     txtfraFAdd.move(7300, kTop + 270, 3700, kBox);
     Dbg1.move(120, kTop + 720, 10920, 5880);
+    fraDateChange.setCaption("Date Change");
+    fraDateChange.move(3600, 2400, 3900, 1500);
+    for (ui::Control* child : std::initializer_list<ui::Control*>{&dtpChangeDate, &cmdDateOk, &cmdDateExit})
+        child->setContainer(&fraDateChange);
+    dtpChangeDate.move(240, 360, 1800, kBox);
+    dtpChangeDate.setFormat(ui::DateFormat::Custom);
+    dtpChangeDate.setCustomFormat(kDateFormat);
+    cmdDateOk.setCaption("&Modify");
+    cmdDateOk.move(240, 900, 1500, 420);
+    cmdDateExit.setCaption("Re&turn");
+    cmdDateExit.move(1980, 900, 1500, 420);
     dtpfraDate.setFormat(ui::DateFormat::Custom);
     dtpfraDate.setCustomFormat(kDateFormat);
     txtfraCNo.setMaxLength(16);
@@ -145,7 +156,8 @@ bool frmNonDel::LoadGrid(ActionSelect select) {
 }
 
 void frmNonDel::LoadByStatus() {
-    ActionFilter filter{.mode = gNDAction};
+    ActionFilter filter;
+    filter.mode = gNDAction;
     if (mEditFromEntry) filter.day = PickerDayOf(dtpDate);
     LoadGrid(SelectActions(filter));
     Dbg1.setFocus();
@@ -178,7 +190,10 @@ std::optional<std::string> frmNonDel::FindOrigin() const {
 }
 
 ActionFilter frmNonDel::FindFilter() const {
-    return ActionFilter{.mode = gNDAction, .day = PickerDayOf(dtpfraDate)};
+    ActionFilter filter;
+    filter.mode = gNDAction;
+    filter.day = PickerDayOf(dtpfraDate);
+    return filter;
 }
 
 void frmNonDel::DateSearch() {

@@ -9,6 +9,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "nondelivery/cls_master.h"
+#include "shell/server_values.h"
 
 #include <array>
 #include <chrono>
@@ -22,6 +23,8 @@ using namespace std::chrono;
 namespace {
 
 constexpr const char* kGridTitle = "Kimbrelo";
+constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 bool AllDigits(const std::string& text) {
     return !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
@@ -35,8 +38,6 @@ std::string Upper(std::string text) {
 
 // A typed date: d/m/yyyy, d-m-yyyy, dd-Mon-yyyy or yyyy-mm-dd.
 std::optional<year_month_day> ReadDate(const std::string& text) {
-    static constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     int d = 0, m = 0, y = 0;
     char sep1 = 0, sep2 = 0, monthName[4] = {};
     int used = 0;
@@ -64,9 +65,37 @@ std::string IsoDate(const year_month_day& date) {
     return text;
 }
 
+void SetPickerDay(ui::DatePicker& picker, const db::DateTime& date) {
+    picker.setValue(local_seconds{local_days{year_month_day{year{date.year}, month{static_cast<unsigned>(date.month)},
+                                                            day{static_cast<unsigned>(date.day)}}}});
+}
+
+// The month and two-digit year of the open monthly database ("ZNPJAN25").
+bool InMonthDatabase(const db::DateTime& date) {
+    if (gMonthDatabase.size() < 8 || date.month < 1 || date.month > 12) return false;
+    const int twoDigits = date.year % 100;
+    const std::string yy{static_cast<char>('0' + twoDigits / 10), static_cast<char>('0' + twoDigits % 10)};
+    return Upper(gMonthDatabase.substr(3, 3)) == kMonths[static_cast<std::size_t>(date.month - 1)] &&
+           gMonthDatabase.substr(6, 2) == yy;
+}
+
 } // namespace
 
 void frmNonDel::WireGrid() {
+    dtpChangeDate.onKeyDown = [this](int& keyCode, int) {
+        // Enter only readies Modify; it does not press it.
+        if (keyCode == ui::key::Return) {
+            cmdDateOk.setEnabled(true);
+            cmdDateOk.setFocus();
+            keyCode = 0;
+        } else if (keyCode == ui::key::Escape) {
+            fraDateChange.setVisible(false);
+            Dbg1.setFocus();
+            keyCode = 0;
+        }
+    };
+    cmdDateExit.onClick = [this] { CloseDateChange(); };
+    cmdDateOk.onClick = [this] { ModifyDate(); };
     Dbg1.onGotFocus = [this] { lblEsc.setVisible(true); };
     Dbg1.onRowColChange = [this] { lblDateChange.setVisible(Dbg1.col() == kNDDateCol); };
     Dbg1.onBeforeColUpdate = [this](int col, const std::string&, bool& cancel) { KeepPreviousValue(col, cancel); };
@@ -258,7 +287,71 @@ void frmNonDel::GridKeyDown(int keyCode) {
         lblEsc.setVisible(false);
         dtpfraDate.setFocus();
     }
+    if (keyCode == ui::key::F5 && Dbg1.row() >= 0) DeleteCurrentAction();
     lblDateChange.setVisible(Dbg1.col() == kNDDateCol);
+    if (keyCode == ui::key::F2 && Dbg1.col() == kNDDateCol && Dbg1.row() >= 0) OpenDateChange();
+}
+
+void frmNonDel::DeleteCurrentAction() {
+    if (app().msgBox("Are You Sure To Delete?", ui::MsgIcon::Question, "Deletion Operation", ui::MsgButtons::YesNo) !=
+        ui::MsgResult::Yes) {
+        Dbg1.setFocus();
+        return;
+    }
+    const int row = Dbg1.row();
+    const RecordedActionRows::Row& line = gridRows_->line(row);
+    try {
+        const std::string consign = line.stored.at(kConsignCol).value_or("");
+        if (!DeleteRecordedAction(*gMainConnection, std::stoll(line.stored.at(kRefCol).value_or("0")),
+                                  *db::DateTime::parse(line.stored.at(kNDDateCol).value_or("")),
+                                  AllDigits(consign) ? std::stoll(consign) : 0,
+                                  Trim(line.stored.at(kDestinationCol).value_or("")), lblTitle.caption())) {
+            Say("Consign No. Not Found", "Consignment No. Delete");
+            Dbg1.setFocus();
+        }
+    } catch (const std::exception& error) {
+        app().msgBox(error.what(), ui::MsgIcon::Critical, app().title());
+    }
+    LoadGrid(mRecordSource);
+}
+
+void frmNonDel::OpenDateChange() {
+    const auto day = db::DateTime::parse(gridRows_->text(Dbg1.row(), kNDDateCol));
+    if (!day) return;
+    mOldNDDate = *day;
+    fraDateChange.setVisible(true);
+    cmdDateOk.setEnabled(false);
+    SetPickerDay(dtpChangeDate, mOldNDDate);
+    dtpChangeDate.setFocus();
+}
+
+void frmNonDel::CloseDateChange() {
+    Dbg1.setFocus();
+    fraDateChange.setVisible(false);
+}
+
+// In a main-office installation only a date of the open monthly database.
+void frmNonDel::ModifyDate() {
+    const db::DateTime picked = PickerDayOf(dtpChangeDate);
+    if (gMainOffice && !InMonthDatabase(picked)) {
+        Say("Select Correct Month / Year", "Date Selection Error");
+        dtpChangeDate.setFocus();
+        SetPickerDay(dtpChangeDate, mOldNDDate);
+        cmdDateOk.setEnabled(false);
+        return;
+    }
+    try {
+        const int row = Dbg1.row();
+        if (!MoveRecordedAction(*gMainConnection, std::stoll(gridRows_->line(row).stored.at(kRefCol).value_or("0")),
+                                mOldNDDate, picked, gUserName, shell::GetServerDate()))
+            Say(kLineChangedMessage, app().title());
+    } catch (const std::exception& error) {
+        app().msgBox(error.what(), ui::MsgIcon::Critical, app().title());
+    }
+    LoadGrid(mRecordSource);
+    fraDateChange.setVisible(false);
+    Dbg1.setCol(kNDDateCol);
+    Dbg1.setFocus();
 }
 
 } // namespace despatchly::nondelivery

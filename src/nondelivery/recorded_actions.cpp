@@ -1,5 +1,7 @@
 #include "nondelivery/recorded_actions.h"
 
+#include "common/deletion_log.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -55,6 +57,34 @@ bool StoreRecordedAction(db::Connection& month, const RecordedActionRows& rows, 
     params.push_back(dateOf(line.stored.at(kNDDateCol)));
     db::Transaction transaction(month);
     if (month.execute(sql, params) != 1) return false;
+    transaction.commit();
+    return true;
+}
+
+bool DeleteRecordedAction(db::Connection& month, long long referenceNo, const db::DateTime& ndDate,
+                          long long consignNo, const std::string& origin, const std::string& entryType) {
+    db::Recordset city = month.query("SELECT CityCode FROM CityMaster WHERE CityName = ?", {origin});
+    const std::string originCode = city.eof() || city.field(0).isNull() ? std::string() : city.field(0).asText();
+    db::Transaction transaction(month);
+    if (month.execute("DELETE FROM tab_NonDelivery WHERE ReferenceNo = ? AND NDDate = ?",
+                      {referenceNo, ndDate.dateOnly()}) != 1)
+        return false;
+    common::LogDeletedConsignment(ndDate.dateOnly(), originCode, static_cast<double>(consignNo),
+                                  "Reference No " + std::to_string(referenceNo), entryType);
+    month.execute("UPDATE RunsheetDetails SET ReasonCode = ' ' WHERE RunsheetDate = ? AND ConsignmentNo = ? "
+                  "AND Origin = ?",
+                  {ndDate.dateOnly(), consignNo, originCode});
+    transaction.commit();
+    return true;
+}
+
+bool MoveRecordedAction(db::Connection& month, long long referenceNo, const db::DateTime& ndDate,
+                        const db::DateTime& newDate, const std::string& user, const db::DateTime& when) {
+    db::Transaction transaction(month);
+    if (month.execute("UPDATE tab_NonDelivery SET NDDate = ?, ModiUser = ?, ModiDate = ? "
+                      "WHERE NDDate = ? AND ReferenceNo = ?",
+                      {newDate.dateOnly(), user, when, ndDate.dateOnly(), referenceNo}) != 1)
+        return false;
     transaction.commit();
     return true;
 }

@@ -85,6 +85,18 @@ private:
 // cannot hold throws, as do database failures.
 bool StoreRecordedAction(db::Connection& month, const RecordedActionRows& rows, int row);
 
+// Deletes the action of that reference number and ND date, logs the
+// deletion under the entry type and blanks the reason of the consignment's
+// run sheet lines of that date, in one transaction. False when there is no
+// such action: nothing is written. Failures are thrown, nothing written.
+bool DeleteRecordedAction(db::Connection& month, long long referenceNo, const db::DateTime& ndDate,
+                          long long consignNo, const std::string& origin, const std::string& entryType);
+
+// Moves the action of that reference number and ND date to another date,
+// recording who did it when. False when there is no such action.
+bool MoveRecordedAction(db::Connection& month, long long referenceNo, const db::DateTime& ndDate,
+                        const db::DateTime& newDate, const std::string& user, const db::DateTime& when);
+
 // Whether an action of any date and status has that reference number.
 bool ReferenceTaken(db::Connection& month, long long referenceNo);
 // Whether an action of the day has that consignment number and origin.

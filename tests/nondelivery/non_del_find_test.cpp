@@ -327,5 +327,97 @@ TEST_F(FindFrame, TheGridFiltersKeysByColumnAndEscLeavesIt) {
     });
 }
 
+class TwoActionsOfAConsignment : public FindFrame {
+public:
+    TwoActionsOfAConsignment() { Action(202, "2025-03-12", 123456, "CHENNAI", "SAME ONE", "Misroute"); }
+
+    // F5 on the first row of the day's returns, answered `answer`.
+    void DeleteFirstReturn(ui::MsgResult answer, bool failing = false) {
+        Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+            driver.click("cmdEdit");
+            SearchDate(kWednesday);
+            driver.clickCell("Dbg1", 0, 0);
+            driver.clearMessages();
+            driver.answer(answer);
+            if (failing) driver.answerDefault();
+            driver.press(ui::key::F5);
+            ASSERT_FALSE(driver.messages().empty());
+            EXPECT_EQ(driver.messages().front().box.prompt, "Are You Sure To Delete?");
+            EXPECT_EQ(driver.messages().front().box.title, "Deletion Operation");
+            EXPECT_EQ(Focused(), "Dbg1");
+            shown = Shown(f);
+        });
+    }
+    std::string RunsheetReason() {
+        return gMainConnection->query("SELECT ReasonCode FROM RunsheetDetails WHERE ConsignmentNo = 123456")
+            .field(0)
+            .asText();
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_F(TwoActionsOfAConsignment, F5DeletesOnlyTheActionOfTheRow) {
+    DeleteFirstReturn(ui::MsgResult::Yes);
+    EXPECT_EQ(shown, (Refs{"102", "103"}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo = 101"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo = 202"), 1);
+    EXPECT_EQ(RunsheetReason(), " ");
+    db::Recordset log = gMainConnection->query("SELECT Origin, ConsignmentNo, Remarks, EntryType FROM tab_Deleted");
+    ASSERT_FALSE(log.eof());
+    EXPECT_EQ(log["Origin"].asText(), "MAA");
+    EXPECT_EQ(log["Remarks"].asText(), "Reference No 101");
+    EXPECT_EQ(log["EntryType"].asText(), "Non Delivery - Return");
+}
+
+TEST_F(TwoActionsOfAConsignment, F5AnsweredNoOrAFailingLogLeavesEverything) {
+    DeleteFirstReturn(ui::MsgResult::No);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery"), 7);
+
+    Month("ALTER TABLE tab_Deleted RENAME TO tab_Deleted_Kept");
+    Month("CREATE VIEW tab_Deleted AS SELECT DISTINCT * FROM tab_Deleted_Kept");
+    DeleteFirstReturn(ui::MsgResult::Yes, true);
+    EXPECT_EQ(shown, (Refs{"101", "102", "103"}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo = 101"), 1);
+    EXPECT_EQ(RunsheetReason(), "DL");
+}
+
+TEST_F(FindFrame, F2OnTheNDDateMovesTheActionToAnotherDate) {
+    Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+        driver.click("cmdEdit");
+        SearchDate(kWednesday);
+        driver.clickCell("Dbg1", 0, 1);
+        driver.press(ui::key::F2);
+        EXPECT_TRUE(f.fraDateChange.visible());
+        EXPECT_FALSE(f.cmdDateOk.enabled());
+        EXPECT_EQ(f.dtpChangeDate.text(), "12-Mar-2025");
+        EXPECT_EQ(Focused(), "dtpChangeDate");
+
+        // At the main office only a date of the open monthly database (January 2025).
+        gMainOffice = true;
+        driver.setDate("dtpChangeDate", std::chrono::local_seconds{std::chrono::local_days{kThursday}});
+        driver.press(Return);
+        EXPECT_TRUE(f.cmdDateOk.enabled());
+        driver.answerDefault();
+        driver.click("cmdDateOk");
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Select Correct Month / Year"});
+        EXPECT_EQ(f.dtpChangeDate.text(), "12-Mar-2025");
+        EXPECT_FALSE(f.cmdDateOk.enabled());
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE NDDate = ?", {db::DateTime::date(2025, 3, 13)}),
+                  1);
+
+        gMainOffice = false;
+        driver.setDate("dtpChangeDate", std::chrono::local_seconds{std::chrono::local_days{kThursday}});
+        driver.press(Return);
+        driver.click("cmdDateOk");
+        EXPECT_FALSE(f.fraDateChange.visible());
+        EXPECT_EQ(Shown(f), (Refs{"102", "103"}));
+        EXPECT_EQ(f.Dbg1.col(), 1);
+        EXPECT_EQ(Focused(), "Dbg1");
+    });
+    db::Recordset moved = gMainConnection->query("SELECT NDDate, ModiUser FROM tab_NonDelivery WHERE ReferenceNo = 101");
+    EXPECT_EQ(moved["NDDate"].asDateTime().dateOnly(), db::DateTime::date(2025, 3, 13));
+    EXPECT_EQ(moved["ModiUser"].asText(), "OPER1");
+}
+
 } // namespace
 } // namespace despatchly::testing
