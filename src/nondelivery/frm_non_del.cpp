@@ -26,7 +26,14 @@ using ui::key::Escape;
 using ui::key::Return;
 
 frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
-    : Form(app, "frmNonDel"),
+    : frmNonDel(app, printers, std::move(programFolder), "frmNonDel", false) {}
+
+frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder, WithLetter)
+    : frmNonDel(app, printers, std::move(programFolder), "frmNonDelPrint", true) {}
+
+frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
+                     const char* formName, bool withLetter)
+    : Form(app, formName),
       lblTitle(add<ui::Label>("lbltitle")),
       lblDate(add<ui::Label>("lblDate")),
       dtpDate(add<ui::DatePicker>("dtpDate")),
@@ -90,7 +97,8 @@ frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesys
       cmdDateExit(add<ui::CommandButton>("cmdDateExit")),
       lstBranchName(add<ui::ListBox>("lstBranchName")),
       printers_(printers),
-      programFolder_(std::move(programFolder)) {
+      programFolder_(std::move(programFolder)),
+      withLetter_(withLetter) {
     setCaption("The Tarvolan  - Non Delivery");
     LayOut();
     LayOutFindFrame();
@@ -358,6 +366,9 @@ std::string frmNonDel::GetReferenceNo() const { return nondelivery::GetReference
 void RegisterNonDeliveryScreens() {
     shell::ScreenRegistry::Register("frmNonDel", [](shell::ScreenContext& context) {
         return std::make_unique<frmNonDel>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmNonDelPrint", [](shell::ScreenContext& context) {
+        return std::make_unique<frmNonDelPrint>(context.app, context.printers, context.programFolder);
     });
     RegisterDestinationWiseScreens();
 }

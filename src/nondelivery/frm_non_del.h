@@ -105,7 +105,15 @@ public:
     const std::string& ConsignmentNo() const { return mConsignmentNo; }
     bool RunsheetLineFound() const { return mRunsheetLineFound; }
 
+protected:
+    // The twin that prints the misroute letter instead of the label.
+    struct WithLetter {};
+    frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder, WithLetter);
+
 private:
+    frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
+              const char* formName, bool withLetter);
+
     // Set-up, buttons and dates (frm_non_del.cpp).
     void LayOut();
     void WireScreen();
@@ -147,6 +155,7 @@ private:
     void MarkRunsheetLine(const std::string& reasonCode, const std::string& reference);
     std::string ReasonCodeToSave() const;
     void PrintNonDeliveryLabel(const std::string& consignment, const std::string& reasonCode);
+    void PrintMisrouteLetter();
 
     // The find frame and its grid (non_del_find.cpp).
     void LayOutFindFrame();
@@ -183,11 +192,16 @@ private:
     void OpenDateChange();
     void ModifyDate();
     void CloseDateChange();
+    db::DateTime ModificationTime() const;
 
     void Say(const std::string& prompt, const std::string& title = "Kimbrelo");
 
     gfx::Printers& printers_;
     std::filesystem::path programFolder_;
+    const bool withLetter_;
+    // Whether the save took the names and addresses onto the run sheet line;
+    // the letter prints its address block only then.
+    std::int16_t mAddressUpdated = 0;
 
     bool mContinueEntry = false;
     std::int16_t mRemainderNo = 0;
@@ -207,6 +221,15 @@ private:
     // The cell's value before the change being taken.
     std::optional<std::string> previousValue_;
     db::DateTime mOldNDDate;
+};
+
+// frmNonDelPrint, the misroute entry screen that prints the misroute letter
+// to the origin branch with each save; otherwise the return and misroute
+// screen in mode "Misroute".
+class frmNonDelPrint final : public frmNonDel {
+public:
+    frmNonDelPrint(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder = {})
+        : frmNonDel(app, printers, std::move(programFolder), WithLetter{}) {}
 };
 
 // The day a picker shows, as the database takes a date.

@@ -325,6 +325,19 @@ void frmNonDel::OpenDateChange() {
     dtpChangeDate.setFocus();
 }
 
+// The letter screen records the PC's time, the other the server's.
+db::DateTime frmNonDel::ModificationTime() const {
+    if (!withLetter_) return shell::GetServerDate();
+    const auto now = floor<seconds>(app().clock().now());
+    const auto day = floor<days>(now);
+    const year_month_day date{day};
+    const hh_mm_ss time{now - day};
+    return db::DateTime::dateTime(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                                  static_cast<int>(static_cast<unsigned>(date.day())),
+                                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                                  static_cast<int>(time.seconds().count()));
+}
+
 void frmNonDel::CloseDateChange() {
     Dbg1.setFocus();
     fraDateChange.setVisible(false);
@@ -343,7 +356,7 @@ void frmNonDel::ModifyDate() {
     try {
         const int row = Dbg1.row();
         if (!MoveRecordedAction(*gMainConnection, std::stoll(gridRows_->line(row).stored.at(kRefCol).value_or("0")),
-                                mOldNDDate, picked, gUserName, shell::GetServerDate()))
+                                mOldNDDate, picked, gUserName, ModificationTime()))
             Say(kLineChangedMessage, app().title());
     } catch (const std::exception& error) {
         app().msgBox(error.what(), ui::MsgIcon::Critical, app().title());

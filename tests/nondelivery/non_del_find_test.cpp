@@ -327,6 +327,28 @@ TEST_F(FindFrame, TheGridFiltersKeysByColumnAndEscLeavesIt) {
     });
 }
 
+TEST_F(FindFrame, TheLetterScreenFindsMisroutesAndDatesAChangeByThePcClock) {
+    driver.clock().setNow(std::chrono::local_days{kWednesday} + std::chrono::hours{9} + std::chrono::minutes{41});
+    Open(
+        "mnu_Misroute_P",
+        [&](frmNonDel& f) {
+            driver.click("cmdEdit");
+            SearchDate(kWednesday);
+            EXPECT_EQ(Shown(f), Refs{"201"});
+            EXPECT_EQ(f.Dbg1.column(15).caption, "F.Destination");
+            driver.clickCell("Dbg1", 0, 1);
+            driver.press(ui::key::F2);
+            driver.setDate("dtpChangeDate", std::chrono::local_seconds{std::chrono::local_days{kThursday}});
+            driver.press(Return);
+            driver.click("cmdDateOk");
+            EXPECT_TRUE(Shown(f).empty());
+        },
+        "frmNonDelPrint");
+    db::Recordset moved = gMainConnection->query("SELECT NDDate, ModiDate FROM tab_NonDelivery WHERE ReferenceNo = 201");
+    EXPECT_EQ(moved["NDDate"].asDateTime().dateOnly(), db::DateTime::date(2025, 3, 13));
+    EXPECT_EQ(moved["ModiDate"].asDateTime(), db::DateTime::dateTime(2025, 3, 12, 9, 41, 0));
+}
+
 class TwoActionsOfAConsignment : public FindFrame {
 public:
     TwoActionsOfAConsignment() { Action(202, "2025-03-12", 123456, "CHENNAI", "SAME ONE", "Misroute"); }

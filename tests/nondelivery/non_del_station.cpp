@@ -67,9 +67,10 @@ NonDelStation::~NonDelStation() {
     ResetSharedState();
 }
 
-void NonDelStation::Open(const char* menuItem, const std::function<void(nondelivery::frmNonDel&)>& script) {
+void NonDelStation::Open(const char* menuItem, const std::function<void(nondelivery::frmNonDel&)>& script,
+                         const char* formName) {
     bool shown = false;
-    driver.onModal("frmNonDel", [&](ui::Form& form) {
+    driver.onModal(formName, [&](ui::Form& form) {
         shown = true;
         script(static_cast<nondelivery::frmNonDel&>(form));
         if (form.isLoaded()) form.unload();
