@@ -403,6 +403,25 @@ TEST_F(TwoActionsOfAConsignment, F5AnsweredNoOrAFailingLogLeavesEverything) {
     EXPECT_EQ(RunsheetReason(), "DL");
 }
 
+TEST_F(FindFrame, F5OnAnActionGoneMeanwhileWritesNoLogRow) {
+    Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+        driver.click("cmdEdit");
+        SearchDate(kWednesday);
+        Month("DELETE FROM tab_NonDelivery WHERE ReferenceNo = 101");
+        driver.clickCell("Dbg1", 0, 0);
+        driver.clearMessages();
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.press(ui::key::F5);
+        EXPECT_EQ(driver.prompts(), (std::vector<std::string>{"Are You Sure To Delete?", "Consign No. Not Found"}));
+        EXPECT_EQ(driver.messages().back().box.title, "Consignment No. Delete");
+        EXPECT_EQ(Shown(f), (Refs{"102", "103"}));
+        EXPECT_EQ(Focused(), "Dbg1");
+    });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE ReasonCode = 'DL'"), 1);
+}
+
 TEST_F(FindFrame, F2OnTheNDDateMovesTheActionToAnotherDate) {
     Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
         driver.click("cmdEdit");
