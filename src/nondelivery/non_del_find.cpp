@@ -30,8 +30,8 @@ struct GridColumn {
     const char* format;
 };
 
-// The eighteen columns in the statement's order; the forward destination's
-// caption and width are the misroute's, in both modes.
+// The eighteen columns in the statement's order. In "Return" the forward
+// destination keeps its field name and the default width.
 constexpr GridColumn kGridLayout[] = {
     {"Ref.No", 1500, ""},          {"NonDel Date", 1500, kDateFormat}, {"Consign No", 1500, ""},
     {"Destination", 3000, ""},     {"BranchCode", 1500, ""},           {"Booking Date", 1500, kDateFormat},
@@ -135,6 +135,7 @@ void frmNonDel::OpenFindFrame(bool fromEntry) {
 void frmNonDel::ApplyEditGridLayout() {
     const int columns = std::min(Dbg1.columnCount(), static_cast<int>(std::size(kGridLayout)));
     for (int i = 0; i < columns; ++i) {
+        if (i == kFDestinationCol && ReturnMode()) continue;
         ui::DataGridColumn& column = Dbg1.column(i);
         column.caption = kGridLayout[i].caption;
         column.width = kGridLayout[i].width;

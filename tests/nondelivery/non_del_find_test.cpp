@@ -53,6 +53,107 @@ public:
 
 using Refs = std::vector<std::string>;
 
+// A recorded return re-dated and deleted, then the grid's checks.
+TEST_F(NonDelStation, ScenarioS5ARecordedReturnIsReDatedAndDeleted) {
+    driver.clock().setNow(std::chrono::local_days{kWednesday} + std::chrono::hours{11});
+    const auto pick = [&](const char* picker, std::chrono::year_month_day day) {
+        driver.setDate(picker, std::chrono::local_seconds{std::chrono::local_days{day}});
+    };
+    Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+        StartEntry(kWednesday);
+        Scan("maa123456");
+        AddressesReasonRemarks(*this);
+        driver.answerDefault();
+        driver.click("cmdSave");
+        driver.clearMessages();
+        driver.press(Escape);  // the next entry is not made
+
+        driver.click("cmdEdit");  // 1
+        ASSERT_EQ(f.Dbg1.rowCount(), 1);
+        EXPECT_EQ(f.Dbg1.column(0).caption, "Ref.No");
+        EXPECT_EQ(f.Dbg1.column(1).caption, "NonDel Date");
+        EXPECT_EQ(f.Dbg1.column(15).caption, "FDestination");
+        EXPECT_TRUE(f.lblDelete.visible());
+        EXPECT_EQ(f.dtpfraDate.text(), "12-Mar-2025");
+        pick("dtpfraDate", kWednesday);  // 2
+        driver.press(Return);
+        EXPECT_EQ(f.Dbg1.cellText(0, 0), "100234");
+        driver.clickCell("Dbg1", 0, 1);  // 3
+        EXPECT_TRUE(f.lblDateChange.visible());
+        driver.type("13/03/2025");  // 4
+        driver.press(Return);
+        EXPECT_EQ(f.Dbg1.cellText(0, 1), "12-Mar-2025");
+        driver.press(ui::key::F2);  // 5
+        EXPECT_TRUE(f.fraDateChange.visible());
+        EXPECT_FALSE(f.cmdDateOk.enabled());
+        EXPECT_EQ(f.dtpChangeDate.text(), "12-Mar-2025");
+        pick("dtpChangeDate", std::chrono::year_month_day{std::chrono::year{2025}, std::chrono::April,
+                                                          std::chrono::day{2}});  // 6
+        driver.press(Return);
+        EXPECT_TRUE(f.cmdDateOk.enabled());
+        // The main office keeps to the open monthly database's month.
+        gMainOffice = true;
+        driver.answerDefault();
+        driver.click("cmdDateOk");
+        gMainOffice = false;
+        EXPECT_EQ(driver.messages().back().box.title, "Date Selection Error");
+        EXPECT_EQ(f.dtpChangeDate.text(), "12-Mar-2025");
+        EXPECT_FALSE(f.cmdDateOk.enabled());
+        pick("dtpChangeDate", kThursday);  // 7
+        driver.press(Return);
+        driver.click("cmdDateOk");
+        EXPECT_EQ(f.Dbg1.rowCount(), 0);
+        db::Recordset moved = gMainConnection->query("SELECT NDDate, ModiUser, ModiDate FROM tab_NonDelivery");
+        EXPECT_EQ(moved["NDDate"].asDateTime().dateOnly(), db::DateTime::date(2025, 3, 13));
+        EXPECT_EQ(moved["ModiUser"].asText(), "OPER1");
+        EXPECT_FALSE(moved["ModiDate"].isNull());
+
+        pick("dtpfraDate", kThursday);  // 8
+        driver.press(Return);
+        driver.clickCell("Dbg1", 0, 0);
+        driver.answer(ui::MsgResult::Yes);
+        driver.press(ui::key::F5);
+        EXPECT_EQ(driver.messages().back().box.prompt, "Are You Sure To Delete?");
+        EXPECT_EQ(driver.messages().back().box.icon, ui::MsgIcon::Question);
+        EXPECT_EQ(f.Dbg1.rowCount(), 0);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery"), 0);
+        db::Recordset log = gMainConnection->query("SELECT * FROM tab_Deleted");
+        ASSERT_FALSE(log.eof());
+        EXPECT_EQ(log["Origin"].asText(), "MAA");
+        EXPECT_EQ(log["EntryType"].asText(), "Non Delivery - Return");
+        EXPECT_EQ(log["Remarks"].asText(), "Reference No 100234");
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE DeliveryStatus = 'N' AND ReasonCode = 'DL'"), 1);
+
+        for (long long ref : {100300, 100301})  // 9
+            Month("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, "
+                  "Status) VALUES (?, ?, ?, 'CHENNAI', 'MO', ?, 'Return')",
+                  {ref, db::DateTime::date(2025, 3, 13), ref, db::DateTime::date(2025, 3, 12)});
+        driver.focus("dtpfraDate");
+        driver.press(Return);
+        Month("DELETE FROM tab_NonDelivery WHERE ReferenceNo = 100300");
+        driver.clickCell("Dbg1", 0, 0);
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.press(ui::key::F5);
+        EXPECT_EQ(driver.prompts().back(), "Consign No. Not Found");
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted"), 1);
+
+        driver.clickCell("Dbg1", 0, 4);  // 10
+        driver.answerDefault();
+        driver.type("zz");
+        driver.press(Return);
+        EXPECT_EQ(driver.prompts().back(), "Type Correct Branch Code");
+        EXPECT_EQ(f.Dbg1.cellText(0, 4), "MO");
+        driver.clickCell("Dbg1", 0, 5);
+        driver.answerDefault();
+        driver.type("01/01/2026");
+        driver.press(Return);
+        EXPECT_EQ(driver.prompts().back(), "Type Correct Date");
+        EXPECT_EQ(driver.messages().back().box.title, "Despatchly");
+        EXPECT_EQ(f.Dbg1.cellText(0, 5), "12-Mar-2025");
+    });
+}
+
 TEST_F(FindFrame, EditListsEveryActionOfTheModeLaidOut) {
     Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
         driver.click("cmdEdit");

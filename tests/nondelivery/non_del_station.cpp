@@ -106,4 +106,18 @@ std::string NonDelStation::Focused() {
     return focused ? focused->name() : std::string{};
 }
 
+// The entry of S1 from the consignment on: the addresses, the reason taken
+// with Enter and the remarks, up to Save.
+void AddressesReasonRemarks(NonDelStation& s) {
+    s.driver.press(ui::key::Return);       // booking date: into the reason list
+    s.driver.press(ui::key::Escape);       // reason list: to From line 1
+    s.Enter("ravi kumar");
+    s.Enter();                             // blank From line 2: To line 1
+    s.Enter("abc traders");
+    s.Enter();                             // blank To line 2: the reason list
+    s.Enter();                             // takes DOOR LOCKED
+    s.Enter("called twice");
+    s.Enter();                             // Remarks 2: Save
+}
+
 } // namespace despatchly::testing

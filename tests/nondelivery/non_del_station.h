@@ -51,6 +51,10 @@ public:
     shell::Screens screens;
 };
 
+// The entry of S1 from the consignment on: the addresses, the reason taken
+// with Enter and the remarks, up to Save.
+void AddressesReasonRemarks(NonDelStation& s);
+
 inline constexpr std::chrono::year_month_day kWednesday{std::chrono::year{2025}, std::chrono::March,
                                                         std::chrono::day{12}};
 
