@@ -132,7 +132,11 @@ void frmNonDel::CheckChangedCell(int col) {
     const std::string typed = gridRows_->text(row, col);
     const std::string trimmed = Trim(typed);
     const std::string rowDay = gridRows_->text(row, kNDDateCol);
-    const auto dayOfRow = [&] { return *db::DateTime::parse(rowDay); };
+    // A row without an ND date has no action of its day to clash with.
+    const auto clashes = [&](long long consignNo, const std::string& origin) {
+        const auto day = db::DateTime::parse(rowDay);
+        return day && ActionOfDay(*gMainConnection, *day, consignNo, origin);
+    };
     // Columns that take any text: upper case, blank empties the cell.
     const auto freeText = [&] {
         if (trimmed.empty()) return SetCell(col, {});
@@ -162,8 +166,7 @@ void frmNonDel::CheckChangedCell(int col) {
         case kConsignCol:
             if (!AllDigits(trimmed)) {
                 PutBack(col);
-            } else if (ActionOfDay(*gMainConnection, dayOfRow(), std::stoll(trimmed),
-                                   Trim(gridRows_->text(row, kDestinationCol)))) {
+            } else if (clashes(std::stoll(trimmed), Trim(gridRows_->text(row, kDestinationCol)))) {
                 Say("Consignment No : " + trimmed + "  Already Exist.", kGridTitle);
                 PutBack(col);
             } else {
@@ -177,7 +180,7 @@ void frmNonDel::CheckChangedCell(int col) {
                 break;
             }
             const std::string consign = gridRows_->text(row, kConsignCol);
-            if (AllDigits(consign) && ActionOfDay(*gMainConnection, dayOfRow(), std::stoll(consign), trimmed)) {
+            if (AllDigits(consign) && clashes(std::stoll(consign), trimmed)) {
                 Say("Destination : " + trimmed + "  Already Exist.", kGridTitle);
                 PutBack(col);
                 break;
@@ -302,10 +305,10 @@ void frmNonDel::DeleteCurrentAction() {
     const RecordedActionRows::Row& line = gridRows_->line(row);
     try {
         const std::string consign = line.stored.at(kConsignCol).value_or("");
-        if (!DeleteRecordedAction(*gMainConnection, std::stoll(line.stored.at(kRefCol).value_or("0")),
-                                  *db::DateTime::parse(line.stored.at(kNDDateCol).value_or("")),
-                                  AllDigits(consign) ? std::stoll(consign) : 0,
-                                  Trim(line.stored.at(kDestinationCol).value_or("")), lblTitle.caption())) {
+        const auto day = db::DateTime::parse(line.stored.at(kNDDateCol).value_or(""));
+        if (!day || !DeleteRecordedAction(*gMainConnection, std::stoll(line.stored.at(kRefCol).value_or("0")), *day,
+                                          AllDigits(consign) ? std::stoll(consign) : 0,
+                                          Trim(line.stored.at(kDestinationCol).value_or("")), lblTitle.caption())) {
             Say("Consign No. Not Found", "Consignment No. Delete");
             Dbg1.setFocus();
         }
