@@ -74,5 +74,37 @@ TEST_F(MisroutePrint, APrinterAwayIsToldAndTheActionStands) {
     EXPECT_FALSE(gMainConnection->inTransaction());
 }
 
+// A printer that, as each job arrives, reads the consignment's run sheet
+// line on a connection of its own, as another PC would.
+class WatchingPrinter final : public gfx::RecordingPrinter {
+public:
+    WatchingPrinter(const gfx::PaperForms* forms, const TestStation& station)
+        : RecordingPrinter("Watching Laser", forms), station_(station) {}
+    std::string seen;
+
+protected:
+    void submit(const gfx::PrintJob& job) override {
+        auto other = station_.openMonth();
+        db::Recordset line = other->query("SELECT DeliveryStatus, ReasonCode FROM RunsheetDetails "
+                                          "WHERE ConsignmentNo = 123456");
+        seen = line.field(0).asText() + "/" + line.field(1).asText();
+        RecordingPrinter::submit(job);
+    }
+
+private:
+    const TestStation& station_;
+};
+
+TEST_F(MisroutePrint, AnotherPcReadsTheRunsheetLineStoredWhileTheLetterPrints) {
+    auto& watching = static_cast<WatchingPrinter&>(
+        printers.add(std::make_unique<WatchingPrinter>(&printers.forms(), station)));
+    printing::AddPaperForm(printers, watching.deviceName(), gfx::FormSize{254000, 152400}, "VKM2");
+    printers.setCurrent(watching.deviceName());
+    Open(
+        "mnu_Misroute_P", [&](frmNonDel& f) { SaveMisroute(f, false); }, "frmNonDelPrint");
+    ASSERT_EQ(watching.jobs().size(), 1u);
+    EXPECT_EQ(watching.seen, "N/FD");
+}
+
 } // namespace
 } // namespace despatchly::testing
