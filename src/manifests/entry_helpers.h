@@ -4,6 +4,7 @@
 // lines: their lists, the late-arrival box, the main office's month rule,
 // the picker's day, and the rule for unexpected failures.
 
+#include "common/line_changed.h"
 #include "platform/db/value.h"
 #include "platform/db/connection.h"
 #include "platform/ui/ui.h"
@@ -72,10 +73,7 @@ void SetPickerDay(ui::DatePicker& picker, const db::DateTime& day);
 // "yyyy-mm-dd" of a date, as the screens compare dates.
 std::string DayText(const db::DateTime& date);
 
-// A line taken from a grid that another workstation changed or deleted in
-// the meantime: nothing was written.
-inline constexpr const char* kLineChangedMessage =
-    "This line was changed on another workstation. Nothing was saved; the list is shown again.";
+using common::kLineChangedMessage;
 
 // A handler run under the program's rule for failures no screen handles:
 // the error's text and the program ends.

@@ -26,7 +26,14 @@ using ui::key::Escape;
 using ui::key::Return;
 
 frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
-    : Form(app, "frmNonDel"),
+    : frmNonDel(app, printers, std::move(programFolder), "frmNonDel", false) {}
+
+frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder, WithLetter)
+    : frmNonDel(app, printers, std::move(programFolder), "frmNonDelPrint", true) {}
+
+frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
+                     const char* formName, bool withLetter)
+    : Form(app, formName),
       lblTitle(add<ui::Label>("lbltitle")),
       lblDate(add<ui::Label>("lblDate")),
       dtpDate(add<ui::DatePicker>("dtpDate")),
@@ -74,12 +81,30 @@ frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesys
       lblStatus(add<ui::Label>("lblStatus")),
       lblDelete(add<ui::Label>("lblDelete")),
       lblDateChange(add<ui::Label>("lblDateChange")),
+      fraEdit(add<ui::Frame>("fraEdit")),
+      lblfraDate(add<ui::Label>("lblfraDate")),
+      dtpfraDate(add<ui::DatePicker>("dtpfraDate")),
+      lblfraCNo(add<ui::Label>("lblfraCNo")),
+      txtfraCNo(add<ui::TextBox>("txtfraCNo")),
+      lblfraDest(add<ui::Label>("lblfraDest")),
+      cboDest(add<ui::ComboBox>("cboDest")),
+      lblfraFAdd(add<ui::Label>("lblfraFAdd")),
+      txtfraFAdd(add<ui::TextBox>("txtfraFAdd")),
+      Dbg1(add<ui::DataGrid>("Dbg1")),
+      fraDateChange(add<ui::Frame>("fraDateChange")),
+      dtpChangeDate(add<ui::DatePicker>("dtpChangeDate")),
+      cmdDateOk(add<ui::CommandButton>("cmdDateOk")),
+      cmdDateExit(add<ui::CommandButton>("cmdDateExit")),
       lstBranchName(add<ui::ListBox>("lstBranchName")),
       printers_(printers),
-      programFolder_(std::move(programFolder)) {
+      programFolder_(std::move(programFolder)),
+      withLetter_(withLetter) {
     setCaption("The Tarvolan  - Non Delivery");
     LayOut();
+    LayOutFindFrame();
     WireScreen();
+    WireFindFrame();
+    WireGrid();
     WireConsignment();
     WireBranch();
     WireOrigin();
@@ -218,6 +243,8 @@ void frmNonDel::Loading() {
     const auto today = local_seconds{floor<days>(app().clock().now())};
     dtpDate.setValue(today);
     lblDateChange.setVisible(false);
+    fraEdit.setVisible(false);
+    fraDateChange.setVisible(false);
     cmbReason.clear();
     if (auto reasons = gMaster().GetRecordInfo("Run_ReasonMaster")) {
         for (; !reasons->eof(); reasons->moveNext()) cmbReason.addItem(Trim((*reasons)["ReasonName"].asText()));
@@ -339,6 +366,9 @@ std::string frmNonDel::GetReferenceNo() const { return nondelivery::GetReference
 void RegisterNonDeliveryScreens() {
     shell::ScreenRegistry::Register("frmNonDel", [](shell::ScreenContext& context) {
         return std::make_unique<frmNonDel>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmNonDelPrint", [](shell::ScreenContext& context) {
+        return std::make_unique<frmNonDelPrint>(context.app, context.printers, context.programFolder);
     });
     RegisterDestinationWiseScreens();
 }

@@ -7,10 +7,14 @@
 // and prints a label. The mode is gNDAction, set by the opening menu command.
 
 #include "platform/db/value.h"
+#include "nondelivery/recorded_actions.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/ui.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace despatchly::gfx {
@@ -70,6 +74,22 @@ public:
     ui::Label& lblStatus;
     ui::Label& lblDelete;
     ui::Label& lblDateChange;
+    // The find frame over the edit grid of recorded actions.
+    ui::Frame& fraEdit;
+    ui::Label& lblfraDate;
+    ui::DatePicker& dtpfraDate;
+    ui::Label& lblfraCNo;
+    ui::TextBox& txtfraCNo;
+    ui::Label& lblfraDest;
+    ui::ComboBox& cboDest;
+    ui::Label& lblfraFAdd;
+    ui::TextBox& txtfraFAdd;
+    ui::DataGrid& Dbg1;
+    // The date change of the grid's current action.
+    ui::Frame& fraDateChange;
+    ui::DatePicker& dtpChangeDate;
+    ui::CommandButton& cmdDateOk;
+    ui::CommandButton& cmdDateExit;
     // Made last, so it is drawn over the fields it pops up on.
     ui::ListBox& lstBranchName;
 
@@ -85,7 +105,15 @@ public:
     const std::string& ConsignmentNo() const { return mConsignmentNo; }
     bool RunsheetLineFound() const { return mRunsheetLineFound; }
 
+protected:
+    // The twin that prints the misroute letter instead of the label.
+    struct WithLetter {};
+    frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder, WithLetter);
+
 private:
+    frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
+              const char* formName, bool withLetter);
+
     // Set-up, buttons and dates (frm_non_del.cpp).
     void LayOut();
     void WireScreen();
@@ -127,11 +155,53 @@ private:
     void MarkRunsheetLine(const std::string& reasonCode, const std::string& reference);
     std::string ReasonCodeToSave() const;
     void PrintNonDeliveryLabel(const std::string& consignment, const std::string& reasonCode);
+    void PrintMisrouteLetter();
+
+    // The find frame and its grid (non_del_find.cpp).
+    void LayOutFindFrame();
+    void WireFindFrame();
+    void OpenFindFrame(bool fromEntry);
+    void ApplyEditGridLayout();
+    void LoadByStatus();
+    void LoadFindDestinations();
+    void ClearFindFields();
+    // Shows the rows of the statement; false when it returns none.
+    bool LoadGrid(ActionSelect select);
+    // The statement of the frame's date and mode with the further conditions.
+    ActionFilter FindFilter() const;
+    std::optional<long long> FindConsignment() const;
+    std::optional<std::string> FindOrigin() const;
+    void DateSearch();
+    void ConsignmentSearch();
+    void OriginSearch();
+    void FromAddressSearch();
+    void CloseFindFrame();
+    void FindFieldEscape();
+
+    // Editing the recorded actions in the grid (non_del_grid.cpp).
+    void WireGrid();
+    void KeepPreviousValue(int col, bool& cancel);
+    void CheckChangedCell(int col);
+    void GridKeyPress(int& keyAscii);
+    void GridKeyDown(int keyCode);
+    void PutBack(int col);
+    void SetCell(int col, std::string text);
+    void MoveDown(bool wrap);
+    void WriteRow(int row);
+    void DeleteCurrentAction();
+    void OpenDateChange();
+    void ModifyDate();
+    void CloseDateChange();
+    db::DateTime ModificationTime() const;
 
     void Say(const std::string& prompt, const std::string& title = "Kimbrelo");
 
     gfx::Printers& printers_;
     std::filesystem::path programFolder_;
+    const bool withLetter_;
+    // Whether the save took the names and addresses onto the run sheet line;
+    // the letter prints its address block only then.
+    std::int16_t mAddressUpdated = 0;
 
     bool mContinueEntry = false;
     std::int16_t mRemainderNo = 0;
@@ -144,6 +214,22 @@ private:
     // The consignment accepted by this entry's Enter; the remarks step
     // enables Save only for it.
     bool consignmentAccepted_ = false;
+    bool mEditFromEntry = false;
+    // The statement whose rows the grid shows.
+    ActionSelect mRecordSource;
+    std::shared_ptr<RecordedActionRows> gridRows_;
+    // The cell's value before the change being taken.
+    std::optional<std::string> previousValue_;
+    db::DateTime mOldNDDate;
+};
+
+// frmNonDelPrint, the misroute entry screen that prints the misroute letter
+// to the origin branch with each save; otherwise the return and misroute
+// screen in mode "Misroute".
+class frmNonDelPrint final : public frmNonDel {
+public:
+    frmNonDelPrint(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder = {})
+        : frmNonDel(app, printers, std::move(programFolder), WithLetter{}) {}
 };
 
 // The day a picker shows, as the database takes a date.

@@ -139,6 +139,7 @@ void frmNonDel::WireOrigin() {
     txtDestCode.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Up) dtpDate.setFocus();
         if (keyCode == Escape) CancelByKey();
+        if (keyCode == ui::key::F2) OpenFindFrame(true);
     };
     txtDestCode.onKeyPress = [this](int& keyAscii) {
         CodeKey(keyAscii);

@@ -8,6 +8,7 @@
 #include "common/text_fields.h"
 #include "nondelivery/cls_master.h"
 #include "nondelivery/cls_non_delivery.h"
+#include "nondelivery/letters/nd_letter.h"
 #include "platform/db/error.h"
 #include "platform/gfx/print_error.h"
 #include "platform/gfx/printers.h"
@@ -85,8 +86,13 @@ void frmNonDel::SaveAction() {
         Say("Transaction Failed. Please Try Again.");
     } else {
         Say(ReturnMode() ? "Successfully Return Saved. ....." : "Successfully Misroute Saved.");
+        mAddressUpdated = !txtFromAddr1.text().empty() && !txtToAddr1.text().empty() ? 1 : 0;
+        // The run sheet line is committed before a letter prints.
         if (mRunsheetLineFound) MarkRunsheetLine(reasonCode, reference);
-        PrintNonDeliveryLabel(Trim(txtConsignNo.text()), reasonCode);
+        if (withLetter_)
+            PrintMisrouteLetter();
+        else
+            PrintNonDeliveryLabel(Trim(txtConsignNo.text()), reasonCode);
         mContinueEntry = true;
         lblReferenceValue.setCaption(reference);
     }
@@ -112,6 +118,19 @@ void frmNonDel::MarkRunsheetLine(const std::string& reasonCode, const std::strin
         Say(std::string("The run sheet line could not be marked Not Delivered: ") + error.what() +
             "\nThe action is stored under Reference No " + reference + ".");
     }
+}
+
+// A failing letter is told and its job cancelled; the action stands.
+void frmNonDel::PrintMisrouteLetter() {
+    // The number as the register stores it, without leading zeros.
+    std::string consignNo = Trim(mConsignmentNo);
+    const auto first = consignNo.find_first_not_of('0');
+    consignNo = first == std::string::npos ? "0" : consignNo.substr(first);
+    const db::DateTime day = PickerDayOf(dtpDate);
+    RunNdLetterPrint(app(), printers_, false, [&] {
+        PrepareNdLetterPrinter(printers_);
+        PrintNdLetter(printers_, day, consignNo, Trim(txtDestination.text()), gNDAction, mAddressUpdated);
+    });
 }
 
 void frmNonDel::PrintNonDeliveryLabel(const std::string& consignment, const std::string& reasonCode) {

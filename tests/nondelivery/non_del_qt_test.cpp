@@ -31,5 +31,20 @@ TEST_F(NonDelStation, TheMisrouteScreenShowsItsFieldsWithNoCaptionCut) {
     });
 }
 
+TEST_F(NonDelStation, TheFindFrameShowsItsGridWithNoCaptionCut) {
+    Month("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, "
+          "FromAddr1, Status) VALUES (101, ?, 123456, 'CHENNAI', 'MO', ?, 'RAVI KUMAR', 'Return')",
+          {db::DateTime::date(2025, 3, 12), db::DateTime::date(2025, 3, 11)});
+    Open("MNU_RETURN_ENTRY", [&](nondelivery::frmNonDel& f) {
+        driver.click("cmdEdit");
+        driver.setDate("dtpfraDate", std::chrono::local_seconds{std::chrono::local_days{kWednesday}});
+        driver.press(ui::key::Return);
+        QtView view(app, driver);
+        ASSERT_FALSE(view.screenshot(f, station.folders().root(), "return-find-frame.png").isNull());
+        EXPECT_EQ(CaptionFaults(f, ScreenMetrics()), std::vector<std::string>{});
+        EXPECT_EQ(Focused(), "txtfraCNo");
+    });
+}
+
 } // namespace
 } // namespace despatchly::testing

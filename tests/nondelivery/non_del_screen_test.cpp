@@ -17,20 +17,6 @@ using ui::key::Return;
 
 const db::DateTime kNDDate = db::DateTime::date(2025, 3, 12);
 
-// The entry of S1 from the consignment on: the addresses, the reason taken
-// with Enter and the remarks, up to Save.
-void AddressesReasonRemarks(NonDelStation& s) {
-    s.driver.press(Return);                // booking date: into the reason list
-    s.driver.press(ui::key::Escape);       // reason list: to From line 1
-    s.Enter("ravi kumar");
-    s.Enter();                             // blank From line 2: To line 1
-    s.Enter("abc traders");
-    s.Enter();                             // blank To line 2: the reason list
-    s.Enter();                             // takes DOOR LOCKED
-    s.Enter("called twice");
-    s.Enter();                             // Remarks 2: Save
-}
-
 // A table a view of the same rows stands in for, so that writing to it fails
 // on either engine while reading still works.
 void MakeUnwritable(NonDelStation& s, const std::string& table) {

@@ -67,9 +67,10 @@ NonDelStation::~NonDelStation() {
     ResetSharedState();
 }
 
-void NonDelStation::Open(const char* menuItem, const std::function<void(nondelivery::frmNonDel&)>& script) {
+void NonDelStation::Open(const char* menuItem, const std::function<void(nondelivery::frmNonDel&)>& script,
+                         const char* formName) {
     bool shown = false;
-    driver.onModal("frmNonDel", [&](ui::Form& form) {
+    driver.onModal(formName, [&](ui::Form& form) {
         shown = true;
         script(static_cast<nondelivery::frmNonDel&>(form));
         if (form.isLoaded()) form.unload();
@@ -103,6 +104,20 @@ long long NonDelStation::Count(const std::string& sql, const db::Params& params)
 std::string NonDelStation::Focused() {
     ui::Control* focused = driver.activeForm().activeControl();
     return focused ? focused->name() : std::string{};
+}
+
+// The entry of S1 from the consignment on: the addresses, the reason taken
+// with Enter and the remarks, up to Save.
+void AddressesReasonRemarks(NonDelStation& s) {
+    s.driver.press(ui::key::Return);       // booking date: into the reason list
+    s.driver.press(ui::key::Escape);       // reason list: to From line 1
+    s.Enter("ravi kumar");
+    s.Enter();                             // blank From line 2: To line 1
+    s.Enter("abc traders");
+    s.Enter();                             // blank To line 2: the reason list
+    s.Enter();                             // takes DOOR LOCKED
+    s.Enter("called twice");
+    s.Enter();                             // Remarks 2: Save
 }
 
 } // namespace despatchly::testing

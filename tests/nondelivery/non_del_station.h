@@ -29,7 +29,8 @@ public:
 
     // Opens the screen with the menu command, runs `script` on it while it
     // is shown and closes it.
-    void Open(const char* menuItem, const std::function<void(nondelivery::frmNonDel&)>& script);
+    void Open(const char* menuItem, const std::function<void(nondelivery::frmNonDel&)>& script,
+              const char* formName = "frmNonDel");
     // New, the ND date and its Enter.
     void StartEntry(std::chrono::year_month_day day);
     // Types the code into the consignment field and presses Enter.
@@ -49,6 +50,10 @@ public:
     gfx::RecordingPrinter& label;
     shell::Screens screens;
 };
+
+// The entry of S1 from the consignment on: the addresses, the reason taken
+// with Enter and the remarks, up to Save.
+void AddressesReasonRemarks(NonDelStation& s);
 
 inline constexpr std::chrono::year_month_day kWednesday{std::chrono::year{2025}, std::chrono::March,
                                                         std::chrono::day{12}};

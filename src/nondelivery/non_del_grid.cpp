@@ -1,0 +1,373 @@
+// Editing the recorded actions in the find frame's grid: each changed cell
+// is checked by its column's rule, corrected or put back, and the row is
+// written at once by the key it was read with.
+
+#include "nondelivery/frm_non_del.h"
+
+#include "common/key_filters.h"
+#include "common/line_changed.h"
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "nondelivery/cls_master.h"
+#include "shell/server_values.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+
+namespace despatchly::nondelivery {
+
+using namespace common;
+using namespace std::chrono;
+
+namespace {
+
+constexpr const char* kGridTitle = "Kimbrelo";
+constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+bool AllDigits(const std::string& text) {
+    return !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// A typed date: d/m/yyyy, d-m-yyyy, dd-Mon-yyyy or yyyy-mm-dd.
+std::optional<year_month_day> ReadDate(const std::string& text) {
+    int d = 0, m = 0, y = 0;
+    char sep1 = 0, sep2 = 0, monthName[4] = {};
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &y, &m, &d, &used) == 3 && used == static_cast<int>(text.size()) &&
+        y > 999) {
+    } else if (std::sscanf(text.c_str(), "%2d%c%2d%c%4d%n", &d, &sep1, &m, &sep2, &y, &used) == 5 &&
+               used == static_cast<int>(text.size()) && sep1 == sep2 && (sep1 == '/' || sep1 == '-')) {
+    } else if (std::sscanf(text.c_str(), "%2d-%3[A-Za-z]-%4d%n", &d, monthName, &y, &used) == 3 &&
+               used == static_cast<int>(text.size())) {
+        m = 0;
+        for (std::size_t i = 0; i < kMonths.size(); ++i)
+            if (Upper(monthName) == kMonths[i]) m = static_cast<int>(i) + 1;
+    } else {
+        return std::nullopt;
+    }
+    const year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+    if (!date.ok() || y < 1900) return std::nullopt;
+    return date;
+}
+
+std::string IsoDate(const year_month_day& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+void SetPickerDay(ui::DatePicker& picker, const db::DateTime& date) {
+    picker.setValue(local_seconds{local_days{year_month_day{year{date.year}, month{static_cast<unsigned>(date.month)},
+                                                            day{static_cast<unsigned>(date.day)}}}});
+}
+
+// The month and two-digit year of the open monthly database ("ZNPJAN25").
+bool InMonthDatabase(const db::DateTime& date) {
+    if (gMonthDatabase.size() < 8 || date.month < 1 || date.month > 12) return false;
+    const int twoDigits = date.year % 100;
+    const std::string yy{static_cast<char>('0' + twoDigits / 10), static_cast<char>('0' + twoDigits % 10)};
+    return Upper(gMonthDatabase.substr(3, 3)) == kMonths[static_cast<std::size_t>(date.month - 1)] &&
+           gMonthDatabase.substr(6, 2) == yy;
+}
+
+} // namespace
+
+void frmNonDel::WireGrid() {
+    dtpChangeDate.onKeyDown = [this](int& keyCode, int) {
+        // Enter only readies Modify; it does not press it.
+        if (keyCode == ui::key::Return) {
+            cmdDateOk.setEnabled(true);
+            cmdDateOk.setFocus();
+            keyCode = 0;
+        } else if (keyCode == ui::key::Escape) {
+            fraDateChange.setVisible(false);
+            Dbg1.setFocus();
+            keyCode = 0;
+        }
+    };
+    cmdDateExit.onClick = [this] { CloseDateChange(); };
+    cmdDateOk.onClick = [this] { ModifyDate(); };
+    Dbg1.onGotFocus = [this] { lblEsc.setVisible(true); };
+    Dbg1.onRowColChange = [this] { lblDateChange.setVisible(Dbg1.col() == kNDDateCol); };
+    Dbg1.onBeforeColUpdate = [this](int col, const std::string&, bool& cancel) { KeepPreviousValue(col, cancel); };
+    Dbg1.onAfterColUpdate = [this](int col) { CheckChangedCell(col); };
+    Dbg1.onKeyPress = [this](int& keyAscii) { GridKeyPress(keyAscii); };
+    Dbg1.onKeyDown = [this](int& keyCode, int) { GridKeyDown(keyCode); };
+}
+
+// The ND date changes only through the date change.
+void frmNonDel::KeepPreviousValue(int col, bool& cancel) {
+    if (col == kNDDateCol) {
+        cancel = true;
+        Dbg1.cancelEdit();
+        return;
+    }
+    previousValue_ = gridRows_->value(Dbg1.row(), col);
+}
+
+void frmNonDel::PutBack(int col) { gridRows_->setValue(Dbg1.row(), col, previousValue_); }
+
+void frmNonDel::SetCell(int col, std::string text) { gridRows_->setValue(Dbg1.row(), col, std::move(text)); }
+
+// One row down; from the last row to the first when wrapping.
+void frmNonDel::MoveDown(bool wrap) {
+    if (Dbg1.row() + 1 < Dbg1.rowCount())
+        Dbg1.setRow(Dbg1.row() + 1);
+    else if (wrap)
+        Dbg1.setRow(0);
+    Dbg1.setFocus();
+}
+
+void frmNonDel::CheckChangedCell(int col) {
+    const int row = Dbg1.row();
+    const std::string typed = gridRows_->text(row, col);
+    const std::string trimmed = Trim(typed);
+    const std::string rowDay = gridRows_->text(row, kNDDateCol);
+    // A row without an ND date has no action of its day to clash with.
+    const auto clashes = [&](long long consignNo, const std::string& origin) {
+        const auto day = db::DateTime::parse(rowDay);
+        return day && ActionOfDay(*gMainConnection, *day, consignNo, origin);
+    };
+    // Columns that take any text: upper case, blank empties the cell.
+    const auto freeText = [&] {
+        if (trimmed.empty()) return SetCell(col, {});
+        SetCell(col, Upper(typed));
+        MoveDown(false);
+    };
+    // Columns a blank may not empty.
+    const auto requiredText = [&] {
+        if (trimmed.empty()) return PutBack(col);
+        SetCell(col, Upper(typed));
+        MoveDown(false);
+    };
+    try {
+        switch (col) {
+        case kRefCol:
+            if (!AllDigits(trimmed)) {
+                PutBack(col);
+            } else if (trimmed != previousValue_.value_or("") &&
+                       ReferenceTaken(*gMainConnection, std::stoll(trimmed))) {
+                Say("Reference No : " + trimmed + "  Already Exist.", kGridTitle);
+                PutBack(col);
+            } else {
+                SetCell(col, std::to_string(std::stoll(trimmed)));
+                MoveDown(true);
+            }
+            break;
+        case kConsignCol:
+            if (!AllDigits(trimmed)) {
+                PutBack(col);
+            } else if (clashes(std::stoll(trimmed), Trim(gridRows_->text(row, kDestinationCol)))) {
+                Say("Consignment No : " + trimmed + "  Already Exist.", kGridTitle);
+                PutBack(col);
+            } else {
+                SetCell(col, std::to_string(std::stoll(trimmed)));
+                MoveDown(true);
+            }
+            break;
+        case kDestinationCol: {
+            if (trimmed.empty()) {
+                PutBack(col);
+                break;
+            }
+            const std::string consign = gridRows_->text(row, kConsignCol);
+            if (AllDigits(consign) && clashes(std::stoll(consign), trimmed)) {
+                Say("Destination : " + trimmed + "  Already Exist.", kGridTitle);
+                PutBack(col);
+                break;
+            }
+            if (gMainConnection->query("SELECT 1 FROM CityMaster WHERE CityName = ?", {Upper(trimmed)}).eof())
+                PutBack(col);
+            else
+                SetCell(col, Upper(trimmed));
+            MoveDown(false);
+            break;
+        }
+        case kBranchCol:
+            if (trimmed.empty()) {
+                PutBack(col);
+            } else if (gAdminConnection->query("SELECT 1 FROM BranchMaster WHERE BranchCode = ?", {trimmed}).eof()) {
+                Say("Type Correct Branch Code", kGridTitle);
+                PutBack(col);
+            } else {
+                MoveDown(false);
+            }
+            break;
+        case kBookingDateCol: {
+            if (trimmed.empty()) {
+                SetCell(col, {});
+                MoveDown(false);
+                break;
+            }
+            const auto date = ReadDate(trimmed);
+            const int thisYear = static_cast<int>(year_month_day{floor<days>(app().clock().now())}.year());
+            if (!date || static_cast<int>(date->year()) > thisYear) {
+                Say("Type Correct Date", app().title());
+                PutBack(col);
+            } else {
+                SetCell(col, IsoDate(*date));
+                MoveDown(false);
+            }
+            break;
+        }
+        case kFromAddr1Col:
+        case kToAddr1Col: requiredText(); break;
+        case kReasonCol:
+            SetCell(kFDestinationCol, Upper(gridRows_->text(row, kFDestinationCol)));
+            if (trimmed.empty()) {
+                PutBack(col);
+            } else if (gMaster().IsDataExists("Run_ReasonMaster", "ReasonCode", trimmed)) {
+                MoveDown(false);
+            } else {
+                Say("Type Correct Reason Code", kGridTitle);
+                PutBack(col);
+            }
+            break;
+        case kFDestinationCol:
+            if (ReturnMode())
+                freeText();
+            else
+                requiredText();
+            break;
+        default: freeText(); break;
+        }
+    } catch (const std::exception& error) {
+        // A look-up that fails changes nothing.
+        PutBack(col);
+        app().msgBox(error.what(), ui::MsgIcon::Critical, app().title());
+        Dbg1.refresh();
+        return;
+    }
+    WriteRow(row);
+}
+
+// The grid never shows what was not stored.
+void frmNonDel::WriteRow(int row) {
+    try {
+        if (StoreRecordedAction(*gMainConnection, *gridRows_, row))
+            gridRows_->markStored(row);
+        else
+            Say(kLineChangedMessage, app().title());
+    } catch (const std::exception& error) {
+        app().msgBox(error.what(), ui::MsgIcon::Critical, app().title());
+    }
+    Dbg1.refresh();
+}
+
+void frmNonDel::GridKeyPress(int& keyAscii) {
+    const int col = Dbg1.col();
+    switch (col) {
+    case kRefCol:
+    case kConsignCol:
+        if (!FilterDigitKey(keyAscii)) keyAscii = 0;
+        break;
+    case kNDDateCol:
+        if (keyAscii != '/' && !FilterDigitKey(keyAscii)) keyAscii = 0;
+        break;
+    case kDestinationCol: CodeKey(keyAscii); break;
+    case kReasonCol:
+        if (ReturnMode())
+            CodeKey(keyAscii);
+        else
+            UpperCaseKey(keyAscii);
+        break;
+    case kRemarks2Col: break;
+    default: UpperCaseKey(keyAscii); break;
+    }
+}
+
+void frmNonDel::GridKeyDown(int keyCode) {
+    if (keyCode == ui::key::Escape) {
+        lblEsc.setVisible(false);
+        dtpfraDate.setFocus();
+    }
+    if (keyCode == ui::key::F5 && Dbg1.row() >= 0) DeleteCurrentAction();
+    lblDateChange.setVisible(Dbg1.col() == kNDDateCol);
+    if (keyCode == ui::key::F2 && Dbg1.col() == kNDDateCol && Dbg1.row() >= 0) OpenDateChange();
+}
+
+void frmNonDel::DeleteCurrentAction() {
+    if (app().msgBox("Are You Sure To Delete?", ui::MsgIcon::Question, "Deletion Operation", ui::MsgButtons::YesNo) !=
+        ui::MsgResult::Yes) {
+        Dbg1.setFocus();
+        return;
+    }
+    const int row = Dbg1.row();
+    const RecordedActionRows::Row& line = gridRows_->line(row);
+    try {
+        const std::string consign = line.stored.at(kConsignCol).value_or("");
+        const auto day = db::DateTime::parse(line.stored.at(kNDDateCol).value_or(""));
+        if (!day || !DeleteRecordedAction(*gMainConnection, std::stoll(line.stored.at(kRefCol).value_or("0")), *day,
+                                          AllDigits(consign) ? std::stoll(consign) : 0,
+                                          Trim(line.stored.at(kDestinationCol).value_or("")), lblTitle.caption())) {
+            Say("Consign No. Not Found", "Consignment No. Delete");
+            Dbg1.setFocus();
+        }
+    } catch (const std::exception& error) {
+        app().msgBox(error.what(), ui::MsgIcon::Critical, app().title());
+    }
+    LoadGrid(mRecordSource);
+}
+
+void frmNonDel::OpenDateChange() {
+    const auto day = db::DateTime::parse(gridRows_->text(Dbg1.row(), kNDDateCol));
+    if (!day) return;
+    mOldNDDate = *day;
+    fraDateChange.setVisible(true);
+    cmdDateOk.setEnabled(false);
+    SetPickerDay(dtpChangeDate, mOldNDDate);
+    dtpChangeDate.setFocus();
+}
+
+// The letter screen records the PC's time, the other the server's.
+db::DateTime frmNonDel::ModificationTime() const {
+    if (!withLetter_) return shell::GetServerDate();
+    const auto now = floor<seconds>(app().clock().now());
+    const auto day = floor<days>(now);
+    const year_month_day date{day};
+    const hh_mm_ss time{now - day};
+    return db::DateTime::dateTime(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                                  static_cast<int>(static_cast<unsigned>(date.day())),
+                                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                                  static_cast<int>(time.seconds().count()));
+}
+
+void frmNonDel::CloseDateChange() {
+    Dbg1.setFocus();
+    fraDateChange.setVisible(false);
+}
+
+// In a main-office installation only a date of the open monthly database.
+void frmNonDel::ModifyDate() {
+    const db::DateTime picked = PickerDayOf(dtpChangeDate);
+    if (gMainOffice && !InMonthDatabase(picked)) {
+        Say("Select Correct Month / Year", "Date Selection Error");
+        dtpChangeDate.setFocus();
+        SetPickerDay(dtpChangeDate, mOldNDDate);
+        cmdDateOk.setEnabled(false);
+        return;
+    }
+    try {
+        const int row = Dbg1.row();
+        if (!MoveRecordedAction(*gMainConnection, std::stoll(gridRows_->line(row).stored.at(kRefCol).value_or("0")),
+                                mOldNDDate, picked, gUserName, ModificationTime()))
+            Say(kLineChangedMessage, app().title());
+    } catch (const std::exception& error) {
+        app().msgBox(error.what(), ui::MsgIcon::Critical, app().title());
+    }
+    LoadGrid(mRecordSource);
+    fraDateChange.setVisible(false);
+    Dbg1.setCol(kNDDateCol);
+    Dbg1.setFocus();
+}
+
+} // namespace despatchly::nondelivery
