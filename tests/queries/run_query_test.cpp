@@ -156,6 +156,26 @@ TEST_F(RunQueryTest, PairedLoadAndReturnRowsWithTheLastReturnedLinesStatus) {
     });
 }
 
+TEST_F(RunQueryTest, ASecondNumberKeepsTheGridsUntilItsOriginFillWhichTakesEveryDate) {
+    line({.day = 5});
+    line({.day = 6});
+    line({.day = 5}, 42);
+    line({.day = 9, .load = 2}, 42);
+    query("1234567", [&](ui::Form& form) {
+        driver.press(ui::key::Return);
+        driver.pick("cboRSDate", "06-Jan-2025");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(form.get<ui::FlexGrid>("msgRunsheetDetails").rows(), 3);
+        driver.press(ui::key::Escape);
+        driver.type("42");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(row(form, "msgRunsheetDetails", 1)[0], "06-01-25 -Monday");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(row(form, "msgRunsheetDetails", 1)[0], "05-01-25 -Sunday");
+        EXPECT_EQ(row(form, "msgRunsheetDetails", 2)[0], "09-01-25 -Thursday");
+    });
+}
+
 TEST_F(RunQueryTest, DeliveryStatusCases) {
     struct Case {
         const char* name;
