@@ -326,7 +326,7 @@ void frmRunQuery::FillIncomingManifestGrid(long long consignment, const std::opt
             sql += " AND Origin = ?";
             params.push_back(*from);
         }
-        sql += " ORDER BY ManifestDate, ManifestNo";
+        sql += " ORDER BY ManifestDate, ManifestNo, SerialNo";
         for (db::Recordset found = gMainConnection->query(sql, params); !found.eof(); found.moveNext()) {
             const db::Value& date = found["ManifestDate"];
             rows.add({document ? Format(date, "dd-MM-yy") + "-" + Format(date, "dddd") : Format(date, "dd-MMM-yyyy"),

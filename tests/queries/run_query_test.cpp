@@ -111,6 +111,8 @@ TEST_F(RunQueryTest, KeysOtherThanDigitsAreDiscardedAndZeroIsRefused) {
         EXPECT_EQ(driver.focusedName(), "txtConsignMentNo");
         driver.type("x12y");
         EXPECT_EQ(form.get<ui::TextBox>("txtConsignMentNo").text(), "12");
+        driver.press(ui::key::Escape);
+        EXPECT_FALSE(form.visible());
     }, true);
 }
 
