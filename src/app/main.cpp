@@ -12,6 +12,7 @@
 #include "platform/ui/application.h"
 #include "printing/frm_page_preview.h"
 #include "printing/print_preview_module.h"
+#include "queries/query_screens.h"
 #include "reports/delivery/delivery_report_screens.h"
 #include "reports/nondelivery/nondelivery_report_screens.h"
 #include "reports/runsheet/runsheet_report_screens.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     reports::RegisterRunsheetReportScreens();
     reports::RegisterDeliveryReportScreens();
     reports::RegisterNonDeliveryReportScreens();
+    queries::RegisterQueryScreens();
     runsheet::RegisterTextPrintScreens();
     nondelivery::RegisterNonDeliveryScreens();
     pod::RegisterPodScreens();

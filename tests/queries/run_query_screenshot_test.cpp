@@ -1,0 +1,69 @@
+// The consignment history query opened by its menu command in a real Qt
+// window (the offscreen platform under the test runner), after an origin
+// fill; saved as a screenshot.
+
+#include "nd_report_station.h"
+#include "platform/db/connection.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/front_end.h"
+#include "platform/ui/keys.h"
+#include "queries/query_screens.h"
+#include "shell/menu_commands.h"
+#include "support/qt_view.h"
+
+#include <QDir>
+#include <QImage>
+#include <QMainWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace despatchly::queries {
+namespace {
+
+using namespace common;
+
+TEST(RunQueryScreenshot, TheFourGridsAfterAnOriginFill) {
+    testing::QtTestApplication();
+    testing::NDReportStation station;
+    RegisterQueryScreens();
+    gMainConnection->execute("INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName) VALUES ('DL', 'DELIVERED')");
+    gMainConnection->execute("INSERT INTO CityMaster (CityCode, CityName) VALUES ('ABC', 'ABCPUR')");
+    gMainConnection->execute(
+        "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, SerialNo, "
+        "RunsheetMode, LoadDetails, RunsheetPrintStatus, BranchCode, ReasonCode, ReturnPODDate, DRSNo, AreaName) "
+        "VALUES (11, ?, 'A1', 'S7', 'ABC', 4455, 3, 'Scanner', 1, 1, 'ZNP', 'DL', ?, 501, 'GANDHI NAGAR')",
+        {db::DateTime::date(2025, 1, 5), db::DateTime::date(2025, 1, 7)});
+    gMainConnection->execute(
+        "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Status, "
+        "Remarks) VALUES (?, 21, 'OTC1', 'ABC', 4455, 1, 'NORMAL', 'OK')",
+        {db::DateTime::date(2025, 1, 3)});
+    gMainConnection->execute(
+        "INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, Status, RemainderNo, ReasonCode, "
+        "ToAddr1, ToAddr3, FromAddr1) VALUES (1, ?, 4455, 'ABCPUR', 'Remainder', 2, 'DL', '12 TEMPLE ST', 'ZENPUR', "
+        "'SENDER')",
+        {db::DateTime::date(2025, 1, 6)});
+    qtui::QtFrontEnd frontEnd(station.app);
+    QImage shot;
+    std::string focused;
+    QTimer::singleShot(0, [&] {
+        ui::Form& screen = *station.app.findForm("frmRunQuery");
+        station.driver.type("4455");
+        station.driver.press(ui::key::Return);
+        station.driver.press(ui::key::Return);
+        focused = station.driver.focusedName();
+        QTest::qWait(50);
+        QMainWindow* window = frontEnd.windowOf(screen)->window();
+        shot = window->grab().toImage();
+        shot.save(QDir::current().filePath("run-query.png"), "PNG");
+        EXPECT_EQ(window->windowTitle().toStdString(), "Consignment Wise Report");
+        screen.unload();
+    });
+    shell::RunMenuCommand(station.screens, "mnuRunsheetQuery");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(focused, "cboRSDate");
+}
+
+} // namespace
+} // namespace despatchly::queries
