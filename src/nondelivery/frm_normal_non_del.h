@@ -1,0 +1,127 @@
+#pragma once
+
+// frmNormalNonDel, the non-delivery entry screen: the first action on a
+// consignment a run sheet brought back undelivered ("Normal") and the
+// reminders sent to its origin afterwards ("Remainder"), each proposed from
+// the action of the previous working day. The mode is gNDAction, set by the
+// opening menu command.
+
+#include "platform/db/recordset.h"
+#include "platform/db/value.h"
+#include "platform/ui/ui.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace despatchly::nondelivery {
+
+class frmNormalNonDel : public ui::Form {
+public:
+    explicit frmNormalNonDel(ui::Application& app, std::filesystem::path programFolder = {});
+
+    ui::Label& lblTitle;
+    ui::Label& lblDate;
+    ui::DatePicker& dtpDate;
+    ui::Label& lblBranch;
+    ui::TextBox& txtBranchCode;
+    ui::TextBox& txtBranchName;
+    ui::Label& lblConsign;
+    ui::TextBox& txtConsign;
+    ui::Label& lblDestination;
+    ui::TextBox& txtDestCode;
+    ui::TextBox& txtDestination;
+    ui::Label& lblBookingDate;
+    ui::DatePicker& dtpBookingDate;
+    ui::Label& lblFromAddr;
+    ui::TextBox& txtFromAddr1;
+    ui::TextBox& txtFromAddr2;
+    ui::TextBox& txtFromAddr3;
+    ui::TextBox& txtFromAddr4;
+    ui::Label& lblToAddr;
+    ui::TextBox& txtToAddr1;
+    ui::TextBox& txtToAddr2;
+    ui::TextBox& txtToAddr3;
+    ui::TextBox& txtToAddr4;
+    ui::Label& lblReason;
+    ui::TextBox& txtReasonCode;
+    ui::TextBox& txtReasonName;
+    ui::Label& lblRemainderNo;
+    ui::TextBox& txtRNo;
+    ui::Label& lblFDestination;
+    ui::TextBox& txtFDestCode;
+    ui::TextBox& txtFDestination;
+    ui::Label& lblRemarks;
+    ui::TextBox& txtMessage1;
+    ui::TextBox& txtMessage2;
+    ui::Label& lblReference;
+    ui::Label& lblReferenceValue;
+    ui::Label& lblCTime;
+    ui::Label& lblTime;
+    ui::Timer& Timer1;
+    ui::CommandButton& cmdNew;
+    ui::CommandButton& cmdEdit;
+    ui::CommandButton& cmdSave;
+    ui::CommandButton& cmdExit;
+    ui::Label& lblStat;
+    ui::Label& lblEsc;
+    ui::Label& lblStatus;
+    ui::Label& lblDelete;
+    ui::Label& lblDateChange;
+    ui::Frame& fraEdit;
+    ui::Frame& fraDateChange;
+    ui::DatePicker& dtpChangeDate;
+    // Made last, so they are drawn over the fields they pop up on.
+    ui::ListBox& lstBranchName;
+    ui::ListBox& lstReasonCode;
+
+    // The next reference number; needs nothing of the screen.
+    std::string GetReferenceNo() const;
+    // Splits the box's code into mOrigin and mConsignmentNo and puts the
+    // origin into txtDestCode.
+    void SeparateFunction(const ui::TextBox& box);
+
+    // What the consignment field left for the save.
+    const std::string& ConsignmentNo() const { return mConsignmentNo; }
+    bool RunsheetLineFound() const { return mRunsheetLineFound; }
+    std::int32_t RunsheetNo() const { return mRunsheetNo; }
+    std::int32_t RunsheetSerialNo() const { return mRunsheetSerialNo; }
+    const std::string& ReasonPattern() const { return mReasonPattern; }
+
+private:
+    // Set-up, buttons and dates (frm_normal_non_del.cpp).
+    void LayOut();
+    void WireScreen();
+    void Loading();
+    void NewEntry();
+    void ClearEntryFields();
+    void EnableEntryFields(bool on);
+    void CancelEntry();
+    void ResetListSearch();
+    void NDDateKeyDown(int keyCode);
+    void BookingDateKeyDown(int keyCode);
+
+    // The consignment field (normal_non_del_consignment.cpp).
+    void WireConsignment();
+    void ConsignmentEntered();
+    void ForgetConsignment();
+    void FillPreviousAction(const db::Recordset& row);
+    void LoadReasonListByPattern(const std::string& code);
+    bool GetRunsheetSerial(db::DateTime ndDate, std::int64_t consignNo, const std::string& origin);
+
+    void Say(const std::string& prompt);
+
+    std::filesystem::path programFolder_;
+    bool mContinueEntry = false;
+    bool mBranchReentry = false;
+    std::string mBranchPattern;
+    bool mReasonReentry = false;
+    std::string mReasonPattern;
+    std::string mOrigin;
+    std::string mConsignmentNo;
+    bool mRunsheetLineFound = false;
+    std::int32_t mRunsheetNo = 0;
+    std::int32_t mRunsheetSerialNo = 0;
+};
+
+} // namespace despatchly::nondelivery

@@ -1,0 +1,228 @@
+// The non-delivery entry screen through its menu commands on a scratch
+// station: the two modes, the dates, and the consignment field with its
+// refusals and the proposal from the previous working day's action.
+
+#include "non_del_station.h"
+
+#include "common/shared_state.h"
+#include "nondelivery/frm_normal_non_del.h"
+
+#include <gtest/gtest.h>
+
+namespace despatchly::testing {
+namespace {
+
+using namespace common;
+using namespace std::chrono;
+using nondelivery::frmNormalNonDel;
+
+constexpr year_month_day Day(unsigned d) { return year{2025} / March / day{d}; }
+
+class NormalNonDel : public NonDelStation {
+protected:
+    void OpenEntry(const char* menuItem, const std::function<void(frmNormalNonDel&)>& script) {
+        OpenScreen<frmNormalNonDel>(menuItem, "frmNormalNonDel", script);
+    }
+    // New, the ND date and its Enter, then the consignment field.
+    void ScanOn(year_month_day ndDay, const std::string& code) {
+        StartEntry(ndDay);
+        driver.focus("txtConsign");
+        Scan(code);
+    }
+    void RecordAction(year_month_day ndDay, const std::string& status, const db::Value& remainderNo,
+                      const std::string& destination = "CHENNAI", long long reference = 100100) {
+        Month("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, "
+              "FromAddr1, ToAddr1, ReasonCode, RemainderNo, Remarks1, Status) "
+              "VALUES (?, ?, 123456, ?, 'MO', ?, 'RAVI KUMAR', 'ABC TRADERS', 'AR', ?, 'CALLED', ?)",
+              {reference, db::DateTime::date(2025, 3, int(unsigned(ndDay.day()))), destination,
+               db::DateTime::date(2025, 3, 1), remainderNo, status});
+    }
+};
+
+struct ModeCase {
+    const char* menuItem;
+    const char* title;
+    const char* dateLabel;
+    bool reminderNumberShown;
+};
+
+TEST_F(NormalNonDel, EachMenuCommandOpensTheScreenInItsMode) {
+    for (const ModeCase& c : {ModeCase{"mnu_NonDelivery_Entry", "Non Delivery - Normal", "Non Del Date", false},
+                              ModeCase{"MNU_REMAINDER_ENTRY", "Non Delivery - Reminder", "Reminder Date", true}}) {
+        SCOPED_TRACE(c.menuItem);
+        OpenEntry(c.menuItem, [&](frmNormalNonDel& f) {
+            EXPECT_EQ(f.caption(), "The Tarvolan  - Non Delivery");
+            EXPECT_EQ(f.lblTitle.caption(), c.title);
+            EXPECT_EQ(f.lblDate.caption(), c.dateLabel);
+            EXPECT_EQ(f.txtRNo.visible(), c.reminderNumberShown);
+            EXPECT_EQ(f.lblRemainderNo.visible(), c.reminderNumberShown);
+            EXPECT_FALSE(f.txtFDestCode.visible());
+            EXPECT_FALSE(f.fraEdit.visible());
+            EXPECT_FALSE(f.lstReasonCode.visible());
+            EXPECT_FALSE(f.cmdSave.enabled());
+            EXPECT_FALSE(f.txtConsign.enabled());
+            EXPECT_EQ(Focused(), "cmdNew");
+
+            StartEntry(Day(10)); // a Monday: booked on the Saturday before
+            EXPECT_EQ(f.dtpBookingDate.text(), "08-Mar-2025");
+            EXPECT_EQ(Focused(), "txtBranchCode");
+            driver.focus("dtpDate");
+            driver.press(ui::key::Escape);
+            EXPECT_EQ(Focused(), "cmdExit");
+            EXPECT_FALSE(f.txtConsign.enabled());
+            EXPECT_TRUE(f.cmdNew.enabled());
+        });
+    }
+}
+
+TEST_F(NormalNonDel, AMainOfficeHoldsTheNDDateInTheWorkingMonth) {
+    gMainOffice = true;
+    gMonthDatabase = "ZNPAPR25";  // a month of 30 days
+    OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+        StartEntry(Day(31));
+        EXPECT_EQ(f.dtpDate.text(), "30-Apr-2025");
+        EXPECT_EQ(Focused(), "dtpDate");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(Focused(), "txtBranchCode");
+    });
+    // A branch takes any day.
+    gMainOffice = false;
+    OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+        StartEntry(Day(31));
+        EXPECT_EQ(f.dtpDate.text(), "31-Mar-2025");
+        EXPECT_EQ(Focused(), "txtBranchCode");
+    });
+}
+
+TEST_F(NormalNonDel, AScanWithoutAPreviousActionStartsTheFirstReminder) {
+    OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+        ScanOn(Day(12), "maa123456");
+        EXPECT_EQ(f.txtConsign.text(), "MAA123456");
+        EXPECT_EQ(f.txtDestCode.text(), "MAA");
+        EXPECT_EQ(f.txtDestination.text(), "CHENNAI");
+        EXPECT_EQ(f.txtReasonCode.text(), "DL");
+        EXPECT_EQ(f.txtReasonName.text(), "DOOR LOCKED");
+        EXPECT_EQ(f.txtRNo.text(), "1");
+        EXPECT_EQ(f.dtpBookingDate.text(), "11-Mar-2025");
+        EXPECT_EQ(Focused(), "dtpBookingDate");
+        EXPECT_TRUE(f.RunsheetLineFound());
+        EXPECT_EQ(f.RunsheetNo(), 5012);
+        EXPECT_EQ(f.RunsheetSerialNo(), 3);
+
+        driver.press(ui::key::PageUp);
+        EXPECT_EQ(Focused(), "txtConsign");
+        driver.focus("dtpBookingDate");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(Focused(), "txtFromAddr1");
+    });
+}
+
+struct PreviousCase {
+    unsigned ndDay;                // March 2025: 10 is a Monday
+    std::optional<unsigned> actionDay;
+    const char* status;
+    db::Value remainderNo;
+    const char* destination;
+    const char* rNo;               // the proposed reminder number
+    const char* focus;
+};
+
+TEST_F(NormalNonDel, ThePreviousWorkingDaysActionIsProposedAsTheNextReminder) {
+    const db::Value none = nullptr;
+    const PreviousCase cases[] = {
+        {12, 11, "Remainder", 2, "CHENNAI", "3", "txtReasonCode"},  // Wednesday: Tuesday
+        {12, 10, "Normal", 0, "CHENNAI", "1", "txtReasonCode"},     // or Monday
+        {12, 9, "Remainder", 2, "CHENNAI", "1", "dtpBookingDate"},  // three days back: none
+        {10, 8, "Return", 1, "CHENNAI", "2", "txtReasonCode"},      // Monday: Saturday
+        {10, 7, "Remainder", 3, "CHENNAI", "4", "txtReasonCode"},   // or Friday
+        {11, 10, "Remainder", 1, "CHENNAI", "2", "txtReasonCode"},  // Tuesday: Monday
+        {11, 9, "Remainder", 1, "CHENNAI", "2", "txtReasonCode"},   // or Sunday
+        {11, 10, "Remainder", none, "CHENNAI", "1", "txtReasonCode"}, // no number: counts as 0
+        {12, 11, "Remainder", 2, "MADURAI", "1", "dtpBookingDate"}, // another origin's action
+        {12, std::nullopt, "", 0, "", "1", "dtpBookingDate"},
+    };
+    for (const PreviousCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "ND " << c.ndDay << " action " << c.actionDay.value_or(0) << " "
+                                          << c.status << " " << c.destination);
+        Month("DELETE FROM tab_NonDelivery");
+        if (c.actionDay) RecordAction(Day(*c.actionDay), c.status, c.remainderNo, c.destination);
+        OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+            ScanOn(Day(c.ndDay), "MAA123456");
+            EXPECT_EQ(f.txtRNo.text(), c.rNo);
+            EXPECT_EQ(Focused(), c.focus);
+            const bool proposed = std::string(c.focus) == "txtReasonCode";
+            EXPECT_EQ(f.txtFromAddr1.text(), proposed ? "RAVI KUMAR" : "");
+            EXPECT_EQ(f.txtMessage1.text(), proposed ? "CALLED" : "");
+            EXPECT_EQ(f.txtReasonCode.text(), proposed ? "AR" : "DL");
+            EXPECT_EQ(f.lstReasonCode.visible(), proposed);
+            if (proposed) {
+                EXPECT_EQ(f.txtReasonName.text(), "ADDRESS REFUSED");
+                EXPECT_EQ(f.dtpBookingDate.text(), "01-Mar-2025");
+                EXPECT_EQ(f.ReasonPattern(), "[A][R]");
+                ASSERT_EQ(f.lstReasonCode.listCount(), 1);
+                EXPECT_EQ(f.lstReasonCode.list(0), "AR         - ADDRESS REFUSED");
+            }
+        });
+    }
+}
+
+struct RefusedCase {
+    const char* code;
+    const char* consignAfter;
+    const char* originAfter;
+    const char* message;  // nullptr: refused without one
+};
+
+TEST_F(NormalNonDel, MalformedUnknownOrRecordedCodesAreRefused) {
+    RecordAction(Day(12), "Normal", 0);
+    const RefusedCase cases[] = {
+        {"ABC", "ABC", "", nullptr},  // three characters: nothing happens
+        {"12345", "", "", nullptr},
+        {"ABCD", "", "ABCD", nullptr},
+        {"MAA000", "", "MAA", nullptr},
+        {"MAA12E4", "", "MAA", nullptr},
+        {"XYZ123", "XYZ123", "", "There is No Such Code."},
+        {"MAA0123456", "", "MAA", "Consignment No : 0123456 Already Exist."},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+            const std::size_t before = driver.prompts().size();
+            if (c.message) driver.answerDefault();
+            ScanOn(Day(12), c.code);
+            EXPECT_EQ(f.txtConsign.text(), c.consignAfter);
+            EXPECT_EQ(f.txtDestCode.text(), c.originAfter);
+            EXPECT_EQ(Focused(), "txtConsign");
+            EXPECT_TRUE(f.ConsignmentNo().empty() || c.message == nullptr);
+            EXPECT_FALSE(f.RunsheetLineFound());
+            if (c.message) {
+                ASSERT_EQ(driver.prompts().size(), before + 1);
+                EXPECT_EQ(driver.prompts().back(), c.message);
+                EXPECT_EQ(driver.messages().back().box.title, "Kimbrelo");
+            } else {
+                EXPECT_EQ(driver.prompts().size(), before);
+            }
+        });
+    }
+    // The same number from another origin city is a different consignment.
+    OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+        ScanOn(Day(12), "IXM123456");
+        EXPECT_EQ(f.txtDestination.text(), "MADURAI");
+        EXPECT_EQ(Focused(), "dtpBookingDate");
+    });
+}
+
+TEST_F(NormalNonDel, EscInTheConsignmentFieldKeepsTheFieldsButDisablesThem) {
+    OpenEntry("mnu_NonDelivery_Entry", [&](frmNormalNonDel& f) {
+        ScanOn(Day(12), "MAA123456");
+        driver.focus("txtConsign");
+        driver.press(ui::key::Escape);
+        EXPECT_EQ(f.txtConsign.text(), "MAA123456");
+        EXPECT_FALSE(f.txtConsign.enabled());
+        EXPECT_TRUE(f.cmdNew.enabled());
+        EXPECT_EQ(Focused(), "cmdExit");
+    });
+}
+
+} // namespace
+} // namespace despatchly::testing
