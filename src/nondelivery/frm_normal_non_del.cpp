@@ -79,6 +79,8 @@ frmNormalNonDel::frmNormalNonDel(ui::Application& app, std::filesystem::path pro
     LayOut();
     WireScreen();
     WireConsignment();
+    WireBranch();
+    WireReason();
     onLoad = [this] { Loading(); };
     onActivate = [this] { cmdNew.setFocus(); };
 }
@@ -261,6 +263,8 @@ void frmNormalNonDel::NewEntry() {
     EnableEntryFields(true);
     ClearEntryFields();
     ForgetConsignment();
+    mReasonPattern.clear();
+    mReasonReentry = false;
     cmdNew.setEnabled(false);
     cmdEdit.setEnabled(false);
     dtpDate.setFocus();
@@ -275,7 +279,12 @@ void frmNormalNonDel::NDDateKeyDown(int keyCode) {
     if (keyCode != Return) return;
     // A date outside the working month moves into it; the next Enter goes on.
     if (MoveIntoWorkingMonth(dtpDate)) return;
-    if (!mBranchReentry) mBranchPattern.clear();
+    if (!mBranchReentry) {
+        mBranchPattern.clear();
+        LoadBranchList("");
+    } else {
+        LoadBranchListByPattern();
+    }
     dtpBookingDate.setValue(local_seconds{DefaultBookingDay(dtpDate.date())});
     txtBranchCode.setFocus();
 }

@@ -80,12 +80,15 @@ public:
     // Splits the box's code into mOrigin and mConsignmentNo and puts the
     // origin into txtDestCode.
     void SeparateFunction(const ui::TextBox& box);
+    // Whether the branch code and name shown are an entry of the list.
+    bool chkBranchName() const;
 
     // What the consignment field left for the save.
     const std::string& ConsignmentNo() const { return mConsignmentNo; }
     bool RunsheetLineFound() const { return mRunsheetLineFound; }
     std::int32_t RunsheetNo() const { return mRunsheetNo; }
     std::int32_t RunsheetSerialNo() const { return mRunsheetSerialNo; }
+    const std::string& BranchPattern() const { return mBranchPattern; }
     const std::string& ReasonPattern() const { return mReasonPattern; }
 
 private:
@@ -106,7 +109,19 @@ private:
     void ConsignmentEntered();
     void ForgetConsignment();
     void FillPreviousAction(const db::Recordset& row);
-    void LoadReasonListByPattern(const std::string& code);
+
+    // The branch and reason codes with their pick lists
+    // (normal_non_del_lists.cpp).
+    void WireBranch();
+    void WireReason();
+    void LoadBranchList(const std::string& prefix);
+    void LoadBranchListByPattern();
+    void LoadReasonList();
+    void LoadReasonListByPattern();
+    // Fills a pick list from rows of code and name; false when there were none.
+    bool FillList(ui::ListBox& list, db::Recordset rows, const char* codeColumn, const char* nameColumn,
+                  const char* mainColumn = nullptr);
+    void CancelFromField();
     bool GetRunsheetSerial(db::DateTime ndDate, std::int64_t consignNo, const std::string& origin);
 
     void Say(const std::string& prompt);
@@ -115,6 +130,10 @@ private:
     bool mContinueEntry = false;
     bool mBranchReentry = false;
     std::string mBranchPattern;
+    std::string mBranchCode;
+    std::string mBranchName;
+    std::string mReasonCode;
+    std::string mReasonName;
     bool mReasonReentry = false;
     std::string mReasonPattern;
     std::string mOrigin;

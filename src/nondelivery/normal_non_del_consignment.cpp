@@ -12,6 +12,7 @@
 #include "nondelivery/action_days.h"
 #include "nondelivery/cls_master.h"
 #include "nondelivery/cls_non_delivery.h"
+#include "nondelivery/pick_lines.h"
 #include "runsheet/entry/consignment_code.h"
 
 #include <algorithm>
@@ -32,7 +33,6 @@ constexpr const char* kLatestNotDelivered =
 constexpr const char* kRunsheetLineOfDay =
     "SELECT RunsheetNo, SerialNo FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ? "
     "LIMIT 1";
-constexpr const char* kReasons = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster ORDER BY ReasonCode";
 
 db::DateTime DayOf(local_days day) {
     const year_month_day date{day};
@@ -40,13 +40,6 @@ db::DateTime DayOf(local_days day) {
 }
 
 std::string TextOf(const db::Value& value) { return value.isNull() ? std::string{} : value.asText(); }
-
-// The type-ahead pattern of a code: one "[c]" piece for each character.
-std::string PatternOf(const std::string& code) {
-    std::string pattern;
-    for (char c : code) pattern += std::string{'[', c, ']'};
-    return pattern;
-}
 
 std::string ReasonNameOf(const std::string& code) {
     auto reason = gMaster().GetRecordInfo("Run_ReasonMaster", "", "ReasonCode", code);
@@ -68,13 +61,10 @@ void frmNormalNonDel::WireConsignment() {
     txtConsign.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == ui::key::Up) {
             mBranchReentry = true;
+            LoadBranchListByPattern();
             txtBranchCode.setFocus();
         } else if (keyCode == Escape) {
-            ResetListSearch();
-            EnableEntryFields(false);
-            cmdNew.setEnabled(true);
-            cmdEdit.setEnabled(true);
-            cmdExit.setFocus();
+            CancelFromField();
         }
     };
     txtConsign.onKeyPress = [this](int& keyAscii) {
@@ -155,8 +145,8 @@ void frmNormalNonDel::ConsignmentEntered() {
     } else {
         FillPreviousAction(*action);
         mReasonReentry = true;
-        mReasonPattern = PatternOf(Trim(txtReasonCode.text()));
-        LoadReasonListByPattern(Trim(txtReasonCode.text()));
+        mReasonPattern = SearchPattern(Trim(txtReasonCode.text()));
+        LoadReasonListByPattern();
         txtReasonCode.setFocus();
     }
     mRunsheetLineFound = GetRunsheetSerial(DayOf(ndDay), checked.consignmentNo, origin);
@@ -181,21 +171,6 @@ void frmNormalNonDel::FillPreviousAction(const db::Recordset& row) {
     txtRNo.setText(std::to_string(remainder + 1));
     txtMessage1.setText(TextOf(row["Remarks1"]));
     txtMessage2.setText(TextOf(row["Remarks2"]));
-}
-
-// The reasons whose code begins with `code`, the first one selected.
-void frmNormalNonDel::LoadReasonListByPattern(const std::string& code) {
-    lstReasonCode.clear();
-    for (db::Recordset rows = gMainConnection->query(kReasons); !rows.eof(); rows.moveNext()) {
-        const std::string reason = Trim(TextOf(rows["ReasonCode"]));
-        if (reason.compare(0, code.size(), code) != 0) continue;
-        std::string line = reason;
-        line.resize(std::max<std::size_t>(line.size(), 10), ' ');
-        lstReasonCode.addItem(line + " - " + Trim(TextOf(rows["ReasonName"])));
-    }
-    if (lstReasonCode.listCount() == 0) return;
-    lstReasonCode.setVisible(true);
-    lstReasonCode.setListIndex(0);
 }
 
 bool frmNormalNonDel::GetRunsheetSerial(db::DateTime ndDate, std::int64_t consignNo, const std::string& origin) {

@@ -23,10 +23,10 @@ protected:
     void OpenEntry(const char* menuItem, const std::function<void(frmNormalNonDel&)>& script) {
         OpenScreen<frmNormalNonDel>(menuItem, "frmNormalNonDel", script);
     }
-    // New, the ND date and its Enter, then the consignment field.
+    // New, the ND date and its Enter (the branch takes the main office by
+    // itself), then the consignment.
     void ScanOn(year_month_day ndDay, const std::string& code) {
         StartEntry(ndDay);
-        driver.focus("txtConsign");
         Scan(code);
     }
     void RecordAction(year_month_day ndDay, const std::string& status, const db::Value& remainderNo,
@@ -65,7 +65,7 @@ TEST_F(NormalNonDel, EachMenuCommandOpensTheScreenInItsMode) {
 
             StartEntry(Day(10)); // a Monday: booked on the Saturday before
             EXPECT_EQ(f.dtpBookingDate.text(), "08-Mar-2025");
-            EXPECT_EQ(Focused(), "txtBranchCode");
+            EXPECT_EQ(Focused(), "txtConsign");
             driver.focus("dtpDate");
             driver.press(ui::key::Escape);
             EXPECT_EQ(Focused(), "cmdExit");
@@ -83,14 +83,14 @@ TEST_F(NormalNonDel, AMainOfficeHoldsTheNDDateInTheWorkingMonth) {
         EXPECT_EQ(f.dtpDate.text(), "30-Apr-2025");
         EXPECT_EQ(Focused(), "dtpDate");
         driver.press(ui::key::Return);
-        EXPECT_EQ(Focused(), "txtBranchCode");
+        EXPECT_EQ(Focused(), "txtConsign");
     });
     // A branch takes any day.
     gMainOffice = false;
     OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
         StartEntry(Day(31));
         EXPECT_EQ(f.dtpDate.text(), "31-Mar-2025");
-        EXPECT_EQ(Focused(), "txtBranchCode");
+        EXPECT_EQ(Focused(), "txtConsign");
     });
 }
 
@@ -160,7 +160,7 @@ TEST_F(NormalNonDel, ThePreviousWorkingDaysActionIsProposedAsTheNextReminder) {
                 EXPECT_EQ(f.dtpBookingDate.text(), "01-Mar-2025");
                 EXPECT_EQ(f.ReasonPattern(), "[A][R]");
                 ASSERT_EQ(f.lstReasonCode.listCount(), 1);
-                EXPECT_EQ(f.lstReasonCode.list(0), "AR         - ADDRESS REFUSED");
+                EXPECT_EQ(f.lstReasonCode.list(0), "AR        - ADDRESS REFUSED                         ");
             }
         });
     }
