@@ -6,6 +6,9 @@
 
 #include "common/shared_state.h"
 #include "nondelivery/frm_normal_non_del.h"
+#include "nondelivery/pick_lines.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +225,105 @@ TEST_F(NormalNonDel, EscInTheConsignmentFieldKeepsTheFieldsButDisablesThem) {
         EXPECT_TRUE(f.cmdNew.enabled());
         EXPECT_EQ(Focused(), "cmdExit");
     });
+}
+
+} // namespace
+} // namespace despatchly::testing
+
+namespace despatchly::testing {
+namespace {
+
+struct TypeAheadStep {
+    const char* keys;  // typed text, or empty for `keyCode`
+    int keyCode;
+    const char* pattern;
+    std::vector<std::string> codes;  // the list's codes after the key
+};
+
+std::vector<std::string> CodesOf(const ui::ListBox& list) {
+    std::vector<std::string> codes;
+    for (const ui::ListItem& item : list.items()) codes.push_back(nondelivery::CodeOfLine(item.text));
+    return codes;
+}
+
+TEST_F(NormalNonDel, TheBranchCodeNarrowsItsListKeyByKey) {
+    Month("DELETE FROM tab_NonDelivery");
+    gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName, MainBranch) VALUES "
+                              "('CBX', 'CUDDALORE', 0)");
+    OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+        StartEntry(Day(12));
+        EXPECT_EQ(f.txtBranchCode.text(), "MO");
+        EXPECT_EQ(f.txtBranchName.text(), "MAIN OFFICE");
+        // The code taken reloads the list by its prefix.
+        EXPECT_EQ(CodesOf(f.lstBranchName), std::vector<std::string>{"MO"});
+        driver.press(ui::key::Up);  // from the consignment: every branch, a new search
+        EXPECT_EQ(Focused(), "txtBranchCode");
+        EXPECT_EQ(f.lstBranchName.listCount(), 3);
+        const TypeAheadStep steps[] = {
+            {"c", 0, "[C]", {"CBE", "CBX"}},
+            {"b", 0, "[C][B]", {"CBE", "CBX"}},
+            {"e", 0, "[C][B][E]", {"CBE"}},
+            {"", ui::key::Back, "[C][B]", {"CBE", "CBX"}},
+            {"", ui::key::Left, "[C][B]", {"CBE", "CBX"}},
+            {"", ui::key::Delete, "", {"CBE", "CBX", "MO"}},
+        };
+        for (const TypeAheadStep& step : steps) {
+            SCOPED_TRACE(std::string(step.keys) + "/" + std::to_string(step.keyCode));
+            if (*step.keys)
+                driver.type(step.keys);
+            else
+                driver.press(step.keyCode);
+            EXPECT_EQ(f.BranchPattern(), step.pattern);
+            std::vector<std::string> codes = CodesOf(f.lstBranchName);
+            std::sort(codes.begin(), codes.end());
+            EXPECT_EQ(codes, step.codes);
+        }
+        // A prefix no branch has is told when the text changes.
+        driver.answerDefault();
+        const std::size_t before = driver.prompts().size();
+        driver.type("z");
+        ASSERT_EQ(driver.prompts().size(), before + 1);
+        EXPECT_EQ(driver.prompts().back(), "No Record Found");
+        EXPECT_TRUE(f.lstBranchName.items().empty());
+        // Enter goes into the list; Esc there comes back.
+        driver.press(ui::key::Return);
+        EXPECT_EQ(Focused(), "lstBranchName");
+        driver.press(ui::key::Escape);
+        EXPECT_EQ(Focused(), "txtBranchCode");
+        EXPECT_EQ(f.BranchPattern(), "");
+    });
+}
+
+struct ReasonChoiceCase {
+    const char* menuItem;
+    const char* focusAfter;
+};
+
+TEST_F(NormalNonDel, AReasonTakenFromItsListLeadsOnByMode) {
+    for (const ReasonChoiceCase& c : {ReasonChoiceCase{"mnu_NonDelivery_Entry", "txtMessage1"},
+                                      ReasonChoiceCase{"MNU_REMAINDER_ENTRY", "txtRNo"}}) {
+        SCOPED_TRACE(c.menuItem);
+        Month("DELETE FROM tab_NonDelivery");
+        RecordAction(Day(11), "Remainder", 1);
+        OpenEntry(c.menuItem, [&](frmNormalNonDel& f) {
+            ScanOn(Day(12), "MAA123456");
+            ASSERT_EQ(Focused(), "txtReasonCode");
+            driver.press(ui::key::Back);  // after a re-entry: a new, empty search
+            EXPECT_EQ(f.ReasonPattern(), "");
+            EXPECT_EQ(f.lstReasonCode.listCount(), 2);
+            driver.type("d");
+            EXPECT_EQ(f.ReasonPattern(), "[D]");
+            ASSERT_EQ(CodesOf(f.lstReasonCode), std::vector<std::string>{"DL"});
+            driver.press(ui::key::Return);
+            EXPECT_EQ(Focused(), "lstReasonCode");
+            driver.press(ui::key::Return);
+            EXPECT_EQ(f.txtReasonCode.text(), "DL");
+            EXPECT_EQ(f.txtReasonName.text(), "DOOR LOCKED");
+            EXPECT_FALSE(f.txtReasonName.enabled());
+            EXPECT_FALSE(f.lstReasonCode.visible());
+            EXPECT_EQ(Focused(), c.focusAfter);
+        });
+    }
 }
 
 } // namespace
