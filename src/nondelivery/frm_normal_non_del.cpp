@@ -81,6 +81,7 @@ frmNormalNonDel::frmNormalNonDel(ui::Application& app, std::filesystem::path pro
     WireConsignment();
     WireBranch();
     WireReason();
+    WireAddresses();
     onLoad = [this] { Loading(); };
     onActivate = [this] { cmdNew.setFocus(); };
 }

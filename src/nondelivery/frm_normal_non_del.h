@@ -88,6 +88,9 @@ public:
     bool RunsheetLineFound() const { return mRunsheetLineFound; }
     std::int32_t RunsheetNo() const { return mRunsheetNo; }
     std::int32_t RunsheetSerialNo() const { return mRunsheetSerialNo; }
+    // What the remarks step handed to the save.
+    std::int16_t RemainderNo() const { return mRemainderNo; }
+    const std::string& FDestination() const { return mFDestination; }
     const std::string& BranchPattern() const { return mBranchPattern; }
     const std::string& ReasonPattern() const { return mReasonPattern; }
 
@@ -122,6 +125,12 @@ private:
     bool FillList(ui::ListBox& list, db::Recordset rows, const char* codeColumn, const char* nameColumn,
                   const char* mainColumn = nullptr);
     void CancelFromField();
+    void EnterReasonCode();
+
+    // The addresses, the reminder number and the remarks
+    // (normal_non_del_address.cpp).
+    void WireAddresses();
+    void EndOfEntry();
     bool GetRunsheetSerial(db::DateTime ndDate, std::int64_t consignNo, const std::string& origin);
 
     void Say(const std::string& prompt);
@@ -141,6 +150,11 @@ private:
     bool mRunsheetLineFound = false;
     std::int32_t mRunsheetNo = 0;
     std::int32_t mRunsheetSerialNo = 0;
+    // The consignment accepted by this entry's Enter; the remarks step
+    // enables Save only for it.
+    bool consignmentAccepted_ = false;
+    std::int16_t mRemainderNo = 0;
+    std::string mFDestination;
 };
 
 } // namespace despatchly::nondelivery

@@ -89,6 +89,7 @@ void frmNormalNonDel::ForgetConsignment() {
     mRunsheetLineFound = false;
     mRunsheetNo = 0;
     mRunsheetSerialNo = 0;
+    consignmentAccepted_ = false;
 }
 
 void frmNormalNonDel::ConsignmentEntered() {
@@ -150,6 +151,7 @@ void frmNormalNonDel::ConsignmentEntered() {
         txtReasonCode.setFocus();
     }
     mRunsheetLineFound = GetRunsheetSerial(DayOf(ndDay), checked.consignmentNo, origin);
+    consignmentAccepted_ = true;
 }
 
 // The previous action as the start of the next reminder. A row without a

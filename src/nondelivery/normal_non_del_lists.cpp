@@ -183,6 +183,18 @@ void frmNormalNonDel::WireReason() {
     };
 }
 
+// Into the reason code from the addresses: a new search unless the operator
+// came back up out of it.
+void frmNormalNonDel::EnterReasonCode() {
+    if (!mReasonReentry) {
+        mReasonPattern.clear();
+        LoadReasonList();
+    } else {
+        LoadReasonListByPattern();
+    }
+    txtReasonCode.setFocus();
+}
+
 bool frmNormalNonDel::chkBranchName() const {
     const std::string code = Trim(txtBranchCode.text());
     const std::string name = Trim(txtBranchName.text());

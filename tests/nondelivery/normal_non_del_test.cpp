@@ -328,3 +328,130 @@ TEST_F(NormalNonDel, AReasonTakenFromItsListLeadsOnByMode) {
 
 } // namespace
 } // namespace despatchly::testing
+
+namespace despatchly::testing {
+namespace {
+
+TEST_F(NormalNonDel, TheNextReminderIsAScanAndAFewEnters) {
+    RecordAction(Day(11), "Remainder", 1);
+    OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+        ScanOn(Day(12), "MAA123456");
+        EXPECT_EQ(f.txtRNo.text(), "2");
+        EXPECT_EQ(Focused(), "txtReasonCode");
+        driver.press(ui::key::Return);  // into the narrowed list
+        driver.press(ui::key::Return);  // takes ADDRESS REFUSED
+        EXPECT_EQ(Focused(), "txtRNo");
+        driver.answerDefault();
+        driver.press(ui::key::Back);
+        Enter("5");
+        EXPECT_EQ(driver.prompts().back(), "Invalid Remainder No ......!");
+        EXPECT_EQ(driver.messages().back().box.title, "Tarvolan Couriers");
+        EXPECT_EQ(Focused(), "txtRNo");
+        driver.press(ui::key::Back);
+        Enter("2");
+        EXPECT_EQ(Focused(), "txtMessage1");
+        EXPECT_FALSE(f.cmdSave.enabled());
+        EXPECT_EQ(f.txtMessage1.text(), "CALLED");  // proposed from the previous action
+        Enter();
+        EXPECT_EQ(Focused(), "txtMessage2");
+        Enter();
+        EXPECT_TRUE(f.cmdSave.enabled());
+        EXPECT_EQ(Focused(), "cmdSave");
+        EXPECT_EQ(f.RemainderNo(), 2);
+        EXPECT_EQ(f.FDestination(), "");
+    });
+}
+
+struct ChainStep {
+    const char* field;  // where the key is pressed
+    const char* text;   // put into the field first (nullptr: left as it is)
+    int keyCode;
+    const char* focusAfter;
+};
+
+TEST_F(NormalNonDel, EnterAndUpWalkTheAddressesAndRemarks) {
+    using ui::key::Return;
+    using ui::key::Up;
+    const ChainStep common[] = {
+        {"txtFromAddr1", "", Return, "txtFromAddr1"},
+        {"txtFromAddr1", "RAVI", Return, "txtFromAddr2"},
+        {"txtFromAddr1", nullptr, Up, "dtpBookingDate"},
+        {"txtFromAddr2", "", Return, "txtToAddr1"},
+        {"txtFromAddr2", "LINE 2", Return, "txtFromAddr3"},
+        {"txtFromAddr3", "", Return, "txtToAddr1"},
+        {"txtFromAddr3", nullptr, Up, "txtFromAddr2"},
+        {"txtFromAddr4", "LINE 4", Return, "txtToAddr1"},
+        {"txtToAddr1", nullptr, Up, "txtFromAddr4"},  // lines 2 and 4 filled, 3 blank
+        {"txtToAddr1", "", Return, "txtToAddr1"},
+        {"txtToAddr1", "ABC", Return, "txtToAddr2"},
+        {"txtToAddr2", "", Return, "txtReasonCode"},
+        {"txtToAddr2", "T2", Return, "txtToAddr3"},
+        {"txtToAddr3", "", Return, "txtReasonCode"},
+        {"txtToAddr4", "", Return, "txtReasonCode"},
+        {"txtToAddr4", nullptr, Up, "txtToAddr3"},
+        {"txtReasonCode", nullptr, Up, "txtToAddr2"},  // the last To line filled
+        {"txtMessage1", "CALLED", Return, "txtMessage2"},
+        {"txtMessage2", nullptr, Up, "txtMessage1"},
+        {"txtMessage2", "", Return, "cmdSave"},
+        {"txtMessage1", "", Return, "cmdSave"},  // a blank first line passes over the second
+    };
+    struct Mode {
+        const char* menuItem;
+        const char* upFromRemarks;
+        int remainderNo;  // handed to the save
+    };
+    for (const Mode& mode :
+         {Mode{"mnu_NonDelivery_Entry", "txtReasonCode", 0}, Mode{"MNU_REMAINDER_ENTRY", "txtRNo", 1}}) {
+        SCOPED_TRACE(mode.menuItem);
+        OpenEntry(mode.menuItem, [&](frmNormalNonDel& f) {
+            ScanOn(Day(12), "MAA123456");
+            ASSERT_EQ(Focused(), "dtpBookingDate");
+            std::vector<ChainStep> steps(std::begin(common), std::end(common));
+            steps.insert(steps.end() - 3, ChainStep{"txtMessage1", nullptr, Up, mode.upFromRemarks});
+            for (const ChainStep& step : steps) {
+                SCOPED_TRACE(std::string(step.field) + " " + std::to_string(step.keyCode));
+                driver.focus(step.field);
+                if (step.text) {
+                    static_cast<ui::TextBox&>(driver.control(step.field)).setText(step.text);
+                }
+                driver.press(step.keyCode);
+                EXPECT_EQ(Focused(), step.focusAfter);
+            }
+            EXPECT_EQ(f.RemainderNo(), mode.remainderNo);
+            EXPECT_TRUE(f.cmdSave.enabled());
+        });
+    }
+}
+
+} // namespace
+} // namespace despatchly::testing
+
+namespace despatchly::testing {
+namespace {
+
+TEST_F(NormalNonDel, EscInAnyEntryFieldDisablesTheFieldsAndGoesToExit) {
+    for (const char* field : {"txtConsign", "txtBranchCode", "txtReasonCode", "txtFromAddr1", "txtFromAddr4",
+                              "txtToAddr1", "txtToAddr4", "txtRNo", "txtMessage1", "txtMessage2"}) {
+        SCOPED_TRACE(field);
+        OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+            ScanOn(Day(12), "MAA123456");
+            driver.focus(field);
+            driver.press(ui::key::Escape);
+            EXPECT_EQ(Focused(), "cmdExit");
+            EXPECT_FALSE(f.txtFromAddr1.enabled());
+            EXPECT_EQ(f.txtConsign.text(), "MAA123456");
+            EXPECT_TRUE(f.cmdNew.enabled());
+            EXPECT_TRUE(f.cmdEdit.enabled());
+        });
+    }
+    // The booking date's Esc goes to New instead.
+    OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+        ScanOn(Day(12), "MAA123456");
+        driver.press(ui::key::Escape);
+        EXPECT_EQ(Focused(), "cmdNew");
+        EXPECT_FALSE(f.txtConsign.enabled());
+    });
+}
+
+} // namespace
+} // namespace despatchly::testing
