@@ -176,7 +176,8 @@ void frmNormalNonDel::LayOut() {
     fraEdit.move(kLabel, 720, 10200, 6900);
     fraDateChange.setCaption("Date Change");
     fraDateChange.move(3600, 3000, 3600, 1500);
-    dtpChangeDate.move(3900, 3480, 1800, kBox);
+    dtpChangeDate.setContainer(&fraDateChange);
+    dtpChangeDate.move(240, 360, 1800, kBox);
 
     txtConsign.setMaxLength(20);
     txtBranchCode.setMaxLength(10);
