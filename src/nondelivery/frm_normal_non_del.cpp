@@ -80,6 +80,7 @@ frmNormalNonDel::frmNormalNonDel(ui::Application& app, std::filesystem::path pro
     WireScreen();
     WireConsignment();
     WireBranch();
+    WireOrigin();
     WireReason();
     WireAddresses();
     onLoad = [this] { Loading(); };

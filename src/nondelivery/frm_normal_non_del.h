@@ -116,6 +116,7 @@ private:
     // The branch and reason codes with their pick lists
     // (normal_non_del_lists.cpp).
     void WireBranch();
+    void WireOrigin();
     void WireReason();
     void LoadBranchList(const std::string& prefix);
     void LoadBranchListByPattern();

@@ -7,6 +7,7 @@
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "nondelivery/cls_master.h"
 #include "nondelivery/pick_lines.h"
 
 namespace despatchly::nondelivery {
@@ -20,6 +21,7 @@ constexpr const char* kBranchesLike =
     "SELECT BranchCode, BranchName, MainBranch FROM BranchMaster WHERE BranchCode LIKE ?";
 constexpr const char* kReasonsLike = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ?";
 constexpr const char* kReasons = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster";
+constexpr const char* kCityByName = "SELECT CityCode FROM CityMaster WHERE CityName = ?";
 
 bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
 
@@ -130,6 +132,65 @@ void frmNormalNonDel::WireBranch() {
             ResetListSearch();
             txtBranchCode.setFocus();
         }
+    };
+}
+
+void frmNormalNonDel::WireOrigin() {
+    txtDestCode.onGotFocus = [this] {
+        HighlightTextGreen(txtDestCode);
+        lblStat.setVisible(true);
+    };
+    txtDestCode.onLostFocus = [this] {
+        UnhighlightTextWhite(txtDestCode);
+        lblStat.setVisible(false);
+    };
+    txtDestCode.onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == key::Up) {
+            mBranchReentry = true;
+            LoadBranchListByPattern();
+            txtBranchCode.setFocus();
+        } else if (keyCode == key::Escape) {
+            CancelFromField();
+        }
+    };
+    txtDestCode.onKeyPress = [this](int& keyAscii) {
+        UpperCase(keyAscii);
+        if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
+        if (keyAscii != ui::ascii::Return) return;
+        keyAscii = 0;
+        const std::string code = Trim(txtDestCode.text());
+        if (code.empty()) {
+            txtDestination.setFocus();
+        } else if (!gMaster().IsDataExists("CityMaster", "CityCode", code)) {
+            Say("There is No Such Code.");
+            txtDestCode.setText({});
+        } else {
+            if (auto city = gMaster().GetRecordInfo("CityMaster", "", "CityCode", code); city && !city->eof())
+                txtDestination.setText(Trim((*city)["CityName"].asText()));
+            dtpBookingDate.setFocus();
+        }
+    };
+    txtDestination.onGotFocus = [this] { HighlightTextGreen(txtDestination); };
+    txtDestination.onLostFocus = [this] { UnhighlightTextWhite(txtDestination); };
+    txtDestination.onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == key::Up)
+            txtDestCode.setFocus();
+        else if (keyCode == key::Escape)
+            CancelFromField();
+    };
+    txtDestination.onKeyPress = [this](int& keyAscii) {
+        UpperCase(keyAscii);
+        if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
+        if (keyAscii != ui::ascii::Return) return;
+        keyAscii = 0;
+        if (Blank(txtDestination)) return;
+        db::Recordset city = gMainConnection->query(kCityByName, {txtDestination.text()});
+        if (city.eof()) {
+            txtDestination.setText({});
+            return;
+        }
+        txtDestCode.setText(Trim(city["CityCode"].asText()));
+        txtConsign.setFocus();
     };
 }
 

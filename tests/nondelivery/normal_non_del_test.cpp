@@ -455,3 +455,43 @@ TEST_F(NormalNonDel, EscInAnyEntryFieldDisablesTheFieldsAndGoesToExit) {
 
 } // namespace
 } // namespace despatchly::testing
+
+namespace despatchly::testing {
+namespace {
+
+struct OriginCase {
+    const char* field;
+    const char* typed;
+    const char* codeAfter;
+    const char* nameAfter;
+    const char* focusAfter;
+    const char* message;  // nullptr: none
+};
+
+TEST_F(NormalNonDel, TheOriginIsTakenByItsCodeOrByItsCityName) {
+    const OriginCase cases[] = {
+        {"txtDestCode", "ixm", "IXM", "MADURAI", "dtpBookingDate", nullptr},
+        {"txtDestCode", "", "", "", "txtDestination", nullptr},
+        {"txtDestCode", "xyz", "", "", "txtDestCode", "There is No Such Code."},
+        {"txtDestination", "madurai", "IXM", "MADURAI", "txtConsign", nullptr},
+        {"txtDestination", "nowhere", "", "", "txtDestination", nullptr},
+    };
+    for (const OriginCase& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+            StartEntry(Day(12));
+            driver.focus(c.field);
+            const std::size_t before = driver.prompts().size();
+            if (c.message) driver.answerDefault();
+            Enter(c.typed);
+            EXPECT_EQ(f.txtDestCode.text(), c.codeAfter);
+            EXPECT_EQ(f.txtDestination.text(), c.nameAfter);
+            EXPECT_EQ(Focused(), c.focusAfter);
+            EXPECT_EQ(driver.prompts().size(), before + (c.message ? 1 : 0));
+            if (c.message) EXPECT_EQ(driver.prompts().back(), c.message);
+        });
+    }
+}
+
+} // namespace
+} // namespace despatchly::testing
