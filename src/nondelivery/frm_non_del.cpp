@@ -7,9 +7,11 @@
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "nondelivery/action_days.h"
 #include "nondelivery/back_screen.h"
 #include "nondelivery/cls_master.h"
 #include "nondelivery/letters/frm_destination_wise.h"
+#include "nondelivery/frm_normal_non_del.h"
 #include "nondelivery/non_delivery_screens.h"
 #include "nondelivery/reference_number.h"
 #include "platform/ui/date_format.h"
@@ -318,9 +320,7 @@ void frmNonDel::NewEntry() {
 
 // The booking date: the Saturday before a Monday, else the day before.
 void frmNonDel::SetBookingDate() {
-    const local_days day = dtpDate.date();
-    const bool monday = weekday{day} == Monday;
-    dtpBookingDate.setValue(local_seconds{day - days{monday ? 2 : 1}});
+    dtpBookingDate.setValue(local_seconds{DefaultBookingDay(dtpDate.date())});
 }
 
 void frmNonDel::NDDateKeyDown(int& keyCode) {
@@ -369,6 +369,9 @@ void RegisterNonDeliveryScreens() {
     });
     shell::ScreenRegistry::Register("frmNonDelPrint", [](shell::ScreenContext& context) {
         return std::make_unique<frmNonDelPrint>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmNormalNonDel", [](shell::ScreenContext& context) {
+        return std::make_unique<frmNormalNonDel>(context.app, context.programFolder);
     });
     RegisterDestinationWiseScreens();
 }

@@ -3,6 +3,7 @@
 // reason list, forward destination, the address lines and the remarks.
 
 #include "nondelivery/frm_non_del.h"
+#include "nondelivery/pick_lines.h"
 
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
@@ -21,21 +22,6 @@ namespace {
 constexpr const char* kBranchesLike =
     "SELECT BranchCode, BranchName, MainBranch FROM BranchMaster WHERE BranchCode LIKE ?";
 constexpr const char* kCityByName = "SELECT CityCode FROM CityMaster WHERE CityName = ?";
-
-std::string Padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
-
-// A pick list line: the code in 10 characters, "- ", the name in 40.
-std::string BranchLine(const std::string& code, const std::string& name) {
-    return Padded(code, 10) + "- " + Padded(name, 40);
-}
-std::string CodeOfLine(const std::string& line) { return Trim(line.substr(0, std::min<std::size_t>(10, line.size()))); }
-std::string NameOfLine(const std::string& line) {
-    const std::string trimmed = Trim(line);
-    return trimmed.size() > 12 ? Trim(trimmed.substr(12, 40)) : std::string{};
-}
 
 bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
 
@@ -111,7 +97,7 @@ void frmNonDel::LoadBranchList(const std::string& prefix) {
     }
     lstBranchName.clear();
     for (; !rows.eof(); rows.moveNext()) {
-        const std::string line = BranchLine(Trim(rows["BranchCode"].asText()), Trim(rows["BranchName"].asText()));
+        const std::string line = PickLine(Trim(rows["BranchCode"].asText()), Trim(rows["BranchName"].asText()));
         const bool main = !rows["MainBranch"].isNull() && rows["MainBranch"].asBool();
         lstBranchName.addItem(line, main ? 0 : -1);
     }

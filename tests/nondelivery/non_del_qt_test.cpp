@@ -3,6 +3,7 @@
 
 #include "non_del_station.h"
 
+#include "nondelivery/frm_normal_non_del.h"
 #include "support/qt_view.h"
 
 namespace despatchly::testing {
@@ -28,6 +29,22 @@ TEST_F(NonDelStation, TheMisrouteScreenShowsItsFieldsWithNoCaptionCut) {
         QtView view(app, driver);
         ASSERT_FALSE(view.screenshot(f, station.folders().root(), "misroute-action-entry.png").isNull());
         EXPECT_EQ(CaptionFaults(f, ScreenMetrics()), std::vector<std::string>{});
+    });
+}
+
+TEST_F(NonDelStation, TheReminderEntryScreenShowsItsFieldsWithNoCaptionCut) {
+    Month("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, "
+          "FromAddr1, ToAddr1, ReasonCode, RemainderNo, Status) VALUES (101, ?, 123456, 'CHENNAI', 'MO', ?, "
+          "'RAVI KUMAR', 'ABC TRADERS', 'DL', 1, 'Remainder')",
+          {db::DateTime::date(2025, 3, 11), db::DateTime::date(2025, 3, 10)});
+    OpenScreen<nondelivery::frmNormalNonDel>("MNU_REMAINDER_ENTRY", "frmNormalNonDel",
+                                             [&](nondelivery::frmNormalNonDel& f) {
+        StartEntry(kWednesday);
+        Scan("MAA123456");
+        QtView view(app, driver);
+        ASSERT_FALSE(view.screenshot(f, station.folders().root(), "reminder-action-entry.png").isNull());
+        EXPECT_EQ(CaptionFaults(f, ScreenMetrics()), std::vector<std::string>{});
+        EXPECT_EQ(Focused(), "txtReasonCode");
     });
 }
 

@@ -69,10 +69,15 @@ NonDelStation::~NonDelStation() {
 
 void NonDelStation::Open(const char* menuItem, const std::function<void(nondelivery::frmNonDel&)>& script,
                          const char* formName) {
+    OpenScreen<nondelivery::frmNonDel>(menuItem, formName, script);
+}
+
+void NonDelStation::OpenForm(const char* menuItem, const char* formName,
+                             const std::function<void(ui::Form&)>& script) {
     bool shown = false;
     driver.onModal(formName, [&](ui::Form& form) {
         shown = true;
-        script(static_cast<nondelivery::frmNonDel&>(form));
+        script(form);
         if (form.isLoaded()) form.unload();
     });
     shell::RunMenuCommand(screens, menuItem);

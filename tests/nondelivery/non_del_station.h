@@ -31,6 +31,12 @@ public:
     // is shown and closes it.
     void Open(const char* menuItem, const std::function<void(nondelivery::frmNonDel&)>& script,
               const char* formName = "frmNonDel");
+    // The same for the screen of another form class.
+    template <class Screen>
+    void OpenScreen(const char* menuItem, const char* formName, const std::function<void(Screen&)>& script) {
+        OpenForm(menuItem, formName, [&](ui::Form& form) { script(static_cast<Screen&>(form)); });
+    }
+    void OpenForm(const char* menuItem, const char* formName, const std::function<void(ui::Form&)>& script);
     // New, the ND date and its Enter.
     void StartEntry(std::chrono::year_month_day day);
     // Types the code into the consignment field and presses Enter.

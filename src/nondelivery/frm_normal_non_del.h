@@ -1,0 +1,161 @@
+#pragma once
+
+// frmNormalNonDel, the non-delivery entry screen: the first action on a
+// consignment a run sheet brought back undelivered ("Normal") and the
+// reminders sent to its origin afterwards ("Remainder"), each proposed from
+// the action of the previous working day. The mode is gNDAction, set by the
+// opening menu command.
+
+#include "platform/db/recordset.h"
+#include "platform/db/value.h"
+#include "platform/ui/ui.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace despatchly::nondelivery {
+
+class frmNormalNonDel : public ui::Form {
+public:
+    explicit frmNormalNonDel(ui::Application& app, std::filesystem::path programFolder = {});
+
+    ui::Label& lblTitle;
+    ui::Label& lblDate;
+    ui::DatePicker& dtpDate;
+    ui::Label& lblBranch;
+    ui::TextBox& txtBranchCode;
+    ui::TextBox& txtBranchName;
+    ui::Label& lblConsign;
+    ui::TextBox& txtConsign;
+    ui::Label& lblDestination;
+    ui::TextBox& txtDestCode;
+    ui::TextBox& txtDestination;
+    ui::Label& lblBookingDate;
+    ui::DatePicker& dtpBookingDate;
+    ui::Label& lblFromAddr;
+    ui::TextBox& txtFromAddr1;
+    ui::TextBox& txtFromAddr2;
+    ui::TextBox& txtFromAddr3;
+    ui::TextBox& txtFromAddr4;
+    ui::Label& lblToAddr;
+    ui::TextBox& txtToAddr1;
+    ui::TextBox& txtToAddr2;
+    ui::TextBox& txtToAddr3;
+    ui::TextBox& txtToAddr4;
+    ui::Label& lblReason;
+    ui::TextBox& txtReasonCode;
+    ui::TextBox& txtReasonName;
+    ui::Label& lblRemainderNo;
+    ui::TextBox& txtRNo;
+    ui::Label& lblFDestination;
+    ui::TextBox& txtFDestCode;
+    ui::TextBox& txtFDestination;
+    ui::Label& lblRemarks;
+    ui::TextBox& txtMessage1;
+    ui::TextBox& txtMessage2;
+    ui::Label& lblReference;
+    ui::Label& lblReferenceValue;
+    ui::Label& lblCTime;
+    ui::Label& lblTime;
+    ui::Timer& Timer1;
+    ui::CommandButton& cmdNew;
+    ui::CommandButton& cmdEdit;
+    ui::CommandButton& cmdSave;
+    ui::CommandButton& cmdExit;
+    ui::Label& lblStat;
+    ui::Label& lblEsc;
+    ui::Label& lblStatus;
+    ui::Label& lblDelete;
+    ui::Label& lblDateChange;
+    ui::Frame& fraEdit;
+    ui::Frame& fraDateChange;
+    ui::DatePicker& dtpChangeDate;
+    // Made last, so they are drawn over the fields they pop up on.
+    ui::ListBox& lstBranchName;
+    ui::ListBox& lstReasonCode;
+
+    // The next reference number; needs nothing of the screen.
+    std::string GetReferenceNo() const;
+    // Splits the box's code into mOrigin and mConsignmentNo and puts the
+    // origin into txtDestCode.
+    void SeparateFunction(const ui::TextBox& box);
+    // Whether the branch code and name shown are an entry of the list.
+    bool chkBranchName() const;
+
+    // What the consignment field left for the save.
+    const std::string& ConsignmentNo() const { return mConsignmentNo; }
+    bool RunsheetLineFound() const { return mRunsheetLineFound; }
+    std::int32_t RunsheetNo() const { return mRunsheetNo; }
+    std::int32_t RunsheetSerialNo() const { return mRunsheetSerialNo; }
+    // What the remarks step handed to the save.
+    std::int16_t RemainderNo() const { return mRemainderNo; }
+    const std::string& FDestination() const { return mFDestination; }
+    const std::string& BranchPattern() const { return mBranchPattern; }
+    const std::string& ReasonPattern() const { return mReasonPattern; }
+
+private:
+    // Set-up, buttons and dates (frm_normal_non_del.cpp).
+    void LayOut();
+    void WireScreen();
+    void Loading();
+    void NewEntry();
+    void ClearEntryFields();
+    void EnableEntryFields(bool on);
+    void CancelEntry();
+    void ResetListSearch();
+    void NDDateKeyDown(int keyCode);
+    void BookingDateKeyDown(int keyCode);
+
+    // The consignment field (normal_non_del_consignment.cpp).
+    void WireConsignment();
+    void ConsignmentEntered();
+    void ForgetConsignment();
+    void FillPreviousAction(const db::Recordset& row);
+
+    // The branch and reason codes with their pick lists
+    // (normal_non_del_lists.cpp).
+    void WireBranch();
+    void WireOrigin();
+    void WireReason();
+    void LoadBranchList(const std::string& prefix);
+    void LoadBranchListByPattern();
+    void LoadReasonList();
+    void LoadReasonListByPattern();
+    // Fills a pick list from rows of code and name; false when there were none.
+    bool FillList(ui::ListBox& list, db::Recordset rows, const char* codeColumn, const char* nameColumn,
+                  const char* mainColumn = nullptr);
+    void CancelFromField();
+    void EnterReasonCode();
+
+    // The addresses, the reminder number and the remarks
+    // (normal_non_del_address.cpp).
+    void WireAddresses();
+    void EndOfEntry();
+    bool GetRunsheetSerial(db::DateTime ndDate, std::int64_t consignNo, const std::string& origin);
+
+    void Say(const std::string& prompt);
+
+    std::filesystem::path programFolder_;
+    bool mContinueEntry = false;
+    bool mBranchReentry = false;
+    std::string mBranchPattern;
+    std::string mBranchCode;
+    std::string mBranchName;
+    std::string mReasonCode;
+    std::string mReasonName;
+    bool mReasonReentry = false;
+    std::string mReasonPattern;
+    std::string mOrigin;
+    std::string mConsignmentNo;
+    bool mRunsheetLineFound = false;
+    std::int32_t mRunsheetNo = 0;
+    std::int32_t mRunsheetSerialNo = 0;
+    // The consignment accepted by this entry's Enter; the remarks step
+    // enables Save only for it.
+    bool consignmentAccepted_ = false;
+    std::int16_t mRemainderNo = 0;
+    std::string mFDestination;
+};
+
+} // namespace despatchly::nondelivery

@@ -1,0 +1,186 @@
+// The consignment field of the non-delivery entry screen: the code split and
+// checked, the reason of its latest not-delivered run sheet line, an action
+// already recorded on the ND date refused, the action of the previous working
+// day proposed as the next reminder, and its run sheet line of the day found.
+
+#include "nondelivery/frm_normal_non_del.h"
+
+#include "common/focus_colors.h"
+#include "common/key_filters.h"
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "nondelivery/action_days.h"
+#include "nondelivery/cls_master.h"
+#include "nondelivery/cls_non_delivery.h"
+#include "nondelivery/pick_lines.h"
+#include "runsheet/entry/consignment_code.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace despatchly::nondelivery {
+
+using namespace common;
+using namespace std::chrono;
+using ui::key::Escape;
+
+namespace {
+
+constexpr const char* kLatestNotDelivered =
+    "SELECT ReasonCode FROM RunsheetDetails WHERE Origin = ? AND ConsignmentNo = ? AND DeliveryStatus = 'N' "
+    "ORDER BY RunsheetDate DESC, RunsheetNo DESC LIMIT 1";
+constexpr const char* kRunsheetLineOfDay =
+    "SELECT RunsheetNo, SerialNo FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ? "
+    "LIMIT 1";
+
+db::DateTime DayOf(local_days day) {
+    const year_month_day date{day};
+    return db::DateTime::date(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
+}
+
+std::string TextOf(const db::Value& value) { return value.isNull() ? std::string{} : value.asText(); }
+
+std::string ReasonNameOf(const std::string& code) {
+    auto reason = gMaster().GetRecordInfo("Run_ReasonMaster", "", "ReasonCode", code);
+    return reason && !reason->eof() ? Trim(TextOf((*reason)["ReasonName"])) : std::string{};
+}
+
+} // namespace
+
+void frmNormalNonDel::WireConsignment() {
+    txtConsign.onGotFocus = [this] {
+        HighlightTextGreen(txtConsign);
+        lstBranchName.setVisible(false);
+        lblStat.setVisible(true);
+    };
+    txtConsign.onLostFocus = [this] {
+        UnhighlightTextWhite(txtConsign);
+        lblStat.setVisible(false);
+    };
+    txtConsign.onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == ui::key::Up) {
+            mBranchReentry = true;
+            LoadBranchListByPattern();
+            txtBranchCode.setFocus();
+        } else if (keyCode == Escape) {
+            CancelFromField();
+        }
+    };
+    txtConsign.onKeyPress = [this](int& keyAscii) {
+        if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
+        if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
+        if (keyAscii != ui::ascii::Return) return;
+        keyAscii = 0;
+        if (Trim(txtConsign.text()).size() > 3) ConsignmentEntered();
+    };
+}
+
+void frmNormalNonDel::SeparateFunction(const ui::TextBox& box) {
+    const runsheet::CodeParts parts = runsheet::SeparateFunction(box.text());
+    mOrigin = parts.origin;
+    mConsignmentNo = parts.number;
+    txtDestCode.setText(mOrigin);
+}
+
+// A refused code leaves nothing for the save to store or mark.
+void frmNormalNonDel::ForgetConsignment() {
+    mConsignmentNo.clear();
+    mRunsheetLineFound = false;
+    mRunsheetNo = 0;
+    mRunsheetSerialNo = 0;
+    consignmentAccepted_ = false;
+}
+
+void frmNormalNonDel::ConsignmentEntered() {
+    SeparateFunction(txtConsign);
+    const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(txtConsign.text(), runsheet::kManualCodeRules);
+    if (checked.verdict != runsheet::CodeVerdict::Accepted) {
+        ForgetConsignment();
+        txtConsign.setText({});
+        return;
+    }
+    mConsignmentNo = checked.number;
+    const std::string origin = Trim(txtDestCode.text());
+    const std::string number = std::to_string(checked.consignmentNo);
+    if (!gMaster().IsDataExists("CityMaster", "CityCode", origin)) {
+        Say("There is No Such Code.");
+        ForgetConsignment();
+        txtDestCode.setText({});
+        return;
+    }
+    if (auto city = gMaster().GetRecordInfo("CityMaster", "", "CityCode", origin); city && !city->eof())
+        txtDestination.setText(Trim(TextOf((*city)["CityName"])));
+
+    if (db::Recordset latest = gMainConnection->query(kLatestNotDelivered, {mOrigin, checked.consignmentNo});
+        !latest.eof()) {
+        const std::string code = Trim(TextOf(latest["ReasonCode"]));
+        if (gMaster().IsDataExists("Run_ReasonMaster", "ReasonCode", code)) {
+            txtReasonCode.setText(code);
+            txtReasonName.setText(ReasonNameOf(code));
+        }
+    }
+
+    const std::string destination = Trim(txtDestination.text());
+    const local_days ndDay = dtpDate.date();
+    if (gNonDelivery().IsDataExists("tab_NonDelivery", "NDDate", DayOf(ndDay), "ConsignNo", number, "Destination",
+                                    destination)) {
+        Say("Consignment No : " + Trim(mConsignmentNo) + " Already Exist.");
+        ForgetConsignment();
+        txtConsign.setText({});
+        return;
+    }
+
+    dtpBookingDate.setValue(local_seconds{DefaultBookingDay(ndDay)});
+    const local_days previous = PreviousWorkingDay(ndDay);
+    std::optional<db::Recordset> action;
+    for (local_days day : {previous, previous - days{1}}) {
+        action = gNonDelivery().GetActionRecords("tab_NonDelivery", "NDDate", DayOf(day), "ConsignNo", number, "", "",
+                                                 "Destination", destination);
+        if (action && !action->eof()) break;
+        action.reset();
+    }
+    if (!action) {
+        txtRNo.setText("1");
+        dtpBookingDate.setFocus();
+    } else {
+        FillPreviousAction(*action);
+        mReasonReentry = true;
+        mReasonPattern = SearchPattern(Trim(txtReasonCode.text()));
+        LoadReasonListByPattern();
+        txtReasonCode.setFocus();
+    }
+    mRunsheetLineFound = GetRunsheetSerial(DayOf(ndDay), checked.consignmentNo, origin);
+    consignmentAccepted_ = true;
+}
+
+// The previous action as the start of the next reminder. A row without a
+// booking date keeps the default; one without a reminder number counts as 0.
+void frmNormalNonDel::FillPreviousAction(const db::Recordset& row) {
+    if (!row["BookingDate"].isNull()) {
+        const db::DateTime booked = row["BookingDate"].asDateTime();
+        dtpBookingDate.setValue(local_seconds{local_days{year{booked.year} / booked.month / booked.day}});
+    }
+    ui::TextBox* lines[] = {&txtFromAddr1, &txtFromAddr2, &txtFromAddr3, &txtFromAddr4,
+                            &txtToAddr1,   &txtToAddr2,   &txtToAddr3,   &txtToAddr4};
+    const char* columns[] = {"FromAddr1", "FromAddr2", "FromAddr3", "FromAddr4",
+                             "ToAddr1",   "ToAddr2",   "ToAddr3",   "ToAddr4"};
+    for (int i = 0; i < 8; ++i) lines[i]->setText(TextOf(row[columns[i]]));
+    const std::string reason = Trim(TextOf(row["ReasonCode"]));
+    txtReasonCode.setText(reason);
+    txtReasonName.setText(ReasonNameOf(reason));
+    const long long remainder = row["RemainderNo"].isNull() ? 0 : row["RemainderNo"].asInteger();
+    txtRNo.setText(std::to_string(remainder + 1));
+    txtMessage1.setText(TextOf(row["Remarks1"]));
+    txtMessage2.setText(TextOf(row["Remarks2"]));
+}
+
+bool frmNormalNonDel::GetRunsheetSerial(db::DateTime ndDate, std::int64_t consignNo, const std::string& origin) {
+    db::Recordset line = gMainConnection->query(kRunsheetLineOfDay, {ndDate, origin, consignNo});
+    if (line.eof()) return false;
+    mRunsheetNo = std::int32_t(line["RunsheetNo"].asInteger());
+    mRunsheetSerialNo = std::int32_t(line["SerialNo"].asInteger());
+    return true;
+}
+
+} // namespace despatchly::nondelivery

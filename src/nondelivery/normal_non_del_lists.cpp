@@ -1,0 +1,315 @@
+// The branch and reason codes of the non-delivery entry screen: each narrows
+// its pick list as keys are typed and takes its code and name from the list.
+
+#include "nondelivery/frm_normal_non_del.h"
+
+#include "common/focus_colors.h"
+#include "common/key_filters.h"
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "nondelivery/cls_master.h"
+#include "nondelivery/pick_lines.h"
+
+namespace despatchly::nondelivery {
+
+using namespace common;
+namespace key = ui::key;
+
+namespace {
+
+constexpr const char* kBranchesLike =
+    "SELECT BranchCode, BranchName, MainBranch FROM BranchMaster WHERE BranchCode LIKE ?";
+constexpr const char* kReasonsLike = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ?";
+constexpr const char* kReasons = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster";
+constexpr const char* kCityByName = "SELECT CityCode FROM CityMaster WHERE CityName = ?";
+
+bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
+
+// A key of a code field applied to its search pattern: a letter or a digit
+// of the main keyboard adds its piece (or starts a new pattern after a
+// re-entry), Backspace takes the last piece off, Delete empties it. Home
+// and Left act as Right, which continues the pattern. True when the list
+// is to be loaded again.
+bool PatternKey(int& keyCode, std::string& pattern, bool& reentry) {
+    const bool letter = keyCode >= 'A' && keyCode <= 'Z';
+    const bool digit = keyCode >= '0' && keyCode <= '9';
+    if (letter || digit) {
+        const std::string piece = SearchPattern(std::string(1, char(keyCode)));
+        pattern = reentry ? piece : pattern + piece;
+        reentry = false;
+        return true;
+    }
+    switch (keyCode) {
+    case key::Back:
+        if (reentry) {
+            pattern.clear();
+            reentry = false;
+            return true;
+        }
+        if (pattern.empty()) return false;
+        pattern.erase(pattern.size() - std::min<std::size_t>(3, pattern.size()));
+        return true;
+    case key::Delete:
+        pattern.clear();
+        return true;
+    case key::Home:
+    case key::Left:
+        keyCode = key::Right;
+        reentry = false;
+        return false;
+    case key::Right:
+        reentry = false;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void UpperCase(int& keyAscii) {
+    if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
+}
+
+} // namespace
+
+// Esc in a code field: the fields are disabled and keep their texts.
+void frmNormalNonDel::CancelFromField() {
+    ResetListSearch();
+    EnableEntryFields(false);
+    cmdNew.setEnabled(true);
+    cmdEdit.setEnabled(true);
+    cmdExit.setFocus();
+}
+
+void frmNormalNonDel::WireBranch() {
+    txtBranchCode.onGotFocus = [this] {
+        HighlightText(txtBranchCode);
+        if (Blank(txtBranchCode) && Blank(txtBranchName) && lstBranchName.listCount() > 0) {
+            const std::string first = lstBranchName.list(0);
+            mBranchCode = CodeOfLine(first);
+            mBranchName = NameOfLine(first);
+            txtBranchCode.setText(mBranchCode);
+            txtBranchName.setText(mBranchName);
+            txtConsign.setFocus();
+        }
+    };
+    txtBranchCode.onLostFocus = [this] { UnhighlightText(txtBranchCode); };
+    txtBranchCode.onChange = [this] { LoadBranchList(Trim(txtBranchCode.text())); };
+    txtBranchCode.onKeyDown = [this](int& keyCode, int) {
+        if (PatternKey(keyCode, mBranchPattern, mBranchReentry)) {
+            LoadBranchListByPattern();
+        } else if (keyCode == key::Up) {
+            mBranchReentry = true;
+            lstBranchName.setVisible(false);
+            dtpDate.setFocus();
+        } else if (keyCode == key::Escape) {
+            CancelFromField();
+            lstBranchName.setVisible(false);
+        }
+    };
+    txtBranchCode.onKeyPress = [this](int& keyAscii) {
+        UpperCase(keyAscii);
+        keyAscii = FilterUpperAlphaNumericKey(keyAscii);
+        if (keyAscii != ui::ascii::Return) return;
+        keyAscii = 0;
+        if (chkBranchName()) {
+            lstBranchName.setVisible(false);
+            txtConsign.setFocus();
+        } else {
+            lstBranchName.setVisible(true);
+            lstBranchName.setFocus();
+        }
+    };
+    lstBranchName.onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == key::Return && lstBranchName.listIndex() >= 0) {
+            const std::string line = lstBranchName.list(lstBranchName.listIndex());
+            mBranchCode = CodeOfLine(line);
+            mBranchName = NameOfLine(line);
+            txtBranchCode.setText(mBranchCode);
+            txtBranchName.setText(mBranchName);
+            lstBranchName.setVisible(false);
+            txtConsign.setFocus();
+        } else if (keyCode == key::Escape) {
+            ResetListSearch();
+            txtBranchCode.setFocus();
+        }
+    };
+}
+
+void frmNormalNonDel::WireOrigin() {
+    txtDestCode.onGotFocus = [this] {
+        HighlightTextGreen(txtDestCode);
+        lblStat.setVisible(true);
+    };
+    txtDestCode.onLostFocus = [this] {
+        UnhighlightTextWhite(txtDestCode);
+        lblStat.setVisible(false);
+    };
+    txtDestCode.onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == key::Up) {
+            mBranchReentry = true;
+            LoadBranchListByPattern();
+            txtBranchCode.setFocus();
+        } else if (keyCode == key::Escape) {
+            CancelFromField();
+        }
+    };
+    txtDestCode.onKeyPress = [this](int& keyAscii) {
+        UpperCase(keyAscii);
+        if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
+        if (keyAscii != ui::ascii::Return) return;
+        keyAscii = 0;
+        const std::string code = Trim(txtDestCode.text());
+        if (code.empty()) {
+            txtDestination.setFocus();
+        } else if (!gMaster().IsDataExists("CityMaster", "CityCode", code)) {
+            Say("There is No Such Code.");
+            txtDestCode.setText({});
+        } else {
+            if (auto city = gMaster().GetRecordInfo("CityMaster", "", "CityCode", code); city && !city->eof())
+                txtDestination.setText(Trim((*city)["CityName"].asText()));
+            dtpBookingDate.setFocus();
+        }
+    };
+    txtDestination.onGotFocus = [this] { HighlightTextGreen(txtDestination); };
+    txtDestination.onLostFocus = [this] { UnhighlightTextWhite(txtDestination); };
+    txtDestination.onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == key::Up)
+            txtDestCode.setFocus();
+        else if (keyCode == key::Escape)
+            CancelFromField();
+    };
+    txtDestination.onKeyPress = [this](int& keyAscii) {
+        UpperCase(keyAscii);
+        if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
+        if (keyAscii != ui::ascii::Return) return;
+        keyAscii = 0;
+        if (Blank(txtDestination)) return;
+        db::Recordset city = gMainConnection->query(kCityByName, {txtDestination.text()});
+        if (city.eof()) {
+            txtDestination.setText({});
+            return;
+        }
+        txtDestCode.setText(Trim(city["CityCode"].asText()));
+        txtConsign.setFocus();
+    };
+}
+
+void frmNormalNonDel::WireReason() {
+    txtReasonCode.onGotFocus = [this] { HighlightText(txtReasonCode); };
+    txtReasonCode.onLostFocus = [this] { UnhighlightText(txtReasonCode); };
+    txtReasonCode.onKeyDown = [this](int& keyCode, int) {
+        if (PatternKey(keyCode, mReasonPattern, mReasonReentry)) {
+            LoadReasonListByPattern();
+        } else if (keyCode == key::Return) {
+            if (Blank(txtReasonCode)) LoadReasonList();
+            if (lstReasonCode.listCount() > 0) {
+                lstReasonCode.setVisible(true);
+                lstReasonCode.setFocus();
+            }
+        } else if (keyCode == key::Up) {
+            mReasonReentry = true;
+            lstReasonCode.setVisible(false);
+            ui::TextBox* to = &txtToAddr1;
+            for (ui::TextBox* line : {&txtToAddr2, &txtToAddr3, &txtToAddr4})
+                if (!Blank(*line)) to = line;
+            to->setFocus();
+        } else if (keyCode == key::Escape) {
+            CancelFromField();
+            lstReasonCode.setVisible(false);
+        }
+    };
+    txtReasonCode.onKeyPress = [](int& keyAscii) {
+        UpperCase(keyAscii);
+        keyAscii = FilterUpperAlphaNumericKey(keyAscii);
+        if (keyAscii == ui::ascii::Return) keyAscii = 0;
+    };
+    lstReasonCode.onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == key::Return && lstReasonCode.listIndex() >= 0) {
+            const std::string line = lstReasonCode.list(lstReasonCode.listIndex());
+            mReasonCode = CodeOfLine(line);
+            mReasonName = NameOfLine(line);
+            txtReasonCode.setText(mReasonCode);
+            txtReasonName.setText(mReasonName);
+            mReasonPattern = SearchPattern(mReasonCode);
+            txtReasonName.setEnabled(false);
+            lstReasonCode.setVisible(false);
+            if (gNDAction == "Remainder")
+                txtRNo.setFocus();
+            else
+                txtMessage1.setFocus();
+        } else if (keyCode == key::Escape) {
+            ResetListSearch();
+            txtReasonCode.setFocus();
+        }
+    };
+}
+
+// Into the reason code from the addresses: a new search unless the operator
+// came back up out of it.
+void frmNormalNonDel::EnterReasonCode() {
+    if (!mReasonReentry) {
+        mReasonPattern.clear();
+        LoadReasonList();
+    } else {
+        LoadReasonListByPattern();
+    }
+    txtReasonCode.setFocus();
+}
+
+bool frmNormalNonDel::chkBranchName() const {
+    const std::string code = Trim(txtBranchCode.text());
+    const std::string name = Trim(txtBranchName.text());
+    for (const ui::ListItem& item : lstBranchName.items())
+        if (CodeOfLine(item.text) == code && NameOfLine(item.text) == name) return true;
+    return false;
+}
+
+bool frmNormalNonDel::FillList(ui::ListBox& list, db::Recordset rows, const char* codeColumn, const char* nameColumn,
+                               const char* mainColumn) {
+    if (rows.eof()) return false;
+    list.clear();
+    for (; !rows.eof(); rows.moveNext()) {
+        const std::string line = PickLine(Trim(rows[codeColumn].asText()), Trim(rows[nameColumn].asText()));
+        const bool main = mainColumn && !rows[mainColumn].isNull() && rows[mainColumn].asBool();
+        list.addItem(line, main ? 0 : -1);
+    }
+    list.setVisible(true);
+    list.setListIndex(0);
+    return true;
+}
+
+void frmNormalNonDel::LoadBranchList(const std::string& prefix) {
+    if (!FillList(lstBranchName, gAdminConnection->query(kBranchesLike, {prefix + "%"}), "BranchCode", "BranchName",
+                  "MainBranch")) {
+        app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);
+        if (txtBranchCode.enabled()) txtBranchCode.setFocus();
+    }
+}
+
+void frmNormalNonDel::LoadBranchListByPattern() {
+    const db::Params prefix{PrefixOfPattern(mBranchPattern) + "%"};
+    if (!FillList(lstBranchName, gAdminConnection->query(kBranchesLike, prefix), "BranchCode", "BranchName")) {
+        lstBranchName.clear();
+        lstBranchName.setVisible(true);
+    }
+}
+
+void frmNormalNonDel::LoadReasonList() {
+    const std::string code = Trim(txtReasonCode.text());
+    db::Recordset rows = code.empty() ? gMainConnection->query(kReasons)
+                                      : gMainConnection->query(kReasonsLike, {code + "%"});
+    if (!FillList(lstReasonCode, std::move(rows), "ReasonCode", "ReasonName")) {
+        app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);
+        txtReasonCode.setFocus();
+    }
+}
+
+void frmNormalNonDel::LoadReasonListByPattern() {
+    const db::Params prefix{PrefixOfPattern(mReasonPattern) + "%"};
+    if (!FillList(lstReasonCode, gMainConnection->query(kReasonsLike, prefix), "ReasonCode", "ReasonName")) {
+        lstReasonCode.clear();
+        lstReasonCode.setVisible(true);
+    }
+}
+
+} // namespace despatchly::nondelivery
