@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "reports/delivery/frm_delivery_runsheet.h"
+#include "reports/delivery/frm_return_pod_rpt.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::reports {
@@ -12,6 +13,11 @@ void RegisterDeliveryReportScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmDeliveryRunsheet>(context.app, context.printers,
                                                                                      context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmReturnPODRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmReturnPODRpt>(context.app, context.printers,
+                                                                                 context.programFolder);
                                     });
 }
 
