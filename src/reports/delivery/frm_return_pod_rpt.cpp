@@ -174,6 +174,8 @@ void frmReturnPODRpt::build() {
 
 void frmReturnPODRpt::layoutGrid() {
     LayoutGrid(msgReturn, kColumns);
+    // No fixed column: the serial column is a data column, right-aligned.
+    msgReturn.setFixedCols(0);
     for (int c = 0; c < static_cast<int>(kColumns.size()); ++c) msgReturn.setColAlignment(c, ui::CellAlign::LeftCenter);
     for (int c : kRightAligned) msgReturn.setColAlignment(c, ui::CellAlign::RightCenter);
 }

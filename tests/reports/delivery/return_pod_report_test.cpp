@@ -177,6 +177,38 @@ TEST_F(ReturnPodReportTest, ShowListsTheLinesOfTheChosenFiltersInRunsheetOrder) 
     });
 }
 
+TEST_F(ReturnPodReportTest, PageUpStepsBackEscLeavesAndEnterAgainRefillsWithoutRepeats) {
+    add({.runsheet = 501});
+    add({.runsheet = 502, .branch = "HOSUR", .area = "BAGALUR"});
+    struct Case {
+        const char* control;
+        int key;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"dtpFromDate", ui::key::Escape, "cmdExit"}, {"dtpToDate", ui::key::PageUp, "dtpFromDate"},
+        {"dtpToDate", ui::key::Escape, "cmdExit"},   {"cboBranch", ui::key::PageUp, "dtpToDate"},
+        {"cboBranch", ui::key::Escape, "cmdExit"},   {"cboAreaName", ui::key::PageUp, "cboBranch"},
+        {"cboRSNo", ui::key::PageUp, "cboAreaName"}, {"cboRSNo", ui::key::Escape, "cmdExit"},
+        {"cboRSNo", ui::key::Return, "cmdShow"},     {"msgReturn", ui::key::Escape, "dtpFromDate"},
+    };
+    open([&](frmReturnPODRpt& screen) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.control) + " " + std::to_string(c.key));
+            driver.focus(c.control);
+            driver.press(c.key);
+            EXPECT_EQ(driver.focusedName(), c.focus);
+        }
+        for (int round = 0; round < 2; ++round) {
+            driver.focus("dtpToDate");
+            driver.press(ui::key::Return);
+            driver.press(ui::key::Return);
+            EXPECT_EQ(screen.cboBranch.listCount(), 2);
+            EXPECT_EQ(screen.cboAreaName.listCount(), 2);
+        }
+    });
+}
+
 TEST_F(ReturnPodReportTest, BothMenuItemsOpenTheScreenAndShowWithoutLinesSaysSo) {
     for (const char* item : {"mnuRetPODReport", "mnu_Return_Pod_Rpt"}) {
         open([&](frmReturnPODRpt& screen) {
