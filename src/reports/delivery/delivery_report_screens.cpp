@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "reports/delivery/frm_branch_wise_nd_rpt.h"
 #include "reports/delivery/frm_delivery_runsheet.h"
 #include "reports/delivery/frm_return_pod_rpt.h"
 #include "shell/screen_registry.h"
@@ -18,6 +19,11 @@ void RegisterDeliveryReportScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmReturnPODRpt>(context.app, context.printers,
                                                                                  context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmBranchWiseNDRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmBranchWiseNDRpt>(context.app, context.printers,
+                                                                                    context.programFolder);
                                     });
 }
 
