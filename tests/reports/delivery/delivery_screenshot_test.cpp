@@ -7,6 +7,7 @@
 #include "platform/qt/front_end.h"
 #include "platform/ui/keys.h"
 #include "platform/db/connection.h"
+#include "reports/delivery/frm_branch_wise_nd_rpt.h"
 #include "reports/delivery/frm_return_pod_rpt.h"
 #include "shell/menu_commands.h"
 #include "support/qt_view.h"
@@ -83,6 +84,33 @@ TEST(DeliveryReportScreenshot, TheReturnPodReportShowsItsFiltersGridAndButtons) 
     shell::RunMenuCommand(station.screens, "mnuRetPODReport");
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(focused, "msgReturn");
+}
+
+TEST(DeliveryReportScreenshot, TheBranchWiseReportShowsItsGridOfBranchesAndTotals) {
+    qtApplication();
+    testing::DeliveryStation station;
+    common::gAdminConnection = station.station.openAdmin();
+    const auto today = testing::ReportStation::Today();
+    station.addRunsheet(today, {101, "A01", "Scanner", 1, "ZNP", "4001"});
+    station.addRunsheet(today, {102, "A01", "Scanner", 1, "HSR", "4002"});
+    common::gMainConnection->execute("UPDATE RunsheetMaster SET DocumentsCount = 8");
+    qtui::QtFrontEnd frontEnd(station.app);
+    QImage shot;
+    std::string focused;
+    QTimer::singleShot(0, [&] {
+        auto& screen = static_cast<frmBranchWiseNDRpt&>(*station.app.findForm("frmBranchWiseNDRpt"));
+        station.driver.click("cmdShow");
+        focused = station.driver.focusedName();
+        QTest::qWait(50);
+        QMainWindow* window = frontEnd.windowOf(screen)->window();
+        shot = window->grab().toImage();
+        shot.save(QDir::current().filePath("branch-wise-report.png"), "PNG");
+        EXPECT_EQ(window->windowTitle(), " Branch wise Delivery Report");
+        screen.unload();
+    });
+    shell::RunMenuCommand(station.screens, "mnuBranchWiseDelRpt");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(focused, "msgDel");
 }
 
 } // namespace
