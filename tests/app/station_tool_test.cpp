@@ -276,12 +276,15 @@ TEST_F(StationTool, ExportThenLoadWithReplaceGivesTheSameRows) {
     server.openMonth(month)->execute(
         "INSERT INTO Run_PartyMaster (PartyCode, PartyName, Address1, Address2, MobileNo) VALUES (?, ?, ?, ?, ?)",
         {"QUOT", "SHAH \"BIG\" STORES, MAIN", "LINE 1\nLINE 2", "", db::Value()});
+    server.openMonth(month)->execute("INSERT INTO Run_Branch_LocalManifest (ManifestDate, BranchCode, Origin, "
+                                     "ConsignmentNo, Weight) VALUES (?, 'HSR', 'BLR', 123456789, ?)",
+                                     {db::DateTime::date(2025, 1, 14), *db::Decimal::tryParse("1.250")});
     const char* tables[] = {"CompanyMaster", "BranchMaster", "LoginMaster", "VERSION_MASTER", "tab_Settings",
                             "RunsheetNoMaster", "ReferenceNoMaster", "NumberSeriesMaster", "TBL_LATEARRIVAL_TIME",
                             "GstStatusMaster", "CityMaster", "GST_Master", "ServiceTax", "Area_Type_Master",
                             "Run_AreaMaster", "Run_StaffMaster", "StatusMaster", "RemarksMaster", "OTCMaster",
                             "Run_Vehicle_Type_Master", "Run_PartyMaster", "Run_ReasonMaster", "DelyAreaMaster",
-                            "RUN_EMPLOYEE_MASTER"};
+                            "RUN_EMPLOYEE_MASTER", "Run_Branch_LocalManifest"};
     std::string monthArg = month.substr(3);
     for (const char* table : tables) {
         SCOPED_TRACE(table);
@@ -296,6 +299,9 @@ TEST_F(StationTool, ExportThenLoadWithReplaceGivesTheSameRows) {
         ASSERT_EQ(run({"export", table, file, "--month", monthArg}), 0) << err.str();
         EXPECT_EQ(readFile(file), exported);
     }
+    EXPECT_NE(readFile((server.folders().tempDir() / "Run_Branch_LocalManifest.csv").string())
+                  .find("2025-01-14,HSR,BLR,123456789,1.250"),
+              std::string::npos);
     EXPECT_NE(readFile((server.folders().tempDir() / "Run_PartyMaster.csv").string())
                   .find("QUOT,\"SHAH \"\"BIG\"\" STORES, MAIN\",\"LINE 1\nLINE 2\",\"\",,"),
               std::string::npos);

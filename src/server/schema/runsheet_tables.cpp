@@ -139,6 +139,18 @@ void declareRunsheetTables(Catalog& catalog) {
     localManifest.indexes = {{"ConsignmentNo", "Origin", "ManifestDate"}, {"ManifestDate", "BranchCode", "SerialNo"}};
     catalog.add(std::move(localManifest));
 
+    // The branches' own local manifest lines, filled from outside the
+    // program and only read: reports count a branch's lines of a date.
+    Table branchLocalManifest{"Run_Branch_LocalManifest",
+                              kMonthly,
+                              {dateColumn("ManifestDate").required(), textColumn("BranchCode", 15),
+                               textColumn("Origin", 10), bigintColumn("ConsignmentNo"),
+                               decimalColumn("Weight", 10, 3)},
+                              {},
+                              {}};
+    branchLocalManifest.indexes = {{"ManifestDate", "BranchCode"}, {"ConsignmentNo", "Origin"}};
+    catalog.add(std::move(branchLocalManifest));
+
     // The local manifest scans of every PC take turns on the row of their
     // date between the duplicate test and the stored line.
     catalog.add(Table{"Run_LocalManifestLock",

@@ -1,0 +1,54 @@
+#pragma once
+
+// The branch-wise delivery report of one date: per branch with run sheets
+// on the date the consignments that arrived for it on the four manifest
+// kinds, its run sheets' load, the lines closed as delivered and not
+// delivered, the excess and the delivered percentage, then a grand total.
+// Shown in a grid, printed from the grid on paper form "VKM4", exported to
+// a workbook.
+
+#include <cstdint>
+#include <string>
+
+#include "reports/frame/report_screen.h"
+
+namespace despatchly::reports {
+
+// `part` as a percentage of `whole`, rounded half to even at two decimals
+// from the exact quotient and written without trailing zeros; "0.00" when
+// `whole` is 0.
+std::string DeliveredPercentage(std::int64_t part, std::int64_t whole);
+
+class frmBranchWiseNDRpt : public ReportScreen {
+public:
+    frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
+
+    // The header of page `intPageNo`.
+    void PrintHeader(printing::TextPrint& out, std::int16_t intPageNo);
+
+    ui::Label& lblArea;
+    ui::Label& lblRDateDate;
+    ui::DatePicker& dtpFromDate;
+    ui::CommandButton& cmdShow;
+    ui::CommandButton& cmdPrint;
+    ui::CommandButton& cmdExcel;
+    ui::CommandButton& cmdExit;
+    ui::FlexGrid& msgDel;
+    ui::ProgressBar& proBar;
+
+private:
+    void build();
+    void layoutGrid();
+    void show();
+    void print();
+    bool printGrid(printing::TextPrint& out);
+    void printRow(printing::TextPrint& out, int row, const std::string& serial, const std::string& branch);
+    void advance();
+    void exportGrid();
+
+    // The date of the Show that filled the grid; the picker's before any.
+    db::DateTime reportDate() const;
+    std::optional<db::DateTime> shownDate_;
+};
+
+} // namespace despatchly::reports

@@ -1,0 +1,332 @@
+#include "reports/delivery/frm_return_pod_rpt.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <chrono>
+
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "platform/ui/application.h"
+#include "platform/ui/date_format.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/text.h"
+
+namespace despatchly::reports {
+
+using namespace common;
+using printing::LeftField;
+using printing::RightField;
+using printing::TextItem;
+using printing::TextPrint;
+
+namespace {
+
+// Lines whose return POD is recorded: branch, area and DRS number present.
+constexpr const char* kRecorded = " FROM RunsheetDetails WHERE RunsheetDate >= ? AND RunsheetDate <= ? "
+                                  "AND BranchCode IS NOT NULL";
+constexpr const char* kHasArea = " AND AreaName IS NOT NULL";
+constexpr const char* kHasDrs = " AND DRSNo IS NOT NULL";
+constexpr const char* kReportColumns =
+    "SELECT DISTINCT RunsheetDate, RunsheetNo, Origin, ConsignmentNo, BranchCode, AreaName, StaffCode, "
+    "ReturnPODDate, ReasonCode, DRSNo";
+constexpr const char* kReportOrder = " ORDER BY RunsheetDate, RunsheetNo, Origin, ConsignmentNo";
+
+constexpr const char* kPaperForm = "VKM3";
+constexpr int kPageLines = 55;
+constexpr int kRuleLength = 98;
+constexpr double kLineGap = 40;
+
+constexpr std::array<GridColumn, 9> kColumns = {{{"S No", 700},
+                                                 {"Origin", 900},
+                                                 {"Con. No", 1900},
+                                                 {"RunSheetNo", 1400},
+                                                 {"Branch", 2000},
+                                                 {"Dly.AreaName", 2000},
+                                                 {"StaffName", 1300},
+                                                 {"RPOD Date", 1100},
+                                                 {"Reason", 1100}}};
+constexpr std::array<int, 2> kRightAligned = {0, 3};
+
+printing::TextPrintErrors printErrors() {
+    printing::TextPrintErrors errors;
+    errors.notConnectedText = "Printer Not Connected. Please Contact Your Administrator.";
+    errors.notConnectedIcon = ui::MsgIcon::Critical;
+    errors.notConnectedTitle = "Printer Error";
+    errors.otherShown = printing::TextPrintErrors::Shown::NumberAndDescription;
+    errors.separator = " : ";
+    errors.otherIcon = ui::MsgIcon::Critical;
+    errors.otherTitle = gCompanyName;
+    errors.databaseTitle = gCompanyName;
+    return errors;
+}
+
+// A date value in `format`; empty when missing.
+std::string dateText(const db::Value& value, const char* format) {
+    if (value.isNull()) return {};
+    const db::DateTime date = value.asDateTime();
+    using namespace std::chrono;
+    const local_days day{year{date.year} / month{static_cast<unsigned>(date.month)} /
+                         std::chrono::day{static_cast<unsigned>(date.day)}};
+    return ui::formatDateTime(local_seconds{day}, format);
+}
+
+} // namespace
+
+frmReturnPODRpt::frmReturnPODRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
+    : ReportScreen(app, printers, std::move(programFolder), "frmReturnPODRpt"),
+      Label1(add<ui::Label>("Label1")),
+      lblFromDate(add<ui::Label>("lblFromDate")),
+      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
+      Label2(add<ui::Label>("Label2")),
+      dtpToDate(add<ui::DatePicker>("dtpToDate")),
+      lblBranch(add<ui::Label>("lblBranch")),
+      cboBranch(add<ui::ComboBox>("cboBranch")),
+      lblArea(add<ui::Label>("lblArea")),
+      cboAreaName(add<ui::ComboBox>("cboAreaName")),
+      lblDrsNo(add<ui::Label>("lblDrsNo")),
+      cboRSNo(add<ui::ComboBox>("cboRSNo")),
+      msgReturn(add<ui::FlexGrid>("msgReturn")),
+      cmdShow(add<ui::CommandButton>("cmdShow")),
+      cmdPrint(add<ui::CommandButton>("cmdPrint")),
+      cmdExit(add<ui::CommandButton>("cmdExit")) {
+    build();
+    onLoad = [this] {
+        loadBackground();
+        setToday({&dtpFromDate, &dtpToDate});
+        cmdShow.setEnabled(true);
+        cmdPrint.setEnabled(false);
+    };
+    onActivate = [this] { focusFirst({&dtpFromDate}); };
+    defaultOnFocus(dtpFromDate);
+    defaultOnFocus(dtpToDate);
+    const KeyStep toExit{ui::key::Escape, [this] { cmdExit.setFocus(); }};
+    OnKeyDown(dtpFromDate, {{ui::key::Return,
+                             [this] {
+                                 if (inWorkingMonth(dtpFromDate, WorkingDay::Today)) dtpToDate.setFocus();
+                             }},
+                            toExit});
+    OnKeyDown(dtpToDate, {{ui::key::Return,
+                           [this] {
+                               if (inWorkingMonth(dtpToDate, WorkingDay::Today)) guarded([this] { branchList(); });
+                           }},
+                          toExit,
+                          {ui::key::PageUp, [this] { dtpFromDate.setFocus(); }}});
+    OnKeyDown(cboBranch, {{ui::key::Return, [this] { guarded([this] { areaList(); }); }},
+                          toExit,
+                          {ui::key::PageUp, [this] { dtpToDate.setFocus(); }}});
+    OnKeyDown(cboAreaName, {{ui::key::Return, [this] { guarded([this] { drsList(); }); }},
+                            {ui::key::PageUp, [this] { cboBranch.setFocus(); }}});
+    OnKeyDown(cboRSNo, {{ui::key::Return, [this] { cmdShow.setFocus(); }},
+                        toExit,
+                        {ui::key::PageUp, [this] { cboAreaName.setFocus(); }}});
+    OnKeyDown(msgReturn, {{ui::key::Return,
+                           [this] {
+                               cmdPrint.setEnabled(true);
+                               cmdPrint.setFocus();
+                           }},
+                          {ui::key::Escape, [this] { dtpFromDate.setFocus(); }}});
+    cmdShow.onClick = [this] { guarded([this] { show(); }); };
+    cmdPrint.onClick = [this] { print(); };
+    cmdExit.onClick = [this] { unload(); };
+}
+
+void frmReturnPODRpt::build() {
+    setCaption("Return POD Report.");
+    fixSizeCentred(14040, 8280);
+    Label1.setCaption("Return POD Report");
+    Label1.move(5160, 120, 3720, 360);
+    const auto place = [](ui::Label& label, const char* caption, ui::Control& control, int left, int width) {
+        label.setCaption(caption);
+        label.move(left, 660, 1320, 300);
+        control.move(left + 1320, 600, width, 360);
+    };
+    place(lblFromDate, "RS From Date", dtpFromDate, 120, 1440);
+    place(Label2, "RS To Date", dtpToDate, 2940, 1440);
+    place(lblBranch, "Branch Code", cboBranch, 5760, 1800);
+    lblArea.setCaption("Area Name");
+    lblArea.move(120, 1140, 1320, 300);
+    cboAreaName.move(1440, 1080, 3000, 360);
+    lblDrsNo.setCaption("R.S No");
+    lblDrsNo.move(4680, 1140, 900, 300);
+    cboRSNo.move(5580, 1080, 1800, 360);
+    for (ui::DatePicker* picker : {&dtpFromDate, &dtpToDate}) {
+        picker->setFormat(ui::DateFormat::Custom);
+        picker->setCustomFormat("dd-MMM-yyyy");
+    }
+    msgReturn.move(120, 1620, 13800, 5640);
+    cmdShow.setCaption("&Show");
+    cmdShow.move(4560, 7440, 1215, 450);
+    cmdPrint.setCaption("&Print");
+    cmdPrint.move(6360, 7440, 1215, 450);
+    cmdExit.setCaption("E&xit");
+    cmdExit.move(8160, 7440, 1215, 450);
+    int tab = 0;
+    for (ui::Control* control :
+         {static_cast<ui::Control*>(&dtpFromDate), static_cast<ui::Control*>(&dtpToDate),
+          static_cast<ui::Control*>(&cboBranch), static_cast<ui::Control*>(&cboAreaName),
+          static_cast<ui::Control*>(&cboRSNo), static_cast<ui::Control*>(&cmdShow),
+          static_cast<ui::Control*>(&msgReturn), static_cast<ui::Control*>(&cmdPrint),
+          static_cast<ui::Control*>(&cmdExit)})
+        control->setTabIndex(tab++);
+    layoutGrid();
+}
+
+void frmReturnPODRpt::layoutGrid() {
+    LayoutGrid(msgReturn, kColumns);
+    // No fixed column: the serial column is a data column, right-aligned.
+    msgReturn.setFixedCols(0);
+    for (int c = 0; c < static_cast<int>(kColumns.size()); ++c) msgReturn.setColAlignment(c, ui::CellAlign::LeftCenter);
+    for (int c : kRightAligned) msgReturn.setColAlignment(c, ui::CellAlign::RightCenter);
+}
+
+frmReturnPODRpt::Query frmReturnPODRpt::narrowed(std::string sql, int filters) const {
+    Query query{std::move(sql), {dateOf(dtpFromDate), dateOf(dtpToDate)}};
+    const std::array<std::pair<const char*, std::string>, 3> conditions = {{
+        {" AND BranchCode = ?", Trim(cboBranch.text())},
+        {" AND AreaName = ?", Trim(cboAreaName.text())},
+        {" AND DRSNo = ?", Trim(cboRSNo.text())},
+    }};
+    for (int i = 0; i < filters; ++i) {
+        const std::string& text = conditions[i].second;
+        if (text.empty()) continue;
+        if (i < 2) {
+            query.sql += conditions[i].first;
+            query.params.push_back(text);
+            continue;
+        }
+        // A DRS number is a whole number; any other text matches no line.
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size()) {
+            query.sql += " AND 1 = 0";
+            continue;
+        }
+        query.sql += conditions[i].first;
+        query.params.push_back(number);
+    }
+    return query;
+}
+
+void frmReturnPODRpt::branchList() {
+    const Query query =
+        narrowed(std::string("SELECT DISTINCT BranchCode") + kRecorded + " ORDER BY BranchCode", 0);
+    if (!fillChoices(cboBranch, gMainConnection->query(query.sql, query.params))) {
+        app().msgBox("Record Not Found ........!", ui::MsgIcon::Exclamation, gCompanyName);
+        dtpFromDate.setFocus();
+        return;
+    }
+    cboBranch.setFocus();
+}
+
+void frmReturnPODRpt::areaList() {
+    const Query query =
+        narrowed(std::string("SELECT DISTINCT AreaName") + kRecorded + kHasArea, 1);
+    if (!fillChoices(cboAreaName, gMainConnection->query(query.sql + " ORDER BY AreaName", query.params))) {
+        app().msgBox("Record Not Found.......!", ui::MsgIcon::Exclamation, gCompanyName);
+        dtpFromDate.setFocus();
+        return;
+    }
+    cboAreaName.setFocus();
+}
+
+void frmReturnPODRpt::drsList() {
+    const Query query =
+        narrowed(std::string("SELECT DISTINCT DRSNo") + kRecorded + kHasArea + kHasDrs, 2);
+    if (!fillChoices(cboRSNo, gMainConnection->query(query.sql + " ORDER BY DRSNo", query.params))) {
+        tellNoRows("Record Not Found", std::string{});
+        cboBranch.setFocus();
+        return;
+    }
+    cboRSNo.setFocus();
+}
+
+void frmReturnPODRpt::show() {
+    layoutGrid();
+    msgReturn.setVisible(true);
+    const Query query = narrowed(std::string(kReportColumns) + kRecorded + kHasArea + kHasDrs, 3);
+    db::Recordset rows = gMainConnection->query(query.sql + kReportOrder, query.params);
+    if (rows.eof()) {
+        tellNoRows("Records Not Found ", std::string{});
+        dtpFromDate.setFocus();
+        return;
+    }
+    GridRows grid(msgReturn);
+    for (int serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
+        grid.add({std::to_string(serial), rows["Origin"].asText(), rows["ConsignmentNo"].asText(),
+                  rows["RunsheetNo"].asText(), rows["BranchCode"].asText(), rows["AreaName"].asText(),
+                  rows["StaffCode"].asText(), dateText(rows["ReturnPODDate"], "dd-MMM-yy"),
+                  rows["ReasonCode"].asText()});
+        msgReturn.setRows(grid.row() + 1);
+    }
+    msgReturn.setFocus();
+}
+
+void frmReturnPODRpt::print() {
+    std::optional<db::Recordset> rows;
+    const bool read = guarded([&] {
+        const Query query = narrowed(std::string(kReportColumns) + kRecorded + kHasArea + kHasDrs, 3);
+        rows = gMainConnection->query(query.sql + kReportOrder, query.params);
+    });
+    if (!read) return;
+    if (rows->eof()) {
+        tellNoRows("There is no record", std::string{});
+        return;
+    }
+    runPrint(kPaperForm, printErrors(), {true, {}}, [&](TextPrint& out) { return printLines(out, std::move(*rows)); });
+}
+
+bool frmReturnPODRpt::printLines(TextPrint& out, db::Recordset rows) {
+    const std::string rule = printing::Rule(kRuleLength);
+    printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
+                                {[&](int pageNo) { PrintHeader(out, static_cast<std::int16_t>(pageNo)); },
+                                 [&] { out.print({rule}); },
+                                 {}});
+    pages.start();
+    std::int32_t docs = 0;
+    for (; !rows.eof(); rows.moveNext()) {
+        out.print({RightField(std::to_string(docs + 1), 3), gSpaces1, LeftField(rows["Origin"].asText(), 7), gSpaces1,
+                   RightField(rows["ConsignmentNo"].asText(), 14), gSpaces1,
+                   RightField(rows["RunsheetNo"].asText(), 14), gSpaces1, LeftField(rows["BranchCode"].asText(), 10),
+                   gSpaces1, LeftField(rows["AreaName"].asText(), 20), gSpaces1,
+                   LeftField(rows["StaffCode"].asText(), 5), gSpaces1,
+                   LeftField(dateText(rows["ReturnPODDate"], "dd-MM-yy"), 9), gSpaces1,
+                   LeftField(rows["ReasonCode"].asText(), 10)});
+        out.gap(kLineGap);
+        ++docs;
+        pages.afterLine();
+    }
+    out.print({rule});
+    out.print({"No.of Docs : ", TextItem::Number(docs)});
+    out.print({rule});
+    out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    out.endDoc();
+    return true;
+}
+
+void frmReturnPODRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
+    out.useNormalFont();
+    out.setBold(false);
+    out.print();
+    out.print({gSpaces60, "Page No: ", RightField(std::to_string(intPageNo), 3)});
+    out.print();
+    out.useTitleFont();
+    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::TabToColumn);
+    out.print();
+    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::TabToColumn);
+    out.gap(60);
+    out.useNormalFont();
+    out.print({gSpaces60, "Phone No :", gMainBranchPhone});
+    out.print();
+    out.print({"Return POD Report From : ", ui::formatDateTime(dtpFromDate.value(), "dd-MMM-yy"), " To : ",
+               ui::formatDateTime(dtpToDate.value(), "dd-MMM-yy")});
+    out.useCondensedFont();
+    const std::string rule = printing::Rule(kRuleLength);
+    out.print({rule});
+    out.print({"SNo", gSpaces1, "Origin", gSpaces2, "Con. No", printing::Blanks(8), "RS. No", printing::Blanks(9),
+               "Branch", gSpaces5, "Area Name", printing::Blanks(12), "SCode", gSpaces1, "RPOD Date", gSpaces1,
+               "Reason"});
+    out.print({rule});
+}
+
+} // namespace despatchly::reports
