@@ -11,6 +11,7 @@
 #include "common/text_fields.h"
 #include "nondelivery/cls_master.h"
 #include "nondelivery/cls_non_delivery.h"
+#include "nondelivery/consignment_lookups.h"
 #include "runsheet/entry/consignment_code.h"
 
 #include <chrono>
@@ -20,24 +21,6 @@ namespace despatchly::nondelivery {
 using namespace common;
 using namespace std::chrono;
 using ui::key::Escape;
-
-namespace {
-
-constexpr const char* kLatestNotDelivered =
-    "SELECT ReasonCode FROM RunsheetDetails WHERE Origin = ? AND ConsignmentNo = ? AND DeliveryStatus = 'N' "
-    "ORDER BY RunsheetDate DESC, RunsheetNo DESC LIMIT 1";
-constexpr const char* kRunsheetLineOfDay =
-    "SELECT RunsheetNo, SerialNo FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ? "
-    "LIMIT 1";
-
-db::DateTime DayOf(local_days day) {
-    const year_month_day date{day};
-    return db::DateTime::date(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
-}
-
-std::string TextOf(const db::Value& value) { return value.isNull() ? std::string{} : value.asText(); }
-
-} // namespace
 
 db::DateTime PickerDayOf(const ui::DatePicker& picker) { return DayOf(picker.date()); }
 

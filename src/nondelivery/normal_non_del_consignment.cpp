@@ -12,6 +12,7 @@
 #include "nondelivery/action_days.h"
 #include "nondelivery/cls_master.h"
 #include "nondelivery/cls_non_delivery.h"
+#include "nondelivery/consignment_lookups.h"
 #include "nondelivery/pick_lines.h"
 #include "runsheet/entry/consignment_code.h"
 
@@ -26,20 +27,6 @@ using namespace std::chrono;
 using ui::key::Escape;
 
 namespace {
-
-constexpr const char* kLatestNotDelivered =
-    "SELECT ReasonCode FROM RunsheetDetails WHERE Origin = ? AND ConsignmentNo = ? AND DeliveryStatus = 'N' "
-    "ORDER BY RunsheetDate DESC, RunsheetNo DESC LIMIT 1";
-constexpr const char* kRunsheetLineOfDay =
-    "SELECT RunsheetNo, SerialNo FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ? "
-    "LIMIT 1";
-
-db::DateTime DayOf(local_days day) {
-    const year_month_day date{day};
-    return db::DateTime::date(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
-}
-
-std::string TextOf(const db::Value& value) { return value.isNull() ? std::string{} : value.asText(); }
 
 std::string ReasonNameOf(const std::string& code) {
     auto reason = gMaster().GetRecordInfo("Run_ReasonMaster", "", "ReasonCode", code);
