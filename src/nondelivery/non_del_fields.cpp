@@ -27,10 +27,6 @@ bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
 
 } // namespace
 
-void frmNonDel::UpperCaseKey(int& keyAscii) {
-    if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
-}
-
 void frmNonDel::CodeKey(int& keyAscii) {
     UpperCaseKey(keyAscii);
     if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;

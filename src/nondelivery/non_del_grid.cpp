@@ -9,7 +9,6 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "nondelivery/cls_master.h"
-#include "shell/server_values.h"
 
 #include <array>
 #include <chrono>
@@ -65,37 +64,10 @@ std::string IsoDate(const year_month_day& date) {
     return text;
 }
 
-void SetPickerDay(ui::DatePicker& picker, const db::DateTime& date) {
-    picker.setValue(local_seconds{local_days{year_month_day{year{date.year}, month{static_cast<unsigned>(date.month)},
-                                                            day{static_cast<unsigned>(date.day)}}}});
-}
-
-// The month and two-digit year of the open monthly database ("ZNPJAN25").
-bool InMonthDatabase(const db::DateTime& date) {
-    if (gMonthDatabase.size() < 8 || date.month < 1 || date.month > 12) return false;
-    const int twoDigits = date.year % 100;
-    const std::string yy{static_cast<char>('0' + twoDigits / 10), static_cast<char>('0' + twoDigits % 10)};
-    return Upper(gMonthDatabase.substr(3, 3)) == kMonths[static_cast<std::size_t>(date.month - 1)] &&
-           gMonthDatabase.substr(6, 2) == yy;
-}
-
 } // namespace
 
 void frmNonDel::WireGrid() {
-    dtpChangeDate.onKeyDown = [this](int& keyCode, int) {
-        // Enter only readies Modify; it does not press it.
-        if (keyCode == ui::key::Return) {
-            cmdDateOk.setEnabled(true);
-            cmdDateOk.setFocus();
-            keyCode = 0;
-        } else if (keyCode == ui::key::Escape) {
-            fraDateChange.setVisible(false);
-            Dbg1.setFocus();
-            keyCode = 0;
-        }
-    };
-    cmdDateExit.onClick = [this] { CloseDateChange(); };
-    cmdDateOk.onClick = [this] { ModifyDate(); };
+    WireDateChange();
     Dbg1.onGotFocus = [this] { lblEsc.setVisible(true); };
     Dbg1.onRowColChange = [this] { lblDateChange.setVisible(Dbg1.col() == kNDDateCol); };
     Dbg1.onBeforeColUpdate = [this](int col, const std::string&, bool& cancel) { KeepPreviousValue(col, cancel); };
@@ -316,58 +288,6 @@ void frmNonDel::DeleteCurrentAction() {
         app().msgBox(error.what(), ui::MsgIcon::Critical, app().title());
     }
     LoadGrid(mRecordSource);
-}
-
-void frmNonDel::OpenDateChange() {
-    const auto day = db::DateTime::parse(gridRows_->text(Dbg1.row(), kNDDateCol));
-    if (!day) return;
-    mOldNDDate = *day;
-    fraDateChange.setVisible(true);
-    cmdDateOk.setEnabled(false);
-    SetPickerDay(dtpChangeDate, mOldNDDate);
-    dtpChangeDate.setFocus();
-}
-
-// The letter screen records the PC's time, the other the server's.
-db::DateTime frmNonDel::ModificationTime() const {
-    if (!withLetter_) return shell::GetServerDate();
-    const auto now = floor<seconds>(app().clock().now());
-    const auto day = floor<days>(now);
-    const year_month_day date{day};
-    const hh_mm_ss time{now - day};
-    return db::DateTime::dateTime(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                                  static_cast<int>(static_cast<unsigned>(date.day())),
-                                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                                  static_cast<int>(time.seconds().count()));
-}
-
-void frmNonDel::CloseDateChange() {
-    Dbg1.setFocus();
-    fraDateChange.setVisible(false);
-}
-
-// In a main-office installation only a date of the open monthly database.
-void frmNonDel::ModifyDate() {
-    const db::DateTime picked = PickerDayOf(dtpChangeDate);
-    if (gMainOffice && !InMonthDatabase(picked)) {
-        Say("Select Correct Month / Year", "Date Selection Error");
-        dtpChangeDate.setFocus();
-        SetPickerDay(dtpChangeDate, mOldNDDate);
-        cmdDateOk.setEnabled(false);
-        return;
-    }
-    try {
-        const int row = Dbg1.row();
-        if (!MoveRecordedAction(*gMainConnection, std::stoll(gridRows_->line(row).stored.at(kRefCol).value_or("0")),
-                                mOldNDDate, picked, gUserName, ModificationTime()))
-            Say(kLineChangedMessage, app().title());
-    } catch (const std::exception& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical, app().title());
-    }
-    LoadGrid(mRecordSource);
-    fraDateChange.setVisible(false);
-    Dbg1.setCol(kNDDateCol);
-    Dbg1.setFocus();
 }
 
 } // namespace despatchly::nondelivery

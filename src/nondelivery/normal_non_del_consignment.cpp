@@ -50,12 +50,14 @@ void frmNormalNonDel::WireConsignment() {
             mBranchReentry = true;
             LoadBranchListByPattern();
             txtBranchCode.setFocus();
+        } else if (keyCode == ui::key::F2) {
+            OpenFindFrame(true);
         } else if (keyCode == Escape) {
             CancelFromField();
         }
     };
     txtConsign.onKeyPress = [this](int& keyAscii) {
-        if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
+        UpperCaseKey(keyAscii);
         if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
         if (keyAscii != ui::ascii::Return) return;
         keyAscii = 0;
