@@ -41,10 +41,15 @@ frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesys
                        .firstColumnCaption = "Ref.No",
                        .everyStatusButMisroute = false,
                        .reminderNumbers = false,
-                       .modifiedAtPcTime = withLetter}),
-      lblCosignNo(add<ui::Label>("lblCosignNo")),
-      txtConsignNo(add<ui::TextBox>("txtConsignNo")),
-      cmbReason(add<ui::ComboBox>("cmbReason")),
+                       .modifiedAtPcTime = withLetter},
+                      [](ui::Form& form) {
+                          form.add<ui::Label>("lblCosignNo");
+                          form.add<ui::TextBox>("txtConsignNo");
+                          form.add<ui::ComboBox>("cmbReason");
+                      }),
+      lblCosignNo(get<ui::Label>("lblCosignNo")),
+      txtConsignNo(get<ui::TextBox>("txtConsignNo")),
+      cmbReason(get<ui::ComboBox>("cmbReason")),
       printers_(printers),
       programFolder_(std::move(programFolder)),
       withLetter_(withLetter) {

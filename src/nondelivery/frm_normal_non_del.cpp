@@ -26,11 +26,17 @@ frmNormalNonDel::frmNormalNonDel(ui::Application& app, std::filesystem::path pro
                        .firstColumnCaption = "Reference No",
                        .everyStatusButMisroute = true,
                        .reminderNumbers = true,
-                       .modifiedAtPcTime = true}),
-      lblConsign(add<ui::Label>("lblConsign")),
-      txtConsign(add<ui::TextBox>("txtConsign")),
-      txtReasonCode(add<ui::TextBox>("txtReasonCode")),
-      txtReasonName(add<ui::TextBox>("txtReasonName")),
+                       .modifiedAtPcTime = true},
+                      [](ui::Form& form) {
+                          form.add<ui::Label>("lblConsign");
+                          form.add<ui::TextBox>("txtConsign");
+                          form.add<ui::TextBox>("txtReasonCode");
+                          form.add<ui::TextBox>("txtReasonName");
+                      }),
+      lblConsign(get<ui::Label>("lblConsign")),
+      txtConsign(get<ui::TextBox>("txtConsign")),
+      txtReasonCode(get<ui::TextBox>("txtReasonCode")),
+      txtReasonName(get<ui::TextBox>("txtReasonName")),
       lstReasonCode(add<ui::ListBox>("lstReasonCode")),
       lblfraBCode(add<ui::Label>("lblfraBCode")),
       cboBCode(add<ui::ComboBox>("cboBCode")),

@@ -11,7 +11,17 @@ namespace despatchly::nondelivery {
 
 using namespace std::chrono;
 
-NonDelEntryForm::NonDelEntryForm(ui::Application& app, const char* formName, FindFrameRules rules)
+namespace {
+
+bool Made(ui::Form& form, void (*make)(ui::Form&)) {
+    make(form);
+    return true;
+}
+
+} // namespace
+
+NonDelEntryForm::NonDelEntryForm(ui::Application& app, const char* formName, FindFrameRules rules,
+                                 void (*makeOwnFields)(ui::Form&))
     : Form(app, formName),
       lblTitle(add<ui::Label>("lbltitle")),
       lblDate(add<ui::Label>("lblDate")),
@@ -57,6 +67,7 @@ NonDelEntryForm::NonDelEntryForm(ui::Application& app, const char* formName, Fin
       lblStatus(add<ui::Label>("lblStatus")),
       lblDelete(add<ui::Label>("lblDelete")),
       lblDateChange(add<ui::Label>("lblDateChange")),
+      ownFieldsMade_(Made(*this, makeOwnFields)),
       fraEdit(add<ui::Frame>("fraEdit")),
       lblfraDate(add<ui::Label>("lblfraDate")),
       dtpfraDate(add<ui::DatePicker>("dtpfraDate")),

@@ -77,6 +77,13 @@ public:
     ui::Label& lblStatus;
     ui::Label& lblDelete;
     ui::Label& lblDateChange;
+
+private:
+    // The screen's own entry fields, made here so that the frames made
+    // after them are drawn over them.
+    bool ownFieldsMade_;
+
+public:
     // The find frame over the edit grid of recorded actions.
     ui::Frame& fraEdit;
     ui::Label& lblfraDate;
@@ -96,7 +103,9 @@ public:
     ui::ListBox& lstBranchName;
 
 protected:
-    NonDelEntryForm(ui::Application& app, const char* formName, FindFrameRules rules);
+    // `makeOwnFields` adds the screen's consignment and reason controls.
+    NonDelEntryForm(ui::Application& app, const char* formName, FindFrameRules rules,
+                    void (*makeOwnFields)(ui::Form&));
 
     // The shared rows of the entry; the consignment and reason rows are the
     // screen's own. `saveWidth` is the width of Save, which Exit follows.
