@@ -41,7 +41,8 @@ frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesys
                        .firstColumnCaption = "Ref.No",
                        .everyStatusButMisroute = false,
                        .reminderNumbers = false,
-                       .modifiedAtPcTime = withLetter},
+                       .modifiedAtPcTime = withLetter,
+                       .ownReferenceClashes = false},
                       [](ui::Form& form) {
                           form.add<ui::Label>("lblCosignNo");
                           form.add<ui::TextBox>("txtConsignNo");

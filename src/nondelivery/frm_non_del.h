@@ -81,8 +81,6 @@ private:
     void OnwardFromToAddress();
     void EndOfEntry(std::int16_t remainderNo);
     void CancelByKey();
-    // Upper case, then the code fields' filter.
-    static void CodeKey(int& keyAscii);
 
     // The save and its label (non_del_save.cpp).
     void SaveAction();
@@ -95,18 +93,6 @@ private:
     void OpenFindFrame(bool fromEntry);
     void CloseFindFrame() override;
     std::optional<std::pair<const char*, int>> SixteenthColumn() const override;
-
-    // Editing the recorded actions in the grid (non_del_grid.cpp).
-    void WireGrid();
-    void KeepPreviousValue(int col, bool& cancel);
-    void CheckChangedCell(int col);
-    void GridKeyPress(int& keyAscii);
-    void GridKeyDown(int keyCode);
-    void PutBack(int col);
-    void SetCell(int col, std::string text);
-    void MoveDown(bool wrap);
-    void WriteRow(int row);
-    void DeleteCurrentAction();
 
     gfx::Printers& printers_;
     std::filesystem::path programFolder_;
@@ -126,8 +112,6 @@ private:
     // The consignment accepted by this entry's Enter; the remarks step
     // enables Save only for it.
     bool consignmentAccepted_ = false;
-    // The cell's value before the change being taken.
-    std::optional<std::string> previousValue_;
 };
 
 // frmNonDelPrint, the misroute entry screen that prints the misroute letter

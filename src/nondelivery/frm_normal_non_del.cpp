@@ -26,7 +26,8 @@ frmNormalNonDel::frmNormalNonDel(ui::Application& app, std::filesystem::path pro
                        .firstColumnCaption = "Reference No",
                        .everyStatusButMisroute = true,
                        .reminderNumbers = true,
-                       .modifiedAtPcTime = true},
+                       .modifiedAtPcTime = true,
+                       .ownReferenceClashes = true},
                       [](ui::Form& form) {
                           form.add<ui::Label>("lblConsign");
                           form.add<ui::TextBox>("txtConsign");
@@ -45,7 +46,7 @@ frmNormalNonDel::frmNormalNonDel(ui::Application& app, std::filesystem::path pro
     LayOutFindFrame(&lblfraBCode, &cboBCode);
     WireScreen();
     WireFindFrame();
-    WireDateChange();
+    WireGrid();
     WireConsignment();
     WireBranch();
     WireOrigin();
@@ -78,11 +79,6 @@ void frmNormalNonDel::LayOut() {
 void frmNormalNonDel::WireScreen() {
     cmdNew.onClick = [this] { NewEntry(); };
     cmdEdit.onClick = [this] { OpenFindFrame(false); };
-    // The grid shows the recorded actions; it takes no edits.
-    Dbg1.onBeforeColUpdate = [this](int, const std::string&, bool& cancel) {
-        cancel = true;
-        Dbg1.cancelEdit();
-    };
     dtpDate.onKeyDown = [this](int& keyCode, int) { NDDateKeyDown(keyCode); };
     dtpBookingDate.onKeyDown = [this](int& keyCode, int) { BookingDateKeyDown(keyCode); };
 }

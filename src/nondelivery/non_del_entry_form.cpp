@@ -3,6 +3,7 @@
 
 #include "nondelivery/non_del_entry_form.h"
 
+#include "common/key_filters.h"
 #include "platform/ui/date_format.h"
 
 #include <chrono>
@@ -196,6 +197,11 @@ void NonDelEntryForm::Say(const std::string& prompt, const std::string& title) {
 
 void NonDelEntryForm::UpperCaseKey(int& keyAscii) {
     if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
+}
+
+void NonDelEntryForm::CodeKey(int& keyAscii) {
+    UpperCaseKey(keyAscii);
+    if (!common::FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
 }
 
 } // namespace despatchly::nondelivery

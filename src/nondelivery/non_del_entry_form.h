@@ -29,6 +29,8 @@ struct FindFrameRules {
     bool reminderNumbers;
     // The date change records the PC's time rather than the server's.
     bool modifiedAtPcTime;
+    // A reference number retyped into its own row counts as taken.
+    bool ownReferenceClashes;
 };
 
 class NonDelEntryForm : public ui::Form {
@@ -112,6 +114,8 @@ protected:
     void LayOutEntry(int saveWidth);
     void Say(const std::string& prompt, const std::string& title = "Kimbrelo");
     static void UpperCaseKey(int& keyAscii);
+    // Upper case, then the code fields' filter.
+    static void CodeKey(int& keyAscii);
 
     // The find frame (non_del_find.cpp). `branchBox`: the frame's branch
     // combo, on the screen that has one, searched between origin and From
@@ -130,6 +134,18 @@ protected:
     // Shows the rows of the statement; false when it returns none.
     bool LoadGrid(ActionSelect select);
 
+    // Editing the recorded actions in the grid (non_del_grid.cpp).
+    void WireGrid();
+    void KeepPreviousValue(int col, bool& cancel);
+    void CheckChangedCell(int col);
+    void GridKeyPress(int& keyAscii);
+    void GridKeyDown(int keyCode);
+    void PutBack(int col);
+    void SetCell(int col, std::string text);
+    void MoveDown(bool wrap);
+    void WriteRow(int row);
+    void DeleteCurrentAction();
+
     // The date change (non_del_date_change.cpp).
     void WireDateChange();
     void OpenDateChange();
@@ -141,6 +157,8 @@ protected:
     ActionSelect mRecordSource;
     std::shared_ptr<RecordedActionRows> gridRows_;
     db::DateTime mOldNDDate;
+    // The cell's value before the change being taken.
+    std::optional<std::string> previousValue_;
 
 private:
     ActionFilter FindFilter() const;

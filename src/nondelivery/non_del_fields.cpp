@@ -27,11 +27,6 @@ bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
 
 } // namespace
 
-void frmNonDel::CodeKey(int& keyAscii) {
-    UpperCaseKey(keyAscii);
-    if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
-}
-
 void frmNonDel::WireBranch() {
     txtBranchCode.onGotFocus = [this] {
         HighlightText(txtBranchCode);

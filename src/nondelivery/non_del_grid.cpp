@@ -1,8 +1,9 @@
 // Editing the recorded actions in the find frame's grid: each changed cell
 // is checked by its column's rule, corrected or put back, and the row is
-// written at once by the key it was read with.
+// written at once by the key it was read with. The reason and the 16th
+// column follow the screen's rules.
 
-#include "nondelivery/frm_non_del.h"
+#include "nondelivery/non_del_entry_form.h"
 
 #include "common/key_filters.h"
 #include "common/line_changed.h"
@@ -66,7 +67,7 @@ std::string IsoDate(const year_month_day& date) {
 
 } // namespace
 
-void frmNonDel::WireGrid() {
+void NonDelEntryForm::WireGrid() {
     WireDateChange();
     Dbg1.onGotFocus = [this] { lblEsc.setVisible(true); };
     Dbg1.onRowColChange = [this] { lblDateChange.setVisible(Dbg1.col() == kNDDateCol); };
@@ -77,7 +78,7 @@ void frmNonDel::WireGrid() {
 }
 
 // The ND date changes only through the date change.
-void frmNonDel::KeepPreviousValue(int col, bool& cancel) {
+void NonDelEntryForm::KeepPreviousValue(int col, bool& cancel) {
     if (col == kNDDateCol) {
         cancel = true;
         Dbg1.cancelEdit();
@@ -86,12 +87,12 @@ void frmNonDel::KeepPreviousValue(int col, bool& cancel) {
     previousValue_ = gridRows_->value(Dbg1.row(), col);
 }
 
-void frmNonDel::PutBack(int col) { gridRows_->setValue(Dbg1.row(), col, previousValue_); }
+void NonDelEntryForm::PutBack(int col) { gridRows_->setValue(Dbg1.row(), col, previousValue_); }
 
-void frmNonDel::SetCell(int col, std::string text) { gridRows_->setValue(Dbg1.row(), col, std::move(text)); }
+void NonDelEntryForm::SetCell(int col, std::string text) { gridRows_->setValue(Dbg1.row(), col, std::move(text)); }
 
 // One row down; from the last row to the first when wrapping.
-void frmNonDel::MoveDown(bool wrap) {
+void NonDelEntryForm::MoveDown(bool wrap) {
     if (Dbg1.row() + 1 < Dbg1.rowCount())
         Dbg1.setRow(Dbg1.row() + 1);
     else if (wrap)
@@ -99,7 +100,7 @@ void frmNonDel::MoveDown(bool wrap) {
     Dbg1.setFocus();
 }
 
-void frmNonDel::CheckChangedCell(int col) {
+void NonDelEntryForm::CheckChangedCell(int col) {
     const int row = Dbg1.row();
     const std::string typed = gridRows_->text(row, col);
     const std::string trimmed = Trim(typed);
@@ -126,7 +127,7 @@ void frmNonDel::CheckChangedCell(int col) {
         case kRefCol:
             if (!AllDigits(trimmed)) {
                 PutBack(col);
-            } else if (trimmed != previousValue_.value_or("") &&
+            } else if ((rules_.ownReferenceClashes || trimmed != previousValue_.value_or("")) &&
                        ReferenceTaken(*gMainConnection, std::stoll(trimmed))) {
                 Say("Reference No : " + trimmed + "  Already Exist.", kGridTitle);
                 PutBack(col);
@@ -194,7 +195,10 @@ void frmNonDel::CheckChangedCell(int col) {
         case kFromAddr1Col:
         case kToAddr1Col: requiredText(); break;
         case kReasonCol:
-            SetCell(kFDestinationCol, Upper(gridRows_->text(row, kFDestinationCol)));
+            if (rules_.reminderNumbers)
+                SetCell(col, Upper(typed));
+            else
+                SetCell(kFDestinationCol, Upper(gridRows_->text(row, kFDestinationCol)));
             if (trimmed.empty()) {
                 PutBack(col);
             } else if (gMaster().IsDataExists("Run_ReasonMaster", "ReasonCode", trimmed)) {
@@ -205,10 +209,23 @@ void frmNonDel::CheckChangedCell(int col) {
             }
             break;
         case kFDestinationCol:
-            if (ReturnMode())
-                freeText();
-            else
-                requiredText();
+            if (!rules_.reminderNumbers) {
+                if (gNDAction == "Misroute")
+                    requiredText();
+                else
+                    freeText();
+            } else if (gNDAction == "Remainder") {
+                // The grid never turns a reminder into a return.
+                if (!AllDigits(trimmed)) {
+                    PutBack(col);
+                } else if (std::stoll(trimmed) > 3) {
+                    Say("Enter Valid Remainder No", kGridTitle);
+                    PutBack(col);
+                } else {
+                    SetCell(col, std::to_string(std::stoll(trimmed)));
+                    MoveDown(false);
+                }
+            }
             break;
         default: freeText(); break;
         }
@@ -223,7 +240,7 @@ void frmNonDel::CheckChangedCell(int col) {
 }
 
 // The grid never shows what was not stored.
-void frmNonDel::WriteRow(int row) {
+void NonDelEntryForm::WriteRow(int row) {
     try {
         if (StoreRecordedAction(*gMainConnection, *gridRows_, row))
             gridRows_->markStored(row);
@@ -235,7 +252,7 @@ void frmNonDel::WriteRow(int row) {
     Dbg1.refresh();
 }
 
-void frmNonDel::GridKeyPress(int& keyAscii) {
+void NonDelEntryForm::GridKeyPress(int& keyAscii) {
     const int col = Dbg1.col();
     switch (col) {
     case kRefCol:
@@ -245,19 +262,33 @@ void frmNonDel::GridKeyPress(int& keyAscii) {
     case kNDDateCol:
         if (keyAscii != '/' && !FilterDigitKey(keyAscii)) keyAscii = 0;
         break;
+    case kBookingDateCol:
+        if (!rules_.reminderNumbers)
+            UpperCaseKey(keyAscii);
+        else if (keyAscii != '/' && !FilterDigitKey(keyAscii))
+            keyAscii = 0;
+        break;
     case kDestinationCol: CodeKey(keyAscii); break;
     case kReasonCol:
-        if (ReturnMode())
+        if (!rules_.reminderNumbers && gNDAction != "Misroute")
             CodeKey(keyAscii);
         else
             UpperCaseKey(keyAscii);
         break;
-    case kRemarks2Col: break;
+    case kFDestinationCol:
+        if (!rules_.reminderNumbers)
+            UpperCaseKey(keyAscii);
+        else if (gNDAction == "Remainder" && !FilterDigitKey(keyAscii))
+            keyAscii = 0;
+        break;
+    case kRemarks2Col:
+        if (rules_.reminderNumbers) UpperCaseKey(keyAscii);
+        break;
     default: UpperCaseKey(keyAscii); break;
     }
 }
 
-void frmNonDel::GridKeyDown(int keyCode) {
+void NonDelEntryForm::GridKeyDown(int keyCode) {
     if (keyCode == ui::key::Escape) {
         lblEsc.setVisible(false);
         dtpfraDate.setFocus();
@@ -267,7 +298,7 @@ void frmNonDel::GridKeyDown(int keyCode) {
     if (keyCode == ui::key::F2 && Dbg1.col() == kNDDateCol && Dbg1.row() >= 0) OpenDateChange();
 }
 
-void frmNonDel::DeleteCurrentAction() {
+void NonDelEntryForm::DeleteCurrentAction() {
     if (app().msgBox("Are You Sure To Delete?", ui::MsgIcon::Question, "Deletion Operation", ui::MsgButtons::YesNo) !=
         ui::MsgResult::Yes) {
         Dbg1.setFocus();
