@@ -7,6 +7,7 @@
 #include "common/shared_state.h"
 #include "nondelivery/action_days.h"
 #include "nondelivery/back_screen.h"
+#include "nondelivery/pick_lines.h"
 #include "nondelivery/reference_number.h"
 #include "platform/ui/date_format.h"
 
@@ -78,6 +79,7 @@ void frmNormalNonDel::LayOut() {
 
 void frmNormalNonDel::WireScreen() {
     cmdNew.onClick = [this] { NewEntry(); };
+    cmdSave.onClick = [this] { SaveAction(); };
     cmdEdit.onClick = [this] { OpenFindFrame(false); };
     dtpDate.onKeyDown = [this](int& keyCode, int) { NDDateKeyDown(keyCode); };
     dtpBookingDate.onKeyDown = [this](int& keyCode, int) { BookingDateKeyDown(keyCode); };
@@ -135,12 +137,21 @@ void frmNormalNonDel::CancelEntry() {
     ResetListSearch();
 }
 
+// After a save the next consignment of the kept branch is scanned at once.
 void frmNormalNonDel::NewEntry() {
     EnableEntryFields(true);
     ClearEntryFields();
     ForgetConsignment();
     mReasonPattern.clear();
     mReasonReentry = false;
+    if (mContinueEntry) {
+        mBranchPattern = SearchPattern(mBranchCode);
+        txtBranchCode.setText(mBranchCode);
+        txtBranchName.setText(mBranchName);
+        txtConsign.setFocus();
+        mContinueEntry = false;
+        return;
+    }
     cmdNew.setEnabled(false);
     cmdEdit.setEnabled(false);
     dtpDate.setFocus();

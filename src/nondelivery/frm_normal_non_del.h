@@ -60,6 +60,9 @@ private:
     void NDDateKeyDown(int keyCode);
     void BookingDateKeyDown(int keyCode);
 
+    // The save (normal_non_del_save.cpp).
+    void SaveAction();
+
     // The consignment field (normal_non_del_consignment.cpp).
     void WireConsignment();
     void ConsignmentEntered();

@@ -4,6 +4,8 @@
 #include "nondelivery/non_del_entry_form.h"
 
 #include "common/key_filters.h"
+#include "common/shared_state.h"
+#include "platform/db/error.h"
 #include "platform/ui/date_format.h"
 
 #include <chrono>
@@ -193,6 +195,18 @@ void NonDelEntryForm::LayOutEntry(int saveWidth) {
 
 void NonDelEntryForm::Say(const std::string& prompt, const std::string& title) {
     app().msgBox(prompt, ui::MsgIcon::Information, title);
+}
+
+void NonDelEntryForm::UpdateRunsheetLine(const std::string& sql, const db::Params& params,
+                                         const std::string& reference) {
+    try {
+        db::Transaction transaction(*common::gMainConnection);
+        common::gMainConnection->execute(sql, params);
+        transaction.commit();
+    } catch (const db::DbError& error) {
+        Say(std::string("The run sheet line could not be marked Not Delivered: ") + error.what() +
+            "\nThe action is stored under Reference No " + reference + ".");
+    }
 }
 
 void NonDelEntryForm::UpperCaseKey(int& keyAscii) {

@@ -114,6 +114,10 @@ protected:
     void LayOutEntry(int saveWidth);
     void Say(const std::string& prompt, const std::string& title = "Kimbrelo");
     static void UpperCaseKey(int& keyAscii);
+    // The run sheet line's update in a transaction on the main connection,
+    // after the action is stored; a failure is rolled back and told with
+    // the action's reference number.
+    void UpdateRunsheetLine(const std::string& sql, const db::Params& params, const std::string& reference);
     // Upper case, then the code fields' filter.
     static void CodeKey(int& keyAscii);
 
