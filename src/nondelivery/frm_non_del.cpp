@@ -3,7 +3,6 @@
 
 #include "nondelivery/frm_non_del.h"
 
-#include "common/focus_colors.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -14,7 +13,6 @@
 #include "nondelivery/frm_normal_non_del.h"
 #include "nondelivery/non_delivery_screens.h"
 #include "nondelivery/reference_number.h"
-#include "platform/ui/date_format.h"
 #include "platform/ui/error.h"
 #include "shell/screen_registry.h"
 

@@ -9,7 +9,6 @@
 #include "nondelivery/back_screen.h"
 #include "nondelivery/pick_lines.h"
 #include "nondelivery/reference_number.h"
-#include "platform/ui/date_format.h"
 
 #include <chrono>
 

@@ -621,5 +621,55 @@ TEST_F(NormalNonDel, AFailedInsertIsToldAndClearsTheEntry) {
     EXPECT_EQ(gMainConnection->query("SELECT ReasonCode FROM RunsheetDetails").field(0).asText(), "DL");
 }
 
+TEST_F(NormalNonDel, ANumberNotDrawnOrALineNotMarkedIsTold) {
+    struct Case {
+        const char* what;
+        bool noRange;  // else the run sheet refuses the update
+        const char* firstPrompt;
+        long long registerRows;
+        bool saveStillEnabled;
+    };
+    for (const Case& c :
+         {Case{"no reference range", true,
+               "There is no non-delivery reference number range: ReferenceNoMaster is empty.", 1, true},
+          Case{"run sheet refuses the update", false, "Successfully Saved...", 2, false}}) {
+        SCOPED_TRACE(c.what);
+        Month("DELETE FROM tab_NonDelivery");
+        RecordAction(Day(11), "Normal", 0);
+        gAdminConnection->execute("DELETE FROM ReferenceNoMaster");
+        if (!c.noRange)
+            gAdminConnection->execute("INSERT INTO ReferenceNoMaster (ReferenceStartNo, ReferenceEndNo, "
+                                      "LastReferenceNo) VALUES (100000, 199999, 100233)");
+        std::string runsheetTable = "RunsheetDetails";
+        OpenEntry("mnu_NonDelivery_Entry", [&](frmNormalNonDel& f) {
+            ScanOn(Day(12), "MAA123456");
+            ProposedEntryToSave(*this);
+            if (!c.noRange) {
+                MakeUnwritable(*this, runsheetTable);
+                runsheetTable += "_Kept";
+            }
+            driver.clearMessages();
+            driver.answerDefault();
+            driver.answerDefault();
+            driver.click("cmdSave");
+            const std::vector<std::string> prompts = driver.prompts();
+            ASSERT_FALSE(prompts.empty());
+            EXPECT_EQ(prompts.front(), c.firstPrompt);
+            EXPECT_EQ(driver.messages().front().box.title, "Kimbrelo");
+            if (!c.noRange) {
+                ASSERT_EQ(prompts.size(), 2u);
+                EXPECT_NE(prompts[1].find("Reference No 100234"), std::string::npos) << prompts[1];
+            }
+            EXPECT_EQ(f.cmdSave.enabled(), c.saveStillEnabled);
+        });
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery"), c.registerRows);
+        EXPECT_EQ(gMainConnection->query("SELECT ReasonCode FROM " + runsheetTable).field(0).asText(), "DL");
+        if (!c.noRange) {
+            Month("DROP VIEW RunsheetDetails");
+            Month("ALTER TABLE RunsheetDetails_Kept RENAME TO RunsheetDetails");
+        }
+    }
+}
+
 } // namespace
 } // namespace despatchly::testing
