@@ -12,7 +12,6 @@
 #include "nondelivery/letters/frm_destination_wise.h"
 #include "nondelivery/frm_normal_non_del.h"
 #include "nondelivery/non_delivery_screens.h"
-#include "nondelivery/reference_number.h"
 #include "platform/ui/error.h"
 #include "shell/screen_registry.h"
 
@@ -248,8 +247,6 @@ std::optional<std::pair<const char*, int>> frmNonDel::SixteenthColumn() const {
     if (ReturnMode()) return std::nullopt;
     return std::pair{"F.Destination", 2500};
 }
-
-std::string frmNonDel::GetReferenceNo() const { return nondelivery::GetReferenceNo(); }
 
 void RegisterNonDeliveryScreens() {
     shell::ScreenRegistry::Register("frmNonDel", [](shell::ScreenContext& context) {

@@ -28,18 +28,6 @@ public:
     ui::TextBox& txtConsignNo;
     ui::ComboBox& cmbReason;
 
-    // The next reference number; needs nothing of the screen.
-    std::string GetReferenceNo() const;
-    // Splits the box's code into mOrigin and mConsignmentNo and puts the
-    // origin into txtDestCode.
-    void SeparateFunction(const ui::TextBox& box);
-    // Whether the branch code and name shown are an entry of the list.
-    bool chkBranchName() const;
-
-    // What the consignment field left for the save.
-    const std::string& ConsignmentNo() const { return mConsignmentNo; }
-    bool RunsheetLineFound() const { return mRunsheetLineFound; }
-
 protected:
     // The twin that prints the misroute letter instead of the label.
     struct WithLetter {};
@@ -65,7 +53,6 @@ private:
     // The consignment field (non_del_consignment.cpp).
     void WireConsignment();
     void ConsignmentEntered();
-    void ForgetConsignment();
     void SelectReasonOfCode(const std::string& reasonCode, int otherwise);
     bool GetRunsheetSerial(const std::string& origin, std::int64_t consignNo);
 
@@ -101,17 +88,6 @@ private:
     // the letter prints its address block only then.
     std::int16_t mAddressUpdated = 0;
 
-    bool mContinueEntry = false;
-    std::int16_t mRemainderNo = 0;
-    std::string mFDestination;
-    std::string mOrigin;
-    std::string mConsignmentNo;
-    bool mRunsheetLineFound = false;
-    std::int32_t mRunsheetNo = 0;
-    std::int32_t mRunsheetSerialNo = 0;
-    // The consignment accepted by this entry's Enter; the remarks step
-    // enables Save only for it.
-    bool consignmentAccepted_ = false;
 };
 
 // frmNonDelPrint, the misroute entry screen that prints the misroute letter

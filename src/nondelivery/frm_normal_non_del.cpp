@@ -8,7 +8,6 @@
 #include "nondelivery/action_days.h"
 #include "nondelivery/back_screen.h"
 #include "nondelivery/pick_lines.h"
-#include "nondelivery/reference_number.h"
 
 #include <chrono>
 
@@ -223,7 +222,5 @@ void frmNormalNonDel::ClearFindFields() {
 std::optional<std::pair<const char*, int>> frmNormalNonDel::SixteenthColumn() const {
     return std::pair{"R.No", 700};
 }
-
-std::string frmNormalNonDel::GetReferenceNo() const { return nondelivery::GetReferenceNo(); }
 
 } // namespace despatchly::nondelivery

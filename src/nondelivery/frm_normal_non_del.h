@@ -28,22 +28,7 @@ public:
     ui::Label& lblfraBCode;
     ui::ComboBox& cboBCode;
 
-    // The next reference number; needs nothing of the screen.
-    std::string GetReferenceNo() const;
-    // Splits the box's code into mOrigin and mConsignmentNo and puts the
-    // origin into txtDestCode.
-    void SeparateFunction(const ui::TextBox& box);
-    // Whether the branch code and name shown are an entry of the list.
-    bool chkBranchName() const;
-
-    // What the consignment field left for the save.
-    const std::string& ConsignmentNo() const { return mConsignmentNo; }
-    bool RunsheetLineFound() const { return mRunsheetLineFound; }
-    std::int32_t RunsheetNo() const { return mRunsheetNo; }
-    std::int32_t RunsheetSerialNo() const { return mRunsheetSerialNo; }
-    // What the remarks step handed to the save.
-    std::int16_t RemainderNo() const { return mRemainderNo; }
-    const std::string& FDestination() const { return mFDestination; }
+    // The type-ahead state of the branch and reason codes.
     const std::string& BranchPattern() const { return mBranchPattern; }
     const std::string& ReasonPattern() const { return mReasonPattern; }
 
@@ -66,7 +51,6 @@ private:
     // The consignment field (normal_non_del_consignment.cpp).
     void WireConsignment();
     void ConsignmentEntered();
-    void ForgetConsignment();
     void FillPreviousAction(const db::Recordset& row);
 
     // The branch and reason codes with their pick lists
@@ -98,7 +82,6 @@ private:
     std::optional<std::pair<const char*, int>> SixteenthColumn() const override;
 
     std::filesystem::path programFolder_;
-    bool mContinueEntry = false;
     bool mBranchReentry = false;
     std::string mBranchPattern;
     std::string mBranchCode;
@@ -107,16 +90,6 @@ private:
     std::string mReasonName;
     bool mReasonReentry = false;
     std::string mReasonPattern;
-    std::string mOrigin;
-    std::string mConsignmentNo;
-    bool mRunsheetLineFound = false;
-    std::int32_t mRunsheetNo = 0;
-    std::int32_t mRunsheetSerialNo = 0;
-    // The consignment accepted by this entry's Enter; the remarks step
-    // enables Save only for it.
-    bool consignmentAccepted_ = false;
-    std::int16_t mRemainderNo = 0;
-    std::string mFDestination;
 };
 
 } // namespace despatchly::nondelivery

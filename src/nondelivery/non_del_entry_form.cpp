@@ -5,7 +5,11 @@
 
 #include "common/key_filters.h"
 #include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "nondelivery/pick_lines.h"
+#include "nondelivery/reference_number.h"
 #include "platform/db/error.h"
+#include "runsheet/entry/consignment_code.h"
 #include "platform/ui/date_format.h"
 
 #include <chrono>
@@ -191,6 +195,31 @@ void NonDelEntryForm::LayOutEntry(int saveWidth) {
         picker->setCustomFormat("dd-MMM-yyyy");
     }
     Timer1.setInterval(100);
+}
+
+std::string NonDelEntryForm::GetReferenceNo() const { return nondelivery::GetReferenceNo(); }
+
+void NonDelEntryForm::SeparateFunction(const ui::TextBox& box) {
+    const runsheet::CodeParts parts = runsheet::SeparateFunction(box.text());
+    mOrigin = parts.origin;
+    mConsignmentNo = parts.number;
+    txtDestCode.setText(mOrigin);
+}
+
+bool NonDelEntryForm::chkBranchName() const {
+    const std::string code = common::Trim(txtBranchCode.text());
+    const std::string name = common::Trim(txtBranchName.text());
+    for (const ui::ListItem& item : lstBranchName.items())
+        if (CodeOfLine(item.text) == code && NameOfLine(item.text) == name) return true;
+    return false;
+}
+
+void NonDelEntryForm::ForgetConsignment() {
+    mConsignmentNo.clear();
+    mRunsheetLineFound = false;
+    mRunsheetNo = 0;
+    mRunsheetSerialNo = 0;
+    consignmentAccepted_ = false;
 }
 
 void NonDelEntryForm::Say(const std::string& prompt, const std::string& title) {

@@ -12,6 +12,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/ui.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +105,23 @@ public:
     ui::CommandButton& cmdDateExit;
     ui::ListBox& lstBranchName;
 
+    // The next reference number; needs nothing of the screen.
+    std::string GetReferenceNo() const;
+    // Splits the box's code into mOrigin and mConsignmentNo and puts the
+    // origin into txtDestCode.
+    void SeparateFunction(const ui::TextBox& box);
+    // Whether the branch code and name shown are an entry of the list.
+    bool chkBranchName() const;
+
+    // What the consignment field left for the save.
+    const std::string& ConsignmentNo() const { return mConsignmentNo; }
+    bool RunsheetLineFound() const { return mRunsheetLineFound; }
+    std::int32_t RunsheetNo() const { return mRunsheetNo; }
+    std::int32_t RunsheetSerialNo() const { return mRunsheetSerialNo; }
+    // What the remarks step handed to the save.
+    std::int16_t RemainderNo() const { return mRemainderNo; }
+    const std::string& FDestination() const { return mFDestination; }
+
 protected:
     // `makeOwnFields` adds the screen's consignment and reason controls.
     NonDelEntryForm(ui::Application& app, const char* formName, FindFrameRules rules,
@@ -155,6 +173,22 @@ protected:
     void OpenDateChange();
     void CloseDateChange();
     void ModifyDate();
+
+    // A refused code leaves nothing for the save to store or mark.
+    void ForgetConsignment();
+
+    // Set by a save, read by the New it runs.
+    bool mContinueEntry = false;
+    std::int16_t mRemainderNo = 0;
+    std::string mFDestination;
+    std::string mOrigin;
+    std::string mConsignmentNo;
+    bool mRunsheetLineFound = false;
+    std::int32_t mRunsheetNo = 0;
+    std::int32_t mRunsheetSerialNo = 0;
+    // The consignment accepted by this entry's Enter; the remarks step
+    // enables Save only for it.
+    bool consignmentAccepted_ = false;
 
     bool mEditFromEntry = false;
     // The statement whose rows the grid shows.

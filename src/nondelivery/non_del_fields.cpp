@@ -96,14 +96,6 @@ void frmNonDel::LoadBranchList(const std::string& prefix) {
     lstBranchName.setListIndex(0);
 }
 
-bool frmNonDel::chkBranchName() const {
-    const std::string code = Trim(txtBranchCode.text());
-    const std::string name = Trim(txtBranchName.text());
-    for (const ui::ListItem& item : lstBranchName.items())
-        if (CodeOfLine(item.text) == code && NameOfLine(item.text) == name) return true;
-    return false;
-}
-
 void frmNonDel::WireOrigin() {
     txtDestCode.onGotFocus = [this] {
         HighlightTextGreen(txtDestCode);

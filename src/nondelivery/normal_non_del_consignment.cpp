@@ -65,22 +65,6 @@ void frmNormalNonDel::WireConsignment() {
     };
 }
 
-void frmNormalNonDel::SeparateFunction(const ui::TextBox& box) {
-    const runsheet::CodeParts parts = runsheet::SeparateFunction(box.text());
-    mOrigin = parts.origin;
-    mConsignmentNo = parts.number;
-    txtDestCode.setText(mOrigin);
-}
-
-// A refused code leaves nothing for the save to store or mark.
-void frmNormalNonDel::ForgetConsignment() {
-    mConsignmentNo.clear();
-    mRunsheetLineFound = false;
-    mRunsheetNo = 0;
-    mRunsheetSerialNo = 0;
-    consignmentAccepted_ = false;
-}
-
 void frmNormalNonDel::ConsignmentEntered() {
     SeparateFunction(txtConsign);
     const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(txtConsign.text(), runsheet::kManualCodeRules);

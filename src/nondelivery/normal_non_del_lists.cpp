@@ -254,14 +254,6 @@ void frmNormalNonDel::EnterReasonCode() {
     txtReasonCode.setFocus();
 }
 
-bool frmNormalNonDel::chkBranchName() const {
-    const std::string code = Trim(txtBranchCode.text());
-    const std::string name = Trim(txtBranchName.text());
-    for (const ui::ListItem& item : lstBranchName.items())
-        if (CodeOfLine(item.text) == code && NameOfLine(item.text) == name) return true;
-    return false;
-}
-
 bool frmNormalNonDel::FillList(ui::ListBox& list, db::Recordset rows, const char* codeColumn, const char* nameColumn,
                                const char* mainColumn) {
     if (rows.eof()) return false;

@@ -614,11 +614,20 @@ TEST_F(NormalNonDel, AFailedInsertIsToldAndClearsTheEntry) {
         EXPECT_TRUE(f.cmdNew.enabled());
         EXPECT_TRUE(f.cmdEdit.enabled());
         EXPECT_FALSE(f.cmdSave.enabled());
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery_Kept"), 1);
+        EXPECT_EQ(gMainConnection->query("SELECT ReasonCode FROM RunsheetDetails").field(0).asText(), "DL");
+
+        // The number drawn is used up: the next save draws a fresh one.
+        Month("DROP VIEW tab_NonDelivery");
+        Month("ALTER TABLE tab_NonDelivery_Kept RENAME TO tab_NonDelivery");
+        ScanOn(Day(12), "MAA123456");
+        ProposedEntryToSave(*this);
+        driver.answerDefault();
+        driver.click("cmdSave");
+        EXPECT_EQ(driver.prompts().back(), "Successfully Remainder Saved....");
+        EXPECT_EQ(f.lblReferenceValue.caption(), "100235");
     });
-    // The number drawn is used up: the next save draws a fresh one.
-    EXPECT_EQ(gAdminConnection->query("SELECT LastReferenceNo FROM ReferenceNoMaster").field(0).asInteger(), 100234);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery_Kept"), 1);
-    EXPECT_EQ(gMainConnection->query("SELECT ReasonCode FROM RunsheetDetails").field(0).asText(), "DL");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo = 100235"), 1);
 }
 
 TEST_F(NormalNonDel, ANumberNotDrawnOrALineNotMarkedIsTold) {
