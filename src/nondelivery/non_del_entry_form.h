@@ -2,10 +2,11 @@
 
 // What the two non-delivery entry screens have in common: the controls both
 // lay out alike (the ND date, branch, origin, booking date, addresses,
-// remarks, the clock, the buttons and hints) and the find frame over the
-// edit grid of recorded actions with its date change. Each screen adds its
-// own consignment and reason fields and says how it opens and closes the
-// find frame.
+// remarks, the clock, the buttons and hints), the consignment state the save
+// uses, and the find frame over the edit grid of recorded actions with its
+// cell rules, deletion and date change. Each screen adds its own
+// consignment and reason fields and says how it opens and closes the find
+// frame.
 
 #include "nondelivery/recorded_actions.h"
 #include "platform/db/value.h"
@@ -144,35 +145,15 @@ protected:
     // address.
     void LayOutFindFrame(ui::Label* branchLabel = nullptr, ui::ComboBox* branchBox = nullptr);
     void WireFindFrame();
-    void ApplyEditGridLayout();
     // The actions of the mode; of the entry's ND date when opened from it.
     void LoadByStatus();
-    void LoadFindDestinations();
     virtual void ClearFindFields();
     // Esc in the frame's date.
     virtual void CloseFindFrame() = 0;
     // The caption and width of the 16th grid column; none leaves it as bound.
     virtual std::optional<std::pair<const char*, int>> SixteenthColumn() const = 0;
-    // Shows the rows of the statement; false when it returns none.
-    bool LoadGrid(ActionSelect select);
-
-    // Editing the recorded actions in the grid (non_del_grid.cpp).
+    // The grid's cell rules, F5 and F2 with the date change.
     void WireGrid();
-    void KeepPreviousValue(int col, bool& cancel);
-    void CheckChangedCell(int col);
-    void GridKeyPress(int& keyAscii);
-    void GridKeyDown(int keyCode);
-    void PutBack(int col);
-    void SetCell(int col, std::string text);
-    void MoveDown(bool wrap);
-    void WriteRow(int row);
-    void DeleteCurrentAction();
-
-    // The date change (non_del_date_change.cpp).
-    void WireDateChange();
-    void OpenDateChange();
-    void CloseDateChange();
-    void ModifyDate();
 
     // A refused code leaves nothing for the save to store or mark.
     void ForgetConsignment();
@@ -191,6 +172,8 @@ protected:
     bool consignmentAccepted_ = false;
 
     bool mEditFromEntry = false;
+
+private:
     // The statement whose rows the grid shows.
     ActionSelect mRecordSource;
     std::shared_ptr<RecordedActionRows> gridRows_;
@@ -198,7 +181,28 @@ protected:
     // The cell's value before the change being taken.
     std::optional<std::string> previousValue_;
 
-private:
+    void ApplyEditGridLayout();
+    void LoadFindDestinations();
+    // Shows the rows of the statement; false when it returns none.
+    bool LoadGrid(ActionSelect select);
+
+    // Editing the recorded actions in the grid (non_del_grid.cpp).
+    void KeepPreviousValue(int col, bool& cancel);
+    void CheckChangedCell(int col);
+    void GridKeyPress(int& keyAscii);
+    void GridKeyDown(int keyCode);
+    void PutBack(int col);
+    void SetCell(int col, std::string text);
+    void MoveDown(bool wrap);
+    void WriteRow(int row);
+    void DeleteCurrentAction();
+
+    // The date change (non_del_date_change.cpp).
+    void WireDateChange();
+    void OpenDateChange();
+    void CloseDateChange();
+    void ModifyDate();
+
     ActionFilter FindFilter() const;
     std::optional<long long> FindConsignment() const;
     std::optional<std::string> FindOrigin() const;
