@@ -6,9 +6,8 @@
 // the action of the previous working day. The mode is gNDAction, set by the
 // opening menu command.
 
+#include "nondelivery/non_del_entry_form.h"
 #include "platform/db/recordset.h"
-#include "platform/db/value.h"
-#include "platform/ui/ui.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,81 +15,20 @@
 
 namespace despatchly::nondelivery {
 
-class frmNormalNonDel : public ui::Form {
+class frmNormalNonDel : public NonDelEntryForm {
 public:
     explicit frmNormalNonDel(ui::Application& app, std::filesystem::path programFolder = {});
 
-    ui::Label& lblTitle;
-    ui::Label& lblDate;
-    ui::DatePicker& dtpDate;
-    ui::Label& lblBranch;
-    ui::TextBox& txtBranchCode;
-    ui::TextBox& txtBranchName;
     ui::Label& lblConsign;
     ui::TextBox& txtConsign;
-    ui::Label& lblDestination;
-    ui::TextBox& txtDestCode;
-    ui::TextBox& txtDestination;
-    ui::Label& lblBookingDate;
-    ui::DatePicker& dtpBookingDate;
-    ui::Label& lblFromAddr;
-    ui::TextBox& txtFromAddr1;
-    ui::TextBox& txtFromAddr2;
-    ui::TextBox& txtFromAddr3;
-    ui::TextBox& txtFromAddr4;
-    ui::Label& lblToAddr;
-    ui::TextBox& txtToAddr1;
-    ui::TextBox& txtToAddr2;
-    ui::TextBox& txtToAddr3;
-    ui::TextBox& txtToAddr4;
-    ui::Label& lblReason;
     ui::TextBox& txtReasonCode;
     ui::TextBox& txtReasonName;
-    ui::Label& lblRemainderNo;
-    ui::TextBox& txtRNo;
-    ui::Label& lblFDestination;
-    ui::TextBox& txtFDestCode;
-    ui::TextBox& txtFDestination;
-    ui::Label& lblRemarks;
-    ui::TextBox& txtMessage1;
-    ui::TextBox& txtMessage2;
-    ui::Label& lblReference;
-    ui::Label& lblReferenceValue;
-    ui::Label& lblCTime;
-    ui::Label& lblTime;
-    ui::Timer& Timer1;
-    ui::CommandButton& cmdNew;
-    ui::CommandButton& cmdEdit;
-    ui::CommandButton& cmdSave;
-    ui::CommandButton& cmdExit;
-    ui::Label& lblStat;
-    ui::Label& lblEsc;
-    ui::Label& lblStatus;
-    ui::Label& lblDelete;
-    ui::Label& lblDateChange;
-    ui::Frame& fraEdit;
-    ui::Frame& fraDateChange;
-    ui::DatePicker& dtpChangeDate;
-    // Made last, so they are drawn over the fields they pop up on.
-    ui::ListBox& lstBranchName;
     ui::ListBox& lstReasonCode;
+    // The find frame's branch combo, between origin and From address.
+    ui::Label& lblfraBCode;
+    ui::ComboBox& cboBCode;
 
-    // The next reference number; needs nothing of the screen.
-    std::string GetReferenceNo() const;
-    // Splits the box's code into mOrigin and mConsignmentNo and puts the
-    // origin into txtDestCode.
-    void SeparateFunction(const ui::TextBox& box);
-    // Whether the branch code and name shown are an entry of the list.
-    bool chkBranchName() const;
-
-    // What the consignment field left for the save.
-    const std::string& ConsignmentNo() const { return mConsignmentNo; }
-    bool RunsheetLineFound() const { return mRunsheetLineFound; }
-    std::int32_t RunsheetNo() const { return mRunsheetNo; }
-    std::int32_t RunsheetSerialNo() const { return mRunsheetSerialNo; }
-    // What the remarks step handed to the save.
-    std::int16_t RemainderNo() const { return mRemainderNo; }
-    const std::string& FDestination() const { return mFDestination; }
+    // The type-ahead state of the branch and reason codes.
     const std::string& BranchPattern() const { return mBranchPattern; }
     const std::string& ReasonPattern() const { return mReasonPattern; }
 
@@ -107,10 +45,12 @@ private:
     void NDDateKeyDown(int keyCode);
     void BookingDateKeyDown(int keyCode);
 
+    // The save (normal_non_del_save.cpp).
+    void SaveAction();
+
     // The consignment field (normal_non_del_consignment.cpp).
     void WireConsignment();
     void ConsignmentEntered();
-    void ForgetConsignment();
     void FillPreviousAction(const db::Recordset& row);
 
     // The branch and reason codes with their pick lists
@@ -134,10 +74,14 @@ private:
     void EndOfEntry();
     bool GetRunsheetSerial(db::DateTime ndDate, std::int64_t consignNo, const std::string& origin);
 
-    void Say(const std::string& prompt);
+    // The find frame (non_del_find.cpp gives its searches): opened by Edit
+    // or by F2 from the entry, closed by Esc in its date.
+    void OpenFindFrame(bool fromEntry);
+    void CloseFindFrame() override;
+    void ClearFindFields() override;
+    std::optional<std::pair<const char*, int>> SixteenthColumn() const override;
 
     std::filesystem::path programFolder_;
-    bool mContinueEntry = false;
     bool mBranchReentry = false;
     std::string mBranchPattern;
     std::string mBranchCode;
@@ -146,16 +90,6 @@ private:
     std::string mReasonName;
     bool mReasonReentry = false;
     std::string mReasonPattern;
-    std::string mOrigin;
-    std::string mConsignmentNo;
-    bool mRunsheetLineFound = false;
-    std::int32_t mRunsheetNo = 0;
-    std::int32_t mRunsheetSerialNo = 0;
-    // The consignment accepted by this entry's Enter; the remarks step
-    // enables Save only for it.
-    bool consignmentAccepted_ = false;
-    std::int16_t mRemainderNo = 0;
-    std::string mFDestination;
 };
 
 } // namespace despatchly::nondelivery

@@ -49,21 +49,6 @@ void frmNonDel::WireConsignment() {
     };
 }
 
-void frmNonDel::SeparateFunction(const ui::TextBox& box) {
-    const runsheet::CodeParts parts = runsheet::SeparateFunction(box.text());
-    mOrigin = parts.origin;
-    mConsignmentNo = parts.number;
-    txtDestCode.setText(mOrigin);
-}
-
-void frmNonDel::ForgetConsignment() {
-    mConsignmentNo.clear();
-    mRunsheetLineFound = false;
-    mRunsheetNo = 0;
-    mRunsheetSerialNo = 0;
-    consignmentAccepted_ = false;
-}
-
 // The reason list shows the name of the reason code; `otherwise` is the
 // entry taken when no entry has that name.
 void frmNonDel::SelectReasonOfCode(const std::string& reasonCode, int otherwise) {

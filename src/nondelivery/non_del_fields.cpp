@@ -27,15 +27,6 @@ bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
 
 } // namespace
 
-void frmNonDel::UpperCaseKey(int& keyAscii) {
-    if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
-}
-
-void frmNonDel::CodeKey(int& keyAscii) {
-    UpperCaseKey(keyAscii);
-    if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
-}
-
 void frmNonDel::WireBranch() {
     txtBranchCode.onGotFocus = [this] {
         HighlightText(txtBranchCode);
@@ -103,14 +94,6 @@ void frmNonDel::LoadBranchList(const std::string& prefix) {
     }
     lstBranchName.setVisible(true);
     lstBranchName.setListIndex(0);
-}
-
-bool frmNonDel::chkBranchName() const {
-    const std::string code = Trim(txtBranchCode.text());
-    const std::string name = Trim(txtBranchName.text());
-    for (const ui::ListItem& item : lstBranchName.items())
-        if (CodeOfLine(item.text) == code && NameOfLine(item.text) == name) return true;
-    return false;
 }
 
 void frmNonDel::WireOrigin() {

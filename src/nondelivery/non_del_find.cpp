@@ -1,15 +1,18 @@
-// The find frame of the return and misroute screen: the edit grid of the
-// actions recorded in the screen's mode, its layout, and the searches by
-// date, consignment number, origin and the beginning of the From address.
+// The find frame of the non-delivery entry screens: the edit grid of the
+// recorded actions, its layout, and the searches by date, consignment
+// number, origin, branch (where the screen has the branch combo) and the
+// beginning of the From address.
 
-#include "nondelivery/frm_non_del.h"
+#include "nondelivery/non_del_entry_form.h"
 
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace despatchly::nondelivery {
 
@@ -30,15 +33,15 @@ struct GridColumn {
     const char* format;
 };
 
-// The eighteen columns in the statement's order. In "Return" the forward
-// destination keeps its field name and the default width.
+// The eighteen columns in the statement's order; the first caption and the
+// 16th column are the screen's.
 constexpr GridColumn kGridLayout[] = {
-    {"Ref.No", 1500, ""},          {"NonDel Date", 1500, kDateFormat}, {"Consign No", 1500, ""},
+    {"", 1500, ""},          {"NonDel Date", 1500, kDateFormat}, {"Consign No", 1500, ""},
     {"Destination", 3000, ""},     {"BranchCode", 1500, ""},           {"Booking Date", 1500, kDateFormat},
     {"From Address1", 3500, ""},   {"From Address2", 3000, ""},        {"From Address3", 3000, ""},
     {"From Address4", 2500, ""},   {"To Address1", 3500, ""},          {"To Address2", 3000, ""},
     {"To Address3", 3000, ""},     {"To Address4", 2500, ""},          {"Reason Code", 1500, ""},
-    {"F.Destination", 2500, ""},   {"Remarks1", 3000, ""},             {"Remarks2", 3000, ""}};
+    {"", 0, ""},                   {"Remarks1", 3000, ""},             {"Remarks2", 3000, ""}};
 
 // The leading number of a text, as the consignment box gives it; 0 when it
 // starts with no digit.
@@ -55,25 +58,39 @@ long long LeadingNumber(const std::string& text) {
 
 } // namespace
 
-void frmNonDel::LayOutFindFrame() {
+void NonDelEntryForm::LayOutFindFrame(ui::Label* branchLabel, ui::ComboBox* branchBox) {
+    branchBox_ = branchBox;
     fraEdit.move(120, 600, 11160, 7080);
     for (ui::Control* child : std::initializer_list<ui::Control*>{&lblfraDate, &dtpfraDate, &lblfraCNo, &txtfraCNo,
                                                                   &lblfraDest, &cboDest, &lblfraFAdd, &txtfraFAdd,
                                                                   &Dbg1})
         child->setContainer(&fraEdit);
     constexpr int kTop = 240, kBox = 330;
-    lblfraDate.setCaption("NDDate");
+    lblfraDate.setCaption(rules_.dateCaption);
     lblfraDate.move(120, kTop, 1700, 255);
     dtpfraDate.move(120, kTop + 270, 1700, kBox);
     lblfraCNo.setCaption("Consignment No");
     lblfraCNo.move(1980, kTop, 2200, 255);
     txtfraCNo.move(1980, kTop + 270, 2200, kBox);
-    lblfraDest.setCaption("Origin");
-    lblfraDest.move(4340, kTop, 2800, 255);
-    cboDest.move(4340, kTop + 270, 2800, kBox);
+    lblfraDest.setCaption(rules_.originCaption);
+    // With the branch combo the origin and the From address narrow to make
+    // room for it.
+    const int originWidth = branchBox ? 2400 : 2800;
+    lblfraDest.move(4340, kTop, originWidth, 255);
+    cboDest.move(4340, kTop + 270, originWidth, kBox);
+    int fromLeft = 4340 + originWidth + 160;
+    if (branchBox) {
+        branchLabel->setContainer(&fraEdit);
+        branchBox->setContainer(&fraEdit);
+        branchLabel->setCaption("Branch Code");
+        branchLabel->move(fromLeft, kTop, 1500, 255);
+        branchBox->move(fromLeft, kTop + 270, 1500, kBox);
+        branchBox->setStyle(ui::ComboStyle::DropDownCombo);
+        fromLeft += 1660;
+    }
     lblfraFAdd.setCaption("From Address");
-    lblfraFAdd.move(7300, kTop, 3700, 255);
-    txtfraFAdd.move(7300, kTop + 270, 3700, kBox);
+    lblfraFAdd.move(fromLeft, kTop, 11000 - fromLeft, 255);
+    txtfraFAdd.move(fromLeft, kTop + 270, 11000 - fromLeft, kBox);
     Dbg1.move(120, kTop + 720, 10920, 5880);
     fraDateChange.setCaption("Date Change");
     fraDateChange.move(3600, 2400, 3900, 1500);
@@ -93,8 +110,7 @@ void frmNonDel::LayOutFindFrame() {
     cboDest.setStyle(ui::ComboStyle::DropDownCombo);
 }
 
-void frmNonDel::WireFindFrame() {
-    cmdEdit.onClick = [this] { OpenFindFrame(false); };
+void NonDelEntryForm::WireFindFrame() {
     dtpfraDate.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Return) DateSearch();
         else if (keyCode == Escape) CloseFindFrame();
@@ -112,40 +128,45 @@ void frmNonDel::WireFindFrame() {
         if (keyCode == Return) OriginSearch();
         else if (keyCode == Escape) FindFieldEscape();
     };
+    if (branchBox_) {
+        branchBox_->onKeyPress = [](int& keyAscii) { UpperCaseKey(keyAscii); };
+        branchBox_->onKeyDown = [this](int& keyCode, int) {
+            if (keyCode == Return) BranchSearch();
+            else if (keyCode == Escape) FindFieldEscape();
+        };
+    }
     txtfraFAdd.onGotFocus = [this] { HighlightText(txtfraFAdd); };
     txtfraFAdd.onLostFocus = [this] { UnhighlightText(txtfraFAdd); };
     txtfraFAdd.onKeyPress = [](int& keyAscii) { UpperCaseKey(keyAscii); };
     txtfraFAdd.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Return && Dbg1.rowCount() > 0) Dbg1.setFocus();
-        else if (keyCode == Up) cboDest.setFocus();
+        else if (keyCode == Up) (branchBox_ ? static_cast<ui::Control&>(*branchBox_) : cboDest).setFocus();
         else if (keyCode == Escape) FindFieldEscape();
     };
     txtfraFAdd.onKeyUp = [this](int&, int) { FromAddressSearch(); };
 }
 
-// Edit (from the buttons) or F2 in the origin code field (from an entry).
-void frmNonDel::OpenFindFrame(bool fromEntry) {
-    mEditFromEntry = fromEntry;
-    LoadByStatus();
-    dtpfraDate.setValue(local_seconds{floor<days>(app().clock().now())});
-    dtpfraDate.setFocus();
-    if (!fromEntry) lblDelete.setVisible(true);
-}
-
-void frmNonDel::ApplyEditGridLayout() {
+void NonDelEntryForm::ApplyEditGridLayout() {
     const int columns = std::min(Dbg1.columnCount(), static_cast<int>(std::size(kGridLayout)));
     for (int i = 0; i < columns; ++i) {
-        if (i == kFDestinationCol && ReturnMode()) continue;
+        GridColumn layout = kGridLayout[i];
+        if (i == kRefCol) layout.caption = rules_.firstColumnCaption;
+        if (i == kFDestinationCol) {
+            const auto sixteenth = SixteenthColumn();
+            if (!sixteenth) continue;
+            layout.caption = sixteenth->first;
+            layout.width = sixteenth->second;
+        }
         ui::DataGridColumn& column = Dbg1.column(i);
-        column.caption = kGridLayout[i].caption;
-        column.width = kGridLayout[i].width;
-        column.format = kGridLayout[i].format;
+        column.caption = layout.caption;
+        column.width = layout.width;
+        column.format = layout.format;
     }
     // The row key rides along unseen.
     if (Dbg1.columnCount() > columns) Dbg1.setColumnCount(columns);
 }
 
-bool frmNonDel::LoadGrid(ActionSelect select) {
+bool NonDelEntryForm::LoadGrid(ActionSelect select) {
     mRecordSource = std::move(select);
     gridRows_ = std::make_shared<RecordedActionRows>(*gMainConnection, mRecordSource);
     Dbg1.setRowSource(gridRows_);
@@ -156,15 +177,16 @@ bool frmNonDel::LoadGrid(ActionSelect select) {
     return Dbg1.rowCount() > 0;
 }
 
-void frmNonDel::LoadByStatus() {
+// Only the mode's own actions, whatever the searches list.
+void NonDelEntryForm::LoadByStatus() {
     ActionFilter filter;
     filter.mode = gNDAction;
+    filter.reminderNumbers = rules_.reminderNumbers;
     if (mEditFromEntry) filter.day = PickerDayOf(dtpDate);
     LoadGrid(SelectActions(filter));
-    Dbg1.setFocus();
 }
 
-void frmNonDel::LoadFindDestinations() {
+void NonDelEntryForm::LoadFindDestinations() {
     const std::vector<std::string> origins = OriginsOfDay(*gMainConnection, PickerDayOf(dtpfraDate));
     if (origins.empty()) return;
     cboDest.clear();
@@ -172,32 +194,60 @@ void frmNonDel::LoadFindDestinations() {
     for (const std::string& origin : origins) cboDest.addItem(origin);
 }
 
-void frmNonDel::ClearFindFields() {
+void NonDelEntryForm::LoadFindBranchCodes() {
+    std::vector<std::string> codes;
+    for (db::Recordset rows = gAdminConnection->query("SELECT DISTINCT BranchCode FROM BranchMaster"); !rows.eof();
+         rows.moveNext())
+        codes.push_back(rows.field(0).isNull() ? std::string() : rows.field(0).asText());
+    if (codes.empty()) return;
+    branchBox_->clear();
+    for (const std::string& code : codes) branchBox_->addItem(code);
+}
+
+void NonDelEntryForm::ClearFindFields() {
     txtfraCNo.setText({});
     cboDest.setListIndex(-1);
     cboDest.setText({});
     txtfraFAdd.setText({});
 }
 
-std::optional<long long> frmNonDel::FindConsignment() const {
+std::optional<long long> NonDelEntryForm::FindConsignment() const {
     if (Trim(txtfraCNo.text()).empty()) return std::nullopt;
     return LeadingNumber(txtfraCNo.text());
 }
 
-std::optional<std::string> frmNonDel::FindOrigin() const {
+std::optional<std::string> NonDelEntryForm::FindOrigin() const {
     std::string origin = Trim(cboDest.text());
     if (origin.empty()) return std::nullopt;
     return origin;
 }
 
-ActionFilter frmNonDel::FindFilter() const {
+std::optional<std::string> NonDelEntryForm::FindBranch() const {
+    if (!branchBox_) return std::nullopt;
+    std::string branch = Trim(branchBox_->text());
+    if (branch.empty()) return std::nullopt;
+    return branch;
+}
+
+ActionFilter NonDelEntryForm::FindFilter() const {
     ActionFilter filter;
     filter.mode = gNDAction;
+    filter.everyStatusButMisroute = rules_.everyStatusButMisroute;
+    filter.reminderNumbers = rules_.reminderNumbers;
     filter.day = PickerDayOf(dtpfraDate);
     return filter;
 }
 
-void frmNonDel::DateSearch() {
+// With an origin the consignment number is not asked for.
+ActionFilter NonDelEntryForm::NarrowedFilter() const {
+    ActionFilter filter = FindFilter();
+    filter.origin = FindOrigin();
+    if (!filter.origin) filter.consignNo = FindConsignment();
+    filter.branch = FindBranch();
+    return filter;
+}
+
+void NonDelEntryForm::DateSearch() {
     txtfraCNo.setText({});
     txtfraFAdd.setText({});
     if (!LoadGrid(SelectActions(FindFilter()))) {
@@ -208,7 +258,7 @@ void frmNonDel::DateSearch() {
     txtfraCNo.setFocus();
 }
 
-void frmNonDel::ConsignmentSearch() {
+void NonDelEntryForm::ConsignmentSearch() {
     ActionFilter filter = FindFilter();
     if (const long long number = LeadingNumber(txtfraCNo.text()); number != 0) {
         filter.consignNo = number;
@@ -227,7 +277,7 @@ void frmNonDel::ConsignmentSearch() {
     if (cboDest.listCount() > 0) cboDest.setFocus();
 }
 
-void frmNonDel::OriginSearch() {
+void NonDelEntryForm::OriginSearch() {
     ActionFilter filter = FindFilter();
     filter.consignNo = FindConsignment();
     filter.origin = FindOrigin();
@@ -241,17 +291,33 @@ void frmNonDel::OriginSearch() {
         cboDest.setFocus();
         return;
     }
-    if (filter.origin && filter.consignNo)
+    if (filter.origin && filter.consignNo) {
         Dbg1.setFocus();
-    else
+    } else if (branchBox_) {
+        LoadFindBranchCodes();
+        branchBox_->setFocus();
+    } else {
         txtfraFAdd.setFocus();
+    }
 }
 
-// With an origin the consignment number is not asked for.
-void frmNonDel::FromAddressSearch() {
-    ActionFilter filter = FindFilter();
-    filter.origin = FindOrigin();
-    if (!filter.origin) filter.consignNo = FindConsignment();
+void NonDelEntryForm::BranchSearch() {
+    const ActionFilter filter = NarrowedFilter();
+    if (filter.branch && !AnyAction(*gMainConnection, SelectActions(filter))) {
+        branchBox_->setText({});
+        return;
+    }
+    if (!LoadGrid(SelectActions(filter))) {
+        Say(kNotFound, app().title());
+        branchBox_->setText({});
+        branchBox_->setFocus();
+        return;
+    }
+    txtfraFAdd.setFocus();
+}
+
+void NonDelEntryForm::FromAddressSearch() {
+    ActionFilter filter = NarrowedFilter();
     if (!txtfraFAdd.text().empty()) filter.fromAddressStart = txtfraFAdd.text();
     if (!LoadGrid(SelectActions(filter))) {
         Say(kNotFound, app().title());
@@ -260,23 +326,9 @@ void frmNonDel::FromAddressSearch() {
     txtfraFAdd.setFocus();
 }
 
-void frmNonDel::FindFieldEscape() {
+void NonDelEntryForm::FindFieldEscape() {
     dtpfraDate.setFocus();
     ClearFindFields();
-}
-
-void frmNonDel::CloseFindFrame() {
-    if (mEditFromEntry) {
-        txtDestCode.setFocus();
-    } else {
-        EnableEntryFields(false);
-        cmdNew.setEnabled(true);
-        cmdEdit.setEnabled(true);
-        cmdExit.setFocus();
-    }
-    ClearFindFields();
-    fraEdit.setVisible(false);
-    lblDelete.setVisible(false);
 }
 
 } // namespace despatchly::nondelivery

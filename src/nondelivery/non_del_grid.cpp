@@ -1,15 +1,15 @@
 // Editing the recorded actions in the find frame's grid: each changed cell
 // is checked by its column's rule, corrected or put back, and the row is
-// written at once by the key it was read with.
+// written at once by the key it was read with. The reason and the 16th
+// column follow the screen's rules.
 
-#include "nondelivery/frm_non_del.h"
+#include "nondelivery/non_del_entry_form.h"
 
 #include "common/key_filters.h"
 #include "common/line_changed.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "nondelivery/cls_master.h"
-#include "shell/server_values.h"
 
 #include <array>
 #include <chrono>
@@ -65,37 +65,10 @@ std::string IsoDate(const year_month_day& date) {
     return text;
 }
 
-void SetPickerDay(ui::DatePicker& picker, const db::DateTime& date) {
-    picker.setValue(local_seconds{local_days{year_month_day{year{date.year}, month{static_cast<unsigned>(date.month)},
-                                                            day{static_cast<unsigned>(date.day)}}}});
-}
-
-// The month and two-digit year of the open monthly database ("ZNPJAN25").
-bool InMonthDatabase(const db::DateTime& date) {
-    if (gMonthDatabase.size() < 8 || date.month < 1 || date.month > 12) return false;
-    const int twoDigits = date.year % 100;
-    const std::string yy{static_cast<char>('0' + twoDigits / 10), static_cast<char>('0' + twoDigits % 10)};
-    return Upper(gMonthDatabase.substr(3, 3)) == kMonths[static_cast<std::size_t>(date.month - 1)] &&
-           gMonthDatabase.substr(6, 2) == yy;
-}
-
 } // namespace
 
-void frmNonDel::WireGrid() {
-    dtpChangeDate.onKeyDown = [this](int& keyCode, int) {
-        // Enter only readies Modify; it does not press it.
-        if (keyCode == ui::key::Return) {
-            cmdDateOk.setEnabled(true);
-            cmdDateOk.setFocus();
-            keyCode = 0;
-        } else if (keyCode == ui::key::Escape) {
-            fraDateChange.setVisible(false);
-            Dbg1.setFocus();
-            keyCode = 0;
-        }
-    };
-    cmdDateExit.onClick = [this] { CloseDateChange(); };
-    cmdDateOk.onClick = [this] { ModifyDate(); };
+void NonDelEntryForm::WireGrid() {
+    WireDateChange();
     Dbg1.onGotFocus = [this] { lblEsc.setVisible(true); };
     Dbg1.onRowColChange = [this] { lblDateChange.setVisible(Dbg1.col() == kNDDateCol); };
     Dbg1.onBeforeColUpdate = [this](int col, const std::string&, bool& cancel) { KeepPreviousValue(col, cancel); };
@@ -105,7 +78,7 @@ void frmNonDel::WireGrid() {
 }
 
 // The ND date changes only through the date change.
-void frmNonDel::KeepPreviousValue(int col, bool& cancel) {
+void NonDelEntryForm::KeepPreviousValue(int col, bool& cancel) {
     if (col == kNDDateCol) {
         cancel = true;
         Dbg1.cancelEdit();
@@ -114,12 +87,12 @@ void frmNonDel::KeepPreviousValue(int col, bool& cancel) {
     previousValue_ = gridRows_->value(Dbg1.row(), col);
 }
 
-void frmNonDel::PutBack(int col) { gridRows_->setValue(Dbg1.row(), col, previousValue_); }
+void NonDelEntryForm::PutBack(int col) { gridRows_->setValue(Dbg1.row(), col, previousValue_); }
 
-void frmNonDel::SetCell(int col, std::string text) { gridRows_->setValue(Dbg1.row(), col, std::move(text)); }
+void NonDelEntryForm::SetCell(int col, std::string text) { gridRows_->setValue(Dbg1.row(), col, std::move(text)); }
 
 // One row down; from the last row to the first when wrapping.
-void frmNonDel::MoveDown(bool wrap) {
+void NonDelEntryForm::MoveDown(bool wrap) {
     if (Dbg1.row() + 1 < Dbg1.rowCount())
         Dbg1.setRow(Dbg1.row() + 1);
     else if (wrap)
@@ -127,7 +100,7 @@ void frmNonDel::MoveDown(bool wrap) {
     Dbg1.setFocus();
 }
 
-void frmNonDel::CheckChangedCell(int col) {
+void NonDelEntryForm::CheckChangedCell(int col) {
     const int row = Dbg1.row();
     const std::string typed = gridRows_->text(row, col);
     const std::string trimmed = Trim(typed);
@@ -154,7 +127,7 @@ void frmNonDel::CheckChangedCell(int col) {
         case kRefCol:
             if (!AllDigits(trimmed)) {
                 PutBack(col);
-            } else if (trimmed != previousValue_.value_or("") &&
+            } else if ((rules_.ownReferenceClashes || trimmed != previousValue_.value_or("")) &&
                        ReferenceTaken(*gMainConnection, std::stoll(trimmed))) {
                 Say("Reference No : " + trimmed + "  Already Exist.", kGridTitle);
                 PutBack(col);
@@ -222,7 +195,10 @@ void frmNonDel::CheckChangedCell(int col) {
         case kFromAddr1Col:
         case kToAddr1Col: requiredText(); break;
         case kReasonCol:
-            SetCell(kFDestinationCol, Upper(gridRows_->text(row, kFDestinationCol)));
+            if (rules_.reminderNumbers)
+                SetCell(col, Upper(typed));
+            else
+                SetCell(kFDestinationCol, Upper(gridRows_->text(row, kFDestinationCol)));
             if (trimmed.empty()) {
                 PutBack(col);
             } else if (gMaster().IsDataExists("Run_ReasonMaster", "ReasonCode", trimmed)) {
@@ -233,10 +209,23 @@ void frmNonDel::CheckChangedCell(int col) {
             }
             break;
         case kFDestinationCol:
-            if (ReturnMode())
-                freeText();
-            else
-                requiredText();
+            if (!rules_.reminderNumbers) {
+                if (gNDAction == "Misroute")
+                    requiredText();
+                else
+                    freeText();
+            } else if (gNDAction == "Remainder") {
+                // The grid never turns a reminder into a return.
+                if (!AllDigits(trimmed)) {
+                    PutBack(col);
+                } else if (std::stoll(trimmed) > 3) {
+                    Say("Enter Valid Remainder No", kGridTitle);
+                    PutBack(col);
+                } else {
+                    SetCell(col, std::to_string(std::stoll(trimmed)));
+                    MoveDown(false);
+                }
+            }
             break;
         default: freeText(); break;
         }
@@ -251,7 +240,7 @@ void frmNonDel::CheckChangedCell(int col) {
 }
 
 // The grid never shows what was not stored.
-void frmNonDel::WriteRow(int row) {
+void NonDelEntryForm::WriteRow(int row) {
     try {
         if (StoreRecordedAction(*gMainConnection, *gridRows_, row))
             gridRows_->markStored(row);
@@ -263,7 +252,7 @@ void frmNonDel::WriteRow(int row) {
     Dbg1.refresh();
 }
 
-void frmNonDel::GridKeyPress(int& keyAscii) {
+void NonDelEntryForm::GridKeyPress(int& keyAscii) {
     const int col = Dbg1.col();
     switch (col) {
     case kRefCol:
@@ -273,19 +262,33 @@ void frmNonDel::GridKeyPress(int& keyAscii) {
     case kNDDateCol:
         if (keyAscii != '/' && !FilterDigitKey(keyAscii)) keyAscii = 0;
         break;
+    case kBookingDateCol:
+        if (!rules_.reminderNumbers)
+            UpperCaseKey(keyAscii);
+        else if (keyAscii != '/' && !FilterDigitKey(keyAscii))
+            keyAscii = 0;
+        break;
     case kDestinationCol: CodeKey(keyAscii); break;
     case kReasonCol:
-        if (ReturnMode())
+        if (!rules_.reminderNumbers && gNDAction != "Misroute")
             CodeKey(keyAscii);
         else
             UpperCaseKey(keyAscii);
         break;
-    case kRemarks2Col: break;
+    case kFDestinationCol:
+        if (!rules_.reminderNumbers)
+            UpperCaseKey(keyAscii);
+        else if (gNDAction == "Remainder" && !FilterDigitKey(keyAscii))
+            keyAscii = 0;
+        break;
+    case kRemarks2Col:
+        if (rules_.reminderNumbers) UpperCaseKey(keyAscii);
+        break;
     default: UpperCaseKey(keyAscii); break;
     }
 }
 
-void frmNonDel::GridKeyDown(int keyCode) {
+void NonDelEntryForm::GridKeyDown(int keyCode) {
     if (keyCode == ui::key::Escape) {
         lblEsc.setVisible(false);
         dtpfraDate.setFocus();
@@ -295,7 +298,7 @@ void frmNonDel::GridKeyDown(int keyCode) {
     if (keyCode == ui::key::F2 && Dbg1.col() == kNDDateCol && Dbg1.row() >= 0) OpenDateChange();
 }
 
-void frmNonDel::DeleteCurrentAction() {
+void NonDelEntryForm::DeleteCurrentAction() {
     if (app().msgBox("Are You Sure To Delete?", ui::MsgIcon::Question, "Deletion Operation", ui::MsgButtons::YesNo) !=
         ui::MsgResult::Yes) {
         Dbg1.setFocus();
@@ -316,58 +319,6 @@ void frmNonDel::DeleteCurrentAction() {
         app().msgBox(error.what(), ui::MsgIcon::Critical, app().title());
     }
     LoadGrid(mRecordSource);
-}
-
-void frmNonDel::OpenDateChange() {
-    const auto day = db::DateTime::parse(gridRows_->text(Dbg1.row(), kNDDateCol));
-    if (!day) return;
-    mOldNDDate = *day;
-    fraDateChange.setVisible(true);
-    cmdDateOk.setEnabled(false);
-    SetPickerDay(dtpChangeDate, mOldNDDate);
-    dtpChangeDate.setFocus();
-}
-
-// The letter screen records the PC's time, the other the server's.
-db::DateTime frmNonDel::ModificationTime() const {
-    if (!withLetter_) return shell::GetServerDate();
-    const auto now = floor<seconds>(app().clock().now());
-    const auto day = floor<days>(now);
-    const year_month_day date{day};
-    const hh_mm_ss time{now - day};
-    return db::DateTime::dateTime(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                                  static_cast<int>(static_cast<unsigned>(date.day())),
-                                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                                  static_cast<int>(time.seconds().count()));
-}
-
-void frmNonDel::CloseDateChange() {
-    Dbg1.setFocus();
-    fraDateChange.setVisible(false);
-}
-
-// In a main-office installation only a date of the open monthly database.
-void frmNonDel::ModifyDate() {
-    const db::DateTime picked = PickerDayOf(dtpChangeDate);
-    if (gMainOffice && !InMonthDatabase(picked)) {
-        Say("Select Correct Month / Year", "Date Selection Error");
-        dtpChangeDate.setFocus();
-        SetPickerDay(dtpChangeDate, mOldNDDate);
-        cmdDateOk.setEnabled(false);
-        return;
-    }
-    try {
-        const int row = Dbg1.row();
-        if (!MoveRecordedAction(*gMainConnection, std::stoll(gridRows_->line(row).stored.at(kRefCol).value_or("0")),
-                                mOldNDDate, picked, gUserName, ModificationTime()))
-            Say(kLineChangedMessage, app().title());
-    } catch (const std::exception& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical, app().title());
-    }
-    LoadGrid(mRecordSource);
-    fraDateChange.setVisible(false);
-    Dbg1.setCol(kNDDateCol);
-    Dbg1.setFocus();
 }
 
 } // namespace despatchly::nondelivery

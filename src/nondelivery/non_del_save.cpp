@@ -104,20 +104,14 @@ void frmNonDel::SaveAction() {
 // rolled back and told with the reference already stored.
 void frmNonDel::MarkRunsheetLine(const std::string& reasonCode, const std::string& reference) {
     const db::DateTime day = PickerDayOf(dtpDate);
-    try {
-        db::Transaction transaction(*gMainConnection);
-        if (!txtFromAddr1.text().empty() && !txtToAddr1.text().empty())
-            gMainConnection->execute(kFullUpdate, {Trim(txtFromAddr1.text()), reasonCode, Trim(txtFromAddr2.text()),
-                                                   Trim(txtFromAddr3.text()), Trim(txtToAddr1.text()),
-                                                   Trim(txtToAddr2.text()), Trim(txtToAddr3.text()), day,
-                                                   mRunsheetNo, mRunsheetSerialNo});
-        else
-            gMainConnection->execute(kShortUpdate, {reasonCode, day, mRunsheetNo, mRunsheetSerialNo});
-        transaction.commit();
-    } catch (const db::DbError& error) {
-        Say(std::string("The run sheet line could not be marked Not Delivered: ") + error.what() +
-            "\nThe action is stored under Reference No " + reference + ".");
-    }
+    if (!txtFromAddr1.text().empty() && !txtToAddr1.text().empty())
+        UpdateRunsheetLine(kFullUpdate,
+                           {Trim(txtFromAddr1.text()), reasonCode, Trim(txtFromAddr2.text()), Trim(txtFromAddr3.text()),
+                            Trim(txtToAddr1.text()), Trim(txtToAddr2.text()), Trim(txtToAddr3.text()), day,
+                            mRunsheetNo, mRunsheetSerialNo},
+                           reference);
+    else
+        UpdateRunsheetLine(kShortUpdate, {reasonCode, day, mRunsheetNo, mRunsheetSerialNo}, reference);
 }
 
 // A failing letter is told and its job cancelled; the action stands.

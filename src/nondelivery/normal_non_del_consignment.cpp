@@ -50,33 +50,19 @@ void frmNormalNonDel::WireConsignment() {
             mBranchReentry = true;
             LoadBranchListByPattern();
             txtBranchCode.setFocus();
+        } else if (keyCode == ui::key::F2) {
+            OpenFindFrame(true);
         } else if (keyCode == Escape) {
             CancelFromField();
         }
     };
     txtConsign.onKeyPress = [this](int& keyAscii) {
-        if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
+        UpperCaseKey(keyAscii);
         if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
         if (keyAscii != ui::ascii::Return) return;
         keyAscii = 0;
         if (Trim(txtConsign.text()).size() > 3) ConsignmentEntered();
     };
-}
-
-void frmNormalNonDel::SeparateFunction(const ui::TextBox& box) {
-    const runsheet::CodeParts parts = runsheet::SeparateFunction(box.text());
-    mOrigin = parts.origin;
-    mConsignmentNo = parts.number;
-    txtDestCode.setText(mOrigin);
-}
-
-// A refused code leaves nothing for the save to store or mark.
-void frmNormalNonDel::ForgetConsignment() {
-    mConsignmentNo.clear();
-    mRunsheetLineFound = false;
-    mRunsheetNo = 0;
-    mRunsheetSerialNo = 0;
-    consignmentAccepted_ = false;
 }
 
 void frmNormalNonDel::ConsignmentEntered() {

@@ -65,10 +65,6 @@ bool PatternKey(int& keyCode, std::string& pattern, bool& reentry) {
     }
 }
 
-void UpperCase(int& keyAscii) {
-    if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
-}
-
 } // namespace
 
 // Esc in a code field: the fields are disabled and keep their texts.
@@ -107,7 +103,7 @@ void frmNormalNonDel::WireBranch() {
         }
     };
     txtBranchCode.onKeyPress = [this](int& keyAscii) {
-        UpperCase(keyAscii);
+        UpperCaseKey(keyAscii);
         keyAscii = FilterUpperAlphaNumericKey(keyAscii);
         if (keyAscii != ui::ascii::Return) return;
         keyAscii = 0;
@@ -149,12 +145,14 @@ void frmNormalNonDel::WireOrigin() {
             mBranchReentry = true;
             LoadBranchListByPattern();
             txtBranchCode.setFocus();
+        } else if (keyCode == key::F2) {
+            OpenFindFrame(true);
         } else if (keyCode == key::Escape) {
             CancelFromField();
         }
     };
     txtDestCode.onKeyPress = [this](int& keyAscii) {
-        UpperCase(keyAscii);
+        UpperCaseKey(keyAscii);
         if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
         if (keyAscii != ui::ascii::Return) return;
         keyAscii = 0;
@@ -179,7 +177,7 @@ void frmNormalNonDel::WireOrigin() {
             CancelFromField();
     };
     txtDestination.onKeyPress = [this](int& keyAscii) {
-        UpperCase(keyAscii);
+        UpperCaseKey(keyAscii);
         if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
         if (keyAscii != ui::ascii::Return) return;
         keyAscii = 0;
@@ -219,7 +217,7 @@ void frmNormalNonDel::WireReason() {
         }
     };
     txtReasonCode.onKeyPress = [](int& keyAscii) {
-        UpperCase(keyAscii);
+        UpperCaseKey(keyAscii);
         keyAscii = FilterUpperAlphaNumericKey(keyAscii);
         if (keyAscii == ui::ascii::Return) keyAscii = 0;
     };
@@ -254,14 +252,6 @@ void frmNormalNonDel::EnterReasonCode() {
         LoadReasonListByPattern();
     }
     txtReasonCode.setFocus();
-}
-
-bool frmNormalNonDel::chkBranchName() const {
-    const std::string code = Trim(txtBranchCode.text());
-    const std::string name = Trim(txtBranchName.text());
-    for (const ui::ListItem& item : lstBranchName.items())
-        if (CodeOfLine(item.text) == code && NameOfLine(item.text) == name) return true;
-    return false;
 }
 
 bool frmNormalNonDel::FillList(ui::ListBox& list, db::Recordset rows, const char* codeColumn, const char* nameColumn,

@@ -15,6 +15,11 @@ constexpr std::array<const char*, 18> kColumns = {
     "Remarks1",    "Remarks2"};
 constexpr int kKeyCol = kActionColumns;
 
+std::string ColumnName(const ActionSelect& select, int col) {
+    if (col == kFDestinationCol && select.reminderNumbers) return "RemainderNo";
+    return kColumns.at(static_cast<std::size_t>(col));
+}
+
 std::optional<std::string> cellOf(const db::Value& value, int col) {
     if (value.isNull()) return std::nullopt;
     if (col == kNDDateCol || col == kBookingDateCol) return value.asDateTime().dateOnly().toIsoString();
@@ -49,8 +54,9 @@ bool StoreRecordedAction(db::Connection& month, const RecordedActionRows& rows, 
     std::string sql = "UPDATE tab_NonDelivery SET ReferenceNo = ?, ConsignNo = ?, BookingDate = ?";
     for (int col = kDestinationCol; col < kActionColumns; ++col) {
         if (col == kBookingDateCol) continue;
-        sql += std::string(", ") + kColumns[static_cast<std::size_t>(col)] + " = ?";
-        params.push_back(textOf(cell(col)));
+        const std::string name = ColumnName(rows.select(), col);
+        sql += ", " + name + " = ?";
+        params.push_back(name == "RemainderNo" ? numberOf(cell(col)) : textOf(cell(col)));
     }
     sql += " WHERE ReferenceNo = ? AND NDDate = ?";
     params.push_back(numberOf(line.stored.at(kRefCol)));
@@ -102,10 +108,16 @@ bool ActionOfDay(db::Connection& month, const db::DateTime& day, long long consi
 
 ActionSelect SelectActions(const ActionFilter& filter) {
     ActionSelect select;
+    select.reminderNumbers = filter.reminderNumbers;
     select.sql = "SELECT ";
-    for (std::size_t i = 0; i < kColumns.size(); ++i) select.sql += (i ? ", " : "") + std::string(kColumns[i]);
-    select.sql += " FROM tab_NonDelivery WHERE Status = ?";
-    select.params.push_back(filter.mode);
+    for (int col = 0; col < kActionColumns; ++col) select.sql += (col ? ", " : "") + ColumnName(select, col);
+    if (filter.everyStatusButMisroute) {
+        select.sql += " FROM tab_NonDelivery WHERE Status <> ?";
+        select.params.push_back(std::string("Misroute"));
+    } else {
+        select.sql += " FROM tab_NonDelivery WHERE Status = ?";
+        select.params.push_back(filter.mode);
+    }
     if (filter.day) {
         select.sql += " AND NDDate = ?";
         select.params.push_back(filter.day->dateOnly());
@@ -117,6 +129,10 @@ ActionSelect SelectActions(const ActionFilter& filter) {
     if (filter.origin) {
         select.sql += " AND Destination = ?";
         select.params.push_back(*filter.origin);
+    }
+    if (filter.branch) {
+        select.sql += " AND BranchCode = ?";
+        select.params.push_back(*filter.branch);
     }
     if (filter.fromAddressStart) {
         select.sql += " AND FromAddr1 LIKE ?";
@@ -168,7 +184,7 @@ void RecordedActionRows::markStored(int row) {
 int RecordedActionRows::columnCount() const { return kKeyCol + 1; }
 
 std::string RecordedActionRows::columnName(int col) const {
-    return col == kKeyCol ? "RowKey" : kColumns.at(static_cast<std::size_t>(col));
+    return col == kKeyCol ? "RowKey" : ColumnName(select_, col);
 }
 
 std::optional<std::string> RecordedActionRows::value(int row, int col) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The recorded actions the return and misroute screen's edit grid shows: one
+// The recorded actions the entry screens' edit grids show: one
 // select on the non-delivery register with its bound values, and its rows as
 // grid rows that carry each action's reference number as it was read.
 
@@ -19,14 +19,20 @@ namespace despatchly::nondelivery {
 struct ActionSelect {
     std::string sql;
     db::Params params;
+    // The 16th column is RemainderNo rather than FDestination.
+    bool reminderNumbers = false;
 };
 
 // What narrows a search; an unset part adds no condition.
 struct ActionFilter {
     std::string mode;
+    // Every status but "Misroute" instead of the mode's.
+    bool everyStatusButMisroute = false;
+    bool reminderNumbers = false;
     std::optional<db::DateTime> day;
     std::optional<long long> consignNo;
     std::optional<std::string> origin;
+    std::optional<std::string> branch;
     // The beginning of From line 1, a LIKE pattern ("%" and "_" keep their
     // meaning).
     std::optional<std::string> fromAddressStart;

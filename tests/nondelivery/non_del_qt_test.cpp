@@ -63,5 +63,23 @@ TEST_F(NonDelStation, TheFindFrameShowsItsGridWithNoCaptionCut) {
     });
 }
 
+TEST_F(NonDelStation, TheEntryScreensFindFrameShowsItsBranchComboAndGridWithNoCaptionCut) {
+    Month("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, "
+          "FromAddr1, RemainderNo, Status) VALUES (101, ?, 123456, 'CHENNAI', 'MO', ?, 'RAVI KUMAR', 2, 'Remainder')",
+          {db::DateTime::date(2025, 3, 12), db::DateTime::date(2025, 3, 11)});
+    OpenScreen<nondelivery::frmNormalNonDel>("MNU_REMAINDER_ENTRY", "frmNormalNonDel",
+                                             [&](nondelivery::frmNormalNonDel& f) {
+        driver.click("cmdEdit");
+        driver.setDate("dtpfraDate", std::chrono::local_seconds{std::chrono::local_days{kWednesday}});
+        driver.press(ui::key::Return);
+        driver.press(ui::key::Return);
+        driver.press(ui::key::Return);
+        QtView view(app, driver);
+        ASSERT_FALSE(view.screenshot(f, station.folders().root(), "reminder-find-frame.png").isNull());
+        EXPECT_EQ(CaptionFaults(f, ScreenMetrics()), std::vector<std::string>{});
+        EXPECT_EQ(Focused(), "cboBCode");
+    });
+}
+
 } // namespace
 } // namespace despatchly::testing

@@ -17,13 +17,6 @@ using ui::key::Return;
 
 const db::DateTime kNDDate = db::DateTime::date(2025, 3, 12);
 
-// A table a view of the same rows stands in for, so that writing to it fails
-// on either engine while reading still works.
-void MakeUnwritable(NonDelStation& s, const std::string& table) {
-    s.Month("ALTER TABLE " + table + " RENAME TO " + table + "_Kept");
-    s.Month("CREATE VIEW " + table + " AS SELECT DISTINCT * FROM " + table + "_Kept");
-}
-
 TEST_F(NonDelStation, AReturnIsStoredMarksItsRunsheetLineAndPrintsItsLabel) {
     Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
         EXPECT_EQ(f.lblTitle.caption(), "Non Delivery - Return");

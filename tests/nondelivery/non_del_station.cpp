@@ -111,6 +111,11 @@ std::string NonDelStation::Focused() {
     return focused ? focused->name() : std::string{};
 }
 
+void MakeUnwritable(NonDelStation& s, const std::string& table) {
+    s.Month("ALTER TABLE " + table + " RENAME TO " + table + "_Kept");
+    s.Month("CREATE VIEW " + table + " AS SELECT DISTINCT * FROM " + table + "_Kept");
+}
+
 // The entry of S1 from the consignment on: the addresses, the reason taken
 // with Enter and the remarks, up to Save.
 void AddressesReasonRemarks(NonDelStation& s) {

@@ -57,6 +57,10 @@ public:
     shell::Screens screens;
 };
 
+// A table a view of the same rows stands in for, so that writing to it fails
+// on either engine while reading still works.
+void MakeUnwritable(NonDelStation& s, const std::string& table);
+
 // The entry of S1 from the consignment on: the addresses, the reason taken
 // with Enter and the remarks, up to Save.
 void AddressesReasonRemarks(NonDelStation& s);

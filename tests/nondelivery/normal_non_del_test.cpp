@@ -1,6 +1,7 @@
 // The non-delivery entry screen through its menu commands on a scratch
-// station: the two modes, the dates, and the consignment field with its
-// refusals and the proposal from the previous working day's action.
+// station: the two modes, the dates, the consignment field with its
+// refusals and the proposal from the previous working day's action, and the
+// save.
 
 #include "non_del_station.h"
 
@@ -490,6 +491,192 @@ TEST_F(NormalNonDel, TheOriginIsTakenByItsCodeOrByItsCityName) {
             EXPECT_EQ(driver.prompts().size(), before + (c.message ? 1 : 0));
             if (c.message) EXPECT_EQ(driver.prompts().back(), c.message);
         });
+    }
+}
+
+// From the reason proposed by the previous action to Save: the reason taken
+// from its list, the reminder number kept, the remarks.
+void ProposedEntryToSave(NonDelStation& s) {
+    s.driver.press(ui::key::Return);
+    s.driver.press(ui::key::Return);
+    if (gNDAction == "Remainder") s.Enter();
+    s.Enter();
+    s.Enter();
+}
+
+struct SavedCase {
+    const char* menuItem;
+    const char* previousStatus;
+    int previousNo;
+    const char* message;
+    const char* status;
+    int remainderNo;
+};
+
+TEST_F(NormalNonDel, ASaveStoresTheActionMarksTheLineAndKeepsTheBranch) {
+    // The main office, working in the month of its monthly database.
+    gMainOffice = true;
+    const year_month_day ndDay = year{2025} / January / day{15};
+    Month("UPDATE RunsheetDetails SET RunsheetDate = ?", {db::DateTime::date(2025, 1, 15)});
+    for (const SavedCase& c :
+         {SavedCase{"mnu_NonDelivery_Entry", "Normal", 0, "Successfully Saved...", "Normal", 0},
+          SavedCase{"MNU_REMAINDER_ENTRY", "Remainder", 1, "Successfully Remainder Saved....", "Remainder", 2},
+          SavedCase{"MNU_REMAINDER_ENTRY", "Remainder", 3, "Successfully Remainder Saved....", "Return", 4}}) {
+        SCOPED_TRACE(::testing::Message() << c.menuItem << " after " << c.previousNo);
+        Month("DELETE FROM tab_NonDelivery");
+        Month("UPDATE RunsheetDetails SET ReasonCode = 'DL', ConsigneeName = NULL, ConsignorName = NULL");
+        gAdminConnection->execute("UPDATE ReferenceNoMaster SET LastReferenceNo = 100233");
+        Month("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, FromAddr1, "
+              "ToAddr1, ReasonCode, RemainderNo, Remarks1, Status) "
+              "VALUES (100100, ?, 123456, 'CHENNAI', 'MO', 'RAVI KUMAR', 'ABC TRADERS', 'AR', ?, 'CALLED', ?)",
+              {db::DateTime::date(2025, 1, 14), c.previousNo, c.previousStatus});
+        OpenEntry(c.menuItem, [&](frmNormalNonDel& f) {
+            ScanOn(ndDay, "MAA123456");
+            ProposedEntryToSave(*this);
+            ASSERT_TRUE(f.cmdSave.enabled());
+            driver.clearMessages();
+            driver.answerDefault();
+            driver.click("cmdSave");
+            EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(driver.messages().back().box.title, "Kimbrelo");
+            EXPECT_EQ(f.lblReferenceValue.caption(), "100234");
+            EXPECT_EQ(f.txtBranchCode.text(), "MO");
+            EXPECT_EQ(f.txtBranchName.text(), "MAIN OFFICE");
+            EXPECT_EQ(f.BranchPattern(), "[M][O]");
+            EXPECT_EQ(f.txtConsign.text(), "");
+            EXPECT_EQ(f.txtFromAddr1.text(), "");
+            EXPECT_EQ(f.dtpDate.text(), "15-Jan-2025");
+            EXPECT_EQ(Focused(), "txtConsign");
+            EXPECT_TRUE(f.cmdNew.enabled());
+            EXPECT_TRUE(f.cmdEdit.enabled());
+            EXPECT_FALSE(f.cmdSave.enabled());
+        });
+        db::Recordset row = gMainConnection->query(
+            "SELECT NDDate, ConsignNo, Destination, BranchCode, FromAddr1, ToAddr1, ReasonCode, Remarks1, Status, "
+            "RemainderNo FROM tab_NonDelivery WHERE ReferenceNo = 100234");
+        ASSERT_FALSE(row.eof());
+        EXPECT_EQ(row["NDDate"].asDateTime().dateOnly(), db::DateTime::date(2025, 1, 15));
+        EXPECT_EQ(row["ConsignNo"].asInteger(), 123456);
+        EXPECT_EQ(row["Destination"].asText(), "CHENNAI");
+        EXPECT_EQ(row["BranchCode"].asText(), "MO");
+        EXPECT_EQ(row["FromAddr1"].asText(), "RAVI KUMAR");
+        EXPECT_EQ(row["ToAddr1"].asText(), "ABC TRADERS");
+        EXPECT_EQ(row["ReasonCode"].asText(), "AR");
+        EXPECT_EQ(row["Remarks1"].asText(), "CALLED");
+        EXPECT_EQ(row["Status"].asText(), c.status);
+        EXPECT_EQ(row["RemainderNo"].asInteger(), c.remainderNo);
+        db::Recordset line = gMainConnection->query(
+            "SELECT DeliveryStatus, ReasonCode, ConsigneeName, ConsignorName FROM RunsheetDetails");
+        EXPECT_EQ(line["DeliveryStatus"].asText(), "N");
+        EXPECT_EQ(line["ReasonCode"].asText(), "AR");
+        EXPECT_EQ(line["ConsigneeName"].asText(), "RAVI KUMAR");
+        EXPECT_EQ(line["ConsignorName"].asText(), "ABC TRADERS");
+    }
+}
+
+TEST_F(NormalNonDel, AConsignmentWithoutARunsheetLineTouchesNoLine) {
+    RecordAction(Day(11), "Normal", 0);
+    RecordAction(Day(11), "Normal", 0, "MADURAI", 100101);
+    OpenEntry("mnu_NonDelivery_Entry", [&](frmNormalNonDel& f) {
+        ScanOn(Day(12), "MAA123456");
+        ProposedEntryToSave(*this);
+        driver.answerDefault();
+        driver.click("cmdSave");
+        Month("UPDATE RunsheetDetails SET ConsigneeName = 'KEPT'");
+        // The next consignment of the kept branch has no line of the day.
+        Scan("IXM123456");
+        EXPECT_FALSE(f.RunsheetLineFound());
+        ProposedEntryToSave(*this);
+        driver.answerDefault();
+        driver.click("cmdSave");
+        EXPECT_EQ(driver.prompts().back(), "Successfully Saved...");
+        EXPECT_EQ(f.lblReferenceValue.caption(), "100235");
+    });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo = 100235 AND Destination = 'MADURAI'"), 1);
+    EXPECT_EQ(gMainConnection->query("SELECT ConsigneeName FROM RunsheetDetails").field(0).asText(), "KEPT");
+}
+
+TEST_F(NormalNonDel, AFailedInsertIsToldAndClearsTheEntry) {
+    RecordAction(Day(11), "Remainder", 1);
+    OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+        ScanOn(Day(12), "MAA123456");
+        ProposedEntryToSave(*this);
+        MakeUnwritable(*this, "tab_NonDelivery");
+        driver.clearMessages();
+        driver.answerDefault();
+        driver.click("cmdSave");
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Transaction Failed. Please Try Again."});
+        EXPECT_EQ(driver.messages().back().box.title, "Kimbrelo");
+        EXPECT_EQ(f.lblReferenceValue.caption(), "N");
+        EXPECT_EQ(f.txtBranchCode.text(), "");
+        EXPECT_EQ(f.txtConsign.text(), "");
+        EXPECT_EQ(Focused(), "dtpDate");
+        EXPECT_TRUE(f.cmdNew.enabled());
+        EXPECT_TRUE(f.cmdEdit.enabled());
+        EXPECT_FALSE(f.cmdSave.enabled());
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery_Kept"), 1);
+        EXPECT_EQ(gMainConnection->query("SELECT ReasonCode FROM RunsheetDetails").field(0).asText(), "DL");
+
+        // The number drawn is used up: the next save draws a fresh one.
+        Month("DROP VIEW tab_NonDelivery");
+        Month("ALTER TABLE tab_NonDelivery_Kept RENAME TO tab_NonDelivery");
+        ScanOn(Day(12), "MAA123456");
+        ProposedEntryToSave(*this);
+        driver.answerDefault();
+        driver.click("cmdSave");
+        EXPECT_EQ(driver.prompts().back(), "Successfully Remainder Saved....");
+        EXPECT_EQ(f.lblReferenceValue.caption(), "100235");
+    });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo = 100235"), 1);
+}
+
+TEST_F(NormalNonDel, ANumberNotDrawnOrALineNotMarkedIsTold) {
+    struct Case {
+        const char* what;
+        bool noRange;  // else the run sheet refuses the update
+        const char* firstPrompt;
+        long long registerRows;
+        bool saveStillEnabled;
+    };
+    for (const Case& c :
+         {Case{"no reference range", true,
+               "There is no non-delivery reference number range: ReferenceNoMaster is empty.", 1, true},
+          Case{"run sheet refuses the update", false, "Successfully Saved...", 2, false}}) {
+        SCOPED_TRACE(c.what);
+        Month("DELETE FROM tab_NonDelivery");
+        RecordAction(Day(11), "Normal", 0);
+        gAdminConnection->execute("DELETE FROM ReferenceNoMaster");
+        if (!c.noRange)
+            gAdminConnection->execute("INSERT INTO ReferenceNoMaster (ReferenceStartNo, ReferenceEndNo, "
+                                      "LastReferenceNo) VALUES (100000, 199999, 100233)");
+        std::string runsheetTable = "RunsheetDetails";
+        OpenEntry("mnu_NonDelivery_Entry", [&](frmNormalNonDel& f) {
+            ScanOn(Day(12), "MAA123456");
+            ProposedEntryToSave(*this);
+            if (!c.noRange) {
+                MakeUnwritable(*this, runsheetTable);
+                runsheetTable += "_Kept";
+            }
+            driver.clearMessages();
+            driver.answerDefault();
+            driver.answerDefault();
+            driver.click("cmdSave");
+            const std::vector<std::string> prompts = driver.prompts();
+            ASSERT_FALSE(prompts.empty());
+            EXPECT_EQ(prompts.front(), c.firstPrompt);
+            EXPECT_EQ(driver.messages().front().box.title, "Kimbrelo");
+            if (!c.noRange) {
+                ASSERT_EQ(prompts.size(), 2u);
+                EXPECT_NE(prompts[1].find("Reference No 100234"), std::string::npos) << prompts[1];
+            }
+            EXPECT_EQ(f.cmdSave.enabled(), c.saveStillEnabled);
+        });
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery"), c.registerRows);
+        EXPECT_EQ(gMainConnection->query("SELECT ReasonCode FROM " + runsheetTable).field(0).asText(), "DL");
+        if (!c.noRange) {
+            Month("DROP VIEW RunsheetDetails");
+            Month("ALTER TABLE RunsheetDetails_Kept RENAME TO RunsheetDetails");
+        }
     }
 }
 
