@@ -7,7 +7,7 @@
 namespace despatchly::common {
 
 ExportResult ExportGridToExcel(const std::string& fileName, ui::FlexGrid& grid, const std::string& heading1,
-                               const std::string& heading2) {
+                               const std::string& heading2, HeadingBlock block) {
     GridTexts texts(static_cast<std::size_t>(grid.rows()));
     for (int row = 0; row < grid.rows(); ++row)
         for (int col = 0; col < grid.cols(); ++col)
@@ -22,7 +22,7 @@ ExportResult ExportGridToExcel(const std::string& fileName, ui::FlexGrid& grid, 
         clipText = grid.clip();
     }
     grid.form().app().setClipboardText(clipText);
-    return ExportGridToExcel(fileName, texts, heading1, heading2);
+    return ExportGridToExcel(fileName, texts, heading1, heading2, block);
 }
 
 } // namespace despatchly::common

@@ -15,6 +15,6 @@ namespace despatchly::common {
 // text is put on the clipboard (tabs between cells, line ends between rows)
 // and the grid is written as ExportGridToExcel on cell texts writes it.
 ExportResult ExportGridToExcel(const std::string& fileName, ui::FlexGrid& grid, const std::string& heading1,
-                               const std::string& heading2);
+                               const std::string& heading2, HeadingBlock block = HeadingBlock::TitlesAndBlankRow);
 
 } // namespace despatchly::common

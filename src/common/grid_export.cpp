@@ -24,7 +24,6 @@ constexpr std::size_t kMaxFileNameBytes = 255;
 
 constexpr const char* kExtension = ".xlsx";
 constexpr const char* kSheetName = "Sheet1";
-constexpr int kHeadingRows = 4;
 
 // Why the name cannot be a file name in the export folder; nothing when it can.
 std::optional<std::string> FileNameProblem(const std::string& name) {
@@ -81,9 +80,9 @@ std::string NumberFormatFor(std::size_t decimals) {
     return decimals == 0 ? "0" : "0." + std::string(decimals, '0');
 }
 
-void WriteGrid(office::WorksheetWriter& sheet, const GridTexts& grid) {
+void WriteGrid(office::WorksheetWriter& sheet, const GridTexts& grid, int firstRow) {
     for (std::size_t r = 0; r < grid.size(); ++r) {
-        const int row = kHeadingRows + static_cast<int>(r);
+        const int row = firstRow + static_cast<int>(r);
         for (std::size_t c = 0; c < grid[r].size(); ++c) {
             const std::string& text = grid[r][c];
             const int column = static_cast<int>(c);
@@ -108,7 +107,7 @@ fs::path ExcelExportFolder() {
 }
 
 ExportResult ExportGridToExcel(const std::string& fileName, const GridTexts& grid, const std::string& heading1,
-                               const std::string& heading2) {
+                               const std::string& heading2, HeadingBlock block) {
     if (const auto problem = FileNameProblem(fileName))
         return Failure({}, "\"" + fileName + "\"", *problem);
 
@@ -125,10 +124,11 @@ ExportResult ExportGridToExcel(const std::string& fileName, const GridTexts& gri
     try {
         office::WorkbookWriter workbook;
         office::WorksheetWriter& sheet = workbook.addSheet(kSheetName);
-        const std::string headings[kHeadingRows] = {kExcelExportTitle, heading1, heading2, ""};
-        for (int row = 0; row < kHeadingRows; ++row)
+        const std::string headings[] = {kExcelExportTitle, heading1, heading2, ""};
+        const int headingRows = block == HeadingBlock::TitlesOnly ? 3 : 4;
+        for (int row = 0; row < headingRows; ++row)
             sheet.mergeCentred(row, 0, static_cast<int>(columns) - 1, headings[row]);
-        WriteGrid(sheet, grid);
+        WriteGrid(sheet, grid, headingRows);
         workbook.save(file);
     } catch (const office::WorkbookError& failure) {
         return Failure(file, file.string(), failure.what());

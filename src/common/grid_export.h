@@ -28,11 +28,15 @@ inline constexpr const char* kExcelExportTitle = "The Tarvolan - Orvanta";
 // $XDG_DATA_HOME/despatchly or ~/.local/share/despatchly).
 std::filesystem::path ExcelExportFolder();
 
+// The heading block above an exported grid: the three titles and an empty
+// row, the grid from row 5; or the three titles alone, the grid from row 4.
+enum class HeadingBlock { TitlesAndBlankRow, TitlesOnly };
+
 // Writes the grid into the workbook <fileName>.xlsx in ExcelExportFolder(),
 // creating the folder when missing and replacing a workbook of that name.
-// Its only sheet, "Sheet1", starts with a heading block of four rows, each
-// merged over the grid's columns and centred: kExcelExportTitle, heading1,
-// heading2 and an empty row. The grid follows from row 5, one grid cell per
+// Its only sheet, "Sheet1", starts with the heading block, each row merged
+// over the grid's columns and centred: kExcelExportTitle, heading1, heading2
+// and (unless TitlesOnly) an empty row. The grid follows, one grid cell per
 // worksheet cell: a text that is a plain decimal number ("12", "3.250",
 // "-4.5") is written as a number showing the same decimals, any other text
 // as text, so codes with leading zeros ("00123") and digit strings of more
@@ -42,6 +46,6 @@ std::filesystem::path ExcelExportFolder();
 // empty, "." or "..", or holds / \ : * ? " < > | or a control character is
 // refused and no file is written.
 ExportResult ExportGridToExcel(const std::string& fileName, const GridTexts& grid, const std::string& heading1,
-                               const std::string& heading2);
+                               const std::string& heading2, HeadingBlock block = HeadingBlock::TitlesAndBlankRow);
 
 } // namespace despatchly::common

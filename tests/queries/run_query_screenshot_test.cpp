@@ -1,6 +1,6 @@
-// The consignment history query opened by its menu command in a real Qt
-// window (the offscreen platform under the test runner), after an origin
-// fill; saved as a screenshot.
+// The consignment history query and the manifest query opened by their
+// menu commands in a real Qt window (the offscreen platform under the test
+// runner), filled; saved as screenshots.
 
 #include "nd_report_station.h"
 #include "platform/db/connection.h"
@@ -63,6 +63,37 @@ TEST(RunQueryScreenshot, TheFourGridsAfterAnOriginFill) {
     shell::RunMenuCommand(station.screens, "mnuRunsheetQuery");
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(focused, "cboRSDate");
+}
+
+TEST(ManifestQueryScreenshot, TheGridAfterShowInPrintMode) {
+    testing::QtTestApplication();
+    testing::ReportStation station;
+    RegisterQueryScreens();
+    for (int serial = 1; serial <= 3; ++serial)
+        gMainConnection->execute(
+            "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Weight, "
+            "Status, Remarks, BranchCode, CreateUser, CreateDate) "
+            "VALUES (?, 21, 'OTC', 'BLR', ?, ?, 0.5, 'NORMAL', 'OK', 'ZNP', 'ADMIN', ?)",
+            {db::DateTime::date(2025, 1, 14), 4455000 + serial, serial,
+             db::DateTime::dateTime(2025, 1, 14, 9, 30, 0)});
+    qtui::QtFrontEnd frontEnd(station.app);
+    QImage shot;
+    std::string focused;
+    QTimer::singleShot(0, [&] {
+        ui::Form& screen = *station.app.findForm("frmManifestQuery");
+        for (int enter = 0; enter < 7; ++enter) station.driver.press(ui::key::Return);
+        station.driver.click("cmdShow");
+        focused = station.driver.focusedName();
+        QTest::qWait(50);
+        QMainWindow* window = frontEnd.windowOf(screen)->window();
+        shot = window->grab().toImage();
+        shot.save(QDir::current().filePath("manifest-query.png"), "PNG");
+        EXPECT_EQ(window->windowTitle().toStdString(), "Manifest Details - Query");
+        screen.unload();
+    });
+    shell::RunMenuCommand(station.screens, "mnuIncMFRpt");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(focused, "msgManifest");
 }
 
 } // namespace

@@ -230,9 +230,9 @@ bool ReportScreen::runPrint(std::string_view paperForm, const printing::TextPrin
 }
 
 void ReportScreen::exportGrid(const std::string& stem, ui::FlexGrid& grid, const std::string& heading1,
-                              const std::string& heading2) {
+                              const std::string& heading2, common::HeadingBlock block) {
     WaitPointer wait(app());
-    const common::ExportResult result = common::ExportGridToExcel(stem, grid, heading1, heading2);
+    const common::ExportResult result = common::ExportGridToExcel(stem, grid, heading1, heading2, block);
     if (!result.ok) app().msgBox(result.message, ui::MsgIcon::Critical, gCompanyName);
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/grid_export.h"
 #include "platform/db/recordset.h"
 #include "platform/db/value.h"
 #include "platform/ui/controls.h"
@@ -146,7 +147,8 @@ protected:
     // The grid into the workbook `stem` with its two heading lines; a file
     // that cannot be written is told under gCompanyName.
     void exportGrid(const std::string& stem, ui::FlexGrid& grid, const std::string& heading1,
-                    const std::string& heading2);
+                    const std::string& heading2,
+                    common::HeadingBlock block = common::HeadingBlock::TitlesAndBlankRow);
     // A picker's date as a database value.
     static db::DateTime dateOf(const ui::DatePicker& picker);
 
