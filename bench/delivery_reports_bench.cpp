@@ -1,0 +1,228 @@
+// Times the return POD report's Show and Print over a month of 200 000 run
+// sheet lines, and the branch-wise delivery report's Show of that month's
+// busiest day with 20 branches, each through the screen opened from the menu,
+// against the same statements run through the engine's own API; prints the
+// ratios.
+//
+//   DESPATCHLY_TEST_DB=sqlite   delivery_reports_bench [--lines N]
+//   DESPATCHLY_TEST_DB=postgres delivery_reports_bench  (with the test server's variables)
+
+#include "platform/db/connection.h"
+#include "platform/db/statement_text.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/keys.h"
+#include "report_station.h"
+#include "reports/delivery/delivery_report_screens.h"
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace despatchly;
+using namespace std::chrono;
+using despatchly::testing::ReportStation;
+
+constexpr int kBranches = 20;
+constexpr int kDays = 31;
+constexpr int kBusiestDay = 15;
+constexpr int kManifestLinesPerBranch = 400;
+
+db::DateTime dateOf(int day) { return db::DateTime::date(2025, 1, day); }
+std::string branchCode(int b) { return "B" + std::to_string(b + 10); }
+
+// Lines spread over the month's days and branches, the busiest day taking
+// five days' share; every line has its return POD recorded, a reason for
+// three in four, half of them delivered. On the busiest day each branch
+// also has its manifests of every kind.
+void fill(db::Connection& c, db::Connection& admin, int lines) {
+    for (int b = 0; b < kBranches; ++b)
+        admin.execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES (?, ?)",
+                      {branchCode(b), "BRANCH " + std::to_string(b + 10)});
+    const int perBranchDay = lines / (kBranches * (kDays + 4));
+    c.BeginTrans();
+    long long base = 1;
+    int runsheet = 1;
+    for (int day = 1; day <= kDays; ++day)
+        for (int b = 0; b < kBranches; ++b) {
+            const int count = day == kBusiestDay ? perBranchDay * 5 : perBranchDay;
+            c.execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, DocumentsCount) "
+                      "VALUES (?, ?, ?, ?)",
+                      {runsheet, dateOf(day), branchCode(b), count});
+            c.execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, "
+                      "StaffCode, BranchCode, AreaName, DRSNo, ReturnPODDate, ReasonCode) "
+                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                      "SELECT ?, ?, CASE WHEN i % 3 = 0 THEN 'TRZ' ELSE 'BLR' END, ? + i, i, '4001', ?, "
+                      "CASE WHEN i % 2 = 0 THEN 'AREA EAST' ELSE 'AREA WEST' END, i % 40 + 1, ?, "
+                      "CASE i % 4 WHEN 0 THEN 'DE' WHEN 1 THEN 'DEL' WHEN 2 THEN 'RF' ELSE NULL END FROM n",
+                      {count, runsheet, dateOf(day), base, branchCode(b), dateOf(day)});
+            base += count;
+            ++runsheet;
+        }
+    for (int b = 0; b < kBranches; ++b)
+        for (const char* table : {"Run_Manifest", "Run_HOTCManifest"})
+            c.execute(std::string("INSERT INTO ") + table +
+                          " (ManifestDate, ConsignmentNo, SerialNo, BranchCode, ManifestNo, Destination, Origin) "
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                          "SELECT ?, ? + i, i, ?, ?, 'TRZ', 'MAA' FROM n",
+                      {kManifestLinesPerBranch, dateOf(kBusiestDay), 900000 + b * 1000, branchCode(b), b + 1});
+    c.CommitTrans();
+}
+
+// The return POD report's statement over the whole month, filters blank.
+constexpr const char* kReturnPod =
+    "SELECT DISTINCT RunsheetDate, RunsheetNo, Origin, ConsignmentNo, BranchCode, AreaName, StaffCode, "
+    "ReturnPODDate, ReasonCode, DRSNo FROM RunsheetDetails WHERE RunsheetDate >= '2025-01-01' "
+    "AND RunsheetDate <= '2025-01-31' AND BranchCode IS NOT NULL AND AreaName IS NOT NULL AND DRSNo IS NOT NULL "
+    "ORDER BY RunsheetDate, RunsheetNo, Origin, ConsignmentNo";
+
+// The branch-wise report's statements of one branch on the busiest day, the
+// branch list run once before them.
+constexpr const char* kBranchList = "SELECT BranchCode, SUM(DocumentsCount) AS DocsLoad FROM RunsheetMaster "
+                                    "WHERE RunsheetDate = '2025-01-15' GROUP BY BranchCode ORDER BY BranchCode";
+const std::vector<std::string> kPerBranch = {
+    "SELECT COUNT(ConsignmentNo) FROM Run_Manifest WHERE ManifestDate = '2025-01-15' AND BranchCode = $1",
+    "SELECT COUNT(ConsignmentNo) FROM Run_HOTCManifest WHERE ManifestDate = '2025-01-15' AND BranchCode = $1",
+    "SELECT COUNT(ConsignmentNo) FROM Run_LocalManifest WHERE ManifestDate = '2025-01-15' AND BranchCode = $1",
+    "SELECT COUNT(ConsignmentNo) FROM Run_Branch_LocalManifest WHERE ManifestDate = '2025-01-15' AND BranchCode = $1",
+    "SELECT SUM(CASE WHEN RTRIM(ReasonCode) IN ('DE', 'DEL') THEN 1 ELSE 0 END), "
+    "SUM(CASE WHEN ReasonCode IS NOT NULL AND RTRIM(ReasonCode) NOT IN ('DE', 'DEL') THEN 1 ELSE 0 END) "
+    "FROM RunsheetDetails WHERE RunsheetDate = '2025-01-15' AND (BranchCode = $1 OR BranchCode = $2)",
+};
+
+double timed(const std::function<void()>& work) {
+    const auto start = steady_clock::now();
+    work();
+    return duration<double>(steady_clock::now() - start).count();
+}
+
+// The same statements on a connection of the engine's own API.
+class RawEngine {
+public:
+    virtual ~RawEngine() = default;
+    // Runs `sql` with `params` for $1, $2, ... and reads every row.
+    virtual void run(const std::string& sql, const std::vector<std::string>& params = {}) = 0;
+};
+
+class RawSqlite : public RawEngine {
+public:
+    explicit RawSqlite(const despatchly::testing::TestStation& station) {
+        const auto file = station.settings().dataDir / (std::string(despatchly::testing::kTestMonth) + ".db");
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + file.string());
+    }
+    ~RawSqlite() override { sqlite3_close(db_); }
+    void run(const std::string& sql, const std::vector<std::string>& params) override {
+        std::string text = sql;
+        for (std::size_t i = params.size(); i > 0; --i)
+            for (std::size_t at; (at = text.find("$" + std::to_string(i))) != std::string::npos;)
+                text.replace(at, 2, "?" + std::to_string(i));
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, text.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        for (std::size_t i = 0; i < params.size(); ++i)
+            sqlite3_bind_text(stmt, static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(stmt);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class RawPostgres : public RawEngine {
+public:
+    explicit RawPostgres(const despatchly::testing::TestStation& station) {
+        const db::ServerSettings& s = station.settings();
+        const char* keys[] = {"host", "port", "user", "password", "dbname", nullptr};
+        const char* vals[] = {s.host.c_str(),     s.port.c_str(),     s.user.c_str(),
+                              s.password.c_str(), s.database.c_str(), nullptr};
+        conn_ = PQconnectdbParams(keys, vals, 0);
+        if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
+        run("SELECT set_config('search_path', $1, false)",
+            {db::schemaNameOf(despatchly::testing::kTestMonth) + ", public"});
+    }
+    ~RawPostgres() override { PQfinish(conn_); }
+    void run(const std::string& sql, const std::vector<std::string>& params) override {
+        std::vector<const char*> values;
+        for (const auto& p : params) values.push_back(p.c_str());
+        PGresult* r = PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+                                   nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn_));
+        PQclear(r);
+    }
+
+private:
+    PGconn* conn_ = nullptr;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int lines = 200000;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--lines") == 0) lines = std::atoi(argv[i + 1]);
+    ReportStation station;
+    common::gAdminConnection = station.station.openAdmin();
+    reports::RegisterDeliveryReportScreens();
+    const bool postgres = station.station.engine() == db::Engine::Postgres;
+    std::printf("engine %s, %d lines, %d branches\n", postgres ? "postgres" : "sqlite", lines, kBranches);
+    std::printf("fill: %.2f s\n",
+                timed([&] { fill(*common::gMainConnection, *common::gAdminConnection, lines); }));
+    std::unique_ptr<RawEngine> raw;
+    if (postgres)
+        raw = std::make_unique<RawPostgres>(station.station);
+    else
+        raw = std::make_unique<RawSqlite>(station.station);
+    raw->run(kReturnPod);  // warm both caches alike
+
+    auto& driver = station.driver;
+    double show = 0, print = 0, branchShow = 0;
+    int listed = 0, branchRows = 0;
+    std::size_t pages = 0;
+    station.openFromMenu("mnuRetPODReport", "frmReturnPODRpt", [&](ui::Form& form) {
+        driver.setDate("dtpFromDate", ReportStation::At(local_days{year{2025} / 1 / 1}));
+        driver.press(ui::key::Return);
+        driver.setDate("dtpToDate", ReportStation::At(local_days{year{2025} / 1 / 31}));
+        driver.press(ui::key::Return);
+        for (const char* list : {"cboBranch", "cboAreaName", "cboRSNo"})
+            if (driver.focusedName() == list) driver.press(ui::key::Return);
+        show = timed([&] { driver.click("cmdShow"); });
+        listed = form.get<ui::FlexGrid>("msgReturn").rows() - 1;
+        driver.press(ui::key::Return);
+        print = timed([&] { driver.click("cmdPrint"); });
+        pages = station.pages().size();
+    });
+    station.openFromMenu("mnuBranchWiseDelRpt", "frmBranchWiseNDRpt", [&](ui::Form& form) {
+        driver.setDate("dtpFromDate", ReportStation::At(local_days{year{2025} / 1 / kBusiestDay}));
+        driver.press(ui::key::Return);
+        branchShow = timed([&] { driver.click("cmdShow"); });
+        branchRows = form.get<ui::FlexGrid>("msgDel").rows() - 1;
+    });
+
+    const double podRaw = timed([&] { raw->run(kReturnPod); });
+    const double branchRaw = timed([&] {
+        raw->run(kBranchList);
+        for (int b = 0; b < kBranches; ++b) {
+            const std::string code = branchCode(b), name = "BRANCH " + std::to_string(b + 10);
+            for (const auto& sql : kPerBranch)
+                raw->run(sql, sql.find("$2") == std::string::npos ? std::vector{code} : std::vector{name, code});
+        }
+    });
+    std::printf("return POD: %d lines on %zu pages; Show %.3f s, Print %.3f s, statement %.3f s: "
+                "Show %.1fx, Show+Print %.1fx\n",
+                listed, pages, show, print, podRaw, show / podRaw, (show + print) / podRaw);
+    std::printf("branch-wise, 15 Jan: %d rows; Show %.3f s, statements %.3f s: %.1fx\n", branchRows, branchShow,
+                branchRaw, branchShow / branchRaw);
+    return 0;
+}
