@@ -14,7 +14,7 @@ constexpr const char* kRoutine = "SP_DeleteConNo";
 // The text parameters' sizes, in characters.
 constexpr std::size_t kOriginSize = 10;
 constexpr std::size_t kEntryTypeSize = 40;
-constexpr std::size_t kRemarksSize = 20;
+constexpr std::size_t kRemarksSize = 30;
 constexpr std::size_t kMachineIdSize = 20;
 constexpr std::size_t kCreateUserSize = 30;
 

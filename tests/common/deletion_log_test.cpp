@@ -50,12 +50,12 @@ TEST_F(DeletionLogTest, WritesOneRowWithTheLineTheScreenAndTheCurrentLogin) {
 TEST_F(DeletionLogTest, TextsLongerThanTheirColumnsAreCutNeverRefused) {
     gMachineId = "A-VERY-LONG-LINUX-HOST-NAME.EXAMPLE";
     LogDeletedConsignment(db::DateTime::date(2025, 1, 3), "MAA", 987654321,
-                          "Consignment No 987654321012", "Incoming Manifest - Scanner");
+                          "Consignment No 987654321012 of day 3", "Incoming Manifest - Scanner");
     LogDeletedConsignment(db::DateTime::date(2025, 1, 3), "MAA", 11, "", "Delivery RunSheet Entry");
 
     db::Recordset log = Log();
     ASSERT_EQ(log.recordCount(), 2u);
-    EXPECT_EQ(log["Remarks"].asText(), "Consignment No 98765");
+    EXPECT_EQ(log["Remarks"].asText(), "Consignment No 987654321012 of");
     EXPECT_EQ(log["MachineId"].asText(), "A-VERY-LONG-LINUX-HO");
     log.moveNext();
     EXPECT_EQ(log["Remarks"].asText(), "");

@@ -51,7 +51,7 @@ TEST_F(StationRoutines, DeletionLogWritesOneRowAndCutsLongRemarks) {
         .addInput("Origin", Kind::Text, "MAA")
         .addInput("ConsignmetnNo", Kind::Real, 12345678.0)
         .addInput("EntryType", Kind::Text, "Incoming Manifest")
-        .addInput("Remarks", Kind::Text, "Consignment No 12345678")
+        .addInput("Remarks", Kind::Text, "Consignment No 12345678 of manifest 7")
         .addInput("MachineId", Kind::Text, "PC-1")
         .addInput("CreateUser", Kind::Text, "ADMIN")
         .addInput("CreateDate", Kind::Text, "2025-01-15 09:08:07");
@@ -65,18 +65,19 @@ TEST_F(StationRoutines, DeletionLogWritesOneRowAndCutsLongRemarks) {
     EXPECT_EQ(row["origin"].asText(), "MAA");
     EXPECT_EQ(row["ConsignmentNo"].asInteger(), 12345678);
     EXPECT_EQ(row["EntryType"].asText(), "Incoming Manifest");
-    EXPECT_EQ(row["Remarks"].asText(), "Consignment No 12345");
+    EXPECT_EQ(row["Remarks"].asText(), "Consignment No 12345678 of man");
     EXPECT_EQ(row["MachineId"].asText(), "PC-1");
     EXPECT_EQ(row["CreateUser"].asText(), "ADMIN");
     EXPECT_EQ(row["CreateDate"].asDateTime(), db::DateTime::dateTime(2025, 1, 15, 9, 8, 7));
 }
 
 TEST_F(StationRoutines, DeletionLogCutsRemarksByCharactersNeverInsideOne) {
-    // 19 letters, then two-byte letters: a cut by bytes would split the first.
-    const std::string remarks = "Consignment deleted" "\u00E9\u00E9\u00E9";
+    // 29 letters, then two-byte letters: a cut by bytes would split the first.
+    const std::string remarks = "Consignment deleted by the PC" "\u00E9\u00E9\u00E9";
     run("SP_DeleteConNo", {db::DateTime::date(2025, 1, 15), "MAA", 1.0, "Runsheet", remarks, "PC-1", "ADMIN",
                            "2025-01-15 09:08:07"});
-    EXPECT_EQ(month->query("SELECT Remarks FROM tab_Deleted").field(0).asText(), "Consignment deleted" "\u00E9");
+    EXPECT_EQ(month->query("SELECT Remarks FROM tab_Deleted").field(0).asText(),
+              "Consignment deleted by the PC" "\u00E9");
 }
 
 TEST_F(StationRoutines, DeletionLogRollsBackWithTheDeletion) {

@@ -10,7 +10,7 @@ namespace despatchly::server {
 namespace {
 
 constexpr std::string_view kName = "SP_DeleteConNo";
-constexpr std::size_t kRemarksLength = 20;
+constexpr std::size_t kRemarksLength = 30;
 
 constexpr std::string_view kInsertLog =
     "INSERT INTO tab_Deleted (EntryDate, origin, ConsignmentNo, EntryType, Remarks, MachineId, CreateUser, "

@@ -33,7 +33,7 @@ void declareShellTables(Catalog& catalog) {
     catalog.add(Table{"tab_Deleted",
                       kMonthly,
                       {identityColumn("Transno"), dateColumn("EntryDate"), textColumn("origin", 10),
-                       bigintColumn("ConsignmentNo"), textColumn("EntryType", 40), textColumn("Remarks", 20),
+                       bigintColumn("ConsignmentNo"), textColumn("EntryType", 40), textColumn("Remarks", 30),
                        textColumn("MachineId", 20), textColumn("CreateUser", 30), dateTimeColumn("CreateDate")},
                       {},
                       {}});
