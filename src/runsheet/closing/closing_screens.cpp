@@ -2,6 +2,8 @@
 
 #include "runsheet/closing/frm_drs_entry.h"
 #include "runsheet/closing/frm_drs_time_entry.h"
+#include "runsheet/closing/frm_mobile_no_update.h"
+#include "runsheet/closing/frm_nd_reason_update.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::runsheet {
@@ -12,6 +14,12 @@ void RegisterClosingScreens() {
     });
     shell::ScreenRegistry::Register("frmDRSEntry", [](shell::ScreenContext& context) {
         return std::make_unique<frmDRSEntry>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmND_Reason_Update", [](shell::ScreenContext& context) {
+        return std::make_unique<frmND_Reason_Update>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmMobileNoUpdate", [](shell::ScreenContext& context) {
+        return std::make_unique<frmMobileNoUpdate>(context.app, context.programFolder);
     });
 }
 

@@ -4,7 +4,7 @@
 
 namespace despatchly::runsheet {
 
-// Registers frmDRS_TimeEntry and frmDRSEntry with the screen registry.
+// Registers the closing and correction screens with the screen registry.
 void RegisterClosingScreens();
 
 } // namespace despatchly::runsheet

@@ -1,6 +1,7 @@
 // The records of closing run sheets: the undelivered consignments scanned
 // when a run sheet comes back, each consignment's return scan at the DRS
-// entry, and the per run sheet totals the DRS time entry checks against.
+// entry, the per run sheet totals the DRS time entry checks against, and the
+// logs of later reason and mobile number changes.
 
 #include "server/schema/catalog.h"
 
@@ -45,6 +46,27 @@ void declareClosingTables(Catalog& catalog) {
                       {}});
 
     catalog.add(View{"VW_RUNSHEET_DETAILS", kMonthly, kRunsheetTotals});
+
+    // The log of reason changes of run sheet lines; the last three columns
+    // are left empty by the reason update.
+    catalog.add(Table{"tbl_ND_Reason_Update",
+                      kMonthly,
+                      {dateColumn("TRAN_DATE"), textColumn("BRANCHCODE", 15), integerColumn("DRS_NO"),
+                       textColumn("CONSIGNMENTNO", 20), textColumn("OLD_REASONCODE", 10),
+                       textColumn("NEW_REASONCODE", 10), textColumn("CREATE_USER", 30), dateTimeColumn("CREATE_DATE"),
+                       textColumn("CREATE_MACHINE", 50), textColumn("MODI_USER", 30), dateTimeColumn("MODI_DATE"),
+                       textColumn("MODI_MACHINE", 50)},
+                      {},
+                      {}});
+
+    // The log of consignees' mobile numbers recorded for undelivered lines.
+    catalog.add(Table{"TBL_ND_MOBILE_UPDATE",
+                      kMonthly,
+                      {dateColumn("TRAN_DATE"), integerColumn("DRS_NO"), textColumn("CONSIGNMENTNO", 20),
+                       textColumn("MOBILE_NO", 20), textColumn("CREATE_USER", 30), dateTimeColumn("CREATE_DATE"),
+                       textColumn("CREATE_MACHINE", 50)},
+                      {},
+                      {}});
 }
 
 } // namespace despatchly::server

@@ -42,7 +42,9 @@ void ClosingTest::SetUp() {
 void ClosingTest::TearDown() {
     screens.reset();
     shell::ScreenRegistry::Unregister("frmDRS_TimeEntry");
-    shell::ScreenRegistry::Unregister("frmDRSEntry");
+    for (const char* form : {"frmDRSEntry", "frmND_Reason_Update", "frmMobileNoUpdate", "frmRunClose",
+                             "frmCompRunClose", "frmMisrouteClose", "frmRunsheetClose"})
+        shell::ScreenRegistry::Unregister(form);
     common::ResetSharedState();
 }
 
