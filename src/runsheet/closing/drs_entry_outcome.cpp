@@ -8,6 +8,7 @@
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
+#include "runsheet/closing/reason_list.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_boxes.h"
@@ -39,9 +40,6 @@ constexpr const char* kCodDelivered = "Do You Want to Update (DE - DELIVERED) Re
 
 constexpr std::string_view kDelivered = "DE";
 
-// The reasons whose code begins with the typed text, taken literally.
-constexpr std::string_view kReasons =
-    "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ? ESCAPE '!' ORDER BY ReasonCode";
 constexpr std::string_view kScannedCount =
     "SELECT TOT_NDOCS FROM TBL_DRS_TIME_DETAILS WHERE RS_DATE = ? AND RUNSHEETNO = ?";
 constexpr std::string_view kLine =
@@ -68,25 +66,6 @@ bool IsDigits(std::string_view text) {
 
 bool SkipsMobile(std::string_view reason) { return reason == "DE" || reason == "DEL"; }
 
-// A begins-with pattern of the typed text with LIKE's own characters escaped.
-std::string BeginsWith(std::string_view typed) {
-    std::string pattern;
-    for (char c : typed) {
-        if (c == '!' || c == '%' || c == '_' || c == '[' || c == ']')
-            pattern += '!';
-        pattern += c;
-    }
-    return pattern + '%';
-}
-
-// Esc, "A" to "z", the digits, blank, Backspace and Enter, in upper case.
-int ReasonKeyFilter(int key) {
-    key = std::toupper(key);
-    const bool passes = key == ui::ascii::Escape || (key >= 65 && key <= 122) || (key >= '0' && key <= '9') ||
-                        key == ui::ascii::Space || key == ui::ascii::Back || key == ui::ascii::Return;
-    return passes ? key : 0;
-}
-
 } // namespace
 
 void frmDRSEntry::WireOutcomeFields() {
@@ -110,9 +89,11 @@ void frmDRSEntry::WireOutcomeFields() {
             FocusIfPossible(txtRunsheetNo);
         }
     };
-    txtReasonCode.onKeyPress = [](int& key) { key = ReasonKeyFilter(key); };
-    txtReasonName.onKeyPress = [](int& key) { key = ReasonKeyFilter(key); };
-    txtReasonCode.onKeyUp = [this, &application](int&, int) { RunGuarded(application, [this] { FillReasonList(); }); };
+    txtReasonCode.onKeyPress = [](int& key) { key = ReasonCodeKey(key); };
+    txtReasonName.onKeyPress = [](int& key) { key = ReasonCodeKey(key); };
+    txtReasonCode.onKeyUp = [this, &application](int&, int) {
+        RunGuarded(application, [this] { FillReasonList(lstReasonCode, txtReasonCode.text()); });
+    };
     txtReasonCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return || key == ui::key::Up || key == ui::key::Escape) {
             const int pressed = key;
@@ -190,25 +171,15 @@ void frmDRSEntry::WireOutcomeFields() {
     };
 }
 
-void frmDRSEntry::FillReasonList() {
-    lstReasonCode.clear();
-    for (db::Recordset rows = gMainConnection->query(kReasons, {BeginsWith(TrimBlanks(txtReasonCode.text()))});
-         !rows.eof(); rows.moveNext())
-        lstReasonCode.addItem(PadOrCut(rows.field(0).asText(), 10) + " " + PadOrCut(rows.field(1).asText(), 40));
-    lstReasonCode.setVisible(true);
-    if (lstReasonCode.listCount() > 0)
-        lstReasonCode.setListIndex(0);
-}
-
 void frmDRSEntry::ReasonKey(int key) {
     if (key == ui::key::Return) {
         if (lstReasonCode.listCount() == 0 || lstReasonCode.listIndex() < 0) {
             txtReasonCode.setText("");
             return;
         }
-        const std::string entry = lstReasonCode.text();
-        txtReasonCode.setText(TrimBlanks(entry.substr(0, 10)));
-        txtReasonName.setText(TrimBlanks(entry.size() > 40 ? entry.substr(entry.size() - 40) : entry));
+        const ListedReason reason = ReasonOfEntry(lstReasonCode.text());
+        txtReasonCode.setText(reason.code);
+        txtReasonName.setText(reason.name);
         lstReasonCode.setVisible(false);
         if (SkipsMobile(TrimBlanks(txtReasonCode.text()))) {
             FocusIfPossible(txtConsignmentNo);

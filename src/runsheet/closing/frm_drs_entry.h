@@ -77,7 +77,6 @@ private:
     const Admitted* AdmittedInBox();
 
     // Consignment outcome.
-    void FillReasonList();
     void ReasonKey(int key);
     void MobileEntered();
     void ConsignmentKey(int key);
