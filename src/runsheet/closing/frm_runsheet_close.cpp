@@ -59,12 +59,12 @@ frmRunsheetClose::frmRunsheetClose(ui::Application& app, std::filesystem::path p
 
 void frmRunsheetClose::LayOut() {
     setCaption("Runsheet Close.");
-    move(0, 0, 6960, 4440);
+    move(0, 0, 6960, 4680);
     lblHeading.setCaption("Delivery Consignment Update");
     lblHeading.setFontBold(true);
     lblHeading.setFontSize(12);
     lblHeading.move(240, 120, 4800, 420);
-    fraDisplay.move(240, 600, 6360, 3240);
+    fraDisplay.move(240, 600, 6360, 3480);
     for (ui::DatePicker* picker : {&dtpPDate, &dtpRDate}) {
         picker->setFormat(ui::DateFormat::Custom);
         picker->setCustomFormat("dd-MMM-yyyy");
