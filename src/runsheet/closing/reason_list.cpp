@@ -12,11 +12,12 @@ namespace {
 constexpr std::string_view kReasons =
     "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ? ESCAPE '!' ORDER BY ReasonCode";
 
-// A begins-with pattern of the typed text with LIKE's own characters escaped.
+// A begins-with pattern of the typed text with LIKE's own characters
+// escaped ("[" and "]" are plain characters to both engines' LIKE).
 std::string BeginsWith(std::string_view typed) {
     std::string pattern;
     for (char c : typed) {
-        if (c == '!' || c == '%' || c == '_' || c == '[' || c == ']')
+        if (c == '!' || c == '%' || c == '_')
             pattern += '!';
         pattern += c;
     }

@@ -414,12 +414,17 @@ TEST_F(DrsEntryTest, NoToTheCloseQuestionLeavesTheLinesOpenAndStartsANewEntry) {
 
 TEST_F(DrsEntryTest, TheReasonListTakesTheTypedBeginningLiterally) {
     gMainConnection->execute("INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName) VALUES ('D_X', 'ODD ONE'), "
-                             "('DAX', 'OTHER')");
+                             "('DAX', 'OTHER'), ('[A]', 'BRACKETS'), ('BA', 'NO BRACKETS')");
     Through([&](frmDRSEntry& s) {
         ChooseAndReceive();
         driver.type("D_");
         ASSERT_EQ(s.lstReasonCode.listCount(), 1);
         EXPECT_EQ(s.lstReasonCode.list(0).substr(0, 3), "D_X");
+        driver.press(ui::key::Back);
+        driver.press(ui::key::Back);
+        driver.type("[A");
+        ASSERT_EQ(s.lstReasonCode.listCount(), 1);
+        EXPECT_EQ(s.lstReasonCode.list(0).substr(0, 3), "[A]");
         driver.press(ui::key::Back);
         driver.press(ui::key::Back);
         driver.type("ZZ");
