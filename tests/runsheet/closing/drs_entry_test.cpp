@@ -5,6 +5,7 @@
 
 #include "common/shared_state.h"
 #include "runsheet/closing/frm_drs_entry.h"
+#include "runsheet/entry/box_values.h"
 #include "support/form_layout.h"
 
 namespace despatchly::testing {
@@ -432,6 +433,21 @@ TEST_F(DrsEntryTest, TheReasonListTakesTheTypedBeginningLiterally) {
         driver.press(ui::key::Return);
         EXPECT_EQ(s.txtReasonCode.text(), "");
         EXPECT_EQ(driver.focusedName(), "txtReasonCode");
+    });
+}
+
+TEST_F(DrsEntryTest, AtTheMainOfficeTheDateIsKeptInTheWorkingMonth) {
+    common::gMainOffice = true;
+    common::gMonthDatabase = "ZNPDEC24";
+    Through([&](frmDRSEntry& s) {
+        driver.click("cmdNew");
+        driver.setDate("dtpRunsheetDate", std::chrono::local_days{std::chrono::year{2025} / 1 / 31});
+        driver.press(ui::key::Return);
+        EXPECT_EQ(runsheet::FromLocal(s.dtpRunsheetDate.value()).dateOnly(), db::DateTime::date(2024, 12, 31));
+        EXPECT_EQ(driver.focusedName(), "dtpRunsheetDate");
+        driver.press(ui::key::Return);
+        EXPECT_FALSE(s.dtpRunsheetDate.enabled());
+        EXPECT_EQ(driver.focusedName(), "txtRunsheetNo");
     });
 }
 
