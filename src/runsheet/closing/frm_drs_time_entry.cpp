@@ -44,10 +44,11 @@ constexpr const char* kNotOut = "This Runsheet No. is NOT Scanned in DRS-OUT. Pl
 // they may change the run sheet date.
 bool SeesEveryBranch() { return gUserCategory == "Supervisior" || gUserCategory == "Administrator"; }
 
-// The run sheet's lines and last page on that date; "? = 1" lifts the branch
-// condition for the users who see every branch.
+// The run sheet's lines and last page on that date.
 constexpr std::string_view kRunsheetOfDate =
     "SELECT TOT_DOCS, TOT_PAGES FROM VW_RUNSHEET_DETAILS WHERE RUNSHEETNO = ? AND RUNSHEETDATE = ?";
+// In these, "? = 1" lifts the branch condition for the users who see every
+// branch.
 constexpr std::string_view kRunsheetState =
     "SELECT v.BRANCHCODE, v.RUNSHEETNO, v.TOT_DOCS, t.ENTRYTYPE, t.OUTTIME, t.INTIME "
     "FROM VW_RUNSHEET_DETAILS v LEFT JOIN TBL_DRS_TIME_DETAILS t "
