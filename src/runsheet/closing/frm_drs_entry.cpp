@@ -5,6 +5,7 @@
 #include "common/key_filters.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
+#include "runsheet/closing/pc_date.h"
 #include "runsheet/closing/runsheet_box.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
@@ -63,10 +64,6 @@ struct GridColumn {
 };
 constexpr GridColumn kGridColumns[] = {{"", 0},        {"S.No", 500},         {"Origin", 850},
                                        {"Con.No.", 1800}, {"Reason Code", 1500}, {"Mobile No", 1500}};
-
-std::chrono::local_seconds PcToday(const ui::Application& app) {
-    return std::chrono::floor<std::chrono::days>(app.clock().now());
-}
 
 } // namespace
 

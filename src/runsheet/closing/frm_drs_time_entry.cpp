@@ -9,6 +9,7 @@
 #include "common/shared_state.h"
 #include "platform/db/command.h"
 #include "reports/frame/report_screen.h"
+#include "runsheet/closing/pc_date.h"
 #include "runsheet/closing/runsheet_box.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
@@ -116,7 +117,7 @@ frmDRS_TimeEntry::frmDRS_TimeEntry(ui::Application& app, std::filesystem::path p
     LayOut();
     Wire();
     LoadBackground(*this, programFolder);
-    dtpRunsheetDate.setValue(std::chrono::floor<std::chrono::days>(app.clock().now()));
+    dtpRunsheetDate.setValue(PcToday(app));
     EnableInputs(*this, false);
     SetGridsEnabled(false);
     EnableButtons(*this, true);

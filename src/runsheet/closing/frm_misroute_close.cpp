@@ -4,6 +4,7 @@
 #include "common/focus_colors.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
+#include "runsheet/closing/pc_date.h"
 #include "runsheet/closing/reason_list.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
@@ -41,10 +42,6 @@ constexpr std::string_view kKnownReason = "SELECT 1 FROM Run_ReasonMaster WHERE 
 constexpr std::string_view kBulkReason =
     "UPDATE RunsheetDetails SET DeliveryStatus = ?, RCode = ?, ReasonCode = ?, BranchCode = ?, ModiUser = ?, "
     "ModiDate = SERVER_NOW() WHERE RunsheetDate = ? AND RunsheetNo = ?";
-
-std::chrono::local_seconds PcToday(const ui::Application& app) {
-    return std::chrono::floor<std::chrono::days>(app.clock().now());
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
 #include "runsheet/closing/correction_code.h"
+#include "runsheet/closing/pc_date.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/screen_guard.h"
@@ -61,7 +62,7 @@ ReasonUpdationScreen::ReasonUpdationScreen(ui::Application& app, const Variant& 
     LayOut();
     Wire();
     LoadBackground(*this, programFolder);
-    dtpDate.setValue(std::chrono::floor<std::chrono::days>(app.clock().now()));
+    dtpDate.setValue(PcToday(app));
     SetEntryEnabled(false);
     onLoad = [this] {
         bool reasons = false;

@@ -2,6 +2,7 @@
 
 #include "common/field_rows.h"
 #include "common/shared_state.h"
+#include "runsheet/closing/pc_date.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/screen_guard.h"
@@ -51,7 +52,7 @@ frmRunsheetClose::frmRunsheetClose(ui::Application& app, std::filesystem::path p
     LayOut();
     Wire();
     LoadBackground(*this, programFolder);
-    const auto today = std::chrono::floor<std::chrono::days>(app.clock().now());
+    const auto today = PcToday(app);
     dtpPDate.setValue(today);
     dtpRDate.setValue(today);
     onActivate = [this] { FocusIfPossible(dtpPDate); };
