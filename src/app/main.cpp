@@ -16,6 +16,7 @@
 #include "reports/delivery/delivery_report_screens.h"
 #include "reports/nondelivery/nondelivery_report_screens.h"
 #include "reports/runsheet/runsheet_report_screens.h"
+#include "runsheet/closing/closing_screens.h"
 #include "runsheet/entry/scanner_runsheet_screens.h"
 #include "runsheet/maintenance/maintenance_screens.h"
 #include "runsheet/print/laser_print_screens.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     runsheet::RegisterRunsheetEntryScreens();
     runsheet::RegisterLaserPrintScreens();
     runsheet::RegisterMaintenanceScreens();
+    runsheet::RegisterClosingScreens();
     reports::RegisterRunsheetReportScreens();
     reports::RegisterDeliveryReportScreens();
     reports::RegisterNonDeliveryReportScreens();

@@ -1,0 +1,29 @@
+#include "runsheet/closing/correction_code.h"
+
+#include <cctype>
+
+namespace despatchly::runsheet {
+
+namespace {
+
+constexpr CodeRules kCorrectionCodeRules{true, false, false};
+
+} // namespace
+
+CheckedCode CheckCorrectionCode(std::string_view text) {
+    CheckedCode code = CheckConsignmentCode(text, kCorrectionCodeRules);
+    if (code.verdict == CodeVerdict::Accepted && code.origin.size() < 3) {
+        code.verdict = CodeVerdict::WrongOrigin;
+        code.consignmentNo = 0;
+    }
+    return code;
+}
+
+void CorrectionCodeKey(int& keyAscii) {
+    if (keyAscii == ' ')
+        keyAscii = 0;
+    else if (keyAscii >= 'a' && keyAscii <= 'z')
+        keyAscii = std::toupper(keyAscii);
+}
+
+} // namespace despatchly::runsheet

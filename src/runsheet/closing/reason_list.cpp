@@ -1,0 +1,51 @@
+#include "runsheet/closing/reason_list.h"
+
+#include "common/shared_state.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/list_controls.h"
+#include "runsheet/entry/box_values.h"
+
+namespace despatchly::runsheet {
+
+namespace {
+
+constexpr std::string_view kReasons =
+    "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ? ESCAPE '!' ORDER BY ReasonCode";
+
+// A begins-with pattern of the typed text with LIKE's own characters
+// escaped ("[" and "]" are plain characters to both engines' LIKE).
+std::string BeginsWith(std::string_view typed) {
+    std::string pattern;
+    for (char c : typed) {
+        if (c == '!' || c == '%' || c == '_')
+            pattern += '!';
+        pattern += c;
+    }
+    return pattern + '%';
+}
+
+} // namespace
+
+void FillReasonList(ui::ListBox& list, std::string_view typed) {
+    list.clear();
+    for (db::Recordset rows = common::gMainConnection->query(kReasons, {BeginsWith(TrimBlanks(typed))}); !rows.eof();
+         rows.moveNext())
+        list.addItem(PadOrCut(rows.field(0).asText(), 10) + " " + PadOrCut(rows.field(1).asText(), 40));
+    list.setVisible(true);
+    if (list.listCount() > 0)
+        list.setListIndex(0);
+}
+
+int ReasonCodeKey(int key) {
+    if (key >= 'a' && key <= 'z')
+        key -= 'a' - 'A';
+    const bool passes = key == ui::ascii::Escape || (key >= 65 && key <= 122) || (key >= '0' && key <= '9') ||
+                        key == ui::ascii::Space || key == ui::ascii::Back || key == ui::ascii::Return;
+    return passes ? key : 0;
+}
+
+ListedReason ReasonOfEntry(std::string_view entry) {
+    return {TrimBlanks(entry.substr(0, 10)), TrimBlanks(entry.size() > 40 ? entry.substr(entry.size() - 40) : entry)};
+}
+
+} // namespace despatchly::runsheet
