@@ -1,0 +1,18 @@
+#include "runsheet/preprint/preprint_screens.h"
+
+#include "runsheet/preprint/frm_missing_no_entry.h"
+#include "runsheet/preprint/frm_rs_print.h"
+#include "shell/screen_registry.h"
+
+namespace despatchly::runsheet {
+
+void RegisterPreprintScreens() {
+    shell::ScreenRegistry::Register("frmRSPrint", [](shell::ScreenContext& context) {
+        return std::make_unique<frmRSPrint>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmMissingNoEntry", [](shell::ScreenContext& context) {
+        return std::make_unique<frmMissingNoEntry>(context.app, context.programFolder);
+    });
+}
+
+} // namespace despatchly::runsheet
