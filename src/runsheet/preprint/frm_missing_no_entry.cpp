@@ -131,13 +131,19 @@ void frmMissingNoEntry::Wire() {
     cmdSave.onClick = Guarded(application, [this] { Save(); });
     cmdView.onClick = [this] { View(); };
     cmdExit.onClick = [this] { unload(); };
+    // Enter and Esc act here only: the button the focus moves to is not
+    // pressed by them as well.
     dtpFromDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) dtpToDate.setFocus();
         else if (key == ui::key::Escape) cmdCancel.setFocus();
+        else return;
+        key = 0;
     };
     dtpToDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) ToDateEntered();
         else if (key == ui::key::Escape) cmdCancel.setFocus();
+        else return;
+        key = 0;
     };
     cmdFind.onClick = Guarded(application, [this] { FindDateAndBranch(); });
     cmdShow.onClick = Guarded(application, [this] { Show(); });
