@@ -4,7 +4,8 @@
 
 namespace despatchly::runsheet {
 
-// Registers frmRSPrint and frmMissingNoEntry with the screen registry.
+// Registers frmRSPrint, frmRunsheetBarCode and frmMissingNoEntry with the
+// screen registry.
 void RegisterPreprintScreens();
 
 } // namespace despatchly::runsheet

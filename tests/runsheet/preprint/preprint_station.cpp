@@ -7,6 +7,11 @@ namespace despatchly::testing {
 
 using common::gMainConnection;
 
+void PrintTo(const LineStamp& stamp, std::ostream* out) {
+    *out << "{page " << (stamp.page ? std::to_string(*stamp.page) : "-") << ", number "
+         << (stamp.number ? std::to_string(*stamp.number) : "-") << "}";
+}
+
 PreprintTest::PreprintTest() {
     common::gAdminConnection = station.openAdmin();
     common::gMachineId = kMachine;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct LineStamp {
     std::optional<std::int64_t> number;
     friend bool operator==(const LineStamp&, const LineStamp&) = default;
 };
+void PrintTo(const LineStamp& stamp, std::ostream* out);
 
 class PreprintTest : public ::testing::Test, public TextStation {
 protected:
