@@ -4,8 +4,8 @@
 
 namespace despatchly::runsheet {
 
-// Registers frmRSPrint, frmRunsheetBarCode and frmMissingNoEntry with the
-// screen registry.
+// Registers frmRSPrint, frmRunsheetBarCode, frmBarCode_Scan and
+// frmMissingNoEntry with the screen registry.
 void RegisterPreprintScreens();
 
 } // namespace despatchly::runsheet
