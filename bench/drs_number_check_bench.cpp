@@ -1,14 +1,18 @@
-// Times the check of a barcode DRS number typed on the pre-printed print
-// screen (the number on any line, the branch's live series, this PC's
-// current number and its series) on a month of 200 000 run sheet lines that
-// carry laser and pre-printed numbers, through the screen's own code and
-// through SQLite's own API with the same statements, and prints the cost
-// per check of each and their ratio.
+// Times, on a month of 200 000 run sheet lines that carry laser and
+// pre-printed numbers, through the screens' own code and through SQLite's
+// own API with the same statements, printing the cost of each and their
+// ratio:
+// - the check of a barcode DRS number typed on the pre-printed print screen
+//   (the number on any line, the branch's live series, this PC's current
+//   number and its series);
+// - the checks of one page on the barcode scanning screen (who carries the
+//   scanned number, and the page's first line for its first consignment).
 //
 //   drs_number_check_bench [--lines N] [--checks M]     (SQLite, in a scratch folder)
 
 #include "platform/db/connection.h"
 #include "runsheet/preprint/drs_numbers.h"
+#include "runsheet/preprint/page_numbers.h"
 #include "server/database_setup.h"
 
 #include <sqlite3.h>
@@ -95,6 +99,7 @@ public:
 
 private:
     static void bind(sqlite3_stmt* s, int i, long long v) { sqlite3_bind_int64(s, i, v); }
+    static void bind(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int64(s, i, v); }
     static void bind(sqlite3_stmt* s, int i, const char* v) { sqlite3_bind_text(s, i, v, -1, SQLITE_TRANSIENT); }
 
     sqlite3* db_ = nullptr;
@@ -150,6 +155,26 @@ struct RawCheck {
     Raw& raw;
 };
 
+// The page checks' statements, prepared once.
+struct RawPageCheck {
+    explicit RawPageCheck(Raw& r)
+        : holders(r.prepare("SELECT COUNT(*), MAX(CASE WHEN RunsheetNo = ? AND RunsheetDate = ? THEN 0 ELSE 1 END) "
+                            "FROM RunsheetDetails WHERE Bar_RSNo = ?")),
+          first(r.prepare("SELECT Origin, ConsignmentNo, Bar_RSNo FROM RunsheetDetails WHERE RunsheetNo = ? "
+                          "AND RunsheetDate = ? AND PageNo = ? ORDER BY SerialNo, LineId LIMIT 1")),
+          raw(r) {}
+
+    // True when nobody else carries the number and the page has a line.
+    bool page(long long runsheet, const char* date, long long number, long long pageNo) {
+        long long count = 0, other = 0, a = 0, b = 0;
+        raw.first(holders, count, other, runsheet, date, number);
+        return (count == 0 || other == 0) && raw.first(first, a, b, runsheet, date, pageNo);
+    }
+
+    sqlite3_stmt *holders, *first;
+    Raw& raw;
+};
+
 double perCheckMicros(Clock::duration elapsed, int checks) {
     return std::chrono::duration<double, std::micro>(elapsed).count() / checks;
 }
@@ -185,7 +210,7 @@ int main(int argc, char** argv) {
         // Half the numbers are this PC's next sheet, half a later one it
         // may not take.
         auto typed = [](int i) { return kCurrent + 1 + (i % 2) * 5; };
-        auto month = db::Connection::open(settings, kMonth, std::chrono::seconds(30));
+        std::unique_ptr<db::Connection> month = db::Connection::open(settings, kMonth, std::chrono::seconds(30));
         int layerAccepted = 0;
         const Clock::time_point layerStart = Clock::now();
         for (int i = 0; i < checks; ++i)
@@ -207,6 +232,31 @@ int main(int argc, char** argv) {
         std::printf("  through the screen's check:  %9.1f us per check\n", perCheckMicros(layer, checks));
         std::printf("  through the raw engine API:  %9.1f us per check\n", perCheckMicros(engine, checks));
         std::printf("  ratio check / raw:           %9.2f\n", double(layer.count()) / double(engine.count()));
+
+        // Pages of run sheet 4000 + i % 100 of 1 January (page 1 or 2), each
+        // with a number nobody carries.
+        auto pageOf = [](int i) { return runsheet::PrintedRunsheet{4000 + (i % 100) * 30, db::DateTime::date(2025, 1, 1)}; };
+        month = db::Connection::open(settings, kMonth, std::chrono::seconds(30));
+        int layerPages = 0;
+        const Clock::time_point pageStart = Clock::now();
+        for (int i = 0; i < checks; ++i) {
+            const runsheet::PrintedRunsheet shown = pageOf(i);
+            layerPages += runsheet::HolderOfDrsNo(*month, 9000000 + i, shown) != runsheet::DrsNoHolder::Another &&
+                          runsheet::FirstLineOfPage(*month, shown, 1 + i % 2).has_value();
+        }
+        const Clock::duration pageLayer = Clock::now() - pageStart;
+        month.reset();
+        RawPageCheck rawPage(raw);
+        int rawPages = 0;
+        const Clock::time_point rawPageStart = Clock::now();
+        for (int i = 0; i < checks; ++i)
+            rawPages += rawPage.page(pageOf(i).number, "2025-01-01", 9000000 + i, 1 + i % 2);
+        const Clock::duration pageEngine = Clock::now() - rawPageStart;
+        if (layerPages != rawPages || layerPages != checks) throw std::logic_error("the page checks disagree");
+        std::printf("page checks of the barcode scanning screen: %d on the same month\n", checks);
+        std::printf("  through the screen's checks: %9.1f us per page\n", perCheckMicros(pageLayer, checks));
+        std::printf("  through the raw engine API:  %9.1f us per page\n", perCheckMicros(pageEngine, checks));
+        std::printf("  ratio checks / raw:          %9.2f\n", double(pageLayer.count()) / double(pageEngine.count()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "drs_number_check_bench: %s\n", e.what());
         fs::remove_all(folder);
