@@ -1,3 +1,4 @@
+#include "runsheet/preprint/screen_dates.h"
 #include "runsheet/preprint/frm_bar_code_scan.h"
 
 #include "common/help_windows.h"
@@ -24,7 +25,8 @@ constexpr const char* kRunsheetsWithUnpagedLines =
 constexpr const char* kLinesSelect =
     "SELECT RunsheetNo, AreaCode, Origin, ConsignmentNo FROM RunsheetDetails WHERE RunsheetDate = ? "
     "AND (PageNo IS NULL OR PageNo = 0) AND COALESCE(RunsheetMode, '') <> 'Manual' ";
-const std::string kLinesOfRunsheet = std::string(kLinesSelect) + "AND RunsheetNo = ? ORDER BY RunsheetNo, Origin, ConsignmentNo";
+const std::string kLinesOfRunsheet =
+    std::string(kLinesSelect) + "AND RunsheetNo = ? ORDER BY RunsheetNo, Origin, ConsignmentNo";
 const std::string kLinesOfBranch =
     std::string(kLinesSelect) + "AND (BranchCode = ? OR RunsheetNo = ?) ORDER BY RunsheetNo, Origin, ConsignmentNo";
 constexpr const char* kPagePairs =
@@ -39,10 +41,6 @@ constexpr double kWidths[] = {13, 13.25, 9.87, 18.37, 9.62, 17.25, 12.75};
 constexpr double kTwipsPerUnit = 112;
 constexpr const char* kHeadings[] = {"Runsheet No", "Area Code", "Origin", "Consignment No", "Page No",
                                      "BarCode DRS No", "Function"};
-
-db::DateTime dayOf(const ui::DatePicker& picker) {
-    return FromLocal(std::chrono::local_seconds{picker.date()}).dateOnly();
-}
 
 struct PagePairs {
     std::vector<std::string> pages;
@@ -73,8 +71,7 @@ frmBarCode_Scan::frmBarCode_Scan(ui::Application& app, const std::filesystem::pa
     Wire();
     LoadBackground(*this, programFolder);
     onLoad = [this] {
-        dtpRSDate.setValue(
-            std::chrono::floor<std::chrono::days>(std::chrono::floor<std::chrono::seconds>(this->app().clock().now())));
+        dtpRSDate.setValue(PcToday(this->app()));
     };
 }
 
@@ -137,8 +134,7 @@ void frmBarCode_Scan::Wire() {
 }
 
 void frmBarCode_Scan::New() {
-    dtpRSDate.setValue(
-        std::chrono::floor<std::chrono::days>(std::chrono::floor<std::chrono::seconds>(app().clock().now())));
+    dtpRSDate.setValue(PcToday(app()));
     txtRSNo.setText("");
     cmdNew.setEnabled(false);
     dtpRSDate.setFocus();
@@ -149,7 +145,7 @@ void frmBarCode_Scan::Find() {
     gLookupValue2.clear();
     gLookupValue3.clear();
     frmHelp3 help(app());
-    help.GridExecute(kRunsheetsWithUnpagedLines, {dayOf(dtpRSDate)}, "RunsheetNo", "BranchCode", "AreaCode",
+    help.GridExecute(kRunsheetsWithUnpagedLines, {PickedDay(dtpRSDate)}, "RunsheetNo", "BranchCode", "AreaCode",
                      "Runsheet Master", "Runsheet No", "Branch Name", "Area Code", "RunsheetDetails");
     if (Trim(gLookupValue1).empty()) return;
     txtRSNo.setText(gLookupValue2);
@@ -159,7 +155,7 @@ void frmBarCode_Scan::Find() {
 void frmBarCode_Scan::LoadGrid(std::int64_t runsheetNo) {
     sp1.setMaxRows(0);
     sp1.setMaxRows(1);
-    const db::DateTime date = dayOf(dtpRSDate);
+    const db::DateTime date = PickedDay(dtpRSDate);
     loadedDate_ = date;
     const std::string branch = Trim(txtRSNo.text());
     db::Recordset lines = branch.empty() ? gMainConnection->query(kLinesOfRunsheet, {date, runsheetNo})
@@ -222,7 +218,8 @@ void frmBarCode_Scan::CellLeft(int col, int row) {
         return Point(row, col, col == kPageNo ? "Select Page No" : "Select BarCode DRS No");
     const int chosen = sp1.comboIndex(col, row);
     const int other = col == kPageNo ? kBarRSNo : kPageNo;
-    if (chosen >= 0 && chosen < static_cast<int>(sp1.comboItems(other, row).size())) sp1.setComboIndex(other, row, chosen);
+    if (chosen >= 0 && chosen < static_cast<int>(sp1.comboItems(other, row).size()))
+        sp1.setComboIndex(other, row, chosen);
 }
 
 } // namespace despatchly::runsheet

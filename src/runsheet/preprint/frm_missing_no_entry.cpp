@@ -1,3 +1,4 @@
+#include "runsheet/preprint/screen_dates.h"
 #include "runsheet/preprint/frm_missing_no_entry.h"
 
 #include "common/field_rows.h"
@@ -32,10 +33,6 @@ const std::string kListing = "SELECT " + kDateText +
 const std::string kAllBranches = kListing + " ORDER BY TranId, TranDate, Branch";
 const std::string kOneBranch = kListing + " AND Branch = ? ORDER BY TranId, TranDate, Branch";
 
-db::DateTime dayOf(const ui::DatePicker& picker) {
-    return FromLocal(std::chrono::local_seconds{picker.date()}).dateOnly();
-}
-
 } // namespace
 
 frmMissingNoEntry::frmMissingNoEntry(ui::Application& app, const std::filesystem::path& programFolder)
@@ -60,8 +57,7 @@ frmMissingNoEntry::frmMissingNoEntry(ui::Application& app, const std::filesystem
     Wire();
     LoadBackground(*this, programFolder);
     onLoad = [this] {
-        dtpIssueDate.setValue(
-            std::chrono::floor<std::chrono::days>(std::chrono::floor<std::chrono::seconds>(this->app().clock().now())));
+        dtpIssueDate.setValue(PcToday(this->app()));
         cmdSave.setEnabled(false);
         Frame1.setVisible(false);
     };
@@ -197,7 +193,7 @@ void frmMissingNoEntry::Save() {
 }
 
 void frmMissingNoEntry::View() {
-    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::floor<std::chrono::seconds>(app().clock().now()));
+    const auto today = PcToday(app());
     dtpFromDate.setValue(today);
     dtpToDate.setValue(today);
     Frame1.setVisible(true);
@@ -218,7 +214,7 @@ void frmMissingNoEntry::FindDateAndBranch() {
     gLookupValue2.clear();
     gLookupValue3.clear();
     frmHelp3 help(app());
-    help.GridExecute(kDatesAndBranches, {dayOf(dtpFromDate), dayOf(dtpToDate)}, "TranDate", "Branch", "",
+    help.GridExecute(kDatesAndBranches, {PickedDay(dtpFromDate), PickedDay(dtpToDate)}, "TranDate", "Branch", "",
                      "Missing/Damage DRS No.", "Tran Date", "Branch", "", "TBL_MISSING_BAR_DRSNO");
     if (Trim(gLookupValue1).empty()) return;
     txtBranch.setText(gLookupValue2);
@@ -228,9 +224,10 @@ void frmMissingNoEntry::FindDateAndBranch() {
 void frmMissingNoEntry::Show() {
     FormatMissingNoGrid();
     const std::string branch = Trim(txtBranch.text());
-    db::Recordset rows = branch.empty()
-                             ? gMainConnection->query(kAllBranches, {dayOf(dtpFromDate), dayOf(dtpToDate)})
-                             : gMainConnection->query(kOneBranch, {dayOf(dtpFromDate), dayOf(dtpToDate), branch});
+    const db::DateTime from = PickedDay(dtpFromDate);
+    const db::DateTime to = PickedDay(dtpToDate);
+    db::Recordset rows = branch.empty() ? gMainConnection->query(kAllBranches, {from, to})
+                                        : gMainConnection->query(kOneBranch, {from, to, branch});
     if (rows.eof()) {
         app().msgBox("There is No Records", ui::MsgIcon::Information);
         cmdCancel.setFocus();
@@ -238,7 +235,8 @@ void frmMissingNoEntry::Show() {
     }
     msgGrid.setRows(static_cast<int>(rows.recordCount()) + 1);
     for (int row = 1; !rows.eof(); rows.moveNext(), ++row)
-        for (int col = 0; col < 3; ++col) msgGrid.setTextMatrix(row, col, rows.field(static_cast<std::size_t>(col)).asText());
+        for (int col = 0; col < 3; ++col)
+            msgGrid.setTextMatrix(row, col, rows.field(static_cast<std::size_t>(col)).asText());
     msgGrid.setRow(1);
     msgGrid.setVisible(true);
 }

@@ -1,3 +1,4 @@
+#include "runsheet/preprint/screen_dates.h"
 #include "runsheet/preprint/frm_rs_print.h"
 
 #include "common/field_rows.h"
@@ -39,10 +40,6 @@ constexpr const char* kNearEnd = "Please Enter New BarCode From & To DRS No";
 constexpr const char* kEnterNumber = "Enter Barcode DRS No.";
 constexpr const char* kAlreadyExists = "This DRS No is Already Exists";
 constexpr const char* kNotANumber = "Enter the Correct Barcode DRS No. Series";
-
-db::DateTime pickerDate(const ui::DatePicker& picker) {
-    return FromLocal(std::chrono::local_seconds{picker.date()}).dateOnly();
-}
 
 } // namespace
 
@@ -125,7 +122,7 @@ void frmRSPrint::Wire() {
 }
 
 void frmRSPrint::FormLoad() {
-    dtpRSDate.setValue(std::chrono::floor<std::chrono::days>(std::chrono::floor<std::chrono::seconds>(app().clock().now())));
+    dtpRSDate.setValue(PcToday(app()));
     for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpRSDate, &txtRSNo, &cmdFind, &cmdPrint})
         control->setEnabled(false);
 }
@@ -145,7 +142,7 @@ void frmRSPrint::New() {
     ClearDisplay();
     db::Connection& month = *gMainConnection;
     const bool savedToday =
-        month.query(kRunsheetsOfDay, {pickerDate(dtpRSDate), gMachineId}).field(0).asInteger() > 0;
+        month.query(kRunsheetsOfDay, {PickedDay(dtpRSDate), gMachineId}).field(0).asInteger() > 0;
     const DrsProposal proposal = savedToday ? ProposeDrsNo(month, gBranchCode, gMachineId) : DrsProposal{};
     if (proposal.atSeriesEnd) return;
     if (!proposal.number) {
@@ -195,7 +192,7 @@ void frmRSPrint::FindRunsheet() {
     gLookupValue2.clear();
     gLookupValue3.clear();
     ClearDisplay();
-    const db::DateTime date = pickerDate(dtpRSDate);
+    const db::DateTime date = PickedDay(dtpRSDate);
     frmHelp3 help(app());
     help.GridExecute(kUnnumberedRunsheets, {date}, "RunsheetNo", "AM.AREANAME", "STAFFCODE", "Runsheet Details",
                      "Runsheet No", "Area Name", "Staff Name", "RunsheetDetails");

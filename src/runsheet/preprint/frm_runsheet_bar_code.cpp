@@ -1,3 +1,4 @@
+#include "runsheet/preprint/screen_dates.h"
 #include "runsheet/preprint/frm_runsheet_bar_code.h"
 
 #include "common/focus_colors.h"
@@ -46,10 +47,6 @@ constexpr int kRowTop = 1935;
 constexpr int kRowPitch = 350;
 constexpr int kRowHeight = 285;
 
-db::DateTime dayOf(const ui::DatePicker& picker) {
-    return FromLocal(std::chrono::local_seconds{picker.date()}).dateOnly();
-}
-
 void upperCase(int& key) {
     if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
 }
@@ -86,8 +83,7 @@ frmRunsheetBarCode::frmRunsheetBarCode(ui::Application& app, const std::filesyst
     Wire();
     LoadBackground(*this, programFolder);
     onLoad = [this] {
-        dtpRSDate.setValue(
-            std::chrono::floor<std::chrono::days>(std::chrono::floor<std::chrono::seconds>(this->app().clock().now())));
+        dtpRSDate.setValue(PcToday(this->app()));
         cmdSave.setEnabled(false);
         fraEdit.setEnabled(false);
         fraEdit.setVisible(false);
@@ -309,7 +305,7 @@ void frmRunsheetBarCode::Wire() {
 void frmRunsheetBarCode::Tell(const std::string& message) { app().msgBox(message, ui::MsgIcon::Information); }
 
 PrintedRunsheet frmRunsheetBarCode::Edited() const {
-    return {static_cast<std::int64_t>(BoxNumber(txtEditRSNo.text())), dayOf(dtpEditDate)};
+    return {static_cast<std::int64_t>(BoxNumber(txtEditRSNo.text())), PickedDay(dtpEditDate)};
 }
 
 void frmRunsheetBarCode::Find() {
@@ -318,7 +314,7 @@ void frmRunsheetBarCode::Find() {
     gLookupValue3.clear();
     running_ = 0;
     for (ui::TextBox* box : {&txtPageNo(0), &txtBarRSNo(0), &txtConsignNo(0)}) box->setText("");
-    const db::DateTime date = dayOf(dtpRSDate);
+    const db::DateTime date = PickedDay(dtpRSDate);
     frmHelp3 help(app());
     help.GridExecute(kRunsheetsToNumber, {date}, "RunsheetNo", "AreaCode", "AreaName", "Runsheet Master",
                      "Runsheet No", "Area Code", "Area Name", "RunsheetMaster");
@@ -469,8 +465,7 @@ void frmRunsheetBarCode::Save() {
 }
 
 void frmRunsheetBarCode::New() {
-    dtpRSDate.setValue(
-        std::chrono::floor<std::chrono::days>(std::chrono::floor<std::chrono::seconds>(app().clock().now())));
+    dtpRSDate.setValue(PcToday(app()));
     txtRSNo.setText("");
     txtAreaName.setText("");
     shown_ = {};
@@ -485,8 +480,7 @@ void frmRunsheetBarCode::Edit() {
     for (ui::TextBox* box : {&txtEditRSNo, &txtBranch, &txtEditPNo, &txtEditBarRSNo, &txtNewBarRSNo, &txtEditConNo})
         box->setText("");
     cmdUpdate.setEnabled(false);
-    dtpEditDate.setValue(
-        std::chrono::floor<std::chrono::days>(std::chrono::floor<std::chrono::seconds>(app().clock().now())));
+    dtpEditDate.setValue(PcToday(app()));
     dtpEditDate.setFocus();
 }
 
@@ -497,7 +491,7 @@ void frmRunsheetBarCode::FindBranch() {
     for (ui::TextBox* box : {&txtEditRSNo, &txtBranch, &txtEditPNo, &txtEditBarRSNo, &txtNewBarRSNo, &txtEditConNo})
         box->setText("");
     frmHelp3 help(app());
-    help.GridExecute(kNumberedBranches, {dayOf(dtpEditDate)}, "BranchCode", "", "", "Runsheet Master",
+    help.GridExecute(kNumberedBranches, {PickedDay(dtpEditDate)}, "BranchCode", "", "", "Runsheet Master",
                      "Branch Name", "", "", "RunsheetDetails");
     if (Trim(gLookupValue1).empty()) return;
     txtBranch.setText(gLookupValue1);
@@ -511,7 +505,7 @@ void frmRunsheetBarCode::FindPage() {
     for (ui::TextBox* box : {&txtEditRSNo, &txtEditPNo, &txtEditBarRSNo, &txtNewBarRSNo, &txtEditConNo})
         box->setText("");
     const std::string branch = Trim(txtBranch.text());
-    const db::DateTime date = dayOf(dtpEditDate);
+    const db::DateTime date = PickedDay(dtpEditDate);
     frmHelp3 help(app());
     help.GridExecute(branch.empty() ? kNumberedPages : kNumberedPagesOfBranch,
                      branch.empty() ? db::Params{date} : db::Params{date, branch}, "RunsheetNo", "PageNo", "Bar_RSNo",

@@ -1,3 +1,4 @@
+#include "runsheet/preprint/screen_dates.h"
 #include "runsheet/preprint/preprint_print.h"
 
 #include "common/shared_state.h"
@@ -241,7 +242,7 @@ private:
             registration.execute();
             current = number;
         }
-        const db::DateTime today = FromLocal(std::chrono::floor<std::chrono::seconds>(place_.app.clock().now())).dateOnly();
+        const db::DateTime today = FromLocal(PcToday(place_.app)).dateOnly();
         const std::string user = printing::TrimSpaces(gUserName);
         std::vector<db::Connection::Statement> statements;
         for (const LineStamp& stamp : writes_.stamps)
@@ -263,7 +264,9 @@ private:
 
 bool printPreprint(const TextPrintPlace& place, const PreprintRequest& request, int& firstPage, int& lastPage) {
     return printing::RunTextPrint(place.app, place.printers.current(), printing::StationTextPrintStyle(), 5,
-                                  [&](TextPrint& out) { return PreprintJob(place, out, request).run(firstPage, lastPage); });
+                                  [&](TextPrint& out) {
+                                      return PreprintJob(place, out, request).run(firstPage, lastPage);
+                                  });
 }
 
 } // namespace
