@@ -235,7 +235,9 @@ int main(int argc, char** argv) {
 
         // Pages of run sheet 4000 + i % 100 of 1 January (page 1 or 2), each
         // with a number nobody carries.
-        auto pageOf = [](int i) { return runsheet::PrintedRunsheet{4000 + (i % 100) * 30, db::DateTime::date(2025, 1, 1)}; };
+        auto pageOf = [](int i) {
+            return runsheet::PrintedRunsheet{4000 + (i % 100) * 30, db::DateTime::date(2025, 1, 1)};
+        };
         month = db::Connection::open(settings, kMonth, std::chrono::seconds(30));
         int layerPages = 0;
         const Clock::time_point pageStart = Clock::now();
