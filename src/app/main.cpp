@@ -20,6 +20,7 @@
 #include "runsheet/entry/scanner_runsheet_screens.h"
 #include "runsheet/maintenance/maintenance_screens.h"
 #include "runsheet/print/laser_print_screens.h"
+#include "runsheet/preprint/preprint_screens.h"
 #include "runsheet/print/text_print_screens.h"
 #include "shell/program_end.h"
 #include "shell/program_folder.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     reports::RegisterNonDeliveryReportScreens();
     queries::RegisterQueryScreens();
     runsheet::RegisterTextPrintScreens();
+    runsheet::RegisterPreprintScreens();
     nondelivery::RegisterNonDeliveryScreens();
     pod::RegisterPodScreens();
     local::RegisterLocalScreens();

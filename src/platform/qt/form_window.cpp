@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "platform/qt/adapters.h"
@@ -84,6 +85,20 @@ ControlAdapter* FormWindow::adapterFor(const ui::Control* control) const {
 }
 
 void FormWindow::addNewControls() {
+    // Controls the form unloaded: their widgets go before the controls do.
+    for (auto it = adapters_.begin(); it != adapters_.end();) {
+        const bool kept = std::ranges::any_of(form_.controls(), [&](const auto& c) { return c.get() == it->first; });
+        if (kept) {
+            ++it;
+            continue;
+        }
+        QWidget* widget = it->second ? it->second->widget() : nullptr;
+        it = adapters_.erase(it);
+        if (widget) {
+            widget->hide();
+            widget->deleteLater();
+        }
+    }
     std::vector<ControlAdapter*> made;
     for (const auto& control : form_.controls()) {
         if (adapters_.contains(control.get())) continue;

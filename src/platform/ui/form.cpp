@@ -43,6 +43,24 @@ void Form::adopt(std::unique_ptr<Control> control) {
     notify(Prop::Items);
 }
 
+void Form::unloadMember(std::string_view name, int index) {
+    Control* member = index >= 0 ? find(name, index) : nullptr;
+    if (!member)
+        throw std::logic_error("no control array member " + std::string(name) + "(" + std::to_string(index) +
+                               ") on " + name_);
+    for (const auto& control : controls_)
+        if (control->container() == member)
+            throw std::logic_error(member->displayName() + " holds controls and cannot be unloaded");
+    if (active_ == member) moveFocus(nullptr);
+    if (announced_ == member) announced_ = nullptr;
+    if (keyTarget_ == member) keyTarget_ = nullptr;
+    const auto it = std::ranges::find_if(controls_, [member](const auto& control) { return control.get() == member; });
+    const std::unique_ptr<Control> gone = std::move(*it);
+    controls_.erase(it);
+    // Front ends drop the member's widget while the control still exists.
+    notify(Prop::Items);
+}
+
 Control* Form::find(std::string_view name, int index) const {
     for (const auto& control : controls_)
         if (control->name() == name && control->index() == index) return control.get();

@@ -102,6 +102,11 @@ public:
         adopt(std::move(control));
         return ref;
     }
+    // Unloads a member of a control array, as Unload of a member loaded at
+    // run time does: the focus, if it was there, goes to nobody (LostFocus
+    // fires), and the control is gone. std::logic_error when there is no
+    // such member or it holds other controls.
+    void unloadMember(std::string_view name, int index);
     Control* find(std::string_view name, int index = -1) const;
     template <class T>
     T& get(std::string_view name, int index = -1) const {

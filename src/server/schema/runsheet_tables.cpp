@@ -88,12 +88,14 @@ void declareRunsheetTables(Catalog& catalog) {
         {},
         {}};
     // The scan checks look a consignment up on every scan, the entry screens
-    // their machine's pending lines, most readers a run sheet by number, and
-    // the reports a day's lines.
+    // their machine's pending lines, most readers a run sheet by number, the
+    // reports a day's lines, and the barcode DRS number checks a number on
+    // any line.
     details.indexes = {{"ConsignmentNo", "Origin", "RunsheetDate"},
                        {"MachineId", "RunsheetDate", "RunsheetPrintStatus"},
                        {"RunsheetNo", "RunsheetDate"},
-                       {"RunsheetDate", "AreaCode"}};
+                       {"RunsheetDate", "AreaCode"},
+                       {"Bar_RSNo"}};
     catalog.add(std::move(details));
 
     // The bookings; run sheet entry reads a booking by its number.

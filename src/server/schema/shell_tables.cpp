@@ -46,6 +46,26 @@ void declareShellTables(Catalog& catalog) {
                       {"SYSTEM_ID"},
                       {}});
 
+    // Barcode DRS numbers that a page lost when it was reprinted on another
+    // sheet of the pre-printed stationery; the last two columns stay empty.
+    catalog.add(Table{"TBL_MISSING_BAR_DRSNO",
+                      kMonthly,
+                      {identityColumn("TranId"), dateColumn("TranDate"), bigintColumn("DRSNo"),
+                       textColumn("Branch", 15), textColumn("System_Id", 30), textColumn("CreateUser", 30),
+                       dateTimeColumn("CreateDate"), textColumn("ModiUser", 30), dateTimeColumn("ModiDate")},
+                      {},
+                      {}});
+
+    // Pages of pre-printed run sheets reprinted on a new sheet, with the new
+    // sheet's number; the last two columns are for a later transfer.
+    catalog.add(Table{"TBL_REPRINT_DRS_DETAILS",
+                      kMonthly,
+                      {dateColumn("RunsheetDate"), integerColumn("RunsheetNo"), integerColumn("PageNo"),
+                       bigintColumn("Bar_RSNo"), textColumn("BranchCode", 15), textColumn("CreateUser", 30),
+                       dateTimeColumn("CreateDate"), integerColumn("Transfer_Status"), dateTimeColumn("Transfer_Date")},
+                      {},
+                      {}});
+
     // A run sheet's out and in times (SP_DRS_SCANTIME_INSERT).
     catalog.add(Table{"TBL_DRS_TIME_DETAILS",
                       kMonthly,

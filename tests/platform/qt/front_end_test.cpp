@@ -380,6 +380,18 @@ TEST_F(QtFrontEndTest, ControlsAddedAfterTheWindowWasMadeAreShownToo) {
     EXPECT_TRUE(view->isVisible());
 }
 
+TEST_F(QtFrontEndTest, AnUnloadedArrayMemberLeavesTheWindow) {
+    EntryForm form(app);
+    form.show();
+    form.add<ui::TextBox>("txtPage", 1).move(120, 2400, 1200, 285);
+    ASSERT_NE(widget<QLineEdit>(form, "txtPage(1)"), nullptr);
+    form.unloadMember("txtPage", 1);
+    EXPECT_TRUE(waitFor([&] { return widget<QLineEdit>(form, "txtPage(1)") == nullptr; }));
+    form.add<ui::TextBox>("txtPage", 1).setText("2");
+    auto* again = widget<QLineEdit>(form, "txtPage(1)");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), "2");
+}
 
 TEST_F(QtFrontEndTest, RunEndsWhenTheMainFormIsUnloadedAndTheCloseBoxAsksTheForm) {
     ui::Form mainForm(app, "frmMain", ui::FormKind::MdiParent);

@@ -123,5 +123,27 @@ TEST_F(FocusTest, ClickingADisabledButtonIsADriverFailure) {
     EXPECT_EQ(failures[0], "cannot click cmdSave: it is disabled");
 }
 
+TEST_F(FocusTest, AnUnloadedArrayMemberGivesUpTheFocusAndIsGone) {
+    form.show();
+    auto& row1 = form.add<TextBox>("txtPage", 1);
+    auto& row2 = form.add<TextBox>("txtPage", 2);
+    row1.onLostFocus = [this] { log.push_back("txtPage(1).LostFocus"); };
+    driver.focus("txtPage", 1);
+    log.clear();
+    form.unloadMember("txtPage", 1);
+    EXPECT_EQ(log, std::vector<std::string>{"txtPage(1).LostFocus"});
+    EXPECT_EQ(form.activeControl(), nullptr);
+    EXPECT_EQ(form.find("txtPage", 1), nullptr);
+    EXPECT_EQ(form.controlArray("txtPage"), std::vector<Control*>{&row2});
+    // Loaded again under the same index, as the next Find does.
+    form.add<TextBox>("txtPage", 1);
+    EXPECT_EQ(form.controlArray("txtPage").size(), 2u);
+    EXPECT_THROW(form.unloadMember("txtPage", 7), std::logic_error);
+    EXPECT_THROW(form.unloadMember("txtCode", -1), std::logic_error);
+    auto& box = form.add<Frame>("fraRow", 0);
+    form.add<TextBox>("txtInside").setContainer(&box);
+    EXPECT_THROW(form.unloadMember("fraRow", 0), std::logic_error);
+}
+
 } // namespace
 } // namespace despatchly::ui
