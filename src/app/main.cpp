@@ -4,6 +4,7 @@
 #include "manifests/corrections/correction_screens.h"
 #include "manifests/manifest_screens.h"
 #include "masters/master_screens.h"
+#include "nondelivery/frm_non_del_received.h"
 #include "nondelivery/non_delivery_screens.h"
 #include "pending/pending_screens.h"
 #include "platform/gfx/printers.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     queries::RegisterQueryScreens();
     runsheet::RegisterTextPrintScreens();
     nondelivery::RegisterNonDeliveryScreens();
+    nondelivery::RegisterReceivingScreens();
     pod::RegisterPodScreens();
     local::RegisterLocalScreens();
     pending::RegisterPendingScreens();

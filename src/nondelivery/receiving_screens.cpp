@@ -1,0 +1,12 @@
+#include "nondelivery/frm_non_del_received.h"
+#include "shell/screen_registry.h"
+
+namespace despatchly::nondelivery {
+
+void RegisterReceivingScreens() {
+    shell::ScreenRegistry::Register("frmBranchNonDelvyEntry", [](shell::ScreenContext& context) {
+        return std::make_unique<frmBranchNonDelvyEntry>(context.app, context.printers, context.programFolder);
+    });
+}
+
+} // namespace despatchly::nondelivery
