@@ -42,3 +42,32 @@ std::vector<ListedReceipt> ReturnedReceipts(db::Connection& month, const db::Dat
                                             const std::string& branch);
 
 } // namespace despatchly::nondelivery
+
+namespace despatchly::nondelivery {
+
+// The not-received run sheet lines the receiving report lists: non-delivery
+// lines of the date (of the branch's run sheets when one is given) whose
+// consignment was delivered ("DE") on no run sheet that day and has no
+// received row of the date; with the number of the month's lines of the
+// consignment. All branches: by branch, run sheet, origin and number; one
+// branch: by run sheet, origin and number.
+struct ReportedLine {
+    std::string origin;
+    std::string consignmentNo;
+    std::string reasonCode;
+    std::string branch;
+    std::string runsheetNo;
+    std::string serialNo;
+    std::string areaCode;
+    std::string entryTime;
+    std::string podScanTime;
+    std::string drsNo;
+    long long rsCount = 0;
+    // A pending documents entry of the date stands for the consignment,
+    // made at or after the line's entry time of day.
+    bool inPendingEntry = false;
+};
+std::vector<ReportedLine> NotReceivedReportLines(db::Connection& month, const db::DateTime& date,
+                                                 const std::string& branch);
+
+} // namespace despatchly::nondelivery
