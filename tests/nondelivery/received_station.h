@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ struct ReceivedRow {
     std::string reason;
     bool operator==(const ReceivedRow&) const = default;
 };
+inline void PrintTo(const ReceivedRow& r, std::ostream* os) {
+    *os << "{" << r.serial << ", " << r.origin << r.number << ", " << r.branch << ", " << r.status << ", " << r.reason
+        << "}";
+}
 
 class ReceivingStationTest : public ::testing::Test {
 public:
