@@ -156,7 +156,7 @@ frmBranchNonDelvyEntry::frmBranchNonDelvyEntry(ui::Application& app, gfx::Printe
 // buttons at the foot; the cumulative frame covers the grids when shown.
 void frmBranchNonDelvyEntry::LayOut() {
     setCaption("Branch Non Delvy Docs Received Entry");
-    fixSizeCentred(15360, 9840);
+    fixSizeCentred(15360, 9240);
     lblTitle.setCaption("Branch Non Delvy Docs Received Entry");
     lblTitle.setFontBold(true);
     lblTitle.move(5400, 120, 4800, 375);
@@ -200,7 +200,7 @@ void frmBranchNonDelvyEntry::LayOut() {
     Label7.setForeColor(0xC00000);
     Label7.move(10560, 3240, 2600, 330);
     int top = placed.bottom + 40;
-    fraIndicator.move(240, top, 9000, 360);
+    fraIndicator.move(240, top, 8400, 360);
     int left = 120;
     for (auto [label, caption] : {std::pair{&lblSelectGrid, "F3 - Select Grid"}, {&lblEdit, "F2 - Edit"},
                                   {&lblDelete, "F5 - Delete"}, {&lblEscape, "Esc - Cancel"}}) {
@@ -215,7 +215,7 @@ void frmBranchNonDelvyEntry::LayOut() {
     get<ui::Label>("lblNonDelvy").move(8760, top - 300, 4000, 285);
     msgNonDelvy.move(8760, top, 6360, 3300);
     LayOutCumulative();
-    fraCumulative.move(240, top - 360, 14880, 3900);
+    fraCumulative.move(240, top, 14880, 3300);
     top += 3420;
     left = 2400;
     for (auto [button, caption] : {std::pair{&cmdNew, "&New"}, {&cmdComplete, "&Complete"},

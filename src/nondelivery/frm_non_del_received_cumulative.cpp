@@ -40,6 +40,8 @@ constexpr double kLineGap = 70;
 constexpr std::array<const char*, 8> kHeadings = {"Branch",      "Tot Non Delvy Docs", "Tot Recd Docs",
                                                   "Pending Doc", "Excess Docs",        "Branch Docs",
                                                   "Return Docs", "Misroute Docs"};
+// The total's heading needs more than the others' 1300 twips to show whole.
+constexpr std::array<int, 8> kWidths = {1100, 1800, 1300, 1300, 1300, 1300, 1300, 1300};
 constexpr std::array<int, 8> kPrintWidths = {6, 10, 8, 8, 8, 8, 8, 8};
 
 std::int64_t cellNumber(const std::string& text) {
@@ -82,13 +84,13 @@ void frmBranchNonDelvyEntry::LayOutCumulative() {
     get<ui::Label>("lblCumBranch").setContainer(&fraCumulative);
     get<ui::Label>("lblCumBranch").move(2800, 330, 700, 285);
     cboBranch.move(3600, 300, 1400, 330);
-    msgCum.move(240, 780, 10800, 2880);
-    int top = 780;
+    msgCum.move(240, 780, 10800, 2400);
+    int top = 300;
     for (auto [button, caption] : {std::pair{&cmdShow, "&Show"}, {&cmdPrint, "&Print"}, {&cmdExcel, "&Excel"},
                                    {&cmdCancel, "&Cancel"}}) {
         button->setCaption(caption);
         button->move(11400, top, 1500, 450);
-        top += 600;
+        top += 660;
     }
 }
 
@@ -144,7 +146,7 @@ void frmBranchNonDelvyEntry::FormatCumulativeGrid() {
     msgCum.setFixedCols(0);
     for (int col = 0; col < static_cast<int>(kHeadings.size()); ++col) {
         msgCum.setTextMatrix(0, col, kHeadings[col]);
-        msgCum.setColWidth(col, col == 0 ? 1100 : 1300);
+        msgCum.setColWidth(col, kWidths[col]);
     }
     for (int row = 0; row < msgCum.rows(); ++row)
         msgCum.setRowHeight(row, kRowHeight);
