@@ -5,6 +5,7 @@
 #include "manifests/manifest_screens.h"
 #include "masters/master_screens.h"
 #include "nondelivery/frm_non_del_received.h"
+#include "nondelivery/frm_non_delivery_reprint.h"
 #include "nondelivery/non_delivery_screens.h"
 #include "pending/pending_screens.h"
 #include "platform/gfx/printers.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     runsheet::RegisterTextPrintScreens();
     nondelivery::RegisterNonDeliveryScreens();
     nondelivery::RegisterReceivingScreens();
+    nondelivery::RegisterReprintScreens();
     pod::RegisterPodScreens();
     local::RegisterLocalScreens();
     pending::RegisterPendingScreens();
