@@ -6,6 +6,7 @@
 #include "common/shared_state.h"
 #include "nondelivery/frm_non_del_received.h"
 #include "nondelivery/frm_non_del_received_report.h"
+#include "nondelivery/frm_non_delivery_reprint.h"
 #include "support/qt_view.h"
 
 namespace despatchly::testing {
@@ -71,6 +72,27 @@ TEST_F(ReceivingQtTest, TheBranchReportWithNotReceivedDocuments) {
         driver.click("cmdExit");
     });
     shell::RunMenuCommand(*screens, "mnu_branch_nondelivery_Report");
+}
+
+TEST_F(ReceivingQtTest, TheReprintScreensFrames) {
+    nondelivery::RegisterReprintScreens();
+    struct Kind {
+        const char* item;
+        const char* newButton;
+        const char* shot;
+    };
+    for (const Kind& kind : {Kind{"mnu_NonDeliveryRemRetPrint", "cmdNew", "nd-reprint-normal.png"},
+                             Kind{"mnu_NonDelivery_RefNoPrint", "cmdNewR", "nd-reprint-refno.png"}}) {
+        driver.onModal("frmNonDeliveryReprint", [&](ui::Form& form) {
+            driver.click(kind.newButton);
+            QtView view(app, driver);
+            ASSERT_FALSE(view.screenshot(form, station.folders().root(), kind.shot).isNull());
+            EXPECT_EQ(CaptionFaults(form, ScreenMetrics()), std::vector<std::string>{});
+            form.unload();
+        });
+        shell::RunMenuCommand(*screens, kind.item);
+    }
+    shell::ScreenRegistry::Unregister("frmNonDeliveryReprint");
 }
 
 } // namespace
