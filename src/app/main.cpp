@@ -6,6 +6,7 @@
 #include "masters/master_screens.h"
 #include "nondelivery/frm_non_del_received.h"
 #include "nondelivery/frm_non_delivery_reprint.h"
+#include "nondelivery/letters/frm_misroute_letter.h"
 #include "nondelivery/non_delivery_screens.h"
 #include "pending/pending_screens.h"
 #include "platform/gfx/printers.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     nondelivery::RegisterNonDeliveryScreens();
     nondelivery::RegisterReceivingScreens();
     nondelivery::RegisterReprintScreens();
+    nondelivery::RegisterMisrouteLetterScreens();
     pod::RegisterPodScreens();
     local::RegisterLocalScreens();
     pending::RegisterPendingScreens();
