@@ -7,6 +7,7 @@
 #include "nondelivery/frm_non_del_received.h"
 #include "nondelivery/frm_non_delivery_reprint.h"
 #include "nondelivery/letters/frm_misroute_letter.h"
+#include "nondelivery/letters/frm_misroute_reprint.h"
 #include "nondelivery/non_delivery_screens.h"
 #include "pending/pending_screens.h"
 #include "platform/gfx/printers.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     nondelivery::RegisterReceivingScreens();
     nondelivery::RegisterReprintScreens();
     nondelivery::RegisterMisrouteLetterScreens();
+    nondelivery::RegisterMisrouteReprintScreens();
     pod::RegisterPodScreens();
     local::RegisterLocalScreens();
     pending::RegisterPendingScreens();
