@@ -7,6 +7,8 @@
 #include "nondelivery/frm_non_del_received.h"
 #include "nondelivery/frm_non_del_received_report.h"
 #include "nondelivery/frm_non_delivery_reprint.h"
+#include "nondelivery/letters/frm_misroute_letter.h"
+#include "nondelivery/letters/frm_misroute_reprint.h"
 #include "support/qt_view.h"
 
 namespace despatchly::testing {
@@ -93,6 +95,36 @@ TEST_F(ReceivingQtTest, TheReprintScreensFrames) {
         shell::RunMenuCommand(*screens, kind.item);
     }
     shell::ScreenRegistry::Unregister("frmNonDeliveryReprint");
+}
+
+TEST_F(ReceivingQtTest, TheMisrouteLetterAndItsReprint) {
+    nondelivery::RegisterMisrouteLetterScreens();
+    nondelivery::RegisterMisrouteReprintScreens();
+    common::gMainOffice = false;
+    for (long long number : {123457LL, 123458LL})
+        common::gMainConnection->execute(
+            "INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, Status, FDestination, "
+            "BookingDate) VALUES (?, ?, ?, 'CHENNAI', 'Misroute', 'MADURAI', ?)",
+            {number, kReceivingDay, number, kReceivingDay});
+    driver.onModal("frmMisrouteLetter", [&](ui::Form& form) {
+        driver.press(ui::key::Return);
+        driver.click("cmdShow");
+        QtView view(app, driver);
+        ASSERT_FALSE(view.screenshot(form, station.folders().root(), "misroute-letter.png").isNull());
+        EXPECT_EQ(CaptionFaults(form, ScreenMetrics()), std::vector<std::string>{});
+        form.unload();
+    });
+    shell::RunMenuCommand(*screens, "mnuMisRouteLetter");
+    driver.onModal("frmNormalNonDelReprint", [&](ui::Form& form) {
+        driver.click("cmdNew");
+        QtView view(app, driver);
+        ASSERT_FALSE(view.screenshot(form, station.folders().root(), "misroute-reprint.png").isNull());
+        EXPECT_EQ(CaptionFaults(form, ScreenMetrics()), std::vector<std::string>{});
+        form.unload();
+    });
+    shell::RunMenuCommand(*screens, "mnuMisReprint");
+    shell::ScreenRegistry::Unregister("frmMisrouteLetter");
+    shell::ScreenRegistry::Unregister("frmNormalNonDelReprint");
 }
 
 } // namespace
