@@ -361,7 +361,7 @@ void frmBranchNonDelvyEntry::WireEntryKeys() {
         key = 0;
         runsheet::RunGuarded(application, [this] { Scan(); });
     };
-    txtConsignmentNo.onKeyDown = [this, &application](int& key, int) {
+    txtConsignmentNo.onKeyDown = [this](int& key, int) {
         switch (key) {
         case ui::key::Up:
             key = 0;
@@ -388,7 +388,6 @@ void frmBranchNonDelvyEntry::WireEntryKeys() {
         default:
             break;
         }
-        (void)application;
     };
     chkNonDel.onKeyDown = [this, &application](int& key, int) {
         if (key == ui::key::Return && chkNonDel.checked()) {
