@@ -61,7 +61,8 @@ bool ReplaceReceivedDocument(db::Connection& month, const ReceivedRowKey& row, c
 
 // Logs the deletion, deletes the row and moves the later serials of its
 // date and branch one down, all or nothing. False, with nothing logged,
-// when the row is gone.
+// when the row is gone. `month` is gMainConnection, on which the deletion
+// log writes its row.
 bool DeleteReceivedDocument(db::Connection& month, const ReceivedRowKey& row, const std::string& origin,
                             std::int64_t consignmentNo);
 
