@@ -19,10 +19,10 @@ Catalog build() {
     declareShellTables(c);
     declareManifestTables(c);
     declareNonDeliveryTables(c);
+    declareReceivingTables(c);
     declareInvoiceTables(c);
     declarePodTables(c);
     declarePendingTables(c);
-    declareReceivingTables(c);
     return c;
 }
 

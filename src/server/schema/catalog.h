@@ -36,10 +36,10 @@ void declareShellTables(Catalog& catalog);
 // win.
 void declareManifestTables(Catalog& catalog);
 void declareNonDeliveryTables(Catalog& catalog);
+void declareReceivingTables(Catalog& catalog);
 void declareInvoiceTables(Catalog& catalog);
 void declarePodTables(Catalog& catalog);
 void declarePendingTables(Catalog& catalog);
-void declareReceivingTables(Catalog& catalog);
 
 // The seventeen rights columns of LoginMaster, in the order login reads them.
 const std::vector<std::string>& userRightColumns();
