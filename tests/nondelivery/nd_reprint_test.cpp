@@ -224,5 +224,48 @@ TEST_F(NdReprintTest, APrinterTakenAwayIsToldOnceAndTheNextLetterPrints) {
     EXPECT_EQ(office.jobs().size(), 1u);
 }
 
+TEST_F(NdReprintTest, EachFramesMessagesForWhatIsNotThere) {
+    struct Case {
+        const char* item;
+        const char* newButton;
+        const char* picker;
+        int enters;               // Enter after the date's, on the lists
+        const char* gone;         // rows deleted before the last of them (for good), if any
+        std::string message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"mnu_NonDelivery_ConsignPrint", "cmdNewC", "dtpDateC", 0, nullptr, " No Records in ..... 11-Jan-2025",
+         "dtpDateC"},
+        {"mnu_NonDelivery_DestPrint", "cmdNewD", "dtpDateD", 0, nullptr, " No Records in ..... 11-Jan-2025",
+         "dtpDateD"},
+        {"mnu_NonDelivery_RefNoPrint", "cmdNewR", "dtpDateR", 0, nullptr, " No Records in ..... 11-Jan-2025",
+         "dtpDateR"},
+        {"mnu_NonDelivery_DestPrint", "cmdNewD", "dtpDateD", 2, "Destination = 'MADURAI'",
+         "There is No Data to Print ..... 10-Jan-2025", "cboDestD"},
+        {"mnu_NonDelivery_DestPrint", "cmdNewD", "dtpDateD", 1, "Status = 'Remainder'",
+         "There is No Such Records in 10-Jan-2025", "cboStatusD"},
+    };
+    for (const Case& c : cases) {
+        Reprint(c.item, [&](frmNonDeliveryReprint&) {
+            const local_days day = c.enters == 0 ? local_days{year{2025} / 1 / 11} : kTenth;
+            if (c.enters == 0)
+                driver.answerDefault();
+            NewOn(c.newButton, c.picker, day);
+            for (int k = 1; k < c.enters; ++k)
+                driver.press(ui::key::Return);
+            if (c.gone) {
+                Month(std::string("DELETE FROM tab_NonDelivery WHERE ") + c.gone);
+                driver.answerDefault();
+                driver.press(ui::key::Return);
+            }
+            ASSERT_FALSE(driver.messages().empty()) << c.message;
+            EXPECT_EQ(driver.messages().back().box.prompt, c.message);
+            EXPECT_EQ(Focused(), c.focus) << c.message;
+        });
+    }
+    EXPECT_TRUE(office.jobs().empty());
+}
+
 } // namespace
 } // namespace despatchly::testing
