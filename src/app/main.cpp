@@ -4,11 +4,8 @@
 #include "manifests/corrections/correction_screens.h"
 #include "manifests/manifest_screens.h"
 #include "masters/master_screens.h"
-#include "nondelivery/frm_non_del_received.h"
-#include "nondelivery/frm_non_delivery_reprint.h"
-#include "nondelivery/letters/frm_misroute_letter.h"
-#include "nondelivery/letters/frm_misroute_reprint.h"
 #include "nondelivery/non_delivery_screens.h"
+#include "nondelivery/reprint_receiving_screens.h"
 #include "pending/pending_screens.h"
 #include "platform/gfx/printers.h"
 #include "pod/pod_screens.h"
@@ -49,10 +46,7 @@ int main(int argc, char** argv) {
     queries::RegisterQueryScreens();
     runsheet::RegisterTextPrintScreens();
     nondelivery::RegisterNonDeliveryScreens();
-    nondelivery::RegisterReceivingScreens();
-    nondelivery::RegisterReprintScreens();
-    nondelivery::RegisterMisrouteLetterScreens();
-    nondelivery::RegisterMisrouteReprintScreens();
+    nondelivery::RegisterReprintAndReceivingScreens();
     pod::RegisterPodScreens();
     local::RegisterLocalScreens();
     pending::RegisterPendingScreens();

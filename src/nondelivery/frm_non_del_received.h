@@ -134,8 +134,4 @@ private:
     int scanDays_ = 0;
 };
 
-// Registers the receiving window and the branch non-delivery documents
-// report with the shell's screen registry.
-void RegisterReceivingScreens();
-
 } // namespace despatchly::nondelivery

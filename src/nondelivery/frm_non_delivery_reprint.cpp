@@ -12,7 +12,6 @@
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
-#include "shell/screen_registry.h"
 
 #include <cmath>
 #include <limits>
@@ -662,12 +661,6 @@ void frmNonDeliveryReprint::PrintRefno() {
     EnableReprintInputs(false);
     cmdPrintR.setEnabled(false);
     cmdNewR.setFocus();
-}
-
-void RegisterReprintScreens() {
-    shell::ScreenRegistry::Register("frmNonDeliveryReprint", [](shell::ScreenContext& context) {
-        return std::make_unique<frmNonDeliveryReprint>(context.app, context.printers, context.programFolder);
-    });
 }
 
 } // namespace despatchly::nondelivery

@@ -99,7 +99,4 @@ private:
     std::string destination_;
 };
 
-// Registers the reprint screen with the shell's screen registry.
-void RegisterReprintScreens();
-
 } // namespace despatchly::nondelivery

@@ -5,6 +5,7 @@
 #include "nd_letter_station.h"
 
 #include "nondelivery/letters/frm_misroute_letter.h"
+#include "nondelivery/reprint_receiving_screens.h"
 #include "platform/gfx/fonts.h"
 #include "shell/menu_commands.h"
 
@@ -19,7 +20,7 @@ using nondelivery::frmMisrouteLetter;
 class MisrouteLetterTest : public NdLetterStation {
 public:
     MisrouteLetterTest() {
-        nondelivery::RegisterMisrouteLetterScreens();
+        nondelivery::RegisterReprintAndReceivingScreens();
         common::gMainOffice = false;
         common::gCompanyName = "Tarvolan Couriers";
         driver.clock().setNow(local_days{year{2025} / 1 / 12} + hours{10});

@@ -5,6 +5,7 @@
 #include "nd_letter_station.h"
 
 #include "nondelivery/letters/frm_misroute_reprint.h"
+#include "nondelivery/reprint_receiving_screens.h"
 #include "shell/menu_commands.h"
 
 namespace despatchly::testing {
@@ -18,7 +19,7 @@ constexpr local_days kTwelfth{year{2025} / 1 / 12};
 class MisrouteReprintTest : public NdLetterStation {
 public:
     MisrouteReprintTest() {
-        nondelivery::RegisterMisrouteReprintScreens();
+        nondelivery::RegisterReprintAndReceivingScreens();
         Add({.reference = 100301, .ndDate = "2025-01-12", .consignNo = 123, .branch = "", .status = "Misroute",
              .remainderNo = 0, .fDestination = "MADURAI", .reason = "FD"});
         Add({.reference = 100302, .ndDate = "2025-01-12", .consignNo = 223344, .status = "Remainder"});

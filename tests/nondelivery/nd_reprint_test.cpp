@@ -6,6 +6,7 @@
 #include "nd_letter_station.h"
 
 #include "nondelivery/frm_non_delivery_reprint.h"
+#include "nondelivery/reprint_receiving_screens.h"
 #include "shell/menu_commands.h"
 
 namespace despatchly::testing {
@@ -20,7 +21,7 @@ constexpr local_days kTenth{year{2025} / 1 / 10};
 class NdReprintTest : public NdLetterStation {
 public:
     NdReprintTest() {
-        nondelivery::RegisterReprintScreens();
+        nondelivery::RegisterReprintAndReceivingScreens();
         Add({.reference = 100241, .ndDate = "2025-01-10", .consignNo = 223344, .branch = "CBE", .remainderNo = 1});
         Add({.reference = 100240, .ndDate = "2025-01-10", .consignNo = 223344, .branch = "MO", .remainderNo = 2});
         Add({.reference = 100230, .ndDate = "2025-01-09", .consignNo = 223344, .branch = "MO", .remainderNo = 2});

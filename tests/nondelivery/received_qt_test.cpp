@@ -9,6 +9,7 @@
 #include "nondelivery/frm_non_delivery_reprint.h"
 #include "nondelivery/letters/frm_misroute_letter.h"
 #include "nondelivery/letters/frm_misroute_reprint.h"
+#include "nondelivery/reprint_receiving_screens.h"
 #include "support/qt_view.h"
 
 namespace despatchly::testing {
@@ -77,7 +78,6 @@ TEST_F(ReceivingQtTest, TheBranchReportWithNotReceivedDocuments) {
 }
 
 TEST_F(ReceivingQtTest, TheReprintScreensFrames) {
-    nondelivery::RegisterReprintScreens();
     struct Kind {
         const char* item;
         const char* newButton;
@@ -94,12 +94,9 @@ TEST_F(ReceivingQtTest, TheReprintScreensFrames) {
         });
         shell::RunMenuCommand(*screens, kind.item);
     }
-    shell::ScreenRegistry::Unregister("frmNonDeliveryReprint");
 }
 
 TEST_F(ReceivingQtTest, TheMisrouteLetterAndItsReprint) {
-    nondelivery::RegisterMisrouteLetterScreens();
-    nondelivery::RegisterMisrouteReprintScreens();
     common::gMainOffice = false;
     for (long long number : {123457LL, 123458LL})
         common::gMainConnection->execute(
@@ -123,8 +120,6 @@ TEST_F(ReceivingQtTest, TheMisrouteLetterAndItsReprint) {
         form.unload();
     });
     shell::RunMenuCommand(*screens, "mnuMisReprint");
-    shell::ScreenRegistry::Unregister("frmMisrouteLetter");
-    shell::ScreenRegistry::Unregister("frmNormalNonDelReprint");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/shared_state.h"
 #include "nondelivery/frm_non_del_received.h"
+#include "nondelivery/reprint_receiving_screens.h"
 #include "platform/gfx/fonts.h"
 #include "printing/system_paper_forms.h"
 
@@ -29,7 +30,7 @@ void ReceivingStationTest::SetUp() {
     gPageWidth = 90;
     gLaserFontSize = 10;
     driver.clock().setNow(std::chrono::local_days{std::chrono::year{2024} / 3 / 7} + std::chrono::hours{10});
-    nondelivery::RegisterReceivingScreens();
+    nondelivery::RegisterReprintAndReceivingScreens();
     gfx::Printers::Options options;
     options.pdfFolder = station.folders().root() / "pdf";
     options.settingsFolder = station.folders().root() / "printer-settings";
@@ -49,8 +50,9 @@ void ReceivingStationTest::SetUp() {
 
 void ReceivingStationTest::TearDown() {
     screens.reset();
-    shell::ScreenRegistry::Unregister("frmBranchNonDelvyEntry");
-    shell::ScreenRegistry::Unregister("frmBranchNonDelvyReport");
+    for (const char* form : {"frmBranchNonDelvyEntry", "frmBranchNonDelvyReport", "frmNonDeliveryReprint",
+                             "frmNormalNonDelReprint", "frmMisrouteLetter"})
+        shell::ScreenRegistry::Unregister(form);
     ResetSharedState();
 }
 

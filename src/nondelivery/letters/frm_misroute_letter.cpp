@@ -9,7 +9,6 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
-#include "shell/screen_registry.h"
 
 #include <array>
 
@@ -259,12 +258,6 @@ void frmMisrouteLetter::PrintMisrouteLetterHead(TextPrint& out, const db::DateTi
     out.print();
     out.print({"VKM Destinations for future correspondence."});
     out.print();
-}
-
-void RegisterMisrouteLetterScreens() {
-    shell::ScreenRegistry::Register("frmMisrouteLetter", [](shell::ScreenContext& context) {
-        return std::make_unique<frmMisrouteLetter>(context.app, context.printers, context.programFolder);
-    });
 }
 
 } // namespace despatchly::nondelivery

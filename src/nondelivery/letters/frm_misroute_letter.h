@@ -38,7 +38,4 @@ private:
                                  const std::string& destination);
 };
 
-// Registers the misroute covering letters with the shell's screen registry.
-void RegisterMisrouteLetterScreens();
-
 } // namespace despatchly::nondelivery

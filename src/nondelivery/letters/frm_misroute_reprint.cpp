@@ -10,7 +10,6 @@
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
-#include "shell/screen_registry.h"
 
 #include <algorithm>
 
@@ -220,12 +219,6 @@ void frmNormalNonDelReprint::Print() {
     ClearEntry();
     SetEntryEnabled(true);
     dtpDate.setFocus();
-}
-
-void RegisterMisrouteReprintScreens() {
-    shell::ScreenRegistry::Register("frmNormalNonDelReprint", [](shell::ScreenContext& context) {
-        return std::make_unique<frmNormalNonDelReprint>(context.app, context.printers, context.programFolder);
-    });
 }
 
 } // namespace despatchly::nondelivery

@@ -43,7 +43,4 @@ private:
     std::string destination_;
 };
 
-// Registers the misroute letter reprint with the shell's screen registry.
-void RegisterMisrouteReprintScreens();
-
 } // namespace despatchly::nondelivery
