@@ -306,9 +306,7 @@ void frmNonDeliveryReprint::WireConsign() {
     using reports::OnKeyDown;
     auto reset = [this] { ResetReprintFrame(); };
     cmdNewC.onClick = [this] {
-        const auto kept = dtpDateC.value();
-        ClearReprintFields();
-        dtpDateC.setValue(kept);
+        ClearReprintFields();  // the consignment-wise date stays
         EnableReprintInputs(true);
         dtpDateC.setFocus();
     };
