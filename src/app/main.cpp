@@ -5,6 +5,7 @@
 #include "manifests/manifest_screens.h"
 #include "masters/master_screens.h"
 #include "nondelivery/non_delivery_screens.h"
+#include "nondelivery/reprint_receiving_screens.h"
 #include "pending/pending_screens.h"
 #include "platform/gfx/printers.h"
 #include "pod/pod_screens.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     runsheet::RegisterTextPrintScreens();
     runsheet::RegisterPreprintScreens();
     nondelivery::RegisterNonDeliveryScreens();
+    nondelivery::RegisterReprintAndReceivingScreens();
     pod::RegisterPodScreens();
     local::RegisterLocalScreens();
     pending::RegisterPendingScreens();

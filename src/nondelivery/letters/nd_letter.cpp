@@ -62,25 +62,32 @@ struct LetterValues {
     std::string bookingDate, remarks, reasonName;
 };
 
-LetterValues ValuesOf(const db::Recordset& row, const std::string& status, const LetterForm& form) {
+// What the head of every letter shows: the phone, the reference number, the
+// date and the addressee.
+LetterValues HeadValuesOf(const db::Recordset& row) {
     LetterValues v;
+    v.addresseeCode = CityCodeOf(Needed(row, "Destination").asText());
+    v.phone = printing::RightField(
+        "Phone No :" + common::Trim(ui::substrChars(common::gMainBranchPhone, 0, 16)), 25);
+    v.letterDate = DateText(Needed(row, "NDDate"), false);
+    v.referenceNo = LeftField(Needed(row, "ReferenceNo").asText(), 10);
+    v.destination = LeftField(row.field("Destination").asText(), 30);
+    return v;
+}
+
+LetterValues ValuesOf(const db::Recordset& row, const std::string& status, const LetterForm& form) {
+    LetterValues v = HeadValuesOf(row);
     if (status == "Remainder")
         v.title = "Non Delivery Remainder-" + LeftField(Needed(row, "RemainderNo").asText(), 3);
     else if (status == "Return")
         v.title = "Reason for Return Documents";
     else if (status == "Misroute")
         v.title = "Misroute Document";
-    v.addresseeCode = CityCodeOf(Needed(row, "Destination").asText());
     const db::Value& forward = row.field("FDestination");
     if (forward.isNull() && status == "Misroute") throw NullValue();
     if (!forward.isNull()) v.forwardCode = CityCodeOf(forward.asText());
     if (form.forwardWidth > 0) v.forwardCode = LeftField(v.forwardCode, form.forwardWidth);
-    v.phone = printing::RightField(
-        "Phone No :" + common::Trim(ui::substrChars(common::gMainBranchPhone, 0, 16)), 25);
-    v.letterDate = DateText(Needed(row, "NDDate"), false);
     v.consignNo = LeftField(Needed(row, "ConsignNo").asText(), form.consignWidth);
-    v.referenceNo = LeftField(Needed(row, "ReferenceNo").asText(), 10);
-    v.destination = LeftField(row.field("Destination").asText(), 30);
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         v.from[i] = LeftField(i == 0 ? Needed(row, "FromAddr1").asText() : row.field("FromAddr" + n).asText(), 30);
@@ -135,8 +142,9 @@ void Opening(TextPrint& out, const LetterValues& v, const std::string& status) {
     }
 }
 
-void MisrouteOpening(TextPrint& out, const LetterValues& v, const LetterForm& form) {
-    constexpr auto kOpen = gfx::LineEnd::No;
+// The misroute letter's title and addressee, to "Dear sir," and the blank
+// line after it.
+void MisrouteAddress(TextPrint& out, const LetterValues& v) {
     out.setBold(true);
     out.useTitleFont();
     Centred(out, v.title);
@@ -153,6 +161,11 @@ void MisrouteOpening(TextPrint& out, const LetterValues& v, const LetterForm& fo
     out.print();
     out.print({"Dear sir,"});
     out.print();
+}
+
+void MisrouteOpening(TextPrint& out, const LetterValues& v, const LetterForm& form) {
+    constexpr auto kOpen = gfx::LineEnd::No;
+    MisrouteAddress(out, v);
     out.print({Blanks(9), "You have sent the below mentioned consignment to us instead of "});
     out.gap(40);
     out.setBold(true);
@@ -220,6 +233,13 @@ void Closing(TextPrint& out) {
 } // namespace
 
 printing::TextPrintStyle LetterStyle() { return printing::StationTextPrintStyle(); }
+
+void PrintMisrouteHeadOfRow(TextPrint& out, const db::Recordset& row) {
+    LetterValues v = HeadValuesOf(row);
+    v.title = "Misroute Document";
+    Heading(out, v);
+    MisrouteAddress(out, v);
+}
 
 void PrintLetterOfRow(TextPrint& out, const db::Recordset& row, const std::string& status, const LetterForm& form) {
     const LetterValues v = ValuesOf(row, status, form);

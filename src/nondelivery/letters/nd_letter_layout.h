@@ -26,4 +26,10 @@ printing::TextPrintStyle LetterStyle();
 void PrintLetterOfRow(printing::TextPrint& out, const db::Recordset& row, const std::string& status,
                       const LetterForm& form);
 
+// The head of the misroute letter from the row's current record, from the
+// company's name to "Dear sir," and the blank line after it: the lines the
+// misroute covering letters share with the single misroute letter. Neither
+// selects paper nor ends the job.
+void PrintMisrouteHeadOfRow(printing::TextPrint& out, const db::Recordset& row);
+
 } // namespace despatchly::nondelivery::letters

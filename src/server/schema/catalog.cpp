@@ -19,6 +19,7 @@ Catalog build() {
     declareShellTables(c);
     declareManifestTables(c);
     declareNonDeliveryTables(c);
+    declareReceivingTables(c);
     declareInvoiceTables(c);
     declarePodTables(c);
     declarePendingTables(c);

@@ -36,6 +36,7 @@ void declareShellTables(Catalog& catalog);
 // win.
 void declareManifestTables(Catalog& catalog);
 void declareNonDeliveryTables(Catalog& catalog);
+void declareReceivingTables(Catalog& catalog);
 void declareInvoiceTables(Catalog& catalog);
 void declarePodTables(Catalog& catalog);
 void declarePendingTables(Catalog& catalog);

@@ -1,0 +1,161 @@
+// Times the scan of each returned document on the main-office receiving
+// window, opened through its menu command, on a month of 200 000 run sheet
+// lines (the scan's tests, SMS label, status, insert and grid loads); then
+// the statements one scan makes run bare on the month's connection, and
+// prints the ratio.
+//
+//   receiving_scan_bench [--scans N]   (N up to 200; the engine of DESPATCHLY_TEST_DB)
+
+#include "received_station.h"
+
+#include "common/shared_state.h"
+#include "nondelivery/frm_non_del_received.h"
+#include "platform/db/connection.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace despatchly;
+using Clock = std::chrono::steady_clock;
+using common::gMainConnection;
+
+constexpr int kLines = 200000;
+constexpr int kPerRunsheet = 50;
+constexpr int kBranches = 4;
+constexpr std::int64_t kFirstConsignment = 1000000;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+class BenchStation : public despatchly::testing::ReceivingStationTest {
+    void TestBody() override {}
+};
+
+db::DateTime dayOf(int runsheet) { return db::DateTime::date(2024, 3, 1 + runsheet % 31); }
+std::string branchOf(int runsheet) { return "B0" + std::to_string(1 + (runsheet / 31) % kBranches); }
+
+// Run sheets of 50 lines spread over March and four branches, every line
+// closed "NA".
+void fill(db::Connection& month) {
+    db::Transaction transaction(month);
+    for (int r = 0; r < kLines / kPerRunsheet; ++r)
+        month.execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode) VALUES (?, ?, ?)",
+                      {6000 + r, dayOf(r), branchOf(r)});
+    for (int i = 0; i < kLines; ++i) {
+        const int r = i / kPerRunsheet;
+        month.execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, "
+                      "ReasonCode, Mobile_No, SerialNo, EntryTime) VALUES (?, ?, 'A1', 'ABC', ?, 'NA', '-', ?, "
+                      "'09:15:20:000')",
+                      {6000 + r, dayOf(r), kFirstConsignment + i, 1 + i % kPerRunsheet});
+    }
+    transaction.commit();
+}
+
+// The consignments of the branch's run sheets of 7 March, in order.
+std::vector<std::int64_t> documentsOfDay(const std::string& branch, int count) {
+    std::vector<std::int64_t> documents;
+    for (db::Recordset rows = gMainConnection->query(
+             "SELECT d.ConsignmentNo FROM RunsheetDetails d JOIN RunsheetMaster m ON m.RunsheetNo = d.RunsheetNo "
+             "AND m.RunsheetDate = d.RunsheetDate WHERE d.RunsheetDate = ? AND m.BranchCode = ? "
+             "ORDER BY d.ConsignmentNo",
+             {despatchly::testing::kReceivingDay, branch});
+         !rows.eof() && static_cast<int>(documents.size()) < count; rows.moveNext())
+        documents.push_back(rows.field(0).asInteger());
+    return documents;
+}
+
+double screenScans(BenchStation& station, const std::vector<std::int64_t>& documents) {
+    double seconds = 0;
+    station.ThroughMenu([&](nondelivery::frmBranchNonDelvyEntry& screen) {
+        station.TakeBranch(0);
+        if (screen.lblBranchCode.caption() != "B01")
+            throw std::runtime_error("the list gave branch " + screen.lblBranchCode.caption());
+        station.FillReceiving("CLERK", "", "NA");
+        const auto start = Clock::now();
+        for (std::int64_t document : documents) station.Scan("ABC" + std::to_string(document));
+        seconds = secondsSince(start);
+        if (screen.lblSerialNoValue.caption() != std::to_string(documents.size()))
+            throw std::runtime_error("the scans stored " + screen.lblSerialNoValue.caption() + " documents");
+    });
+    if (!station.driver.messages().empty())
+        throw std::runtime_error("a step was answered with: " + station.driver.prompts().front());
+    return seconds;
+}
+
+// One scan's statements, one after the other, on the month's connection,
+// for as many documents of the day of branch B02.
+double bareStatements(const std::vector<std::int64_t>& documents) {
+    db::Connection& month = *gMainConnection;
+    const db::DateTime day = despatchly::testing::kReceivingDay;
+    const auto start = Clock::now();
+    int serial = 0;
+    for (std::int64_t number : documents) {
+        month.query("SELECT SENT_DATETIME FROM VERURORAZIRIRE.dbo.TBL_SMS_CONSIGNMENT_DETAILS WHERE SOFT_TYPE = "
+                    "'RUNSHEET' AND SENT_STATUS = 1 AND ORIGIN = ? AND CONSIGNMENTNO = ? ORDER BY TRAN_ID DESC LIMIT 1",
+                    {"ABC", number});
+        month.query("SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo = ? AND Origin = ? AND "
+                    "Received_Date = ?",
+                    {number, "ABC", day});
+        month.query("SELECT COUNT(DISTINCT RunsheetDate) FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? "
+                    "AND ReasonCode <> '' AND ReasonCode NOT IN ('DE', 'DEL')",
+                    {number, "ABC"});
+        month.query("SELECT DISTINCT ReasonCode, Mobile_No FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? "
+                    "AND RunsheetDate = ?",
+                    {number, "ABC", day});
+        db::Transaction transaction(month);
+        month.execute("INSERT INTO Run_NonDel_Received_Lock (LockName, Taken) VALUES ('B', 1) ON CONFLICT (LockName) "
+                      "DO UPDATE SET Taken = Run_NonDel_Received_Lock.Taken + 1");
+        month.query("SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo = ? AND Origin = ? AND "
+                    "Received_Date = ?",
+                    {number, "ABC", day});
+        month.query("SELECT MAX(SerialNo) FROM Run_NonDel_Received_Details WHERE Received_Date = ? AND BranchCode = ?",
+                    {day, "B02"});
+        month.execute("INSERT INTO Run_NonDel_Received_Details (Received_Date, BranchCode, SerialNo, Origin, "
+                      "ConsignmentNo, ReceivedBy, Remarks, Machine_Id, Create_User, Create_Date, Total_Docs, "
+                      "Doc_Status, ReasonCode, Mobile_No) VALUES (?, 'B02', ?, 'ABC', ?, 'CLERK', '', 'PC-1', 'OPER1', "
+                      "SERVER_NOW(), 0, 'To Branch', 'NA', '')",
+                      {day, ++serial, number});
+        transaction.commit();
+        month.query("SELECT DISTINCT Total_Docs, ReceivedBy FROM Run_NonDel_Received_Details WHERE Received_Date = ? "
+                    "AND BranchCode = ?",
+                    {day, "B02"});
+        month.query("SELECT SerialNo, Origin, ConsignmentNo, BranchCode, Remarks, Doc_Status, ReasonCode FROM "
+                    "Run_NonDel_Received_Details WHERE Received_Date = ? AND BranchCode = ? ORDER BY SerialNo DESC "
+                    "LIMIT 50",
+                    {day, "B02"});
+    }
+    return secondsSince(start);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int scans = 100;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--scans") == 0) scans = std::atoi(argv[i + 1]);
+    if (scans < 1 || scans > 200) scans = 100;
+    try {
+        BenchStation station;
+        station.SetUp();
+        const auto filling = Clock::now();
+        fill(*gMainConnection);
+        std::printf("month filled: %d run sheet lines (%.1f s)\n", kLines, secondsSince(filling));
+        const std::vector<std::int64_t> documents = documentsOfDay("B01", scans);
+        const double screen = screenScans(station, documents);
+        const double bare = bareStatements(documentsOfDay("B02", scans));
+        const int n = static_cast<int>(documents.size());
+        std::printf("screen: %d scans in %.3f s (%.2f ms a scan)\n", n, screen, 1000 * screen / n);
+        std::printf("bare statements: %.3f s (%.2f ms a scan)\n", bare, 1000 * bare / n);
+        std::printf("ratio screen / bare: %.2f\n", screen / bare);
+        station.TearDown();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "receiving_scan_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
