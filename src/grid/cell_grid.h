@@ -17,8 +17,14 @@
 #include "grid/grid_records.h"
 #include "grid/image_list.h"
 #include "grid/number_text.h"
+#include "grid/window_subclass.h"
+#include "platform/db/recordset.h"
 #include "platform/gfx/image_surface.h"
 #include "platform/ui/owner_drawn.h"
+
+namespace despatchly::ui {
+class Timer;
+}
 
 namespace despatchly::grid {
 
@@ -419,6 +425,92 @@ public:
     bool SetCurrentCell(int row, int colPos, bool makeVisible, bool setCurrent);
     int RowFirstVisible() const { return RowFirstVisible_; }
     int RowLastVisible() const { return RowLastVisible_; }
+    // The next visible row below (above) Row, step rows on, passing over
+    // locked rows unless flags has 0x200.
+    int NextVisibleRow(int step, int flags);
+    int PrevVisibleRow(int step, int flags);
+    // The next visible, unlocked display position right (left) of the focus
+    // column, wrapping; also kept in PendingColPos.
+    int NextVisibleColumn(bool fromStart);
+    int PrevVisibleColumn(bool fromEnd);
+
+    // Selection of rows.
+    bool SelectRowRange(bool select, int fromRow, int toRow);
+    void SelectedClearAll();
+    int SelectedCount() const;
+    void RowUnSelect();
+    // The column index and display row under the mouse, -1 when none.
+    int MouseCol() const;
+    int MouseRow() const { return MouseRow_; }
+    int MouseColPos = -1;
+
+    // The scroll bars of the control's window (bar 0 horizontal, 1
+    // vertical). The values are the first displayed column position and row.
+    void AttachScrollBars(int hwnd);
+    void InitScrollBars();
+    void ReleaseScrollBars();
+    int GetScrollMin(int bar) const;
+    int GetScrollMax(int bar) const;
+    void SetScrollMin(int bar, int m);
+    void SetScrollMax(int bar, int m);
+    int GetScrollValue(int bar) { return face_->GetScrollValue(bar); }
+    void SetScrollValue(int bar, int v) { face_->SetScrollValue(bar, v); }
+    bool IsScrollBarShown(int bar) const { return ScrollBarShown_[bar & 1]; }
+    void ShowGridScrollBar(int bar, bool show);
+    void SetFlatScrollStyle(int style);
+    int GetFlatScrollStyle() const { return FlatScrollStyle_; }
+    bool UsingFlatScrollBars() const { return !UseStandardBars; }
+    int SBLargeChange(int eBar) const;
+    void SBLargeChange(int eBar, int iLargeChange);
+    // Ranges and shown bars from the rows and columns.
+    void UpdateScrollBars();
+    // Scrolls a row every 25 ms while the mouse is held above (1) or below
+    // (2) the rows, until AutoScrollDirection changes.
+    void AutoScrollLoop(int direction);
+    int AutoScrollDirection = 0;
+    // Flat scroll bars do not exist here: the window's own bars serve.
+    bool UseStandardBars = true;
+
+    // Rows by a cell's text: search modes 0 equal, 1 at or after, 2
+    // contains, 4 type-ahead, 5 begins with, 6 ends with; others match nothing.
+    int FindItem(std::string_view SearchText, int SearchColumn = -1, int SearchMode = 0, bool MatchCase = false,
+                 int StartingRow = 0);
+    void FilterOn(std::string_view FilterText, int SearchColumn, int SearchMode = 0, bool MatchCase = false,
+                  int StartingRow = 0);
+    void FilterOff(int StartingRow = 0);
+    int SearchColumn() const { return SearchColumn_; }
+    void SearchColumn(int value) { SearchColumn_ = value, Notify("SearchColumn"); }
+
+    // Loading from a record set, formatting ranges of cells, and the CSV
+    // export into the export folder.
+    void FillGridFromQuery(db::Recordset& rActiveRecordset, bool bAddColumns = false, bool bFitColWidth = false);
+    void FormatCells(int RowFrom = 0, int RowTo = -1, int ColFrom = 0, int ColTo = -1, int Mode = 8,
+                     std::string_view vNewValue = {}, int vNewAlign = 4);
+    void FormatCellsAlignment(int RowFrom = 0, int RowTo = -1, int ColFrom = 0, int ColTo = -1, int vAlignment = 4);
+    void ExportGrid(std::string_view strGridName, bool vbVisibleColsOnly = true, bool vbVisibleRowsOnly = false,
+                    bool vbBooleanAsText = true);
+
+    // Subclassing of windows: callbacks before and after a window's own
+    // handling of the messages watched. Without an owner the callback is
+    // the grid's SubclassWindowProc; ordinal 1 is the owner's only callback.
+    bool sc_Subclass(int hWnd, std::intptr_t lParamUser = 0, int nOrdinal = 1, SubclassCallback oCallback = {},
+                     bool bIdeSafety = false);
+    void sc_UnSubclass(int hWnd) { Subclasser_.sc_UnSubclass(hWnd); }
+    void sc_UnSubclassAll() { Subclasser_.sc_UnSubclassAll(); }
+    void sc_WatchMsg(int hWnd, int uMsg, int when = msg_timing::After) { Subclasser_.sc_WatchMsg(hWnd, uMsg, when); }
+    void sc_UnwatchMsg(int hWnd, int uMsg, int when = msg_timing::After) { Subclasser_.sc_UnwatchMsg(hWnd, uMsg, when); }
+    std::intptr_t sc_CallPrevProc(int hWnd, int uMsg, std::intptr_t wParam, std::intptr_t lParam) {
+        return Subclasser_.sc_CallPrevProc(hWnd, uMsg, wParam, lParam);
+    }
+    std::intptr_t sc_UserParam(int hWnd) { return Subclasser_.sc_UserParam(hWnd); }
+    void sc_UserParam(int hWnd, std::intptr_t value) { Subclasser_.sc_UserParam(hWnd, value); }
+    WindowSubclasser& Subclasser() { return Subclasser_; }
+    // The error entry on standard error and the warning box.
+    void zReportError(std::string_view routine, std::string_view message);
+    // The grid's own callback: focus repaints, scrolling by bars and wheel,
+    // the pointer entering and leaving, the theme changing.
+    void SubclassWindowProc(bool bBefore, bool& bHandled, std::intptr_t& lReturn, int hWnd, int uMsg,
+                            std::intptr_t wParam, std::intptr_t lParam, std::intptr_t& lParamUser);
 
     // The stores, for the layers that lay out and paint them.
     std::vector<ColumnRecord> ColumnRecords;
@@ -557,6 +649,37 @@ private:
     int FreezeAtCol_ = -1;
     int RowFirstVisible_ = 0;
     int RowLastVisible_ = -1;
+    int MouseRow_ = -1;
+    int SearchColumn_ = 0;
+    int ScrollWindow_ = 0; // the window whose bars are used, 0 none
+    int FlatScrollStyle_ = 0;
+    bool ScrollBarShown_[2] = {false, false};
+    bool MouseInside_ = false;
+    ui::Timer* AutoScrollTimer_ = nullptr;
+    int AutoScrollTimerDirection_ = 0;
+    WindowSubclasser Subclasser_{[this](std::string_view routine, std::string_view message) {
+        zReportError(routine, message);
+    }};
+    // One step of AutoScrollLoop; false when the end was reached.
+    bool AutoScrollStep(int direction);
+    // A scroll request (or wheel lines) on a bar; whether the value moved.
+    void ScrollRequest(int bar, int request, int lines);
+    // The window's bar values, clamped as the bars keep them.
+    int BarValue(int bar) const;
+    void SetBarValue(int bar, int v);
+    // Opens a written file in the desktop's program for it.
+    void FileShellOpen(const std::string& path);
+    // Scrolls sideways until the column at colPos shows whole.
+    void ScrollColumnIntoView(int colPos);
+    // Visible and, unless flags has 0x200, not locked.
+    bool RowQualifies(int row, int flags) const;
+    // The column at display position p is visible and not locked.
+    bool PositionQualifies(int p) const;
+    // The start-up in the program: the window's scroll bars and the
+    // messages the grid watches.
+    void AttachWindow();
+    // The drawing surface follows the client area.
+    void FitSurface();
 };
 
 } // namespace despatchly::grid
