@@ -655,6 +655,7 @@ private:
     int FlatScrollStyle_ = 0;
     bool ScrollBarShown_[2] = {false, false};
     bool MouseInside_ = false;
+    bool BarsResizing_ = false;
     ui::Timer* AutoScrollTimer_ = nullptr;
     int AutoScrollTimerDirection_ = 0;
     WindowSubclasser Subclasser_{[this](std::string_view routine, std::string_view message) {

@@ -80,6 +80,7 @@ void CellGrid::UpdateScrollBars() {
         return;
     }
     if (ScrollWindow_ == 0) return;
+    const double clientWidth = Surface.scaleWidth(), clientHeight = Surface.scaleHeight();
     int columnsWidth = 0;
     for (const ColumnRecord& column : ColumnRecords)
         if (column.visible) columnsWidth += column.pixelWidth;
@@ -110,6 +111,13 @@ void CellGrid::UpdateScrollBars() {
     }
     ShowGridScrollBar(0, horizontal && (ScrollBars_ == 0 || ScrollBars_ == 2));
     ShowGridScrollBar(1, vertical && (ScrollBars_ == 1 || ScrollBars_ == 2));
+    // A bar shown or hidden resized the client area: once more for the
+    // other bar, as the window's resize would.
+    if (!BarsResizing_ && (clientWidth != Surface.scaleWidth() || clientHeight != Surface.scaleHeight())) {
+        BarsResizing_ = true;
+        UpdateScrollBars();
+        BarsResizing_ = false;
+    }
 }
 
 void CellGrid::AutoScrollLoop(int direction) {
