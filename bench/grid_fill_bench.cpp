@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     ui::headless::Driver driver{app};
     ui::Form form{app, "frmBench"};
     auto& grid = form.add<grid::CellGrid>("CellGrid1");
+    grid.ReadProperties(grid::PropertyBag{}, true);
     grid.move(0, 0, 9000, 6000);
     form.show();
 

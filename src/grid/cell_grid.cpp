@@ -58,9 +58,10 @@ CellGrid::CellGrid(ui::Form& form, std::string name, int index)
     geometryListener_ = subscribe([this](ui::Prop prop) {
         if (prop != ui::Prop::Geometry) return;
         FitSurface();
+        // Once the window is live the top row follows the focus row.
+        if (ScrollWindow_ != 0 && LastRow >= 0) SetScrollValue(1, Row_ >= 0 ? Row_ : 0);
         Refresh();
     });
-    AttachWindow();
 }
 
 void CellGrid::AttachWindow() {
@@ -79,7 +80,10 @@ void CellGrid::AttachWindow() {
 }
 
 CellGrid::~CellGrid() {
+    PaintInProgress = true; // nothing paints from here on
+    Redraw_ = PaintingOn = false;
     unsubscribe(geometryListener_);
+    ReleaseScrollBars();
     sc_UnSubclassAll();
 }
 

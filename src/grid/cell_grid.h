@@ -17,6 +17,8 @@
 #include "grid/grid_records.h"
 #include "grid/image_list.h"
 #include "grid/number_text.h"
+#include "grid/persisted_properties.h"
+#include "grid/property_bag.h"
 #include "grid/window_subclass.h"
 #include "platform/db/recordset.h"
 #include "platform/gfx/image_surface.h"
@@ -59,6 +61,18 @@ public:
     void SetHandPointer(bool on);
 
     CellGridEvents events;
+
+    // Life cycle with the host screen's stored properties. A newly placed
+    // grid takes the creation values; a loaded one reads every stored key
+    // straight into its state (no setter runs) and starts with no rows; in
+    // user mode it then watches its window's messages and attaches its
+    // scroll bars. Writing stores what differs from the defaults.
+    static inline const gfx::Font kAmbientFont{"Arial", 8};
+    void InitProperties(const gfx::Font& ambientFont = kAmbientFont);
+    void ReadProperties(const PropertyBag& bag, bool userMode, const gfx::Font& ambientFont = kAmbientFont);
+    void WriteProperties(PropertyBag& bag) const;
+    // Whether typed characters reach the grid (the stored "Enabled").
+    bool KeyInput() const { return KeyInput_; }
     // The container's notice that a persisted property changed, by its key.
     std::function<void(std::string_view key)> PropertyChanged;
 
@@ -257,7 +271,8 @@ public:
     // Where the desktop's visual style is read from; the grid's own looks
     // are used while it reports none.
     void Theme(const ThemeInfo& theme) { Theme_ = &theme; }
-    static constexpr bool VisualStylesAvailable = false;
+    // Whether the desktop offers visual styles: never on Linux; tests set it.
+    bool VisualStylesAvailable = false;
 
     void ApplyThemeColor();
     void SetDefaultThemeColor(int themeColor);
@@ -649,6 +664,8 @@ private:
     int FreezeAtCol_ = -1;
     int RowFirstVisible_ = 0;
     int RowLastVisible_ = -1;
+    friend const std::vector<PersistedProperty>& PersistedProperties();
+    bool KeyInput_ = true;
     int MouseRow_ = -1;
     int SearchColumn_ = 0;
     int ScrollWindow_ = 0; // the window whose bars are used, 0 none

@@ -89,6 +89,7 @@ struct frmLongList : ui::Form {
     explicit frmLongList(ui::Application& app) : Form(app, "frmLongList") {
         setCaption("Run Sheet Lines");
         move(0, 0, 7200, 4800);
+        CellGrid1.ReadProperties(PropertyBag{}, true);
         CellGrid1.move(120, 120, 6600, 3900);
         CellGrid1.ShowRowNumbers(true);
         CellGrid1.AddColumn("Consign.No", 1800);

@@ -22,6 +22,7 @@ struct ShownGrid {
 
     explicit ShownGrid(int rows = 100, int fit = 10, int columns = 3) {
         form.move(0, 0, 9000, 9000);
+        grid.ReadProperties(PropertyBag{}, true); // loaded with the screen, in user mode
         grid.move(0, 600, 6000, 3000);
         for (int c = 0; c < columns; ++c) grid.AddColumn("Col" + std::to_string(c), 1200);
         for (int r = 0; r < rows; ++r)
