@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -73,6 +74,15 @@ public:
     void WriteProperties(PropertyBag& bag) const;
     // Whether typed characters reach the grid (the stored "Enabled").
     bool KeyInput() const { return KeyInput_; }
+
+    // The keys: the focus and selection move, rows are inserted and
+    // deleted, check boxes ticked, and letters and digits search ahead in
+    // SearchColumn; the host's KeyDown, KeyPress and KeyUp come last.
+    void keyDownDefault(int keyCode, int shift) override;
+    void keyPressDefault(int keyAscii) override;
+    void keyUpDefault(int keyCode, int shift) override;
+    // The grid allows editing and has rows.
+    bool IsEditable() const { return AllowEdit_ && LastRow >= 0; }
     // The container's notice that a persisted property changed, by its key.
     std::function<void(std::string_view key)> PropertyChanged;
 
@@ -666,6 +676,18 @@ private:
     int RowLastVisible_ = -1;
     friend const std::vector<PersistedProperty>& PersistedProperties();
     bool KeyInput_ = true;
+    int LastKey_ = 0;   // the last navigation key
+    int LastShift_ = 0;
+    bool TypeAheadSuppressed_ = false;
+    std::string TypeAheadText_;
+    std::chrono::milliseconds TypeAheadTime_{-1000000};
+    struct KeyStroke;
+    // The key map; true when the grid handled the key.
+    bool KeyMap(int keyCode, int shift, KeyStroke& stroke);
+    void InsertKey(KeyStroke& stroke);
+    void DeleteKey(int col, KeyStroke& stroke);
+    bool SpaceKey(int col, KeyStroke& stroke);
+    bool HomeEndKey(bool home, bool withShift, bool withCtrl, KeyStroke& stroke);
     int MouseRow_ = -1;
     int SearchColumn_ = 0;
     int ScrollWindow_ = 0; // the window whose bars are used, 0 none
