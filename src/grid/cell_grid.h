@@ -81,6 +81,13 @@ public:
     void keyDownDefault(int keyCode, int shift) override;
     void keyPressDefault(int keyAscii) override;
     void keyUpDefault(int keyCode, int shift) override;
+    // The mouse on the grid, in pixels: selection, check boxes, column and
+    // row sizing by their edges, header hover, swap and drag of columns.
+    void mouseDownDefault(int button, int shift, double x, double y) override;
+    void mouseMoveDefault(int button, int shift, double x, double y) override;
+    void mouseUpDefault(int button, int shift, double x, double y) override;
+    void clickDefault() override;
+    void dblClickDefault() override;
     // The grid allows editing and has rows.
     bool IsEditable() const { return AllowEdit_ && LastRow >= 0; }
     // The container's notice that a persisted property changed, by its key.
@@ -681,6 +688,24 @@ private:
     bool TypeAheadSuppressed_ = false;
     std::string TypeAheadText_;
     std::chrono::milliseconds TypeAheadTime_{-1000000};
+    int PressX_ = 0;
+    int PressShift_ = 0;
+    bool PressInRows_ = false;
+    bool DragSelect_ = false;
+    int PressedHeader_ = -1;
+    int ResizeCol_ = -1, ResizeAnchorX_ = 0; // display position whose right edge is armed
+    int ResizeRow_ = -1, ResizeAnchorY_ = 0;
+    bool EdgeScan_ = false;
+    int HoveredHeader_ = -1;
+    bool HeadersInteractive() const;
+    // Whether (x, y) falls in the check box (kind 1) or image (kind 2) of a cell.
+    bool InsideCellPart(int row, int pos, int x, int y, int kind) const;
+    void ToggleCheckCell(int row, int col);
+    // The selection rules of a left press; whether the selection changed.
+    bool ClickSelect(int row, int shift);
+    void HoverHeaders(int button, int x, int y);
+    void DragWithLeftButton(int shift, int x, int y);
+    void ScanEdges(int x, int y);
     struct KeyStroke;
     // The key map; true when the grid handled the key.
     bool KeyMap(int keyCode, int shift, KeyStroke& stroke);

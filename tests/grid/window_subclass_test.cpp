@@ -193,7 +193,7 @@ TEST(GridSubclassing, TheWindowsEventsReachATestCallbackAfterTheControlsOwnHandl
         std::vector<std::string> log;
     };
     const Step steps[] = {
-        {"focus in", [&] { on.driver.mouseDown("CellGrid1", 5, 60); }, {"GotFocus", "callback 7"}},
+        {"focus in", [&] { on.driver.focus("CellGrid1"); }, {"GotFocus", "callback 7"}},
         {"wheel", [&] { on.driver.wheel("CellGrid1", -1); }, {"Scroll", "callback 522"}},
         {"line down", [&] { on.driver.scroll("CellGrid1", ui::sb::Vertical, ui::sb::LineDown); }, {"Scroll", "callback 277"}},
         {"page down", [&] { on.driver.scroll("CellGrid1", ui::sb::Vertical, ui::sb::PageDown); }, {"Scroll", "callback 277"}},
@@ -216,7 +216,7 @@ TEST(GridSubclassing, TheWindowsEventsReachATestCallbackAfterTheControlsOwnHandl
     log.clear();
     on.driver.wheel("CellGrid1", -1);
     on.driver.scroll("CellGrid1", ui::sb::Vertical, ui::sb::LineDown);
-    on.driver.mouseDown("CellGrid1", 5, 60);
+    on.driver.focus("CellGrid1");
     on.driver.mouseMove("CellGrid1", 10, 10);
     on.driver.mouseLeave("CellGrid1");
     EXPECT_EQ(log, (std::vector<std::string>{"Scroll", "Scroll", "GotFocus", "MouseEnter", "MouseLeave"}))

@@ -114,6 +114,14 @@ void OwnerDrawnControl::mouseDown(int button, int shift, double x, double y) {
 void OwnerDrawnControl::mouseUp(int button, int shift, double x, double y) {
     if (onMouseUp) onMouseUp(button, shift, x, y);
     mouseUpDefault(button, shift, x, y);
+    // A left release over the control clicks it, except the release that
+    // ends a double click.
+    const bool click = button == mouse::Left && !afterDblClick_ && x >= 0 && y >= 0 && x < width() && y < height();
+    afterDblClick_ = false;
+    if (click) {
+        fire(onClick);
+        clickDefault();
+    }
 }
 
 void OwnerDrawnControl::mouseMove(int button, int shift, double x, double y) {
@@ -126,6 +134,7 @@ void OwnerDrawnControl::mouseMove(int button, int shift, double x, double y) {
 }
 
 void OwnerDrawnControl::dblClick() {
+    afterDblClick_ = true;
     fire(onDblClick);
     dblClickDefault();
 }

@@ -121,7 +121,9 @@ public:
     int clientHeightPixels() const;
 
     // Mouse input from the front end: the handlers of the control fire,
-    // then the subclass's own reaction.
+    // then the subclass's own reaction. A left release over the control
+    // is followed by Click; the second press of a double click arrives as
+    // dblClick(), and its release clicks nothing.
     void mouseDown(int button, int shift, double x, double y);
     void mouseUp(int button, int shift, double x, double y);
     void mouseMove(int button, int shift, double x, double y);
@@ -139,6 +141,7 @@ protected:
     virtual void mouseUpDefault(int, int, double, double) {}
     virtual void mouseMoveDefault(int, int, double, double) {}
     virtual void dblClickDefault() {}
+    virtual void clickDefault() {}
 
 private:
     void keepInRange(ScrollBarState& bar);
@@ -152,6 +155,7 @@ private:
     std::shared_ptr<WindowProc> proc_;
     ScrollBarState bars_[2];
     MouseArgs move_;
+    bool afterDblClick_ = false;
 };
 
 } // namespace despatchly::ui

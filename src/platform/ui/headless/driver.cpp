@@ -193,6 +193,7 @@ void Driver::mouseDblClick(std::string_view name, int x, int y, int shiftMask) {
     if (auto* drawn = ownerDrawn(name, "double-click")) {
         drawn->form().userFocus(*drawn);
         drawn->mouseDown(mouse::Left, shiftMask, Twips(x), Twips(y));
+        drawn->mouseUp(mouse::Left, shiftMask, Twips(x), Twips(y));
         drawn->dblClick();
         drawn->mouseUp(mouse::Left, shiftMask, Twips(x), Twips(y));
     }

@@ -93,8 +93,8 @@ public:
     void dblClickCell(std::string_view name, int first, int second);
     void setDate(std::string_view name, std::chrono::local_seconds value);
     // The mouse on an owner-drawn control, in pixels from its top-left; a
-    // press moves the focus there first. A double click is the press, the
-    // double click and the release of its second click.
+    // press moves the focus there first. A double click is a click, then
+    // the double click and the release of its second press.
     void mouseDown(std::string_view name, int x, int y, int button = mouse::Left, int shiftMask = 0);
     void mouseMove(std::string_view name, int x, int y, int button = 0, int shiftMask = 0);
     void mouseUp(std::string_view name, int x, int y, int button = mouse::Left, int shiftMask = 0);
