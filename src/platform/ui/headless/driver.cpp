@@ -172,28 +172,43 @@ namespace {
 double Twips(int pixels) { return static_cast<double>(pixels) * kTwipsPerPixel; }
 } // namespace
 
+void Driver::pointTo(OwnerDrawnControl& drawn, int x, int y, int shiftMask) {
+    if (pointed_ == &drawn && pointerAt_ == std::pair{x, y}) return;
+    pointed_ = &drawn;
+    pointerAt_ = {x, y};
+    drawn.mouseMove(heldButtons_, shiftMask, Twips(x), Twips(y));
+}
+
 void Driver::mouseDown(std::string_view name, int x, int y, int button, int shiftMask) {
     if (auto* drawn = ownerDrawn(name, "press the mouse on")) {
+        pointTo(*drawn, x, y, shiftMask);
         drawn->form().userFocus(*drawn);
+        heldButtons_ |= button;
         drawn->mouseDown(button, shiftMask, Twips(x), Twips(y));
     }
 }
 
 void Driver::mouseMove(std::string_view name, int x, int y, int button, int shiftMask) {
-    if (auto* drawn = ownerDrawn(name, "move the mouse over"))
+    if (auto* drawn = ownerDrawn(name, "move the mouse over")) {
+        heldButtons_ = button;
+        pointed_ = drawn;
+        pointerAt_ = {x, y};
         drawn->mouseMove(button, shiftMask, Twips(x), Twips(y));
+    }
 }
 
 void Driver::mouseUp(std::string_view name, int x, int y, int button, int shiftMask) {
-    if (auto* drawn = ownerDrawn(name, "release the mouse on"))
+    if (auto* drawn = ownerDrawn(name, "release the mouse on")) {
+        pointTo(*drawn, x, y, shiftMask);
+        heldButtons_ &= ~button;
         drawn->mouseUp(button, shiftMask, Twips(x), Twips(y));
+    }
 }
 
 void Driver::mouseDblClick(std::string_view name, int x, int y, int shiftMask) {
+    mouseDown(name, x, y, mouse::Left, shiftMask);
+    mouseUp(name, x, y, mouse::Left, shiftMask);
     if (auto* drawn = ownerDrawn(name, "double-click")) {
-        drawn->form().userFocus(*drawn);
-        drawn->mouseDown(mouse::Left, shiftMask, Twips(x), Twips(y));
-        drawn->mouseUp(mouse::Left, shiftMask, Twips(x), Twips(y));
         drawn->dblClick();
         drawn->mouseUp(mouse::Left, shiftMask, Twips(x), Twips(y));
     }
@@ -211,6 +226,7 @@ void Driver::wheel(std::string_view name, int notches, int shiftMask) {
 }
 
 void Driver::mouseLeave(std::string_view name) {
+    pointed_ = nullptr;
     if (auto* drawn = ownerDrawn(name, "leave")) drawn->mouseLeave();
 }
 

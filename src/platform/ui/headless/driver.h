@@ -93,7 +93,8 @@ public:
     void dblClickCell(std::string_view name, int first, int second);
     void setDate(std::string_view name, std::chrono::local_seconds value);
     // The mouse on an owner-drawn control, in pixels from its top-left; a
-    // press moves the focus there first. A double click is a click, then
+    // press or release elsewhere than the pointer is moves it there first,
+    // and a press moves the focus there. A double click is a click, then
     // the double click and the release of its second press.
     void mouseDown(std::string_view name, int x, int y, int button = mouse::Left, int shiftMask = 0);
     void mouseMove(std::string_view name, int x, int y, int button = 0, int shiftMask = 0);
@@ -201,6 +202,8 @@ private:
     bool usable(const Control& control, std::string_view action);
     // The shown, enabled owner-drawn control of that name; none after a failure.
     OwnerDrawnControl* ownerDrawn(std::string_view name, std::string_view action);
+    // Moves the pointer to (x, y) on the control unless it is there.
+    void pointTo(OwnerDrawnControl& drawn, int x, int y, int shiftMask);
 
     Application& app_;
     FailureHandler onFailure_;
@@ -216,6 +219,9 @@ private:
     std::vector<PrintDialogRequest> printDialogs_;
     std::vector<std::string> failures_;
     std::vector<std::string> openedFiles_;
+    OwnerDrawnControl* pointed_ = nullptr; // where the pointer is
+    std::pair<int, int> pointerAt_;
+    int heldButtons_ = 0;
     std::string clipboard_;
     std::optional<gfx::Picture> clipboardPicture_;
     std::string computerName_;
