@@ -150,5 +150,56 @@ TEST(GridOnScreen, TheWheelAndTheBarsScrollAFilledGrid) {
     form.unload();
 }
 
+TEST(GridOnScreen, KeysADoubleClickAndAWheelTurnReachTheHostInOrder) {
+    qtApplication();
+    ui::Application app{"Despatchly"};
+    qtui::QtFrontEnd frontEnd{app};
+    frmLongList form(app);
+    CellGrid& grid = form.CellGrid1;
+    std::vector<std::string>& log = form.log;
+    grid.events.KeyDown = [&](int& code, int&) { log.push_back("KeyDown " + std::to_string(code)); };
+    grid.events.KeyPress = [&](int& c) { log.push_back("KeyPress " + std::to_string(c)); };
+    grid.events.KeyUp = [&](int& code, int&) { log.push_back("KeyUp " + std::to_string(code)); };
+    grid.events.MouseDown = [&](int&, int&, float&, float&) { log.push_back("MouseDown"); };
+    grid.events.MouseUp = [&](int&, int&, float&, float&) { log.push_back("MouseUp"); };
+    grid.events.Click = [&] { log.push_back("Click"); };
+    grid.events.DblClick = [&] { log.push_back("DblClick"); };
+    form.show();
+    qtui::FormWindow* window = frontEnd.windowOf(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitFor([&] { return window->window()->isVisible(); }));
+    auto* widget = window->window()->findChild<QWidget*>("CellGrid1");
+    ASSERT_NE(widget, nullptr);
+    window->window()->activateWindow();
+    widget->setFocus();
+    ASSERT_TRUE(waitFor([&] { return grid.hasFocus(); }));
+
+    grid.Row(4);
+    log.clear();
+    QTest::keyClick(widget, Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 5);
+    const QPoint cell(60, grid.HeaderHeight + 2 * grid.DefaultRowHeight + 4);
+    // A double click as the window system delivers it: press, release,
+    // double click, release.
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, QPointF(cell), widget->mapToGlobal(QPointF(cell)), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+    EXPECT_EQ(grid.Row(), 2);
+    QWheelEvent wheel(QPointF(cell), widget->mapToGlobal(QPointF(cell)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    const std::vector<std::string> expected{"Scroll", "KeyDown 40", "KeyUp 40", "MouseDown", "MouseUp", "Click",
+                                            "DblClick", "MouseUp", "Scroll"};
+    std::vector<std::string> seen;
+    for (const std::string& entry : log)
+        if (entry != "MouseEnter") seen.push_back(entry);
+    EXPECT_EQ(seen, expected);
+    form.unload();
+}
+
 } // namespace
 } // namespace despatchly::grid
