@@ -88,6 +88,9 @@ public:
     void mouseUpDefault(int button, int shift, double x, double y) override;
     void clickDefault() override;
     void dblClickDefault() override;
+    // A file dropped on a cell of an editable grid is an edit: BeforeEdit,
+    // then AfterEdit with the path, and the cell takes what AfterEdit left.
+    void fileDropDefault(const std::vector<std::string>& files, int button, int shift, double x, double y) override;
     // The grid allows editing and has rows.
     bool IsEditable() const { return AllowEdit_ && LastRow >= 0; }
     // The container's notice that a persisted property changed, by its key.

@@ -364,4 +364,21 @@ void CellGrid::dblClickDefault() {
     Raise(events.DblClick);
 }
 
+void CellGrid::fileDropDefault(const std::vector<std::string>& files, int, int, double tx, double ty) {
+    if (!AllowEdit_ || files.empty()) return;
+    const int pos = HitTestColumn(Px(tx));
+    const int row = HitTestRow(Px(ty));
+    if (pos < 0 || pos >= Cols() || row == -1) return;
+    const int col = ColumnOrder[Slot(pos)]; // the column shown there
+    bool cancel = false;
+    Raise(events.BeforeEdit, row, col, cancel);
+    if (cancel) return;
+    std::string path = files.front();
+    Raise(events.AfterEdit, row, col, path, cancel);
+    if (cancel) return;
+    const int type = ColumnRecords[Slot(col)].dataType;
+    if (type == data_type::Number || type == data_type::CheckBox) CellValue(row, col, path);
+    else CellText(row, col, path);
+}
+
 } // namespace despatchly::grid

@@ -224,6 +224,27 @@ TEST_F(Mouse, DraggingOverTheRowsSelectsAndBelowTheGridScrolls) {
     on.driver.mouseUp("CellGrid1", ColX(0), RowY(5));
 }
 
+TEST_F(Mouse, ADroppedFileIsAnEditOfTheCellShownThere) {
+    grid.ColumnOrder = {2, 0, 1};
+    grid.Refresh();
+    on.driver.dropFiles("CellGrid1", {"/home/op/scan.pdf"}, ColX(0), RowY(3));
+    EXPECT_EQ(grid.CellText(3, 2), "30") << "not editable: nothing";
+    grid.AllowEdit(true);
+    on.driver.dropFiles("CellGrid1", {}, ColX(0), RowY(3));
+    EXPECT_EQ(grid.CellText(3, 2), "30") << "a drop without files: nothing";
+    events.clear();
+    on.driver.dropFiles("CellGrid1", {"/home/op/scan.pdf", "/home/op/other.pdf"}, ColX(0), RowY(3));
+    EXPECT_EQ(grid.CellText(3, 2), "/home/op/scan.pdf") << "the column shown at the drop, the first file";
+    EXPECT_EQ(events, (std::vector<std::string>{"BeforeEdit", "AfterEdit /home/op/scan.pdf"}));
+    grid.events.AfterEdit = [](int, int, std::string&, bool& cancel) { cancel = true; };
+    on.driver.dropFiles("CellGrid1", {"/tmp/refused.pdf"}, ColX(1), RowY(3));
+    EXPECT_EQ(grid.CellText(3, 0), "R3") << "AfterEdit refused the drop";
+    grid.events.AfterEdit = {};
+    grid.events.BeforeEdit = [](int, int, bool& cancel) { cancel = true; };
+    on.driver.dropFiles("CellGrid1", {"/tmp/refused.pdf"}, ColX(1), RowY(3));
+    EXPECT_EQ(grid.CellText(3, 0), "R3") << "BeforeEdit refused the drop";
+}
+
 TEST(GridMouseNoRows, APressOnlyRaisesMouseDown) {
     ShownGrid on(0, 10);
     on.grid.AllowColumnSort(true);

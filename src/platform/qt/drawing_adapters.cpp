@@ -1,12 +1,18 @@
 // Picture boxes and owner-drawn controls: what the model drew on a gfx
 // surface, painted into a widget.
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/gfx/image_surface.h"
 #include "platform/qt/adapters.h"
@@ -25,6 +31,7 @@ public:
     std::function<void()> left;          // the pointer left the widget
     std::function<void()> styleChanged;  // the desktop's style or palette
     std::function<void()> resized;
+    std::function<void(QDropEvent&)> dropped; // accepts drops while set
 
     void setImages(QImage picture, QImage drawing) {
         picture_ = std::move(picture);
@@ -55,6 +62,12 @@ protected:
         if (styleChanged && (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange))
             styleChanged();
         QWidget::changeEvent(event);
+    }
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (dropped && event->mimeData()->hasUrls()) event->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* event) override {
+        if (dropped) dropped(*event);
     }
     void resizeEvent(QResizeEvent* event) override {
         if (resized) resized();
@@ -134,6 +147,16 @@ public:
         widget_->left = [this] { fromUser([&] { control_.mouseLeave(); }); };
         widget_->styleChanged = [this] { fromUser([&] { control_.themeChanged(); }); };
         widget_->resized = [this] { placeBars(); };
+        widget_->setAcceptDrops(true);
+        widget_->dropped = [this](QDropEvent& event) {
+            std::vector<std::string> files;
+            for (const QUrl& url : event.mimeData()->urls())
+                if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+            const double x = event.position().x() * ui::kTwipsPerPixel, y = event.position().y() * ui::kTwipsPerPixel;
+            const int shift = shiftMaskOf(event.modifiers());
+            fromUser([&] { control_.fileDrop(files, buttonsOf(event.buttons()), shift, x, y); });
+            event.acceptProposedAction();
+        };
         widget_->setMouseTracking(true);
         for (int bar : {ui::sb::Horizontal, ui::sb::Vertical}) {
             auto* scrollBar = new QScrollBar(bar == ui::sb::Horizontal ? Qt::Horizontal : Qt::Vertical, widget_);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/gfx/surface.h"
 #include "platform/ui/control.h"
@@ -134,6 +136,11 @@ public:
     void mouseLeave() { sendMessage(wm::MouseLeave); }
     void mouseHover() { sendMessage(wm::MouseHover); }
     void themeChanged() { sendMessage(wm::ThemeChanged); }
+    // Files dropped onto the control from another program, at (x, y) in
+    // twips; a drop of text alone brings no files.
+    void fileDrop(const std::vector<std::string>& files, int button, int shift, double x, double y) {
+        fileDropDefault(files, button, shift, x, y);
+    }
 
 protected:
     void announceFocus(bool gained) override;
@@ -142,6 +149,7 @@ protected:
     virtual void mouseMoveDefault(int, int, double, double) {}
     virtual void dblClickDefault() {}
     virtual void clickDefault() {}
+    virtual void fileDropDefault(const std::vector<std::string>&, int, int, double, double) {}
 
 private:
     void keepInRange(ScrollBarState& bar);

@@ -225,6 +225,10 @@ void Driver::wheel(std::string_view name, int notches, int shiftMask) {
     if (auto* drawn = ownerDrawn(name, "turn the wheel over")) drawn->wheel(notches * 120, shiftMask);
 }
 
+void Driver::dropFiles(std::string_view name, const std::vector<std::string>& files, int x, int y) {
+    if (auto* drawn = ownerDrawn(name, "drop files on")) drawn->fileDrop(files, mouse::Left, 0, Twips(x), Twips(y));
+}
+
 void Driver::mouseLeave(std::string_view name) {
     pointed_ = nullptr;
     if (auto* drawn = ownerDrawn(name, "leave")) drawn->mouseLeave();

@@ -105,6 +105,9 @@ public:
     void scroll(std::string_view name, int bar, int request, int trackPos = 0);
     // A wheel turn: notches away from the user positive, 120 each.
     void wheel(std::string_view name, int notches, int shiftMask = 0);
+    // Files (or, with none, text alone) dragged from another program and
+    // dropped at (x, y) pixels.
+    void dropFiles(std::string_view name, const std::vector<std::string>& files, int x, int y);
     void mouseLeave(std::string_view name);
     void mouseHover(std::string_view name);
     // The desktop's visual style changed.
