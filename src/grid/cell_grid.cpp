@@ -27,18 +27,17 @@ std::vector<std::string_view> SplitAtTabs(std::string_view text) {
 
 } // namespace
 
-// The control's own window: its size in twips, no scroll bars yet (every
-// scroll value is 0), rows keep their heights, and a painted face is shown at
-// the next repaint.
+// The control's own window: its size, its scroll bars, rows keep their
+// heights, and a painted face is shown at the next repaint.
 class CellGrid::WindowFace final : public GridFace {
 public:
     explicit WindowFace(CellGrid& grid) : grid_(grid) {}
-    void UpdateScrollBars() override {}
+    void UpdateScrollBars() override { grid_.UpdateScrollBars(); }
     void ShowFace() override { grid_.invalidate(); }
-    int ScrollBarSize(int) override { return 0; }
+    int ScrollBarSize(int bar) override { return grid_.scrollBarThickness(bar); }
     void FitRowHeight(int) override {}
-    void SetScrollValue(int, int) override {}
-    int GetScrollValue(int) override { return 0; }
+    void SetScrollValue(int bar, int value) override { grid_.SetBarValue(bar, value); }
+    int GetScrollValue(int bar) override { return grid_.BarValue(bar); }
 
 private:
     CellGrid& grid_;
@@ -58,13 +57,35 @@ CellGrid::CellGrid(ui::Form& form, std::string name, int index)
     CalculateMetrics();
     geometryListener_ = subscribe([this](ui::Prop prop) {
         if (prop != ui::Prop::Geometry) return;
-        Surface.resizePixels(ui::toPixels(width()), ui::toPixels(height()));
-        Surface.setScaleMode(gfx::ScaleMode::Pixels);
+        FitSurface();
+        // Once the window is live the top row follows the focus row.
+        if (ScrollWindow_ != 0 && LastRow >= 0) SetScrollValue(1, Row_ >= 0 ? Row_ : 0);
         Refresh();
     });
 }
 
-CellGrid::~CellGrid() { unsubscribe(geometryListener_); }
+void CellGrid::AttachWindow() {
+    AttachScrollBars(handle());
+    SetFlatScrollStyle(1);
+    SBLargeChange(0, 5);
+    SBLargeChange(1, 5);
+    SetScrollMin(1, 0);
+    SetScrollMin(0, 0);
+    SetHandPointer(false);
+    if (!sc_Subclass(handle())) return;
+    for (const int msg : {ui::wm::KillFocus, ui::wm::SetFocus, ui::wm::MouseWheel, ui::wm::MouseMove,
+                          ui::wm::MouseLeave, ui::wm::MouseHover, ui::wm::HScroll, ui::wm::VScroll})
+        sc_WatchMsg(handle(), msg, msg_timing::After);
+    if (VisualStylesAvailable) sc_WatchMsg(handle(), ui::wm::ThemeChanged, msg_timing::After);
+}
+
+CellGrid::~CellGrid() {
+    PaintInProgress = true; // nothing paints from here on
+    Redraw_ = PaintingOn = false;
+    unsubscribe(geometryListener_);
+    ReleaseScrollBars();
+    sc_UnSubclassAll();
+}
 
 void CellGrid::paint(gfx::Surface& surface) {
     surface.setScaleMode(gfx::ScaleMode::Pixels);

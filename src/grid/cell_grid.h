@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,8 +18,16 @@
 #include "grid/grid_records.h"
 #include "grid/image_list.h"
 #include "grid/number_text.h"
+#include "grid/persisted_properties.h"
+#include "grid/property_bag.h"
+#include "grid/window_subclass.h"
+#include "platform/db/recordset.h"
 #include "platform/gfx/image_surface.h"
 #include "platform/ui/owner_drawn.h"
+
+namespace despatchly::ui {
+class Timer;
+}
 
 namespace despatchly::grid {
 
@@ -53,6 +62,37 @@ public:
     void SetHandPointer(bool on);
 
     CellGridEvents events;
+
+    // Life cycle with the host screen's stored properties. A newly placed
+    // grid takes the creation values; a loaded one reads every stored key
+    // straight into its state (no setter runs) and starts with no rows; in
+    // user mode it then watches its window's messages and attaches its
+    // scroll bars. Writing stores what differs from the defaults.
+    static inline const gfx::Font kAmbientFont{"Arial", 8};
+    void InitProperties(const gfx::Font& ambientFont = kAmbientFont);
+    void ReadProperties(const PropertyBag& bag, bool userMode, const gfx::Font& ambientFont = kAmbientFont);
+    void WriteProperties(PropertyBag& bag) const;
+    // Whether typed characters reach the grid (the stored "Enabled").
+    bool KeyInput() const { return KeyInput_; }
+
+    // The keys: the focus and selection move, rows are inserted and
+    // deleted, check boxes ticked, and letters and digits search ahead in
+    // SearchColumn; the host's KeyDown, KeyPress and KeyUp come last.
+    void keyDownDefault(int keyCode, int shift) override;
+    void keyPressDefault(int keyAscii) override;
+    void keyUpDefault(int keyCode, int shift) override;
+    // The mouse on the grid, in pixels: selection, check boxes, column and
+    // row sizing by their edges, header hover, swap and drag of columns.
+    void mouseDownDefault(int button, int shift, double x, double y) override;
+    void mouseMoveDefault(int button, int shift, double x, double y) override;
+    void mouseUpDefault(int button, int shift, double x, double y) override;
+    void clickDefault() override;
+    void dblClickDefault() override;
+    // A file dropped on a cell of an editable grid is an edit: BeforeEdit,
+    // then AfterEdit with the path, and the cell takes what AfterEdit left.
+    void fileDropDefault(const std::vector<std::string>& files, int button, int shift, double x, double y) override;
+    // The grid allows editing and has rows.
+    bool IsEditable() const { return AllowEdit_ && LastRow >= 0; }
     // The container's notice that a persisted property changed, by its key.
     std::function<void(std::string_view key)> PropertyChanged;
 
@@ -251,7 +291,8 @@ public:
     // Where the desktop's visual style is read from; the grid's own looks
     // are used while it reports none.
     void Theme(const ThemeInfo& theme) { Theme_ = &theme; }
-    static constexpr bool VisualStylesAvailable = false;
+    // Whether the desktop offers visual styles: never on Linux; tests set it.
+    bool VisualStylesAvailable = false;
 
     void ApplyThemeColor();
     void SetDefaultThemeColor(int themeColor);
@@ -419,6 +460,92 @@ public:
     bool SetCurrentCell(int row, int colPos, bool makeVisible, bool setCurrent);
     int RowFirstVisible() const { return RowFirstVisible_; }
     int RowLastVisible() const { return RowLastVisible_; }
+    // The next visible row below (above) Row, step rows on, passing over
+    // locked rows unless flags has 0x200.
+    int NextVisibleRow(int step, int flags);
+    int PrevVisibleRow(int step, int flags);
+    // The next visible, unlocked display position right (left) of the focus
+    // column, wrapping; also kept in PendingColPos.
+    int NextVisibleColumn(bool fromStart);
+    int PrevVisibleColumn(bool fromEnd);
+
+    // Selection of rows.
+    bool SelectRowRange(bool select, int fromRow, int toRow);
+    void SelectedClearAll();
+    int SelectedCount() const;
+    void RowUnSelect();
+    // The column index and display row under the mouse, -1 when none.
+    int MouseCol() const;
+    int MouseRow() const { return MouseRow_; }
+    int MouseColPos = -1;
+
+    // The scroll bars of the control's window (bar 0 horizontal, 1
+    // vertical). The values are the first displayed column position and row.
+    void AttachScrollBars(int hwnd);
+    void InitScrollBars();
+    void ReleaseScrollBars();
+    int GetScrollMin(int bar) const;
+    int GetScrollMax(int bar) const;
+    void SetScrollMin(int bar, int m);
+    void SetScrollMax(int bar, int m);
+    int GetScrollValue(int bar) { return face_->GetScrollValue(bar); }
+    void SetScrollValue(int bar, int v) { face_->SetScrollValue(bar, v); }
+    bool IsScrollBarShown(int bar) const { return ScrollBarShown_[bar & 1]; }
+    void ShowGridScrollBar(int bar, bool show);
+    void SetFlatScrollStyle(int style);
+    int GetFlatScrollStyle() const { return FlatScrollStyle_; }
+    bool UsingFlatScrollBars() const { return !UseStandardBars; }
+    int SBLargeChange(int eBar) const;
+    void SBLargeChange(int eBar, int iLargeChange);
+    // Ranges and shown bars from the rows and columns.
+    void UpdateScrollBars();
+    // Scrolls a row every 25 ms while the mouse is held above (1) or below
+    // (2) the rows, until AutoScrollDirection changes.
+    void AutoScrollLoop(int direction);
+    int AutoScrollDirection = 0;
+    // Flat scroll bars do not exist here: the window's own bars serve.
+    bool UseStandardBars = true;
+
+    // Rows by a cell's text: search modes 0 equal, 1 at or after, 2
+    // contains, 4 type-ahead, 5 begins with, 6 ends with; others match nothing.
+    int FindItem(std::string_view SearchText, int SearchColumn = -1, int SearchMode = 0, bool MatchCase = false,
+                 int StartingRow = 0);
+    void FilterOn(std::string_view FilterText, int SearchColumn, int SearchMode = 0, bool MatchCase = false,
+                  int StartingRow = 0);
+    void FilterOff(int StartingRow = 0);
+    int SearchColumn() const { return SearchColumn_; }
+    void SearchColumn(int value) { SearchColumn_ = value, Notify("SearchColumn"); }
+
+    // Loading from a record set, formatting ranges of cells, and the CSV
+    // export into the export folder.
+    void FillGridFromQuery(db::Recordset& rActiveRecordset, bool bAddColumns = false, bool bFitColWidth = false);
+    void FormatCells(int RowFrom = 0, int RowTo = -1, int ColFrom = 0, int ColTo = -1, int Mode = 8,
+                     std::string_view vNewValue = {}, int vNewAlign = 4);
+    void FormatCellsAlignment(int RowFrom = 0, int RowTo = -1, int ColFrom = 0, int ColTo = -1, int vAlignment = 4);
+    void ExportGrid(std::string_view strGridName, bool vbVisibleColsOnly = true, bool vbVisibleRowsOnly = false,
+                    bool vbBooleanAsText = true);
+
+    // Subclassing of windows: callbacks before and after a window's own
+    // handling of the messages watched. Without an owner the callback is
+    // the grid's SubclassWindowProc; ordinal 1 is the owner's only callback.
+    bool sc_Subclass(int hWnd, std::intptr_t lParamUser = 0, int nOrdinal = 1, SubclassCallback oCallback = {},
+                     bool bIdeSafety = false);
+    void sc_UnSubclass(int hWnd) { Subclasser_.sc_UnSubclass(hWnd); }
+    void sc_UnSubclassAll() { Subclasser_.sc_UnSubclassAll(); }
+    void sc_WatchMsg(int hWnd, int uMsg, int when = msg_timing::After) { Subclasser_.sc_WatchMsg(hWnd, uMsg, when); }
+    void sc_UnwatchMsg(int hWnd, int uMsg, int when = msg_timing::After) { Subclasser_.sc_UnwatchMsg(hWnd, uMsg, when); }
+    std::intptr_t sc_CallPrevProc(int hWnd, int uMsg, std::intptr_t wParam, std::intptr_t lParam) {
+        return Subclasser_.sc_CallPrevProc(hWnd, uMsg, wParam, lParam);
+    }
+    std::intptr_t sc_UserParam(int hWnd) { return Subclasser_.sc_UserParam(hWnd); }
+    void sc_UserParam(int hWnd, std::intptr_t value) { Subclasser_.sc_UserParam(hWnd, value); }
+    WindowSubclasser& Subclasser() { return Subclasser_; }
+    // The error entry on standard error and the warning box.
+    void zReportError(std::string_view routine, std::string_view message);
+    // The grid's own callback: focus repaints, scrolling by bars and wheel,
+    // the pointer entering and leaving, the theme changing.
+    void SubclassWindowProc(bool bBefore, bool& bHandled, std::intptr_t& lReturn, int hWnd, int uMsg,
+                            std::intptr_t wParam, std::intptr_t lParam, std::intptr_t& lParamUser);
 
     // The stores, for the layers that lay out and paint them.
     std::vector<ColumnRecord> ColumnRecords;
@@ -557,6 +684,70 @@ private:
     int FreezeAtCol_ = -1;
     int RowFirstVisible_ = 0;
     int RowLastVisible_ = -1;
+    friend const std::vector<PersistedProperty>& PersistedProperties();
+    bool KeyInput_ = true;
+    int LastKey_ = 0;   // the last navigation key
+    int LastShift_ = 0;
+    bool TypeAheadSuppressed_ = false;
+    std::string TypeAheadText_;
+    std::chrono::milliseconds TypeAheadTime_{-1000000};
+    int PressX_ = 0;
+    int PressShift_ = 0;
+    bool PressInRows_ = false;
+    bool DragSelect_ = false;
+    int PressedHeader_ = -1;
+    int ResizeCol_ = -1, ResizeAnchorX_ = 0; // display position whose right edge is armed
+    int ResizeRow_ = -1, ResizeAnchorY_ = 0;
+    bool EdgeScan_ = false;
+    int HoveredHeader_ = -1;
+    bool HeadersInteractive() const;
+    // Whether (x, y) falls in the check box (kind 1) or image (kind 2) of a cell.
+    bool InsideCellPart(int row, int pos, int x, int y, int kind) const;
+    void ToggleCheckCell(int row, int col);
+    // The selection rules of a left press; whether the selection changed.
+    bool ClickSelect(int row, int shift);
+    void HoverHeaders(int button, int x, int y);
+    void DragWithLeftButton(int shift, int x, int y);
+    void ScanEdges(int x, int y);
+    struct KeyStroke;
+    // The key map; true when the grid handled the key.
+    bool KeyMap(int keyCode, int shift, KeyStroke& stroke);
+    void InsertKey(KeyStroke& stroke);
+    void DeleteKey(int col, KeyStroke& stroke);
+    bool SpaceKey(int col, KeyStroke& stroke);
+    bool HomeEndKey(bool home, bool withShift, bool withCtrl, KeyStroke& stroke);
+    int MouseRow_ = -1;
+    int SearchColumn_ = 0;
+    int ScrollWindow_ = 0; // the window whose bars are used, 0 none
+    int FlatScrollStyle_ = 0;
+    bool ScrollBarShown_[2] = {false, false};
+    bool MouseInside_ = false;
+    bool BarsResizing_ = false;
+    ui::Timer* AutoScrollTimer_ = nullptr;
+    int AutoScrollTimerDirection_ = 0;
+    WindowSubclasser Subclasser_{[this](std::string_view routine, std::string_view message) {
+        zReportError(routine, message);
+    }};
+    // One step of AutoScrollLoop; false when the end was reached.
+    bool AutoScrollStep(int direction);
+    // A scroll request (or wheel lines) on a bar; whether the value moved.
+    void ScrollRequest(int bar, int request, int lines);
+    // The window's bar values, clamped as the bars keep them.
+    int BarValue(int bar) const;
+    void SetBarValue(int bar, int v);
+    // Opens a written file in the desktop's program for it.
+    void FileShellOpen(const std::string& path);
+    // Scrolls sideways until the column at colPos shows whole.
+    void ScrollColumnIntoView(int colPos);
+    // Visible and, unless flags has 0x200, not locked.
+    bool RowQualifies(int row, int flags) const;
+    // The column at display position p is visible and not locked.
+    bool PositionQualifies(int p) const;
+    // The start-up in the program: the window's scroll bars and the
+    // messages the grid watches.
+    void AttachWindow();
+    // The drawing surface follows the client area.
+    void FitSurface();
 };
 
 } // namespace despatchly::grid

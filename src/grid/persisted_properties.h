@@ -21,6 +21,8 @@ struct PersistedProperty {
     bool alwaysWritten = false;
     // The grid's current value in the same text form.
     std::function<std::string(const CellGrid&)> read;
+    // Stores a read value straight into the grid's state: no setter runs.
+    std::function<void(CellGrid&, std::string_view)> assign;
 };
 
 const std::vector<PersistedProperty>& PersistedProperties();

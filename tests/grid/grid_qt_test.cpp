@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
@@ -13,24 +16,14 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/front_end.h"
 #include "platform/ui/ui.h"
+#include "support/qt_view.h"
 
 namespace despatchly::grid {
 namespace {
 
-QApplication& qtApplication() {
-    static int argc = 1;
-    static char name[] = "grid_qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& qtApplication() { return testing::QtTestApplication(); }
 
-bool waitFor(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 5000) QTest::qWait(5);
-    return done();
-}
+bool waitFor(const std::function<bool()>& done) { return testing::WaitForQt(done); }
 
 // A COD statement as its screen fills it.
 struct frmGridShow : ui::Form {
@@ -88,6 +81,123 @@ TEST(GridOnScreen, TheWidgetShowsTheGridsFace) {
     EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor);
     form.CellGrid1.SetHandPointer(false);
     EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
+    form.unload();
+}
+
+// A run sheet's lines, more than the grid shows at once.
+struct frmLongList : ui::Form {
+    explicit frmLongList(ui::Application& app) : Form(app, "frmLongList") {
+        setCaption("Run Sheet Lines");
+        move(0, 0, 7200, 4800);
+        CellGrid1.ReadProperties(PropertyBag{}, true);
+        CellGrid1.move(120, 120, 6600, 3900);
+        CellGrid1.ShowRowNumbers(true);
+        CellGrid1.AddColumn("Consign.No", 1800);
+        CellGrid1.AddColumn("Consignee", 2600);
+        CellGrid1.AddColumn("Pcs", 800, 6, data_type::Number);
+        CellGrid1.AddColumn("Weight", 1200, 6, data_type::Number, "0.000");
+        for (int r = 0; r < 60; ++r)
+            CellGrid1.AddItem("N" + std::to_string(2001 + r) + "\tConsignee " + std::to_string(r + 1) + "\t" +
+                              std::to_string(1 + r % 4) + "\t" + std::to_string(0.25 * (r + 1)));
+        CellGrid1.Redraw(true);
+        CellGrid1.events.Scroll = [this] { log.push_back("Scroll"); };
+        CellGrid1.events.MouseEnter = [this] { log.push_back("MouseEnter"); };
+        CellGrid1.events.MouseLeave = [this] { log.push_back("MouseLeave"); };
+    }
+    CellGrid& CellGrid1 = add<CellGrid>("CellGrid1");
+    std::vector<std::string> log;
+};
+
+TEST(GridOnScreen, TheWheelAndTheBarsScrollAFilledGrid) {
+    qtApplication();
+    ui::Application app{"Despatchly"};
+    qtui::QtFrontEnd frontEnd{app};
+    frmLongList form(app);
+    form.show();
+    qtui::FormWindow* window = frontEnd.windowOf(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitFor([&] { return window->window()->isVisible(); }));
+    auto* widget = window->window()->findChild<QWidget*>("CellGrid1");
+    ASSERT_NE(widget, nullptr);
+    QScrollBar* vertical = nullptr;
+    for (auto* bar : widget->findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Vertical) vertical = bar;
+    ASSERT_NE(vertical, nullptr);
+    ASSERT_TRUE(waitFor([&] { return vertical->isVisible(); }));
+    EXPECT_EQ(vertical->width(), ui::kScrollBarThickness);
+    EXPECT_EQ(vertical->maximum(), form.CellGrid1.GetScrollMax(1) - form.CellGrid1.SBLargeChange(1) + 1);
+
+    const QPointF inside(40, 60);
+    QMouseEvent move(QEvent::MouseMove, inside, widget->mapToGlobal(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QWheelEvent wheel(inside, widget->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    EXPECT_EQ(form.CellGrid1.GetScrollValue(1), 3) << "a notch scrolls three rows";
+    EXPECT_EQ(vertical->value(), 3) << "the Qt bar shows the grid's value";
+
+    vertical->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(form.CellGrid1.GetScrollValue(1), 8) << "a page is five rows";
+    EXPECT_EQ(vertical->value(), 8);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget, &leave);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"MouseEnter", "Scroll", "Scroll", "MouseLeave"}));
+
+    form.CellGrid1.Row(12);
+    QTest::qWait(30);
+    std::filesystem::create_directories("grid_qt");
+    EXPECT_TRUE(window->window()->grab().toImage().save("grid_qt/long_list_scrolled.png"));
+    form.unload();
+}
+
+TEST(GridOnScreen, KeysADoubleClickAndAWheelTurnReachTheHostInOrder) {
+    qtApplication();
+    ui::Application app{"Despatchly"};
+    qtui::QtFrontEnd frontEnd{app};
+    frmLongList form(app);
+    CellGrid& grid = form.CellGrid1;
+    std::vector<std::string>& log = form.log;
+    grid.events.KeyDown = [&](int& code, int&) { log.push_back("KeyDown " + std::to_string(code)); };
+    grid.events.KeyPress = [&](int& c) { log.push_back("KeyPress " + std::to_string(c)); };
+    grid.events.KeyUp = [&](int& code, int&) { log.push_back("KeyUp " + std::to_string(code)); };
+    grid.events.MouseDown = [&](int&, int&, float&, float&) { log.push_back("MouseDown"); };
+    grid.events.MouseUp = [&](int&, int&, float&, float&) { log.push_back("MouseUp"); };
+    grid.events.Click = [&] { log.push_back("Click"); };
+    grid.events.DblClick = [&] { log.push_back("DblClick"); };
+    form.show();
+    qtui::FormWindow* window = frontEnd.windowOf(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitFor([&] { return window->window()->isVisible(); }));
+    auto* widget = window->window()->findChild<QWidget*>("CellGrid1");
+    ASSERT_NE(widget, nullptr);
+    window->window()->activateWindow();
+    widget->setFocus();
+    ASSERT_TRUE(waitFor([&] { return grid.hasFocus(); }));
+
+    grid.Row(4);
+    log.clear();
+    QTest::keyClick(widget, Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 5);
+    const QPoint cell(60, grid.HeaderHeight + 2 * grid.DefaultRowHeight + 4);
+    // A double click as the window system delivers it: press, release,
+    // double click, release.
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, QPointF(cell), widget->mapToGlobal(QPointF(cell)), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+    EXPECT_EQ(grid.Row(), 2);
+    QWheelEvent wheel(QPointF(cell), widget->mapToGlobal(QPointF(cell)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    const std::vector<std::string> expected{"Scroll", "KeyDown 40", "KeyUp 40", "MouseDown", "MouseUp", "Click",
+                                            "DblClick", "MouseUp", "Scroll"};
+    std::vector<std::string> seen;
+    for (const std::string& entry : log)
+        if (entry != "MouseEnter") seen.push_back(entry);
+    EXPECT_EQ(seen, expected);
     form.unload();
 }
 

@@ -1,9 +1,18 @@
 // Picture boxes and owner-drawn controls: what the model drew on a gfx
 // surface, painted into a widget.
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/gfx/image_surface.h"
 #include "platform/qt/adapters.h"
@@ -18,6 +27,11 @@ class PaintedWidget : public QWidget {
 public:
     std::function<QImage()> painter;     // draws the whole widget anew
     std::function<void(QMouseEvent&)> mouse;
+    std::function<void(QWheelEvent&)> wheel;
+    std::function<void()> left;          // the pointer left the widget
+    std::function<void()> styleChanged;  // the desktop's style or palette
+    std::function<void()> resized;
+    std::function<void(QDropEvent&)> dropped; // accepts drops while set
 
     void setImages(QImage picture, QImage drawing) {
         picture_ = std::move(picture);
@@ -36,6 +50,29 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { tell(*event); }
     void mouseMoveEvent(QMouseEvent* event) override { tell(*event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { tell(*event); }
+    void wheelEvent(QWheelEvent* event) override {
+        if (wheel) wheel(*event);
+        else QWidget::wheelEvent(event);
+    }
+    void leaveEvent(QEvent* event) override {
+        if (left) left();
+        QWidget::leaveEvent(event);
+    }
+    void changeEvent(QEvent* event) override {
+        if (styleChanged && (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange))
+            styleChanged();
+        QWidget::changeEvent(event);
+    }
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (dropped && event->mimeData()->hasUrls()) event->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* event) override {
+        if (dropped) dropped(*event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        if (resized) resized();
+        QWidget::resizeEvent(event);
+    }
 
 private:
     void tell(QMouseEvent& event) {
@@ -80,6 +117,20 @@ private:
     PaintedWidget* widget_;
 };
 
+// The scroll requests a Qt bar's actions stand for.
+int RequestOf(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return ui::sb::LineUp;
+    case QAbstractSlider::SliderSingleStepAdd: return ui::sb::LineDown;
+    case QAbstractSlider::SliderPageStepSub: return ui::sb::PageUp;
+    case QAbstractSlider::SliderPageStepAdd: return ui::sb::PageDown;
+    case QAbstractSlider::SliderToMinimum: return ui::sb::Top;
+    case QAbstractSlider::SliderToMaximum: return ui::sb::Bottom;
+    case QAbstractSlider::SliderMove: return ui::sb::ThumbTrack;
+    default: return -1;
+    }
+}
+
 class OwnerDrawnAdapter final : public ControlAdapter {
 public:
     OwnerDrawnAdapter(FormWindow& window, ui::OwnerDrawnControl& control)
@@ -87,6 +138,48 @@ public:
           widget_(static_cast<PaintedWidget*>(widget())) {
         widget_->painter = [this] { return paint(); };
         widget_->mouse = [this](QMouseEvent& event) { mouse(event); };
+        widget_->wheel = [this](QWheelEvent& event) {
+            const int shift = shiftMaskOf(event.modifiers());
+            const int delta = event.angleDelta().y() != 0 ? event.angleDelta().y() : event.angleDelta().x();
+            fromUser([&] { control_.wheel(delta, shift); });
+            event.accept();
+        };
+        widget_->left = [this] { fromUser([&] { control_.mouseLeave(); }); };
+        widget_->styleChanged = [this] { fromUser([&] { control_.themeChanged(); }); };
+        widget_->resized = [this] { placeBars(); };
+        widget_->setAcceptDrops(true);
+        widget_->dropped = [this](QDropEvent& event) {
+            std::vector<std::string> files;
+            for (const QUrl& url : event.mimeData()->urls())
+                if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+            const double x = event.position().x() * ui::kTwipsPerPixel, y = event.position().y() * ui::kTwipsPerPixel;
+            const int shift = shiftMaskOf(event.modifiers());
+            fromUser([&] { control_.fileDrop(files, buttonsOf(event.buttons()), shift, x, y); });
+            event.acceptProposedAction();
+        };
+        widget_->setMouseTracking(true);
+        for (int bar : {ui::sb::Horizontal, ui::sb::Vertical}) {
+            auto* scrollBar = new QScrollBar(bar == ui::sb::Horizontal ? Qt::Horizontal : Qt::Vertical, widget_);
+            scrollBar->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(scrollBar, &QAbstractSlider::actionTriggered, scrollBar, [this, bar, scrollBar](int action) {
+                const int request = RequestOf(action);
+                if (request < 0) return;
+                fromUser([&] {
+                    control_.userScroll(bar, request, scrollBar->sliderPosition());
+                    if (request != ui::sb::ThumbTrack) control_.userScroll(bar, ui::sb::EndScroll);
+                });
+                showBars();
+            });
+            QObject::connect(scrollBar, &QAbstractSlider::sliderReleased, scrollBar, [this, bar, scrollBar] {
+                fromUser([&] {
+                    control_.userScroll(bar, ui::sb::ThumbPosition, scrollBar->sliderPosition());
+                    control_.userScroll(bar, ui::sb::EndScroll);
+                });
+                showBars();
+            });
+            bars_[bar] = scrollBar;
+        }
+        showBars();
         showPointer();
     }
 
@@ -94,6 +187,7 @@ protected:
     void show(ui::Prop prop) override {
         if (prop == ui::Prop::Repaint) widget_->update();
         else if (prop == ui::Prop::Style) showPointer();
+        else if (prop == ui::Prop::Value) showBars();
         else ControlAdapter::show(prop);
     }
 
@@ -105,6 +199,28 @@ private:
         case ui::ControlPointer::SizeWE: widget_->setCursor(Qt::SizeHorCursor); break;
         case ui::ControlPointer::Hand: widget_->setCursor(Qt::PointingHandCursor); break;
         }
+    }
+
+    // The Qt bars show the model's: only the model moves them.
+    void showBars() {
+        for (int bar : {ui::sb::Horizontal, ui::sb::Vertical}) {
+            const ui::ScrollBarState& state = control_.scrollBar(bar);
+            QScrollBar* scrollBar = bars_[bar];
+            const QSignalBlocker block(scrollBar);
+            scrollBar->setRange(state.min, std::max(state.min, state.max - std::max(state.page - 1, 0)));
+            scrollBar->setPageStep(std::max(state.page, 1));
+            if (!scrollBar->isSliderDown()) scrollBar->setValue(state.value);
+            scrollBar->setVisible(state.shown);
+        }
+        placeBars();
+    }
+
+    void placeBars() {
+        const int thickness = ui::kScrollBarThickness;
+        const bool both = control_.scrollBar(ui::sb::Horizontal).shown && control_.scrollBar(ui::sb::Vertical).shown;
+        const int w = widget_->width(), h = widget_->height();
+        bars_[ui::sb::Horizontal]->setGeometry(0, h - thickness, w - (both ? thickness : 0), thickness);
+        bars_[ui::sb::Vertical]->setGeometry(w - thickness, 0, thickness, h - (both ? thickness : 0));
     }
 
     QImage paint() {
@@ -132,6 +248,7 @@ private:
 
     ui::OwnerDrawnControl& control_;
     PaintedWidget* widget_;
+    QScrollBar* bars_[2] = {nullptr, nullptr};
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/qt/front_end.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -163,6 +165,10 @@ std::string QtFrontEnd::clipboardText() { return fromQt(QGuiApplication::clipboa
 void QtFrontEnd::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(toQt(text)); }
 
 void QtFrontEnd::beep() { QApplication::beep(); }
+
+bool QtFrontEnd::openFile(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
 
 void QtFrontEnd::setMousePointer(ui::MousePointer pointer) {
     const bool wanted = pointer == ui::MousePointer::Hourglass;

@@ -43,6 +43,7 @@ public:
     void setClipboardPicture(const gfx::Picture& picture) override;
     std::optional<ui::PrintDialogChoice> printDialog(const ui::PrintDialogRequest& request) override;
     void beep() override;
+    bool openFile(const std::string& path) override;
     void setMousePointer(ui::MousePointer pointer) override;
     void repaintNow() override;
     void runModal(ui::Form& form) override;

@@ -45,6 +45,8 @@ public:
     std::string clipboardText() const;
     void setClipboardText(const std::string& text);
     void beep();
+    // Opens a file in the desktop's program for it; false when that failed.
+    bool openFile(const std::string& path) { return frontEnd().openFile(path); }
     void setMousePointer(MousePointer pointer);
     MousePointer mousePointer() const { return pointer_; }
     // Paints the windows as they stand, inside a long handler.

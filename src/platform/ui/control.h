@@ -147,6 +147,8 @@ protected:
     }
     // Called when Visible or Enabled changed on this control or a container.
     virtual void availabilityChanged();
+    // The focus came here or left: GotFocus or LostFocus.
+    virtual void announceFocus(bool gained) { fire(gained ? onGotFocus : onLostFocus); }
 
 private:
     friend class Form;

@@ -180,12 +180,12 @@ void Form::moveFocus(Control* to) {
     Control* old = announced_;
     if (old && old != to) {
         announced_ = nullptr;
-        if (old->onLostFocus) old->onLostFocus();
+        old->announceFocus(false);
     }
     if (move != focusMoves_) return; // LostFocus sent the focus elsewhere
     if (to && announced_ != to) {
         announced_ = to;
-        if (to->onGotFocus) to->onGotFocus();
+        to->announceFocus(true);
     }
 }
 

@@ -38,6 +38,9 @@ public:
     // Replaces what the clipboard holds with the picture as a bitmap.
     virtual void setClipboardPicture(const gfx::Picture& picture) = 0;
     virtual void beep() = 0;
+    // Opens a file in the desktop's program for its type, without waiting
+    // for it; false when the desktop could not.
+    virtual bool openFile(const std::string&) { return false; }
     virtual void setMousePointer(MousePointer pointer) = 0;
     // Inside a long handler: the windows are painted as they stand now; no
     // key or mouse input is taken meanwhile.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gfx/image_surface.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
@@ -155,6 +156,90 @@ void Driver::setDate(std::string_view name, std::chrono::local_seconds value) {
     if (!usable(picker, "set the date of")) return;
     picker.form().userFocus(picker);
     picker.userSetValue(value);
+}
+
+OwnerDrawnControl* Driver::ownerDrawn(std::string_view name, std::string_view action) {
+    Control& target = control(name);
+    auto* drawn = dynamic_cast<OwnerDrawnControl*>(&target);
+    if (!drawn) {
+        fail(target.displayName() + " is not an owner-drawn control");
+        return nullptr;
+    }
+    return usable(target, action) ? drawn : nullptr;
+}
+
+namespace {
+double Twips(int pixels) { return static_cast<double>(pixels) * kTwipsPerPixel; }
+} // namespace
+
+void Driver::pointTo(OwnerDrawnControl& drawn, int x, int y, int shiftMask) {
+    if (pointed_ == &drawn && pointerAt_ == std::pair{x, y}) return;
+    pointed_ = &drawn;
+    pointerAt_ = {x, y};
+    drawn.mouseMove(heldButtons_, shiftMask, Twips(x), Twips(y));
+}
+
+void Driver::mouseDown(std::string_view name, int x, int y, int button, int shiftMask) {
+    if (auto* drawn = ownerDrawn(name, "press the mouse on")) {
+        pointTo(*drawn, x, y, shiftMask);
+        drawn->form().userFocus(*drawn);
+        heldButtons_ |= button;
+        drawn->mouseDown(button, shiftMask, Twips(x), Twips(y));
+    }
+}
+
+void Driver::mouseMove(std::string_view name, int x, int y, int button, int shiftMask) {
+    if (auto* drawn = ownerDrawn(name, "move the mouse over")) {
+        heldButtons_ = button;
+        pointed_ = drawn;
+        pointerAt_ = {x, y};
+        drawn->mouseMove(button, shiftMask, Twips(x), Twips(y));
+    }
+}
+
+void Driver::mouseUp(std::string_view name, int x, int y, int button, int shiftMask) {
+    if (auto* drawn = ownerDrawn(name, "release the mouse on")) {
+        pointTo(*drawn, x, y, shiftMask);
+        heldButtons_ &= ~button;
+        drawn->mouseUp(button, shiftMask, Twips(x), Twips(y));
+    }
+}
+
+void Driver::mouseDblClick(std::string_view name, int x, int y, int shiftMask) {
+    mouseDown(name, x, y, mouse::Left, shiftMask);
+    mouseUp(name, x, y, mouse::Left, shiftMask);
+    if (auto* drawn = ownerDrawn(name, "double-click")) {
+        drawn->dblClick();
+        drawn->mouseUp(mouse::Left, shiftMask, Twips(x), Twips(y));
+    }
+}
+
+void Driver::scroll(std::string_view name, int bar, int request, int trackPos) {
+    if (auto* drawn = ownerDrawn(name, "scroll")) {
+        if (!drawn->scrollBar(bar).shown) return fail(drawn->displayName() + " does not show that scroll bar");
+        drawn->userScroll(bar, request, trackPos);
+    }
+}
+
+void Driver::wheel(std::string_view name, int notches, int shiftMask) {
+    if (auto* drawn = ownerDrawn(name, "turn the wheel over")) drawn->wheel(notches * 120, shiftMask);
+}
+
+void Driver::dropFiles(std::string_view name, const std::vector<std::string>& files, int x, int y) {
+    if (auto* drawn = ownerDrawn(name, "drop files on")) drawn->fileDrop(files, mouse::Left, 0, Twips(x), Twips(y));
+}
+
+void Driver::mouseLeave(std::string_view name) {
+    pointed_ = nullptr;
+    if (auto* drawn = ownerDrawn(name, "leave")) drawn->mouseLeave();
+}
+
+void Driver::mouseHover(std::string_view name) {
+    if (auto* drawn = ownerDrawn(name, "hover over")) drawn->mouseHover();
+}
+
+void Driver::themeChanged(std::string_view name) {
+    if (auto* drawn = ownerDrawn(name, "change the theme of")) drawn->themeChanged();
 }
 
 void Driver::closeActiveForm() { activeForm().userClose(); }

@@ -16,6 +16,7 @@
 #include "platform/ui/front_end.h"
 #include "platform/ui/headless/fake_clock.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/owner_drawn.h"
 
 namespace despatchly::ui::headless {
 
@@ -91,6 +92,26 @@ public:
     void clickCell(std::string_view name, int first, int second);
     void dblClickCell(std::string_view name, int first, int second);
     void setDate(std::string_view name, std::chrono::local_seconds value);
+    // The mouse on an owner-drawn control, in pixels from its top-left; a
+    // press or release elsewhere than the pointer is moves it there first,
+    // and a press moves the focus there. A double click is a click, then
+    // the double click and the release of its second press.
+    void mouseDown(std::string_view name, int x, int y, int button = mouse::Left, int shiftMask = 0);
+    void mouseMove(std::string_view name, int x, int y, int button = 0, int shiftMask = 0);
+    void mouseUp(std::string_view name, int x, int y, int button = mouse::Left, int shiftMask = 0);
+    void mouseDblClick(std::string_view name, int x, int y, int shiftMask = 0);
+    // The user's scroll bar requests (sb::LineUp ... sb::EndScroll) on an
+    // owner-drawn control's bar, the thumb at trackPos.
+    void scroll(std::string_view name, int bar, int request, int trackPos = 0);
+    // A wheel turn: notches away from the user positive, 120 each.
+    void wheel(std::string_view name, int notches, int shiftMask = 0);
+    // Files (or, with none, text alone) dragged from another program and
+    // dropped at (x, y) pixels.
+    void dropFiles(std::string_view name, const std::vector<std::string>& files, int x, int y);
+    void mouseLeave(std::string_view name);
+    void mouseHover(std::string_view name);
+    // The desktop's visual style changed.
+    void themeChanged(std::string_view name);
     // The window frame's close box of the active form.
     void closeActiveForm();
     // Moves the fake clock on, firing every timer that falls due on the way.
@@ -139,6 +160,10 @@ public:
     // empty when no control has the focus.
     std::string focusedName() const;
     int beeps() const { return beeps_; }
+    // The files the program asked the desktop to open, in order; while
+    // failOpenFile is set the desktop refuses them (they are still listed).
+    const std::vector<std::string>& openedFiles() const { return openedFiles_; }
+    bool failOpenFile = false;
     MousePointer mousePointer() const { return pointer_; }
     const std::string& clipboard() const { return clipboard_; }
     // The bitmap on the clipboard; none when it holds text or nothing.
@@ -162,6 +187,10 @@ public:
         clipboardPicture_ = picture;
     }
     void beep() override { ++beeps_; }
+    bool openFile(const std::string& path) override {
+        openedFiles_.push_back(path);
+        return !failOpenFile;
+    }
     void setMousePointer(MousePointer pointer) override { pointer_ = pointer; }
     void runModal(Form& form) override;
     void endModal(Form&) override {}
@@ -174,6 +203,10 @@ private:
     void fail(const std::string& message);
     // Fails unless a user could click or type into the control now.
     bool usable(const Control& control, std::string_view action);
+    // The shown, enabled owner-drawn control of that name; none after a failure.
+    OwnerDrawnControl* ownerDrawn(std::string_view name, std::string_view action);
+    // Moves the pointer to (x, y) on the control unless it is there.
+    void pointTo(OwnerDrawnControl& drawn, int x, int y, int shiftMask);
 
     Application& app_;
     FailureHandler onFailure_;
@@ -188,6 +221,10 @@ private:
     std::vector<FileOpenDialog> fileDialogs_;
     std::vector<PrintDialogRequest> printDialogs_;
     std::vector<std::string> failures_;
+    std::vector<std::string> openedFiles_;
+    OwnerDrawnControl* pointed_ = nullptr; // where the pointer is
+    std::pair<int, int> pointerAt_;
+    int heldButtons_ = 0;
     std::string clipboard_;
     std::optional<gfx::Picture> clipboardPicture_;
     std::string computerName_;

@@ -1,0 +1,220 @@
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "common/grid_export.h"
+#include "grid/cell_grid.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/text.h"
+
+namespace despatchly::grid {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A run-time error of the export, numbered as the original numbered it.
+struct ExportError {
+    int number;
+    std::string description;
+};
+
+// A text as a CSV field: commas and line breaks become blanks.
+std::string Field(std::string_view text, bool replaceCommas) {
+    std::string field(text);
+    for (char& c : field)
+        if ((replaceCommas && c == ',') || c == '\r' || c == '\n') c = ' ';
+    return field;
+}
+
+// A check-box text read as a truth value.
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool ReadsTrue(std::string_view text) {
+    const std::string upper = ui::asciiUpper(Trim(text));
+    if (upper == "TRUE") return true;
+    if (upper == "FALSE") return false;
+    char* end = nullptr;
+    const double number = std::strtod(upper.c_str(), &end);
+    if (!upper.empty() && end && *end == '\0') return number != 0;
+    throw ExportError{13, "Type mismatch"};
+}
+
+// The general number form: up to 15 significant digits.
+std::string GeneralNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15G", value);
+    return text;
+}
+
+ExportError FileError(const std::error_code& error) {
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return {70, "Permission denied"};
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        return {76, "Path not found"};
+    return {75, "Path/File access error"};
+}
+
+// Appends the CSV text of the grid to out; a failing field throws and leaves
+// what came before it.
+void AppendExport(CellGrid& grid, std::string& out, bool vbVisibleColsOnly, bool vbVisibleRowsOnly,
+                  bool vbBooleanAsText) {
+    if (!grid.Caption().empty()) out += Field(grid.Caption(), false) + "\r\n";
+    const auto shown = [&](int p) { return !vbVisibleColsOnly || grid.ColumnRecords[grid.ColumnOrder[p]].visible; };
+    for (int p = 0; p < grid.Cols(); ++p)
+        if (shown(p)) out += Field(grid.ColumnRecords[grid.ColumnOrder[p]].caption, true) + ",";
+    out += "\r\n";
+    for (int r = 0; r <= grid.LastRow; ++r) {
+        if (!vbVisibleRowsOnly || grid.RowVisible(r)) {
+            for (int p = 0; p < grid.Cols(); ++p) {
+                if (!shown(p)) continue;
+                const int c = grid.ColumnOrder[p];
+                const std::string text = grid.CellText(r, c);
+                if (vbVisibleColsOnly && !vbBooleanAsText && grid.ColumnRecords[c].dataType == data_type::CheckBox)
+                    out += ReadsTrue(text) ? "-1," : "0,";
+                else
+                    out += Field(text, true) + ",";
+            }
+        }
+        out += "\r\n";
+    }
+    if (grid.TotalsLineShow()) {
+        for (int p = 0; p < grid.Cols(); ++p) {
+            if (!shown(p)) continue;
+            const int c = grid.ColumnOrder[p];
+            const TotalsLineSetting& setting = grid.TotalsLineSettings.at(c);
+            if (grid.ColumnRecords[c].dataType == data_type::Number) {
+                double v = grid.ColumnTotals.at(c);
+                if (setting.showAverage) v /= grid.Rows();
+                out += setting.caption.empty() ? GeneralNumber(v) : Field(setting.caption, false) + " " + GeneralNumber(v);
+            } else {
+                out += Field(setting.caption, false);
+            }
+            out += ",";
+        }
+    }
+}
+
+} // namespace
+
+void CellGrid::FillGridFromQuery(db::Recordset& rActiveRecordset, bool bAddColumns, bool bFitColWidth) {
+    if (bAddColumns) ClearAll();
+    else Clear();
+    db::Recordset& rs = rActiveRecordset;
+    if (rs.bof() && rs.eof()) return;
+    const std::size_t bookmark = rs.absolutePosition();
+    if (bAddColumns)
+        for (std::size_t f = 0; f < rs.fieldCount(); ++f) AddColumn(rs.fieldName(f));
+    std::string line;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        line.clear();
+        for (std::size_t f = 0; f < rs.fieldCount(); ++f) {
+            line += rs.field(f).asText();
+            line += '\t';
+        }
+        AddItem(line);
+    }
+    // Back to the record that was current.
+    rs.moveFirst();
+    for (std::size_t k = 0; k < bookmark && !rs.eof(); ++k) rs.moveNext();
+    if (bFitColWidth || bAddColumns) ColForceFit();
+}
+
+void CellGrid::FormatCells(int RowFrom, int RowTo, int ColFrom, int ColTo, int Mode, std::string_view vNewValue,
+                           int vNewAlign) {
+    if (LastRow == -1) return;
+    if (RowTo == -1) RowTo = LastRow;
+    if (ColTo == -1) ColTo = Cols() - 1;
+    const double number = rVal(vNewValue);
+    const bool on = number != 0;
+    const auto colour = static_cast<ColorValue>(std::nearbyint(number));
+    for (int r = RowFrom; r <= RowTo; ++r) {
+        for (int c = ColFrom; c <= ColTo; ++c) {
+            try {
+                switch (Mode) {
+                case 1: CellBackColor(r, c, colour); break;
+                case 4: CellForeColor(r, c, colour); break;
+                case 8: CellImage(r, c, ImageRef(static_cast<int>(std::nearbyint(number)))); break;
+                case 16:
+                    if (!Trim(vNewValue).empty()) CellFontName(r, c, vNewValue);
+                    break;
+                case 32: CellFontBold(r, c, on); break;
+                case 64: CellFontItalic(r, c, on); break;
+                case 128: CellFontUnderline(r, c, on); break;
+                case 256: CellHandPointer(r, c, on); break;
+                case 512: CellAlignment(r, c, vNewAlign); break;
+                default: return;
+                }
+            } catch (const std::exception&) {
+                // A cell that cannot take the format is passed over.
+            }
+        }
+    }
+}
+
+void CellGrid::FormatCellsAlignment(int RowFrom, int RowTo, int ColFrom, int ColTo, int vAlignment) {
+    if (LastRow == -1) return;
+    if (RowTo == -1) RowTo = LastRow;
+    if (ColTo == -1) ColTo = Cols() - 1;
+    for (int s = RowFrom; s <= RowTo; ++s) {
+        if (s < 0 || s > LastRow) throw std::out_of_range("Subscript out of range");
+        for (int c = ColFrom; c <= ColTo; ++c)
+            RowRecords.at(Slot(s)).cells.at(Slot(c)).alignment = static_cast<std::int16_t>(vAlignment);
+    }
+    PaintGrid(PaintingOn);
+}
+
+void CellGrid::ExportGrid(std::string_view strGridName, bool vbVisibleColsOnly, bool vbVisibleRowsOnly,
+                          bool vbBooleanAsText) {
+    ui::Application& app = form().app();
+    if (LastRow == -1) {
+        app.msgBox("No grid rows to export.", ui::MsgIcon::Information);
+        return;
+    }
+    const std::string fileName = std::string(strGridName) + ".csv";
+    const fs::path path = common::ExcelExportFolder() / fileName;
+    try {
+        std::error_code error;
+        if (!fs::is_directory(path.parent_path(), error)) throw ExportError{76, "Path not found"};
+        if (fs::exists(path, error) && !fs::remove(path, error)) throw FileError(error);
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            const bool folderWritable = ::access(path.parent_path().c_str(), W_OK) == 0;
+            throw folderWritable ? ExportError{75, "Path/File access error"} : ExportError{70, "Permission denied"};
+        }
+        std::string text;
+        try {
+            AppendExport(*this, text, vbVisibleColsOnly, vbVisibleRowsOnly, vbBooleanAsText);
+        } catch (const ExportError&) {
+            file << text; // what was written before the failure stays
+            throw;
+        }
+        file << text;
+        file.close();
+        if (!file) throw ExportError{75, "Path/File access error"};
+    } catch (const ExportError& failure) {
+        app.msgBox("Error# " + std::to_string(failure.number) + "\r\n" + failure.description, ui::MsgIcon::Critical,
+                   "CellGrid.Export");
+        return;
+    }
+    const ui::MsgResult answer = app.msgBox("File " + fileName + " was saved to your Application Excel path.\r\n" +
+                                                "Do you want to open it?",
+                                            ui::MsgIcon::Question, {}, ui::MsgButtons::YesNo);
+    if (answer == ui::MsgResult::Yes) FileShellOpen(path.string());
+}
+
+void CellGrid::FileShellOpen(const std::string& path) {
+    ui::Application& app = form().app();
+    if (!app.openFile(path)) app.msgBox("Unable to open target file.", ui::MsgIcon::Information);
+}
+
+} // namespace despatchly::grid
