@@ -416,7 +416,7 @@ private:
                     const bool active = sheetCol == grid.activeCol() && sheetRow == grid.activeRow();
                     const bool check = grid.cellType(sheetCol, sheetRow) == ui::SpreadCellType::CheckBox;
                     if (role == Qt::CheckStateRole && check)
-                        return grid.cellText(sheetCol, sheetRow) == "1" ? Qt::Checked : Qt::Unchecked;
+                        return grid.cellNumber(sheetCol, sheetRow) != 0 ? Qt::Checked : Qt::Unchecked;
                     if (role != Qt::DisplayRole || check) return {};
                     if (active && grid.isEditing()) return toQt(grid.editText());
                     return toQt(grid.cellText(sheetCol, sheetRow));

@@ -17,7 +17,11 @@ enum class SpreadCellType { Text, Number, Date, CheckBox, ComboBox, Button };
 // through the active cell (ActiveCol, ActiveRow, Text), as the screens did.
 // Typing in an unlocked cell enters edit mode (EditMode fires with start),
 // Enter or a move leaves it (EditMode with end and whether the text
-// changed). A click on a button or check box cell fires ButtonClicked.
+// changed). A click on a button or check box cell fires ButtonClicked; a
+// check box cell is edited by the click itself, between an EditMode start
+// and an EditMode end. A check box keeps whatever value the program sets
+// (1, -1, 0 ...); a user's click clears a set box (any value but 0 or
+// empty) and sets a clear one to 1.
 class SpreadGrid : public Control {
 public:
     SpreadGrid(Form& form, std::string name, int index);
@@ -49,6 +53,14 @@ public:
 
     std::string cellText(int col, int row) const;
     void setCellText(int col, int row, std::string text);
+    // The cell read as a number: the number its text begins with (blanks
+    // skipped), 0 when it begins with none.
+    double cellNumber(int col, int row) const;
+    // Empties the text and box value of every cell below the heading row
+    // and right of the heading column; types, locks and lists stay.
+    void clearCells();
+    // The type every cell of the column has unless given one of its own.
+    void setColumnCellType(int col, SpreadCellType type);
     SpreadCellType cellType(int col, int row) const;
     void setCellType(int col, int row, SpreadCellType type);
     bool locked(int col, int row) const;
@@ -56,6 +68,10 @@ public:
     // Locked cells refuse edits only while the sheet is protected.
     bool protect() const { return protect_; }
     void setProtect(bool on) { assign(protect_, on, Prop::Style); }
+    // The whole sheet locked against the user: no cell is edited, no box
+    // ticked.
+    bool sheetLocked() const { return sheetLocked_; }
+    void setSheetLocked(bool on) { assign(sheetLocked_, on, Prop::Style); }
     std::vector<std::string> comboItems(int col, int row) const;
     void setComboItems(int col, int row, std::vector<std::string> items);
     int comboIndex(int col, int row) const;
@@ -90,6 +106,7 @@ private:
     struct Cell {
         std::string text;
         SpreadCellType type = SpreadCellType::Text;
+        bool typeSet = false;  // else the column's type
         bool locked = false;
         std::vector<std::string> items;
         int comboIndex = -1;
@@ -105,6 +122,8 @@ private:
     int maxRows_ = 100, maxCols_ = 10;
     int col_ = 1, row_ = 1;
     bool protect_ = true;
+    bool sheetLocked_ = false;
+    std::map<int, SpreadCellType> columnTypes_;
     std::map<std::pair<int, int>, Cell> cells_;
     std::map<int, int> colWidths_;
     Block selection_;

@@ -14,6 +14,7 @@ void installRoutines(db::RoutineRegistry& registry) {
     installDeliveryExpenseRoutines(registry);
     installEInvoiceRoutines(registry);
     installPostCardRoutines(registry);
+    installCargoRoutines(registry);
 }
 
 void requireParameterCount(std::string_view routine, const std::vector<db::Parameter>& parameters,

@@ -49,5 +49,6 @@ void installTaxFunctions(db::RoutineRegistry& registry);
 void installDeliveryExpenseRoutines(db::RoutineRegistry& registry);
 void installEInvoiceRoutines(db::RoutineRegistry& registry);
 void installPostCardRoutines(db::RoutineRegistry& registry);
+void installCargoRoutines(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server

@@ -22,6 +22,7 @@ Catalog build() {
     declareInvoiceTables(c);
     declarePodTables(c);
     declarePendingTables(c);
+    declareCargoTables(c);
     return c;
 }
 

@@ -39,6 +39,7 @@ void declareNonDeliveryTables(Catalog& catalog);
 void declareInvoiceTables(Catalog& catalog);
 void declarePodTables(Catalog& catalog);
 void declarePendingTables(Catalog& catalog);
+void declareCargoTables(Catalog& catalog);
 
 // The seventeen rights columns of LoginMaster, in the order login reads them.
 const std::vector<std::string>& userRightColumns();

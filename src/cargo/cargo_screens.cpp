@@ -1,0 +1,20 @@
+#include "cargo/cargo_screens.h"
+
+#include <memory>
+
+#include "cargo/frm_cargo_mas.h"
+#include "cargo/frm_cargo_update.h"
+#include "shell/screen_registry.h"
+
+namespace despatchly::cargo {
+
+void RegisterCargoScreens() {
+    shell::ScreenRegistry::Register("frmCargoMas", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmCargoMas>(context.app, context.printers);
+    });
+    shell::ScreenRegistry::Register("frmCargoUpdate", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmCargoUpdate>(context.app);
+    });
+}
+
+} // namespace despatchly::cargo

@@ -1,0 +1,66 @@
+// The cargo billing of a monthly database: each branch's rates per
+// kilogram, the daily cargo register, the work table the cargo calculation
+// fills, and the classifications that decide a consignment's rate set.
+
+#include "server/schema/catalog.h"
+
+namespace despatchly::server {
+
+namespace {
+
+constexpr DatabaseKind kMonthly = DatabaseKind::Monthly;
+
+} // namespace
+
+void declareCargoTables(Catalog& catalog) {
+    // One row per branch: its rate type ("Local", "Others", "Both" or empty)
+    // and the delivery, service and transport rates of each rate set.
+    catalog.add(Table{"CargoMaster",
+                      kMonthly,
+                      {textColumn("BranchCode", 15).required(), textColumn("BranchName", 50), textColumn("Type", 10),
+                       realColumn("LocalDelivery"), realColumn("LocalService"), realColumn("LocalTransport"),
+                       realColumn("OtherDelivery"), realColumn("OtherService"), realColumn("OtherTransport")},
+                      {"BranchCode"},
+                      {}});
+
+    // The daily cargo register: one priced consignment of a branch and run
+    // sheet date (CType 0 local rates, 1 other rates); InvoiceStatus 1 once
+    // a cargo invoice covers it.
+    catalog.add(Table{"Cargo_Cumulative_Report",
+                      kMonthly,
+                      {textColumn("BranchCode", 15).required(), dateColumn("CargoDate").required(),
+                       realColumn("Weight"), textColumn("Origin", 10).required(),
+                       bigintColumn("ConsignmentNo").required(), integerColumn("CType"), realColumn("Delivery"),
+                       realColumn("Service"), realColumn("Transport"), realColumn("Total"),
+                       integerColumn("InvoiceStatus").required().defaultsTo("0"), bigintColumn("InvoiceNo")},
+                      {"BranchCode", "CargoDate", "Origin", "ConsignmentNo"},
+                      {}});
+
+    // The consignments of a branch and day to price, as the cargo
+    // calculation lists them for the PC that ran it (MACHINE_NAME).
+    catalog.add(Table{"cargo_temp",
+                      kMonthly,
+                      {textColumn("MACHINE_NAME", 50).required(), textColumn("origin", 10),
+                       bigintColumn("ConsignmentNo"), decimalColumn("Weight", 10, 3), textColumn("CargoType", 10)},
+                      {},
+                      {},
+                      {{"MACHINE_NAME"}}});
+
+    // Which rate set ("Local" or "Others") applies to a branch's delivery
+    // area; an area code is mapped under one branch at most.
+    catalog.add(Table{"Cargo_Area_Mapping",
+                      kMonthly,
+                      {textColumn("BranchCode", 15).required(), textColumn("AreaCode", 10).required(),
+                       textColumn("AreaName", 30), textColumn("CargoType", 10), boolColumn("ActiveStatus")},
+                      {"BranchCode", "AreaCode"},
+                      {{"AreaCode"}}});
+
+    // The origins whose cargo is always priced at the other rates.
+    catalog.add(Table{"CargoOtherDestination",
+                      kMonthly,
+                      {textColumn("Origin", 10).required(), textColumn("CargoType", 10)},
+                      {"Origin"},
+                      {}});
+}
+
+} // namespace despatchly::server
