@@ -187,6 +187,34 @@ TEST_F(CargoUpdateTest, ClearingATypeBoxMovesTheRowToTheOtherRatesAndBack) {
               (std::vector<std::string>{"ZIZ 101 2 0 4 2 1 7 0", "ZQQ 202 4 1 12 4 4 20 0"}));
 }
 
+// The server's list names "Local" or "Others"; any other type is listed
+// without a type box or amounts and saved, when selected, at zero with CType 0.
+TEST_F(CargoUpdateTest, AnUnknownTypeIsListedUnpricedAndSavedAtZero) {
+    ui::Form form(app, "frmSheet");
+    auto& grid = form.add<ui::SpreadGrid>("sp1");
+    cargo::CargoSheet sheet(grid, [](int) { return cargo::CargoRates{{2, 1, 0.5}, {3, 1, 1}}; });
+    sheet.layout(cargo::CargoSheet::kTotal);
+    const struct {
+        const char* type;
+        const char* row;
+    } cases[] = {{" Local ", "1|ZIZ|1|3|-1||6|3|1.5|10.5"}, {"Others", "1|ZIZ|2|3||-1|9|3|3|15"},
+                 {"local", "1|ZIZ|3|3||||||"},          {"Both", "1|ZIZ|4|3||||||"},
+                 {"", "1|ZIZ|5|3||||||"}};
+    for (const auto& c : cases) sheet.addRow("ZIZ", 1 + (&c - cases), 2.6, c.type);
+    sheet.selectAll(true);
+    for (const auto& c : cases) {
+        const int row = 1 + static_cast<int>(&c - cases);
+        std::string text;
+        for (int col = 1; col <= 10; ++col) text += (col > 1 ? "|" : "") + grid.cellText(col, row);
+        EXPECT_EQ(text, c.row) << '"' << c.type << '"';
+    }
+    EXPECT_EQ(sheet.selectedTotals().net, 25.5);
+    ASSERT_TRUE(sheet.save(*common::gMainConnection, cargo::CargoMode::New, [](int) { return "B01"; }, kDay));
+    EXPECT_EQ(registerRows("B01", kDay),
+              (std::vector<std::string>{"ZIZ 1 3 0 6 3 1.5 10.5 0", "ZIZ 2 3 1 9 3 3 15 0", "ZIZ 3 3 0 0 0 0 0 0",
+                                        "ZIZ 4 3 0 0 0 0 0 0", "ZIZ 5 3 0 0 0 0 0 0"}));
+}
+
 TEST_F(CargoUpdateTest, ABranchWithoutUsableRatesIsPricedAtZero) {
     addRates("B01", "Both", 2, 1, 0.5, 3, 1, 1);
     addRates("B02", "", 5, 5, 5, 5, 5, 5);
