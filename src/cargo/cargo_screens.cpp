@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cargo/frm_cargo_calculate.h"
 #include "cargo/frm_cargo_mas.h"
 #include "cargo/frm_cargo_update.h"
 #include "shell/screen_registry.h"
@@ -11,6 +12,9 @@ namespace despatchly::cargo {
 void RegisterCargoScreens() {
     shell::ScreenRegistry::Register("frmCargoMas", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmCargoMas>(context.app, context.printers);
+    });
+    shell::ScreenRegistry::Register("frmCargoCalculate", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmCargoCalculate>(context.app);
     });
     shell::ScreenRegistry::Register("frmCargoUpdate", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmCargoUpdate>(context.app);

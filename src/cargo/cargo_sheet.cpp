@@ -1,5 +1,6 @@
 #include "cargo/cargo_sheet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -64,8 +65,14 @@ std::string AmountText(double value) {
     return text;
 }
 
-CargoSheet::CargoSheet(ui::SpreadGrid& grid, std::function<CargoRates(int row)> ratesOf)
-    : grid_(grid), ratesOf_(std::move(ratesOf)) {}
+CargoSheet::CargoSheet(ui::SpreadGrid& grid, std::function<CargoRates(int row)> ratesOf, Amounts amounts)
+    : grid_(grid), ratesOf_(std::move(ratesOf)), amounts_(amounts) {}
+
+std::string CargoSheet::amountText(double value) const {
+    if (amounts_ == Amounts::AsComputed) return NumberText(value);
+    constexpr double kBound = 99999999.99;
+    return AmountText(std::clamp(value, -kBound, kBound));
+}
 
 void CargoSheet::layout(int cols) {
     grid_.setMaxCols(cols);
@@ -107,10 +114,10 @@ void CargoSheet::price(int row, Kind kind) {
     const double delivery = FifteenDigits(kilograms * set.delivery);
     const double service = FifteenDigits(kilograms * set.service);
     const double transport = FifteenDigits(kilograms * set.transport);
-    grid_.setCellText(kDelivery, row, NumberText(delivery));
-    grid_.setCellText(kService, row, NumberText(service));
-    grid_.setCellText(kTransport, row, NumberText(transport));
-    grid_.setCellText(kTotal, row, NumberText(delivery + service + transport));
+    grid_.setCellText(kDelivery, row, amountText(delivery));
+    grid_.setCellText(kService, row, amountText(service));
+    grid_.setCellText(kTransport, row, amountText(transport));
+    grid_.setCellText(kTotal, row, amountText(delivery + service + transport));
 }
 
 void CargoSheet::typeBoxEdited(int col, int row) {

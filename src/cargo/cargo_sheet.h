@@ -47,8 +47,14 @@ public:
     static constexpr int kSelection = 1, kOrigin = 2, kConsignment = 3, kWeight = 4, kLocal = 5, kOther = 6,
                          kDelivery = 7, kService = 8, kTransport = 9, kTotal = 10;
 
+    // How the charge cells hold a value: as it is (the shortest text that
+    // reads back the same), or rounded to two decimals within
+    // +-99,999,999.99.
+    enum class Amounts { AsComputed, TwoDecimals };
+
     // `ratesOf` gives the rates a row is priced at.
-    CargoSheet(ui::SpreadGrid& grid, std::function<CargoRates(int row)> ratesOf);
+    CargoSheet(ui::SpreadGrid& grid, std::function<CargoRates(int row)> ratesOf,
+               Amounts amounts = Amounts::AsComputed);
 
     // The ten headings and the box columns; `cols` columns in all.
     void layout(int cols);
@@ -87,8 +93,11 @@ private:
     void price(int row, Kind kind);
     bool boxSet(int col, int row) const { return grid_.cellNumber(col, row) == -1; }
 
+    std::string amountText(double value) const;
+
     ui::SpreadGrid& grid_;
     std::function<CargoRates(int row)> ratesOf_;
+    Amounts amounts_;
 };
 
 } // namespace despatchly::cargo

@@ -46,6 +46,17 @@ void declareCargoTables(Catalog& catalog) {
                       {},
                       {{"MACHINE_NAME"}}});
 
+    // Every branch's consignments of a day to price, of one rate set, as
+    // the cargo calculation by rate type lists them for the PC that ran it.
+    catalog.add(Table{"cargo_Calc_temp",
+                      kMonthly,
+                      {textColumn("MACHINE_NAME", 50).required(), textColumn("origin", 10),
+                       bigintColumn("ConsignmentNo"), decimalColumn("Weight", 10, 3), textColumn("BranchCode", 15),
+                       textColumn("CargoType", 10)},
+                      {},
+                      {},
+                      {{"MACHINE_NAME"}}});
+
     // Which rate set ("Local" or "Others") applies to a branch's delivery
     // area; an area code is mapped under one branch at most.
     catalog.add(Table{"Cargo_Area_Mapping",
