@@ -5,6 +5,7 @@
 #include "cargo/frm_cargo_calculate.h"
 #include "cargo/frm_cargo_mas.h"
 #include "cargo/frm_cargo_update.h"
+#include "cargo/frm_others_destn.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::cargo {
@@ -15,6 +16,9 @@ void RegisterCargoScreens() {
     });
     shell::ScreenRegistry::Register("frmCargoCalculate", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmCargoCalculate>(context.app);
+    });
+    shell::ScreenRegistry::Register("frmOthersDestn", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmOthersDestn>(context.app);
     });
     shell::ScreenRegistry::Register("frmCargoUpdate", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmCargoUpdate>(context.app);

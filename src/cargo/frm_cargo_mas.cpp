@@ -1,5 +1,6 @@
 #include "cargo/frm_cargo_mas.h"
 
+#include "cargo/cargo_grids.h"
 #include "cargo/cargo_sheet.h"
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
@@ -36,11 +37,6 @@ constexpr const char* kDelete = "DELETE FROM CargoMaster WHERE BranchCode = ?";
 const std::string kNoBranch(30, '-');
 constexpr int kGridCols = 10;
 
-struct GridColumn {
-    const char* heading;
-    int width;
-    ui::CellAlign align;
-};
 const GridColumn kGridColumns[kGridCols] = {
     {"S.No", 800, ui::CellAlign::RightCenter},           {"Branch Code", 1300, ui::CellAlign::LeftCenter},
     {"Branch Name", 2500, ui::CellAlign::LeftCenter},    {"Type", 1200, ui::CellAlign::LeftCenter},
@@ -297,19 +293,7 @@ void frmCargoMas::load_BranchName() {
         lblBName.setCaption(textOf(rows.field(0)));
 }
 
-void frmCargoMas::FormatCargoRateGrid() {
-    msgCargo.setVisible(true);
-    msgCargo.clear();
-    msgCargo.setCols(kGridCols);
-    msgCargo.setRows(2);
-    msgCargo.setFixedRows(1);
-    msgCargo.setFixedCols(1);
-    for (int col = 0; col < kGridCols; ++col) {
-        msgCargo.setColAlignment(col, kGridColumns[col].align);
-        msgCargo.setColWidth(col, kGridColumns[col].width);
-        msgCargo.setTextMatrix(0, col, kGridColumns[col].heading);
-    }
-}
+void frmCargoMas::FormatCargoRateGrid() { FormatListGrid(msgCargo, kGridColumns); }
 
 void frmCargoMas::LoadCargoRateGrid() {
     db::Recordset rows = gMainConnection->query(kRateList);
