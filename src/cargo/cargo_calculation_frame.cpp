@@ -101,11 +101,6 @@ void CargoCalculationFrame::wireEvents() {
 
 void CargoCalculationFrame::ClearSpread() { sheet_.clear(); }
 
-db::DateTime CargoCalculationFrame::pickedDate() const {
-    const std::chrono::year_month_day day{dtpDate.date()};
-    return db::DateTime::date(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
-                              static_cast<int>(static_cast<unsigned>(day.day())));
-}
 
 double CargoCalculationFrame::leastWeight() const { return ui::leadingNumber(txtWeight.text()); }
 
@@ -123,7 +118,7 @@ void CargoCalculationFrame::CalculateTotals() {
 }
 
 void CargoCalculationFrame::Save() {
-    if (sheet_.save(*common::gMainConnection, mode_, [this](int row) { return branchOf(row); }, pickedDate()))
+    if (sheet_.save(*common::gMainConnection, mode_, [this](int row) { return branchOf(row); }, PickedDay(dtpDate)))
         app().msgBox(mode_ == CargoMode::New ? "Records Saved" : "Records Edited");
     ClearEntryFields();
     ClearSpread();

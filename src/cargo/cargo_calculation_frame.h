@@ -44,8 +44,6 @@ protected:
 
     // Enter in `from` moves the focus to `to` when `may` allows it.
     static void EnterMovesTo(ui::Control& from, ui::Control& to, std::function<bool()> may = {});
-    // The picker's day.
-    db::DateTime pickedDate() const;
     // The least weight: the number the weight box begins with.
     double leastWeight() const;
     CargoSheet& sheet() { return sheet_; }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cargo/frm_cargo_calculate.h"
+#include "cargo/frm_cargo_destination.h"
 #include "cargo/frm_cargo_mas.h"
 #include "cargo/frm_cargo_update.h"
 #include "cargo/frm_others_destn.h"
@@ -20,6 +21,10 @@ void RegisterCargoScreens() {
     shell::ScreenRegistry::Register("frmOthersDestn", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmOthersDestn>(context.app);
     });
+    shell::ScreenRegistry::Register("frmCargoDestination",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmCargoDestination>(context.app);
+                                    });
     shell::ScreenRegistry::Register("frmCargoUpdate", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmCargoUpdate>(context.app);
     });

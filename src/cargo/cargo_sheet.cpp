@@ -1,6 +1,7 @@
 #include "cargo/cargo_sheet.h"
 
 #include <algorithm>
+#include <chrono>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -63,6 +64,12 @@ std::string AmountText(double value) {
     char text[40];
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
+}
+
+db::DateTime PickedDay(const ui::DatePicker& picker) {
+    const std::chrono::year_month_day day{picker.date()};
+    return db::DateTime::date(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                              static_cast<int>(static_cast<unsigned>(day.day())));
 }
 
 CargoSheet::CargoSheet(ui::SpreadGrid& grid, std::function<CargoRates(int row)> ratesOf, Amounts amounts)

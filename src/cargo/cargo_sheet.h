@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/db/connection.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/spread_grid.h"
 
 namespace despatchly::cargo {
@@ -39,6 +40,9 @@ double FifteenDigits(double value);
 std::string NumberText(double value);
 // "0.00".
 std::string AmountText(double value);
+
+// The picker's day, as the cargo tables keep it.
+db::DateTime PickedDay(const ui::DatePicker& picker);
 
 enum class CargoMode { None, New, Edit };
 

@@ -78,7 +78,7 @@ CargoRates frmCargoCalculate::ratesOf(int row) {
 std::string frmCargoCalculate::branchOf(int row) { return Trim(sp1.cellText(kBranch, row)); }
 
 void frmCargoCalculate::listConsignments() {
-    const db::DateTime day = pickedDate();
+    const db::DateTime day = PickedDay(dtpDate);
     rates_.clear();
     db::Command routine(*gMainConnection, kRoutine);
     routine.addInput("CargoType", db::Value::Kind::Text, Trim(cboRType.text()));

@@ -109,7 +109,7 @@ std::string frmCargoUpdate::branchOf(int) { return Trim(cboBCode.text()); }
 
 void frmCargoUpdate::listConsignments() {
     const std::string branch = Trim(cboBCode.text());
-    if (mode() == CargoMode::New && IsCargoCalculated(branch, pickedDate())) return;
+    if (mode() == CargoMode::New && IsCargoCalculated(branch, PickedDay(dtpDate))) return;
     rates_ = ReadBranchRates(*gMainConnection, branch);
     db::Command routine(*gMainConnection, kRoutine);
     routine.addInput("BranchCode", db::Value::Kind::Text, branch);

@@ -66,6 +66,14 @@ void declareCargoTables(Catalog& catalog) {
                       {"BranchCode", "AreaCode"},
                       {{"AreaCode"}}});
 
+    // The origins whose parcel manifest lines count as cargo destinations
+    // of a day.
+    catalog.add(Table{"Cargo_Destination",
+                      kMonthly,
+                      {dateColumn("EntryDate").required(), textColumn("Origin", 10).required()},
+                      {"EntryDate", "Origin"},
+                      {}});
+
     // The origins whose cargo is always priced at the other rates.
     catalog.add(Table{"CargoOtherDestination",
                       kMonthly,
