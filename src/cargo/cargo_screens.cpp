@@ -4,6 +4,7 @@
 
 #include "cargo/frm_cargo_calculate.h"
 #include "cargo/frm_cargo_destination.h"
+#include "cargo/frm_cargo_mapping.h"
 #include "cargo/frm_cargo_mas.h"
 #include "cargo/frm_cargo_update.h"
 #include "cargo/frm_others_destn.h"
@@ -25,6 +26,9 @@ void RegisterCargoScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmCargoDestination>(context.app);
                                     });
+    shell::ScreenRegistry::Register("frmCargoMapping", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmCargoMapping>(context.app);
+    });
     shell::ScreenRegistry::Register("frmCargoUpdate", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmCargoUpdate>(context.app);
     });
