@@ -3,8 +3,12 @@
 
 #include "cargo_station.h"
 
+#include "cargo/frm_cargo_calculate.h"
+#include "cargo/frm_cargo_destination.h"
+#include "cargo/frm_cargo_mapping.h"
 #include "cargo/frm_cargo_mas.h"
 #include "cargo/frm_cargo_update.h"
+#include "cargo/frm_others_destn.h"
 #include "platform/ui/keys.h"
 #include "support/qt_view.h"
 
@@ -28,6 +32,12 @@ TEST_F(CargoQtTest, NoCaptionOfACargoScreenIsCut) {
     addParcel("ZIZ", 101, 2.5);
     addParcel("ZQQ", 202, 3.5);
     monthExec("INSERT INTO CargoOtherDestination (Origin, CargoType) VALUES ('ZQQ', 'Others')");
+    monthExec("INSERT INTO CityMaster (CityCode, CityName) VALUES ('ZIZ', 'ZIZ CITY'), ('ZQQ', 'ZQQ CITY')");
+    monthExec("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, ActiveStatus) VALUES "
+              "('A1', 'NORTH ZONE', 'B01', 1), ('A2', 'SOUTH ZONE', 'B01', 1)");
+    const auto onMarch = [&](const char* picker, int dayOfMonth) {
+        driver.setDate(picker, std::chrono::local_days{std::chrono::year{2025} / 3 / dayOfMonth});
+    };
     std::vector<std::unique_ptr<ui::Form>> masters;
     const auto openMaster = [&]() -> cargo::frmCargoMas& {
         masters.push_back(std::make_unique<cargo::frmCargoMas>(app, printers));
@@ -62,6 +72,36 @@ TEST_F(CargoQtTest, NoCaptionOfACargoScreenIsCut) {
              driver.press(ui::key::Return);
              driver.setDate("dtpDate", std::chrono::local_days{std::chrono::year{2025} / 3 / 5});
              driver.click("cmdLoad");
+             return screen;
+         }},
+        {"cargo-calculation-by-type.png",
+         [&]() -> ui::Form& {
+             auto& screen = openPlain<cargo::frmCargoCalculate>();
+             driver.click("cmdNew");
+             onMarch("dtpDate", 5);
+             driver.click("cmdLoad");
+             return screen;
+         }},
+        {"cargo-area-mapping.png",
+         [&]() -> ui::Form& {
+             auto& screen = openPlain<cargo::frmCargoMapping>();
+             driver.click("cmdNew");
+             driver.pick("cboBranch", "B01");
+             driver.press(ui::key::Return);
+             return screen;
+         }},
+        {"cargo-destination-entry.png",
+         [&]() -> ui::Form& {
+             auto& screen = openPlain<cargo::frmCargoDestination>();
+             driver.click("cmdNew");
+             onMarch("dtpEntryDate", 1);  // the parcel manifest day
+             driver.press(ui::key::Return);
+             return screen;
+         }},
+        {"cargo-others-destination.png",
+         [&]() -> ui::Form& {
+             auto& screen = openPlain<cargo::frmOthersDestn>();
+             driver.click("cmdNew");
              return screen;
          }},
     };
