@@ -1,6 +1,7 @@
 #include "platform/ui/spread_grid.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/ui/error.h"
 #include "platform/ui/keys.h"
@@ -61,7 +62,20 @@ std::string SpreadGrid::cellText(int col, int row) const {
     return c->text;
 }
 
+namespace {
+
+std::string numberCellText(const std::string& text) {
+    if (text.find_first_not_of(" \t") == std::string::npos) return {};
+    const double value = std::clamp(leadingNumber(text), -SpreadGrid::kNumberBound, SpreadGrid::kNumberBound);
+    char shown[40];
+    std::snprintf(shown, sizeof shown, "%.2f", value);
+    return shown;
+}
+
+} // namespace
+
 void SpreadGrid::setCellText(int col, int row, std::string text) {
+    if (row > 0 && col > 0 && cellType(col, row) == SpreadCellType::Number) text = numberCellText(text);
     const bool combo = cellType(col, row) == SpreadCellType::ComboBox;
     auto& c = cellRef(col, row);
     if (combo) {
@@ -80,6 +94,20 @@ void SpreadGrid::clearCells() {
         c.text.clear();
         c.comboIndex = -1;
     }
+    notify(Prop::Cells);
+}
+
+void SpreadGrid::deleteRow(int row) {
+    checkCell(1, row);
+    if (row < 1) throw invalidPropertyArrayIndex();
+    std::map<std::pair<int, int>, Cell> kept;
+    for (auto& [at, c] : cells_) {
+        if (at.second == row) continue;
+        kept.emplace(std::pair{at.first, at.second > row ? at.second - 1 : at.second}, std::move(c));
+    }
+    cells_ = std::move(kept);
+    maxRows_ = std::max(maxRows_ - 1, 0);
+    row_ = std::clamp(row_, 1, std::max(maxRows_, 1));
     notify(Prop::Cells);
 }
 

@@ -61,6 +61,15 @@ public:
     void clearCells();
     // The type every cell of the column has unless given one of its own.
     void setColumnCellType(int col, SpreadCellType type);
+    // Number cells keep a value put in (by the program or the user) rounded
+    // to two decimals within +-9999999999.99 and show it so ("12.50"); an
+    // empty text stays empty.
+    static constexpr double kNumberBound = 9999999999.99;
+    // Deletes a row: the rows below move up and the sheet has one row fewer.
+    void deleteRow(int row);
+    // Every row's height (twips); 0: the front end's own.
+    int rowHeight() const { return rowHeight_; }
+    void setRowHeight(int twips) { assign(rowHeight_, twips, Prop::Layout); }
     SpreadCellType cellType(int col, int row) const;
     void setCellType(int col, int row, SpreadCellType type);
     bool locked(int col, int row) const;
@@ -123,6 +132,7 @@ private:
     int col_ = 1, row_ = 1;
     bool protect_ = true;
     bool sheetLocked_ = false;
+    int rowHeight_ = 0;
     std::map<int, SpreadCellType> columnTypes_;
     std::map<std::pair<int, int>, Cell> cells_;
     std::map<int, int> colWidths_;

@@ -74,6 +74,47 @@ void declareCargoTables(Catalog& catalog) {
                       {"EntryDate", "Origin"},
                       {}});
 
+    // The older cargo invoices: header, particulars lines and tax, charge
+    // and discount lines, each addressed by number, date and type ("Incoming"
+    // or "Outgoing"); Status 1 once deleted.
+    const auto invoiceKey = [] {
+        return std::vector<Column>{textColumn("InvoiceNo", 25).required(), dateColumn("InvoiceDate").required(),
+                                   textColumn("Type", 10).required()};
+    };
+    Table header{"tblCargoInvoice",
+                 kMonthly,
+                 {textColumn("InvoiceNo", 25).required(), dateColumn("InvoiceDate").required(),
+                  textColumn("InvoiceFrom", 50), textColumn("InvoiceTo", 50), realColumn("Weight"),
+                  dateColumn("FromDate"), dateColumn("ToDate"), textColumn("Type", 10).required(),
+                  decimalColumn("GrandTotal", 14, 2), integerColumn("Status").required().defaultsTo("0")},
+                 {},
+                 {},
+                 {{"InvoiceNo", "Type"}}};
+    catalog.add(std::move(header));
+    Table particulars{"tblCargoInvoice_Particulars", kMonthly, invoiceKey(), {}, {}, {{"InvoiceNo", "Type"}}};
+    for (Column column : {textColumn("Particulars", 200), realColumn("Weight"), decimalColumn("Charge", 14, 2),
+                          integerColumn("Status").required().defaultsTo("0")})
+        particulars.columns.push_back(std::move(column));
+    catalog.add(std::move(particulars));
+    Table tcd{"tblCargoInvoice_TCD", kMonthly, invoiceKey(), {}, {}, {{"InvoiceNo", "Type"}}};
+    for (Column column : {textColumn("TCD", 100), decimalColumn("Percentage", 14, 2), decimalColumn("Amount", 14, 2),
+                          integerColumn("Status").required().defaultsTo("0")})
+        tcd.columns.push_back(std::move(column));
+    catalog.add(std::move(tcd));
+
+    // An invoice's opening balance and its receipts.
+    catalog.add(Table{"tblCargoInvoiceReceipt",
+                      kMonthly,
+                      {textColumn("InvoiceNo", 25).required(), dateColumn("ReceiptDate"),
+                       decimalColumn("BalanceAmount", 14, 2), decimalColumn("Amount", 14, 2).defaultsTo("0"),
+                       textColumn("Type", 10)},
+                      {},
+                      {},
+                      {{"InvoiceNo"}}});
+
+    // The number the next "Incoming" cargo invoice gets; one row.
+    catalog.add(Table{"Cargo_InvoiceNo_Master", kMonthly, {bigintColumn("InvoiceNo")}, {}, {}, {}, {"1"}});
+
     // The origins whose cargo is always priced at the other rates.
     catalog.add(Table{"CargoOtherDestination",
                       kMonthly,

@@ -262,5 +262,37 @@ TEST_F(GridsTest, SpreadGridBoxesKeepProgramValuesAndCellsReadAsNumbers) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(GridsTest, SpreadGridNumberCellsAndRowDeletion) {
+    auto& sheet = form.add<SpreadGrid>("sp1");
+    sheet.setMaxRows(3);
+    sheet.setMaxCols(2);
+    sheet.setColumnCellType(2, SpreadCellType::Number);
+    int changes = 0;
+    sheet.onChange = [&](int, int) { ++changes; };
+    form.show();
+    const struct {
+        const char* put;
+        const char* shown;
+    } numbers[] = {{"12.345", "12.35"}, {"7", "7.00"}, {"", ""}, {"-0.5", "-0.50"}, {"abc", "0.00"},
+                   {"123456789012", "9999999999.99"}};
+    for (const auto& n : numbers) {
+        sheet.setCellText(2, 1, n.put);
+        EXPECT_EQ(sheet.cellText(2, 1), n.shown) << n.put;
+    }
+    EXPECT_EQ(changes, 0);  // the program's own fills are no user change
+    driver.clickCell("sp1", 2, 2);
+    driver.type("3.456");
+    driver.press(key::Return);
+    EXPECT_EQ(sheet.cellText(2, 2), "3.46");
+    EXPECT_EQ(changes, 1);
+    sheet.setCellText(1, 1, "first");
+    sheet.setCellText(1, 3, "third");
+    sheet.deleteRow(2);
+    EXPECT_EQ(sheet.maxRows(), 2);
+    EXPECT_EQ(sheet.cellText(1, 1), "first");
+    EXPECT_EQ(sheet.cellText(1, 2), "third");
+    EXPECT_EQ(sheet.cellType(2, 2), SpreadCellType::Number);
+}
+
 } // namespace
 } // namespace despatchly::ui
