@@ -7,6 +7,7 @@
 #include "cargo/frm_cargo_mapping.h"
 #include "cargo/frm_cargo_mas.h"
 #include "cargo/frm_cargo_update.h"
+#include "cargo/frm_gargo_invoice.h"
 #include "cargo/frm_others_destn.h"
 #include "shell/screen_registry.h"
 
@@ -28,6 +29,9 @@ void RegisterCargoScreens() {
                                     });
     shell::ScreenRegistry::Register("frmCargoMapping", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmCargoMapping>(context.app);
+    });
+    shell::ScreenRegistry::Register("frmGargoInvoice", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmGargoInvoice>(context.app);
     });
     shell::ScreenRegistry::Register("frmCargoUpdate", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmCargoUpdate>(context.app);

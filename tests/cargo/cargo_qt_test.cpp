@@ -8,6 +8,7 @@
 #include "cargo/frm_cargo_mapping.h"
 #include "cargo/frm_cargo_mas.h"
 #include "cargo/frm_cargo_update.h"
+#include "cargo/frm_gargo_invoice.h"
 #include "cargo/frm_others_destn.h"
 #include "platform/ui/keys.h"
 #include "support/qt_view.h"
@@ -96,6 +97,18 @@ TEST_F(CargoQtTest, NoCaptionOfACargoScreenIsCut) {
              driver.click("cmdNew");
              onMarch("dtpEntryDate", 1);  // the parcel manifest day
              driver.press(ui::key::Return);
+             return screen;
+         }},
+        {"cargo-invoice.png",
+         [&]() -> ui::Form& {
+             auto& screen = openPlain<cargo::frmGargoInvoice>();
+             driver.focus("cboAction");
+             driver.pick("cboAction", "Add");
+             driver.press(ui::key::Return);
+             driver.pick("cboType", "Outgoing");
+             driver.press(ui::key::Return);
+             driver.type("OUT-1");
+             screen.Reset();
              return screen;
          }},
         {"cargo-others-destination.png",

@@ -105,6 +105,10 @@ public:
     std::function<void(int col, int row)> onChange;
     std::function<void(int col, int row, int newCol, int newRow, bool& cancel)> onLeaveCell;
 
+    // Moves the active cell as the user's keys do: editing ends first, and
+    // LeaveCell may refuse the move (false).
+    bool moveTo(int col, int row);
+
     void userClickCell(int col, int row);
     void userEditCell(int col, int row, const std::string& text);
     void userPickComboItem(int col, int row, int item);
@@ -126,7 +130,6 @@ private:
     bool editable(int col, int row) const;
     void beginEdit();
     void endEdit();
-    bool moveTo(int col, int row);
 
     int maxRows_ = 100, maxCols_ = 10;
     int col_ = 1, row_ = 1;
