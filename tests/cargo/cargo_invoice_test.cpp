@@ -285,6 +285,48 @@ TEST_F(CargoInvoiceTest, ALoadedInvoiceKeepsItsTaxLinesAndModifyMovesItToANewDat
     screen.unload();
 }
 
+TEST_F(CargoInvoiceTest, TheLookUpLoadsALiveInvoiceAndTheCitiesMustDiffer) {
+    for (const auto& [number, status] : {std::pair{"3", 1}, {"4", 0}})
+        monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, "
+                  "GrandTotal, Status) VALUES (?, ?, 'Orvanta', 'TRICHY', 2, 'Outgoing', 5, ?)",
+                  {number, kMar10, status});
+    monthExec("INSERT INTO tblCargoInvoice_Particulars (InvoiceNo, InvoiceDate, Type, Particulars, Weight, Charge) "
+              "VALUES ('4', ?, 'Outgoing', 'Boxes', 2, 5)",
+              {kMar10});
+    auto& screen = openInvoice();
+    EXPECT_FALSE(screen.CmdDetails.visible());
+    driver.click("help1");  // no type chosen: nothing
+    driver.focus("cboAction");
+    driver.pick("cboAction", "View");
+    driver.press(key::Return);
+    EXPECT_FALSE(screen.cmdUpdate.enabled());
+    EXPECT_TRUE(screen.cmdPrint.enabled());
+    driver.pick("cboType", "Outgoing");
+    driver.press(key::Return);
+    EXPECT_FALSE(screen.txtInvoiceNumber.locked());
+    driver.onModal("frmHelp3", [&](ui::Form&) { driver.press(key::Return); });  // the first live invoice
+    driver.click("help1");
+    EXPECT_EQ(screen.txtInvoiceNumber.text(), "4");
+    EXPECT_EQ(screen.CboInvoiceTo.text(), "TRICHY");
+    EXPECT_EQ(screen.DTPInvoiceDate.date(), march(10));
+    EXPECT_EQ(cells(screen.sp1, 1)[0], "Boxes|2.00|5.00");
+    EXPECT_EQ(screen.txtWeight.text(), "2");
+    // Enter in column 2 goes to column 1 of the next line.
+    driver.clickCell("sp1", 2, 1);
+    driver.press(key::Return);
+    EXPECT_EQ(screen.sp1.activeCol(), 1);
+    EXPECT_EQ(screen.sp1.activeRow(), 2);
+    // The same city on both sides is refused by Enter.
+    driver.focus("CboInvoiceFrom");
+    driver.pick("CboInvoiceFrom", "TRICHY");
+    driver.focus("CboInvoiceTo");
+    driver.answer(MsgResult::Ok);
+    driver.press(key::Return);
+    EXPECT_EQ(driver.focusedName(), "CboInvoiceTo");
+    EXPECT_EQ(takePrompts(), std::vector<std::string>{"check - Invoice From & To are same"});
+    screen.unload();
+}
+
 // One PC adding an "Incoming" invoice through its own screen.
 void addOnPc(const db::ServerSettings& settings) {
     using namespace common;
