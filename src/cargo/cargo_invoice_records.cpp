@@ -23,7 +23,6 @@ namespace {
 // inside the save's transaction, so two PCs adding at once get two numbers.
 constexpr const char* kTakeNumber =
     "UPDATE Cargo_InvoiceNo_Master SET InvoiceNo = InvoiceNo + 1 RETURNING InvoiceNo - 1";
-constexpr const char* kNextNumber = "SELECT InvoiceNo FROM Cargo_InvoiceNo_Master";
 constexpr const char* kInsertHeader =
     "INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, FromDate, ToDate, Type, "
     "GrandTotal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -62,25 +61,14 @@ constexpr const char* kMissingHeader = "Enter needed header details";
 constexpr const char* kNoCounter = "There is No Cargo Invoice Number Settings. Kindly Contact Administrator";
 constexpr const char* kNotFound = "Invoice Not Found";
 
-std::chrono::local_days dayOf(const db::DateTime& date) {
-    return std::chrono::local_days{std::chrono::year{date.year} / static_cast<unsigned>(date.month) /
-                                   static_cast<unsigned>(date.day)};
-}
-
 double number(const db::Value& value) { return value.isNull() ? 0 : value.asDouble(); }
-
-void selectUpper(ui::ComboBox& box, const std::string& name) {
-    const std::string wanted = ui::asciiUpper(Trim(name));
-    for (int i = 0; i < box.listCount(); ++i)
-        if (ui::asciiUpper(Trim(box.list(i))) == wanted) return box.setListIndex(i);
-}
 
 } // namespace
 
-std::optional<std::int64_t> frmGargoInvoice::Get_Invoice_Number() {
-    db::Recordset row = gMainConnection->query(kNextNumber);
-    if (row.eof() || row.field(0).isNull()) return std::nullopt;
-    return row.field(0).asInteger();
+std::optional<std::int64_t> frmGargoInvoice::Get_Invoice_Number(db::Connection& connection) {
+    db::Recordset taken = connection.query(kTakeNumber);
+    if (taken.eof() || taken.field(0).isNull()) return std::nullopt;
+    return taken.field(0).asInteger();
 }
 
 std::vector<frmGargoInvoice::Line> frmGargoInvoice::lines(const ui::SpreadGrid& grid) const {
@@ -128,12 +116,12 @@ bool frmGargoInvoice::addInvoice() {
     db::Transaction transaction(connection);
     std::string invoiceNo = Trim(txtInvoiceNumber.text());
     if (incoming) {
-        db::Recordset taken = connection.query(kTakeNumber);
-        if (taken.eof() || taken.field(0).isNull()) {
+        const std::optional<std::int64_t> taken = Get_Invoice_Number(connection);
+        if (!taken) {
             app().msgBox(kNoCounter, ui::MsgIcon::Information);
             return false;
         }
-        invoiceNo = std::to_string(taken.field(0).asInteger());
+        invoiceNo = std::to_string(*taken);
     }
     connection.execute(kInsertHeader, {invoiceNo, date, from, to, ui::leadingNumber(txtWeight.text()),
                                        PickedDay(DTPFromDate), PickedDay(DTPToDate), type,
@@ -210,12 +198,12 @@ void frmGargoInvoice::Load_Data() {
     if (db::Recordset header = gMainConnection->query(kLoadHeader, {invoiceNo, type}); !header.eof()) {
         const db::DateTime date = header.field(0).asDateTime().dateOnly();
         loadedDate_ = date;
-        DTPInvoiceDate.setValue(dayOf(date));
-        if (!header.field(1).isNull()) DTPFromDate.setValue(dayOf(header.field(1).asDateTime()));
-        if (!header.field(2).isNull()) DTPToDate.setValue(dayOf(header.field(2).asDateTime()));
+        DTPInvoiceDate.setValue(PickerDay(date));
+        if (!header.field(1).isNull()) DTPFromDate.setValue(PickerDay(header.field(1).asDateTime()));
+        if (!header.field(2).isNull()) DTPToDate.setValue(PickerDay(header.field(2).asDateTime()));
         txtWeight.setText(NumberText(number(header.field(3))));
-        selectUpper(CboInvoiceFrom, header.field(4).asText());
-        selectUpper(CboInvoiceTo, header.field(5).asText());
+        selectCity(CboInvoiceFrom, header.field(4).asText());
+        selectCity(CboInvoiceTo, header.field(5).asText());
     }
     // Both grids emptied first, so no line of an earlier invoice stays below.
     sp1.clearCells();

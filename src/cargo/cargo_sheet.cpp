@@ -72,6 +72,11 @@ db::DateTime PickedDay(const ui::DatePicker& picker) {
                               static_cast<int>(static_cast<unsigned>(day.day())));
 }
 
+std::chrono::local_days PickerDay(const db::DateTime& date) {
+    return std::chrono::local_days{std::chrono::year{date.year} / static_cast<unsigned>(date.month) /
+                                   static_cast<unsigned>(date.day)};
+}
+
 CargoSheet::CargoSheet(ui::SpreadGrid& grid, std::function<CargoRates(int row)> ratesOf, Amounts amounts)
     : grid_(grid), ratesOf_(std::move(ratesOf)), amounts_(amounts) {}
 

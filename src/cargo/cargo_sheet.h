@@ -7,6 +7,7 @@
 // between the two rate sets, total the selected rows and keep them in the
 // daily cargo register (Cargo_Cumulative_Report).
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -41,8 +42,10 @@ std::string NumberText(double value);
 // "0.00".
 std::string AmountText(double value);
 
-// The picker's day, as the cargo tables keep it.
+// The picker's day, as the cargo tables keep it, and a stored day as a
+// picker takes it.
 db::DateTime PickedDay(const ui::DatePicker& picker);
+std::chrono::local_days PickerDay(const db::DateTime& date);
 
 enum class CargoMode { None, New, Edit };
 

@@ -43,13 +43,13 @@ std::string twoDecimals(double value) {
 }
 double rounded2(double value) { return ui::leadingNumber(twoDecimals(value)); }
 
-void selectCity(ui::ComboBox& box, const std::string& name) {
+} // namespace
+
+void frmGargoInvoice::selectCity(ui::ComboBox& box, const std::string& name) {
     const std::string wanted = ui::asciiUpper(Trim(name));
     for (int i = 0; i < box.listCount(); ++i)
         if (ui::asciiUpper(Trim(box.list(i))) == wanted) return box.setListIndex(i);
 }
-
-} // namespace
 
 frmGargoInvoice::frmGargoInvoice(ui::Application& app)
     : Form(app, "frmGargoInvoice"),
@@ -372,11 +372,7 @@ void frmGargoInvoice::lookUp() {
                      "Invoice No", "InvoiceDate", "InvoiceTo", "tblCargoInvoice");
     if (Trim(common::gLookupValue1).empty()) return;
     txtInvoiceNumber.setText(Trim(common::gLookupValue1));
-    if (const auto date = db::DateTime::parse(Trim(common::gLookupValue2))) {
-        DTPInvoiceDate.setValue(std::chrono::local_days{std::chrono::year{date->year} /
-                                                        static_cast<unsigned>(date->month) /
-                                                        static_cast<unsigned>(date->day)});
-    }
+    if (const auto date = db::DateTime::parse(Trim(common::gLookupValue2))) DTPInvoiceDate.setValue(PickerDay(*date));
     selectCity(CboInvoiceTo, common::gLookupValue3);
     if (!Trim(txtInvoiceNumber.text()).empty()) Load_Data();
 }

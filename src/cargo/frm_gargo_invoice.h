@@ -24,8 +24,10 @@ public:
     void ClearAll();
     void Reset();
     void Save();
-    // The next "Incoming" number, or none when the counter has no row.
-    std::optional<std::int64_t> Get_Invoice_Number();
+    // Takes the next "Incoming" number and moves the counter on in one
+    // locked step, inside the caller's transaction; none when the counter
+    // has no row.
+    std::optional<std::int64_t> Get_Invoice_Number(db::Connection& connection);
     void Load_Data();
     bool blnInvoiceLoaded = false;
 
@@ -95,6 +97,8 @@ private:
     void insertLines(db::Connection& connection, const std::string& number, const db::DateTime& date,
                      const std::string& type);
     db::DateTime addressedDate() const;
+    // Chooses the first entry equal to the name, letter case aside; none: as it was.
+    static void selectCity(ui::ComboBox& box, const std::string& name);
 
     bool clearing_ = false;
     std::optional<db::DateTime> loadedDate_;  // of the invoice Load_Data put on the screen

@@ -327,6 +327,28 @@ TEST_F(CargoInvoiceTest, TheLookUpLoadsALiveInvoiceAndTheCitiesMustDiffer) {
     screen.unload();
 }
 
+TEST_F(CargoInvoiceTest, WithoutACounterOrAnOutgoingNumberNothingIsAdded) {
+    registerRow("MDU", 101, 12, 300);
+    monthExec("DELETE FROM Cargo_InvoiceNo_Master");
+    auto& screen = openInvoice();
+    header("Add", "Incoming", "MADURAI");
+    driver.answer(MsgResult::Ok);
+    driver.click("cmdUpdate");
+    EXPECT_EQ(takePrompts(),
+              std::vector<std::string>{"There is No Cargo Invoice Number Settings. Kindly Contact Administrator"});
+    header("Add", "Outgoing", "MADURAI");
+    screen.sp1.setCellText(3, 1, "10");
+    driver.focus("sp1");
+    driver.focus("txtWeight");  // leaving the grid totals it
+    EXPECT_EQ(screen.txtgrandTotal.text(), "11.23");
+    driver.answer(MsgResult::Ok);
+    driver.click("cmdUpdate");
+    EXPECT_EQ(takePrompts(), std::vector<std::string>{"Enter needed header details"});
+    EXPECT_TRUE(table("SELECT InvoiceNo FROM tblCargoInvoice").empty());
+    EXPECT_EQ(marks(), std::vector<std::string>{"MDU 101 0 -"});
+    screen.unload();
+}
+
 // One PC adding an "Incoming" invoice through its own screen.
 void addOnPc(const db::ServerSettings& settings) {
     using namespace common;
