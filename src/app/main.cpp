@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "cargo/cargo_screens.h"
 #include "local/local_screens.h"
 #include "manifests/corrections/correction_screens.h"
 #include "manifests/manifest_screens.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     pod::RegisterPodScreens();
     local::RegisterLocalScreens();
     pending::RegisterPendingScreens();
+    cargo::RegisterCargoScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));

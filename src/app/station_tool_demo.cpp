@@ -42,7 +42,7 @@ std::vector<DemoTable> demoTables(const std::string& monthDatabase, const std::s
         {"tab_Settings", "Software,Description,Status\nRunsheet,Runsheet Local Manifest Check,0\n"},
         {"TBL_LATEARRIVAL_TIME", "LATETIME\n11:00:00\n"},
         {"GstStatusMaster", "MonthDatabase,GstStatus\n@M,GST\n"},
-        {"CityMaster", "CityCode,CityName,StateName,Region,GST_ID\n"
+        {"CityMaster", "CityCode,CityName,State,Region,GST_ID\n"
                        "ZNP,ZENPUR,TAMIL NADU,SOUTH,33AABCZ1001F1Z1\n"
                        "MAA,CHENNAI,TAMIL NADU,SOUTH,33AABCM1002F1Z2\n"
                        "CBE,COIMBATORE,TAMIL NADU,SOUTH,33AABCC1003F1Z3\n"

@@ -22,4 +22,14 @@ namespace despatchly::common {
 // also returned for a caller that wants this amount's text alone.
 std::string ConvertAmountToWords(std::string_view amountText);
 
+// A rupee amount in words grouped the Indian way, as the cargo invoice shows
+// it: "One Thousand Two Hundred Thirty Four and Paise Fifty " for 1234.50.
+// Each group word is followed by its scale word with a blank either side
+// (" Crore ", " Lakh ", " Thousand ", " Hundred "), then " and Paise " and
+// the paise when there are any, then one blank; so 100 gives "One Hundred  "
+// and 0 gives " ". Crores beyond 99 are worded by the same rules ("One
+// Hundred Twenty Three Crore "); paise are rounded half to even, and 100 of
+// them carried into the rupees. A negative amount gives " ".
+std::string ConvertAmountToWordsIndian(double amount);
+
 } // namespace despatchly::common

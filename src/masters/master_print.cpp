@@ -63,14 +63,13 @@ public:
         });
         const bool spaced = layout_.spacedRules;
         if (!compact && spaced) line();
-        line(layout_.rule);
+        rules();
         line(layout_.headingLine);
-        line(layout_.rule);
+        rules();
         if (spaced) line();
     }
 
-    void entry(long long counter, const db::Recordset& row) {
-        const std::vector<std::string> lines = layout_.entryLines(counter, row);
+    void entry(const std::vector<std::string>& lines) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             line(lines[i]);
             if (i == 0) printer_.setCurrentY(printer_.currentY() + kEntryGapTwips);
@@ -78,6 +77,11 @@ public:
     }
 
 private:
+    void rules() {
+        line(layout_.rule);
+        if (!layout_.secondRule.empty()) line(layout_.secondRule);
+    }
+
     template <class Change>
     void font(Change change) {
         gfx::Font f = printer_.font();
@@ -90,6 +94,13 @@ private:
 };
 
 void report(ui::Application& app, const MasterPrintMessages& messages, const gfx::PrintError& error) {
+    if (messages.numberEveryError) {
+        if (error.kind() == gfx::PrintErrorKind::PrinterNotAvailable)
+            app.msgBox(messages.notConnected, ui::MsgIcon::Information, gCompanyName);
+        app.msgBox(std::to_string(error.number()) + "-->" + error.what() + std::string(4, ' '), ui::MsgIcon::Critical,
+                   gCompanyName);
+        return;
+    }
     switch (error.kind()) {
     case gfx::PrintErrorKind::PrinterNotAvailable:
         app.msgBox(messages.notConnected, ui::MsgIcon::Information, gCompanyName);
@@ -120,8 +131,13 @@ std::string RightAligned(std::string_view text, std::size_t width) {
 
 std::string PrintedNumber(long long number) { return (number < 0 ? "" : " ") + std::to_string(number); }
 
-bool PrintMasterList(ui::Application& app, gfx::Printers& printers, const MasterPrintLayout& layout,
-                     const MasterPrintMessages& messages, db::Recordset& rows) {
+namespace {
+
+// Prints the entries `next` gives (false when there are no more),
+// `layout.entriesPerPage` a page.
+template <class Next>
+bool printEntries(ui::Application& app, gfx::Printers& printers, const MasterPrintLayout& layout,
+                  const MasterPrintMessages& messages, Next next) {
     gfx::Printer& printer = printers.current();
     try {
         printing::SelectPaperForm(printers, printer.deviceName(), kPaperForm);
@@ -135,7 +151,8 @@ bool PrintMasterList(ui::Application& app, gfx::Printers& printers, const Master
         list.header(pageNo);
         long long counter = 0;
         bool pageFull = false;
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        std::vector<std::string> lines;
+        while (next(counter + 1, lines)) {
             if (pageFull) {
                 list.line(layout.closingRule);
                 printer.newPage();
@@ -143,7 +160,7 @@ bool PrintMasterList(ui::Application& app, gfx::Printers& printers, const Master
                 pageFull = false;
             }
             ++counter;
-            list.entry(counter, rows);
+            list.entry(lines);
             if (counter == static_cast<long long>(pageNo) * layout.entriesPerPage) {
                 pageFull = true;
                 ++pageNo;
@@ -158,6 +175,31 @@ bool PrintMasterList(ui::Application& app, gfx::Printers& printers, const Master
         report(app, messages, error);
         return false;
     }
+}
+
+} // namespace
+
+bool PrintMasterList(ui::Application& app, gfx::Printers& printers, const MasterPrintLayout& layout,
+                     const MasterPrintMessages& messages, db::Recordset& rows) {
+    rows.moveFirst();
+    bool first = true;
+    return printEntries(app, printers, layout, messages,
+                        [&](long long counter, std::vector<std::string>& lines) {
+                            if (!first) rows.moveNext();
+                            first = false;
+                            if (rows.eof()) return false;
+                            lines = layout.entryLines(counter, rows);
+                            return true;
+                        });
+}
+
+bool PrintMasterLines(ui::Application& app, gfx::Printers& printers, const MasterPrintLayout& layout,
+                      const MasterPrintMessages& messages, const std::vector<std::vector<std::string>>& entries) {
+    return printEntries(app, printers, layout, messages, [&](long long counter, std::vector<std::string>& lines) {
+        if (counter > static_cast<long long>(entries.size())) return false;
+        lines = entries[static_cast<std::size_t>(counter - 1)];
+        return true;
+    });
 }
 
 } // namespace despatchly::masters

@@ -33,6 +33,7 @@ struct MasterPrintLayout {
     std::string title;          // the report title, printed bold
     int titleIndent = 10;       // blanks before the title
     std::string rule;           // the dashed line of the header, after the margin
+    std::string secondRule;     // a further line under each rule of the header (empty: none)
     std::string headingLine;    // the column headings, after the margin
     bool compactHeader = false; // one empty line at the top, none after the page number or the title
     bool companyLarger = true;  // the company name at 16 points, then back to 10
@@ -50,11 +51,18 @@ struct MasterPrintMessages {
     std::string notConnected;       // the printer cannot be reached
     bool showOtherErrors = false;   // any other error: its number, " : ", its text and five blanks
     ui::MsgIcon otherErrorIcon = ui::MsgIcon::Critical;
+    // Every error, the unreachable printer's after its own message, is also
+    // shown as its number, "-->", its text and four blanks (critical).
+    bool numberEveryError = false;
 };
 
 // Prints every row of `rows` on the current printer on the paper form
 // "VKM3". False when the printer failed; the message, if any, is shown.
 bool PrintMasterList(ui::Application& app, gfx::Printers& printers, const MasterPrintLayout& layout,
                      const MasterPrintMessages& messages, db::Recordset& rows);
+// The same for entries already made into their lines (layout.entryLines
+// is not used).
+bool PrintMasterLines(ui::Application& app, gfx::Printers& printers, const MasterPrintLayout& layout,
+                      const MasterPrintMessages& messages, const std::vector<std::vector<std::string>>& entries);
 
 } // namespace despatchly::masters

@@ -24,6 +24,8 @@ void createStationDatabase(const db::ServerSettings& settings, std::string_view 
             connection->execute(createTableSql(*table, connection->dialect()));
             for (const std::string& index : createIndexSql(*table))
                 connection->execute(index);
+            for (const std::string& row : initialRowSql(*table))
+                connection->execute(row);
         }
         for (const View* view : catalog().views(kind))
             connection->execute(createViewSql(*view));

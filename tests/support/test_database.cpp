@@ -228,6 +228,8 @@ std::string postgresTemplateName(const db::ServerSettings& s) {
             add(server::createTableSql(*table, dialect));
             for (const std::string& index : server::createIndexSql(*table))
                 add(index);
+            for (const std::string& row : server::initialRowSql(*table))
+                add(row);
         }
         for (const server::View* view : server::catalog().views(kind))
             add(server::createViewSql(*view));

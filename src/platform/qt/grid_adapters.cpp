@@ -328,7 +328,7 @@ protected:
 
     void showLayout() override {
         for (int c = 0; c < grid_.columnCount(); ++c) view()->setColumnWidth(c, ui::toPixels(grid_.column(c).width));
-        view()->verticalHeader()->setDefaultSectionSize(ui::toPixels(grid_.rowHeight()));
+        if (grid_.rowHeight() > 0) view()->verticalHeader()->setDefaultSectionSize(ui::toPixels(grid_.rowHeight()));
     }
 
     Marks marks() const override {
@@ -382,6 +382,7 @@ protected:
 
     void showLayout() override {
         for (int c = 1; c <= grid_.maxCols(); ++c) view()->setColumnWidth(c - 1, ui::toPixels(grid_.colWidth(c)));
+        if (grid_.rowHeight() > 0) view()->verticalHeader()->setDefaultSectionSize(ui::toPixels(grid_.rowHeight()));
     }
 
     Marks marks() const override {
@@ -416,7 +417,7 @@ private:
                     const bool active = sheetCol == grid.activeCol() && sheetRow == grid.activeRow();
                     const bool check = grid.cellType(sheetCol, sheetRow) == ui::SpreadCellType::CheckBox;
                     if (role == Qt::CheckStateRole && check)
-                        return grid.cellText(sheetCol, sheetRow) == "1" ? Qt::Checked : Qt::Unchecked;
+                        return grid.cellNumber(sheetCol, sheetRow) != 0 ? Qt::Checked : Qt::Unchecked;
                     if (role != Qt::DisplayRole || check) return {};
                     if (active && grid.isEditing()) return toQt(grid.editText());
                     return toQt(grid.cellText(sheetCol, sheetRow));

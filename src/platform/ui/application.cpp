@@ -25,7 +25,7 @@ void Application::setClock(const Clock* clock) {
 }
 
 MsgResult Application::msgBox(MessageBox box) {
-    if (box.title.empty()) box.title = title_;
+    if (box.title.empty() && !box.untitled) box.title = title_;
     return frontEnd().messageBox(box);
 }
 

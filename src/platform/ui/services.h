@@ -19,6 +19,7 @@ struct MessageBox {
     MsgButtons buttons = MsgButtons::Ok;
     int defaultButton = 1; // 1 to 3, counted from the left
     std::string title;     // the application title when empty
+    bool untitled = false; // an empty title bar, not the application title
 };
 
 // The buttons a message box shows, left to right.

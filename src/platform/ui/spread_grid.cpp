@@ -1,9 +1,11 @@
 #include "platform/ui/spread_grid.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/ui/error.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/text.h"
 #include "platform/ui/text_box.h"
 
 namespace despatchly::ui {
@@ -56,13 +58,27 @@ void SpreadGrid::setActiveCell(int col, int row) {
 std::string SpreadGrid::cellText(int col, int row) const {
     const auto* c = cell(col, row);
     if (!c) return {};
-    if (c->type == SpreadCellType::ComboBox && c->comboIndex >= 0) return c->items[c->comboIndex];
+    if (c->comboIndex >= 0 && cellType(col, row) == SpreadCellType::ComboBox) return c->items[c->comboIndex];
     return c->text;
 }
 
+namespace {
+
+std::string numberCellText(const std::string& text) {
+    if (text.find_first_not_of(" \t") == std::string::npos) return {};
+    const double value = std::clamp(leadingNumber(text), -SpreadGrid::kNumberBound, SpreadGrid::kNumberBound);
+    char shown[40];
+    std::snprintf(shown, sizeof shown, "%.2f", value);
+    return shown;
+}
+
+} // namespace
+
 void SpreadGrid::setCellText(int col, int row, std::string text) {
+    if (row > 0 && col > 0 && cellType(col, row) == SpreadCellType::Number) text = numberCellText(text);
+    const bool combo = cellType(col, row) == SpreadCellType::ComboBox;
     auto& c = cellRef(col, row);
-    if (c.type == SpreadCellType::ComboBox) {
+    if (combo) {
         const auto it = std::ranges::find(c.items, text);
         c.comboIndex = it == c.items.end() ? -1 : static_cast<int>(it - c.items.begin());
     }
@@ -70,13 +86,48 @@ void SpreadGrid::setCellText(int col, int row, std::string text) {
     notify(Prop::Cells);
 }
 
+double SpreadGrid::cellNumber(int col, int row) const { return leadingNumber(cellText(col, row)); }
+
+void SpreadGrid::clearCells() {
+    for (auto& [at, c] : cells_) {
+        if (at.first < 1 || at.second < 1) continue;
+        c.text.clear();
+        c.comboIndex = -1;
+    }
+    notify(Prop::Cells);
+}
+
+void SpreadGrid::deleteRow(int row) {
+    checkCell(1, row);
+    if (row < 1) throw invalidPropertyArrayIndex();
+    std::map<std::pair<int, int>, Cell> kept;
+    for (auto& [at, c] : cells_) {
+        if (at.second == row) continue;
+        kept.emplace(std::pair{at.first, at.second > row ? at.second - 1 : at.second}, std::move(c));
+    }
+    cells_ = std::move(kept);
+    maxRows_ = std::max(maxRows_ - 1, 0);
+    row_ = std::clamp(row_, 1, std::max(maxRows_, 1));
+    notify(Prop::Cells);
+}
+
+void SpreadGrid::setColumnCellType(int col, SpreadCellType type) {
+    checkCell(col, 0);
+    columnTypes_[col] = type;
+    notify(Prop::Cells);
+}
+
 SpreadCellType SpreadGrid::cellType(int col, int row) const {
-    const auto* c = cell(col, row);
-    return c ? c->type : SpreadCellType::Text;
+    if (const auto* c = cell(col, row); c && c->typeSet) return c->type;
+    if (row < 1) return SpreadCellType::Text;
+    const auto it = columnTypes_.find(col);
+    return it == columnTypes_.end() ? SpreadCellType::Text : it->second;
 }
 
 void SpreadGrid::setCellType(int col, int row, SpreadCellType type) {
-    cellRef(col, row).type = type;
+    auto& c = cellRef(col, row);
+    c.type = type;
+    c.typeSet = true;
     notify(Prop::Cells);
 }
 
@@ -149,7 +200,7 @@ const std::string& SpreadGrid::editText() const {
 }
 
 bool SpreadGrid::editable(int col, int row) const {
-    if (col < 1 || row < 1) return false;
+    if (col < 1 || row < 1 || sheetLocked_) return false;
     if (protect_ && locked(col, row)) return false;
     const auto type = cellType(col, row);
     return type != SpreadCellType::Button && type != SpreadCellType::CheckBox;
@@ -190,10 +241,12 @@ bool SpreadGrid::moveTo(int col, int row) {
 void SpreadGrid::userClickCell(int col, int row) {
     if (!moveTo(col, row)) return;
     const auto type = cellType(col_, row_);
-    if (type == SpreadCellType::CheckBox && !(protect_ && locked(col_, row_))) {
-        setCellText(col_, row_, cellText(col_, row_) == "1" ? "0" : "1");
+    if (type == SpreadCellType::CheckBox && !sheetLocked_ && !(protect_ && locked(col_, row_))) {
+        if (onEditMode) onEditMode(col_, row_, true, false);
+        setCellText(col_, row_, cellNumber(col_, row_) != 0 ? "0" : "1");
         if (onButtonClicked) onButtonClicked(col_, row_);
-    } else if (type == SpreadCellType::Button && onButtonClicked) {
+        if (onEditMode) onEditMode(col_, row_, false, true);
+    } else if (type == SpreadCellType::Button && !sheetLocked_ && onButtonClicked) {
         onButtonClicked(col_, row_);
     }
     fire(onClick);

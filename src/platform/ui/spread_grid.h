@@ -17,7 +17,11 @@ enum class SpreadCellType { Text, Number, Date, CheckBox, ComboBox, Button };
 // through the active cell (ActiveCol, ActiveRow, Text), as the screens did.
 // Typing in an unlocked cell enters edit mode (EditMode fires with start),
 // Enter or a move leaves it (EditMode with end and whether the text
-// changed). A click on a button or check box cell fires ButtonClicked.
+// changed). A click on a button or check box cell fires ButtonClicked; a
+// check box cell is edited by the click itself, between an EditMode start
+// and an EditMode end. A check box keeps whatever value the program sets
+// (1, -1, 0 ...); a user's click clears a set box (any value but 0 or
+// empty) and sets a clear one to 1.
 class SpreadGrid : public Control {
 public:
     SpreadGrid(Form& form, std::string name, int index);
@@ -49,6 +53,23 @@ public:
 
     std::string cellText(int col, int row) const;
     void setCellText(int col, int row, std::string text);
+    // The cell read as a number: the number its text begins with (blanks
+    // skipped), 0 when it begins with none.
+    double cellNumber(int col, int row) const;
+    // Empties the text and box value of every cell below the heading row
+    // and right of the heading column; types, locks and lists stay.
+    void clearCells();
+    // The type every cell of the column has unless given one of its own.
+    void setColumnCellType(int col, SpreadCellType type);
+    // Number cells keep a value put in (by the program or the user) rounded
+    // to two decimals within +-9999999999.99 and show it so ("12.50"); an
+    // empty text stays empty.
+    static constexpr double kNumberBound = 9999999999.99;
+    // Deletes a row: the rows below move up and the sheet has one row fewer.
+    void deleteRow(int row);
+    // Every row's height (twips); 0: the front end's own.
+    int rowHeight() const { return rowHeight_; }
+    void setRowHeight(int twips) { assign(rowHeight_, twips, Prop::Layout); }
     SpreadCellType cellType(int col, int row) const;
     void setCellType(int col, int row, SpreadCellType type);
     bool locked(int col, int row) const;
@@ -56,6 +77,10 @@ public:
     // Locked cells refuse edits only while the sheet is protected.
     bool protect() const { return protect_; }
     void setProtect(bool on) { assign(protect_, on, Prop::Style); }
+    // The whole sheet locked against the user: no cell is edited, no box
+    // ticked.
+    bool sheetLocked() const { return sheetLocked_; }
+    void setSheetLocked(bool on) { assign(sheetLocked_, on, Prop::Style); }
     std::vector<std::string> comboItems(int col, int row) const;
     void setComboItems(int col, int row, std::vector<std::string> items);
     int comboIndex(int col, int row) const;
@@ -80,6 +105,10 @@ public:
     std::function<void(int col, int row)> onChange;
     std::function<void(int col, int row, int newCol, int newRow, bool& cancel)> onLeaveCell;
 
+    // Moves the active cell as the user's keys do: editing ends first, and
+    // LeaveCell may refuse the move (false).
+    bool moveTo(int col, int row);
+
     void userClickCell(int col, int row);
     void userEditCell(int col, int row, const std::string& text);
     void userPickComboItem(int col, int row, int item);
@@ -90,6 +119,7 @@ private:
     struct Cell {
         std::string text;
         SpreadCellType type = SpreadCellType::Text;
+        bool typeSet = false;  // else the column's type
         bool locked = false;
         std::vector<std::string> items;
         int comboIndex = -1;
@@ -100,11 +130,13 @@ private:
     bool editable(int col, int row) const;
     void beginEdit();
     void endEdit();
-    bool moveTo(int col, int row);
 
     int maxRows_ = 100, maxCols_ = 10;
     int col_ = 1, row_ = 1;
     bool protect_ = true;
+    bool sheetLocked_ = false;
+    int rowHeight_ = 0;
+    std::map<int, SpreadCellType> columnTypes_;
     std::map<std::pair<int, int>, Cell> cells_;
     std::map<int, int> colWidths_;
     Block selection_;

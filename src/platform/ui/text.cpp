@@ -3,6 +3,9 @@
 #include "platform/sys/code_page.h"
 #include "platform/sys/utf8.h"
 
+#include <cctype>
+#include <charconv>
+
 namespace despatchly::ui {
 namespace {
 
@@ -37,6 +40,31 @@ std::string asciiUpper(std::string_view text) {
     for (auto& c : out)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return out;
+}
+
+double leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    // The longest prefix that reads as a number; "1e" or "5." read their digits.
+    std::size_t end = i;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    }
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exp = end + 1;
+        if (exp < text.size() && (text[exp] == '-' || text[exp] == '+')) ++exp;
+        if (exp < text.size() && std::isdigit(static_cast<unsigned char>(text[exp]))) {
+            while (exp < text.size() && std::isdigit(static_cast<unsigned char>(text[exp]))) ++exp;
+            end = exp;
+        }
+    }
+    double value = 0;
+    if (std::from_chars(text.data() + i, text.data() + end, value).ec != std::errc{}) return 0;
+    return negative ? -value : value;
 }
 
 } // namespace despatchly::ui

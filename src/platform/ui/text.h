@@ -22,4 +22,8 @@ int nextAnsiChar(std::string_view text, std::size_t& pos);
 // Upper case of ASCII letters only, as the screens' key filters do.
 std::string asciiUpper(std::string_view text);
 
+// The number a text begins with, blanks skipped ("  3.5 kg" gives 3.5); 0
+// when it begins with none.
+double leadingNumber(std::string_view text);
+
 } // namespace despatchly::ui

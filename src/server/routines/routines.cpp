@@ -15,6 +15,7 @@ void installRoutines(db::RoutineRegistry& registry) {
     installEInvoiceRoutines(registry);
     installPostCardRoutines(registry);
     installReceivingRoutines(registry);
+    installCargoRoutines(registry);
 }
 
 void requireParameterCount(std::string_view routine, const std::vector<db::Parameter>& parameters,

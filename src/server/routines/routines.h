@@ -50,5 +50,6 @@ void installDeliveryExpenseRoutines(db::RoutineRegistry& registry);
 void installEInvoiceRoutines(db::RoutineRegistry& registry);
 void installPostCardRoutines(db::RoutineRegistry& registry);
 void installReceivingRoutines(db::RoutineRegistry& registry);
+void installCargoRoutines(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server

@@ -24,6 +24,7 @@ Catalog build() {
     declarePodTables(c);
     declarePendingTables(c);
     declareClosingTables(c);
+    declareCargoTables(c);
     return c;
 }
 

@@ -41,6 +41,7 @@ void declareInvoiceTables(Catalog& catalog);
 void declarePodTables(Catalog& catalog);
 void declarePendingTables(Catalog& catalog);
 void declareClosingTables(Catalog& catalog);
+void declareCargoTables(Catalog& catalog);
 
 // The seventeen rights columns of LoginMaster, in the order login reads them.
 const std::vector<std::string>& userRightColumns();

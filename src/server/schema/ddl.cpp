@@ -55,6 +55,13 @@ std::string createTableSql(const Table& table, const db::Dialect& dialect) {
 
 std::string createViewSql(const View& view) { return "CREATE VIEW " + view.name + " AS " + view.select; }
 
+std::vector<std::string> initialRowSql(const Table& table) {
+    std::vector<std::string> out;
+    for (const std::string& values : table.initialRows)
+        out.push_back("INSERT INTO " + table.name + " VALUES (" + values + ")");
+    return out;
+}
+
 std::vector<std::string> createIndexSql(const Table& table) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < table.indexes.size(); ++i)

@@ -13,6 +13,8 @@ std::string createTableSql(const Table& table, const db::Dialect& dialect);
 std::string createViewSql(const View& view);
 // CREATE INDEX for each look-up index of the table ("IX_<table>_<n>").
 std::vector<std::string> createIndexSql(const Table& table);
+// INSERT of each row the table starts with.
+std::vector<std::string> initialRowSql(const Table& table);
 
 // The engine-neutral family of a column type as an engine reports it back
 // ("integer", "decimal(10,3)", "real", "text", "date", "datetime"), so a

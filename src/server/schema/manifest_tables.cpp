@@ -96,7 +96,7 @@ void declareManifestTables(Catalog& catalog) {
 
     catalog.add(Table{"CityMaster",
                       kMonthly,
-                      {textColumn("CityCode", 10).required(), textColumn("CityName", 50), textColumn("StateName", 50),
+                      {textColumn("CityCode", 10).required(), textColumn("CityName", 50), textColumn("State", 50),
                        textColumn("Region", 30), textColumn("GST_ID", 20)},
                       {"CityCode"},
                       {}});

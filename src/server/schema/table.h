@@ -52,6 +52,9 @@ struct Table {
     // Look-up indexes, each a list of columns, for the searches a busy
     // screen runs on every keystroke or scan.
     std::vector<std::vector<std::string>> indexes{};
+    // Rows the table starts with when its database is made, each the SQL
+    // literals of a VALUES list in column order ("1").
+    std::vector<std::string> initialRows{};
 };
 
 // A view: one SELECT text that runs unchanged on both engines.

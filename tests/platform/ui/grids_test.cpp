@@ -213,8 +213,85 @@ TEST_F(GridsTest, SpreadGridEditModeButtonsAndComboCells) {
     driver.clickCell("sp1", 3, 1);
     driver.type("x"); // locked while protected
     EXPECT_EQ(sheet.cellText(3, 1), "");
-    EXPECT_EQ(log, (std::vector<std::string>{"button 1,1", "edit 1,2 start", "edit 1,2 end changed", "edit 2,1 start",
+    EXPECT_EQ(log, (std::vector<std::string>{"edit 1,1 start", "button 1,1", "edit 1,1 end changed", "edit 1,2 start", "edit 1,2 end changed", "edit 2,1 start",
                                              "edit 2,1 end changed"}));
+}
+
+TEST_F(GridsTest, SpreadGridBoxesKeepProgramValuesAndCellsReadAsNumbers) {
+    auto& sheet = form.add<SpreadGrid>("sp1");
+    sheet.setMaxRows(3);
+    sheet.setMaxCols(3);
+    sheet.setColumnCellType(2, SpreadCellType::CheckBox);
+    sheet.setCellText(0, 1, "Head");
+    std::vector<std::string> log;
+    sheet.onEditMode = [&](int c, int r, bool starting, bool) {
+        log.push_back(std::to_string(c) + "," + std::to_string(r) + (starting ? " start " : " end ") +
+                      sheet.cellText(c, r));
+    };
+    form.show();
+    // The program's -1 stays; a click clears a set box and ticks a clear one with 1.
+    sheet.setCellText(2, 1, "-1");
+    EXPECT_EQ(sheet.cellText(2, 1), "-1");
+    EXPECT_EQ(sheet.cellNumber(2, 1), -1);
+    driver.clickCell("sp1", 2, 1);
+    driver.clickCell("sp1", 2, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"2,1 start -1", "2,1 end 0", "2,1 start 0", "2,1 end 1"}));
+    const struct {
+        const char* text;
+        double number;
+    } numbers[] = {{"", 0}, {"12", 12}, {"  3.5 kg", 3.5}, {"-0.25", -0.25}, {"abc", 0}, {"7.", 7}, {"1e3x", 1000},
+                   {"2e", 2}};
+    for (const auto& n : numbers) {
+        sheet.setCellText(1, 2, n.text);
+        EXPECT_DOUBLE_EQ(sheet.cellNumber(1, 2), n.number) << n.text;
+    }
+    // Clearing empties every cell but keeps the headings and the box type.
+    sheet.clearCells();
+    EXPECT_EQ(sheet.cellText(2, 1), "");
+    EXPECT_EQ(sheet.cellText(1, 2), "");
+    EXPECT_EQ(sheet.cellText(0, 1), "Head");
+    EXPECT_EQ(sheet.cellType(2, 3), SpreadCellType::CheckBox);
+    // A locked sheet takes neither typing nor ticks.
+    sheet.setSheetLocked(true);
+    log.clear();
+    driver.clickCell("sp1", 2, 2);
+    driver.clickCell("sp1", 1, 2);
+    driver.type("9");
+    EXPECT_EQ(sheet.cellText(2, 2), "");
+    EXPECT_EQ(sheet.cellText(1, 2), "");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(GridsTest, SpreadGridNumberCellsAndRowDeletion) {
+    auto& sheet = form.add<SpreadGrid>("sp1");
+    sheet.setMaxRows(3);
+    sheet.setMaxCols(2);
+    sheet.setColumnCellType(2, SpreadCellType::Number);
+    int changes = 0;
+    sheet.onChange = [&](int, int) { ++changes; };
+    form.show();
+    const struct {
+        const char* put;
+        const char* shown;
+    } numbers[] = {{"12.345", "12.35"}, {"7", "7.00"}, {"", ""}, {"-0.5", "-0.50"}, {"abc", "0.00"},
+                   {"123456789012", "9999999999.99"}};
+    for (const auto& n : numbers) {
+        sheet.setCellText(2, 1, n.put);
+        EXPECT_EQ(sheet.cellText(2, 1), n.shown) << n.put;
+    }
+    EXPECT_EQ(changes, 0);  // the program's own fills are no user change
+    driver.clickCell("sp1", 2, 2);
+    driver.type("3.456");
+    driver.press(key::Return);
+    EXPECT_EQ(sheet.cellText(2, 2), "3.46");
+    EXPECT_EQ(changes, 1);
+    sheet.setCellText(1, 1, "first");
+    sheet.setCellText(1, 3, "third");
+    sheet.deleteRow(2);
+    EXPECT_EQ(sheet.maxRows(), 2);
+    EXPECT_EQ(sheet.cellText(1, 1), "first");
+    EXPECT_EQ(sheet.cellText(1, 2), "third");
+    EXPECT_EQ(sheet.cellType(2, 2), SpreadCellType::Number);
 }
 
 } // namespace

@@ -1,0 +1,196 @@
+#include "cargo/cargo_sheet.h"
+
+#include <algorithm>
+#include <chrono>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/text_fields.h"
+
+namespace despatchly::cargo {
+
+using common::Trim;
+
+namespace {
+
+constexpr const char* kRates =
+    "SELECT Type, LocalDelivery, LocalService, LocalTransport, OtherDelivery, OtherService, OtherTransport "
+    "FROM CargoMaster WHERE BranchCode = ?";
+
+constexpr const char* kInsert =
+    "INSERT INTO Cargo_Cumulative_Report (BranchCode, CargoDate, Weight, Origin, ConsignmentNo, CType, Delivery, "
+    "Service, Transport, Total) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+    "ON CONFLICT (BranchCode, CargoDate, Origin, ConsignmentNo) DO NOTHING";
+constexpr const char* kUpdate =
+    "UPDATE Cargo_Cumulative_Report SET Weight = ?, CType = ?, Delivery = ?, Service = ?, Transport = ?, Total = ? "
+    "WHERE BranchCode = ? AND CargoDate = ? AND Origin = ? AND ConsignmentNo = ? AND InvoiceStatus = 0";
+constexpr const char* kDelete =
+    "DELETE FROM Cargo_Cumulative_Report WHERE BranchCode = ? AND CargoDate = ? AND Origin = ? AND ConsignmentNo = ? "
+    "AND InvoiceStatus = 0";
+
+const char* const kHeadings[] = {"Selection",   "Origin",     "Consignment No", "Weight",       "Local",
+                                 "Other",       "Delivery Rs", "Service Rs",    "Transport Rs", "Total Rs"};
+
+double rate(const db::Value& value) { return value.isNull() ? 0 : value.asDouble(); }
+
+} // namespace
+
+CargoRates ReadBranchRates(db::Connection& connection, const std::string& branch) {
+    db::Recordset row = connection.query(kRates, {Trim(branch)});
+    if (row.eof()) return {};
+    const std::string type = Trim(row.field(0).asText());
+    if (type != "Local" && type != "Others" && type != "Both") return {};
+    return {{rate(row.field(1)), rate(row.field(2)), rate(row.field(3))},
+            {rate(row.field(4)), rate(row.field(5)), rate(row.field(6))}};
+}
+
+double WholeKilograms(double weight) { return std::nearbyint(weight); }
+
+double FifteenDigits(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return std::strtod(text, nullptr);
+}
+
+std::string NumberText(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string AmountText(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+db::DateTime PickedDay(const ui::DatePicker& picker) {
+    const std::chrono::year_month_day day{picker.date()};
+    return db::DateTime::date(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                              static_cast<int>(static_cast<unsigned>(day.day())));
+}
+
+std::chrono::local_days PickerDay(const db::DateTime& date) {
+    return std::chrono::local_days{std::chrono::year{date.year} / static_cast<unsigned>(date.month) /
+                                   static_cast<unsigned>(date.day)};
+}
+
+CargoSheet::CargoSheet(ui::SpreadGrid& grid, std::function<CargoRates(int row)> ratesOf, Amounts amounts)
+    : grid_(grid), ratesOf_(std::move(ratesOf)), amounts_(amounts) {}
+
+std::string CargoSheet::amountText(double value) const {
+    if (amounts_ == Amounts::AsComputed) return NumberText(value);
+    constexpr double kBound = 99999999.99;
+    return AmountText(std::clamp(value, -kBound, kBound));
+}
+
+void CargoSheet::layout(int cols) {
+    grid_.setMaxCols(cols);
+    for (int col = 1; col <= kTotal; ++col) grid_.setCellText(col, 0, kHeadings[col - 1]);
+    for (int col : {kSelection, kLocal, kOther}) grid_.setColumnCellType(col, ui::SpreadCellType::CheckBox);
+    for (int col = kOrigin; col <= cols; ++col)
+        if (col != kLocal && col != kOther) grid_.setColumnCellType(col, ui::SpreadCellType::Text);
+    clear();
+}
+
+void CargoSheet::clear() {
+    grid_.clearCells();
+    grid_.setMaxRows(1);
+    grid_.setActiveCell(1, 1);
+}
+
+int CargoSheet::addRow(const std::string& origin, long long consignmentNo, double weight,
+                       const std::string& cargoType) {
+    const int row = grid_.maxRows();
+    grid_.setCellText(kOrigin, row, origin);
+    grid_.setCellText(kConsignment, row, std::to_string(consignmentNo));
+    grid_.setCellText(kWeight, row, NumberText(WholeKilograms(weight)));
+    const std::string type = Trim(cargoType);
+    if (type == "Local") {
+        grid_.setCellText(kLocal, row, "-1");
+        price(row, Kind::Local);
+    } else if (type == "Others") {
+        grid_.setCellText(kOther, row, "-1");
+        price(row, Kind::Other);
+    }
+    grid_.setMaxRows(row + 1);
+    return row;
+}
+
+void CargoSheet::price(int row, Kind kind) {
+    const CargoRates rates = ratesOf_(row);
+    const RateSet& set = kind == Kind::Local ? rates.local : rates.other;
+    const double kilograms = grid_.cellNumber(kWeight, row);
+    const double delivery = FifteenDigits(kilograms * set.delivery);
+    const double service = FifteenDigits(kilograms * set.service);
+    const double transport = FifteenDigits(kilograms * set.transport);
+    grid_.setCellText(kDelivery, row, amountText(delivery));
+    grid_.setCellText(kService, row, amountText(service));
+    grid_.setCellText(kTransport, row, amountText(transport));
+    grid_.setCellText(kTotal, row, amountText(delivery + service + transport));
+}
+
+void CargoSheet::typeBoxEdited(int col, int row) {
+    if ((col != kLocal && col != kOther) || row < 1 || row > consignmentRows()) return;
+    const int other = col == kLocal ? kOther : kLocal;
+    const Kind own = col == kLocal ? Kind::Local : Kind::Other;
+    const Kind theirs = col == kLocal ? Kind::Other : Kind::Local;
+    if (boxSet(col, row)) {
+        grid_.setCellText(col, row, "-1");
+        price(row, own);
+    } else if (!boxSet(other, row)) {
+        grid_.setCellText(col, row, "0");
+        grid_.setCellText(other, row, "-1");
+        price(row, theirs);
+    }
+}
+
+void CargoSheet::selectAll(bool on) {
+    for (int row = 1; row <= consignmentRows(); ++row) grid_.setCellText(kSelection, row, on ? "1" : "0");
+}
+
+bool CargoSheet::selected(int row) const { return grid_.cellNumber(kSelection, row) == 1; }
+
+CargoSheet::Totals CargoSheet::selectedTotals() const {
+    Totals totals;
+    for (int row = 1; row <= consignmentRows(); ++row) {
+        if (!selected(row)) continue;
+        totals.delivery += grid_.cellNumber(kDelivery, row);
+        totals.service += grid_.cellNumber(kService, row);
+        totals.transport += grid_.cellNumber(kTransport, row);
+        totals.net += grid_.cellNumber(kTotal, row);
+    }
+    return totals;
+}
+
+bool CargoSheet::save(db::Connection& connection, CargoMode mode, const std::function<std::string(int row)>& branchOf,
+                      const db::DateTime& date) const {
+    if (mode == CargoMode::None || consignmentRows() < 1) return false;
+    db::Transaction transaction(connection);
+    for (int row = 1; row <= consignmentRows(); ++row) {
+        const std::string branch = Trim(branchOf(row));
+        const std::string origin = Trim(grid_.cellText(kOrigin, row));
+        const auto number = static_cast<std::int64_t>(grid_.cellNumber(kConsignment, row));
+        if (!selected(row)) {
+            connection.execute(kDelete, {branch, date, origin, number});
+            continue;
+        }
+        const auto typeSet = [this, row](int col) { return grid_.cellNumber(col, row) != 0; };
+        const int ctype = !typeSet(kLocal) && typeSet(kOther) ? 1 : 0;
+        const double weight = grid_.cellNumber(kWeight, row);
+        const double delivery = grid_.cellNumber(kDelivery, row), service = grid_.cellNumber(kService, row),
+                     transport = grid_.cellNumber(kTransport, row), total = grid_.cellNumber(kTotal, row);
+        if (mode == CargoMode::New)
+            connection.execute(kInsert,
+                               {branch, date, weight, origin, number, ctype, delivery, service, transport, total});
+        else
+            connection.execute(kUpdate,
+                               {weight, ctype, delivery, service, transport, total, branch, date, origin, number});
+    }
+    transaction.commit();
+    return true;
+}
+
+} // namespace despatchly::cargo

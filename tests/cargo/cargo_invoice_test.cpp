@@ -1,0 +1,390 @@
+// The older cargo invoice: Reset sums the to city's state's cargo not yet
+// invoiced, the taxes and the words follow the totals, Update adds the
+// invoice under the month's next number and marks the rows it bills.
+
+#include "cargo_station.h"
+
+#include "cargo/cargo_sheet.h"
+#include "cargo/frm_gargo_invoice.h"
+#include "common/shared_state.h"
+#include "platform/ui/keys.h"
+#include "server/database_names.h"
+#include "support/pc_processes.h"
+
+#include <chrono>
+
+namespace despatchly::testing {
+namespace {
+
+using cargo::frmGargoInvoice;
+using ui::MsgResult;
+namespace key = ui::key;
+
+const db::DateTime kMar10 = db::DateTime::date(2025, 3, 10);
+
+std::chrono::local_days march(int dayOfMonth) { return std::chrono::local_days{std::chrono::year{2025} / 3 / dayOfMonth}; }
+
+class CargoInvoiceTest : public CargoStation {
+protected:
+    CargoInvoiceTest() {
+        monthExec("INSERT INTO CityMaster (CityCode, CityName, State) VALUES ('ORV', 'Orvanta', 'KL'), "
+                  "('MDU', 'MADURAI', 'TN'), ('TRY', 'TRICHY', 'TN'), ('BLR', 'BANGALORE', 'KA')");
+        monthExec("UPDATE Cargo_InvoiceNo_Master SET InvoiceNo = 125");
+    }
+
+    void registerRow(const char* origin, long long number, double weight, double total,
+                     const db::DateTime& date = kMar10, int invoiced = 0) {
+        monthExec("INSERT INTO Cargo_Cumulative_Report (BranchCode, CargoDate, Weight, Origin, ConsignmentNo, CType, "
+                  "Delivery, Service, Transport, Total, InvoiceStatus) VALUES ('B01', ?, ?, ?, ?, 0, 0, 0, 0, ?, ?)",
+                  {date, weight, origin, number, total, invoiced});
+    }
+    // The register rows as "origin number status invoice".
+    std::vector<std::string> marks() {
+        std::vector<std::string> out;
+        for (db::Recordset r = month("SELECT Origin, ConsignmentNo, CargoDate, InvoiceStatus, InvoiceNo FROM "
+                                     "Cargo_Cumulative_Report ORDER BY Origin, ConsignmentNo, CargoDate");
+             !r.eof(); r.moveNext())
+            out.push_back(r.field(0).asText() + " " + std::to_string(r.field(1).asInteger()) + " " +
+                          std::to_string(r.field(3).asInteger()) + " " +
+                          (r.field(4).isNull() ? std::string("-") : std::to_string(r.field(4).asInteger())));
+        return out;
+    }
+    frmGargoInvoice& openInvoice() {
+        chooseMenu("ShowCargoInvoice");
+        return menuScreen<frmGargoInvoice>("frmGargoInvoice");
+    }
+    // Action and type chosen, the cities, weight and period entered; leaving
+    // the To date runs Reset for "Add".
+    void header(const char* action, const char* type, const char* to, const std::string& weight = {}) {
+        driver.focus("cboAction");
+        driver.pick("cboAction", action);
+        driver.press(key::Return);
+        driver.pick("cboType", type);
+        driver.press(key::Return);
+        driver.press(key::Return);
+        driver.press(key::Return);
+        driver.press(key::Return);
+        driver.pick("CboInvoiceTo", to);
+        driver.press(key::Return);
+        driver.type(weight);
+        driver.press(key::Return);
+        driver.setDate("DTPFromDate", march(1));
+        driver.press(key::Return);
+        driver.setDate("DTPToDate", march(31));
+        driver.press(key::Return);
+    }
+    static std::vector<std::string> cells(const ui::SpreadGrid& grid, int rows) {
+        std::vector<std::string> out;
+        for (int row = 1; row <= rows; ++row)
+            out.push_back(grid.cellText(1, row) + "|" + grid.cellText(2, row) + "|" + grid.cellText(3, row));
+        return out;
+    }
+    static std::vector<std::string> totals(const frmGargoInvoice& s) {
+        return {s.lblTotal1.caption(), s.lblTotal2.caption(), s.txtgrandTotal.text()};
+    }
+    std::vector<std::string> table(const std::string& sql) {
+        std::vector<std::string> out;
+        for (db::Recordset r = month(sql); !r.eof(); r.moveNext()) {
+            std::string text;
+            for (int i = 0; i < r.fieldCount(); ++i) {
+                const db::Value& v = r.field(i);
+                std::string cell = v.isNull() ? "-" : v.kind() == db::Value::Kind::DateTime
+                                                          ? std::to_string(v.asDateTime().day)
+                                                      : v.kind() == db::Value::Kind::Text ? v.asText()
+                                                                                          : cargo::NumberText(v.asDouble());
+                text += (i ? "|" : "") + cell;
+            }
+            out.push_back(text);
+        }
+        return out;
+    }
+};
+
+TEST_F(CargoInvoiceTest, AnIncomingInvoiceIsAddedUnderTheNextNumberAndMarksWhatItBills) {
+    registerRow("MDU", 101, 20, 500);
+    registerRow("TRY", 102, 20, 502.06);
+    registerRow("BLR", 101, 30, 99);                                   // another state, the same number
+    registerRow("MDU", 103, 5, 10, db::DateTime::date(2025, 4, 1));    // after the period
+    registerRow("TRY", 104, 5, 10, kMar10, 1);                          // invoiced already
+    driver.clock().setNow(march(31) + std::chrono::hours{10});
+    auto& screen = openInvoice();
+    EXPECT_EQ(screen.caption(), "Cargo  Invoice ");
+    EXPECT_EQ(totals(screen), (std::vector<std::string>{"Total", "Total", ""}));
+    EXPECT_EQ(screen.lblRupees.caption(), "Rupees :");
+    header("Add", "Incoming", "MADURAI");
+    EXPECT_TRUE(screen.txtInvoiceNumber.locked());
+    EXPECT_EQ(screen.CboInvoiceFrom.text(), "Orvanta");
+    EXPECT_EQ(cells(screen.sp1, 2), (std::vector<std::string>{"Delivery chages for your cargo parcel|40.00|1002.06",
+                                                              "||"}));
+    EXPECT_EQ(cells(screen.sp2, 4), (std::vector<std::string>{"Service Tax|12.00|120.25", "Education Cess|2.00|2.40",
+                                                              "Hr.Sec.Edu.Cess|1.00|1.20", "||"}));
+    EXPECT_EQ(totals(screen), (std::vector<std::string>{"1002.06", "123.85", "1125.91"}));
+    EXPECT_EQ(screen.lblRupees.caption(), "Rupees : One Thousand One Hundred Twenty Five and Paise Ninety One  Only");
+    driver.answer(MsgResult::Ok);
+    driver.answer(MsgResult::No);
+    driver.click("cmdUpdate");
+    EXPECT_EQ(takePrompts(), (std::vector<std::string>{"Record Added", "Do you want to PRINT this ?"}));
+    EXPECT_EQ(screen.txtInvoiceNumber.text(), "");  // No clears the screen
+    EXPECT_EQ(table("SELECT InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, FromDate, ToDate, Type, "
+                    "GrandTotal, Status FROM tblCargoInvoice"),
+              std::vector<std::string>{"125|31|Orvanta|MADURAI|0|1|31|Incoming|1125.91|0"});
+    EXPECT_EQ(table("SELECT InvoiceNo, Type, Particulars, Weight, Charge FROM tblCargoInvoice_Particulars"),
+              std::vector<std::string>{"125|Incoming|Delivery chages for your cargo parcel|40|1002.06"});
+    EXPECT_EQ(table("SELECT TCD, Percentage, Amount FROM tblCargoInvoice_TCD ORDER BY Amount DESC"),
+              (std::vector<std::string>{"Service Tax|12|120.25", "Education Cess|2|2.4", "Hr.Sec.Edu.Cess|1|1.2"}));
+    EXPECT_EQ(table("SELECT InvoiceNo, ReceiptDate, BalanceAmount, Amount, Type FROM tblCargoInvoiceReceipt"),
+              std::vector<std::string>{"125|31|1125.91|0|Incoming"});
+    EXPECT_EQ(marks(), (std::vector<std::string>{"BLR 101 0 -", "MDU 101 1 125", "MDU 103 0 -", "TRY 102 1 125",
+                                                 "TRY 104 1 -"}));
+    EXPECT_EQ(month("SELECT InvoiceNo FROM Cargo_InvoiceNo_Master").field(0).asInteger(), 126);
+    screen.unload();
+}
+
+TEST_F(CargoInvoiceTest, TheWeightLimitKeepsLighterRowsOutOfTheSumAndTheMarks) {
+    registerRow("MDU", 101, 12, 300);
+    registerRow("TRY", 102, 9, 200);
+    auto& screen = openInvoice();
+    header("Add", "Incoming", "MADURAI", "10");
+    EXPECT_EQ(cells(screen.sp1, 1)[0], "Delivery chages for your cargo parcel|12.00|300.00");
+    driver.answer(MsgResult::Ok);
+    driver.answer(MsgResult::Yes);
+    driver.click("cmdUpdate");
+    EXPECT_TRUE(screen.cmdPrint.enabled());
+    EXPECT_FALSE(screen.cmdUpdate.enabled());
+    EXPECT_EQ(marks(), (std::vector<std::string>{"MDU 101 1 125", "TRY 102 0 -"}));
+    screen.unload();
+}
+
+// The totals as the user meets them, case by case.
+TEST_F(CargoInvoiceTest, TotalsTaxesAndWordsFollowTheGrids) {
+    auto& screen = openInvoice();
+    const auto typeCell = [&](ui::SpreadGrid& grid, const char* name, int col, int row, const std::string& text) {
+        driver.clickCell(name, col, row);
+        driver.type(text);
+        driver.press(key::Return);
+        (void)grid;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> tcd;  // lines 1 to 4
+        std::vector<std::string> totals;
+    };
+    const Case cases[] = {
+        {"1002.06",
+         [&] {
+             typeCell(screen.sp1, "sp1", 1, 1, "Charges");
+             typeCell(screen.sp1, "sp1", 3, 1, "1002.06");
+         },
+         {"Service Tax|12.00|120.25", "Education Cess|2.00|2.40", "Hr.Sec.Edu.Cess|1.00|1.20", "||"},
+         {"1002.06", "123.85", "1125.91"}},
+        {"1234.56", [&] { typeCell(screen.sp1, "sp1", 3, 1, "1234.56"); },
+         {"Service Tax|12.00|148.15", "Education Cess|2.00|2.96", "Hr.Sec.Edu.Cess|1.00|1.48", "||"},
+         {"1234.56", "152.59", "1387.15"}},
+        {"a negative free line lowers the total",
+         [&] {
+             typeCell(screen.sp2, "sp2", 1, 4, "Discount");
+             typeCell(screen.sp2, "sp2", 2, 4, " ");  // a blank "%" becomes 0
+             typeCell(screen.sp2, "sp2", 3, 4, "-87.15");
+         },
+         {"Service Tax|12.00|148.15", "Education Cess|2.00|2.96", "Hr.Sec.Edu.Cess|1.00|1.48", "Discount|0.00|-87.15"},
+         {"1234.56", "65.44", "1300.00"}},
+        {"line 2 overwritten by the next change of the particulars",
+         [&] {
+             typeCell(screen.sp2, "sp2", 3, 2, "50");
+             EXPECT_EQ(screen.lblTotal2.caption(), "112.48");
+             typeCell(screen.sp1, "sp1", 3, 2, "0");
+         },
+         {"Service Tax|12.00|148.15", "Education Cess|2.00|2.96", "Hr.Sec.Edu.Cess|1.00|1.48", "Discount|0.00|-87.15"},
+         {"1234.56", "65.44", "1300.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_EQ(cells(screen.sp2, 4), c.tcd);
+        EXPECT_EQ(totals(screen), c.totals);
+    }
+    EXPECT_EQ(screen.lblRupees.caption(), "Rupees : One Thousand Three Hundred   Only");
+    // A blank charge is asked for; F3 on the only line leaves one empty line.
+    driver.clickCell("sp1", 3, 3);
+    driver.type(" ");
+    driver.answer(MsgResult::Ok);
+    driver.press(key::Escape);
+    EXPECT_EQ(takePrompts(), std::vector<std::string>{"Type charge"});
+    for (int i = 0; i < 50; ++i) {
+        driver.answer(MsgResult::Yes);
+        driver.press(key::F3);
+    }
+    EXPECT_EQ(screen.sp1.maxRows(), 1);
+    EXPECT_EQ(screen.sp1.activeCol(), 2);
+    driver.answer(MsgResult::No);
+    driver.press(key::F3);
+    EXPECT_EQ(screen.sp1.maxRows(), 1);
+    const auto& shown = driver.messages().back().box;
+    EXPECT_EQ(shown.prompt, "Are you sure you want to delete?");
+    EXPECT_EQ(shown.icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(shown.defaultButton, 2);
+    driver.clearMessages();
+    screen.unload();
+}
+
+TEST_F(CargoInvoiceTest, ALoadedInvoiceKeepsItsTaxLinesAndModifyMovesItToANewDate) {
+    monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, FromDate, ToDate, "
+              "Type, GrandTotal) VALUES ('7', ?, 'Orvanta', 'MADURAI', 0, ?, ?, 'Incoming', 110)",
+              {kMar10, db::DateTime::date(2025, 3, 1), db::DateTime::date(2025, 3, 9)});
+    monthExec("INSERT INTO tblCargoInvoice_Particulars (InvoiceNo, InvoiceDate, Type, Particulars, Weight, Charge) "
+              "VALUES ('7', ?, 'Incoming', 'Parcels', 4, 100)",
+              {kMar10});
+    monthExec("INSERT INTO tblCargoInvoice_TCD (InvoiceNo, InvoiceDate, Type, TCD, Percentage, Amount) "
+              "VALUES ('7', ?, 'Incoming', 'Old Tax', 10, 10)",
+              {kMar10});
+    auto& screen = openInvoice();
+    driver.focus("cboAction");
+    driver.pick("cboAction", "Modify");
+    driver.press(key::Return);
+    driver.pick("cboType", "Incoming");
+    driver.press(key::Return);
+    screen.txtInvoiceNumber.setText("7");
+    driver.press(key::Return);  // leaving the number loads the invoice
+    EXPECT_TRUE(screen.blnInvoiceLoaded);
+    EXPECT_EQ(cells(screen.sp2, 2), (std::vector<std::string>{"Old Tax|10.00|10.00", "||"}));
+    EXPECT_EQ(totals(screen), (std::vector<std::string>{"100.00", "10.00", "110.00"}));
+    EXPECT_EQ(screen.CboInvoiceTo.text(), "MADURAI");
+    driver.clickCell("sp1", 3, 1);
+    driver.type("200");
+    driver.press(key::Return);
+    EXPECT_EQ(cells(screen.sp2, 1)[0], "Old Tax|10.00|10.00");  // the stored tax lines stay
+    EXPECT_EQ(totals(screen), (std::vector<std::string>{"200.00", "10.00", "210.00"}));
+    driver.setDate("DTPInvoiceDate", march(12));
+    driver.answer(MsgResult::Ok);
+    driver.answer(MsgResult::Yes);
+    driver.click("cmdUpdate");
+    EXPECT_EQ(takePrompts(), (std::vector<std::string>{"Record Modified", "Do you want to PRINT this ?"}));
+    EXPECT_EQ(table("SELECT InvoiceNo, InvoiceDate, GrandTotal FROM tblCargoInvoice"),
+              std::vector<std::string>{"7|12|210"});
+    EXPECT_EQ(table("SELECT InvoiceDate, Charge FROM tblCargoInvoice_Particulars"), std::vector<std::string>{"12|200"});
+    EXPECT_EQ(table("SELECT InvoiceDate, TCD FROM tblCargoInvoice_TCD"), std::vector<std::string>{"12|Old Tax"});
+
+    // Delete flags the three tables; the deleted invoice still loads by its number.
+    driver.focus("cboAction");
+    driver.pick("cboAction", "Delete");
+    driver.press(key::Return);
+    driver.press(key::Return);
+    screen.txtInvoiceNumber.setText("7");
+    driver.press(key::Return);
+    driver.answer(MsgResult::Ok);
+    driver.answer(MsgResult::No);
+    driver.click("cmdUpdate");
+    EXPECT_EQ(takePrompts(), (std::vector<std::string>{"Record Deleted", "Do you want to PRINT this ?"}));
+    for (const char* t : {"tblCargoInvoice", "tblCargoInvoice_Particulars", "tblCargoInvoice_TCD"})
+        EXPECT_EQ(table(std::string("SELECT Status FROM ") + t), std::vector<std::string>{"1"}) << t;
+    // Update without an action is refused.
+    driver.answer(MsgResult::Ok);
+    driver.click("cmdUpdate");
+    EXPECT_EQ(takePrompts(), std::vector<std::string>{"Select Action"});
+    screen.unload();
+}
+
+TEST_F(CargoInvoiceTest, TheLookUpLoadsALiveInvoiceAndTheCitiesMustDiffer) {
+    for (const auto& [number, status] : {std::pair{"3", 1}, {"4", 0}})
+        monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, "
+                  "GrandTotal, Status) VALUES (?, ?, 'Orvanta', 'TRICHY', 2, 'Outgoing', 5, ?)",
+                  {number, kMar10, status});
+    monthExec("INSERT INTO tblCargoInvoice_Particulars (InvoiceNo, InvoiceDate, Type, Particulars, Weight, Charge) "
+              "VALUES ('4', ?, 'Outgoing', 'Boxes', 2, 5)",
+              {kMar10});
+    auto& screen = openInvoice();
+    EXPECT_FALSE(screen.CmdDetails.visible());
+    driver.click("help1");  // no type chosen: nothing
+    driver.focus("cboAction");
+    driver.pick("cboAction", "View");
+    driver.press(key::Return);
+    EXPECT_FALSE(screen.cmdUpdate.enabled());
+    EXPECT_TRUE(screen.cmdPrint.enabled());
+    driver.pick("cboType", "Outgoing");
+    driver.press(key::Return);
+    EXPECT_FALSE(screen.txtInvoiceNumber.locked());
+    driver.onModal("frmHelp3", [&](ui::Form&) { driver.press(key::Return); });  // the first live invoice
+    driver.click("help1");
+    EXPECT_EQ(screen.txtInvoiceNumber.text(), "4");
+    EXPECT_EQ(screen.CboInvoiceTo.text(), "TRICHY");
+    EXPECT_EQ(screen.DTPInvoiceDate.date(), march(10));
+    EXPECT_EQ(cells(screen.sp1, 1)[0], "Boxes|2.00|5.00");
+    EXPECT_EQ(screen.txtWeight.text(), "2");
+    // Enter in column 2 goes to column 1 of the next line.
+    driver.clickCell("sp1", 2, 1);
+    driver.press(key::Return);
+    EXPECT_EQ(screen.sp1.activeCol(), 1);
+    EXPECT_EQ(screen.sp1.activeRow(), 2);
+    // The same city on both sides is refused by Enter.
+    driver.focus("CboInvoiceFrom");
+    driver.pick("CboInvoiceFrom", "TRICHY");
+    driver.focus("CboInvoiceTo");
+    driver.answer(MsgResult::Ok);
+    driver.press(key::Return);
+    EXPECT_EQ(driver.focusedName(), "CboInvoiceTo");
+    EXPECT_EQ(takePrompts(), std::vector<std::string>{"check - Invoice From & To are same"});
+    screen.unload();
+}
+
+TEST_F(CargoInvoiceTest, WithoutACounterOrAnOutgoingNumberNothingIsAdded) {
+    registerRow("MDU", 101, 12, 300);
+    monthExec("DELETE FROM Cargo_InvoiceNo_Master");
+    auto& screen = openInvoice();
+    header("Add", "Incoming", "MADURAI");
+    driver.answer(MsgResult::Ok);
+    driver.click("cmdUpdate");
+    EXPECT_EQ(takePrompts(),
+              std::vector<std::string>{"There is No Cargo Invoice Number Settings. Kindly Contact Administrator"});
+    header("Add", "Outgoing", "MADURAI");
+    screen.sp1.setCellText(3, 1, "10");
+    driver.focus("sp1");
+    driver.focus("txtWeight");  // leaving the grid totals it
+    EXPECT_EQ(screen.txtgrandTotal.text(), "11.23");
+    driver.answer(MsgResult::Ok);
+    driver.click("cmdUpdate");
+    EXPECT_EQ(takePrompts(), std::vector<std::string>{"Enter needed header details"});
+    EXPECT_TRUE(table("SELECT InvoiceNo FROM tblCargoInvoice").empty());
+    EXPECT_EQ(marks(), std::vector<std::string>{"MDU 101 0 -"});
+    screen.unload();
+}
+
+// One PC adding an "Incoming" invoice through its own screen.
+void addOnPc(const db::ServerSettings& settings) {
+    using namespace common;
+    (void)gMainConnection.release();
+    (void)gAdminConnection.release();
+    gMainConnection = db::Connection::open(settings, kTestMonth, server::kMonthConnectionTimeout);
+    ui::Application app("Despatchly");
+    ui::headless::Driver driver(app, [](const std::string& failure) { throw std::runtime_error(failure); });
+    frmGargoInvoice screen(app);
+    screen.show();
+    driver.focus("cboAction");
+    driver.pick("cboAction", "Add");
+    driver.press(key::Return);
+    driver.pick("cboType", "Incoming");
+    driver.press(key::Return);
+    screen.CboInvoiceTo.setText("MADURAI");
+    screen.sp1.setCellText(1, 1, "Parcels");
+    screen.sp1.setCellText(3, 1, "100");
+    screen.Reset();
+    screen.sp1.setCellText(3, 1, "100");
+    driver.focus("sp1");
+    driver.answer(MsgResult::Ok);
+    driver.answer(MsgResult::No);
+    driver.click("cmdUpdate");
+    if (driver.prompts().empty() || driver.prompts().front() != "Record Added")
+        throw std::runtime_error("the add was not made");
+}
+
+TEST_F(CargoInvoiceTest, TwoPcsAddingAtOnceGetConsecutiveNumbers) {
+    const db::ServerSettings settings = station.settings();
+    const auto failures = RunOnPcs(2, station.folders().tempDir() / "pcs", [&](int) { addOnPc(settings); });
+    ASSERT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+    EXPECT_EQ(table("SELECT InvoiceNo FROM tblCargoInvoice ORDER BY InvoiceNo"),
+              (std::vector<std::string>{"125", "126"}));
+    EXPECT_EQ(month("SELECT InvoiceNo FROM Cargo_InvoiceNo_Master").field(0).asInteger(), 127);
+}
+
+} // namespace
+} // namespace despatchly::testing

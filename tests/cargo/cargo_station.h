@@ -1,0 +1,43 @@
+#pragma once
+
+// A scratch station for the cargo screens: the master screens' station
+// with the cargo screens registered, and helpers that put a day's delivered
+// parcel consignments, branch rates and register rows in place.
+
+#include "../masters/master_station.h"
+
+#include <functional>
+#include <string>
+
+namespace despatchly::testing {
+
+class CargoStation : public MasterStation {
+protected:
+    CargoStation();
+
+    // The screen the command opens modally, worked by `script`, closed after.
+    void throughCommand(const std::string& command, const std::string& formName,
+                        const std::function<void(ui::Form&)>& script);
+
+    void addBranch(const std::string& code, const std::string& name);
+    void addRates(const std::string& branch, const std::string& type, double localDelivery, double localService,
+                  double localTransport, double otherDelivery, double otherService, double otherTransport);
+    // A run sheet of the branch's area on the date, its lines delivered
+    // unless `reason` says otherwise.
+    void addRunsheet(int runsheetNo, const db::DateTime& date, const std::string& branch, const std::string& area);
+    void addDelivered(int runsheetNo, const db::DateTime& date, const std::string& origin, long long number,
+                      const std::string& reason = "DE");
+    // The consignment's line on an incoming parcel manifest.
+    void addParcel(const std::string& origin, long long number, double weight);
+
+    // The register rows of a branch and date, one text each:
+    // "origin number weight ctype delivery service transport total status".
+    std::vector<std::string> registerRows(const std::string& branch, const db::DateTime& date);
+
+    static db::DateTime day(int y, int m, int d) { return db::DateTime::date(y, m, d); }
+
+private:
+    int serial_ = 0;
+};
+
+} // namespace despatchly::testing
