@@ -31,6 +31,9 @@ extern std::string gInvoiceStationCode;
 extern std::string gDrsPrefix;
 extern std::string gAdminDatabase;
 extern std::string gAdminDatabase2;
+// The accounts database the delivery charges are posted to (empty: the
+// engine layer's default name).
+extern std::string gAccountsDatabase;
 extern std::string gMonthDatabase;
 extern std::string gServerName;
 extern std::string gDbUser;

@@ -1,6 +1,8 @@
 #include "server/routines/routines.h"
 
 #include "platform/db/error.h"
+#include "platform/db/sql_function.h"
+#include "server/schema/catalog.h"
 
 namespace despatchly::server {
 
@@ -14,6 +16,8 @@ void installRoutines(db::RoutineRegistry& registry) {
     installDeliveryExpenseRoutines(registry);
     installEInvoiceRoutines(registry);
     installPostCardRoutines(registry);
+    for (const db::SqlFunction& function : catalog().functions())
+        db::sqlFunctions().add(function);
 }
 
 void requireParameterCount(std::string_view routine, const std::vector<db::Parameter>& parameters,
