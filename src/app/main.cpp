@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "invoices/invoice_screens.h"
 #include "local/local_screens.h"
 #include "manifests/corrections/correction_screens.h"
 #include "manifests/manifest_screens.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     pod::RegisterPodScreens();
     local::RegisterLocalScreens();
     pending::RegisterPendingScreens();
+    invoices::RegisterInvoiceScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));

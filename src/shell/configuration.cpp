@@ -132,6 +132,8 @@ void readStationFile() {
     gScaleType = textValue(file, "INVOICE", "SCALE_TYPE", "1");
     gScaleSettings = textValue(file, "INVOICE", "WGT_SETTINGS", "9600,n,8,1");
     server::SetEInvoiceGateway(textValue(file, "INVOICE", "EINVOICE_GATEWAY", ""));
+    gFirmPan = textValue(file, "INVOICE", "FIRM_PAN", "");
+    gServiceTaxRegistrationNo = textValue(file, "INVOICE", "SERVICE_TAX_REG_NO", "");
     gAccountsDatabase = std::string(trimmedSpaces(
         textValue(file, "INVOICE", "RO_ACCOUNTS_DATABASE", std::string(db::kAccountsQualifier))));
     if (!db::isValidDatabaseName(gAccountsDatabase))

@@ -204,11 +204,11 @@ TEST_F(DeliveryExpenseRoutines, APostedChargeIsRecordedOncePerOriginConsignmentA
             .addInput("Weight", db::Value::Kind::Real, 2.5)
             .addInput("Amount", db::Value::Kind::Real, amount)
             .addInput("User", db::Value::Kind::Text, "ADMIN");
-        command.execute();
+        return command.execute().field("Posted").asInteger();
     };
-    post("2024-07-03", 30);
-    post("2024-07-03", 99);  // a repeat changes nothing
-    post("2024-07-20", 30);  // the same consignment on a later manifest
+    EXPECT_EQ(post("2024-07-03", 30), 1);
+    EXPECT_EQ(post("2024-07-03", 99), 0);  // a repeat changes nothing
+    EXPECT_EQ(post("2024-07-20", 30), 1);  // the same consignment on a later manifest
 
     db::Recordset rows = db::Connection::open(settings, accounts, std::chrono::seconds(30))
                              ->query("SELECT MONTH_YEAR, IMF_DATE, ORIGIN, CONSIGNMENT_NO, PIECES, WEIGHT, AMOUNT, "

@@ -60,7 +60,7 @@ TEST_F(LoadConfigurationTest, StationFileValuesReplaceTheDefaults) {
     load("[RUNSHEET]\r\nIMF_COMPORT=3\r\nIMF_WEIGHT=True\r\nRS_PRINTER_NAME=Laser Jet 1 \r\n"
          "RS_REPORT_PATH=/srv/rep\r\nRS_PRT_PATH=/srv/prt\r\nRS_PDF_PATH=/srv/pdf\r\nRS_PRINT_BARCODE=YES\r\nRS_OTHER_RPT_PRINT=DMP\r\n"
          "[INVOICE]\r\nSCALE_TYPE=2\r\nWGT_SETTINGS=4800,e,7,2\r\nEINVOICE_GATEWAY=/opt/gst/gateway\r\n"
-         "RO_ACCOUNTS_DATABASE=VKM_RO_ACCOUNTS_2025_2026\r\n");
+         "RO_ACCOUNTS_DATABASE=VKM_RO_ACCOUNTS_2025_2026\r\nFIRM_PAN=AAACT1234Z\r\nSERVICE_TAX_REG_NO=AAACT1234ZST001\r\n");
     EXPECT_EQ(gScaleComPort, 3);
     EXPECT_TRUE(gScaleEnabled);
     EXPECT_EQ(gRunsheetPrinterName, "Laser Jet 1 ");
@@ -73,6 +73,8 @@ TEST_F(LoadConfigurationTest, StationFileValuesReplaceTheDefaults) {
     EXPECT_EQ(gScaleSettings, "4800,e,7,2");
     EXPECT_EQ(server::EInvoiceGateway(), "/opt/gst/gateway");
     EXPECT_EQ(ConfiguredServer().accountsDatabase, "VKM_RO_ACCOUNTS_2025_2026");
+    EXPECT_EQ(gFirmPan, "AAACT1234Z");
+    EXPECT_EQ(gServiceTaxRegistrationNo, "AAACT1234ZST001");
 }
 
 TEST_F(LoadConfigurationTest, AnAccountsDatabaseThatIsNoDatabaseNameIsRefused) {

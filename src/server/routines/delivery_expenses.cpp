@@ -83,15 +83,16 @@ constexpr std::string_view kPostCharge =
     "ON CONFLICT (ORIGIN, CONSIGNMENT_NO, IMF_DATE) DO NOTHING";
 
 // Month ("Jan-2025"), IMF date, origin, consignment number, pieces, weight,
-// amount, user: posts one delivery charge to the accounts database.
+// amount, user: posts one delivery charge to the accounts database. One row,
+// `Posted`: 1 when the charge was new, 0 when it was recorded already.
 db::Recordset postIncoming(db::Connection& connection, std::vector<db::Parameter>& p) {
     requireParameterCount(kPostIncoming, p, 8);
-    connection.execute(kPostCharge, {textInput(kPostIncoming, p, 0), dateInput(kPostIncoming, p, 1).dateOnly(),
+    const long long posted = connection.execute(kPostCharge, {textInput(kPostIncoming, p, 0), dateInput(kPostIncoming, p, 1).dateOnly(),
                                      textInput(kPostIncoming, p, 2), integerInput(kPostIncoming, p, 3),
                                      optionalTextInput(p, 4), db::Decimal::fromDouble(realInput(kPostIncoming, p, 5), 3),
                                      db::Decimal::fromDouble(realInput(kPostIncoming, p, 6), 2),
                                      optionalTextInput(p, 7)});
-    return {};
+    return db::Recordset({"Posted"}, {{db::Value(posted)}});
 }
 
 } // namespace
