@@ -2,6 +2,7 @@
 
 #include "common/amount_in_words.h"
 #include "common/shared_state.h"
+#include "invoices/expense_report_lists.h"
 #include "invoices/statement_reference.h"
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
@@ -13,7 +14,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
 namespace despatchly::invoices {
@@ -51,26 +51,13 @@ std::string field(const std::string& text, int width, Align align) {
     return align == Align::Left ? text + Blanks(fill) : Blanks(fill) + text;
 }
 
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-std::string number(double value, int decimals, int width) { return field(fixed(value, decimals), width, Align::Right); }
+std::string number(double value, int decimals, int width) { return field(FixedText(value, decimals), width, Align::Right); }
 
 // The program's rounding: to `digits` decimals, a half to the even
 // neighbour.
 double roundEven(double value, int digits) {
     const double scale = std::pow(10.0, digits);
     return std::nearbyint(value * scale) / scale;
-}
-
-std::string dateText(const db::DateTime& date, const char* format) {
-    using namespace std::chrono;
-    const local_days day{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                         std::chrono::day{static_cast<unsigned>(date.day)}};
-    return ui::formatDateTime(local_seconds{day}, format);
 }
 
 std::string nowText(const ui::Application& app, const char* format) {
@@ -95,7 +82,7 @@ public:
     }
     // "<title> From :dd-MMM-yy To :dd-MMM-yy"
     void titleLine(const std::string& title) {
-        out_.print({title, " From :", dateText(request_.from, "dd-MMM-yy"), " To :", dateText(request_.to, "dd-MMM-yy")});
+        out_.print({title, " From :", DateText(request_.from, "dd-MMM-yy"), " To :", DateText(request_.to, "dd-MMM-yy")});
     }
     // The code and name of the statement's station.
     std::string stationText(const std::string& name) const {
@@ -307,7 +294,7 @@ bool PrintIncoming(ui::Application& app, TextPrint& out, IncomingForm form, cons
             if (pieces.empty()) pieces = "1";
             out.print({field(std::to_string(serial), 4, Align::Left), " ",
                        field(rows["ConsignmentNo"].asText(), format.consignmentWidth, format.consignmentAlign),
-                       format.afterConsignment, field(dateText(rows["ManifestDate"].asDateTime(), "dd-MM-yyyy"), 10,
+                       format.afterConsignment, field(DateText(rows["ManifestDate"].asDateTime(), "dd-MM-yyyy"), 10,
                                                       Align::Left),
                        " ", field(pieces, 5, Align::Right), " ", number(valueOr0(rows["Weight"]), 3, 8), " ",
                        number(valueOr0(rows["Amount"]), 2, format.amountWidth)});
@@ -316,7 +303,7 @@ bool PrintIncoming(ui::Application& app, TextPrint& out, IncomingForm form, cons
     const double payable = gst ? gstBlock(s, total) : serviceTaxBlock(s, form, total);
     s.rule();
     gAmountInWords.clear();
-    const std::string words = ConvertAmountToWords(fixed(payable, 2));
+    const std::string words = ConvertAmountToWords(FixedText(payable, 2));
     out.print({form == IncomingForm::Current ? "Rupees " + words + " only." : words});
     s.rule();
     out.print();
@@ -337,7 +324,7 @@ bool PrintOutgoing(ui::Application& app, TextPrint& out, const StatementRequest&
             const db::Value& pieces = rows["PIECES"];
             out.print({field(std::to_string(serial), 4, Align::Left), " ",
                        field(rows["ConsignmentNo"].asText(), 14, Align::Left), " ",
-                       field(dateText(rows["BookingDate"].asDateTime(), "dd-MM-yyyy"), 10, Align::Left), " ",
+                       field(DateText(rows["BookingDate"].asDateTime(), "dd-MM-yyyy"), 10, Align::Left), " ",
                        field(pieces.isNull() ? "1" : pieces.asText(), 5, Align::Right), " ",
                        number(valueOr0(rows["Weight"]), 3, 8), " ", number(valueOr0(rows["Amount"]), 2, 7)});
         });

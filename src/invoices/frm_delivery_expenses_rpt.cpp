@@ -2,6 +2,7 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "invoices/expense_report_lists.h"
 #include "invoices/expense_statements.h"
 #include "platform/db/command.h"
 #include "platform/db/error.h"
@@ -13,7 +14,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 namespace despatchly::invoices {
 
@@ -39,33 +39,6 @@ constexpr std::array<GridColumn, 7> kColumns = {{{"SNo", 800},
                                                  {"Amount", 1600}}};
 constexpr int kTotalColumn = 2;
 constexpr int kAmountColumn = 6;
-
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-std::string dateText(const db::DateTime& date, const char* format) {
-    using namespace std::chrono;
-    const local_days day{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                         std::chrono::day{static_cast<unsigned>(date.day)}};
-    return ui::formatDateTime(local_seconds{day}, format);
-}
-
-// " IN (?, ?, ...)" for `count` values.
-std::string inList(std::size_t count) {
-    std::string sql = " IN (";
-    for (std::size_t i = 0; i < count; ++i) sql += i ? ", ?" : "?";
-    return sql + ")";
-}
-
-// A list entry: the code in 10 characters, "|", the name in 30.
-std::string entryOf(const std::string& code, const std::string& name) {
-    return printing::LeftField(code, 10) + "|" + printing::LeftField(name, 30);
-}
-
-std::string codeOf(const std::string& entry) { return Trim(entry.substr(0, 10)); }
 
 } // namespace
 
@@ -134,7 +107,7 @@ frmDeliveryExpensesRpt::frmDeliveryExpensesRpt(ui::Application& app, gfx::Printe
                                              cmdShow.setFocus();
                                          }},
                                         toExitPress});
-    chkSelect.onClick = [this] { selectAll(); };
+    chkSelect.onClick = [this] { SelectAllByCaption(chkSelect, lstDestn); };
     cmdShow.onClick = [this] { guarded([this] { show(); }); };
     cmdExcel.onClick = [this] { exportToExcel(); };
     cmdPrint.onClick = [this] { printStatements(); };
@@ -249,7 +222,7 @@ void frmDeliveryExpensesRpt::LoadExpenseReportDestinations() {
         return;
     }
     for (; !rows.eof(); rows.moveNext())
-        lstDestn.addItem(entryOf(rows.field(std::size_t{0}).asText(), rows.field(std::size_t{1}).asText()));
+        lstDestn.addItem(StationEntry(rows.field(std::size_t{0}).asText(), rows.field(std::size_t{1}).asText()));
     lstDestn.setFocus();
 }
 
@@ -262,22 +235,9 @@ void frmDeliveryExpensesRpt::FormatExpenseReportGrid() {
     msgGrid.setVisible(true);
 }
 
-void frmDeliveryExpensesRpt::selectAll() {
-    const bool tick = chkSelect.caption() == "Select All";
-    for (int i = 0; i < lstDestn.listCount(); ++i) lstDestn.setSelected(i, tick);
-    chkSelect.setCaption(tick ? "UnSelect All" : "Select All");
-}
-
-std::vector<std::string> frmDeliveryExpensesRpt::tickedCodes() const {
-    std::vector<std::string> codes;
-    for (int i = 0; i < lstDestn.listCount(); ++i)
-        if (lstDestn.selected(i)) codes.push_back(codeOf(lstDestn.list(i)));
-    return codes;
-}
-
 void frmDeliveryExpensesRpt::show() {
     FormatExpenseReportGrid();
-    const std::vector<std::string> codes = tickedCodes();
+    const std::vector<std::string> codes = TickedCodes(lstDestn);
     if (codes.empty()) {
         app().msgBox("Select Any one Destination", ui::MsgIcon::Information);
         lstDestn.setFocus();
@@ -286,7 +246,7 @@ void frmDeliveryExpensesRpt::show() {
     const bool in = incoming();
     const Source s = source();
     const std::string where = std::string(" FROM ") + s.view + " WHERE " + s.date + " >= ? AND " + s.date +
-                              " <= ? AND " + s.code + inList(codes.size());
+                              " <= ? AND " + s.code + InList(codes.size());
     db::Params params{dateOf(dtpFromDate), dateOf(dtpToDate)};
     for (const std::string& code : codes) params.emplace_back(code);
     db::Recordset rows = gMainConnection->query(std::string("SELECT ") + s.code + ", ConsignmentNo, " + s.date + ", " +
@@ -305,11 +265,11 @@ void frmDeliveryExpensesRpt::show() {
         if (in && !pieces.isNull() && piecesText.empty()) piecesText = "1";
         auto number = [&](std::size_t f, int decimals) {
             const db::Value& v = rows.field(f);
-            return v.isNull() ? std::string() : fixed(v.asDouble(), decimals);
+            return v.isNull() ? std::string() : FixedText(v.asDouble(), decimals);
         };
         cells.push_back({std::to_string(serial), rows.field(std::size_t{0}).asText(),
                          rows.field(std::size_t{1}).asText(),
-                         dateText(rows.field(std::size_t{2}).asDateTime(), in ? "yyyy-MM-dd" : "dd-MM-yyyy"),
+                         DateText(rows.field(std::size_t{2}).asDateTime(), in ? "yyyy-MM-dd" : "dd-MM-yyyy"),
                          piecesText, number(4, 3), number(5, 2)});
     }
     const int dataRows = static_cast<int>(cells.size());
@@ -321,7 +281,7 @@ void frmDeliveryExpensesRpt::show() {
     msgGrid.setRows(dataRows + 2);
     msgGrid.setTextMatrix(dataRows + 1, kTotalColumn, "Total");
     // The incoming total in whole rupees, a half to the even one.
-    msgGrid.setTextMatrix(dataRows + 1, kAmountColumn, fixed(in ? std::nearbyint(total) : total, 2));
+    msgGrid.setTextMatrix(dataRows + 1, kAmountColumn, FixedText(in ? std::nearbyint(total) : total, 2));
     msgGrid.setRow(1);
     cmdExcel.setEnabled(true);
     cmdPrint.setEnabled(true);
@@ -330,8 +290,8 @@ void frmDeliveryExpensesRpt::show() {
 }
 
 void frmDeliveryExpensesRpt::exportToExcel() {
-    const std::string from = dateText(dateOf(dtpFromDate), "dd-MMM-yy");
-    const std::string to = dateText(dateOf(dtpToDate), "dd-MMM-yy");
+    const std::string from = DateText(dateOf(dtpFromDate), "dd-MMM-yy");
+    const std::string to = DateText(dateOf(dtpToDate), "dd-MMM-yy");
     const std::string type = cboType.text();
     const std::string region = Trim(cboRegion.text());
     exportGrid("Delivery_Expenses_Report_" + type + "_" + from + "_" + to, msgGrid,
@@ -343,7 +303,7 @@ void frmDeliveryExpensesRpt::printStatements() {
     const bool in = incoming();
     for (int i = 0; i < lstDestn.listCount(); ++i) {
         if (!lstDestn.selected(i)) continue;
-        const std::string code = codeOf(lstDestn.list(i));
+        const std::string code = StationCode(lstDestn.list(i));
         if (in)
             PrintIncomingStatement(code);
         else
@@ -372,7 +332,7 @@ void frmDeliveryExpensesRpt::postToAccounts() {
         return;
     fraUpdate.setVisible(true);
     cmdExit.setEnabled(false);
-    const std::string month = dateText(dateOf(dtpFromDate), "MMM-yyyy");
+    const std::string month = DateText(dateOf(dtpFromDate), "MMM-yyyy");
     const int rows = msgGrid.rows();
     int posted = 0, sent = 0;
     std::string failure;

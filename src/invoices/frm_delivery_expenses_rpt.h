@@ -58,8 +58,6 @@ private:
     void LoadExpenseReportRegions();
     void LoadExpenseReportDestinations();
     void FormatExpenseReportGrid();
-    void selectAll();
-    std::vector<std::string> tickedCodes() const;
     void show();
     void exportToExcel();
     void printStatements();

@@ -1,5 +1,6 @@
 #include "invoices/invoice_screens.h"
 
+#include "invoices/frm_delivery_expenses_cum_rpt.h"
 #include "invoices/frm_delivery_expenses_rpt.h"
 #include "shell/screen_registry.h"
 
@@ -12,6 +13,11 @@ void RegisterInvoiceScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmDeliveryExpensesRpt>(context.app, context.printers,
                                                                                         context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmDeliveryExpensesCumRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmDeliveryExpensesCumRpt>(
+                                            context.app, context.printers, context.programFolder);
                                     });
 }
 

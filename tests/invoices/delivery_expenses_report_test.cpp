@@ -6,8 +6,10 @@
 #include "report_station.h"
 
 #include "common/grid_export.h"
+#include "invoices/frm_delivery_expenses_cum_rpt.h"
 #include "invoices/frm_delivery_expenses_rpt.h"
 #include "invoices/invoice_screens.h"
+#include "platform/db/command.h"
 #include "platform/db/connection.h"
 #include "platform/gfx/print_error.h"
 #include "platform/office/workbook_reader.h"
@@ -86,6 +88,27 @@ protected:
         db::Transaction transaction(*gMainConnection);
         for (int i = 0; i < count; ++i) sent(destination, 800000 + i, 1.0);
         transaction.commit();
+    }
+
+    void openCumulative(const std::function<void(frmDeliveryExpensesCumRpt&)>& script) {
+        openFromMenu("mnu_delivery_cum_rpt", "frmDeliveryExpensesCumRpt",
+                     [&](ui::Form& form) { script(static_cast<frmDeliveryExpensesCumRpt&>(form)); });
+    }
+    // Enter in the dates, Process, Enter on the region list and the city
+    // list, every city ticked.
+    void processAll(frmDeliveryExpensesCumRpt& screen) {
+        driver.focus("dtpFromDate");
+        driver.press(ui::key::Return);
+        driver.press(ui::key::Return);
+        ASSERT_EQ(driver.focusedName(), "cmdProcess");
+        driver.click("cmdProcess");
+        ASSERT_EQ(driver.focusedName(), "cboRegion");
+        driver.press(ui::key::Return);
+        ASSERT_EQ(driver.focusedName(), "lstDestn");
+        driver.click("chkSelect");
+        driver.focus("lstDestn");
+        driver.press(ui::key::Return);
+        ASSERT_EQ(driver.focusedName(), "cmdShow");
     }
 
     void open(const std::function<void(frmDeliveryExpensesRpt&)>& script) {
@@ -427,6 +450,66 @@ TEST_F(DeliveryExpensesReportTest, AStationWithoutRowsPrintsNothingAndDrawsNoRef
     EXPECT_TRUE(printer->jobs().empty());
     EXPECT_TRUE(admin->query("SELECT INVOICE_NO FROM TBL_RO_INVOICE_MASTER").field(std::size_t{0}).isNull());
     EXPECT_TRUE(takePrompts().empty());
+}
+
+TEST_F(DeliveryExpensesReportTest, TheCumulativeReportSetsEachCitysReceivedAgainstSent) {
+    rate(10);
+    received("MAA", 1001, 2.5);  // 30
+    received("MAA", 1002, 2.4);  // 20
+    received("BLR", 2001, 1.0);  // 10
+    sent("MAA", 5001, 7.0);      // 70
+    sent("DEL", 5002, 0.5);      // 10
+    // Another PC's comparison of another period stays its own.
+    db::ServerSettings other = station.settings();
+    other.clientHost = "OTHER-PC";
+    auto otherPc = db::Connection::open(other, testing::kTestMonth, std::chrono::seconds(30));
+    db::Command elsewhere(*otherPc, "SP_DELIVERY_EXPENSES_CUM_RPT");
+    elsewhere.addInput("From", db::Value::Kind::Text, "2024-01-01").addInput("To", db::Value::Kind::Text, "2024-01-31");
+    elsewhere.execute();
+    received("HYD", 3001, 4.0, Today() - days{400});
+    openCumulative([&](frmDeliveryExpensesCumRpt& screen) {
+        EXPECT_EQ(screen.caption(), "Delivery Expenses Cumulative Report");
+        EXPECT_FALSE(screen.cmdProcess.enabled());
+        processAll(screen);
+        EXPECT_EQ(screen.lstDestn.listCount(), 3);
+        driver.click("cmdShow");
+        const ui::FlexGrid& grid = screen.msgGrid;
+        EXPECT_EQ(row(grid, 0), (Lines{"SNo", "City Code", "City Name", "IMF Weight", "OMF Weight", "Diff Weight",
+                                       "Delvy Amount", "OMF Amount", "Diff Amount"}));
+        EXPECT_EQ(row(grid, 1), (Lines{"1", "BLR", "Bangalore", "1.000", "0.000", "-1.000", "10.00", "0.00", "-10.00"}));
+        EXPECT_EQ(row(grid, 2), (Lines{"2", "DEL", "", "0.000", "0.500", "0.500", "0.00", "10.00", "10.00"}));
+        EXPECT_EQ(row(grid, 3), (Lines{"3", "MAA", "Chennai", "4.900", "7.000", "2.100", "50.00", "70.00", "20.00"}));
+        EXPECT_EQ(row(grid, 4), (Lines{"", "", "Total", "5.90", "7.50", "1.60", "60.00", "80.00", "20.00"}));
+        driver.click("cmdExcel");
+    });
+    EXPECT_TRUE(std::filesystem::exists(ExcelExportFolder() / "Delivery_Expenses_CUM_RPT_14-Jan-25_14-Jan-25.xlsx"));
+}
+
+// The older statement: always service tax, its own captions, words alone.
+TEST_F(DeliveryExpensesReportTest, TheCumulativeScreenPrintsTheOlderStatementOfEachTickedCity) {
+    rate(10);
+    gMainConnection->execute("INSERT INTO ServiceTax (EffectDate, TaxRate, SBC_TaxRate, KKC_TaxRate) "
+                             "VALUES (?, 14, 0.5, 0.5)",
+                             {db::DateTime::date(2016, 6, 1)});
+    received("MAA", 1001, 2.5);
+    received("BLR", 2001, 1.0);
+    openCumulative([&](frmDeliveryExpensesCumRpt& screen) {
+        processAll(screen);
+        driver.click("cmdShow");
+        driver.click("cmdPrint");
+    });
+    ASSERT_EQ(printer->jobs().size(), 2u);
+    const Lines p = testing::PageLines(printer->jobs()[1].pages[0]);
+    const auto has = [&](const std::string& line) { return std::find(p.begin(), p.end(), line) != p.end(); };
+    EXPECT_TRUE(has("  S.No Consignment No IMF Date   Pieces Wgt Kgs. Amount"));
+    EXPECT_TRUE(has("  1              1001 14-01-2025     1    2.500   30.00"));
+    EXPECT_TRUE(has("       The Tarvolan" + std::string(20, ' ') + "Ref. No.:ZNP/DC/2024-25/1002"));
+    EXPECT_TRUE(has(std::string(22, ' ') + "Service Tax 14.00" + std::string(8, ' ') + "   4.20"));
+    EXPECT_TRUE(has(std::string(15, ' ') + "Krishi Kalyan Cess  0.50" + std::string(8, ' ') + "   0.15"));
+    EXPECT_TRUE(has("  1. Service Tax suffered at the time of booking at Origin Station."));
+    EXPECT_TRUE(has("       PAN  Number : AAACT1234Z     Service Tax Registration Number : AAACT1234ZST001"));
+    EXPECT_EQ(std::count_if(p.begin(), p.end(), [](const std::string& l) { return l.find("Rupees") != std::string::npos; }),
+              0);
 }
 
 // A printer whose jobs fail when they are handed over.
