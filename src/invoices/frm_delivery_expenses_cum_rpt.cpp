@@ -101,10 +101,10 @@ frmDeliveryExpensesCumRpt::frmDeliveryExpensesCumRpt(ui::Application& app, gfx::
 
 void frmDeliveryExpensesCumRpt::build() {
     setCaption("Delivery Expenses Cumulative Report");
-    fixSizeCentred(15360, 8640);
+    fixSizeCentred(16440, 8640);
     const ui::Font bold{"Verdana", 8.25, true};
     Label1.setCaption("Delivery Expenses Cumulative Report");
-    Label1.move(4800, 120, 5400, 360);
+    Label1.move(5520, 120, 5400, 360);
     Label1.setFont({"Verdana", 12, true});
     const auto place = [&](ui::Label& label, const char* caption, ui::Control& control, int left, int width) {
         label.setCaption(caption);
@@ -137,10 +137,10 @@ void frmDeliveryExpensesCumRpt::build() {
     chkSelect.move(120, 1380, 2400, 300);
     chkSelect.setFont(bold);
     lstDestn.setStyle(ui::ListStyle::CheckBox);
-    lstDestn.move(120, 1740, 4500, 6600);
+    lstDestn.move(120, 1740, 5400, 6600);
     lstDestn.setFont({"Courier New", 9.75, false});
     lstDestn.setBackColor(gfx::rgb(255, 255, 192));
-    msgGrid.move(4740, 1380, 10500, 6960);
+    msgGrid.move(5640, 1380, 10680, 6960);
     msgGrid.setFont({"Verdana", 8.25, false});
     int tab = 0;
     for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpFromDate, &dtpToDate, &cmdProcess, &cboRegion,
@@ -224,6 +224,7 @@ void frmDeliveryExpensesCumRpt::show() {
     reports::FillGridAtOnce(msgGrid, db::Recordset({"SNo", "CITYCODE", "CITYNAME", "IMF_WEIGHT", "OMF_WEIGHT",
                                                     "DIFF_WEIGHT", "IMF_AMOUNT", "OMF_AMOUNT", "DIFF_AMOUNT"},
                                                    std::move(cells)));
+    msgGrid.setRow(1);
     db::Recordset sums = gMainConnection->query(
         "SELECT SUM(IMF_WEIGHT), SUM(OMF_WEIGHT), SUM(IMF_AMOUNT), SUM(OMF_AMOUNT)" + where, params);
     const double imfWeight = sumOf(sums.field(std::size_t{0})), omfWeight = sumOf(sums.field(std::size_t{1}));

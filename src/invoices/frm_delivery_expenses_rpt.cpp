@@ -66,7 +66,7 @@ frmDeliveryExpensesRpt::frmDeliveryExpensesRpt(ui::Application& app, gfx::Printe
       msgGrid(add<ui::FlexGrid>("msgGrid")),
       fraUpdate(add<ui::Frame>("fraUpdate")),
       lblWait(add<ui::Label>("lblWait")),
-      StatusBar1(add<ui::Label>("StatusBar1")) {
+      StatusBar1(add<ui::StatusBar>("StatusBar1")) {
     build();
     onLoad = [this] {
         setToday({&dtpFromDate, &dtpToDate});
@@ -117,10 +117,10 @@ frmDeliveryExpensesRpt::frmDeliveryExpensesRpt(ui::Application& app, gfx::Printe
 
 void frmDeliveryExpensesRpt::build() {
     setCaption("Delivery Expenses Report");
-    fixSizeCentred(15360, 8640);
+    fixSizeCentred(16440, 8640);
     const ui::Font bold{"Verdana", 8.25, true};
     lblTitle.setCaption("Delivery Expenses Report");
-    lblTitle.move(5400, 120, 4200, 360);
+    lblTitle.move(6120, 120, 4200, 360);
     lblTitle.setFont({"Verdana", 12, true});
     const auto place = [&](ui::Label& label, const char* caption, ui::Control& control, int left, int width) {
         label.setCaption(caption);
@@ -141,10 +141,10 @@ void frmDeliveryExpensesRpt::build() {
     cboType.addItem(kIncoming);
     cboType.addItem(kOutgoing);
     cboRegion.setStyle(ui::ComboStyle::DropDownList);
-    fraIndividual.move(7440, 520, 1560, 700);
+    fraIndividual.move(7400, 520, 1660, 700);
     optIndividual.setContainer(&fraIndividual);
     optIndividual.setCaption("Indivdual St.");
-    optIndividual.move(80, 280, 1400, 300);
+    optIndividual.move(60, 280, 1560, 300);
     optIndividual.setFont(bold);
     int left = 9120;
     for (auto [button, caption] : {std::pair{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"},
@@ -158,10 +158,10 @@ void frmDeliveryExpensesRpt::build() {
     chkSelect.move(120, 1380, 2400, 300);
     chkSelect.setFont(bold);
     lstDestn.setStyle(ui::ListStyle::CheckBox);
-    lstDestn.move(120, 1740, 4500, 6600);
+    lstDestn.move(120, 1740, 5400, 6600);
     lstDestn.setFont({"Courier New", 9.75, false});
     lstDestn.setBackColor(gfx::rgb(255, 255, 192));
-    msgGrid.move(4740, 1380, 10500, 6960);
+    msgGrid.move(5640, 1380, 10680, 6960);
     msgGrid.setFont({"Verdana", 8.25, false});
     if (auto tooltip = ui::SystemColor(ui::system_color::InfoBackground)) msgGrid.setBackColor(*tooltip);
     fraUpdate.setCaption("Incoming Consignment Update to RO Accounts ");
@@ -358,7 +358,7 @@ void frmDeliveryExpensesRpt::postToAccounts() {
                       ") was not posted: " + e.what();
             break;
         }
-        StatusBar1.setCaption("RO Accounts - " + origin + " " + Trim(number));
+        StatusBar1.setPanelText(1, "RO Accounts - " + origin + " " + Trim(number));
         app().repaintNow();
     }
     const std::string counted = std::to_string(posted) + " of " + std::to_string(sent) + " consignments posted were new.";

@@ -42,7 +42,7 @@ public:
     ui::FlexGrid& msgGrid;
     ui::Frame& fraUpdate;
     ui::Label& lblWait;
-    ui::Label& StatusBar1;
+    ui::StatusBar& StatusBar1;
 
 private:
     void build();

@@ -283,7 +283,7 @@ TEST_F(DeliveryExpensesReportTest, UpdatePostsEachChargeOnceAndStaysOffUntilTheN
                                       " consignments posted were new.");
             EXPECT_FALSE(screen.cmdUpdate.enabled());
             EXPECT_FALSE(screen.fraUpdate.visible());
-            EXPECT_EQ(screen.StatusBar1.caption(), "RO Accounts - MAA 1002");
+            EXPECT_EQ(screen.StatusBar1.panelText(1), "RO Accounts - MAA 1002");
             EXPECT_EQ(driver.focusedName(), "cmdExit");
         });
     }
@@ -510,6 +510,26 @@ TEST_F(DeliveryExpensesReportTest, TheCumulativeScreenPrintsTheOlderStatementOfE
     EXPECT_TRUE(has("       PAN  Number : AAACT1234Z     Service Tax Registration Number : AAACT1234ZST001"));
     EXPECT_EQ(std::count_if(p.begin(), p.end(), [](const std::string& l) { return l.find("Rupees") != std::string::npos; }),
               0);
+}
+
+// Without a financial year for the From date each statement stops before its
+// first line and says why; the next ticked station is tried all the same.
+TEST_F(DeliveryExpensesReportTest, ARefusedReferenceStopsEachStatementBeforeItsFirstLine) {
+    admin->execute("DELETE FROM TBL_RO_INVOICE_MASTER");
+    received("MAA", 1001, 2.5);
+    received("BLR", 2001, 2.5);
+    open([&](frmDeliveryExpensesRpt& screen) {
+        chooseStations(screen, "Incoming");
+        driver.click("cmdShow");
+        driver.answerDefault();
+        driver.answerDefault();
+        driver.click("cmdPrint");
+        EXPECT_EQ(takePrompts(), (Lines{2, "There is No Financial Year Settings for this Date. Kindly Contact "
+                                           "Administrator"}));
+        EXPECT_TRUE(screen.cmdPrint.enabled());
+    });
+    EXPECT_TRUE(printer->jobs().empty());
+    EXPECT_EQ(admin->query("SELECT COUNT(*) FROM TBL_RO_INVOICE_DETAILS").field(std::size_t{0}).asInteger(), 0);
 }
 
 // A printer whose jobs fail when they are handed over.
