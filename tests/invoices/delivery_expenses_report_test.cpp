@@ -11,14 +11,18 @@
 #include "invoices/invoice_screens.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
+#include "platform/gfx/pdf_printer.h"
 #include "platform/gfx/print_error.h"
 #include "platform/office/workbook_reader.h"
 #include "platform/ui/keys.h"
 #include "server/database_setup.h"
+#include "tools.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <sstream>
 
 namespace despatchly::invoices {
 namespace {
@@ -288,6 +292,22 @@ TEST_F(DeliveryExpensesReportTest, UpdatePostsEachChargeOnceAndStaysOffUntilTheN
         });
     }
     EXPECT_EQ(posted(), 2);
+
+    // A posting the accounts refuse stops there and names its row.
+    db::Connection::open(station.settings(), station.settings().accountsDatabase, std::chrono::seconds(30))
+        ->execute("DROP TABLE TBL_RO_INCOMING_CONSIGNMENTS");
+    open([&](frmDeliveryExpensesRpt& screen) {
+        chooseStations(screen, "Incoming");
+        driver.click("cmdShow");
+        driver.answerDefault();
+        driver.answerDefault();
+        driver.click("cmdUpdate");
+        const Lines prompts = takePrompts();
+        ASSERT_EQ(prompts.size(), 2u);
+        EXPECT_EQ(prompts[1].rfind("The consignment MAA 1001 (row 1) was not posted: ", 0), 0u) << prompts[1];
+        EXPECT_TRUE(screen.cmdExit.enabled());
+        EXPECT_FALSE(screen.fraUpdate.visible());
+    });
 }
 
 // Scenario: an origin of the home state in a GST month.
@@ -440,6 +460,19 @@ TEST_F(DeliveryExpensesReportTest, TheOutgoingStatementListsTheBookingsWithPiece
     EXPECT_EQ(more[1][more[1].size() - 5].rfind("  51   ", 0), 0u);
 }
 
+// A value wider than its field is printed whole: the line grows.
+TEST_F(DeliveryExpensesReportTest, AValueWiderThanItsFieldIsPrintedWhole) {
+    rate(10);
+    sent("BLR", 123456789012345, 1.0);
+    open([&](frmDeliveryExpensesRpt& screen) {
+        chooseStations(screen, "Outgoing");
+        driver.click("cmdShow");
+        driver.click("cmdPrint");
+    });
+    const Lines p = pages()[0];
+    EXPECT_NE(std::find(p.begin(), p.end(), "  1    123456789012345 14-01-2025     1    1.000   10.00"), p.end());
+}
+
 TEST_F(DeliveryExpensesReportTest, AStationWithoutRowsPrintsNothingAndDrawsNoReference) {
     received("MAA", 1001, 2.5);
     open([&](frmDeliveryExpensesRpt& screen) {
@@ -530,6 +563,36 @@ TEST_F(DeliveryExpensesReportTest, ARefusedReferenceStopsEachStatementBeforeItsF
     });
     EXPECT_TRUE(printer->jobs().empty());
     EXPECT_EQ(admin->query("SELECT COUNT(*) FROM TBL_RO_INVOICE_DETAILS").field(std::size_t{0}).asInteger(), 0);
+}
+
+TEST_F(DeliveryExpensesReportTest, TheStatementOnThePdfPrinterIsSoundWithItsColumnsInLine) {
+    received("MAA", 1001, 10);
+    received("MAA", 123456789012, 2.5);
+    received("MAA", 1003, 120.25);
+    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
+    open([&](frmDeliveryExpensesRpt& screen) {
+        chooseStations(screen, "Incoming");
+        driver.click("cmdShow");
+        driver.click("cmdPrint");
+    });
+    ASSERT_EQ(printers.pdf().files().size(), 1u);
+    const auto pdf = printers.pdf().files()[0];
+    int status = -1;
+    gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+    const std::string text = gfx::tools::run("pdftotext -layout -fixed 6 " + gfx::tools::quote(pdf) + " -");
+    EXPECT_NE(text.find("Ref. No.:ZNP/DC/2024-25/1001"), std::string::npos) << text;
+    // The dates of the lines start, and their amounts end, in one column.
+    std::istringstream rows(text);
+    std::set<std::size_t> dates, amountEnds;
+    for (std::string row; std::getline(rows, row);) {
+        const std::size_t date = row.find("14-01-2025");
+        if (date == std::string::npos || row.find("Date:") != std::string::npos) continue;
+        dates.insert(date);
+        amountEnds.insert(row.find_last_not_of(' '));
+    }
+    EXPECT_EQ(dates.size(), 1u) << text;
+    EXPECT_EQ(amountEnds.size(), 1u) << text;
 }
 
 // A printer whose jobs fail when they are handed over.
