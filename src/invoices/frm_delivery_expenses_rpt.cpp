@@ -261,8 +261,10 @@ void frmDeliveryExpensesRpt::show() {
     std::vector<std::vector<db::Value>> cells;
     for (int serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
         const db::Value& pieces = rows.field(std::size_t{3});
-        std::string piecesText = pieces.isNull() ? (in ? "" : "1") : pieces.asText();
-        if (in && !pieces.isNull() && piecesText.empty()) piecesText = "1";
+        // Incoming: empty pieces read 1, missing ones stay empty; outgoing:
+        // missing pieces read 1.
+        std::string piecesText = pieces.isNull() ? "" : pieces.asText();
+        if (in ? !pieces.isNull() && piecesText.empty() : pieces.isNull()) piecesText = "1";
         auto number = [&](std::size_t f, int decimals) {
             const db::Value& v = rows.field(f);
             return v.isNull() ? std::string() : FixedText(v.asDouble(), decimals);

@@ -87,11 +87,15 @@ constexpr std::string_view kPostCharge =
 // `Posted`: 1 when the charge was new, 0 when it was recorded already.
 db::Recordset postIncoming(db::Connection& connection, std::vector<db::Parameter>& p) {
     requireParameterCount(kPostIncoming, p, 8);
-    const long long posted = connection.execute(kPostCharge, {textInput(kPostIncoming, p, 0), dateInput(kPostIncoming, p, 1).dateOnly(),
-                                     textInput(kPostIncoming, p, 2), integerInput(kPostIncoming, p, 3),
-                                     optionalTextInput(p, 4), db::Decimal::fromDouble(realInput(kPostIncoming, p, 5), 3),
-                                     db::Decimal::fromDouble(realInput(kPostIncoming, p, 6), 2),
-                                     optionalTextInput(p, 7)});
+    const db::Params values{textInput(kPostIncoming, p, 0),
+                            dateInput(kPostIncoming, p, 1).dateOnly(),
+                            textInput(kPostIncoming, p, 2),
+                            integerInput(kPostIncoming, p, 3),
+                            optionalTextInput(p, 4),
+                            db::Decimal::fromDouble(realInput(kPostIncoming, p, 5), 3),
+                            db::Decimal::fromDouble(realInput(kPostIncoming, p, 6), 2),
+                            optionalTextInput(p, 7)};
+    const long long posted = connection.execute(kPostCharge, values);
     return db::Recordset({"Posted"}, {{db::Value(posted)}});
 }
 
