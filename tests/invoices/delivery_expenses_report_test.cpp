@@ -473,6 +473,22 @@ TEST_F(DeliveryExpensesReportTest, AValueWiderThanItsFieldIsPrintedWhole) {
     EXPECT_NE(std::find(p.begin(), p.end(), "  1    123456789012345 14-01-2025     1    1.000   10.00"), p.end());
 }
 
+// The dot-matrix style: no margin, its own fonts, titles centred on 40.
+TEST_F(DeliveryExpensesReportTest, OnADotMatrixPrinterTheLinesStartAtTheEdge) {
+    UseDotMatrixStyle();
+    rate(10);
+    sent("BLR", 5001, 2.5);
+    open([&](frmDeliveryExpensesRpt& screen) {
+        chooseStations(screen, "Outgoing");
+        driver.click("cmdShow");
+        driver.click("cmdPrint");
+    });
+    const Lines p = pages()[0];
+    EXPECT_NE(std::find(p.begin(), p.end(), "1    5001           14-01-2025     1    2.500   30.00"), p.end());
+    EXPECT_NE(std::find(p.begin(), p.end(), std::string(13, ' ') + "ZENPUR EXPRESS"), p.end());
+    EXPECT_EQ(p.back().rfind("Print Out Date/Time ", 0), 0u);
+}
+
 TEST_F(DeliveryExpensesReportTest, AStationWithoutRowsPrintsNothingAndDrawsNoReference) {
     received("MAA", 1001, 2.5);
     open([&](frmDeliveryExpensesRpt& screen) {
