@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "cargo/cargo_screens.h"
+#include "invoices/invoice_screens.h"
 #include "local/local_screens.h"
 #include "manifests/corrections/correction_screens.h"
 #include "manifests/manifest_screens.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     local::RegisterLocalScreens();
     pending::RegisterPendingScreens();
     cargo::RegisterCargoScreens();
+    invoices::RegisterInvoiceScreens();
 
     gfx::Printers printers;
     printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));

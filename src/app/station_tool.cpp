@@ -26,6 +26,8 @@ constexpr const char* kUsage =
     "usage: despatchly-station COMMAND [options]\n"
     "  create-admin                 create the administration database\n"
     "  create-month MONTH           create a monthly database (MONTH: 2025-01 or JAN25)\n"
+    "  create-accounts [NAME]       create the accounts database the delivery charges\n"
+    "                               are posted to (default VKM_RO_ACCOUNTS_2012_2013)\n"
     "  load FILE... [--month MONTH] load tables from CSV files, each named after its\n"
     "                               table (CityMaster.csv); --replace replaces the\n"
     "                               table's rows, otherwise they are added\n"
@@ -269,11 +271,19 @@ void writeServerFile(const fs::path& file, const db::ServerSettings& s) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
+const char* kindName(server::DatabaseKind kind) {
+    switch (kind) {
+    case server::DatabaseKind::Admin: return "administration";
+    case server::DatabaseKind::Monthly: return "monthly";
+    case server::DatabaseKind::Accounts: return "accounts";
+    }
+    return "";
+}
+
 void create(const db::ServerSettings& s, const std::string& name, server::DatabaseKind kind, bool replace,
             std::ostream& out) {
     server::createStationDatabase(s, name, kind, replace);
-    out << "Created the " << (kind == server::DatabaseKind::Admin ? "administration" : "monthly") << " database "
-        << name << " (" << whereItLives(s) << ").\n";
+    out << "Created the " << kindName(kind) << " database " << name << " (" << whereItLives(s) << ").\n";
 }
 
 int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::ostream& out) {
@@ -285,11 +295,12 @@ int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::o
     if (password.empty() || password.front() == '$')
         throw UsageError("the demo password is one the login box types: upper case, without blanks");
     std::string month = thisMonthDatabase(o);
-    for (const std::string& name : {s.adminDatabase, month})
+    for (const std::string& name : {s.adminDatabase, month, s.accountsDatabase})
         if (!o.replace && db::databaseExists(s, name))
             throw UsageError("the database " + name + " exists already; the demo leaves it as it is (use --replace)");
     create(s, s.adminDatabase, server::DatabaseKind::Admin, o.replace, out);
     create(s, month, server::DatabaseKind::Monthly, o.replace, out);
+    create(s, s.accountsDatabase, server::DatabaseKind::Accounts, o.replace, out);
     try {
         for (const DemoTable& demoTable : demoTables(month, password)) {
             BaseTable table = namedTable(demoTable.table, demoTable.table);
@@ -297,6 +308,7 @@ int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::o
             loadCsv(*connection, table, demoTable.csv, "the demo's " + demoTable.table, false);
         }
     } catch (...) {
+        db::dropDatabase(s, s.accountsDatabase);
         db::dropDatabase(s, month);
         db::dropDatabase(s, s.adminDatabase);
         throw;
@@ -320,6 +332,13 @@ int run(const Options& o, std::istream& in, std::ostream& out) {
     } else if (o.command == "create-month") {
         arguments(1);
         create(s, monthDatabase(o, o.arguments[0]), server::DatabaseKind::Monthly, o.replace, out);
+    } else if (o.command == "create-accounts") {
+        if (o.arguments.size() > 1)
+            throw UsageError("create-accounts takes at most one argument, the database's name");
+        const std::string name = o.arguments.empty() ? s.accountsDatabase : o.arguments[0];
+        if (!db::isValidDatabaseName(name))
+            throw UsageError("\"" + name + "\" is not a database name: use letters, digits and \"_\"");
+        create(s, name, server::DatabaseKind::Accounts, o.replace, out);
     } else if (o.command == "load") {
         load(o, s, out);
     } else if (o.command == "export") {

@@ -31,6 +31,13 @@ extern std::string gInvoiceStationCode;
 extern std::string gDrsPrefix;
 extern std::string gAdminDatabase;
 extern std::string gAdminDatabase2;
+// The accounts database the delivery charges are posted to (empty: the
+// engine layer's default name).
+extern std::string gAccountsDatabase;
+// The firm's PAN and service tax registration number, printed in the notes
+// of the delivery expense statements.
+extern std::string gFirmPan;
+extern std::string gServiceTaxRegistrationNo;
 extern std::string gMonthDatabase;
 extern std::string gServerName;
 extern std::string gDbUser;

@@ -27,6 +27,9 @@ void createStationDatabase(const db::ServerSettings& settings, std::string_view 
             for (const std::string& row : initialRowSql(*table))
                 connection->execute(row);
         }
+        // Before the views that call them.
+        for (const db::SqlFunction& function : catalog().functions())
+            connection->createFunction(function);
         for (const View* view : catalog().views(kind))
             connection->execute(createViewSql(*view));
         transaction.commit();

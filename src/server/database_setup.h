@@ -15,7 +15,8 @@ public:
 };
 
 // Creates a station database with its full schema: every table and view of
-// the catalog declared for that kind of database. An existing database is
+// the catalog declared for that kind of database, and the catalog's
+// functions. An existing database is
 // refused (SetupError) unless replace is set, in which case it is dropped
 // first. A failure leaves no half-made database behind.
 void createStationDatabase(const db::ServerSettings& settings, std::string_view name, DatabaseKind kind,

@@ -132,6 +132,13 @@ void readStationFile() {
     gScaleType = textValue(file, "INVOICE", "SCALE_TYPE", "1");
     gScaleSettings = textValue(file, "INVOICE", "WGT_SETTINGS", "9600,n,8,1");
     server::SetEInvoiceGateway(textValue(file, "INVOICE", "EINVOICE_GATEWAY", ""));
+    gFirmPan = textValue(file, "INVOICE", "FIRM_PAN", "");
+    gServiceTaxRegistrationNo = textValue(file, "INVOICE", "SERVICE_TAX_REG_NO", "");
+    gAccountsDatabase = std::string(trimmedSpaces(
+        textValue(file, "INVOICE", "RO_ACCOUNTS_DATABASE", std::string(db::kAccountsQualifier))));
+    if (!db::isValidDatabaseName(gAccountsDatabase))
+        throw ConfigurationError("RO_ACCOUNTS_DATABASE in " + file.string() + " must be a database name of letters, "
+                                 "digits and \"_\", not \"" + gAccountsDatabase + "\".");
 }
 
 // Exactly "LASER" selects the laser style; anything else is dot-matrix.
@@ -170,6 +177,8 @@ void LoadConfiguration() {
 db::ServerSettings ConfiguredServer() {
     db::ServerSettings s;
     s.adminDatabase = gAdminDatabase;
+    if (!gAccountsDatabase.empty())
+        s.accountsDatabase = gAccountsDatabase;
     s.user = gDbUser;
     s.password = gDbPassword;
     if (gDbEngine == "POSTGRES") {

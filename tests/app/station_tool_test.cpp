@@ -98,6 +98,16 @@ TEST_F(StationTool, CreatesDatabasesAndRefusesToOverwriteThem) {
 
     EXPECT_EQ(run({"create-admin", "--replace"}), 0) << err.str();
     EXPECT_EQ(count("TBL_LATEARRIVAL_TIME"), 0);
+
+    // The accounts database, under its default name or the one given.
+    EXPECT_EQ(run({"create-accounts"}), 0) << err.str();
+    EXPECT_NE(out.str().find("Created the accounts database VKM_RO_ACCOUNTS_2012_2013"), std::string::npos)
+        << out.str();
+    EXPECT_EQ(run({"create-accounts", "RO_ACCOUNTS_2025_26"}), 0) << err.str();
+    EXPECT_TRUE(db::Connection::open(server.settings(), "RO_ACCOUNTS_2025_26", std::chrono::seconds(30))
+                    ->tableExists("TBL_RO_INCOMING_CONSIGNMENTS"));
+    EXPECT_EQ(run({"create-accounts"}), 1);
+    EXPECT_NE(err.str().find("exists already"), std::string::npos) << err.str();
 }
 
 TEST_F(StationTool, RefusesBadArgumentsWithAClearMessage) {
@@ -114,6 +124,8 @@ TEST_F(StationTool, RefusesBadArgumentsWithAClearMessage) {
         {{"load"}, "load takes one or more files"},
         {{"demo", "--password", "$ECRET"}, "the demo password is one the login box types"},
         {{"export", "CityMaster"}, "export takes 2 arguments"},
+        {{"create-accounts", "RO ACCOUNTS"}, "is not a database name"},
+        {{"create-accounts", "A", "B"}, "at most one argument"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);
@@ -327,6 +339,7 @@ TEST_F(StationTool, DemoMakesAStationToLogInToAndWritesTheServerFile) {
     EXPECT_EQ(admin->query("SELECT GstStatus FROM GstStatusMaster WHERE MonthDatabase = ?", {month}).field(0).asText(),
               "GST");
 
+    EXPECT_TRUE(db::databaseExists(server.settings(), "VKM_RO_ACCOUNTS_2012_2013"));
     auto monthly = server.openMonth(month);
     for (const char* table : {"Run_AreaMaster", "Run_StaffMaster", "Run_ReasonMaster", "Area_Type_Master",
                               "Run_Vehicle_Type_Master", "Run_PartyMaster", "RemarksMaster", "GST_Master"})

@@ -2,6 +2,8 @@
 // each fills its work table for the period and for the PC that runs it.
 
 #include "platform/db/command.h"
+#include "platform/db/error.h"
+#include "server/database_setup.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +25,11 @@ protected:
     }
 
     // A PC of the station: its own connection, reporting its own name.
-    std::unique_ptr<db::Connection> openPc(const std::string& name) const {
+    std::unique_ptr<db::Connection> openPc(const std::string& name, const std::string& accounts = {}) const {
         db::ServerSettings settings = station.settings();
         settings.clientHost = name;
+        if (!accounts.empty())
+            settings.accountsDatabase = accounts;
         return db::Connection::open(settings, testing::kTestMonth, std::chrono::seconds(30));
     }
 
@@ -48,10 +52,11 @@ protected:
                        {runsheetNo, dateOf(date), origin, number, reason, invoiced, weight});
     }
 
-    void booking(const char* date, const char* destination, long long number, double weight, int cancelled = 0) {
-        month->execute("INSERT INTO Invoice (ConsignmentNo, BookingDate, Destination, Weight, CancelStatus) "
-                       "VALUES (?, ?, ?, ?, ?)",
-                       {number, dateOf(date), destination, weight, cancelled});
+    void booking(const char* date, const char* destination, long long number, double weight, int cancelled = 0,
+                 db::Value pieces = {}) {
+        month->execute("INSERT INTO Invoice (ConsignmentNo, BookingDate, Destination, Weight, CancelStatus, PIECES) "
+                       "VALUES (?, ?, ?, ?, ?, ?)",
+                       {number, dateOf(date), destination, weight, cancelled, pieces});
     }
 
     using Delivery = std::tuple<std::string, double, std::string, long long, long long, std::string>;
@@ -133,6 +138,105 @@ TEST_F(DeliveryExpenseRoutines, CumulativeRowsGiveEachCitysWeightsAndAmountsOfTh
                        r.field(4).asDouble(), r.field(5).asDouble(), r.field(6).asDouble()});
     EXPECT_EQ(cities, (std::set<City>{{"CHENNAI", "MAA", "Chennai", 4.9, 1.5, 50.0, 20.0},
                                       {"KARNATAKA", "BLR", "Bangalore", 0.0, 0.4, 0.0, 0.0}}));
+}
+
+// Every consignment received or sent is charged its weight in whole
+// kilograms (halves away from zero) at the cargo rate of its own date, which
+// the views read from the administration database.
+TEST_F(DeliveryExpenseRoutines, TheViewsChargeTheRoundedWeightAtTheRateOfEachDate) {
+    admin->execute("INSERT INTO CargoRateMaster (EffectDate, Rate) VALUES (?, ?)", {dateOf("2024-07-10"), 12});
+    manifestLine("2023-12-31", "MAA", 1000, 4.0);  // before the first rate
+    manifestLine("2024-07-03", "MAA", 1001, 2.5);
+    manifestLine("2024-07-04", "MAA", 1002, 2.4);
+    manifestLine("2024-07-12", "XYZ", 1003, 1.5);  // a city CityMaster does not know
+    booking("2024-07-05", "BLR", 5001, 2.5, 0, 3);
+    booking("2024-07-11", "BLR", 5002, 0.4);
+    booking("2024-07-11", "MAA", 5003, 7.0, 1);    // cancelled
+
+    using Received = std::tuple<std::string, std::string, long long, std::string, double, double, std::string,
+                                std::string, double>;
+    std::vector<Received> received;
+    for (db::Recordset r = month->query("SELECT ManifestDate, Origin, ConsignmentNo, Remarks, Weight, Rate, REGION, "
+                                        "CityName, Amount FROM VW_RO_DELIVERY_EXP_DETAILS ORDER BY ConsignmentNo");
+         !r.eof(); r.moveNext())
+        received.emplace_back(r.field(0).asDateTime().toIsoString().substr(0, 10), r.field(1).asText(),
+                              r.field(2).asInteger(), r.field(3).asText(), r.field(4).asDouble(),
+                              r.field(5).asDouble(), r.field(6).asText(), r.field(7).asText(), r.field(8).asDouble());
+    EXPECT_EQ(received, (std::vector<Received>{{"2023-12-31", "MAA", 1000, "1", 4.0, 0, "CHENNAI", "Chennai", 0},
+                                               {"2024-07-03", "MAA", 1001, "1", 2.5, 10, "CHENNAI", "Chennai", 30},
+                                               {"2024-07-04", "MAA", 1002, "1", 2.4, 10, "CHENNAI", "Chennai", 20},
+                                               {"2024-07-12", "XYZ", 1003, "1", 1.5, 12, "", "", 24}}));
+
+    using Sent = std::tuple<std::string, std::string, std::string, long long, long long, double, double, std::string,
+                            double>;
+    std::vector<Sent> sent;
+    for (db::Recordset r = month->query("SELECT BookingDate, CityCode, Destination, ConsignmentNo, PIECES, Weight, "
+                                        "Rate, REGION, Amount FROM VW_RO_OUTGOING_EXP_DETAILS ORDER BY ConsignmentNo");
+         !r.eof(); r.moveNext())
+        sent.emplace_back(r.field(0).asDateTime().toIsoString().substr(0, 10), r.field(1).asText(),
+                          r.field(2).asText(), r.field(3).asInteger(), r.field(4).asInteger(), r.field(5).asDouble(),
+                          r.field(6).asDouble(), r.field(7).asText(), r.field(8).asDouble());
+    EXPECT_EQ(sent, (std::vector<Sent>{{"2024-07-05", "BLR", "Bangalore", 5001, 3, 2.5, 10, "KARNATAKA", 30},
+                                       {"2024-07-11", "BLR", "Bangalore", 5002, 1, 0.4, 12, "KARNATAKA", 0}}));
+
+    // The rate function answers on either database's connection.
+    for (db::Connection* connection : {month.get(), admin.get()}) {
+        EXPECT_EQ(connection->query("SELECT udf_Get_Cargo_Rate(?)", {dateOf("2024-07-09")}).field(0).asDouble(), 10);
+        EXPECT_TRUE(connection->query("SELECT udf_Get_Cargo_Rate(?)", {dateOf("2023-01-01")}).field(0).isNull());
+    }
+}
+
+// The accounts database is the one the station names, reached by the same
+// qualified name whatever it is called.
+TEST_F(DeliveryExpenseRoutines, APostedChargeIsRecordedOncePerOriginConsignmentAndImfDate) {
+    const std::string accounts = "RO_ACCOUNTS_2025_26";
+    db::ServerSettings settings = station.settings();
+    settings.accountsDatabase = accounts;
+    createStationDatabase(settings, accounts, DatabaseKind::Accounts);
+    auto pc = openPc("PC-A", accounts);
+    auto post = [&](const char* imfDate, double amount) {
+        db::Command command(*pc, "VKM_RO_ACCOUNTS_2012_2013..SP_INSERT_INCOMING_CONSIGNMENTS");
+        command.addInput("Month", db::Value::Kind::Text, "Jul-2024")
+            .addInput("ImfDate", db::Value::Kind::Text, imfDate)
+            .addInput("Origin", db::Value::Kind::Text, "MAA")
+            .addInput("ConsignmentNo", db::Value::Kind::Integer, 1001)
+            .addInput("Pieces", db::Value::Kind::Text, "2")
+            .addInput("Weight", db::Value::Kind::Real, 2.5)
+            .addInput("Amount", db::Value::Kind::Real, amount)
+            .addInput("User", db::Value::Kind::Text, "ADMIN");
+        return command.execute().field("Posted").asInteger();
+    };
+    EXPECT_EQ(post("2024-07-03", 30), 1);
+    EXPECT_EQ(post("2024-07-03", 99), 0);  // a repeat changes nothing
+    EXPECT_EQ(post("2024-07-20", 30), 1);  // the same consignment on a later manifest
+
+    db::Recordset rows = db::Connection::open(settings, accounts, std::chrono::seconds(30))
+                             ->query("SELECT MONTH_YEAR, IMF_DATE, ORIGIN, CONSIGNMENT_NO, PIECES, WEIGHT, AMOUNT, "
+                                     "CREATE_USER, CREATE_MACHINE, CREATE_DATE FROM TBL_RO_INCOMING_CONSIGNMENTS "
+                                     "ORDER BY IMF_DATE");
+    ASSERT_EQ(rows.recordCount(), 2u);
+    EXPECT_EQ(rows.field("MONTH_YEAR").asText(), "Jul-2024");
+    EXPECT_EQ(rows.field("IMF_DATE").asDateTime().toIsoString().substr(0, 10), "2024-07-03");
+    EXPECT_EQ(rows.field("ORIGIN").asText(), "MAA");
+    EXPECT_EQ(rows.field("CONSIGNMENT_NO").asInteger(), 1001);
+    EXPECT_EQ(rows.field("PIECES").asText(), "2");
+    EXPECT_DOUBLE_EQ(rows.field("WEIGHT").asDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(rows.field("AMOUNT").asDouble(), 30);
+    EXPECT_EQ(rows.field("CREATE_USER").asText(), "ADMIN");
+    EXPECT_EQ(rows.field("CREATE_MACHINE").asText(), "PC-A");
+    EXPECT_FALSE(rows.field("CREATE_DATE").isNull());
+
+    // Without the accounts database the posting fails and says where.
+    auto withoutAccounts = openPc("PC-A");
+    try {
+        db::Command command(*withoutAccounts, "SP_INSERT_INCOMING_CONSIGNMENTS");
+        for (const char* value : {"Jul-2024", "2024-07-03", "MAA", "1001", "1", "2.5", "30", "ADMIN"})
+            command.addInput("", db::Value::Kind::Text, value);
+        command.execute();
+        ADD_FAILURE() << "posted without an accounts database";
+    } catch (const db::DbError& e) {
+        EXPECT_NE(std::string(e.what()).find("vkm_ro_accounts_2012_2013"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace

@@ -48,6 +48,7 @@ TEST_F(LoadConfigurationTest, MissingStationFileGivesEveryDefault) {
     EXPECT_EQ(gScaleType, "1");
     EXPECT_EQ(gScaleSettings, "9600,n,8,1");
     EXPECT_EQ(server::EInvoiceGateway(), "");
+    EXPECT_EQ(ConfiguredServer().accountsDatabase, "VKM_RO_ACCOUNTS_2012_2013");
     EXPECT_FALSE(gMainOffice);
     EXPECT_EQ(gDbProvider, "SQLOLEDB");
     EXPECT_EQ(gDbUser, "sa");
@@ -58,7 +59,8 @@ TEST_F(LoadConfigurationTest, MissingStationFileGivesEveryDefault) {
 TEST_F(LoadConfigurationTest, StationFileValuesReplaceTheDefaults) {
     load("[RUNSHEET]\r\nIMF_COMPORT=3\r\nIMF_WEIGHT=True\r\nRS_PRINTER_NAME=Laser Jet 1 \r\n"
          "RS_REPORT_PATH=/srv/rep\r\nRS_PRT_PATH=/srv/prt\r\nRS_PDF_PATH=/srv/pdf\r\nRS_PRINT_BARCODE=YES\r\nRS_OTHER_RPT_PRINT=DMP\r\n"
-         "[INVOICE]\r\nSCALE_TYPE=2\r\nWGT_SETTINGS=4800,e,7,2\r\nEINVOICE_GATEWAY=/opt/gst/gateway\r\n");
+         "[INVOICE]\r\nSCALE_TYPE=2\r\nWGT_SETTINGS=4800,e,7,2\r\nEINVOICE_GATEWAY=/opt/gst/gateway\r\n"
+         "RO_ACCOUNTS_DATABASE=VKM_RO_ACCOUNTS_2025_2026\r\nFIRM_PAN=AAACT1234Z\r\nSERVICE_TAX_REG_NO=AAACT1234ZST001\r\n");
     EXPECT_EQ(gScaleComPort, 3);
     EXPECT_TRUE(gScaleEnabled);
     EXPECT_EQ(gRunsheetPrinterName, "Laser Jet 1 ");
@@ -70,6 +72,18 @@ TEST_F(LoadConfigurationTest, StationFileValuesReplaceTheDefaults) {
     EXPECT_EQ(gScaleType, "2");
     EXPECT_EQ(gScaleSettings, "4800,e,7,2");
     EXPECT_EQ(server::EInvoiceGateway(), "/opt/gst/gateway");
+    EXPECT_EQ(ConfiguredServer().accountsDatabase, "VKM_RO_ACCOUNTS_2025_2026");
+    EXPECT_EQ(gFirmPan, "AAACT1234Z");
+    EXPECT_EQ(gServiceTaxRegistrationNo, "AAACT1234ZST001");
+}
+
+TEST_F(LoadConfigurationTest, AnAccountsDatabaseThatIsNoDatabaseNameIsRefused) {
+    try {
+        load("[INVOICE]\r\nRO_ACCOUNTS_DATABASE=ACC;DROP\r\n");
+        ADD_FAILURE() << "no error";
+    } catch (const ConfigurationError& e) {
+        EXPECT_NE(std::string(e.what()).find("RO_ACCOUNTS_DATABASE"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(LoadConfigurationTest, PrinterStyleFollowsTheExactWordLaser) {

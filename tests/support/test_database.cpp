@@ -222,6 +222,8 @@ std::string postgresTemplateName(const db::ServerSettings& s) {
     const db::Dialect& dialect = db::Dialect::of(db::Engine::Postgres);
     add(s.adminDatabase);
     add(kTestMonth);
+    for (const db::SqlFunction& function : server::catalog().functions())
+        add(db::createFunctionSql(function, function.query));
     for (server::DatabaseKind kind : {server::DatabaseKind::Admin, server::DatabaseKind::Monthly}) {
         add(kind == server::DatabaseKind::Admin ? "admin" : "monthly");
         for (const server::Table* table : server::catalog().tables(kind)) {

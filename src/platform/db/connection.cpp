@@ -12,6 +12,7 @@ std::unique_ptr<Connection> Connection::open(const ServerSettings& settings, std
                                              std::chrono::seconds timeout) {
     requireValidDatabaseName(database);
     requireValidDatabaseName(settings.adminDatabase);
+    requireValidDatabaseName(settings.accountsDatabase);
     if (settings.engine == Engine::Sqlite)
         return detail::openSqlite(settings, database, timeout);
     return detail::openPostgres(settings, database, timeout);
@@ -159,6 +160,20 @@ void Connection::RollbackTrans() {
     }
     ++roundTrips_.transactions;
     run("ROLLBACK", {});
+}
+
+void Connection::createFunction(const SqlFunction& function) {
+    StatementText::Rewritten query = text_.rewrite(function.query);
+    if (query.placeholders != function.parameters.size())
+        throw DbError(DbError::Code::Usage, "the function " + function.name + " takes " +
+                                                std::to_string(function.parameters.size()) +
+                                                " values but its query has " + std::to_string(query.placeholders) +
+                                                " placeholders");
+    defineFunction(function, query.sql);
+}
+
+void Connection::defineFunction(const SqlFunction& function, const std::string&) {
+    throw DbError(DbError::Code::Usage, "the function " + function.name + " cannot be defined on this connection");
 }
 
 bool Connection::tableExists(std::string_view table) {

@@ -3,6 +3,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/recordset.h"
 #include "platform/db/server_settings.h"
+#include "platform/db/sql_function.h"
 #include "platform/db/statement_text.h"
 #include "platform/db/value.h"
 
@@ -77,6 +78,14 @@ public:
 
     bool tableExists(std::string_view table);
 
+    // Makes a function callable in this connection's statements and views:
+    // PostgreSQL keeps it in the connection's database, for every connection
+    // to it; SQLite registers it on this connection (every SQLite connection
+    // registers the process's functions, sqlFunctions(), as it opens).
+    // Throws DbError when its query's placeholders do not match its
+    // parameters.
+    void createFunction(const SqlFunction& function);
+
     const RoundTrips& roundTrips() const { return roundTrips_; }
 
     // Whether one transaction of this connection commits what it writes to
@@ -104,6 +113,8 @@ protected:
     };
     virtual std::vector<Result> runAll(const std::vector<Rewritten>& statements);
     virtual bool sendsTogether() const { return false; }
+    // Defines the function with its query as this engine runs it.
+    virtual void defineFunction(const SqlFunction& function, const std::string& query);
     // For an engine that readies a statement on the server before its first run.
     void countPrepare() { ++roundTrips_.prepares; }
 

@@ -170,6 +170,11 @@ protected:
 
     bool sendsTogether() const override { return true; }
 
+    void defineFunction(const SqlFunction& function, const std::string& query) override {
+        // The body is quoted, so the text goes through unchanged.
+        execute(createFunctionSql(function, query));
+    }
+
     // libpq's pipeline: every statement (and the readying of a new text)
     // goes out before any result is read, then one sync ends the trip.
     std::vector<Result> runAll(const std::vector<Rewritten>& statements) override {
@@ -374,7 +379,8 @@ std::unique_ptr<Connection> openPostgres(const ServerSettings& settings, std::st
     exec(conn.get(), "SELECT set_config('despatchly.client_host', $1, false)", {host.c_str()});
     return std::make_unique<PostgresConnection>(
         std::move(conn), std::string(database),
-        StatementText(Engine::Postgres, settings.adminDatabase, schemaNameOf(settings.adminDatabase)));
+        StatementText(Engine::Postgres, settings.adminDatabase, schemaNameOf(settings.adminDatabase),
+                      schemaNameOf(settings.accountsDatabase)));
 }
 
 bool postgresDatabaseExists(const ServerSettings& settings, std::string_view database) {

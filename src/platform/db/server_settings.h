@@ -2,10 +2,15 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace despatchly::db {
 
 enum class Engine { Sqlite, Postgres };
+
+// How statements name the accounts database's tables
+// ("VKM_RO_ACCOUNTS_2012_2013..Table"), whatever the station calls it.
+inline constexpr std::string_view kAccountsQualifier = "VKM_RO_ACCOUNTS_2012_2013";
 
 const char* engineName(Engine engine);
 
@@ -24,6 +29,10 @@ struct ServerSettings {
     // The administration database; statements address its tables from any
     // connection as "<name>..Table".
     std::string adminDatabase = "VERUroraZirire";
+    // The accounts database the delivery charges are posted to; reached
+    // like the administration database (SQLite attaches its file when it
+    // exists).
+    std::string accountsDatabase = std::string(kAccountsQualifier);
     // The name this computer gives the server for its connections, which
     // statements read as CLIENT_HOST(); empty: the computer's host name.
     std::string clientHost;

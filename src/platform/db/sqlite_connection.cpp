@@ -90,6 +90,46 @@ void addDays(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultDateTime(ctx, *d);
 }
 
+// A function whose value its query gives (SqlFunction). The query's
+// statement is kept for the connection's life; a call made while it runs
+// (the query calling its own function) readies one of its own.
+struct QueryFunction {
+    std::string name;
+    std::size_t arity = 0;
+    std::string sql;
+    sqlite3_stmt* stmt = nullptr;
+};
+
+void callQueryFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    auto* f = static_cast<QueryFunction*>(sqlite3_user_data(ctx));
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    sqlite3_stmt* stmt = f->stmt && !sqlite3_stmt_busy(f->stmt) ? f->stmt : nullptr;
+    const bool ownStatement = !stmt && f->stmt;
+    if (!stmt && sqlite3_prepare_v3(db, f->sql.c_str(), int(f->sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                                    nullptr) != SQLITE_OK) {
+        std::string message = f->name + ": " + sqlite3_errmsg(db);
+        sqlite3_result_error(ctx, message.c_str(), -1);
+        return;
+    }
+    if (!f->stmt)
+        f->stmt = stmt;
+    for (int i = 0; i < argc; ++i)
+        sqlite3_bind_value(stmt, i + 1, argv[i]);
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        sqlite3_result_value(ctx, sqlite3_column_value(stmt, 0));
+    else if (rc == SQLITE_DONE)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_error(ctx, (f->name + ": " + sqlite3_errmsg(db)).c_str(), -1);
+    if (ownStatement) {
+        sqlite3_finalize(stmt);
+    } else {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+}
+
 DbError errorOf(sqlite3* db, const std::string& what) {
     int ext = sqlite3_extended_errcode(db);
     DbError::Code code = (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
@@ -179,6 +219,11 @@ public:
     ~SqliteConnection() override {
         for (auto& [sql, stmt] : cache_)
             sqlite3_finalize(stmt);
+        // Before the close, which would otherwise wait for them.
+        for (QueryFunction* f : functions_) {
+            sqlite3_finalize(f->stmt);
+            f->stmt = nullptr;
+        }
         sqlite3_close_v2(db_);
     }
 
@@ -212,6 +257,25 @@ protected:
             throw errorOf(db_, "the statement failed");
         result.affected = sqlite3_stmt_readonly(stmt) ? 0 : sqlite3_changes64(db_);
         return result;
+    }
+
+    void defineFunction(const SqlFunction& function, const std::string& query) override {
+        // One of the same name and arity is replaced, and SQLite deletes it.
+        std::erase_if(functions_, [&](QueryFunction* old) {
+            if (!sameName(old->name, function.name) || old->arity != function.parameters.size())
+                return false;
+            sqlite3_finalize(old->stmt);
+            old->stmt = nullptr;
+            return true;
+        });
+        auto* f = new QueryFunction{function.name, function.parameters.size(), query};
+        // SQLite deletes it with the function (replaced, or the connection
+        // closed); the statement goes first, in the destructor.
+        if (sqlite3_create_function_v2(db_, function.name.c_str(), int(function.parameters.size()), SQLITE_UTF8, f,
+                                       callQueryFunction, nullptr, nullptr,
+                                       [](void* p) { delete static_cast<QueryFunction*>(p); }) != SQLITE_OK)
+            throw errorOf(db_, "the function " + function.name + " cannot be defined");
+        functions_.push_back(f);
     }
 
 private:
@@ -267,6 +331,7 @@ private:
     sqlite3* db_;
     bool adminAttached_;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
+    std::vector<QueryFunction*> functions_;  // SQLite's to delete
 };
 
 void exec(sqlite3* db, const std::string& sql) {
@@ -409,6 +474,23 @@ DbError missing(std::string_view database) {
     return DbError(DbError::Code::MissingDatabase, "The database " + std::string(database) + " does not exist");
 }
 
+// Attaches another database's file under its schema name, durable as the
+// connection's own.
+void attach(sqlite3* db, const fs::path& file, const std::string& schema, std::string_view what) {
+    sqlite3_stmt* stmt = nullptr;
+    std::string attach = "ATTACH DATABASE ? AS " + schema;  // a checked name
+    if (sqlite3_prepare_v2(db, attach.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+        throw errorOf(db, "the " + std::string(what) + " cannot be attached");
+    std::string path = file.string();
+    sqlite3_bind_text(stmt, 1, path.c_str(), int(path.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw errorOf(db, "the " + std::string(what) + " cannot be attached");
+    exec(db, "PRAGMA " + schema + ".journal_mode = WAL");
+    exec(db, "PRAGMA " + schema + ".synchronous = FULL");
+}
+
 } // namespace
 
 std::unique_ptr<Connection> openSqlite(const ServerSettings& settings, std::string_view database,
@@ -419,6 +501,10 @@ std::unique_ptr<Connection> openSqlite(const ServerSettings& settings, std::stri
     sqlite3* db = openFile(file, SQLITE_OPEN_READWRITE, timeout);
     bool isAdmin = sameName(database, settings.adminDatabase);
     std::string adminSchema = isAdmin ? "main" : schemaNameOf(settings.adminDatabase);
+    // The accounts database is attached where it exists, as the
+    // administration database is.
+    bool isAccounts = sameName(database, settings.accountsDatabase);
+    std::string accountsSchema = isAccounts ? "main" : schemaNameOf(settings.accountsDatabase);
     bool adminAttached = false;
     try {
         auto* host = new std::string(clientHostOf(settings));
@@ -428,18 +514,7 @@ std::unique_ptr<Connection> openSqlite(const ServerSettings& settings, std::stri
         convertOldCollation(db);
         fs::path adminFile = fileOf(settings, settings.adminDatabase);
         if (!isAdmin && fs::is_regular_file(adminFile)) {
-            sqlite3_stmt* stmt = nullptr;
-            std::string attach = "ATTACH DATABASE ? AS " + adminSchema;
-            if (sqlite3_prepare_v2(db, attach.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-                throw errorOf(db, "the administration database cannot be attached");
-            std::string path = adminFile.string();
-            sqlite3_bind_text(stmt, 1, path.c_str(), int(path.size()), SQLITE_TRANSIENT);
-            int rc = sqlite3_step(stmt);
-            sqlite3_finalize(stmt);
-            if (rc != SQLITE_DONE)
-                throw errorOf(db, "the administration database cannot be attached");
-            exec(db, "PRAGMA " + adminSchema + ".journal_mode = WAL");
-            exec(db, "PRAGMA " + adminSchema + ".synchronous = FULL");
+            attach(db, adminFile, adminSchema, "administration database");
             if (hasOldCollation(db, adminSchema)) {
                 sqlite3* admin = openFile(adminFile, SQLITE_OPEN_READWRITE, timeout);
                 try {
@@ -452,12 +527,20 @@ std::unique_ptr<Connection> openSqlite(const ServerSettings& settings, std::stri
             }
             adminAttached = true;
         }
+        fs::path accountsFile = fileOf(settings, settings.accountsDatabase);
+        if (!isAccounts && !sameName(settings.accountsDatabase, settings.adminDatabase) &&
+            fs::is_regular_file(accountsFile))
+            attach(db, accountsFile, accountsSchema, "accounts database");
     } catch (...) {
         sqlite3_close_v2(db);
         throw;
     }
-    return std::make_unique<SqliteConnection>(
-        db, std::string(database), StatementText(Engine::Sqlite, settings.adminDatabase, adminSchema), adminAttached);
+    auto connection = std::make_unique<SqliteConnection>(
+        db, std::string(database), StatementText(Engine::Sqlite, settings.adminDatabase, adminSchema, accountsSchema),
+        adminAttached);
+    for (const SqlFunction& function : sqlFunctions().all())
+        connection->createFunction(function);
+    return connection;
 }
 
 bool sqliteDatabaseExists(const ServerSettings& settings, std::string_view database) {

@@ -15,6 +15,10 @@ bool startsWithNoCase(std::string_view text, std::size_t pos, std::string_view p
     return text.size() - pos >= prefix.size() && ::strncasecmp(text.data() + pos, prefix.data(), prefix.size()) == 0;
 }
 
+bool sameWord(std::string_view word, std::string_view name) {
+    return word.size() == name.size() && ::strncasecmp(word.data(), name.data(), word.size()) == 0;
+}
+
 // Copies a quoted run (string, quoted name) starting at pos, doubled quotes
 // included, and returns the position after it.
 std::size_t copyQuoted(std::string_view sql, std::size_t pos, std::string& out) {
@@ -37,8 +41,10 @@ std::size_t copyQuoted(std::string_view sql, std::size_t pos, std::string& out) 
 
 } // namespace
 
-StatementText::StatementText(Engine engine, std::string adminDatabase, std::string adminSchema)
-    : engine_(engine), adminDatabase_(std::move(adminDatabase)), adminSchema_(std::move(adminSchema)) {}
+StatementText::StatementText(Engine engine, std::string adminDatabase, std::string adminSchema,
+                             std::string accountsSchema)
+    : engine_(engine), adminDatabase_(std::move(adminDatabase)), adminSchema_(std::move(adminSchema)),
+      accountsSchema_(std::move(accountsSchema)) {}
 
 StatementText::Rewritten StatementText::rewrite(std::string_view sql) const {
     Rewritten r;
@@ -70,13 +76,15 @@ StatementText::Rewritten StatementText::rewrite(std::string_view sql) const {
             while (end < sql.size() && isIdentChar(sql[end]))
                 ++end;
             std::string_view word = sql.substr(i, end - i);
-            bool admin = word.size() == adminDatabase_.size() &&
-                         ::strncasecmp(word.data(), adminDatabase_.data(), word.size()) == 0;
-            if (admin && startsWithNoCase(sql, end, "..")) {
-                r.sql += adminSchema_ + ".";
+            const std::string* schema = sameWord(word, adminDatabase_) ? &adminSchema_
+                                        : !accountsSchema_.empty() && sameWord(word, kAccountsQualifier)
+                                            ? &accountsSchema_
+                                            : nullptr;
+            if (schema && startsWithNoCase(sql, end, "..")) {
+                r.sql += *schema + ".";
                 i = end + 2;
-            } else if (admin && startsWithNoCase(sql, end, ".dbo.")) {
-                r.sql += adminSchema_ + ".";
+            } else if (schema && startsWithNoCase(sql, end, ".dbo.")) {
+                r.sql += *schema + ".";
                 i = end + 5;
             } else {
                 r.sql.append(word);

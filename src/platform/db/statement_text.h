@@ -12,11 +12,14 @@ namespace despatchly::db {
 // - "?" placeholders become "$1", "$2" ... on PostgreSQL;
 // - the administration database's qualified form ("VERURORAZIRIRE..Table" or
 //   "VERURORAZIRIRE.dbo.Table", in any case) becomes "<schema>.Table", the
-//   attached file on SQLite or the schema on PostgreSQL.
+//   attached file on SQLite or the schema on PostgreSQL;
+// - so does the accounts database's ("VKM_RO_ACCOUNTS_2012_2013..Table"),
+//   whatever the configured accounts database is called, when its schema is
+//   given.
 // Quoted strings, quoted names and comments are left alone.
 class StatementText {
 public:
-    StatementText(Engine engine, std::string adminDatabase, std::string adminSchema);
+    StatementText(Engine engine, std::string adminDatabase, std::string adminSchema, std::string accountsSchema = {});
 
     struct Rewritten {
         std::string sql;
@@ -28,6 +31,7 @@ private:
     Engine engine_;
     std::string adminDatabase_;
     std::string adminSchema_;
+    std::string accountsSchema_;
 };
 
 // Database names end up in file names and schema names, so only letters,

@@ -30,6 +30,7 @@ std::unique_ptr<ControlAdapter> makeAdapter(FormWindow& window, ui::Control& con
     case ui::ControlKind::SpreadGrid: return makeSpreadGridAdapter(window, as<ui::SpreadGrid>(control));
     case ui::ControlKind::FileList: return makeFileListAdapter(window, as<ui::FileList>(control));
     case ui::ControlKind::OwnerDrawn: return makeOwnerDrawnAdapter(window, as<ui::OwnerDrawnControl>(control));
+    case ui::ControlKind::StatusBar: return makeStatusBarAdapter(window, as<ui::StatusBar>(control));
     }
     return nullptr;
 }

@@ -24,6 +24,7 @@ std::unique_ptr<ControlAdapter> makeAdapter(FormWindow& window, ui::Control& con
 std::unique_ptr<ControlAdapter> makeLabelAdapter(FormWindow& window, ui::Label& label);
 std::unique_ptr<ControlAdapter> makeFrameAdapter(FormWindow& window, ui::Frame& frame);
 std::unique_ptr<ControlAdapter> makeProgressBarAdapter(FormWindow& window, ui::ProgressBar& bar);
+std::unique_ptr<ControlAdapter> makeStatusBarAdapter(FormWindow& window, ui::StatusBar& bar);
 std::unique_ptr<ControlAdapter> makeImageAdapter(FormWindow& window, ui::Image& image);
 std::unique_ptr<ControlAdapter> makeCommandButtonAdapter(FormWindow& window, ui::CommandButton& button);
 std::unique_ptr<ControlAdapter> makeCheckBoxAdapter(FormWindow& window, ui::CheckBox& box);

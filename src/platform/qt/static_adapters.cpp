@@ -1,8 +1,12 @@
-// Controls the user only looks at: labels, frames, progress bars, images.
+// Controls the user only looks at: labels, frames, progress bars, status
+// bars, images.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QStatusBar>
+
+#include <vector>
 
 #include "platform/qt/adapters.h"
 #include "platform/qt/conversions.h"
@@ -74,6 +78,42 @@ private:
     QProgressBar* widget_;
 };
 
+// One sunken label per panel, sharing the bar's width.
+class StatusBarAdapter final : public ControlAdapter {
+public:
+    StatusBarAdapter(FormWindow& window, ui::StatusBar& bar)
+        : ControlAdapter(window, bar, new QStatusBar), bar_(bar), widget_(static_cast<QStatusBar*>(widget())) {
+        widget_->setSizeGripEnabled(false);
+    }
+
+protected:
+    void show(ui::Prop prop) override {
+        if (prop != ui::Prop::Caption) {
+            ControlAdapter::show(prop);
+            return;
+        }
+        while (static_cast<int>(panels_.size()) > bar_.panelCount()) {
+            delete panels_.back();
+            panels_.pop_back();
+        }
+        while (static_cast<int>(panels_.size()) < bar_.panelCount()) {
+            auto* panel = new QLabel;
+            panel->setFrameShape(QFrame::Panel);
+            panel->setFrameShadow(QFrame::Sunken);
+            panel->setTextFormat(Qt::PlainText);
+            widget_->addWidget(panel, 1);
+            panels_.push_back(panel);
+        }
+        for (int i = 0; i < bar_.panelCount(); ++i)
+            panels_[static_cast<std::size_t>(i)]->setText(toQt(bar_.panelText(i + 1)));
+    }
+
+private:
+    ui::StatusBar& bar_;
+    QStatusBar* widget_;
+    std::vector<QLabel*> panels_;
+};
+
 class ImageAdapter final : public ControlAdapter {
 public:
     ImageAdapter(FormWindow& window, ui::Image& image)
@@ -106,6 +146,10 @@ std::unique_ptr<ControlAdapter> makeLabelAdapter(FormWindow& window, ui::Label& 
 
 std::unique_ptr<ControlAdapter> makeFrameAdapter(FormWindow& window, ui::Frame& frame) {
     return std::make_unique<FrameAdapter>(window, frame);
+}
+
+std::unique_ptr<ControlAdapter> makeStatusBarAdapter(FormWindow& window, ui::StatusBar& bar) {
+    return std::make_unique<StatusBarAdapter>(window, bar);
 }
 
 std::unique_ptr<ControlAdapter> makeProgressBarAdapter(FormWindow& window, ui::ProgressBar& bar) {

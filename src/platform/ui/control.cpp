@@ -77,6 +77,7 @@ bool Control::isFocusKind() const {
     case ControlKind::Label:
     case ControlKind::Frame:
     case ControlKind::ProgressBar:
+    case ControlKind::StatusBar:
     case ControlKind::Timer:
     case ControlKind::Image: return false;
     default: return true;

@@ -29,6 +29,7 @@ enum class ControlKind {
     SpreadGrid,
     FileList,
     OwnerDrawn,
+    StatusBar,
 };
 
 // Mouse buttons as the mouse events receive them.

@@ -45,6 +45,21 @@ void OptionButton::setValue(bool on) {
     if (on) fire(onClick);
 }
 
+void StatusBar::setPanelCount(int count) {
+    if (count < 1) throw invalidPropertyValue();
+    panels_.resize(static_cast<std::size_t>(count));
+    notify(Prop::Caption);
+}
+
+std::size_t StatusBar::at(int panel) const {
+    if (panel < 1 || panel > panelCount()) throw UiError(35600, "Index out of bounds");
+    return static_cast<std::size_t>(panel - 1);
+}
+
+const std::string& StatusBar::panelText(int panel) const { return panels_[at(panel)]; }
+
+void StatusBar::setPanelText(int panel, std::string text) { assign(panels_[at(panel)], std::move(text), Prop::Caption); }
+
 void ProgressBar::setMin(int v) {
     if (v > max_) throw invalidPropertyValue();
     assign(min_, v, Prop::Value);

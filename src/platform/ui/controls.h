@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/picture.h"
 #include "platform/ui/control.h"
@@ -80,6 +81,22 @@ private:
 class Frame : public CaptionControl {
 public:
     Frame(Form& form, std::string name, int index) : CaptionControl(form, ControlKind::Frame, std::move(name), index) {}
+};
+
+// A row of text panels, numbered from 1; a new bar has one empty panel.
+// A panel past the last is error 35600.
+class StatusBar : public Control {
+public:
+    StatusBar(Form& form, std::string name, int index) : Control(form, ControlKind::StatusBar, std::move(name), index) {}
+    int panelCount() const { return static_cast<int>(panels_.size()); }
+    // At least one panel; new ones are empty.
+    void setPanelCount(int count);
+    const std::string& panelText(int panel) const;
+    void setPanelText(int panel, std::string text);
+
+private:
+    std::size_t at(int panel) const;
+    std::vector<std::string> panels_{std::string()};
 };
 
 class ProgressBar : public Control {

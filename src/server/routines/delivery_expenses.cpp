@@ -1,6 +1,7 @@
 // The delivery-expense routines: the delivered consignments of a period to
-// invoice, and the weights and amounts received from and sent to each city.
-// Each fills its work table for the PC that runs it only.
+// invoice, and the weights and amounts received from and sent to each city,
+// each filling its work table for the PC that runs it only; and the posting
+// of a delivery charge to the accounts.
 
 #include "platform/db/connection.h"
 #include "server/routines/routines.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view kDeliveryDetails = "sp_RO_DELIVERY_EXP_DETAILS";
 constexpr std::string_view kCumulative = "SP_DELIVERY_EXPENSES_CUM_RPT";
+constexpr std::string_view kPostIncoming = "SP_INSERT_INCOMING_CONSIGNMENTS";
 
 constexpr std::string_view kClearDeliveries = "DELETE FROM TMP_TBL_DRS_CARGO_DETAILS WHERE MACHINE_NAME = CLIENT_HOST()";
 // The delivered run sheet lines of the period not yet on a cargo invoice,
@@ -30,32 +32,20 @@ constexpr std::string_view kFillDeliveries =
     "AND r.RunsheetDate >= ? AND r.RunsheetDate <= ?";
 
 constexpr std::string_view kClearCumulative = "DELETE FROM tbl_DEL_EXP_CUM_DET WHERE MACHINE_NAME = CLIENT_HOST()";
-// A consignment's charge is its weight rounded to whole kilograms (halves
-// away from zero) times the cargo rate in force on its manifest or booking
-// date.
-std::string chargeOf(const std::string& weight, const std::string& date) {
-    return "ROUND(" + weight + ", 0) * COALESCE((SELECT cr.Rate FROM VERURORAZIRIRE..CargoRateMaster cr WHERE "
-           "cr.EffectDate <= " + date + " ORDER BY cr.EffectDate DESC LIMIT 1), 0)";
-}
-
-const std::string& fillCumulative() {
-    static const std::string sql =
-        "INSERT INTO tbl_DEL_EXP_CUM_DET "
-        "(MACHINE_NAME, REGION, CITYCODE, CITYNAME, IMF_WEIGHT, OMF_WEIGHT, IMF_AMOUNT, OMF_AMOUNT) "
-        "SELECT CLIENT_HOST(), c.Region, t.Code, c.CityName, SUM(t.ImfWeight), SUM(t.OmfWeight), "
-        "SUM(t.ImfAmount), SUM(t.OmfAmount) FROM ("
-        "SELECT m.Origin AS Code, COALESCE(m.Weight, 0) AS ImfWeight, 0 AS OmfWeight, " +
-        chargeOf("COALESCE(m.Weight, 0)", "m.ManifestDate") +
-        " AS ImfAmount, 0 AS OmfAmount "
-        "FROM VW_IMF_DOC_HOTC_DETAILS m WHERE m.ManifestDate >= ? AND m.ManifestDate <= ? "
-        "UNION ALL "
-        "SELECT b.Destination, 0, COALESCE(b.Weight, 0), 0, " +
-        chargeOf("COALESCE(b.Weight, 0)", "b.BookingDate") +
-        " FROM Invoice b WHERE b.BookingDate >= ? AND b.BookingDate <= ? AND COALESCE(b.CancelStatus, 0) = 0"
-        ") t LEFT JOIN CityMaster c ON c.CityCode = t.Code "
-        "GROUP BY t.Code, c.Region, c.CityName";
-    return sql;
-}
+// Per city: the consignments received from it on incoming manifests and
+// those booked to it, weighed and charged as the two views have them.
+constexpr std::string_view kFillCumulative =
+    "INSERT INTO tbl_DEL_EXP_CUM_DET "
+    "(MACHINE_NAME, REGION, CITYCODE, CITYNAME, IMF_WEIGHT, OMF_WEIGHT, IMF_AMOUNT, OMF_AMOUNT) "
+    "SELECT CLIENT_HOST(), c.Region, t.Code, c.CityName, SUM(t.ImfWeight), SUM(t.OmfWeight), "
+    "SUM(t.ImfAmount), SUM(t.OmfAmount) FROM ("
+    "SELECT Origin AS Code, COALESCE(Weight, 0) AS ImfWeight, 0 AS OmfWeight, Amount AS ImfAmount, "
+    "0 AS OmfAmount FROM VW_RO_DELIVERY_EXP_DETAILS WHERE ManifestDate >= ? AND ManifestDate <= ? "
+    "UNION ALL "
+    "SELECT CityCode, 0, COALESCE(Weight, 0), 0, Amount FROM VW_RO_OUTGOING_EXP_DETAILS "
+    "WHERE BookingDate >= ? AND BookingDate <= ?"
+    ") t LEFT JOIN CityMaster c ON c.CityCode = t.Code "
+    "GROUP BY t.Code, c.Region, c.CityName";
 
 // Replaces this PC's rows of a work table by what `fill` selects for the
 // period given as the routine's From and To dates.
@@ -81,7 +71,32 @@ db::Recordset deliveryDetails(db::Connection& connection, std::vector<db::Parame
 }
 
 db::Recordset cumulative(db::Connection& connection, std::vector<db::Parameter>& p) {
-    return refill(kCumulative, connection, p, kClearCumulative, fillCumulative(), 2);
+    return refill(kCumulative, connection, p, kClearCumulative, kFillCumulative, 2);
+}
+
+// A charge is recorded once per origin, consignment and incoming manifest
+// date; posting it again changes nothing.
+constexpr std::string_view kPostCharge =
+    "INSERT INTO VKM_RO_ACCOUNTS_2012_2013..TBL_RO_INCOMING_CONSIGNMENTS "
+    "(MONTH_YEAR, IMF_DATE, ORIGIN, CONSIGNMENT_NO, PIECES, WEIGHT, AMOUNT, CREATE_USER, CREATE_DATE, "
+    "CREATE_MACHINE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, SERVER_NOW(), CLIENT_HOST()) "
+    "ON CONFLICT (ORIGIN, CONSIGNMENT_NO, IMF_DATE) DO NOTHING";
+
+// Month ("Jan-2025"), IMF date, origin, consignment number, pieces, weight,
+// amount, user: posts one delivery charge to the accounts database. One row,
+// `Posted`: 1 when the charge was new, 0 when it was recorded already.
+db::Recordset postIncoming(db::Connection& connection, std::vector<db::Parameter>& p) {
+    requireParameterCount(kPostIncoming, p, 8);
+    const db::Params values{textInput(kPostIncoming, p, 0),
+                            dateInput(kPostIncoming, p, 1).dateOnly(),
+                            textInput(kPostIncoming, p, 2),
+                            integerInput(kPostIncoming, p, 3),
+                            optionalTextInput(p, 4),
+                            db::Decimal::fromDouble(realInput(kPostIncoming, p, 5), 3),
+                            db::Decimal::fromDouble(realInput(kPostIncoming, p, 6), 2),
+                            optionalTextInput(p, 7)};
+    const long long posted = connection.execute(kPostCharge, values);
+    return db::Recordset({"Posted"}, {{db::Value(posted)}});
 }
 
 } // namespace
@@ -89,6 +104,7 @@ db::Recordset cumulative(db::Connection& connection, std::vector<db::Parameter>&
 void installDeliveryExpenseRoutines(db::RoutineRegistry& registry) {
     registry.add(kDeliveryDetails, deliveryDetails);
     registry.add(kCumulative, cumulative);
+    registry.add(kPostIncoming, postIncoming);
 }
 
 } // namespace despatchly::server

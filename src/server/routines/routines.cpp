@@ -1,6 +1,8 @@
 #include "server/routines/routines.h"
 
 #include "platform/db/error.h"
+#include "platform/db/sql_function.h"
+#include "server/schema/catalog.h"
 
 namespace despatchly::server {
 
@@ -16,6 +18,8 @@ void installRoutines(db::RoutineRegistry& registry) {
     installPostCardRoutines(registry);
     installReceivingRoutines(registry);
     installCargoRoutines(registry);
+    for (const db::SqlFunction& function : catalog().functions())
+        db::sqlFunctions().add(function);
 }
 
 void requireParameterCount(std::string_view routine, const std::vector<db::Parameter>& parameters,

@@ -8,8 +8,9 @@
 
 namespace despatchly::server {
 
-// Registers every server routine under the name the screens call it by.
-// Called once at start-up (and by tests) before the first Command runs.
+// Registers every server routine under the name the screens call it by,
+// and the catalog's SQL functions with the SQLite connections opened after.
+// Called once at start-up (and by tests) before the first connection opens.
 void installRoutines(db::RoutineRegistry& registry = db::routines());
 
 // Each routine's inputs, checked by position. A call with the wrong number of

@@ -17,8 +17,7 @@ constexpr std::string_view kDrsGstRate = "fn_GET_DRS_GST_RATE";
 
 constexpr std::string_view kReadGstStatus =
     "SELECT GstStatus FROM VERURORAZIRIRE..GstStatusMaster WHERE MonthDatabase = ?";
-constexpr std::string_view kReadCargoRate =
-    "SELECT Rate FROM VERURORAZIRIRE..CargoRateMaster WHERE EffectDate <= ? ORDER BY EffectDate DESC";
+constexpr std::string_view kReadCargoRate = "SELECT udf_Get_Cargo_Rate(?) AS Rate";
 constexpr std::string_view kReadGstRates =
     "SELECT IGST, CGST, SGST FROM GST_Master WHERE EffectDate <= ? ORDER BY EffectDate DESC";
 constexpr std::string_view kReadCompanyGstId = "SELECT GST_ID FROM VERURORAZIRIRE..CompanyMaster";
@@ -47,7 +46,7 @@ db::Recordset gstStatus(db::Connection& connection, std::vector<db::Parameter>& 
 db::Recordset cargoRate(db::Connection& connection, std::vector<db::Parameter>& p) {
     requireParameterCount(kCargoRate, p, 1);
     db::Recordset rate = connection.query(kReadCargoRate, {dateInput(kCargoRate, p, 0).dateOnly()});
-    return db::Recordset({"Rate"}, {{rate.eof() ? db::Value() : rate.field(0)}});
+    return db::Recordset({"Rate"}, {{rate.field(0)}});
 }
 
 std::string stateOf(const std::string& gstNumber) { return gstNumber.substr(0, std::min<std::size_t>(2, gstNumber.size())); }

@@ -38,6 +38,8 @@ void Catalog::add(Table table) {
 
 void Catalog::add(View view) { views_.push_back(std::move(view)); }
 
+void Catalog::add(db::SqlFunction function) { functions_.push_back(std::move(function)); }
+
 std::vector<const Table*> Catalog::tables(DatabaseKind database) const {
     std::vector<const Table*> out;
     for (const Table& t : tables_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/sql_function.h"
 #include "server/schema/table.h"
 
 #include <string>
@@ -15,14 +16,19 @@ class Catalog {
 public:
     void add(Table table);
     void add(View view);
+    // A function every database of the station offers its statements and
+    // views.
+    void add(db::SqlFunction function);
 
     std::vector<const Table*> tables(DatabaseKind database) const;
     std::vector<const View*> views(DatabaseKind database) const;
     const Table* findTable(std::string_view name) const;
+    const std::vector<db::SqlFunction>& functions() const { return functions_; }
 
 private:
     std::vector<Table> tables_;
     std::vector<View> views_;
+    std::vector<db::SqlFunction> functions_;
 };
 
 const Catalog& catalog();

@@ -1,9 +1,13 @@
 // The delivery-expense invoices: the cargo invoices and the register of
 // statement reference numbers with each financial year's counter, in the
-// administration database; the work tables the delivery-expense routines
-// fill, in each monthly database.
+// administration database; the views of the charges received and sent and
+// the work tables the delivery-expense routines fill, in each monthly
+// database; the charges posted, in the accounts database.
 
 #include "server/schema/catalog.h"
+
+#include <string>
+#include <string_view>
 
 namespace despatchly::server {
 
@@ -15,6 +19,44 @@ constexpr DatabaseKind kMonthly = DatabaseKind::Monthly;
 // The work tables keep each PC's rows apart: a routine replaces only the
 // rows of the PC that runs it (CLIENT_HOST()), and readers name their PC.
 Column fillingPc() { return textColumn("MACHINE_NAME", 50).required(); }
+
+// The cargo rate per whole kilogram in force on a date (or date and time);
+// Null before the first rate.
+db::SqlFunction cargoRate() {
+    return {"udf_Get_Cargo_Rate",
+            {db::ColumnType::DateTime},
+            db::ColumnType::Decimal,
+            12,
+            2,
+            "SELECT Rate FROM VERURORAZIRIRE..CargoRateMaster WHERE EffectDate <= ? ORDER BY EffectDate DESC LIMIT 1"};
+}
+
+// A consignment's charge: its weight rounded to whole kilograms (halves away
+// from zero, as ROUND does on both engines) times the rate.
+constexpr std::string_view kCharge = "ROUND(COALESCE(Weight, 0), 0) * Rate AS Amount";
+
+// Per consignment received on an incoming manifest: the manifest's weight
+// and pieces (as text, "" when none are recorded), the origin's region and
+// name, and the cargo rate of the manifest date.
+std::string receivedSelect() {
+    return "SELECT ManifestDate, Origin, ConsignmentNo, Remarks, Weight, Rate, REGION, CityName, " +
+           std::string(kCharge) +
+           " FROM (SELECT m.ManifestDate, m.Origin, m.ConsignmentNo, COALESCE(CAST(m.NoOfPcs AS TEXT), '') AS "
+           "Remarks, m.Weight, COALESCE(udf_Get_Cargo_Rate(m.ManifestDate), 0) AS Rate, c.Region AS REGION, "
+           "c.CityName FROM VW_IMF_DOC_HOTC_DETAILS m LEFT JOIN CityMaster c ON c.CityCode = m.Origin) d";
+}
+
+// Per consignment booked here and not cancelled: its destination's code,
+// name and region, pieces (1 when none are recorded), weight and the cargo
+// rate of the booking date.
+std::string sentSelect() {
+    return "SELECT BookingDate, CityCode, Destination, ConsignmentNo, PIECES, Weight, Rate, REGION, " +
+           std::string(kCharge) +
+           " FROM (SELECT b.BookingDate, b.Destination AS CityCode, c.CityName AS Destination, b.ConsignmentNo, "
+           "COALESCE(b.PIECES, 1) AS PIECES, b.Weight, COALESCE(udf_Get_Cargo_Rate(b.BookingDate), 0) AS Rate, "
+           "c.Region AS REGION FROM Invoice b LEFT JOIN CityMaster c ON c.CityCode = b.Destination "
+           "WHERE COALESCE(b.CancelStatus, 0) = 0) s";
+}
 
 } // namespace
 
@@ -92,6 +134,21 @@ void declareInvoiceTables(Catalog& catalog) {
                       {},
                       {},
                       {{"MACHINE_NAME"}}});
+
+    catalog.add(cargoRate());
+    catalog.add(View{"VW_RO_DELIVERY_EXP_DETAILS", kMonthly, receivedSelect()});
+    catalog.add(View{"VW_RO_OUTGOING_EXP_DETAILS", kMonthly, sentSelect()});
+
+    // The delivery charges posted to the accounts, once per origin,
+    // consignment and incoming manifest date.
+    catalog.add(Table{"TBL_RO_INCOMING_CONSIGNMENTS",
+                      DatabaseKind::Accounts,
+                      {textColumn("MONTH_YEAR", 8).required(), dateColumn("IMF_DATE").required(),
+                       textColumn("ORIGIN", 10).required(), bigintColumn("CONSIGNMENT_NO").required(),
+                       textColumn("PIECES", 10), decimalColumn("WEIGHT", 12, 3), decimalColumn("AMOUNT", 14, 2),
+                       textColumn("CREATE_USER", 30), dateTimeColumn("CREATE_DATE"), textColumn("CREATE_MACHINE", 50)},
+                      {"ORIGIN", "CONSIGNMENT_NO", "IMF_DATE"},
+                      {}});
 }
 
 } // namespace despatchly::server

@@ -7,8 +7,10 @@
 
 namespace despatchly::server {
 
-// Which of the station's databases a table lives in.
-enum class DatabaseKind { Admin, Monthly };
+// Which of the station's databases a table lives in: the administration
+// database, a monthly database, or the accounts database the delivery
+// charges are posted to.
+enum class DatabaseKind { Admin, Monthly, Accounts };
 
 struct Column {
     std::string name;

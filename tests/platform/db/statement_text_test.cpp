@@ -35,6 +35,18 @@ TEST(StatementText, MapsPlaceholdersAndTheAdministrationQualifierOutsideQuotes) 
     }
 }
 
+TEST(StatementText, MapsTheAccountsQualifierToTheConfiguredAccountsSchema) {
+    StatementText pg(Engine::Postgres, "VERUroraZirire", "verurorazirire", "ro_accounts_2025_26");
+    EXPECT_EQ(pg.rewrite("INSERT INTO VKM_RO_ACCOUNTS_2012_2013..T (a) SELECT a FROM vkm_ro_accounts_2012_2013.dbo.U "
+                         "WHERE b = ?")
+                  .sql,
+              "INSERT INTO ro_accounts_2025_26.T (a) SELECT a FROM ro_accounts_2025_26.U WHERE b = $1");
+    // Without an accounts schema the name stays as written.
+    StatementText lite(Engine::Sqlite, "VERUroraZirire", "main");
+    EXPECT_EQ(lite.rewrite("SELECT * FROM VKM_RO_ACCOUNTS_2012_2013..T").sql,
+              "SELECT * FROM VKM_RO_ACCOUNTS_2012_2013..T");
+}
+
 TEST(StatementText, AcceptsOnlyPlainDatabaseNames) {
     for (const char* good : {"ZNPJAN25", "VERUroraZirire", "a_1"})
         EXPECT_TRUE(isValidDatabaseName(good)) << good;

@@ -111,5 +111,18 @@ TEST_F(ControlsTest, ProgressBarRefusesValuesOutsideItsRange) {
     EXPECT_EQ(bar.value(), 5);
 }
 
+TEST_F(ControlsTest, StatusBarPanelsCountFromOneAndRefuseOthers) {
+    auto& bar = form.add<StatusBar>("StatusBar1");
+    EXPECT_EQ(bar.panelCount(), 1);
+    bar.setPanelText(1, "RO Accounts - MAA 1001");
+    EXPECT_EQ(bar.panelText(1), "RO Accounts - MAA 1001");
+    bar.setPanelCount(2);
+    EXPECT_EQ(bar.panelText(2), "");
+    EXPECT_THROW(bar.setPanelText(3, "x"), UiError);
+    EXPECT_THROW(bar.panelText(0), UiError);
+    EXPECT_THROW(bar.setPanelCount(0), UiError);
+    EXPECT_FALSE(bar.isFocusKind());
+}
+
 } // namespace
 } // namespace despatchly::ui

@@ -1,0 +1,261 @@
+#include "invoices/frm_delivery_expenses_cum_rpt.h"
+
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "invoices/expense_report_lists.h"
+#include "invoices/expense_statements.h"
+#include "platform/db/command.h"
+#include "platform/ui/application.h"
+#include "platform/ui/keys.h"
+
+#include <array>
+
+namespace despatchly::invoices {
+
+using namespace common;
+using reports::GridColumn;
+using reports::KeyStep;
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
+// The work table as this PC's last Process left it.
+constexpr const char* kThisPc = " FROM tbl_DEL_EXP_CUM_DET WHERE MACHINE_NAME = CLIENT_HOST()";
+
+constexpr std::array<GridColumn, 9> kColumns = {{{"SNo", 800},
+                                                 {"City Code", 1300},
+                                                 {"City Name", 2600},
+                                                 {"IMF Weight", 1300},
+                                                 {"OMF Weight", 1300},
+                                                 {"Diff Weight", 1300},
+                                                 {"Delvy Amount", 1300},
+                                                 {"OMF Amount", 1300},
+                                                 {"Diff Amount", 1300}}};
+
+std::string textOf(const db::Value& value) { return value.isNull() ? std::string() : value.asText(); }
+
+// The server's text of `a - b`; empty when either is missing.
+std::string differenceOf(const db::Value& a, const db::Value& b) {
+    if (a.isNull() || b.isNull()) return {};
+    return (a.asDecimal() - b.asDecimal()).toString();
+}
+
+double sumOf(const db::Value& value) { return value.isNull() ? 0.0 : value.asDouble(); }
+
+} // namespace
+
+frmDeliveryExpensesCumRpt::frmDeliveryExpensesCumRpt(ui::Application& app, gfx::Printers& printers,
+                                                     std::filesystem::path programFolder)
+    : ReportScreen(app, printers, std::move(programFolder), "frmDeliveryExpensesCumRpt"),
+      Label1(add<ui::Label>("Label1")),
+      Label2(add<ui::Label>("Label2")),
+      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
+      Label3(add<ui::Label>("Label3")),
+      dtpToDate(add<ui::DatePicker>("dtpToDate")),
+      cmdProcess(add<ui::CommandButton>("cmdProcess")),
+      Label5(add<ui::Label>("Label5")),
+      cboRegion(add<ui::ComboBox>("cboRegion")),
+      chkSelect(add<ui::CheckBox>("chkSelect")),
+      lstDestn(add<ui::ListBox>("lstDestn")),
+      cmdShow(add<ui::CommandButton>("cmdShow")),
+      cmdExcel(add<ui::CommandButton>("cmdExcel")),
+      cmdPrint(add<ui::CommandButton>("cmdPrint")),
+      cmdExit(add<ui::CommandButton>("cmdExit")),
+      msgGrid(add<ui::FlexGrid>("msgGrid")) {
+    build();
+    onLoad = [this] {
+        setToday({&dtpFromDate, &dtpToDate});
+        for (ui::CommandButton* button : {&cmdShow, &cmdPrint, &cmdExcel, &cmdProcess}) button->setEnabled(false);
+    };
+    onActivate = [this] { focusFirst({&dtpFromDate}); };
+    const KeyStep toExitDown{ui::key::Escape, [this] { cmdExit.setFocus(); }};
+    const KeyStep toExitPress{kEscape, [this] { cmdExit.setFocus(); }};
+    reports::OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}, toExitDown});
+    reports::OnKeyDown(dtpToDate, {{ui::key::Return,
+                                    [this] {
+                                        if (dtpFromDate.value() > dtpToDate.value()) {
+                                            this->app().msgBox("Please Check From/To Date", ui::MsgIcon::Information);
+                                            dtpToDate.setFocus();
+                                            return;
+                                        }
+                                        cmdProcess.setEnabled(true);
+                                        cmdProcess.setFocus();
+                                    }},
+                                   toExitDown});
+    reports::OnKeyPress(cboRegion, {{kEnter, [this] { guarded([this] { LoadExpenseCities(); }); }}, toExitPress});
+    reports::OnKeyPress(lstDestn, {{kEnter,
+                                    [this] {
+                                        cmdShow.setEnabled(true);
+                                        cmdShow.setFocus();
+                                    }},
+                                   toExitPress});
+    chkSelect.onClick = [this] { SelectAllByCaption(chkSelect, lstDestn); };
+    cmdProcess.onClick = [this] { guarded([this] { process(); }); };
+    cmdShow.onClick = [this] { guarded([this] { show(); }); };
+    cmdExcel.onClick = [this] { exportToExcel(); };
+    cmdPrint.onClick = [this] { printStatements(); };
+    cmdExit.onClick = [this] { unload(); };
+}
+
+void frmDeliveryExpensesCumRpt::build() {
+    setCaption("Delivery Expenses Cumulative Report");
+    fixSizeCentred(16440, 8640);
+    const ui::Font bold{"Verdana", 8.25, true};
+    Label1.setCaption("Delivery Expenses Cumulative Report");
+    Label1.move(5520, 120, 5400, 360);
+    Label1.setFont({"Verdana", 12, true});
+    const auto place = [&](ui::Label& label, const char* caption, ui::Control& control, int left, int width) {
+        label.setCaption(caption);
+        label.move(left, 600, width, 240);
+        control.move(left, 860, width, 330);
+        label.setFont(bold);
+        control.setFont(bold);
+    };
+    place(Label2, "From Date", dtpFromDate, 120, 1560);
+    place(Label3, "To Date", dtpToDate, 1800, 1560);
+    place(Label5, "Region", cboRegion, 4800, 2400);
+    for (ui::DatePicker* picker : {&dtpFromDate, &dtpToDate}) {
+        picker->setFormat(ui::DateFormat::Custom);
+        picker->setCustomFormat("dd-MMM-yyyy");
+    }
+    cboRegion.setStyle(ui::ComboStyle::DropDownList);
+    int left = 3480;
+    cmdProcess.setCaption("P&rocess");
+    cmdProcess.move(left, 800, 1200, 450);
+    cmdProcess.setFont(bold);
+    left = 7440;
+    for (auto [button, caption] :
+         {std::pair{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"}, {&cmdExit, "E&xit"}}) {
+        button->setCaption(caption);
+        button->move(left, 800, 1140, 450);
+        button->setFont(bold);
+        left += 1230;
+    }
+    chkSelect.setCaption("Select All");
+    chkSelect.move(120, 1380, 2400, 300);
+    chkSelect.setFont(bold);
+    lstDestn.setStyle(ui::ListStyle::CheckBox);
+    lstDestn.move(120, 1740, 5400, 6600);
+    lstDestn.setFont({"Courier New", 9.75, false});
+    lstDestn.setBackColor(gfx::rgb(255, 255, 192));
+    msgGrid.move(5640, 1380, 10680, 6960);
+    msgGrid.setFont({"Verdana", 8.25, false});
+    int tab = 0;
+    for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpFromDate, &dtpToDate, &cmdProcess, &cboRegion,
+                                                                    &lstDestn, &cmdShow, &cmdExcel, &cmdPrint,
+                                                                    &cmdExit, &chkSelect, &msgGrid})
+        control->setTabIndex(tab++);
+    FormatExpenseGrid();
+}
+
+void frmDeliveryExpensesCumRpt::process() {
+    db::Command command(*gMainConnection, "SP_DELIVERY_EXPENSES_CUM_RPT");
+    command.addInput("From", db::Value::Kind::DateTime, dateOf(dtpFromDate))
+        .addInput("To", db::Value::Kind::DateTime, dateOf(dtpToDate));
+    command.execute();
+    LoadExpenseRegions();
+}
+
+void frmDeliveryExpensesCumRpt::LoadExpenseRegions() {
+    cboRegion.clear();
+    if (!fillChoices(cboRegion, gMainConnection->query(std::string("SELECT DISTINCT REGION") + kThisPc +
+                                                       " ORDER BY REGION"))) {
+        app().msgBox("There is No Region", ui::MsgIcon::Information);
+        return;
+    }
+    cboRegion.setFocus();
+}
+
+void frmDeliveryExpensesCumRpt::LoadExpenseCities() {
+    std::string sql = std::string("SELECT DISTINCT CITYCODE, CITYNAME") + kThisPc;
+    db::Params params;
+    const std::string region = Trim(cboRegion.text());
+    if (!region.empty()) {
+        sql += " AND REGION = ?";
+        params.emplace_back(region);
+    }
+    db::Recordset rows = gMainConnection->query(sql + " ORDER BY CITYCODE", params);
+    lstDestn.clear();
+    if (rows.eof()) {
+        app().msgBox("There is No Region", ui::MsgIcon::Information);
+        return;
+    }
+    for (; !rows.eof(); rows.moveNext())
+        lstDestn.addItem(StationEntry(textOf(rows.field(std::size_t{0})), textOf(rows.field(std::size_t{1}))));
+    lstDestn.setFocus();
+}
+
+void frmDeliveryExpensesCumRpt::FormatExpenseGrid() {
+    reports::LayoutGrid(msgGrid, kColumns);
+    msgGrid.setFixedCols(0);
+    for (int c = 0; c <= 6; ++c)
+        msgGrid.setColAlignment(c, c == 1 || c == 2 ? ui::CellAlign::LeftCenter : ui::CellAlign::RightCenter);
+    msgGrid.setVisible(true);
+}
+
+void frmDeliveryExpensesCumRpt::show() {
+    FormatExpenseGrid();
+    const std::vector<std::string> codes = TickedCodes(lstDestn);
+    if (codes.empty()) {
+        app().msgBox("Select Any one Destination", ui::MsgIcon::Information);
+        lstDestn.setFocus();
+        return;
+    }
+    const std::string where = kThisPc + std::string(" AND CITYCODE") + InList(codes.size());
+    db::Params params(codes.begin(), codes.end());
+    db::Recordset rows = gMainConnection->query(
+        "SELECT CITYCODE, CITYNAME, IMF_WEIGHT, OMF_WEIGHT, IMF_AMOUNT, OMF_AMOUNT" + where +
+            " ORDER BY CITYCODE, CITYNAME",
+        params);
+    if (rows.eof()) {
+        app().msgBox("There is No Records", ui::MsgIcon::Information);
+        cmdExit.setFocus();
+        return;
+    }
+    std::vector<std::vector<db::Value>> cells;
+    for (int serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
+        const auto f = [&](std::size_t i) -> const db::Value& { return rows.field(i); };
+        cells.push_back({std::to_string(serial), textOf(f(0)), textOf(f(1)), textOf(f(2)), textOf(f(3)),
+                         differenceOf(f(3), f(2)), textOf(f(4)), textOf(f(5)), differenceOf(f(5), f(4))});
+    }
+    const int cities = static_cast<int>(cells.size());
+    reports::FillGridAtOnce(msgGrid, db::Recordset({"SNo", "CITYCODE", "CITYNAME", "IMF_WEIGHT", "OMF_WEIGHT",
+                                                    "DIFF_WEIGHT", "IMF_AMOUNT", "OMF_AMOUNT", "DIFF_AMOUNT"},
+                                                   std::move(cells)));
+    msgGrid.setRow(1);
+    db::Recordset sums = gMainConnection->query(
+        "SELECT SUM(IMF_WEIGHT), SUM(OMF_WEIGHT), SUM(IMF_AMOUNT), SUM(OMF_AMOUNT)" + where, params);
+    const double imfWeight = sumOf(sums.field(std::size_t{0})), omfWeight = sumOf(sums.field(std::size_t{1}));
+    const double imfAmount = sumOf(sums.field(std::size_t{2})), omfAmount = sumOf(sums.field(std::size_t{3}));
+    const int total = cities + 1;
+    msgGrid.setRows(total + 1);
+    msgGrid.setTextMatrix(total, 2, "Total");
+    const double values[] = {imfWeight, omfWeight, omfWeight - imfWeight, imfAmount, omfAmount, omfAmount - imfAmount};
+    for (int i = 0; i < 6; ++i) msgGrid.setTextMatrix(total, 3 + i, FixedText(values[i], 2));
+    cmdExcel.setEnabled(true);
+    cmdPrint.setEnabled(true);
+    msgGrid.setFocus();
+}
+
+void frmDeliveryExpensesCumRpt::exportToExcel() {
+    const std::string from = DateText(dateOf(dtpFromDate), "dd-MMM-yy");
+    const std::string to = DateText(dateOf(dtpToDate), "dd-MMM-yy");
+    const std::string region = Trim(cboRegion.text());
+    exportGrid("Delivery_Expenses_CUM_RPT_" + from + "_" + to, msgGrid,
+               "Delivery Expenses CUMULATIVE REPORT - From Date " + from + " - To Date " + to,
+               region.empty() ? "" : "Region : " + region);
+}
+
+void frmDeliveryExpensesCumRpt::printStatements() {
+    for (const std::string& code : TickedCodes(lstDestn)) PrintDeliveryExpenseStatement(code);
+}
+
+void frmDeliveryExpensesCumRpt::PrintDeliveryExpenseStatement(const std::string& code) {
+    const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
+    runPrint(kStatementPaperForm, StatementPrintErrors(), {},
+             [&](printing::TextPrint& out) { return PrintIncoming(app(), out, IncomingForm::Older, request); });
+}
+
+} // namespace despatchly::invoices

@@ -1,0 +1,377 @@
+#include "invoices/frm_delivery_expenses_rpt.h"
+
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "invoices/expense_report_lists.h"
+#include "invoices/expense_statements.h"
+#include "platform/db/command.h"
+#include "platform/db/error.h"
+#include "platform/ui/application.h"
+#include "platform/ui/date_format.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/system_colors.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+
+namespace despatchly::invoices {
+
+using namespace common;
+using reports::GridColumn;
+using reports::KeyStep;
+
+namespace {
+
+constexpr const char* kIncoming = "Incoming";
+constexpr const char* kOutgoing = "Outgoing";
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
+constexpr const char* kPostCharge = "VKM_RO_ACCOUNTS_2012_2013..SP_INSERT_INCOMING_CONSIGNMENTS";
+
+constexpr std::array<GridColumn, 7> kColumns = {{{"SNo", 800},
+                                                 {"Origin", 1600},
+                                                 {"Consign No.", 1600},
+                                                 {"IMF Date", 1600},
+                                                 {"No.Of.Pieces", 1600},
+                                                 {"Weight", 1600},
+                                                 {"Amount", 1600}}};
+constexpr int kTotalColumn = 2;
+constexpr int kAmountColumn = 6;
+
+} // namespace
+
+frmDeliveryExpensesRpt::frmDeliveryExpensesRpt(ui::Application& app, gfx::Printers& printers,
+                                               std::filesystem::path programFolder)
+    : ReportScreen(app, printers, std::move(programFolder), "frmDeliveryExpensesRpt"),
+      lblTitle(add<ui::Label>("lblTitle")),
+      lblFromDate(add<ui::Label>("lblFromDate")),
+      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
+      lblToDate(add<ui::Label>("lblToDate")),
+      dtpToDate(add<ui::DatePicker>("dtpToDate")),
+      lblType(add<ui::Label>("lblType")),
+      cboType(add<ui::ComboBox>("cboType")),
+      lblRegion(add<ui::Label>("lblRegion")),
+      cboRegion(add<ui::ComboBox>("cboRegion")),
+      fraIndividual(add<ui::Frame>("fraIndividual")),
+      optIndividual(add<ui::OptionButton>("optIndividual")),
+      cmdShow(add<ui::CommandButton>("cmdShow")),
+      cmdExcel(add<ui::CommandButton>("cmdExcel")),
+      cmdPrint(add<ui::CommandButton>("cmdPrint")),
+      cmdExit(add<ui::CommandButton>("cmdExit")),
+      cmdUpdate(add<ui::CommandButton>("cmdUpdate")),
+      chkSelect(add<ui::CheckBox>("chkSelect")),
+      lstDestn(add<ui::ListBox>("lstDestn")),
+      msgGrid(add<ui::FlexGrid>("msgGrid")),
+      fraUpdate(add<ui::Frame>("fraUpdate")),
+      lblWait(add<ui::Label>("lblWait")),
+      StatusBar1(add<ui::StatusBar>("StatusBar1")) {
+    build();
+    onLoad = [this] {
+        setToday({&dtpFromDate, &dtpToDate});
+        for (ui::CommandButton* button : {&cmdShow, &cmdPrint, &cmdExcel, &cmdUpdate}) button->setEnabled(false);
+        fraUpdate.setVisible(false);
+    };
+    onActivate = [this] { focusFirst({&dtpFromDate}); };
+
+    const KeyStep toExitDown{ui::key::Escape, [this] { cmdExit.setFocus(); }};
+    const KeyStep toExitPress{kEscape, [this] { cmdExit.setFocus(); }};
+    reports::OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}, toExitDown});
+    reports::OnKeyDown(dtpToDate, {{ui::key::Return,
+                                    [this] {
+                                        if (dtpFromDate.value() > dtpToDate.value()) {
+                                            this->app().msgBox("Please Check From/To Date", ui::MsgIcon::Information);
+                                            dtpToDate.setFocus();
+                                            return;
+                                        }
+                                        cboType.setFocus();
+                                    }},
+                                   toExitDown});
+    reports::OnKeyDown(cboType, {{ui::key::Return,
+                                  [this] {
+                                      if (Trim(cboType.text()).empty()) {
+                                          this->app().msgBox("Select Delivery Type", ui::MsgIcon::Information);
+                                          cboType.setFocus();
+                                          return;
+                                      }
+                                      guarded([this] { LoadExpenseReportRegions(); });
+                                  }},
+                                 toExitDown});
+    reports::OnKeyPress(cboRegion, {{kEnter, [this] { guarded([this] { LoadExpenseReportDestinations(); }); }},
+                                    toExitPress});
+    reports::OnKeyPress(lstDestn, {{kEnter, [this] { optIndividual.setFocus(); }}, toExitPress});
+    reports::OnKeyPress(optIndividual, {{kEnter,
+                                         [this] {
+                                             cmdShow.setEnabled(true);
+                                             cmdShow.setFocus();
+                                         }},
+                                        toExitPress});
+    chkSelect.onClick = [this] { SelectAllByCaption(chkSelect, lstDestn); };
+    cmdShow.onClick = [this] { guarded([this] { show(); }); };
+    cmdExcel.onClick = [this] { exportToExcel(); };
+    cmdPrint.onClick = [this] { printStatements(); };
+    cmdUpdate.onClick = [this] { postToAccounts(); };
+    cmdExit.onClick = [this] { unload(); };
+}
+
+void frmDeliveryExpensesRpt::build() {
+    setCaption("Delivery Expenses Report");
+    fixSizeCentred(16440, 8640);
+    const ui::Font bold{"Verdana", 8.25, true};
+    lblTitle.setCaption("Delivery Expenses Report");
+    lblTitle.move(6120, 120, 4200, 360);
+    lblTitle.setFont({"Verdana", 12, true});
+    const auto place = [&](ui::Label& label, const char* caption, ui::Control& control, int left, int width) {
+        label.setCaption(caption);
+        label.move(left, 600, width, 240);
+        control.move(left, 860, width, 330);
+        label.setFont(bold);
+        control.setFont(bold);
+    };
+    place(lblFromDate, "From Date", dtpFromDate, 120, 1560);
+    place(lblToDate, "To Date", dtpToDate, 1800, 1560);
+    place(lblType, "Type", cboType, 3480, 1320);
+    place(lblRegion, "Region", cboRegion, 4920, 2400);
+    for (ui::DatePicker* picker : {&dtpFromDate, &dtpToDate}) {
+        picker->setFormat(ui::DateFormat::Custom);
+        picker->setCustomFormat("dd-MMM-yyyy");
+    }
+    cboType.setStyle(ui::ComboStyle::DropDownList);
+    cboType.addItem(kIncoming);
+    cboType.addItem(kOutgoing);
+    cboRegion.setStyle(ui::ComboStyle::DropDownList);
+    fraIndividual.move(7400, 520, 1660, 700);
+    optIndividual.setContainer(&fraIndividual);
+    optIndividual.setCaption("Indivdual St.");
+    optIndividual.move(60, 280, 1560, 300);
+    optIndividual.setFont(bold);
+    int left = 9120;
+    for (auto [button, caption] : {std::pair{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"},
+                                   {&cmdExit, "E&xit"}, {&cmdUpdate, "&Update"}}) {
+        button->setCaption(caption);
+        button->move(left, 700, 1140, 450);
+        button->setFont(bold);
+        left += 1230;
+    }
+    chkSelect.setCaption("Select All");
+    chkSelect.move(120, 1380, 2400, 300);
+    chkSelect.setFont(bold);
+    lstDestn.setStyle(ui::ListStyle::CheckBox);
+    lstDestn.move(120, 1740, 5400, 6600);
+    lstDestn.setFont({"Courier New", 9.75, false});
+    lstDestn.setBackColor(gfx::rgb(255, 255, 192));
+    msgGrid.move(5640, 1380, 10680, 6960);
+    msgGrid.setFont({"Verdana", 8.25, false});
+    if (auto tooltip = ui::SystemColor(ui::system_color::InfoBackground)) msgGrid.setBackColor(*tooltip);
+    fraUpdate.setCaption("Incoming Consignment Update to RO Accounts ");
+    fraUpdate.move(6240, 1800, 7200, 1500);
+    fraUpdate.setFont(bold);
+    lblWait.setContainer(&fraUpdate);
+    lblWait.setCaption("Please Wait...");
+    lblWait.move(240, 360, 3000, 300);
+    lblWait.setFont(bold);
+    StatusBar1.setContainer(&fraUpdate);
+    StatusBar1.move(120, 900, 6960, 420);
+    int tab = 0;
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             &dtpFromDate, &dtpToDate, &cboType, &cboRegion, &lstDestn, &optIndividual, &cmdShow, &cmdExcel,
+             &cmdPrint, &cmdExit, &chkSelect, &msgGrid, &cmdUpdate})
+        control->setTabIndex(tab++);
+    FormatExpenseReportGrid();
+}
+
+bool frmDeliveryExpensesRpt::incoming() const { return cboType.text() == kIncoming; }
+
+frmDeliveryExpensesRpt::Source frmDeliveryExpensesRpt::source() const {
+    if (incoming()) return {"VW_RO_DELIVERY_EXP_DETAILS", "ManifestDate", "Origin", "CityName"};
+    return {"VW_RO_OUTGOING_EXP_DETAILS", "BookingDate", "CityCode", "Destination"};
+}
+
+void frmDeliveryExpensesRpt::LoadExpenseReportRegions() {
+    cboRegion.clear();
+    const Source s = source();
+    const std::string sql = std::string("SELECT DISTINCT REGION FROM ") + s.view + " WHERE " + s.date + " >= ? AND " +
+                            s.date + " <= ? ORDER BY REGION";
+    if (!fillChoices(cboRegion, gMainConnection->query(sql, {dateOf(dtpFromDate), dateOf(dtpToDate)}))) {
+        app().msgBox("There is No Region", ui::MsgIcon::Information);
+        cboType.setFocus();
+        return;
+    }
+    cboRegion.setFocus();
+}
+
+void frmDeliveryExpensesRpt::LoadExpenseReportDestinations() {
+    lstDestn.clear();
+    if (Trim(cboType.text()).empty()) {
+        app().msgBox("Select Delivery Type", ui::MsgIcon::Information);
+        return;
+    }
+    const Source s = source();
+    std::string sql = std::string("SELECT DISTINCT ") + s.code + ", " + s.name + " FROM " + s.view + " WHERE " +
+                      s.date + " >= ? AND " + s.date + " <= ?";
+    db::Params params{dateOf(dtpFromDate), dateOf(dtpToDate)};
+    const std::string region = Trim(cboRegion.text());
+    if (!region.empty()) {
+        sql += " AND REGION = ?";
+        params.emplace_back(region);
+    }
+    db::Recordset rows = gMainConnection->query(sql + " ORDER BY " + s.code, params);
+    if (rows.eof()) {
+        app().msgBox("There is No Region", ui::MsgIcon::Information);
+        return;
+    }
+    for (; !rows.eof(); rows.moveNext())
+        lstDestn.addItem(StationEntry(rows.field(std::size_t{0}).asText(), rows.field(std::size_t{1}).asText()));
+    lstDestn.setFocus();
+}
+
+void frmDeliveryExpensesRpt::FormatExpenseReportGrid() {
+    reports::LayoutGrid(msgGrid, kColumns);
+    msgGrid.setFixedCols(0);
+    msgGrid.setTextMatrix(0, 3, incoming() ? "IMF Date" : "Bk. Date");
+    for (int c = 0; c < static_cast<int>(kColumns.size()); ++c)
+        msgGrid.setColAlignment(c, c == 1 || c == 2 ? ui::CellAlign::LeftCenter : ui::CellAlign::RightCenter);
+    msgGrid.setVisible(true);
+}
+
+void frmDeliveryExpensesRpt::show() {
+    FormatExpenseReportGrid();
+    const std::vector<std::string> codes = TickedCodes(lstDestn);
+    if (codes.empty()) {
+        app().msgBox("Select Any one Destination", ui::MsgIcon::Information);
+        lstDestn.setFocus();
+        return;
+    }
+    const bool in = incoming();
+    const Source s = source();
+    const std::string where = std::string(" FROM ") + s.view + " WHERE " + s.date + " >= ? AND " + s.date +
+                              " <= ? AND " + s.code + InList(codes.size());
+    db::Params params{dateOf(dtpFromDate), dateOf(dtpToDate)};
+    for (const std::string& code : codes) params.emplace_back(code);
+    db::Recordset rows = gMainConnection->query(std::string("SELECT ") + s.code + ", ConsignmentNo, " + s.date + ", " +
+                                                    (in ? "Remarks" : "PIECES") + ", Weight, Amount" + where +
+                                                    " ORDER BY " + s.date + ", " + s.code + ", ConsignmentNo",
+                                                params);
+    if (rows.eof()) {
+        app().msgBox("There is No Records", ui::MsgIcon::Information);
+        cmdExit.setFocus();
+        return;
+    }
+    std::vector<std::vector<db::Value>> cells;
+    for (int serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
+        const db::Value& pieces = rows.field(std::size_t{3});
+        // Incoming: empty pieces read 1, missing ones stay empty; outgoing:
+        // missing pieces read 1.
+        std::string piecesText = pieces.isNull() ? "" : pieces.asText();
+        if (in ? !pieces.isNull() && piecesText.empty() : pieces.isNull()) piecesText = "1";
+        auto number = [&](std::size_t f, int decimals) {
+            const db::Value& v = rows.field(f);
+            return v.isNull() ? std::string() : FixedText(v.asDouble(), decimals);
+        };
+        cells.push_back({std::to_string(serial), rows.field(std::size_t{0}).asText(),
+                         rows.field(std::size_t{1}).asText(),
+                         DateText(rows.field(std::size_t{2}).asDateTime(), in ? "yyyy-MM-dd" : "dd-MM-yyyy"),
+                         piecesText, number(4, 3), number(5, 2)});
+    }
+    const int dataRows = static_cast<int>(cells.size());
+    reports::FillGridAtOnce(msgGrid, db::Recordset({"SNo", "Origin", "ConsignmentNo", "Date", "Pieces", "Weight",
+                                                    "Amount"},
+                                                   std::move(cells)));
+    const db::Value sum = gMainConnection->query("SELECT SUM(Amount)" + where, params).field(std::size_t{0});
+    const double total = sum.isNull() ? 0.0 : sum.asDouble();
+    msgGrid.setRows(dataRows + 2);
+    msgGrid.setTextMatrix(dataRows + 1, kTotalColumn, "Total");
+    // The incoming total in whole rupees, a half to the even one.
+    msgGrid.setTextMatrix(dataRows + 1, kAmountColumn, FixedText(in ? std::nearbyint(total) : total, 2));
+    msgGrid.setRow(1);
+    cmdExcel.setEnabled(true);
+    cmdPrint.setEnabled(true);
+    cmdUpdate.setEnabled(in);
+    msgGrid.setFocus();
+}
+
+void frmDeliveryExpensesRpt::exportToExcel() {
+    const std::string from = DateText(dateOf(dtpFromDate), "dd-MMM-yy");
+    const std::string to = DateText(dateOf(dtpToDate), "dd-MMM-yy");
+    const std::string type = cboType.text();
+    const std::string region = Trim(cboRegion.text());
+    exportGrid("Delivery_Expenses_Report_" + type + "_" + from + "_" + to, msgGrid,
+               "Delivery Expenses Report " + type + " - From Date " + from + " - To Date " + to,
+               (region.empty() ? "" : "Region : " + region) + " Delivery Type :" + type);
+}
+
+void frmDeliveryExpensesRpt::printStatements() {
+    const bool in = incoming();
+    for (int i = 0; i < lstDestn.listCount(); ++i) {
+        if (!lstDestn.selected(i)) continue;
+        const std::string code = StationCode(lstDestn.list(i));
+        if (in)
+            PrintIncomingStatement(code);
+        else
+            PrintOutgoingStatement(code);
+    }
+}
+
+void frmDeliveryExpensesRpt::PrintIncomingStatement(const std::string& code) {
+    const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
+    runPrint(kStatementPaperForm, StatementPrintErrors(), {},
+             [&](printing::TextPrint& out) { return PrintIncoming(app(), out, IncomingForm::Current, request); });
+}
+
+void frmDeliveryExpensesRpt::PrintOutgoingStatement(const std::string& code) {
+    const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
+    runPrint(kStatementPaperForm, StatementPrintErrors(), {},
+             [&](printing::TextPrint& out) { return PrintOutgoing(app(), out, request); });
+}
+
+// Each shown consignment once, in grid order; the server records a charge
+// once, so the message counts those that were new. A failing call stops the
+// posting and names its row; the rows before it stay posted.
+void frmDeliveryExpensesRpt::postToAccounts() {
+    if (app().msgBox("Are You Sure to Update", ui::MsgIcon::Question, {}, ui::MsgButtons::YesNo, 1) !=
+        ui::MsgResult::Yes)
+        return;
+    fraUpdate.setVisible(true);
+    cmdExit.setEnabled(false);
+    const std::string month = DateText(dateOf(dtpFromDate), "MMM-yyyy");
+    const int rows = msgGrid.rows();
+    int posted = 0, sent = 0;
+    std::string failure;
+    for (int r = 1; r < rows; ++r) {
+        if (msgGrid.textMatrix(r, kTotalColumn) == "Total" || msgGrid.textMatrix(r, 2).empty()) continue;
+        const std::string origin = msgGrid.textMatrix(r, 1);
+        const std::string number = msgGrid.textMatrix(r, 2);
+        try {
+            db::Command command(*gMainConnection, kPostCharge);
+            command.addInput("Month", db::Value::Kind::Text, month)
+                .addInput("ImfDate", db::Value::Kind::Text, msgGrid.textMatrix(r, 3))
+                .addInput("Origin", db::Value::Kind::Text, origin)
+                .addInput("ConsignmentNo", db::Value::Kind::Text, number)
+                .addInput("Pieces", db::Value::Kind::Text, Trim(msgGrid.textMatrix(r, 4)))
+                .addInput("Weight", db::Value::Kind::Text, msgGrid.textMatrix(r, 5))
+                .addInput("Amount", db::Value::Kind::Text, msgGrid.textMatrix(r, 6))
+                .addInput("User", db::Value::Kind::Text, gUserName);
+            db::Recordset answer = command.execute();
+            posted += static_cast<int>(answer.field(std::size_t{0}).asInteger());
+            ++sent;
+        } catch (const std::exception& e) {
+            failure = "The consignment " + origin + " " + number + " (row " + std::to_string(r) +
+                      ") was not posted: " + e.what();
+            break;
+        }
+        StatusBar1.setPanelText(1, "RO Accounts - " + origin + " " + Trim(number));
+        app().repaintNow();
+    }
+    const std::string counted = std::to_string(posted) + " of " + std::to_string(sent) + " consignments posted were new.";
+    if (failure.empty())
+        app().msgBox("Successfully Updated...\n" + counted, ui::MsgIcon::Information);
+    else
+        app().msgBox(failure + "\n" + counted, ui::MsgIcon::Critical);
+    cmdExit.setEnabled(true);
+    fraUpdate.setVisible(false);
+    cmdUpdate.setEnabled(false);
+    cmdExit.setFocus();
+}
+
+} // namespace despatchly::invoices
