@@ -14,43 +14,18 @@ using namespace common;
 
 namespace {
 
-enum Col { SNo = 1, Origin = 2, ConNo = 3, Weight = 4, Mobile = 5, Consignee = 6, Cod = 7, Pieces = 8, ColCount = 9 };
+enum Col { Origin = 2, ConNo = 3, Weight = 4, Mobile = 5, Consignee = 6, Cod = 7, Pieces = 8 };
 
-struct Heading {
-    const char* caption;
-    int width;
-};
-constexpr Heading kHeadings[ColCount] = {{"", 0},           {"S.No", 750},           {"Origin", 1000},
-                                         {"Consign.No", 1700}, {"Weight", 900},       {"Mobile No", 1700},
-                                         {"Consignee Name", 2800}, {"COD Amount", 1000}, {"NoOfPcs", 1000}};
-
-constexpr const char* kResumeQuestion =
-    "There is some Documents which are not have been Printed, Do you want to continue with it ?";
 constexpr const char* kLineGone =
     "This line is no longer among the unsaved lines of this PC; nothing was deleted. The grid is shown again.";
 
 } // namespace
 
 void frmScannerRunSheet::Grid_Format() {
-    msgGrid.clear();
+    RunsheetEntryFrame::Grid_Format();
     fraIndicator.setVisible(true);
     for (ui::Label* hint : {&lblDelete, &lblEdit, &lblEscape})
         hint->setVisible(false);
-    msgGrid.setVisible(true);
-    msgGrid.setRows(3);
-    msgGrid.setCols(ColCount);
-    for (int col = 0; col < ColCount; ++col) {
-        msgGrid.setTextMatrix(0, col, kHeadings[col].caption);
-        msgGrid.setColWidth(col, kHeadings[col].width);
-    }
-}
-
-void frmScannerRunSheet::ShowLine(int row, const PendingLine& line) {
-    const std::string cells[ColCount] = {"",          std::to_string(line.serial), line.origin,
-                                         std::to_string(line.consignmentNo), line.weight, line.mobile,
-                                         line.consignee, line.cod, line.pieces};
-    for (int col = SNo; col < ColCount; ++col)
-        msgGrid.setTextMatrix(row, col, cells[col]);
 }
 
 void frmScannerRunSheet::NewRunsheet() {
@@ -60,7 +35,7 @@ void frmScannerRunSheet::NewRunsheet() {
     Grid_Format();
     editMode_ = false;
     contact_.Clear();
-    ShowWorkingDate(shell::GetServerDate());
+    ShowRunsheetDate(shell::GetServerDate());
     LoadDeliveryTypes(app(), cboDeliveryType);
     cmdNew.setEnabled(false);
     txtRSNo.setEnabled(false);
@@ -71,20 +46,15 @@ void frmScannerRunSheet::NewRunsheet() {
         Focus(txtAreaCode);
         return;
     }
-    const ui::MsgResult answer = app().msgBox(kResumeQuestion, ui::MsgIcon::None, gCompanyName, ui::MsgButtons::YesNo, 1);
-    if (answer == ui::MsgResult::Yes) {
+    if (ResumeWanted()) {
         ResumeLines(lines);
         return;
     }
-    DropPendingLines(*gMainConnection, Owner());
-    documentCount_ = 0;
     Focus(txtAreaCode);
 }
 
 void frmScannerRunSheet::ResumeLines(const std::vector<PendingLine>& lines) {
-    txtAreaCode.setText(lines.front().area);
-    lblAreaNameValue.setCaption(lines.front().areaName);
-    txtStaffCode.setText(lines.front().staff);
+    ResumeHeader(lines.front());
     EachDocumentControlClear();
     Grid_Format();
     int shown = 0;
