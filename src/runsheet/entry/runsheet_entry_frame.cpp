@@ -93,7 +93,16 @@ void RunsheetEntryFrame::WireFrame() {
     WireDecimalBox(txtWeight, 3);
     WireDecimalBox(txtCODAmount, 2);
     WireScanBox(txtConsignmentNo, lblKeyValueStatus, settings_.scanKeyFilter, [this] { ConsignmentEntered(); });
-    txtConsignmentNo.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { ConsignmentKeyDown(key); }); };
+    // F3 in the scan box changes the delivery type.
+    txtConsignmentNo.onKeyDown = [this](int& key, int) {
+        if (key != ui::key::F3) {
+            RunGuarded(app(), [this, &key] { ConsignmentKeyDown(key); });
+            return;
+        }
+        key = 0;
+        cboDeliveryType.setEnabled(true);
+        Focus(cboDeliveryType);
+    };
 
     WirePickList(lstAreaCode, txtAreaCode, [this] { area_.Picked(); });
     cboDeliveryType.onKeyPress = [this](int& key) {
@@ -253,6 +262,13 @@ void RunsheetEntryFrame::DeliveryTypeEntered() {
     }
     cboDeliveryType.setEnabled(false);
     Focus(txtAreaCode);
+}
+
+std::optional<std::string> RunsheetEntryFrame::ReadyScan() {
+    lblMessage.setCaption("");
+    if (!HeaderReady())
+        return std::nullopt;
+    return TrimBlanks(txtConsignmentNo.text());
 }
 
 bool RunsheetEntryFrame::HeaderReady() {

@@ -122,6 +122,7 @@ protected:
 
     virtual void Opening() = 0;
     virtual void NewRunsheet() = 0;
+    // The scan box's keys other than F3 (the delivery type).
     virtual void ConsignmentKeyDown(int& keyCode) = 0;
     virtual void ConsignmentEntered() = 0;
 
@@ -153,6 +154,9 @@ protected:
     // The checks of the settings in their order; false after the message
     // of the first that fails.
     bool HeaderReady();
+    // Enter in the scan box: the status line emptied and the header
+    // checked; the scanned text, none when a check failed.
+    std::optional<std::string> ReadyScan();
     // The scanned code split by the screen's rules; none after a refusal
     // ("Enter Correct Origin" or none), with the box emptied.
     std::optional<CheckedCode> SplitScan(const std::string& scanned);

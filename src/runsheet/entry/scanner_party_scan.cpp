@@ -28,11 +28,6 @@ void frmScannerParty::ConsignmentKeyDown(int& keyCode) {
         editor_.Open({Owner(), lblRunSheetDateValue.caption(), lblAreaNameValue.caption(),
                       TrimBlanks(txtStaffCode.text()), lblTitle.caption()});
         break;
-    case ui::key::F3:
-        keyCode = 0;
-        cboDeliveryType.setEnabled(true);
-        Focus(cboDeliveryType);
-        break;
     case ui::key::F6:
         keyCode = 0;
         if (gRunsheetMode != "ScannerParty") {
@@ -50,10 +45,10 @@ void frmScannerParty::ConsignmentKeyDown(int& keyCode) {
 }
 
 void frmScannerParty::ConsignmentEntered() {
-    lblMessage.setCaption("");
-    if (!HeaderReady())
+    const std::optional<std::string> ready = ReadyScan();
+    if (!ready)
         return;
-    const std::string scanned = TrimBlanks(txtConsignmentNo.text());
+    const std::string& scanned = *ready;
     if (scanned.empty()) {
         txtConsignmentNo.setText("");
         Focus(txtConsignmentNo);

@@ -36,11 +36,6 @@ void frmScannerRunSheet::ConsignmentKeyDown(int& keyCode) {
         keyCode = 0;
         SelectGrid();
         break;
-    case ui::key::F3:
-        keyCode = 0;
-        cboDeliveryType.setEnabled(true);
-        Focus(cboDeliveryType);
-        break;
     case ui::key::F6:
         keyCode = 0;
         txtCODAmount.setText("");
@@ -52,10 +47,10 @@ void frmScannerRunSheet::ConsignmentKeyDown(int& keyCode) {
 }
 
 void frmScannerRunSheet::ConsignmentEntered() {
-    lblMessage.setCaption("");
-    if (!HeaderReady())
+    const std::optional<std::string> ready = ReadyScan();
+    if (!ready)
         return;
-    const std::string scanned = TrimBlanks(txtConsignmentNo.text());
+    const std::string& scanned = *ready;
     const std::optional<CheckedCode> code = SplitScan(scanned);
     if (!code || !CodNumberComplete(*code) || !CodAmountGiven(*code))
         return;
