@@ -58,22 +58,15 @@ long long EntryStationTest::Count(const std::string& sql, const db::Params& para
     return gMainConnection->query(sql, params).field(0).asInteger();
 }
 
+void EntryStationTest::AddManifestLine(long long consignmentNo, double weight, int pieces) {
+    Month("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, NOOFPCS, "
+          "Destination) VALUES (?, 1, 'ZNP', ?, 1, ?, ?, 'ZNP')",
+          {Today(), consignmentNo, weight, pieces});
+}
+
 void EntryStationTest::Month(const std::string& sql, const db::Params& params) {
     gMainConnection->execute(sql, params);
 }
 
-long long EngineTripsOf(const std::function<void()>& scan) {
-    auto trips = [] {
-        long long total = 0;
-        for (const auto* connection :
-             {&common::gMainConnection, &common::gAdminConnection, &common::gAdminConnection2})
-            if (*connection)
-                total += (*connection)->roundTrips().total();
-        return total;
-    };
-    const long long before = trips();
-    scan();
-    return trips() - before;
-}
 
 } // namespace despatchly::testing
