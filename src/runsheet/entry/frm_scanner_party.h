@@ -10,7 +10,7 @@
 // server's next number and prints it on laser paper.
 
 #include "runsheet/entry/pending_line_editor.h"
-#include "runsheet/entry/runsheet_entry_frame.h"
+#include "runsheet/entry/scanner_entry_frame.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,7 +18,7 @@
 
 namespace despatchly::runsheet {
 
-class frmScannerParty : public RunsheetEntryFrame {
+class frmScannerParty : public ScannerEntryFrame {
 public:
     explicit frmScannerParty(ui::Application& app, std::filesystem::path programFolder = {});
 

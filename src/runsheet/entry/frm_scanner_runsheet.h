@@ -7,7 +7,7 @@
 // a pending line of this PC. F6 asks for the trip's contact and saves the run
 // sheet under the server's next number, then offers the laser print.
 
-#include "runsheet/entry/runsheet_entry_frame.h"
+#include "runsheet/entry/scanner_entry_frame.h"
 
 #include <filesystem>
 #include <optional>
@@ -15,7 +15,7 @@
 
 namespace despatchly::runsheet {
 
-class frmScannerRunSheet : public RunsheetEntryFrame {
+class frmScannerRunSheet : public ScannerEntryFrame {
 public:
     explicit frmScannerRunSheet(ui::Application& app, std::filesystem::path programFolder = {});
 
