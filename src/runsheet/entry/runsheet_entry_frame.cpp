@@ -27,7 +27,7 @@ RunsheetEntryFrame::RunsheetEntryFrame(ui::Application& app, std::filesystem::pa
       fraContact(add<ui::Frame>("fraContact")),
       txtContact(add<ui::TextBox>("txtContact")),
       txtMobile(add<ui::TextBox>("txtMobile")),
-      area_(txtAreaCode, lblAreaNameValue, lstAreaCode, txtStaffCode, cmdNew, settings.areaOrder),
+      area_(txtAreaCode, lblAreaNameValue, lstAreaCode, txtStaffCode, cmdNew, settings.areaOrder, settings.areaRules),
       contact_(fraContact, txtContact, txtMobile, [this] { ContactAccepted(); }),
       programFolder_(std::move(programFolder)),
       settings_(std::move(settings)) {
@@ -221,6 +221,7 @@ void RunsheetEntryFrame::ShowLine(int row, const PendingLine& line) {
         case LineColumn::Consignee: cell = line.consignee; break;
         case LineColumn::Cod: cell = line.cod; break;
         case LineColumn::Pieces: cell = line.pieces; break;
+        case LineColumn::Reason: cell = line.reason; break;
         }
         msgGrid.setTextMatrix(row, col++, cell);
     }

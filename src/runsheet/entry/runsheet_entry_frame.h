@@ -22,7 +22,7 @@
 namespace despatchly::runsheet {
 
 // What a column of the line grid shows.
-enum class LineColumn { Serial, Origin, ConsignmentNo, Weight, Mobile, Consignee, Cod, Pieces };
+enum class LineColumn { Serial, Origin, ConsignmentNo, Weight, Mobile, Consignee, Cod, Pieces, Reason };
 struct GridColumn {
     LineColumn shows;
     const char* caption;
@@ -62,6 +62,7 @@ protected:
         std::string formName;
         std::string title;
         AreaOrder areaOrder = AreaOrder::ByCode;
+        AreaRules areaRules;
         CodeRules codeRules;
         // From column 1; column 0 stays blank and narrow.
         std::vector<GridColumn> columns;

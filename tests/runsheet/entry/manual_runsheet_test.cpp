@@ -1,0 +1,374 @@
+// The scanner manual run sheet: its menu items, the typed number, the
+// checks of a scan with their outcomes, the delivery status update and the
+// save that registers the number.
+
+#include "manual_station.h"
+
+#include "common/shared_state.h"
+#include "platform/gfx/printers.h"
+#include "platform/ui/date_format.h"
+#include "runsheet/entry/box_values.h"
+#include "runsheet/entry/scanner_runsheet_screens.h"
+#include "shell/menu_commands.h"
+#include "shell/screen_registry.h"
+#include "support/form_layout.h"
+
+#include <chrono>
+
+namespace despatchly::testing {
+namespace {
+
+using common::gMainConnection;
+using ui::MsgResult;
+
+constexpr const char* kLines = "SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = ?";
+
+std::string Day(const db::DateTime& date, const char* format) {
+    return ui::formatDateTime(runsheet::ToLocal(date), format);
+}
+
+db::DateTime NextDay(const db::DateTime& day) {
+    return runsheet::FromLocal(runsheet::ToLocal(day) + std::chrono::hours(24)).dateOnly();
+}
+
+TEST_F(ManualRunsheetTest, BothMenuItemsOpenTheScreenInTheirLoad) {
+    runsheet::RegisterRunsheetEntryScreens();
+    gfx::Printers::Options options;
+    options.pdfFolder = station.folders().root() / "pdf";
+    options.settingsFolder = station.folders().root() / "printer-settings";
+    options.systemPrinters = false;
+    gfx::Printers printers(options);
+    shell::Screens screens(app, printers, station.folders().root() / "program");
+    for (const auto& [item, load] : {std::pair{"mnuScannerManualRunsheet", 1}, {"mnuScannerManualRunsheet2nd", 2}}) {
+        SCOPED_TRACE(item);
+        bool shown = false;
+        driver.onModal("frmScannerManualRunSheet", [&](ui::Form& form) {
+            shown = true;
+            auto& screen = static_cast<runsheet::frmScannerManualRunSheet&>(form);
+            EXPECT_EQ(form.caption(), "Scanner Manual RunSheet");
+            EXPECT_EQ(screen.lblTitle.caption(), "Scanner Manual RunSheet");
+            EXPECT_EQ(driver.focusedName(), "cmdNew");
+            EXPECT_EQ(common::gLoadNo, load);
+            EXPECT_EQ(common::gRunsheetMode, "Manual");
+            ASSERT_EQ(screen.cboBranchCode.listCount(), 1);
+            EXPECT_EQ(screen.cboBranchCode.text(), "ZNP");
+            EXPECT_EQ(screen.cboReason.listCount(), 4);
+            EXPECT_EQ(screen.cboReason.listIndex(), -1);
+            EXPECT_FALSE(screen.txtRunSheetNoValue.enabled());
+            EXPECT_FALSE(screen.Frame1.visible());
+            EXPECT_EQ(LayoutFaults(screen), std::vector<std::string>{});
+            driver.click("cmdReturn");
+        });
+        shell::RunMenuCommand(screens, item);
+        EXPECT_TRUE(shown);
+    }
+    shell::ScreenRegistry::Unregister("frmScannerManualRunSheet");
+    shell::ScreenRegistry::Unregister("frmScannerParty");
+    shell::ScreenRegistry::Unregister("frmScannerRunSheet");
+}
+
+TEST_F(ManualRunsheetTest, ANewNumberTakesItsLinesAndTheSaveRegistersIt) {
+    Open();
+    EnterNumber("4711");
+    WalkHeader("DE");
+    EXPECT_EQ(screen().lblAreaNameValue.caption(), "MG ROAD");
+    Scan("znp1234567");
+    db::Recordset line = gMainConnection->query(
+        "SELECT RunsheetNo, Bar_RSNo, ReasonCode, RCode, BranchCode, RunsheetMode, RunsheetPrintStatus, EntryTime, "
+        "SerialNo, GroupNo, DeliveryStatus, Weight, AreaCode, StaffCode, LoadDetails, RunsheetDate "
+        "FROM RunsheetDetails");
+    ASSERT_EQ(line.recordCount(), 1u);
+    EXPECT_EQ(line["RunsheetNo"].asInteger(), 4711);
+    EXPECT_EQ(line["Bar_RSNo"].asInteger(), 4711);
+    EXPECT_EQ(line["ReasonCode"].asText(), "DE");
+    EXPECT_EQ(line["RCode"].asText(), "DE");
+    EXPECT_EQ(line["BranchCode"].asText(), "ZNP");
+    EXPECT_EQ(line["RunsheetMode"].asText(), "Manual");
+    EXPECT_EQ(line["RunsheetPrintStatus"].asInteger(), 0);
+    EXPECT_EQ(line["EntryTime"].asText().size(), 8u);
+    EXPECT_EQ(line["SerialNo"].asInteger(), 1);
+    EXPECT_EQ(line["GroupNo"].asInteger(), 1);
+    EXPECT_EQ(line["DeliveryStatus"].asText(), "D");
+    EXPECT_EQ(line["Weight"].asDecimal(3).toString(), "0.250");
+    EXPECT_EQ(line["LoadDetails"].asInteger(), 1);
+    EXPECT_EQ(line["RunsheetDate"].asDateTime().dateOnly(), SheetDate());
+    const std::string row[] = {"1", "ZNP", "1234567", "0.250", "DE"};
+    for (int col = 1; col <= 5; ++col)
+        EXPECT_EQ(screen().msgGrid.textMatrix(1, col), row[col - 1]) << col;
+    EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), "1");
+
+    driver.answerDefault();
+    Scan("ZNP1234567");
+    EXPECT_EQ(driver.prompts().back(), "This Consignment No. is Already Exist in Same Runsheet. Serial No.: 1 Page No.");
+    EXPECT_EQ(Count(kLines, {4711}), 1);
+
+    // Esc leaves the entry; New then refuses while the number is unsaved
+    // and opens the contact frame.
+    driver.press(ui::key::Escape);
+    EXPECT_FALSE(screen().txtConsignmentNo.enabled());
+    driver.answerDefault();
+    driver.click("cmdNew");
+    EXPECT_EQ(driver.prompts().back(), "Runsheet is Not Saved. Kindly Complete the Save Process!");
+    EXPECT_TRUE(screen().fraContact.visible());
+    EXPECT_EQ(Focused(), "txtContact");
+    EXPECT_EQ(screen().txtContact.text(), "");
+    driver.type("ramu");
+    driver.press(ui::key::Return);
+    driver.type("9876543210");
+    driver.press(ui::key::Return);
+
+    db::Recordset header = gMainConnection->query(
+        "SELECT RunsheetDate, AreaCode, StaffCode, RunsheetMode, DocumentsCount, LoadDetails, BranchCode, "
+        "CreateUser, MachineId, Contact_Name, Contact_No FROM RunsheetMaster WHERE RunsheetNo = 4711");
+    ASSERT_EQ(header.recordCount(), 1u);
+    EXPECT_EQ(header["RunsheetDate"].asDateTime().dateOnly(), SheetDate());
+    EXPECT_EQ(header["AreaCode"].asText(), "MGR");
+    EXPECT_EQ(header["StaffCode"].asText(), "RAMU");
+    EXPECT_EQ(header["RunsheetMode"].asText(), "Manual");
+    EXPECT_EQ(header["DocumentsCount"].asInteger(), 1);
+    EXPECT_EQ(header["LoadDetails"].asInteger(), 1);
+    EXPECT_EQ(header["BranchCode"].asText(), "ZNP");
+    EXPECT_EQ(header["CreateUser"].asText(), "RAVI");
+    EXPECT_EQ(header["MachineId"].asText(), "PC-1");
+    EXPECT_EQ(header["Contact_Name"].asText(), "RAMU");
+    EXPECT_EQ(header["Contact_No"].asText(), "9876543210");
+    EXPECT_EQ(Count("SELECT RunsheetPrintStatus FROM RunsheetDetails WHERE RunsheetNo = 4711"), 1);
+    EXPECT_TRUE(screen().cmdNew.enabled());
+    EXPECT_EQ(Focused(), "cmdNew");
+    EXPECT_FALSE(screen().txtConsignmentNo.enabled());
+
+    // The saved number lets New go on; on the next day it is refused.
+    driver.click("cmdNew");
+    ASSERT_EQ(Focused(), "dtpRunSheetDateValue");
+    driver.setDate("dtpRunSheetDateValue", runsheet::ToLocal(NextDay(SheetDate())));
+    driver.press(ui::key::Return);
+    driver.type("4711");
+    driver.answerDefault();
+    driver.press(ui::key::Return);
+    const db::DateTime saved = header["RunsheetDate"].asDateTime().dateOnly();
+    EXPECT_EQ(driver.prompts().back(), "Already Exists for RunSheetNo 4711 On Date " + Day(saved, "dd-MMM-yyyy"));
+    EXPECT_EQ(screen().txtRunSheetNoValue.text(), "");
+    EXPECT_EQ(Focused(), "txtRunSheetNoValue");
+}
+
+TEST_F(ManualRunsheetTest, TheTypedNumberIsNewRefusedReopenedResumedOrDropped) {
+    const db::DateTime today = Today();
+    Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, StaffCode, RunsheetMode) VALUES "
+          "(300, ?, 'FRT', 'SOMU', 'Manual'), (301, ?, 'MGR', 'RAMU', 'Scanner')",
+          {today, today});
+    AddSavedLine(300, today, "ZNP", 30001, "DE");
+    AddSavedLine(300, today, "ZNP", 30002, "NC");
+    AddSavedLine(302, today, "BLR", 30201, "");
+    Month("UPDATE RunsheetDetails SET RunsheetPrintStatus = 0, SerialNo = 2, AreaCode = 'MGR', StaffCode = 'RAMU' "
+          "WHERE RunsheetNo = 302");
+    AddSavedLine(303, today, "BLR", 30301, "", "Scanner");
+    Open();
+    driver.click("cmdNew");
+    driver.press(ui::key::Return);
+
+    struct Case {
+        const char* typed;
+        std::vector<MsgResult> answers;
+        std::vector<std::string> prompts;
+        const char* focus;
+        const char* numberBox;
+    } cases[] = {
+        {"  #12a", {}, {}, "txtAreaCode", "12a"},
+        {"0", {MsgResult::Ok}, {"Enter Runsheet No."}, "txtRunSheetNoValue", ""},
+        {"301", {MsgResult::Ok}, {"Already Exist RunsheetNo301 On Date " + Day(today, "dd-MMM-yyyy") +
+                                   " Other than Manual Mode "}, "txtRunSheetNoValue", ""},
+        {"303", {MsgResult::Ok}, {"Already Exist RunsheetNo303 On Date " + Day(today, "dd-MMM-yyyy") +
+                                   " Other than Manual Mode "}, "txtRunSheetNoValue", ""},
+        {"300", {MsgResult::No}, {"There Are Some Documents, Do you want to continue with it ?"}, "txtRunSheetNoValue",
+         ""},
+        {"302", {MsgResult::No, MsgResult::No},
+         {"There Are Some Documents, Do you want to continue with it ?",
+          "Are You Sure To Delete All Documents For RunSheet No: 302"}, "txtRunSheetNoValue", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        driver.clearMessages();
+        driver.focus("txtRunSheetNoValue");
+        screen().txtRunSheetNoValue.setText(c.typed);
+        for (MsgResult answer : c.answers)
+            driver.answer(answer);
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.prompts(), c.prompts);
+        EXPECT_EQ(Focused(), c.focus);
+        EXPECT_EQ(screen().txtRunSheetNoValue.text(), c.numberBox);
+    }
+    EXPECT_EQ(Count(kLines, {302}), 1);
+
+    // A saved run sheet reopened: its header locked, its lines listed, the
+    // next line numbered after them.
+    driver.focus("txtRunSheetNoValue");
+    screen().txtRunSheetNoValue.setText("300");
+    driver.answer(MsgResult::Yes);
+    driver.press(ui::key::Return);
+    EXPECT_EQ(Focused(), "txtConsignmentNo");
+    EXPECT_EQ(screen().txtAreaCode.text(), "FRT");
+    EXPECT_EQ(screen().lblAreaNameValue.caption(), "FORT");
+    EXPECT_FALSE(screen().txtStaffCode.enabled());
+    EXPECT_FALSE(screen().txtRunSheetNoValue.enabled());
+    EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), "2");
+    EXPECT_EQ(screen().msgGrid.rows(), 5);  // the lines and two empty rows
+    EXPECT_EQ(screen().msgGrid.textMatrix(2, 3), "30002");
+    EXPECT_EQ(screen().msgGrid.textMatrix(2, 5), "");
+    driver.focus("cboReason");
+    PickReason("NC");
+    driver.press(ui::key::Return);
+    Scan("ZNP30003");
+    EXPECT_EQ(Count("SELECT SerialNo FROM RunsheetDetails WHERE ConsignmentNo = 30003"), 3);
+    EXPECT_EQ(screen().msgGrid.rows(), 4);
+
+    // Stored lines dropped on the second question.
+    driver.press(ui::key::Escape);
+    driver.click("cmdNew");
+    driver.press(ui::key::Return);
+    screen().txtRunSheetNoValue.setText("302");
+    driver.answer(MsgResult::No);
+    driver.answer(MsgResult::Yes);
+    driver.press(ui::key::Return);
+    EXPECT_EQ(Count(kLines, {302}), 0);
+    EXPECT_EQ(Focused(), "txtRunSheetNoValue");
+}
+
+TEST_F(ManualRunsheetTest, EachEarlierLineGivesItsOutcome) {
+    const db::DateTime today = Today();
+    const db::DateTime earlier = db::DateTime::date(2025, 1, 3);
+    using Add = std::function<void(ManualRunsheetTest&)>;
+    struct Case {
+        const char* what;
+        Add earlierLines;
+        int load;
+        std::vector<std::string> prompts;  // after the last, No is answered
+        bool stored;
+    } cases[] = {
+        {"on no run sheet", [](ManualRunsheetTest&) {}, 1, {}, true},
+        {"on no run sheet, second load", [](ManualRunsheetTest&) {}, 2,
+         {"Consignment Number : 7000001 Not Found in I Load"}, false},
+        {"non-delivery reason elsewhere", [&](ManualRunsheetTest& t) { t.AddSavedLine(90, earlier, "ZNP", 7000001, "NC"); },
+         1, {}, true},
+        {"delivered elsewhere", [&](ManualRunsheetTest& t) { t.AddSavedLine(90, earlier, "ZNP", 7000001, "DE"); }, 1,
+         {"This Consignment No. is Already Delivered in Runsheet No.:90 RS Date: 2025-01-03 - DRS Status: DE",
+          "Do You Want To Change the Previsious Delivery Status"},
+         false},
+        {"not updated elsewhere", [&](ManualRunsheetTest& t) { t.AddSavedLine(91, earlier, "ZNP", 7000001, "TD"); }, 1,
+         {"This Consignment No. is Already Exist, But Delivery Status Not Updated. DRS No.:91 DRS Date: 2025-01-03 - "
+          "DRS Status: TD",
+          "Do You Want To Update Delivery Status?"},
+         false},
+        {"without a reason elsewhere", [&](ManualRunsheetTest& t) { t.AddSavedLine(92, earlier, "ZNP", 7000001, ""); },
+         1, {"This Consignment No. is Already Exist in Runsheet No.:92 DRS Date: 03-Jan-2025"}, false},
+        {"delivered after a non-delivery",
+         [&](ManualRunsheetTest& t) {
+             t.AddSavedLine(93, earlier, "ZNP", 7000001, "NC");
+             t.AddSavedLine(94, today, "ZNP", 7000001, "DE");
+         },
+         1,
+         {"This Consignment No. is Already Delivered in Runsheet No.:94 RS Date: " + Day(today, "yyyy-MM-dd") +
+              " - DRS Status: DE",
+          "Do You Want To Change the Previsious Delivery Status"},
+         false},
+        {"delivered before a non-delivery",
+         [&](ManualRunsheetTest& t) {
+             t.AddSavedLine(95, earlier, "ZNP", 7000001, "DE");
+             t.AddSavedLine(96, today, "ZNP", 7000001, "NC");
+         },
+         1,
+         {"This Consignment No. is Already Delivered in Runsheet No.:95 RS Date: 2025-01-03 - DRS Status: DE",
+          "Do You Want To Change the Previsious Delivery Status"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Month("DELETE FROM RunsheetDetails");
+        c.earlierLines(*this);
+        common::gLoadNo = c.load;
+        Open();
+        EnterNumber("4711");
+        WalkHeader("DE");
+        driver.clearMessages();
+        for (std::size_t i = 0; i < c.prompts.size(); ++i)
+            driver.answer(i + 1 == c.prompts.size() && c.prompts.size() == 2 ? MsgResult::No : MsgResult::Ok);
+        Scan("ZNP7000001");
+        EXPECT_EQ(driver.prompts(), c.prompts);
+        EXPECT_EQ(Count(kLines, {4711}), c.stored ? 1 : 0);
+        EXPECT_FALSE(screen().Frame1.visible());
+        Month("DELETE FROM RunsheetDetails WHERE RunsheetNo = 4711");
+        Close();
+    }
+}
+
+TEST_F(ManualRunsheetTest, ADeliveredLineCorrectedInTheStatusUpdateLetsTheConsignmentIn) {
+    AddSavedLine(4711, Today(), "ZNP", 1234567, "DE");
+    Open();
+    EnterNumber("4712");
+    WalkHeader("DE");
+    driver.answer(MsgResult::Ok);
+    driver.answer(MsgResult::Yes);
+    Scan("ZNP1234567");
+    ASSERT_TRUE(screen().Frame1.visible());
+    EXPECT_EQ(Focused(), "cboFraReason");
+    EXPECT_EQ(screen().txtDelvyRunsheetNo.text(), "4711");
+    EXPECT_EQ(screen().txtDAreaName.text(), "FORT");
+    EXPECT_EQ(screen().txtDStaffName.text(), "SOMU");
+    EXPECT_EQ(screen().txtDBranch.text(), "ZNP");
+    EXPECT_FALSE(screen().dtpDDate.enabled());
+    EXPECT_EQ(runsheet::TrimBlanks(screen().cboFraReason.text().substr(41)), "DE");
+    ui::ComboBox& reasons = screen().cboFraReason;
+    for (int at = 0; at < reasons.listCount(); ++at)
+        if (runsheet::TrimBlanks(reasons.list(at).substr(41)) == "DL")
+            driver.pick("cboFraReason", at);
+    driver.press(ui::key::Return);
+    EXPECT_EQ(Focused(), "cmdUpdate");
+    driver.answer(MsgResult::Yes);
+    driver.click("cmdUpdate");
+    EXPECT_EQ(driver.prompts().back(), "Are You Sure Update Delivery Status");
+    db::Recordset line = gMainConnection->query(
+        "SELECT ReasonCode, RCode, BLR_DS_UPDATE_STATUS, ModiUser FROM RunsheetDetails WHERE RunsheetNo = 4711");
+    EXPECT_EQ(line["ReasonCode"].asText(), "DL");
+    EXPECT_EQ(line["RCode"].asText(), "DL");
+    EXPECT_EQ(line["BLR_DS_UPDATE_STATUS"].asInteger(), 0);
+    EXPECT_EQ(line["ModiUser"].asText(), "RAVI");
+    EXPECT_FALSE(screen().Frame1.visible());
+    EXPECT_EQ(screen().txtConsignmentNo.text(), "ZNP1234567");
+    EXPECT_EQ(screen().cboReason.listIndex(), -1);
+
+    // The next Enter asks for a reason first, then takes the consignment.
+    driver.answerDefault();
+    driver.press(ui::key::Return);
+    EXPECT_EQ(driver.prompts().back(), "Select Reason Code");
+    PickReason("DE");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    EXPECT_EQ(Count(kLines, {4712}), 1);
+}
+
+TEST_F(ManualRunsheetTest, ADateChangedAfterTheNumberCheckAsksForTheNumberAgain) {
+    Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, StaffCode, RunsheetMode) VALUES "
+          "(4711, ?, 'MGR', 'RAMU', 'Manual')",
+          {NextDay(Today())});
+    Open();
+    driver.answerDefault();
+    EnterNumber("4711");
+    // Saved on the next day: refused for today.
+    EXPECT_EQ(driver.prompts().back(),
+              "Already Exists for RunSheetNo 4711 On Date " + Day(NextDay(Today()), "dd-MMM-yyyy"));
+    EXPECT_EQ(Focused(), "txtRunSheetNoValue");
+    driver.clearMessages();
+    screen().txtRunSheetNoValue.setText("4800");
+    driver.press(ui::key::Return);
+    WalkHeader("DE");
+    driver.setDate("dtpRunSheetDateValue", runsheet::ToLocal(NextDay(Today())));
+    driver.focus("txtConsignmentNo");
+    driver.answerDefault();
+    Scan("ZNP1234567");
+    ASSERT_FALSE(driver.prompts().empty());
+    EXPECT_EQ(driver.prompts().back(), "Enter Runsheet No");
+    EXPECT_EQ(Focused(), "txtRunSheetNoValue");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails"), 0);
+}
+
+} // namespace
+} // namespace despatchly::testing
