@@ -93,6 +93,11 @@ frmScannerManualRunSheet::frmScannerManualRunSheet(ui::Application& app, std::fi
       lblSelection(add<ui::Label>("lblSelection")),
       lblSave(add<ui::Label>("lblSave")),
       lstStaffCode(add<ui::ListBox>("lstStaffCode")),
+      fraIndicator(add<ui::Frame>("fraIndicator")),
+      lblSelectGrid(add<ui::Label>("lblSelectGrid")),
+      lblEdit(add<ui::Label>("lblEdit")),
+      lblDelete(add<ui::Label>("lblDelete")),
+      lblEscape(add<ui::Label>("lblEscape")),
       Frame1(add<ui::Frame>("Frame1")),
       txtDelvyRunsheetNo(add<ui::TextBox>("txtDelvyRunsheetNo")),
       txtDBranch(add<ui::TextBox>("txtDBranch")),
@@ -101,10 +106,11 @@ frmScannerManualRunSheet::frmScannerManualRunSheet(ui::Application& app, std::fi
       dtpDDate(add<ui::DatePicker>("dtpDDate")),
       cboFraReason(add<ui::ComboBox>("cboFraReason")),
       cmdUpdate(add<ui::CommandButton>("cmdUpdate")),
-      cmdDCancel(add<ui::CommandButton>("cmdDCancel")) {
+      cmdDCancel(add<ui::CommandButton>("cmdDCancel")),
+      legend_(fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape) {
     SetTabOrder({&cboBranchCode, &dtpRunSheetDateValue, &txtRunSheetNoValue, &txtAreaCode, &lstAreaCode,
                  &txtStaffCode, &txtRemarks, &txtWeight, &cboReason, &txtConsignmentNo, &cmdNew, &cmdReturn,
-                 &msgGrid, &fraContact, &txtContact, &txtMobile, &Frame1, &cboFraReason, &cmdUpdate, &cmdDCancel,
+                 &msgGrid, &fraIndicator, &fraContact, &txtContact, &txtMobile, &Frame1, &cboFraReason, &cmdUpdate, &cmdDCancel,
                  &txtDelvyRunsheetNo, &txtDBranch, &txtDAreaName, &txtDStaffName, &dtpDDate, &lstStaffCode});
     setCaption("Scanner Manual RunSheet");
     AddCaptions();
@@ -160,8 +166,13 @@ void frmScannerManualRunSheet::LayOut() {
     cmdNew.move(kColumn.labelLeft, bottom + 120, 1500, 450);
     cmdReturn.move(kColumn.labelLeft + 1680, bottom + 120, 1215, 450);
 
-    constexpr int kGridLeft = 6600;
-    lblSave.move(kGridLeft, 660, 1500, 300);
+    constexpr int kGridLeft = 6600, kLegendTop = 540;
+    lblSave.move(kGridLeft, kLegendTop + 120, 1200, 300);
+    fraIndicator.move(kGridLeft + 1320, kLegendTop, 4200, 450);
+    lblSelectGrid.move(120, 120, 1500, 300);
+    lblEdit.move(1740, 120, 1080, 300);
+    lblDelete.move(2940, 120, 1140, 300);
+    lblEscape.move(kGridLeft + 5640, kLegendTop + 120, 1500, 300);
     msgGrid.move(kGridLeft, 1080, 7260, bottom - 1080);
 
     fraContact.move(kGridLeft + 600, 2400, 5100, 1500);
@@ -185,6 +196,7 @@ void frmScannerManualRunSheet::LayOut() {
 
 void frmScannerManualRunSheet::WireEvents() {
     cmdReturn.onClick = Guarded(app(), [this] { ExitScreen(); });
+    msgGrid.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { GridKeyDown(key); }); };
     WireHighlight({&txtRunSheetNoValue, &txtAreaCode, &txtStaffCode, &txtRemarks, &txtContact, &txtMobile});
     txtConsignmentNo.onGotFocus = [this] { HighlightText(txtConsignmentNo); };
     txtConsignmentNo.onLostFocus = [this] { UnhighlightText(txtConsignmentNo); };
@@ -294,7 +306,7 @@ void frmScannerManualRunSheet::WireHeaderKeys() {
 }
 
 void frmScannerManualRunSheet::Opening() {
-    OpenBlank({&Frame1, &lstStaffCode});
+    OpenBlank({&Frame1, &lstStaffCode, &fraIndicator, &lblEscape});
     dtpRunSheetDateValue.setValue(std::chrono::floor<std::chrono::seconds>(app().clock().now()));
     txtRunSheetNoValue.setText("");
     Frame1.setEnabled(false);
@@ -336,6 +348,11 @@ void frmScannerManualRunSheet::RunSheetControlsClear() {
 
 void frmScannerManualRunSheet::EachDocumentControlClear() { txtConsignmentNo.setText(""); }
 
+void frmScannerManualRunSheet::Grid_Format() {
+    RunsheetEntryFrame::Grid_Format();
+    legend_.Formatted();
+}
+
 void frmScannerManualRunSheet::NewRunsheet() {
     if (!TypedNumberSaved())
         return;
@@ -346,6 +363,7 @@ void frmScannerManualRunSheet::NewRunsheet() {
     msgGrid.setEnabled(true);
     Grid_Format();
     checked_.reset();
+    editSerial_ = 0;
     cmdNew.setEnabled(false);
     Focus(dtpRunSheetDateValue);
     contact_.Clear();

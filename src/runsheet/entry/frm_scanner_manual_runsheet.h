@@ -10,6 +10,7 @@
 // in "Delivery Status Update". F6 asks for the trip's contact and saves the
 // run sheet, registering its number; nothing is printed.
 
+#include "runsheet/entry/grid_legend.h"
 #include "runsheet/entry/manual_lines.h"
 #include "runsheet/entry/runsheet_entry_frame.h"
 
@@ -40,6 +41,11 @@ public:
     ui::Label& lblSelection;
     ui::Label& lblSave;
     ui::ListBox& lstStaffCode;
+    ui::Frame& fraIndicator;
+    ui::Label& lblSelectGrid;
+    ui::Label& lblEdit;
+    ui::Label& lblDelete;
+    ui::Label& lblEscape;
     // "Delivery Status Update".
     ui::Frame& Frame1;
     ui::TextBox& txtDelvyRunsheetNo;
@@ -53,6 +59,9 @@ public:
 
     void RunSheetControlsClear() override;
     void EachDocumentControlClear() override;
+    void Grid_Format() override;
+
+    bool InEditMode() const { return editSerial_ != 0; }
 
 private:
     void AddCaptions();
@@ -86,10 +95,17 @@ private:
     void ConsignmentEntered() override;
     bool HeaderReady();
     void Weigh(const ManualScan& scan);
-    void StorePendingLine(const ManualScan& scan);
+    // The stored line shown: added, or in the edited row.
+    void StorePendingLine(const ManualScan& scan, bool edited);
     void LoadRunsheetLines(const std::vector<ManualLine>& lines);
     void ContactAccepted() override { SaveManualRunsheet(); }
     void SaveManualRunsheet();
+
+    // The grid's keys (grid.cpp).
+    void SelectGrid();
+    void GridKeyDown(int& keyCode);
+    void EditSelectedRow();
+    void DeleteSelectedRow();
 
     // Delivery status update (status.cpp).
     void OpenStatusUpdate(const EarlierLine& line);
@@ -110,6 +126,10 @@ private:
     // corrects.
     CheckedCode scanned_;
     EarlierLine earlier_;
+    GridLegend legend_;
+    // The serial number of the line taken with F2, 0 when none is.
+    int editSerial_ = 0;
+    int editRow_ = 0;
 };
 
 } // namespace despatchly::runsheet

@@ -77,7 +77,8 @@ frmScannerRunSheet::frmScannerRunSheet(ui::Application& app, std::filesystem::pa
       lblSelectGrid(add<ui::Label>("lblSelectGrid")),
       lblEdit(add<ui::Label>("lblEdit")),
       lblDelete(add<ui::Label>("lblDelete")),
-      lblEscape(add<ui::Label>("lblEscape")) {
+      lblEscape(add<ui::Label>("lblEscape")),
+      legend_(fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape) {
     SetTabOrder({&lblTitle, &lblRunSheetDateValue, &dtpRunSheetDate, &lblRunSheetNoValue, &txtRSNo, &txtAreaCode,
                  &lblAreaNameValue, &txtStaffCode, &txtRemarks, &txtWeight, &txtPieces, &cboVehicleType,
                  &cboDeliveryType, &txtCustName, &txtMobileNo, &txtCODAmount, &txtConsignmentNo,
@@ -147,12 +148,6 @@ void frmScannerRunSheet::AddCaptions() {
     txtRemarks.setMaxLength(20);
     txtCustName.setMaxLength(30);
     lblSave.setCaption("F6 - Save && Print");
-    lblSelectGrid.setCaption("F1 - Select Grid");
-    lblEdit.setCaption("F2 - Edit");
-    lblDelete.setCaption("F5 - Delete");
-    lblEscape.setCaption("Esc - Cancel");
-    for (ui::Label* hint : {&lblSelectGrid, &lblEdit, &lblDelete})
-        hint->setContainer(&fraIndicator);
 }
 
 void frmScannerRunSheet::WireEvents() {

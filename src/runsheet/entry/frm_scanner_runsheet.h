@@ -7,6 +7,7 @@
 // a pending line of this PC. F6 asks for the trip's contact and saves the run
 // sheet under the server's next number, then offers the laser print.
 
+#include "runsheet/entry/grid_legend.h"
 #include "runsheet/entry/scanner_entry_frame.h"
 
 #include <filesystem>
@@ -47,8 +48,6 @@ private:
     void GridKeyDown(int& keyCode);
     void EditSelectedRow();
     void DeleteSelectedRow();
-    void ShowEntryLegend();
-    void ShowGridLegend();
 
     // Scans (scan.cpp).
     void ConsignmentKeyDown(int& keyCode) override;
@@ -57,6 +56,7 @@ private:
                           const std::optional<ManifestLine>& manifest, const db::DateTime& now);
     void AfterStoredLine();
 
+    GridLegend legend_;
     bool editMode_ = false;
     int editRow_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "runsheet/entry/manual_lines.h"
 
+#include "common/deletion_log.h"
 #include "platform/db/command.h"
 #include "runsheet/entry/scan_checks.h"
 #include "runsheet/entry/scanner_save.h"
@@ -37,6 +38,22 @@ constexpr std::string_view kInsertLine =
     "SerialNo, DeliveryStatus, LoadDetails, RunsheetMode, RunsheetPrintStatus, EntryTime, CreateUser, CreateDate, "
     "MachineId, Bar_RSNo, Remarks, Weight, Ver_No, ReasonCode, RCode, BranchCode) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'D', ?, ?, 0, ?, ?, SERVER_NOW(), ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr std::string_view kUpdateLine =
+    "UPDATE RunsheetDetails SET Origin = ?, ConsignmentNo = ?, ReasonCode = ?, ModiUser = ?, "
+    "ModiDate = SERVER_NOW(), Remarks = ?, Weight = ? WHERE RunsheetMode = ? AND StaffCode = ? AND AreaCode = ? "
+    "AND RunsheetDate = ? AND SerialNo = ? AND RunsheetNo = ?";
+constexpr std::string_view kSerialOf =
+    "SELECT SerialNo FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetMode = ? AND RunsheetDate = ? "
+    "AND Origin = ? AND ConsignmentNo = ? ORDER BY SerialNo";
+constexpr std::string_view kDeleteHeader =
+    "DELETE FROM RunsheetMaster WHERE RunsheetNo = ? AND RunsheetMode = ? AND RunsheetDate = ?";
+constexpr std::string_view kDeleteLine =
+    "DELETE FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetMode = ? AND RunsheetDate = ? AND Origin = ? "
+    "AND ConsignmentNo = ?";
+// Group numbers stay as they were.
+constexpr std::string_view kCloseUp =
+    "UPDATE RunsheetDetails SET SerialNo = SerialNo - 1 WHERE RunsheetNo = ? AND RunsheetMode = ? "
+    "AND RunsheetDate = ? AND SerialNo > ?";
 constexpr std::string_view kUpdateReason =
     "UPDATE RunsheetDetails SET ReasonCode = ?, RCode = ?, ModiUser = ?, ModiDate = SERVER_NOW(), "
     "BLR_DS_UPDATE_STATUS = 0 WHERE RunsheetNo = ? AND RunsheetDate = ? AND ConsignmentNo = ? AND Origin = ?";
@@ -184,6 +201,13 @@ ManualScan ScanManualConsignment(db::Connection& month, const ManualScanRequest&
     if (!onNoRunsheet)
         if (std::optional<ManualScan> refused = deciding(lines, sheet.number))
             return *refused;
+    if (request.editSerial != 0) {
+        month.execute(kUpdateLine, {request.origin, request.consignmentNo, request.reason, request.user,
+                                    request.remarks, request.weight, sheet.mode, request.staff, request.area, day,
+                                    request.editSerial, sheet.number});
+        transaction.commit();
+        return {ManualScan::Outcome::Stored, {}, request.editSerial};
+    }
     // The run sheet's lines (of any date and mode) keep one area and staff.
     if (db::Recordset first = month.query(kFirstLineOfNumber, {sheet.number});
         !first.eof() && (text(first.field(0)) != request.area || text(first.field(1)) != request.staff))
@@ -196,6 +220,24 @@ ManualScan ScanManualConsignment(db::Connection& month, const ManualScanRequest&
                                 request.weight, request.version, request.reason, request.reason, request.branch});
     transaction.commit();
     return {ManualScan::Outcome::Stored, {}, serial};
+}
+
+bool DeleteManualLine(db::Connection& month, const ManualRunsheet& sheet, const std::string& origin,
+                      std::int64_t consignmentNo, const std::string& entryType, const std::string& remarks) {
+    const db::DateTime day = sheet.date.dateOnly();
+    db::Transaction transaction(month);
+    db::Recordset found = month.query(kSerialOf, {sheet.number, sheet.mode, day, origin, consignmentNo});
+    if (found.eof())
+        return false;
+    const std::int64_t serial = found.field(0).isNull() ? 0 : found.field(0).asInteger();
+    common::LogDeletedConsignment(day, origin, static_cast<double>(consignmentNo), remarks, entryType);
+    if (month.query(kCountLines, {sheet.number, day, sheet.mode}).field(0).asInteger() <= 1)
+        month.execute(kDeleteHeader, {sheet.number, sheet.mode, day});
+    month.execute(kDeleteLine, {sheet.number, sheet.mode, day, origin, consignmentNo});
+    if (serial != 0)
+        month.execute(kCloseUp, {sheet.number, sheet.mode, day, serial});
+    transaction.commit();
+    return true;
 }
 
 void UpdateEarlierReason(db::Connection& month, const EarlierLine& line, const std::string& origin,

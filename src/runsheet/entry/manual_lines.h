@@ -104,15 +104,26 @@ struct ManualScanRequest {
     std::string user;
     std::string machine;
     std::string version;
+    // An edit (F2): the serial number of the run sheet's line the scan
+    // replaces; 0 for a new line.
+    int editSerial = 0;
 };
 
 // The consignment's lines weighed and, when it may go on the run sheet, its
-// line stored with the serial number after the run sheet's lines: in one
+// line stored with the serial number after the run sheet's lines (or the
+// edited line changed): in one
 // transaction under the station's scan lock. Of several earlier lines, a
 // line of the typed number decides, else a "DE" line, else a "TD" line,
 // else one without a reason; only when every line has another reason is
 // the consignment stored.
 ManualScan ScanManualConsignment(db::Connection& month, const ManualScanRequest& request);
+
+// Deletes the run sheet's line of that consignment with its deletion-log
+// row, the run sheet's header too when it was the last line, and closes the
+// gap in the serial numbers behind it: all in one transaction. False
+// (nothing written) when the line is no longer there.
+bool DeleteManualLine(db::Connection& month, const ManualRunsheet& sheet, const std::string& origin,
+                      std::int64_t consignmentNo, const std::string& entryType, const std::string& remarks);
 
 // The earlier line's reason corrected in the delivery status update.
 void UpdateEarlierReason(db::Connection& month, const EarlierLine& line, const std::string& origin,

@@ -35,6 +35,10 @@ std::string PCTime(ui::Application& app) {
 
 void frmScannerManualRunSheet::ConsignmentKeyDown(int& keyCode) {
     switch (keyCode) {
+    case ui::key::F1:
+        keyCode = 0;
+        SelectGrid();
+        break;
     case ui::key::F6:
         keyCode = 0;
         contact_.Start("");
@@ -107,6 +111,7 @@ void frmScannerManualRunSheet::ConsignmentEntered() {
     request.user = gUserName;
     request.machine = gMachineId;
     request.version = gAppVersion;
+    request.editSerial = editSerial_;
     Weigh(ScanManualConsignment(*gMainConnection, request));
 }
 
@@ -122,8 +127,12 @@ void frmScannerManualRunSheet::Weigh(const ManualScan& scan) {
         app().msgBox(text, ui::MsgIcon::None);
         return app().msgBox(question, ui::MsgIcon::Question, {}, ui::MsgButtons::YesNo, 2) == ui::MsgResult::Yes;
     };
+    // Every outcome but the question on a delivered line ends an edit.
+    const bool edited = editSerial_ != 0;
+    if (scan.outcome != ManualScan::Outcome::Delivered)
+        editSerial_ = 0;
     switch (scan.outcome) {
-    case ManualScan::Outcome::Stored: StorePendingLine(scan); return;
+    case ManualScan::Outcome::Stored: StorePendingLine(scan, edited); return;
     case ManualScan::Outcome::NotOnFirstLoad:
         refuse("Consignment Number : " + scanned_.number + " Not Found in I Load");
         return;
@@ -160,7 +169,18 @@ void frmScannerManualRunSheet::Weigh(const ManualScan& scan) {
     }
 }
 
-void frmScannerManualRunSheet::StorePendingLine(const ManualScan& scan) {
+void frmScannerManualRunSheet::StorePendingLine(const ManualScan& scan, bool edited) {
+    if (edited) {
+        // The edited row shows its line's new values; the count, weight and
+        // remarks stay.
+        PendingLine shown{scan.serial, scanned_.origin, scanned_.consignmentNo, Fixed(BoxNumber(txtWeight.text()), 3)};
+        shown.reason = ReasonCode();
+        ShowLine(editRow_, shown);
+        txtConsignmentNo.setText("");
+        Focus(txtConsignmentNo);
+        legend_.ShowEntry();
+        return;
+    }
     LoadRunsheetLines(ReadManualLines(*gMainConnection, *checked_));
     documentCount_ = scan.serial;
     lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));

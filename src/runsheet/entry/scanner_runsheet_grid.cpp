@@ -23,9 +23,7 @@ constexpr const char* kLineGone =
 
 void frmScannerRunSheet::Grid_Format() {
     RunsheetEntryFrame::Grid_Format();
-    fraIndicator.setVisible(true);
-    for (ui::Label* hint : {&lblDelete, &lblEdit, &lblEscape})
-        hint->setVisible(false);
+    legend_.Formatted();
 }
 
 void frmScannerRunSheet::NewRunsheet() {
@@ -69,24 +67,12 @@ void frmScannerRunSheet::ResumeLines(const std::vector<PendingLine>& lines) {
     Focus(txtCustName);
 }
 
-void frmScannerRunSheet::ShowEntryLegend() {
-    lblSelectGrid.setVisible(true);
-    for (ui::Label* hint : {&lblEdit, &lblDelete, &lblEscape})
-        hint->setVisible(false);
-}
-
-void frmScannerRunSheet::ShowGridLegend() {
-    lblSelectGrid.setVisible(false);
-    for (ui::Label* hint : {&lblEdit, &lblDelete, &lblEscape})
-        hint->setVisible(true);
-}
-
 void frmScannerRunSheet::SelectGrid() {
     if (CountPendingLines(*gMainConnection, Owner()) == 0) {
         Say("No Records Found", gCompanyName);
         return;
     }
-    ShowGridLegend();
+    legend_.ShowGrid();
     const int last = msgGrid.rows() - 1;
     msgGrid.setRow(documentCount_ > 0 ? std::min(documentCount_, last) : std::min(2, last));
     msgGrid.setTopRow(documentCount_ > 0 ? std::min(documentCount_, last) : 1);
@@ -109,7 +95,7 @@ void frmScannerRunSheet::GridKeyDown(int& keyCode) {
         keyCode = 0;
         txtConsignmentNo.setText("");
         Focus(txtConsignmentNo);
-        ShowEntryLegend();
+        legend_.ShowEntry();
         break;
     default:
         break;
@@ -141,7 +127,7 @@ void frmScannerRunSheet::DeleteSelectedRow() {
     const ui::MsgResult answer = app().msgBox("Do You Want to Delete this Record", ui::MsgIcon::Question,
                                               "Delete Option", ui::MsgButtons::YesNo, 2);
     if (answer != ui::MsgResult::Yes) {
-        ShowGridLegend();
+        legend_.ShowGrid();
         return;
     }
     const std::string origin = TrimBlanks(msgGrid.textMatrix(row, Origin));
@@ -162,7 +148,7 @@ void frmScannerRunSheet::DeleteSelectedRow() {
         msgGrid.setRows(msgGrid.rows() + 1);
         ShowLine(++shown, line);
     }
-    ShowEntryLegend();
+    legend_.ShowEntry();
     txtConsignmentNo.setText("");
     Focus(txtConsignmentNo);
 }

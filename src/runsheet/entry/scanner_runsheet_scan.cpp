@@ -123,7 +123,7 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::op
         txtWeight.setText(Fixed(gDefaultWeight, 3));
         txtPieces.setText("1");
         Focus(txtConsignmentNo);
-        ShowEntryLegend();
+        legend_.ShowEntry();
         return;
     }
 

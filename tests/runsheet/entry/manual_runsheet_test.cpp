@@ -370,5 +370,84 @@ TEST_F(ManualRunsheetTest, ADateChangedAfterTheNumberCheckAsksForTheNumberAgain)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails"), 0);
 }
 
+TEST_F(ManualRunsheetTest, F5DeletesALineWithItsLogAndTheHeaderWithTheLastLine) {
+    Open();
+    EnterNumber("4711");
+    WalkHeader("DE");
+    for (int i = 1; i <= 5; ++i)
+        Scan("ZNP700000" + std::to_string(i));
+    ASSERT_EQ(Count(kLines, {4711}), 5);
+
+    // Line 3 of 5: the serials behind it close up, one log row.
+    driver.press(ui::key::F1);
+    EXPECT_EQ(Focused(), "msgGrid");
+    EXPECT_TRUE(screen().lblDelete.visible());
+    EXPECT_FALSE(screen().lblSelectGrid.visible());
+    driver.press(ui::key::Up);
+    driver.press(ui::key::Up);
+    ASSERT_EQ(screen().msgGrid.row(), 3);
+    driver.answer(MsgResult::Yes);
+    driver.answerDefault();
+    driver.press(ui::key::F5);
+    EXPECT_EQ(driver.prompts().back(), "Record was Successfully Deleted");
+    db::Recordset lines =
+        gMainConnection->query("SELECT ConsignmentNo, SerialNo FROM RunsheetDetails ORDER BY SerialNo");
+    const long long expected[][2] = {{7000001, 1}, {7000002, 2}, {7000004, 3}, {7000005, 4}};
+    ASSERT_EQ(lines.recordCount(), 4u);
+    for (const auto& [number, serial] : expected) {
+        EXPECT_EQ(lines["ConsignmentNo"].asInteger(), number);
+        EXPECT_EQ(lines["SerialNo"].asInteger(), serial);
+        lines.moveNext();
+    }
+    EXPECT_EQ(screen().msgGrid.textMatrix(3, 3), "7000004");
+    EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), "4");
+    db::Recordset log = gMainConnection->query("SELECT Origin, ConsignmentNo, Remarks, EntryType FROM tab_Deleted");
+    ASSERT_EQ(log.recordCount(), 1u);
+    EXPECT_EQ(log["ConsignmentNo"].asInteger(), 7000003);
+    EXPECT_EQ(log["Remarks"].asText(), "RunsheetNo  4711");
+    EXPECT_EQ(log["EntryType"].asText(), "Scanner Manual RunSheet");
+    EXPECT_TRUE(screen().lblSelectGrid.visible());
+
+    // F2 on row 3 with another code rewrites that line; its RCode stays.
+    driver.press(ui::key::F1);
+    driver.press(ui::key::Up);
+    driver.press(ui::key::F2);
+    ASSERT_EQ(screen().txtConsignmentNo.text(), "ZNP7000004");
+    EXPECT_TRUE(screen().InEditMode());
+    screen().txtConsignmentNo.setText("");
+    driver.focus("cboReason");
+    PickReason("NC");
+    driver.press(ui::key::Return);
+    Scan("ZNP7000009");
+    EXPECT_FALSE(screen().InEditMode());
+    db::Recordset edited = gMainConnection->query(
+        "SELECT ConsignmentNo, ReasonCode, RCode FROM RunsheetDetails WHERE SerialNo = 3 AND RunsheetNo = 4711");
+    EXPECT_EQ(edited["ConsignmentNo"].asInteger(), 7000009);
+    EXPECT_EQ(edited["ReasonCode"].asText(), "NC");
+    EXPECT_EQ(edited["RCode"].asText(), "DE");
+    EXPECT_EQ(screen().msgGrid.textMatrix(3, 3), "7000009");
+    EXPECT_EQ(Count(kLines, {4711}), 4);
+}
+
+TEST_F(ManualRunsheetTest, F5OnTheOnlyLineDeletesLineAndHeader) {
+    Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, StaffCode, RunsheetMode) VALUES "
+          "(4711, ?, 'FRT', 'SOMU', 'Manual')",
+          {Today()});
+    AddSavedLine(4711, Today(), "ZNP", 7000001, "DE");
+    Open();
+    driver.answer(MsgResult::Yes);
+    EnterNumber("4711");
+    ASSERT_EQ(Focused(), "txtConsignmentNo");
+    driver.press(ui::key::F1);
+    driver.answer(MsgResult::Yes);
+    driver.answerDefault();
+    driver.press(ui::key::F5);
+    EXPECT_EQ(driver.prompts().back(), "Record was Successfully Deleted");
+    EXPECT_EQ(Count(kLines, {4711}), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetNo = 4711"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted"), 1);
+    EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), "0");
+}
+
 } // namespace
 } // namespace despatchly::testing
