@@ -14,7 +14,7 @@
 #include "runsheet/entry/scan_statements.h"
 #include "server/database_setup.h"
 
-#include <sqlite3.h>
+#include "raw_sqlite.h"
 
 #include <chrono>
 #include <cstdio>
@@ -29,6 +29,7 @@
 namespace {
 
 using namespace despatchly;
+using bench::Raw;
 namespace fs = std::filesystem;
 namespace st = runsheet::statements;
 using Clock = std::chrono::steady_clock;
@@ -36,84 +37,6 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kMonth = "ZNPBENCH";
 const db::DateTime kDay = db::DateTime::dateTime(2025, 1, 31, 10, 0, 0);
 constexpr long long kFirstScanned = 90000000;
-
-// The text collation of the station's columns: ASCII case and trailing
-// blanks do not count.
-int compareText(void*, int lenA, const void* a, int lenB, const void* b) {
-    auto* pa = static_cast<const unsigned char*>(a);
-    auto* pb = static_cast<const unsigned char*>(b);
-    while (lenA > 0 && pa[lenA - 1] == ' ')
-        --lenA;
-    while (lenB > 0 && pb[lenB - 1] == ' ')
-        --lenB;
-    for (int i = 0; i < std::min(lenA, lenB); ++i)
-        if (std::tolower(pa[i]) != std::tolower(pb[i]))
-            return std::tolower(pa[i]) < std::tolower(pb[i]) ? -1 : 1;
-    return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
-}
-
-class Raw {
-public:
-    explicit Raw(const fs::path& file) {
-        if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + file.string());
-        sqlite3_create_collation_v2(db_, "DESPATCHLY_CI", SQLITE_UTF8, nullptr, compareText, nullptr);
-        exec("PRAGMA journal_mode = WAL");
-        exec("PRAGMA synchronous = FULL");
-    }
-    ~Raw() {
-        for (sqlite3_stmt* s : statements_)
-            sqlite3_finalize(s);
-        sqlite3_close_v2(db_);
-    }
-    void exec(const char* sql) {
-        char* error = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-            std::string message = error ? error : "?";
-            sqlite3_free(error);
-            throw std::runtime_error(message);
-        }
-    }
-    sqlite3_stmt* prepare(std::string_view sql) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &s, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db_));
-        statements_.push_back(s);
-        return s;
-    }
-    // Binds, steps through every row and resets; the number of rows.
-    template <class... A>
-    int run(sqlite3_stmt* s, const A&... values) {
-        int i = 0;
-        (bind(s, ++i, values), ...);
-        int rows = 0, rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-            ++rows;
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(db_));
-        sqlite3_reset(s);
-        return rows;
-    }
-
-    // Rows the last statement changed.
-    int changes() const { return sqlite3_changes(db_); }
-
-private:
-    static void bind(sqlite3_stmt* s, int i, long long v) { sqlite3_bind_int64(s, i, v); }
-    static void bind(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int64(s, i, v); }
-    static void bind(sqlite3_stmt* s, int i, long v) { sqlite3_bind_int64(s, i, v); }
-    static void bind(sqlite3_stmt* s, int i, double v) { sqlite3_bind_double(s, i, v); }
-    static void bind(sqlite3_stmt* s, int i, const std::string& v) {
-        sqlite3_bind_text(s, i, v.data(), int(v.size()), SQLITE_TRANSIENT);
-    }
-    static void bind(sqlite3_stmt* s, int i, const char* v) { sqlite3_bind_text(s, i, v, -1, SQLITE_TRANSIENT); }
-    static void bind(sqlite3_stmt* s, int i, std::string_view v) {
-        sqlite3_bind_text(s, i, v.data(), int(v.size()), SQLITE_TRANSIENT);
-    }
-
-    sqlite3* db_ = nullptr;
-    std::vector<sqlite3_stmt*> statements_;
-};
 
 const char* kOrigins[] = {"ZNP", "BLR", "MAA", "DEL"};
 

@@ -2,6 +2,7 @@
 
 #include "common/deletion_log.h"
 #include "platform/db/command.h"
+#include "runsheet/entry/manual_statements.h"
 #include "runsheet/entry/scan_checks.h"
 #include "runsheet/entry/scanner_save.h"
 
@@ -10,6 +11,8 @@
 namespace despatchly::runsheet {
 
 namespace {
+
+using namespace manual_statements;
 
 constexpr std::string_view kHeadersOfNumber =
     "SELECT RunsheetNo, RunsheetDate, RunsheetMode, AreaCode, StaffCode FROM RunsheetMaster WHERE RunsheetNo = ? "
@@ -24,20 +27,6 @@ constexpr std::string_view kLines =
     "AND RunsheetDate = ? AND RunsheetNo = ? ORDER BY SerialNo";
 constexpr std::string_view kAreaName = "SELECT AreaName FROM Run_AreaMaster WHERE AreaCode = ?";
 constexpr std::string_view kNumberSaved = "SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetNo = ?";
-constexpr std::string_view kConsignmentLines =
-    "SELECT d.RunsheetNo, d.RunsheetDate, d.ReasonCode, d.SerialNo, d.PageNo, d.BranchCode, d.StaffCode, "
-    "a.AreaName FROM RunsheetDetails d LEFT JOIN Run_AreaMaster a ON a.AreaCode = d.AreaCode "
-    "WHERE d.ConsignmentNo = ? AND d.Origin = ? ORDER BY d.RunsheetDate, d.RunsheetNo, d.SerialNo";
-constexpr std::string_view kFirstLineOfNumber =
-    "SELECT AreaCode, StaffCode FROM RunsheetDetails WHERE RunsheetNo = ? "
-    "ORDER BY RunsheetDate, RunsheetMode, SerialNo LIMIT 1";
-constexpr std::string_view kCountLines =
-    "SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? AND RunsheetMode = ?";
-constexpr std::string_view kInsertLine =
-    "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, GroupNo, "
-    "SerialNo, DeliveryStatus, LoadDetails, RunsheetMode, RunsheetPrintStatus, EntryTime, CreateUser, CreateDate, "
-    "MachineId, Bar_RSNo, Remarks, Weight, Ver_No, ReasonCode, RCode, BranchCode) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'D', ?, ?, 0, ?, ?, SERVER_NOW(), ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr std::string_view kUpdateLine =
     "UPDATE RunsheetDetails SET Origin = ?, ConsignmentNo = ?, ReasonCode = ?, ModiUser = ?, "
     "ModiDate = SERVER_NOW(), Remarks = ?, Weight = ? WHERE RunsheetMode = ? AND StaffCode = ? AND AreaCode = ? "
