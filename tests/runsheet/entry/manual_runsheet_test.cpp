@@ -102,6 +102,14 @@ TEST_F(ManualRunsheetTest, ANewNumberTakesItsLinesAndTheSaveRegistersIt) {
     EXPECT_EQ(driver.prompts().back(), "This Consignment No. is Already Exist in Same Runsheet. Serial No.: 1 Page No.");
     EXPECT_EQ(Count(kLines, {4711}), 1);
 
+    // Exit refuses while the number is unsaved.
+    driver.answerDefault();
+    driver.click("cmdReturn");
+    EXPECT_EQ(driver.prompts().back(), "Runsheet is Not Saved. Kindly Complete the Save Process!");
+    EXPECT_TRUE(screen().isLoaded());
+    EXPECT_EQ(Focused(), "txtContact");
+    driver.focus("txtConsignmentNo");
+
     // Esc leaves the entry; New then refuses while the number is unsaved
     // and opens the contact frame.
     driver.press(ui::key::Escape);
@@ -162,6 +170,9 @@ TEST_F(ManualRunsheetTest, TheTypedNumberIsNewRefusedReopenedResumedOrDropped) {
     Month("UPDATE RunsheetDetails SET RunsheetPrintStatus = 0, SerialNo = 2, AreaCode = 'MGR', StaffCode = 'RAMU' "
           "WHERE RunsheetNo = 302");
     AddSavedLine(303, today, "BLR", 30301, "", "Scanner");
+    AddSavedLine(304, today, "BLR", 30401, "");
+    Month("UPDATE RunsheetDetails SET RunsheetPrintStatus = 0, AreaCode = 'MGR', StaffCode = 'RAMU' "
+          "WHERE RunsheetNo = 304");
     Open();
     driver.click("cmdNew");
     driver.press(ui::key::Return);
@@ -231,6 +242,16 @@ TEST_F(ManualRunsheetTest, TheTypedNumberIsNewRefusedReopenedResumedOrDropped) {
     driver.press(ui::key::Return);
     EXPECT_EQ(Count(kLines, {302}), 0);
     EXPECT_EQ(Focused(), "txtRunSheetNoValue");
+
+    // Stored lines resumed: the number's area and staff, its lines listed.
+    screen().txtRunSheetNoValue.setText("304");
+    driver.answer(MsgResult::Yes);
+    driver.press(ui::key::Return);
+    EXPECT_EQ(Focused(), "txtConsignmentNo");
+    EXPECT_EQ(screen().txtAreaCode.text(), "MGR");
+    EXPECT_EQ(screen().txtStaffCode.text(), "RAMU");
+    EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), "1");
+    EXPECT_EQ(screen().msgGrid.textMatrix(1, 3), "30401");
 }
 
 TEST_F(ManualRunsheetTest, EachEarlierLineGivesItsOutcome) {
