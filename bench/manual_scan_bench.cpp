@@ -11,24 +11,18 @@
 #include "runsheet/entry/manual_lines.h"
 #include "runsheet/entry/manual_statements.h"
 #include "runsheet/entry/scan_statements.h"
-#include "server/database_setup.h"
 
 #include "raw_sqlite.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace despatchly;
 using bench::Raw;
-namespace fs = std::filesystem;
 namespace ms = runsheet::manual_statements;
 using Clock = std::chrono::steady_clock;
 
@@ -100,57 +94,35 @@ struct RawScan {
     sqlite3_stmt *takeLock, *lines, *first, *count, *insert;
 };
 
-double perScanMicros(Clock::duration elapsed, int scans) {
-    return std::chrono::duration<double, std::micro>(elapsed).count() / scans;
-}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    int lines = 200000, scans = 2000;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--lines"))
-            lines = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--scans"))
-            scans = std::atoi(argv[i + 1]);
-    }
-    const fs::path folder = fs::temp_directory_path() / ("manual-scan-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const bench::ScanSizes sizes = bench::ParseScanSizes(argc, argv);
     try {
-        db::ServerSettings settings;
-        settings.engine = db::Engine::Sqlite;
-        settings.dataDir = folder;
-        server::createStationDatabase(settings, settings.adminDatabase, server::DatabaseKind::Admin);
-        server::createStationDatabase(settings, kMonth, server::DatabaseKind::Monthly);
+        bench::ScratchStation station("manual-scan-bench", kMonth);
         {
-            Raw raw(folder / (std::string(kMonth) + ".db"));
-            fillMonth(raw, lines);
+            Raw raw(station.monthFile());
+            fillMonth(raw, sizes.lines);
         }
-        auto month = db::Connection::open(settings, kMonth, std::chrono::seconds(30));
+        auto month = station.openMonth();
         const Clock::time_point layerStart = Clock::now();
-        for (int i = 0; i < scans; ++i)
+        for (int i = 0; i < sizes.scans; ++i)
             if (runsheet::ScanManualConsignment(*month, requestFor(kLayerSheet, kFirstScanned + i)).outcome !=
                 runsheet::ManualScan::Outcome::Stored)
                 throw std::logic_error("a fresh consignment was refused");
         const Clock::duration layer = Clock::now() - layerStart;
         month.reset();
 
-        Raw raw(folder / (std::string(kMonth) + ".db"));
+        Raw raw(station.monthFile());
         RawScan rawScan(raw);
         const Clock::time_point rawStart = Clock::now();
-        for (int i = 0; i < scans; ++i)
-            rawScan.scan(kFirstScanned + scans + i, i + 1);
-        const Clock::duration engine = Clock::now() - rawStart;
-
-        std::printf("manual scans: %d on a month of %d run sheet lines (SQLite)\n", scans, lines);
-        std::printf("  through the database layer: %9.1f us per scan\n", perScanMicros(layer, scans));
-        std::printf("  through the raw engine API: %9.1f us per scan\n", perScanMicros(engine, scans));
-        std::printf("  ratio layer / raw:          %9.2f\n", double(layer.count()) / double(engine.count()));
+        for (int i = 0; i < sizes.scans; ++i)
+            rawScan.scan(kFirstScanned + sizes.scans + i, i + 1);
+        bench::PrintScanCosts("manual scans", sizes, layer, Clock::now() - rawStart);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "manual_scan_bench: %s\n", e.what());
-        fs::remove_all(folder);
         return 1;
     }
-    fs::remove_all(folder);
     return 0;
 }

@@ -1,12 +1,21 @@
 #pragma once
 
-// A month database opened through SQLite's own API, with the station's text
-// collation and clock function, for the benchmarks that time the database
-// layer against the same statements run raw.
+// What the scan benchmarks share: their sizes, a scratch station, the month
+// database opened through SQLite's own API (with the station's text
+// collation and clock function) to run the same statements raw, and the
+// printed costs.
+
+#include "platform/db/connection.h"
+#include "server/database_setup.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 #include <cctype>
 #include <ctime>
 #include <filesystem>
@@ -105,5 +114,60 @@ private:
     sqlite3* db_ = nullptr;
     std::vector<sqlite3_stmt*> statements_;
 };
+
+// --lines N (the month's run sheet lines) and --scans M.
+struct ScanSizes {
+    int lines = 200000;
+    int scans = 2000;
+};
+inline ScanSizes ParseScanSizes(int argc, char** argv) {
+    ScanSizes sizes;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--lines"))
+            sizes.lines = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--scans"))
+            sizes.scans = std::atoi(argv[i + 1]);
+    }
+    return sizes;
+}
+
+// The administration database and the month `month` on SQLite in a folder of
+// their own, removed with the station.
+class ScratchStation {
+public:
+    ScratchStation(const std::string& name, const std::string& month)
+        : folder_(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))), month_(month) {
+        fs::create_directories(folder_);
+        settings_.engine = db::Engine::Sqlite;
+        settings_.dataDir = folder_;
+        server::createStationDatabase(settings_, settings_.adminDatabase, server::DatabaseKind::Admin);
+        server::createStationDatabase(settings_, month_, server::DatabaseKind::Monthly);
+    }
+    ~ScratchStation() { fs::remove_all(folder_); }
+    ScratchStation(const ScratchStation&) = delete;
+    ScratchStation& operator=(const ScratchStation&) = delete;
+
+    fs::path monthFile() const { return folder_ / (month_ + ".db"); }
+    std::unique_ptr<db::Connection> openMonth() const {
+        return db::Connection::open(settings_, month_, std::chrono::seconds(30));
+    }
+
+private:
+    fs::path folder_;
+    std::string month_;
+    db::ServerSettings settings_;
+};
+
+// The cost per scan through the layer and raw, and their ratio.
+inline void PrintScanCosts(const char* what, const ScanSizes& sizes, std::chrono::steady_clock::duration layer,
+                           std::chrono::steady_clock::duration raw) {
+    auto perScan = [&](std::chrono::steady_clock::duration elapsed) {
+        return std::chrono::duration<double, std::micro>(elapsed).count() / sizes.scans;
+    };
+    std::printf("%s: %d on a month of %d run sheet lines (SQLite)\n", what, sizes.scans, sizes.lines);
+    std::printf("  through the database layer: %9.1f us per scan\n", perScan(layer));
+    std::printf("  through the raw engine API: %9.1f us per scan\n", perScan(raw));
+    std::printf("  ratio layer / raw:          %9.2f\n", double(layer.count()) / double(raw.count()));
+}
 
 } // namespace despatchly::bench

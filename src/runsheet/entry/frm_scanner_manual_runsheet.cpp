@@ -29,28 +29,12 @@ constexpr std::string_view kBranches =
 constexpr std::string_view kUserBranch = "SELECT BranchCode FROM VERURORAZIRIRE..BranchMaster WHERE BranchCode = ?";
 constexpr std::string_view kReasons = "SELECT ReasonName, ReasonCode FROM Run_ReasonMaster ORDER BY ReasonName";
 
-bool isLetter(int key) { return key >= 'A' && key <= 'Z'; }
-bool isControl(int key) { return key == Back || key == Return || key == Escape; }
-
-// Area codes: letters, the six characters from "[" to the grave accent and
-// blank; no digits.
+// Area codes: letters, the six characters from "[" to the grave accent,
+// blank, Backspace, Enter and Esc; no digits.
 void FilterAreaKey(int& key) {
     FilterUpperKey(key);
-    if (!(isLetter(key) || (key >= 91 && key <= 96) || key == ' ' || isControl(key)))
-        key = 0;
-}
-
-// Names: letters, blank, "." and "/".
-void FilterNameKey(int& key) {
-    FilterUpperKey(key);
-    if (!(isLetter(key) || key == ' ' || key == '.' || key == '/' || isControl(key)))
-        key = 0;
-}
-
-// The contact's mobile number: no letters, blank, apostrophe, "." or "/".
-void FilterMobileKey(int& key) {
-    FilterUpperKey(key);
-    if (isLetter(key) || key == ' ' || key == '\'' || key == '.' || key == '/')
+    if (!((key >= 'A' && key <= 'Z') || (key >= 91 && key <= 96) || key == ' ' || key == Back || key == Return ||
+          key == Escape))
         key = 0;
 }
 
@@ -84,7 +68,7 @@ frmScannerManualRunSheet::frmScannerManualRunSheet(ui::Application& app, std::fi
                                       {LineColumn::Reason, "Reason", 1500}},
                           .gridRows = 2,
                           .contactNameFilter = FilterNameKey,
-                          .contactNumberFilter = FilterMobileKey}),
+                          .contactNumberFilter = FilterStaffMobileKey}),
       cboBranchCode(add<ui::ComboBox>("cboBranchCode")),
       dtpRunSheetDateValue(add<ui::DatePicker>("dtpRunSheetDateValue")),
       txtRunSheetNoValue(add<ui::TextBox>("txtRunSheetNoValue")),
@@ -196,7 +180,7 @@ void frmScannerManualRunSheet::LayOut() {
 
 void frmScannerManualRunSheet::WireEvents() {
     cmdReturn.onClick = Guarded(app(), [this] { ExitScreen(); });
-    msgGrid.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { GridKeyDown(key); }); };
+    WireGridKeys(msgGrid, txtConsignmentNo, legend_, [this] { EditSelectedRow(); }, [this] { DeleteSelectedRow(); });
     WireHighlight({&txtRunSheetNoValue, &txtAreaCode, &txtStaffCode, &txtRemarks, &txtContact, &txtMobile});
     txtConsignmentNo.onGotFocus = [this] { HighlightText(txtConsignmentNo); };
     txtConsignmentNo.onLostFocus = [this] { UnhighlightText(txtConsignmentNo); };

@@ -103,7 +103,6 @@ private:
 
     // The grid's keys (grid.cpp).
     void SelectGrid();
-    void GridKeyDown(int& keyCode);
     void EditSelectedRow();
     void DeleteSelectedRow();
 

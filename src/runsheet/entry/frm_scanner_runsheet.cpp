@@ -22,26 +22,9 @@ using ui::ascii::Return;
 
 namespace {
 
-bool isLetter(int key) { return key >= 'A' && key <= 'Z'; }
-
-// Names: upper case letters, blank, "." and "/"; Backspace, Enter and Esc.
-void FilterNameKey(int& key) {
-    FilterUpperKey(key);
-    if (!(isLetter(key) || key == ' ' || key == '.' || key == '/' || key == ui::ascii::Back || key == Return ||
-          key == Escape))
-        key = 0;
-}
-
 // The consignee's mobile number: digits, blank, Backspace, Enter and Esc.
 void FilterMobileKey(int& key) {
     if (!((key >= '0' && key <= '9') || key == ' ' || key == ui::ascii::Back || key == Return || key == Escape))
-        key = 0;
-}
-
-// The staff mobile number: no letters, blank, apostrophe, "." or "/".
-void FilterStaffMobileKey(int& key) {
-    FilterUpperKey(key);
-    if (isLetter(key) || key == ' ' || key == '\'' || key == '.' || key == '/')
         key = 0;
 }
 
@@ -152,7 +135,7 @@ void frmScannerRunSheet::AddCaptions() {
 
 void frmScannerRunSheet::WireEvents() {
     WireHighlight({&txtAreaCode, &txtStaffCode, &txtRemarks, &txtCustName, &txtMobileNo, &txtContact, &txtMobile});
-    msgGrid.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { GridKeyDown(key); }); };
+    WireGridKeys(msgGrid, txtConsignmentNo, legend_, [this] { EditSelectedRow(); }, [this] { DeleteSelectedRow(); });
 }
 
 // Enter moves on through the header, Up goes back, Esc abandons the entry

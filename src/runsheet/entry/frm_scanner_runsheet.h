@@ -45,7 +45,6 @@ private:
     void NewRunsheet() override;
     void ResumeLines(const std::vector<PendingLine>& lines);
     void SelectGrid();
-    void GridKeyDown(int& keyCode);
     void EditSelectedRow();
     void DeleteSelectedRow();
 

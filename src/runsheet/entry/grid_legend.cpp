@@ -1,5 +1,8 @@
 #include "runsheet/entry/grid_legend.h"
 
+#include "runsheet/entry/entry_boxes.h"
+#include "runsheet/entry/screen_guard.h"
+
 namespace despatchly::runsheet {
 
 GridLegend::GridLegend(ui::Frame& frame, ui::Label& select, ui::Label& edit, ui::Label& remove, ui::Label& escape)
@@ -30,6 +33,24 @@ void GridLegend::ShowGrid() {
 void GridLegend::ShowGridKeys(bool on) {
     for (ui::Label* hint : {&edit_, &remove_, &escape_})
         hint->setVisible(on);
+}
+
+void WireGridKeys(ui::FlexGrid& grid, ui::TextBox& scanBox, GridLegend& legend, std::function<void()> edit,
+                  std::function<void()> remove) {
+    grid.onKeyDown = [&grid, &scanBox, &legend, edit = std::move(edit), remove = std::move(remove)](int& key, int) {
+        if (key == ui::key::F2) {
+            key = 0;
+            RunGuarded(grid.form().app(), edit);
+        } else if (key == ui::key::F5) {
+            key = 0;
+            RunGuarded(grid.form().app(), remove);
+        } else if (key == ui::key::Escape) {
+            key = 0;
+            scanBox.setText("");
+            FocusIfPossible(scanBox);
+            legend.ShowEntry();
+        }
+    };
 }
 
 } // namespace despatchly::runsheet

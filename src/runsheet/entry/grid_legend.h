@@ -6,6 +6,8 @@
 
 #include "platform/ui/ui.h"
 
+#include <functional>
+
 namespace despatchly::runsheet {
 
 class GridLegend {
@@ -26,5 +28,10 @@ private:
     ui::Label& remove_;
     ui::Label& escape_;
 };
+
+// The grid's keys: F2 runs `edit`, F5 `remove`; Esc empties the scan box and
+// gives it the focus back under the entry legend.
+void WireGridKeys(ui::FlexGrid& grid, ui::TextBox& scanBox, GridLegend& legend, std::function<void()> edit,
+                  std::function<void()> remove);
 
 } // namespace despatchly::runsheet

@@ -28,26 +28,6 @@ void frmScannerManualRunSheet::SelectGrid() {
     Aim(msgGrid);
 }
 
-void frmScannerManualRunSheet::GridKeyDown(int& keyCode) {
-    switch (keyCode) {
-    case ui::key::F2:
-        keyCode = 0;
-        EditSelectedRow();
-        break;
-    case ui::key::F5:
-        keyCode = 0;
-        DeleteSelectedRow();
-        break;
-    case ui::key::Escape:
-        keyCode = 0;
-        txtConsignmentNo.setText("");
-        Focus(txtConsignmentNo);
-        legend_.ShowEntry();
-        break;
-    default: break;
-    }
-}
-
 void frmScannerManualRunSheet::EditSelectedRow() {
     editRow_ = msgGrid.row();
     txtConsignmentNo.setText(TrimBlanks(msgGrid.textMatrix(editRow_, Origin)) + msgGrid.textMatrix(editRow_, ConNo));

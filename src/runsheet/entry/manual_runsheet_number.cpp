@@ -16,10 +16,6 @@ namespace {
 
 constexpr const char* kContinueQuestion = "There Are Some Documents, Do you want to continue with it ?";
 
-std::string DayText(const db::DateTime& date, const char* format) {
-    return ui::formatDateTime(ToLocal(date.dateOnly()), format);
-}
-
 } // namespace
 
 void frmScannerManualRunSheet::RunsheetNoEntered() {

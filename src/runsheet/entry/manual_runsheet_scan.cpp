@@ -23,10 +23,6 @@ namespace {
 // The widest origin the lines hold.
 constexpr std::size_t kOriginColumn = 10;
 
-std::string DayText(const db::DateTime& date, const char* format) {
-    return ui::formatDateTime(ToLocal(date.dateOnly()), format);
-}
-
 std::string PCTime(ui::Application& app) {
     return ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app.clock().now()), "HH:mm:ss");
 }

@@ -81,27 +81,6 @@ void frmScannerRunSheet::SelectGrid() {
     Focus(msgGrid);
 }
 
-void frmScannerRunSheet::GridKeyDown(int& keyCode) {
-    switch (keyCode) {
-    case ui::key::F2:
-        keyCode = 0;
-        EditSelectedRow();
-        break;
-    case ui::key::F5:
-        keyCode = 0;
-        DeleteSelectedRow();
-        break;
-    case ui::key::Escape:
-        keyCode = 0;
-        txtConsignmentNo.setText("");
-        Focus(txtConsignmentNo);
-        legend_.ShowEntry();
-        break;
-    default:
-        break;
-    }
-}
-
 void frmScannerRunSheet::EditSelectedRow() {
     editMode_ = true;
     editRow_ = msgGrid.row();

@@ -5,10 +5,6 @@
 #include "scanner_station.h"
 
 #include "common/shared_state.h"
-#include "platform/gfx/printers.h"
-#include "runsheet/entry/scanner_runsheet_screens.h"
-#include "shell/menu_commands.h"
-#include "shell/screen_registry.h"
 
 #include <optional>
 
@@ -16,13 +12,6 @@ namespace despatchly::testing {
 namespace {
 
 TEST_F(EntryStationTest, EachMenuItemOpensItsScreenInItsMode) {
-    runsheet::RegisterRunsheetEntryScreens();
-    gfx::Printers::Options options;
-    options.pdfFolder = station.folders().root() / "pdf";
-    options.settingsFolder = station.folders().root() / "printer-settings";
-    options.systemPrinters = false;
-    gfx::Printers printers(options);
-    shell::Screens screens(app, printers, station.folders().root() / "program");
     struct Item {
         const char* name;
         const char* form;
@@ -42,9 +31,7 @@ TEST_F(EntryStationTest, EachMenuItemOpensItsScreenInItsMode) {
     };
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);
-        bool shown = false;
-        driver.onModal(item.form, [&](ui::Form& form) {
-            shown = true;
+        EXPECT_TRUE(FromMenu(item.name, item.form, [&](ui::Form& form) {
             EXPECT_EQ(form.caption(), "The Tarvolan - Delivery Run Sheet Entry Form");
             EXPECT_EQ(driver.focusedName(), "cmdNew");
             EXPECT_EQ(common::gLoadNo, item.load);
@@ -55,13 +42,8 @@ TEST_F(EntryStationTest, EachMenuItemOpensItsScreenInItsMode) {
                 EXPECT_EQ(common::gPartyType, item.partyType);
             }
             EXPECT_EQ(common::gRunsheetMode, item.mode);
-            driver.click("cmdReturn");
-        });
-        shell::RunMenuCommand(screens, item.name);
-        EXPECT_TRUE(shown);
+        }));
     }
-    shell::ScreenRegistry::Unregister("frmScannerParty");
-    shell::ScreenRegistry::Unregister("frmScannerRunSheet");
 }
 
 template <class Screen>

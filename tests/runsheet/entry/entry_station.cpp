@@ -1,6 +1,10 @@
 #include "entry_station.h"
 
 #include "common/shared_state.h"
+#include "platform/gfx/printers.h"
+#include "runsheet/entry/scanner_runsheet_screens.h"
+#include "shell/menu_commands.h"
+#include "shell/screen_registry.h"
 #include "shell/server_values.h"
 
 namespace despatchly::testing {
@@ -53,6 +57,28 @@ void EntryStationTest::SetUp() {
 void EntryStationTest::TearDown() { common::ResetSharedState(); }
 
 db::DateTime EntryStationTest::Today() const { return shell::GetServerDate().dateOnly(); }
+
+bool EntryStationTest::FromMenu(const std::string& item, const std::string& form,
+                                const std::function<void(ui::Form&)>& script) {
+    runsheet::RegisterRunsheetEntryScreens();
+    gfx::Printers::Options options;
+    options.pdfFolder = station.folders().root() / "pdf";
+    options.settingsFolder = station.folders().root() / "printer-settings";
+    options.systemPrinters = false;
+    gfx::Printers printers(options);
+    shell::Screens screens(app, printers, station.folders().root() / "program");
+    bool shown = false;
+    driver.onModal(form, [&](ui::Form& opened) {
+        shown = true;
+        script(opened);
+        if (opened.isLoaded())
+            driver.click("cmdReturn");
+    });
+    shell::RunMenuCommand(screens, item);
+    for (const char* name : {"frmScannerRunSheet", "frmScannerParty", "frmScannerManualRunSheet"})
+        shell::ScreenRegistry::Unregister(name);
+    return shown;
+}
 
 long long EntryStationTest::Count(const std::string& sql, const db::Params& params) {
     return gMainConnection->query(sql, params).field(0).asInteger();

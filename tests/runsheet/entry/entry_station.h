@@ -13,6 +13,7 @@
 
 #include "support/scan_trips.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,10 @@ public:
 
     // The server's working day.
     db::DateTime Today() const;
+    // The run sheet entry screen `form` opened by its menu item `item`;
+    // `script` plays on it, then its Exit closes it if it is still open.
+    // False when it was not shown.
+    bool FromMenu(const std::string& item, const std::string& form, const std::function<void(ui::Form&)>& script);
     long long Count(const std::string& sql, const db::Params& params = {});
     // A line of today's incoming manifest 1 from and to the home station.
     void AddManifestLine(long long consignmentNo, double weight, int pieces);

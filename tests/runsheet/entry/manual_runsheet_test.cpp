@@ -5,12 +5,8 @@
 #include "manual_station.h"
 
 #include "common/shared_state.h"
-#include "platform/gfx/printers.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
-#include "runsheet/entry/scanner_runsheet_screens.h"
-#include "shell/menu_commands.h"
-#include "shell/screen_registry.h"
 #include "support/form_layout.h"
 
 #include <chrono>
@@ -32,18 +28,9 @@ db::DateTime NextDay(const db::DateTime& day) {
 }
 
 TEST_F(ManualRunsheetTest, BothMenuItemsOpenTheScreenInTheirLoad) {
-    runsheet::RegisterRunsheetEntryScreens();
-    gfx::Printers::Options options;
-    options.pdfFolder = station.folders().root() / "pdf";
-    options.settingsFolder = station.folders().root() / "printer-settings";
-    options.systemPrinters = false;
-    gfx::Printers printers(options);
-    shell::Screens screens(app, printers, station.folders().root() / "program");
     for (const auto& [item, load] : {std::pair{"mnuScannerManualRunsheet", 1}, {"mnuScannerManualRunsheet2nd", 2}}) {
         SCOPED_TRACE(item);
-        bool shown = false;
-        driver.onModal("frmScannerManualRunSheet", [&](ui::Form& form) {
-            shown = true;
+        EXPECT_TRUE(FromMenu(item, "frmScannerManualRunSheet", [&](ui::Form& form) {
             auto& screen = static_cast<runsheet::frmScannerManualRunSheet&>(form);
             EXPECT_EQ(form.caption(), "Scanner Manual RunSheet");
             EXPECT_EQ(screen.lblTitle.caption(), "Scanner Manual RunSheet");
@@ -57,14 +44,8 @@ TEST_F(ManualRunsheetTest, BothMenuItemsOpenTheScreenInTheirLoad) {
             EXPECT_FALSE(screen.txtRunSheetNoValue.enabled());
             EXPECT_FALSE(screen.Frame1.visible());
             EXPECT_EQ(LayoutFaults(screen), std::vector<std::string>{});
-            driver.click("cmdReturn");
-        });
-        shell::RunMenuCommand(screens, item);
-        EXPECT_TRUE(shown);
+        }));
     }
-    shell::ScreenRegistry::Unregister("frmScannerManualRunSheet");
-    shell::ScreenRegistry::Unregister("frmScannerParty");
-    shell::ScreenRegistry::Unregister("frmScannerRunSheet");
 }
 
 TEST_F(ManualRunsheetTest, ANewNumberTakesItsLinesAndTheSaveRegistersIt) {
