@@ -245,6 +245,7 @@ TEST_F(ManualRunsheetTest, EachEarlierLineGivesItsOutcome) {
         int load;
         std::vector<std::string> prompts;  // after the last, No is answered
         bool stored;
+        const char* boxAfter = "";  // the consignment box afterwards
     } cases[] = {
         {"on no run sheet", [](ManualRunsheetTest&) {}, 1, {}, true},
         {"on no run sheet, second load", [](ManualRunsheetTest&) {}, 2,
@@ -254,7 +255,7 @@ TEST_F(ManualRunsheetTest, EachEarlierLineGivesItsOutcome) {
         {"delivered elsewhere", [&](ManualRunsheetTest& t) { t.AddSavedLine(90, earlier, "ZNP", 7000001, "DE"); }, 1,
          {"This Consignment No. is Already Delivered in Runsheet No.:90 RS Date: 2025-01-03 - DRS Status: DE",
           "Do You Want To Change the Previsious Delivery Status"},
-         false},
+         false, "ZNP7000001"},
         {"not updated elsewhere", [&](ManualRunsheetTest& t) { t.AddSavedLine(91, earlier, "ZNP", 7000001, "TD"); }, 1,
          {"This Consignment No. is Already Exist, But Delivery Status Not Updated. DRS No.:91 DRS Date: 2025-01-03 - "
           "DRS Status: TD",
@@ -271,7 +272,7 @@ TEST_F(ManualRunsheetTest, EachEarlierLineGivesItsOutcome) {
          {"This Consignment No. is Already Delivered in Runsheet No.:94 RS Date: " + Day(today, "yyyy-MM-dd") +
               " - DRS Status: DE",
           "Do You Want To Change the Previsious Delivery Status"},
-         false},
+         false, "ZNP7000001"},
         {"delivered before a non-delivery",
          [&](ManualRunsheetTest& t) {
              t.AddSavedLine(95, earlier, "ZNP", 7000001, "DE");
@@ -280,7 +281,7 @@ TEST_F(ManualRunsheetTest, EachEarlierLineGivesItsOutcome) {
          1,
          {"This Consignment No. is Already Delivered in Runsheet No.:95 RS Date: 2025-01-03 - DRS Status: DE",
           "Do You Want To Change the Previsious Delivery Status"},
-         false},
+         false, "ZNP7000001"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -293,9 +294,13 @@ TEST_F(ManualRunsheetTest, EachEarlierLineGivesItsOutcome) {
         driver.clearMessages();
         for (std::size_t i = 0; i < c.prompts.size(); ++i)
             driver.answer(i + 1 == c.prompts.size() && c.prompts.size() == 2 ? MsgResult::No : MsgResult::Ok);
+        screen().txtWeight.setText("1.500");
         Scan("ZNP7000001");
         EXPECT_EQ(driver.prompts(), c.prompts);
         EXPECT_EQ(Count(kLines, {4711}), c.stored ? 1 : 0);
+        EXPECT_EQ(screen().txtConsignmentNo.text(), c.boxAfter);
+        // No to the "TD" question, like a stored line, puts the default weight back.
+        EXPECT_EQ(screen().txtWeight.text() == "0.250", c.stored || std::string(c.what) == "not updated elsewhere");
         EXPECT_FALSE(screen().Frame1.visible());
         Month("DELETE FROM RunsheetDetails WHERE RunsheetNo = 4711");
         Close();
@@ -449,6 +454,37 @@ TEST_F(ManualRunsheetTest, F5OnTheOnlyLineDeletesLineAndHeader) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetNo = 4711"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted"), 1);
     EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), "0");
+}
+
+TEST_F(ManualRunsheetTest, ASecondSaveOfTheNumberOnlyBringsItsHeaderUpToDate) {
+    Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, StaffCode, RunsheetMode, "
+          "DocumentsCount, CreateUser) VALUES (4711, ?, 'FRT', 'SOMU', 'Manual', 1, 'OTHER')",
+          {Today()});
+    AddSavedLine(4711, Today(), "ZNP", 7000001, "DE");
+    Open();
+    driver.answer(MsgResult::Yes);
+    EnterNumber("4711");
+    driver.focus("cboReason");
+    PickReason("NC");
+    driver.press(ui::key::Return);
+    Scan("ZNP7000002");
+    driver.press(ui::key::F6);
+    EXPECT_EQ(screen().txtContact.text(), "");
+    driver.type("SOMU");
+    driver.press(ui::key::Return);
+    driver.type("0987654321");
+    driver.press(ui::key::Return);
+    db::Recordset header = gMainConnection->query(
+        "SELECT DocumentsCount, CreateUser, ModiUser, Contact_Name, Contact_No FROM RunsheetMaster "
+        "WHERE RunsheetNo = 4711");
+    ASSERT_EQ(header.recordCount(), 1u);
+    EXPECT_EQ(header["DocumentsCount"].asInteger(), 2);
+    EXPECT_EQ(header["CreateUser"].asText(), "OTHER");
+    EXPECT_EQ(header["ModiUser"].asText(), "RAVI");
+    EXPECT_EQ(header["Contact_Name"].asText(), "SOMU");
+    EXPECT_EQ(header["Contact_No"].asText(), "987654321");  // the number's digits, the leading zero dropped
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 4711 AND RunsheetPrintStatus = 1"), 2);
+    EXPECT_EQ(Focused(), "cmdNew");
 }
 
 } // namespace
