@@ -12,108 +12,25 @@
 #include "runsheet/entry/pending_lines.h"
 #include "runsheet/entry/scan_checks.h"
 #include "runsheet/entry/scan_statements.h"
-#include "server/database_setup.h"
 
-#include <sqlite3.h>
+#include "raw_sqlite.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using namespace despatchly;
-namespace fs = std::filesystem;
+using bench::Raw;
 namespace st = runsheet::statements;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kMonth = "ZNPBENCH";
 const db::DateTime kDay = db::DateTime::dateTime(2025, 1, 31, 10, 0, 0);
 constexpr long long kFirstScanned = 90000000;
-
-// The text collation of the station's columns: ASCII case and trailing
-// blanks do not count.
-int compareText(void*, int lenA, const void* a, int lenB, const void* b) {
-    auto* pa = static_cast<const unsigned char*>(a);
-    auto* pb = static_cast<const unsigned char*>(b);
-    while (lenA > 0 && pa[lenA - 1] == ' ')
-        --lenA;
-    while (lenB > 0 && pb[lenB - 1] == ' ')
-        --lenB;
-    for (int i = 0; i < std::min(lenA, lenB); ++i)
-        if (std::tolower(pa[i]) != std::tolower(pb[i]))
-            return std::tolower(pa[i]) < std::tolower(pb[i]) ? -1 : 1;
-    return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
-}
-
-class Raw {
-public:
-    explicit Raw(const fs::path& file) {
-        if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + file.string());
-        sqlite3_create_collation_v2(db_, "DESPATCHLY_CI", SQLITE_UTF8, nullptr, compareText, nullptr);
-        exec("PRAGMA journal_mode = WAL");
-        exec("PRAGMA synchronous = FULL");
-    }
-    ~Raw() {
-        for (sqlite3_stmt* s : statements_)
-            sqlite3_finalize(s);
-        sqlite3_close_v2(db_);
-    }
-    void exec(const char* sql) {
-        char* error = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-            std::string message = error ? error : "?";
-            sqlite3_free(error);
-            throw std::runtime_error(message);
-        }
-    }
-    sqlite3_stmt* prepare(std::string_view sql) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &s, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db_));
-        statements_.push_back(s);
-        return s;
-    }
-    // Binds, steps through every row and resets; the number of rows.
-    template <class... A>
-    int run(sqlite3_stmt* s, const A&... values) {
-        int i = 0;
-        (bind(s, ++i, values), ...);
-        int rows = 0, rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-            ++rows;
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(db_));
-        sqlite3_reset(s);
-        return rows;
-    }
-
-    // Rows the last statement changed.
-    int changes() const { return sqlite3_changes(db_); }
-
-private:
-    static void bind(sqlite3_stmt* s, int i, long long v) { sqlite3_bind_int64(s, i, v); }
-    static void bind(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int64(s, i, v); }
-    static void bind(sqlite3_stmt* s, int i, long v) { sqlite3_bind_int64(s, i, v); }
-    static void bind(sqlite3_stmt* s, int i, double v) { sqlite3_bind_double(s, i, v); }
-    static void bind(sqlite3_stmt* s, int i, const std::string& v) {
-        sqlite3_bind_text(s, i, v.data(), int(v.size()), SQLITE_TRANSIENT);
-    }
-    static void bind(sqlite3_stmt* s, int i, const char* v) { sqlite3_bind_text(s, i, v, -1, SQLITE_TRANSIENT); }
-    static void bind(sqlite3_stmt* s, int i, std::string_view v) {
-        sqlite3_bind_text(s, i, v.data(), int(v.size()), SQLITE_TRANSIENT);
-    }
-
-    sqlite3* db_ = nullptr;
-    std::vector<sqlite3_stmt*> statements_;
-};
 
 const char* kOrigins[] = {"ZNP", "BLR", "MAA", "DEL"};
 
@@ -217,55 +134,33 @@ struct RawScan {
     sqlite3_stmt *local, *delivered, *sameDay, *booking, *manifest, *insert, *takeLock;
 };
 
-double perScanMicros(Clock::duration elapsed, int scans) {
-    return std::chrono::duration<double, std::micro>(elapsed).count() / scans;
-}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    int lines = 200000, scans = 2000;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--lines"))
-            lines = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--scans"))
-            scans = std::atoi(argv[i + 1]);
-    }
-    const fs::path folder = fs::temp_directory_path() / ("scanner-scan-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const bench::ScanSizes sizes = bench::ParseScanSizes(argc, argv);
     try {
-        db::ServerSettings settings;
-        settings.engine = db::Engine::Sqlite;
-        settings.dataDir = folder;
-        server::createStationDatabase(settings, settings.adminDatabase, server::DatabaseKind::Admin);
-        server::createStationDatabase(settings, kMonth, server::DatabaseKind::Monthly);
+        bench::ScratchStation station("scanner-scan-bench", kMonth);
         {
-            Raw raw(folder / (std::string(kMonth) + ".db"));
-            fillMonth(raw, lines, scans);
+            Raw raw(station.monthFile());
+            fillMonth(raw, sizes.lines, sizes.scans);
         }
-        auto month = db::Connection::open(settings, kMonth, std::chrono::seconds(30));
+        auto month = station.openMonth();
         const Clock::time_point layerStart = Clock::now();
-        for (int i = 0; i < scans; ++i)
+        for (int i = 0; i < sizes.scans; ++i)
             scanThroughLayer(*month, kFirstScanned + i, i + 1);
         const Clock::duration layer = Clock::now() - layerStart;
         month.reset();
 
-        Raw raw(folder / (std::string(kMonth) + ".db"));
+        Raw raw(station.monthFile());
         RawScan rawScan(raw);
         const Clock::time_point rawStart = Clock::now();
-        for (int i = 0; i < scans; ++i)
-            rawScan.scan(kFirstScanned + scans + i, i + 1);
-        const Clock::duration engine = Clock::now() - rawStart;
-
-        std::printf("scanner scans: %d on a month of %d run sheet lines (SQLite)\n", scans, lines);
-        std::printf("  through the database layer: %9.1f us per scan\n", perScanMicros(layer, scans));
-        std::printf("  through the raw engine API: %9.1f us per scan\n", perScanMicros(engine, scans));
-        std::printf("  ratio layer / raw:          %9.2f\n", double(layer.count()) / double(engine.count()));
+        for (int i = 0; i < sizes.scans; ++i)
+            rawScan.scan(kFirstScanned + sizes.scans + i, i + 1);
+        bench::PrintScanCosts("scanner scans", sizes, layer, Clock::now() - rawStart);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "scanner_scan_bench: %s\n", e.what());
-        fs::remove_all(folder);
         return 1;
     }
-    fs::remove_all(folder);
     return 0;
 }

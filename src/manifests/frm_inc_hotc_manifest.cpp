@@ -136,34 +136,20 @@ void frmIncHOTCManifest::WireEvents() {
 
 void frmIncHOTCManifest::WireHeaderKeys() {
     ui::Application& application = app();
-    OnGuardedKeyDown(application, cboBranch, [this](int& keyCode) {
-        if (keyCode == Escape) {
-            FocusOn(cmdReturn);
-        } else if (keyCode == Return) {
-            if (cboBranch.listIndex() < 0) {
-                Say("Select Branch Code");
-                return;
-            }
-            FillListFromTable(cboPickCenter, kAreas, kNoListRows, true, {Trim(cboBranch.text())});
-            FocusOn(cboOTC);
-        }
-    });
-    OnGuardedKeyDown(application, cboOTC, [this](int& keyCode) {
-        if (keyCode == Escape) {
-            CancelManifestEntry();
-        } else if (keyCode == Return && !Trim(cboOTC.text()).empty()) {
-            FocusOn(txtOrigin);
-        }
-    });
+    WireFieldKeys(cboBranch, {EscGoes::ToExit, nullptr, [this] {
+                                  if (cboBranch.listIndex() < 0) {
+                                      Say("Select Branch Code");
+                                      return;
+                                  }
+                                  FillListFromTable(cboPickCenter, kAreas, kNoListRows, true, {Trim(cboBranch.text())});
+                                  FocusOn(cboOTC);
+                              }});
+    WireFieldKeys(cboOTC, {EscGoes::Cancel, nullptr, [this] {
+                               if (!Trim(cboOTC.text()).empty())
+                                   FocusOn(txtOrigin);
+                           }});
     txtOrigin.onKeyPress = FilterOriginKey;
-    OnGuardedKeyDown(application, txtOrigin, [this](int& keyCode) {
-        if (keyCode == Escape)
-            CancelManifestEntry();
-        else if (keyCode == Up)
-            FocusOn(cboOTC);
-        else if (keyCode == Return)
-            OriginEntered();
-    });
+    WireFieldKeys(txtOrigin, {EscGoes::Cancel, &cboOTC, [this] { OriginEntered(); }});
     OnGuardedKeyDown(application, txtManifestBy, [this](int& keyCode) {
         if (keyCode == Escape) {
             CancelManifestEntry();
@@ -179,31 +165,12 @@ void frmIncHOTCManifest::WireHeaderKeys() {
             txtManifestBy.setEnabled(false);
         }
     });
-    OnGuardedKeyDown(application, txtManifestNo, [this](int& keyCode) {
-        if (keyCode == Escape)
-            FocusOn(cmdNew);
-        else if (keyCode == Up)
-            FocusOn(txtOrigin);
-        else if (keyCode == Return)
-            ManifestNoEntered();
-    });
-    OnGuardedKeyDown(application, cboRemarks, [this](int& keyCode) {
-        if (keyCode == Escape) {
-            CancelManifestEntry();
-        } else if (keyCode == Return) {
-            lblStatusHint.setVisible(true);
-            FocusOn(cboStatus);
-        } else if (keyCode == Up && OnFirstItem(cboRemarks)) {
-            keyCode = 0;
-            FocusOn(txtManifestNo);
-        }
-    });
-    OnGuardedKeyDown(application, chkLock, [this](int& keyCode) {
-        if (keyCode == Escape)
-            CancelManifestEntry();
-        else if (keyCode == Return)
-            FocusOn(cboRemarks);
-    });
+    WireFieldKeys(txtManifestNo, {EscGoes::ToNew, &txtOrigin, [this] { ManifestNoEntered(); }});
+    WireFieldKeys(cboRemarks, {EscGoes::Cancel, &txtManifestNo, [this] {
+                                   lblStatusHint.setVisible(true);
+                                   FocusOn(cboStatus);
+                               }});
+    WireFieldKeys(chkLock, {EscGoes::Cancel, nullptr, [this] { FocusOn(cboRemarks); }});
     OnGuardedKeyDown(application, cboStatus, [this](int& keyCode) {
         if (keyCode == Escape) {
             CancelManifestEntry();

@@ -12,13 +12,9 @@
 namespace despatchly::manifests {
 
 using namespace common;
-using ui::key::Escape;
-using ui::key::Return;
-using ui::key::Up;
 
 namespace {
 
-constexpr const char* kEntryType = "Incoming Manifest - Scanner";
 // The day's lines of a branch, newest first, each with its place among all
 // of them (serials repeat across manifests, so the station and number break
 // ties the same way every time).
@@ -45,25 +41,20 @@ enum Col { Branch = 7, BrSNo = 8, MfNo = 9, MfOrigin = 10 };
 } // namespace
 
 frmIncManifestScanner::frmIncManifestScanner(ui::Application& app, std::filesystem::path programFolder)
-    : ManifestScanFrame(app, std::move(programFolder),
-                        {"frmIncManifestScanner",
-                         "Incoming Manifest Entry - Scanner",
-                         "Incoming Manifest - Scanner",
-                         ManifestKind::Document,
-                         kEntryType,
-                         "Incoming Doc",
-                         {"", "S.No", "Origin", "Con.No.", "Weight", "Status", "Remarks", "Branch", "Br.SNo"},
-                         {0, 650, 850, 1800, 1100, 1200, 1700, 1100, 1100, 0, 0}}),
+    : DocumentScanFrame(app, std::move(programFolder), "frmIncManifestScanner",
+                        {"", "S.No", "Origin", "Con.No.", "Weight", "Status", "Remarks", "Branch", "Br.SNo"},
+                        {0, 650, 850, 1800, 1100, 1200, 1700, 1100, 1100, 0, 0}),
       txtNoDocs(add<ui::TextBox>("txtNoDocs")),
       lblTotalCount(add<ui::Label>("lblTotalCount")),
-      lblRem(add<ui::Label>("lblRem")),
-      Label1(add<ui::Label>("Label1")),
       chkDisplayAll(add<ui::CheckBox>("chkDisplayAll")) {
     SetTabOrder({&dtpManifestDate, &cboBranch, &txtOrigin, &txtManifestNo, &txtManifestBy, &txtNoDocs, &txtWeight,
                  &cboRemarks, &cboStatus, &txtNoOfPcs, &chkLock, &txtConsignmentNo, &chkLoadLate, &cmdNew,
                  &cmdReturn, &chkGrid, &chkDisplayAll, &msgGrid});
     AlsoInEntry({&txtNoDocs});
-    AddCaptions();
+    txtManifestNo.setMaxLength(9);
+    txtNoDocs.setMaxLength(16);
+    txtNoOfPcs.setMaxLength(6);
+    chkDisplayAll.setCaption("Display All Con Nos");
     LayOut({{"lblDate", "Inc.MF Date", &dtpManifestDate, 1800},
             {"lblBranch", "Branch", &cboBranch, 1500},
             {"lblOrigin", "M.F. Origin", &txtOrigin, 1500},
@@ -78,169 +69,46 @@ frmIncManifestScanner::frmIncManifestScanner(ui::Application& app, std::filesyst
             {"lblSerialNo", "Serial No.", &lblSerialNoValue, 900, &chkLoadLate, kCheckWidth},
             {"lblTotal", "Total Count", &lblTotalCount, 900}},
            {{&lblNew, 1380}, {&lblRem, 1260}, {&Label1, 1200}}, {&chkGrid, &chkDisplayAll});
-    WireEvents();
+    HighlightWhileFocused({&txtNoDocs});
     WireHeaderKeys();
 }
 
-void frmIncManifestScanner::AddCaptions() {
-    txtOrigin.setMaxLength(10);
-    txtManifestNo.setMaxLength(9);
-    txtNoDocs.setMaxLength(16);
-    txtWeight.setMaxLength(16);
-    txtNoOfPcs.setMaxLength(6);
-    chkDisplayAll.setCaption("Display All Con Nos");
-    lblRem.setCaption("F4 - Remarks");
-    Label1.setCaption("F2 - Weight");
-    lblMessage.setCaption("-");
-}
-
-void frmIncManifestScanner::WireEvents() {
-    onActivate = [this] {
-        cmdNew.setEnabled(true);
-        if (cmdNew.canFocusNow())
-            cmdNew.setFocus();
-    };
-    HighlightWhileFocused({&txtNoDocs});
-    txtWeight.onGotFocus = [this] {
-        HighlightText(txtWeight);
-        FocusDecimalField(txtWeight, 3);
-    };
-    txtWeight.onLostFocus = [this] {
-        UnhighlightText(txtWeight);
-        FormatDecimalField(txtWeight, 3);
-    };
-    txtWeight.onKeyPress = [this](int& key) { FilterDecimalKey(key, txtWeight, 3); };
-    txtConsignmentNo.onGotFocus = [this] {
-        HighlightText(txtConsignmentNo);
-        lblRem.setVisible(true);
-        fraIndicator.setVisible(true);
-    };
-    txtConsignmentNo.onLostFocus = [this] {
-        UnhighlightText(txtConsignmentNo);
-        lblRem.setVisible(false);
-    };
-}
-
 void frmIncManifestScanner::WireHeaderKeys() {
-    ui::Application& application = app();
-    txtOrigin.onKeyPress = FilterStationKey;
-    OnGuardedKeyDown(application, txtOrigin, [this](int& keyCode) {
-        if (keyCode == Escape)
-            CancelManifestEntry();
-        else if (keyCode == Up)
-            FocusOn(dtpManifestDate);
-        if (keyCode != Return)
-            return;
-        const std::string origin = Trim(txtOrigin.text());
-        if (origin.empty()) {
+    WireOriginKeys(
+        [this] {
             app().msgBox("Origin Should Not be Blank", ui::MsgIcon::Information, gCompanyName);
             txtOrigin.setText("");
-        } else if (!IsCityCode(origin)) {
-            Say("Enter Correct Origin Code");
-            txtOrigin.setText("");
-        } else {
-            txtOrigin.setEnabled(false);
-            FocusOn(txtManifestNo);
-        }
-    });
-    OnGuardedKeyDown(application, txtManifestNo, [this](int& keyCode) {
-        if (keyCode == Escape)
-            CancelManifestEntry();
-        else if (keyCode == Up)
-            FocusOn(txtOrigin);
-        else if (keyCode == Return)
-            ContinueTypedManifest();
-    });
-    OnGuardedKeyDown(application, cboBranch, [this](int& keyCode) {
-        if (keyCode == Escape) {
-            FocusOn(cmdNew);
-        } else if (keyCode == Return) {
-            if (cboBranch.listIndex() < 0)
-                Say("Select Branch Code");
-            else
-                FocusOn(txtManifestBy);
-        }
-    });
-    OnGuardedKeyDown(application, txtManifestBy, [this](int& keyCode) {
-        if (keyCode == Escape)
-            CancelManifestEntry();
-        else if (keyCode == Up)
-            FocusOn(txtManifestNo);
-        if (keyCode != Return)
-            return;
-        if (Trim(txtManifestBy.text()).empty()) {
-            app().msgBox("Manifest By Should Not be Blank", ui::MsgIcon::Information, gCompanyName);
-            txtManifestBy.setText("");
-        } else {
-            FocusOn(txtNoDocs);
-        }
-    });
+        },
+        txtManifestNo);
+    WireFieldKeys(txtManifestNo, {EscGoes::Cancel, &txtOrigin, [this] { ContinueTypedManifest(); }});
+    WireFieldKeys(cboBranch, {EscGoes::ToNew, nullptr, [this] {
+                                  if (cboBranch.listIndex() < 0)
+                                      Say("Select Branch Code");
+                                  else
+                                      FocusOn(txtManifestBy);
+                              }});
+    WireManifestByKeys(&txtManifestNo, [this] { FocusOn(txtNoDocs); });
     txtNoDocs.onKeyPress = FilterNumberKey;
-    OnGuardedKeyDown(application, txtNoDocs, [this](int& keyCode) {
-        if (keyCode == Escape)
-            CancelManifestEntry();
-        else if (keyCode == Up)
-            FocusOn(txtManifestBy);
-        if (keyCode != Return)
-            return;
-        if (LeadingNumber(txtNoDocs.text()) == 0) {
-            app().msgBox("Enter Valid Manifest Number", ui::MsgIcon::Information, gCompanyName);
-            txtNoDocs.setText("");
-        } else {
-            txtNoDocs.setEnabled(false);
-            FocusOn(txtWeight);
-        }
-    });
-    OnGuardedKeyDown(application, txtWeight, [this](int& keyCode) {
-        if (keyCode == Escape)
-            CancelManifestEntry();
-        else if (keyCode == Up)
-            FocusOn(txtManifestNo);
-        else if (keyCode == Return)
-            WeightEntered();
-    });
-    OnGuardedKeyDown(application, cboRemarks, [this](int& keyCode) {
-        if (keyCode == Escape) {
-            FocusOn(cmdNew);
-        } else if (keyCode == Return) {
-            FocusOn(cboStatus);
-        } else if (keyCode == Up && OnFirstItem(cboRemarks)) {
-            keyCode = 0;
-            FocusOn(txtWeight);
-        }
-    });
-    OnGuardedKeyDown(application, cboStatus, [this](int& keyCode) {
-        if (keyCode == Escape) {
-            CancelManifestEntry();
-        } else if (keyCode == Return) {
-            StatusEntered();
-        } else if (keyCode == ui::key::F4) {
-            lblRem.setVisible(false);
-        } else if (keyCode == Up && OnFirstItem(cboStatus)) {
-            keyCode = 0;
-            FocusOn(cboRemarks);
-        }
-    });
-    cboStatus.onLostFocus = [this] { lblRem.setVisible(false); };
+    WireFieldKeys(txtNoDocs, {EscGoes::Cancel, &txtManifestBy, [this] {
+                                  if (LeadingNumber(txtNoDocs.text()) == 0) {
+                                      app().msgBox("Enter Valid Manifest Number", ui::MsgIcon::Information,
+                                                   gCompanyName);
+                                      txtNoDocs.setText("");
+                                  } else {
+                                      txtNoDocs.setEnabled(false);
+                                      FocusOn(txtWeight);
+                                  }
+                              }});
+    WireFieldKeys(txtWeight, {EscGoes::Cancel, &txtManifestNo, [this] { WeightEntered(); }});
 }
 
 void frmIncManifestScanner::Opening() {
-    OpenBlank();
-    FillStatusAndRemarks("There is no information", false);
+    OpenDocumentEntry();
     FillBranchList(cboBranch);
-    SetPickerDay(dtpManifestDate, shell::GetServerDate());
-    fraIndicator.setVisible(false);
-    lblNew.setVisible(false);
-    lblRem.setVisible(false);
     chkGrid.setChecked(true);
     txtOrigin.setEnabled(false);
     txtManifestNo.setEnabled(false);
     lblTotalCount.setCaption("***");
-}
-
-void frmIncManifestScanner::FormatManifestGrid() {
-    ManifestScanFrame::FormatManifestGrid();
-    fraIndicator.setVisible(true);
 }
 
 db::Recordset frmIncManifestScanner::GridLines() {
@@ -296,33 +164,6 @@ void frmIncManifestScanner::StatusEntered() {
     FocusOn(txtConsignmentNo);
     if (cboStatus.text().empty())
         BackToStatus("Select Any One in Status ComboBox");
-}
-
-void frmIncManifestScanner::ConsignmentKeyDown(int& keyCode) {
-    switch (keyCode) {
-    case Escape: CancelManifestEntry(); break;
-    case Up:
-        lblRem.setVisible(true);
-        lblNew.setVisible(false);
-        fraIndicator.setVisible(false);
-        FocusOn(cboStatus);
-        break;
-    case ui::key::F1: StartWithF1(); break;
-    case ui::key::F2: FocusOn(txtWeight); break;
-    case ui::key::F3: SelectGrid(); break;
-    case ui::key::F4:
-        FocusOn(cboRemarks);
-        lblRem.setVisible(false);
-        break;
-    case Return: Scan(); break;
-    default: break;
-    }
-}
-
-void frmIncManifestScanner::RejectScan() {
-    ClearEditState();
-    txtConsignmentNo.setText("");
-    FocusOn(txtConsignmentNo);
 }
 
 void frmIncManifestScanner::HoldScan() { FocusOn(txtConsignmentNo); }

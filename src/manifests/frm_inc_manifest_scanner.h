@@ -6,32 +6,26 @@
 // day's lines of the chosen branch, which can be corrected (F2) or deleted
 // (F5) from it.
 
-#include "manifests/manifest_scan_frame.h"
+#include "manifests/document_scan_frame.h"
 
 #include <filesystem>
 #include <string>
 
 namespace despatchly::manifests {
 
-class frmIncManifestScanner : public ManifestScanFrame {
+class frmIncManifestScanner : public DocumentScanFrame {
 public:
     frmIncManifestScanner(ui::Application& app, std::filesystem::path programFolder = {});
 
     ui::TextBox& txtNoDocs;
     ui::Label& lblTotalCount;
-    ui::Label& lblRem;
-    ui::Label& Label1;
     ui::CheckBox& chkDisplayAll;
 
 private:
-    void AddCaptions();
-    void WireEvents();
     void WireHeaderKeys();
 
     void Opening() override;
     void StartWithNew() override;
-    ui::Control& AfterManifestDate() override { return txtOrigin; }
-    void FormatManifestGrid() override;
     db::Recordset GridLines() override;
     void ShowOwnColumns(int row, const std::vector<db::Value>& line) override;
     LineKey RowManifest(int row) const override;
@@ -40,17 +34,15 @@ private:
 
     void ContinueTypedManifest();
     void WeightEntered();
-    void StatusEntered();
+    void StatusEntered() override;
 
-    void ConsignmentKeyDown(int& keyCode) override;
-    void Scan();
+    ui::Control& AboveScan() override { return cboStatus; }
+    void SelectGridKey() override { SelectGrid(); }
+    void Scan() override;
     bool ScanTestsPass(const std::string& code);
     void AfterSave(bool keepWeightAndStatus);
     void ShowManifest(const std::string& origin, std::int64_t manifestNo);
-    void RejectScan();
     void HoldScan();
-
-    db::DateTime listedDate_;
 };
 
 } // namespace despatchly::manifests

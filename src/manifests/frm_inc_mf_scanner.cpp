@@ -14,13 +14,9 @@
 namespace despatchly::manifests {
 
 using namespace common;
-using ui::key::Escape;
-using ui::key::Return;
-using ui::key::Up;
 
 namespace {
 
-constexpr const char* kEntryType = "Incoming Manifest - Scanner";
 constexpr int kScrollAfter = 29;
 // What the Origin and Destination columns hold.
 constexpr std::size_t kOriginColumn = 10;
@@ -28,20 +24,11 @@ constexpr std::size_t kOriginColumn = 10;
 } // namespace
 
 frmIncMFScanner::frmIncMFScanner(ui::Application& app, std::filesystem::path programFolder)
-    : ManifestScanFrame(app, std::move(programFolder),
-                        {"frmIncMFScanner",
-                         "Incoming Manifest Entry - Scanner",
-                         "Incoming Manifest - Scanner",
-                         ManifestKind::Document,
-                         kEntryType,
-                         "Incoming Doc",
-                         {"", "S.No", "Origin", "Con.No.", "Weight", "Status", "Remarks"},
-                         {0, 650, 850, 1800, 1100, 1200, 1700}}),
-      lblRem(add<ui::Label>("lblRem")),
-      Label1(add<ui::Label>("Label1")) {
+    : DocumentScanFrame(app, std::move(programFolder), "frmIncMFScanner",
+                        {"", "S.No", "Origin", "Con.No.", "Weight", "Status", "Remarks"},
+                        {0, 650, 850, 1800, 1100, 1200, 1700}) {
     SetTabOrder({&dtpManifestDate, &txtOrigin, &txtManifestBy, &cboRemarks, &cboStatus, &txtWeight,
                  &txtConsignmentNo, &cmdNew, &cmdReturn, &msgGrid});
-    AddCaptions();
     LayOut({{"lblDate", "Inc.MF Date", &dtpManifestDate, 1800},
             {"lblOrigin", "M.F. Origin", &txtOrigin, 1500},
             {"lblManifestBy", "Manifest By", &txtManifestBy, 2400},
@@ -58,118 +45,29 @@ frmIncMFScanner::frmIncMFScanner(ui::Application& app, std::filesystem::path pro
     WireHeaderKeys();
 }
 
-void frmIncMFScanner::AddCaptions() {
-    txtOrigin.setMaxLength(10);
-    txtWeight.setMaxLength(16);
-    lblRem.setCaption("F4 - Remarks");
-    Label1.setCaption("F2 - Weight");
-    lblMessage.setCaption("-");
-}
-
 void frmIncMFScanner::WireHeaderKeys() {
-    ui::Application& application = app();
-    onActivate = [this] {
-        cmdNew.setEnabled(true);
-        if (cmdNew.canFocusNow())
-            cmdNew.setFocus();
-    };
     // The date keeps its value when it gets the focus.
     dtpManifestDate.onGotFocus = nullptr;
-    txtWeight.onGotFocus = [this] {
-        HighlightText(txtWeight);
-        FocusDecimalField(txtWeight, 3);
-    };
-    txtWeight.onLostFocus = [this] {
-        UnhighlightText(txtWeight);
-        FormatDecimalField(txtWeight, 3);
-    };
-    txtWeight.onKeyPress = [this](int& key) { FilterDecimalKey(key, txtWeight, 3); };
-    txtConsignmentNo.onGotFocus = [this] {
-        HighlightText(txtConsignmentNo);
-        lblRem.setVisible(true);
-        fraIndicator.setVisible(true);
-    };
-    txtConsignmentNo.onLostFocus = [this] {
-        UnhighlightText(txtConsignmentNo);
-        lblRem.setVisible(false);
-    };
-    txtOrigin.onKeyPress = FilterStationKey;
-    OnGuardedKeyDown(application, txtOrigin, [this](int& keyCode) {
-        if (keyCode == Escape)
-            CancelManifestEntry();
-        else if (keyCode == Up)
-            FocusOn(dtpManifestDate);
-        if (keyCode != Return)
-            return;
-        const std::string origin = Trim(txtOrigin.text());
-        if (origin.empty()) {
-            FocusOn(txtManifestBy);
-        } else if (!IsCityCode(origin)) {
-            Say("Enter Correct Origin Code");
-            txtOrigin.setText("");
-        } else {
-            txtOrigin.setEnabled(false);
-            FocusOn(txtManifestBy);
-        }
+    WireOriginKeys([this] { FocusOn(txtManifestBy); }, txtManifestBy);
+    WireManifestByKeys(nullptr, [this] {
+        FocusOn(cboRemarks);
+        txtManifestBy.setEnabled(false);
     });
-    OnGuardedKeyDown(application, txtManifestBy, [this](int& keyCode) {
-        if (keyCode == Escape)
-            CancelManifestEntry();
-        if (keyCode != Return)
-            return;
-        if (Trim(txtManifestBy.text()).empty()) {
-            app().msgBox("Manifest By Should Not be Blank", ui::MsgIcon::Information, gCompanyName);
-            txtManifestBy.setText("");
-        } else {
-            FocusOn(cboRemarks);
-            txtManifestBy.setEnabled(false);
-        }
-    });
-    OnGuardedKeyDown(application, cboRemarks, [this](int& keyCode) {
-        if (keyCode == Escape) {
-            FocusOn(cmdNew);
-        } else if (keyCode == Return) {
-            FocusOn(cboStatus);
-        } else if (keyCode == Up && OnFirstItem(cboRemarks)) {
-            keyCode = 0;
-            FocusOn(txtWeight);
-        }
-    });
-    OnGuardedKeyDown(application, cboStatus, [this](int& keyCode) {
-        if (keyCode == Escape) {
-            CancelManifestEntry();
-        } else if (keyCode == Return) {
-            lblNew.setVisible(true);
-            txtWeight.setText("0.250");
-            FocusOn(txtWeight);
-            if (Trim(cboStatus.text()).empty())
-                BackToStatus("Select Any One in Status ComboBox");
-        } else if (keyCode == ui::key::F4) {
-            lblRem.setVisible(false);
-        } else if (keyCode == Up && OnFirstItem(cboStatus)) {
-            keyCode = 0;
-            FocusOn(cboRemarks);
-        }
-    });
-    cboStatus.onLostFocus = [this] { lblRem.setVisible(false); };
-    OnGuardedKeyDown(application, txtWeight, [this](int& keyCode) {
-        if (keyCode == Escape)
-            CancelManifestEntry();
-        else if (keyCode == Up)
-            FocusOn(cboStatus);
-        else if (keyCode == Return && LeadingNumber(txtWeight.text()) != 0)
-            FocusOn(txtConsignmentNo);
-    });
+    WireFieldKeys(txtWeight, {EscGoes::Cancel, &cboStatus, [this] {
+                                  if (LeadingNumber(txtWeight.text()) != 0)
+                                      FocusOn(txtConsignmentNo);
+                              }});
 }
 
-void frmIncMFScanner::Opening() {
-    OpenBlank();
-    FillStatusAndRemarks("There is no information", false);
-    SetPickerDay(dtpManifestDate, shell::GetServerDate());
-    fraIndicator.setVisible(false);
-    lblNew.setVisible(false);
-    lblRem.setVisible(false);
+void frmIncMFScanner::StatusEntered() {
+    lblNew.setVisible(true);
+    txtWeight.setText("0.250");
+    FocusOn(txtWeight);
+    if (Trim(cboStatus.text()).empty())
+        BackToStatus("Select Any One in Status ComboBox");
 }
+
+void frmIncMFScanner::Opening() { OpenDocumentEntry(); }
 
 void frmIncMFScanner::StartWithNew() {
     ClearEditState();
@@ -177,11 +75,6 @@ void frmIncMFScanner::StartWithNew() {
     EnableManifestEntry(true);
     cmdNew.setEnabled(false);
     FocusOn(dtpManifestDate);
-}
-
-void frmIncMFScanner::FormatManifestGrid() {
-    ManifestScanFrame::FormatManifestGrid();
-    fraIndicator.setVisible(true);
 }
 
 db::Recordset frmIncMFScanner::GridLines() {
@@ -195,29 +88,8 @@ LineKey frmIncMFScanner::RowManifest(int) const {
     return key;
 }
 
-void frmIncMFScanner::ConsignmentKeyDown(int& keyCode) {
-    switch (keyCode) {
-    case Escape: CancelManifestEntry(); break;
-    case Up:
-        lblRem.setVisible(true);
-        lblNew.setVisible(false);
-        fraIndicator.setVisible(false);
-        FocusOn(txtWeight);
-        break;
-    case ui::key::F1: StartWithF1(); break;
-    case ui::key::F2: FocusOn(txtWeight); break;
-    case ui::key::F3: SelectNewestRow(); break;
-    case ui::key::F4:
-        FocusOn(cboRemarks);
-        lblRem.setVisible(false);
-        break;
-    case Return: Scan(); break;
-    default: break;
-    }
-}
-
 // Row 1 holds the newest line; the grid keeps its scroll position.
-void frmIncMFScanner::SelectNewestRow() {
+void frmIncMFScanner::SelectGridKey() {
     if (listedLineCount_ <= 0)
         return;
     const int top = msgGrid.topRow();
@@ -226,12 +98,6 @@ void frmIncMFScanner::SelectNewestRow() {
     FocusOn(msgGrid);
     ShowGridHints(true);
     lblNew.setVisible(false);
-}
-
-void frmIncMFScanner::RejectScan() {
-    ClearEditState();
-    txtConsignmentNo.setText("");
-    FocusOn(txtConsignmentNo);
 }
 
 bool frmIncMFScanner::CutPasses(const std::string& code) {

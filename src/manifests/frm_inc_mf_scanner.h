@@ -6,7 +6,7 @@
 // (F2) or deleted (F5). A consignment on a parcel manifest of the date takes
 // that line's weight, status and remark.
 
-#include "manifests/manifest_scan_frame.h"
+#include "manifests/document_scan_frame.h"
 
 #include <filesystem>
 #include <string>
@@ -15,21 +15,15 @@ namespace despatchly::manifests {
 
 struct MachineLine;
 
-class frmIncMFScanner : public ManifestScanFrame {
+class frmIncMFScanner : public DocumentScanFrame {
 public:
     frmIncMFScanner(ui::Application& app, std::filesystem::path programFolder = {});
 
-    ui::Label& lblRem;
-    ui::Label& Label1;
-
 private:
-    void AddCaptions();
     void WireHeaderKeys();
 
     void Opening() override;
     void StartWithNew() override;
-    ui::Control& AfterManifestDate() override { return txtOrigin; }
-    void FormatManifestGrid() override;
     db::Recordset GridLines() override;
     void ShowOwnColumns(int, const std::vector<db::Value>&) override {}
     LineKey RowManifest(int row) const override;
@@ -37,17 +31,15 @@ private:
     bool DeleteListedLine(const LineRef& line) override;
     void ShowAfterDelete() override;
 
-    void ConsignmentKeyDown(int& keyCode) override;
-    void SelectNewestRow();
-    void Scan();
+    ui::Control& AboveScan() override { return txtWeight; }
+    void SelectGridKey() override;
+    void StatusEntered() override;
+    void Scan() override;
     // The cut of the code into origin and number; false when it is refused.
     bool CutPasses(const std::string& code);
     void ReturnStatusForHomeStation();
     void TakeOverParcelLine(MachineLine& line);
     void AfterSave(bool keepStatus);
-    void RejectScan();
-
-    db::DateTime listedDate_;
 };
 
 } // namespace despatchly::manifests

@@ -169,6 +169,28 @@ void ManifestScanFrame::WireEvents() {
     OnGuardedKeyDown(application, msgGrid, [this](int& keyCode) { GridKeyDown(keyCode); });
 }
 
+void ManifestScanFrame::WireFieldKeys(ui::Control& field, FieldKeys keys) {
+    const bool isList = field.kind() == ui::ControlKind::ComboBox;
+    OnGuardedKeyDown(app(), field, [this, &field, isList, keys = std::move(keys)](int& keyCode) {
+        if (keyCode == Escape) {
+            switch (keys.esc) {
+            case EscGoes::Cancel: CancelManifestEntry(); break;
+            case EscGoes::ToNew: FocusOn(cmdNew); break;
+            case EscGoes::ToExit: FocusOn(cmdReturn); break;
+            }
+        } else if (keyCode == ui::key::Up && keys.up) {
+            if (!isList) {
+                FocusOn(*keys.up);
+            } else if (OnFirstItem(static_cast<ui::ComboBox&>(field))) {
+                keyCode = 0;
+                FocusOn(*keys.up);
+            }
+        } else if (keyCode == Return && keys.enter) {
+            keys.enter();
+        }
+    });
+}
+
 void ManifestScanFrame::SetTabOrder(std::initializer_list<ui::Control*> order) {
     int index = 0;
     for (ui::Control* control : order)

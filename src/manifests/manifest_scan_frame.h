@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -94,6 +95,17 @@ protected:
     // right.
     void LayOut(std::initializer_list<common::FieldRow> rows, std::initializer_list<Hint> hints,
                 std::initializer_list<ui::CheckBox*> gridOptions);
+
+    // A header field's keys: Esc as `esc` says, Up to `up` (from a list
+    // only on its first entry, the key going no further then), Enter runs
+    // `enter`.
+    enum class EscGoes { Cancel, ToNew, ToExit };
+    struct FieldKeys {
+        EscGoes esc = EscGoes::Cancel;
+        ui::Control* up = nullptr;
+        std::function<void()> enter;
+    };
+    void WireFieldKeys(ui::Control& field, FieldKeys keys);
 
     // The order Tab goes through the screen's controls, its own and the
     // shared ones.

@@ -5,8 +5,6 @@
 #include "manifests/manifest_screens.h"
 
 #include "manifest_station.h"
-#include "platform/gfx/printers.h"
-#include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
 #include "support/form_layout.h"
 
@@ -46,27 +44,11 @@ protected:
                     "SerialNo) VALUES (?, ?, ?, 'BLR', ?, ?)",
                     {seed.date, seed.manifestNo, seed.destination, seed.manifestNo * 10 + serial, serial});
     }
-    db::DateTime today() const {
-        const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(fixture.app.clock().now())};
-        return db::DateTime::date(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
-    }
+    db::DateTime today() const { return fixture.today(); }
 
     void fromMenu(const std::function<void(frmInMFNoChange&)>& script) {
-        gfx::Printers::Options options;
-        options.systemPrinters = false;
-        options.pdfFolder = fixture.station.folders().root() / "pdf";
-        options.settingsFolder = fixture.station.folders().root() / "printer-settings";
-        gfx::Printers printers(options);
-        shell::Screens screens(fixture.app, printers, {});
-        bool shown = false;
-        driver.onModal("frmInMFNoChange", [&](ui::Form& form) {
-            shown = true;
-            script(static_cast<frmInMFNoChange&>(form));
-            if (form.isLoaded())
-                driver.click("cmdExit");
-        });
-        shell::RunMenuCommand(screens, "mnu_InMFNo_Change");
-        EXPECT_TRUE(shown);
+        EXPECT_TRUE(fixture.fromMenu("mnu_InMFNo_Change", "frmInMFNoChange", "cmdExit",
+                                     [&](ui::Form& form) { script(static_cast<frmInMFNoChange&>(form)); }));
     }
     // New, the date, the station and the number, then the option.
     void choose(const std::string& destination, const std::string& number, const char* option) {

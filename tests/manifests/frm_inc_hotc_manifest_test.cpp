@@ -212,13 +212,7 @@ TEST_F(ParcelScreenTest, AParcelIsStoredWithTheScalesWeight) {
     EXPECT_EQ(row["Weight"].asDecimal(3).toString(), "12.340");
     EXPECT_EQ(row["OTCVehicle"].asText(), "VAN-1");
     EXPECT_EQ(row["DocType"].asText(), "HOTC");
-    EXPECT_EQ(row["ManifestBy"].asText(), "RAVI");
-    EXPECT_EQ(row["MachineId"].asText(), "PC07");
-    EXPECT_EQ(row["CreateUser"].asText(), "OPER1");
-    EXPECT_EQ(row["NOOFPCS"].asInteger(), 1);
-    EXPECT_EQ(row["BranchCode"].asText(), "BR01");
-    EXPECT_EQ(row["LateArrival"].asInteger(), 0);
-    EXPECT_EQ(row["IMF_HUB"].asText(), "BR01");
+    testing::ExpectStationStamp(row);
     EXPECT_EQ(screen->msgGrid.textMatrix(1, 4), "12.340");
     EXPECT_EQ(screen->msgGrid.textMatrix(1, 7), "1");
     EXPECT_EQ(screen->txtWeight.text(), "0.000");  // "0", formatted as the box is left

@@ -5,6 +5,7 @@
 #include "shell/program_end.h"
 #include "support/form_layout.h"
 #include "support/hostile_texts.h"
+#include "support/scan_trips.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +26,7 @@ protected:
 
     // New, then the header of scenario: branch, manifest by, total docs,
     // weight, no remark, status NORMAL.
-    void enterHeader() {
-        driver.click("cmdNew");
-        driver.pick("cboBranch", "BR01");
-        driver.press(Return);
-        driver.type("RAVI");
-        driver.press(Return);
-        driver.type("10");
-        driver.press(Return);
-        driver.press(Return);  // weight 0.250
-        driver.press(Return);  // no remark
-        driver.pick("cboStatus", "NORMAL");
-        driver.press(Return);
-        ASSERT_EQ(driver.focusedName(), "txtConsignmentNo");
-    }
+    void enterHeader() { testing::EnterDocumentHeader(driver, "10"); }
     void scan(const std::string& code) {
         driver.type(code);
         driver.press(Return);
@@ -78,13 +66,7 @@ TEST_F(DocumentScannerTest, FirstScanOpensAManifestAndTheNextJoinsIt) {
     EXPECT_EQ(row["Status"].asText(), "NORMAL");
     EXPECT_DOUBLE_EQ(row["TotalDocs"].asDouble(), 10);
     EXPECT_EQ(row["EntryTime"].asText().size(), 12u);
-    EXPECT_EQ(row["ManifestBy"].asText(), "RAVI");
-    EXPECT_EQ(row["MachineId"].asText(), "PC07");
-    EXPECT_EQ(row["CreateUser"].asText(), "OPER1");
-    EXPECT_EQ(row["NOOFPCS"].asInteger(), 1);
-    EXPECT_EQ(row["BranchCode"].asText(), "BR01");
-    EXPECT_EQ(row["LateArrival"].asInteger(), 0);
-    EXPECT_EQ(row["IMF_HUB"].asText(), "BR01");
+    testing::ExpectStationStamp(row);
     EXPECT_FALSE(row["CreateDate"].isNull());
 
     EXPECT_EQ(cell(1, 1), "1");
@@ -393,35 +375,16 @@ TEST_F(DocumentScannerTest, HostileTextsNeitherEndTheProgramNorWriteHalfALine) {
               0);
 }
 
-// The trips to the engine one scan makes on the program's connections.
-long long TripsOf(const std::function<void()>& scan) {
-    auto trips = [] {
-        return common::gMainConnection->roundTrips().total() + common::gAdminConnection->roundTrips().total();
-    };
-    const long long before = trips();
-    scan();
-    return trips() - before;
-}
-
 TEST_F(DocumentScannerTest, AScanTakesFewTripsToTheEngine) {
     enterHeader();
     // The first scan opens the manifest and readies the statements.
     scan("BLR123456781");
-    const bool server = common::gMainConnection->engine() == db::Engine::Postgres;
-    struct Case {
-        const char* what;
-        const char* code;
-        long long trips;  // PostgreSQL, SQLite
-        long long embeddedTrips;
-    } cases[] = {
-        // The screen's own look-ups, then the lock with the manifest and
-        // duplicate look-ups, the serial numbers, the line with the commit.
-        {"accepted", "BLR123456782", 7, 8},
-        {"refused: on a manifest already", "BLR123456782", 5, 6},
-        {"accepted again", "BLR123456783", 7, 8},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(TripsOf([&] { scan(c.code); }), server ? c.trips : c.embeddedTrips) << c.what;
+    // The screen's own look-ups, then the lock with the manifest and
+    // duplicate look-ups, the serial numbers, the line with the commit.
+    testing::ExpectScanTrips([this](const std::string& code) { scan(code); },
+                             {{"accepted", "BLR123456782", 7, 8},
+                              {"refused: on a manifest already", "BLR123456782", 5, 6},
+                              {"accepted again", "BLR123456783", 7, 8}});
     EXPECT_EQ(lines(), 3);
 }
 

@@ -6,8 +6,6 @@
 #include "manifests/manifest_screens.h"
 
 #include "manifest_station.h"
-#include "platform/gfx/printers.h"
-#include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
 #include "support/form_layout.h"
 
@@ -41,26 +39,10 @@ protected:
             "Weight, Status, Remarks) VALUES (?, 7001, 'BLR', 1, 'BLR', 400, 7.5, 'HOTC NORMAL', 'DAMAGED')",
             {day});
     }
-    db::DateTime today() const {
-        const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(fixture.app.clock().now())};
-        return db::DateTime::date(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
-    }
+    db::DateTime today() const { return fixture.today(); }
     void fromCommand(const std::function<void(frmIncMFScanner&)>& script) {
-        gfx::Printers::Options options;
-        options.systemPrinters = false;
-        options.pdfFolder = fixture.station.folders().root() / "pdf";
-        options.settingsFolder = fixture.station.folders().root() / "printer-settings";
-        gfx::Printers printers(options);
-        shell::Screens screens(fixture.app, printers, {});
-        bool shown = false;
-        driver.onModal("frmIncMFScanner", [&](ui::Form& form) {
-            shown = true;
-            script(static_cast<frmIncMFScanner&>(form));
-            if (form.isLoaded())
-                driver.click("cmdReturn");
-        });
-        shell::RunMenuCommand(screens, "mnu_IMF_New");
-        EXPECT_TRUE(shown);
+        EXPECT_TRUE(fixture.fromMenu("mnu_IMF_New", "frmIncMFScanner", "cmdReturn",
+                                     [&](ui::Form& form) { script(static_cast<frmIncMFScanner&>(form)); }));
     }
     // New, then the date, a blank M.F. origin, "RAVI", no remark, NORMAL,
     // weight 0.250.

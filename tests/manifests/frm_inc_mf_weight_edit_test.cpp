@@ -5,8 +5,6 @@
 #include "manifests/manifest_screens.h"
 
 #include "manifest_station.h"
-#include "platform/gfx/printers.h"
-#include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
 #include "support/form_layout.h"
 
@@ -53,10 +51,7 @@ protected:
                 {s.date, s.manifestNo, s.destination, s.serial, s.origin, s.number, db::Decimal::parse(s.weight),
                  s.branch});
     }
-    db::DateTime today() const {
-        const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(fixture.app.clock().now())};
-        return db::DateTime::date(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
-    }
+    db::DateTime today() const { return fixture.today(); }
     Lines lines() {
         Lines all;
         db::Recordset rows = gMainConnection->query(
@@ -72,21 +67,8 @@ protected:
     }
 
     void fromMenu(const std::function<void(frmIncMFWeightEdit&)>& script) {
-        gfx::Printers::Options options;
-        options.systemPrinters = false;
-        options.pdfFolder = fixture.station.folders().root() / "pdf";
-        options.settingsFolder = fixture.station.folders().root() / "printer-settings";
-        gfx::Printers printers(options);
-        shell::Screens screens(fixture.app, printers, {});
-        bool shown = false;
-        driver.onModal("frmIncMFWeightEdit", [&](ui::Form& form) {
-            shown = true;
-            script(static_cast<frmIncMFWeightEdit&>(form));
-            if (form.isLoaded())
-                driver.click("cmdExit");
-        });
-        shell::RunMenuCommand(screens, "mnu_IncMF_WeightEdit");
-        EXPECT_TRUE(shown);
+        EXPECT_TRUE(fixture.fromMenu("mnu_IncMF_WeightEdit", "frmIncMFWeightEdit", "cmdExit",
+                                     [&](ui::Form& form) { script(static_cast<frmIncMFWeightEdit&>(form)); }));
     }
     // Date, branch (the first), station (the first), no origin, Edit.
     void selectAndEdit() {

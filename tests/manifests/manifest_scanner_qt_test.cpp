@@ -25,18 +25,7 @@ TEST(DocumentScannerQtTest, TheGridShowsItsHeadingAndTheLastScanAndNoCaptionIsCu
     testing::QtView view(fixture.app, driver);
     EXPECT_EQ(testing::CaptionFaults(screen, testing::ScreenMetrics()), std::vector<std::string>{});
 
-    driver.click("cmdNew");
-    driver.pick("cboBranch", "BR01");
-    driver.press(Return);
-    driver.type("RAVI");
-    driver.press(Return);
-    driver.type("40");
-    driver.press(Return);
-    driver.press(Return);  // weight 0.250
-    driver.press(Return);  // no remark
-    driver.pick("cboStatus", "NORMAL");
-    driver.press(Return);
-    ASSERT_EQ(driver.focusedName(), "txtConsignmentNo");
+    testing::EnterDocumentHeader(driver, "40");
     for (int line = 1; line <= 25; ++line) {
         driver.type("BLR1234567" + std::to_string(10 + line));
         driver.press(Return);

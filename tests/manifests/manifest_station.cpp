@@ -1,6 +1,9 @@
 #include "manifest_station.h"
 
+#include "platform/gfx/printers.h"
 #include "server/database_names.h"
+#include "shell/menu_commands.h"
+#include "shell/screen_registry.h"
 #include "shell/program_end.h"
 
 namespace despatchly::testing {
@@ -54,6 +57,56 @@ std::int64_t ManifestStation::count(const std::string& table, const std::string&
 
 void ManifestStation::dropSeries(const std::string& series) {
     gAdminConnection->execute("DELETE FROM NumberSeriesMaster WHERE SeriesName = ?", {series});
+}
+
+db::DateTime ManifestStation::today() const {
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(app.clock().now())};
+    return db::DateTime::date(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
+}
+
+bool ManifestStation::fromMenu(const std::string& command, const std::string& form, const std::string& exitButton,
+                               const std::function<void(ui::Form&)>& script) {
+    gfx::Printers::Options options;
+    options.systemPrinters = false;
+    options.pdfFolder = station.folders().root() / "pdf";
+    options.settingsFolder = station.folders().root() / "printer-settings";
+    gfx::Printers printers(options);
+    shell::Screens screens(app, printers, {});
+    bool shown = false;
+    driver.onModal(form, [&](ui::Form& opened) {
+        shown = true;
+        script(opened);
+        if (opened.isLoaded())
+            driver.click(exitButton);
+    });
+    shell::RunMenuCommand(screens, command);
+    return shown;
+}
+
+void ExpectStationStamp(const db::Recordset& row) {
+    EXPECT_EQ(row["ManifestBy"].asText(), "RAVI");
+    EXPECT_EQ(row["MachineId"].asText(), "PC07");
+    EXPECT_EQ(row["CreateUser"].asText(), "OPER1");
+    EXPECT_EQ(row["NOOFPCS"].asInteger(), 1);
+    EXPECT_EQ(row["BranchCode"].asText(), "BR01");
+    EXPECT_EQ(row["LateArrival"].asInteger(), 0);
+    EXPECT_EQ(row["IMF_HUB"].asText(), "BR01");
+}
+
+void EnterDocumentHeader(ui::headless::Driver& driver, const std::string& totalDocs) {
+    using ui::key::Return;
+    driver.click("cmdNew");
+    driver.pick("cboBranch", "BR01");
+    driver.press(Return);
+    driver.type("RAVI");
+    driver.press(Return);
+    driver.type(totalDocs);
+    driver.press(Return);
+    driver.press(Return);  // weight 0.250
+    driver.press(Return);  // no remark
+    driver.pick("cboStatus", "NORMAL");
+    driver.press(Return);
+    ASSERT_EQ(driver.focusedName(), "txtConsignmentNo");
 }
 
 } // namespace despatchly::testing

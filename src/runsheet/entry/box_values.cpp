@@ -1,5 +1,7 @@
 #include "runsheet/entry/box_values.h"
 
+#include "platform/ui/date_format.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -59,6 +61,10 @@ db::DateTime FromLocal(std::chrono::local_seconds value) {
     return db::DateTime::dateTime(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())),
                                   int(time.hours().count()), int(time.minutes().count()),
                                   int(time.seconds().count()));
+}
+
+std::string DayText(const db::DateTime& date, std::string_view format) {
+    return ui::formatDateTime(ToLocal(date.dateOnly()), format);
 }
 
 } // namespace despatchly::runsheet

@@ -25,5 +25,7 @@ std::string TrimBlanks(std::string_view text);
 
 std::chrono::local_seconds ToLocal(const db::DateTime& value);
 db::DateTime FromLocal(std::chrono::local_seconds value);
+// The date of `date` in a picker's `format` ("dd-MMM-yyyy", "yyyy-MM-dd").
+std::string DayText(const db::DateTime& date, std::string_view format);
 
 } // namespace despatchly::runsheet

@@ -2,6 +2,7 @@
 
 #include "common/decimal_fields.h"
 #include "common/focus_colors.h"
+#include "common/key_filters.h"
 #include "runsheet/entry/screen_guard.h"
 
 namespace despatchly::runsheet {
@@ -43,6 +44,25 @@ void WireScanBox(ui::TextBox& box, ui::Label& hint, std::function<void(int&)> fi
             common::SelectKeptCode(box);
         }
     };
+}
+
+namespace {
+
+bool isLetter(int key) { return key >= 'A' && key <= 'Z'; }
+
+} // namespace
+
+void FilterNameKey(int& key) {
+    common::FilterUpperKey(key);
+    if (!(isLetter(key) || key == ' ' || key == '.' || key == '/' || key == ui::ascii::Back ||
+          key == ui::ascii::Return || key == ui::ascii::Escape))
+        key = 0;
+}
+
+void FilterStaffMobileKey(int& key) {
+    common::FilterUpperKey(key);
+    if (isLetter(key) || key == ' ' || key == '\'' || key == '.' || key == '/')
+        key = 0;
 }
 
 void FocusIfPossible(ui::Control& control) {

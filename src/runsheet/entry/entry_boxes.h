@@ -20,6 +20,13 @@ void WireDecimalBox(ui::TextBox& box, int decimals);
 // runs `entered`, after which a code left in the box is selected whole.
 void WireScanBox(ui::TextBox& box, ui::Label& hint, std::function<void(int&)> filter, std::function<void()> entered);
 
+// Key filters of the header boxes (KeyPress codes; a refused key becomes 0),
+// letters in capitals. Names: letters, blank, "." and "/", Backspace, Enter
+// and Esc. A contact's mobile number: anything but letters, blank, the
+// apostrophe, "." and "/".
+void FilterNameKey(int& key);
+void FilterStaffMobileKey(int& key);
+
 // A focus move the entry makes lands only where the operator could put it.
 void FocusIfPossible(ui::Control& control);
 

@@ -18,8 +18,11 @@ void say(ui::Control& control, const std::string& prompt, const std::string& tit
 } // namespace
 
 AreaBoxes::AreaBoxes(ui::TextBox& code, ui::Label& name, ui::ListBox& list, ui::Control& next,
-                     ui::CommandButton& newButton, AreaOrder order)
-    : code_(code), name_(name), list_(list), next_(next), newButton_(newButton), order_(order) {}
+                     ui::CommandButton& newButton, AreaOrder order, AreaRules rules)
+    : code_(code), name_(name), list_(list), next_(next), newButton_(newButton), order_(order),
+      rules_(std::move(rules)) {}
+
+std::string AreaBoxes::Branch() const { return rules_.branch ? TrimBlanks(rules_.branch()) : gUserBranchCode; }
 
 void AreaBoxes::Entered() {
     const std::string typed = TrimBlanks(code_.text());
@@ -27,7 +30,7 @@ void AreaBoxes::Entered() {
         ShowList();
         return;
     }
-    const std::optional<EntryArea> area = FindEntryArea(typed, gUserBranchCode);
+    const std::optional<EntryArea> area = FindEntryArea(typed, Branch(), rules_.typedAsListed);
     if (!area) {
         say(code_, "Area Code does not exists , For verification press F3 to View Codes", gCompanyName);
         code_.setText("");
@@ -42,12 +45,15 @@ void AreaBoxes::Entered() {
 void AreaBoxes::ShowList() {
     list_.setVisible(true);
     list_.setEnabled(true);
-    if (FillAreaList(list_, gUserBranchCode, order_) == 0) {
+    if (FillAreaList(list_, Branch(), order_) == 0) {
         code_.form().app().msgBox("There is No Area Code Exists!", ui::MsgIcon::Information, "Area Master");
         list_.setVisible(false);
         newButton_.setEnabled(true);
         FocusIfPossible(newButton_);
-        code_.form().unload();
+        if (rules_.noAreas)
+            rules_.noAreas();
+        else
+            code_.form().unload();
         return;
     }
     FocusIfPossible(list_);

@@ -12,12 +12,24 @@
 
 namespace despatchly::runsheet {
 
+// Where a screen's areas differ from the user's branch's.
+struct AreaRules {
+    // The branch whose areas are offered and accepted; the user's branch
+    // when none is given.
+    std::function<std::string()> branch;
+    // A typed area must be of type 1 or 3 too, as the list offers them.
+    bool typedAsListed = false;
+    // A branch without areas to offer: this runs instead of the screen
+    // closing.
+    std::function<void()> noAreas;
+};
+
 class AreaBoxes {
 public:
     // `next` takes the focus once an area is accepted; `newButton` is where
     // the screen waits when it has to close for want of areas.
     AreaBoxes(ui::TextBox& code, ui::Label& name, ui::ListBox& list, ui::Control& next, ui::CommandButton& newButton,
-              AreaOrder order);
+              AreaOrder order, AreaRules rules = {});
 
     // Enter in the code box: the list for a blank code, otherwise the code
     // checked ("Area Code does not exists , ...", both emptied).
@@ -35,6 +47,9 @@ private:
     ui::Control& next_;
     ui::CommandButton& newButton_;
     AreaOrder order_;
+    AreaRules rules_;
+
+    std::string Branch() const;
 };
 
 class ContactFrame {

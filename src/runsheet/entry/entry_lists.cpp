@@ -23,6 +23,9 @@ constexpr std::string_view kAreasByName =
 constexpr std::string_view kTypedArea =
     "SELECT AreaCode, AreaName FROM Run_AreaMaster WHERE AreaCode = ? AND BranchCode = ? AND Area_TypeID <> 2 "
     "AND ActiveStatus = 1";
+constexpr std::string_view kTypedListedArea =
+    "SELECT AreaCode, AreaName FROM Run_AreaMaster WHERE AreaCode = ? AND BranchCode = ? AND Area_TypeID IN (1, 3) "
+    "AND ActiveStatus = 1";
 
 } // namespace
 
@@ -71,8 +74,8 @@ int FillAreaList(ui::ListBox& list, const std::string& branch, AreaOrder order) 
     return list.listCount();
 }
 
-std::optional<EntryArea> FindEntryArea(const std::string& code, const std::string& branch) {
-    db::Recordset row = gMainConnection->query(kTypedArea, {code, branch});
+std::optional<EntryArea> FindEntryArea(const std::string& code, const std::string& branch, bool asListed) {
+    db::Recordset row = gMainConnection->query(asListed ? kTypedListedArea : kTypedArea, {code, branch});
     if (row.eof())
         return std::nullopt;
     return EntryArea{row.field(0).asText(), row.field(1).asText()};

@@ -41,8 +41,9 @@ struct EntryArea {
     std::string code;
     std::string name;
 };
-// A typed area: active, of the branch, of any type but 2.
-std::optional<EntryArea> FindEntryArea(const std::string& code, const std::string& branch);
+// A typed area: active, of the branch, of any type but 2 (of type 1 or 3
+// when `asListed`).
+std::optional<EntryArea> FindEntryArea(const std::string& code, const std::string& branch, bool asListed = false);
 
 // A scan screen's check that its header's area is in the area master: the
 // area last found is not looked up again while the header keeps it.

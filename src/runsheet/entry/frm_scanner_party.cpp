@@ -27,6 +27,7 @@ using ui::ascii::Return;
 namespace {
 
 constexpr const char* kTitle = "Delivery RunSheet Entry";
+constexpr int kTwipsPerPoint = 20;
 
 bool isControlKey(int key) { return key == Back || key == Return || key == Escape; }
 
@@ -66,52 +67,57 @@ void FilterContactNumberKey(int& key) {
         key = 0;
 }
 
+// Esc does nothing in the contact boxes.
+void IgnoringEscape(int& key, void (*filter)(int&)) {
+    if (key == Escape)
+        key = 0;
+    else
+        filter(key);
+}
+
 } // namespace
 
 frmScannerParty::frmScannerParty(ui::Application& app, std::filesystem::path programFolder)
-    : Form(app, "frmScannerParty"),
-      lblTitle(add<ui::Label>("lblTitle")),
-      cboDeliveryType(add<ui::ComboBox>("cboDeliveryType")),
-      dtpRunSheetDate(add<ui::DatePicker>("dtpRunSheetDate")),
-      lblRunSheetDateValue(add<ui::Label>("lblRunSheetDateValue")),
-      lblRunSheetNoValue(add<ui::Label>("lblRunSheetNoValue")),
-      txtRSNo(add<ui::TextBox>("txtRSNo")),
-      txtAreaCode(add<ui::TextBox>("txtAreaCode")),
-      lblAreaNameValue(add<ui::Label>("lblAreaNameValue")),
-      lstAreaCode(add<ui::ListBox>("lstAreaCode")),
-      txtStaffCode(add<ui::TextBox>("txtStaffCode")),
+    : ScannerEntryFrame(app, std::move(programFolder),
+                        {.formName = "frmScannerParty",
+                         .title = kTitle,
+                         .areaOrder = AreaOrder::ByName,
+                         .codeRules = kScannerPartyCodeRules,
+                         .columns = {{LineColumn::Serial, "S.No", 45 * kTwipsPerPoint},
+                                     {LineColumn::Origin, "Origin", 65 * kTwipsPerPoint},
+                                     {LineColumn::ConsignmentNo, "Consign.No", 90 * kTwipsPerPoint},
+                                     {LineColumn::Weight, "Weight", 65 * kTwipsPerPoint},
+                                     {LineColumn::Mobile, "Mobile No", 80 * kTwipsPerPoint},
+                                     {LineColumn::Consignee, "Consignee Name", 130 * kTwipsPerPoint},
+                                     {LineColumn::Pieces, "Pieces", 65 * kTwipsPerPoint}},
+                         .contactNameFilter = [](int& key) { IgnoringEscape(key, Capitalise); },
+                         .contactNumberFilter = [](int& key) { IgnoringEscape(key, FilterContactNumberKey); }},
+                        {.sameDayRule = SameDayRule::Party,
+                         .scanKeyFilter = Capitalise,
+                         .headerChecks = {HeaderCheck::DeliveryType, HeaderCheck::Staff, HeaderCheck::AreaCodeOrName,
+                                          HeaderCheck::Pieces, HeaderCheck::WeightLimit, HeaderCheck::VehicleType,
+                                          HeaderCheck::AreaInBranch},
+                         .localManifestRefusalInBox = true,
+                         .printLayout = LaserLayout::Party,
+                         .printedCreation = PrintedCreation::RunsheetDay}),
       txtPartyCode(add<ui::TextBox>("txtPartyCode")),
       lstPartyCode(add<ui::ListBox>("lstPartyCode")),
-      txtMobileNo(add<ui::TextBox>("txtMobileNo")),
       txtConsigneeName(add<ui::TextBox>("txtConsigneeName")),
       txtAddress2(add<ui::TextBox>("txtAddress2")),
       txtAddress3(add<ui::TextBox>("txtAddress3")),
-      txtPieces(add<ui::TextBox>("txtPieces")),
-      txtWeight(add<ui::TextBox>("txtWeight")),
-      cboVehicleType(add<ui::ComboBox>("cboVehicleType")),
-      txtCODAmount(add<ui::TextBox>("txtCODAmount")),
-      txtConsignmentNo(add<ui::TextBox>("txtConsignmentNo")),
-      lblKeyValueStatus(add<ui::Label>("lblKeyValueStatus")),
       lblF1(add<ui::Label>("lblF1")),
-      lblNoOfDocumentsValue(add<ui::Label>("lblNoOfDocumentsValue")),
-      cmdNew(add<ui::CommandButton>("cmdNew")),
-      cmdReturn(add<ui::CommandButton>("cmdReturn")),
-      lblMessage(add<ui::Label>("lblMessage")),
-      msgGrid(add<ui::FlexGrid>("msgGrid")),
-      fraContact(add<ui::Frame>("fraContact")),
-      txtContact(add<ui::TextBox>("txtContact")),
-      txtMobile(add<ui::TextBox>("txtMobile")),
       lstStaffCode(add<ui::ListBox>("lstStaffCode")),
-      programFolder_(std::move(programFolder)),
-      area_(txtAreaCode, lblAreaNameValue, lstAreaCode, txtStaffCode, cmdNew, AreaOrder::ByName),
-      contact_(fraContact, txtContact, txtMobile, [this] { SavePartyRunsheet(); }),
       editor_(*this, txtConsignmentNo, [this] { EditorClosed(); }) {
-    setCaption("The Tarvolan - Delivery Run Sheet Entry Form");
+    SetTabOrder({&lblTitle, &cboDeliveryType, &dtpRunSheetDate, &lblRunSheetDateValue, &lblRunSheetNoValue, &txtRSNo,
+                 &txtAreaCode, &lblAreaNameValue, &lstAreaCode, &txtStaffCode, &txtPartyCode, &lstPartyCode,
+                 &txtMobileNo, &txtConsigneeName, &txtAddress2, &txtAddress3, &txtPieces, &txtWeight,
+                 &cboVehicleType, &txtCODAmount, &txtConsignmentNo, &lblKeyValueStatus, &lblF1,
+                 &lblNoOfDocumentsValue, &cmdNew, &cmdReturn, &lblMessage, &msgGrid, &fraContact, &txtContact,
+                 &txtMobile, &lstStaffCode});
     LayOut();
     WireEvents();
     WireHeaderKeys();
     WireLineKeys();
-    WireContactKeys();
 }
 
 // The header and party fields stand in one column on the left, each with
@@ -119,7 +125,6 @@ frmScannerParty::frmScannerParty(ui::Application& app, std::filesystem::path pro
 // right side.
 void frmScannerParty::LayOut() {
     move(0, 0, 17880, 9360);
-    lblTitle.setCaption(kTitle);
     lblTitle.move(240, 120, 5700, 375);
     constexpr int kLabelLeft = 240, kFieldLeft = 2040, kFieldWidth = 3900, kRowHeight = 390, kBoxHeight = 330;
     const FieldRow rows[] = {
@@ -146,18 +151,13 @@ void frmScannerParty::LayOut() {
     // The run sheet's date is shown, not chosen: it is the day New R.Sheet
     // starts the run sheet on.
     dtpRunSheetDate.setVisible(false);
-    dtpRunSheetDate.setFormat(ui::DateFormat::Custom);
-    dtpRunSheetDate.setCustomFormat("dd-MMM-yyyy");
     ui::Label& rsNoHint = add<ui::Label>("lblRSNoHint");
     rsNoHint.setCaption("F3 - Selection");
     rsNoHint.move(kFieldLeft + 2520, txtRSNo.top() + 30, 1380, kBoxHeight - 30);
-    lblKeyValueStatus.setCaption("F3 - Change Delvy Type");
     lblKeyValueStatus.move(kFieldLeft + 2520, txtConsignmentNo.top() - kRowHeight + 30, 1800, kBoxHeight - 30);
     lblF1.setCaption("F1 - Change Party");
     lblF1.move(kFieldLeft + 2520, txtConsignmentNo.top() + 30, 1500, kBoxHeight - 30);
-    cmdNew.setCaption("&New R.Sheet");
     cmdNew.move(kLabelLeft, top + 120, 1500, 450);
-    cmdReturn.setCaption("E&xit");
     cmdReturn.move(kLabelLeft + 1680, top + 120, 1215, 450);
     lblMessage.move(kLabelLeft, top + 690, 17400, 330);
 
@@ -175,75 +175,23 @@ void frmScannerParty::LayOut() {
     }
     lstPartyCode.setTop(txtPartyCode.top() + kBoxHeight);
 
-    fraContact.setCaption("Contact");
     fraContact.move(8400, 3000, 5100, 1500);
     const FieldRow contactRows[] = {{"lblContact", "Contact Name", &txtContact, 3240},
                                     {"lblMobile", "Mobile No.", &txtMobile, 3240}};
     PlaceFieldRows(*this, {120, 1680, 480, kBoxHeight, &fraContact}, 270, contactRows);
-
-    cboVehicleType.setStyle(ui::ComboStyle::DropDownList);
-    cboDeliveryType.setStyle(ui::ComboStyle::DropDownList);
-    const std::pair<ui::TextBox*, int> widths[] = {
-        {&txtRSNo, 20},          {&txtAreaCode, 10}, {&txtStaffCode, 30}, {&txtPartyCode, 10},
-        {&txtMobileNo, 10},      {&txtConsigneeName, 30}, {&txtAddress2, 30}, {&txtAddress3, 30},
-        {&txtConsignmentNo, 20}, {&txtMobile, 10}};
-    for (auto [box, width] : widths)
-        box->setMaxLength(width);
+    txtPartyCode.setMaxLength(10);
+    for (ui::TextBox* box : {&txtConsigneeName, &txtAddress2, &txtAddress3})
+        box->setMaxLength(30);
 }
 
 void frmScannerParty::WireEvents() {
-    onLoad = Guarded(app(), [this] { Opening(); });
-    onActivate = [this] {
-        if (focusNewOnShow_) {
-            focusNewOnShow_ = false;
-            Focus(cmdNew);
-        }
-    };
-    cmdNew.onClick = Guarded(app(), [this] { NewRunsheet(); });
-    cmdReturn.onClick = [this] { unload(); };
-
     WireHighlight({&txtRSNo, &txtAreaCode, &txtStaffCode, &txtPartyCode, &txtMobileNo, &txtConsigneeName, &txtAddress2,
                    &txtAddress3, &txtContact, &txtMobile});
-    WireDecimalBox(txtPieces, 0);
-    WireDecimalBox(txtWeight, 3);
-    WireDecimalBox(txtCODAmount, 2);
-    WireScanBox(txtConsignmentNo, lblKeyValueStatus, Capitalise, [this] { ConsignmentEntered(); });
-    txtConsignmentNo.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { ConsignmentKeyDown(key); }); };
 }
 
 // Enter moves on through the header and the party; Up goes back; Esc
 // leaves the entry where it says so (emptying the box first in some boxes).
 void frmScannerParty::WireHeaderKeys() {
-    enum class OnEsc { Nothing, Leave, EmptyAndLeave };
-    auto keys = [this](ui::TextBox& box, std::function<void(int&)> filter, std::function<void()> enter, OnEsc esc) {
-        box.onKeyPress = [this, &box, filter, enter, esc](int& key) {
-            if (key == Escape) {
-                key = 0;
-                if (esc == OnEsc::EmptyAndLeave)
-                    box.setText("");
-                if (esc != OnEsc::Nothing)
-                    LeaveEntry();
-                return;
-            }
-            if (key == Return) {
-                key = 0;
-                RunGuarded(app(), enter);
-                return;
-            }
-            if (filter)
-                filter(key);
-        };
-    };
-    auto up = [this](ui::TextBox& box, ui::Control& target, std::function<void()> also = {}) {
-        box.onKeyDown = [this, &target, also](int& key, int) {
-            if (key != ui::key::Up)
-                return;
-            if (also)
-                also();
-            Focus(target);
-        };
-    };
-
     txtRSNo.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
@@ -256,183 +204,63 @@ void frmScannerParty::WireHeaderKeys() {
             Capitalise(key);
         }
     };
-    keys(txtAreaCode, FilterCodeBoxKey, [this] { area_.Entered(); }, OnEsc::EmptyAndLeave);
+    WireHeaderBox(txtAreaCode, FilterCodeBoxKey, [this] { area_.Entered(); }, OnEsc::EmptyAndLeave);
     txtAreaCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
             RunGuarded(app(), [this] { area_.ShowList(); });
     };
-    keys(txtStaffCode, Capitalise, [this] { StaffEntered(); }, OnEsc::EmptyAndLeave);
-    keys(txtPartyCode, FilterCodeBoxKey, [this] { PartyEntered(); }, OnEsc::Nothing);
+    WireHeaderBox(txtStaffCode, Capitalise, [this] { StaffEntered(); }, OnEsc::EmptyAndLeave);
+    WireHeaderBox(txtPartyCode, FilterCodeBoxKey, [this] { PartyEntered(); }, OnEsc::Nothing);
     txtPartyCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
             RunGuarded(app(), [this] { ShowPartyList(); });
         else if (key == ui::key::Up)
             Focus(txtConsignmentNo);
     };
-    keys(txtMobileNo, FilterMobileKey, [this] { MobileEntered(); }, OnEsc::Leave);
-    keys(txtConsigneeName, [this](int& key) { FilterConsigneeKey(key, txtConsigneeName); },
-         [this] { ConsigneeEntered(); }, OnEsc::Nothing);
-    up(txtConsigneeName, txtMobileNo, [this] { blnCreateParty = false; });
-    keys(txtAddress2, Capitalise, [this] { Focus(txtAddress3); }, OnEsc::Nothing);
-    up(txtAddress2, txtConsigneeName);
-    keys(txtAddress3, Capitalise,
-         [this] {
-             txtWeight.setText(Fixed(gDefaultWeight, 3));
-             txtConsignmentNo.setText("");
-             Focus(txtConsignmentNo);
-         },
-         OnEsc::Nothing);
-    up(txtAddress3, txtAddress2);
-
-    auto pickList = [this](ui::ListBox& list, ui::TextBox& back, std::function<void()> picked) {
-        list.onKeyPress = [this, &list, &back, picked](int& key) {
-            if (key == Return) {
-                key = 0;
-                RunGuarded(app(), picked);
-            } else if (key == Escape) {
-                key = 0;
-                list.setVisible(false);
-                Focus(back);
-            }
-        };
-    };
-    pickList(lstAreaCode, txtAreaCode, [this] { area_.Picked(); });
-    pickList(lstPartyCode, txtPartyCode, [this] { PartyPicked(); });
-
-    cboDeliveryType.onKeyPress = [this](int& key) {
-        if (key == Return) {
-            key = 0;
-            DeliveryTypeEntered();
-        } else if (key == Escape) {
-            key = 0;
-            unload();
-        }
-    };
-    cboVehicleType.onKeyPress = [this](int& key) {
-        if (key == Escape) {
-            key = 0;
-            LeaveEntry();
-        } else if (key == Return) {
-            key = 0;
-            if (TrimBlanks(cboVehicleType.text()).empty())
-                Say("Select Vehicle Type");
-            else
-                Focus(txtConsignmentNo);
-        }
-    };
+    WireHeaderBox(txtMobileNo, FilterMobileKey, [this] { MobileEntered(); }, OnEsc::Leave);
+    WireHeaderBox(txtConsigneeName, [this](int& key) { FilterConsigneeKey(key, txtConsigneeName); },
+                  [this] { ConsigneeEntered(); }, OnEsc::Nothing);
+    WireUp(txtConsigneeName, txtMobileNo, [this] { blnCreateParty = false; });
+    WireHeaderBox(txtAddress2, Capitalise, [this] { Focus(txtAddress3); }, OnEsc::Nothing, &txtConsigneeName);
+    WireHeaderBox(txtAddress3, Capitalise,
+                  [this] {
+                      txtWeight.setText(Fixed(gDefaultWeight, 3));
+                      txtConsignmentNo.setText("");
+                      Focus(txtConsignmentNo);
+                  },
+                  OnEsc::Nothing, &txtAddress2);
+    WirePickList(lstPartyCode, txtPartyCode, [this] { PartyPicked(); });
+    WireVehicleType(txtConsignmentNo);
 }
 
 // The weight, COD amount and pieces boxes between the scans.
 void frmScannerParty::WireLineKeys() {
-    struct LineBox {
-        ui::TextBox* box;
-        int decimals;
-        ui::Control* up;
-        ui::TextBox* emptiedOnEsc;
-        std::function<void()> enter;
-    };
-    const LineBox boxes[] = {
-        {&txtWeight, 3, &txtAddress2, &txtWeight, [this] { Focus(cboVehicleType); }},
-        {&txtCODAmount, 2, &txtWeight, &txtCODAmount, [this] { Focus(txtConsignmentNo); }},
-        {&txtPieces, 0, nullptr, &txtWeight,
-         [this] {
-             txtWeight.setText(Fixed(gDefaultWeight, 3));
-             Focus(txtWeight);
-         }},
-    };
-    for (const LineBox& line : boxes) {
-        line.box->onKeyPress = [this, line](int& key) {
-            if (key == Escape) {
-                key = 0;
-                line.emptiedOnEsc->setText("");
-                LeaveEntry();
-            } else if (key == Return) {
-                key = 0;
-                if (BoxNumber(line.box->text()) != 0)
-                    line.enter();
-            } else {
-                FilterDecimalKey(key, *line.box, line.decimals);
-            }
-        };
-        if (line.up)
-            line.box->onKeyDown = [this, target = line.up](int& key, int) {
-                if (key == ui::key::Up)
-                    Focus(*target);
-            };
-    }
-}
-
-void frmScannerParty::WireContactKeys() {
-    txtContact.onKeyPress = [this](int& key) {
-        if (key == Return) {
-            key = 0;
-            contact_.NameEntered();
-        } else if (key == Escape) {
-            key = 0;
-        } else {
-            Capitalise(key);
-        }
-    };
-    txtMobile.onKeyPress = [this](int& key) {
-        if (key == Return) {
-            key = 0;
-            RunGuarded(app(), [this] { contact_.NumberEntered(); });
-        } else if (key == Escape) {
-            key = 0;
-        } else {
-            FilterContactNumberKey(key);
-        }
-    };
+    WireNumberBox(txtWeight, 3, [this] { Focus(cboVehicleType); }, txtWeight, &txtAddress2);
+    WireNumberBox(txtCODAmount, 2, [this] { Focus(txtConsignmentNo); }, txtCODAmount, &txtWeight);
+    WireNumberBox(txtPieces, 0,
+                  [this] {
+                      txtWeight.setText(Fixed(gDefaultWeight, 3));
+                      Focus(txtWeight);
+                  },
+                  txtWeight);
 }
 
 void frmScannerParty::Opening() {
-    LoadBackground(*this, programFolder_);
-    msgGrid.setVisible(false);
-    ShowRunsheetDate(shell::GetServerDate());
+    OpenFrame({&editor_.fraRunsheet, &editor_.fraDelete, &lstPartyCode, &lstStaffCode});
     strResumedConsignee.clear();
     strLastConsignee.clear();
-    lblAreaNameValue.setCaption("");
-    lblRunSheetNoValue.setCaption("");
     blnGridRebuilt = false;
-    for (ui::Control* hidden : std::initializer_list<ui::Control*>{
-             &editor_.fraRunsheet, &editor_.fraDelete, &fraContact, &lstAreaCode, &lstPartyCode, &lstStaffCode,
-             &lblKeyValueStatus})
-        hidden->setVisible(false);
     // The entry boxes wait for New R.Sheet; the boxes of the hidden frames
     // stay enabled.
     for (const auto& control : controls())
         if (control->kind() == ui::ControlKind::TextBox && control->container() == nullptr)
             control->setEnabled(false);
-    LoadVehicleTypes(app(), cboVehicleType);
     cboVehicleType.setEnabled(false);
-    focusNewOnShow_ = true;
-}
-
-void frmScannerParty::ShowRunsheetDate(const db::DateTime& date) {
-    runsheetDate_ = date.dateOnly();
-    dtpRunSheetDate.setValue(ToLocal(runsheetDate_));
-    lblRunSheetDateValue.setCaption(ui::formatDateTime(ToLocal(runsheetDate_), "dd-MMM-yyyy"));
-}
-
-void frmScannerParty::RunSheetControlsClear() {
-    txtAreaCode.setText("");
-    txtStaffCode.setText("");
-    lblAreaNameValue.setCaption("");
-    lblRunSheetNoValue.setCaption("");
-    lblNoOfDocumentsValue.setCaption("");
-    intDocumentCount = 0;
 }
 
 void frmScannerParty::EachDocumentControlClear() {
     for (ui::TextBox* box : {&txtAddress2, &txtAddress3, &txtConsignmentNo, &txtConsigneeName, &txtMobile})
         box->setText("");
-}
-
-void frmScannerParty::EnableControls(bool blnFlag) {
-    for (const auto& control : controls())
-        if (control->kind() == ui::ControlKind::TextBox)
-            control->setEnabled(blnFlag);
-    cboVehicleType.setEnabled(blnFlag);
 }
 
 // The barcode DRS number box takes input only when New R.Sheet runs in a
@@ -539,34 +367,10 @@ void frmScannerParty::ConsigneeEntered() {
         txtConsigneeName.setText("");
         return;
     }
-    if (intDocumentCount == 0)
+    if (documentCount_ == 0)
         strLastConsignee = name;
     txtAddress2.setEnabled(true);
     Focus(txtAddress2);
 }
-
-// Pending lines stay in the database; the next New R.Sheet offers them.
-void frmScannerParty::LeaveEntry() {
-    EnableControls(false);
-    cmdNew.setEnabled(true);
-    Focus(cmdNew);
-}
-
-void frmScannerParty::DeliveryTypeEntered() {
-    if (TrimBlanks(cboDeliveryType.text()).empty()) {
-        Say("Select Delivery Type");
-        return;
-    }
-    cboDeliveryType.setEnabled(false);
-    Focus(txtAreaCode);
-}
-
-PendingOwner frmScannerParty::Owner() const { return {gMachineId, gRunsheetMode, runsheetDate_}; }
-
-void frmScannerParty::Say(const std::string& prompt, const std::string& title) {
-    app().msgBox(prompt, ui::MsgIcon::Information, title);
-}
-
-void frmScannerParty::Focus(ui::Control& control) { FocusIfPossible(control); }
 
 } // namespace despatchly::runsheet

@@ -22,75 +22,56 @@ using ui::ascii::Return;
 
 namespace {
 
-bool isLetter(int key) { return key >= 'A' && key <= 'Z'; }
-
-// Names: upper case letters, blank, "." and "/"; Backspace, Enter and Esc.
-void FilterNameKey(int& key) {
-    FilterUpperKey(key);
-    if (!(isLetter(key) || key == ' ' || key == '.' || key == '/' || key == ui::ascii::Back || key == Return ||
-          key == Escape))
-        key = 0;
-}
-
 // The consignee's mobile number: digits, blank, Backspace, Enter and Esc.
 void FilterMobileKey(int& key) {
     if (!((key >= '0' && key <= '9') || key == ' ' || key == ui::ascii::Back || key == Return || key == Escape))
         key = 0;
 }
 
-// The staff mobile number: no letters, blank, apostrophe, "." or "/".
-void FilterStaffMobileKey(int& key) {
-    FilterUpperKey(key);
-    if (isLetter(key) || key == ' ' || key == '\'' || key == '.' || key == '/')
-        key = 0;
-}
-
 } // namespace
 
 frmScannerRunSheet::frmScannerRunSheet(ui::Application& app, std::filesystem::path programFolder)
-    : Form(app, "frmScannerRunSheet"),
-      lblTitle(add<ui::Label>("lblTitle")),
-      lblRunSheetDateValue(add<ui::Label>("lblRunSheetDateValue")),
-      dtpRunSheetDate(add<ui::DatePicker>("dtpRunSheetDate")),
-      lblRunSheetNoValue(add<ui::Label>("lblRunSheetNoValue")),
-      txtRSNo(add<ui::TextBox>("txtRSNo")),
-      txtAreaCode(add<ui::TextBox>("txtAreaCode")),
-      lblAreaNameValue(add<ui::Label>("lblAreaNameValue")),
-      txtStaffCode(add<ui::TextBox>("txtStaffCode")),
+    : ScannerEntryFrame(app, std::move(programFolder),
+                        {.formName = "frmScannerRunSheet",
+                         .title = "Scanner Runsheet Entry",
+                         .areaOrder = AreaOrder::ByCode,
+                         .codeRules = kScannerCodeRules,
+                         .columns = {{LineColumn::Serial, "S.No", 750},
+                                     {LineColumn::Origin, "Origin", 1000},
+                                     {LineColumn::ConsignmentNo, "Consign.No", 1700},
+                                     {LineColumn::Weight, "Weight", 900},
+                                     {LineColumn::Mobile, "Mobile No", 1700},
+                                     {LineColumn::Consignee, "Consignee Name", 2800},
+                                     {LineColumn::Cod, "COD Amount", 1000},
+                                     {LineColumn::Pieces, "NoOfPcs", 1000}},
+                         .contactNameFilter = FilterNameKey,
+                         .contactNumberFilter = FilterStaffMobileKey},
+                        {.sameDayRule = SameDayRule::Scanner,
+                         .scanKeyFilter = FilterUpperKey,
+                         .headerChecks = {HeaderCheck::DeliveryType, HeaderCheck::Pieces, HeaderCheck::Staff,
+                                          HeaderCheck::AreaCode, HeaderCheck::AreaName, HeaderCheck::WeightLimit,
+                                          HeaderCheck::AreaInBranch, HeaderCheck::Weight, HeaderCheck::VehicleType},
+                         .vehicleClearedWithHeader = true,
+                         .disabledAfterSave = true}),
       txtRemarks(add<ui::TextBox>("txtRemarks")),
-      txtWeight(add<ui::TextBox>("txtWeight")),
-      txtPieces(add<ui::TextBox>("txtPieces")),
-      cboVehicleType(add<ui::ComboBox>("cboVehicleType")),
-      cboDeliveryType(add<ui::ComboBox>("cboDeliveryType")),
       txtCustName(add<ui::TextBox>("txtCustName")),
-      txtMobileNo(add<ui::TextBox>("txtMobileNo")),
-      txtCODAmount(add<ui::TextBox>("txtCODAmount")),
-      txtConsignmentNo(add<ui::TextBox>("txtConsignmentNo")),
-      lblNoOfDocumentsValue(add<ui::Label>("lblNoOfDocumentsValue")),
-      lblMessage(add<ui::Label>("lblMessage")),
-      cmdNew(add<ui::CommandButton>("cmdNew")),
-      cmdReturn(add<ui::CommandButton>("cmdReturn")),
       lblSave(add<ui::Label>("lblSave")),
-      lblKeyValueStatus(add<ui::Label>("lblKeyValueStatus")),
-      msgGrid(add<ui::FlexGrid>("msgGrid")),
       fraIndicator(add<ui::Frame>("fraIndicator")),
       lblSelectGrid(add<ui::Label>("lblSelectGrid")),
       lblEdit(add<ui::Label>("lblEdit")),
       lblDelete(add<ui::Label>("lblDelete")),
       lblEscape(add<ui::Label>("lblEscape")),
-      lstAreaCode(add<ui::ListBox>("lstAreaCode")),
-      fraContact(add<ui::Frame>("fraContact")),
-      txtContact(add<ui::TextBox>("txtContact")),
-      txtMobile(add<ui::TextBox>("txtMobile")),
-      programFolder_(std::move(programFolder)),
-      area_(txtAreaCode, lblAreaNameValue, lstAreaCode, txtStaffCode, cmdNew, AreaOrder::ByCode),
-      contact_(fraContact, txtContact, txtMobile, [this] { SaveAndPrintRunsheet(); }) {
-    setCaption("The Tarvolan - Delivery Run Sheet Entry Form");
+      legend_(fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape) {
+    SetTabOrder({&lblTitle, &lblRunSheetDateValue, &dtpRunSheetDate, &lblRunSheetNoValue, &txtRSNo, &txtAreaCode,
+                 &lblAreaNameValue, &txtStaffCode, &txtRemarks, &txtWeight, &txtPieces, &cboVehicleType,
+                 &cboDeliveryType, &txtCustName, &txtMobileNo, &txtCODAmount, &txtConsignmentNo,
+                 &lblNoOfDocumentsValue, &lblMessage, &cmdNew, &cmdReturn, &lblSave, &lblKeyValueStatus, &msgGrid,
+                 &fraIndicator, &lblSelectGrid, &lblEdit, &lblDelete, &lblEscape, &lstAreaCode, &fraContact,
+                 &txtContact, &txtMobile});
     AddCaptions();
     LayOut();
     WireEvents();
     WireHeaderKeys();
-    WireContactKeys();
 }
 
 // The header stands in one column on the left, each field with its label,
@@ -147,257 +128,72 @@ void frmScannerRunSheet::LayOut() {
 }
 
 void frmScannerRunSheet::AddCaptions() {
-    lblTitle.setCaption("Scanner Runsheet Entry");
-    dtpRunSheetDate.setFormat(ui::DateFormat::Custom);
-    dtpRunSheetDate.setCustomFormat("dd-MMM-yyyy");
-    lstAreaCode.setFontName("Courier New");
-    cboVehicleType.setStyle(ui::ComboStyle::DropDownList);
-    cboDeliveryType.setStyle(ui::ComboStyle::DropDownList);
-    txtRSNo.setMaxLength(20);
-    txtAreaCode.setMaxLength(10);
-    txtStaffCode.setMaxLength(30);
     txtRemarks.setMaxLength(20);
     txtCustName.setMaxLength(30);
-    txtMobileNo.setMaxLength(10);
-    txtConsignmentNo.setMaxLength(20);
-    txtMobile.setMaxLength(10);
-    fraContact.setCaption("Contact");
-    cmdNew.setCaption("&New R.Sheet");
-    cmdReturn.setCaption("E&xit");
     lblSave.setCaption("F6 - Save && Print");
-    lblKeyValueStatus.setCaption("F3 - Change Delvy Type");
-    lblSelectGrid.setCaption("F1 - Select Grid");
-    lblEdit.setCaption("F2 - Edit");
-    lblDelete.setCaption("F5 - Delete");
-    lblEscape.setCaption("Esc - Cancel");
-    for (ui::Label* hint : {&lblSelectGrid, &lblEdit, &lblDelete})
-        hint->setContainer(&fraIndicator);
 }
 
 void frmScannerRunSheet::WireEvents() {
-    onLoad = Guarded(app(), [this] { Opening(); });
-    onActivate = [this] {
-        if (focusNewOnShow_) {
-            focusNewOnShow_ = false;
-            Focus(cmdNew);
-        }
-    };
-    cmdNew.onClick = Guarded(app(), [this] { NewRunsheet(); });
-    cmdReturn.onClick = [this] { unload(); };
-
     WireHighlight({&txtAreaCode, &txtStaffCode, &txtRemarks, &txtCustName, &txtMobileNo, &txtContact, &txtMobile});
-    WireDecimalBox(txtPieces, 0);
-    WireDecimalBox(txtWeight, 3);
-    WireDecimalBox(txtCODAmount, 2);
-    WireScanBox(txtConsignmentNo, lblKeyValueStatus, FilterUpperKey, [this] { ConsignmentEntered(); });
-    txtConsignmentNo.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { ConsignmentKeyDown(key); }); };
-    msgGrid.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { GridKeyDown(key); }); };
+    WireGridKeys(msgGrid, txtConsignmentNo, legend_, [this] { EditSelectedRow(); }, [this] { DeleteSelectedRow(); });
 }
 
 // Enter moves on through the header, Up goes back, Esc abandons the entry
 // (emptying the box first where it says so).
 void frmScannerRunSheet::WireHeaderKeys() {
-    auto onKeys = [this](ui::TextBox& box, std::function<void(int&)> filter, std::function<void()> enter,
-                         bool escEmpties, ui::Control* up) {
-        box.onKeyPress = [this, &box, filter, enter, escEmpties](int& key) {
-            if (key == Escape) {
-                if (escEmpties)
-                    box.setText("");
-                AbandonEntry();
-                key = 0;
-                return;
-            }
-            if (key == Return) {
-                key = 0;
-                RunGuarded(app(), enter);
-                return;
-            }
-            if (filter)
-                filter(key);
-        };
-        if (up)
-            box.onKeyDown = [this, up](int& key, int) {
-                if (key == ui::key::Up)
-                    Focus(*up);
-            };
-    };
-    onKeys(txtAreaCode, FilterUpperKey, [this] { area_.Entered(); }, true, nullptr);
+    WireHeaderBox(txtAreaCode, FilterUpperKey, [this] { area_.Entered(); }, OnEsc::EmptyAndLeave);
     txtAreaCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
             RunGuarded(app(), [this] { area_.ShowList(); });
     };
-    onKeys(txtStaffCode, FilterNameKey,
-           [this] {
-               if (TrimBlanks(txtStaffCode.text()).empty())
-                   Say("Enter Staff Name");
-               else
-                   Focus(txtRemarks);
-           },
-           true, nullptr);
-    onKeys(txtRemarks,
-           [](int& key) {
-               FilterUpperKey(key);
-               if (key == '\'')
-                   key = 0;
-           },
-           [this] {
-               txtPieces.setText("1");
-               txtWeight.setText(Fixed(gDefaultWeight, 3));
-               Focus(txtWeight);
-           },
-           true, &txtStaffCode);
-    onKeys(txtWeight, [this](int& key) { FilterDecimalKey(key, txtWeight, 3); },
-           [this] {
-               if (BoxNumber(txtWeight.text()) != 0)
-                   Focus(cboVehicleType);
-           },
-           true, nullptr);
-    onKeys(txtCustName, FilterNameKey, [this] { Focus(txtMobileNo); }, true, &txtWeight);
-    onKeys(txtMobileNo, FilterMobileKey,
-           [this] {
-               const std::string mobile = TrimBlanks(txtMobileNo.text());
-               if (!mobile.empty() && BoxNumber(mobile) != 0 && mobile.size() < kMobileDigits)
-                   Say("Enter Correct 10 digit Mobile No");
-               else
-                   Focus(txtConsignmentNo);
-           },
-           false, &txtCustName);
-    onKeys(txtCODAmount, [this](int& key) { FilterDecimalKey(key, txtCODAmount, 2); },
-           [this] {
-               if (BoxNumber(txtCODAmount.text()) != 0)
-                   Focus(txtConsignmentNo);
-           },
-           true, &txtMobileNo);
+    WireHeaderBox(txtStaffCode, FilterNameKey,
+                  [this] {
+                      if (TrimBlanks(txtStaffCode.text()).empty())
+                          Say("Enter Staff Name");
+                      else
+                          Focus(txtRemarks);
+                  },
+                  OnEsc::EmptyAndLeave);
+    WireHeaderBox(txtRemarks,
+                  [](int& key) {
+                      FilterUpperKey(key);
+                      if (key == '\'')
+                          key = 0;
+                  },
+                  [this] {
+                      txtPieces.setText("1");
+                      txtWeight.setText(Fixed(gDefaultWeight, 3));
+                      Focus(txtWeight);
+                  },
+                  OnEsc::EmptyAndLeave, &txtStaffCode);
+    WireNumberBox(txtWeight, 3, [this] { Focus(cboVehicleType); }, txtWeight);
+    WireHeaderBox(txtCustName, FilterNameKey, [this] { Focus(txtMobileNo); }, OnEsc::EmptyAndLeave, &txtWeight);
+    WireHeaderBox(txtMobileNo, FilterMobileKey,
+                  [this] {
+                      const std::string mobile = TrimBlanks(txtMobileNo.text());
+                      if (!mobile.empty() && BoxNumber(mobile) != 0 && mobile.size() < kMobileDigits)
+                          Say("Enter Correct 10 digit Mobile No");
+                      else
+                          Focus(txtConsignmentNo);
+                  },
+                  OnEsc::Leave, &txtCustName);
+    WireNumberBox(txtCODAmount, 2, [this] { Focus(txtConsignmentNo); }, txtCODAmount, &txtMobileNo);
     // Esc in the pieces empties the weight, not the pieces.
-    txtPieces.onKeyPress = [this](int& key) {
-        if (key == Escape) {
-            txtWeight.setText("");
-            AbandonEntry();
-            key = 0;
-        } else if (key == Return) {
-            key = 0;
-            if (BoxNumber(txtPieces.text()) != 0) {
-                txtWeight.setText(Fixed(gDefaultWeight, 3));
-                Focus(txtWeight);
-            }
-        } else {
-            FilterDecimalKey(key, txtPieces, 0);
-        }
-    };
-    cboVehicleType.onKeyPress = [this](int& key) {
-        if (key == Escape) {
-            AbandonEntry();
-            key = 0;
-        } else if (key == Return) {
-            key = 0;
-            if (TrimBlanks(cboVehicleType.text()).empty())
-                Say("Select Vehicle Type");
-            else
-                Focus(txtCustName);
-        }
-    };
-    lstAreaCode.onKeyPress = [this](int& key) {
-        if (key == Return) {
-            key = 0;
-            area_.Picked();
-        } else if (key == Escape) {
-            key = 0;
-            lstAreaCode.setVisible(false);
-            Focus(txtAreaCode);
-        }
-    };
-    cboDeliveryType.onKeyPress = [this](int& key) {
-        if (key == Return) {
-            key = 0;
-            DeliveryTypeEntered();
-        } else if (key == Escape) {
-            key = 0;
-            unload();
-        }
-    };
-}
-
-void frmScannerRunSheet::WireContactKeys() {
-    txtContact.onKeyPress = [this](int& key) {
-        if (key == Return) {
-            key = 0;
-            contact_.NameEntered();
-            return;
-        }
-        FilterNameKey(key);
-    };
-    txtMobile.onKeyPress = [this](int& key) {
-        if (key == Return) {
-            key = 0;
-            RunGuarded(app(), [this] { contact_.NumberEntered(); });
-            return;
-        }
-        FilterStaffMobileKey(key);
-    };
+    WireNumberBox(txtPieces, 0,
+                  [this] {
+                      txtWeight.setText(Fixed(gDefaultWeight, 3));
+                      Focus(txtWeight);
+                  },
+                  txtWeight);
+    WireVehicleType(txtCustName);
 }
 
 void frmScannerRunSheet::Opening() {
-    LoadBackground(*this, programFolder_);
-    ShowWorkingDate(shell::GetServerDate());
-    lblAreaNameValue.setCaption("");
-    lblRunSheetNoValue.setCaption("");
-    for (ui::Control* hidden : std::initializer_list<ui::Control*>{&lstAreaCode, &msgGrid, &fraIndicator, &fraContact,
-                                                                   &lblKeyValueStatus, &lblEscape})
-        hidden->setVisible(false);
+    OpenFrame({&fraIndicator, &lblEscape});
     EnableControls(false);
     cboDeliveryType.setEnabled(false);
-    LoadVehicleTypes(app(), cboVehicleType);
-    focusNewOnShow_ = true;
-}
-
-void frmScannerRunSheet::EnableControls(bool on) {
-    for (const auto& control : controls())
-        if (control->kind() == ui::ControlKind::TextBox)
-            control->setEnabled(on);
-    cboVehicleType.setEnabled(on);
-}
-
-void frmScannerRunSheet::RunSheetControlsClear() {
-    txtAreaCode.setText("");
-    txtStaffCode.setText("");
-    lblAreaNameValue.setCaption("");
-    lblRunSheetNoValue.setCaption("");
-    lblNoOfDocumentsValue.setCaption("");
-    documentCount_ = 0;
-    cboVehicleType.setListIndex(-1);
 }
 
 void frmScannerRunSheet::EachDocumentControlClear() { txtConsignmentNo.setText(""); }
-
-void frmScannerRunSheet::AbandonEntry() {
-    EnableControls(false);
-    cmdNew.setEnabled(true);
-    Focus(cmdNew);
-}
-
-void frmScannerRunSheet::DeliveryTypeEntered() {
-    if (TrimBlanks(cboDeliveryType.text()).empty()) {
-        Say("Select Delivery Type");
-        return;
-    }
-    cboDeliveryType.setEnabled(false);
-    Focus(txtAreaCode);
-}
-
-void frmScannerRunSheet::ShowWorkingDate(const db::DateTime& date) {
-    workingDate_ = date.dateOnly();
-    dtpRunSheetDate.setValue(ToLocal(workingDate_));
-    lblRunSheetDateValue.setCaption(ui::formatDateTime(ToLocal(workingDate_), "dd-MMM-yyyy"));
-}
-
-PendingOwner frmScannerRunSheet::Owner() const { return {gMachineId, gRunsheetMode, workingDate_}; }
-
-std::string frmScannerRunSheet::DeliveryTypeCode() const { return PickedCode(cboDeliveryType.text()); }
-
-void frmScannerRunSheet::Say(const std::string& prompt, const std::string& title) {
-    app().msgBox(prompt, ui::MsgIcon::Information, title);
-}
-
-void frmScannerRunSheet::Focus(ui::Control& control) { FocusIfPossible(control); }
 
 } // namespace despatchly::runsheet

@@ -34,6 +34,7 @@ struct PendingLine {
     std::string area;
     std::string areaName;  // empty when the area has no master row
     std::string staff;
+    std::string reason;  // the line's ReasonCode, where a screen shows it
 };
 
 int CountPendingLines(db::Connection& month, const PendingOwner& owner);

@@ -14,43 +14,16 @@ using namespace common;
 
 namespace {
 
-enum Col { SNo = 1, Origin = 2, ConNo = 3, Weight = 4, Mobile = 5, Consignee = 6, Cod = 7, Pieces = 8, ColCount = 9 };
+enum Col { Origin = 2, ConNo = 3, Weight = 4, Mobile = 5, Consignee = 6, Cod = 7, Pieces = 8 };
 
-struct Heading {
-    const char* caption;
-    int width;
-};
-constexpr Heading kHeadings[ColCount] = {{"", 0},           {"S.No", 750},           {"Origin", 1000},
-                                         {"Consign.No", 1700}, {"Weight", 900},       {"Mobile No", 1700},
-                                         {"Consignee Name", 2800}, {"COD Amount", 1000}, {"NoOfPcs", 1000}};
-
-constexpr const char* kResumeQuestion =
-    "There is some Documents which are not have been Printed, Do you want to continue with it ?";
 constexpr const char* kLineGone =
     "This line is no longer among the unsaved lines of this PC; nothing was deleted. The grid is shown again.";
 
 } // namespace
 
 void frmScannerRunSheet::Grid_Format() {
-    msgGrid.clear();
-    fraIndicator.setVisible(true);
-    for (ui::Label* hint : {&lblDelete, &lblEdit, &lblEscape})
-        hint->setVisible(false);
-    msgGrid.setVisible(true);
-    msgGrid.setRows(3);
-    msgGrid.setCols(ColCount);
-    for (int col = 0; col < ColCount; ++col) {
-        msgGrid.setTextMatrix(0, col, kHeadings[col].caption);
-        msgGrid.setColWidth(col, kHeadings[col].width);
-    }
-}
-
-void frmScannerRunSheet::ShowLine(int row, const PendingLine& line) {
-    const std::string cells[ColCount] = {"",          std::to_string(line.serial), line.origin,
-                                         std::to_string(line.consignmentNo), line.weight, line.mobile,
-                                         line.consignee, line.cod, line.pieces};
-    for (int col = SNo; col < ColCount; ++col)
-        msgGrid.setTextMatrix(row, col, cells[col]);
+    RunsheetEntryFrame::Grid_Format();
+    legend_.Formatted();
 }
 
 void frmScannerRunSheet::NewRunsheet() {
@@ -60,7 +33,7 @@ void frmScannerRunSheet::NewRunsheet() {
     Grid_Format();
     editMode_ = false;
     contact_.Clear();
-    ShowWorkingDate(shell::GetServerDate());
+    ShowRunsheetDate(shell::GetServerDate());
     LoadDeliveryTypes(app(), cboDeliveryType);
     cmdNew.setEnabled(false);
     txtRSNo.setEnabled(false);
@@ -71,20 +44,15 @@ void frmScannerRunSheet::NewRunsheet() {
         Focus(txtAreaCode);
         return;
     }
-    const ui::MsgResult answer = app().msgBox(kResumeQuestion, ui::MsgIcon::None, gCompanyName, ui::MsgButtons::YesNo, 1);
-    if (answer == ui::MsgResult::Yes) {
+    if (ResumeWanted()) {
         ResumeLines(lines);
         return;
     }
-    DropPendingLines(*gMainConnection, Owner());
-    documentCount_ = 0;
     Focus(txtAreaCode);
 }
 
 void frmScannerRunSheet::ResumeLines(const std::vector<PendingLine>& lines) {
-    txtAreaCode.setText(lines.front().area);
-    lblAreaNameValue.setCaption(lines.front().areaName);
-    txtStaffCode.setText(lines.front().staff);
+    ResumeHeader(lines.front());
     EachDocumentControlClear();
     Grid_Format();
     int shown = 0;
@@ -99,51 +67,18 @@ void frmScannerRunSheet::ResumeLines(const std::vector<PendingLine>& lines) {
     Focus(txtCustName);
 }
 
-void frmScannerRunSheet::ShowEntryLegend() {
-    lblSelectGrid.setVisible(true);
-    for (ui::Label* hint : {&lblEdit, &lblDelete, &lblEscape})
-        hint->setVisible(false);
-}
-
-void frmScannerRunSheet::ShowGridLegend() {
-    lblSelectGrid.setVisible(false);
-    for (ui::Label* hint : {&lblEdit, &lblDelete, &lblEscape})
-        hint->setVisible(true);
-}
-
 void frmScannerRunSheet::SelectGrid() {
     if (CountPendingLines(*gMainConnection, Owner()) == 0) {
         Say("No Records Found", gCompanyName);
         return;
     }
-    ShowGridLegend();
+    legend_.ShowGrid();
     const int last = msgGrid.rows() - 1;
     msgGrid.setRow(documentCount_ > 0 ? std::min(documentCount_, last) : std::min(2, last));
     msgGrid.setTopRow(documentCount_ > 0 ? std::min(documentCount_, last) : 1);
     msgGrid.setSelectionMode(ui::GridSelection::ByRow);
     msgGrid.setColSel(Pieces);
     Focus(msgGrid);
-}
-
-void frmScannerRunSheet::GridKeyDown(int& keyCode) {
-    switch (keyCode) {
-    case ui::key::F2:
-        keyCode = 0;
-        EditSelectedRow();
-        break;
-    case ui::key::F5:
-        keyCode = 0;
-        DeleteSelectedRow();
-        break;
-    case ui::key::Escape:
-        keyCode = 0;
-        txtConsignmentNo.setText("");
-        Focus(txtConsignmentNo);
-        ShowEntryLegend();
-        break;
-    default:
-        break;
-    }
 }
 
 void frmScannerRunSheet::EditSelectedRow() {
@@ -171,7 +106,7 @@ void frmScannerRunSheet::DeleteSelectedRow() {
     const ui::MsgResult answer = app().msgBox("Do You Want to Delete this Record", ui::MsgIcon::Question,
                                               "Delete Option", ui::MsgButtons::YesNo, 2);
     if (answer != ui::MsgResult::Yes) {
-        ShowGridLegend();
+        legend_.ShowGrid();
         return;
     }
     const std::string origin = TrimBlanks(msgGrid.textMatrix(row, Origin));
@@ -192,7 +127,7 @@ void frmScannerRunSheet::DeleteSelectedRow() {
         msgGrid.setRows(msgGrid.rows() + 1);
         ShowLine(++shown, line);
     }
-    ShowEntryLegend();
+    legend_.ShowEntry();
     txtConsignmentNo.setText("");
     Focus(txtConsignmentNo);
 }

@@ -7,7 +7,6 @@
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/frm_scanner_runsheet.h"
 #include "runsheet/entry/scan_checks.h"
-#include "shell/server_values.h"
 
 namespace despatchly::runsheet {
 
@@ -37,131 +36,34 @@ void frmScannerRunSheet::ConsignmentKeyDown(int& keyCode) {
         keyCode = 0;
         SelectGrid();
         break;
-    case ui::key::F3:
-        keyCode = 0;
-        cboDeliveryType.setEnabled(true);
-        Focus(cboDeliveryType);
-        break;
     case ui::key::F6:
         keyCode = 0;
         txtCODAmount.setText("");
-        contact_.Start(TrimBlanks(txtStaffCode.text()));
+        StartContact();
         break;
     default:
         break;
     }
 }
 
-// The header and line boxes, in the order the operator is sent back to
-// them; false after the message of the first that is missing or wrong.
-bool frmScannerRunSheet::HeaderReady() {
-    if (TrimBlanks(cboDeliveryType.text()).empty()) {
-        Say("Select Delivery Type");
-        cboDeliveryType.setEnabled(true);
-        Focus(cboDeliveryType);
-        return false;
-    }
-    const std::string pieces = TrimBlanks(txtPieces.text());
-    if (pieces.empty() || BoxNumber(pieces) > kMaxLinePieces) {
-        Say(pieces.empty() ? "Enter No. Of Pieces" : "Enter Correct No. Of Pieces");
-        txtPieces.setText("1");
-        Focus(txtPieces);
-        return false;
-    }
-    if (TrimBlanks(txtStaffCode.text()).empty()) {
-        Say("Enter Staff Name");
-        Focus(txtStaffCode);
-        return false;
-    }
-    const std::string area = TrimBlanks(txtAreaCode.text());
-    if (area.empty()) {
-        Say("Enter Area Code");
-        Focus(txtAreaCode);
-        return false;
-    }
-    if (TrimBlanks(lblAreaNameValue.caption()).empty()) {
-        Say("Enter Correct Area Code");
-        txtAreaCode.setText("");
-        Focus(txtAreaCode);
-        return false;
-    }
-    const double weight = BoxNumber(txtWeight.text());
-    if (weight > kMaxLineWeight) {
-        Say("Weight is Greater than 2000 kg. Enter Correct Weight.");
-        Focus(txtWeight);
-        return false;
-    }
-    if (!headerArea_.Found(area, gUserBranchCode)) {
-        Say("Area Code Not Found. Select Correct Branch Code");
-        txtAreaCode.setText("");
-        Focus(txtAreaCode);
-        return false;
-    }
-    if (TrimBlanks(txtWeight.text()).empty() || weight == 0) {
-        Say("Enter weight");
-        Focus(txtWeight);
-        return false;
-    }
-    if (TrimBlanks(cboVehicleType.text()).empty()) {
-        Say("Select Vehicle Type");
-        Focus(cboVehicleType);
-        return false;
-    }
-    return true;
-}
-
 void frmScannerRunSheet::ConsignmentEntered() {
-    lblMessage.setCaption("");
-    if (!HeaderReady())
+    const std::optional<std::string> ready = ReadyScan();
+    if (!ready)
         return;
-    const std::string scanned = TrimBlanks(txtConsignmentNo.text());
-    const CheckedCode code = CheckConsignmentCode(scanned, kScannerCodeRules);
-    if (code.verdict != CodeVerdict::Accepted) {
-        if (code.verdict == CodeVerdict::WrongOrigin)
-            Say("Enter Correct Origin");
-        txtConsignmentNo.setText("");
-        Focus(txtConsignmentNo);
+    const std::string& scanned = *ready;
+    const std::optional<CheckedCode> code = SplitScan(scanned);
+    if (!code || !CodNumberComplete(*code) || !CodAmountGiven(*code))
         return;
-    }
-    if (code.origin == kCodOrigin) {
-        if (code.number.size() < kCodNumberDigits) {
-            Say("Enter Correct 10 Digit COD Consignment No.");
-            Focus(txtConsignmentNo);
-            return;
-        }
-        if (BoxNumber(txtCODAmount.text()) == 0) {
-            Say("Enter COD Amount");
-            Focus(txtCODAmount);
-            return;
-        }
-    }
     // The server's clock, the booking, the manifest line and the checks go
     // to the engine together; their answers are weighed in the screen's
-    // order. Every line of the run sheet goes under its working date, also
-    // one scanned after midnight; `now` only stamps the scan.
-    const bool booked = HasStationBooking(code.origin);
-    std::vector<db::Connection::Statement> reads{{shell::kServerNowQuery, {}}};
-    if (booked)
-        reads.push_back(BookingLookup(code.consignmentNo));
-    reads.push_back(ManifestLineLookup(scanned, code.consignmentNo));
-    const std::size_t checksAt = reads.size();
-    for (db::Connection::Statement& check : ConsignmentChecks(code, Owner().day, gLocalManifestCheck))
-        reads.push_back(std::move(check));
-    std::vector<db::Recordset> answers = gMainConnection->send(reads);
-    const db::DateTime now = shell::KeepServerDate(answers.front());
-    if (auto refusal =
-            RefusalOf(code, std::span(answers).subspan(checksAt), gLocalManifestCheck, SameDayRule::Scanner)) {
-        Refuse(refusal->text);
+    // order. Every line of the run sheet goes under its date, also one
+    // scanned after midnight; `now` only stamps the scan.
+    const ScanLookup lookup = LookUpScan(*code, scanned, true, HasStationBooking(code->origin));
+    if (lookup.refusal) {
+        Refuse(lookup.refusal->text);
         return;
     }
-    StorePendingLine(code, booked ? BookingOf(answers[1]) : std::nullopt, ManifestLineOf(answers[checksAt - 1]),
-                     now);
-}
-
-void frmScannerRunSheet::Refuse(const std::string& status) {
-    lblMessage.setCaption(status);
-    txtConsignmentNo.setText("");
-    Focus(txtConsignmentNo);
+    StorePendingLine(*code, lookup.booking, lookup.manifest, *lookup.now);
 }
 
 void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::optional<Booking>& booking,
@@ -175,36 +77,19 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::op
         txtCustName.setText(booking->consignee);
         txtWeight.setText(booking->weight.rescaled(3).toString());
     }
-    ScannedValues values;
-    const std::string mobile = TrimBlanks(txtMobileNo.text());
-    if (!mobile.empty() && BoxNumber(mobile) != 0) {
-        if (mobile.size() < kMobileDigits) {
-            Say("Enter Correct 10 digit Mobile No");
-            Focus(txtMobileNo);
-            return;
-        }
-        values.mobile = mobile;
-        values.smsFlag = true;
-    }
-    if (manifest) {
-        txtWeight.setText(manifest->weight.rescaled(3).toString());
-        txtPieces.setText(manifest->pieces);
-        values.weight = manifest->weight.rescaled(3);
-    } else {
-        values.weight = BoxDecimal(txtWeight.text(), 3);
-    }
+    const std::optional<std::string> mobile = LineMobile();
+    if (!mobile)
+        return;
+    const db::Decimal weight = TakeManifestWeight(manifest);
     if (!editMode_ && code.origin != kCodOrigin)
         txtCODAmount.setText("0");
 
-    values.origin = code.origin;
-    values.consignmentNo = code.consignmentNo;
-    values.staff = TrimBlanks(txtStaffCode.text());
+    ScannedValues values = ScanValues(code, now);
+    values.mobile = *mobile;
+    values.smsFlag = !mobile->empty();
+    values.weight = weight;
     values.consignee = TrimBlanks(txtCustName.text());
     values.cod = BoxDecimal(txtCODAmount.text(), 2);
-    values.pieces = static_cast<int>(BoxNumber(txtPieces.text()));
-    values.deliveryType = DeliveryTypeCode();
-    values.entryTime = shell::TimeOfDayText(now);
-    values.stamp = now;
 
     PendingLine shown;
     shown.weight = values.weight.toString();
@@ -238,19 +123,13 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::op
         txtWeight.setText(Fixed(gDefaultWeight, 3));
         txtPieces.setText("1");
         Focus(txtConsignmentNo);
-        ShowEntryLegend();
+        legend_.ShowEntry();
         return;
     }
 
-    NewPendingLine line;
-    line.area = TrimBlanks(txtAreaCode.text());
-    line.serial = documentCount_ + 1;
-    line.loadNo = gLoadNo;
+    NewPendingLine line = LineOf(values);
     line.remarks = TrimBlanks(txtRemarks.text());
-    line.user = gUserName;
-    line.version = gAppVersion;
-    line.values = values;
-    if (auto refusal = StoreAcceptedLine(*gMainConnection, code, gLocalManifestCheck, Owner(), line)) {
+    if (auto refusal = StoreLine(code, line)) {
         Refuse(refusal->text);
         return;
     }
@@ -266,7 +145,7 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::op
     lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
     msgGrid.setTopRow(documentCount_);
     if (gPickupCenter && documentCount_ == kPickupCentreLines) {
-        SaveAndPrintRunsheet();
+        SaveRunsheet();
         return;
     }
     AfterStoredLine();

@@ -1,5 +1,6 @@
 #include "runsheet/entry/scanner_runsheet_screens.h"
 
+#include "runsheet/entry/frm_scanner_manual_runsheet.h"
 #include "runsheet/entry/frm_scanner_party.h"
 #include "runsheet/entry/frm_scanner_runsheet.h"
 #include "shell/screen_registry.h"
@@ -12,6 +13,9 @@ void RegisterRunsheetEntryScreens() {
     });
     shell::ScreenRegistry::Register("frmScannerParty", [](shell::ScreenContext& context) {
         return std::make_unique<frmScannerParty>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmScannerManualRunSheet", [](shell::ScreenContext& context) {
+        return std::make_unique<frmScannerManualRunSheet>(context.app, context.programFolder);
     });
 }
 

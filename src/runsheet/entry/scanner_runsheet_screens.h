@@ -1,12 +1,13 @@
 #pragma once
 
 // The run sheet entry screens this build has, by their form names. The main
-// window's four scanner run sheet items set the load number, the mode
-// "Scanner" and the pickup-centre flag and open frmScannerRunSheet modal.
+// window's items set the load number and the mode (and the pickup-centre
+// flag or the party type) and open their screen modal.
 
 namespace despatchly::runsheet {
 
-// Registers frmScannerRunSheet with the screen registry.
+// Registers frmScannerRunSheet, frmScannerParty and frmScannerManualRunSheet
+// with the screen registry.
 void RegisterRunsheetEntryScreens();
 
 } // namespace despatchly::runsheet

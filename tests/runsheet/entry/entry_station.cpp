@@ -1,6 +1,10 @@
 #include "entry_station.h"
 
 #include "common/shared_state.h"
+#include "platform/gfx/printers.h"
+#include "runsheet/entry/scanner_runsheet_screens.h"
+#include "shell/menu_commands.h"
+#include "shell/screen_registry.h"
 #include "shell/server_values.h"
 
 namespace despatchly::testing {
@@ -54,26 +58,41 @@ void EntryStationTest::TearDown() { common::ResetSharedState(); }
 
 db::DateTime EntryStationTest::Today() const { return shell::GetServerDate().dateOnly(); }
 
+bool EntryStationTest::FromMenu(const std::string& item, const std::string& form,
+                                const std::function<void(ui::Form&)>& script) {
+    runsheet::RegisterRunsheetEntryScreens();
+    gfx::Printers::Options options;
+    options.pdfFolder = station.folders().root() / "pdf";
+    options.settingsFolder = station.folders().root() / "printer-settings";
+    options.systemPrinters = false;
+    gfx::Printers printers(options);
+    shell::Screens screens(app, printers, station.folders().root() / "program");
+    bool shown = false;
+    driver.onModal(form, [&](ui::Form& opened) {
+        shown = true;
+        script(opened);
+        if (opened.isLoaded())
+            driver.click("cmdReturn");
+    });
+    shell::RunMenuCommand(screens, item);
+    for (const char* name : {"frmScannerRunSheet", "frmScannerParty", "frmScannerManualRunSheet"})
+        shell::ScreenRegistry::Unregister(name);
+    return shown;
+}
+
 long long EntryStationTest::Count(const std::string& sql, const db::Params& params) {
     return gMainConnection->query(sql, params).field(0).asInteger();
+}
+
+void EntryStationTest::AddManifestLine(long long consignmentNo, double weight, int pieces) {
+    Month("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, NOOFPCS, "
+          "Destination) VALUES (?, 1, 'ZNP', ?, 1, ?, ?, 'ZNP')",
+          {Today(), consignmentNo, weight, pieces});
 }
 
 void EntryStationTest::Month(const std::string& sql, const db::Params& params) {
     gMainConnection->execute(sql, params);
 }
 
-long long EngineTripsOf(const std::function<void()>& scan) {
-    auto trips = [] {
-        long long total = 0;
-        for (const auto* connection :
-             {&common::gMainConnection, &common::gAdminConnection, &common::gAdminConnection2})
-            if (*connection)
-                total += (*connection)->roundTrips().total();
-        return total;
-    };
-    const long long before = trips();
-    scan();
-    return trips() - before;
-}
 
 } // namespace despatchly::testing

@@ -4,13 +4,17 @@
 // parties, the delivery and vehicle types, the COD master, a run sheet
 // number range, and an operator of that branch logged in.
 
+#include "common/shared_state.h"
 #include "platform/ui/application.h"
 #include "platform/ui/headless/driver.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
 
+#include "support/scan_trips.h"
+
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace despatchly::testing {
@@ -31,7 +35,13 @@ public:
 
     // The server's working day.
     db::DateTime Today() const;
+    // The run sheet entry screen `form` opened by its menu item `item`;
+    // `script` plays on it, then its Exit closes it if it is still open.
+    // False when it was not shown.
+    bool FromMenu(const std::string& item, const std::string& form, const std::function<void(ui::Form&)>& script);
     long long Count(const std::string& sql, const db::Params& params = {});
+    // A line of today's incoming manifest 1 from and to the home station.
+    void AddManifestLine(long long consignmentNo, double weight, int pieces);
     void Month(const std::string& sql, const db::Params& params = {});
 
     TestStation station;
@@ -39,8 +49,49 @@ public:
     ui::headless::Driver driver{app, [](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
 
-// The trips to the engine a scan makes, on every connection the program
-// holds.
-long long EngineTripsOf(const std::function<void()>& scan);
+// A run sheet entry screen open on the station, with the steps an operator
+// takes on every such screen.
+template <class Screen>
+class EntryScreenTest : public EntryStationTest {
+public:
+    void TearDown() override {
+        Close();
+        EntryStationTest::TearDown();
+    }
+    void Close() {
+        if (screen_ && screen_->isLoaded())
+            screen_->unload();
+        screen_.reset();
+    }
+    void Scan(const std::string& code) {
+        driver.type(code);
+        driver.press(ui::key::Return);
+    }
+    // F6, the contact name as offered, the contact number, and the print
+    // question answered.
+    void Save(const std::string& mobile, ui::MsgResult print) {
+        driver.press(ui::key::F6);
+        driver.press(ui::key::Return);
+        driver.type(mobile);
+        driver.answer(print);
+        driver.press(ui::key::Return);
+    }
+
+    Screen& screen() { return *screen_; }
+    std::string Status() { return screen().lblMessage.caption(); }
+    std::string Focused() { return driver.focusedName(); }
+
+protected:
+    // The screen opened as the menu opens it, for this PC.
+    void Show(const std::string& machine) {
+        Close();
+        common::gMachineId = machine;
+        screen_ = std::make_unique<Screen>(app);
+        screen_->show();
+    }
+
+private:
+    std::unique_ptr<Screen> screen_;
+};
 
 } // namespace despatchly::testing

@@ -19,32 +19,22 @@ void ScannerPartyTest::SetUp() {
               {a[0], a[1], std::stoi(a[2]), std::stoi(a[3]), a[4]});
 }
 
-void ScannerPartyTest::TearDown() {
-    Close();
-    EntryStationTest::TearDown();
-}
-
 void ScannerPartyTest::Open(const std::string& partyType, const std::string& machine) {
-    Close();
-    common::gMachineId = machine;
     common::gPartyType = partyType;
-    screen_ = std::make_unique<runsheet::frmScannerParty>(app);
-    screen_->show();
+    Show(machine);
 }
 
-void ScannerPartyTest::Close() {
-    if (screen_ && screen_->isLoaded())
-        screen_->unload();
-    screen_.reset();
-}
-
-void ScannerPartyTest::StartRunsheet(const std::string& area, const std::string& staff, const std::string& party) {
+void ScannerPartyTest::EnterAreaAndStaff(const std::string& area, const std::string& staff) {
     driver.click("cmdNew");
     ASSERT_EQ(Focused(), "txtAreaCode");
     driver.type(area);
     driver.press(ui::key::Return);
     driver.type(staff);
     driver.press(ui::key::Return);
+}
+
+void ScannerPartyTest::StartRunsheet(const std::string& area, const std::string& staff, const std::string& party) {
+    EnterAreaAndStaff(area, staff);
     if (common::gPartyType == "Normal") {
         ASSERT_EQ(Focused(), "txtPartyCode");
         driver.type(party);
@@ -64,19 +54,6 @@ void ScannerPartyTest::TakePiecesRefusal() {
     driver.press(ui::key::Return);  // weight
     driver.press(ui::key::Return);  // vehicle
     ASSERT_EQ(Focused(), "txtConsignmentNo");
-}
-
-void ScannerPartyTest::Scan(const std::string& code) {
-    driver.type(code);
-    driver.press(ui::key::Return);
-}
-
-void ScannerPartyTest::Save(const std::string& mobile, ui::MsgResult print) {
-    driver.press(ui::key::F6);
-    driver.press(ui::key::Return);
-    driver.type(mobile);
-    driver.answer(print);
-    driver.press(ui::key::Return);
 }
 
 void ScannerPartyTest::AddLine(const std::string& machine, const std::string& origin, long long number,

@@ -184,9 +184,7 @@ TEST_F(ScannerLinesTest, ABookingAndTheIncomingManifestCompleteTheLine) {
     Month("INSERT INTO Invoice (ConsignmentNo, BookingMode, CancelStatus, MOBILE_No, ToAddress1, Weight) VALUES "
           "(1000001, 'Computer', 0, '9876543210', 'SHAH TRADERS', 1.5), "
           "(1000002, 'Computer', 0, '9876543211', 'MEHTA', 2.5), (1000003, 'Manual', 1, NULL, NULL, NULL)");
-    Month("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, NOOFPCS, "
-          "Destination) VALUES (?, 1, 'ZNP', 1000002, 1, 3.75, 4, 'ZNP')",
-          {Today()});
+    AddManifestLine(1000002, 3.75, 4);
     Open();
     StartRunsheet();
     Scan("ZNP1000001");

@@ -16,30 +16,6 @@ using common::gMainConnection;
 
 constexpr const char* kLines = "SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1'";
 
-TEST_F(ScannerPartyTest, AScanTakesFewTripsToTheEngine) {
-    Open();
-    StartRunsheet("MGR", "RAMU", "PA");
-    // The first scan readies the statements on the server.
-    Scan("BLR1000001");
-    const bool server = gMainConnection->engine() == db::Engine::Postgres;
-    struct Case {
-        const char* what;
-        const char* code;
-        long long trips;  // PostgreSQL, SQLite
-        long long embeddedTrips;
-    } cases[] = {
-        // The checks with the manifest line and the server clock in one
-        // trip; the lock with the last checks in the next; the line with the
-        // commit in the last (SQLite begins on its own).
-        {"accepted", "BLR1000002", 3, 4},
-        {"refused: scanned already", "BLR1000002", 1, 1},
-        {"accepted after a refusal", "BLR1000003", 3, 4},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(EngineTripsOf([&] { Scan(c.code); }), server ? c.trips : c.embeddedTrips) << c.what;
-    EXPECT_EQ(Count(kLines), 3);
-}
-
 TEST_F(ScannerPartyTest, AnOrdinaryRunsheetStoresEachScanInItsConsigneesGroup) {
     Open();
     StartRunsheet("MGR", "RAMU", "PA");
@@ -151,9 +127,7 @@ TEST_F(ScannerPartyTest, ACodRunsheetTakesTheConsigneeAndAmountFromTheCodMaster)
 TEST_F(ScannerPartyTest, ABookingAndTheIncomingManifestCompleteTheLine) {
     Month("INSERT INTO Invoice (ConsignmentNo, BookingMode, CancelStatus, MOBILE_No, Weight) VALUES "
           "(1000001, 'Computer', 0, '9876543210', 1.5), (1000002, 'Computer', 0, NULL, 2.5)");
-    Month("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, NOOFPCS, "
-          "Destination) VALUES (?, 1, 'ZNP', 1000002, 1, 3.75, 4, 'ZNP')",
-          {Today()});
+    AddManifestLine(1000002, 3.75, 4);
     Open();
     StartRunsheet();
     Scan("ZNP1000001");
@@ -182,11 +156,7 @@ TEST_F(ScannerPartyTest, AChangedConsigneeRaisesTheGroupEvenWhenItsScanIsRefused
 
 TEST_F(ScannerPartyTest, AnUnknownPartyIsCreatedWithTheNextScan) {
     Open();
-    driver.click("cmdNew");
-    driver.type("MGR");
-    driver.press(ui::key::Return);
-    driver.type("RAMU");
-    driver.press(ui::key::Return);
+    EnterAreaAndStaff();
     driver.type("PNEW");
     driver.answer(ui::MsgResult::Yes);
     driver.press(ui::key::Return);
@@ -349,21 +319,6 @@ TEST_F(ScannerPartyTest, TheLineBoxesLeaveTheEntryWithEsc) {
     EXPECT_EQ(screen().txtPieces.text(), "1");
     EXPECT_EQ(Focused(), "cmdNew");
     EXPECT_FALSE(screen().txtConsignmentNo.enabled());
-}
-
-TEST_F(ScannerPartyTest, ACodeKeptAfterARefusalIsReplacedByTheNextScan) {
-    Open();
-    StartRunsheet();
-    driver.clearMessages();
-    driver.answerDefault();
-    Scan("COD123456789");
-    ASSERT_EQ(driver.prompts(), std::vector<std::string>{"Enter Correct 10 Digit COD Consignment No."});
-    ASSERT_EQ(screen().txtConsignmentNo.text(), "COD123456789");
-    EXPECT_EQ(screen().txtConsignmentNo.selStart(), 0);
-    EXPECT_EQ(screen().txtConsignmentNo.selLength(), 12);
-    Scan("ZNP1000001");
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'ZNP' AND ConsignmentNo = 1000001"), 1);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails"), 1);
 }
 
 TEST_F(ScannerPartyTest, HostileTextsNeitherEndTheProgramNorWriteHalfALineInEitherPartyType) {

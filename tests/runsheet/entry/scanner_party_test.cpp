@@ -4,13 +4,9 @@
 #include "party_station.h"
 
 #include "common/shared_state.h"
-#include "platform/gfx/printers.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/laser_print_hook.h"
-#include "runsheet/entry/scanner_runsheet_screens.h"
-#include "shell/menu_commands.h"
-#include "shell/screen_registry.h"
 #include "shell/server_values.h"
 #include "support/form_layout.h"
 
@@ -27,40 +23,6 @@ constexpr const char* kLog = "SELECT COUNT(*) FROM tab_Deleted";
 
 db::DateTime DayBefore(const db::DateTime& day) {
     return runsheet::FromLocal(runsheet::ToLocal(day) - std::chrono::hours(24)).dateOnly();
-}
-
-TEST_F(ScannerPartyTest, TheThreeMenuItemsOpenTheScreenInTheirMode) {
-    runsheet::RegisterRunsheetEntryScreens();
-    gfx::Printers::Options options;
-    options.pdfFolder = station.folders().root() / "pdf";
-    options.settingsFolder = station.folders().root() / "printer-settings";
-    options.systemPrinters = false;
-    gfx::Printers printers(options);
-    shell::Screens screens(app, printers, station.folders().root() / "program");
-    struct Item {
-        const char* name;
-        int load;
-        const char* partyType;
-    };
-    const Item items[] = {{"mnuScannerParty", 1, "Normal"}, {"mnu_cod_RS", 1, "COD"},
-                          {"mnuScannerPartyRunEntry", 2, "Normal"}};
-    for (const Item& item : items) {
-        SCOPED_TRACE(item.name);
-        bool shown = false;
-        driver.onModal("frmScannerParty", [&](ui::Form& form) {
-            shown = true;
-            EXPECT_EQ(form.caption(), "The Tarvolan - Delivery Run Sheet Entry Form");
-            EXPECT_EQ(Focused(), "cmdNew");
-            EXPECT_EQ(common::gLoadNo, item.load);
-            EXPECT_EQ(common::gPartyType, item.partyType);
-            EXPECT_EQ(common::gRunsheetMode, "ScannerParty");
-            driver.click("cmdReturn");
-        });
-        shell::RunMenuCommand(screens, item.name);
-        EXPECT_TRUE(shown);
-    }
-    shell::ScreenRegistry::Unregister("frmScannerParty");
-    shell::ScreenRegistry::Unregister("frmScannerRunSheet");
 }
 
 TEST_F(ScannerPartyTest, OpensIdleAndNewRunsheetEnablesTheEntry) {
@@ -170,11 +132,7 @@ TEST_F(ScannerPartyTest, ABranchWithoutAreasClosesTheScreen) {
 
 TEST_F(ScannerPartyTest, APartyCodeFillsThePartysBoxesAndAnUnknownOneOffersANewParty) {
     Open();
-    driver.click("cmdNew");
-    driver.type("MGR");
-    driver.press(ui::key::Return);
-    driver.type("RAMU");
-    driver.press(ui::key::Return);
+    EnterAreaAndStaff();
     driver.type("PA");
     driver.press(ui::key::Return);
     EXPECT_EQ(screen().txtConsigneeName.text(), "ACME TRADERS");
@@ -206,11 +164,7 @@ TEST_F(ScannerPartyTest, APartyCodeFillsThePartysBoxesAndAnUnknownOneOffersANewP
 
 TEST_F(ScannerPartyTest, MobileNumberAndConsigneeNameChecks) {
     Open();
-    driver.click("cmdNew");
-    driver.type("MGR");
-    driver.press(ui::key::Return);
-    driver.type("RAMU");
-    driver.press(ui::key::Return);
+    EnterAreaAndStaff();
     driver.press(ui::key::Return);  // no party
     ASSERT_EQ(Focused(), "txtMobileNo");
     struct Case {

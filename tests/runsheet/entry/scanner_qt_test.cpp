@@ -2,6 +2,7 @@
 // scanned lines: the grid keeps its heading row at the top and shows the
 // line scanned last, every row one line high, and no caption is cut.
 
+#include "manual_station.h"
 #include "party_station.h"
 #include "scanner_station.h"
 
@@ -53,6 +54,21 @@ TEST_F(ScannerPartyQtTest, NoCaptionOfTheScannerPartyScreenIsCut) {
     Open();
     QtView view(app, driver);
     view.screenshot(screen(), station.folders().root(), "scanner-party.png");
+    EXPECT_EQ(CaptionFaults(screen(), ScreenMetrics()), std::vector<std::string>{});
+}
+
+class ManualRunsheetQtTest : public ManualRunsheetTest {};
+
+TEST_F(ManualRunsheetQtTest, TheManualScreenWithAStoredLineAndTheStatusFrameCutsNoCaption) {
+    Open();
+    EnterNumber("4711");
+    WalkHeader("DE");
+    Scan("ZNP1234567");
+    QtView view(app, driver);
+    ASSERT_FALSE(view.screenshot(screen(), station.folders().root(), "scanner-manual-runsheet.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen(), ScreenMetrics()), std::vector<std::string>{});
+    screen().Frame1.setVisible(true);
+    view.screenshot(screen(), station.folders().root(), "scanner-manual-status-update.png");
     EXPECT_EQ(CaptionFaults(screen(), ScreenMetrics()), std::vector<std::string>{});
 }
 

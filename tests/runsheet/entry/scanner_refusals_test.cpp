@@ -184,21 +184,6 @@ TEST_F(ScannerRefusalTest, LinesThatDoNotRefuseLetTheConsignmentOn) {
     }
 }
 
-TEST_F(ScannerRefusalTest, ACodeKeptAfterARefusalIsReplacedByTheNextScan) {
-    Open();
-    StartRunsheet();
-    driver.answerDefault();
-    Scan("COD123456789");
-    ASSERT_EQ(driver.prompts(), std::vector<std::string>{"Enter Correct 10 Digit COD Consignment No."});
-    ASSERT_EQ(screen().txtConsignmentNo.text(), "COD123456789");
-    EXPECT_EQ(screen().txtConsignmentNo.selStart(), 0);
-    EXPECT_EQ(screen().txtConsignmentNo.selLength(), 12);
-    Scan("ZNP1000001");
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'ZNP' AND ConsignmentNo = 1000001"), 1);
-    EXPECT_EQ(Count(kLines), 1);
-    EXPECT_EQ(screen().txtConsignmentNo.text(), "");
-}
-
 TEST_F(ScannerRefusalTest, HostileTextsNeitherEndTheProgramNorWriteHalfALine) {
     Open();
     StartRunsheet();

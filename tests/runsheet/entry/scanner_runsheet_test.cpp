@@ -1,11 +1,7 @@
 #include "scanner_station.h"
 
 #include "common/shared_state.h"
-#include "platform/gfx/printers.h"
 #include "runsheet/entry/laser_print_hook.h"
-#include "runsheet/entry/scanner_runsheet_screens.h"
-#include "shell/menu_commands.h"
-#include "shell/screen_registry.h"
 #include "support/form_layout.h"
 
 #include <functional>
@@ -27,62 +23,6 @@ TEST_F(ScannerRunsheetTest, OpensIdleWithOnlyNewToPress) {
     EXPECT_EQ(screen().cboVehicleType.listCount(), 2);  // the active vehicle types
     EXPECT_EQ(screen().cboDeliveryType.listCount(), 0);
     EXPECT_EQ(LayoutFaults(screen()), std::vector<std::string>{});
-}
-
-TEST_F(ScannerRunsheetTest, TheFourMenuItemsOpenTheScreenInTheirMode) {
-    runsheet::RegisterRunsheetEntryScreens();
-    gfx::Printers::Options options;
-    options.pdfFolder = station.folders().root() / "pdf";
-    options.settingsFolder = station.folders().root() / "printer-settings";
-    options.systemPrinters = false;
-    gfx::Printers printers(options);
-    shell::Screens screens(app, printers, station.folders().root() / "program");
-    struct Item {
-        const char* name;
-        int load;
-        bool pickupCentre;
-    };
-    const Item items[] = {{"mnuScannerRunsheetEntry", 1, false}, {"mnu_RunsheetPickupCenter", 1, true},
-                          {"mnuScannerRunEnt", 2, false}, {"mnuLoadEntPickCenter", 2, true}};
-    for (const Item& item : items) {
-        SCOPED_TRACE(item.name);
-        bool shown = false;
-        driver.onModal("frmScannerRunSheet", [&](ui::Form& form) {
-            shown = true;
-            EXPECT_EQ(form.caption(), "The Tarvolan - Delivery Run Sheet Entry Form");
-            EXPECT_EQ(driver.focusedName(), "cmdNew");
-            EXPECT_EQ(common::gLoadNo, item.load);
-            EXPECT_EQ(common::gPickupCenter, item.pickupCentre);
-            EXPECT_EQ(common::gRunsheetMode, "Scanner");
-            driver.click("cmdReturn");
-        });
-        shell::RunMenuCommand(screens, item.name);
-        EXPECT_TRUE(shown);
-    }
-    shell::ScreenRegistry::Unregister("frmScannerRunSheet");
-}
-
-TEST_F(ScannerRunsheetTest, AScanTakesFewTripsToTheEngine) {
-    Open();
-    StartRunsheet();
-    // The first scan readies the statements on the server.
-    Scan("ZNP1000001");
-    const bool server = common::gMainConnection->engine() == db::Engine::Postgres;
-    struct Case {
-        const char* what;
-        const char* code;
-        long long trips;  // PostgreSQL, SQLite
-        long long embeddedTrips;
-    } cases[] = {
-        // The reads in one trip; the lock with the last checks in the next;
-        // the line with the commit in the last (SQLite begins on its own).
-        {"accepted", "ZNP1000002", 3, 4},
-        {"refused: scanned already", "ZNP1000002", 1, 1},
-        {"accepted after a refusal", "ZNP1000003", 3, 4},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(EngineTripsOf([&] { Scan(c.code); }), server ? c.trips : c.embeddedTrips) << c.what;
-    EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), "3");
 }
 
 TEST_F(ScannerRunsheetTest, FiveScansSavedUnderTheNextNumberOfTheRange) {

@@ -11,24 +11,6 @@ void ScannerRunsheetTest::SetUp() {
     common::gRunsheetMode = "Scanner";
 }
 
-void ScannerRunsheetTest::TearDown() {
-    Close();
-    EntryStationTest::TearDown();
-}
-
-void ScannerRunsheetTest::Open(const std::string& machine) {
-    Close();
-    common::gMachineId = machine;
-    screen_ = std::make_unique<runsheet::frmScannerRunSheet>(app);
-    screen_->show();
-}
-
-void ScannerRunsheetTest::Close() {
-    if (screen_ && screen_->isLoaded())
-        screen_->unload();
-    screen_.reset();
-}
-
 void ScannerRunsheetTest::StartRunsheet(const std::string& area, const std::string& staff) {
     driver.click("cmdNew");
     WalkHeader(area, staff);
@@ -47,19 +29,6 @@ void ScannerRunsheetTest::WalkHeader(const std::string& area, const std::string&
     driver.press(ui::key::Return);  // consignee
     driver.press(ui::key::Return);  // mobile number
     ASSERT_EQ(driver.focusedName(), "txtConsignmentNo");
-}
-
-void ScannerRunsheetTest::Scan(const std::string& code) {
-    driver.type(code);
-    driver.press(ui::key::Return);
-}
-
-void ScannerRunsheetTest::Save(const std::string& mobile, ui::MsgResult print) {
-    driver.press(ui::key::F6);
-    driver.press(ui::key::Return);
-    driver.type(mobile);
-    driver.answer(print);
-    driver.press(ui::key::Return);
 }
 
 void ScannerRunsheetTest::AddLine(const std::string& machine, const std::string& origin, long long number,

@@ -7,39 +7,29 @@
 #include "entry_station.h"
 #include "runsheet/entry/frm_scanner_runsheet.h"
 
-#include <memory>
 #include <string>
 
 namespace despatchly::testing {
 
-class ScannerRunsheetTest : public EntryStationTest {
+class ScannerRunsheetTest : public EntryScreenTest<runsheet::frmScannerRunSheet> {
 public:
+    // The origin of the codes a test scans by default: the home station.
+    static constexpr const char* kScanOrigin = "ZNP";
+
     void SetUp() override;
-    void TearDown() override;
 
     // The screen opened as the menu opens it, for this PC.
-    void Open(const std::string& machine = "PC-1");
-    void Close();
+    void Open(const std::string& machine = "PC-1") { Show(machine); }
     // New R.Sheet with no unsaved line to offer, then the header walked
     // through with Enter: area, staff, remarks, weight, vehicle, consignee,
     // mobile number; the focus ends in the consignment box.
     void StartRunsheet(const std::string& area = "AR1", const std::string& staff = "RAMU");
     void WalkHeader(const std::string& area, const std::string& staff);
-    void Scan(const std::string& code);
-    // F6, the contact name as offered, the staff mobile number, and the
-    // print question answered.
-    void Save(const std::string& mobile, ui::MsgResult print);
 
     // A line of any PC, as stored by a scanner screen (RunsheetNo 0 while
     // pending).
     void AddLine(const std::string& machine, const std::string& origin, long long number, const db::DateTime& date,
                  long long runsheetNo = 0, const std::string& rcode = "TD", const std::string& reason = "");
-
-    runsheet::frmScannerRunSheet& screen() { return *screen_; }
-    std::string Status() { return screen().lblMessage.caption(); }
-
-private:
-    std::unique_ptr<runsheet::frmScannerRunSheet> screen_;
 };
 
 } // namespace despatchly::testing

@@ -1,0 +1,137 @@
+#pragma once
+
+// What every run sheet entry screen has: the area and staff of the header,
+// the weight, the scan box with its key handling and the code split by the
+// screen's rules, the line grid with the screen's columns, the document
+// count, the contact frame that leads into the save, and the wiring of the
+// header boxes. Each screen (or the scanner frame under it) adds its own
+// boxes and keys and says, in its Settings, what differs.
+
+#include "platform/ui/ui.h"
+#include "runsheet/entry/consignment_code.h"
+#include "runsheet/entry/entry_header.h"
+#include "runsheet/entry/pending_lines.h"
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace despatchly::runsheet {
+
+// What a column of the line grid shows.
+enum class LineColumn { Serial, Origin, ConsignmentNo, Weight, Mobile, Consignee, Cod, Pieces, Reason };
+struct GridColumn {
+    LineColumn shows;
+    const char* caption;
+    int width;  // twips
+};
+
+class RunsheetEntryFrame : public ui::Form {
+public:
+    ui::Label& lblTitle;
+    ui::TextBox& txtAreaCode;
+    ui::Label& lblAreaNameValue;
+    ui::ListBox& lstAreaCode;
+    ui::TextBox& txtStaffCode;
+    ui::TextBox& txtWeight;
+    ui::TextBox& txtConsignmentNo;
+    ui::Label& lblNoOfDocumentsValue;
+    ui::CommandButton& cmdNew;
+    ui::CommandButton& cmdReturn;
+    ui::FlexGrid& msgGrid;
+    ui::Frame& fraContact;
+    ui::TextBox& txtContact;
+    ui::TextBox& txtMobile;
+
+    // Public procedures other screens may call.
+    // Every text box of the screen, in every frame, enabled or disabled.
+    virtual void EnableControls(bool on);
+    // Area, staff and the document count emptied.
+    virtual void RunSheetControlsClear();
+    virtual void EachDocumentControlClear() = 0;
+    // The empty grid under the screen's headings.
+    virtual void Grid_Format();
+
+    int DocumentCount() const { return documentCount_; }
+
+protected:
+    struct Settings {
+        std::string formName;
+        std::string title;
+        AreaOrder areaOrder = AreaOrder::ByCode;
+        AreaRules areaRules;
+        CodeRules codeRules;
+        // From column 1; column 0 stays blank and narrow.
+        std::vector<GridColumn> columns;
+        // The rows Grid_Format leaves under the headings.
+        int gridRows = 3;
+        // Each key typed in the contact boxes.
+        std::function<void(int&)> contactNameFilter;
+        std::function<void(int&)> contactNumberFilter;
+    };
+
+    RunsheetEntryFrame(ui::Application& app, std::filesystem::path programFolder, Settings settings);
+
+    // The order Tab goes through the screen's controls, its own and the
+    // shared ones.
+    void SetTabOrder(std::initializer_list<ui::Control*> order);
+
+    virtual void Opening() = 0;
+    virtual void NewRunsheet() = 0;
+    virtual void ConsignmentKeyDown(int& keyCode) = 0;
+    virtual void ConsignmentEntered() = 0;
+    // The contact frame took a valid number: the run sheet is saved.
+    virtual void ContactAccepted() = 0;
+
+    // Box wiring: Enter runs `enter`, Up goes to `up`, Esc leaves the entry
+    // as `esc` says; every other key goes through `filter`.
+    enum class OnEsc { Nothing, Leave, EmptyAndLeave };
+    void WireHeaderBox(ui::TextBox& box, std::function<void(int&)> filter, std::function<void()> enter, OnEsc esc,
+                       ui::Control* up = nullptr);
+    // Up in `box` goes to `target`, after `also`.
+    void WireUp(ui::TextBox& box, ui::Control& target, std::function<void()> also = {});
+    // A number box of the line: Enter runs `enter` only for a value other
+    // than 0; Esc empties `emptiedOnEsc` and leaves the entry.
+    void WireNumberBox(ui::TextBox& box, int decimals, std::function<void()> enter, ui::TextBox& emptiedOnEsc,
+                       ui::Control* up = nullptr);
+    // Enter in a pick list runs `picked`; Esc hides it and goes back to
+    // `back`.
+    void WirePickList(ui::ListBox& list, ui::TextBox& back, std::function<void()> picked);
+
+    // The background picture, the pop-ups and the grid hidden (with
+    // `alsoHidden`), and New to take the focus once the screen is shown.
+    void OpenBlank(std::initializer_list<ui::Control*> alsoHidden);
+    // The entry boxes disabled, New waiting with the focus. What is stored
+    // stays.
+    void LeaveEntry();
+
+    // The scanned code split by the screen's rules; none after a refusal
+    // ("Enter Correct Origin" or none), with the box emptied.
+    std::optional<CheckedCode> SplitScan(const std::string& scanned);
+
+    // The grid column of `shows`, and a line put in a grid row.
+    int ColumnOf(LineColumn shows) const;
+    void ShowLine(int row, const PendingLine& line);
+
+    // The trip's contact asked for, the staff offered.
+    void StartContact();
+
+    void Say(const std::string& prompt, const std::string& title = {});
+    void Focus(ui::Control& control);
+
+    int documentCount_ = 0;
+    AreaBoxes area_;
+    ContactFrame contact_;
+
+private:
+    void WireFrame();
+
+    std::filesystem::path programFolder_;
+    Settings settings_;
+    bool focusNewOnShow_ = false;
+};
+
+} // namespace despatchly::runsheet

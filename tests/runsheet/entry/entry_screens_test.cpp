@@ -1,0 +1,89 @@
+// What the run sheet entry screens do alike: their menu items, and the trips
+// to the engine a scan takes, each case on every screen.
+
+#include "party_station.h"
+#include "scanner_station.h"
+
+#include "common/shared_state.h"
+
+#include <optional>
+
+namespace despatchly::testing {
+namespace {
+
+TEST_F(EntryStationTest, EachMenuItemOpensItsScreenInItsMode) {
+    struct Item {
+        const char* name;
+        const char* form;
+        const char* mode;
+        int load;
+        std::optional<bool> pickupCentre;  // checked on the scanner screen
+        const char* partyType;             // checked on the party screen
+    };
+    const Item items[] = {
+        {"mnuScannerRunsheetEntry", "frmScannerRunSheet", "Scanner", 1, false, nullptr},
+        {"mnu_RunsheetPickupCenter", "frmScannerRunSheet", "Scanner", 1, true, nullptr},
+        {"mnuScannerRunEnt", "frmScannerRunSheet", "Scanner", 2, false, nullptr},
+        {"mnuLoadEntPickCenter", "frmScannerRunSheet", "Scanner", 2, true, nullptr},
+        {"mnuScannerParty", "frmScannerParty", "ScannerParty", 1, std::nullopt, "Normal"},
+        {"mnu_cod_RS", "frmScannerParty", "ScannerParty", 1, std::nullopt, "COD"},
+        {"mnuScannerPartyRunEntry", "frmScannerParty", "ScannerParty", 2, std::nullopt, "Normal"},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        EXPECT_TRUE(FromMenu(item.name, item.form, [&](ui::Form& form) {
+            EXPECT_EQ(form.caption(), "The Tarvolan - Delivery Run Sheet Entry Form");
+            EXPECT_EQ(driver.focusedName(), "cmdNew");
+            EXPECT_EQ(common::gLoadNo, item.load);
+            if (item.pickupCentre) {
+                EXPECT_EQ(common::gPickupCenter, *item.pickupCentre);
+            }
+            if (item.partyType) {
+                EXPECT_EQ(common::gPartyType, item.partyType);
+            }
+            EXPECT_EQ(common::gRunsheetMode, item.mode);
+        }));
+    }
+}
+
+template <class Screen>
+class EntryScreens : public Screen {};
+using Screens = ::testing::Types<ScannerRunsheetTest, ScannerPartyTest>;
+TYPED_TEST_SUITE(EntryScreens, Screens);
+
+TYPED_TEST(EntryScreens, AScanTakesFewTripsToTheEngine) {
+    this->Open();
+    this->StartRunsheet();
+    const std::string origin = TypeParam::kScanOrigin;
+    // The first scan readies the statements on the server.
+    this->Scan(origin + "1000001");
+    // The reads with the checks and the server's clock in one trip; the lock
+    // with the last checks in the next; the line with the commit in the
+    // last.
+    ExpectScanTrips([this](const std::string& code) { this->Scan(code); },
+                    {{"accepted", origin + "1000002", 3, 4},
+                     {"refused: scanned already", origin + "1000002", 1, 1},
+                     {"accepted after a refusal", origin + "1000003", 3, 4}});
+    EXPECT_EQ(this->screen().lblNoOfDocumentsValue.caption(), "3");
+    EXPECT_EQ(this->Count("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1'"), 3);
+}
+
+TYPED_TEST(EntryScreens, ACodeKeptAfterARefusalIsReplacedByTheNextScan) {
+    this->Open();
+    this->StartRunsheet();
+    this->driver.clearMessages();
+    this->driver.answerDefault();
+    this->Scan("COD123456789");
+    const ui::TextBox& box = this->screen().txtConsignmentNo;
+    ASSERT_EQ(this->driver.prompts(), std::vector<std::string>{"Enter Correct 10 Digit COD Consignment No."});
+    ASSERT_EQ(box.text(), "COD123456789");
+    EXPECT_EQ(box.selStart(), 0);
+    EXPECT_EQ(box.selLength(), 12);
+    this->Scan("ZNP1000001");
+    EXPECT_EQ(this->Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'ZNP' AND ConsignmentNo = 1000001"), 1);
+    EXPECT_EQ(this->Count("SELECT COUNT(*) FROM RunsheetDetails"), 1);
+    EXPECT_EQ(box.text(), "");
+}
+
+} // namespace
+} // namespace despatchly::testing
