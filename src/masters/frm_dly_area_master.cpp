@@ -26,6 +26,8 @@ constexpr const char* kInsert =
     "SELECT COALESCE(MAX(DelyId), 0) + 1, ?, ? FROM DelyAreaMaster";
 constexpr const char* kUpdate = "UPDATE DelyAreaMaster SET BranchCode = ?, DelyAreaName = ? WHERE DelyId = ?";
 constexpr const char* kDelete = "DELETE FROM DelyAreaMaster WHERE DelyId = ?";
+// An area named by a return-POD line stays.
+constexpr const char* kInUse = "SELECT 1 FROM ReturnPOD WHERE DelyId = ?";
 
 constexpr std::size_t kNameWidth = 30, kCodeWidth = 10;
 const std::string kIndent(10, ' ');
@@ -244,7 +246,11 @@ void frmDlyAreaMaster::deletePicked(const std::string& name, const std::string& 
         toBrowse();
         return;
     }
-    if (deleteRow(kDelete, {std::stoll(delyId)})) inform("Record Deleted Successfully");
+    const long long id = std::stoll(delyId);
+    if (!gMainConnection->query(kInUse, {id}).eof())
+        app().msgBox("Area Code is Under Usage You Cannot Delete it", ui::MsgIcon::Critical, common::gCompanyName);
+    else if (deleteRow(kDelete, {id}))
+        inform("Record Deleted Successfully");
     ShowDeliveryAreaList();
 }
 

@@ -138,7 +138,60 @@ void PrintSlip(TextPrint& out, const db::Recordset& record, const PrintTime& whe
     out.endDoc();
 }
 
+// The empty slip, line by line: the texts at their columns, blank lines for
+// the hand-written parts.
+void PrintEmptySlip(TextPrint& out, const PrintTime& when) {
+    const std::string rule(80, '-');
+    const auto blank = [&](int lines) {
+        for (int i = 0; i < lines; ++i) out.print();
+    };
+    out.useLaserSize();
+    blank(2);
+    out.useTitleFont();
+    out.print({Columns().at(0, "DUMMY POD").at(49, "DUMMY POD").text()});
+    out.useNormalFont();
+    out.print({rule});
+    out.print({Columns()
+                   .at(0, "Shipper's")
+                   .at(11, "From")
+                   .at(25, "Date:")
+                   .at(30, when.day + "/" + when.month + "/" + when.year)
+                   .at(40, "Consignee's Address")
+                   .text()});
+    out.print({" Address"});
+    out.print({rule});
+    out.print({Columns().at(0, "M/s.").at(41, "M/s.").at(70, "No. Of PCS").text()});
+    blank(4);
+    out.print({Columns().at(40, "PIN CODE:").text()});
+    out.print({rule});
+    // The one line without the margin.
+    out.printer().print("", gfx::LineEnd::Yes);
+    out.print({Columns().at(0, "The Tarvolan").at(40, "Received in Good condition and order.").text()});
+    out.print({"Orvanta"});
+    blank(3);
+    out.print({Columns().at(40, "Sign. & Stamp").at(73, "Weight").text()});
+    out.print({"Consignment Number"});
+    out.gap(50);
+    out.print({"with Origin Code"});
+    blank(2);
+    out.print({Columns().at(40, "Date and time recived").text()});
+    out.print({rule});
+    out.print({Columns().at(25, "NOT TO BE USED FOR BOOKING PURPOSES").text()});
+    out.print({"Print Out Date/Time : " + std::string(" ") + when.day + "-" + when.month + "-" + when.year + " / " +
+               when.time});
+    out.endDoc();
+}
+
 } // namespace
+
+bool PrintEmptyDummyPod(ui::Application& app, gfx::Printers& printers) {
+    printing::SelectPaperForm(printers, printers.current().deviceName(), "VKM1");
+    return printing::RunTextPrint(app, printers.current(), printing::StationTextPrintStyle(), SlipErrors(),
+                                  [&](TextPrint& out) {
+                                      PrintEmptySlip(out, TimeOfPrinting(app));
+                                      return true;
+                                  });
+}
 
 bool PrintDummyPod(ui::Application& app, gfx::Printers& printers, std::string_view origin,
                    std::int64_t consignmentNo) {

@@ -2,7 +2,8 @@
 
 // The dummy POD slip: one text-mode page on paper form "VKM1" with the
 // shipper's and the consignee's addresses side by side, the pieces and the
-// weight, and the origin and number as a Code 39 barcode.
+// weight, and the origin and number as a Code 39 barcode; and the empty slip
+// the staff fill in by hand.
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,10 @@ namespace despatchly::pod {
 // sent to the printer.
 bool PrintDummyPod(ui::Application& app, gfx::Printers& printers, std::string_view origin,
                    std::int64_t consignmentNo);
+
+// Prints one empty slip as one job on the current printer. A printer
+// failure is told and its job cancelled. True when the slip was sent.
+bool PrintEmptyDummyPod(ui::Application& app, gfx::Printers& printers);
 
 // A reprint text: three characters of origin, then the number's digits.
 struct ReprintCode {

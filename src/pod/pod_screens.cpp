@@ -1,6 +1,7 @@
 #include "pod/pod_screens.h"
 
 #include "pod/frm_dummy_pod_report.h"
+#include "pod/frm_empty_pod_print.h"
 #include "pod/frm_pod_create.h"
 #include "pod/frm_ret_pod_check_entry.h"
 #include "shell/screen_registry.h"
@@ -13,6 +14,9 @@ void RegisterPodScreens() {
     });
     shell::ScreenRegistry::Register("frmDummyPodReport", [](shell::ScreenContext& context) {
         return std::make_unique<frmDummyPodReport>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmEmptyPODPrint", [](shell::ScreenContext& context) {
+        return std::make_unique<frmEmptyPODPrint>(context.app, context.printers);
     });
     shell::ScreenRegistry::Register("frmRetPODCheckEntry", [](shell::ScreenContext& context) {
         return std::make_unique<frmRetPODCheckEntry>(context.app, context.programFolder);

@@ -2,6 +2,7 @@
 
 #include "master_station.h"
 
+#include "common/shared_state.h"
 #include "masters/frm_dly_area_master.h"
 #include "platform/ui/keys.h"
 
@@ -101,6 +102,33 @@ TEST_F(DlyAreaMasterTest, EditKeepsTheIdAndDeleteAsksWithNoAsTheDefault) {
     driver.press(key::Escape);
     addArea(screen, 0, "SS COLONY");
     EXPECT_EQ(areas(), (std::vector<std::string>{"1 ZNP ANNA NAGAR", "2 MDU SS COLONY"}));
+}
+
+TEST_F(DlyAreaMasterTest, AnAreaNamedByAReturnPodLineIsNotDeleted) {
+    monthExec("INSERT INTO DelyAreaMaster (DelyId, BranchCode, DelyAreaName) VALUES (1, 'ZNP', 'ANNA NAGAR')");
+    monthExec("INSERT INTO DelyAreaMaster (DelyId, BranchCode, DelyAreaName) VALUES (2, 'ZNP', 'KK NAGAR')");
+    monthExec("INSERT INTO ReturnPOD (ReturnDate, DelyId, Origin, RunSheetNo, ConsignmentNo, SerialNo) "
+              "VALUES (?, 1, 'MAA', 7, 1234, 1)",
+              {db::DateTime::date(2025, 1, 14)});
+    auto& screen = open<frmDlyAreaMaster>();
+    driver.click("cmdDelete");
+    for (int i = 0; i < 2; ++i) {
+        driver.answer(MsgResult::Yes);
+        driver.answer(MsgResult::Ok);
+    }
+    driver.press(key::Return);
+    const auto refused = driver.messages();
+    EXPECT_EQ(takePrompts(), (std::vector<std::string>{"Are you Sure You want to Delete ANNA NAGAR ?",
+                                                       "Area Code is Under Usage You Cannot Delete it"}));
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[1].box.icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(refused[1].box.title, despatchly::common::gCompanyName);
+    driver.press(key::Down);
+    driver.press(key::Return);
+    EXPECT_EQ(takePrompts(), (std::vector<std::string>{"Are you Sure You want to Delete KK NAGAR ?",
+                                                       "Record Deleted Successfully"}));
+    EXPECT_EQ(areas(), (std::vector<std::string>{"1 ZNP ANNA NAGAR"}));
+    EXPECT_TRUE(screen.lstAreaMaster.visible());
 }
 
 TEST_F(DlyAreaMasterTest, PrintsFortyFiveAreasAPageByBranch) {

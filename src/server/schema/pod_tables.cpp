@@ -1,7 +1,8 @@
 // The proof-of-delivery records of every monthly database: the dummy PODs
 // saved at the station (no key: the slip and the report find a record by
 // origin and consignment number), the return-POD header of each delivery run
-// sheet that came back, and the areas whose lines need no barcode DRS number.
+// sheet that came back, the lines of the older return-POD entry, and the
+// areas whose lines need no barcode DRS number.
 
 #include "server/schema/catalog.h"
 
@@ -31,6 +32,19 @@ void declarePodTables(Catalog& catalog) {
                       {},
                       {},
                       {{"RSNo"}}});
+
+    // One line per consignment whose proof came back on a return date,
+    // numbered within its run sheet, return date and delivery area.
+    catalog.add(Table{"ReturnPOD",
+                      DatabaseKind::Monthly,
+                      {dateColumn("ReturnDate"), textColumn("ManifestBy", 30), integerColumn("DelyId"),
+                       textColumn("StaffName", 50), textColumn("RunAreaCode", 10), integerColumn("TotalDocs"),
+                       textColumn("Origin", 3), bigintColumn("RunSheetNo"), bigintColumn("ConsignmentNo"),
+                       integerColumn("SerialNo"), textColumn("EntryTime", 8), textColumn("MachineId", 50),
+                       textColumn("CreateUser", 30), dateTimeColumn("CreateDate")},
+                      {},
+                      {},
+                      {{"ReturnDate", "Origin", "ConsignmentNo"}, {"RunSheetNo", "ReturnDate", "DelyId"}, {"DelyId"}}});
 
     catalog.add(Table{"RUN_LED_EXCEPTION_AREA",
                       DatabaseKind::Monthly,
