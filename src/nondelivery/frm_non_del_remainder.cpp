@@ -31,7 +31,7 @@ const char* WeekdayName(local_days day) {
 
 frmNonDelRemainder::frmNonDelRemainder(ui::Application& app, std::filesystem::path programFolder)
     : NonDelEntryForm(app, "frmNonDelRemainder",
-                      {.dateCaption = "Date",
+                      {.dateCaption = "NDDate",
                        .originCaption = "Origin",
                        .firstColumnCaption = "Reference No",
                        .everyStatusButMisroute = true,
