@@ -193,6 +193,8 @@ void frmNonDel::NDDateKeyDown(int& keyCode) {
     if (lstBranchName.listCount() == 0) {
         Say("Branch Names Not Found.....!", gCompanyName);
         CancelEntry();
+        // The Enter is spent here, not on Exit, which now has the focus.
+        keyCode = 0;
         return;
     }
     if (ReturnMode())
