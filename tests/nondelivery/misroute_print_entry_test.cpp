@@ -233,6 +233,11 @@ TEST_F(MisrouteEntry, EachDetailFieldWalksOnEnterUpAndEsc) {
         {"txtDestCode", std::nullopt, key::Up, "dtpDate"},
         {"txtFDestCode", std::nullopt, key::Escape, "txtFromAddr1"},
         {"txtDestCode", "IXM", key::Return, "txtConsignNo"},
+        {"dtpBookingDate", std::nullopt, key::PageUp, "txtConsignNo"},
+        {"dtpBookingDate", std::nullopt, key::Return, "txtFDestCode"},
+        {"dtpBookingDate", std::nullopt, key::Escape, "cmdExit"},
+        {"txtConsignNo", std::nullopt, key::Up, "dtpDate"},
+        {"txtConsignNo", std::nullopt, key::Escape, "cmdExit"},
         {"txtDestination", "MADURAI", key::Return, "txtConsignNo"},
     };
     for (const KeyCase& c : cases) {

@@ -487,16 +487,25 @@ TEST_F(RemainderEntry, CodesTheScanRefusesLeaveNothingSaved) {
 }
 
 TEST_F(RemainderEntry, ASaveWithoutAReasonIsRefused) {
-    Month("UPDATE RunsheetDetails SET ReasonCode = NULL");
-    OpenEntry([&](frmNonDelRemainder& f) {
-        Header(Day(15));
-        driver.answerDefault();
-        Scan("MAA123456");
-        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Select Reason Code"});
-        EXPECT_EQ(f.txtConsign.text(), "");
-        EXPECT_EQ(Focused(), "txtConsign");
-        EXPECT_EQ(f.lblReferenceValue.caption(), "N");
-    });
+    struct Case {
+        const char* lineReason;  // of the consignment's run sheet lines
+        const char* message;
+    };
+    for (const Case& c : {Case{nullptr, "Select Reason Code"}, Case{"XX", "Select Reason Name"}}) {
+        SCOPED_TRACE(c.message);
+        Month("UPDATE RunsheetDetails SET ReasonCode = ?", {c.lineReason ? db::Value(c.lineReason) : db::Value()});
+        OpenEntry([&](frmNonDelRemainder& f) {
+            Header(Day(15));
+            driver.clearMessages();
+            driver.answerDefault();
+            Scan("MAA123456");
+            EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(driver.messages().back().box.title, "Despatchly");
+            EXPECT_EQ(f.txtConsign.text(), "");
+            EXPECT_EQ(Focused(), "txtConsign");
+            EXPECT_EQ(f.lblReferenceValue.caption(), "N");
+        });
+    }
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery"), 0);
 }
 

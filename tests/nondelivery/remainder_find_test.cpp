@@ -240,6 +240,29 @@ TEST_F(RemainderFindFrame, EachCellEditIsCheckedAndStored) {
     }
 }
 
+TEST_F(RemainderFindFrame, TheGridFiltersKeysByColumnAndShowsItsHints) {
+    struct Case {
+        int col;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{2, "12a3", "123"}, Case{5, "01a/02", "01/02"}, Case{14, "dl", "DL"},
+                          Case{15, "x3", "3"}, Case{6, "ravi", "RAVI"}}) {
+        SCOPED_TRACE(c.col);
+        OpenEntry([&](frmNonDelRemainder& f) {
+            EditOn(kSunday);
+            driver.clickCell("Dbg1", 0, c.col);
+            EXPECT_TRUE(f.lblEsc.visible());
+            EXPECT_FALSE(f.lblDateChange.visible());
+            driver.type(c.typed);
+            EXPECT_EQ(f.Dbg1.editText(), c.shown);
+            driver.press(Escape);
+            EXPECT_FALSE(f.lblEsc.visible());
+            EXPECT_EQ(Focused(), "dtpfraDate");
+        });
+    }
+}
+
 TEST_F(RemainderFindFrame, F5DeletesOnlyTheReminderOfTheRowWithItsLogRow) {
     Action(106, "2025-01-12", 123456, "CHENNAI", "MO", "RAVI KUMAR", "Return", 4);
     OpenEntry([&](frmNonDelRemainder& f) {
