@@ -92,7 +92,7 @@ TEST_F(RemainderEntry, S3AScanIsNumberedFromThePreviousWorkingDayAndSavedAtOnce)
         EXPECT_EQ(f.dtpBookingDate.text(), "11-Jan-2025");
         // Every branch, MO first; taking MO into the field narrows the list to it.
         ASSERT_EQ(f.lstBranchName.listCount(), 1);
-        EXPECT_EQ(f.lstBranchName.list(0).substr(0, 2), "MO");
+        EXPECT_EQ(f.lstBranchName.list(0), "MO        - MAIN OFFICE" + std::string(29, ' '));
         EXPECT_EQ(Focused(), "txtBranchCode");
         EXPECT_EQ(f.txtBranchCode.text(), "MO");
         EXPECT_EQ(f.txtBranchName.text(), "MAIN OFFICE");
