@@ -109,18 +109,19 @@ TEST_F(MisrouteEntry, AnEarlierReminderOfTheLastTwoDaysIsCopied) {
         std::function<void(MisrouteEntry&)> rows;
         const char* from;   // "": nothing copied
         const char* message;
+        const char* booked = "11-Mar-2025";  // the default: the day before
     };
     const Case cases[] = {
         {"a reminder of the day before", [](MisrouteEntry& s) { s.Row(1, 11, "CHENNAI", "Remainder", "DAY BEFORE"); },
-         "DAY BEFORE", nullptr},
+         "DAY BEFORE", nullptr, "09-Mar-2025"},
         {"a reminder of two days before", [](MisrouteEntry& s) { s.Row(1, 10, "CHENNAI", "Remainder", "TWO DAYS"); },
-         "TWO DAYS", nullptr},
+         "TWO DAYS", nullptr, "08-Mar-2025"},
         {"the day before wins",
          [](MisrouteEntry& s) {
              s.Row(1, 10, "CHENNAI", "Remainder", "TWO DAYS");
              s.Row(2, 11, "CHENNAI", "Remainder", "DAY BEFORE");
          },
-         "DAY BEFORE", nullptr},
+         "DAY BEFORE", nullptr, "09-Mar-2025"},
         {"three days before", [](MisrouteEntry& s) { s.Row(1, 9, "CHENNAI", "Remainder", "THREE DAYS"); }, "",
          nullptr},
         {"a return of the day before", [](MisrouteEntry& s) { s.Row(1, 11, "CHENNAI", "Return", "RETURNED"); }, "",
@@ -148,7 +149,7 @@ TEST_F(MisrouteEntry, AnEarlierReminderOfTheLastTwoDaysIsCopied) {
             EXPECT_EQ(f.txtFDestCode.text(), "");
             EXPECT_EQ(f.txtMessage1.text(), copied ? "CALLED" : "");
             EXPECT_EQ(Focused(), c.message ? "txtConsignNo" : copied ? "txtFDestCode" : "dtpBookingDate");
-            if (copied) EXPECT_NE(f.dtpBookingDate.text(), "11-Mar-2025");
+            EXPECT_EQ(f.dtpBookingDate.text(), c.booked);
         });
         driver.clearMessages();
     }

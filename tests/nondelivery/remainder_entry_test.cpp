@@ -372,7 +372,9 @@ TEST_F(RemainderEntry, TheReasonCodeNarrowsItsListKeyByKey) {
             EXPECT_EQ(f.ReasonPattern(), step.pattern);
             EXPECT_EQ(Codes(f.lstReasonCode), step.listed);
             EXPECT_EQ(f.ReasonRestart(), step.restart);
-            if (step.keyCode != key::Up && step.keyCode != key::Right) EXPECT_TRUE(f.lstReasonCode.visible());
+            if (step.keyCode != key::Up && step.keyCode != key::Right) {
+                EXPECT_TRUE(f.lstReasonCode.visible());
+            }
             if (step.keyCode == key::Up) {
                 EXPECT_EQ(Focused(), "dtpBookingDate");
             }
