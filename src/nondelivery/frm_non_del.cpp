@@ -10,6 +10,7 @@
 #include "nondelivery/back_screen.h"
 #include "nondelivery/cls_master.h"
 #include "nondelivery/letters/frm_destination_wise.h"
+#include "nondelivery/frm_non_del_remainder.h"
 #include "nondelivery/frm_normal_non_del.h"
 #include "nondelivery/non_delivery_screens.h"
 #include "platform/ui/error.h"
@@ -192,6 +193,8 @@ void frmNonDel::NDDateKeyDown(int& keyCode) {
     if (lstBranchName.listCount() == 0) {
         Say("Branch Names Not Found.....!", gCompanyName);
         CancelEntry();
+        // The Enter is spent here, not on Exit, which now has the focus.
+        keyCode = 0;
         return;
     }
     if (ReturnMode())
@@ -259,6 +262,7 @@ void RegisterNonDeliveryScreens() {
         return std::make_unique<frmNormalNonDel>(context.app, context.programFolder);
     });
     RegisterDestinationWiseScreens();
+    RegisterReminderScreens();
 }
 
 } // namespace despatchly::nondelivery

@@ -96,7 +96,9 @@ private:
 class frmNonDelPrint final : public frmNonDel {
 public:
     frmNonDelPrint(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder = {})
-        : frmNonDel(app, printers, std::move(programFolder), WithLetter{}) {}
+        : frmNonDel(app, printers, std::move(programFolder), WithLetter{}) {
+        setCaption("Misroute Entry Print");
+    }
 };
 
 } // namespace despatchly::nondelivery

@@ -62,9 +62,6 @@ private:
     void LoadBranchListByPattern();
     void LoadReasonList();
     void LoadReasonListByPattern();
-    // Fills a pick list from rows of code and name; false when there were none.
-    bool FillList(ui::ListBox& list, db::Recordset rows, const char* codeColumn, const char* nameColumn,
-                  const char* mainColumn = nullptr);
     void CancelFromField();
     void EnterReasonCode();
 

@@ -9,6 +9,7 @@
 #include "common/text_fields.h"
 #include "nondelivery/cls_master.h"
 #include "nondelivery/pick_lines.h"
+#include "nondelivery/pick_list_keys.h"
 
 namespace despatchly::nondelivery {
 
@@ -24,46 +25,6 @@ constexpr const char* kReasons = "SELECT ReasonCode, ReasonName FROM Run_ReasonM
 constexpr const char* kCityByName = "SELECT CityCode FROM CityMaster WHERE CityName = ?";
 
 bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
-
-// A key of a code field applied to its search pattern: a letter or a digit
-// of the main keyboard adds its piece (or starts a new pattern after a
-// re-entry), Backspace takes the last piece off, Delete empties it. Home
-// and Left act as Right, which continues the pattern. True when the list
-// is to be loaded again.
-bool PatternKey(int& keyCode, std::string& pattern, bool& reentry) {
-    const bool letter = keyCode >= 'A' && keyCode <= 'Z';
-    const bool digit = keyCode >= '0' && keyCode <= '9';
-    if (letter || digit) {
-        const std::string piece = SearchPattern(std::string(1, char(keyCode)));
-        pattern = reentry ? piece : pattern + piece;
-        reentry = false;
-        return true;
-    }
-    switch (keyCode) {
-    case key::Back:
-        if (reentry) {
-            pattern.clear();
-            reentry = false;
-            return true;
-        }
-        if (pattern.empty()) return false;
-        pattern.erase(pattern.size() - std::min<std::size_t>(3, pattern.size()));
-        return true;
-    case key::Delete:
-        pattern.clear();
-        return true;
-    case key::Home:
-    case key::Left:
-        keyCode = key::Right;
-        reentry = false;
-        return false;
-    case key::Right:
-        reentry = false;
-        return false;
-    default:
-        return false;
-    }
-}
 
 } // namespace
 
@@ -91,7 +52,7 @@ void frmNormalNonDel::WireBranch() {
     txtBranchCode.onLostFocus = [this] { UnhighlightText(txtBranchCode); };
     txtBranchCode.onChange = [this] { LoadBranchList(Trim(txtBranchCode.text())); };
     txtBranchCode.onKeyDown = [this](int& keyCode, int) {
-        if (PatternKey(keyCode, mBranchPattern, mBranchReentry)) {
+        if (TypeAheadKey(keyCode, mBranchPattern, mBranchReentry) != PatternChange::None) {
             LoadBranchListByPattern();
         } else if (keyCode == key::Up) {
             mBranchReentry = true;
@@ -196,7 +157,7 @@ void frmNormalNonDel::WireReason() {
     txtReasonCode.onGotFocus = [this] { HighlightText(txtReasonCode); };
     txtReasonCode.onLostFocus = [this] { UnhighlightText(txtReasonCode); };
     txtReasonCode.onKeyDown = [this](int& keyCode, int) {
-        if (PatternKey(keyCode, mReasonPattern, mReasonReentry)) {
+        if (TypeAheadKey(keyCode, mReasonPattern, mReasonReentry) != PatternChange::None) {
             LoadReasonListByPattern();
         } else if (keyCode == key::Return) {
             if (Blank(txtReasonCode)) LoadReasonList();
@@ -254,22 +215,8 @@ void frmNormalNonDel::EnterReasonCode() {
     txtReasonCode.setFocus();
 }
 
-bool frmNormalNonDel::FillList(ui::ListBox& list, db::Recordset rows, const char* codeColumn, const char* nameColumn,
-                               const char* mainColumn) {
-    if (rows.eof()) return false;
-    list.clear();
-    for (; !rows.eof(); rows.moveNext()) {
-        const std::string line = PickLine(Trim(rows[codeColumn].asText()), Trim(rows[nameColumn].asText()));
-        const bool main = mainColumn && !rows[mainColumn].isNull() && rows[mainColumn].asBool();
-        list.addItem(line, main ? 0 : -1);
-    }
-    list.setVisible(true);
-    list.setListIndex(0);
-    return true;
-}
-
 void frmNormalNonDel::LoadBranchList(const std::string& prefix) {
-    if (!FillList(lstBranchName, gAdminConnection->query(kBranchesLike, {prefix + "%"}), "BranchCode", "BranchName",
+    if (!FillPickList(lstBranchName, gAdminConnection->query(kBranchesLike, {prefix + "%"}), "BranchCode", "BranchName",
                   "MainBranch")) {
         app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);
         if (txtBranchCode.enabled()) txtBranchCode.setFocus();
@@ -278,7 +225,7 @@ void frmNormalNonDel::LoadBranchList(const std::string& prefix) {
 
 void frmNormalNonDel::LoadBranchListByPattern() {
     const db::Params prefix{PrefixOfPattern(mBranchPattern) + "%"};
-    if (!FillList(lstBranchName, gAdminConnection->query(kBranchesLike, prefix), "BranchCode", "BranchName")) {
+    if (!FillPickList(lstBranchName, gAdminConnection->query(kBranchesLike, prefix), "BranchCode", "BranchName")) {
         lstBranchName.clear();
         lstBranchName.setVisible(true);
     }
@@ -288,7 +235,7 @@ void frmNormalNonDel::LoadReasonList() {
     const std::string code = Trim(txtReasonCode.text());
     db::Recordset rows = code.empty() ? gMainConnection->query(kReasons)
                                       : gMainConnection->query(kReasonsLike, {code + "%"});
-    if (!FillList(lstReasonCode, std::move(rows), "ReasonCode", "ReasonName")) {
+    if (!FillPickList(lstReasonCode, std::move(rows), "ReasonCode", "ReasonName")) {
         app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);
         txtReasonCode.setFocus();
     }
@@ -296,7 +243,7 @@ void frmNormalNonDel::LoadReasonList() {
 
 void frmNormalNonDel::LoadReasonListByPattern() {
     const db::Params prefix{PrefixOfPattern(mReasonPattern) + "%"};
-    if (!FillList(lstReasonCode, gMainConnection->query(kReasonsLike, prefix), "ReasonCode", "ReasonName")) {
+    if (!FillPickList(lstReasonCode, gMainConnection->query(kReasonsLike, prefix), "ReasonCode", "ReasonName")) {
         lstReasonCode.clear();
         lstReasonCode.setVisible(true);
     }

@@ -24,6 +24,14 @@ void declareNonDeliveryTables(Catalog& catalog) {
                       {"ReferenceNo"},
                       {},
                       {{"NDDate"}, {"ConsignNo"}}});
+
+    // PCs storing a reminder take turns on this row, so the duplicate test
+    // and the insert of one date, consignment and origin never race.
+    catalog.add(Table{"tab_NonDeliveryLock",
+                      DatabaseKind::Monthly,
+                      {textColumn("LockName", 30).required(), bigintColumn("Taken").required().defaultsTo("0")},
+                      {"LockName"},
+                      {}});
 }
 
 } // namespace despatchly::server

@@ -1,0 +1,99 @@
+#pragma once
+
+// frmNonDelRemainder, the bulk reminder entry of the main office: for one ND
+// date and branch the day's reminders are scanned one after another, each
+// numbered from the consignment's action of the previous working day, given
+// its run sheet reason and saved at once, with no dialog between scans.
+
+#include "nondelivery/non_del_entry_form.h"
+#include "platform/db/recordset.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace despatchly::nondelivery {
+
+class frmNonDelRemainder : public NonDelEntryForm {
+public:
+    explicit frmNonDelRemainder(ui::Application& app, std::filesystem::path programFolder = {});
+
+    ui::Label& lblDay;
+    ui::Label& lblConsign;
+    ui::TextBox& txtConsign;
+    ui::TextBox& txtReasonCode;
+    ui::TextBox& txtReasonName;
+    ui::ListBox& lstReasonCode;
+    // The find frame's branch combo, between origin and From address.
+    ui::Label& lblfraBCode;
+    ui::ComboBox& cboBCode;
+
+    // The type-ahead state of the branch and reason codes.
+    const std::string& BranchPattern() const { return strBranchPattern; }
+    const std::string& ReasonPattern() const { return strReasonPattern; }
+    bool BranchRestart() const { return blnBranchRestart; }
+    bool ReasonRestart() const { return blnReasonRestart; }
+
+private:
+    // Set-up, buttons and the header (frm_non_del_remainder.cpp).
+    void LayOut();
+    void WireScreen();
+    void Loading();
+    void NewEntry();
+    void ClearEntryFields();
+    void EnableEntryFields(bool on);
+    void ResetTypeAhead();
+    void CancelEntry();
+    // Esc of a field that leaves the entry: the fields disabled, not cleared.
+    void LeaveEntry(bool resetTypeAhead = true);
+    void NDDateKeyDown(int keyCode);
+    void BookingDateKeyDown(int keyCode);
+
+    // The branch and reason pickers (remainder_pickers.cpp).
+    void WireBranch();
+    void WireReason();
+    void ListBranchesLike(const std::string& start);
+    void ListBranchesByPattern();
+    void ListAllReasons();
+    void ListReasonsByPattern();
+    void TakeBranchLine();
+    void TakeBranchFields();
+
+    // The scan fields and the save (remainder_scan.cpp).
+    void WireConsignment();
+    void WireOrigin();
+    void WireRemainderNo();
+    void ScanConsignment();
+    bool GetRunsheetSerial(const db::DateTime& date, std::int64_t consignNo, const std::string& origin);
+    void TakePreviousAction(const db::Recordset& row);
+    void SaveReminderEntry();
+
+    // The find frame (non_del_find.cpp gives its searches).
+    void OpenFindFrame(bool fromEntry);
+    void CloseFindFrame() override;
+    void ClearFindFields() override;
+    std::optional<std::pair<const char*, int>> SixteenthColumn() const override;
+
+    std::filesystem::path programFolder_;
+    std::string strToAddr1;
+    // A previous action's From address; empty: the origin city.
+    std::string strFromAddr1;
+    bool blnSaved = false;
+    std::string strBranchCode;
+    std::string strBranchName;
+    std::string strReasonCode;
+    std::string strReasonName;
+    std::string strBranchPattern;
+    std::string strReasonPattern;
+    bool blnBranchRestart = false;
+    bool blnReasonRestart = false;
+};
+
+} // namespace despatchly::nondelivery
+
+namespace despatchly::nondelivery {
+
+// Registers the bulk reminder entry with the shell's screen registry.
+void RegisterReminderScreens();
+
+} // namespace despatchly::nondelivery

@@ -1,0 +1,332 @@
+// The bulk reminder entry's register frame, opened by Edit or by F2 from the
+// entry: the reminder rows it opens on, each search as the operator runs it
+// (never a misroute), the grid's cell checks, F5 and the date change.
+
+#include "non_del_station.h"
+
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "nondelivery/frm_non_del_remainder.h"
+
+#include <gtest/gtest.h>
+
+namespace despatchly::testing {
+namespace {
+
+using namespace common;
+using namespace std::chrono;
+using nondelivery::frmNonDelRemainder;
+using ui::key::Escape;
+using ui::key::Return;
+
+using Refs = std::vector<std::string>;
+
+// January 2025, the station's working month.
+constexpr year_month_day kSunday{year{2025}, January, day{12}};
+constexpr year_month_day kMonday{year{2025}, January, day{13}};
+constexpr year_month_day kToday{year{2025}, January, day{20}};
+
+class RemainderFindFrame : public NonDelStation {
+public:
+    RemainderFindFrame() {
+        gMainOffice = true;
+        driver.clock().setNow(local_days{kToday} + hours{10});
+        Action(101, "2025-01-12", 123456, "CHENNAI", "MO", "RAVI KUMAR", "Remainder", 1);
+        Action(102, "2025-01-12", 123457, "MADURAI", "CBE", "RAJ TRADERS", "Remainder", 2);
+        Action(103, "2025-01-12", 123456, "MADURAI", "MO", "50% OFF", "Return", 4);
+        Action(201, "2025-01-12", 300000, "DELHI", "MO", "MISROUTED", "Misroute", 0);
+        Action(104, "2025-01-13", 200000, "CHENNAI", "MO", "RAVI", "Remainder", 1);
+        Action(105, "2025-01-13", 200001, "CHENNAI", "MO", "RANI", "Normal", 0);
+        Month("INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, Origin, ConsignmentNo, "
+              "DeliveryStatus, ReasonCode, RunsheetPrintStatus) VALUES (?, 5003, 1, 'MAA', 123456, 'N', 'DL', 1)",
+              {db::DateTime::date(2025, 1, 12)});
+    }
+
+    void Action(long long ref, const char* day, long long consignNo, const char* origin, const char* branch,
+                const char* from, const char* status, int remainderNo) {
+        const auto date = *db::DateTime::parse(day);
+        Month("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, "
+              "FromAddr1, Status, RemainderNo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              {ref, date, consignNo, origin, branch, date, from, status, remainderNo});
+    }
+
+    void OpenEntry(const std::function<void(frmNonDelRemainder&)>& script) {
+        OpenScreen<frmNonDelRemainder>("mnuNonDelRem", "frmNonDelRemainder", script);
+    }
+
+    static Refs Shown(const frmNonDelRemainder& f) {
+        Refs refs;
+        for (int row = 0; row < f.Dbg1.rowCount(); ++row) refs.push_back(f.Dbg1.cellText(row, 0));
+        return refs;
+    }
+
+    // Edit, then the frame's date and its Enter.
+    void EditOn(year_month_day day) {
+        driver.click("cmdEdit");
+        driver.setDate("dtpfraDate", local_seconds{local_days{day}});
+        driver.press(Return);
+    }
+};
+
+TEST_F(RemainderFindFrame, EditListsEveryReminderRowUnderTheScreensCaptions) {
+    OpenEntry([&](frmNonDelRemainder& f) {
+        driver.click("cmdEdit");
+        EXPECT_TRUE(f.fraEdit.visible());
+        EXPECT_TRUE(f.Dbg1.visible());
+        EXPECT_EQ(Shown(f), (Refs{"101", "102", "104"}));
+        EXPECT_EQ(f.dtpfraDate.text(), "20-Jan-2025");
+        EXPECT_EQ(Focused(), "dtpfraDate");
+        EXPECT_TRUE(f.lblDelete.visible());
+        EXPECT_EQ(f.txtRNo.text(), "0");
+        EXPECT_EQ(f.lblfraDate.caption(), "NDDate");
+        EXPECT_EQ(f.lblfraDest.caption(), "Origin");
+        EXPECT_EQ(f.lblfraBCode.caption(), "Branch Code");
+        ASSERT_EQ(f.Dbg1.columnCount(), 18);
+        const std::pair<int, const char*> captions[] = {{0, "Reference No"}, {1, "NonDel Date"}, {3, "Destination"},
+                                                         {14, "Reason Code"},  {15, "R.No"},        {17, "Remarks2"}};
+        for (const auto& [col, caption] : captions) EXPECT_EQ(f.Dbg1.column(col).caption, caption) << col;
+        EXPECT_EQ(f.Dbg1.column(15).width, 700);
+        EXPECT_EQ(f.Dbg1.cellText(1, 15), "2");
+        EXPECT_EQ(f.Dbg1.cellText(0, 1), "12-Jan-2025");
+
+        driver.press(Escape);
+        EXPECT_FALSE(f.fraEdit.visible());
+        EXPECT_EQ(Focused(), "cmdExit");
+        EXPECT_FALSE(f.txtConsign.enabled());
+        EXPECT_FALSE(f.lblDelete.visible());
+    });
+}
+
+TEST_F(RemainderFindFrame, F2FromTheEntryListsItsDateAndEscReturnsToTheConsignment) {
+    for (const char* field : {"txtConsign", "txtDestCode"}) {
+        SCOPED_TRACE(field);
+        OpenEntry([&](frmNonDelRemainder& f) {
+            StartEntry(kMonday);
+            driver.press(Return);
+            driver.press(Return);
+            driver.type("MAA");
+            driver.click(field);
+            driver.press(ui::key::F2);
+            EXPECT_TRUE(f.fraEdit.visible());
+            EXPECT_EQ(Shown(f), Refs{"104"});
+            EXPECT_EQ(f.dtpfraDate.text(), "13-Jan-2025");
+            EXPECT_EQ(Focused(), "dtpfraDate");
+            EXPECT_FALSE(f.lblDelete.visible());
+            // The date's search lists every status but a misroute.
+            driver.press(Return);
+            EXPECT_EQ(Shown(f), (Refs{"104", "105"}));
+            EXPECT_EQ(Focused(), "txtfraCNo");
+            driver.press(ui::key::Up);
+            driver.press(Escape);
+            EXPECT_FALSE(f.fraEdit.visible());
+            EXPECT_EQ(Focused(), "txtConsign");
+            EXPECT_EQ(f.txtConsign.text(), "MAA");
+        });
+    }
+}
+
+TEST_F(RemainderFindFrame, EachSearchNarrowsTheRowsOfTheDateAndNeverShowsAMisroute) {
+    struct Case {
+        const char* name;
+        std::function<void(RemainderFindFrame&)> steps;
+        Refs rows;
+        const char* message;  // empty: none
+        const char* focus;
+    };
+    const auto typeEnter = [](const char* text) {
+        return [text](RemainderFindFrame& s) {
+            s.driver.type(text);
+            s.driver.press(Return);
+        };
+    };
+    const auto toBranch = [&](RemainderFindFrame& s) { typeEnter("")(s), typeEnter("")(s); };
+    const auto toFrom = [&](RemainderFindFrame& s) { toBranch(s), typeEnter("")(s); };
+    const std::vector<Case> cases = {
+        {"date", [](RemainderFindFrame&) {}, {"101", "102", "103"}, "", "txtfraCNo"},
+        {"date without rows", [](RemainderFindFrame& s) { s.EditOn(kToday); }, {}, "Record Not Found", "dtpfraDate"},
+        {"number with rows", typeEnter("123456"), {"101", "103"}, "", "cboDest"},
+        {"number without rows", typeEnter("300000"), {"101", "102", "103"}, "", "txtfraCNo"},
+        {"origin with a number", [&](RemainderFindFrame& s) { typeEnter("123456")(s), typeEnter("madurai")(s); },
+         {"103"}, "", "Dbg1"},
+        {"origin without a number", [&](RemainderFindFrame& s) { typeEnter("")(s), typeEnter("madurai")(s); },
+         {"102", "103"}, "", "cboBCode"},
+        {"origin of a misroute only", [&](RemainderFindFrame& s) { typeEnter("")(s), typeEnter("delhi")(s); },
+         {"101", "102", "103"}, "", "cboDest"},
+        {"branch", [&](RemainderFindFrame& s) { toBranch(s), typeEnter("cbe")(s); }, {"102"}, "", "txtfraFAdd"},
+        {"From address, first key", [&](RemainderFindFrame& s) { toFrom(s), s.driver.type("r"); }, {"101", "102"}, "",
+         "txtfraFAdd"},
+        {"From address, second key", [&](RemainderFindFrame& s) { toFrom(s), s.driver.type("ra"); }, {"101", "102"},
+         "", "txtfraFAdd"},
+        {"From address, third key", [&](RemainderFindFrame& s) { toFrom(s), s.driver.type("rav"); }, {"101"}, "",
+         "txtfraFAdd"},
+        {"From address with a %", [&](RemainderFindFrame& s) { toFrom(s), s.driver.type("50%"); }, {"103"}, "",
+         "txtfraFAdd"},
+        {"From address of the misroute", [&](RemainderFindFrame& s) { toFrom(s), s.driver.type("m"); }, {},
+         "Record Not Found", "txtfraFAdd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenEntry([&](frmNonDelRemainder& f) {
+            EditOn(kSunday);
+            driver.clearMessages();
+            if (*c.message) driver.answerDefault();
+            c.steps(*this);
+            EXPECT_EQ(Shown(f), c.rows);
+            EXPECT_EQ(driver.prompts(), *c.message ? Refs{c.message} : Refs{});
+            EXPECT_EQ(Focused(), c.focus);
+        });
+    }
+}
+
+TEST_F(RemainderFindFrame, EachCellEditIsCheckedAndStored) {
+    struct Case {
+        const char* name;
+        int row, col;
+        const char* typed;
+        const char* message;  // empty: none
+        const char* cell;     // as the grid shows it afterwards
+        long long storedRef;
+        const char* field;
+        const char* stored;   // "" for a null
+        int rowAfter;         // the cursor
+    };
+    const std::vector<Case> cases = {
+        {"reference taken", 1, 0, "101", "Reference No : 101  Already Exist.", "102", 102, "ReferenceNo", "102", 1},
+        {"reference new, on the last row: the cursor wraps", 2, 0, "555", "", "555", 555, "ConsignNo", "123456", 0},
+        {"date cell cancelled", 0, 1, "13", "", "12-Jan-2025", 101, "NDDate", "2025-01-12", 0},
+        {"consignment of the date and origin", 2, 2, "123457", "Consignment No : 123457  Already Exist.", "123456",
+         103, "ConsignNo", "123456", 2},
+        {"destination taken", 0, 3, "madurai", "Destination : MADURAI  Already Exist.", "CHENNAI", 101, "Destination",
+         "CHENNAI", 0},
+        {"destination unknown", 0, 3, "nowhere", "", "CHENNAI", 101, "Destination", "CHENNAI", 1},
+        {"branch unknown", 0, 4, "zz", "Type Correct Branch Code", "MO", 101, "BranchCode", "MO", 0},
+        {"booking date of a later year", 0, 5, "01/02/2027", "Type Correct Date", "12-Jan-2025", 101, "BookingDate",
+         "2025-01-12", 0},
+        {"booking date", 0, 5, "01/02/2025", "", "01-Feb-2025", 101, "BookingDate", "2025-02-01", 1},
+        {"From address in upper case", 0, 6, "ravi k", "", "RAVI K", 101, "FromAddr1", "RAVI K", 1},
+        {"reason unknown", 0, 14, "qq", "Type Correct Reason Code", "", 101, "ReasonCode", "", 0},
+        {"reason known", 0, 14, "ar", "", "AR", 101, "ReasonCode", "AR", 1},
+        {"reminder number 4", 1, 15, "4", "Enter Valid Remainder No", "2", 102, "RemainderNo", "2", 1},
+        {"reminder number 0", 1, 15, "0", "", "0", 102, "RemainderNo", "0", 2},
+        {"reminder number 3", 1, 15, "3", "", "3", 102, "RemainderNo", "3", 2},
+        {"remarks in upper case", 0, 17, "called", "", "CALLED", 101, "Remarks2", "CALLED", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenEntry([&](frmNonDelRemainder& f) {
+            EditOn(kSunday);
+            driver.clickCell("Dbg1", c.row, c.col);
+            driver.clearMessages();
+            if (*c.message) driver.answerDefault();
+            driver.type(c.typed);
+            driver.press(Return);
+            EXPECT_EQ(driver.prompts(), *c.message ? Refs{c.message} : Refs{});
+            EXPECT_EQ(f.Dbg1.cellText(c.row, c.col), c.cell);
+            EXPECT_EQ(f.Dbg1.row(), c.rowAfter);
+        });
+        db::Recordset stored = gMainConnection->query(
+            std::string("SELECT ") + c.field + " FROM tab_NonDelivery WHERE ReferenceNo = ?", {c.storedRef});
+        ASSERT_FALSE(stored.eof());
+        const db::Value value = stored.field(0);
+        const std::string text = value.isNull()                                           ? ""
+                                 : std::string(c.field).find("Date") != std::string::npos
+                                     ? value.asDateTime().dateOnly().toIsoString().substr(0, 10)
+                                     : value.asText();
+        EXPECT_EQ(text, c.stored);
+        Month("UPDATE tab_NonDelivery SET ReferenceNo = 103 WHERE ReferenceNo = 555");
+        Month("UPDATE tab_NonDelivery SET RemainderNo = 2 WHERE ReferenceNo = 102");
+        Month("UPDATE tab_NonDelivery SET BookingDate = NDDate, ReasonCode = NULL, Remarks2 = NULL, "
+              "FromAddr1 = 'RAVI KUMAR' WHERE ReferenceNo = 101");
+    }
+}
+
+TEST_F(RemainderFindFrame, TheGridFiltersKeysByColumnAndShowsItsHints) {
+    struct Case {
+        int col;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{2, "12a3", "123"}, Case{5, "01a/02", "01/02"}, Case{14, "dl", "DL"},
+                          Case{15, "x3", "3"}, Case{6, "ravi", "RAVI"}}) {
+        SCOPED_TRACE(c.col);
+        OpenEntry([&](frmNonDelRemainder& f) {
+            EditOn(kSunday);
+            driver.clickCell("Dbg1", 0, c.col);
+            EXPECT_TRUE(f.lblEsc.visible());
+            EXPECT_FALSE(f.lblDateChange.visible());
+            driver.type(c.typed);
+            EXPECT_EQ(f.Dbg1.editText(), c.shown);
+            driver.press(Escape);
+            EXPECT_FALSE(f.lblEsc.visible());
+            EXPECT_EQ(Focused(), "dtpfraDate");
+        });
+    }
+}
+
+TEST_F(RemainderFindFrame, F5DeletesOnlyTheReminderOfTheRowWithItsLogRow) {
+    Action(106, "2025-01-12", 123456, "CHENNAI", "MO", "RAVI KUMAR", "Return", 4);
+    OpenEntry([&](frmNonDelRemainder& f) {
+        EditOn(kSunday);
+        ASSERT_EQ(Shown(f), (Refs{"101", "102", "103", "106"}));
+        driver.clickCell("Dbg1", 0, 0);
+        driver.answer(ui::MsgResult::Yes);
+        driver.press(ui::key::F5);
+        EXPECT_EQ(Shown(f), (Refs{"102", "103", "106"}));
+
+        // A row deleted meanwhile on another PC: told, nothing logged.
+        Month("DELETE FROM tab_NonDelivery WHERE ReferenceNo = 102");
+        driver.clickCell("Dbg1", 0, 0);
+        driver.clearMessages();
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.press(ui::key::F5);
+        EXPECT_EQ(driver.prompts(), (Refs{"Are You Sure To Delete?", "Consign No. Not Found"}));
+        EXPECT_EQ(Shown(f), (Refs{"103", "106"}));
+    });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo IN (101, 102)"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo = 106"), 1);
+    db::Recordset log = gMainConnection->query("SELECT ConsignmentNo, Remarks, EntryType FROM tab_Deleted");
+    ASSERT_FALSE(log.eof());
+    EXPECT_EQ(log["ConsignmentNo"].asInteger(), 123456);
+    EXPECT_EQ(log["Remarks"].asText(), "Reference No 101");
+    EXPECT_EQ(log["EntryType"].asText(), "Non Delivery Entry");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted"), 1);
+    db::Recordset line =
+        gMainConnection->query("SELECT ReasonCode, DeliveryStatus FROM RunsheetDetails WHERE RunsheetNo = 5003");
+    EXPECT_EQ(Trim(line["ReasonCode"].asText()), "");
+    EXPECT_EQ(line["DeliveryStatus"].asText(), "N");
+}
+
+TEST_F(RemainderFindFrame, F2OnTheDateColumnMovesTheRowWithinTheWorkingMonth) {
+    OpenEntry([&](frmNonDelRemainder& f) {
+        EditOn(kSunday);
+        driver.clickCell("Dbg1", 0, 1);
+        EXPECT_TRUE(f.lblDateChange.visible());
+        driver.press(ui::key::F2);
+        EXPECT_TRUE(f.fraDateChange.visible());
+        EXPECT_EQ(f.dtpChangeDate.text(), "12-Jan-2025");
+        driver.setDate("dtpChangeDate", local_seconds{local_days{year{2025} / April / day{13}}});
+        driver.press(Return);
+        driver.clearMessages();
+        driver.answerDefault();
+        driver.click("cmdDateOk");
+        EXPECT_EQ(driver.prompts(), Refs{"Select Correct Month / Year"});
+        EXPECT_EQ(f.dtpChangeDate.text(), "12-Jan-2025");
+        EXPECT_EQ(Focused(), "dtpChangeDate");
+
+        driver.setDate("dtpChangeDate", local_seconds{local_days{kMonday}});
+        driver.press(Return);
+        driver.click("cmdDateOk");
+        EXPECT_FALSE(f.fraDateChange.visible());
+        EXPECT_EQ(Shown(f), (Refs{"102", "103"}));
+        EXPECT_EQ(Focused(), "Dbg1");
+    });
+    db::Recordset moved =
+        gMainConnection->query("SELECT NDDate, ModiUser, ModiDate FROM tab_NonDelivery WHERE ReferenceNo = 101");
+    EXPECT_EQ(moved["NDDate"].asDateTime().dateOnly(), db::DateTime::date(2025, 1, 13));
+    EXPECT_EQ(moved["ModiUser"].asText(), "OPER1");
+    EXPECT_EQ(moved["ModiDate"].asDateTime(), db::DateTime::dateTime(2025, 1, 20, 10, 0, 0));
+}
+
+} // namespace
+} // namespace despatchly::testing
