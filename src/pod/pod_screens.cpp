@@ -3,6 +3,7 @@
 #include "pod/frm_dummy_pod_report.h"
 #include "pod/frm_empty_pod_print.h"
 #include "pod/frm_pod_create.h"
+#include "pod/frm_pod_update.h"
 #include "pod/frm_ret_pod_check_entry.h"
 #include "shell/screen_registry.h"
 
@@ -17,6 +18,9 @@ void RegisterPodScreens() {
     });
     shell::ScreenRegistry::Register("frmEmptyPODPrint", [](shell::ScreenContext& context) {
         return std::make_unique<frmEmptyPODPrint>(context.app, context.printers);
+    });
+    shell::ScreenRegistry::Register("frmPODUpdate", [](shell::ScreenContext& context) {
+        return std::make_unique<frmPODUpdate>(context.app, context.printers, context.programFolder);
     });
     shell::ScreenRegistry::Register("frmRetPODCheckEntry", [](shell::ScreenContext& context) {
         return std::make_unique<frmRetPODCheckEntry>(context.app, context.programFolder);

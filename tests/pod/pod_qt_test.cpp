@@ -1,11 +1,13 @@
-// The dummy POD entry and report in real windows, filled as an operator
+// The dummy POD entry, report, empty slip and local update in real windows, filled as an operator
 // leaves them: no caption is cut, and the screenshots are kept for a
 // developer to look at.
 
 #include "pod_station.h"
 
 #include "pod/frm_dummy_pod_report.h"
+#include "pod/frm_empty_pod_print.h"
 #include "pod/frm_pod_create.h"
+#include "pod/frm_pod_update.h"
 #include "pod/frm_ret_pod_check_entry.h"
 #include "support/form_layout.h"
 #include "support/qt_view.h"
@@ -62,6 +64,35 @@ TEST_F(PodQtTest, TheReportWithTwoRecords) {
     driver.click("cmdShow");
     ASSERT_EQ(screen.msgGrid.rows(), 10);
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "dummy-pod-report.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(PodQtTest, TheEmptySlipScreen) {
+    pod::frmEmptyPODPrint screen(app, printers);
+    screen.show();
+    QtView view(app, driver);
+    EXPECT_EQ(driver.focusedName(), "cmdPrint");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "empty-pod-print.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(PodQtTest, TheLocalUpdateAfterShow) {
+    for (long long number : {9001, 9002}) {
+        common::gMainConnection->execute("INSERT INTO Invoice (ConsignmentNo, DeliveryStatus) VALUES (?, 'N')",
+                                         {number});
+        common::gMainConnection->execute(
+            "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, ReturnPODDate, "
+            "PODScanTime, ReasonCode) VALUES (3, ?, 'ZNP', ?, ?, ?, '10:15:00', 'DE')",
+            {db::DateTime::date(2024, 3, 6), number, number, db::DateTime::date(2024, 3, 7)});
+    }
+    pod::frmPODUpdate screen(app, printers, {});
+    screen.show();
+    QtView view(app, driver);
+    driver.click("cmdShow");
+    ASSERT_EQ(screen.msgGrid.rows(), 4);
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "local-pod-update.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
     screen.unload();
 }
