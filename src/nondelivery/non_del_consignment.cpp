@@ -66,24 +66,11 @@ void frmNonDel::SelectReasonOfCode(const std::string& reasonCode, int otherwise)
 }
 
 void frmNonDel::ConsignmentEntered() {
-    SeparateFunction(txtConsignNo);
-    const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(txtConsignNo.text(), runsheet::kManualCodeRules);
-    if (checked.verdict != runsheet::CodeVerdict::Accepted) {
-        ForgetConsignment();
-        txtConsignNo.setText({});
-        return;
-    }
-    mConsignmentNo = checked.number;
+    const std::optional<runsheet::CheckedCode> accepted = AcceptConsignmentCode(txtConsignNo);
+    if (!accepted) return;
+    const runsheet::CheckedCode& checked = *accepted;
     const std::string origin = Trim(txtDestCode.text());
     const std::string number = std::to_string(checked.consignmentNo);
-    if (!gMaster().IsDataExists("CityMaster", "CityCode", origin)) {
-        Say("There is No Such Code.");
-        ForgetConsignment();
-        txtDestCode.setText({});
-        return;
-    }
-    if (auto city = gMaster().GetRecordInfo("CityMaster", "", "CityCode", origin); city && !city->eof())
-        txtDestination.setText(Trim(TextOf((*city)["CityName"])));
     SetBookingDate();
 
     int latestReason = -1;

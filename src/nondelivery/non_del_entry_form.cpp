@@ -6,6 +6,8 @@
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "nondelivery/cls_master.h"
+#include "nondelivery/consignment_lookups.h"
 #include "nondelivery/pick_lines.h"
 #include "nondelivery/reference_number.h"
 #include "platform/db/error.h"
@@ -204,6 +206,27 @@ void NonDelEntryForm::SeparateFunction(const ui::TextBox& box) {
     mOrigin = parts.origin;
     mConsignmentNo = parts.number;
     txtDestCode.setText(mOrigin);
+}
+
+std::optional<runsheet::CheckedCode> NonDelEntryForm::AcceptConsignmentCode(ui::TextBox& box) {
+    SeparateFunction(box);
+    const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(box.text(), runsheet::kManualCodeRules);
+    if (checked.verdict != runsheet::CodeVerdict::Accepted) {
+        ForgetConsignment();
+        box.setText({});
+        return std::nullopt;
+    }
+    mConsignmentNo = checked.number;
+    const std::string origin = common::Trim(txtDestCode.text());
+    if (!gMaster().IsDataExists("CityMaster", "CityCode", origin)) {
+        Say("There is No Such Code.");
+        ForgetConsignment();
+        txtDestCode.setText({});
+        return std::nullopt;
+    }
+    if (auto city = gMaster().GetRecordInfo("CityMaster", "", "CityCode", origin); city && !city->eof())
+        txtDestination.setText(common::Trim(TextOf((*city)["CityName"])));
+    return checked;
 }
 
 bool NonDelEntryForm::chkBranchName() const {

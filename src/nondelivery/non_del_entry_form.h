@@ -12,6 +12,7 @@
 #include "platform/db/value.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/ui.h"
+#include "runsheet/entry/consignment_code.h"
 
 #include <cstdint>
 #include <memory>
@@ -157,6 +158,11 @@ protected:
 
     // A refused code leaves nothing for the save to store or mark.
     void ForgetConsignment();
+    // The code in `box` split and checked, its origin a city whose name goes
+    // into txtDestination. A refused code empties the box, an unknown origin
+    // ("There is No Such Code.") empties txtDestCode; either forgets the
+    // consignment and answers nothing.
+    std::optional<runsheet::CheckedCode> AcceptConsignmentCode(ui::TextBox& box);
 
     // Set by a save, read by the New it runs.
     bool mContinueEntry = false;

@@ -66,24 +66,11 @@ void frmNormalNonDel::WireConsignment() {
 }
 
 void frmNormalNonDel::ConsignmentEntered() {
-    SeparateFunction(txtConsign);
-    const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(txtConsign.text(), runsheet::kManualCodeRules);
-    if (checked.verdict != runsheet::CodeVerdict::Accepted) {
-        ForgetConsignment();
-        txtConsign.setText({});
-        return;
-    }
-    mConsignmentNo = checked.number;
+    const std::optional<runsheet::CheckedCode> accepted = AcceptConsignmentCode(txtConsign);
+    if (!accepted) return;
+    const runsheet::CheckedCode& checked = *accepted;
     const std::string origin = Trim(txtDestCode.text());
     const std::string number = std::to_string(checked.consignmentNo);
-    if (!gMaster().IsDataExists("CityMaster", "CityCode", origin)) {
-        Say("There is No Such Code.");
-        ForgetConsignment();
-        txtDestCode.setText({});
-        return;
-    }
-    if (auto city = gMaster().GetRecordInfo("CityMaster", "", "CityCode", origin); city && !city->eof())
-        txtDestination.setText(Trim(TextOf((*city)["CityName"])));
 
     if (db::Recordset latest = gMainConnection->query(kLatestNotDelivered, {mOrigin, checked.consignmentNo});
         !latest.eof()) {
