@@ -1,5 +1,7 @@
 #include "runsheet/closing/frm_drs_time_entry.h"
 
+#include "grid/property_bag.h"
+
 #include "common/decimal_fields.h"
 #include "common/field_rows.h"
 #include "common/focus_colors.h"
@@ -129,6 +131,14 @@ frmDRS_TimeEntry::frmDRS_TimeEntry(ui::Application& app, std::filesystem::path p
 // The entry type and the fields on the left, the scan grid under them, the
 // day's time grid on the right, the buttons at the foot.
 void frmDRS_TimeEntry::LayOut() {
+    // Placed by code, the grids have no stored design: each takes the
+    // creation values and starts in user mode, with its scroll bars.
+    for (grid::CellGrid* g : {&CellGrid1, &CellGrid2}) {
+        grid::PropertyBag bag;
+        g->InitProperties();
+        g->WriteProperties(bag);
+        g->ReadProperties(bag, true);
+    }
     setCaption("Runsheet Delivery Out-IN Time Entry");
     move(0, 0, 12960, 7560);
     lblHeading.setCaption("Runsheet Sheet - Delivery Time Entry");
