@@ -2,6 +2,7 @@
 
 #include "runsheet/maintenance/frm_edit_runsheet.h"
 #include "runsheet/maintenance/frm_runsheet_delete.h"
+#include "runsheet/maintenance/frm_runsheet_edit.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::runsheet {
@@ -12,6 +13,9 @@ void RegisterMaintenanceScreens() {
     });
     shell::ScreenRegistry::Register("frmEditRunsheet", [](shell::ScreenContext& context) {
         return std::make_unique<frmEditRunsheet>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmRunsheetEdit", [](shell::ScreenContext& context) {
+        return std::make_unique<frmRunsheetEdit>(context.app, context.programFolder);
     });
 }
 

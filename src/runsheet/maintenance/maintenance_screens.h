@@ -4,7 +4,8 @@
 
 namespace despatchly::runsheet {
 
-// Registers frmRunsheetDelete and frmEditRunsheet with the screen registry.
+// Registers frmRunsheetDelete, frmEditRunsheet and frmRunsheetEdit with the
+// screen registry.
 void RegisterMaintenanceScreens();
 
 } // namespace despatchly::runsheet

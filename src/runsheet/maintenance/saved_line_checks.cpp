@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/keys.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/pending_line_edits.h"
 #include "server/database_names.h"
@@ -17,6 +18,28 @@ void FilterConsignmentKey(int& keyAscii) {
         keyAscii -= 'a' - 'A';
     else if (keyAscii == ' ')
         keyAscii = 0;
+}
+
+void FilterLineCellKey(int column, int& keyAscii) {
+    if (keyAscii == ui::ascii::Back || keyAscii == ui::ascii::Return || keyAscii == ui::ascii::Escape)
+        return;
+    const int upper = keyAscii >= 'a' && keyAscii <= 'z' ? keyAscii - 'a' + 'A' : keyAscii;
+    switch (column) {
+    case 0:
+        keyAscii = upper >= 'A' && upper <= 'z' ? upper : 0;
+        break;
+    case 1:
+        if (!((keyAscii >= '0' && keyAscii <= '9') || keyAscii == ' '))
+            keyAscii = 0;
+        break;
+    case 2:
+    case 3:
+    case 4:
+        keyAscii = upper;
+        break;
+    default:
+        break;
+    }
 }
 
 std::int64_t LoadValue(std::string_view text) {

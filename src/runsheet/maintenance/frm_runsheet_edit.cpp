@@ -1,0 +1,634 @@
+#include "runsheet/maintenance/frm_runsheet_edit.h"
+
+#include "common/decimal_fields.h"
+#include "common/field_rows.h"
+#include "common/shared_state.h"
+#include "platform/db/error.h"
+#include "platform/ui/date_format.h"
+#include "runsheet/entry/box_values.h"
+#include "runsheet/entry/consignment_code.h"
+#include "runsheet/entry/entry_boxes.h"
+#include "runsheet/entry/pending_line_edits.h"
+#include "runsheet/entry/screen_guard.h"
+#include "runsheet/maintenance/saved_line_checks.h"
+#include "runsheet/maintenance/saved_line_edit.h"
+
+#include <cmath>
+
+namespace despatchly::runsheet {
+
+using namespace common;
+
+namespace {
+
+constexpr const char* kNoHeader = "There is no Area Code/Staff Code details";
+constexpr const char* kNotOnRunsheet = "Consignment Does Not Exists";
+constexpr const char* kDeleteQuestion = "Are you Sure to Delete ";
+constexpr const char* kBlankOrigin = "Origin Should not be Empty";
+constexpr const char* kBlankNumber = "Enter Consignment Number";
+constexpr const char* kOnDay = "Consignment Number Already Exists on the above origin";
+constexpr const char* kKimbrelo = "Kimbrelo";
+constexpr const char* kNoDocs = "-";
+
+struct GridHeading {
+    const char* caption;
+    const char* field;
+    int width;  // twips
+};
+constexpr std::array<GridHeading, kSavedColumns> kHeadings = {{{"Origin", "Origin", 1200},
+                                                               {"Consign.No", "ConsignmentNo", 1800},
+                                                               {"Consignee Name", "ConsigneeName", 2700},
+                                                               {"Address1", "ConsigneeAddress1", 2800},
+                                                               {"Address2", "ConsigneeAddress2", 2500},
+                                                               {"Weight", "Weight", 1300}}};
+
+int Upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+bool Passes(int key) { return key == ui::ascii::Back || key == ui::ascii::Return || key == ui::ascii::Escape; }
+bool Letter(int key) { return key >= 'A' && key <= 'z'; }
+
+std::string LocalManifestText(const std::string& number) {
+    return "Consignment Number : " + number + " Not Scanned in Local Manifest";
+}
+
+// The digits of a number box as a consignment number; 0 for none.
+std::int64_t BoxConsignmentNo(const std::string& text) {
+    return CellConsignmentNo(TrimBlanks(text)).value_or(0);
+}
+
+} // namespace
+
+frmRunsheetEdit::frmRunsheetEdit(ui::Application& app, std::filesystem::path programFolder)
+    : Form(app, "frmRunsheetEdit"),
+      lblTitle(add<ui::Label>("lblTitle")),
+      fraRunsheet(add<ui::Frame>("fraRunsheet")),
+      lblRunsheetNoVal(add<ui::Label>("lblRunsheetNoVal")),
+      lblfraRunsheetDateValue(add<ui::Label>("lblfraRunsheetDateValue")),
+      lblfraAreaCodeValue(add<ui::Label>("lblfraAreaCodeValue")),
+      lblStaffCodevalue(add<ui::Label>("lblStaffCodevalue")),
+      lblRunsheetModeVal(add<ui::Label>("lblRunsheetModeVal")),
+      lblLoad(add<ui::Label>("lblLoad")),
+      dgdRunsheet(add<ui::DataGrid>("dgdRunsheet")),
+      lblKeys(add<ui::Label>("lblKeys")),
+      fraDetails(add<ui::Frame>("fraDetails")),
+      txtfraOrigin(add<ui::TextBox>("txtfraOrigin")),
+      txtfraConNo(add<ui::TextBox>("txtfraConNo")),
+      txtfraConsigneeName(add<ui::TextBox>("txtfraConsigneeName")),
+      txtfraAddress1(add<ui::TextBox>("txtfraAddress1")),
+      txtfraAddress2(add<ui::TextBox>("txtfraAddress2")),
+      lblNoofDocValue(add<ui::Label>("lblNoofDocValue")),
+      cmdfraOk(add<ui::CommandButton>("cmdfraOk")),
+      cmdfraCancel(add<ui::CommandButton>("cmdfraCancel")),
+      fraConsignmentScanner(add<ui::Frame>("fraConsignmentScanner")),
+      txtWeight(add<ui::TextBox>("txtWeight")),
+      txtfraConsignmentNo(add<ui::TextBox>("txtfraConsignmentNo")),
+      lblfraNoofDocsValue(add<ui::Label>("lblfraNoofDocsValue")),
+      cmdfraCancelScanner(add<ui::CommandButton>("cmdfraCancelScanner")),
+      fraDelete(add<ui::Frame>("fraDelete")),
+      txtFrameConsignmentNo(add<ui::TextBox>("txtFrameConsignmentNo")),
+      cboFrameOrigin(add<ui::ComboBox>("cboFrameOrigin")),
+      cmdDelete(add<ui::CommandButton>("cmdDelete")),
+      cmdCancel(add<ui::CommandButton>("cmdCancel")) {
+    LayOut();
+    Wire();
+    LoadBackground(*this, programFolder);
+    for (ui::Frame* frame : {&fraDetails, &fraConsignmentScanner}) {
+        frame->setVisible(false);
+        frame->setEnabled(false);
+    }
+    txtWeight.setEnabled(false);
+    txtfraConsignmentNo.setEnabled(false);
+    fraDelete.setVisible(false);
+    onLoad = [this] { RunGuarded(this->app(), [this] { FormLoad(); }); };
+}
+
+// The header in three pairs of rows over the grid and its key legends; the
+// three frames below, one shown at a time.
+void frmRunsheetEdit::LayOut() {
+    setCaption("Despatchly - Editing Form");
+    move(0, 0, 13320, 9000);
+    lblTitle.setCaption("RUNSHEET EDIT");
+    lblTitle.setFontBold(true);
+    lblTitle.setFontSize(12);
+    lblTitle.move(240, 120, 3600, 375);
+    fraRunsheet.move(120, 600, 12960, 5160);
+    const FieldRow left[] = {{"lblRunsheetNo", "Runsheet No", &lblRunsheetNoVal, 2400},
+                             {"lblRunsheetDate", "Date", &lblfraRunsheetDateValue, 2400}};
+    const FieldRow middle[] = {{"lblAreaCode", "Area", &lblfraAreaCodeValue, 2880},
+                               {"lblStaffCode", "Staff", &lblStaffCodevalue, 2880}};
+    const FieldRow right[] = {{"lblRunsheetMode", "Runsheet Mode", &lblRunsheetModeVal, 2400},
+                              {"lblLoadCaption", "Load", &lblLoad, 2400}};
+    PlaceFieldRows(*this, {120, 1560, 360, 300, &fraRunsheet}, 240, left);
+    PlaceFieldRows(*this, {4200, 5280, 360, 300, &fraRunsheet}, 240, middle);
+    PlaceFieldRows(*this, {8400, 9960, 360, 300, &fraRunsheet}, 240, right);
+    dgdRunsheet.setContainer(&fraRunsheet);
+    dgdRunsheet.move(120, 1080, 12720, 3480);
+    dgdRunsheet.setTabIndex(0);  // the screen opens in the grid
+    lblKeys.setContainer(&fraRunsheet);
+    lblKeys.setCaption("F1 - Add");
+    lblKeys.move(120, 4680, 1500, 300);
+    struct Legend {
+        const char* name;
+        const char* caption;
+        int left, width;
+    };
+    for (const Legend& legend : {Legend{"lblKeyScanner", "F2 - Add(Scanner)", 1800, 2100},
+                                 Legend{"lblKeyDelete", "F5 - Delete", 4080, 1500},
+                                 Legend{"lblKeyCancel", "ESc - Cancel", 5760, 1500}}) {
+        ui::Label& label = add<ui::Label>(legend.name);
+        label.setContainer(&fraRunsheet);
+        label.setCaption(legend.caption);
+        label.move(legend.left, 4680, legend.width, 300);
+    }
+    for (ui::Frame* frame : {&fraDetails, &fraConsignmentScanner, &fraDelete})
+        frame->move(120, 5880, 12960, 2520);
+    LayOutDetails();
+    LayOutScanner();
+    LayOutDelete();
+}
+
+void frmRunsheetEdit::LayOutDetails() {
+    fraDetails.setCaption("ADD");
+    txtfraOrigin.setMaxLength(10);
+    txtfraConNo.setMaxLength(16);
+    for (ui::TextBox* box : {&txtfraConsigneeName, &txtfraAddress1, &txtfraAddress2})
+        box->setMaxLength(30);
+    constexpr int kRowHeight = 420, kBoxHeight = 330;
+    const FieldRow left[] = {{"lblfraOrigin", "Origin", &txtfraOrigin, 1500},
+                             {"lblfraConNo", "Consign. No", &txtfraConNo, 2400},
+                             {"lblfraConsigneeName", "Consignee Name", &txtfraConsigneeName, 4200}};
+    const FieldRow right[] = {{"lblfraAddress", "Address", &txtfraAddress1, 4200},
+                              {nullptr, nullptr, &txtfraAddress2, 4200},
+                              {"lblNoofDoc", "No. Of Docs.", &lblNoofDocValue, 1200}};
+    PlaceFieldRows(*this, {240, 1800, kRowHeight, kBoxHeight, &fraDetails}, 360, left);
+    PlaceFieldRows(*this, {6600, 8040, kRowHeight, kBoxHeight, &fraDetails}, 360, right);
+    lblNoofDocValue.setCaption(kNoDocs);
+    cmdfraOk.setCaption("&OK");
+    cmdfraOk.setContainer(&fraDetails);
+    cmdfraOk.move(8040, 1860, 1215, 450);
+    cmdfraCancel.setCaption("&Cancel");
+    cmdfraCancel.setContainer(&fraDetails);
+    cmdfraCancel.move(9420, 1860, 1215, 450);
+}
+
+void frmRunsheetEdit::LayOutScanner() {
+    fraConsignmentScanner.setCaption("ADD(Scanner)");
+    txtWeight.setMaxLength(20);
+    txtfraConsignmentNo.setMaxLength(20);
+    const FieldRow rows[] = {{"lblWeight", "Weight", &txtWeight, 1500},
+                             {"lblfraConsignmentNo", "Consignment No", &txtfraConsignmentNo, 2400},
+                             {"lblfraNoofDocs", "No. Of Docs.", &lblfraNoofDocsValue, 1200}};
+    PlaceFieldRows(*this, {240, 1800, 420, 330, &fraConsignmentScanner}, 360, rows);
+    lblfraNoofDocsValue.setCaption(kNoDocs);
+    cmdfraCancelScanner.setCaption("&Cancel");
+    cmdfraCancelScanner.setContainer(&fraConsignmentScanner);
+    cmdfraCancelScanner.move(4680, 780, 1215, 450);
+}
+
+void frmRunsheetEdit::LayOutDelete() {
+    fraDelete.setCaption("DELETE");
+    txtFrameConsignmentNo.setMaxLength(14);
+    cboFrameOrigin.setStyle(ui::ComboStyle::DropDownList);
+    const FieldRow rows[] = {{"lblFrameConsignmentNo", "Consign. No", &txtFrameConsignmentNo, 2400},
+                             {"lblFrameOrigin", "Origin", &cboFrameOrigin, 1800}};
+    PlaceFieldRows(*this, {240, 1800, 420, 330, &fraDelete}, 360, rows);
+    cmdDelete.setCaption("&Delete");
+    cmdDelete.setContainer(&fraDelete);
+    cmdDelete.move(4680, 360, 1215, 450);
+    cmdCancel.setCaption("&Cancel");
+    cmdCancel.setContainer(&fraDelete);
+    cmdCancel.move(6060, 360, 1215, 450);
+}
+
+void frmRunsheetEdit::Wire() {
+    ui::Application& application = app();
+    dgdRunsheet.onKeyDown = [this](int& key, int) { GridKeyDown(key); };
+    dgdRunsheet.onKeyPress = [this](int& key) { GridKeyPress(key); };
+    dgdRunsheet.onBeforeColUpdate = [this](int col, const std::string& oldValue, bool&) {
+        if (col >= 0 && col < kSavedColumns)
+            previous_.at(static_cast<std::size_t>(col)) = oldValue;
+    };
+    dgdRunsheet.onAfterColUpdate = [this, &application](int col) {
+        RunGuarded(application, [this, col] { AfterColUpdate(col); });
+    };
+    WireDetails();
+    WireScanner();
+    WireDelete();
+}
+
+void frmRunsheetEdit::WireDetails() {
+    ui::Application& application = app();
+    WireHighlight({&txtfraOrigin, &txtfraConNo, &txtfraConsigneeName, &txtfraAddress1, &txtfraAddress2});
+    ui::TextBox* boxes[] = {&txtfraOrigin, &txtfraConNo, &txtfraConsigneeName, &txtfraAddress1, &txtfraAddress2};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        ui::TextBox* before = i == 0 ? nullptr : boxes[i - 1];
+        boxes[i]->onKeyDown = [this, before](int& key, int) {
+            if (key == ui::key::Escape) {
+                key = 0;
+                cmdfraCancel.setFocus();
+            } else if (key == ui::key::Up && before) {
+                key = 0;
+                before->setFocus();
+            }
+        };
+    }
+    auto onEnter = [](int& key, const std::function<void()>& entered) {
+        if (key != ui::ascii::Return)
+            return;
+        key = 0;
+        entered();
+    };
+    txtfraOrigin.onKeyPress = [this, &application, onEnter](int& key) {
+        key = Upper(key);
+        if (!(Letter(key) || key == ' ' || Passes(key)))
+            key = 0;
+        onEnter(key, Guarded(application, [this] { OriginEntered(); }));
+    };
+    txtfraConNo.onKeyPress = [this, &application, onEnter](int& key) {
+        if (!((key >= '0' && key <= '9') || Passes(key)))
+            key = 0;
+        onEnter(key, Guarded(application, [this] { NumberEntered(); }));
+    };
+    txtfraConsigneeName.onKeyPress = [this, onEnter](int& key) {
+        key = Upper(key);
+        if (!(Letter(key) || key == ' ' || key == ',' || key == '.' || key == '&' || key == '\'' || Passes(key)))
+            key = 0;
+        onEnter(key, [this] { txtfraAddress1.setFocus(); });
+    };
+    txtfraAddress1.onKeyPress = [this, onEnter](int& key) {
+        key = Upper(key);
+        onEnter(key, [this] { txtfraAddress2.setFocus(); });
+    };
+    txtfraAddress2.onKeyPress = [this, onEnter](int& key) {
+        key = Upper(key);
+        onEnter(key, [this] { cmdfraOk.setFocus(); });
+    };
+    cmdfraOk.onClick = Guarded(application, [this] { AddDetails(); });
+    cmdfraCancel.onClick = [this] { BackToGrid(fraDetails); };
+}
+
+void frmRunsheetEdit::WireScanner() {
+    ui::Application& application = app();
+    WireDecimalBox(txtWeight, 3);
+    txtWeight.onKeyPress = [this](int& key) {
+        if (key == ui::ascii::Return) {
+            key = 0;
+            if (BoxNumber(txtWeight.text()) != 0)
+                txtfraConsignmentNo.setFocus();
+            return;
+        }
+        if (key == ui::ascii::Escape) {
+            key = 0;
+            cmdfraCancelScanner.setFocus();
+            return;
+        }
+        FilterDecimalKey(key, txtWeight, 3);
+    };
+    WireHighlight({&txtfraConsignmentNo});
+    txtfraConsignmentNo.onKeyDown = [this](int& key, int) {
+        if (key == ui::key::Up) {
+            key = 0;
+            txtWeight.setEnabled(true);
+            txtWeight.setFocus();
+        } else if (key == ui::key::Escape) {
+            key = 0;
+            cmdfraCancelScanner.setFocus();
+        }
+    };
+    txtfraConsignmentNo.onKeyPress = [this, &application](int& key) {
+        FilterConsignmentKey(key);
+        if (key != ui::ascii::Return)
+            return;
+        key = 0;
+        RunGuarded(application, [this] { ScanEntered(); });
+    };
+    cmdfraCancelScanner.onClick = [this] { BackToGrid(fraConsignmentScanner); };
+}
+
+void frmRunsheetEdit::WireDelete() {
+    ui::Application& application = app();
+    WireHighlight({&txtFrameConsignmentNo});
+    txtFrameConsignmentNo.onKeyDown = [this](int& key, int) {
+        if (key != ui::key::Escape)
+            return;
+        key = 0;
+        fraDelete.setVisible(false);
+        dgdRunsheet.setFocus();
+    };
+    txtFrameConsignmentNo.onKeyPress = [this, &application](int& key) {
+        if (key != ui::ascii::Return)
+            return;
+        key = 0;
+        RunGuarded(application, [this] { DeleteNumberEntered(); });
+    };
+    cboFrameOrigin.onKeyDown = [this](int& key, int) {
+        if (key != ui::key::Return)
+            return;
+        key = 0;
+        cmdDelete.setEnabled(true);
+        cmdDelete.setFocus();
+    };
+    cmdDelete.onClick = Guarded(application, [this] { DeleteLine(); });
+    cmdCancel.onClick = [this] {
+        fraDelete.setVisible(false);
+        dgdRunsheet.setFocus();
+    };
+}
+
+void frmRunsheetEdit::FormLoad() {
+    fraRunsheet.setVisible(true);
+    dgdRunsheet.setEnabled(true);
+    fraDelete.setVisible(false);
+    LoadHeader(gSelectedRunsheetNo);
+    ReloadGrid();
+}
+
+SavedRunsheetKey frmRunsheetEdit::Key() const {
+    return {gSelectedRunsheetNo, gSelectedRunsheetDate.dateOnly()};
+}
+
+void frmRunsheetEdit::LoadHeader(long glngRunsheetNumber) {
+    header_ = LoadSavedRunsheet(*gMainConnection, {glngRunsheetNumber, gSelectedRunsheetDate.dateOnly()});
+    if (!header_)
+        return;
+    lblRunsheetNoVal.setCaption(std::to_string(header_->key.number));
+    lblfraRunsheetDateValue.setCaption(FormatDay(header_->key.date, "dd-MMM-yyyy"));
+    lblfraAreaCodeValue.setCaption(header_->areaName);
+    lblStaffCodevalue.setCaption(header_->staffCode);
+    lblRunsheetModeVal.setCaption(header_->mode);
+    lblLoad.setCaption(std::to_string(header_->load));
+}
+
+// The lines read again, the last one current.
+void frmRunsheetEdit::ReloadGrid() {
+    rows_ = SavedRunsheetRows(*gMainConnection, Key());
+    dgdRunsheet.setRowSource(rows_);
+    GridFormat();
+    if (rows_->rowCount() > 0)
+        dgdRunsheet.setRow(rows_->rowCount() - 1);
+}
+
+void frmRunsheetEdit::GridFormat() {
+    dgdRunsheet.setColumnCount(kSavedColumns);
+    for (int col = 0; col < kSavedColumns; ++col) {
+        const GridHeading& heading = kHeadings[static_cast<std::size_t>(col)];
+        ui::DataGridColumn column;
+        column.caption = heading.caption;
+        column.dataField = heading.field;
+        column.width = heading.width;
+        column.format = col == kSavedWeight ? "0.000" : "";
+        // Without its header the run sheet's lines cannot be renumbered.
+        column.locked = !header_;
+        dgdRunsheet.setColumn(col, std::move(column));
+    }
+}
+
+void frmRunsheetEdit::GridKeyDown(int& key) {
+    if (key == ui::key::F5) {
+        key = 0;
+        ShowFrame(fraDelete);
+        cboFrameOrigin.clear();
+        cmdDelete.setEnabled(false);
+        txtFrameConsignmentNo.setText("");
+        txtFrameConsignmentNo.setFocus();
+        return;
+    }
+    if (key != ui::key::F1 && key != ui::key::F2)
+        return;
+    const bool scanner = key == ui::key::F2;
+    key = 0;
+    // A line added without its run sheet's header would have no area or staff.
+    if (!header_) {
+        app().msgBox(kNoHeader, ui::MsgIcon::Information, gCompanyName);
+        return;
+    }
+    if (!scanner) {
+        ShowFrame(fraDetails);
+        txtfraOrigin.setFocus();
+        return;
+    }
+    ShowFrame(fraConsignmentScanner);
+    txtWeight.setEnabled(true);
+    txtfraConsignmentNo.setEnabled(true);
+    txtWeight.setText(Fixed(gDefaultWeight, 3));
+    txtfraConsignmentNo.setFocus();
+}
+
+void frmRunsheetEdit::GridKeyPress(int& key) {
+    if (key == ui::ascii::Escape) {
+        key = 0;
+        unload();
+        return;
+    }
+    FilterLineCellKey(dgdRunsheet.col(), key);
+}
+
+void frmRunsheetEdit::ShowFrame(ui::Frame& frame) {
+    for (ui::Frame* other : {&fraDetails, &fraConsignmentScanner, &fraDelete})
+        if (other != &frame)
+            other->setVisible(false);
+    frame.setVisible(true);
+    frame.setEnabled(true);
+}
+
+void frmRunsheetEdit::BackToGrid(ui::Frame& frame) {
+    frame.setEnabled(false);
+    frame.setVisible(false);
+    dgdRunsheet.setFocus();
+}
+
+void frmRunsheetEdit::DeleteNumberEntered() {
+    const std::int64_t number = std::llround(BoxNumber(txtFrameConsignmentNo.text()));
+    const std::vector<std::string> origins =
+        number == 0 ? std::vector<std::string>{} : OriginsOnRunsheet(*gMainConnection, Key(), number);
+    if (origins.empty()) {
+        app().msgBox(kNotOnRunsheet, ui::MsgIcon::Information, gCompanyName);
+        txtFrameConsignmentNo.setText("");
+        txtFrameConsignmentNo.setFocus();
+        return;
+    }
+    cboFrameOrigin.clear();
+    for (const std::string& origin : origins)
+        cboFrameOrigin.addItem(origin);
+    cboFrameOrigin.setListIndex(0);
+    cboFrameOrigin.setFocus();
+}
+
+void frmRunsheetEdit::DeleteLine() {
+    if (app().msgBox(kDeleteQuestion, ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2) !=
+        ui::MsgResult::Yes)
+        return;
+    const std::int64_t number = std::llround(BoxNumber(TrimBlanks(txtFrameConsignmentNo.text())));
+    int deleted = 0;
+    try {
+        deleted = DeleteSavedLines(*gMainConnection, Key(), TrimBlanks(cboFrameOrigin.text()), number, gUserName);
+    } catch (const db::DbError& error) {
+        app().msgBox(error.what(), ui::MsgIcon::Critical);
+        return;
+    }
+    if (deleted == 0) {
+        app().msgBox(kNotOnRunsheet, ui::MsgIcon::Information, gCompanyName);
+        return;
+    }
+    // The header shown stays; with its row gone nothing more is added.
+    if (!LoadSavedRunsheet(*gMainConnection, Key()))
+        header_.reset();
+    ReloadGrid();
+    fraDelete.setVisible(false);
+    dgdRunsheet.setFocus();
+}
+
+void frmRunsheetEdit::OriginEntered() {
+    if (TrimBlanks(txtfraOrigin.text()).empty()) {
+        app().msgBox(kBlankOrigin, ui::MsgIcon::Information, gCompanyName);
+        txtfraOrigin.setText("");
+        txtfraOrigin.setFocus();
+        return;
+    }
+    txtfraConNo.setFocus();
+}
+
+void frmRunsheetEdit::NumberEntered() {
+    const std::int64_t number = BoxConsignmentNo(txtfraConNo.text());
+    auto refuse = [this](const char* prompt, const std::string& title) {
+        app().msgBox(prompt, ui::MsgIcon::Information, title);
+        txtfraConNo.setText("");
+        txtfraConNo.setFocus();
+    };
+    if (number == 0)
+        return refuse(kBlankNumber, kKimbrelo);
+    if (ConsignmentOnDay(*gMainConnection, TrimBlanks(txtfraOrigin.text()), number, Key().date))
+        return refuse(kOnDay, gCompanyName);
+    txtfraConsigneeName.setFocus();
+}
+
+void frmRunsheetEdit::AddDetails() {
+    if (!header_)
+        return void(app().msgBox(kNoHeader, ui::MsgIcon::Information, gCompanyName));
+    const std::string origin = TrimBlanks(txtfraOrigin.text());
+    const std::int64_t number = BoxConsignmentNo(txtfraConNo.text());
+    if (origin.empty())
+        return OriginEntered();
+    if (number == 0)
+        return NumberEntered();
+    NewSavedLine line;
+    line.origin = origin;
+    line.number = number;
+    line.name = txtfraConsigneeName.text();
+    line.address1 = TrimBlanks(txtfraAddress1.text());
+    line.address2 = TrimBlanks(txtfraAddress2.text());
+    line.weight = db::Decimal::fromDouble(gDefaultWeight, 3);
+    line.entryTime = ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "HH:mm:ss");
+    line.user = gUserName;
+    line.machine = gMachineId;
+    line.version = gAppVersion;
+    AddVerdict verdict;
+    try {
+        verdict = AddSavedLine(*gMainConnection, *header_, line, gLocalManifestCheck);
+    } catch (const db::DbError& error) {
+        app().msgBox(error.what(), ui::MsgIcon::Critical);
+        return;
+    }
+    if (verdict == AddVerdict::NotOnLocalManifest) {
+        app().msgBox(LocalManifestText(std::to_string(number)), ui::MsgIcon::None, app().title());
+        txtfraConNo.setText("");
+        txtfraConNo.setFocus();
+        return;
+    }
+    if (verdict == AddVerdict::AlreadyOnDay) {
+        app().msgBox(kOnDay, ui::MsgIcon::Information, gCompanyName);
+        txtfraConNo.setText("");
+        txtfraConNo.setFocus();
+        return;
+    }
+    ReloadGrid();
+    lblNoofDocValue.setCaption(std::to_string(SavedLineCount(*gMainConnection, Key())));
+    ClearAddFields();
+    txtfraOrigin.setFocus();
+}
+
+void frmRunsheetEdit::ClearAddFields() {
+    for (ui::TextBox* box : {&txtfraOrigin, &txtfraConNo, &txtfraConsigneeName, &txtfraAddress1, &txtfraAddress2})
+        box->setText("");
+}
+
+void frmRunsheetEdit::ScanEntered() {
+    auto refuse = [this] {
+        txtfraConsignmentNo.setText("");
+        txtfraConsignmentNo.setFocus();
+    };
+    const CheckedCode code = CheckConsignmentCode(txtfraConsignmentNo.text(), kManualCodeRules);
+    // An origin too long for its column is no consignment code either.
+    if (code.verdict != CodeVerdict::Accepted || code.origin.size() > 10)
+        return refuse();
+    mstrOrigin = code.origin;
+    mstrConsignmentNo = code.number;
+    SaveRunsheetMasterAndDetails();
+}
+
+void frmRunsheetEdit::SaveRunsheetMasterAndDetails() {
+    if (!header_)
+        return void(app().msgBox(kNoHeader, ui::MsgIcon::Information, gCompanyName));
+    auto ready = [this] {
+        txtfraConsignmentNo.setText("");
+        txtWeight.setText(Fixed(gDefaultWeight, 3));
+        txtfraConsignmentNo.setFocus();
+    };
+    NewSavedLine line;
+    line.origin = mstrOrigin;
+    line.number = BoxConsignmentNo(mstrConsignmentNo);
+    line.weight = BoxDecimal(txtWeight.text(), 3);
+    line.entryTime = ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "HH:mm:ss");
+    line.user = gUserName;
+    line.machine = gMachineId;
+    line.version = gAppVersion;
+    AddVerdict verdict;
+    try {
+        verdict = AddSavedLine(*gMainConnection, *header_, line, gLocalManifestCheck);
+    } catch (const db::DbError& error) {
+        app().msgBox(error.what(), ui::MsgIcon::Information, kKimbrelo);
+        txtfraConsignmentNo.setFocus();
+        return;
+    }
+    if (verdict == AddVerdict::NotOnLocalManifest) {
+        app().msgBox(LocalManifestText(mstrConsignmentNo), ui::MsgIcon::Information, app().title());
+        txtfraConsignmentNo.setText("");
+        txtfraConsignmentNo.setFocus();
+        return;
+    }
+    if (verdict == AddVerdict::Added)
+        ReloadGrid();
+    ready();
+    lblfraNoofDocsValue.setCaption(std::to_string(SavedLineCount(*gMainConnection, Key())));
+}
+
+void frmRunsheetEdit::AfterColUpdate(int col) {
+    const int row = dgdRunsheet.row();
+    if (!rows_ || !header_ || row < 0 || col < 0 || col >= kSavedColumns)
+        return;
+    SavedCellChange change;
+    change.runsheet = *header_;
+    change.lineId = rows_->lineId(row);
+    change.rowOrigin = rows_->value(row, kSavedOrigin).value_or("");
+    change.rowNumber = rows_->value(row, kSavedNumber).value_or("");
+    change.column = col;
+    change.previous = previous_.at(static_cast<std::size_t>(col));
+    change.text = rows_->value(row, col).value_or("");
+    SavedChangeOutcome outcome;
+    try {
+        outcome = ChangeSavedLine(*gMainConnection, change, gLocalManifestCheck);
+    } catch (const db::DbError& error) {
+        dgdRunsheet.refresh();
+        app().msgBox(error.what(), ui::MsgIcon::Critical);
+        return;
+    }
+    // The lines read again show what is stored: the change, or the value
+    // put back.
+    dgdRunsheet.refresh();
+    if (outcome.result == SavedChange::NotOnLocalManifest)
+        app().msgBox(NotInLocalManifestText(outcome.number));
+    else if (outcome.result == SavedChange::AlreadyExists)
+        app().msgBox(col == kSavedNumber ? "ConsignmentNo Already Exists" : "Already Exists", ui::MsgIcon::Information,
+                     gCompanyName);
+}
+
+} // namespace despatchly::runsheet
