@@ -4,8 +4,8 @@
 
 namespace despatchly::runsheet {
 
-// Registers frmRunsheetDelete, frmEditRunsheet and frmRunsheetEdit with the
-// screen registry.
+// Registers frmRunsheetDelete, frmEditRunsheet, frmRunsheetEdit and
+// frmRunsheetCancel with the screen registry.
 void RegisterMaintenanceScreens();
 
 } // namespace despatchly::runsheet
