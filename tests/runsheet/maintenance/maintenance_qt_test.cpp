@@ -1,7 +1,10 @@
 // Both maintenance screens in a real window, each with a line shown: no
 // caption is cut, and the screenshots are kept for a developer to look at.
 
-#include "maintenance_station.h"
+#include "saved_runsheet_station.h"
+
+#include "common/shared_state.h"
+#include "runsheet/maintenance/frm_runsheet_cancel.h"
 
 #include "runsheet/maintenance/frm_edit_runsheet.h"
 #include "runsheet/maintenance/frm_runsheet_delete.h"
@@ -52,6 +55,42 @@ TEST_F(MaintenanceQtTest, TheEditScreenWithItsGrid) {
     ASSERT_EQ(screen.dgdRunsheet.rowCount(), 1);
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "consignment-wise-edit.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+class SavedRunsheetQtTest : public SavedRunsheetTest {};
+
+TEST_F(SavedRunsheetQtTest, TheRunsheetEditScreenWithItsAddFrame) {
+    AddSheet(7, Numbered(4));
+    common::gSelectedRunsheetNo = 7;
+    common::gSelectedRunsheetDate = kRunsheetDay;
+    runsheet::frmRunsheetEdit screen(app);
+    screen.show();
+    QtView view(app, driver);
+    driver.focus("dgdRunsheet");
+    driver.press(ui::key::F1);
+    driver.type("XYZ");
+    ASSERT_EQ(screen.dgdRunsheet.rowCount(), 4);
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "runsheet-edit.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    EXPECT_EQ(LayoutFaults(screen), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(SavedRunsheetQtTest, TheRunsheetChangeScreenWithItsChangeFrame) {
+    AddSheet(7, Numbered(1));
+    common::gNDAction = "Change";
+    runsheet::frmRunsheetCancel screen(app);
+    screen.show();
+    QtView view(app, driver);
+    driver.click("cmdEnter");
+    driver.press(ui::key::Return);
+    driver.type("7");
+    driver.press(ui::key::Return);
+    driver.click("cmdChange");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "runsheet-change.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    EXPECT_EQ(LayoutFaults(screen), std::vector<std::string>{});
     screen.unload();
 }
 
