@@ -2,33 +2,21 @@
 
 #include "runsheet/entry/scan_checks.h"
 #include "runsheet/maintenance/saved_line_checks.h"
+#include "runsheet/maintenance/saved_runsheet_statements.h"
 
 namespace despatchly::runsheet {
 
 namespace {
 
+using namespace saved_statements;
+
 // A run sheet whose area has left the area table still shows its header.
 constexpr std::string_view kHeader =
     "SELECT m.AreaCode, a.AreaName, m.StaffCode, m.RunsheetMode, m.LoadDetails FROM RunsheetMaster m "
     "LEFT JOIN Run_AreaMaster a ON a.AreaCode = m.AreaCode WHERE m.RunsheetNo = ? AND m.RunsheetDate = ?";
-constexpr std::string_view kLines =
-    "SELECT Origin, ConsignmentNo, ConsigneeName, ConsigneeAddress1, ConsigneeAddress2, Weight, LineId "
-    "FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? ORDER BY SerialNo, LineId";
-constexpr std::string_view kCount = "SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ?";
 constexpr std::string_view kOrigins =
     "SELECT Origin FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? AND ConsignmentNo = ? "
     "ORDER BY SerialNo, LineId";
-constexpr std::string_view kNextNumbers =
-    "SELECT COALESCE(MAX(SerialNo), 0) + 1, COALESCE(MAX(GroupNo), 0) + 1 FROM RunsheetDetails "
-    "WHERE RunsheetNo = ? AND RunsheetDate = ?";
-constexpr std::string_view kInsert =
-    "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, "
-    "ConsigneeName, ConsigneeAddress1, ConsigneeAddress2, GroupNo, SerialNo, DeliveryStatus, LoadDetails, "
-    "RunsheetMode, RunsheetPrintStatus, EntryTime, CreateUser, CreateDate, MachineId, Weight, Ver_No) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'D', ?, ?, 1, ?, ?, SERVER_NOW(), ?, ?, ?)";
-constexpr std::string_view kCountBy =
-    "UPDATE RunsheetMaster SET DocumentsCount = DocumentsCount + ?, ModiUser = ?, ModiDate = SERVER_NOW() "
-    "WHERE RunsheetNo = ? AND RunsheetDate = ?";
 constexpr std::string_view kDeleteLines =
     "DELETE FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ?";
 constexpr std::string_view kDeleteEmptyHeader =
