@@ -30,18 +30,6 @@ constexpr const char* kOnDay = "Consignment Number Already Exists on the above o
 constexpr const char* kKimbrelo = "Kimbrelo";
 constexpr const char* kNoDocs = "-";
 
-struct GridHeading {
-    const char* caption;
-    const char* field;
-    int width;  // twips
-};
-constexpr std::array<GridHeading, kSavedColumns> kHeadings = {{{"Origin", "Origin", 1200},
-                                                               {"Consign.No", "ConsignmentNo", 1800},
-                                                               {"Consignee Name", "ConsigneeName", 2700},
-                                                               {"Address1", "ConsigneeAddress1", 2800},
-                                                               {"Address2", "ConsigneeAddress2", 2500},
-                                                               {"Weight", "Weight", 1300}}};
-
 int Upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
 bool Passes(int key) { return key == ui::ascii::Back || key == ui::ascii::Return || key == ui::ascii::Escape; }
 bool Letter(int key) { return key >= 'A' && key <= 'z'; }
@@ -60,15 +48,15 @@ std::int64_t BoxConsignmentNo(const std::string& text) {
 frmRunsheetEdit::frmRunsheetEdit(ui::Application& app, std::filesystem::path programFolder)
     : Form(app, "frmRunsheetEdit"),
       lblTitle(add<ui::Label>("lblTitle")),
-      fraRunsheet(add<ui::Frame>("fraRunsheet")),
-      lblRunsheetNoVal(add<ui::Label>("lblRunsheetNoVal")),
-      lblfraRunsheetDateValue(add<ui::Label>("lblfraRunsheetDateValue")),
-      lblfraAreaCodeValue(add<ui::Label>("lblfraAreaCodeValue")),
-      lblStaffCodevalue(add<ui::Label>("lblStaffCodevalue")),
-      lblRunsheetModeVal(add<ui::Label>("lblRunsheetModeVal")),
-      lblLoad(add<ui::Label>("lblLoad")),
-      dgdRunsheet(add<ui::DataGrid>("dgdRunsheet")),
-      lblKeys(add<ui::Label>("lblKeys")),
+      sheet_(*this),
+      fraRunsheet(sheet_.fraRunsheet),
+      lblRunsheetNoVal(sheet_.lblRunsheetNoVal),
+      lblfraRunsheetDateValue(sheet_.lblfraRunsheetDateValue),
+      lblfraAreaCodeValue(sheet_.lblfraAreaCodeValue),
+      lblStaffCodevalue(sheet_.lblStaffCodevalue),
+      lblRunsheetModeVal(sheet_.lblRunsheetModeVal),
+      lblLoad(sheet_.lblLoad),
+      dgdRunsheet(sheet_.dgdRunsheet),
       fraDetails(add<ui::Frame>("fraDetails")),
       txtfraOrigin(add<ui::TextBox>("txtfraOrigin")),
       txtfraConNo(add<ui::TextBox>("txtfraConNo")),
@@ -101,8 +89,7 @@ frmRunsheetEdit::frmRunsheetEdit(ui::Application& app, std::filesystem::path pro
     onLoad = [this] { RunGuarded(this->app(), [this] { FormLoad(); }); };
 }
 
-// The header in three pairs of rows over the grid and its key legends; the
-// three frames below, one shown at a time.
+// The run sheet frame; the three frames below it, one shown at a time.
 void frmRunsheetEdit::LayOut() {
     setCaption("Despatchly - Editing Form");
     move(0, 0, 13320, 9000);
@@ -110,35 +97,6 @@ void frmRunsheetEdit::LayOut() {
     lblTitle.setFontBold(true);
     lblTitle.setFontSize(12);
     lblTitle.move(240, 120, 3600, 375);
-    fraRunsheet.move(120, 600, 12960, 5160);
-    const FieldRow left[] = {{"lblRunsheetNo", "Runsheet No", &lblRunsheetNoVal, 2400},
-                             {"lblRunsheetDate", "Date", &lblfraRunsheetDateValue, 2400}};
-    const FieldRow middle[] = {{"lblAreaCode", "Area", &lblfraAreaCodeValue, 2880},
-                               {"lblStaffCode", "Staff", &lblStaffCodevalue, 2880}};
-    const FieldRow right[] = {{"lblRunsheetMode", "Runsheet Mode", &lblRunsheetModeVal, 2400},
-                              {"lblLoadCaption", "Load", &lblLoad, 2400}};
-    PlaceFieldRows(*this, {120, 1560, 360, 300, &fraRunsheet}, 240, left);
-    PlaceFieldRows(*this, {4200, 5280, 360, 300, &fraRunsheet}, 240, middle);
-    PlaceFieldRows(*this, {8400, 9960, 360, 300, &fraRunsheet}, 240, right);
-    dgdRunsheet.setContainer(&fraRunsheet);
-    dgdRunsheet.move(120, 1080, 12720, 3480);
-    dgdRunsheet.setTabIndex(0);  // the screen opens in the grid
-    lblKeys.setContainer(&fraRunsheet);
-    lblKeys.setCaption("F1 - Add");
-    lblKeys.move(120, 4680, 1500, 300);
-    struct Legend {
-        const char* name;
-        const char* caption;
-        int left, width;
-    };
-    for (const Legend& legend : {Legend{"lblKeyScanner", "F2 - Add(Scanner)", 1800, 2100},
-                                 Legend{"lblKeyDelete", "F5 - Delete", 4080, 1500},
-                                 Legend{"lblKeyCancel", "ESc - Cancel", 5760, 1500}}) {
-        ui::Label& label = add<ui::Label>(legend.name);
-        label.setContainer(&fraRunsheet);
-        label.setCaption(legend.caption);
-        label.move(legend.left, 4680, legend.width, 300);
-    }
     for (ui::Frame* frame : {&fraDetails, &fraConsignmentScanner, &fraDelete})
         frame->move(120, 5880, 12960, 2520);
     LayOutDetails();
@@ -268,32 +226,7 @@ void frmRunsheetEdit::WireDetails() {
 
 void frmRunsheetEdit::WireScanner() {
     ui::Application& application = app();
-    WireDecimalBox(txtWeight, 3);
-    txtWeight.onKeyPress = [this](int& key) {
-        if (key == ui::ascii::Return) {
-            key = 0;
-            if (BoxNumber(txtWeight.text()) != 0)
-                txtfraConsignmentNo.setFocus();
-            return;
-        }
-        if (key == ui::ascii::Escape) {
-            key = 0;
-            cmdfraCancelScanner.setFocus();
-            return;
-        }
-        FilterDecimalKey(key, txtWeight, 3);
-    };
-    WireHighlight({&txtfraConsignmentNo});
-    txtfraConsignmentNo.onKeyDown = [this](int& key, int) {
-        if (key == ui::key::Up) {
-            key = 0;
-            txtWeight.setEnabled(true);
-            txtWeight.setFocus();
-        } else if (key == ui::key::Escape) {
-            key = 0;
-            cmdfraCancelScanner.setFocus();
-        }
-    };
+    WireScannerBoxes(txtWeight, txtfraConsignmentNo, cmdfraCancelScanner);
     txtfraConsignmentNo.onKeyPress = [this, &application](int& key) {
         FilterConsignmentKey(key);
         if (key != ui::ascii::Return)
@@ -348,14 +281,8 @@ SavedRunsheetKey frmRunsheetEdit::Key() const {
 
 void frmRunsheetEdit::LoadHeader(long glngRunsheetNumber) {
     header_ = LoadSavedRunsheet(*gMainConnection, {glngRunsheetNumber, gSelectedRunsheetDate.dateOnly()});
-    if (!header_)
-        return;
-    lblRunsheetNoVal.setCaption(std::to_string(header_->key.number));
-    lblfraRunsheetDateValue.setCaption(FormatDay(header_->key.date, "dd-MMM-yyyy"));
-    lblfraAreaCodeValue.setCaption(header_->areaName);
-    lblStaffCodevalue.setCaption(header_->staffCode);
-    lblRunsheetModeVal.setCaption(header_->mode);
-    lblLoad.setCaption(std::to_string(header_->load));
+    if (header_)
+        sheet_.ShowHeader(*header_);
 }
 
 // The lines read again, the last one current.
@@ -367,20 +294,8 @@ void frmRunsheetEdit::ReloadGrid() {
         dgdRunsheet.setRow(rows_->rowCount() - 1);
 }
 
-void frmRunsheetEdit::GridFormat() {
-    dgdRunsheet.setColumnCount(kSavedColumns);
-    for (int col = 0; col < kSavedColumns; ++col) {
-        const GridHeading& heading = kHeadings[static_cast<std::size_t>(col)];
-        ui::DataGridColumn column;
-        column.caption = heading.caption;
-        column.dataField = heading.field;
-        column.width = heading.width;
-        column.format = col == kSavedWeight ? "0.000" : "";
-        // Without its header the run sheet's lines cannot be renumbered.
-        column.locked = !header_;
-        dgdRunsheet.setColumn(col, std::move(column));
-    }
-}
+// Without its header the run sheet's lines cannot be renumbered.
+void frmRunsheetEdit::GridFormat() { sheet_.FormatGrid(header_.has_value()); }
 
 void frmRunsheetEdit::GridKeyDown(int& key) {
     if (key == ui::key::F5) {

@@ -8,6 +8,7 @@
 
 #include "platform/ui/ui.h"
 #include "runsheet/maintenance/saved_runsheet.h"
+#include "runsheet/maintenance/saved_runsheet_frame.h"
 
 #include <array>
 #include <filesystem>
@@ -22,6 +23,11 @@ public:
     explicit frmRunsheetEdit(ui::Application& app, std::filesystem::path programFolder = {});
 
     ui::Label& lblTitle;
+
+private:
+    SavedRunsheetFrame sheet_;
+
+public:
     ui::Frame& fraRunsheet;
     ui::Label& lblRunsheetNoVal;
     ui::Label& lblfraRunsheetDateValue;
@@ -30,7 +36,6 @@ public:
     ui::Label& lblRunsheetModeVal;
     ui::Label& lblLoad;
     ui::DataGrid& dgdRunsheet;
-    ui::Label& lblKeys;
 
     ui::Frame& fraDetails;
     ui::TextBox& txtfraOrigin;
