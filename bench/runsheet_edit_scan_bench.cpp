@@ -178,7 +178,7 @@ struct RawScan {
             throw std::logic_error("a fresh consignment was refused");
         const long long serial = raw.run(next, kRawRunsheet, day);
         raw.run(insert, kRawRunsheet, day, "AR1", "RAMU", "ZNP", number, nullptr, nullptr, nullptr, serial, serial, 1,
-                "Scanner", "10:00:00", "RAVI", "PC-B", 0.25, "1.0.27");
+                "Scanner", "10:00:00", "RAVI", "PC-B", 0.25, "1.0.27", nullptr, nullptr);
         raw.run(count, 1, "RAVI", kRawRunsheet, day);
         raw.exec("COMMIT");
         raw.run(lines, kRawRunsheet, day);

@@ -1,6 +1,5 @@
 #include "runsheet/maintenance/frm_runsheet_edit.h"
 
-#include "common/decimal_fields.h"
 #include "common/field_rows.h"
 #include "common/shared_state.h"
 #include "platform/db/error.h"

@@ -1,6 +1,7 @@
 #include "runsheet/maintenance/maintenance_screens.h"
 
 #include "runsheet/maintenance/frm_edit_runsheet.h"
+#include "runsheet/maintenance/frm_runsheet_add.h"
 #include "runsheet/maintenance/frm_runsheet_cancel.h"
 #include "runsheet/maintenance/frm_runsheet_delete.h"
 #include "runsheet/maintenance/frm_runsheet_edit.h"
@@ -17,6 +18,9 @@ void RegisterMaintenanceScreens() {
     });
     shell::ScreenRegistry::Register("frmRunsheetEdit", [](shell::ScreenContext& context) {
         return std::make_unique<frmRunsheetEdit>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmRunsheetAdd", [](shell::ScreenContext& context) {
+        return std::make_unique<frmRunsheetAdd>(context.app, context.programFolder);
     });
     shell::ScreenRegistry::Register("frmRunsheetCancel", [](shell::ScreenContext& context) {
         return std::make_unique<frmRunsheetCancel>(context.app, context.programFolder);

@@ -4,8 +4,8 @@
 
 namespace despatchly::runsheet {
 
-// Registers frmRunsheetDelete, frmEditRunsheet, frmRunsheetEdit and
-// frmRunsheetCancel with the screen registry.
+// Registers frmRunsheetDelete, frmEditRunsheet, frmRunsheetEdit,
+// frmRunsheetAdd and frmRunsheetCancel with the screen registry.
 void RegisterMaintenanceScreens();
 
 } // namespace despatchly::runsheet

@@ -83,7 +83,7 @@ AddVerdict AddSavedLine(db::Connection& month, const SavedRunsheet& runsheet, co
     month.execute(kInsert, {number, runsheet.key.date.dateOnly(), runsheet.areaCode, runsheet.staffCode, line.origin,
                             static_cast<long long>(line.number), textOrNull(line.name), textOrNull(line.address1),
                             textOrNull(line.address2), group, serial, runsheet.load, runsheet.mode, line.entryTime,
-                            line.user, line.machine, line.weight, line.version});
+                            line.user, line.machine, line.weight, line.version, db::Value(), db::Value()});
     month.execute(kCountBy, {1, line.user, number, runsheet.key.date.dateOnly()});
     transaction.commit();
     return AddVerdict::Added;

@@ -14,13 +14,6 @@ using Lines_ = std::vector<std::string>;
 
 class RunsheetEditTest : public SavedRunsheetTest {
 protected:
-    // The same number on the next day: nothing done to the run sheet of
-    // the 16th may reach it.
-    void AddTwin() { AddSheet(7, Numbered(2), kOtherDay); }
-    void ExpectTwinUntouched() {
-        EXPECT_EQ(Lines(7, kOtherDay), (Lines_{"ABC1001 1/1 PARTY 1", "ABC1002 2/2 PARTY 2"}));
-        EXPECT_EQ(Documents(7, kOtherDay), 2);
-    }
     void Delete(const std::string& number, ui::MsgResult answer = ui::MsgResult::Yes) {
         driver.focus("dgdRunsheet");
         driver.press(ui::key::F5);

@@ -18,7 +18,7 @@ void SavedRunsheetTest::SetUp() {
 }
 
 void SavedRunsheetTest::TearDown() {
-    for (const char* form : {"frmRunsheetEdit", "frmRunsheetNoSelect", "frmRunsheetCancel"})
+    for (const char* form : {"frmRunsheetEdit", "frmRunsheetAdd", "frmRunsheetNoSelect", "frmRunsheetCancel"})
         shell::ScreenRegistry::Unregister(form);
     MaintenanceTest::TearDown();
 }
@@ -41,26 +41,32 @@ std::vector<NumberedLine> SavedRunsheetTest::Numbered(int n) {
     return lines;
 }
 
-void SavedRunsheetTest::OpenEdit(long long runsheetNo, const std::function<void(runsheet::frmRunsheetEdit&)>& body) {
+void SavedRunsheetTest::OpenSaved(const char* item, const char* form, long long runsheetNo,
+                                  const std::function<void(ui::Form&)>& body) {
     bool shown = false;
     driver.onModal("frmRunsheetNoSelect", [&](ui::Form&) {
         driver.click("cmdEnter");
         driver.press(ui::key::Return);
         driver.type(std::to_string(runsheetNo));
         driver.press(ui::key::Return);
-        driver.onModal("frmRunsheetEdit", [&](ui::Form& form) {
+        driver.onModal(form, [&](ui::Form& screen) {
             shown = true;
-            body(dynamic_cast<runsheet::frmRunsheetEdit&>(form));
-            if (form.isLoaded()) {
+            body(screen);
+            if (screen.isLoaded()) {
                 driver.focus("dgdRunsheet");
                 driver.press(ui::key::Escape);
             }
-            EXPECT_FALSE(form.isLoaded());
+            EXPECT_FALSE(screen.isLoaded());
         });
         driver.click("cmdScreen");
     });
-    shell::RunMenuCommand(*screens, "mnuRunsheetEdit");
+    shell::RunMenuCommand(*screens, item);
     EXPECT_TRUE(shown);
+}
+
+void SavedRunsheetTest::OpenEdit(long long runsheetNo, const std::function<void(runsheet::frmRunsheetEdit&)>& body) {
+    OpenSaved("mnuRunsheetEdit", "frmRunsheetEdit", runsheetNo,
+              [&](ui::Form& form) { body(dynamic_cast<runsheet::frmRunsheetEdit&>(form)); });
 }
 
 std::vector<std::string> SavedRunsheetTest::Lines(long long runsheetNo, const db::DateTime& day) {
@@ -73,6 +79,11 @@ std::vector<std::string> SavedRunsheetTest::Lines(long long runsheetNo, const db
         lines.push_back(r.field(0).asText() + r.field(1).asText() + " " + r.field(2).asText() + "/" +
                         r.field(3).asText() + " " + (r.field(4).isNull() ? "" : r.field(4).asText()));
     return lines;
+}
+
+void SavedRunsheetTest::ExpectTwinUntouched() {
+    EXPECT_EQ(Lines(7, kOtherDay), (std::vector<std::string>{"ABC1001 1/1 PARTY 1", "ABC1002 2/2 PARTY 2"}));
+    EXPECT_EQ(Documents(7, kOtherDay), 2);
 }
 
 long long SavedRunsheetTest::Documents(long long runsheetNo, const db::DateTime& day) {

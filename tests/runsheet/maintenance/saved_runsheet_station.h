@@ -32,10 +32,17 @@ public:
     // Lines 1 to n, each its own consignee and group: ABC1001, ABC1002 ...
     static std::vector<NumberedLine> Numbered(int n);
 
+    // The menu item, the run sheet's number typed on the selection screen,
+    // its button, then `body` on the screen it opens; Esc in the grid closes it.
+    void OpenSaved(const char* item, const char* form, long long runsheetNo,
+                   const std::function<void(ui::Form&)>& body);
     void OpenEdit(long long runsheetNo, const std::function<void(runsheet::frmRunsheetEdit&)>& body);
 
     // Origin, number, serial, group and consignee of the run sheet's lines in serial order.
     std::vector<std::string> Lines(long long runsheetNo, const db::DateTime& day = kRunsheetDay);
+    // Run sheet 7 of the next day: nothing done to the one of the 16th may reach it.
+    void AddTwin() { AddSheet(7, Numbered(2), kOtherDay); }
+    void ExpectTwinUntouched();
     long long Documents(long long runsheetNo, const db::DateTime& day = kRunsheetDay);
     bool HeaderExists(long long runsheetNo, const db::DateTime& day = kRunsheetDay);
 };

@@ -1,0 +1,306 @@
+#include "runsheet/maintenance/frm_runsheet_add.h"
+
+#include "common/field_rows.h"
+#include "common/help_windows.h"
+#include "common/recordset_row_source.h"
+#include "common/shared_state.h"
+#include "platform/db/error.h"
+#include "platform/ui/date_format.h"
+#include "runsheet/entry/box_values.h"
+#include "runsheet/entry/consignment_code.h"
+#include "runsheet/entry/entry_boxes.h"
+#include "runsheet/entry/screen_guard.h"
+#include "runsheet/maintenance/saved_line_checks.h"
+#include "runsheet/maintenance/saved_runsheet_statements.h"
+
+#include <cmath>
+
+namespace despatchly::runsheet {
+
+using namespace common;
+
+namespace {
+
+constexpr const char* kNoHeader = "There is no Area Code/Staff Code details";
+constexpr const char* kKimbrelo = "Kimbrelo";
+constexpr std::size_t kOriginWidth = 10;
+
+std::int64_t BoxWhole(const std::string& text) { return std::llround(BoxNumber(text)); }
+
+std::string PageText(const std::optional<std::int64_t>& page) { return page ? std::to_string(*page) : ""; }
+
+} // namespace
+
+frmRunsheetAdd::frmRunsheetAdd(ui::Application& app, std::filesystem::path programFolder)
+    : Form(app, "frmRunsheetAdd"),
+      lblTitle(add<ui::Label>("lblTitle")),
+      sheet_(*this),
+      lblRunsheetNoVal(sheet_.lblRunsheetNoVal),
+      lblfraRunsheetDateValue(sheet_.lblfraRunsheetDateValue),
+      lblfraAreaCodeValue(sheet_.lblfraAreaCodeValue),
+      lblStaffCodevalue(sheet_.lblStaffCodevalue),
+      lblRunsheetModeVal(sheet_.lblRunsheetModeVal),
+      lblLoad(sheet_.lblLoad),
+      dgdRunsheet(sheet_.dgdRunsheet),
+      fraConsignmentScanner(add<ui::Frame>("fraConsignmentScanner")),
+      txtfraDrsNo(add<ui::TextBox>("txtfraDrsNo")),
+      txtPageNo(add<ui::TextBox>("txtPageNo")),
+      cmdFindRSNo(add<ui::CommandButton>("cmdFindRSNo")),
+      txtBarRSNo(add<ui::TextBox>("txtBarRSNo")),
+      txtWeight(add<ui::TextBox>("txtWeight")),
+      txtfraConsignmentNo(add<ui::TextBox>("txtfraConsignmentNo")),
+      cmdfraCancelScanner(add<ui::CommandButton>("cmdfraCancelScanner")),
+      lblfraNoofDocsValue(add<ui::Label>("lblfraNoofDocsValue")) {
+    LayOut();
+    Wire();
+    LoadBackground(*this, programFolder);
+    fraConsignmentScanner.setVisible(false);
+    fraConsignmentScanner.setEnabled(false);
+    onLoad = [this] { RunGuarded(this->app(), [this] { FormLoad(); }); };
+}
+
+// The run sheet frame with its placeholders; the scanner frame below it.
+void frmRunsheetAdd::LayOut() {
+    setCaption("Despatchly - Editing Form");
+    move(0, 0, 13320, 9000);
+    lblTitle.setCaption("RUNSHEET EDIT");
+    lblTitle.setFontBold(true);
+    lblTitle.setFontSize(12);
+    lblTitle.move(240, 120, 3600, 375);
+    lblRunsheetNoVal.setCaption("1234567890");
+    lblfraRunsheetDateValue.setCaption("12-Oct-2002");
+    lblfraAreaCodeValue.setCaption("ABCDEFGHIJKLMNOPQRSTUVWXYZABCD");
+    for (ui::Label* label : {&lblStaffCodevalue, &lblRunsheetModeVal, &lblLoad})
+        label->setCaption("---");
+    sheet_.lblKeyDelete.setVisible(false);
+
+    fraConsignmentScanner.move(120, 5880, 12960, 2520);
+    fraConsignmentScanner.setCaption("ADD(Scanner)");
+    for (ui::TextBox* box : {&txtfraDrsNo, &txtPageNo, &txtBarRSNo, &txtWeight, &txtfraConsignmentNo})
+        box->setMaxLength(20);
+    for (ui::TextBox* box : {&txtfraDrsNo, &txtPageNo, &txtBarRSNo})
+        box->setLocked(true);
+    txtfraDrsNo.setEnabled(false);
+    cmdFindRSNo.setCaption("...");
+    const FieldRow left[] = {{"lblfraDrsNo", " DRS No.", &txtfraDrsNo, 1500, &txtPageNo, 900},
+                             {"lblBarRSNo", "Barcode DRS No.", &txtBarRSNo, 2400, &cmdFindRSNo, 450},
+                             {"lblfraNoofDocs", "No. Of Docs.", &lblfraNoofDocsValue, 1200}};
+    const FieldRow right[] = {{"lblWeight", "Weight", &txtWeight, 1500},
+                              {"lblfraConsignmentNo", "Consignment No", &txtfraConsignmentNo, 2400}};
+    PlaceFieldRows(*this, {240, 1800, 420, 330, &fraConsignmentScanner}, 360, left);
+    PlaceFieldRows(*this, {6600, 8040, 420, 330, &fraConsignmentScanner}, 360, right);
+    lblfraNoofDocsValue.setCaption("-");
+    cmdfraCancelScanner.setCaption("&Cancel");
+    cmdfraCancelScanner.setContainer(&fraConsignmentScanner);
+    cmdfraCancelScanner.move(8040, 1260, 1215, 450);
+}
+
+void frmRunsheetAdd::Wire() {
+    ui::Application& application = app();
+    dgdRunsheet.onKeyDown = [this, &application](int& key, int) {
+        if (key != ui::key::F2)
+            return;
+        key = 0;
+        RunGuarded(application, [this] { OpenScanner(); });
+    };
+    dgdRunsheet.onKeyPress = [this](int& key) {
+        if (key != ui::ascii::Escape)
+            return;
+        key = 0;
+        unload();
+    };
+    WireScannerBoxes(txtWeight, txtfraConsignmentNo, cmdfraCancelScanner);
+    txtfraConsignmentNo.onKeyPress = [this, &application](int& key) {
+        FilterConsignmentKey(key);
+        if (key != ui::ascii::Return)
+            return;
+        key = 0;
+        RunGuarded(application, [this] { ScanEntered(); });
+    };
+    cmdFindRSNo.onGotFocus = [this] { cmdFindRSNo.setBackColor(gfx::rgb(0, 255, 0)); };
+    cmdFindRSNo.onLostFocus = [this] { cmdFindRSNo.setBackColor(gfx::rgb(255, 255, 192)); };
+    cmdFindRSNo.onClick = Guarded(application, [this] { FindPage(); });
+    cmdfraCancelScanner.onClick = [this] {
+        fraConsignmentScanner.setEnabled(false);
+        fraConsignmentScanner.setVisible(false);
+        dgdRunsheet.setFocus();
+    };
+}
+
+void frmRunsheetAdd::FormLoad() {
+    printed_ = false;
+    LoadHeader(gSelectedRunsheetNo);
+    ReloadGrid();
+}
+
+SavedRunsheetKey frmRunsheetAdd::Key() const { return {gSelectedRunsheetNo, gSelectedRunsheetDate.dateOnly()}; }
+
+void frmRunsheetAdd::LoadHeader(long runsheetNo) {
+    header_ = LoadSavedRunsheet(*gMainConnection, {runsheetNo, gSelectedRunsheetDate.dateOnly()});
+    if (header_)
+        sheet_.ShowHeader(*header_);
+    else
+        app().msgBox(kNoHeader, ui::MsgIcon::Information);
+    printed_ = RunsheetPrinted(*gMainConnection, {runsheetNo, gSelectedRunsheetDate.dateOnly()});
+}
+
+void frmRunsheetAdd::ReloadGrid() {
+    const SavedRunsheetKey key = Key();
+    dgdRunsheet.setRowSource(RecordsetRowSource::ofQuery(
+        *gMainConnection, std::string(saved_statements::kLines), {static_cast<long long>(key.number), key.date}));
+    GridFormat();
+    if (dgdRunsheet.rowCount() > 0)
+        dgdRunsheet.setRow(dgdRunsheet.rowCount() - 1);
+}
+
+void frmRunsheetAdd::GridFormat() { sheet_.FormatGrid(false); }
+
+void frmRunsheetAdd::OpenScanner() {
+    // A line added without its run sheet's header would have no area or staff.
+    if (!header_) {
+        app().msgBox(kNoHeader, ui::MsgIcon::Information);
+        return;
+    }
+    for (ui::TextBox* box : {&txtfraConsignmentNo, &txtBarRSNo, &txtPageNo})
+        box->setText("");
+    fraConsignmentScanner.setEnabled(true);
+    fraConsignmentScanner.setVisible(true);
+    txtfraConsignmentNo.setEnabled(true);
+    txtWeight.setEnabled(true);
+    txtWeight.setText(Fixed(gDefaultWeight, 3));
+    for (ui::Control* control : std::initializer_list<ui::Control*>{&txtBarRSNo, &txtPageNo, &cmdFindRSNo})
+        control->setEnabled(printed_);
+    if (printed_)
+        cmdFindRSNo.setFocus();
+    else
+        txtfraConsignmentNo.setFocus();
+    ShowCount();
+}
+
+void frmRunsheetAdd::ShowCount() {
+    lblfraNoofDocsValue.setCaption(std::to_string(SavedLineCount(*gMainConnection, Key())));
+}
+
+void frmRunsheetAdd::FindPage() {
+    gLookupValue1.clear();
+    gLookupValue2.clear();
+    gLookupValue3.clear();
+    for (ui::TextBox* box : {&txtBarRSNo, &txtPageNo, &txtfraDrsNo})
+        box->setText("");
+    const SavedRunsheetKey key = Key();
+    frmHelp3 help(app());
+    help.GridExecute(kRunsheetPages, {key.date, static_cast<long long>(key.number)}, "BAR_RSNO", "PAGENO",
+                     "RunsheetNo", "Runsheet Details", "Barcode DRS No", "Page No", "RS No.", "RunsheetDetails");
+    if (TrimBlanks(gLookupValue1).empty())
+        return;
+    txtBarRSNo.setText(gLookupValue1);
+    txtPageNo.setText(gLookupValue2);
+    txtfraDrsNo.setText(gLookupValue3);
+    txtfraConsignmentNo.setFocus();
+}
+
+bool frmRunsheetAdd::SeparateFunction(const ui::TextBox& box) {
+    mstrOrigin.clear();
+    mstrConsignmentNo.clear();
+    const CheckedCode code = CheckConsignmentCode(box.text(), kManualCodeRules);
+    // An origin too long for its column is no consignment code either.
+    if (code.verdict != CodeVerdict::Accepted || code.origin.size() > kOriginWidth)
+        return false;
+    mstrOrigin = code.origin;
+    mstrConsignmentNo = code.number;
+    return true;
+}
+
+ScannedConsignment frmRunsheetAdd::Scan() const {
+    ScannedConsignment scan;
+    scan.origin = mstrOrigin;
+    scan.number = std::stoll(mstrConsignmentNo);
+    scan.drsNo = BoxWhole(txtfraDrsNo.text());
+    scan.pageNo = BoxWhole(txtPageNo.text());
+    scan.barRsNo = BoxWhole(txtBarRSNo.text());
+    scan.printed = printed_;
+    scan.weight = BoxDecimal(txtWeight.text(), 3);
+    const auto now = std::chrono::floor<std::chrono::seconds>(app().clock().now());
+    scan.entryTime = ui::formatDateTime(now, "HH:mm:ss");
+    scan.pcDate = FromLocal(now).dateOnly();
+    scan.user = gUserName;
+    scan.machine = gMachineId;
+    scan.version = gAppVersion;
+    return scan;
+}
+
+void frmRunsheetAdd::ScanEntered() {
+    auto refuse = [this] {
+        txtfraConsignmentNo.setText("");
+        txtfraConsignmentNo.setFocus();
+    };
+    if (TrimBlanks(txtfraConsignmentNo.text()).empty() || !SeparateFunction(txtfraConsignmentNo))
+        return refuse();
+    if (Refused(WeighScan(*gMainConnection, *header_, Scan(), gLocalManifestCheck))) {
+        refuse();
+        ShowCount();
+        return;
+    }
+    SaveRunsheetMasterAndDetails();
+    ShowCount();
+}
+
+// Says why the month's lines keep the consignment off; false when they let it on.
+bool frmRunsheetAdd::Refused(const ScanOutcome& outcome) {
+    const FoundLine& line = outcome.line;
+    const std::string runsheet = std::to_string(line.runsheetNo);
+    switch (outcome.verdict) {
+    case ScanVerdict::Added:
+        return false;
+    case ScanVerdict::NotOnLocalManifest:
+        app().msgBox("Consignment Number : " + mstrConsignmentNo + " Not Scanned in Local Manifest",
+                     ui::MsgIcon::Information);
+        return true;
+    case ScanVerdict::SameRunsheet:
+        app().msgBox("This Consignment No. is Already Exist in Same Runsheet. Serial No.: " +
+                     std::to_string(line.serialNo) + " Page No." + PageText(line.pageNo));
+        return true;
+    case ScanVerdict::NoReason:
+        app().msgBox("This Consignment No. is Already Exist in Runsheet No.:" + runsheet +
+                     " DRS Date: " + FormatDay(line.runsheetDate, "dd-MMM-yyyy"));
+        return true;
+    case ScanVerdict::Transit:
+    case ScanVerdict::Delivered:
+        app().msgBox("This Consignment No. is Already Exist in Runsheet No.:" + runsheet + " RS Date: " +
+                     FormatDay(line.runsheetDate, "yyyy-MM-dd") + " - DRS Status: " + line.reason);
+        txtWeight.setText(Fixed(gDefaultWeight, 3));
+        return true;
+    }
+    return true;
+}
+
+void frmRunsheetAdd::SaveRunsheetMasterAndDetails() {
+    if (printed_) {
+        const char* missing = BoxWhole(txtBarRSNo.text()) == 0 ? "Select Barcode DRS No."
+                              : BoxWhole(txtPageNo.text()) == 0 ? "Select Barcode DRS No. and Page No"
+                                                                : nullptr;
+        if (missing) {
+            app().msgBox(missing, ui::MsgIcon::Information);
+            txtfraConsignmentNo.setText("");
+            cmdFindRSNo.setFocus();
+            return;
+        }
+    }
+    try {
+        if (!Refused(StoreScan(*gMainConnection, *header_, Scan(), gLocalManifestCheck)))
+            ReloadGrid();
+    } catch (const db::DbError& error) {
+        app().msgBox(error.what(), ui::MsgIcon::Information, kKimbrelo);
+    }
+    ResetScanner();
+}
+
+// After a scan that reached the save: ready for the next, on a new page pick.
+void frmRunsheetAdd::ResetScanner() {
+    txtWeight.setText(Fixed(gDefaultWeight, 3));
+    for (ui::TextBox* box : {&txtfraConsignmentNo, &txtBarRSNo, &txtPageNo})
+        box->setText("");
+    txtfraConsignmentNo.setFocus();
+}
+
+} // namespace despatchly::runsheet

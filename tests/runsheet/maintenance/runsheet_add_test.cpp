@@ -1,0 +1,197 @@
+// The run sheet add screen, opened from "Computer Runsheet Add": a saved run
+// sheet shown read-only, and consignments scanned onto it.
+
+#include "saved_runsheet_station.h"
+
+#include "common/shared_state.h"
+#include "runsheet/maintenance/frm_runsheet_add.h"
+#include "support/form_layout.h"
+
+namespace despatchly::testing {
+namespace {
+
+using runsheet::frmRunsheetAdd;
+using Lines_ = std::vector<std::string>;
+
+class RunsheetAddTest : public SavedRunsheetTest {
+protected:
+    void OpenAdd(long long runsheetNo, const std::function<void(frmRunsheetAdd&)>& body) {
+        OpenSaved("mnu_runsheet_add", "frmRunsheetAdd", runsheetNo,
+                  [&](ui::Form& form) { body(dynamic_cast<frmRunsheetAdd&>(form)); });
+    }
+    void Scan(const std::string& code) {
+        driver.focus("txtfraConsignmentNo");
+        driver.type(code);
+        driver.press(ui::key::Return);
+    }
+    // The page look-up answered by typing the page's barcode DRS number.
+    void PickPage(const std::string& barcode) {
+        driver.onModal("frmHelp3", [this, barcode](ui::Form&) {
+            driver.type(barcode);
+            driver.press(ui::key::Return);
+        });
+        driver.click("cmdFindRSNo");
+    }
+    // Pages 1 and 2 of the run sheet under barcode DRS numbers 7001 and 7002;
+    // the main office works on such a run sheet as branch "MO".
+    void Print(long long runsheetNo) {
+        common::gBranchCode = "MO";
+        common::gMainConnection->execute(
+            "UPDATE RunsheetDetails SET PageNo = CASE WHEN SerialNo <= 2 THEN 1 ELSE 2 END, "
+            "Bar_RSNo = CASE WHEN SerialNo <= 2 THEN 7001 ELSE 7002 END WHERE RunsheetNo = ? AND RunsheetDate = ?",
+            {runsheetNo, kRunsheetDay.dateOnly()});
+    }
+    // Serial/group, page, barcode DRS number, print status and weight of the line.
+    std::string Added(long long number) {
+        db::Recordset r = common::gMainConnection->query(
+            "SELECT SerialNo, GroupNo, PageNo, Bar_RSNo, RunsheetPrintStatus, Weight, DeliveryStatus FROM "
+            "RunsheetDetails WHERE ConsignmentNo = ? AND RunsheetNo = 7",
+            {number});
+        if (r.eof())
+            return "";
+        auto text = [&](std::size_t col) { return r.field(col).isNull() ? std::string("-") : r.field(col).asText(); };
+        return text(0) + "/" + text(1) + " p" + text(2) + " b" + text(3) + " s" + text(4) + " w" + text(5) + " " +
+               text(6);
+    }
+};
+
+TEST_F(RunsheetAddTest, OpensReadOnlyWithTheHeaderAndF2OpensTheScannerAtTheCode) {
+    AddSheet(7, Numbered(3));
+    OpenAdd(7, [&](frmRunsheetAdd& s) {
+        EXPECT_EQ(s.caption(), "Despatchly - Editing Form");
+        EXPECT_EQ((Lines_{s.lblRunsheetNoVal.caption(), s.lblfraRunsheetDateValue.caption(),
+                          s.lblfraAreaCodeValue.caption(), s.lblStaffCodevalue.caption(),
+                          s.lblRunsheetModeVal.caption(), s.lblLoad.caption()}),
+                  (Lines_{"7", "16-Dec-2024", "MG ROAD", "RAMU", "Scanner", "1"}));
+        ASSERT_EQ(s.dgdRunsheet.rowCount(), 3);
+        EXPECT_EQ(s.dgdRunsheet.row(), 2);
+        EXPECT_TRUE(s.dgdRunsheet.column(0).locked);
+        EXPECT_FALSE(driver.control("lblKeyDelete").visible());
+        EXPECT_FALSE(s.printed());
+        EXPECT_EQ(LayoutFaults(s), Lines_{});
+        driver.press(ui::key::F1);
+        driver.press(ui::key::F5);
+        EXPECT_FALSE(s.fraConsignmentScanner.visible());
+        driver.press(ui::key::F2);
+        EXPECT_TRUE(s.fraConsignmentScanner.visible());
+        EXPECT_EQ(driver.focusedName(), "txtfraConsignmentNo");
+        EXPECT_FALSE(s.cmdFindRSNo.enabled());
+        EXPECT_EQ(s.txtWeight.text(), "0.500");
+        EXPECT_EQ(s.lblfraNoofDocsValue.caption(), "3");
+        EXPECT_EQ(LayoutFaults(s), Lines_{});
+    });
+    EXPECT_TRUE(driver.messages().empty());
+}
+
+TEST_F(RunsheetAddTest, OnABranchInstallationTheItemOpensNothing) {
+    common::gMainOffice = false;
+    shell::RunMenuCommand(*screens, "mnu_runsheet_add");  // a modal screen would fail the driver
+    EXPECT_TRUE(driver.failures().empty());
+}
+
+TEST_F(RunsheetAddTest, OnAPrintedRunsheetEachScanNeedsAPickedPage) {
+    AddSheet(7, Numbered(4));
+    Print(7);
+    AddTwin();
+    OpenAdd(7, [&](frmRunsheetAdd& s) {
+        EXPECT_TRUE(s.printed());
+        driver.press(ui::key::F2);
+        EXPECT_EQ(driver.focusedName(), "cmdFindRSNo");
+        driver.answerDefault();
+        Scan("XYZ55");
+        EXPECT_EQ(driver.prompts(), Lines_{"Select Barcode DRS No."});
+        EXPECT_EQ(driver.focusedName(), "cmdFindRSNo");
+        EXPECT_EQ(Lines(7).size(), 4u);
+        PickPage("7002");
+        EXPECT_EQ((Lines_{s.txtBarRSNo.text(), s.txtPageNo.text(), s.txtfraDrsNo.text()}),
+                  (Lines_{"7002", "2", "7"}));
+        EXPECT_EQ(driver.focusedName(), "txtfraConsignmentNo");
+        s.txtWeight.setText("1.5");
+        Scan("XYZ55");
+        EXPECT_EQ(s.dgdRunsheet.rowCount(), 5);
+        EXPECT_EQ(s.lblfraNoofDocsValue.caption(), "5");
+        EXPECT_EQ((Lines_{s.txtBarRSNo.text(), s.txtPageNo.text(), s.txtWeight.text()}), (Lines_{"", "", "0.500"}));
+    });
+    EXPECT_EQ(Added(55), "5/5 p2 b7002 s1 w1.500 D");
+    EXPECT_EQ(Documents(7), 5);
+    ExpectTwinUntouched();
+}
+
+TEST_F(RunsheetAddTest, EachScanIsWeighedAgainstTheMonthsLinesOfItsCode) {
+    struct Case {
+        const char* name;
+        std::string code;
+        std::string prompt;
+        bool added;
+    };
+    const Case cases[] = {
+        {"blank", " ", "", false},
+        {"a letter A to F in the number", "ZIZ12A45", "", false},
+        {"15 digits", "ZIZ123456789012345", "", false},
+        {"digits only", "12345", "", false},
+        {"not in the local manifest", "LMX1", "Consignment Number : 1 Not Scanned in Local Manifest", false},
+        {"on this run sheet's picked page", "ABC1001", "This Consignment No. is Already Exist in Same Runsheet. "
+                                                       "Serial No.: 1 Page No.1", false},
+        {"on a run sheet without a reason", "PQR10", "This Consignment No. is Already Exist in Runsheet No.:8 DRS "
+                                                    "Date: 16-Dec-2024", false},
+        {"in transit elsewhere", "PQR11", "This Consignment No. is Already Exist in Runsheet No.:8 RS Date: "
+                                         "2024-12-16 - DRS Status: TD", false},
+        {"delivered elsewhere", "PQR12", "This Consignment No. is Already Exist in Runsheet No.:8 RS Date: "
+                                        "2024-12-16 - DRS Status: DE", false},
+        {"undelivered elsewhere with another reason", "PQR13", "", true},
+    };
+    AddSheet(7, Numbered(2));
+    Print(7);
+    AddSheet(8, {{"PQR", 10, 1, 1, "X"}, {"PQR", 11, 2, 2, "X"}, {"PQR", 12, 3, 3, "X"}, {"PQR", 13, 4, 4, "X"}});
+    common::gMainConnection->execute("UPDATE RunsheetDetails SET ReasonCode = CASE ConsignmentNo WHEN 11 THEN 'TD' "
+                                     "WHEN 12 THEN 'DE' ELSE 'NC' END WHERE RunsheetNo = 8 AND ConsignmentNo > 10");
+    for (const char* code : {"ZIZ1", "PQR10", "PQR11", "PQR12", "PQR13", "ABC1001"})
+        AddLocalManifest(std::string(code).substr(0, 3), std::stoll(std::string(code).substr(3)));
+    common::gLocalManifestCheck = true;
+    OpenAdd(7, [&](frmRunsheetAdd& s) {
+        driver.press(ui::key::F2);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            driver.clearMessages();
+            PickPage("7001");
+            s.txtWeight.setText("2.000");
+            if (!c.prompt.empty())
+                driver.answerDefault();
+            Scan(c.code);
+            EXPECT_EQ(driver.prompts(), c.prompt.empty() ? Lines_{} : Lines_{c.prompt});
+            EXPECT_EQ(s.txtfraConsignmentNo.text(), "");
+            EXPECT_EQ(driver.focusedName(), "txtfraConsignmentNo");
+            EXPECT_EQ(Lines(7).size(), c.added ? 3u : 2u);
+            if (c.code == "PQR11")
+                EXPECT_EQ(s.txtWeight.text(), "0.500");
+        }
+    });
+    EXPECT_EQ(Added(13), "3/3 p1 b7001 s1 w2.000 D");
+}
+
+TEST_F(RunsheetAddTest, AManualRunsheetsLineTakesTheRunsheetNumberAsItsBarcodeNumber) {
+    AddSheet(7, Numbered(2));
+    common::gMainConnection->execute("UPDATE RunsheetDetails SET RunsheetMode = 'Manual'");
+    OpenAdd(7, [&](frmRunsheetAdd&) {
+        driver.press(ui::key::F2);
+        Scan("XYZ66");
+    });
+    EXPECT_EQ(Added(66), "3/3 p- b7 s1 w0.500 D");
+}
+
+TEST_F(RunsheetAddTest, AFailingCountUpdateLeavesNoLine) {
+    AddSheet(7, Numbered(2));
+    OpenAdd(7, [&](frmRunsheetAdd&) {
+        driver.press(ui::key::F2);
+        common::gMainConnection->execute("ALTER TABLE RunsheetMaster RENAME TO RunsheetMasterGone");
+        driver.answerDefault();
+        Scan("XYZ66");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages()[0].box.title, "Kimbrelo");
+        common::gMainConnection->execute("ALTER TABLE RunsheetMasterGone RENAME TO RunsheetMaster");
+    });
+    EXPECT_EQ(Added(66), "");
+}
+
+} // namespace
+} // namespace despatchly::testing
