@@ -50,12 +50,23 @@ frmRunsheetAdd::frmRunsheetAdd(ui::Application& app, std::filesystem::path progr
       txtWeight(add<ui::TextBox>("txtWeight")),
       txtfraConsignmentNo(add<ui::TextBox>("txtfraConsignmentNo")),
       cmdfraCancelScanner(add<ui::CommandButton>("cmdfraCancelScanner")),
-      lblfraNoofDocsValue(add<ui::Label>("lblfraNoofDocsValue")) {
+      lblfraNoofDocsValue(add<ui::Label>("lblfraNoofDocsValue")),
+      Frame1(add<ui::Frame>("Frame1")),
+      txtDBranch(add<ui::TextBox>("txtDBranch")),
+      txtDelvyRunsheetNo(add<ui::TextBox>("txtDelvyRunsheetNo")),
+      txtDAreaName(add<ui::TextBox>("txtDAreaName")),
+      txtDStaffName(add<ui::TextBox>("txtDStaffName")),
+      dtpDDate(add<ui::DatePicker>("dtpDDate")),
+      cboReason(add<ui::ComboBox>("cboReason")),
+      cmdUpdate(add<ui::CommandButton>("cmdUpdate")),
+      cmdDCancel(add<ui::CommandButton>("cmdDCancel")) {
     LayOut();
     Wire();
     LoadBackground(*this, programFolder);
-    fraConsignmentScanner.setVisible(false);
-    fraConsignmentScanner.setEnabled(false);
+    for (ui::Frame* frame : {&fraConsignmentScanner, &Frame1}) {
+        frame->setVisible(false);
+        frame->setEnabled(false);
+    }
     onLoad = [this] { RunGuarded(this->app(), [this] { FormLoad(); }); };
 }
 
@@ -74,7 +85,12 @@ void frmRunsheetAdd::LayOut() {
         label->setCaption("---");
     sheet_.lblKeyDelete.setVisible(false);
 
-    fraConsignmentScanner.move(120, 5880, 12960, 2520);
+    LayOutScanner();
+    LayOutStatusUpdate();
+}
+
+void frmRunsheetAdd::LayOutScanner() {
+    fraConsignmentScanner.move(120, 5880, 6240, 2520);
     fraConsignmentScanner.setCaption("ADD(Scanner)");
     for (ui::TextBox* box : {&txtfraDrsNo, &txtPageNo, &txtBarRSNo, &txtWeight, &txtfraConsignmentNo})
         box->setMaxLength(20);
@@ -82,17 +98,45 @@ void frmRunsheetAdd::LayOut() {
         box->setLocked(true);
     txtfraDrsNo.setEnabled(false);
     cmdFindRSNo.setCaption("...");
-    const FieldRow left[] = {{"lblfraDrsNo", " DRS No.", &txtfraDrsNo, 1500, &txtPageNo, 900},
+    const FieldRow rows[] = {{"lblfraDrsNo", " DRS No.", &txtfraDrsNo, 1500, &txtPageNo, 900},
                              {"lblBarRSNo", "Barcode DRS No.", &txtBarRSNo, 2400, &cmdFindRSNo, 450},
+                             {"lblWeight", "Weight", &txtWeight, 1500},
+                             {"lblfraConsignmentNo", "Consignment No", &txtfraConsignmentNo, 2400},
                              {"lblfraNoofDocs", "No. Of Docs.", &lblfraNoofDocsValue, 1200}};
-    const FieldRow right[] = {{"lblWeight", "Weight", &txtWeight, 1500},
-                              {"lblfraConsignmentNo", "Consignment No", &txtfraConsignmentNo, 2400}};
-    PlaceFieldRows(*this, {240, 1800, 420, 330, &fraConsignmentScanner}, 360, left);
-    PlaceFieldRows(*this, {6600, 8040, 420, 330, &fraConsignmentScanner}, 360, right);
+    PlaceFieldRows(*this, {240, 1800, 420, 330, &fraConsignmentScanner}, 300, rows);
     lblfraNoofDocsValue.setCaption("-");
     cmdfraCancelScanner.setCaption("&Cancel");
     cmdfraCancelScanner.setContainer(&fraConsignmentScanner);
-    cmdfraCancelScanner.move(8040, 1260, 1215, 450);
+    cmdfraCancelScanner.move(4800, 1920, 1215, 450);
+}
+
+void frmRunsheetAdd::LayOutStatusUpdate() {
+    Frame1.move(6480, 5880, 6600, 2520);
+    Frame1.setCaption("Delivery Status Update");
+    for (ui::TextBox* box : {&txtDBranch, &txtDelvyRunsheetNo, &txtDAreaName, &txtDStaffName}) {
+        box->setMaxLength(20);
+        box->setLocked(true);
+        box->setEnabled(false);
+    }
+    dtpDDate.setFormat(ui::DateFormat::Custom);
+    dtpDDate.setCustomFormat("dd-MMM-yyyy");
+    cboReason.setStyle(ui::ComboStyle::DropDownList);
+    cboReason.setFontName("Courier New");
+    const FieldRow left[] = {{"lblDBranch", "Branch", &txtDBranch, 1500},
+                             {"lblDelvyRunsheetNo", "Runsheet No.", &txtDelvyRunsheetNo, 1500},
+                             {"lblDAreaName", "Area Name", &txtDAreaName, 1800}};
+    const FieldRow right[] = {{"lblDStaffName", "Staff Name", &txtDStaffName, 1980},
+                              {"lblDDate", "DRS Date", &dtpDDate, 1560}};
+    const FieldRow reason[] = {{"lblReason", "Reason", &cboReason, 5160}};
+    PlaceFieldRows(*this, {120, 1320, 380, 330, &Frame1}, 300, left);
+    PlaceFieldRows(*this, {3360, 4500, 380, 330, &Frame1}, 300, right);
+    PlaceFieldRows(*this, {120, 1320, 380, 330, &Frame1}, 1440, reason);
+    cmdUpdate.setCaption("Update");
+    cmdUpdate.setContainer(&Frame1);
+    cmdUpdate.move(3960, 1920, 1215, 450);
+    cmdDCancel.setCaption("&Cancel");
+    cmdDCancel.setContainer(&Frame1);
+    cmdDCancel.move(5280, 1920, 1215, 450);
 }
 
 void frmRunsheetAdd::Wire() {
@@ -125,12 +169,36 @@ void frmRunsheetAdd::Wire() {
         fraConsignmentScanner.setVisible(false);
         dgdRunsheet.setFocus();
     };
+    WireStatusUpdate();
+}
+
+void frmRunsheetAdd::WireStatusUpdate() {
+    ui::Application& application = app();
+    cboReason.onKeyDown = [this](int& key, int) {
+        if (key == ui::key::Return) {
+            key = 0;
+            if (TrimBlanks(cboReason.text()).empty()) {
+                app().msgBox("Select Any One Reason", ui::MsgIcon::Information);
+                return;
+            }
+            cmdUpdate.setEnabled(true);
+            cmdUpdate.setFocus();
+        } else if (key == ui::key::Escape) {
+            key = 0;
+            txtfraConsignmentNo.setFocus();
+            Frame1.setVisible(false);
+        }
+    };
+    cmdUpdate.onClick = Guarded(application, [this] { UpdateStatus(); });
+    cmdDCancel.onClick = [this] { CloseStatusUpdate(); };
 }
 
 void frmRunsheetAdd::FormLoad() {
     printed_ = false;
     LoadHeader(gSelectedRunsheetNo);
     ReloadGrid();
+    for (const std::string& entry : ReasonEntries(*gMainConnection))
+        cboReason.addItem(entry);
 }
 
 SavedRunsheetKey frmRunsheetAdd::Key() const { return {gSelectedRunsheetNo, gSelectedRunsheetDate.dateOnly()}; }
@@ -236,8 +304,11 @@ void frmRunsheetAdd::ScanEntered() {
     };
     if (TrimBlanks(txtfraConsignmentNo.text()).empty() || !SeparateFunction(txtfraConsignmentNo))
         return refuse();
-    if (Refused(WeighScan(*gMainConnection, *header_, Scan(), gLocalManifestCheck))) {
-        refuse();
+    const ScanOutcome outcome = WeighScan(*gMainConnection, *header_, Scan(), gLocalManifestCheck);
+    if (Refused(outcome)) {
+        // A delivered consignment's code stays for the status update.
+        if (outcome.verdict != ScanVerdict::Delivered)
+            refuse();
         ShowCount();
         return;
     }
@@ -268,7 +339,11 @@ bool frmRunsheetAdd::Refused(const ScanOutcome& outcome) {
     case ScanVerdict::Delivered:
         app().msgBox("This Consignment No. is Already Exist in Runsheet No.:" + runsheet + " RS Date: " +
                      FormatDay(line.runsheetDate, "yyyy-MM-dd") + " - DRS Status: " + line.reason);
-        txtWeight.setText(Fixed(gDefaultWeight, 3));
+        if (outcome.verdict == ScanVerdict::Transit)
+            txtWeight.setText(Fixed(gDefaultWeight, 3));
+        else if (app().msgBox("Do You Want To Change the Delivery Status", ui::MsgIcon::Question, {},
+                              ui::MsgButtons::YesNo, 2) == ui::MsgResult::Yes)
+            OpenStatusUpdate(line);
         return true;
     }
     return true;
@@ -301,6 +376,63 @@ void frmRunsheetAdd::ResetScanner() {
     for (ui::TextBox* box : {&txtfraConsignmentNo, &txtBarRSNo, &txtPageNo})
         box->setText("");
     txtfraConsignmentNo.setFocus();
+}
+
+void frmRunsheetAdd::OpenStatusUpdate(const FoundLine& line) {
+    txtDBranch.setText(line.branch);
+    txtDelvyRunsheetNo.setText(std::to_string(line.runsheetNo));
+    txtDAreaName.setText(line.areaName);
+    txtDStaffName.setText(line.staff);
+    dtpDDate.setValue(ToLocal(line.runsheetDate));
+    dtpDDate.setEnabled(false);
+    // The entry of the line's reason; the last one when none matches.
+    int index = cboReason.listCount() - 1;
+    for (int i = 0; i < cboReason.listCount(); ++i) {
+        const std::string entry = cboReason.list(i);
+        if (TrimBlanks(entry.size() > 10 ? entry.substr(entry.size() - 10) : entry) == line.reason)
+            index = i;
+    }
+    if (index >= 0)
+        cboReason.setListIndex(index);
+    Frame1.setEnabled(true);
+    Frame1.setVisible(true);
+    cboReason.setFocus();
+}
+
+void frmRunsheetAdd::CloseStatusUpdate() {
+    for (ui::TextBox* box : {&txtDBranch, &txtDelvyRunsheetNo, &txtDAreaName, &txtDStaffName})
+        box->setText("");
+    cboReason.setListIndex(-1);
+    Frame1.setEnabled(false);
+    Frame1.setVisible(false);
+    txtfraConsignmentNo.setFocus();
+}
+
+void frmRunsheetAdd::UpdateStatus() {
+    if (TrimBlanks(txtDelvyRunsheetNo.text()).empty()) {
+        app().msgBox("Runsheet No. is Empty. Select/Enter Correct consignment No.", ui::MsgIcon::Information);
+        return;
+    }
+    const std::string entry = cboReason.text();
+    if (TrimBlanks(entry).empty()) {
+        app().msgBox("Select Any One Reason", ui::MsgIcon::Information);
+        cboReason.setFocus();
+        return;
+    }
+    if (app().msgBox("Are You Sure Update Delivery Status", ui::MsgIcon::Question, {}, ui::MsgButtons::YesNo, 2) !=
+        ui::MsgResult::Yes) {
+        cmdDCancel.setFocus();
+        return;
+    }
+    const std::string reason = TrimBlanks(entry.size() > 10 ? entry.substr(entry.size() - 10) : entry);
+    try {
+        UpdateDeliveryReason(*gMainConnection, {BoxWhole(txtDelvyRunsheetNo.text()), PickerDay(dtpDDate)},
+                             TrimBlanks(mstrOrigin), BoxWhole(mstrConsignmentNo), reason, gUserName);
+    } catch (const db::DbError& error) {
+        app().msgBox(error.what(), ui::MsgIcon::Critical);
+        return;
+    }
+    CloseStatusUpdate();
 }
 
 } // namespace despatchly::runsheet

@@ -45,6 +45,16 @@ public:
     ui::CommandButton& cmdfraCancelScanner;
     ui::Label& lblfraNoofDocsValue;
 
+    ui::Frame& Frame1;
+    ui::TextBox& txtDBranch;
+    ui::TextBox& txtDelvyRunsheetNo;
+    ui::TextBox& txtDAreaName;
+    ui::TextBox& txtDStaffName;
+    ui::DatePicker& dtpDDate;
+    ui::ComboBox& cboReason;
+    ui::CommandButton& cmdUpdate;
+    ui::CommandButton& cmdDCancel;
+
     // Fills the header and the printed flag from the run sheet of that
     // number and the selected date.
     void LoadHeader(long runsheetNo);
@@ -66,6 +76,12 @@ private:
     void ScanEntered();
     bool Refused(const ScanOutcome& outcome);
     void ResetScanner();
+    void LayOutScanner();
+    void LayOutStatusUpdate();
+    void WireStatusUpdate();
+    void OpenStatusUpdate(const FoundLine& line);
+    void CloseStatusUpdate();
+    void UpdateStatus();
     void ShowCount();
     void ReloadGrid();
     ScannedConsignment Scan() const;

@@ -1,5 +1,6 @@
 #include "runsheet/maintenance/scanned_lines.h"
 
+#include "runsheet/entry/box_values.h"
 #include "runsheet/entry/pending_line_edits.h"
 #include "runsheet/entry/scan_checks.h"
 #include "runsheet/maintenance/saved_runsheet_statements.h"
@@ -10,9 +11,15 @@ namespace {
 
 constexpr std::string_view kPrinted =
     "SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetDate = ? AND RunsheetNo = ? AND PageNo IS NOT NULL";
+// A line whose area has left the area table is found too.
 constexpr std::string_view kLinesOfCode =
-    "SELECT RunsheetNo, SerialNo, PageNo, RunsheetDate, ReasonCode FROM RunsheetDetails "
-    "WHERE ConsignmentNo = ? AND Origin = ? ORDER BY RunsheetDate DESC, LineId DESC";
+    "SELECT d.RunsheetNo, d.SerialNo, d.PageNo, d.RunsheetDate, d.ReasonCode, d.BranchCode, d.StaffCode, a.AreaName "
+    "FROM RunsheetDetails d LEFT JOIN Run_AreaMaster a ON a.AreaCode = d.AreaCode "
+    "WHERE d.ConsignmentNo = ? AND d.Origin = ? ORDER BY d.RunsheetDate DESC, d.LineId DESC";
+constexpr std::string_view kReasons = "SELECT ReasonName, ReasonCode FROM Run_ReasonMaster ORDER BY ReasonName";
+constexpr std::string_view kUpdateReason =
+    "UPDATE RunsheetDetails SET ReasonCode = ?, RCode = ?, ModiUser = ?, ModiDate = SERVER_NOW(), "
+    "BLR_DS_UPDATE_STATUS = 0 WHERE RunsheetNo = ? AND RunsheetDate = ? AND ConsignmentNo = ? AND Origin = ?";
 constexpr std::string_view kFirstLineMode =
     "SELECT RunsheetMode FROM RunsheetDetails WHERE RunsheetDate = ? AND RunsheetNo = ? ORDER BY SerialNo, LineId";
 constexpr std::string_view kCountOnPcDate =
@@ -45,7 +52,11 @@ ScanOutcome WeighScan(db::Connection& month, const SavedRunsheet& runsheet, cons
         if (!rows.field(2).isNull())
             line.pageNo = rows.field(2).asInteger();
         line.runsheetDate = rows.field(3).asDateTime().dateOnly();
-        line.reason = rows.field(4).isNull() ? "" : rows.field(4).asText();
+        auto text = [&rows](std::size_t col) { return rows.field(col).isNull() ? std::string() : rows.field(col).asText(); };
+        line.reason = text(4);
+        line.branch = text(5);
+        line.staff = text(6);
+        line.areaName = text(7);
         // The latest line of each kind is kept; other reasons let it on.
         auto keep = [&line](std::optional<FoundLine>& slot) {
             if (!slot)
@@ -102,6 +113,19 @@ ScanOutcome StoreScan(db::Connection& month, const SavedRunsheet& runsheet, cons
     month.execute(kCountOnPcDate, {scan.user, scan.pcDate.dateOnly(), number, runsheet.key.date.dateOnly()});
     transaction.commit();
     return outcome;
+}
+
+std::vector<std::string> ReasonEntries(db::Connection& month) {
+    std::vector<std::string> entries;
+    for (db::Recordset rows = month.query(kReasons); !rows.eof(); rows.moveNext())
+        entries.push_back(PadOrCut(rows.field(0).asText(), 40) + "|" + PadOrCut(rows.field(1).asText(), 10));
+    return entries;
+}
+
+long long UpdateDeliveryReason(db::Connection& month, const SavedRunsheetKey& line, const std::string& origin,
+                               std::int64_t number, const std::string& reason, const std::string& user) {
+    return month.execute(kUpdateReason, {reason, reason, user, static_cast<long long>(line.number),
+                                         line.date.dateOnly(), static_cast<long long>(number), origin});
 }
 
 } // namespace despatchly::runsheet

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace despatchly::runsheet {
 
@@ -48,7 +49,7 @@ struct FoundLine {
     std::int64_t runsheetNo = 0, serialNo = 0;
     std::optional<std::int64_t> pageNo;
     db::DateTime runsheetDate;
-    std::string reason;
+    std::string reason, branch, staff, areaName;
 };
 struct ScanOutcome {
     ScanVerdict verdict = ScanVerdict::Added;
@@ -68,5 +69,15 @@ ScanOutcome WeighScan(db::Connection& month, const SavedRunsheet& runsheet, cons
 // count raised, in one transaction. Failures are thrown, nothing written.
 ScanOutcome StoreScan(db::Connection& month, const SavedRunsheet& runsheet, const ScannedConsignment& scan,
                       bool localManifestCheck);
+
+// "Name|Code" entries of the reason list: each reason's name in 40
+// characters, "|", its code in 10, by name.
+std::vector<std::string> ReasonEntries(db::Connection& month);
+
+// The line of that run sheet, date and consignment gets the reason as its
+// ReasonCode and RCode, with the user and the server's time, to be sent on
+// again; the lines changed.
+long long UpdateDeliveryReason(db::Connection& month, const SavedRunsheetKey& line, const std::string& origin,
+                               std::int64_t number, const std::string& reason, const std::string& user);
 
 } // namespace despatchly::runsheet

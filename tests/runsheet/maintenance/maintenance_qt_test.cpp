@@ -4,6 +4,7 @@
 #include "saved_runsheet_station.h"
 
 #include "common/shared_state.h"
+#include "runsheet/maintenance/frm_runsheet_add.h"
 #include "runsheet/maintenance/frm_runsheet_cancel.h"
 
 #include "runsheet/maintenance/frm_edit_runsheet.h"
@@ -72,6 +73,29 @@ TEST_F(SavedRunsheetQtTest, TheRunsheetEditScreenWithItsAddFrame) {
     driver.type("XYZ");
     ASSERT_EQ(screen.dgdRunsheet.rowCount(), 4);
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "runsheet-edit.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    EXPECT_EQ(LayoutFaults(screen), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(SavedRunsheetQtTest, TheRunsheetAddScreenWithItsScannerAndStatusFrames) {
+    AddSheet(7, Numbered(2));
+    AddSheet(8, {{"PQR", 12, 1, 1, "X"}});
+    common::gMainConnection->execute("UPDATE RunsheetDetails SET ReasonCode = 'DE' WHERE RunsheetNo = 8");
+    common::gMainConnection->execute("INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName) VALUES ('DE', 'DELIVERED')");
+    common::gSelectedRunsheetNo = 7;
+    common::gSelectedRunsheetDate = kRunsheetDay;
+    runsheet::frmRunsheetAdd screen(app);
+    screen.show();
+    QtView view(app, driver);
+    driver.focus("dgdRunsheet");
+    driver.press(ui::key::F2);
+    driver.answerDefault();
+    driver.answer(ui::MsgResult::Yes);
+    driver.type("PQR12");
+    driver.press(ui::key::Return);
+    ASSERT_TRUE(screen.Frame1.visible());
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "runsheet-add.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
     EXPECT_EQ(LayoutFaults(screen), std::vector<std::string>{});
     screen.unload();

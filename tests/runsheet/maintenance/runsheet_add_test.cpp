@@ -136,8 +136,8 @@ TEST_F(RunsheetAddTest, EachScanIsWeighedAgainstTheMonthsLinesOfItsCode) {
                                                     "Date: 16-Dec-2024", false},
         {"in transit elsewhere", "PQR11", "This Consignment No. is Already Exist in Runsheet No.:8 RS Date: "
                                          "2024-12-16 - DRS Status: TD", false},
-        {"delivered elsewhere", "PQR12", "This Consignment No. is Already Exist in Runsheet No.:8 RS Date: "
-                                        "2024-12-16 - DRS Status: DE", false},
+        {"delivered elsewhere (No to the status question)", "PQR12",
+         "This Consignment No. is Already Exist in Runsheet No.:8 RS Date: 2024-12-16 - DRS Status: DE", false},
         {"undelivered elsewhere with another reason", "PQR13", "", true},
     };
     AddSheet(7, Numbered(2));
@@ -155,11 +155,18 @@ TEST_F(RunsheetAddTest, EachScanIsWeighedAgainstTheMonthsLinesOfItsCode) {
             driver.clearMessages();
             PickPage("7001");
             s.txtWeight.setText("2.000");
+            const bool delivered = c.code == "PQR12";
             if (!c.prompt.empty())
                 driver.answerDefault();
+            if (delivered)
+                driver.answerDefault();
             Scan(c.code);
-            EXPECT_EQ(driver.prompts(), c.prompt.empty() ? Lines_{} : Lines_{c.prompt});
-            EXPECT_EQ(s.txtfraConsignmentNo.text(), "");
+            Lines_ prompts = c.prompt.empty() ? Lines_{} : Lines_{c.prompt};
+            if (delivered)
+                prompts.push_back("Do You Want To Change the Delivery Status");
+            EXPECT_EQ(driver.prompts(), prompts);
+            EXPECT_EQ(s.txtfraConsignmentNo.text(), delivered ? "PQR12" : "");
+            s.txtfraConsignmentNo.setText("");
             EXPECT_EQ(driver.focusedName(), "txtfraConsignmentNo");
             EXPECT_EQ(Lines(7).size(), c.added ? 3u : 2u);
             if (c.code == "PQR11")
@@ -167,6 +174,43 @@ TEST_F(RunsheetAddTest, EachScanIsWeighedAgainstTheMonthsLinesOfItsCode) {
         }
     });
     EXPECT_EQ(Added(13), "3/3 p1 b7001 s1 w2.000 D");
+}
+
+TEST_F(RunsheetAddTest, ADeliveredConsignmentsStatusIsChangedAndThenItIsAdded) {
+    AddSheet(7, Numbered(1));
+    AddSheet(8, {{"PQR", 12, 1, 1, "X"}});
+    common::gMainConnection->execute("UPDATE RunsheetDetails SET ReasonCode = 'DE', RCode = 'DE', BranchCode = 'ZNP' "
+                                     "WHERE RunsheetNo = 8");
+    common::gMainConnection->execute("INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName) VALUES "
+                                     "('DE', 'DELIVERED'), ('DL', 'DOOR LOCKED'), ('TD', 'TRANSIT')");
+    OpenAdd(7, [&](frmRunsheetAdd& s) {
+        driver.press(ui::key::F2);
+        driver.answerDefault();
+        driver.answer(ui::MsgResult::Yes);
+        Scan("PQR12");
+        ASSERT_TRUE(s.Frame1.visible());
+        EXPECT_EQ((Lines_{s.txtDBranch.text(), s.txtDelvyRunsheetNo.text(), s.txtDAreaName.text(),
+                          s.txtDStaffName.text(), s.dtpDDate.text(), s.cboReason.text()}),
+                  (Lines_{"ZNP", "8", "MG ROAD", "RAMU", "16-Dec-2024", "DELIVERED" + std::string(31, ' ') + "|DE        "}));
+        EXPECT_FALSE(s.dtpDDate.enabled());
+        EXPECT_EQ(driver.focusedName(), "cboReason");
+        EXPECT_EQ(LayoutFaults(s), Lines_{});
+        driver.pick("cboReason", 1);
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.focusedName(), "cmdUpdate");
+        driver.answer(ui::MsgResult::Yes);
+        driver.click("cmdUpdate");
+        EXPECT_EQ(driver.prompts().back(), "Are You Sure Update Delivery Status");
+        EXPECT_FALSE(s.Frame1.visible());
+        EXPECT_EQ(driver.focusedName(), "txtfraConsignmentNo");
+        EXPECT_EQ(s.txtfraConsignmentNo.text(), "PQR12");
+        driver.press(ui::key::Return);  // the same scan now adds it
+        EXPECT_EQ(s.dgdRunsheet.rowCount(), 2);
+    });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 8 AND ReasonCode = 'DL' AND RCode = 'DL' "
+                    "AND ModiUser = 'ADMIN' AND ModiDate IS NOT NULL AND BLR_DS_UPDATE_STATUS = 0"),
+              1);
+    EXPECT_EQ(Added(12), "2/2 p- b- s1 w0.500 D");
 }
 
 TEST_F(RunsheetAddTest, AManualRunsheetsLineTakesTheRunsheetNumberAsItsBarcodeNumber) {
