@@ -1,5 +1,6 @@
 #include "runsheet/maintenance/maintenance_screens.h"
 
+#include "runsheet/maintenance/frm_consignment_move.h"
 #include "runsheet/maintenance/frm_edit_runsheet.h"
 #include "runsheet/maintenance/frm_runsheet_add.h"
 #include "runsheet/maintenance/frm_runsheet_cancel.h"
@@ -21,6 +22,9 @@ void RegisterMaintenanceScreens() {
     });
     shell::ScreenRegistry::Register("frmRunsheetAdd", [](shell::ScreenContext& context) {
         return std::make_unique<frmRunsheetAdd>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmConsignmentMove", [](shell::ScreenContext& context) {
+        return std::make_unique<frmConsignmentMove>(context.app, context.programFolder);
     });
     shell::ScreenRegistry::Register("frmRunsheetCancel", [](shell::ScreenContext& context) {
         return std::make_unique<frmRunsheetCancel>(context.app, context.programFolder);

@@ -4,8 +4,9 @@
 
 namespace despatchly::runsheet {
 
-// Registers frmRunsheetDelete, frmEditRunsheet, frmRunsheetEdit,
-// frmRunsheetAdd and frmRunsheetCancel with the screen registry.
+// Registers the run sheet maintenance screens (frmRunsheetDelete,
+// frmEditRunsheet, frmRunsheetEdit, frmRunsheetAdd, frmConsignmentMove and
+// frmRunsheetCancel) with the screen registry.
 void RegisterMaintenanceScreens();
 
 } // namespace despatchly::runsheet

@@ -18,7 +18,7 @@ void SavedRunsheetTest::SetUp() {
 }
 
 void SavedRunsheetTest::TearDown() {
-    for (const char* form : {"frmRunsheetEdit", "frmRunsheetAdd", "frmRunsheetNoSelect", "frmRunsheetCancel"})
+    for (const char* form : {"frmRunsheetEdit", "frmRunsheetAdd", "frmRunsheetNoSelect", "frmRunsheetCancel", "frmConsignmentMove"})
         shell::ScreenRegistry::Unregister(form);
     MaintenanceTest::TearDown();
 }
