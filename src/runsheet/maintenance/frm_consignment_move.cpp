@@ -57,7 +57,7 @@ frmConsignmentMove::frmConsignmentMove(ui::Application& app, std::filesystem::pa
 // it moves to on the right, the buttons under both.
 void frmConsignmentMove::LayOut() {
     setCaption(kTitle);
-    move(0, 0, 10200, 4920);
+    move(0, 0, 10200, 4500);
     lblTitle.setCaption(kTitle);
     lblTitle.setFontBold(true);
     lblTitle.move(240, 120, 6000, 375);

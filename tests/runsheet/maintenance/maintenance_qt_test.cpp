@@ -4,6 +4,8 @@
 #include "saved_runsheet_station.h"
 
 #include "common/shared_state.h"
+#include "common/lookup_window.h"
+#include "runsheet/maintenance/frm_consignment_move.h"
 #include "runsheet/maintenance/frm_runsheet_add.h"
 #include "runsheet/maintenance/frm_runsheet_cancel.h"
 
@@ -96,6 +98,28 @@ TEST_F(SavedRunsheetQtTest, TheRunsheetAddScreenWithItsScannerAndStatusFrames) {
     driver.press(ui::key::Return);
     ASSERT_TRUE(screen.Frame1.visible());
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "runsheet-add.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    EXPECT_EQ(LayoutFaults(screen), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(SavedRunsheetQtTest, TheConsignmentMoveScreenWithBothRunsheets) {
+    AddSheet(7, Numbered(2));
+    AddSheet(8, Numbered(1));
+    common::gMainConnection->execute("UPDATE RunsheetDetails SET ConsignmentNo = 2001 WHERE RunsheetNo = 8");
+    runsheet::frmConsignmentMove screen(app);
+    screen.show();
+    QtView view(app, driver);
+    driver.click("cmdNew");
+    driver.type("ABC1002");
+    driver.press(ui::key::Return);
+    driver.onModal("frmHelp3", [&](ui::Form&) {
+        driver.type("8");
+        driver.press(ui::key::Return);
+    });
+    driver.click("cmdFind");
+    ASSERT_EQ(screen.txtRunsheetNo.text(), "8");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "consignment-move.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
     EXPECT_EQ(LayoutFaults(screen), std::vector<std::string>{});
     screen.unload();
