@@ -42,6 +42,10 @@ frmRunsheetAdd::frmRunsheetAdd(ui::Application& app, std::filesystem::path progr
       lblRunsheetModeVal(sheet_.lblRunsheetModeVal),
       lblLoad(sheet_.lblLoad),
       dgdRunsheet(sheet_.dgdRunsheet),
+      // Each added line a group of its own; the header stamped with the PC's date.
+      hand_(*this, 120, 5880, [this]() -> const std::optional<SavedRunsheet>& { return header_; },
+            {.groupFromCount = true, .pcDateOnHeader = true}),
+      fraDetails(hand_.fraDetails),
       fraConsignmentScanner(add<ui::Frame>("fraConsignmentScanner")),
       txtfraDrsNo(add<ui::TextBox>("txtfraDrsNo")),
       txtPageNo(add<ui::TextBox>("txtPageNo")),
@@ -142,11 +146,14 @@ void frmRunsheetAdd::LayOutStatusUpdate() {
 void frmRunsheetAdd::Wire() {
     ui::Application& application = app();
     dgdRunsheet.onKeyDown = [this, &application](int& key, int) {
-        if (key != ui::key::F2)
+        if (key != ui::key::F1 && key != ui::key::F2)
             return;
+        const bool scanner = key == ui::key::F2;
         key = 0;
-        RunGuarded(application, [this] { OpenScanner(); });
+        RunGuarded(application, [this, scanner] { scanner ? OpenScanner() : OpenHandAdd(); });
     };
+    hand_.onAdded = [this] { ReloadGrid(); };
+    hand_.onCancel = [this] { dgdRunsheet.setFocus(); };
     dgdRunsheet.onKeyPress = [this](int& key) {
         if (key != ui::ascii::Escape)
             return;
@@ -231,6 +238,7 @@ void frmRunsheetAdd::OpenScanner() {
     }
     for (ui::TextBox* box : {&txtfraConsignmentNo, &txtBarRSNo, &txtPageNo})
         box->setText("");
+    fraDetails.setVisible(false);
     fraConsignmentScanner.setEnabled(true);
     fraConsignmentScanner.setVisible(true);
     txtfraConsignmentNo.setEnabled(true);
@@ -243,6 +251,16 @@ void frmRunsheetAdd::OpenScanner() {
     else
         txtfraConsignmentNo.setFocus();
     ShowCount();
+}
+
+void frmRunsheetAdd::OpenHandAdd() {
+    if (!header_) {
+        app().msgBox(kNoHeader, ui::MsgIcon::Information);
+        return;
+    }
+    fraConsignmentScanner.setVisible(false);
+    Frame1.setVisible(false);
+    hand_.Open();
 }
 
 void frmRunsheetAdd::ShowCount() {

@@ -3,9 +3,11 @@
 // frmRunsheetAdd: a saved run sheet (gSelectedRunsheetNo of
 // gSelectedRunsheetDate) shown read-only with its header and lines; F2
 // opens the scanner frame, which adds scanned consignments to it one at a
-// time, each on one of its printed pages when it has them.
+// time, each on one of its printed pages when it has them; F1 opens the
+// frame that adds one typed by hand.
 
 #include "platform/ui/ui.h"
+#include "runsheet/maintenance/hand_add_frame.h"
 #include "runsheet/maintenance/saved_runsheet.h"
 #include "runsheet/maintenance/saved_runsheet_frame.h"
 #include "runsheet/maintenance/scanned_lines.h"
@@ -35,6 +37,11 @@ public:
     ui::Label& lblLoad;
     ui::DataGrid& dgdRunsheet;
 
+private:
+    HandAddFrame hand_;
+
+public:
+    ui::Frame& fraDetails;
     ui::Frame& fraConsignmentScanner;
     ui::TextBox& txtfraDrsNo;
     ui::TextBox& txtPageNo;
@@ -72,6 +79,7 @@ private:
     void Wire();
     void FormLoad();
     void OpenScanner();
+    void OpenHandAdd();
     void FindPage();
     void ScanEntered();
     bool Refused(const ScanOutcome& outcome);

@@ -23,15 +23,9 @@ namespace {
 constexpr const char* kNoHeader = "There is no Area Code/Staff Code details";
 constexpr const char* kNotOnRunsheet = "Consignment Does Not Exists";
 constexpr const char* kDeleteQuestion = "Are you Sure to Delete ";
-constexpr const char* kBlankOrigin = "Origin Should not be Empty";
-constexpr const char* kBlankNumber = "Enter Consignment Number";
-constexpr const char* kOnDay = "Consignment Number Already Exists on the above origin";
 constexpr const char* kKimbrelo = "Kimbrelo";
 constexpr const char* kNoDocs = "-";
 
-int Upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
-bool Passes(int key) { return key == ui::ascii::Back || key == ui::ascii::Return || key == ui::ascii::Escape; }
-bool Letter(int key) { return key >= 'A' && key <= 'z'; }
 
 std::string LocalManifestText(const std::string& number) {
     return "Consignment Number : " + number + " Not Scanned in Local Manifest";
@@ -56,15 +50,16 @@ frmRunsheetEdit::frmRunsheetEdit(ui::Application& app, std::filesystem::path pro
       lblRunsheetModeVal(sheet_.lblRunsheetModeVal),
       lblLoad(sheet_.lblLoad),
       dgdRunsheet(sheet_.dgdRunsheet),
-      fraDetails(add<ui::Frame>("fraDetails")),
-      txtfraOrigin(add<ui::TextBox>("txtfraOrigin")),
-      txtfraConNo(add<ui::TextBox>("txtfraConNo")),
-      txtfraConsigneeName(add<ui::TextBox>("txtfraConsigneeName")),
-      txtfraAddress1(add<ui::TextBox>("txtfraAddress1")),
-      txtfraAddress2(add<ui::TextBox>("txtfraAddress2")),
-      lblNoofDocValue(add<ui::Label>("lblNoofDocValue")),
-      cmdfraOk(add<ui::CommandButton>("cmdfraOk")),
-      cmdfraCancel(add<ui::CommandButton>("cmdfraCancel")),
+      hand_(*this, 120, 5880, [this]() -> const std::optional<SavedRunsheet>& { return header_; }, {}),
+      fraDetails(hand_.fraDetails),
+      txtfraOrigin(hand_.txtfraOrigin),
+      txtfraConNo(hand_.txtfraConNo),
+      txtfraConsigneeName(hand_.txtfraConsigneeName),
+      txtfraAddress1(hand_.txtfraAddress1),
+      txtfraAddress2(hand_.txtfraAddress2),
+      lblNoofDocValue(hand_.lblNoofDocValue),
+      cmdfraOk(hand_.cmdfraOk),
+      cmdfraCancel(hand_.cmdfraCancel),
       fraConsignmentScanner(add<ui::Frame>("fraConsignmentScanner")),
       txtWeight(add<ui::TextBox>("txtWeight")),
       txtfraConsignmentNo(add<ui::TextBox>("txtfraConsignmentNo")),
@@ -78,10 +73,8 @@ frmRunsheetEdit::frmRunsheetEdit(ui::Application& app, std::filesystem::path pro
     LayOut();
     Wire();
     LoadBackground(*this, programFolder);
-    for (ui::Frame* frame : {&fraDetails, &fraConsignmentScanner}) {
-        frame->setVisible(false);
-        frame->setEnabled(false);
-    }
+    fraConsignmentScanner.setVisible(false);
+    fraConsignmentScanner.setEnabled(false);
     txtWeight.setEnabled(false);
     txtfraConsignmentNo.setEnabled(false);
     fraDelete.setVisible(false);
@@ -96,35 +89,10 @@ void frmRunsheetEdit::LayOut() {
     lblTitle.setFontBold(true);
     lblTitle.setFontSize(12);
     lblTitle.move(240, 120, 3600, 375);
-    for (ui::Frame* frame : {&fraDetails, &fraConsignmentScanner, &fraDelete})
+    for (ui::Frame* frame : {&fraConsignmentScanner, &fraDelete})
         frame->move(120, 5880, 12960, 2520);
-    LayOutDetails();
     LayOutScanner();
     LayOutDelete();
-}
-
-void frmRunsheetEdit::LayOutDetails() {
-    fraDetails.setCaption("ADD");
-    txtfraOrigin.setMaxLength(10);
-    txtfraConNo.setMaxLength(16);
-    for (ui::TextBox* box : {&txtfraConsigneeName, &txtfraAddress1, &txtfraAddress2})
-        box->setMaxLength(30);
-    constexpr int kRowHeight = 420, kBoxHeight = 330;
-    const FieldRow left[] = {{"lblfraOrigin", "Origin", &txtfraOrigin, 1500},
-                             {"lblfraConNo", "Consign. No", &txtfraConNo, 2400},
-                             {"lblfraConsigneeName", "Consignee Name", &txtfraConsigneeName, 4200}};
-    const FieldRow right[] = {{"lblfraAddress", "Address", &txtfraAddress1, 4200},
-                              {nullptr, nullptr, &txtfraAddress2, 4200},
-                              {"lblNoofDoc", "No. Of Docs.", &lblNoofDocValue, 1200}};
-    PlaceFieldRows(*this, {240, 1800, kRowHeight, kBoxHeight, &fraDetails}, 360, left);
-    PlaceFieldRows(*this, {6600, 8040, kRowHeight, kBoxHeight, &fraDetails}, 360, right);
-    lblNoofDocValue.setCaption(kNoDocs);
-    cmdfraOk.setCaption("&OK");
-    cmdfraOk.setContainer(&fraDetails);
-    cmdfraOk.move(8040, 1860, 1215, 450);
-    cmdfraCancel.setCaption("&Cancel");
-    cmdfraCancel.setContainer(&fraDetails);
-    cmdfraCancel.move(9420, 1860, 1215, 450);
 }
 
 void frmRunsheetEdit::LayOutScanner() {
@@ -167,60 +135,10 @@ void frmRunsheetEdit::Wire() {
     dgdRunsheet.onAfterColUpdate = [this, &application](int col) {
         RunGuarded(application, [this, col] { AfterColUpdate(col); });
     };
-    WireDetails();
+    hand_.onAdded = [this] { ReloadGrid(); };
+    hand_.onCancel = [this] { dgdRunsheet.setFocus(); };
     WireScanner();
     WireDelete();
-}
-
-void frmRunsheetEdit::WireDetails() {
-    ui::Application& application = app();
-    WireHighlight({&txtfraOrigin, &txtfraConNo, &txtfraConsigneeName, &txtfraAddress1, &txtfraAddress2});
-    ui::TextBox* boxes[] = {&txtfraOrigin, &txtfraConNo, &txtfraConsigneeName, &txtfraAddress1, &txtfraAddress2};
-    for (std::size_t i = 0; i < std::size(boxes); ++i) {
-        ui::TextBox* before = i == 0 ? nullptr : boxes[i - 1];
-        boxes[i]->onKeyDown = [this, before](int& key, int) {
-            if (key == ui::key::Escape) {
-                key = 0;
-                cmdfraCancel.setFocus();
-            } else if (key == ui::key::Up && before) {
-                key = 0;
-                before->setFocus();
-            }
-        };
-    }
-    auto onEnter = [](int& key, const std::function<void()>& entered) {
-        if (key != ui::ascii::Return)
-            return;
-        key = 0;
-        entered();
-    };
-    txtfraOrigin.onKeyPress = [this, &application, onEnter](int& key) {
-        key = Upper(key);
-        if (!(Letter(key) || key == ' ' || Passes(key)))
-            key = 0;
-        onEnter(key, Guarded(application, [this] { OriginEntered(); }));
-    };
-    txtfraConNo.onKeyPress = [this, &application, onEnter](int& key) {
-        if (!((key >= '0' && key <= '9') || Passes(key)))
-            key = 0;
-        onEnter(key, Guarded(application, [this] { NumberEntered(); }));
-    };
-    txtfraConsigneeName.onKeyPress = [this, onEnter](int& key) {
-        key = Upper(key);
-        if (!(Letter(key) || key == ' ' || key == ',' || key == '.' || key == '&' || key == '\'' || Passes(key)))
-            key = 0;
-        onEnter(key, [this] { txtfraAddress1.setFocus(); });
-    };
-    txtfraAddress1.onKeyPress = [this, onEnter](int& key) {
-        key = Upper(key);
-        onEnter(key, [this] { txtfraAddress2.setFocus(); });
-    };
-    txtfraAddress2.onKeyPress = [this, onEnter](int& key) {
-        key = Upper(key);
-        onEnter(key, [this] { cmdfraOk.setFocus(); });
-    };
-    cmdfraOk.onClick = Guarded(application, [this] { AddDetails(); });
-    cmdfraCancel.onClick = [this] { BackToGrid(fraDetails); };
 }
 
 void frmRunsheetEdit::WireScanner() {
@@ -317,7 +235,7 @@ void frmRunsheetEdit::GridKeyDown(int& key) {
     }
     if (!scanner) {
         ShowFrame(fraDetails);
-        txtfraOrigin.setFocus();
+        hand_.Open();
         return;
     }
     ShowFrame(fraConsignmentScanner);
@@ -391,79 +309,7 @@ void frmRunsheetEdit::DeleteLine() {
     dgdRunsheet.setFocus();
 }
 
-void frmRunsheetEdit::OriginEntered() {
-    if (TrimBlanks(txtfraOrigin.text()).empty()) {
-        app().msgBox(kBlankOrigin, ui::MsgIcon::Information, gCompanyName);
-        txtfraOrigin.setText("");
-        txtfraOrigin.setFocus();
-        return;
-    }
-    txtfraConNo.setFocus();
-}
-
-void frmRunsheetEdit::NumberEntered() {
-    const std::int64_t number = BoxConsignmentNo(txtfraConNo.text());
-    auto refuse = [this](const char* prompt, const std::string& title) {
-        app().msgBox(prompt, ui::MsgIcon::Information, title);
-        txtfraConNo.setText("");
-        txtfraConNo.setFocus();
-    };
-    if (number == 0)
-        return refuse(kBlankNumber, kKimbrelo);
-    if (ConsignmentOnDay(*gMainConnection, TrimBlanks(txtfraOrigin.text()), number, Key().date))
-        return refuse(kOnDay, gCompanyName);
-    txtfraConsigneeName.setFocus();
-}
-
-void frmRunsheetEdit::AddDetails() {
-    if (!header_)
-        return void(app().msgBox(kNoHeader, ui::MsgIcon::Information, gCompanyName));
-    const std::string origin = TrimBlanks(txtfraOrigin.text());
-    const std::int64_t number = BoxConsignmentNo(txtfraConNo.text());
-    if (origin.empty())
-        return OriginEntered();
-    if (number == 0)
-        return NumberEntered();
-    NewSavedLine line;
-    line.origin = origin;
-    line.number = number;
-    line.name = txtfraConsigneeName.text();
-    line.address1 = TrimBlanks(txtfraAddress1.text());
-    line.address2 = TrimBlanks(txtfraAddress2.text());
-    line.weight = db::Decimal::fromDouble(gDefaultWeight, 3);
-    line.entryTime = ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "HH:mm:ss");
-    line.user = gUserName;
-    line.machine = gMachineId;
-    line.version = gAppVersion;
-    AddVerdict verdict;
-    try {
-        verdict = AddSavedLine(*gMainConnection, *header_, line, gLocalManifestCheck);
-    } catch (const db::DbError& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical);
-        return;
-    }
-    if (verdict == AddVerdict::NotOnLocalManifest) {
-        app().msgBox(LocalManifestText(std::to_string(number)), ui::MsgIcon::None, app().title());
-        txtfraConNo.setText("");
-        txtfraConNo.setFocus();
-        return;
-    }
-    if (verdict == AddVerdict::AlreadyOnDay) {
-        app().msgBox(kOnDay, ui::MsgIcon::Information, gCompanyName);
-        txtfraConNo.setText("");
-        txtfraConNo.setFocus();
-        return;
-    }
-    ReloadGrid();
-    lblNoofDocValue.setCaption(std::to_string(SavedLineCount(*gMainConnection, Key())));
-    ClearAddFields();
-    txtfraOrigin.setFocus();
-}
-
-void frmRunsheetEdit::ClearAddFields() {
-    for (ui::TextBox* box : {&txtfraOrigin, &txtfraConNo, &txtfraConsigneeName, &txtfraAddress1, &txtfraAddress2})
-        box->setText("");
-}
+void frmRunsheetEdit::ClearAddFields() { hand_.ClearAddFields(); }
 
 void frmRunsheetEdit::ScanEntered() {
     auto refuse = [this] {

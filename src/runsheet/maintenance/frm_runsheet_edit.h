@@ -8,6 +8,7 @@
 
 #include "platform/ui/ui.h"
 #include "runsheet/maintenance/saved_runsheet.h"
+#include "runsheet/maintenance/hand_add_frame.h"
 #include "runsheet/maintenance/saved_runsheet_frame.h"
 
 #include <array>
@@ -37,6 +38,10 @@ public:
     ui::Label& lblLoad;
     ui::DataGrid& dgdRunsheet;
 
+private:
+    HandAddFrame hand_;
+
+public:
     ui::Frame& fraDetails;
     ui::TextBox& txtfraOrigin;
     ui::TextBox& txtfraConNo;
@@ -69,11 +74,9 @@ public:
 
 private:
     void LayOut();
-    void LayOutDetails();
     void LayOutScanner();
     void LayOutDelete();
     void Wire();
-    void WireDetails();
     void WireScanner();
     void WireDelete();
     void FormLoad();
@@ -85,9 +88,6 @@ private:
 
     void DeleteNumberEntered();
     void DeleteLine();
-    void OriginEntered();
-    void NumberEntered();
-    void AddDetails();
     void ScanEntered();
     void AfterColUpdate(int col);
 

@@ -65,7 +65,7 @@ std::vector<std::string> OriginsOnRunsheet(db::Connection& month, const SavedRun
 }
 
 AddVerdict AddSavedLine(db::Connection& month, const SavedRunsheet& runsheet, const NewSavedLine& line,
-                        bool localManifestCheck) {
+                        bool localManifestCheck, const AddRules& rules) {
     db::Transaction transaction(month);
     TakeScanLock(month);
     switch (CheckMovedConsignment(month, line.origin, line.number, runsheet.key.date, localManifestCheck)) {
@@ -78,13 +78,16 @@ AddVerdict AddSavedLine(db::Connection& month, const SavedRunsheet& runsheet, co
     }
     db::Recordset next = month.query(kNextNumbers, keyParams(runsheet.key));
     const long long serial = next.field(0).asInteger();
-    const long long group = next.field(1).asInteger();
+    const long long group = next.field(rules.groupFromCount ? 2 : 1).asInteger();
     const long long number = runsheet.key.number;
     month.execute(kInsert, {number, runsheet.key.date.dateOnly(), runsheet.areaCode, runsheet.staffCode, line.origin,
                             static_cast<long long>(line.number), textOrNull(line.name), textOrNull(line.address1),
                             textOrNull(line.address2), group, serial, runsheet.load, runsheet.mode, line.entryTime,
                             line.user, line.machine, line.weight, line.version, db::Value(), db::Value()});
-    month.execute(kCountBy, {1, line.user, number, runsheet.key.date.dateOnly()});
+    if (rules.pcDateOnHeader)
+        month.execute(kCountOnPcDate, {1, line.user, line.pcDate.dateOnly(), number, runsheet.key.date.dateOnly()});
+    else
+        month.execute(kCountBy, {1, line.user, number, runsheet.key.date.dateOnly()});
     transaction.commit();
     return AddVerdict::Added;
 }

@@ -45,7 +45,17 @@ struct NewSavedLine {
     std::optional<std::string> name, address1, address2;
     db::Decimal weight{0, 3};
     std::string entryTime;  // the PC's time, "HH:MM:SS"
+    db::DateTime pcDate;    // the PC's date
     std::string user, machine, version;
+};
+
+// How an added line takes its group and stamps the header.
+struct AddRules {
+    // The line count + 1 (each added line a group of its own), else the
+    // highest group + 1.
+    bool groupFromCount = false;
+    // The header's ModiDate from the PC's date, else the server's time.
+    bool pcDateOnHeader = false;
 };
 
 enum class AddVerdict {
@@ -54,10 +64,10 @@ enum class AddVerdict {
     AlreadyOnDay,        // a line of the run sheet's day already holds it
 };
 // The checks and the insert with the header's count raised, in one
-// transaction under the station's scan lock: serial and group are the run
-// sheet's highest + 1, read inside it. Failures are thrown, nothing written.
+// transaction under the station's scan lock: the serial is the run sheet's
+// highest + 1 and the group as `rules` say, read inside it. Failures are thrown, nothing written.
 AddVerdict AddSavedLine(db::Connection& month, const SavedRunsheet& runsheet, const NewSavedLine& line,
-                        bool localManifestCheck);
+                        bool localManifestCheck, const AddRules& rules = {});
 
 // Deletes the run sheet's lines of that origin and number, lowers the
 // header's count by as many and deletes the header when none is left, in

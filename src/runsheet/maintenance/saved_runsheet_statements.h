@@ -23,4 +23,7 @@ inline constexpr std::string_view kInsert =
 inline constexpr std::string_view kCountBy =
     "UPDATE RunsheetMaster SET DocumentsCount = DocumentsCount + ?, ModiUser = ?, ModiDate = SERVER_NOW() "
     "WHERE RunsheetNo = ? AND RunsheetDate = ?";
+inline constexpr std::string_view kCountOnPcDate =
+    "UPDATE RunsheetMaster SET DocumentsCount = DocumentsCount + ?, ModiUser = ?, ModiDate = ? "
+    "WHERE RunsheetNo = ? AND RunsheetDate = ?";
 } // namespace despatchly::runsheet::saved_statements

@@ -22,9 +22,6 @@ constexpr std::string_view kUpdateReason =
     "BLR_DS_UPDATE_STATUS = 0 WHERE RunsheetNo = ? AND RunsheetDate = ? AND ConsignmentNo = ? AND Origin = ?";
 constexpr std::string_view kFirstLineMode =
     "SELECT RunsheetMode FROM RunsheetDetails WHERE RunsheetDate = ? AND RunsheetNo = ? ORDER BY SerialNo, LineId";
-constexpr std::string_view kCountOnPcDate =
-    "UPDATE RunsheetMaster SET DocumentsCount = DocumentsCount + 1, ModiUser = ?, ModiDate = ? "
-    "WHERE RunsheetNo = ? AND RunsheetDate = ?";
 
 db::Params keyParams(const SavedRunsheetKey& key) {
     return {static_cast<long long>(key.number), key.date.dateOnly()};
@@ -110,7 +107,7 @@ ScanOutcome StoreScan(db::Connection& month, const SavedRunsheet& runsheet, cons
                    static_cast<long long>(scan.number), db::Value(), db::Value(), db::Value(), group, serial,
                    runsheet.load, runsheet.mode, scan.entryTime, scan.user, scan.machine, scan.weight, scan.version,
                    page, barcode});
-    month.execute(kCountOnPcDate, {scan.user, scan.pcDate.dateOnly(), number, runsheet.key.date.dateOnly()});
+    month.execute(saved_statements::kCountOnPcDate, {1, scan.user, scan.pcDate.dateOnly(), number, runsheet.key.date.dateOnly()});
     transaction.commit();
     return outcome;
 }

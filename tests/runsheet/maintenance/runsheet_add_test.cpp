@@ -69,9 +69,9 @@ TEST_F(RunsheetAddTest, OpensReadOnlyWithTheHeaderAndF2OpensTheScannerAtTheCode)
         EXPECT_FALSE(driver.control("lblKeyDelete").visible());
         EXPECT_FALSE(s.printed());
         EXPECT_EQ(LayoutFaults(s), Lines_{});
-        driver.press(ui::key::F1);
         driver.press(ui::key::F5);
         EXPECT_FALSE(s.fraConsignmentScanner.visible());
+        EXPECT_EQ(driver.focusedName(), "dgdRunsheet");
         driver.press(ui::key::F2);
         EXPECT_TRUE(s.fraConsignmentScanner.visible());
         EXPECT_EQ(driver.focusedName(), "txtfraConsignmentNo");
@@ -169,8 +169,9 @@ TEST_F(RunsheetAddTest, EachScanIsWeighedAgainstTheMonthsLinesOfItsCode) {
             s.txtfraConsignmentNo.setText("");
             EXPECT_EQ(driver.focusedName(), "txtfraConsignmentNo");
             EXPECT_EQ(Lines(7).size(), c.added ? 3u : 2u);
-            if (c.code == "PQR11")
+            if (c.code == "PQR11") {
                 EXPECT_EQ(s.txtWeight.text(), "0.500");
+            }
         }
     });
     EXPECT_EQ(Added(13), "3/3 p1 b7001 s1 w2.000 D");
@@ -211,6 +212,41 @@ TEST_F(RunsheetAddTest, ADeliveredConsignmentsStatusIsChangedAndThenItIsAdded) {
                     "AND ModiUser = 'ADMIN' AND ModiDate IS NOT NULL AND BLR_DS_UPDATE_STATUS = 0"),
               1);
     EXPECT_EQ(Added(12), "2/2 p- b- s1 w0.500 D");
+}
+
+TEST_F(RunsheetAddTest, F1AddsAConsignmentByHandAsAGroupOfItsOwn) {
+    AddSheet(7, {{"ABC", 1, 1, 1, "A"}, {"ABC", 2, 2, 1, "A"}, {"ABC", 3, 3, 2, "B"}});
+    AddSheet(8, {{"PQR", 55, 1, 1, "X"}});
+    driver.clock().setNow(std::chrono::local_days{std::chrono::year{2024} / 12 / 16} + std::chrono::hours{10});
+    OpenAdd(7, [&](frmRunsheetAdd& s) {
+        driver.press(ui::key::F1);
+        EXPECT_TRUE(s.fraDetails.visible());
+        EXPECT_EQ(driver.focusedName(), "txtfraOrigin");
+        driver.type("pqr");
+        driver.press(ui::key::Return);
+        driver.type("55");
+        driver.answerDefault();
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.prompts(), Lines_{"Consignment Number Already Exists on the above origin"});
+        driver.focus("txtfraOrigin");
+        driver.get<ui::TextBox>("txtfraOrigin").setText("XYZ");
+        driver.focus("txtfraConNo");
+        driver.type("77");
+        driver.press(ui::key::Return);
+        driver.type("o'neil & co");
+        EXPECT_EQ(driver.get<ui::TextBox>("txtfraConsigneeName").text(), "O'NEIL & CO");
+        driver.click("cmdfraOk");
+        EXPECT_EQ(s.dgdRunsheet.rowCount(), 4);
+        EXPECT_EQ(driver.get<ui::Label>("lblNoofDocValue").caption(), "4");
+        EXPECT_EQ(driver.focusedName(), "txtfraOrigin");
+        EXPECT_EQ(LayoutFaults(s), Lines_{});
+    });
+    EXPECT_EQ(Lines(7).back(), "XYZ77 4/4 O'NEIL & CO");
+    EXPECT_EQ(Added(77), "4/4 p- b- s1 w0.500 D");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetNo = 7 AND DocumentsCount = 4 AND "
+                    "ModiUser = 'ADMIN' AND ModiDate = ?",
+                    {kRunsheetDay.dateOnly()}),
+              1);
 }
 
 TEST_F(RunsheetAddTest, AManualRunsheetsLineTakesTheRunsheetNumberAsItsBarcodeNumber) {
