@@ -45,7 +45,10 @@ frmRunsheetAdd::frmRunsheetAdd(ui::Application& app, std::filesystem::path progr
       // Each added line a group of its own; the header stamped with the PC's date.
       hand_(*this, 120, 5880, [this]() -> const std::optional<SavedRunsheet>& { return header_; },
             {.groupFromCount = true, .pcDateOnHeader = true}),
+      delete_(*this, 120, 5880, [this] { return Key(); },
+              {.logEntryType = std::string("RUNSHEET EDIT"), .stampHeader = false}),
       fraDetails(hand_.fraDetails),
+      fraDelete(delete_.fraDelete),
       fraConsignmentScanner(add<ui::Frame>("fraConsignmentScanner")),
       txtfraDrsNo(add<ui::TextBox>("txtfraDrsNo")),
       txtPageNo(add<ui::TextBox>("txtPageNo")),
@@ -154,6 +157,14 @@ void frmRunsheetAdd::Wire() {
     };
     hand_.onAdded = [this] { ReloadGrid(); };
     hand_.onCancel = [this] { dgdRunsheet.setFocus(); };
+    delete_.onDeleted = [this] {
+        // The header shown stays; with its row gone nothing more is added.
+        if (!LoadSavedRunsheet(*gMainConnection, Key()))
+            header_.reset();
+        ReloadGrid();
+        dgdRunsheet.setFocus();
+    };
+    delete_.onClose = [this] { dgdRunsheet.setFocus(); };
     dgdRunsheet.onKeyPress = [this](int& key) {
         if (key != ui::ascii::Escape)
             return;
@@ -239,6 +250,7 @@ void frmRunsheetAdd::OpenScanner() {
     for (ui::TextBox* box : {&txtfraConsignmentNo, &txtBarRSNo, &txtPageNo})
         box->setText("");
     fraDetails.setVisible(false);
+    fraDelete.setVisible(false);
     fraConsignmentScanner.setEnabled(true);
     fraConsignmentScanner.setVisible(true);
     txtfraConsignmentNo.setEnabled(true);
@@ -260,7 +272,14 @@ void frmRunsheetAdd::OpenHandAdd() {
     }
     fraConsignmentScanner.setVisible(false);
     Frame1.setVisible(false);
+    fraDelete.setVisible(false);
     hand_.Open();
+}
+
+void frmRunsheetAdd::OpenDelete() {
+    for (ui::Frame* frame : {&fraDetails, &fraConsignmentScanner, &Frame1})
+        frame->setVisible(false);
+    delete_.Open();
 }
 
 void frmRunsheetAdd::ShowCount() {

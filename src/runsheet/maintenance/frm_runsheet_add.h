@@ -4,9 +4,10 @@
 // gSelectedRunsheetDate) shown read-only with its header and lines; F2
 // opens the scanner frame, which adds scanned consignments to it one at a
 // time, each on one of its printed pages when it has them; F1 opens the
-// frame that adds one typed by hand.
+// frame that adds one typed by hand. Its delete frame logs each deleted line.
 
 #include "platform/ui/ui.h"
+#include "runsheet/maintenance/delete_frame.h"
 #include "runsheet/maintenance/hand_add_frame.h"
 #include "runsheet/maintenance/saved_runsheet.h"
 #include "runsheet/maintenance/saved_runsheet_frame.h"
@@ -39,9 +40,11 @@ public:
 
 private:
     HandAddFrame hand_;
+    DeleteFrame delete_;
 
 public:
     ui::Frame& fraDetails;
+    ui::Frame& fraDelete;
     ui::Frame& fraConsignmentScanner;
     ui::TextBox& txtfraDrsNo;
     ui::TextBox& txtPageNo;
@@ -73,6 +76,8 @@ public:
     void SaveRunsheetMasterAndDetails();
 
     bool printed() const { return printed_; }
+    // The delete frame; no key of the screen opens it.
+    void OpenDelete();
 
 private:
     void LayOut();

@@ -21,8 +21,6 @@ using namespace common;
 namespace {
 
 constexpr const char* kNoHeader = "There is no Area Code/Staff Code details";
-constexpr const char* kNotOnRunsheet = "Consignment Does Not Exists";
-constexpr const char* kDeleteQuestion = "Are you Sure to Delete ";
 constexpr const char* kKimbrelo = "Kimbrelo";
 constexpr const char* kNoDocs = "-";
 
@@ -65,11 +63,13 @@ frmRunsheetEdit::frmRunsheetEdit(ui::Application& app, std::filesystem::path pro
       txtfraConsignmentNo(add<ui::TextBox>("txtfraConsignmentNo")),
       lblfraNoofDocsValue(add<ui::Label>("lblfraNoofDocsValue")),
       cmdfraCancelScanner(add<ui::CommandButton>("cmdfraCancelScanner")),
-      fraDelete(add<ui::Frame>("fraDelete")),
-      txtFrameConsignmentNo(add<ui::TextBox>("txtFrameConsignmentNo")),
-      cboFrameOrigin(add<ui::ComboBox>("cboFrameOrigin")),
-      cmdDelete(add<ui::CommandButton>("cmdDelete")),
-      cmdCancel(add<ui::CommandButton>("cmdCancel")) {
+      // The edit screen's deletions are not logged.
+      delete_(*this, 120, 5880, [this] { return Key(); }, {}),
+      fraDelete(delete_.fraDelete),
+      txtFrameConsignmentNo(delete_.txtFrameConsignmentNo),
+      cboFrameOrigin(delete_.cboFrameOrigin),
+      cmdDelete(delete_.cmdDelete),
+      cmdCancel(delete_.cmdCancel) {
     LayOut();
     Wire();
     LoadBackground(*this, programFolder);
@@ -77,7 +77,6 @@ frmRunsheetEdit::frmRunsheetEdit(ui::Application& app, std::filesystem::path pro
     fraConsignmentScanner.setEnabled(false);
     txtWeight.setEnabled(false);
     txtfraConsignmentNo.setEnabled(false);
-    fraDelete.setVisible(false);
     onLoad = [this] { RunGuarded(this->app(), [this] { FormLoad(); }); };
 }
 
@@ -89,10 +88,8 @@ void frmRunsheetEdit::LayOut() {
     lblTitle.setFontBold(true);
     lblTitle.setFontSize(12);
     lblTitle.move(240, 120, 3600, 375);
-    for (ui::Frame* frame : {&fraConsignmentScanner, &fraDelete})
-        frame->move(120, 5880, 12960, 2520);
+    fraConsignmentScanner.move(120, 5880, 12960, 2520);
     LayOutScanner();
-    LayOutDelete();
 }
 
 void frmRunsheetEdit::LayOutScanner() {
@@ -109,21 +106,6 @@ void frmRunsheetEdit::LayOutScanner() {
     cmdfraCancelScanner.move(4680, 780, 1215, 450);
 }
 
-void frmRunsheetEdit::LayOutDelete() {
-    fraDelete.setCaption("DELETE");
-    txtFrameConsignmentNo.setMaxLength(14);
-    cboFrameOrigin.setStyle(ui::ComboStyle::DropDownList);
-    const FieldRow rows[] = {{"lblFrameConsignmentNo", "Consign. No", &txtFrameConsignmentNo, 2400},
-                             {"lblFrameOrigin", "Origin", &cboFrameOrigin, 1800}};
-    PlaceFieldRows(*this, {240, 1800, 420, 330, &fraDelete}, 360, rows);
-    cmdDelete.setCaption("&Delete");
-    cmdDelete.setContainer(&fraDelete);
-    cmdDelete.move(4680, 360, 1215, 450);
-    cmdCancel.setCaption("&Cancel");
-    cmdCancel.setContainer(&fraDelete);
-    cmdCancel.move(6060, 360, 1215, 450);
-}
-
 void frmRunsheetEdit::Wire() {
     ui::Application& application = app();
     dgdRunsheet.onKeyDown = [this](int& key, int) { GridKeyDown(key); };
@@ -138,7 +120,8 @@ void frmRunsheetEdit::Wire() {
     hand_.onAdded = [this] { ReloadGrid(); };
     hand_.onCancel = [this] { dgdRunsheet.setFocus(); };
     WireScanner();
-    WireDelete();
+    delete_.onDeleted = [this] { LineDeleted(); };
+    delete_.onClose = [this] { dgdRunsheet.setFocus(); };
 }
 
 void frmRunsheetEdit::WireScanner() {
@@ -152,36 +135,6 @@ void frmRunsheetEdit::WireScanner() {
         RunGuarded(application, [this] { ScanEntered(); });
     };
     cmdfraCancelScanner.onClick = [this] { BackToGrid(fraConsignmentScanner); };
-}
-
-void frmRunsheetEdit::WireDelete() {
-    ui::Application& application = app();
-    WireHighlight({&txtFrameConsignmentNo});
-    txtFrameConsignmentNo.onKeyDown = [this](int& key, int) {
-        if (key != ui::key::Escape)
-            return;
-        key = 0;
-        fraDelete.setVisible(false);
-        dgdRunsheet.setFocus();
-    };
-    txtFrameConsignmentNo.onKeyPress = [this, &application](int& key) {
-        if (key != ui::ascii::Return)
-            return;
-        key = 0;
-        RunGuarded(application, [this] { DeleteNumberEntered(); });
-    };
-    cboFrameOrigin.onKeyDown = [this](int& key, int) {
-        if (key != ui::key::Return)
-            return;
-        key = 0;
-        cmdDelete.setEnabled(true);
-        cmdDelete.setFocus();
-    };
-    cmdDelete.onClick = Guarded(application, [this] { DeleteLine(); });
-    cmdCancel.onClick = [this] {
-        fraDelete.setVisible(false);
-        dgdRunsheet.setFocus();
-    };
 }
 
 void frmRunsheetEdit::FormLoad() {
@@ -218,10 +171,7 @@ void frmRunsheetEdit::GridKeyDown(int& key) {
     if (key == ui::key::F5) {
         key = 0;
         ShowFrame(fraDelete);
-        cboFrameOrigin.clear();
-        cmdDelete.setEnabled(false);
-        txtFrameConsignmentNo.setText("");
-        txtFrameConsignmentNo.setFocus();
+        delete_.Open();
         return;
     }
     if (key != ui::key::F1 && key != ui::key::F2)
@@ -268,44 +218,11 @@ void frmRunsheetEdit::BackToGrid(ui::Frame& frame) {
     dgdRunsheet.setFocus();
 }
 
-void frmRunsheetEdit::DeleteNumberEntered() {
-    const std::int64_t number = std::llround(BoxNumber(txtFrameConsignmentNo.text()));
-    const std::vector<std::string> origins =
-        number == 0 ? std::vector<std::string>{} : OriginsOnRunsheet(*gMainConnection, Key(), number);
-    if (origins.empty()) {
-        app().msgBox(kNotOnRunsheet, ui::MsgIcon::Information, gCompanyName);
-        txtFrameConsignmentNo.setText("");
-        txtFrameConsignmentNo.setFocus();
-        return;
-    }
-    cboFrameOrigin.clear();
-    for (const std::string& origin : origins)
-        cboFrameOrigin.addItem(origin);
-    cboFrameOrigin.setListIndex(0);
-    cboFrameOrigin.setFocus();
-}
-
-void frmRunsheetEdit::DeleteLine() {
-    if (app().msgBox(kDeleteQuestion, ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2) !=
-        ui::MsgResult::Yes)
-        return;
-    const std::int64_t number = std::llround(BoxNumber(TrimBlanks(txtFrameConsignmentNo.text())));
-    int deleted = 0;
-    try {
-        deleted = DeleteSavedLines(*gMainConnection, Key(), TrimBlanks(cboFrameOrigin.text()), number, gUserName);
-    } catch (const db::DbError& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical);
-        return;
-    }
-    if (deleted == 0) {
-        app().msgBox(kNotOnRunsheet, ui::MsgIcon::Information, gCompanyName);
-        return;
-    }
+void frmRunsheetEdit::LineDeleted() {
     // The header shown stays; with its row gone nothing more is added.
     if (!LoadSavedRunsheet(*gMainConnection, Key()))
         header_.reset();
     ReloadGrid();
-    fraDelete.setVisible(false);
     dgdRunsheet.setFocus();
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/ui/ui.h"
 #include "runsheet/maintenance/saved_runsheet.h"
+#include "runsheet/maintenance/delete_frame.h"
 #include "runsheet/maintenance/hand_add_frame.h"
 #include "runsheet/maintenance/saved_runsheet_frame.h"
 
@@ -58,6 +59,10 @@ public:
     ui::Label& lblfraNoofDocsValue;
     ui::CommandButton& cmdfraCancelScanner;
 
+private:
+    DeleteFrame delete_;
+
+public:
     ui::Frame& fraDelete;
     ui::TextBox& txtFrameConsignmentNo;
     ui::ComboBox& cboFrameOrigin;
@@ -75,19 +80,16 @@ public:
 private:
     void LayOut();
     void LayOutScanner();
-    void LayOutDelete();
     void Wire();
     void WireScanner();
-    void WireDelete();
     void FormLoad();
     void GridKeyDown(int& key);
     void GridKeyPress(int& key);
     void ShowFrame(ui::Frame& frame);
     void BackToGrid(ui::Frame& frame);
     void ReloadGrid();
+    void LineDeleted();
 
-    void DeleteNumberEntered();
-    void DeleteLine();
     void ScanEntered();
     void AfterColUpdate(int col);
 

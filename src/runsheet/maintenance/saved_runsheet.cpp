@@ -1,5 +1,6 @@
 #include "runsheet/maintenance/saved_runsheet.h"
 
+#include "common/deletion_log.h"
 #include "runsheet/entry/scan_checks.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 #include "runsheet/maintenance/saved_runsheet_statements.h"
@@ -19,6 +20,8 @@ constexpr std::string_view kOrigins =
     "ORDER BY SerialNo, LineId";
 constexpr std::string_view kDeleteLines =
     "DELETE FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ?";
+constexpr std::string_view kLowerCount =
+    "UPDATE RunsheetMaster SET DocumentsCount = DocumentsCount - ? WHERE RunsheetNo = ? AND RunsheetDate = ?";
 constexpr std::string_view kDeleteEmptyHeader =
     "DELETE FROM RunsheetMaster WHERE RunsheetNo = ? AND RunsheetDate = ? AND DocumentsCount <= 0";
 
@@ -93,13 +96,20 @@ AddVerdict AddSavedLine(db::Connection& month, const SavedRunsheet& runsheet, co
 }
 
 int DeleteSavedLines(db::Connection& month, const SavedRunsheetKey& key, const std::string& origin,
-                     std::int64_t number, const std::string& user) {
+                     std::int64_t number, const std::string& user, const DeleteRules& rules) {
     db::Transaction transaction(month);
     const long long runsheet = key.number;
     const int deleted = static_cast<int>(
         month.execute(kDeleteLines, {runsheet, key.date.dateOnly(), origin, static_cast<long long>(number)}));
+    if (rules.logEntryType)
+        for (int i = 0; i < deleted; ++i)
+            common::LogDeletedConsignment(key.date.dateOnly(), origin, static_cast<double>(number),
+                                          "RunsheetNo " + std::to_string(key.number), *rules.logEntryType);
     if (deleted > 0) {
-        month.execute(kCountBy, {-deleted, user, runsheet, key.date.dateOnly()});
+        if (rules.stampHeader)
+            month.execute(kCountBy, {-deleted, user, runsheet, key.date.dateOnly()});
+        else
+            month.execute(kLowerCount, {deleted, runsheet, key.date.dateOnly()});
         month.execute(kDeleteEmptyHeader, keyParams(key));
     }
     transaction.commit();

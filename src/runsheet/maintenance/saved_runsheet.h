@@ -69,10 +69,18 @@ enum class AddVerdict {
 AddVerdict AddSavedLine(db::Connection& month, const SavedRunsheet& runsheet, const NewSavedLine& line,
                         bool localManifestCheck, const AddRules& rules = {});
 
+// Whether a deletion writes a deletion-log row per line (with this entry
+// type, the run sheet number as remarks) and stamps the header's ModiUser
+// and ModiDate.
+struct DeleteRules {
+    std::optional<std::string> logEntryType;
+    bool stampHeader = true;
+};
+
 // Deletes the run sheet's lines of that origin and number, lowers the
 // header's count by as many and deletes the header when none is left, in
 // one transaction. The lines deleted; failures are thrown, nothing changed.
 int DeleteSavedLines(db::Connection& month, const SavedRunsheetKey& key, const std::string& origin,
-                     std::int64_t number, const std::string& user);
+                     std::int64_t number, const std::string& user, const DeleteRules& rules = {});
 
 } // namespace despatchly::runsheet

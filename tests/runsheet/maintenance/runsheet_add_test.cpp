@@ -249,6 +249,57 @@ TEST_F(RunsheetAddTest, F1AddsAConsignmentByHandAsAGroupOfItsOwn) {
               1);
 }
 
+TEST_F(RunsheetAddTest, TheDeleteFrameLogsTheLineKeepsTheSerialGapAndTakesTheHeaderWithTheLast) {
+    AddSheet(7, {{"ABC", 1, 1, 1, "A"}, {"XYZ", 1, 2, 2, "B"}, {"ABC", 3, 3, 3, "C"}});
+    AddTwin();
+    OpenAdd(7, [&](frmRunsheetAdd& s) {
+        struct Step {
+            std::string number;
+            int origin;
+            Lines_ origins;
+            Lines_ lines;
+        };
+        const Step steps[] = {
+            {"1", 1, {"ABC", "XYZ"}, {"ABC1 1/1 A", "ABC3 3/3 C"}},
+            {"1", 0, {"ABC"}, {"ABC3 3/3 C"}},
+            {"3", 0, {"ABC"}, {}},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.number);
+            s.OpenDelete();
+            EXPECT_EQ(driver.focusedName(), "txtFrameConsignmentNo");
+            driver.type(step.number);
+            driver.press(ui::key::Return);
+            auto& origins = driver.get<ui::ComboBox>("cboFrameOrigin");
+            Lines_ listed;
+            for (int i = 0; i < origins.listCount(); ++i)
+                listed.push_back(origins.list(i));
+            EXPECT_EQ(listed, step.origins);
+            driver.pick("cboFrameOrigin", step.origin);
+            driver.press(ui::key::Return);
+            driver.answer(ui::MsgResult::Yes);
+            driver.click("cmdDelete");
+            EXPECT_FALSE(s.fraDelete.visible());
+            EXPECT_EQ(Lines(7), step.lines);
+        }
+        EXPECT_EQ(s.dgdRunsheet.rowCount(), 0);
+        EXPECT_EQ(s.lblRunsheetNoVal.caption(), "7");
+        driver.answerDefault();
+        driver.press(ui::key::F2);  // nothing is added to a run sheet whose header is gone
+        EXPECT_EQ(driver.prompts().back(), "There is no Area Code/Staff Code details");
+    });
+    EXPECT_FALSE(HeaderExists(7));
+    db::Recordset log = common::gMainConnection->query(
+        "SELECT origin, ConsignmentNo, Remarks, EntryType FROM tab_Deleted ORDER BY ConsignmentNo, origin");
+    Lines_ logged;
+    for (; !log.eof(); log.moveNext())
+        logged.push_back(log.field(0).asText() + log.field(1).asText() + " " + log.field(2).asText() + " " +
+                         log.field(3).asText());
+    EXPECT_EQ(logged, (Lines_{"ABC1 RunsheetNo 7 RUNSHEET EDIT", "XYZ1 RunsheetNo 7 RUNSHEET EDIT",
+                              "ABC3 RunsheetNo 7 RUNSHEET EDIT"}));
+    ExpectTwinUntouched();
+}
+
 TEST_F(RunsheetAddTest, AManualRunsheetsLineTakesTheRunsheetNumberAsItsBarcodeNumber) {
     AddSheet(7, Numbered(2));
     common::gMainConnection->execute("UPDATE RunsheetDetails SET RunsheetMode = 'Manual'");
