@@ -2,7 +2,6 @@
 
 #include "common/field_rows.h"
 #include "common/help_windows.h"
-#include "common/recordset_row_source.h"
 #include "common/shared_state.h"
 #include "platform/db/error.h"
 #include "platform/ui/date_format.h"
@@ -11,7 +10,6 @@
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/screen_guard.h"
 #include "runsheet/maintenance/saved_line_checks.h"
-#include "runsheet/maintenance/saved_runsheet_statements.h"
 
 #include <cmath>
 
@@ -165,12 +163,9 @@ void frmRunsheetAdd::Wire() {
         dgdRunsheet.setFocus();
     };
     delete_.onClose = [this] { dgdRunsheet.setFocus(); };
-    dgdRunsheet.onKeyPress = [this](int& key) {
-        if (key != ui::ascii::Escape)
-            return;
-        key = 0;
-        unload();
-    };
+    // A renamed consignee's line takes the highest group; later lines keep theirs.
+    sheet_.WireCells([this]() -> const std::optional<SavedRunsheet>& { return header_; },
+                     RenameRule::RaiseToHighest, [this] { unload(); });
     WireScannerBoxes(txtWeight, txtfraConsignmentNo, cmdfraCancelScanner);
     txtfraConsignmentNo.onKeyPress = [this, &application](int& key) {
         FilterConsignmentKey(key);
@@ -230,16 +225,15 @@ void frmRunsheetAdd::LoadHeader(long runsheetNo) {
     printed_ = RunsheetPrinted(*gMainConnection, {runsheetNo, gSelectedRunsheetDate.dateOnly()});
 }
 
-void frmRunsheetAdd::ReloadGrid() {
-    const SavedRunsheetKey key = Key();
-    dgdRunsheet.setRowSource(RecordsetRowSource::ofQuery(
-        *gMainConnection, std::string(saved_statements::kLines), {static_cast<long long>(key.number), key.date}));
-    GridFormat();
-    if (dgdRunsheet.rowCount() > 0)
-        dgdRunsheet.setRow(dgdRunsheet.rowCount() - 1);
-}
+// Display-only unless cell changes were allowed, and never without a header.
+void frmRunsheetAdd::ReloadGrid() { sheet_.ReadLines(Key(), cellEdits_ && header_); }
 
-void frmRunsheetAdd::GridFormat() { sheet_.FormatGrid(false); }
+void frmRunsheetAdd::GridFormat() { sheet_.FormatGrid(cellEdits_ && header_); }
+
+void frmRunsheetAdd::AllowCellEdits() {
+    cellEdits_ = true;
+    GridFormat();
+}
 
 void frmRunsheetAdd::OpenScanner() {
     // A line added without its run sheet's header would have no area or staff.

@@ -76,8 +76,9 @@ public:
     void SaveRunsheetMasterAndDetails();
 
     bool printed() const { return printed_; }
-    // The delete frame; no key of the screen opens it.
+    // The delete frame and cell changes: no key of the screen offers them.
     void OpenDelete();
+    void AllowCellEdits();
 
 private:
     void LayOut();
@@ -102,6 +103,7 @@ private:
 
     std::optional<SavedRunsheet> header_;
     bool printed_ = false;
+    bool cellEdits_ = false;
     std::string mstrOrigin, mstrConsignmentNo;
 };
 

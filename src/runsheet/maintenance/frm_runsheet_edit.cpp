@@ -107,16 +107,9 @@ void frmRunsheetEdit::LayOutScanner() {
 }
 
 void frmRunsheetEdit::Wire() {
-    ui::Application& application = app();
     dgdRunsheet.onKeyDown = [this](int& key, int) { GridKeyDown(key); };
-    dgdRunsheet.onKeyPress = [this](int& key) { GridKeyPress(key); };
-    dgdRunsheet.onBeforeColUpdate = [this](int col, const std::string& oldValue, bool&) {
-        if (col >= 0 && col < kSavedColumns)
-            previous_.at(static_cast<std::size_t>(col)) = oldValue;
-    };
-    dgdRunsheet.onAfterColUpdate = [this, &application](int col) {
-        RunGuarded(application, [this, col] { AfterColUpdate(col); });
-    };
+    sheet_.WireCells([this]() -> const std::optional<SavedRunsheet>& { return header_; },
+                     RenameRule::MoveLaterGroups, [this] { unload(); });
     hand_.onAdded = [this] { ReloadGrid(); };
     hand_.onCancel = [this] { dgdRunsheet.setFocus(); };
     WireScanner();
@@ -156,15 +149,9 @@ void frmRunsheetEdit::LoadHeader(long glngRunsheetNumber) {
 }
 
 // The lines read again, the last one current.
-void frmRunsheetEdit::ReloadGrid() {
-    rows_ = SavedRunsheetRows(*gMainConnection, Key());
-    dgdRunsheet.setRowSource(rows_);
-    GridFormat();
-    if (rows_->rowCount() > 0)
-        dgdRunsheet.setRow(rows_->rowCount() - 1);
-}
-
 // Without its header the run sheet's lines cannot be renumbered.
+void frmRunsheetEdit::ReloadGrid() { sheet_.ReadLines(Key(), header_.has_value()); }
+
 void frmRunsheetEdit::GridFormat() { sheet_.FormatGrid(header_.has_value()); }
 
 void frmRunsheetEdit::GridKeyDown(int& key) {
@@ -193,15 +180,6 @@ void frmRunsheetEdit::GridKeyDown(int& key) {
     txtfraConsignmentNo.setEnabled(true);
     txtWeight.setText(Fixed(gDefaultWeight, 3));
     txtfraConsignmentNo.setFocus();
-}
-
-void frmRunsheetEdit::GridKeyPress(int& key) {
-    if (key == ui::ascii::Escape) {
-        key = 0;
-        unload();
-        return;
-    }
-    FilterLineCellKey(dgdRunsheet.col(), key);
 }
 
 void frmRunsheetEdit::ShowFrame(ui::Frame& frame) {
@@ -276,36 +254,6 @@ void frmRunsheetEdit::SaveRunsheetMasterAndDetails() {
         ReloadGrid();
     ready();
     lblfraNoofDocsValue.setCaption(std::to_string(SavedLineCount(*gMainConnection, Key())));
-}
-
-void frmRunsheetEdit::AfterColUpdate(int col) {
-    const int row = dgdRunsheet.row();
-    if (!rows_ || !header_ || row < 0 || col < 0 || col >= kSavedColumns)
-        return;
-    SavedCellChange change;
-    change.runsheet = *header_;
-    change.lineId = rows_->lineId(row);
-    change.rowOrigin = rows_->value(row, kSavedOrigin).value_or("");
-    change.rowNumber = rows_->value(row, kSavedNumber).value_or("");
-    change.column = col;
-    change.previous = previous_.at(static_cast<std::size_t>(col));
-    change.text = rows_->value(row, col).value_or("");
-    SavedChangeOutcome outcome;
-    try {
-        outcome = ChangeSavedLine(*gMainConnection, change, gLocalManifestCheck);
-    } catch (const db::DbError& error) {
-        dgdRunsheet.refresh();
-        app().msgBox(error.what(), ui::MsgIcon::Critical);
-        return;
-    }
-    // The lines read again show what is stored: the change, or the value
-    // put back.
-    dgdRunsheet.refresh();
-    if (outcome.result == SavedChange::NotOnLocalManifest)
-        app().msgBox(NotInLocalManifestText(outcome.number));
-    else if (outcome.result == SavedChange::AlreadyExists)
-        app().msgBox(col == kSavedNumber ? "ConsignmentNo Already Exists" : "Already Exists", ui::MsgIcon::Information,
-                     gCompanyName);
 }
 
 } // namespace despatchly::runsheet

@@ -84,20 +84,16 @@ private:
     void WireScanner();
     void FormLoad();
     void GridKeyDown(int& key);
-    void GridKeyPress(int& key);
     void ShowFrame(ui::Frame& frame);
     void BackToGrid(ui::Frame& frame);
     void ReloadGrid();
     void LineDeleted();
 
     void ScanEntered();
-    void AfterColUpdate(int col);
 
     // The run sheet the screen shows: its number and the selected date.
     SavedRunsheetKey Key() const;
     std::optional<SavedRunsheet> header_;
-    std::shared_ptr<LineRows> rows_;
-    std::array<std::string, kSavedColumns> previous_;
     // The consignment of the last scan.
     std::string mstrOrigin, mstrConsignmentNo;
 };

@@ -51,7 +51,7 @@ void setGroup(db::Connection& month, const SheetLine& line, std::int64_t group) 
 }
 
 // The sheet's groups after the line's consignee became `name`.
-void renumberGroups(db::Connection& month, const SavedCellChange& change, const std::string& name) {
+void renumberGroups(db::Connection& month, const SavedCellChange& change, const std::string& name, RenameRule rule) {
     const std::vector<SheetLine> sheet = readSheet(month, change.runsheet);
     std::int64_t highest = 0, serial = 0, group = 0;
     const SheetLine* edited = nullptr;
@@ -77,6 +77,11 @@ void renumberGroups(db::Connection& month, const SavedCellChange& change, const 
             next = &line;
     if (!next || next->name == name)
         return;
+    if (rule == RenameRule::RaiseToHighest) {
+        if (highest > group + 1)
+            setGroup(month, *edited, highest);
+        return;
+    }
     for (const SheetLine& line : sheet)
         if (line.serial > serial && line.id != edited->id && line.group >= group + 1 && line.group <= highest)
             setGroup(month, line, line.group + 1);
@@ -84,7 +89,8 @@ void renumberGroups(db::Connection& month, const SavedCellChange& change, const 
 
 } // namespace
 
-SavedChangeOutcome ChangeSavedLine(db::Connection& month, const SavedCellChange& change, bool localManifestCheck) {
+SavedChangeOutcome ChangeSavedLine(db::Connection& month, const SavedCellChange& change, bool localManifestCheck,
+                                   RenameRule rule) {
     SavedChangeOutcome outcome;
     const std::string text = TrimBlanks(change.text);
     const std::string rowOrigin = TrimBlanks(change.rowOrigin);
@@ -126,7 +132,7 @@ SavedChangeOutcome ChangeSavedLine(db::Connection& month, const SavedCellChange&
     case kSavedName:
         if (text.empty() || change.text == change.previous || change.text.size() > kConsigneeWidth)
             return outcome;
-        renumberGroups(month, change, change.text);
+        renumberGroups(month, change, change.text, rule);
         month.execute(kSetColumn[kSavedName], {change.text, line});
         break;
     case kSavedAddress1:

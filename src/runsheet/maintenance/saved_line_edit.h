@@ -24,6 +24,12 @@ struct SavedCellChange {
     std::string text;      // the cell's new text
 };
 
+// Where a renamed consignee's line (not the first) goes when the next line
+// holds another consignee: the later lines of the groups above its old one
+// move up by one, or the line alone takes the highest group, later lines
+// keeping theirs.
+enum class RenameRule { MoveLaterGroups, RaiseToHighest };
+
 enum class SavedChange {
     Stored,
     PutBack,             // blank, unchanged or not storable: nothing written
@@ -39,8 +45,8 @@ struct SavedChangeOutcome {
 // lock. A changed name on the first line (serial 1, group 1) moves each
 // later line of another, non-empty consignee one group up; on another line
 // the line moves to its group + 1 and, when the next line holds another
-// consignee, the later lines of the groups above its old one move up by one
-// as well. Names compare exactly. Failures are thrown, nothing written.
-SavedChangeOutcome ChangeSavedLine(db::Connection& month, const SavedCellChange& change, bool localManifestCheck);
+// consignee, on as `rule` says. Names compare exactly. Failures are thrown, nothing written.
+SavedChangeOutcome ChangeSavedLine(db::Connection& month, const SavedCellChange& change, bool localManifestCheck,
+                                   RenameRule rule = RenameRule::MoveLaterGroups);
 
 } // namespace despatchly::runsheet

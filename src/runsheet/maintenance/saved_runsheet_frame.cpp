@@ -4,6 +4,9 @@
 #include "common/field_rows.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
+#include "common/shared_state.h"
+#include "platform/db/error.h"
+#include "runsheet/entry/screen_guard.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 
 #include <array>
@@ -89,6 +92,68 @@ void SavedRunsheetFrame::FormatGrid(bool editable) {
         column.locked = !editable;
         dgdRunsheet.setColumn(col, std::move(column));
     }
+}
+
+void SavedRunsheetFrame::ReadLines(const SavedRunsheetKey& key, bool editable) {
+    rows_ = SavedRunsheetRows(*common::gMainConnection, key);
+    dgdRunsheet.setRowSource(rows_);
+    FormatGrid(editable);
+    if (rows_->rowCount() > 0)
+        dgdRunsheet.setRow(rows_->rowCount() - 1);
+}
+
+void SavedRunsheetFrame::WireCells(std::function<const std::optional<SavedRunsheet>&()> header, RenameRule rule,
+                                   std::function<void()> onEscape) {
+    header_ = std::move(header);
+    rule_ = rule;
+    ui::Application& application = dgdRunsheet.form().app();
+    dgdRunsheet.onKeyPress = [this, onEscape = std::move(onEscape)](int& key) {
+        if (key == ui::ascii::Escape) {
+            key = 0;
+            onEscape();
+            return;
+        }
+        FilterLineCellKey(dgdRunsheet.col(), key);
+    };
+    dgdRunsheet.onBeforeColUpdate = [this](int col, const std::string& oldValue, bool&) {
+        if (col >= 0 && col < kSavedColumns)
+            previous_.at(static_cast<std::size_t>(col)) = oldValue;
+    };
+    dgdRunsheet.onAfterColUpdate = [this, &application](int col) {
+        RunGuarded(application, [this, col] { AfterColUpdate(col); });
+    };
+}
+
+void SavedRunsheetFrame::AfterColUpdate(int col) {
+    const int row = dgdRunsheet.row();
+    const std::optional<SavedRunsheet>& header = header_();
+    if (!rows_ || !header || row < 0 || col < 0 || col >= kSavedColumns)
+        return;
+    ui::Application& app = dgdRunsheet.form().app();
+    SavedCellChange change;
+    change.runsheet = *header;
+    change.lineId = rows_->lineId(row);
+    change.rowOrigin = rows_->value(row, kSavedOrigin).value_or("");
+    change.rowNumber = rows_->value(row, kSavedNumber).value_or("");
+    change.column = col;
+    change.previous = previous_.at(static_cast<std::size_t>(col));
+    change.text = rows_->value(row, col).value_or("");
+    SavedChangeOutcome outcome;
+    try {
+        outcome = ChangeSavedLine(*common::gMainConnection, change, common::gLocalManifestCheck, rule_);
+    } catch (const db::DbError& error) {
+        dgdRunsheet.refresh();
+        app.msgBox(error.what(), ui::MsgIcon::Critical);
+        return;
+    }
+    // The lines read again show what is stored: the change, or the value
+    // put back.
+    dgdRunsheet.refresh();
+    if (outcome.result == SavedChange::NotOnLocalManifest)
+        app.msgBox(NotInLocalManifestText(outcome.number));
+    else if (outcome.result == SavedChange::AlreadyExists)
+        app.msgBox(col == kSavedNumber ? "ConsignmentNo Already Exists" : "Already Exists", ui::MsgIcon::Information,
+                   common::gCompanyName);
 }
 
 void WireScannerBoxes(ui::TextBox& weight, ui::TextBox& code, ui::CommandButton& cancel) {

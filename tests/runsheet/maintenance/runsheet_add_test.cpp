@@ -300,6 +300,48 @@ TEST_F(RunsheetAddTest, TheDeleteFrameLogsTheLineKeepsTheSerialGapAndTakesTheHea
     ExpectTwinUntouched();
 }
 
+TEST_F(RunsheetAddTest, CellChangesFollowTheirRulesWhereTheScreenAllowsThem) {
+    struct Case {
+        const char* name;
+        int row, col;
+        std::string typed;
+        Lines_ prompts;
+        Lines_ lines;
+    };
+    const Lines_ start = {"ABC1 1/1 A", "ABC2 2/2 B", "ABC3 3/2 B", "ABC4 4/3 C"};
+    const Case cases[] = {
+        {"an emptied origin comes back", 0, 0, " ", {}, start},
+        {"an origin already on the day", 0, 0, "PQR", {"Already Exists"}, start},
+        {"a number already on the day", 0, 1, "2", {"ConsignmentNo Already Exists"}, start},
+        {"a new number", 0, 1, "9", {}, {"ABC9 1/1 A", "ABC2 2/2 B", "ABC3 3/2 B", "ABC4 4/3 C"}},
+        {"the same name again", 1, 2, "B", {}, start},
+        {"a renamed middle line takes the highest group, later lines keep theirs", 1, 2, "D", {},
+         {"ABC1 1/1 A", "ABC2 2/3 D", "ABC3 3/2 B", "ABC4 4/3 C"}},
+        {"a renamed first line moves later lines of another consignee up", 0, 2, "Z", {},
+         {"ABC1 1/1 Z", "ABC2 2/3 B", "ABC3 3/3 B", "ABC4 4/4 C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        common::gMainConnection->execute("DELETE FROM RunsheetDetails");
+        common::gMainConnection->execute("DELETE FROM RunsheetMaster");
+        AddSheet(7, {{"ABC", 1, 1, 1, "A"}, {"ABC", 2, 2, 2, "B"}, {"ABC", 3, 3, 2, "B"}, {"ABC", 4, 4, 3, "C"}});
+        AddSheet(8, {{"PQR", 1, 1, 1, "X"}});
+        driver.clearMessages();
+        OpenAdd(7, [&](frmRunsheetAdd& s) {
+            driver.type("x");
+            EXPECT_FALSE(s.dgdRunsheet.isEditing());  // display-only until allowed
+            s.AllowCellEdits();
+            for (std::size_t i = 0; i < c.prompts.size(); ++i)
+                driver.answerDefault();
+            driver.clickCell("dgdRunsheet", c.row, c.col);
+            driver.type(c.typed);
+            driver.press(ui::key::Return);
+            EXPECT_EQ(driver.prompts(), c.prompts);
+        });
+        EXPECT_EQ(Lines(7), c.lines);
+    }
+}
+
 TEST_F(RunsheetAddTest, AManualRunsheetsLineTakesTheRunsheetNumberAsItsBarcodeNumber) {
     AddSheet(7, Numbered(2));
     common::gMainConnection->execute("UPDATE RunsheetDetails SET RunsheetMode = 'Manual'");
