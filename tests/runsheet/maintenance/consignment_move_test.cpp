@@ -107,6 +107,24 @@ TEST_F(ConsignmentMoveTest, CodesThatAreNoConsignmentOrNotOnTheDayAreCleared) {
     });
 }
 
+TEST_F(ConsignmentMoveTest, AFailingCountUpdateLeavesTheLineInPlace) {
+    Through([&](frmConsignmentMove& s) {
+        driver.click("cmdNew");
+        Enter("ABC1002");
+        PickTarget("8");
+        common::gMainConnection->execute("ALTER TABLE RunsheetMaster RENAME TO RunsheetMasterGone");
+        driver.answerDefault();
+        driver.answerDefault();
+        driver.click("cmdMove");
+        ASSERT_EQ(driver.messages().size(), 2u);
+        EXPECT_EQ(driver.messages()[1].box.icon, ui::MsgIcon::Critical);
+        EXPECT_TRUE(s.cmdMove.enabled());
+        common::gMainConnection->execute("ALTER TABLE RunsheetMasterGone RENAME TO RunsheetMaster");
+    });
+    EXPECT_EQ(Lines(7).size(), 3u);
+    EXPECT_EQ(Lines(8).size(), 2u);
+}
+
 TEST_F(ConsignmentMoveTest, NoToTheQuestionMovesNothing) {
     Through([&](frmConsignmentMove& s) {
         driver.click("cmdNew");
