@@ -333,7 +333,7 @@ void frmRunsheetAdd::ScanEntered() {
         txtfraConsignmentNo.setText("");
         txtfraConsignmentNo.setFocus();
     };
-    if (TrimBlanks(txtfraConsignmentNo.text()).empty() || !SeparateFunction(txtfraConsignmentNo))
+    if (!header_ || TrimBlanks(txtfraConsignmentNo.text()).empty() || !SeparateFunction(txtfraConsignmentNo))
         return refuse();
     const ScanOutcome outcome = WeighScan(*gMainConnection, *header_, Scan(), gLocalManifestCheck);
     if (Refused(outcome)) {
