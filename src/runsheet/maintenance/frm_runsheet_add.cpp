@@ -355,8 +355,7 @@ bool frmRunsheetAdd::Refused(const ScanOutcome& outcome) {
     case ScanVerdict::Added:
         return false;
     case ScanVerdict::NotOnLocalManifest:
-        app().msgBox("Consignment Number : " + mstrConsignmentNo + " Not Scanned in Local Manifest",
-                     ui::MsgIcon::Information);
+        app().msgBox(LocalManifestText(mstrConsignmentNo), ui::MsgIcon::Information);
         return true;
     case ScanVerdict::SameRunsheet:
         app().msgBox("This Consignment No. is Already Exist in Same Runsheet. Serial No.: " +

@@ -7,7 +7,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/pending_line_edits.h"
 #include "runsheet/entry/screen_guard.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 #include "runsheet/maintenance/saved_line_edit.h"
@@ -23,16 +22,6 @@ namespace {
 constexpr const char* kNoHeader = "There is no Area Code/Staff Code details";
 constexpr const char* kKimbrelo = "Kimbrelo";
 constexpr const char* kNoDocs = "-";
-
-
-std::string LocalManifestText(const std::string& number) {
-    return "Consignment Number : " + number + " Not Scanned in Local Manifest";
-}
-
-// The digits of a number box as a consignment number; 0 for none.
-std::int64_t BoxConsignmentNo(const std::string& text) {
-    return CellConsignmentNo(TrimBlanks(text)).value_or(0);
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/pending_line_edits.h"
 #include "runsheet/entry/screen_guard.h"
+#include "runsheet/maintenance/saved_line_checks.h"
 
 #include <chrono>
 
@@ -25,9 +26,6 @@ constexpr const char* kNoHeader = "There is no Area Code/Staff Code details";
 int Upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
 bool Passes(int key) { return key == ui::ascii::Back || key == ui::ascii::Return || key == ui::ascii::Escape; }
 bool Letter(int key) { return key >= 'A' && key <= 'z'; }
-
-// The digits of the number box as a consignment number; 0 for none.
-std::int64_t BoxConsignmentNo(const std::string& text) { return CellConsignmentNo(TrimBlanks(text)).value_or(0); }
 
 } // namespace
 
@@ -193,8 +191,7 @@ void HandAddFrame::AddDetails() {
     }
     if (verdict != AddVerdict::Added) {
         if (verdict == AddVerdict::NotOnLocalManifest)
-            app.msgBox("Consignment Number : " + std::to_string(number) + " Not Scanned in Local Manifest",
-                       ui::MsgIcon::None, app.title());
+            app.msgBox(LocalManifestText(std::to_string(number)), ui::MsgIcon::None, app.title());
         else
             app.msgBox(kOnDay, ui::MsgIcon::Information, gCompanyName);
         txtfraConNo.setText("");

@@ -83,6 +83,12 @@ MoveCheck CheckMovedConsignment(db::Connection& month, const std::string& origin
     return MoveCheck::Allowed;
 }
 
+std::string LocalManifestText(const std::string& number) {
+    return "Consignment Number : " + number + " Not Scanned in Local Manifest";
+}
+
+std::int64_t BoxConsignmentNo(const std::string& text) { return CellConsignmentNo(TrimBlanks(text)).value_or(0); }
+
 std::string NotInLocalManifestText(std::int64_t number) {
     return "This Consignment Number : " + std::to_string(number) + " Not Scanned in Local Manifest";
 }

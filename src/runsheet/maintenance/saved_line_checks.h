@@ -51,5 +51,10 @@ MoveCheck CheckMovedConsignment(db::Connection& month, const std::string& origin
 
 // "This Consignment Number : 123 Not Scanned in Local Manifest".
 std::string NotInLocalManifestText(std::int64_t number);
+// "Consignment Number : 123 Not Scanned in Local Manifest", the number as given.
+std::string LocalManifestText(const std::string& number);
+
+// The digits of a number box as a consignment number; 0 for none.
+std::int64_t BoxConsignmentNo(const std::string& text);
 
 } // namespace despatchly::runsheet
