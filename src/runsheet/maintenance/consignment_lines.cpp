@@ -36,9 +36,8 @@ constexpr std::array<std::string_view, kLineColumns> kSetConsignee = {
     "UPDATE RunsheetDetails SET ConsigneeAddress2 = ? "
     "WHERE RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ? AND LoadDetails = ?"};
 
-constexpr std::array<const char*, kLineColumns + 1> kColumnNames = {
-    "Origin", "ConsignmentNo", "ConsigneeName", "ConsigneeAddress1", "ConsigneeAddress2", "LineId"};
-constexpr int kKeyCol = kLineColumns;
+constexpr std::array<const char*, kLineColumns> kColumnNames = {"Origin", "ConsignmentNo", "ConsigneeName",
+                                                                "ConsigneeAddress1", "ConsigneeAddress2"};
 
 // The widest texts RunsheetDetails keeps.
 constexpr std::size_t kOriginWidth = 10;
@@ -68,45 +67,9 @@ std::optional<LineHeader> FindLineHeader(db::Connection& month, const Consignmen
                       row.field(3).asText(), row.field(4).asText(), row.field(5).asText()};
 }
 
-ConsignmentLineRows::ConsignmentLineRows(db::Connection& month, ConsignmentLines lines)
-    : month_(month), lines_(std::move(lines)), rows_(read()) {}
-
-std::vector<ConsignmentLineRows::Line> ConsignmentLineRows::read() const {
-    std::vector<Line> lines;
-    for (db::Recordset rows = month_.query(kReadLines, selectionParams(lines_)); !rows.eof(); rows.moveNext()) {
-        Line line;
-        line.id = rows.field(kKeyCol).asInteger();
-        for (int col = 0; col < kLineColumns; ++col) {
-            const db::Value& value = rows.field(static_cast<std::size_t>(col));
-            if (value.isNull())
-                line.cells.emplace_back();
-            else
-                line.cells.emplace_back(col == kLineNumber ? std::to_string(value.asInteger()) : value.asText());
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-int ConsignmentLineRows::columnCount() const { return static_cast<int>(kColumnNames.size()); }
-
-std::string ConsignmentLineRows::columnName(int col) const { return kColumnNames.at(static_cast<std::size_t>(col)); }
-
-std::optional<std::string> ConsignmentLineRows::value(int row, int col) const {
-    const Line& line = rows_.at(static_cast<std::size_t>(row));
-    if (col == kKeyCol)
-        return std::to_string(line.id);
-    return line.cells.at(static_cast<std::size_t>(col));
-}
-
-bool ConsignmentLineRows::setValue(int row, int col, std::optional<std::string> value) {
-    if (col < 0 || col >= kLineColumns)
-        return false;
-    rows_.at(static_cast<std::size_t>(row)).cells.at(static_cast<std::size_t>(col)) = std::move(value);
-    return true;
-}
-
-void ConsignmentLineRows::refresh() { rows_ = read(); }
+ConsignmentLineRows::ConsignmentLineRows(db::Connection& month, const ConsignmentLines& lines)
+    : LineRows(month, std::string(kReadLines), selectionParams(lines),
+               {kColumnNames.begin(), kColumnNames.end()}, kLineNumber) {}
 
 ChangeOutcome ChangeConsignmentLines(db::Connection& month, const CellChange& change, bool localManifestCheck) {
     ChangeOutcome outcome;

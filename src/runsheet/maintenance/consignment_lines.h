@@ -6,7 +6,7 @@
 // cell written to the lines it stands for.
 
 #include "platform/db/connection.h"
-#include "platform/ui/row_source.h"
+#include "runsheet/maintenance/line_rows.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,30 +39,10 @@ struct LineHeader {
 std::optional<LineHeader> FindLineHeader(db::Connection& month, const ConsignmentLines& lines);
 
 // The lines of the day, consignment and load as grid rows: the five grid
-// columns, then the line's key. A cell the grid changes is held here until
-// the change is written and the rows read again.
-class ConsignmentLineRows final : public ui::RowSource {
+// columns, then the line's key.
+class ConsignmentLineRows final : public LineRows {
 public:
-    ConsignmentLineRows(db::Connection& month, ConsignmentLines lines);
-
-    int columnCount() const override;
-    std::string columnName(int col) const override;
-    int rowCount() const override { return static_cast<int>(rows_.size()); }
-    std::optional<std::string> value(int row, int col) const override;
-    bool setValue(int row, int col, std::optional<std::string> value) override;
-    // Reads the lines again as stored: a cell's unwritten change is dropped.
-    void refresh() override;
-
-private:
-    struct Line {
-        std::int64_t id = 0;
-        std::vector<std::optional<std::string>> cells;
-    };
-    std::vector<Line> read() const;
-
-    db::Connection& month_;
-    ConsignmentLines lines_;
-    std::vector<Line> rows_;
+    ConsignmentLineRows(db::Connection& month, const ConsignmentLines& lines);
 };
 
 // A changed cell: the row's origin and number as its cells hold them now,

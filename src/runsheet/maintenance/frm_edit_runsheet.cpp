@@ -32,8 +32,6 @@ constexpr std::array<GridHeading, kLineColumns> kHeadings = {{{"Origin", "Origin
                                                               {"Address1", "ConsigneeAddress1", 2800},
                                                               {"Address2", "ConsigneeAddress2", 2500}}};
 
-int upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
-
 } // namespace
 
 frmEditRunsheet::frmEditRunsheet(ui::Application& app, std::filesystem::path programFolder)
@@ -256,26 +254,11 @@ void frmEditRunsheet::GridFormat() {
 }
 
 void frmEditRunsheet::GridKeyPress(int& key) {
-    if (key == ui::ascii::Back || key == ui::ascii::Return)
-        return;
     if (key == ui::ascii::Escape) {
         key = 0;  // the key going down has closed the frame
         return;
     }
-    switch (dgdRunsheet.col()) {
-    case kLineOrigin:
-        key = upper(key);
-        if (key < 'A' || key > 'z')
-            key = 0;
-        break;
-    case kLineNumber:
-        if (!((key >= '0' && key <= '9') || key == ' '))
-            key = 0;
-        break;
-    default:
-        key = upper(key);
-        break;
-    }
+    FilterLineCellKey(dgdRunsheet.col(), key);
 }
 
 void frmEditRunsheet::AfterColUpdate(int col) {

@@ -4,7 +4,9 @@
 
 namespace despatchly::runsheet {
 
-// Registers frmRunsheetDelete and frmEditRunsheet with the screen registry.
+// Registers the run sheet maintenance screens (frmRunsheetDelete,
+// frmEditRunsheet, frmRunsheetEdit, frmRunsheetAdd, frmConsignmentMove and
+// frmRunsheetCancel) with the screen registry.
 void RegisterMaintenanceScreens();
 
 } // namespace despatchly::runsheet

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/keys.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/pending_line_edits.h"
 #include "server/database_names.h"
@@ -17,6 +18,28 @@ void FilterConsignmentKey(int& keyAscii) {
         keyAscii -= 'a' - 'A';
     else if (keyAscii == ' ')
         keyAscii = 0;
+}
+
+void FilterLineCellKey(int column, int& keyAscii) {
+    if (keyAscii == ui::ascii::Back || keyAscii == ui::ascii::Return || keyAscii == ui::ascii::Escape)
+        return;
+    const int upper = keyAscii >= 'a' && keyAscii <= 'z' ? keyAscii - 'a' + 'A' : keyAscii;
+    switch (column) {
+    case 0:
+        keyAscii = upper >= 'A' && upper <= 'z' ? upper : 0;
+        break;
+    case 1:
+        if (!((keyAscii >= '0' && keyAscii <= '9') || keyAscii == ' '))
+            keyAscii = 0;
+        break;
+    case 2:
+    case 3:
+    case 4:
+        keyAscii = upper;
+        break;
+    default:
+        break;
+    }
 }
 
 std::int64_t LoadValue(std::string_view text) {
@@ -59,6 +82,12 @@ MoveCheck CheckMovedConsignment(db::Connection& month, const std::string& origin
         return MoveCheck::AlreadyOnDay;
     return MoveCheck::Allowed;
 }
+
+std::string LocalManifestText(const std::string& number) {
+    return "Consignment Number : " + number + " Not Scanned in Local Manifest";
+}
+
+std::int64_t BoxConsignmentNo(const std::string& text) { return CellConsignmentNo(TrimBlanks(text)).value_or(0); }
 
 std::string NotInLocalManifestText(std::int64_t number) {
     return "This Consignment Number : " + std::to_string(number) + " Not Scanned in Local Manifest";

@@ -22,6 +22,12 @@ void FilterConsignmentKey(int& keyAscii);
 // A load as a load list shows it, read as a number (0 for none).
 std::int64_t LoadValue(std::string_view text);
 
+// A key typed into a cell of a saved line's grid, by the cell's column:
+// origin (0) letters in capitals only, number (1) digits and the blank only,
+// consignee name and address lines (2 to 4) in capitals, the weight (5) as
+// typed. Backspace, Enter and Esc always pass.
+void FilterLineCellKey(int column, int& keyAscii);
+
 // The day a date picker shows, as the lines store it.
 db::DateTime PickerDay(const ui::DatePicker& picker);
 // A day shown with a date format ("dd-MMM-yyyy", "dd-MM-yyyy").
@@ -45,5 +51,10 @@ MoveCheck CheckMovedConsignment(db::Connection& month, const std::string& origin
 
 // "This Consignment Number : 123 Not Scanned in Local Manifest".
 std::string NotInLocalManifestText(std::int64_t number);
+// "Consignment Number : 123 Not Scanned in Local Manifest", the number as given.
+std::string LocalManifestText(const std::string& number);
+
+// The digits of a number box as a consignment number; 0 for none.
+std::int64_t BoxConsignmentNo(const std::string& text);
 
 } // namespace despatchly::runsheet
