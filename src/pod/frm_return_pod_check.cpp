@@ -77,7 +77,7 @@ frmReturnPODCheck::frmReturnPODCheck(ui::Application& app, std::filesystem::path
 // The header down the left, the scan below it; the serial, the grid and the
 // key hints on the right.
 void frmReturnPODCheck::LayOut() {
-    move(0, 0, 9600, 7200);
+    move(0, 0, 10700, 7200);
     constexpr int kLabel = 300, kField = 2100, kBox = 330, kRow = 420;
     int top = 300;
     auto row = [&](ui::Label& label, const char* caption, ui::Control& field, int width) {
@@ -104,20 +104,20 @@ void frmReturnPODCheck::LayOut() {
     lblSerialCaption.setCaption("Serial No.");
     lblSerialCaption.move(right, 300, 1300, kBox);
     lblSerialNo.move(right + 1350, 300, 1000, kBox);
-    msgGrid.move(right, 720, 3600, 3900);
+    msgGrid.move(right, 720, 4650, 3900);
     fraIndicator.move(right, 4740, 1900, 1050);
     int legend = 120;
-    for (auto [label, caption] : {std::pair{&lblEdit, "F2 - Edit"}, std::pair{&lblDelete, "F5 - Delete"},
-                                  std::pair{&lblSelectGrid, "F3 - Select Grid"}}) {
+    for (auto [label, caption] : {std::pair{&lblSelectGrid, "F3 - Select Grid"}, std::pair{&lblEdit, "F2 - Edit"},
+                                  std::pair{&lblDelete, "F5 - Delete"}}) {
         label->setContainer(&fraIndicator);
         label->setCaption(caption);
         label->move(120, legend + 60, 1700, 280);
         legend += 300;
     }
     lblNew.setCaption("F1 - New Entry");
-    lblNew.move(right + 2000, 4800, 1600, 300);
+    lblNew.move(right + 2100, 4800, 1600, 300);
     lblEscape.setCaption("Esc - Cancel");
-    lblEscape.move(right + 2000, 5130, 1600, 300);
+    lblEscape.move(right + 2100, 5130, 1600, 300);
 
     cmdNew.setCaption("&New ");
     cmdNew.move(kLabel, 6200, 1100, 450);
