@@ -7,10 +7,13 @@
 
 #include "common/shared_state.h"
 #include "pod/frm_return_pod_check.h"
+#include "support/pc_processes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 namespace despatchly::testing {
 namespace {
@@ -412,6 +415,39 @@ TEST_F(ReturnPodCheck, MainOfficeHoldsTheReturnDateInTheWorkingMonth) {
             driver.press(ui::key::Escape);
         }
     });
+}
+
+// Two PCs scanning the same ten consignments onto one run sheet, date and
+// area at once, in opposite orders, each in a process of its own: every
+// consignment stands once and the serials run 1 to 10.
+using ReturnPodCheckTwoPcs = ReturnPodCheck;
+
+TEST_F(ReturnPodCheckTwoPcs, EachConsignmentOnceAndSerialsWithoutGaps) {
+    const auto failures = RunOnPcs(2, station.folders().tempDir() / "pcs", [&](int pc) {
+        // The parent's connections stay theirs: each PC opens its own.
+        (void)gMainConnection.release();
+        (void)gAdminConnection.release();
+        gMainConnection = station.openMonth();
+        gAdminConnection = station.openAdmin();
+        gMachineId = "PC-" + std::to_string(pc);
+        pod::frmReturnPODCheck screen(app);
+        screen.show();
+        Header("345");
+        for (int i = 0; i < 10; ++i) Enter("ABC" + std::to_string(pc == 0 ? 101 + i : 110 - i));
+        if (!driver.failures().empty()) throw std::runtime_error(driver.failures().front());
+        screen.unload();
+    });
+    EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+    Lines serials, numbers;
+    for (db::Recordset rows = gMainConnection->query(
+             "SELECT SerialNo, ConsignmentNo FROM ReturnPOD WHERE RunSheetNo = 345 ORDER BY SerialNo");
+         !rows.eof(); rows.moveNext()) {
+        serials.push_back(rows.field(0).asText());
+        numbers.push_back(rows.field(1).asText());
+    }
+    EXPECT_EQ(serials, (Lines{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (Lines{"101", "102", "103", "104", "105", "106", "107", "108", "109", "110"}));
 }
 
 } // namespace
