@@ -58,7 +58,8 @@ constexpr std::string_view kCloseGap =
 std::string DayText(const db::DateTime& day) { return DateTimeText(day).substr(0, 10); }
 
 db::Connection::Statement SheetLock(const db::DateTime& day, std::int64_t runsheetNo, std::int64_t delyId) {
-    return {kTakeLock, {"Sheet " + DayText(day) + " " + std::to_string(runsheetNo) + " " + std::to_string(delyId)}, true};
+    const std::string name = "Sheet " + DayText(day) + " " + std::to_string(runsheetNo) + " " + std::to_string(delyId);
+    return {kTakeLock, {name}, true};
 }
 
 db::Connection::Statement DayLock(const db::DateTime& day) { return {kTakeLock, {"Day " + DayText(day)}, true}; }
@@ -136,7 +137,8 @@ void frmReturnPODCheck::ScrollToLastLine() {
 
 void frmReturnPODCheck::ScanEntered() {
     lblMessage.setCaption({});
-    const runsheet::CheckedCode code = runsheet::CheckConsignmentCode(txtConsignmentNo.text(), runsheet::kManualCodeRules);
+    const runsheet::CheckedCode code =
+        runsheet::CheckConsignmentCode(txtConsignmentNo.text(), runsheet::kManualCodeRules);
     if (code.verdict != runsheet::CodeVerdict::Accepted) {
         txtConsignmentNo.setText({});
         txtConsignmentNo.setFocus();

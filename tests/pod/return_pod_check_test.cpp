@@ -76,7 +76,8 @@ protected:
     Lines Stored() {
         Lines lines;
         for (db::Recordset rows = gMainConnection->query(
-                 "SELECT DelyId, SerialNo, Origin, ConsignmentNo FROM ReturnPOD ORDER BY DelyId, SerialNo, ConsignmentNo");
+                 "SELECT DelyId, SerialNo, Origin, ConsignmentNo FROM ReturnPOD "
+                 "ORDER BY DelyId, SerialNo, ConsignmentNo");
              !rows.eof(); rows.moveNext())
             lines.push_back(std::to_string(rows["DelyId"].asInteger()) + ":" +
                             std::to_string(rows["SerialNo"].asInteger()) + ":" + rows["Origin"].asText() +
@@ -250,7 +251,8 @@ TEST_F(ReturnPodCheck, AnEditReplacesTheLineUnderItsSerial) {
             Lines stored;
         };
         const Case cases[] = {
-            {"unchanged: the header's values again", {ui::key::Up}, "ABC102", "", {"1:1:ABC101", "1:2:ABC102", "1:3:ABC103"}},
+            {"unchanged: the header's values again", {ui::key::Up}, "ABC102", "",
+             {"1:1:ABC101", "1:2:ABC102", "1:3:ABC103"}},
             {"to a code already on the date", {ui::key::Up, ui::key::Up}, "ABC103",
              "Cons. No : 103 Already Exists......!", {"1:1:ABC101", "1:2:ABC102", "1:3:ABC103"}},
             {"to another code", {ui::key::Up, ui::key::Up}, "ABC108", "", {"1:1:ABC108", "1:2:ABC102", "1:3:ABC103"}},
@@ -265,7 +267,6 @@ TEST_F(ReturnPodCheck, AnEditReplacesTheLineUnderItsSerial) {
             if (std::string(c.name).starts_with("unchanged")) {
                 EXPECT_EQ(screen.txtConsignmentNo.text(), "ABC102");
             }
-            screen.txtConsignmentNo.setText({});
             Enter(c.typed);
             EXPECT_EQ(screen.lblMessage.caption(), c.status);
             EXPECT_EQ(Stored(), c.stored);
