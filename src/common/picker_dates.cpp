@@ -57,6 +57,20 @@ bool MoveIntoWorkingMonth(ui::DatePicker& picker) {
     return true;
 }
 
+bool HoldInWorkingMonth(ui::DatePicker& picker, bool today) {
+    if (!gMainOffice || gMonthDatabase.size() < 8) return false;
+    const auto working = server::parseMonth(std::string_view(gMonthDatabase).substr(3, 5));
+    if (!working) return false;
+    const year_month_day picked{picker.date()};
+    if (int(picked.year()) == working->year && unsigned(picked.month()) == unsigned(working->month)) return false;
+    const year_month_day now{floor<days>(picker.form().app().clock().now())};
+    const int wanted = static_cast<int>(static_cast<unsigned>(today ? now.day() : picked.day()));
+    const int fitted = ClampDayToMonth(wanted, std::string_view(gMonthDatabase).substr(3, 3), working->year);
+    picker.setValue(local_seconds{local_days{year{working->year} / month{static_cast<unsigned>(working->month)} /
+                                             std::chrono::day{static_cast<unsigned>(fitted)}}});
+    return true;
+}
+
 int ClampDayToMonth(int day, std::string_view month, int year) {
     const unsigned number = monthNumber(ui::asciiUpper(month));
     if (number == 0) return day;

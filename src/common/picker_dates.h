@@ -21,6 +21,11 @@ void DefaultPickerDate(ui::DatePicker& picker);
 // that month (the last day where the month is shorter); true when it moved.
 bool MoveIntoWorkingMonth(ui::DatePicker& picker);
 
+// At the main office, a picker outside the working month moves to a day of
+// that month: today's day by the PC clock (`today`) or its own, fitted by
+// ClampDayToMonth; true when it moved.
+bool HoldInWorkingMonth(ui::DatePicker& picker, bool today);
+
 // A day brought into the month (its three-letter abbreviation in any case)
 // of that year: a day past the month's last day, up to 31, becomes the last
 // day (31 April is 30 April; 29 February stays in a leap year). Any other

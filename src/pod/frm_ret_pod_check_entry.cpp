@@ -9,7 +9,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/date_format.h"
-#include "platform/ui/error.h"
+#include "pod/ret_pod_header.h"
 #include "pod/ret_pod_values.h"
 
 #include <algorithm>
@@ -25,10 +25,7 @@ using ui::key::Up;
 
 namespace {
 
-constexpr std::string_view kBranchList = "SELECT BranchCode, BranchName FROM BranchMaster WHERE BranchCode LIKE ?";
 constexpr std::string_view kWorkedBranch = "SELECT BranchCode, BranchName FROM BranchMaster WHERE BranchCode = ?";
-constexpr std::string_view kAreaList =
-    "SELECT DelyId, DelyAreaName FROM DelyAreaMaster WHERE BranchCode = ? AND DelyAreaName LIKE ?";
 constexpr std::string_view kUsersRunsheet =
     "SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetDate = ? AND RunsheetNo = ? AND (BranchCode = ? OR AreaCode IN "
     "(SELECT AreaCode FROM Run_AutoDelivery_DRS_Mapping WHERE DRSBranch = ?))";
@@ -56,10 +53,6 @@ std::string TimeOfEntry(const std::string& stored) {
     if (auto parsed = sys::DateTime::parse(stored); parsed && parsed->hasTime)
         return FormatText("%02d:%02d:%02d", parsed->hour, parsed->minute, parsed->second);
     return SecondsOfDay(stored) >= 0 ? stored.substr(0, 8) : std::string{};
-}
-
-void UpperKey(int& keyAscii) {
-    if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 32;
 }
 
 } // namespace
@@ -254,13 +247,8 @@ void frmRetPODCheckEntry::WireHeader() {
         if (keyCode == Return) DateEntered(dtpRSDate, txtManifestBy);
         if (keyCode == Escape) cmdExit.setFocus();
     };
-    // Upper case without the apostrophe.
-    auto nameKey = [](int& keyAscii) {
-        UpperKey(keyAscii);
-        if (keyAscii == '\'') keyAscii = 0;
-    };
-    txtManifestBy.onKeyPress = nameKey;
-    txtStaffName.onKeyPress = nameKey;
+    txtManifestBy.onKeyPress = NameKey;
+    txtStaffName.onKeyPress = NameKey;
     txtBranchCode.onKeyPress = UpperKey;
     txtManifestBy.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Return && !Trim(txtManifestBy.text()).empty()) txtRunSheetNo.setFocus();
@@ -275,12 +263,7 @@ void frmRetPODCheckEntry::WireHeader() {
         if (keyCode == Up) txtManifestBy.setFocus();
         if (keyCode == Escape) Reset();
     };
-    txtAreaCode.onKeyPress = [](int& keyAscii) {
-        UpperKey(keyAscii);
-        const bool passes = (keyAscii >= 65 && keyAscii <= 122) || keyAscii == ' ' || keyAscii == ui::ascii::Back ||
-                            keyAscii == ui::ascii::Return || keyAscii == Escape;
-        if (!passes) keyAscii = 0;
-    };
+    txtAreaCode.onKeyPress = AreaSearchKey;
     txtAreaCode.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Return) {
             keyCode = 0;
@@ -299,11 +282,7 @@ void frmRetPODCheckEntry::WireHeader() {
             cmdNew.setFocus();
         }
     };
-    txtTotalDocs.onKeyPress = [](int& keyAscii) {
-        const bool passes = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ui::ascii::Back ||
-                            keyAscii == ui::ascii::Return || keyAscii == Escape;
-        if (!passes) keyAscii = 0;
-    };
+    txtTotalDocs.onKeyPress = CountKey;
     txtTotalDocs.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Return && LeadingNumber(txtTotalDocs.text()) > 0) txtRunSheetNo.setFocus();
         if (keyCode == Up) txtAreaCode.setFocus();
@@ -347,13 +326,7 @@ void frmRetPODCheckEntry::Say(const std::string& prompt, const std::string& titl
 }
 
 void frmRetPODCheckEntry::Opening() {
-    const std::filesystem::path picture = programFolder_ / "BackScreen.jpg";
-    if (!programFolder_.empty() && std::filesystem::exists(picture)) {
-        try {
-            loadPicture(picture.string());
-        } catch (const ui::UiError&) {
-        }
-    }
+    ShowBackScreen(*this, programFolder_);
     lblMessage.setCaption("-");
     msgGrid.setEnabled(false);
     fraDRSNo.setVisible(false);
@@ -462,10 +435,13 @@ void frmRetPODCheckEntry::DateEntered(ui::DatePicker& picker, ui::Control& next)
 
 void frmRetPODCheckEntry::Load_BranchCodes() {
     lstBranchCode.clear();
-    db::Recordset rows = gMainOffice ? gAdminConnection->query(kBranchList, {Trim(txtBranchCode.text()) + "%"})
-                                     : gAdminConnection->query(kWorkedBranch, {gBranchCode});
-    for (; !rows.eof(); rows.moveNext())
-        lstBranchCode.addItem(PadCut(rows["BranchName"].asText(), 40) + " " + PadCut(rows["BranchCode"].asText(), 10));
+    if (gMainOffice) {
+        FillBranchList(lstBranchCode, *gAdminConnection, Trim(txtBranchCode.text()));
+    } else {
+        db::Recordset rows = gAdminConnection->query(kWorkedBranch, {gBranchCode});
+        for (; !rows.eof(); rows.moveNext())
+            lstBranchCode.addItem(PickItem(rows["BranchName"].asText(), rows["BranchCode"].asText()));
+    }
     if (lstBranchCode.listCount() == 0) {
         Say("Branch Codes Not Exist.......!", gCompanyName);
         Reset();
@@ -477,33 +453,25 @@ void frmRetPODCheckEntry::Load_BranchCodes() {
 }
 
 void frmRetPODCheckEntry::BranchPicked() {
-    const std::string item = lstBranchCode.text();
+    const PickedItem picked = SplitPickItem(lstBranchCode.text());
     lstBranchCode.setVisible(false);
-    txtBranchCode.setText(Trim(item.substr(0, 40)));
-    mBranchCode = item.size() > 41 ? Trim(item.substr(41)) : std::string{};
+    txtBranchCode.setText(picked.name);
+    mBranchCode = picked.key;
     if (Trim(txtManifestBy.text()).empty()) txtManifestBy.setText(gUserName);
     txtManifestBy.setFocus();
 }
 
 bool frmRetPODCheckEntry::Load_AreaNames() {
-    lstAreaCode.clear();
-    std::string typed = txtAreaCode.text();
-    typed.erase(0, typed.find_first_not_of(' ') == std::string::npos ? typed.size() : typed.find_first_not_of(' '));
-    db::Recordset rows = gMainConnection->query(kAreaList, {mBranchCode, typed + "%"});
-    for (; !rows.eof(); rows.moveNext())
-        lstAreaCode.addItem(PadCut(rows["DelyAreaName"].asText(), 40) + " " +
-                            PadCut(std::to_string(rows["DelyId"].asInteger()), 10));
-    if (lstAreaCode.listCount() == 0) return false;
-    lstAreaCode.setListIndex(0);
+    if (!FillAreaList(lstAreaCode, *gMainConnection, mBranchCode, txtAreaCode.text())) return false;
     lstAreaCode.setVisible(true);
     lstAreaCode.setFocus();
     return true;
 }
 
 void frmRetPODCheckEntry::AreaPicked() {
-    const std::string item = lstAreaCode.text();
+    const std::string name = SplitPickItem(lstAreaCode.text()).name;
     lstAreaCode.setVisible(false);
-    txtAreaCode.setText(Trim(item.substr(0, 40)));
+    txtAreaCode.setText(name);
     txtTotalDocs.setFocus();
 }
 

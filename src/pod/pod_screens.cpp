@@ -5,6 +5,7 @@
 #include "pod/frm_pod_create.h"
 #include "pod/frm_pod_update.h"
 #include "pod/frm_ret_pod_check_entry.h"
+#include "pod/frm_return_pod_check.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::pod {
@@ -24,6 +25,9 @@ void RegisterPodScreens() {
     });
     shell::ScreenRegistry::Register("frmRetPODCheckEntry", [](shell::ScreenContext& context) {
         return std::make_unique<frmRetPODCheckEntry>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmReturnPODCheck", [](shell::ScreenContext& context) {
+        return std::make_unique<frmReturnPODCheck>(context.app, context.programFolder);
     });
 }
 

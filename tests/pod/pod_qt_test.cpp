@@ -9,6 +9,7 @@
 #include "pod/frm_pod_create.h"
 #include "pod/frm_pod_update.h"
 #include "pod/frm_ret_pod_check_entry.h"
+#include "pod/frm_return_pod_check.h"
 #include "support/form_layout.h"
 #include "support/qt_view.h"
 
@@ -136,6 +137,37 @@ TEST_F(PodQtTest, TheReturnPodEntryAfterTwoScans) {
     driver.click("cmdChange");
     EXPECT_EQ(driver.focusedName(), "dtpCRunsheet");
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "return-pod-change-frame.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(PodQtTest, TheOlderReturnPodEntryWithTheGridSelected) {
+    common::gMachineId = "COUNTER-2";
+    SeedReturnPodStation();
+    pod::frmReturnPODCheck screen(app);
+    screen.show();
+    QtView view(app, driver);
+    driver.click("cmdNew");
+    Enter();
+    Enter("B01");
+    Enter();
+    Enter();
+    Enter("RAVI");
+    Enter("NORTH");
+    Enter();
+    Enter("5");
+    Enter("345");
+    Enter("ABC101");
+    Enter("ABC102");
+    Enter("ABC102");
+    driver.type("ABC1");
+    ASSERT_EQ(screen.lblSerialNo.caption(), "2");
+    EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "older-return-pod-entry.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    driver.press(ui::key::F3);
+    EXPECT_EQ(driver.focusedName(), "msgGrid");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "older-return-pod-grid.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
     screen.unload();
 }

@@ -57,6 +57,30 @@ void PodStation::AddRunsheetLine(const std::string& origin, long long number) {
                              {db::DateTime::date(2024, 3, 2), origin, number, ++serial});
 }
 
+void PodStation::SeedReturnPodStation() {
+    gAdminConnection = station.openAdmin();
+    admin->execute("DELETE FROM BranchMaster WHERE BranchCode IN ('B01', 'B02')");
+    admin->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES ('B01', 'CENTRAL BRANCH'), "
+                   "('B02', 'EAST BRANCH')");
+    db::Connection& month = *gMainConnection;
+    month.execute("INSERT INTO DelyAreaMaster (DelyId, BranchCode, DelyAreaName) VALUES (1, 'B01', 'NORTH ZONE'), "
+                  "(2, 'B01', 'NEAR ZONE'), (3, 'B02', 'EAST ZONE')");
+    month.execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, Area_TypeID) VALUES ('AR1', 'NORTH PICKUP', 1)");
+    const db::DateTime day = db::DateTime::date(2024, 3, 7);
+    const db::DateTime dayBefore = db::DateTime::date(2024, 3, 6);
+    month.execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, AreaCode) VALUES "
+                  "(345, ?, 'B01', 'AR1'), (346, ?, 'B01', 'AR9'), (350, ?, 'B01', 'AR1')",
+                  {day, day, dayBefore});
+    auto line = [&](long long runsheet, const db::DateTime& date, long long number) {
+        month.execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, "
+                      "BranchCode, DeliveryStatus) VALUES (?, ?, 'AR1', 'ABC', ?, 'B01', 'N')",
+                      {runsheet, date, number});
+    };
+    for (long long number = 101; number <= 110; ++number) line(345, day, number);
+    line(346, day, 201);
+    line(350, dayBefore, 301);
+}
+
 long long PodStation::Count(const std::string& sql, const db::Params& params) {
     return gMainConnection->query(sql, params).field(0).asInteger();
 }

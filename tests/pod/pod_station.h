@@ -31,6 +31,12 @@ public:
 
     void SetSeries(long long start, long long end);
     void AddRunsheetLine(const std::string& origin, long long number);
+    // For the older return POD entry: branches B01 and B02, delivery areas
+    // 1 "NORTH ZONE" and 2 "NEAR ZONE" of B01 and 3 "EAST ZONE" of B02; on
+    // 7 March 2024 run sheet 345 of area AR1 ("NORTH PICKUP") with ABC101
+    // to ABC110 and run sheet 346 of an area without a name with ABC201; on
+    // 6 March run sheet 350 with ABC301.
+    void SeedReturnPodStation();
     long long Count(const std::string& sql, const db::Params& params = {});
 
     // Runs the menu item; `script` acts on the modal screen it opens.

@@ -150,20 +150,7 @@ void ReportScreen::defaultOnFocus(ui::DatePicker& picker) {
 
 bool ReportScreen::inWorkingMonth(ui::DatePicker& picker, WorkingDay day, std::optional<std::string> message,
                                   ui::Control* holdOn) {
-    if (!common::gMainOffice || common::gMonthDatabase.size() < 8) return true;
-    const std::optional<server::YearMonth> working =
-        server::parseMonth(std::string_view(common::gMonthDatabase).substr(3, 5));
-    if (!working) return true;
-    const year_month_day picked{picker.date()};
-    if (static_cast<int>(picked.year()) == working->year &&
-        static_cast<int>(static_cast<unsigned>(picked.month())) == working->month)
-        return true;
-    const year_month_day today{floor<days>(app().clock().now())};
-    const int wanted = static_cast<int>(static_cast<unsigned>(day == WorkingDay::Picked ? picked.day() : today.day()));
-    const std::string_view monthName = std::string_view(common::gMonthDatabase).substr(3, 3);
-    const int fitted = common::ClampDayToMonth(wanted, monthName, working->year);
-    picker.setValue(local_seconds{local_days{year{working->year} / month{static_cast<unsigned>(working->month)} /
-                                             std::chrono::day{static_cast<unsigned>(fitted)}}});
+    if (!common::HoldInWorkingMonth(picker, day == WorkingDay::Today)) return true;
     if (message) app().msgBox(*message, ui::MsgIcon::Information, gCompanyName);
     ui::Control& target = holdOn ? *holdOn : picker;
     if (target.canFocusNow()) target.setFocus();

@@ -1,8 +1,8 @@
 // The proof-of-delivery records of every monthly database: the dummy PODs
 // saved at the station (no key: the slip and the report find a record by
 // origin and consignment number), the return-POD header of each delivery run
-// sheet that came back, the lines of the older return-POD entry, and the
-// areas whose lines need no barcode DRS number.
+// sheet that came back, the lines of the older return-POD entry with their
+// locks, and the areas whose lines need no barcode DRS number.
 
 #include "server/schema/catalog.h"
 
@@ -45,6 +45,16 @@ void declarePodTables(Catalog& catalog) {
                       {},
                       {},
                       {{"ReturnDate", "Origin", "ConsignmentNo"}, {"RunSheetNo", "ReturnDate", "DelyId"}, {"DelyId"}}});
+
+    // One row per run sheet, return date and delivery area, and one per
+    // return date: a scan, an edit or a delete of the older return-POD
+    // lines takes them first, so two PCs neither give one serial twice nor
+    // record one consignment twice on a date.
+    catalog.add(Table{"ReturnPODLock",
+                      DatabaseKind::Monthly,
+                      {textColumn("LockName", 60).required(), bigintColumn("Taken").required().defaultsTo("0")},
+                      {"LockName"},
+                      {}});
 
     catalog.add(Table{"RUN_LED_EXCEPTION_AREA",
                       DatabaseKind::Monthly,

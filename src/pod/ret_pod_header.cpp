@@ -1,0 +1,84 @@
+#include "pod/ret_pod_header.h"
+
+#include "common/text_fields.h"
+#include "platform/ui/error.h"
+#include "pod/ret_pod_values.h"
+
+namespace despatchly::pod {
+
+namespace {
+
+constexpr std::string_view kBranchList = "SELECT BranchCode, BranchName FROM BranchMaster WHERE BranchCode LIKE ?";
+constexpr std::string_view kAreaList =
+    "SELECT DelyId, DelyAreaName FROM DelyAreaMaster WHERE BranchCode = ? AND DelyAreaName LIKE ?";
+
+constexpr std::size_t kNameWidth = 40;
+constexpr std::size_t kKeyWidth = 10;
+
+bool Select(ui::ListBox& list) {
+    if (list.listCount() == 0) return false;
+    list.setListIndex(0);
+    return true;
+}
+
+} // namespace
+
+void UpperKey(int& keyAscii) {
+    if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 32;
+}
+
+void NameKey(int& keyAscii) {
+    UpperKey(keyAscii);
+    if (keyAscii == '\'') keyAscii = 0;
+}
+
+void AreaSearchKey(int& keyAscii) {
+    UpperKey(keyAscii);
+    const bool passes = (keyAscii >= 65 && keyAscii <= 122) || keyAscii == ' ' || keyAscii == ui::ascii::Back ||
+                        keyAscii == ui::ascii::Return || keyAscii == ui::key::Escape;
+    if (!passes) keyAscii = 0;
+}
+
+void CountKey(int& keyAscii) {
+    const bool passes = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ui::ascii::Back ||
+                        keyAscii == ui::ascii::Return || keyAscii == ui::key::Escape;
+    if (!passes) keyAscii = 0;
+}
+
+std::string PickItem(std::string_view name, std::string_view key) {
+    return PadCut(name, kNameWidth) + " " + PadCut(key, kKeyWidth);
+}
+
+PickedItem SplitPickItem(std::string_view item) {
+    PickedItem picked;
+    picked.name = common::Trim(item.substr(0, std::min(item.size(), kNameWidth)));
+    if (item.size() > kNameWidth + 1) picked.key = common::Trim(item.substr(kNameWidth + 1));
+    return picked;
+}
+
+bool FillBranchList(ui::ListBox& list, db::Connection& admin, const std::string& prefix) {
+    list.clear();
+    for (db::Recordset rows = admin.query(kBranchList, {prefix + "%"}); !rows.eof(); rows.moveNext())
+        list.addItem(PickItem(rows["BranchName"].asText(), rows["BranchCode"].asText()));
+    return Select(list);
+}
+
+bool FillAreaList(ui::ListBox& list, db::Connection& month, const std::string& branchCode, std::string_view typed) {
+    list.clear();
+    const std::size_t first = typed.find_first_not_of(' ');
+    const std::string search(first == std::string_view::npos ? std::string_view{} : typed.substr(first));
+    for (db::Recordset rows = month.query(kAreaList, {branchCode, search + "%"}); !rows.eof(); rows.moveNext())
+        list.addItem(PickItem(rows["DelyAreaName"].asText(), std::to_string(rows["DelyId"].asInteger())));
+    return Select(list);
+}
+
+void ShowBackScreen(ui::Form& form, const std::filesystem::path& programFolder) {
+    const std::filesystem::path picture = programFolder / "BackScreen.jpg";
+    if (programFolder.empty() || !std::filesystem::exists(picture)) return;
+    try {
+        form.loadPicture(picture.string());
+    } catch (const ui::UiError&) {
+    }
+}
+
+} // namespace despatchly::pod

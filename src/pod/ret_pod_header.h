@@ -1,0 +1,48 @@
+#pragma once
+
+// What the two return POD entry screens' headers share: the key filters of
+// their boxes, the branch and delivery area pick lists with their items, and
+// the background picture.
+
+#include "platform/db/connection.h"
+#include "platform/ui/ui.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace despatchly::pod {
+
+// Lower-case letters become capitals.
+void UpperKey(int& keyAscii);
+// A name box: capitals, the apostrophe dropped.
+void NameKey(int& keyAscii);
+// The area search box: capitals, then only the characters 65 to 122, blank,
+// Backspace, Enter and Esc.
+void AreaSearchKey(int& keyAscii);
+// A count or number box: digits, Backspace, Enter and Esc.
+void CountKey(int& keyAscii);
+
+// A pick list item: the name left-aligned in 40 characters, a blank, the key
+// left-aligned in 10.
+std::string PickItem(std::string_view name, std::string_view key);
+struct PickedItem {
+    std::string name;
+    std::string key;
+};
+// The trimmed name and key of a pick list item.
+PickedItem SplitPickItem(std::string_view item);
+
+// Fills the list with the branches whose code begins with the prefix (all
+// for an empty one); false when there is none.
+bool FillBranchList(ui::ListBox& list, db::Connection& admin, const std::string& prefix);
+// Fills the list with the delivery areas of the branch whose name begins
+// with the typed text (leading blanks ignored); false when there is none.
+// The first item is selected.
+bool FillAreaList(ui::ListBox& list, db::Connection& month, const std::string& branchCode, std::string_view typed);
+
+// "BackScreen.jpg" of the program folder as the form's picture, when it is
+// there and readable.
+void ShowBackScreen(ui::Form& form, const std::filesystem::path& programFolder);
+
+} // namespace despatchly::pod
