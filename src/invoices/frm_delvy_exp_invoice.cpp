@@ -160,17 +160,17 @@ void frmDelvyExpInvoice::build() {
     cboType.addItem(kIncoming);
     cboType.addItem(kOutgoing);
     cboRegion.setStyle(ui::ComboStyle::DropDownList);
-    fraStatement.move(7440, 480, 3000, 760);
+    fraStatement.move(7440, 480, 3720, 760);
     fraStatement.setFont(bold);
     for (auto [option, caption, left] :
-         {std::tuple{&optIndividual, "Indivdual St.", 90}, {&optCombined, "Combined St.", 1530}}) {
+         {std::tuple{&optIndividual, "Indivdual St.", 90}, {&optCombined, "Combined St.", 1890}}) {
         option->setContainer(&fraStatement);
         option->setCaption(caption);
-        option->move(left, 300, 1400, 300);
+        option->move(left, 300, 1740, 300);
         option->setFont(bold);
     }
     cmdShow.setCaption("&Show");
-    cmdShow.move(10560, 700, 1140, 450);
+    cmdShow.move(11280, 700, 1140, 450);
     cmdShow.setFont(bold);
     chkSelect.setCaption("Select All");
     chkSelect.move(120, 1380, 2400, 300);
@@ -381,11 +381,13 @@ void frmDelvyExpInvoice::fillGrid(const db::Recordset& rows) {
     CellGrid1.ColWidthAutoSize(CellGrid1.Cols() - 1);
     CellGrid1.TotalsLineCaption(0, "Total");
     CellGrid1.TotalsLineShow(true);
-    CellGrid1.Redraw(true);
+    // Painted once all rows are in, not once per row.
+    CellGrid1.Redraw(false);
     for (const std::vector<db::Value>& record : rows.rows()) {
         CellGrid1.AddItem(RowLine(record));
         ++GridRowCount;
     }
+    CellGrid1.Redraw(true);
 }
 
 } // namespace despatchly::invoices
