@@ -3,15 +3,28 @@
 // The delivery-expense invoice screen: for a period, a type, a region and
 // the stations chosen, Show lists the delivered incoming consignments with
 // their charge (whole kilograms times the cargo rate) or the outgoing ones
-// in the row grid, ready for the invoices made from them.
+// in the row grid; from that list it makes one GST cargo invoice per origin,
+// lists the invoices of the period, has them uploaded as e-invoices, prints
+// the ticked ones and exports whatever the grid holds.
 
 #include "grid/cell_grid.h"
 #include "reports/frame/report_screen.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace despatchly::invoices {
+
+// The values of one ticked invoice row that its print takes.
+struct CargoInvoiceToPrint {
+    std::string origin;
+    std::int32_t invoiceNo = 0;
+    std::string originName;
+    std::int16_t igstStatus = 0;
+    double igstRate = 0, igstAmount = 0, sgstRate = 0, sgstAmount = 0, cgstRate = 0, cgstAmount = 0;
+};
 
 class frmDelvyExpInvoice : public reports::ReportScreen {
 public:
@@ -21,6 +34,8 @@ public:
     int GridRowCount = 0;
     // The invoice number the statement headings print.
     std::string CurrentInvoiceNo;
+    // Prints one cargo tax invoice; Print hands it each ticked invoice.
+    std::function<void(const CargoInvoiceToPrint&)> PrintCargoInvoice;
 
     ui::Label& lblTitle;
     ui::Label& lblFromDate;
@@ -56,15 +71,28 @@ public:
     void SetOutgoingGridHeadings();
 
 private:
+    // What CellGrid1 holds: the steps that read fixed positions act only on
+    // the list they were made for.
+    enum class GridList { Nothing, Deliveries, Bookings, Invoices };
+    GridList gridHolds_ = GridList::Nothing;
+
     void build();
     void wireKeys();
     std::string type() const;
     void show();
-    // Replaces the grid's content by `rows`: a column per field presented by
-    // its kind, a row per record, the totals line under them.
-    void fillGrid(const db::Recordset& rows);
+    // Fills the emptied grid with `rows`: a column per field presented by
+    // its kind (text columns `textWidth` wide), a row per record counted in
+    // GridRowCount, the totals line under them. No row leaves it empty.
+    void fillGrid(const db::Recordset& rows, double textWidth);
     db::Recordset incomingRows(const std::vector<std::string>& codes);
     db::Recordset outgoingRows(const std::vector<std::string>& codes);
+    void CreateCargoInvoices();
+    void ShowInvoiceList();
+    void UploadEInvoices();
+    void PrintCheckedInvoices();
+    void ExportGridForPeriod(const std::string& stem);
+    // The invoice list's positions of a row, read as a number.
+    double cellNumber(int row, int col);
 };
 
 } // namespace despatchly::invoices

@@ -20,9 +20,9 @@ struct Presentation {
 constexpr Presentation kFirst{1000, kLeftCentred, kTextType, ""};
 constexpr Presentation kNumber{1800, kRightCentred, kNumberType, "0.00"};
 constexpr Presentation kDate{1300, kRightCentred, kDateType, "dd-MMM-yyyy"};
-constexpr Presentation kText{2000, kLeftCentred, kTextType, ""};
 
-Presentation PresentationOf(const db::Recordset& rows, std::size_t column) {
+Presentation PresentationOf(const db::Recordset& rows, std::size_t column, double textWidth) {
+    const Presentation text{textWidth, kLeftCentred, kTextType, ""};
     if (column == 0) return kFirst;
     for (const std::vector<db::Value>& record : rows.rows()) {
         switch (record[column].kind()) {
@@ -30,17 +30,17 @@ Presentation PresentationOf(const db::Recordset& rows, std::size_t column) {
         case db::Value::Kind::Integer:
         case db::Value::Kind::Decimal: return kNumber;
         case db::Value::Kind::DateTime: return kDate;
-        default: return kText;
+        default: return text;
         }
     }
-    return kText;
+    return text;
 }
 
 } // namespace
 
-void AddPresentedColumns(grid::CellGrid& grid, const db::Recordset& rows) {
+void AddPresentedColumns(grid::CellGrid& grid, const db::Recordset& rows, double textWidth) {
     for (std::size_t c = 0; c < rows.fieldCount(); ++c) {
-        const Presentation p = PresentationOf(rows, c);
+        const Presentation p = PresentationOf(rows, c, textWidth);
         grid.AddColumn(rows.fieldName(c), p.width, p.alignment, p.dataType, p.format, "", 4, false, 0, true);
     }
 }

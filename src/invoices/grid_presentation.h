@@ -15,8 +15,9 @@ namespace despatchly::invoices {
 // The first column is a narrow left-aligned text column; after it whole and
 // decimal numbers are right-aligned "0.00" number columns (summed in the
 // totals line), dates right-aligned "dd-MMM-yyyy" date columns and anything
-// else wide left-aligned text. A column of nothing but Nulls is text.
-void AddPresentedColumns(grid::CellGrid& grid, const db::Recordset& rows);
+// else left-aligned text `textWidth` twips wide. A column of nothing but
+// Nulls is text.
+void AddPresentedColumns(grid::CellGrid& grid, const db::Recordset& rows, double textWidth);
 
 // The cell texts of a record joined by tabs; a Null reads "0".
 std::string RowLine(const std::vector<db::Value>& record);
