@@ -393,10 +393,10 @@ void frmDelvyExpInvoice::show() {
     GridRowCount = 0;
     gridHolds_ = GridList::Nothing;
     if (chosen == kIncoming) {
-        fillGrid(incomingRows(codes), kDeliveryTextWidth);
+        fillGrid(incomingRows(codes), kDeliveryTextWidth, true);
         gridHolds_ = GridList::Deliveries;
     } else if (chosen == kOutgoing) {
-        fillGrid(outgoingRows(codes), kDeliveryTextWidth);
+        fillGrid(outgoingRows(codes), kDeliveryTextWidth, true);
         gridHolds_ = GridList::Bookings;
     }
     for (ui::CommandButton* button :
@@ -454,11 +454,11 @@ db::Recordset frmDelvyExpInvoice::outgoingRows(const std::vector<std::string>& c
                          std::move(rows));
 }
 
-void frmDelvyExpInvoice::fillGrid(const db::Recordset& rows, double textWidth) {
+void frmDelvyExpInvoice::fillGrid(const db::Recordset& rows, double textWidth, bool fitLastColumn) {
     if (rows.recordCount() == 0) return;
     CellGrid1.ClearAll();
     AddPresentedColumns(CellGrid1, rows, textWidth);
-    CellGrid1.ColWidthAutoSize(CellGrid1.Cols() - 1);
+    if (fitLastColumn) CellGrid1.ColWidthAutoSize(CellGrid1.Cols() - 1);
     CellGrid1.TotalsLineCaption(0, "Total");
     CellGrid1.TotalsLineShow(true);
     // Painted once all rows are in, not once per row.
@@ -531,7 +531,7 @@ void frmDelvyExpInvoice::ShowInvoiceList() {
         }
         std::vector<std::string> captions{"SLNO"};
         for (const ListColumn& column : kInvoiceColumns) captions.emplace_back(column.caption);
-        fillGrid(db::Recordset(std::move(captions), std::move(rows)), kInvoiceTextWidth);
+        fillGrid(db::Recordset(std::move(captions), std::move(rows)), kInvoiceTextWidth, false);
         gridHolds_ = GridList::Invoices;
     }
     for (ui::CommandButton* button : {&cmdPrint, &cmdInvPDF}) {

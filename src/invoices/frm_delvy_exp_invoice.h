@@ -81,9 +81,10 @@ private:
     std::string type() const;
     void show();
     // Fills the emptied grid with `rows`: a column per field presented by
-    // its kind (text columns `textWidth` wide), a row per record counted in
-    // GridRowCount, the totals line under them. No row leaves it empty.
-    void fillGrid(const db::Recordset& rows, double textWidth);
+    // its kind (text columns `textWidth` wide, the last one fitted to its
+    // heading when asked), a row per record counted in GridRowCount, the
+    // totals line under them. No row leaves it empty.
+    void fillGrid(const db::Recordset& rows, double textWidth, bool fitLastColumn);
     db::Recordset incomingRows(const std::vector<std::string>& codes);
     db::Recordset outgoingRows(const std::vector<std::string>& codes);
     void CreateCargoInvoices();
