@@ -189,7 +189,11 @@ frmDelvyExpInvoice::frmDelvyExpInvoice(ui::Application& app, gfx::Printers& prin
     };
     onActivate = [this] { focusFirst({&dtpFromDate}); };
     wireKeys();
-    chkSelect.onClick = [this] { SelectAllByCaption(chkSelect, lstDestn); };
+    // The walk over the entries leaves the last one current.
+    chkSelect.onClick = [this] {
+        SelectAllByCaption(chkSelect, lstDestn);
+        if (lstDestn.listCount() > 0) lstDestn.setListIndex(lstDestn.listCount() - 1);
+    };
     chkGridSelect.onClick = [this] {
         for (int r = 0; r < CellGrid1.Rows(); ++r) CellGrid1.RowChecked(r, chkGridSelect.checked());
     };

@@ -231,6 +231,40 @@ TEST_F(CargoInvoiceTest, InvCreateNeedsAnIncomingShowOnTheGrid) {
     EXPECT_TRUE(marks().empty());
 }
 
+// The marking leaves out the origins the list leaves out, so an origin such
+// as TCG has its lines marked and drops out of the next Show.
+TEST_F(CargoInvoiceTest, AnInvoicedOriginsLinesAreNotOfferedAgain) {
+    gMainConnection->execute("INSERT INTO CityMaster (CityCode, CityName, Region) VALUES ('TCG', 'Tcg', 'EAST')");
+    delivered("TCG", 1, 1.0);
+    open([&](frmDelvyExpInvoice& screen) {
+        create(screen, {"TCG"});
+        EXPECT_EQ(takePrompts(), (Lines{"Do You Want to Generate Invoice", "Cargo Invoice generated."}));
+        driver.focus("cboRegion");
+        driver.answerDefault();
+        driver.press(ui::key::Return);
+        EXPECT_EQ(takePrompts(), Lines{"There is No Destination"});
+    });
+    EXPECT_EQ(marks(), Lines{"TCG1 1001 12.50 1.000 dated"});
+}
+
+// With nothing ticked no number is drawn, yet the run closes as usual.
+TEST_F(CargoInvoiceTest, NothingTickedWritesNothingAndStillCloses) {
+    delivered("ZIZ", 1, 1.0);
+    open([&](frmDelvyExpInvoice& screen) {
+        choose(screen, "Incoming", "", {"ZIZ"});
+        driver.click("cmdShow");
+        screen.lstDestn.setSelected(0, false);
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdInvCreate");
+        EXPECT_EQ(takePrompts(), (Lines{"Do You Want to Generate Invoice", "Cargo Invoice generated."}));
+        EXPECT_FALSE(screen.cmdInvCreate.enabled());
+        EXPECT_TRUE(screen.cmdInvoice.visible() && screen.cmdPrint.visible() && screen.cmdInvPDF.visible());
+    });
+    EXPECT_TRUE(invoices().empty());
+    EXPECT_TRUE(admin->query("SELECT LastNo FROM NumberSeriesMaster").field(std::size_t{0}).isNull());
+}
+
 TEST_F(InvoiceListTest, TheInvoiceListShowsTheInvoicesWhosePeriodLiesWithin) {
     invoiceRow(1001, "ZIZ", kApril, kApril + days{14}, db::Decimal(10050, 2), {}, {});
     invoiceRow(1002, "ZQQ", kApril, kApril + days{29}, 200, 1, "IRN-2");

@@ -124,6 +124,7 @@ TEST_F(DelvyExpInvoiceTest, TheDestinationListOffersOnlyOriginsToBill) {
         EXPECT_EQ(screen.chkSelect.caption(), "Select All");
         driver.click("chkSelect");
         EXPECT_TRUE(screen.lstDestn.selected(0));
+        EXPECT_EQ(screen.lstDestn.listIndex(), 0);  // the last entry
         EXPECT_EQ(screen.chkSelect.caption(), "UnSelect All");
         driver.click("chkSelect");
         EXPECT_FALSE(screen.lstDestn.selected(0));
