@@ -4,6 +4,8 @@
 #include "common/text_fields.h"
 #include "invoices/cargo_invoice_creation.h"
 #include "invoices/expense_report_lists.h"
+#include "invoices/expense_statements.h"
+#include "invoices/statement_reference.h"
 #include "invoices/grid_presentation.h"
 #include "common/grid_export.h"
 #include "platform/db/command.h"
@@ -606,6 +608,31 @@ void frmDelvyExpInvoice::PrintCheckedInvoices() {
     }
     cmdExit.setEnabled(true);
     cmdExit.setFocus();
+}
+
+void frmDelvyExpInvoice::PrnHead(printing::TextPrint& out, int intPNo, const std::string& strPCode,
+                                 const std::string& strPCName, const std::string& strInvDate,
+                                 const std::string& strGstId) {
+    PrintInvoiceStatementHeading(app(), out, {strPCode, dateOf(dtpFromDate), dateOf(dtpToDate)},
+                                 {intPNo, strPCName, strInvDate, strGstId, CurrentInvoiceNo});
+}
+
+// A failed print leaves Print enabled; a refused statement number stops it
+// before its first line.
+bool frmDelvyExpInvoice::PrintOutgoingStatement(const std::string& code) {
+    const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
+    bool completed = false;
+    const bool printed = runPrint(kStatementPaperForm, StatementPrintErrors(), {}, [&](printing::TextPrint& out) {
+        const bool done = PrintOutgoing(app(), out, request, {&CurrentInvoiceNo, true});
+        completed = true;
+        return done;
+    });
+    if (!completed) cmdPrint.setEnabled(true);
+    return printed;
+}
+
+std::string frmDelvyExpInvoice::NextRoInvoiceNo(const std::string& code) {
+    return GetInvoiceNo(code, dateOf(dtpFromDate));
 }
 
 // The export folder is made when missing; one that cannot be made is told

@@ -8,6 +8,7 @@
 // the ticked ones and exports whatever the grid holds.
 
 #include "grid/cell_grid.h"
+#include "printing/text_print.h"
 #include "reports/frame/report_screen.h"
 
 #include <cstdint>
@@ -69,6 +70,16 @@ public:
     void LoadRegions();
     void LoadDestinations();
     void SetOutgoingGridHeadings();
+
+    // The statements of this screen's period (no control starts them): the
+    // page heading of an invoice's incoming statement with CurrentInvoiceNo,
+    // the outgoing statement of a destination (its number kept in
+    // CurrentInvoiceNo; false when nothing was printed), and a station's
+    // statement number for the From date's month.
+    void PrnHead(printing::TextPrint& out, int intPNo, const std::string& strPCode, const std::string& strPCName,
+                 const std::string& strInvDate, const std::string& strGstId);
+    bool PrintOutgoingStatement(const std::string& code);
+    std::string NextRoInvoiceNo(const std::string& code);
 
 private:
     // What CellGrid1 holds: the steps that read fixed positions act only on
