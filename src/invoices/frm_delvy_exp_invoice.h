@@ -29,6 +29,9 @@ struct CargoInvoiceToPrint {
 
 class frmDelvyExpInvoice : public reports::ReportScreen {
 public:
+    static constexpr const char* kIncoming = "Incoming";
+    static constexpr const char* kOutgoing = "Outgoing";
+
     frmDelvyExpInvoice(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
     // The rows the last Show put into CellGrid1.

@@ -128,7 +128,9 @@ TEST_F(InvoiceStatementTest, TheMonthSlmJun17PrintsNoPrintOutTime) {
                   std::none_of(page.begin(), page.end(),
                                [](const std::string& l) { return l.find("Print Out Date/Time") != std::string::npos; }))
             << month;
-        if (std::string(month) == "SLMJUN17") EXPECT_EQ(page.back(), "  " + std::string(80, '-'));
+        if (std::string(month) == "SLMJUN17") {
+            EXPECT_EQ(page.back(), "  " + std::string(80, '-'));
+        }
     }
 }
 
