@@ -319,6 +319,10 @@ void frmDelvyExpInvoice::SetOutgoingGridHeadings() {
         msgGrid.setColAlignment(c, c == 0 || (c >= 3 && c <= 5) ? ui::CellAlign::RightCenter
                                                                 : ui::CellAlign::LeftCenter);
     msgGrid.setVisible(true);
+    // A control shown comes to the front: showing the row grid again keeps
+    // it, with the rows the user reads, over the headings grid.
+    CellGrid1.setVisible(false);
+    CellGrid1.setVisible(true);
 }
 
 void frmDelvyExpInvoice::show() {
