@@ -4,9 +4,9 @@
 #include "common/text_fields.h"
 #include "invoices/expense_report_lists.h"
 #include "platform/db/command.h"
-#include "platform/db/error.h"
 #include "shell/server_values.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>

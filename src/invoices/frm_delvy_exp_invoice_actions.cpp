@@ -2,13 +2,14 @@
 // delivery list, the invoice list, its upload and print walk, the exports,
 // and the statements of the screen's period.
 
+#include "invoices/frm_delvy_exp_invoice.h"
+
 #include "common/grid_export.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "invoices/cargo_invoice_creation.h"
 #include "invoices/expense_report_lists.h"
 #include "invoices/expense_statements.h"
-#include "invoices/frm_delvy_exp_invoice.h"
 #include "invoices/statement_reference.h"
 #include "platform/db/command.h"
 #include "platform/ui/application.h"
