@@ -88,9 +88,9 @@ public:
     std::string stationText(const std::string& name) const {
         return Blanks(5) + field(request_.code, 10, Align::Left) + " - " + field(name, 30, Align::Left);
     }
-    void printOutTime() {
+    void printOutTime(bool withTime = true) {
         rule();
-        out_.print({"Print Out Date/Time ", nowText(app_, "dd-MMM-yy HH:mm:ss")});
+        if (withTime) out_.print({"Print Out Date/Time ", nowText(app_, "dd-MMM-yy HH:mm:ss")});
     }
 
     // The lines, 50 a page: after the 50th a rule and a new page under a
@@ -314,10 +314,12 @@ bool PrintIncoming(ui::Application& app, TextPrint& out, IncomingForm form, cons
     return true;
 }
 
-bool PrintOutgoing(ui::Application& app, TextPrint& out, const StatementRequest& request) {
+bool PrintOutgoing(ui::Application& app, TextPrint& out, const StatementRequest& request,
+                   const OutgoingOptions& options) {
     db::Recordset rows = rowsOf(kOutgoingRows, request);
     if (rows.eof()) return false;
-    GetInvoiceNo(request.code, request.from);
+    const std::string reference = GetInvoiceNo(request.code, request.from);
+    if (options.number) *options.number = reference;
     Statement s(app, out, request);
     const double total = s.lines(
         rows, [&](int, const std::string& name) { outgoingHeading(s, name); }, "Destination", 60, [&](int serial) {
@@ -331,9 +333,43 @@ bool PrintOutgoing(ui::Application& app, TextPrint& out, const StatementRequest&
     s.rule();
     out.print({Blanks(20), "Total", Blanks(20), number(total, 2, 8)});
     out.gap(60);
-    s.printOutTime();
+    s.printOutTime(!(options.noPrintOutTimeInSlmJun17 && gMonthDatabase == "SLMJUN17"));
     out.endDoc();
     return true;
+}
+
+void PrintInvoiceStatementHeading(ui::Application& app, TextPrint& out, const StatementRequest& request,
+                                  const InvoiceStatementHeading& heading) {
+    Statement s(app, out, request);
+    const auto centredAt = [&](const std::string& text) {
+        const int at = printing::CentredColumn(gPageWidth, static_cast<int>(ui::charCount(text)));
+        return at > static_cast<int>(ui::charCount(gLeftMargin)) ? printing::TextItem::AtColumn(at)
+                                                                : printing::TextItem("");
+    };
+    const auto centred = [&](const std::string& text) {
+        const std::string upper = ui::asciiUpper(text);
+        out.print({centredAt(upper), upper});
+    };
+    out.useNormalFont();
+    out.setBold(false);
+    out.useTitleFont();
+    centred(gCompanyName);
+    centred(gCompanyAddress1 + ", " + gCompanyAddress2);
+    centred(gCompanyCity);
+    out.useNormalFont();
+    // Centred on the GST number alone; the HSN code runs on to its right.
+    const std::string gst = ui::asciiUpper("GST No.: " + gCompanyGstId);
+    out.print({centredAt(gst), gst, " HSN Code: 996812"});
+    s.titleLine("Delivery Expenses Statement for ");
+    out.print({"To", Blanks(65), "Page No: ", std::to_string(heading.page)});
+    out.print({Blanks(5), "The Tarvolan", Blanks(20), "Inv. No.:", heading.invoiceNo});
+    out.gap(50);
+    out.print({s.stationText(heading.name), Blanks(2), "Inv Date:", heading.invoiceDate});
+    out.print({Blanks(5), "Receipent GST Id: ", heading.gstId});
+    out.print({printing::Rule(85)});
+    out.print({"S.No", " ", "Consign. No.", Blanks(3), "DRS Date", Blanks(3), "DRS No", Blanks(7), "Wgt Kgs.",
+               Blanks(3), "Amount"});
+    out.print({printing::Rule(85)});
 }
 
 } // namespace despatchly::invoices

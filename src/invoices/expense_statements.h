@@ -43,8 +43,31 @@ printing::TextPrintErrors StatementPrintErrors();
 // the first line: a refusal throws and nothing is printed.
 bool PrintIncoming(ui::Application& app, printing::TextPrint& out, IncomingForm form, const StatementRequest& request);
 
+// What the invoice screen's outgoing statement does besides the report's:
+// it keeps the reference it drew, and prints no print-out time in the month
+// database "SLMJUN17".
+struct OutgoingOptions {
+    std::string* number = nullptr;
+    bool noPrintOutTimeInSlmJun17 = false;
+};
+
 // The same for the outgoing statement of the request's destination; its
 // reference is drawn and registered but not printed.
-bool PrintOutgoing(ui::Application& app, printing::TextPrint& out, const StatementRequest& request);
+bool PrintOutgoing(ui::Application& app, printing::TextPrint& out, const StatementRequest& request,
+                   const OutgoingOptions& options = {});
+
+// The page heading of the incoming statement of one cargo invoice: the
+// company's lines, the GST and HSN line, the period, the page, the invoice
+// number, the origin (the request's code) with the invoice date, its GST id
+// and the column heading. Leaves the normal font on.
+struct InvoiceStatementHeading {
+    int page = 1;
+    std::string name;
+    std::string invoiceDate;
+    std::string gstId;
+    std::string invoiceNo;
+};
+void PrintInvoiceStatementHeading(ui::Application& app, printing::TextPrint& out, const StatementRequest& request,
+                                  const InvoiceStatementHeading& heading);
 
 } // namespace despatchly::invoices

@@ -2,6 +2,7 @@
 
 #include "invoices/frm_delivery_expenses_cum_rpt.h"
 #include "invoices/frm_delivery_expenses_rpt.h"
+#include "invoices/frm_delvy_exp_invoice.h"
 #include "shell/screen_registry.h"
 
 #include <memory>
@@ -18,6 +19,11 @@ void RegisterInvoiceScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmDeliveryExpensesCumRpt>(
                                             context.app, context.printers, context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmDelvyExpInvoice",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmDelvyExpInvoice>(context.app, context.printers,
+                                                                                    context.programFolder);
                                     });
 }
 

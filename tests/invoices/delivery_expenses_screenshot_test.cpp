@@ -6,6 +6,7 @@
 
 #include "invoices/frm_delivery_expenses_cum_rpt.h"
 #include "invoices/frm_delivery_expenses_rpt.h"
+#include "invoices/frm_delvy_exp_invoice.h"
 #include "invoices/invoice_screens.h"
 #include "platform/db/connection.h"
 #include "platform/qt/form_window.h"
@@ -102,6 +103,36 @@ TEST_F(ExpenseScreenshot, TheCumulativeReportShowsItsCitiesAndTotals) {
                                          focused = driver.focusedName();
                                      });
     EXPECT_EQ(focused, "msgGrid");
+}
+
+TEST_F(ExpenseScreenshot, TheInvoiceScreenShowsItsChoicesAndTheRowGrid) {
+    common::gDrsPrefix = "DZNP";
+    const db::DateTime today = db::DateTime::date(2025, 1, 14);
+    for (int i = 1; i <= 6; ++i)
+        common::gMainConnection->execute(
+            "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, ReasonCode, Weight, "
+            "NoOfPcs) VALUES (41, ?, ?, ?, 'DE', ?, 1)",
+            {today, i % 2 ? "MAA" : "BLR", 3000 + i, 0.7 * i});
+    std::string focused;
+    int rows = 0;
+    shoot<frmDelvyExpInvoice>("mnu_delvy_Inv_generate", "frmDelvyExpInvoice", "delivery-expense-invoice.png",
+                              "Delivery Expenses Invoice Generate", [&](frmDelvyExpInvoice& screen) {
+                                  driver.focus("dtpFromDate");
+                                  driver.press(ui::key::Return);
+                                  driver.press(ui::key::Return);
+                                  screen.cboType.setText("Incoming");
+                                  driver.press(ui::key::Return);
+                                  driver.press(ui::key::Return);
+                                  driver.click("chkSelect");
+                                  driver.focus("lstDestn");
+                                  driver.press(ui::key::Return);
+                                  driver.press(ui::key::Return);
+                                  driver.click("cmdShow");
+                                  focused = driver.focusedName();
+                                  rows = screen.GridRowCount;
+                              });
+    EXPECT_EQ(focused, "cmdShow");
+    EXPECT_EQ(rows, 6);
 }
 
 } // namespace

@@ -48,13 +48,13 @@ std::string receivedSelect() {
 
 // Per consignment booked here and not cancelled: its destination's code,
 // name and region, pieces (1 when none are recorded), weight and the cargo
-// rate of the booking date.
+// rate of the booking date, and the outgoing manifest it left on.
 std::string sentSelect() {
-    return "SELECT BookingDate, CityCode, Destination, ConsignmentNo, PIECES, Weight, Rate, REGION, " +
+    return "SELECT BookingDate, CityCode, Destination, ConsignmentNo, PIECES, Weight, Rate, REGION, ManifestNo, " +
            std::string(kCharge) +
            " FROM (SELECT b.BookingDate, b.Destination AS CityCode, c.CityName AS Destination, b.ConsignmentNo, "
            "COALESCE(b.PIECES, 1) AS PIECES, b.Weight, COALESCE(udf_Get_Cargo_Rate(b.BookingDate), 0) AS Rate, "
-           "c.Region AS REGION FROM Invoice b LEFT JOIN CityMaster c ON c.CityCode = b.Destination "
+           "c.Region AS REGION, b.ManifestNo FROM Invoice b LEFT JOIN CityMaster c ON c.CityCode = b.Destination "
            "WHERE COALESCE(b.CancelStatus, 0) = 0) s";
 }
 

@@ -1,0 +1,113 @@
+#pragma once
+
+// The delivery-expense invoice screen: for a period, a type, a region and
+// the stations chosen, Show lists the delivered incoming consignments with
+// their charge (whole kilograms times the cargo rate) or the outgoing ones
+// in the row grid; from that list it makes one GST cargo invoice per origin,
+// lists the invoices of the period, has them uploaded as e-invoices, prints
+// the ticked ones and exports whatever the grid holds.
+
+#include "grid/cell_grid.h"
+#include "printing/text_print.h"
+#include "reports/frame/report_screen.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace despatchly::invoices {
+
+// The values of one ticked invoice row that its print takes.
+struct CargoInvoiceToPrint {
+    std::string origin;
+    std::int32_t invoiceNo = 0;
+    std::string originName;
+    std::int16_t igstStatus = 0;
+    double igstRate = 0, igstAmount = 0, sgstRate = 0, sgstAmount = 0, cgstRate = 0, cgstAmount = 0;
+};
+
+class frmDelvyExpInvoice : public reports::ReportScreen {
+public:
+    static constexpr const char* kIncoming = "Incoming";
+    static constexpr const char* kOutgoing = "Outgoing";
+
+    frmDelvyExpInvoice(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
+
+    // The rows the last Show put into CellGrid1.
+    int GridRowCount = 0;
+    // The invoice number the statement headings print.
+    std::string CurrentInvoiceNo;
+    // Prints one cargo tax invoice; Print hands it each ticked invoice.
+    std::function<void(const CargoInvoiceToPrint&)> PrintCargoInvoice;
+
+    ui::Label& lblTitle;
+    ui::Label& lblFromDate;
+    ui::DatePicker& dtpFromDate;
+    ui::Label& lblToDate;
+    ui::DatePicker& dtpToDate;
+    ui::Label& lblType;
+    ui::ComboBox& cboType;
+    ui::Label& lblRegion;
+    ui::ComboBox& cboRegion;
+    ui::ListBox& lstDestn;
+    ui::CheckBox& chkSelect;
+    ui::Frame& fraStatement;
+    ui::OptionButton& optIndividual;
+    ui::OptionButton& optCombined;
+    ui::CommandButton& cmdShow;
+    ui::FlexGrid& msgGrid;
+    grid::CellGrid& CellGrid1;
+    ui::CheckBox& chkGridSelect;
+    ui::CommandButton& cmdExcel;
+    ui::CommandButton& cmdPrint;
+    ui::CommandButton& cmdInvCreate;
+    ui::CommandButton& cmdInvoice;
+    ui::CommandButton& cmdInvExcel;
+    ui::CommandButton& cmdDelvyExcel;
+    ui::CommandButton& cmdInvPDF;
+    ui::CommandButton& cmdInvUpload;
+    ui::CommandButton& cmdExit;
+    ui::ProgressBar& prgBar;
+
+    void LoadRegions();
+    void LoadDestinations();
+    void SetOutgoingGridHeadings();
+
+    // The statements of this screen's period (no control starts them): the
+    // page heading of an invoice's incoming statement with CurrentInvoiceNo,
+    // the outgoing statement of a destination (its number kept in
+    // CurrentInvoiceNo; false when nothing was printed), and a station's
+    // statement number for the From date's month.
+    void PrnHead(printing::TextPrint& out, int intPNo, const std::string& strPCode, const std::string& strPCName,
+                 const std::string& strInvDate, const std::string& strGstId);
+    bool PrintOutgoingStatement(const std::string& code);
+    std::string NextRoInvoiceNo(const std::string& code);
+
+private:
+    // What CellGrid1 holds: the steps that read fixed positions act only on
+    // the list they were made for.
+    enum class GridList { Nothing, Deliveries, Bookings, Invoices };
+    GridList gridHolds_ = GridList::Nothing;
+
+    void build();
+    void wireKeys();
+    std::string type() const;
+    void show();
+    // Fills the emptied grid with `rows`: a column per field presented by
+    // its kind (text columns `textWidth` wide, the last one fitted to its
+    // heading when asked), a row per record counted in GridRowCount, the
+    // totals line under them. No row leaves it empty.
+    void fillGrid(const db::Recordset& rows, double textWidth, bool fitLastColumn);
+    db::Recordset incomingRows(const std::vector<std::string>& codes);
+    db::Recordset outgoingRows(const std::vector<std::string>& codes);
+    void CreateCargoInvoices();
+    void ShowInvoiceList();
+    void UploadEInvoices();
+    void PrintCheckedInvoices();
+    void ExportGridForPeriod(const std::string& stem);
+    // The invoice list's positions of a row, read as a number.
+    double cellNumber(int row, int col);
+};
+
+} // namespace despatchly::invoices

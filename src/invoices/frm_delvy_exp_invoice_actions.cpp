@@ -1,0 +1,266 @@
+// The invoice screen's steps after Show: the cargo invoices made from the
+// delivery list, the invoice list, its upload and print walk, the exports,
+// and the statements of the screen's period.
+
+#include "invoices/frm_delvy_exp_invoice.h"
+
+#include "common/grid_export.h"
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "invoices/cargo_invoice_creation.h"
+#include "invoices/expense_report_lists.h"
+#include "invoices/expense_statements.h"
+#include "invoices/statement_reference.h"
+#include "platform/db/command.h"
+#include "platform/ui/application.h"
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+
+namespace despatchly::invoices {
+
+using namespace common;
+
+namespace {
+
+constexpr double kInvoiceTextWidth = 1800;
+
+constexpr const char* kEInvoice = "SP_DELIVERY_CHARGE_EINVOICE";
+constexpr const char* kShowInvoicesFirst = "Show Inv Details first";
+constexpr const char* kShowIncomingFirst = "Show the Incoming consignments before creating invoices";
+
+// The invoice list's columns after SLNO, each read as the kind the table
+// declares it so both engines present it alike.
+enum class ListKind { Date, Whole, Amount, Text };
+struct ListColumn {
+    const char* column;
+    const char* caption;
+    ListKind kind;
+};
+constexpr std::array<ListColumn, 19> kInvoiceColumns = {{{"TRAN_DATE", "TRAN_DATE", ListKind::Date},
+                                                         {"INV_NO", "INV_NO", ListKind::Whole},
+                                                         {"INV_DATE", "INV_DATE", ListKind::Date},
+                                                         {"INV_TO", "INV_TO", ListKind::Text},
+                                                         {"Destination", "DESTINATION", ListKind::Text},
+                                                         {"FROM_DATE", "FROM_DATE", ListKind::Date},
+                                                         {"TO_DATE", "TO_DATE", ListKind::Date},
+                                                         {"INV_AMOUNT", "INV_AMOUNT", ListKind::Amount},
+                                                         {"IGST_STATUS", "IGST_STATUS", ListKind::Whole},
+                                                         {"IGST_RATE", "IGST_RATE", ListKind::Amount},
+                                                         {"IGST_AMT", "IGST_AMT", ListKind::Amount},
+                                                         {"CGST_TAX_RATE", "CGST_TAX_RATE", ListKind::Amount},
+                                                         {"CGST_TAX_AMT", "CGST_TAX_AMT", ListKind::Amount},
+                                                         {"SGST_TAX_RATE", "SGST_TAX_RATE", ListKind::Amount},
+                                                         {"SGST_TAX_AMT", "SGST_TAX_AMT", ListKind::Amount},
+                                                         {"TOTAL_AMOUNT", "TOTAL_AMOUNT", ListKind::Amount},
+                                                         {"GST_ID", "GST_ID", ListKind::Text},
+                                                         {"API_STATUS", "API_STATUS", ListKind::Whole},
+                                                         {"GST_IRN", "GST_IRN", ListKind::Text}}};
+// Positions in the invoice list.
+constexpr int kInvNoCol = 2, kInvToCol = 4, kDestinationCol = 5, kIgstStatusCol = 9, kIgstRateCol = 10,
+              kIgstAmtCol = 11, kCgstRateCol = 12, kCgstAmtCol = 13, kSgstRateCol = 14, kSgstAmtCol = 15,
+              kApiStatusCol = 18;
+
+// The invoices whose whole period lies within the screen's, in the order
+// they were made.
+std::string InvoiceListQuery() {
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < kInvoiceColumns.size(); ++i)
+        sql += (i ? ", " : "") + std::string(kInvoiceColumns[i].column);
+    return sql + " FROM VERURORAZIRIRE..TBL_CARGO_INVOICE_DETAILS WHERE FROM_DATE >= ? AND TO_DATE <= ? "
+                 "ORDER BY TRAN_ID";
+}
+
+db::Value AsListKind(const db::Value& v, ListKind kind) {
+    if (v.isNull()) return v;
+    switch (kind) {
+    case ListKind::Date: return v.asDateTime().dateOnly();
+    case ListKind::Whole: return v.asInteger();
+    case ListKind::Amount: return v.asDecimal(2);
+    case ListKind::Text: return v.asText();
+    }
+    return v;
+}
+
+std::string InvoicesSent(int count) {
+    return count == 1 ? "1 invoice was sent." : std::to_string(count) + " invoices were sent.";
+}
+
+} // namespace
+
+void frmDelvyExpInvoice::CreateCargoInvoices() {
+    if (gridHolds_ != GridList::Deliveries) {
+        app().msgBox(kShowIncomingFirst, ui::MsgIcon::Information);
+        return;
+    }
+    if (app().msgBox("Do You Want to Generate Invoice", ui::MsgIcon::Question, {}, ui::MsgButtons::YesNo) !=
+        ui::MsgResult::Yes)
+        return;
+    std::vector<InvoiceOrigin> origins;
+    for (int i = 0; i < lstDestn.listCount(); ++i) {
+        if (!lstDestn.selected(i)) continue;
+        const std::string entry = lstDestn.list(i);
+        origins.push_back({StationCode(entry), Trim(entry.size() > 11 ? entry.substr(11) : std::string())});
+    }
+    std::vector<DeliveryLine> lines;
+    for (int r = 0; r < GridRowCount; ++r)
+        lines.push_back({CellGrid1.CellText(r, 1), CellGrid1.CellText(r, 2), CellGrid1.CellText(r, 3),
+                         CellGrid1.CellText(r, 4), CellGrid1.CellText(r, 6)});
+    // The bar shows while the run lasts, however it ends; it counts the
+    // lines walked and starts again after 99.
+    struct ShownWhileRunning {
+        ui::ProgressBar& bar;
+        ~ShownWhileRunning() { bar.setVisible(false); }
+    } progress{prgBar};
+    prgBar.setVisible(true);
+    const CreationOutcome outcome =
+        WriteCargoInvoices(*gMainConnection, dateOf(dtpFromDate), dateOf(dtpToDate), origins, lines, [this] {
+            prgBar.setValue(prgBar.value() + 1 == prgBar.max() ? 1 : prgBar.value() + 1);
+        });
+    prgBar.setVisible(false);
+    switch (outcome.end) {
+    case CreationOutcome::End::NoNumberSeries:
+        app().msgBox("There is No Starting and Ending Number Settings for this Branch. Kindly Contact Administrator",
+                     ui::MsgIcon::Information);
+        return;
+    case CreationOutcome::End::Failed:
+        app().msgBox("The invoice of " + outcome.failedOrigin + " was not created: " + outcome.error + "\n" +
+                         std::to_string(outcome.invoices) + " invoice(s) were created before it.",
+                     ui::MsgIcon::Critical);
+        return;
+    case CreationOutcome::End::Completed: break;
+    }
+    app().msgBox("Cargo Invoice generated.", ui::MsgIcon::Information);
+    cmdInvCreate.setEnabled(false);
+    for (ui::CommandButton* button : {&cmdPrint, &cmdInvPDF, &cmdInvoice}) button->setVisible(true);
+    cmdInvExcel.setEnabled(true);
+    cmdShow.setFocus();
+}
+
+void frmDelvyExpInvoice::ShowInvoiceList() {
+    GridRowCount = 0;
+    const bool in = type() == kIncoming;
+    if (!in) SetOutgoingGridHeadings();
+    CellGrid1.ClearAll();
+    gridHolds_ = GridList::Nothing;
+    if (in) {
+        std::vector<std::vector<db::Value>> rows;
+        db::Recordset found = gMainConnection->query(InvoiceListQuery(), {dateOf(dtpFromDate), dateOf(dtpToDate)});
+        for (std::int64_t serial = 1; !found.eof(); found.moveNext(), ++serial) {
+            std::vector<db::Value> row{serial};
+            for (std::size_t c = 0; c < kInvoiceColumns.size(); ++c)
+                row.push_back(AsListKind(found.field(c), kInvoiceColumns[c].kind));
+            rows.push_back(std::move(row));
+        }
+        std::vector<std::string> captions{"SLNO"};
+        for (const ListColumn& column : kInvoiceColumns) captions.emplace_back(column.caption);
+        fillGrid(db::Recordset(std::move(captions), std::move(rows)), kInvoiceTextWidth, false);
+        gridHolds_ = GridList::Invoices;
+    }
+    for (ui::CommandButton* button : {&cmdPrint, &cmdInvPDF}) {
+        button->setEnabled(true);
+        button->setVisible(true);
+    }
+}
+
+double frmDelvyExpInvoice::cellNumber(int row, int col) { return LeadingNumber(CellGrid1.CellText(row, col)); }
+
+// The ticked invoices not yet uploaded, in the order shown; a failure stops
+// the walk and names its invoice. The list is read again afterwards so the
+// statuses shown are the server's.
+void frmDelvyExpInvoice::UploadEInvoices() {
+    if (gridHolds_ != GridList::Invoices) {
+        app().msgBox(kShowInvoicesFirst, ui::MsgIcon::Information);
+        return;
+    }
+    if (app().msgBox("Are You Sure To Upload Delivery E-Invoice", ui::MsgIcon::Question, {}, ui::MsgButtons::YesNo) !=
+        ui::MsgResult::Yes) {
+        cmdExit.setFocus();
+        return;
+    }
+    int sent = 0;
+    std::string failure;
+    const int rows = CellGrid1.Rows();
+    for (int r = 0; r < rows && failure.empty(); ++r) {
+        CellGrid1.Row(r);
+        if (!CellGrid1.RowChecked(r) || cellNumber(r, kApiStatusCol) != 0) continue;
+        const std::string invoiceNo = Trim(CellGrid1.CellText(r, kInvNoCol));
+        try {
+            db::Command upload(*gMainConnection, kEInvoice);
+            upload.addInput("InvNo", db::Value::Kind::Text, invoiceNo)
+                .addInput("InvTo", db::Value::Kind::Text, Trim(CellGrid1.CellText(r, kInvToCol)))
+                .addInput("User", db::Value::Kind::Text, gUserName);
+            upload.execute();
+            ++sent;
+        } catch (const std::exception& e) {
+            failure = "The invoice " + invoiceNo + " was not uploaded: " + e.what();
+        }
+    }
+    if (!failure.empty())
+        app().msgBox(failure + "\n" + InvoicesSent(sent), ui::MsgIcon::Critical);
+    else if (sent > 0)
+        app().msgBox("Successfully Data Uploaded. Please check it GST Portal\n" + InvoicesSent(sent),
+                     ui::MsgIcon::Information);
+    else
+        app().msgBox(InvoicesSent(0), ui::MsgIcon::Information);
+    ShowInvoiceList();
+}
+
+void frmDelvyExpInvoice::PrintCheckedInvoices() {
+    if (type() == kIncoming) {
+        if (gridHolds_ != GridList::Invoices) {
+            app().msgBox(kShowInvoicesFirst, ui::MsgIcon::Information);
+        } else if (PrintCargoInvoice) {
+            for (int r = 0; r < GridRowCount; ++r) {
+                if (!CellGrid1.RowChecked(r)) continue;
+                PrintCargoInvoice({Trim(CellGrid1.CellText(r, kInvToCol)),
+                                   static_cast<std::int32_t>(std::llround(cellNumber(r, kInvNoCol))),
+                                   Trim(CellGrid1.CellText(r, kDestinationCol)),
+                                   static_cast<std::int16_t>(std::lround(cellNumber(r, kIgstStatusCol))),
+                                   cellNumber(r, kIgstRateCol), cellNumber(r, kIgstAmtCol), cellNumber(r, kSgstRateCol),
+                                   cellNumber(r, kSgstAmtCol), cellNumber(r, kCgstRateCol),
+                                   cellNumber(r, kCgstAmtCol)});
+            }
+        }
+    }
+    cmdExit.setEnabled(true);
+    cmdExit.setFocus();
+}
+
+void frmDelvyExpInvoice::PrnHead(printing::TextPrint& out, int intPNo, const std::string& strPCode,
+                                 const std::string& strPCName, const std::string& strInvDate,
+                                 const std::string& strGstId) {
+    PrintInvoiceStatementHeading(app(), out, {strPCode, dateOf(dtpFromDate), dateOf(dtpToDate)},
+                                 {intPNo, strPCName, strInvDate, strGstId, CurrentInvoiceNo});
+}
+
+// A failed print leaves Print enabled; a refused statement number stops it
+// before its first line.
+bool frmDelvyExpInvoice::PrintOutgoingStatement(const std::string& code) {
+    const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
+    bool completed = false;
+    const bool printed = runPrint(kStatementPaperForm, StatementPrintErrors(), {}, [&](printing::TextPrint& out) {
+        const bool done = PrintOutgoing(app(), out, request, {&CurrentInvoiceNo, true});
+        completed = true;
+        return done;
+    });
+    if (!completed) cmdPrint.setEnabled(true);
+    return printed;
+}
+
+std::string frmDelvyExpInvoice::NextRoInvoiceNo(const std::string& code) {
+    return GetInvoiceNo(code, dateOf(dtpFromDate));
+}
+
+// The export folder is made when missing; one that cannot be made is told
+// by the grid's export.
+void frmDelvyExpInvoice::ExportGridForPeriod(const std::string& stem) {
+    std::error_code unmade;
+    std::filesystem::create_directories(ExcelExportFolder(), unmade);
+    CellGrid1.ExportGrid(stem + DateText(dateOf(dtpFromDate), "_ddMMMyy") + DateText(dateOf(dtpToDate), "_ddMMMyy"),
+                         true, false);
+    CellGrid1.setFocus();
+}
+
+} // namespace despatchly::invoices

@@ -1,0 +1,444 @@
+// The invoice screen's invoices as the billing clerk meets them: one GST
+// cargo invoice per ticked origin made from the Show, its delivered lines
+// marked, the period's invoice list, the e-invoice upload through a test
+// gateway, the print walk and the three CSV exports.
+
+#include "invoice_screen_station.h"
+
+#include "common/grid_export.h"
+#include "server/routines/routines.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace despatchly::invoices {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CargoInvoiceTest : public InvoiceScreenStation {
+protected:
+    CargoInvoiceTest() {
+        gMonthDatabase = testing::kTestMonth;
+        gUserName = "CLERK";
+        admin->execute("DELETE FROM CargoRateMaster");
+        admin->execute("INSERT INTO CargoRateMaster (EffectDate, Rate) VALUES (?, 12.5)", {dateOf(kDay - days{30})});
+        series(1001, 1999);
+        gMainConnection->execute("INSERT INTO GST_Master (EffectDate, IGST, CGST, SGST) VALUES (?, 18, 9, 9)",
+                                 {db::DateTime::date(2017, 7, 1)});
+        gMainConnection->execute("UPDATE CityMaster SET GST_ID = '33AABCZ1234F1Z2' WHERE CityCode = 'ZIZ'");
+    }
+    ~CargoInvoiceTest() override { server::SetEInvoiceGateway(""); }
+
+    void series(long long first, long long last) {
+        admin->execute("DELETE FROM NumberSeriesMaster");
+        admin->execute("INSERT INTO NumberSeriesMaster (BranchCode, SeriesName, StartNo, EndNo) "
+                       "VALUES ('MO', 'CARGO-INVOICE', ?, ?)",
+                       {first, last});
+    }
+    // An incoming manifest line giving a consignment its received weight.
+    void manifested(const char* origin, long long number, double weight) {
+        gMainConnection->execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, "
+                                 "ConsignmentNo, SerialNo) VALUES (?, 7, ?, 'ZNP', ?, ?, ?)",
+                                 {dateOf(kDay), weight, origin, number, number});
+    }
+    struct Invoice {
+        std::string no, to, name, gst, month, user;
+        std::string from, till, amount, total, cgst, sgst, igst;
+        long long active = 0;
+    };
+    std::vector<Invoice> invoices() {
+        std::vector<Invoice> result;
+        for (db::Recordset r = admin->query(
+                 "SELECT INV_NO, INV_TO, Destination, GST_ID, INV_DBMONTH, CREATE_USER, FROM_DATE, TO_DATE, "
+                 "INV_AMOUNT, TOTAL_AMOUNT, CGST_TAX_AMT, SGST_TAX_AMT, IGST_AMT, ACTIVE_STATUS "
+                 "FROM TBL_CARGO_INVOICE_DETAILS ORDER BY TRAN_ID");
+             !r.eof(); r.moveNext()) {
+            auto text = [&](int i) { return r.field(std::size_t(i)).asText(); };
+            auto day = [&](int i) { return r.field(std::size_t(i)).asDateTime().dateOnly().toIsoString(); };
+            auto money = [&](int i) { return r.field(std::size_t(i)).asDecimal(2).toString(); };
+            result.push_back({text(0), text(1), text(2), text(3), text(4), text(5), day(6), day(7), money(8),
+                              money(9), money(10), money(11), money(12), r.field(std::size_t{13}).asInteger()});
+        }
+        return result;
+    }
+    // Consignment, invoice number, charge and weight of every marked line.
+    Lines marks() {
+        Lines result;
+        for (db::Recordset r = gMainConnection->query(
+                 "SELECT Origin, ConsignmentNo, INV_NO, DELVY_AMOUNT, CARGO_WGT, INV_DATE FROM RunsheetDetails "
+                 "WHERE CARGO_INV_STATUS = 1 ORDER BY Origin, ConsignmentNo");
+             !r.eof(); r.moveNext())
+            result.push_back(r.field(std::size_t{0}).asText() + r.field(std::size_t{1}).asText() + " " +
+                             r.field(std::size_t{2}).asText() + " " + r.field(std::size_t{3}).asDecimal(2).toString() +
+                             " " + r.field(std::size_t{4}).asDecimal(3).toString() + " " +
+                             (r.field(std::size_t{5}).isNull() ? "no date" : "dated"));
+        return result;
+    }
+    // Show for the origins given, then "&Inv Create" answered Yes.
+    void create(frmDelvyExpInvoice& screen, const Lines& shown, const Lines& addAfterShow = {}) {
+        choose(screen, "Incoming", "", shown);
+        driver.click("cmdShow");
+        for (int i = 0; i < screen.lstDestn.listCount(); ++i)
+            for (const std::string& code : addAfterShow)
+                if (screen.lstDestn.list(i).substr(0, 3) == code) screen.lstDestn.setSelected(i, true);
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdInvCreate");
+    }
+    void invoiceRow(long long number, const char* to, local_days from, local_days till, db::Value amount,
+                    db::Value apiStatus, db::Value irn) {
+        admin->execute("INSERT INTO TBL_CARGO_INVOICE_DETAILS (TRAN_DATE, INV_NO, INV_DATE, INV_TO, Destination, "
+                       "FROM_DATE, TO_DATE, INV_AMOUNT, IGST_STATUS, IGST_RATE, IGST_AMT, CGST_TAX_RATE, "
+                       "CGST_TAX_AMT, SGST_TAX_RATE, SGST_TAX_AMT, TOTAL_AMOUNT, GST_ID, API_STATUS, GST_IRN) "
+                       "VALUES (?, ?, ?, ?, 'Zirakpur', ?, ?, ?, 0, 0, 0, 9, 1.5, 9, 1.25, 0, NULL, ?, ?)",
+                       {dateOf(till), number, dateOf(till), to, dateOf(from), dateOf(till), amount, apiStatus, irn});
+    }
+    // The invoice list of April 2024 on the grid, Show Inv Details reached
+    // through the Enter chain.
+    void listApril(frmDelvyExpInvoice& screen, const char* type = "Incoming") {
+        choose(screen, type, "", {"ZIZ"});
+        driver.click("cmdShow");
+        screen.dtpFromDate.setValue(At(kApril));
+        screen.dtpToDate.setValue(At(kApril + days{29}));
+        driver.click("cmdInvoice");
+    }
+
+    static inline const local_days kApril{year{2024} / 4 / 1};
+    std::unique_ptr<db::Connection> admin = station.openAdmin();
+};
+
+// Lines to bill on the Show day, so the chain lists regions and stations.
+class InvoiceListTest : public CargoInvoiceTest {
+protected:
+    InvoiceListTest() {
+        delivered("ZIZ", 1, 1.0);
+        booked("ZIZ", 5001, 1.0, 1, 7);
+    }
+};
+
+TEST_F(CargoInvoiceTest, InvCreateBillsEachTickedOriginAndMarksItsShownLines) {
+    delivered("ZIZ", 1, 0.4);
+    delivered("ZIZ", 2, 0.5);
+    delivered("ZIZ", 3, 1.2);
+    delivered("ZQQ", 4, 1.0);
+    manifested("ZQQ", 4, 0.3);  // received under half a kilogram: nothing to charge
+    delivered("NRT", 5, 2.0);
+    open([&](frmDelvyExpInvoice& screen) {
+        create(screen, {"ZIZ", "ZQQ"}, {"NRT"});
+        EXPECT_EQ(takePrompts(), (Lines{"Do You Want to Generate Invoice", "Cargo Invoice generated."}));
+        EXPECT_FALSE(screen.cmdInvCreate.enabled());
+        for (ui::CommandButton* shown : {&screen.cmdPrint, &screen.cmdInvPDF, &screen.cmdInvoice})
+            EXPECT_TRUE(shown->visible()) << shown->name();
+        EXPECT_TRUE(screen.cmdInvExcel.enabled());
+        EXPECT_EQ(driver.focusedName(), "cmdShow");
+        EXPECT_FALSE(screen.prgBar.visible());
+        EXPECT_EQ(screen.prgBar.value(), 2 * 3);  // three origins over two grid lines
+    });
+    const std::vector<Invoice> rows = invoices();
+    ASSERT_EQ(rows.size(), 3u);
+    // In list order: NRT, picked after Show, is charged from the work table.
+    EXPECT_EQ((Lines{rows[0].no, rows[0].to, rows[0].amount}), (Lines{"1001", "NRT", "25.00"}));
+    const Invoice& ziz = rows[1];
+    EXPECT_EQ((Lines{ziz.no, ziz.to, ziz.name, ziz.gst, ziz.month, ziz.user, ziz.from, ziz.till}),
+              (Lines{"1002", "ZIZ", "Zirakpur", "33AABCZ1234F1Z2", "ZNPJAN25", "CLERK", "2025-03-05", "2025-03-05"}));
+    EXPECT_EQ(ziz.amount, "37.50");  // 1 + 2 kg at 12.5, unrounded
+    EXPECT_EQ((Lines{ziz.cgst, ziz.sgst, ziz.igst}), (Lines{"3.38", "3.38", "0.00"}));
+    EXPECT_EQ(ziz.total, "44.26");
+    EXPECT_EQ(ziz.active, 1);
+    // No chargeable row: nothing charged, no taxes, no GST number.
+    const Invoice& zqq = rows[2];
+    EXPECT_EQ((Lines{zqq.no, zqq.amount, zqq.cgst, zqq.sgst, zqq.total, zqq.gst}),
+              (Lines{"1003", "0.00", "0.00", "0.00", "0.00", ""}));
+    EXPECT_EQ(marks(), (Lines{"ZIZ2 1002 12.50 1.000 dated", "ZIZ3 1002 25.00 2.000 dated"}));
+}
+
+TEST_F(CargoInvoiceTest, ASeriesWithoutNumbersEndsTheRunAndKeepsWhatWasMade) {
+    delivered("ZIZ", 1, 1.0);
+    delivered("ZQQ", 2, 1.0);
+    struct Case {
+        const char* what;
+        long long first, last;
+        std::size_t invoices;
+        Lines marked;
+    } cases[] = {{"none at the first origin", 0, 0, 0, {}},
+                 {"none at the second origin", 1001, 1001, 1, {"ZIZ1 1001 12.50 1.000 dated"}}};
+    for (const Case& c : cases) {
+        admin->execute("DELETE FROM TBL_CARGO_INVOICE_DETAILS");
+        gMainConnection->execute("UPDATE RunsheetDetails SET CARGO_INV_STATUS = 0, INV_NO = NULL");
+        series(c.first, c.last);
+        open([&](frmDelvyExpInvoice& screen) {
+            create(screen, {"ZIZ", "ZQQ"});
+            EXPECT_EQ(takePrompts(), (Lines{"Do You Want to Generate Invoice",
+                                            "There is No Starting and Ending Number Settings for this Branch. "
+                                            "Kindly Contact Administrator"}))
+                << c.what;
+            EXPECT_TRUE(screen.cmdInvCreate.enabled()) << c.what;
+        });
+        EXPECT_EQ(invoices().size(), c.invoices) << c.what;
+        EXPECT_EQ(marks(), c.marked) << c.what;
+    }
+}
+
+// A failure while the second origin's lines are marked takes back its
+// invoice row and marks; the first origin's stay.
+TEST_F(CargoInvoiceTest, AFailingOriginIsRolledBackAndEndsTheRun) {
+    delivered("ZIZ", 1, 1.0);
+    delivered("ZQQ", 2, 1.0);
+    if (station.engine() == db::Engine::Postgres) {
+        gMainConnection->execute("CREATE FUNCTION refuse_zqq() RETURNS trigger LANGUAGE plpgsql AS "
+                                 "'BEGIN IF NEW.origin = ''ZQQ'' THEN RAISE EXCEPTION ''disk full''; END IF; "
+                                 "RETURN NEW; END'");
+        gMainConnection->execute("CREATE TRIGGER refuse_zqq BEFORE UPDATE ON RunsheetDetails FOR EACH ROW "
+                                 "EXECUTE FUNCTION refuse_zqq()");
+    } else {
+        gMainConnection->execute("CREATE TRIGGER refuse_zqq BEFORE UPDATE ON RunsheetDetails "
+                                 "WHEN NEW.Origin = 'ZQQ' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    }
+    open([&](frmDelvyExpInvoice& screen) {
+        create(screen, {"ZIZ", "ZQQ"});
+        const Lines prompts = takePrompts();
+        ASSERT_EQ(prompts.size(), 2u);
+        EXPECT_EQ(prompts[1].rfind("The invoice of ZQQ was not created: ", 0), 0u) << prompts[1];
+        EXPECT_NE(prompts[1].find("disk full"), std::string::npos) << prompts[1];
+        EXPECT_NE(prompts[1].find("1 invoice(s) were created before it."), std::string::npos) << prompts[1];
+        EXPECT_TRUE(screen.cmdInvCreate.enabled());
+    });
+    const std::vector<Invoice> rows = invoices();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].to, "ZIZ");
+    EXPECT_EQ(marks(), Lines{"ZIZ1 " + rows[0].no + " 12.50 1.000 dated"});
+}
+
+TEST_F(CargoInvoiceTest, InvCreateNeedsAnIncomingShowOnTheGrid) {
+    booked("ZIZ", 5001, 1.0, 1, 7);
+    delivered("ZIZ", 1, 1.0);
+    open([&](frmDelvyExpInvoice& screen) {
+        choose(screen, "Outgoing", "", {"ZIZ"});
+        driver.click("cmdShow");
+        driver.answerDefault();
+        driver.click("cmdInvCreate");
+        EXPECT_EQ(takePrompts(), Lines{"Show the Incoming consignments before creating invoices"});
+        // Answering No writes nothing either.
+        choose(screen, "Incoming", "", {"ZIZ"});
+        driver.click("cmdShow");
+        driver.answer(ui::MsgResult::No);
+        driver.click("cmdInvCreate");
+        EXPECT_EQ(takePrompts(), Lines{"Do You Want to Generate Invoice"});
+        EXPECT_TRUE(screen.cmdInvCreate.enabled());
+    });
+    EXPECT_TRUE(invoices().empty());
+    EXPECT_TRUE(marks().empty());
+}
+
+// The marking leaves out the origins the list leaves out, so an origin such
+// as TCG has its lines marked and drops out of the next Show.
+TEST_F(CargoInvoiceTest, AnInvoicedOriginsLinesAreNotOfferedAgain) {
+    gMainConnection->execute("INSERT INTO CityMaster (CityCode, CityName, Region) VALUES ('TCG', 'Tcg', 'EAST')");
+    delivered("TCG", 1, 1.0);
+    open([&](frmDelvyExpInvoice& screen) {
+        create(screen, {"TCG"});
+        EXPECT_EQ(takePrompts(), (Lines{"Do You Want to Generate Invoice", "Cargo Invoice generated."}));
+        driver.focus("cboRegion");
+        driver.answerDefault();
+        driver.press(ui::key::Return);
+        EXPECT_EQ(takePrompts(), Lines{"There is No Destination"});
+    });
+    EXPECT_EQ(marks(), Lines{"TCG1 1001 12.50 1.000 dated"});
+}
+
+// With nothing ticked no number is drawn, yet the run closes as usual.
+TEST_F(CargoInvoiceTest, NothingTickedWritesNothingAndStillCloses) {
+    delivered("ZIZ", 1, 1.0);
+    open([&](frmDelvyExpInvoice& screen) {
+        choose(screen, "Incoming", "", {"ZIZ"});
+        driver.click("cmdShow");
+        screen.lstDestn.setSelected(0, false);
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdInvCreate");
+        EXPECT_EQ(takePrompts(), (Lines{"Do You Want to Generate Invoice", "Cargo Invoice generated."}));
+        EXPECT_FALSE(screen.cmdInvCreate.enabled());
+        EXPECT_TRUE(screen.cmdInvoice.visible() && screen.cmdPrint.visible() && screen.cmdInvPDF.visible());
+    });
+    EXPECT_TRUE(invoices().empty());
+    EXPECT_TRUE(admin->query("SELECT LastNo FROM NumberSeriesMaster").field(std::size_t{0}).isNull());
+}
+
+TEST_F(InvoiceListTest, TheInvoiceListShowsTheInvoicesWhosePeriodLiesWithin) {
+    invoiceRow(1001, "ZIZ", kApril, kApril + days{14}, db::Decimal(10050, 2), {}, {});
+    invoiceRow(1002, "ZQQ", kApril, kApril + days{29}, 200, 1, "IRN-2");
+    invoiceRow(1003, "NRT", kApril - days{7}, kApril + days{9}, 50, 0, {});
+    open([&](frmDelvyExpInvoice& screen) {
+        listApril(screen);
+        grid::CellGrid& grid = screen.CellGrid1;
+        EXPECT_EQ(headings(grid),
+                  (Lines{"SLNO", "TRAN_DATE", "INV_NO", "INV_DATE", "INV_TO", "DESTINATION", "FROM_DATE", "TO_DATE",
+                         "INV_AMOUNT", "IGST_STATUS", "IGST_RATE", "IGST_AMT", "CGST_TAX_RATE", "CGST_TAX_AMT",
+                         "SGST_TAX_RATE", "SGST_TAX_AMT", "TOTAL_AMOUNT", "GST_ID", "API_STATUS", "GST_IRN"}));
+        ASSERT_EQ(grid.Rows(), 2);
+        EXPECT_EQ(screen.GridRowCount, 2);
+        EXPECT_EQ(row(grid, 0),
+                  (Lines{"1", "2024-04-15", "1001", "2024-04-15", "ZIZ", "Zirakpur", "2024-04-01", "2024-04-15",
+                         "100.50", "0", "0.00", "0.00", "9.00", "1.50", "9.00", "1.25", "0.00", "0", "0", "0"}));
+        EXPECT_EQ(grid.CellText(1, 2), "1002");
+        EXPECT_EQ(grid.CellText(1, 19), "IRN-2");
+        struct Presented {
+            int col;
+            double width;
+            int alignment, type;
+            const char* format;
+        } presented[] = {{0, 1000, 4, 0, ""},  {1, 1300, 6, 2, "dd-MMM-yyyy"}, {2, 1800, 6, 1, "0.00"},
+                         {4, 1800, 4, 0, ""},  {8, 1800, 6, 1, "0.00"},        {18, 1800, 6, 1, "0.00"},
+                         {19, 1800, 4, 0, ""}};
+        for (const Presented& p : presented) {
+            EXPECT_NEAR(grid.ColWidth(p.col), p.width, 15) << p.col;
+            EXPECT_EQ(grid.ColAlignment(p.col), p.alignment) << p.col;
+            EXPECT_EQ(grid.ColType(p.col), p.type) << p.col;
+            EXPECT_EQ(grid.ColFormat(p.col), p.format) << p.col;
+        }
+        EXPECT_DOUBLE_EQ(grid.TotalsCol(8), 300.5);
+        EXPECT_EQ(grid.TotalsLineCaption(0), "Total");
+        EXPECT_TRUE(grid.TotalsLineShow());
+        for (ui::CommandButton* shown : {&screen.cmdPrint, &screen.cmdInvPDF})
+            EXPECT_TRUE(shown->visible() && shown->enabled()) << shown->name();
+    });
+}
+
+TEST_F(InvoiceListTest, TheOutgoingInvoiceListLeavesTheGridEmpty) {
+    invoiceRow(1001, "ZIZ", kApril, kApril + days{14}, 100, 0, {});
+    open([&](frmDelvyExpInvoice& screen) {
+        listApril(screen, "Outgoing");
+        EXPECT_EQ(screen.CellGrid1.Cols(), 0);
+        EXPECT_EQ(screen.CellGrid1.Rows(), 0);
+        EXPECT_EQ(screen.GridRowCount, 0);
+        EXPECT_EQ(screen.msgGrid.textMatrix(0, 1), "Bk. Date");
+        EXPECT_TRUE(screen.cmdPrint.visible() && screen.cmdInvPDF.visible());
+        driver.click("cmdPrint");
+        EXPECT_EQ(driver.focusedName(), "cmdExit");
+        EXPECT_TRUE(takePrompts().empty());
+    });
+}
+
+// The gateway answers with an IRN and keeps what it was sent.
+TEST_F(InvoiceListTest, UploadSendsTheTickedInvoicesNotYetUploadedOnce) {
+    const fs::path sent = station.folders().tempDir() / "sent.json";
+    const fs::path script = station.folders().tempDir() / "gateway";
+    std::ofstream(script) << "#!/bin/sh\ncat >> '" << sent.string()
+                          << "'\necho 'IRN: 77aa'\necho 'SignedQRCode: qr.sig'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    server::SetEInvoiceGateway(script.string());
+    invoiceRow(1001, "ZIZ", kApril, kApril + days{14}, 100, {}, {});
+    invoiceRow(1002, "ZQQ", kApril, kApril + days{14}, 100, 1, "IRN-2");
+    invoiceRow(1003, "NRT", kApril, kApril + days{14}, 100, 0, {});
+    invoiceRow(1004, "ZIZ", kApril, kApril + days{14}, 100, 0, {});
+    open([&](frmDelvyExpInvoice& screen) {
+        choose(screen, "Incoming", "", {});
+        driver.answerDefault();
+        driver.click("cmdInvUpload");
+        EXPECT_EQ(takePrompts(), Lines{"Show Inv Details first"});
+        listApril(screen);
+        for (int r : {0, 1, 3}) screen.CellGrid1.RowChecked(r, true);
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdInvUpload");
+        EXPECT_EQ(takePrompts(), (Lines{"Are You Sure To Upload Delivery E-Invoice",
+                                        "Successfully Data Uploaded. Please check it GST Portal\n2 invoices were sent."}));
+        // The list is read again: the statuses are the server's.
+        EXPECT_EQ(screen.CellGrid1.CellText(0, 18), "1");
+        EXPECT_EQ(screen.CellGrid1.CellText(0, 19), "77aa");
+        EXPECT_EQ(screen.CellGrid1.CellText(2, 18), "0");
+        for (int r = 0; r < 4; ++r) screen.CellGrid1.RowChecked(r, true);
+        server::SetEInvoiceGateway("");
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdInvUpload");
+        const Lines prompts = takePrompts();
+        ASSERT_EQ(prompts.size(), 2u);
+        EXPECT_EQ(prompts[1].rfind("The invoice 1003 was not uploaded: ", 0), 0u) << prompts[1];
+        EXPECT_EQ(prompts[1].find("Successfully"), std::string::npos);
+        EXPECT_NE(prompts[1].find("0 invoices were sent."), std::string::npos) << prompts[1];
+        driver.answer(ui::MsgResult::No);
+        driver.click("cmdInvUpload");
+        EXPECT_EQ(takePrompts(), Lines{"Are You Sure To Upload Delivery E-Invoice"});
+        EXPECT_EQ(driver.focusedName(), "cmdExit");
+    });
+    std::ifstream file(sent);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+    EXPECT_NE(text.find("\"INV_NO\":1001,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"INV_NO\":1004,"), std::string::npos) << text;
+}
+
+TEST_F(InvoiceListTest, PrintHandsEachTickedInvoiceToTheInvoicePrint) {
+    invoiceRow(1001, "ZIZ", kApril, kApril + days{14}, 100, 0, {});
+    invoiceRow(1002, "ZQQ", kApril, kApril + days{14}, 200, 0, {});
+    invoiceRow(1003, "NRT", kApril, kApril + days{14}, 300, 0, {});
+    std::vector<CargoInvoiceToPrint> printed;
+    open([&](frmDelvyExpInvoice& screen) {
+        screen.PrintCargoInvoice = [&](const CargoInvoiceToPrint& invoice) { printed.push_back(invoice); };
+        choose(screen, "Incoming", "", {"ZIZ"});
+        driver.click("cmdShow");
+        driver.answerDefault();
+        screen.cmdPrint.setVisible(true);
+        driver.click("cmdPrint");
+        EXPECT_EQ(takePrompts(), Lines{"Show Inv Details first"});
+        listApril(screen);
+        driver.click("cmdPrint");  // nothing ticked
+        EXPECT_TRUE(printed.empty());
+        screen.CellGrid1.RowChecked(0, true);
+        screen.CellGrid1.RowChecked(2, true);
+        driver.click("cmdPrint");
+        EXPECT_EQ(driver.focusedName(), "cmdExit");
+        screen.cboType.setText("Outgoing");
+        driver.click("cmdPrint");
+    });
+    ASSERT_EQ(printed.size(), 2u);
+    const CargoInvoiceToPrint& first = printed[0];
+    EXPECT_EQ((Lines{first.origin, std::to_string(first.invoiceNo), first.originName}),
+              (Lines{"ZIZ", "1001", "Zirakpur"}));
+    EXPECT_EQ(first.igstStatus, 0);
+    EXPECT_EQ((std::vector<double>{first.igstRate, first.igstAmount, first.sgstRate, first.sgstAmount, first.cgstRate,
+                                   first.cgstAmount}),
+              (std::vector<double>{0, 0, 9, 1.25, 9, 1.5}));
+    EXPECT_EQ(printed[1].invoiceNo, 1003);
+}
+
+TEST_F(InvoiceListTest, TheExportsNameTheirFileByStemAndPeriod) {
+    invoiceRow(1001, "ZIZ", kApril + days{4}, kApril + days{14}, 100, 0, {});
+    open([&](frmDelvyExpInvoice& screen) {
+        listApril(screen);
+        screen.dtpFromDate.setValue(At(kApril + days{4}));
+        struct Case {
+            const char* button;
+            const char* type;
+            const char* file;  // nullptr: nothing written
+        } cases[] = {{"cmdExcel", "Incoming", "Incoming_Cargo_Details_05Apr24_30Apr24.csv"},
+                     {"cmdExcel", "Outgoing", "Outgoing_Cargo_Details_05Apr24_30Apr24.csv"},
+                     {"cmdDelvyExcel", "Incoming", "Delivery_Expenses_Details_05Apr24_30Apr24.csv"},
+                     {"cmdInvExcel", "Incoming", "Cargo_Inv_Details_05Apr24_30Apr24.csv"}};
+        for (const Case& c : cases) {
+            screen.cboType.setText(c.type);
+            driver.answer(ui::MsgResult::No);
+            driver.click(c.button);
+            const fs::path file = ExcelExportFolder() / c.file;
+            ASSERT_TRUE(fs::exists(file)) << c.file;
+            std::ifstream in(file);
+            std::string first;
+            std::getline(in, first);
+            EXPECT_EQ(first.substr(0, 24), "Delivery_Expenses_Report") << c.file;
+            EXPECT_EQ(driver.focusedName(), "CellGrid1");
+            EXPECT_EQ(takePrompts(), Lines{"File " + std::string(c.file) +
+                                           " was saved to your Application Excel path.\r\nDo you want to open it?"});
+        }
+        screen.cboType.setText("Incoming");
+        screen.dtpFromDate.setValue(At(kApril + days{40}));
+        driver.click("cmdInvoice");
+        driver.answerDefault();
+        driver.click("cmdInvExcel");
+        EXPECT_EQ(takePrompts(), Lines{"No grid rows to export."});
+    });
+}
+
+} // namespace
+} // namespace despatchly::invoices
