@@ -1,5 +1,6 @@
 // Two PCs scanning the same documents into one date and branch at once,
-// each in a process of its own: serials 1..n, no document stored twice.
+// each in a process of its own, on the local manifest and on the local
+// misroute register: serials 1..n, no document stored twice.
 
 #include "local/local_manifest_lines.h"
 #include "server/database_names.h"
@@ -21,7 +22,7 @@ const db::DateTime kDay = db::DateTime::date(2024, 3, 7);
 
 // One PC: scans every document once, in its own order; a document the
 // other PC stored first is refused.
-int scanAll(const db::ServerSettings& settings, int readyFd, const std::string& errorFile, int pc) {
+int scanAll(const LineTable& table, const db::ServerSettings& settings, int readyFd, const std::string& errorFile, int pc) {
     char go;
     if (::read(readyFd, &go, 1) < 0)
         return 3;
@@ -29,8 +30,8 @@ int scanAll(const db::ServerSettings& settings, int readyFd, const std::string& 
         auto month = db::Connection::open(settings, testing::kTestMonth, server::kMonthConnectionTimeout);
         for (int i = 0; i < kDocuments; ++i) {
             const int document = pc == 0 ? i : kDocuments - 1 - i;
-            const LocalManifestLine line{kDay, "ABC", 500 + document, "B01", 0.25, "", "Normal"};
-            AddLocalManifestLine(*month, line, "PC-" + std::to_string(pc), "OPER", kDay);
+            const LocalManifestLine line{kDay, "ABC", 500 + document, "B01", 0.25, "", "Normal", ""};
+            AddLocalLine(table, *month, line, "PC-" + std::to_string(pc), "OPER", kDay);
         }
         return 0;
     } catch (const std::exception& e) {
@@ -39,7 +40,10 @@ int scanAll(const db::ServerSettings& settings, int readyFd, const std::string& 
     }
 }
 
-TEST(TwoPcScan, SerialsRunOneToNAndNoDocumentStandsTwice) {
+class TwoPcScan : public ::testing::TestWithParam<const LineTable*> {};
+
+TEST_P(TwoPcScan, SerialsRunOneToNAndNoDocumentStandsTwice) {
+    const LineTable& table = *GetParam();
     testing::TestStation station;
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -50,7 +54,7 @@ TEST(TwoPcScan, SerialsRunOneToNAndNoDocumentStandsTwice) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(ready[1]);
-            ::_exit(scanAll(station.settings(), ready[0], errorFile(pc), pc));
+            ::_exit(scanAll(table, station.settings(), ready[0], errorFile(pc), pc));
         }
         children.push_back(pid);
     }
@@ -67,8 +71,8 @@ TEST(TwoPcScan, SerialsRunOneToNAndNoDocumentStandsTwice) {
     auto month = station.openMonth();
     std::set<long long> documents;
     int expected = 1;
-    for (db::Recordset rows = month->query("SELECT SerialNo, ConsignmentNo FROM Run_LocalManifest "
-                                           "WHERE ManifestDate = ? AND BranchCode = 'B01' ORDER BY SerialNo",
+    for (db::Recordset rows = month->query("SELECT SerialNo, ConsignmentNo FROM " + std::string(table.name) +
+                                               " WHERE ManifestDate = ? AND BranchCode = 'B01' ORDER BY SerialNo",
                                            {kDay});
          !rows.eof(); rows.moveNext(), ++expected) {
         EXPECT_EQ(rows.field(0).asInteger(), expected);
@@ -76,6 +80,9 @@ TEST(TwoPcScan, SerialsRunOneToNAndNoDocumentStandsTwice) {
     }
     EXPECT_EQ(documents.size(), std::size_t(kDocuments));
 }
+
+INSTANTIATE_TEST_SUITE_P(Registers, TwoPcScan, ::testing::Values(&kManifestLines, &kMisrouteLines),
+                         [](const auto& info) { return info.param->misroute ? "Misroute" : "Manifest"; });
 
 } // namespace
 } // namespace despatchly::local
