@@ -6,6 +6,7 @@
 
 #include "common/shared_state.h"
 #include "local/frm_local_manifest.h"
+#include "local/frm_local_misroute_entry.h"
 #include "support/form_layout.h"
 #include "support/qt_view.h"
 
@@ -28,6 +29,23 @@ TEST_F(LocalQtTest, TheEntryScreenWithItsGridAndEditFrame) {
     driver.click("cmdEdit");
     ASSERT_EQ(screen.msgGrid.textMatrix(1, 3), "200");
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "local-manifest.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(LocalQtTest, TheMisrouteScreenWithItsTypeAndGrid) {
+    common::gUserBranchName = "GANDHIPURAM";
+    local::frmLocalMisrouteEntry screen(app, *printers);
+    screen.show();
+    QtView view(app, driver);
+    driver.click("cmdNew");
+    driver.click("optIncoming");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    Scan("ABC123");
+    Scan("COD200");
+    ASSERT_EQ(screen.msgGrid.textMatrix(1, 8), "Incoming");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "local-misroute.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
     screen.unload();
 }
