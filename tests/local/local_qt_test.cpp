@@ -6,6 +6,8 @@
 
 #include "common/shared_state.h"
 #include "local/frm_local_manifest.h"
+#include "local/frm_lm_entry.h"
+#include "local/frm_local_manifest_report.h"
 #include "local/frm_local_misroute_entry.h"
 #include "support/form_layout.h"
 #include "support/qt_view.h"
@@ -46,6 +48,39 @@ TEST_F(LocalQtTest, TheMisrouteScreenWithItsTypeAndGrid) {
     Scan("COD200");
     ASSERT_EQ(screen.msgGrid.textMatrix(1, 8), "Incoming");
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "local-misroute.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(LocalQtTest, TheReportWithItsGrid) {
+    AddLine(1, "ABC", 101, "B01", "PC-1", "SPL");
+    AddLine(2, "ABC", 102, "B02");
+    local::frmLocalManifestReport screen(app, *printers, station.folders().root());
+    screen.show();
+    QtView view(app, driver);
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    driver.click("cmdShow");
+    ASSERT_EQ(screen.msgManifest.textMatrix(2, 3), "102");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "local-manifest-report.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(LocalQtTest, TheRrDocumentsScreenWithItsList) {
+    common::gMainConnection->execute(
+        "INSERT INTO Run_NonDel_Received_Details (Received_Date, BranchCode, SerialNo, Origin, ConsignmentNo, "
+        "Doc_Status, ReasonCode) VALUES (?, 'B01', 1, 'ABC', 201, 'To Branch', 'RR'), "
+        "(?, 'B01', 2, 'ABC', 202, 'To Branch', 'RR')",
+        {kManifestDay, kManifestDay});
+    local::frmLMEntry screen(app, *printers, station.folders().root());
+    screen.show();
+    QtView view(app, driver);
+    driver.focus("dtpTranDate");
+    driver.press(ui::key::Return);
+    driver.click("cmdShow");
+    ASSERT_EQ(screen.msgGrid.textMatrix(2, 2), "202");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "local-rr-documents.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
     screen.unload();
 }
