@@ -251,7 +251,7 @@ const MenuCommand kCommands[] = {
     {"mnuReprint", "frmRunsheetNoSelect", Modal, [] { gRunsheetMode = "ScannerParty"; }},
     {"mnu_RunsheetPickupCenterReprint", "frmRunsheetNoSelect", Modal,
      [] { gRunsheetMode = "Scanner"; gPickupCenterReprint = true; }},
-    {"mnu_Localmanifest_report", "frmLocalManifestReport", Modal, [] { gDocKind = "LOCAL"; }},
+    {"mnu_Localmanifest_report", "frmLocalManifestReport", Modal},
     {"mnuRunsheetReport", "frmScannerManualRunsheetReport", Modal, [] { gRunsheetMode = "Manual"; }},
     {"mnu_delvy_Inv_generate", "frmDelvyExpInvoice", Modal},
     {"mnu_Delivery_Expenses_Rpt", "frmDeliveryExpensesRpt", Modal},

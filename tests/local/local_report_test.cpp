@@ -59,7 +59,6 @@ TEST_F(LocalReportTest, ShowListsEachLineWithItsRunsheetAndNonDeliveryRow) {
     AddNonDelivery(20, 103, "Return", "RR", 2);
     AddNonDelivery(10, 103, "Normal", db::Value(), db::Value());
     ThroughReportMenu([&](frmLocalManifestReport& s) {
-        EXPECT_EQ(common::gDocKind, "LOCAL");
         EXPECT_EQ(s.caption(), "Local Manifest Report (HO - Branch).");
         EXPECT_EQ(driver.focusedName(), "dtpFromDate");
         EXPECT_FALSE(s.cmdShow.enabled());
