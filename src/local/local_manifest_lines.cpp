@@ -12,10 +12,10 @@ constexpr std::string_view kTakeLock =
     "INSERT INTO Run_LocalManifestLock (LockName, Taken) VALUES (?, 1) "
     "ON CONFLICT (LockName) DO UPDATE SET Taken = Run_LocalManifestLock.Taken + 1";
 
-std::string lockName(const LineTable& table, const db::DateTime& date) {
+std::string lockName(std::string_view prefix, const db::DateTime& date) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return std::string(table.lockPrefix) + text;
+    return std::string(prefix) + text;
 }
 
 // The statement text with the register's table named after `head`.
@@ -61,8 +61,12 @@ void gatherIncoming(const LineTable& table, db::Connection& month, const LocalMa
 
 } // namespace
 
+void LockLocalDate(db::Connection& month, std::string_view prefix, const db::DateTime& date) {
+    month.execute(kTakeLock, {lockName(prefix, date)});
+}
+
 void LockRegisterDate(const LineTable& table, db::Connection& month, const db::DateTime& date) {
-    month.execute(kTakeLock, {lockName(table, date)});
+    LockLocalDate(month, table.lockPrefix, date);
 }
 
 void CloseUpSerials(const LineTable& table, db::Connection& month, const db::DateTime& date,

@@ -90,6 +90,10 @@ std::vector<ListedLine> MachineLines(const LineTable& table, db::Connection& mon
 std::optional<int> AddLocalLine(const LineTable& table, db::Connection& month, const LocalManifestLine& line,
                                 const std::string& machineId, const std::string& user, const db::DateTime& now);
 
+// Takes the lock row `prefix` + the date for the rest of the open
+// transaction.
+void LockLocalDate(db::Connection& month, std::string_view prefix, const db::DateTime& date);
+
 // Takes the register's lock of the date for the rest of the open
 // transaction.
 void LockRegisterDate(const LineTable& table, db::Connection& month, const db::DateTime& date);

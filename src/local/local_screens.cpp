@@ -1,5 +1,6 @@
 #include "local/local_screens.h"
 
+#include "local/frm_imf_misroute_entry.h"
 #include "local/frm_lm_entry.h"
 #include "local/frm_local_manifest.h"
 #include "local/frm_local_manifest_report.h"
@@ -17,6 +18,9 @@ void RegisterLocalScreens() {
     });
     shell::ScreenRegistry::Register("frmLocalManifestReport", [](shell::ScreenContext& context) {
         return std::make_unique<frmLocalManifestReport>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmIMF_Misroute_Entry", [](shell::ScreenContext& context) {
+        return std::make_unique<frmIMF_Misroute_Entry>(context.app);
     });
     shell::ScreenRegistry::Register("frmLMEntry", [](shell::ScreenContext& context) {
         return std::make_unique<frmLMEntry>(context.app, context.printers, context.programFolder);

@@ -156,6 +156,19 @@ void declareRunsheetTables(Catalog& catalog) {
     localMisroute.indexes = {{"ConsignmentNo", "Origin", "ManifestDate"}, {"ManifestDate", "BranchCode", "SerialNo"}};
     catalog.add(std::move(localMisroute));
 
+    // The misrouted consignments of incoming manifests with the station they
+    // go on to, at most one row per manifest date and consignment code.
+    catalog.add(Table{"tbl_Incoming_Misroute_Entry",
+                      kMonthly,
+                      {identityColumn("Tran_Id"), dateTimeColumn("Tran_Date"), dateColumn("Imf_Date").required(),
+                       textColumn("ConsignmentNo", 17).required(), textColumn("Origin", 3), bigintColumn("ConNo"),
+                       integerColumn("NoOfPcs"), decimalColumn("Weight", 10, 3), textColumn("Misroute_Code", 10),
+                       textColumn("Misroute_Destn", 40), textColumn("CREATE_USER", 30), dateTimeColumn("CREATE_DATE"),
+                       textColumn("CREATE_MACHINE", 50)},
+                      {},
+                      {},
+                      {{"Imf_Date", "ConsignmentNo"}}});
+
     // The branches' own local manifest lines, filled from outside the
     // program and only read: reports count a branch's lines of a date.
     Table branchLocalManifest{"Run_Branch_LocalManifest",
