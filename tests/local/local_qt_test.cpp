@@ -6,6 +6,7 @@
 
 #include "common/shared_state.h"
 #include "local/frm_local_manifest.h"
+#include "local/frm_imf_misroute_entry.h"
 #include "local/frm_lm_entry.h"
 #include "local/frm_local_manifest_report.h"
 #include "local/frm_local_misroute_entry.h"
@@ -81,6 +82,29 @@ TEST_F(LocalQtTest, TheRrDocumentsScreenWithItsList) {
     driver.click("cmdShow");
     ASSERT_EQ(screen.msgGrid.textMatrix(2, 2), "202");
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "local-rr-documents.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(LocalQtTest, TheIncomingMisrouteScreenWithItsGrid) {
+    common::gStationCode = "ZNP";
+    common::gAdminConnection->execute(
+        "INSERT INTO ReferenceNoMaster (ReferenceStartNo, ReferenceEndNo, LastReferenceNo) VALUES (100000, 199999, 100233)");
+    common::gMainConnection->execute("INSERT INTO CityMaster (CityCode, CityName) VALUES ('MAA', 'CHENNAI')");
+    common::gMainConnection->execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, "
+                                     "ConsignmentNo, SerialNo, NOOFPCS) VALUES (?, 1, 0.25, 'ZNP', 'ABC', 12345678, 1, 2)",
+                                     {kManifestDay});
+    local::frmIMF_Misroute_Entry screen(app);
+    screen.show();
+    QtView view(app, driver);
+    driver.click("cmdNew");
+    driver.type("maa");
+    driver.press(ui::key::Return);
+    driver.pick("lstDestination", 0);
+    driver.press(ui::key::Return);
+    Scan("ABC12345678");
+    ASSERT_EQ(screen.CellGrid1.Rows(), 1);
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "incoming-misroute.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
     screen.unload();
 }
