@@ -10,6 +10,7 @@
 #include "local/frm_lm_entry.h"
 #include "local/frm_local_manifest_report.h"
 #include "local/frm_local_misroute_entry.h"
+#include "pending/frm_pending_doc_report.h"
 #include "support/form_layout.h"
 #include "support/qt_view.h"
 
@@ -105,6 +106,23 @@ TEST_F(LocalQtTest, TheIncomingMisrouteScreenWithItsGrid) {
     Scan("ABC12345678");
     ASSERT_EQ(screen.CellGrid1.Rows(), 1);
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "incoming-misroute.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(LocalQtTest, ThePendingDocumentsReportWithItsGrid) {
+    common::gDocKind = "Pending";
+    common::gMainConnection->execute("INSERT INTO PendingDoc (PendingDate, Origin, ConsignmentNo, BranchCode, SerialNo, "
+                                     "Remarks) VALUES (?, 'ABC', 101, 'B01', 1, 'SPL'), (?, 'ABC', 102, 'B02', 1, '')",
+                                     {kManifestDay, kManifestDay});
+    pending::frmPendingDocReport screen(app, *printers, station.folders().root());
+    screen.show();
+    QtView view(app, driver);
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    driver.click("cmdShow");
+    ASSERT_EQ(screen.msgManifest.textMatrix(2, 3), "102");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "pending-documents-report.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
     screen.unload();
 }
