@@ -3,6 +3,7 @@
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
+#include "local/branch_list.h"
 #include "local/local_code.h"
 #include "local/local_manifest_corrections.h"
 #include "runsheet/entry/box_values.h"
@@ -21,13 +22,6 @@ namespace {
 constexpr const char* kDefaultWeight = "0.250";
 constexpr int kLatestLines = 20;
 constexpr int kGridRowsInView = 36;
-constexpr int kNameWidth = 40;
-constexpr int kCodeWidth = 10;
-
-std::string listItem(const std::string& name, const std::string& code) {
-    return runsheet::PadOrCut(name, kNameWidth) + " " + runsheet::PadOrCut(code, kCodeWidth);
-}
-
 bool MayDelete() { return gMainOffice && (gUserCategory == "Supervisior" || gUserCategory == "Administrator"); }
 
 } // namespace
@@ -308,30 +302,18 @@ void LocalEntryForm::FixManifestDate() {
 }
 
 bool LocalEntryForm::LoadBranchList() {
-    db::Recordset rows = BranchRows();
-    if (rows.eof()) {
-        app().msgBox("No Record Found", ui::MsgIcon::Information);
-        txtBranchName.setFocus();
-        return false;
-    }
-    lstBranchName.clear();
-    for (; !rows.eof(); rows.moveNext()) {
-        const std::string item = listItem(rows.field(1).asText(), rows.field(0).asText());
-        const bool main = !rows.field(2).isNull() && rows.field(2).asInteger() != 0;
-        lstBranchName.addItem(item, main ? 0 : -1);
-    }
-    lstBranchName.setVisible(true);
-    lstBranchName.setListIndex(0);
-    return true;
+    if (FillBranchList(app(), lstBranchName, BranchRows()))
+        return true;
+    txtBranchName.setFocus();
+    return false;
 }
 
 void LocalEntryForm::ChooseListedBranch() {
-    const int index = lstBranchName.listIndex();
-    if (index < 0)
+    const std::optional<ListedBranch> branch = SelectedBranch(lstBranchName);
+    if (!branch)
         return;
-    const std::string item = runsheet::PadOrCut(lstBranchName.list(index), kNameWidth + 1 + kCodeWidth);
-    lblBranchCode.setCaption(TrimBlanks(item.substr(item.size() - kCodeWidth)));
-    txtBranchName.setText(TrimBlanks(item.substr(0, kNameWidth)));
+    lblBranchCode.setCaption(branch->code);
+    txtBranchName.setText(branch->name);
     lstBranchName.setVisible(false);
     txtWeight.setText(kDefaultWeight);
     txtRemarks.setFocus();
@@ -356,17 +338,16 @@ void LocalEntryForm::ChooseListedBranch() {
 }
 
 void LocalEntryForm::BranchByName() {
-    db::Recordset rows = gAdminConnection->query("SELECT BranchCode, BranchName FROM BranchMaster WHERE BranchName = ?",
-                                                 {TrimBlanks(txtBranchName.text())});
-    if (rows.eof()) {
+    const std::optional<ListedBranch> branch = BranchNamed(txtBranchName.text());
+    if (!branch) {
         app().msgBox("Branch Name does not exist .....", ui::MsgIcon::Information, gCompanyName);
         txtBranchName.setText("");
         lblBranchCode.setCaption("");
         txtBranchName.setFocus();
         return;
     }
-    txtBranchName.setText(rows.field(1).asText());
-    lblBranchCode.setCaption(rows.field(0).asText());
+    txtBranchName.setText(branch->name);
+    lblBranchCode.setCaption(branch->code);
     txtRemarks.setFocus();
 }
 
