@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "pending/frm_pending_doc_entry.h"
 #include "pending/frm_pending_doc_report.h"
 #include "pending/frm_post_card_entry.h"
 #include "pending/frm_post_card_entry_report.h"
@@ -10,6 +11,9 @@
 namespace despatchly::pending {
 
 void RegisterPendingScreens() {
+    shell::ScreenRegistry::Register("frmPendingDocEntry", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmPendingDocEntry>(context.app);
+    });
     shell::ScreenRegistry::Register("frmPendingDocReport", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmPendingDocReport>(context.app, context.printers, context.programFolder);
     });

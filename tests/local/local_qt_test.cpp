@@ -10,6 +10,7 @@
 #include "local/frm_lm_entry.h"
 #include "local/frm_local_manifest_report.h"
 #include "local/frm_local_misroute_entry.h"
+#include "pending/frm_pending_doc_entry.h"
 #include "pending/frm_pending_doc_report.h"
 #include "support/form_layout.h"
 #include "support/qt_view.h"
@@ -123,6 +124,25 @@ TEST_F(LocalQtTest, ThePendingDocumentsReportWithItsGrid) {
     driver.click("cmdShow");
     ASSERT_EQ(screen.msgManifest.textMatrix(2, 3), "102");
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "pending-documents-report.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(LocalQtTest, ThePendingDocumentsEntryWithItsGrid) {
+    common::gDocKind = "Pending";
+    pending::frmPendingDocEntry screen(app);
+    screen.show();
+    QtView view(app, driver);
+    driver.click("cmdNew");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    driver.type("URGENT");
+    driver.press(ui::key::Return);
+    Scan("MAA123");
+    Scan("MAA124");
+    ASSERT_EQ(screen.msgGrid.textMatrix(2, 3), "124");
+    EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "pending-documents-entry.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
     screen.unload();
 }
