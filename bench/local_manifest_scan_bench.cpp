@@ -127,12 +127,12 @@ void scanThroughLayer(db::Connection& month, long long number) {
     month.query("SELECT WEIGHT FROM VW_IMF_DETAILS WHERE ORIGIN = ? AND CONSIGNMENTNO = ? LIMIT 1", {origin, number});
     if (local::OnLocalManifest(month, kDay, origin, number))
         throw std::logic_error("a fresh consignment was refused");
-    local::HighestSerialNo(month, kDay, "B01");
-    const local::LocalManifestLine line{kDay, origin, number, "B01", 0.25, "", "Normal"};
-    if (!local::AddLocalManifestLine(month, line, "PC-B", "OPER", kNow))
+    local::HighestSerialNo(local::kManifestLines, month, kDay, "B01");
+    const local::LocalManifestLine line{kDay, origin, number, "B01", 0.25, "", "Normal", ""};
+    if (!local::AddLocalLine(local::kManifestLines, month, line, "PC-B", "OPER", kNow))
         throw std::logic_error("a fresh consignment was refused when stored");
-    local::CountLines(month, kDay, "B01");
-    local::MachineLines(month, kDay, "B01", "PC-B", 20);
+    local::CountLines(local::kManifestLines, month, kDay, "B01");
+    local::MachineLines(local::kManifestLines, month, kDay, "B01", "PC-B", 20);
 }
 
 // The same statements, prepared once, through SQLite itself.

@@ -5,43 +5,45 @@
 
 namespace despatchly::local {
 
-namespace {
-
-// Every later line of the date and branch one serial down.
-void closeUp(db::Connection& month, const db::DateTime& date, const std::string& branch, int serialNo) {
-    month.execute("UPDATE Run_LocalManifest SET SerialNo = SerialNo - 1 WHERE ManifestDate = ? AND BranchCode = ? "
-                  "AND SerialNo > ?",
-                  {date.dateOnly(), branch, serialNo});
-}
-
-} // namespace
-
-EditResult EditLocalManifestLine(db::Connection& month, const LineAddress& line, const LocalManifestLine& values,
-                                 bool codeChanged, const std::string& user, const db::DateTime& now) {
+EditResult EditLocalLine(const LineTable& table, db::Connection& month, const LineAddress& line,
+                         const LocalManifestLine& values, bool codeChanged, const std::string& user,
+                         const db::DateTime& now) {
     db::Transaction transaction(month);
-    LockManifestDate(month, line.date);
-    if (codeChanged && OnLocalManifest(month, line.date, values.origin, values.consignmentNo))
+    LockRegisterDate(table, month, line.date);
+    if (codeChanged &&
+        AlreadyListed(table, month, line.date, values.branch, values.origin, values.consignmentNo))
         return EditResult::Duplicate;
-    const long long changed = month.execute(
-        "UPDATE Run_LocalManifest SET Origin = ?, ConsignmentNo = ?, Weight = ?, Remarks = ?, BranchCode = ?, "
-        "DOC_STATUS = ?, ModiUser = ?, ModiDate = ? WHERE ManifestDate = ? AND BranchCode = ? AND SerialNo = ?",
-        {values.origin, values.consignmentNo, db::Decimal::fromDouble(values.weight, 3), values.remarks,
-         values.branch, values.status, user, now, line.date.dateOnly(), line.branch, line.serialNo});
+    db::Params params{values.origin, values.consignmentNo, db::Decimal::fromDouble(values.weight, 3), values.remarks,
+                      values.branch, values.status, user, now};
+    std::string sql = "UPDATE ";
+    sql += table.name;
+    sql += " SET Origin = ?, ConsignmentNo = ?, Weight = ?, Remarks = ?, BranchCode = ?, DOC_STATUS = ?, "
+           "ModiUser = ?, ModiDate = ?";
+    if (table.misroute) {
+        sql += ", MisrouteType = ?";
+        params.push_back(values.type);
+    }
+    sql += " WHERE ManifestDate = ? AND BranchCode = ? AND SerialNo = ?";
+    for (db::Value value : db::Params{line.date.dateOnly(), line.branch, line.serialNo})
+        params.push_back(std::move(value));
+    const long long changed = month.execute(sql, params);
     if (changed == 0)
         return EditResult::Gone;
     transaction.commit();
     return EditResult::Saved;
 }
 
-bool DeleteLocalManifestLine(db::Connection& month, const LineAddress& line, const std::string& origin,
-                             std::int64_t consignmentNo, const std::string& entryType) {
+bool DeleteLocalLine(const LineTable& table, db::Connection& month, const LineAddress& line,
+                     const std::string& origin, std::int64_t consignmentNo, const std::string& entryType) {
     db::Transaction transaction(month);
-    LockManifestDate(month, line.date);
+    LockRegisterDate(table, month, line.date);
     common::LogDeletedConsignment(line.date.dateOnly(), origin, static_cast<double>(consignmentNo), "", entryType);
-    if (month.execute("DELETE FROM Run_LocalManifest WHERE ManifestDate = ? AND BranchCode = ? AND SerialNo = ?",
-                      {line.date.dateOnly(), line.branch, line.serialNo}) == 0)
+    std::string sql = "DELETE FROM ";
+    sql += table.name;
+    sql += " WHERE ManifestDate = ? AND BranchCode = ? AND SerialNo = ?";
+    if (month.execute(sql, {line.date.dateOnly(), line.branch, line.serialNo}) == 0)
         return false;
-    closeUp(month, line.date, line.branch, line.serialNo);
+    CloseUpSerials(table, month, line.date, line.branch, line.serialNo);
     transaction.commit();
     return true;
 }
@@ -59,7 +61,7 @@ std::optional<std::string> ConsignmentBranch(db::Connection& month, const db::Da
 int MoveConsignmentToBranch(db::Connection& month, const db::DateTime& date, const std::string& origin,
                             std::int64_t consignmentNo, const std::string& branch) {
     db::Transaction transaction(month);
-    LockManifestDate(month, date);
+    LockRegisterDate(kManifestLines, month, date);
     struct Placed {
         std::string branch;
         int serialNo;
@@ -74,11 +76,11 @@ int MoveConsignmentToBranch(db::Connection& month, const db::DateTime& date, con
     for (const Placed& line : lines) {
         if (line.branch == branch)
             continue;
-        const int serial = HighestSerialNo(month, date, branch) + 1;
+        const int serial = HighestSerialNo(kManifestLines, month, date, branch) + 1;
         month.execute("UPDATE Run_LocalManifest SET BranchCode = ?, SerialNo = ? WHERE ManifestDate = ? "
                       "AND BranchCode = ? AND SerialNo = ?",
                       {branch, serial, date.dateOnly(), line.branch, line.serialNo});
-        closeUp(month, date, line.branch, line.serialNo);
+        CloseUpSerials(kManifestLines, month, date, line.branch, line.serialNo);
         ++moved;
     }
     transaction.commit();

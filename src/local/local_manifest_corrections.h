@@ -1,8 +1,8 @@
 #pragma once
 
-// Corrections of stored local manifest lines: an edit of one line, its
-// delete with the deletion log and the closing of the gap, and the move of a
-// consignment to another branch. A line is addressed by its date, branch and
+// Corrections of stored lines of the local registers: an edit of one line,
+// its delete with the deletion log and the closing of the gap, and the move
+// of a local manifest consignment to another branch. A line is addressed by its date, branch and
 // serial; every correction keeps that address naming one line.
 
 #include "local/local_manifest_lines.h"
@@ -18,17 +18,18 @@ struct LineAddress {
 enum class EditResult { Saved, Duplicate, Gone };
 
 // Rewrites the addressed line with `values` (its origin and number too when
-// `codeChanged`), stamped ModiUser/ModiDate. A changed code already on the
-// date gives Duplicate and changes nothing; the test and the write run in
-// one transaction under the date's lock.
-EditResult EditLocalManifestLine(db::Connection& month, const LineAddress& line, const LocalManifestLine& values,
+// `codeChanged`; the misroute type too on that register), stamped
+// ModiUser/ModiDate. A changed code already on the register (AlreadyListed)
+// gives Duplicate and changes nothing; the test and the write run in one
+// transaction under the date's lock.
+EditResult EditLocalLine(const LineTable& table, db::Connection& month, const LineAddress& line, const LocalManifestLine& values,
                                  bool codeChanged, const std::string& user, const db::DateTime& now);
 
 // Logs the deletion of the addressed line (`entryType` naming the screen),
 // deletes it and moves every later line of its date and branch one serial
 // down, all in one transaction under the date's lock. False when the line
 // is gone already.
-bool DeleteLocalManifestLine(db::Connection& month, const LineAddress& line, const std::string& origin,
+bool DeleteLocalLine(const LineTable& table, db::Connection& month, const LineAddress& line, const std::string& origin,
                              std::int64_t consignmentNo, const std::string& entryType);
 
 // The branch of the consignment's first line on the date.

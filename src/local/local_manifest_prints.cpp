@@ -93,6 +93,8 @@ void setUp(TextPrint& out, gfx::Printers& printers, const char* paperForm) {
 
 const SummaryTexts kLocalManifestSummary{"Local Manifest", "Local Manifest Date : ",
                                          "Total No. of Local Manifest Documents Received:-"};
+const SummaryTexts kLocalMisrouteSummary{"Local Misroute", "Local Misroute Date : ",
+                                         "Total No. of Local Misroute Documents Received:-"};
 
 std::vector<PrintedDocument> ReadPrintedDocuments(db::Connection& month, const db::DateTime& date,
                                                   const std::string& branch, bool special) {

@@ -52,6 +52,7 @@ struct SummaryTexts {
     std::string totalCaption;  // "Total No. of Local Manifest Documents Received:-"
 };
 extern const SummaryTexts kLocalManifestSummary;
+extern const SummaryTexts kLocalMisrouteSummary;
 
 // The one-page hand-over note on paper form "VKM2": the date, the branch
 // name and the number of documents. Failures are told as the completion

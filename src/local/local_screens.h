@@ -2,7 +2,8 @@
 
 namespace despatchly::local {
 
-// Registers the local manifest screens with the shell.
+// Registers the local manifest, misroute, report and RR documents screens
+// with the shell.
 void RegisterLocalScreens();
 
 } // namespace despatchly::local

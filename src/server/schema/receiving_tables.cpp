@@ -59,14 +59,19 @@ void declareReceivingTables(Catalog& catalog) {
                       {},
                       {{"CONSIGNMENTNO", "ORIGIN"}}});
 
-    // The pending documents entry, as the receiving report compares it.
-    catalog.add(Table{"PendingDoc",
-                      kMonthly,
-                      {dateColumn("PendingDate"), textColumn("Origin", 10), bigintColumn("ConsignmentNo"),
-                       dateTimeColumn("CreateDate")},
-                      {},
-                      {},
-                      {{"PendingDate", "ConsignmentNo", "Origin"}}});
+    // The pending and the miscellaneous documents of a date and branch, one
+    // layout for both, numbered 1 to n per date and branch; the receiving
+    // report compares the pending ones.
+    for (const char* name : {"PendingDoc", "Misscellaneous"})
+        catalog.add(Table{name,
+                          kMonthly,
+                          {dateColumn("PendingDate"), textColumn("Origin", 19), bigintColumn("ConsignmentNo"),
+                           textColumn("BranchCode", 10), integerColumn("SerialNo"), textColumn("Remarks", 15),
+                           textColumn("MachineId", 50), textColumn("CreateUser", 30), dateTimeColumn("CreateDate"),
+                           textColumn("ModiUser", 30), dateTimeColumn("ModiDate")},
+                          {},
+                          {{"PendingDate", "BranchCode", "SerialNo"}},
+                          {{"PendingDate", "ConsignmentNo", "Origin"}}});
 }
 
 } // namespace despatchly::server

@@ -141,6 +141,34 @@ void declareRunsheetTables(Catalog& catalog) {
     localManifest.indexes = {{"ConsignmentNo", "Origin", "ManifestDate"}, {"ManifestDate", "BranchCode", "SerialNo"}};
     catalog.add(std::move(localManifest));
 
+    // The local misroute lines: documents misrouted between the station's
+    // branches, "Incoming" or "Outgoing", numbered from 1 per date and branch.
+    Table localMisroute{"Run_LocalMisroute",
+                        kMonthly,
+                        {dateColumn("ManifestDate").required(), textColumn("Origin", 10).required(),
+                         bigintColumn("ConsignmentNo").required(), textColumn("BranchCode", 15),
+                         integerColumn("SerialNo"), decimalColumn("Weight", 10, 3).defaultsTo("0"),
+                         textColumn("Remarks", 50), textColumn("MachineId", 50), textColumn("CreateUser", 30),
+                         dateTimeColumn("CreateDate"), textColumn("DOC_STATUS", 30), textColumn("MisrouteType", 20),
+                         textColumn("ModiUser", 30), dateTimeColumn("ModiDate")},
+                        {},
+                        {}};
+    localMisroute.indexes = {{"ConsignmentNo", "Origin", "ManifestDate"}, {"ManifestDate", "BranchCode", "SerialNo"}};
+    catalog.add(std::move(localMisroute));
+
+    // The misrouted consignments of incoming manifests with the station they
+    // go on to, at most one row per manifest date and consignment code.
+    catalog.add(Table{"tbl_Incoming_Misroute_Entry",
+                      kMonthly,
+                      {identityColumn("Tran_Id"), dateTimeColumn("Tran_Date"), dateColumn("Imf_Date").required(),
+                       textColumn("ConsignmentNo", 17).required(), textColumn("Origin", 3), bigintColumn("ConNo"),
+                       integerColumn("NoOfPcs"), decimalColumn("Weight", 10, 3), textColumn("Misroute_Code", 10),
+                       textColumn("Misroute_Destn", 40), textColumn("CREATE_USER", 30), dateTimeColumn("CREATE_DATE"),
+                       textColumn("CREATE_MACHINE", 50)},
+                      {},
+                      {},
+                      {{"Imf_Date", "ConsignmentNo"}}});
+
     // The branches' own local manifest lines, filled from outside the
     // program and only read: reports count a branch's lines of a date.
     Table branchLocalManifest{"Run_Branch_LocalManifest",

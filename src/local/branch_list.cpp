@@ -1,0 +1,49 @@
+#include "local/branch_list.h"
+
+#include "common/shared_state.h"
+#include "runsheet/entry/box_values.h"
+
+namespace despatchly::local {
+
+namespace {
+
+constexpr int kNameWidth = 40;
+constexpr int kCodeWidth = 10;
+
+} // namespace
+
+bool FillBranchList(ui::Application& app, ui::ListBox& list, db::Recordset rows) {
+    if (rows.eof()) {
+        app.msgBox("No Record Found", ui::MsgIcon::Information);
+        return false;
+    }
+    list.clear();
+    for (; !rows.eof(); rows.moveNext()) {
+        const std::string item = runsheet::PadOrCut(rows.field(1).asText(), kNameWidth) + " " +
+                                 runsheet::PadOrCut(rows.field(0).asText(), kCodeWidth);
+        const bool main = !rows.field(2).isNull() && rows.field(2).asInteger() != 0;
+        list.addItem(item, main ? 0 : -1);
+    }
+    list.setVisible(true);
+    list.setListIndex(0);
+    return true;
+}
+
+std::optional<ListedBranch> SelectedBranch(const ui::ListBox& list) {
+    const int index = list.listIndex();
+    if (index < 0)
+        return std::nullopt;
+    const std::string item = runsheet::PadOrCut(list.list(index), kNameWidth + 1 + kCodeWidth);
+    return ListedBranch{runsheet::TrimBlanks(item.substr(item.size() - kCodeWidth)),
+                        runsheet::TrimBlanks(item.substr(0, kNameWidth))};
+}
+
+std::optional<ListedBranch> BranchNamed(const std::string& name) {
+    db::Recordset rows = common::gAdminConnection->query(
+        "SELECT BranchCode, BranchName FROM BranchMaster WHERE BranchName = ?", {runsheet::TrimBlanks(name)});
+    if (rows.eof())
+        return std::nullopt;
+    return ListedBranch{rows.field(0).asText(), rows.field(1).asText()};
+}
+
+} // namespace despatchly::local

@@ -1,0 +1,453 @@
+#include "pending/frm_pending_doc_entry.h"
+
+#include "common/field_rows.h"
+#include "common/focus_colors.h"
+#include "common/key_filters.h"
+#include "common/picker_dates.h"
+#include "common/shared_state.h"
+#include "local/branch_list.h"
+#include "runsheet/entry/box_values.h"
+#include "runsheet/entry/consignment_code.h"
+#include "runsheet/entry/screen_guard.h"
+
+namespace despatchly::pending {
+
+using namespace common;
+using runsheet::TrimBlanks;
+
+namespace {
+
+int upperKey(int key) { return key >= 'a' && key <= 'z' ? key - 32 : key; }
+
+bool Miscellaneous() { return gDocKind == "Misscellaneous"; }
+
+} // namespace
+
+frmPendingDocEntry::frmPendingDocEntry(ui::Application& app)
+    : Form(app, "frmPendingDocEntry"),
+      lblTitle(add<ui::Label>("lblTitle")),
+      dtpManifestDate(add<ui::DatePicker>("dtpManifestDate")),
+      txtBranchName(add<ui::TextBox>("txtBranchName")),
+      lblBranchCode(add<ui::Label>("lblBranchCode")),
+      lstBranchName(add<ui::ListBox>("lstBranchName")),
+      txtRemarks(add<ui::TextBox>("txtRemarks")),
+      txtConsignmentNo(add<ui::TextBox>("txtConsignmentNo")),
+      lblSerialNoValue(add<ui::Label>("lblSerialNoValue")),
+      msgGrid(add<ui::FlexGrid>("msgGrid")),
+      fraIndicator(add<ui::Frame>("fraIndicator")),
+      lblEscape(add<ui::Label>("lblEscape")),
+      lblEdit(add<ui::Label>("lblEdit")),
+      lblDelete(add<ui::Label>("lblDelete")),
+      lblSelectGrid(add<ui::Label>("lblSelectGrid")),
+      cmdNew(add<ui::CommandButton>("cmdNew")),
+      cmdReturn(add<ui::CommandButton>("cmdReturn")) {
+    LayOut();
+    Wire();
+    WireGrid();
+    ClearPendingEntry();
+    EnablePendingEntry(false);
+    lstBranchName.setVisible(false);
+    fraIndicator.setVisible(false);
+}
+
+void frmPendingDocEntry::LayOut() {
+    setCaption("Pending Documents Entry.");
+    move(0, 0, 11600, 9000);
+    lblTitle.setFontBold(true);
+    lblTitle.move(240, 120, 4200, 375);
+    dtpManifestDate.setFormat(ui::DateFormat::Custom);
+    dtpManifestDate.setCustomFormat("dd-MMM-yyyy");
+    txtBranchName.setMaxLength(15);
+    txtRemarks.setMaxLength(15);
+    txtConsignmentNo.setMaxLength(20);
+    lstBranchName.setFontName("Courier New");
+    const FieldRow fields[] = {
+        {"lblDate", "Date", &dtpManifestDate, 1600},
+        {"lblBranch", "Branch Name", &txtBranchName, 2400},
+        {"lblBrCode", "Branch Code", &lblBranchCode, 1600},
+        {"lblRemarks", "Remarks", &txtRemarks, 2400},
+        {"lblConsignmentNo", "Con. No.", &txtConsignmentNo, 2400},
+    };
+    int top = PlaceFieldRows(*this, {240, 1560, 400, 330}, 600, fields).bottom + 60;
+    const FieldRow serial[] = {{"lblSerialNo", "Serial No.", &lblSerialNoValue, 1000}};
+    PlaceFieldRows(*this, {6300, 7500, 400, 330}, 600, serial);
+    lstBranchName.move(6300, 1080, 4800, 1560);
+    fraIndicator.move(240, top, 10800, 420);
+    int left = 120;
+    for (auto [label, caption] : {std::pair{&lblSelectGrid, "F3 - Select Grid"}, {&lblEdit, "F2 - Edit"},
+                                  {&lblDelete, "F5 - Delete"}, {&lblEscape, "Esc - Cancel"}}) {
+        label->setContainer(&fraIndicator);
+        label->setCaption(caption);
+        label->move(left, 120, 2200, 255);
+        left += 2400;
+    }
+    top += 480;
+    msgGrid.move(240, top, 10800, 4200);
+    top += 4320;
+    left = 240;
+    for (auto [button, caption] : {std::pair{&cmdNew, "&New"}, {&cmdReturn, "E&xit"}}) {
+        button->setCaption(caption);
+        button->move(left, top, 1800, 450);
+        left += 2040;
+    }
+}
+
+DocumentTable frmPendingDocEntry::Table() const { return {Miscellaneous() ? "Misscellaneous" : "PendingDoc"}; }
+
+std::string frmPendingDocEntry::TitleText() const {
+    return Miscellaneous() ? "Misscellaneous Docs. Entry" : "Pending Documents Entry ";
+}
+
+db::DateTime frmPendingDocEntry::EntryDate() const {
+    return runsheet::FromLocal(dtpManifestDate.value()).dateOnly();
+}
+
+std::string frmPendingDocEntry::BranchCode() const { return TrimBlanks(lblBranchCode.caption()); }
+
+void frmPendingDocEntry::Wire() {
+    ui::Application& application = app();
+    onActivate = [this] {
+        lblTitle.setCaption(TitleText());
+        cmdNew.setEnabled(true);
+        cmdNew.setFocus();
+    };
+    cmdNew.onClick = runsheet::Guarded(application, [this] { StartEntry(); });
+    cmdReturn.onClick = [this] { unload(); };
+    dtpManifestDate.onGotFocus = [this] { DefaultPickerDate(dtpManifestDate); };
+    dtpManifestDate.onKeyDown = [this, &application](int& key, int) {
+        if (key == ui::key::Return) {
+            key = 0;
+            runsheet::RunGuarded(application, [this] { ConfirmDate(); });
+        } else if (key == ui::key::Escape) {
+            key = 0;
+            CancelPendingEntry();
+        }
+    };
+    for (ui::TextBox* box : {&txtBranchName, &txtRemarks, &txtConsignmentNo}) {
+        box->onGotFocus = [box] { HighlightText(*box); };
+        box->onLostFocus = [box] { UnhighlightText(*box); };
+    }
+    txtBranchName.onKeyPress = [](int& key) {
+        key = upperKey(key);
+        const bool passes = (key >= 65 && key <= 122) || key == ' ' || key == ui::ascii::Back ||
+                            key == ui::ascii::Return || key == ui::ascii::Escape;
+        if (!passes)
+            key = 0;
+    };
+    txtBranchName.onKeyDown = [this, &application](int& key, int) {
+        if (key == ui::key::Escape) {
+            key = 0;
+            txtBranchName.setText("");
+            EnablePendingEntry(false);
+            cmdNew.setEnabled(true);
+            cmdNew.setFocus();
+        } else if (key == ui::key::F3 || (key == ui::key::Return && TrimBlanks(txtBranchName.text()).empty())) {
+            key = 0;
+            runsheet::RunGuarded(application, [this] {
+                lstBranchName.setVisible(true);
+                lstBranchName.setEnabled(true);
+                if (LoadPendingBranchList())
+                    lstBranchName.setFocus();
+                else
+                    unload();
+            });
+        } else if (key == ui::key::Return) {
+            key = 0;
+            runsheet::RunGuarded(application, [this] { BranchByName(); });
+        }
+    };
+    lstBranchName.onKeyDown = [this, &application](int& key, int) {
+        if (key == ui::key::Return) {
+            key = 0;
+            runsheet::RunGuarded(application, [this] { ChooseListedBranch(); });
+        } else if (key == ui::key::Escape) {
+            key = 0;
+            txtBranchName.setFocus();
+        }
+    };
+    txtRemarks.onKeyPress = [this](int& key) {
+        key = upperKey(key);
+        if (key == ui::ascii::Return) {
+            key = 0;
+            fraIndicator.setVisible(true);
+            txtConsignmentNo.setFocus();
+        }
+    };
+    txtRemarks.onKeyDown = [this](int& key, int) {
+        if (key == ui::key::Up) {
+            key = 0;
+            txtBranchName.setFocus();
+        } else if (key == ui::key::Escape) {
+            key = 0;
+            CancelPendingEntry();
+        }
+    };
+    txtConsignmentNo.onKeyPress = [this, &application](int& key) {
+        key = FilterCodeKey(txtConsignmentNo, key, 20);
+        if (key != ui::ascii::Return)
+            return;
+        key = 0;
+        runsheet::RunGuarded(application, [this] { Scan(); });
+    };
+    txtConsignmentNo.onKeyDown = [this, &application](int& key, int) {
+        switch (key) {
+        case ui::key::F1:
+            key = 0;
+            fraIndicator.setVisible(false);
+            runsheet::RunGuarded(application, [this] { StartEntry(); });
+            break;
+        case ui::key::F3:
+            key = 0;
+            if (documents_ > 0) {
+                msgGrid.setRow(documents_);
+                msgGrid.setFocus();
+                ShowHints(true);
+            }
+            break;
+        case ui::key::Up:
+            key = 0;
+            fraIndicator.setVisible(false);
+            txtRemarks.setFocus();
+            break;
+        case ui::key::Escape:
+            key = 0;
+            CancelPendingEntry();
+            break;
+        default:
+            break;
+        }
+    };
+}
+
+void frmPendingDocEntry::WireGrid() {
+    ui::Application& application = app();
+    msgGrid.onKeyDown = [this, &application](int& key, int) {
+        if (key == ui::key::Escape) {
+            key = 0;
+            ShowHints(false);
+            txtConsignmentNo.setFocus();
+        } else if (key == ui::key::F2) {
+            key = 0;
+            runsheet::RunGuarded(application, [this] { TakeUpRow(); });
+        } else if (key == ui::key::F5) {
+            key = 0;
+            runsheet::RunGuarded(application, [this] { DeleteRow(); });
+        }
+    };
+}
+
+void frmPendingDocEntry::ClearPendingEntry() {
+    for (ui::TextBox* box : {&txtBranchName, &txtRemarks, &txtConsignmentNo})
+        box->setText("");
+    lblSerialNoValue.setCaption("");
+    lblBranchCode.setCaption("");
+    picked_.reset();
+    dtpManifestDate.setValue(floor<std::chrono::days>(app().clock().now()));
+    ResetPendingGrid();
+}
+
+void frmPendingDocEntry::EnablePendingEntry(bool on) {
+    for (ui::Control* control : std::initializer_list<ui::Control*>{&txtBranchName, &txtRemarks, &txtConsignmentNo,
+                                                                    &dtpManifestDate, &msgGrid})
+        control->setEnabled(on);
+}
+
+void frmPendingDocEntry::ResetPendingGrid() {
+    msgGrid.clear();
+    msgGrid.setRows(2);
+    msgGrid.setCols(6);
+    msgGrid.setFixedRows(1);
+    msgGrid.setFixedCols(1);
+    const char* headings[] = {"", "S.No", "Origin", "Con.No.", "Brn.Code", "Remarks"};
+    const int widths[] = {0, 500, 850, 1800, 1000, 1700};
+    for (int col = 0; col < 6; ++col) {
+        msgGrid.setTextMatrix(0, col, headings[col]);
+        msgGrid.setColWidth(col, widths[col]);
+    }
+    msgGrid.setSelectionMode(ui::GridSelection::ByRow);
+    for (ui::Label* label : {&lblEscape, &lblEdit, &lblDelete})
+        label->setVisible(false);
+    documents_ = 0;
+}
+
+// An edit not saved by then ends here, so a later scan adds a row.
+void frmPendingDocEntry::CancelPendingEntry() {
+    picked_.reset();
+    EnablePendingEntry(false);
+    fraIndicator.setVisible(false);
+    cmdNew.setEnabled(true);
+    cmdNew.setFocus();
+}
+
+void frmPendingDocEntry::StartEntry() {
+    ClearPendingEntry();
+    EnablePendingEntry(true);
+    cmdNew.setEnabled(false);
+    dtpManifestDate.setFocus();
+}
+
+void frmPendingDocEntry::ConfirmDate() {
+    if (MoveIntoWorkingMonth(dtpManifestDate))
+        return;
+    dtpManifestDate.setEnabled(false);
+    if (LoadPendingBranchList()) {
+        txtBranchName.setFocus();
+        return;
+    }
+    app().msgBox("Branch Name Does Not Exist", ui::MsgIcon::Information, gCompanyName);
+    CancelPendingEntry();
+    cmdReturn.setFocus();
+}
+
+bool frmPendingDocEntry::LoadPendingBranchList() {
+    db::Recordset rows = gMainOffice ? gAdminConnection->query("SELECT BranchCode, BranchName, MainBranch FROM "
+                                                               "BranchMaster ORDER BY BranchCode")
+                                     : gAdminConnection->query("SELECT BranchCode, BranchName, MainBranch FROM "
+                                                               "BranchMaster WHERE BranchCode = ?",
+                                                               {gUserBranchCode});
+    if (local::FillBranchList(app(), lstBranchName, std::move(rows)))
+        return true;
+    txtBranchName.setFocus();
+    return false;
+}
+
+void frmPendingDocEntry::ChooseListedBranch() {
+    const std::optional<local::ListedBranch> branch = local::SelectedBranch(lstBranchName);
+    if (!branch)
+        return;
+    lblBranchCode.setCaption(branch->code);
+    txtBranchName.setText(branch->name);
+    lstBranchName.setVisible(false);
+    txtRemarks.setFocus();
+    ResetPendingGrid();
+    lblSerialNoValue.setCaption("");
+    const int highest = HighestSerialNo(Table(), *gMainConnection, EntryDate(), BranchCode());
+    if (highest == 0)
+        return;
+    const std::string n = " " + std::to_string(highest);
+    const ui::MsgResult answer = app().msgBox("Already Entered " + n + " Documents. Do U want to Continue",
+                                              ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2);
+    if (answer == ui::MsgResult::Yes) {
+        lblSerialNoValue.setCaption(n);
+        LoadPendingGrid();
+        txtRemarks.setFocus();
+        return;
+    }
+    lstBranchName.setVisible(true);
+    lstBranchName.setFocus();
+}
+
+void frmPendingDocEntry::BranchByName() {
+    const std::optional<local::ListedBranch> branch = local::BranchNamed(txtBranchName.text());
+    if (!branch) {
+        app().msgBox("Branch Name does not exist .....", ui::MsgIcon::Information, gCompanyName);
+        txtBranchName.setText("");
+        lblBranchCode.setCaption("");
+        txtBranchName.setFocus();
+        return;
+    }
+    txtBranchName.setText(branch->name);
+    lblBranchCode.setCaption(branch->code);
+    txtRemarks.setFocus();
+}
+
+bool frmPendingDocEntry::getBranchName(const std::string& branchCode) {
+    db::Recordset rows = gAdminConnection->query("SELECT BranchName FROM BranchMaster WHERE BranchCode = ?", {branchCode});
+    if (rows.eof())
+        return false;
+    txtBranchName.setText(rows.field(0).asText());
+    return true;
+}
+
+void frmPendingDocEntry::Scan() {
+    const std::string typed = txtConsignmentNo.text();
+    txtConsignmentNo.setText("");
+    txtConsignmentNo.setFocus();
+    if (TrimBlanks(typed).empty() || BranchCode().empty())
+        return;
+    const runsheet::CodeParts parts = runsheet::SeparateFunction(typed);
+    if (parts.number.size() >= 15)
+        return;
+    const runsheet::CheckedCode code = runsheet::CheckConsignmentCode(typed, runsheet::kManualCodeRules);
+    if (code.verdict != runsheet::CodeVerdict::Accepted)
+        return;
+    db::Connection& month = *gMainConnection;
+    const PendingDocument scanned{0, code.origin, code.consignmentNo, BranchCode(), txtRemarks.text()};
+    if (picked_) {
+        const PickedRow row = *picked_;
+        picked_.reset();
+        const bool changed = code.origin != row.origin || code.number != row.number;
+        if (EditDocument(Table(), month, EntryDate(), row.branch, row.serialNo, scanned, changed, gUserName))
+            LoadPendingGrid();
+        return;
+    }
+    const int serial = AddDocument(Table(), month, EntryDate(), scanned, gMachineId, gUserName);
+    if (serial == 0)
+        return;
+    lblSerialNoValue.setCaption(std::to_string(serial));
+    LoadPendingGrid();
+}
+
+void frmPendingDocEntry::LoadPendingGrid() {
+    ResetPendingGrid();
+    int row = 1;
+    for (const PendingDocument& document : DocumentsOf(Table(), *gMainConnection, EntryDate(), BranchCode())) {
+        msgGrid.setTextMatrix(row, 1, std::to_string(document.serialNo));
+        msgGrid.setTextMatrix(row, 2, document.origin);
+        msgGrid.setTextMatrix(row, 3, std::to_string(document.consignmentNo));
+        msgGrid.setTextMatrix(row, 4, document.branch);
+        msgGrid.setTextMatrix(row, 5, document.remarks);
+        msgGrid.setRows(++row + 1);
+    }
+    documents_ = row - 1;
+}
+
+void frmPendingDocEntry::ShowHints(bool gridMode) {
+    fraIndicator.setVisible(true);
+    lblSelectGrid.setVisible(!gridMode);
+    for (ui::Label* label : {&lblEscape, &lblEdit, &lblDelete})
+        label->setVisible(gridMode);
+}
+
+// An F2 refused for its branch opens no edit.
+void frmPendingDocEntry::TakeUpRow() {
+    const int row = msgGrid.row();
+    if (TrimBlanks(msgGrid.textMatrix(row, 1)).empty())
+        return;
+    const std::string branch = TrimBlanks(msgGrid.textMatrix(row, 4));
+    if (!getBranchName(branch)) {
+        picked_.reset();
+        app().msgBox("Invalid Branch Code ......", ui::MsgIcon::Information);
+        return;
+    }
+    picked_ = PickedRow{std::stoi(msgGrid.textMatrix(row, 1)), TrimBlanks(msgGrid.textMatrix(row, 2)),
+                        TrimBlanks(msgGrid.textMatrix(row, 3)), branch};
+    txtConsignmentNo.setText(picked_->origin + picked_->number);
+    lblBranchCode.setCaption(branch);
+    txtRemarks.setText(msgGrid.textMatrix(row, 5));
+    ShowHints(false);
+    txtConsignmentNo.setFocus();
+}
+
+void frmPendingDocEntry::DeleteRow() {
+    const int row = msgGrid.row();
+    if (TrimBlanks(msgGrid.textMatrix(row, 1)).empty())
+        return;
+    const ui::MsgResult answer = app().msgBox("Are u Sure to Delete this Record", ui::MsgIcon::Question, gCompanyName,
+                                              ui::MsgButtons::YesNo, 2);
+    if (answer != ui::MsgResult::Yes)
+        return;
+    const PendingDocument document{std::stoi(msgGrid.textMatrix(row, 1)), msgGrid.textMatrix(row, 2),
+                                   std::stoll(msgGrid.textMatrix(row, 3)), TrimBlanks(msgGrid.textMatrix(row, 4)), ""};
+    DeleteDocument(Table(), *gMainConnection, EntryDate(), document, lblTitle.caption());
+    // Serials have moved: a row taken up before names another row now.
+    picked_.reset();
+    LoadPendingGrid();
+    lblSerialNoValue.setCaption(std::to_string(documents_));
+    if (documents_ > 0)
+        msgGrid.setRow(documents_);
+    txtConsignmentNo.setFocus();
+    ShowHints(false);
+}
+
+} // namespace despatchly::pending
