@@ -5,6 +5,7 @@
 #include "common/text_fields.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
+#include "runsheet/print/alt_layout.h"
 #include "runsheet/print/cod_layout.h"
 #include "runsheet/print/party_layout.h"
 #include "runsheet/print/scanner_layout.h"
@@ -189,6 +190,10 @@ LaserJobOutcome frmRunsheetNewPrint::RunReport_Party_Print_Laser(const LaserRuns
 
 LaserJobOutcome frmRunsheetNewPrint::RunReport_COD_Print_Laser(const LaserRunsheet& runsheet) {
     return print(PrintCodRunsheetLaser, runsheet);
+}
+
+LaserJobOutcome frmRunsheetNewPrint::PrintRunsheetLaserAlt(const LaserRunsheet& runsheet) {
+    return print(PrintAltRunsheetLaser, runsheet);
 }
 
 LaserJobOutcome frmRunsheetNewPrint::print(LaserJobOutcome (*layout)(const LaserJobPlace&, const LaserRunsheet&),

@@ -36,6 +36,8 @@ public:
     LaserJobOutcome RunReport_Print_Scanner_LASER(const LaserRunsheet& runsheet);
     LaserJobOutcome RunReport_Party_Print_Laser(const LaserRunsheet& runsheet);
     LaserJobOutcome RunReport_COD_Print_Laser(const LaserRunsheet& runsheet);
+    // The alternative layout; no button offers it.
+    LaserJobOutcome PrintRunsheetLaserAlt(const LaserRunsheet& runsheet);
 
     // The branch code of the run sheet found last ("" before a look-up).
     const std::string& runsheetBranchCode() const { return strBranchCode; }

@@ -26,6 +26,7 @@ struct LaserLine {
     std::optional<std::string> mobile;
     std::optional<db::Decimal> cod;
     std::string createUser;
+    std::string entryTime;  // the time of the line's creation stamp, "hh:mm:ss.mmm" ("" when missing)
     std::string branchCode;
 
     // Origin and number as the barcode and the row show them.
