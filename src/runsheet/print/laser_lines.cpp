@@ -69,6 +69,7 @@ std::vector<LaserLine> ReadLaserLines(db::Connection& month, std::int64_t runshe
         line.origin = rows["Origin"].asText();
         line.consignmentNo = rows["ConsignmentNo"].isNull() ? 0 : rows["ConsignmentNo"].asInteger();
         line.pagePrinted = !rows["PageNo"].isNull() && !rows["Bar_RSNo"].isNull();
+        if (!rows["PageNo"].isNull()) line.pageNo = rows["PageNo"].asInteger();
         line.printStatus = rows["RunsheetPrintStatus"].isNull() ? -1 : rows["RunsheetPrintStatus"].asInteger();
         line.weight = optionalDecimal(rows["Weight"], 3);
         if (!rows["NoOfPcs"].isNull()) line.pieces = rows["NoOfPcs"].asInteger();

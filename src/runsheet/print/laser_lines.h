@@ -17,6 +17,7 @@ struct LaserLine {
     std::string origin;
     std::int64_t consignmentNo = 0;
     bool pagePrinted = false;  // both PageNo and Bar_RSNo are set: the line was laser-printed before
+    std::optional<std::int64_t> pageNo;
     std::int64_t printStatus = 0;
     std::optional<db::Decimal> weight;
     std::optional<std::int64_t> pieces;
