@@ -166,10 +166,7 @@ void ReportTemplate::EndReport() {
     // The report is empty again afterwards, printed or not.
     struct Clear {
         ReportTemplate& report;
-        ~Clear() {
-            report.pages_.clear();
-            report.pageOpen_ = false;
-        }
+        ~Clear() { report.CancelReport(); }
     } clear{*this};
     gfx::Printer* printer = printerName_.empty() ? &printers_.current() : printers_.find(printerName_);
     if (!printer) throw ReportTemplateError("The printer " + printerName_ + " is not installed");
@@ -180,6 +177,11 @@ void ReportTemplate::EndReport() {
         printer->killDoc();
         throw;
     }
+}
+
+void ReportTemplate::CancelReport() {
+    pages_.clear();
+    pageOpen_ = false;
 }
 
 void ReportTemplate::writePrintFile() const {

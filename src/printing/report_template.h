@@ -87,6 +87,8 @@ public:
     // is unknown or the file cannot be written, gfx::PrintError when the
     // printer fails.
     void EndReport();
+    // Throws the report's pages away unprinted; the report is empty again.
+    void CancelReport();
 
 private:
     struct Line {

@@ -95,6 +95,12 @@ TEST_F(ReportTemplateTest, FaultsAreToldAndLeaveNothingPrinted) {
     report.PrintSection("HEAD");
     EXPECT_THROW(report.EndReport(), gfx::PrintError);
     EXPECT_TRUE(laser->jobs().empty());
+    laser->setAvailable(true);
+    report.PrintSection("TALL");
+    report.CancelReport();
+    EXPECT_EQ(report.CurrentPage(), 1);
+    report.EndReport();
+    EXPECT_TRUE(laser->jobs().empty());
     ReportTemplate unset(printers);
     EXPECT_THROW(unset.PrintSection("HEAD"), ReportTemplateError);
     unset.TemplateFile((folders.root() / "missing.tpl").string());

@@ -296,7 +296,15 @@ private:
 
 void PrintRunsheetTemplate(printing::ReportTemplate& report, TemplatePrint print, const TemplateRunsheet& runsheet,
                            const std::string& printedAt) {
-    TemplateJob(report, print, runsheet, printedAt).run();
+    // Each print is a report of its own: one that stops part way leaves
+    // nothing for the next to run on from.
+    report.CancelReport();
+    try {
+        TemplateJob(report, print, runsheet, printedAt).run();
+    } catch (...) {
+        report.CancelReport();
+        throw;
+    }
 }
 
 } // namespace despatchly::runsheet

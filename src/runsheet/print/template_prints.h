@@ -37,7 +37,7 @@ enum class TemplatePrint {
     Barcode    // two passes, each line with its barcode and entry time
 };
 
-// Sends the run sheet to the report (its template and print file given),
+// Sends the run sheet to a fresh report (its template and print file given),
 // ends the report on gRunsheetPrinterName and then writes the lines' page
 // data, all or none. The "Listed" print of a run sheet without lines sends
 // nothing. Throws TooManyLaserPages before anything is printed when a page

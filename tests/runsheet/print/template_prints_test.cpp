@@ -246,5 +246,26 @@ TEST_F(TemplatePrintTest, NoRunsheetNumberZeroOrEmptyRunsheetSendsWhatItMay) {
     EXPECT_EQ(sent(), (Pages{{"SUMMARY"}}));
 }
 
+TEST_F(TemplatePrintTest, ARunsheetNeedingAHundredthPageIsRefusedWithNothingPrintedOrWritten) {
+    // Four lines a page in the grouped print: the 397th line needs page 100.
+    saveRunsheet(7, RunDate(), "Scanner", LaserStation::lines(400, "BLR", 100001));
+    frmRunsheetNewPrint& form = window();
+    driver.answerDefault();
+    EXPECT_EQ(form.PrintRunsheetRtfGrouped(), LaserJobOutcome::Refused);
+    ASSERT_EQ(driver.prompts().size(), 1u);
+    EXPECT_NE(driver.prompts()[0].find("Runsheet No. 7"), std::string::npos) << driver.prompts()[0];
+    EXPECT_TRUE(laser->jobs().empty());
+    EXPECT_FALSE(std::filesystem::exists(printFile));
+    const auto lines = stored(7, RunDate());
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const auto& l) { return l.pageNo.has_value(); }));
+
+    // The next print starts a report of its own, from page 1.
+    gMainConnection->execute("DELETE FROM RunsheetDetails WHERE ConsignmentNo > 100005");
+    ASSERT_EQ(form.PrintRunsheetRtfGrouped(), LaserJobOutcome::Done);
+    const Pages pages = sent();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0][2], Header(1));
+}
+
 } // namespace
 } // namespace despatchly::runsheet
