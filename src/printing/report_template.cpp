@@ -220,7 +220,8 @@ void ReportTemplate::print(gfx::Printer& printer) const {
             // The barcodes' places are left blank in the text.
             std::string shown = line.text;
             for (const auto& [at, code] : line.barcodes)
-                std::fill_n(shown.begin() + static_cast<std::ptrdiff_t>(at), std::min(code.size(), shown.size() - at), ' ');
+                std::fill_n(shown.begin() + static_cast<std::ptrdiff_t>(at), std::min(code.size(), shown.size() - at),
+                            ' ');
             const double y = row * pitch;
             printer.setFont(text);
             printer.setCurrentX(leftMargin_ * column);

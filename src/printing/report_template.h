@@ -58,15 +58,21 @@ public:
     const std::string& PrintFile() const { return printFile_; }
 
     // The page settings, in force from the next page on.
-    void FirstPage(std::int32_t number) { firstPage_ = number; }  // the number of the report's first page
-    void CutLongLines(bool cut) { cutLongLines_ = cut; }          // off: a line longer than the page width is wrapped
-    void TopMargin(std::int32_t lines) { topMargin_ = std::max(0, lines); }    // empty lines above each page's first section
-    void ReplacePrintFile(bool replace) { replacePrintFile_ = replace; }  // off: the report is appended
+    // The number of the report's first page.
+    void FirstPage(std::int32_t number) { firstPage_ = number; }
+    // Off: a line longer than the page width is wrapped onto the next.
+    void CutLongLines(bool cut) { cutLongLines_ = cut; }
+    // Empty lines above each page's first section.
+    void TopMargin(std::int32_t lines) { topMargin_ = std::max(0, lines); }
+    // Off: the report is appended to the print file.
+    void ReplacePrintFile(bool replace) { replacePrintFile_ = replace; }
     void PageLength(std::int16_t lines);
     void PageWidth(std::int16_t characters);
+    // Blank characters before each line.
     void LeftMargin(std::int32_t characters) { leftMargin_ = std::max(0, characters); }
     void Copies(std::int16_t copies) { copies_ = copies; }
-    void Orientation(std::int16_t orientation) { orientation_ = orientation; }  // 1 portrait, 2 landscape
+    // 1 portrait, 2 landscape.
+    void Orientation(std::int16_t orientation) { orientation_ = orientation; }
 
     // Adds the named section below what the page holds, its places filled
     // with the values in order (a place with no value stays empty).

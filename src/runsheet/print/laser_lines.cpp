@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kRunsheetLines =
     "SELECT LineId, Origin, ConsignmentNo, PageNo, Bar_RSNo, RunsheetPrintStatus, Weight, NoOfPcs, ConsigneeName, "
-    "ConsigneeAddress1, ConsigneeAddress2, Mobile_No, COD_AMOUNT, CreateUser, CreateDate, BranchCode FROM RunsheetDetails "
+    "ConsigneeAddress1, ConsigneeAddress2, Mobile_No, COD_AMOUNT, CreateUser, CreateDate, BranchCode "
+    "FROM RunsheetDetails "
     "WHERE RunsheetNo = ? AND RunsheetDate = ?";
 constexpr const char* kLineOrder = " ORDER BY SerialNo, LineId";
 

@@ -134,8 +134,8 @@ private:
         const std::int64_t drsNumber = LaserDrsNumber(runsheet_.runsheetNo, page_);
         const bool listed = print_ == TemplatePrint::Listed;
         const bool first = listed ? !line.pagePrinted || line.pageNo == 0 : !line.pagePrinted;
-        const bool upperLabel = print_ == TemplatePrint::Barcode;
-        label_ = first ? (upperLabel ? "Printed On:" : "Printed on:") : (upperLabel ? "Reprinted On:" : "Reprinted on:");
+        if (print_ == TemplatePrint::Barcode) label_ = first ? "Printed On:" : "Reprinted On:";
+        else label_ = first ? "Printed on:" : "Reprinted on:";
         lastUser_ = line.createUser;
         if (first)
             stamps_.push_back({line.lineId, listed ? std::nullopt : std::optional<int>(serial_), page_, drsNumber});
@@ -231,7 +231,8 @@ private:
                 groupCount = 0;
             }
             const bool ditto = name == previousConsignee_ && !pageStart;
-            report_.PrintSection("BODY1", {std::int64_t{serial_}, consignment(line), ditto ? std::string(kDitto) : name});
+            report_.PrintSection("BODY1",
+                                 {std::int64_t{serial_}, consignment(line), ditto ? std::string(kDitto) : name});
             report_.PrintSection("BODY5A", {lineBarcode(line), line.entryTime});
             previousConsignee_ = name;
             ++serial_;

@@ -192,6 +192,22 @@ TEST_F(AltLayoutTest, AGroupOverAPageEndKeepsCountingAndShowsTheNameOnTheNewPage
     EXPECT_EQ(stamped.back().serialNo, 80);
 }
 
+TEST_F(AltLayoutTest, AGroupChangeAtAPageEndClosesTheGroupBeforeTheBreak) {
+    std::vector<SavedLine> lines;
+    for (int i = 0; i < 40; ++i) lines.push_back(line("BLR", 1001 + i, "SHOP " + std::to_string(i), "2"));
+    saveRunsheet(7, RunDate(), "Scanner", lines);
+    ASSERT_EQ(print(), LaserJobOutcome::Done);
+    const auto printed = pages();
+    ASSERT_GE(printed.size(), 2u);
+    // Each page ends with its last group's amount and the dashed rule.
+    for (std::size_t page = 0; page + 1 < printed.size(); ++page) {
+        ASSERT_GE(printed[page].size(), 2u);
+        EXPECT_TRUE(IsRule(printed[page].back()));
+        EXPECT_EQ(printed[page][printed[page].size() - 2], "COD Rs.:    2.00");
+    }
+    EXPECT_EQ(countStarting(printed.back(), "Total Count:  40    Total COD Amt:Rs.   80.00"), 1);
+}
+
 TEST_F(AltLayoutTest, BarcodesAndReprints) {
     struct Case {
         const char* barcode;

@@ -197,20 +197,24 @@ TEST_F(TemplatePrintTest, PagesBreakAtEachPrintsLimit) {
         const char* name;
         LaserJobOutcome (frmRunsheetNewPrint::*print)();
         long firstPage;
-        const char* beforeBreak;
+        std::string passEnd;  // the last section of the pass: "" when none
     };
-    const Case cases[] = {{"listed", &frmRunsheetNewPrint::PrintRunsheetRtf, 6, "BODY4"},
-                          {"by origin", &frmRunsheetNewPrint::PrintRunsheetRtfByOrigin, 6, "BODY4"},
-                          {"grouped", &frmRunsheetNewPrint::PrintRunsheetRtfGrouped, 4, "BODY4"},
-                          {"address", &frmRunsheetNewPrint::PrintRunsheetRtfAddress, 5, "BODY4"},
-                          {"barcode", &frmRunsheetNewPrint::PrintRunsheetRtfBarcode, 4, "BODY4"}};
+    // The listed print stamps the lines, so the others reprint them.
+    const std::string ended = "BODY7|10|OPER1 2025-01-14 17:30:00|";
+    const Case cases[] = {
+        {"listed", &frmRunsheetNewPrint::PrintRunsheetRtf, 6, ""},
+        {"by origin", &frmRunsheetNewPrint::PrintRunsheetRtfByOrigin, 6, ended + " " + kPrintedAt},
+        {"grouped", &frmRunsheetNewPrint::PrintRunsheetRtfGrouped, 4, ended + "Reprinted on: " + kPrintedAt},
+        {"address", &frmRunsheetNewPrint::PrintRunsheetRtfAddress, 5, ended + "Reprinted on:" + kPrintedAt},
+        {"barcode", &frmRunsheetNewPrint::PrintRunsheetRtfBarcode, 4, ended + "Reprinted On: " + kPrintedAt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ((form.*c.print)(), LaserJobOutcome::Done);
         const Pages pages = sent();
         ASSERT_GE(pages.size(), 2u);
         EXPECT_EQ(count(pages[0], "BODY1|"), c.firstPage);
-        EXPECT_EQ(pages[0].back(), c.beforeBreak);
+        EXPECT_EQ(pages[0].back(), "BODY4");
+        if (!c.passEnd.empty()) EXPECT_EQ(count(pages.back(), c.passEnd), 1) << pages.back().back();
         // The first line of the new page shows the consignee in full.
         EXPECT_EQ(count(pages[1], "BODY1|" + std::to_string(c.firstPage + 1) + "|BLR " +
                                       std::to_string(1001 + c.firstPage) + "|ACME"),
