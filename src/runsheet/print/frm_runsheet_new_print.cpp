@@ -5,10 +5,14 @@
 #include "common/text_fields.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
+#include "runsheet/print/alt_layout.h"
 #include "runsheet/print/cod_layout.h"
+#include "runsheet/print/laser_fields.h"
 #include "runsheet/print/party_layout.h"
 #include "runsheet/print/scanner_layout.h"
+#include "shell/program_folder.h"
 
+#include <charconv>
 #include <chrono>
 #include <exception>
 
@@ -60,6 +64,7 @@ frmRunsheetNewPrint::frmRunsheetNewPrint(ui::Application& app, gfx::Printers& pr
       cmdShow(add<ui::CommandButton>("cmdShow")),
       cmdPrint(add<ui::CommandButton>("cmdPrint")),
       cmdExit(add<ui::CommandButton>("cmdExit")),
+      RTF(printers),
       printers_(printers),
       settings_(app.title()),
       setUp_(app, printers, settings_) {
@@ -189,6 +194,53 @@ LaserJobOutcome frmRunsheetNewPrint::RunReport_Party_Print_Laser(const LaserRuns
 
 LaserJobOutcome frmRunsheetNewPrint::RunReport_COD_Print_Laser(const LaserRunsheet& runsheet) {
     return print(PrintCodRunsheetLaser, runsheet);
+}
+
+LaserJobOutcome frmRunsheetNewPrint::PrintRunsheetLaserAlt(const LaserRunsheet& runsheet) {
+    return print(PrintAltRunsheetLaser, runsheet);
+}
+
+void frmRunsheetNewPrint::SetRtfReportProperties() {
+    RTF.TemplateFile(gRtfTemplateFile.empty() ? (shell::ProgramFolder() / "Reports" / "Runsheet.tpl").string()
+                                              : gRtfTemplateFile);
+    RTF.PrintFile(gRtfPrintFile);
+    RTF.FirstPage(1);
+    RTF.CutLongLines(true);
+    RTF.TopMargin(0);
+    RTF.ReplacePrintFile(true);
+    RTF.PageLength(81);
+    RTF.PageWidth(100);
+    RTF.LeftMargin(0);
+    RTF.Copies(1);
+    RTF.Orientation(1);
+}
+
+LaserJobOutcome frmRunsheetNewPrint::PrintRunsheetRtf() { return printTemplate(TemplatePrint::Listed); }
+
+LaserJobOutcome frmRunsheetNewPrint::PrintRunsheetRtfByOrigin() { return printTemplate(TemplatePrint::ByOrigin); }
+
+LaserJobOutcome frmRunsheetNewPrint::PrintRunsheetRtfGrouped() { return printTemplate(TemplatePrint::Grouped); }
+
+LaserJobOutcome frmRunsheetNewPrint::PrintRunsheetRtfAddress() { return printTemplate(TemplatePrint::Address); }
+
+LaserJobOutcome frmRunsheetNewPrint::PrintRunsheetRtfBarcode() { return printTemplate(TemplatePrint::Barcode); }
+
+// The run sheet number is what the box's text starts with; 0, which the
+// unsaved pending lines carry, names no run sheet.
+LaserJobOutcome frmRunsheetNewPrint::printTemplate(TemplatePrint print) {
+    const std::string numberText = Trim(txtRunsheetNo.text());
+    std::int64_t number = 0;
+    std::from_chars(numberText.data(), numberText.data() + numberText.size(), number);
+    if (!foundDate_ || number <= 0) return LaserJobOutcome::Refused;
+    const TemplateRunsheet runsheet{number,         txtRunsheetNo.text().size(), *foundDate_,  Trim(txtArea.text()),
+                                    Trim(txtStaff.text()), strBranchCode,               strCreateDate};
+    try {
+        PrintRunsheetTemplate(RTF, print, runsheet, LaserPrintedAt(app()));
+    } catch (const TooManyLaserPages& refused) {
+        app().msgBox(refused.what(), ui::MsgIcon::Exclamation, gCompanyName);
+        return LaserJobOutcome::Refused;
+    }
+    return LaserJobOutcome::Done;
 }
 
 LaserJobOutcome frmRunsheetNewPrint::print(LaserJobOutcome (*layout)(const LaserJobPlace&, const LaserRunsheet&),

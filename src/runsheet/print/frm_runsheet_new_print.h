@@ -13,7 +13,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/text_box.h"
 #include "printing/frm_printer_setup.h"
+#include "printing/report_template.h"
 #include "runsheet/print/laser_job.h"
+#include "runsheet/print/template_prints.h"
 
 #include <optional>
 #include <string>
@@ -36,6 +38,22 @@ public:
     LaserJobOutcome RunReport_Print_Scanner_LASER(const LaserRunsheet& runsheet);
     LaserJobOutcome RunReport_Party_Print_Laser(const LaserRunsheet& runsheet);
     LaserJobOutcome RunReport_COD_Print_Laser(const LaserRunsheet& runsheet);
+    // The alternative layout; no button offers it.
+    LaserJobOutcome PrintRunsheetLaserAlt(const LaserRunsheet& runsheet);
+
+    // The report template: its template file (gRtfTemplateFile, or the
+    // program's run sheet template when none is set), its print file
+    // (gRtfPrintFile) and its page settings.
+    void SetRtfReportProperties();
+    // The run sheet found, printed through the report template; refused
+    // (nothing sent, nothing written) before a run sheet is found or for
+    // run sheet number 0. Database, template and printer errors reach the
+    // caller.
+    LaserJobOutcome PrintRunsheetRtf();
+    LaserJobOutcome PrintRunsheetRtfByOrigin();
+    LaserJobOutcome PrintRunsheetRtfGrouped();
+    LaserJobOutcome PrintRunsheetRtfAddress();
+    LaserJobOutcome PrintRunsheetRtfBarcode();
 
     // The branch code of the run sheet found last ("" before a look-up).
     const std::string& runsheetBranchCode() const { return strBranchCode; }
@@ -58,6 +76,7 @@ public:
     ui::CommandButton& cmdShow;
     ui::CommandButton& cmdPrint;
     ui::CommandButton& cmdExit;
+    printing::ReportTemplate RTF;
 
 private:
     void build();
@@ -67,6 +86,7 @@ private:
     void printRunsheet(bool preview);
     LaserJobOutcome print(LaserJobOutcome (*layout)(const LaserJobPlace&, const LaserRunsheet&),
                           const LaserRunsheet& runsheet);
+    LaserJobOutcome printTemplate(TemplatePrint print);
 
     gfx::Printers& printers_;
     sys::SettingsStore settings_;

@@ -31,11 +31,19 @@ void LaserLayout::draw() {
 }
 
 void LaserLayout::startPass() {
-    if (started_) page_.pNewPage();
-    else page_.pStartDoc();
-    started_ = true;
-    ++pageNo_;
+    if (started_) {
+        page_.pNewPage();
+        ++pageNo_;
+    } else {
+        startDocument();
+    }
     header();
+}
+
+void LaserLayout::startDocument() {
+    page_.pStartDoc();
+    started_ = true;
+    pageNo_ = 1;
 }
 
 void LaserLayout::header() {

@@ -32,6 +32,8 @@ protected:
     // The pass's first page: the document started, or a new page after the
     // pass before, with the next page number under its header.
     void startPass();
+    // The document started on page 1, before any header.
+    void startDocument();
     void header();
     // The body font in that size.
     void font(int size);
@@ -43,6 +45,9 @@ protected:
     // The totals of the home station's pass with its foot lines; the layouts
     // differ only in the gap after "Total POD:-".
     void homePassTotals(int documents, int gapAfterPod, std::string_view printLabel);
+
+    // The PC's time of this print, as the "Entered By :" lines show it.
+    const std::string& printedAt() const { return printedAt_; }
 
     printing::clsPagePreview& page_;
     const LaserRunsheet& runsheet_;

@@ -3,13 +3,16 @@
 #include "common/shared_state.h"
 #include "runsheet/print/laser_fields.h"
 
+#include <cstdio>
+
 namespace despatchly::runsheet {
 
 namespace {
 
 constexpr const char* kRunsheetLines =
     "SELECT LineId, Origin, ConsignmentNo, PageNo, Bar_RSNo, RunsheetPrintStatus, Weight, NoOfPcs, ConsigneeName, "
-    "ConsigneeAddress1, ConsigneeAddress2, Mobile_No, COD_AMOUNT, CreateUser, BranchCode FROM RunsheetDetails "
+    "ConsigneeAddress1, ConsigneeAddress2, Mobile_No, COD_AMOUNT, CreateUser, CreateDate, BranchCode "
+    "FROM RunsheetDetails "
     "WHERE RunsheetNo = ? AND RunsheetDate = ?";
 constexpr const char* kLineOrder = " ORDER BY SerialNo, LineId";
 
@@ -23,6 +26,16 @@ constexpr const char* kStampReprint =
 std::optional<std::string> optionalText(const db::Value& value) {
     if (value.isNull()) return std::nullopt;
     return value.asText();
+}
+
+// The entry screens stamp a line with the server time to the millisecond.
+std::string entryTimeOf(const db::Value& value) {
+    if (value.isNull()) return {};
+    const db::DateTime stamp = value.asDateTime();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", stamp.hour, stamp.minute, stamp.second,
+                  stamp.millisecond);
+    return text;
 }
 
 std::optional<db::Decimal> optionalDecimal(const db::Value& value, int scale) {
@@ -57,6 +70,7 @@ std::vector<LaserLine> ReadLaserLines(db::Connection& month, std::int64_t runshe
         line.origin = rows["Origin"].asText();
         line.consignmentNo = rows["ConsignmentNo"].isNull() ? 0 : rows["ConsignmentNo"].asInteger();
         line.pagePrinted = !rows["PageNo"].isNull() && !rows["Bar_RSNo"].isNull();
+        if (!rows["PageNo"].isNull()) line.pageNo = rows["PageNo"].asInteger();
         line.printStatus = rows["RunsheetPrintStatus"].isNull() ? -1 : rows["RunsheetPrintStatus"].asInteger();
         line.weight = optionalDecimal(rows["Weight"], 3);
         if (!rows["NoOfPcs"].isNull()) line.pieces = rows["NoOfPcs"].asInteger();
@@ -66,6 +80,7 @@ std::vector<LaserLine> ReadLaserLines(db::Connection& month, std::int64_t runshe
         line.mobile = optionalText(rows["Mobile_No"]);
         line.cod = optionalDecimal(rows["COD_AMOUNT"], 2);
         line.createUser = rows["CreateUser"].asText();
+        line.entryTime = entryTimeOf(rows["CreateDate"]);
         line.branchCode = rows["BranchCode"].asText();
         lines.push_back(std::move(line));
     }

@@ -17,6 +17,7 @@ struct LaserLine {
     std::string origin;
     std::int64_t consignmentNo = 0;
     bool pagePrinted = false;  // both PageNo and Bar_RSNo are set: the line was laser-printed before
+    std::optional<std::int64_t> pageNo;
     std::int64_t printStatus = 0;
     std::optional<db::Decimal> weight;
     std::optional<std::int64_t> pieces;
@@ -26,6 +27,7 @@ struct LaserLine {
     std::optional<std::string> mobile;
     std::optional<db::Decimal> cod;
     std::string createUser;
+    std::string entryTime;  // the time of the line's creation stamp, "hh:mm:ss.mmm" ("" when missing)
     std::string branchCode;
 
     // Origin and number as the barcode and the row show them.

@@ -1,6 +1,7 @@
 #include "runsheet/print/laser_print_screens.h"
 
 #include "runsheet/entry/laser_print_hook.h"
+#include "runsheet/print/frm_manual_rs_print.h"
 #include "runsheet/print/frm_runsheet_new_print.h"
 #include "shell/screen_registry.h"
 
@@ -29,6 +30,9 @@ void printSavedScannerRunsheet(ui::Application& app, const SavedRunsheetPrint& s
 void RegisterLaserPrintScreens() {
     shell::ScreenRegistry::Register(kFormName, [](shell::ScreenContext& context) {
         return std::make_unique<frmRunsheetNewPrint>(context.app, context.printers);
+    });
+    shell::ScreenRegistry::Register("frmManualRSPrint", [](shell::ScreenContext& context) {
+        return std::make_unique<frmManualRSPrint>(context.app, context.printers);
     });
     SetSavedRunsheetPrinter(printSavedScannerRunsheet);
 }

@@ -89,6 +89,18 @@ void declareAdminTables(Catalog& catalog) {
                       {"BranchCode", "SeriesName"},
                       {}});
 
+    // One row per blank manual run sheet number handed out: PRINT_STATUS
+    // 0 when issued, 1 once the printer has taken its sheet.
+    catalog.add(Table{"RUN_MANUAL_RUNSHEET_PRINT_DET",
+                      kAdmin,
+                      {dateColumn("TRAN_DATE").required(), bigintColumn("RUNSHEET_NO").required(),
+                       textColumn("PAPER_SIZE", 30), textColumn("BRANCH_CODE", 15),
+                       integerColumn("PRINT_STATUS").required().defaultsTo("0"), integerColumn("USED_STATUS"),
+                       integerColumn("CANCEL_STATUS"), textColumn("REMARKS", 100), textColumn("CREATE_USER", 30),
+                       dateTimeColumn("CREATE_DATE"), textColumn("CREATE_MACHINE", 50)},
+                      {"RUNSHEET_NO"},
+                      {}});
+
     // The station's non-delivery reference range (sp_GetReferenceLimit) and
     // the last reference number handed out (sp_AutoReferenceNo), kept here so
     // numbers stay unique across monthly databases.

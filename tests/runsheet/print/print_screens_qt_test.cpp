@@ -5,6 +5,7 @@
 #include "runsheet/print/scanner_layout.h"
 
 #include "laser_station.h"
+#include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
 #include "support/qt_view.h"
 
@@ -21,7 +22,10 @@ const QApplication& kQt = testing::QtTestApplication();
 class PrintScreensQtTest : public ::testing::Test, public LaserStation {
 protected:
     PrintScreensQtTest() { RegisterLaserPrintScreens(); }
-    ~PrintScreensQtTest() override { shell::ScreenRegistry::Unregister("frmRunsheetNewPrint"); }
+    ~PrintScreensQtTest() override {
+        shell::ScreenRegistry::Unregister("frmRunsheetNewPrint");
+        shell::ScreenRegistry::Unregister("frmManualRSPrint");
+    }
 
     // The captions cut on the form, seen in a Qt window.
     std::vector<std::string> cutCaptions(const ui::Form& form) {
@@ -58,6 +62,18 @@ TEST_F(PrintScreensQtTest, NoCaptionOfThePrintWindowItsLookUpOrThePrinterSetUpIs
     EXPECT_EQ(PrintScannerRunsheetLaser(place(true), runsheet(7, RunDate())), LaserJobOutcome::Cancelled);
     EXPECT_TRUE(setUp);
     window->unload();
+}
+
+TEST_F(PrintScreensQtTest, TheManualRunsheetWindowFromTheMenuShowsItsCaptionsWhole) {
+    common::gAdminConnection = station.openAdmin();
+    bool shown = false;
+    driver.onModal("frmManualRSPrint", [&](ui::Form& form) {
+        shown = true;
+        EXPECT_EQ(cutCaptions(form), std::vector<std::string>{});
+        driver.click("cmdExit");
+    });
+    shell::RunMenuCommand(screens, "mnu_Drs_print");
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

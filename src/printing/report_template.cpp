@@ -1,0 +1,241 @@
+#include "printing/report_template.h"
+
+#include "platform/gfx/printers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+
+namespace despatchly::printing {
+
+namespace {
+
+constexpr const char* kTextFont = "Courier New";
+constexpr const char* kBarcodeFont = "Free 3 of 9";
+constexpr double kBarcodePoints = 24;
+
+std::string textOf(const ReportValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return std::to_string(*whole);
+    const double number = std::get<double>(value);
+    if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15)
+        return std::to_string(static_cast<std::int64_t>(number));
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+    return std::string(text, end);
+}
+
+bool isBarcode(std::string_view text) { return text.size() >= 2 && text.front() == '*' && text.back() == '*'; }
+
+std::string trimmedRight(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// A place "{n}", "{n,w}" or "{n,-w}" starting at `at`; its length 0 when
+// the text there is no place.
+struct Place {
+    std::size_t length = 0;
+    std::size_t value = 0;  // from 1
+    int width = 0;          // 0: as long as the value; below 0: left-aligned
+};
+
+Place placeAt(std::string_view line, std::size_t at) {
+    const std::size_t close = line.find('}', at);
+    if (close == std::string_view::npos) return {};
+    const std::string_view inside = line.substr(at + 1, close - at - 1);
+    Place place;
+    const std::size_t comma = inside.find(',');
+    const std::string_view number = inside.substr(0, comma);
+    if (number.empty() || std::from_chars(number.data(), number.data() + number.size(), place.value).ptr !=
+                              number.data() + number.size())
+        return {};
+    if (comma != std::string_view::npos) {
+        const std::string_view width = inside.substr(comma + 1);
+        if (width.empty() ||
+            std::from_chars(width.data(), width.data() + width.size(), place.width).ptr != width.data() + width.size())
+            return {};
+    }
+    place.length = close - at + 1;
+    return place.value >= 1 ? place : Place{};
+}
+
+std::string fitted(const std::string& text, int width) {
+    if (width == 0) return text;
+    const std::size_t size = static_cast<std::size_t>(std::abs(width));
+    if (text.size() >= size) return text.substr(0, size);
+    const std::string padding(size - text.size(), ' ');
+    return width < 0 ? text + padding : padding + text;
+}
+
+} // namespace
+
+ReportTemplate::ReportTemplate(gfx::Printers& printers) : printers_(printers) {}
+
+void ReportTemplate::TemplateFile(std::string path) {
+    templateFile_ = std::move(path);
+    loaded_ = false;
+    sections_.clear();
+}
+
+void ReportTemplate::PrintFile(std::string path) { printFile_ = std::move(path); }
+
+void ReportTemplate::PageLength(std::int16_t lines) { pageLength_ = std::max<int>(1, lines); }
+
+void ReportTemplate::PageWidth(std::int16_t characters) { pageWidth_ = std::max<int>(1, characters); }
+
+void ReportTemplate::loadTemplate() {
+    if (loaded_) return;
+    if (templateFile_.empty()) throw ReportTemplateError("No report template is set");
+    std::ifstream file(templateFile_);
+    if (!file) throw ReportTemplateError("The report template " + templateFile_ + " cannot be read");
+    std::vector<std::string>* section = nullptr;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            section = &sections_[line.substr(1, line.size() - 2)];
+        } else if (!line.empty() && line.front() == '#') {
+            continue;
+        } else if (section) {
+            section->push_back(line);
+        }
+    }
+    loaded_ = true;
+}
+
+ReportTemplate::Line ReportTemplate::fill(std::string_view line, const std::vector<ReportValue>& values) const {
+    Line filled;
+    for (std::size_t i = 0; i < line.size();) {
+        const Place place = line[i] == '{' ? placeAt(line, i) : Place{};
+        if (place.length == 0) {
+            filled.text += line[i++];
+            continue;
+        }
+        const std::string value = place.value <= values.size() ? textOf(values[place.value - 1]) : std::string();
+        if (isBarcode(value)) filled.barcodes.emplace_back(filled.text.size(), value);
+        filled.text += fitted(value, place.width);
+        i += place.length;
+    }
+    return filled;
+}
+
+void ReportTemplate::PrintSection(std::string_view section, const std::vector<ReportValue>& values) {
+    loadTemplate();
+    const auto found = sections_.find(section);
+    if (found == sections_.end())
+        throw ReportTemplateError("The report template " + templateFile_ + " has no section " + std::string(section));
+    const std::vector<std::string>& lines = found->second;
+    if (pageOpen_ && CurrentLine() > topMargin_ && CurrentLine() + static_cast<int>(lines.size()) > pageLength_)
+        pageOpen_ = false;
+    if (!pageOpen_) startPage();
+    for (const std::string& line : lines) addLine(fill(line, values));
+}
+
+void ReportTemplate::startPage() {
+    pages_.emplace_back(static_cast<std::size_t>(std::clamp(topMargin_, 0, pageLength_ - 1)));
+    pageOpen_ = true;
+}
+
+void ReportTemplate::addLine(Line line) {
+    const std::size_t width = static_cast<std::size_t>(pageWidth_);
+    do {
+        if (static_cast<int>(pages_.back().size()) >= pageLength_) startPage();
+        Line part;
+        part.text = line.text.substr(0, width);
+        for (const auto& barcode : line.barcodes)
+            if (barcode.first < width) part.barcodes.push_back(barcode);
+        pages_.back().push_back(std::move(part));
+        line.text = line.text.size() > width && !cutLongLines_ ? line.text.substr(width) : std::string();
+        line.barcodes.clear();
+    } while (!line.text.empty());
+}
+
+void ReportTemplate::NewPage() {
+    if (!pageOpen_) startPage();
+    pageOpen_ = false;
+}
+
+int ReportTemplate::CurrentPage() const {
+    return firstPage_ - 1 + static_cast<int>(pages_.size()) + (pageOpen_ ? 0 : 1);
+}
+
+int ReportTemplate::CurrentLine() const { return pageOpen_ ? static_cast<int>(pages_.back().size()) : topMargin_; }
+
+void ReportTemplate::EndReport() {
+    // The report is empty again afterwards, printed or not.
+    struct Clear {
+        ReportTemplate& report;
+        ~Clear() { report.CancelReport(); }
+    } clear{*this};
+    gfx::Printer* printer = printerName_.empty() ? &printers_.current() : printers_.find(printerName_);
+    if (!printer) throw ReportTemplateError("The printer " + printerName_ + " is not installed");
+    writePrintFile();
+    try {
+        print(*printer);
+    } catch (...) {
+        printer->killDoc();
+        throw;
+    }
+}
+
+void ReportTemplate::CancelReport() {
+    pages_.clear();
+    pageOpen_ = false;
+}
+
+void ReportTemplate::writePrintFile() const {
+    if (printFile_.empty()) return;
+    std::ofstream file(printFile_, replacePrintFile_ ? std::ios::trunc : std::ios::app);
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (page > 0) file << '\f';
+        for (const Line& line : pages_[page])
+            file << trimmedRight(std::string(static_cast<std::size_t>(leftMargin_), ' ') + line.text) << '\n';
+    }
+    if (!file) throw ReportTemplateError("The print file " + printFile_ + " cannot be written");
+}
+
+// Each line of the page in the text font sized so that the page's lines and
+// characters fit the paper; a barcode is drawn from its place's column.
+void ReportTemplate::print(gfx::Printer& printer) const {
+    if (pages_.empty()) return;
+    printer.setOrientation(orientation_ == 2 ? gfx::Orientation::Landscape : gfx::Orientation::Portrait);
+    printer.setCopies(copies_);
+    printer.setScaleMode(gfx::ScaleMode::Twips);
+    const double width = printer.scaleWidth(), height = printer.scaleHeight();
+    const double pitch = height / pageLength_;
+    gfx::Font text{kTextFont, 10};
+    const std::string fullLine(static_cast<std::size_t>(pageWidth_ + leftMargin_), 'M');
+    for (; text.sizePoints > 4; text.sizePoints -= 0.5) {
+        printer.setFont(text);
+        if (printer.textHeight("M") <= pitch && printer.textWidth(fullLine) <= width) break;
+    }
+    printer.setFont(text);
+    const double column = printer.textWidth("M");
+    const gfx::Font bars{kBarcodeFont, kBarcodePoints};
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (page > 0) printer.newPage();
+        for (std::size_t row = 0; row < pages_[page].size(); ++row) {
+            const Line& line = pages_[page][row];
+            // The barcodes' places are left blank in the text.
+            std::string shown = line.text;
+            for (const auto& [at, code] : line.barcodes)
+                std::fill_n(shown.begin() + static_cast<std::ptrdiff_t>(at), std::min(code.size(), shown.size() - at),
+                            ' ');
+            const double y = row * pitch;
+            printer.setFont(text);
+            printer.setCurrentX(leftMargin_ * column);
+            printer.setCurrentY(y);
+            printer.print(trimmedRight(shown.empty() ? " " : shown), gfx::LineEnd::No);
+            for (const auto& [at, code] : line.barcodes) {
+                printer.setFont(bars);
+                printer.setCurrentX((leftMargin_ + static_cast<double>(at)) * column);
+                printer.setCurrentY(y);
+                printer.print(code, gfx::LineEnd::No);
+            }
+        }
+    }
+    printer.endDoc();
+}
+
+} // namespace despatchly::printing

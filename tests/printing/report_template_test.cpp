@@ -1,0 +1,111 @@
+#include "printing/report_template.h"
+
+#include "platform/gfx/print_error.h"
+#include "printing_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace despatchly::printing {
+namespace {
+
+class ReportTemplateTest : public ::testing::Test, public testing::PrinterFixture {
+protected:
+    ReportTemplateTest() {
+        std::ofstream(folders.root() / "test.tpl") << "# sections of the test report\n"
+                                                      "[HEAD]\n"
+                                                      "Page header {1}\n"
+                                                      "\n"
+                                                      "[ROW]\n"
+                                                      "{1,3}|{2,-6}|{3}|{9}\n"
+                                                      "[CODE]\n"
+                                                      "Code: {1}  after\r\n"
+                                                      "[TALL]\n"
+                                                      "1\n2\n3\n4\n";
+        report.TemplateFile((folders.root() / "test.tpl").string());
+        report.PrintFile((folders.root() / "report.prn").string());
+        report.PageLength(6);
+        report.PageWidth(20);
+        report.PrinterName(kLaser);
+    }
+
+    std::string printFile() {
+        std::ifstream file(folders.root() / "report.prn");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    ReportTemplate report{printers};
+};
+
+TEST_F(ReportTemplateTest, SectionsFillTheirPlacesAndFlowOverPages) {
+    EXPECT_EQ(report.CurrentPage(), 1);
+    EXPECT_EQ(report.CurrentLine(), 0);
+    report.PrintSection("HEAD", {std::string("A")});
+    EXPECT_EQ(report.CurrentLine(), 2);
+    report.PrintSection("ROW", {std::int64_t{7}, std::string("LONGER TEXT"), 12345.0});
+    report.PrintSection("ROW", {2.5, std::string("AB")});
+    EXPECT_EQ(report.CurrentLine(), 4);
+    // Four lines no longer fit the page's two: they start page 2.
+    report.PrintSection("TALL");
+    EXPECT_EQ(report.CurrentPage(), 2);
+    EXPECT_EQ(report.CurrentLine(), 4);
+    report.NewPage();
+    EXPECT_EQ(report.CurrentPage(), 3);
+    EXPECT_EQ(report.CurrentLine(), 0);
+    report.BreakPage();  // an empty page
+    report.PrintSection("HEAD", {std::string("three times as long as a line")});
+    EXPECT_EQ(report.CurrentPage(), 4);
+    report.EndReport();
+
+    EXPECT_EQ(printFile(), "Page header A\n\n  7|LONGER|12345|\n2.5|AB    ||\n\f1\n2\n3\n4\n\f\fPage header three ti\n\n");
+    ASSERT_EQ(laser->jobs().size(), 1u);
+    EXPECT_EQ(laser->jobs()[0].pages.size(), 4u);
+    EXPECT_EQ(laser->lineTexts(0, 0),
+              (std::vector<std::string>{"Page header A", "  7|LONGER|12345|", "2.5|AB    ||"}));
+    // The report starts afresh.
+    EXPECT_EQ(report.CurrentPage(), 1);
+}
+
+TEST_F(ReportTemplateTest, AValueInAsterisksPrintsAsACode39Barcode) {
+    report.PageWidth(40);
+    report.PrintSection("CODE", {std::string("*DZNP12301*")});
+    report.EndReport();
+    EXPECT_EQ(printFile(), "Code: *DZNP12301*  after\n");
+    const auto texts = gfx::textsOf(laser->jobs()[0].pages[0]);
+    const auto bars = std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "*DZNP12301*"; });
+    ASSERT_NE(bars, texts.end());
+    EXPECT_EQ(bars->font.name, "Free 3 of 9");
+    const auto words = std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text.rfind("Code:", 0) == 0; });
+    ASSERT_NE(words, texts.end());
+    EXPECT_EQ(words->text.find('*'), std::string::npos);
+    EXPECT_GT(bars->x, words->x);
+}
+
+TEST_F(ReportTemplateTest, FaultsAreToldAndLeaveNothingPrinted) {
+    EXPECT_THROW(report.PrintSection("NONE"), ReportTemplateError);
+    report.PrintSection("HEAD");
+    report.PrinterName("No Such Printer");
+    EXPECT_THROW(report.EndReport(), ReportTemplateError);
+    report.PrinterName(kLaser);
+    laser->setAvailable(false);
+    report.PrintSection("HEAD");
+    EXPECT_THROW(report.EndReport(), gfx::PrintError);
+    EXPECT_TRUE(laser->jobs().empty());
+    laser->setAvailable(true);
+    report.PrintSection("TALL");
+    report.CancelReport();
+    EXPECT_EQ(report.CurrentPage(), 1);
+    report.EndReport();
+    EXPECT_TRUE(laser->jobs().empty());
+    ReportTemplate unset(printers);
+    EXPECT_THROW(unset.PrintSection("HEAD"), ReportTemplateError);
+    unset.TemplateFile((folders.root() / "missing.tpl").string());
+    EXPECT_THROW(unset.PrintSection("HEAD"), ReportTemplateError);
+}
+
+} // namespace
+} // namespace despatchly::printing
