@@ -1,5 +1,8 @@
 #include "runsheet/closing/correction_code.h"
 
+#include "platform/ui/ui.h"
+#include "runsheet/entry/screen_guard.h"
+
 #include <cctype>
 
 namespace despatchly::runsheet {
@@ -24,6 +27,19 @@ void CorrectionCodeKey(int& keyAscii) {
         keyAscii = 0;
     else if (keyAscii >= 'a' && keyAscii <= 'z')
         keyAscii = std::toupper(keyAscii);
+}
+
+void WireCorrectionCodeBox(ui::Application& app, ui::TextBox& box, ui::Control& exit, std::function<void()> entered) {
+    box.onKeyPress = [&app, &exit, entered = std::move(entered)](int& key) {
+        CorrectionCodeKey(key);
+        if (key == ui::ascii::Escape) {
+            key = 0;
+            exit.setFocus();
+        } else if (key == ui::ascii::Return) {
+            key = 0;
+            RunGuarded(app, entered);
+        }
+    };
 }
 
 } // namespace despatchly::runsheet

@@ -7,6 +7,14 @@
 
 #include "runsheet/entry/consignment_code.h"
 
+#include <functional>
+
+namespace despatchly::ui {
+class Application;
+class Control;
+class TextBox;
+}
+
 namespace despatchly::runsheet {
 
 inline constexpr const char* kEnterCorrectOrigin = "Enter Correct Origin";
@@ -16,5 +24,10 @@ CheckedCode CheckCorrectionCode(std::string_view text);
 // A code field of the correction screens: letters in upper case, blanks
 // dropped, everything else as typed.
 void CorrectionCodeKey(int& keyAscii);
+
+// The consignment box of the reason and mobile number corrections: typed as
+// CorrectionCodeKey has it, Esc sends the focus to `exit`, Enter runs
+// `entered` with its failures told.
+void WireCorrectionCodeBox(ui::Application& app, ui::TextBox& box, ui::Control& exit, std::function<void()> entered);
 
 } // namespace despatchly::runsheet

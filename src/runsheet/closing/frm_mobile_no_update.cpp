@@ -95,16 +95,7 @@ void frmMobileNoUpdate::LayOut() {
 
 void frmMobileNoUpdate::Wire() {
     ui::Application& application = app();
-    txtConsignmentNo.onKeyPress = [this, &application](int& key) {
-        CorrectionCodeKey(key);
-        if (key == ui::ascii::Escape) {
-            key = 0;
-            cmdExit.setFocus();
-        } else if (key == ui::ascii::Return) {
-            key = 0;
-            RunGuarded(application, [this] { ConsignmentEntered(); });
-        }
-    };
+    WireCorrectionCodeBox(application, txtConsignmentNo, cmdExit, [this] { ConsignmentEntered(); });
     dtpDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;

@@ -107,16 +107,7 @@ void frmND_Reason_Update::Wire() {
             cmdExit.setFocus();
         }
     };
-    txtConsignmentNo.onKeyPress = [this, &application](int& key) {
-        CorrectionCodeKey(key);
-        if (key == ui::ascii::Escape) {
-            key = 0;
-            cmdExit.setFocus();
-        } else if (key == ui::ascii::Return) {
-            key = 0;
-            RunGuarded(application, [this] { ConsignmentEntered(); });
-        }
-    };
+    WireCorrectionCodeBox(application, txtConsignmentNo, cmdExit, [this] { ConsignmentEntered(); });
     cmdFindRS.onClick = Guarded(application, [this] { FindRunsheet(); });
     cmdFindReason.onClick = Guarded(application, [this] { FindReason(); });
     cmdUpdate.onClick = Guarded(application, [this] { Update(); });

@@ -75,7 +75,7 @@ private:
     void LoadReasonCodes();
     void LoadStatusReasons();
 
-    // New and Exit (screen.cpp).
+    // New and Exit (frm_scanner_manual_runsheet.cpp).
     void NewRunsheet() override;
     void ExitScreen();
     // False, with the contact frame opened, while the typed number has no
@@ -84,13 +84,13 @@ private:
     void AreaEntered();
     void EndEntry(bool pickerOff, bool gridOff);
 
-    // The number (number.cpp).
+    // The number (manual_runsheet_number.cpp).
     void RunsheetNoEntered();
     void RefuseNumber(const NumberCheck& check);
     void ReopenRunsheet(const NumberCheck& check);
     void ResumeRunsheetLines();
 
-    // Scans and saving (scan.cpp).
+    // Scans and saving (manual_runsheet_scan.cpp).
     void ConsignmentKeyDown(int& keyCode) override;
     void ConsignmentEntered() override;
     bool HeaderReady();
@@ -101,12 +101,12 @@ private:
     void ContactAccepted() override { SaveManualRunsheet(); }
     void SaveManualRunsheet();
 
-    // The grid's keys (grid.cpp).
+    // The grid's keys (manual_runsheet_grid.cpp).
     void SelectGrid();
     void EditSelectedRow();
     void DeleteSelectedRow();
 
-    // Delivery status update (status.cpp).
+    // Delivery status update (manual_status_update.cpp).
     void OpenStatusUpdate(const EarlierLine& line);
     void UpdateStatus();
     void CloseStatusUpdate();

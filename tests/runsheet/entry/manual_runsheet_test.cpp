@@ -377,6 +377,22 @@ TEST_F(ManualRunsheetTest, ADateChangedAfterTheNumberCheckAsksForTheNumberAgain)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails"), 0);
 }
 
+TEST_F(ManualRunsheetTest, AnOriginLongerThanTheLinesHoldIsRefused) {
+    Open();
+    EnterNumber("4711");
+    WalkHeader("DE");
+    driver.answerDefault();
+    Scan("ABCDEFGHIJK1234567");
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Enter Correct Origin"});
+    EXPECT_EQ(Focused(), "txtConsignmentNo");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails"), 0);
+    // Ten letters are the most the lines hold; they are stored.
+    driver.clearMessages();
+    Scan("ABCDEFGHIJ1234567");
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'ABCDEFGHIJ'"), 1);
+}
+
 TEST_F(ManualRunsheetTest, F5DeletesALineWithItsLogAndTheHeaderWithTheLastLine) {
     Open();
     EnterNumber("4711");
