@@ -67,7 +67,13 @@ TEST_F(ManualRunsheetQtTest, TheManualScreenWithAStoredLineAndTheStatusFrameCuts
     QtView view(app, driver);
     ASSERT_FALSE(view.screenshot(screen(), station.folders().root(), "scanner-manual-runsheet.png").isNull());
     EXPECT_EQ(CaptionFaults(screen(), ScreenMetrics()), std::vector<std::string>{});
-    screen().Frame1.setVisible(true);
+    // A consignment delivered on another run sheet, its status opened for
+    // correction.
+    AddSavedLine(4700, Today(), "ZNP", 7654321, "DE");
+    driver.answer(ui::MsgResult::Ok);
+    driver.answer(ui::MsgResult::Yes);
+    Scan("ZNP7654321");
+    ASSERT_TRUE(screen().Frame1.visible());
     view.screenshot(screen(), station.folders().root(), "scanner-manual-status-update.png");
     EXPECT_EQ(CaptionFaults(screen(), ScreenMetrics()), std::vector<std::string>{});
 }
