@@ -257,9 +257,10 @@ void ReasonUpdationScreen::LoadEntered() {
     if (!consignment_)
         return;
     const int load = static_cast<int>(BoxNumber(cboLoad.text()));
+    const db::DateTime day = FromLocal(dtpDate.value()).dateOnly();
     const db::Recordset line =
-        gMainConnection->query(kLine, {consignment_->consignmentNo, consignment_->origin,
-                                       FromLocal(dtpDate.value()).dateOnly(), load, variant_.deliveryStatus});
+        gMainConnection->query(kLine, {consignment_->consignmentNo, consignment_->origin, day, load,
+                                       variant_.deliveryStatus});
     if (line.eof()) {
         app().msgBox(NotFound(consignment_->number, false), ui::MsgIcon::Information);
         txtConNo.setText("");
@@ -272,8 +273,13 @@ void ReasonUpdationScreen::LoadEntered() {
     lblSlNo.setCaption("Sl No. : - " + line.field("SerialNo").asText());
     if (!line.field("ReasonName").isNull())
         lblReasonCo.setCaption("Reason, : - " + line.field("ReasonName").asText());
-    found_ = FoundLine{consignment_->origin,          consignment_->number, consignment_->consignmentNo, load,
-                       line.field("RunsheetNo").asInteger(), line.field("SerialNo").isNull() ? 0 : line.field("SerialNo").asInteger()};
+    found_ = FoundLine{day,
+                       consignment_->origin,
+                       consignment_->number,
+                       consignment_->consignmentNo,
+                       load,
+                       line.field("RunsheetNo").asInteger(),
+                       line.field("SerialNo").isNull() ? 0 : line.field("SerialNo").asInteger()};
     cboReason.setFocus();
 }
 
@@ -291,7 +297,7 @@ void ReasonUpdationScreen::Save() {
         return;
     }
     const std::string code = reason.field(0).asText();
-    const db::DateTime day = FromLocal(dtpDate.value()).dateOnly();
+    const db::DateTime& day = found_->date;
     {
         db::Transaction update(*gMainConnection);
         if (variant_.computerized)

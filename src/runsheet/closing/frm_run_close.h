@@ -45,8 +45,10 @@ public:
     ui::CommandButton& cmdExit;
 
 private:
-    // The line the load step found; Save writes only while one is shown.
+    // The line the load step found; Save writes only while one is shown,
+    // on the date it was found with.
     struct FoundLine {
+        db::DateTime date;
         std::string origin;
         std::string number;
         std::int64_t consignmentNo = 0;

@@ -136,6 +136,34 @@ TEST_F(MainOfficeCloseTest, TheReasonUpdationChangesTheChosenLoadsLineAndItsStat
     });
 }
 
+TEST_F(MainOfficeCloseTest, TheReasonUpdationSavesTheLineOnTheDateItWasFoundWith) {
+    AddRunsheet(12346, "ZNP", "A01", {1001});
+    const db::DateTime dayBefore =
+        runsheet::FromLocal(runsheet::ToLocal(today) - std::chrono::hours(24)).dateOnly();
+    gMainConnection->execute("UPDATE RunsheetDetails SET RunsheetDate = ? WHERE RunsheetNo = 12346", {dayBefore});
+    SetLine(1001, "N", "DL");
+    SetLine(1001, "N", "DL", 1, 12346);
+    ThroughMenu("mnuRunsheetClosure", "frmRunClose", "cmdExit", [&](ui::Form&) {
+        driver.click("cmdNew");
+        driver.press(ui::key::Return);
+        Enter("ZIZ1001");
+        driver.pick("cboLoad", "1");
+        driver.press(ui::key::Return);
+        // The date moved after the line was found.
+        driver.setDate("dtpDate", runsheet::ToLocal(dayBefore));
+        driver.focus("cboReason");
+        driver.pick("cboReason", "DELIVERED");
+        driver.press(ui::key::Return);
+        Answer();
+        driver.click("cmdSave");
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Non-Delivery Reason Successfully Updated"});
+    });
+    EXPECT_EQ(Line(1001).field("ReasonCode").asText(), "DE");
+    EXPECT_EQ(Line(1001).field("DeliveryStatus").asText(), "D");
+    EXPECT_EQ(Line(1001, 12346).field("ReasonCode").asText(), "DL");
+    EXPECT_EQ(Line(1001, 12346).field("DeliveryStatus").asText(), "N");
+}
+
 TEST_F(MainOfficeCloseTest, TheComputerizedBranchEntryGivesADeliveredLineAReasonOnly) {
     ThroughMenu("mnu_comp_runClose", "frmCompRunClose", "cmdExit", [&](ui::Form& form) {
         auto& s = dynamic_cast<runsheet::ReasonUpdationScreen&>(form);
