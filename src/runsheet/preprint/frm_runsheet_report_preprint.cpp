@@ -3,8 +3,6 @@
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
-#include "platform/db/error.h"
-#include "platform/gfx/print_error.h"
 #include "platform/gfx/printers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
@@ -46,9 +44,6 @@ constexpr const char* kLogReprint =
 
 constexpr const char* kNotFound = "This DRS No is Not Found";
 constexpr const char* kAlreadyExists = "This DRS No is Already Exists";
-constexpr const char* kPrinterNotConnected = "Printer Not Connected Contact ur Admininstrator";
-// The number a database failure shows: the data provider's unspecified error.
-constexpr int kUnspecifiedError = -2147467259;
 
 int PageField(const ui::TextBox& box) { return static_cast<int>(std::lround(FieldNumber(box.text()))); }
 
@@ -312,18 +307,13 @@ void frmRunsheetReportPreprint::print() {
     const int firstPage = PageField(txtStPgNo);
     const int lastPage = PageField(txtEdPgNo);
     const std::int64_t runsheetNo = std::llround(FieldNumber(lblRunsheetNoValue.caption()));
-    gfx::Printer& printer = printers_.current();
-    const auto tellOther = [&](int number, const char* text) {
-        printer.killDoc();
-        app().msgBox(std::to_string(number) + " : " + text + "     ", ui::MsgIcon::Information, gCompanyName);
-    };
-    try {
+    const bool done = RunPrint([&] {
         const bool printed = printedBefore(runsheetNo);
         if (printed && Blank(txtFromRSNo) && Blank(txtToRSNo)) {
             app().msgBox("This Runsheet is Already Printed.  Please Enter the Bar Code Starting No.",
                          ui::MsgIcon::Information);
             txtFromRSNo.setFocus();
-            return;
+            return false;
         }
         if (!printed && gMainConnection->query(kLineCounts, {runsheetNo, gSelectedRunsheetDate.dateOnly()})
                                 .field(0)
@@ -336,33 +326,22 @@ void frmRunsheetReportPreprint::print() {
         if (preprinted && chosen) {
             if (!numbersStillRight(runsheetNo, first)) {
                 cmdPrint.setEnabled(false);
-                return;
+                return false;
             }
             if (printPages(runsheetNo, firstPage, lastPage, first) && printed)
                 renumber(runsheetNo, PageField(txtStPgNo), PageField(txtEdPgNo),
                          std::llround(FieldNumber(txtFromRSNo.text())));
         } else if (gRunsheetMode == "Scanner" && gPickupCenterReprint && (optAllPages.value() || optSelectPage.value())) {
-            printing::SelectPaperForm(printers_, printer.deviceName(), "VKM3");
+            printing::SelectPaperForm(printers_, printers_.current().deviceName(), "VKM3");
             const TextPrintPlace place{app(), printers_};
             int from = optAllPages.value() ? 0 : firstPage;
             int to = optAllPages.value() ? 0 : lastPage;
             PrintLocalManifest(place, runsheetNo, optAllPages.value() ? "Print" : "Reprint",
                                gSelectedRunsheetDate.dateOnly(), from, to);
         }
-    } catch (const gfx::PrintError& error) {
-        switch (error.kind()) {
-        case gfx::PrintErrorKind::PrinterNotAvailable:
-            printer.killDoc();
-            app().msgBox(kPrinterNotConnected, ui::MsgIcon::Information, "Printer Error");
-            break;
-        case gfx::PrintErrorKind::PagePropertyInsidePage: printer.killDoc(); break;
-        case gfx::PrintErrorKind::Other: tellOther(error.number(), error.what()); break;
-        }
-        return;
-    } catch (const db::DbError& error) {
-        tellOther(kUnspecifiedError, error.what());
-        return;
-    }
+        return true;
+    });
+    if (!done) return;
     goToRow(3);
     for (ui::TextBox* box : {&txtStPgNo, &txtEdPgNo, &txtFromRSNo, &txtToRSNo}) box->setText("");
 }

@@ -494,14 +494,26 @@ void frmRunsheetReport::print() {
     cmdPrint.setEnabled(false);
     const int startPage = PageFieldNumber(txtStPgNo.text());
     const int endPage = PageFieldNumber(txtEdPgNo.text());
+    const bool done = RunPrint([&] {
+        gfx::Printer& printer = printers_.current();
+        printing::SelectPaperForm(printers_, printer.deviceName(), "VKM3");
+        dispatch(startPage, endPage);
+        return true;
+    });
+    if (!done) return;
+    goToRow(3);
+    txtStPgNo.setText("");
+    txtEdPgNo.setText("");
+}
+
+bool frmRunsheetReport::RunPrint(const std::function<bool()>& print) {
     gfx::Printer& printer = printers_.current();
     const auto tellOther = [&](int number, const char* text) {
         printer.killDoc();
         app().msgBox(std::to_string(number) + " : " + text + "     ", ui::MsgIcon::Information, gCompanyName);
     };
     try {
-        printing::SelectPaperForm(printers_, printer.deviceName(), "VKM3");
-        dispatch(startPage, endPage);
+        return print();
     } catch (const gfx::PrintError& error) {
         switch (error.kind()) {
         case gfx::PrintErrorKind::PrinterNotAvailable:
@@ -511,17 +523,12 @@ void frmRunsheetReport::print() {
         case gfx::PrintErrorKind::PagePropertyInsidePage: printer.killDoc(); break;
         case gfx::PrintErrorKind::Other: tellOther(error.number(), error.what()); break;
         }
-        return;
     } catch (const ui::UiError& error) {
         tellOther(error.number(), error.what());
-        return;
     } catch (const std::exception& error) {
         tellOther(kUnspecifiedError, error.what());
-        return;
     }
-    goToRow(3);
-    txtStPgNo.setText("");
-    txtEdPgNo.setText("");
+    return false;
 }
 
 void frmRunsheetReport::dispatch(int startPage, int endPage) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace despatchly::gfx {
@@ -81,6 +82,11 @@ protected:
     // `row` on top and current, the row selected across, the grid focused.
     void goToRow(int row);
     void openFind();
+    // Runs a print button's work under the print errors' handling: 482 and
+    // 484 "Printer Not Connected Contact ur Admininstrator" (title "Printer
+    // Error"), 396 the job cancelled quietly, any other its number and
+    // description. False after an error or when `print` says to stop there.
+    bool RunPrint(const std::function<bool()>& print);
     // An option of the page frame at `top`: white on the panel, yellow and
     // chosen while it has the focus.
     void placeOption(ui::OptionButton& option, int top);
