@@ -278,7 +278,9 @@ TEST_F(ReprintTest, PagingAndTheFindFollowTheSheetsPages) {
             EXPECT_EQ(s.msgGrid.topRow(), top);
         }
         EXPECT_EQ(s.lblPageNoValue.caption(), "4");
+        driver.clickCell("msgGrid", 165, 0);
         EXPECT_EQ(s.msgGrid.textMatrix(165, 0), " 55");
+        EXPECT_EQ(s.lblPageNoValue.caption(), "4");
         EXPECT_FALSE(s.cmdNext.enabled());
         driver.click("CmdPrv");
         EXPECT_EQ(s.msgGrid.topRow(), 109);
