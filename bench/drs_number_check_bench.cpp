@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
         int layerAccepted = 0;
         const Clock::time_point layerStart = Clock::now();
         for (int i = 0; i < checks; ++i)
-            layerAccepted += runsheet::CheckPreprintDrsNo(*month, typed(i), "ZNP", "PC-B") ==
+            layerAccepted += runsheet::CheckBarcodeDrsNo(*month, typed(i), "ZNP", "PC-B") ==
                              runsheet::BarcodeDrsVerdict::Accepted;
         const Clock::duration layer = Clock::now() - layerStart;
         month.reset();

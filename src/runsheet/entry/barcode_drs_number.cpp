@@ -38,10 +38,11 @@ BarcodeDrsVerdict CheckBarcodeDrsNo(db::Connection& month, std::int64_t number, 
         return BarcodeDrsVerdict::NotInSeries;
     const std::int64_t liveStart = live.field(0).asInteger();
     db::Recordset current = month.query(kCurrent, {machine});
-    // A PC that has printed no stationery yet starts at the beginning of a
-    // series.
+    // A PC that has used no sheet yet (a new month starts without rows)
+    // takes any free number of a live series: stationery is handed out in
+    // stacks, not whole series.
     if (current.eof() || current.field(0).isNull())
-        return number == liveStart ? BarcodeDrsVerdict::Accepted : BarcodeDrsVerdict::NotStarting;
+        return BarcodeDrsVerdict::Accepted;
     const std::int64_t currentNo = current.field(0).asInteger();
     if (number == currentNo + 1)
         return BarcodeDrsVerdict::Accepted;

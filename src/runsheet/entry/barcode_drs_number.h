@@ -2,7 +2,8 @@
 
 // The check of a barcode DRS number typed for a run sheet: a number of one
 // of the branch's live stationery series, on no line yet, and the PC's next
-// one (or, once the PC has used up its series, the first of a live series).
+// one (or, once the PC has used up its series, the first of a live series;
+// a PC that has used no sheet yet takes any of them).
 
 #include "platform/db/connection.h"
 

@@ -98,6 +98,9 @@ AddVerdict AddSavedLine(db::Connection& month, const SavedRunsheet& runsheet, co
 int DeleteSavedLines(db::Connection& month, const SavedRunsheetKey& key, const std::string& origin,
                      std::int64_t number, const std::string& user, const DeleteRules& rules) {
     db::Transaction transaction(month);
+    // Under the scan lock, as the adds, so a line and its count change
+    // together while another PC adds to the run sheet.
+    TakeScanLock(month);
     const long long runsheet = key.number;
     const int deleted = static_cast<int>(
         month.execute(kDeleteLines, {runsheet, key.date.dateOnly(), origin, static_cast<long long>(number)}));

@@ -79,7 +79,7 @@ struct DeleteRules {
 
 // Deletes the run sheet's lines of that origin and number, lowers the
 // header's count by as many and deletes the header when none is left, in
-// one transaction. The lines deleted; failures are thrown, nothing changed.
+// one transaction under the station's scan lock. The lines deleted; failures are thrown, nothing changed.
 int DeleteSavedLines(db::Connection& month, const SavedRunsheetKey& key, const std::string& origin,
                      std::int64_t number, const std::string& user, const DeleteRules& rules = {});
 

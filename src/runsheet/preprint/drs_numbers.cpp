@@ -42,17 +42,6 @@ DrsProposal ProposeDrsNo(db::Connection& month, const std::string& branch, const
     return {proposal, series->end - proposal <= kNearEnd, false};
 }
 
-BarcodeDrsVerdict CheckPreprintDrsNo(db::Connection& month, std::int64_t number, const std::string& branch,
-                                     const std::string& machine) {
-    const BarcodeDrsVerdict verdict = CheckBarcodeDrsNo(month, number, branch, machine);
-    // The entry screen's check wants a PC's first sheet to start a series;
-    // stationery is handed out in stacks, so a PC's first sheet may be any
-    // free number of a live series.
-    if (verdict == BarcodeDrsVerdict::NotStarting && !CurrentDrsNo(month, machine))
-        return BarcodeDrsVerdict::Accepted;
-    return verdict;
-}
-
 const char* DrsVerdictMessage(BarcodeDrsVerdict verdict) {
     switch (verdict) {
     case BarcodeDrsVerdict::AlreadyUsed: return "This DRS No is Already Exists";

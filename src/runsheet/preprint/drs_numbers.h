@@ -40,12 +40,6 @@ struct DrsProposal {
 };
 DrsProposal ProposeDrsNo(db::Connection& month, const std::string& branch, const std::string& machine);
 
-// The check of a typed number on the pre-printed print and reprint screens:
-// as CheckBarcodeDrsNo, except that a PC that has used no sheet yet (no
-// BAR_DRSNO_MASTER row) takes any free number of a live series.
-BarcodeDrsVerdict CheckPreprintDrsNo(db::Connection& month, std::int64_t number, const std::string& branch,
-                                     const std::string& machine);
-
 // The message of a refused number; empty for Accepted and NoCurrentSeries.
 const char* DrsVerdictMessage(BarcodeDrsVerdict verdict);
 

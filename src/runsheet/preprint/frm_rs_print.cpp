@@ -166,7 +166,7 @@ std::optional<std::int64_t> frmRSPrint::CheckedNumber() {
         txtRSNo.setFocus();
         return std::nullopt;
     }
-    const BarcodeDrsVerdict verdict = CheckPreprintDrsNo(*gMainConnection, *number, gBranchCode, gMachineId);
+    const BarcodeDrsVerdict verdict = CheckBarcodeDrsNo(*gMainConnection, *number, gBranchCode, gMachineId);
     if (verdict == BarcodeDrsVerdict::Accepted) {
         const std::string text = Trim(txtRSNo.text());
         txtRSNo.setText(text.substr(static_cast<std::size_t>(FindFirstDigit(1, text) - 1)));

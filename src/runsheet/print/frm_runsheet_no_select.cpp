@@ -72,7 +72,11 @@ bool InWorkingMonth(const ui::DatePicker& picker) {
 } // namespace
 
 frmRunsheetNoSelect::frmRunsheetNoSelect(ui::Application& app, std::filesystem::path programFolder)
-    : ui::Form(app, "frmRunsheetNoSelect"),
+    : frmRunsheetNoSelect(app, std::move(programFolder), "frmRunsheetNoSelect") {}
+
+frmRunsheetNoSelect::frmRunsheetNoSelect(ui::Application& app, std::filesystem::path programFolder,
+                                         std::string formName)
+    : ui::Form(app, std::move(formName)),
       lblTitle(add<ui::Label>("lblTitle")),
       lblRunsheetDate(add<ui::Label>("lblRunsheetDate")),
       dtpRunsheetDate(add<ui::DatePicker>("dtpRunsheetDate")),
@@ -106,7 +110,7 @@ frmRunsheetNoSelect::frmRunsheetNoSelect(ui::Application& app, std::filesystem::
     txtRunsheetNo.onKeyPress = [](int& keyAscii) { NumberFieldKey(keyAscii); };
     txtRunsheetNo.onKeyDown = [this](int& keyCode, int) { numberKey(keyCode); };
     lstRunsheetClose.onKeyDown = [this](int& keyCode, int) { listKey(keyCode); };
-    cmdScreen.onClick = [this] { openRunsheet(); };
+    cmdScreen.onClick = [this] { OpenRunsheet(); };
     cmdExit.onClick = [this] { unload(); };
 }
 
@@ -225,10 +229,7 @@ void frmRunsheetNoSelect::numberKey(int& keyCode) {
 void frmRunsheetNoSelect::LoadRunsheetNo(ui::ListBox& list) {
     fraRunsheetNo.setVisible(true);
     list.clear();
-    const db::DateTime date = PickerDate(dtpRunsheetDate);
-    db::Recordset rows = MaintenanceMode()
-                             ? gMainConnection->query(kListOfEveryMode, {date, gUserBranchCode})
-                             : gMainConnection->query(kListOfMode, {date, gUserBranchCode, gRunsheetMode});
+    db::Recordset rows = ListRows(PickerDate(dtpRunsheetDate));
     for (; !rows.eof(); rows.moveNext())
         list.addItem(printing::LeftField(rows["RunsheetNo"].asText(), 10) + "    " +
                      printing::LeftField(rows["AreaName"].asText(), 30));
@@ -269,12 +270,20 @@ void frmRunsheetNoSelect::listKey(int& keyCode) {
     }
 }
 
+db::Recordset frmRunsheetNoSelect::ListRows(const db::DateTime& date) {
+    return MaintenanceMode() ? gMainConnection->query(kListOfEveryMode, {date, gUserBranchCode})
+                             : gMainConnection->query(kListOfMode, {date, gUserBranchCode, gRunsheetMode});
+}
+
+bool frmRunsheetNoSelect::RunsheetFound(long long number, const db::DateTime& date) {
+    return !(MaintenanceMode()
+                 ? gMainConnection->query(kCheckNotManual, {number, date, gUserBranchCode})
+                 : gMainConnection->query(kCheckOfMode, {number, date, gUserBranchCode, gRunsheetMode}))
+                .eof();
+}
+
 void frmRunsheetNoSelect::checkRunsheet(long long number) {
-    const db::DateTime date = PickerDate(dtpRunsheetDate);
-    const bool found =
-        !(MaintenanceMode() ? gMainConnection->query(kCheckNotManual, {number, date, gUserBranchCode})
-                            : gMainConnection->query(kCheckOfMode, {number, date, gUserBranchCode, gRunsheetMode}))
-             .eof();
+    const bool found = RunsheetFound(number, PickerDate(dtpRunsheetDate));
     small();
     if (found) {
         DefaultControlStatus(false);
@@ -288,7 +297,7 @@ void frmRunsheetNoSelect::checkRunsheet(long long number) {
     cmdEnter.setFocus();
 }
 
-void frmRunsheetNoSelect::openRunsheet() {
+void frmRunsheetNoSelect::OpenRunsheet() {
     gSelectedRunsheetDate = PickerDate(dtpRunsheetDate);
     DefaultControlStatus(true);
     gSelectedRunsheetNo = static_cast<long>(std::llround(FieldNumber(txtRunsheetNo.text())));

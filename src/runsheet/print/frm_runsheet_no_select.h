@@ -5,6 +5,7 @@
 // opens it in the window the run sheet mode leads to (the preview, or the
 // maintenance windows for "Add" and "Edit").
 
+#include "platform/db/recordset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form.h"
@@ -12,12 +13,14 @@
 #include "platform/ui/text_box.h"
 
 #include <filesystem>
+#include <string>
 
 namespace despatchly::runsheet {
 
 class frmRunsheetNoSelect : public ui::Form {
 public:
     frmRunsheetNoSelect(ui::Application& app, std::filesystem::path programFolder);
+    ~frmRunsheetNoSelect() override = default;
 
     // The Enabled state of the date picker and the number box.
     void ControlEnable(bool on);
@@ -39,6 +42,19 @@ public:
     ui::CommandButton& cmdScreen;
     ui::CommandButton& cmdExit;
 
+protected:
+    // A selection screen of that form name that offers and opens run sheets
+    // in its own way.
+    frmRunsheetNoSelect(ui::Application& app, std::filesystem::path programFolder, std::string formName);
+
+    // The list's rows (RunsheetNo, AreaName) of the picked date.
+    virtual db::Recordset ListRows(const db::DateTime& date);
+    // Whether a typed number names a run sheet the list would offer.
+    virtual bool RunsheetFound(long long number, const db::DateTime& date);
+    // "&Screen": the choice handed over (gSelectedRunsheetNo and
+    // gSelectedRunsheetDate set, this window unloaded), the next one opened.
+    virtual void OpenRunsheet();
+
 private:
     void build();
     void formLoad();
@@ -48,7 +64,6 @@ private:
     void numberKey(int& keyCode);
     void listKey(int& keyCode);
     void checkRunsheet(long long number);
-    void openRunsheet();
 
     std::filesystem::path programFolder_;
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/error.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/text.h"
 #include "printing/paper_form_operations.h"
 #include "printing/text_functions.h"
 #include "runsheet/entry/box_values.h"
@@ -52,7 +53,11 @@ db::DateTime DateOnly(const db::DateTime& value) { return value.dateOnly(); }
 
 frmRunsheetReport::frmRunsheetReport(ui::Application& app, gfx::Printers& printers,
                                      std::filesystem::path programFolder)
-    : ui::Form(app, "frmRunsheetReport"),
+    : frmRunsheetReport(app, printers, std::move(programFolder), "frmRunsheetReport", kScreenPageRows) {}
+
+frmRunsheetReport::frmRunsheetReport(ui::Application& app, gfx::Printers& printers,
+                                     std::filesystem::path programFolder, std::string formName, int pageRows)
+    : ui::Form(app, std::move(formName)),
       lblRunsheetNo(add<ui::Label>("lblRunsheetNo")),
       lblRunsheetNoValue(add<ui::Label>("lblRunsheetNoValue")),
       lblDate(add<ui::Label>("lblDate")),
@@ -88,7 +93,8 @@ frmRunsheetReport::frmRunsheetReport(ui::Application& app, gfx::Printers& printe
       cmdPrint(add<ui::CommandButton>("cmdPrint")),
       cmdExit(add<ui::CommandButton>("cmdExit")),
       printers_(printers),
-      programFolder_(std::move(programFolder)) {
+      programFolder_(std::move(programFolder)),
+      pageRows_(pageRows) {
     build();
     onLoad = [this] { formLoad(); };
     onActivate = [this] {
@@ -187,19 +193,8 @@ void frmRunsheetReport::build() {
     fraPageSelect.setBackColor(kPanel);
     optAllPages.setCaption("&All Pages");
     optSelectPage.setCaption("&Selected Page");
-    int optionTop = 240;
-    for (ui::OptionButton* option : {&optAllPages, &optSelectPage}) {
-        option->setContainer(&fraPageSelect);
-        option->move(120, optionTop, 2300, 315);
-        option->setBackColor(kPanel);
-        option->setForeColor(kWhite);
-        option->onGotFocus = [option] {
-            option->setForeColor(kYellow);
-            option->setValue(true);
-        };
-        option->onLostFocus = [option] { option->setForeColor(kWhite); };
-        optionTop += 375;
-    }
+    placeOption(optAllPages, 240);
+    placeOption(optSelectPage, 615);
     struct PageBox {
         ui::Label& label;
         const char* caption;
@@ -226,6 +221,18 @@ void frmRunsheetReport::build() {
              &msgGrid, &cmdNext, &CmdPrv, &cmdFind, &txtConsignmentNo, &txtOrigin, &txtConsigneeName, &cmdFraFind,
              &cmdFraCancel, &optAllPages, &optSelectPage, &txtStPgNo, &txtEdPgNo, &cmdPrint, &cmdExit})
         control->setTabIndex(tab++);
+}
+
+void frmRunsheetReport::placeOption(ui::OptionButton& option, int top) {
+    option.setContainer(&fraPageSelect);
+    option.move(120, top, 2300, 315);
+    option.setBackColor(kPanel);
+    option.setForeColor(kWhite);
+    option.onGotFocus = [&option] {
+        option.setForeColor(kYellow);
+        option.setValue(true);
+    };
+    option.onLostFocus = [&option] { option.setForeColor(kWhite); };
 }
 
 void frmRunsheetReport::wireFind() {
@@ -369,7 +376,7 @@ void frmRunsheetReport::GridLoad(long& glngRunsheetNumber) {
 }
 
 void frmRunsheetReport::showPage() {
-    const int page = ScreenPageOf(msgGrid.row());
+    const int page = pageOf(msgGrid.row());
     lblPageNoValue.setCaption(std::to_string(page));
     CmdPrv.setEnabled(page != 1);
     cmdNext.setEnabled(page == 1 || page != pageCount_);
@@ -386,11 +393,11 @@ void frmRunsheetReport::goToRow(int row) {
 void frmRunsheetReport::nextPage() {
     const int page = static_cast<int>(FieldNumber(lblPageNoValue.caption()));
     // Paging stops at the last page the grid holds.
-    if (page >= pageCount_ || FirstRowOfPage(page + 1) >= msgGrid.rows()) {
+    if (page >= pageCount_ || firstRowOf(page + 1) >= msgGrid.rows()) {
         app().msgBox("This is the Last Page", ui::MsgIcon::Information, gCompanyName);
         return;
     }
-    goToRow(FirstRowOfPage(page + 1));
+    goToRow(firstRowOf(page + 1));
 }
 
 void frmRunsheetReport::previousPage() {
@@ -400,7 +407,7 @@ void frmRunsheetReport::previousPage() {
         return;
     }
     msgGrid.setSelectionMode(ui::GridSelection::ByRow);
-    goToRow(FirstRowOfPage(page - 1));
+    goToRow(firstRowOf(page - 1));
 }
 
 void frmRunsheetReport::openFind() {
@@ -426,17 +433,19 @@ void frmRunsheetReport::search() {
     using printing::TrimSpaces;
     const std::string number = TrimSpaces(txtConsignmentNo.text());
     const std::string origin = TrimSpaces(txtOrigin.text());
-    const std::string typedConsignee = txtConsigneeName.text();
+    const auto cased = [this](std::string text) { return anyCaseConsignee_ ? ui::asciiUpper(text) : text; };
+    const std::string typedConsignee = cased(txtConsigneeName.text());
     const std::string consignee = TrimSpaces(typedConsignee);
     const auto matches = [&](int row) {
         const std::string column1 = TrimSpaces(msgGrid.textMatrix(row, 1));
         const std::string column2 = TrimSpaces(msgGrid.textMatrix(row, 2));
-        const std::string column3 = TrimSpaces(msgGrid.textMatrix(row, 3));
+        const std::string cell3 = cased(msgGrid.textMatrix(row, 3));
+        const std::string column3 = TrimSpaces(cell3);
         const bool numberMatches = FieldNumber(column1) == FieldNumber(number);
         if (!number.empty() && origin.empty() && consignee.empty()) return numberMatches;
         if (number.empty() && !origin.empty() && consignee.empty()) return column2 == origin;
         if (number.empty() && origin.empty() && !consignee.empty())
-            return TrimSpaces(msgGrid.textMatrix(row, 3).substr(0, typedConsignee.size())) == consignee;
+            return TrimSpaces(cell3.substr(0, typedConsignee.size())) == consignee;
         if (!number.empty() && !origin.empty() && consignee.empty()) return numberMatches && column2 == origin;
         if (!number.empty() && origin.empty() && !consignee.empty()) return numberMatches && column3 == consignee;
         if (number.empty() && !origin.empty() && !consignee.empty()) return column3 == consignee && column2 == origin;
@@ -485,14 +494,26 @@ void frmRunsheetReport::print() {
     cmdPrint.setEnabled(false);
     const int startPage = PageFieldNumber(txtStPgNo.text());
     const int endPage = PageFieldNumber(txtEdPgNo.text());
+    const bool done = RunPrint([&] {
+        gfx::Printer& printer = printers_.current();
+        printing::SelectPaperForm(printers_, printer.deviceName(), "VKM3");
+        dispatch(startPage, endPage);
+        return true;
+    });
+    if (!done) return;
+    goToRow(3);
+    txtStPgNo.setText("");
+    txtEdPgNo.setText("");
+}
+
+bool frmRunsheetReport::RunPrint(const std::function<bool()>& print) {
     gfx::Printer& printer = printers_.current();
     const auto tellOther = [&](int number, const char* text) {
         printer.killDoc();
         app().msgBox(std::to_string(number) + " : " + text + "     ", ui::MsgIcon::Information, gCompanyName);
     };
     try {
-        printing::SelectPaperForm(printers_, printer.deviceName(), "VKM3");
-        dispatch(startPage, endPage);
+        return print();
     } catch (const gfx::PrintError& error) {
         switch (error.kind()) {
         case gfx::PrintErrorKind::PrinterNotAvailable:
@@ -502,17 +523,12 @@ void frmRunsheetReport::print() {
         case gfx::PrintErrorKind::PagePropertyInsidePage: printer.killDoc(); break;
         case gfx::PrintErrorKind::Other: tellOther(error.number(), error.what()); break;
         }
-        return;
     } catch (const ui::UiError& error) {
         tellOther(error.number(), error.what());
-        return;
     } catch (const std::exception& error) {
         tellOther(kUnspecifiedError, error.what());
-        return;
     }
-    goToRow(3);
-    txtStPgNo.setText("");
-    txtEdPgNo.setText("");
+    return false;
 }
 
 void frmRunsheetReport::dispatch(int startPage, int endPage) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace despatchly::gfx {
@@ -23,11 +24,12 @@ namespace despatchly::runsheet {
 class frmRunsheetReport : public ui::Form {
 public:
     frmRunsheetReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
+    ~frmRunsheetReport() override = default;
 
     // The header labels and the run sheet's creating user and time.
     void LoadHeader(long& glngRunsheetNumber);
     // The grid, the page counts and the row cursor.
-    void GridLoad(long& glngRunsheetNumber);
+    virtual void GridLoad(long& glngRunsheetNumber);
 
     int PageCount() const { return pageCount_; }
     int PrintPageCount() const { return printPageCount_; }
@@ -69,16 +71,44 @@ public:
     ui::CommandButton& cmdPrint;
     ui::CommandButton& cmdExit;
 
+protected:
+    // A preview of that form name whose pages are `pageRows` grid rows.
+    frmRunsheetReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
+                      std::string formName, int pageRows);
+
+    void formLoad();
+    // The page label and the paging buttons follow the current row.
+    void showPage();
+    // `row` on top and current, the row selected across, the grid focused.
+    void goToRow(int row);
+    void openFind();
+    // Runs a print button's work under the print errors' handling: 482 and
+    // 484 "Printer Not Connected Contact ur Admininstrator" (title "Printer
+    // Error"), 396 the job cancelled quietly, any other its number and
+    // description. False after an error or when `print` says to stop there.
+    bool RunPrint(const std::function<bool()>& print);
+    // An option of the page frame at `top`: white on the panel, yellow and
+    // chosen while it has the focus.
+    void placeOption(ui::OptionButton& option, int top);
+
+    gfx::Printers& printers_;
+    PreviewLayout layout_ = PreviewLayout::Scanner;
+    int pageCount_ = 0;
+    int printPageCount_ = 0;
+    int rowCursor_ = 0;
+    std::string createDate_;
+    std::string createUser_;
+    // The find compares consignees without regard to letter case.
+    bool anyCaseConsignee_ = false;
+
 private:
     void build();
     void wireFind();
     void wirePageRange();
-    void formLoad();
-    void showPage();
-    void goToRow(int row);
+    int pageOf(int row) const { return (row - 1) / pageRows_ + 1; }
+    int firstRowOf(int page) const { return (page - 1) * pageRows_ + 1; }
     void nextPage();
     void previousPage();
-    void openFind();
     void closeFind();
     void search();
     void startPageEntered();
@@ -87,14 +117,8 @@ private:
     void dispatch(int startPage, int endPage);
     void printFromPage(int startPage, int endPage);
 
-    gfx::Printers& printers_;
     std::filesystem::path programFolder_;
-    PreviewLayout layout_ = PreviewLayout::Scanner;
-    int pageCount_ = 0;
-    int printPageCount_ = 0;
-    int rowCursor_ = 0;
-    std::string createDate_;
-    std::string createUser_;
+    int pageRows_;
 };
 
 } // namespace despatchly::runsheet

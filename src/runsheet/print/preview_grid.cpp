@@ -208,6 +208,11 @@ void paintBands(ui::FlexGrid& grid, PreviewLayout layout, int pageCount) {
 
 } // namespace
 
+void WritePreviewClosingRows(ui::FlexGrid& grid, int& row, const PreviewTotals& totals) {
+    GridWriter out(grid);
+    closingRows(out, row, totals);
+}
+
 PreviewPages LayOutPreviewGrid(ui::FlexGrid& grid, PreviewLayout layout, const std::vector<TextRunsheetLine>& lines,
                                const PreviewTotals& totals) {
     grid.clear();

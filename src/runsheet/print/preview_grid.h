@@ -36,6 +36,11 @@ inline int ScreenPageOf(int row) { return (row - 1) / kScreenPageRows + 1; }
 // The first grid row of a screen page.
 inline int FirstRowOfPage(int page) { return (page - 1) * kScreenPageRows + 1; }
 
+// The four bold closing rows in column 3 (the total, the delivered and not
+// delivered captions, "Entered by" with the creator and time) from row
+// `row` + 1 on; `row` ends on the last. Rows past the grid's end are added.
+void WritePreviewClosingRows(ui::FlexGrid& grid, int& row, const PreviewTotals& totals);
+
 // Lays the lines out in `grid` (four columns with their headings, its cells
 // cleared first) and paints the page bands. Every row written exists in the
 // grid, and the page count names only pages the grid holds. No lines: the

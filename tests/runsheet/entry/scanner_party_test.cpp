@@ -452,7 +452,8 @@ TEST_F(ScannerPartyTest, TheBarcodeDrsNumberIsCheckedAgainstTheSeriesAndThisPcsC
         {120, "750", "Enter the Correct Barcode DRS No. Series"},
         {129, "130", "This DRS No is Already Exists"},
         {std::nullopt, "100", ""},
-        {std::nullopt, "150", "This DRS No is not Starting No. Please check"},
+        {std::nullopt, "150", ""},  // a PC without a row takes any free number
+        {std::nullopt, "350", "Enter the Correct Barcode DRS No. Series"},
         {50, "150", "", true},
         {120, "DZNP", "Enter the Correct Barcode DRS No. Series"},
     };

@@ -2,10 +2,14 @@
 
 #include "maintenance_station.h"
 
+#include "runsheet/entry/scan_checks.h"
+#include "runsheet/maintenance/saved_runsheet.h"
 #include "runsheet/maintenance/scanned_lines.h"
 #include "support/pc_processes.h"
 
+#include <atomic>
 #include <set>
+#include <thread>
 
 namespace despatchly::testing {
 namespace {
@@ -40,6 +44,36 @@ TEST(RunsheetAddPcs, TwoPcsAddingToOneRunsheetAtOnceGetDifferentSerials) {
     EXPECT_EQ(*serials.rbegin(), kPcs * kScans);
     EXPECT_EQ(month->query("SELECT DocumentsCount FROM RunsheetMaster WHERE RunsheetNo = 7").field(0).asInteger(),
               kPcs * kScans);
+}
+
+// A delete waits while another PC holds the scan lock for its add.
+TEST(RunsheetAddPcs, ADeleteWaitsForTheScanLockOfAnotherPc) {
+    TestStation station;
+    auto month = station.openMonth();
+    month->execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, StaffCode, RunsheetMode, "
+                   "LoadDetails, DocumentsCount, BranchCode) VALUES (7, ?, 'AR1', 'RAMU', 'Scanner', 1, 2, 'ZNP')",
+                   {kRunsheetDay.dateOnly()});
+    for (int serial : {1, 2})
+        month->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, StaffCode, Origin, "
+                       "ConsignmentNo, SerialNo, GroupNo, RunsheetMode) VALUES (7, ?, 'AR1', 'RAMU', 'ABC', ?, ?, ?, "
+                       "'Scanner')",
+                       {kRunsheetDay.dateOnly(), 1000 + serial, serial, serial});
+    auto other = db::Connection::open(station.settings(), kTestMonth, std::chrono::seconds(60));
+    std::atomic<bool> deleted = false;
+    std::thread deleting;
+    {
+        db::Transaction adding(*other);
+        runsheet::TakeScanLock(*other);
+        deleting = std::thread([&] {
+            runsheet::DeleteSavedLines(*month, {7, kRunsheetDay}, "ABC", 1001, "OPER1");
+            deleted = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(deleted);
+    }  // the other PC's add ends without a line
+    deleting.join();
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(month->query("SELECT DocumentsCount FROM RunsheetMaster WHERE RunsheetNo = 7").field(0).asInteger(), 1);
 }
 
 } // namespace

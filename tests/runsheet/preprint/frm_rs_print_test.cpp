@@ -59,12 +59,6 @@ protected:
     }
 };
 
-std::vector<LineStamp> Pages(std::initializer_list<std::vector<LineStamp>> parts) {
-    std::vector<LineStamp> joined;
-    for (const auto& part : parts) joined.insert(joined.end(), part.begin(), part.end());
-    return joined;
-}
-
 TEST_F(RSPrintTest, AFirstPrintNumbersThePagesFromTheProposalAndMovesThisPcOn) {
     AddSeries(7000, 7500);
     SetCurrent(7000);

@@ -8,6 +8,8 @@
 #include "runsheet/preprint/frm_missing_no_entry.h"
 #include "runsheet/preprint/frm_runsheet_bar_code.h"
 #include "runsheet/preprint/frm_rs_print.h"
+#include "runsheet/preprint/frm_runsheet_no_preprint.h"
+#include "runsheet/preprint/frm_runsheet_report_preprint.h"
 #include "support/form_layout.h"
 #include "support/qt_view.h"
 
@@ -77,6 +79,39 @@ TEST_F(PreprintTest, TheScanningScreensWithARunsheetOfTwelvePages) {
     EXPECT_EQ(LayoutFaults(added), std::vector<std::string>{});
     added.unload();
     scanning.unload();
+}
+
+TEST_F(PreprintTest, TheReprintSelectionAndPreviewOfAPartyRunsheet) {
+    common::gRunsheetMode = "ScannerParty";
+    SaveRunsheet(12, 20, "ScannerParty");
+    runsheet::frmRunsheetNoPreprint selection(app, station.folders().root());
+    selection.show();
+    QtView view(app, driver);
+    driver.click("cmdEnter");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);  // the day's list
+    ASSERT_EQ(selection.lstRunsheetClose.listCount(), 1);
+    EXPECT_FALSE(view.screenshot(selection, station.folders().root(), "preprint-reprint-selection.png").isNull());
+    EXPECT_EQ(CaptionFaults(selection, ScreenMetrics()), std::vector<std::string>{});
+    EXPECT_EQ(LayoutFaults(selection), std::vector<std::string>{});
+    selection.unload();
+
+    common::gSelectedRunsheetNo = 12;
+    common::gSelectedRunsheetDate = TextRunDate();
+    runsheet::frmRunsheetReportPreprint preview(app, printers, station.folders().root());
+    preview.show();
+    QtView previewView(app, driver);
+    driver.focus("msgGrid");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    driver.type("1");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    ASSERT_EQ(driver.focusedName(), "txtFromRSNo");
+    EXPECT_FALSE(previewView.screenshot(preview, station.folders().root(), "preprint-preview.png").isNull());
+    EXPECT_EQ(CaptionFaults(preview, ScreenMetrics()), std::vector<std::string>{});
+    EXPECT_EQ(LayoutFaults(preview), std::vector<std::string>{});
+    preview.unload();
 }
 
 } // namespace

@@ -12,6 +12,12 @@ void PrintTo(const LineStamp& stamp, std::ostream* out) {
          << (stamp.number ? std::to_string(*stamp.number) : "-") << "}";
 }
 
+std::vector<LineStamp> Pages(std::initializer_list<std::vector<LineStamp>> parts) {
+    std::vector<LineStamp> joined;
+    for (const auto& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
 PreprintTest::PreprintTest() {
     common::gAdminConnection = station.openAdmin();
     common::gMachineId = kMachine;
@@ -23,6 +29,8 @@ PreprintTest::PreprintTest() {
 PreprintTest::~PreprintTest() {
     shell::ScreenRegistry::Unregister("frmRSPrint");
     shell::ScreenRegistry::Unregister("frmMissingNoEntry");
+    shell::ScreenRegistry::Unregister("frmRunsheetNoPreprint");
+    shell::ScreenRegistry::Unregister("frmRunsheetReportPreprint");
 }
 
 void PreprintTest::AddSeries(std::int64_t start, std::int64_t end, bool retired, const std::string& branch) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ struct LineStamp {
     friend bool operator==(const LineStamp&, const LineStamp&) = default;
 };
 void PrintTo(const LineStamp& stamp, std::ostream* out);
+// The stamps of consecutive pages as one run.
+std::vector<LineStamp> Pages(std::initializer_list<std::vector<LineStamp>> parts);
 
 class PreprintTest : public ::testing::Test, public TextStation {
 protected:
