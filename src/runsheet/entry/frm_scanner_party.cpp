@@ -31,33 +31,10 @@ constexpr int kTwipsPerPoint = 20;
 
 bool isControlKey(int key) { return key == Back || key == Return || key == Escape; }
 
-// Any key, letters in capitals.
-void Capitalise(int& key) {
-    if (key >= 'a' && key <= 'z')
-        key -= 'a' - 'A';
-}
-
-// Codes: capitals, the characters from "A" to "z" and blank; no digits.
-void FilterCodeBoxKey(int& key) {
-    Capitalise(key);
-    if (!((key >= 'A' && key <= 'z') || key == ' ' || isControlKey(key)))
-        key = 0;
-}
-
 // The consignee's mobile number: digits and blank.
 void FilterMobileKey(int& key) {
     if (!((key >= '0' && key <= '9') || key == ' ' || isControlKey(key)))
         key = 0;
-}
-
-// Names: capitals, the characters from "A" to "z", ",", ".", "&", "'" and
-// blank.
-void FilterConsigneeKey(int& key, const ui::TextBox& box) {
-    Capitalise(key);
-    if (!((key >= 'A' && key <= 'z') || key == ',' || key == '.' || key == '&' || key == '\'' || key == ' ' ||
-          isControlKey(key)))
-        key = 0;
-    BlockSecondApostrophe(key, box);
 }
 
 // The contact's number: no letters, blank, ".", "/" or "'".
