@@ -195,7 +195,8 @@ void frmComputerRunSheet::WireHeaderKeys() {
 }
 
 void frmComputerRunSheet::Opening() {
-    OpenBlank({&lstStaffCode, &lstPartyCode, &txtWeight});
+    // The frame's weight and contact boxes have no place on this screen.
+    OpenBlank({&lstStaffCode, &lstPartyCode, &txtWeight, &txtContact, &txtMobile});
     lblRunSheetDateValue.setCaption(ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()),
                                                        "dd-MMM-yyyy"));
     lblStaffNameValue.setCaption("");
