@@ -18,16 +18,16 @@ namespace despatchly::runsheet {
 using namespace common;
 
 void frmComputerRunSheet::WireLineKeys() {
-    WireHeaderBox(txtPartyCode, FilterCodeBoxKey, [this] { PartyEntered(); }, OnEsc::Nothing);
+    WireHeaderBox(txtPartyCode, FilterCodeBoxKey, [this] { party_.Entered(); }, OnEsc::Nothing);
     txtPartyCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
-            RunGuarded(app(), [this] { ShowPartyList(); });
+            RunGuarded(app(), [this] { party_.ShowList(); });
         else if (key == ui::key::Up)
             Focus(txtConsignmentNo);
     };
     WireHeaderBox(txtConsigneeName, [this](int& key) { FilterConsigneeKey(key, txtConsigneeName); },
                   [this] { ConsigneeEntered(); }, OnEsc::Nothing);
-    WireUp(txtConsigneeName, txtPartyCode, [this] { blnCreateParty = false; });
+    WireUp(txtConsigneeName, txtPartyCode, [this] { party_.ForgetCreate(); });
     WireHeaderBox(txtAddress2, Capitalise, [this] { Address2Entered(); }, OnEsc::Nothing, &txtConsigneeName);
     WireHeaderBox(txtAddress3, Capitalise, [this] { StoreLine(); }, OnEsc::Nothing, &txtAddress2);
     txtConsignmentNo.onKeyPress = [this](int& key) {
@@ -41,54 +41,6 @@ void frmComputerRunSheet::WireLineKeys() {
         if (!((key >= 'A' && key <= 'z') || (key >= '0' && key <= '9') || key == ui::ascii::Back))
             key = 0;
     };
-}
-
-void frmComputerRunSheet::PartyEntered() {
-    const std::string typed = TrimBlanks(txtPartyCode.text());
-    if (typed.empty()) {
-        Focus(txtConsigneeName);
-        return;
-    }
-    if (const std::optional<Party> party = FindParty(*gMainConnection, typed)) {
-        txtConsigneeName.setText(party->name);
-        txtAddress2.setText(party->address1);
-        txtAddress3.setText(party->address2);
-        Focus(txtConsigneeName);
-        return;
-    }
-    if (app().msgBox("Do You want to Create Party", ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2) !=
-        ui::MsgResult::Yes) {
-        txtPartyCode.setText("");
-        blnCreateParty = false;
-        return;
-    }
-    blnCreateParty = true;
-    Focus(txtConsigneeName);
-}
-
-void frmComputerRunSheet::ShowPartyList() {
-    lstPartyCode.setVisible(true);
-    lstPartyCode.setEnabled(true);
-    if (FillPartyList(*gMainConnection, lstPartyCode) == 0) {
-        app().msgBox("There is No Party Code Exists!", ui::MsgIcon::Information, "Party Master");
-        lstPartyCode.setVisible(false);
-        cmdNew.setEnabled(true);
-        Focus(cmdNew);
-        return;
-    }
-    Focus(lstPartyCode);
-}
-
-void frmComputerRunSheet::PartyPicked() {
-    const std::string item = lstPartyCode.text();
-    lstPartyCode.setVisible(false);
-    txtPartyCode.setText(PickedCode(item));
-    txtConsigneeName.setText(PickedName(item));
-    if (const std::optional<Party> party = FindParty(*gMainConnection, PickedCode(item))) {
-        txtAddress2.setText(party->address1);
-        txtAddress3.setText(party->address2);
-    }
-    Focus(txtConsigneeName);
 }
 
 void frmComputerRunSheet::ConsigneeEntered() {
@@ -143,9 +95,9 @@ void frmComputerRunSheet::StoreLine() {
 
 // A party that another PC has created meanwhile is not created again.
 void frmComputerRunSheet::CreatePartyWhenAsked() {
-    if (!blnCreateParty)
+    if (!party_.CreateWanted())
         return;
-    blnCreateParty = false;
+    party_.ForgetCreate();
     const std::string code = TrimBlanks(txtPartyCode.text());
     if (FindParty(*gMainConnection, code))
         return;

@@ -12,6 +12,7 @@
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
+#include "runsheet/entry/entry_header.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/party_lines.h"
 #include "runsheet/entry/screen_guard.h"
@@ -76,7 +77,12 @@ frmComputerRunSheet::frmComputerRunSheet(ui::Application& app, gfx::Printers& pr
               [this] {
                   --documentCount_;
                   lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
-              }) {
+              }),
+      party_(txtPartyCode, lstPartyCode, txtConsigneeName, txtAddress2, txtAddress3, txtConsigneeName,
+             {.ofUserBranch = false, .mobile = nullptr, .noParties = [this] {
+                  cmdNew.setEnabled(true);
+                  Focus(cmdNew);
+              }}) {
     setCaption("Delivery Run Sheet Entry Form");
     SetTabOrder({&dtpRunsheetDate, &txtRunsheetNo, &txtAreaCode, &lstAreaCode, &txtStaffCode, &lstStaffCode,
                  &txtConsignmentNo, &txtPartyCode, &lstPartyCode, &txtConsigneeName, &txtAddress2, &txtAddress3,
@@ -147,7 +153,7 @@ void frmComputerRunSheet::WireEvents() {
                    &txtAddress3, &txtRunsheetNo});
     dtpRunsheetDate.onGotFocus = [this] { DefaultPickerDate(dtpRunsheetDate); };
     WirePickList(lstStaffCode, txtStaffCode, [this] { StaffPicked(); });
-    WirePickList(lstPartyCode, txtPartyCode, [this] { PartyPicked(); });
+    WirePickList(lstPartyCode, txtPartyCode, [this] { party_.Picked(); });
 }
 
 // Enter checks a header field and moves on; Esc cancels the header back to
@@ -235,7 +241,7 @@ void frmComputerRunSheet::NewRunsheet() {
     EnableControls(true);
     intGroupNo = 1;
     accepted_.reset();
-    blnCreateParty = false;
+    party_.ForgetCreate();
     checkedNumber_.reset();
     if (gRunsheetMode != "ScannerParty")
         return;
@@ -290,16 +296,11 @@ void frmComputerRunSheet::StaffEntered() {
 }
 
 void frmComputerRunSheet::ShowStaffList() {
-    lstStaffCode.setVisible(true);
-    lstStaffCode.setEnabled(true);
-    if (FillStaffList(*gMainConnection, lstStaffCode) == 0) {
-        app().msgBox("There is No Staff Code Exists!", ui::MsgIcon::Information, "Staff Master");
-        lstStaffCode.setVisible(false);
+    if (!ShowPickList(lstStaffCode, "There is No Staff Code Exists!", "Staff Master",
+                      [this] { return FillStaffList(*gMainConnection, lstStaffCode); })) {
         cmdNew.setEnabled(true);
         Focus(cmdNew);
-        return;
     }
-    Focus(lstStaffCode);
 }
 
 void frmComputerRunSheet::StaffPicked() {

@@ -12,6 +12,7 @@
 
 #include "platform/gfx/printers.h"
 #include "runsheet/entry/computer_lines.h"
+#include "runsheet/entry/party_boxes.h"
 #include "runsheet/entry/pending_line_editor.h"
 #include "runsheet/entry/runsheet_entry_frame.h"
 
@@ -61,10 +62,7 @@ private:
     void StaffPicked();
     void DateEntered();
 
-    // Party, consignee and address (party.cpp).
-    void PartyEntered();
-    void ShowPartyList();
-    void PartyPicked();
+    // Consignee and address (party.cpp).
     void ConsigneeEntered();
     void Address2Entered();
     void StoreLine();
@@ -100,10 +98,10 @@ private:
 
     gfx::Printers& printers_;
     PendingLineEditor editor_;
+    PartyBoxes party_;
     int intGroupNo = 1;
     int intPrintStatus = 0;
     std::string strPreviousConsignee;
-    bool blnCreateParty = false;
     // The origin of the code last split by Enter, and the consignment Enter
     // accepted since the last stored line.
     std::string strOrigin;

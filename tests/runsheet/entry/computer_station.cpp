@@ -50,7 +50,7 @@ void ComputerRunsheetTest::TearDown() {
     EntryStationTest::TearDown();
 }
 
-void ComputerRunsheetTest::FromMenuItem(const std::string& item, const Script& script) {
+void ComputerRunsheetTest::Play(const Script& script, const std::function<void(shell::Screens&)>& open) {
     shell::Screens screens(app, printers, station.folders().root() / "program");
     bool shown = false;
     driver.onModal("frmComputerRunSheet", [&](ui::Form& opened) {
@@ -59,23 +59,19 @@ void ComputerRunsheetTest::FromMenuItem(const std::string& item, const Script& s
         if (opened.isLoaded())
             driver.click("cmdReturn");
     });
-    shell::RunMenuCommand(screens, item);
-    EXPECT_TRUE(shown) << item;
+    open(screens);
+    EXPECT_TRUE(shown);
+}
+
+void ComputerRunsheetTest::FromMenuItem(const std::string& item, const Script& script) {
+    SCOPED_TRACE(item);
+    Play(script, [&](shell::Screens& screens) { shell::RunMenuCommand(screens, item); });
 }
 
 void ComputerRunsheetTest::OnManualScreen(const Script& script, int loadNo) {
-    shell::Screens screens(app, printers, station.folders().root() / "program");
     common::gRunsheetMode = "Manual";
     common::gLoadNo = loadNo;
-    bool shown = false;
-    driver.onModal("frmComputerRunSheet", [&](ui::Form& opened) {
-        shown = true;
-        script(dynamic_cast<runsheet::frmComputerRunSheet&>(opened));
-        if (opened.isLoaded())
-            driver.click("cmdReturn");
-    });
-    screens.open("frmComputerRunSheet", ui::ShowMode::Modal);
-    EXPECT_TRUE(shown);
+    Play(script, [](shell::Screens& screens) { screens.open("frmComputerRunSheet", ui::ShowMode::Modal); });
 }
 
 void ComputerRunsheetTest::Enter(const std::string& text) {

@@ -16,6 +16,10 @@
 #include <functional>
 #include <string>
 
+namespace despatchly::shell {
+class Screens;
+}
+
 namespace despatchly::testing {
 
 class ComputerRunsheetTest : public EntryStationTest {
@@ -63,6 +67,10 @@ public:
     };
     void AddLine(const Line& line);
 
+private:
+    void Play(const Script& script, const std::function<void(shell::Screens&)>& open);
+
+public:
     gfx::Printers printers{[this] {
         gfx::Printers::Options options;
         options.pdfFolder = station.folders().root() / "pdf";
