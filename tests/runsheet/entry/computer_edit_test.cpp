@@ -194,9 +194,9 @@ TEST_F(ComputerManual, ATypedNumberIsNewContinuedOrRefused) {
         EnterNumber("0");
         EXPECT_EQ(driver.prompts().back(), "Enter Valid Runsheet Number");
         EXPECT_EQ(Focused(), "txtRunsheetNo");
+        driver.press(ui::key::Back);
         for (const char* used : {"800", "801"}) {
             SCOPED_TRACE(used);
-            s.txtRunsheetNo.setText("");
             driver.answerDefault();
             Enter(used);
             EXPECT_EQ(driver.prompts().back(), "RunsheetNo Already Exists, Try Again");

@@ -91,20 +91,17 @@ TEST_F(ComputerRunsheet, LinesForAPartyAndATypedConsigneeAreGroupedAndSavedUnder
         EXPECT_EQ(s.txtPartyCode.text(), "PA");
         StoreLine("BLR1002");
         StoreLine("blr1003");
-        // A new party with a typed consignee and address.
+        // A new party with a typed consignee and address; each box comes
+        // with its text selected, so typing replaces it.
         Enter("BLR1004");
-        s.txtPartyCode.setText("");
         driver.answer(MsgResult::Yes);
         Enter("PZ");
         EXPECT_EQ(driver.prompts().back(), "Do You want to Create Party");
         ASSERT_EQ(Focused(), "txtConsigneeName");
-        s.txtConsigneeName.setText("");
         driver.type("KING ' S' CORNER9");
         EXPECT_EQ(s.txtConsigneeName.text(), "KING ' S CORNER");
         Enter();
-        s.txtAddress2.setText("");
         Enter("2 hill st");
-        s.txtAddress3.setText("");
         driver.answerDefault();
         Enter("zenpur");
         EXPECT_EQ(driver.prompts().back(), "New Party Created");
@@ -327,7 +324,8 @@ TEST_F(ComputerRunsheet, RepeatLinesTakeTheMacrosConsigneeAndPassTheChecksOfEnte
         driver.type("2001");
         driver.press(ui::key::PageDown);  // no consignee remembered yet: nothing
         EXPECT_EQ(s.txtConsignmentNo.text(), "2001");
-        s.txtConsignmentNo.setText("");
+        for (int key = 0; key < 4; ++key)
+            driver.press(ui::key::Back);
         Enter("BLR2001");
         Enter("PB");
         Enter();
