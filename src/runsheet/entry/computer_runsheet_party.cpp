@@ -19,12 +19,7 @@ using namespace common;
 
 void frmComputerRunSheet::WireLineKeys() {
     WireHeaderBox(txtPartyCode, FilterCodeBoxKey, [this] { party_.Entered(); }, OnEsc::Nothing);
-    txtPartyCode.onKeyDown = [this](int& key, int) {
-        if (key == ui::key::F3)
-            RunGuarded(app(), [this] { party_.ShowList(); });
-        else if (key == ui::key::Up)
-            Focus(txtConsignmentNo);
-    };
+    party_.WireCodeKeys(txtConsignmentNo);
     WireHeaderBox(txtConsigneeName, [this](int& key) { FilterConsigneeKey(key, txtConsigneeName); },
                   [this] { ConsigneeEntered(); }, OnEsc::Nothing);
     WireUp(txtConsigneeName, txtPartyCode, [this] { party_.ForgetCreate(); });

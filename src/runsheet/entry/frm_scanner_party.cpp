@@ -193,12 +193,7 @@ void frmScannerParty::WireHeaderKeys() {
     };
     WireHeaderBox(txtStaffCode, Capitalise, [this] { StaffEntered(); }, OnEsc::EmptyAndLeave);
     WireHeaderBox(txtPartyCode, FilterCodeBoxKey, [this] { party_.Entered(); }, OnEsc::Nothing);
-    txtPartyCode.onKeyDown = [this](int& key, int) {
-        if (key == ui::key::F3)
-            RunGuarded(app(), [this] { party_.ShowList(); });
-        else if (key == ui::key::Up)
-            Focus(txtConsignmentNo);
-    };
+    party_.WireCodeKeys(txtConsignmentNo);
     WireHeaderBox(txtMobileNo, FilterMobileKey, [this] { MobileEntered(); }, OnEsc::Leave);
     WireHeaderBox(txtConsigneeName, [this](int& key) { FilterConsigneeKey(key, txtConsigneeName); },
                   [this] { ConsigneeEntered(); }, OnEsc::Nothing);

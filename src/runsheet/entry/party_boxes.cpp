@@ -6,6 +6,7 @@
 #include "runsheet/entry/entry_header.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/party_lines.h"
+#include "runsheet/entry/screen_guard.h"
 
 namespace despatchly::runsheet {
 
@@ -65,6 +66,15 @@ void PartyBoxes::Picked() {
     if (rules_.mobile)
         rules_.mobile->setText(party ? party->mobile : "");
     FocusIfPossible(name_);
+}
+
+void PartyBoxes::WireCodeKeys(ui::Control& up) {
+    code_.onKeyDown = [this, &up](int& key, int) {
+        if (key == ui::key::F3)
+            RunGuarded(code_.form().app(), [this] { ShowList(); });
+        else if (key == ui::key::Up)
+            FocusIfPossible(up);
+    };
 }
 
 } // namespace despatchly::runsheet

@@ -33,6 +33,8 @@ public:
     void ShowList();
     // Enter in the list: the party's code, name and address lines taken.
     void Picked();
+    // F3 in the code box opens the list; Up goes to `up`.
+    void WireCodeKeys(ui::Control& up);
 
     // Whether the operator asked for the typed code's party to be created.
     bool CreateWanted() const { return createWanted_; }
