@@ -59,6 +59,26 @@ void FilterNameKey(int& key) {
         key = 0;
 }
 
+void Capitalise(int& key) {
+    if (key >= 'a' && key <= 'z')
+        key -= 'a' - 'A';
+}
+
+void FilterCodeBoxKey(int& key) {
+    Capitalise(key);
+    if (!((key >= 'A' && key <= 'z') || key == ' ' || key == ui::ascii::Back || key == ui::ascii::Return ||
+          key == ui::ascii::Escape))
+        key = 0;
+}
+
+void FilterConsigneeKey(int& key, const ui::TextBox& box) {
+    Capitalise(key);
+    if (!((key >= 'A' && key <= 'z') || key == ',' || key == '.' || key == '&' || key == '\'' || key == ' ' ||
+          key == ui::ascii::Back || key == ui::ascii::Return || key == ui::ascii::Escape))
+        key = 0;
+    common::BlockSecondApostrophe(key, box);
+}
+
 void FilterStaffMobileKey(int& key) {
     common::FilterUpperKey(key);
     if (isLetter(key) || key == ' ' || key == '\'' || key == '.' || key == '/')

@@ -26,6 +26,13 @@ void WireScanBox(ui::TextBox& box, ui::Label& hint, std::function<void(int&)> fi
 // apostrophe, "." and "/".
 void FilterNameKey(int& key);
 void FilterStaffMobileKey(int& key);
+// Any key, letters in capitals.
+void Capitalise(int& key);
+// Codes: capitals, the characters from "A" to "z" and blank; no digits.
+void FilterCodeBoxKey(int& key);
+// A consignee's name: capitals, the characters from "A" to "z", ",", ".",
+// "&", one apostrophe and blank.
+void FilterConsigneeKey(int& key, const ui::TextBox& box);
 
 // A focus move the entry makes lands only where the operator could put it.
 void FocusIfPossible(ui::Control& control);

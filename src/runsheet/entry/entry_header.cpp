@@ -17,6 +17,18 @@ void say(ui::Control& control, const std::string& prompt, const std::string& tit
 
 } // namespace
 
+bool ShowPickList(ui::ListBox& list, const char* emptyPrompt, const char* title, const std::function<int()>& fill) {
+    list.setVisible(true);
+    list.setEnabled(true);
+    if (fill() == 0) {
+        list.form().app().msgBox(emptyPrompt, ui::MsgIcon::Information, title);
+        list.setVisible(false);
+        return false;
+    }
+    FocusIfPossible(list);
+    return true;
+}
+
 AreaBoxes::AreaBoxes(ui::TextBox& code, ui::Label& name, ui::ListBox& list, ui::Control& next,
                      ui::CommandButton& newButton, AreaOrder order, AreaRules rules)
     : code_(code), name_(name), list_(list), next_(next), newButton_(newButton), order_(order),
@@ -43,20 +55,15 @@ void AreaBoxes::Entered() {
 }
 
 void AreaBoxes::ShowList() {
-    list_.setVisible(true);
-    list_.setEnabled(true);
-    if (FillAreaList(list_, Branch(), order_) == 0) {
-        code_.form().app().msgBox("There is No Area Code Exists!", ui::MsgIcon::Information, "Area Master");
-        list_.setVisible(false);
+    if (!ShowPickList(list_, "There is No Area Code Exists!", "Area Master",
+                      [this] { return FillAreaList(list_, Branch(), order_); })) {
         newButton_.setEnabled(true);
         FocusIfPossible(newButton_);
         if (rules_.noAreas)
             rules_.noAreas();
         else
             code_.form().unload();
-        return;
     }
-    FocusIfPossible(list_);
 }
 
 void AreaBoxes::Picked() {

@@ -12,6 +12,11 @@
 
 namespace despatchly::runsheet {
 
+// Shows a pick list filled by `fill` (which gives how many items it added)
+// and gives it the focus; with nothing to offer, `emptyPrompt` (titled
+// `title`) and the list hidden again: false.
+bool ShowPickList(ui::ListBox& list, const char* emptyPrompt, const char* title, const std::function<int()>& fill);
+
 // Where a screen's areas differ from the user's branch's.
 struct AreaRules {
     // The branch whose areas are offered and accepted; the user's branch

@@ -64,14 +64,18 @@ void LoadDeliveryTypes(ui::Application& app, ui::ComboBox& box) {
     box.setEnabled(false);
 }
 
-int FillAreaList(ui::ListBox& list, const std::string& branch, AreaOrder order) {
+int FillPickList(ui::ListBox& list, db::Recordset rows) {
     list.clear();
-    for (db::Recordset rows = gMainConnection->query(order == AreaOrder::ByCode ? kAreasByCode : kAreasByName, {branch});
-         !rows.eof(); rows.moveNext())
-        list.addItem(PickItem(rows.field(0).asText(), rows.field(1).asText()));
+    for (; !rows.eof(); rows.moveNext())
+        list.addItem(PickItem(rows.field(0).isNull() ? "" : rows.field(0).asText(),
+                              rows.field(1).isNull() ? "" : rows.field(1).asText()));
     if (list.listCount() > 0)
         list.setListIndex(0);
     return list.listCount();
+}
+
+int FillAreaList(ui::ListBox& list, const std::string& branch, AreaOrder order) {
+    return FillPickList(list, gMainConnection->query(order == AreaOrder::ByCode ? kAreasByCode : kAreasByName, {branch}));
 }
 
 std::optional<EntryArea> FindEntryArea(const std::string& code, const std::string& branch, bool asListed) {

@@ -5,6 +5,7 @@
 // item layout (a name in 30 characters, the code in the last 10), and the
 // check of a contact's mobile number.
 
+#include "platform/db/recordset.h"
 #include "platform/ui/list_controls.h"
 
 #include <optional>
@@ -24,6 +25,9 @@ inline constexpr std::size_t kPickCodeWidth = 10;
 std::string PickItem(std::string_view name, std::string_view code, std::string_view separator = " ");
 std::string PickedName(std::string_view item);
 std::string PickedCode(std::string_view item);
+// The list filled with one item per row (name, code), the first selected;
+// how many.
+int FillPickList(ui::ListBox& list, db::Recordset rows);
 
 // The active vehicle types, the first selected; "There is No Vehicle Type"
 // when there is none, the box left as it was.

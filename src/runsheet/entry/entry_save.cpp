@@ -3,7 +3,6 @@
 #include "common/shared_state.h"
 #include "platform/db/error.h"
 #include "platform/ui/application.h"
-#include "runsheet/entry/scanner_save.h"
 #include "shell/server_values.h"
 
 namespace despatchly::runsheet {
@@ -22,7 +21,10 @@ std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const Pendi
     request.user = gUserName;
     request.created = shell::GetServerDate();
     request.branchWithoutArea = gUserBranchCode;
+    return SaveEntryRunsheet(app, request);
+}
 
+std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const ScannerSaveRequest& request) {
     ScannerSaveResult result;
     try {
         result = SaveScannerRunsheet(*gMainConnection, *gAdminConnection, request);

@@ -5,6 +5,7 @@
 // vehicle, or a message saying what stopped it.
 
 #include "runsheet/entry/pending_lines.h"
+#include "runsheet/entry/scanner_save.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,5 +28,7 @@ struct SavedRunsheet {
 std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const PendingOwner& owner, int documentCount,
                                                const std::string& contactName, const std::string& contactNo,
                                                const std::string& vehicleType);
+// The same for a request the screen has filled in whole.
+std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const ScannerSaveRequest& request);
 
 } // namespace despatchly::runsheet

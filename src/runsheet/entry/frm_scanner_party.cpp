@@ -31,33 +31,10 @@ constexpr int kTwipsPerPoint = 20;
 
 bool isControlKey(int key) { return key == Back || key == Return || key == Escape; }
 
-// Any key, letters in capitals.
-void Capitalise(int& key) {
-    if (key >= 'a' && key <= 'z')
-        key -= 'a' - 'A';
-}
-
-// Codes: capitals, the characters from "A" to "z" and blank; no digits.
-void FilterCodeBoxKey(int& key) {
-    Capitalise(key);
-    if (!((key >= 'A' && key <= 'z') || key == ' ' || isControlKey(key)))
-        key = 0;
-}
-
 // The consignee's mobile number: digits and blank.
 void FilterMobileKey(int& key) {
     if (!((key >= '0' && key <= '9') || key == ' ' || isControlKey(key)))
         key = 0;
-}
-
-// Names: capitals, the characters from "A" to "z", ",", ".", "&", "'" and
-// blank.
-void FilterConsigneeKey(int& key, const ui::TextBox& box) {
-    Capitalise(key);
-    if (!((key >= 'A' && key <= 'z') || key == ',' || key == '.' || key == '&' || key == '\'' || key == ' ' ||
-          isControlKey(key)))
-        key = 0;
-    BlockSecondApostrophe(key, box);
 }
 
 // The contact's number: no letters, blank, ".", "/" or "'".
@@ -107,7 +84,12 @@ frmScannerParty::frmScannerParty(ui::Application& app, std::filesystem::path pro
       txtAddress3(add<ui::TextBox>("txtAddress3")),
       lblF1(add<ui::Label>("lblF1")),
       lstStaffCode(add<ui::ListBox>("lstStaffCode")),
-      editor_(*this, txtConsignmentNo, [this] { EditorClosed(); }) {
+      editor_(*this, txtConsignmentNo, [this] { EditorClosed(); }),
+      party_(txtPartyCode, lstPartyCode, txtConsigneeName, txtAddress2, txtAddress3, txtMobileNo,
+             {.ofUserBranch = true, .mobile = &txtMobileNo, .noParties = [this] {
+                  txtPartyCode.setText("");
+                  Focus(txtPartyCode);
+              }}) {
     SetTabOrder({&lblTitle, &cboDeliveryType, &dtpRunSheetDate, &lblRunSheetDateValue, &lblRunSheetNoValue, &txtRSNo,
                  &txtAreaCode, &lblAreaNameValue, &lstAreaCode, &txtStaffCode, &txtPartyCode, &lstPartyCode,
                  &txtMobileNo, &txtConsigneeName, &txtAddress2, &txtAddress3, &txtPieces, &txtWeight,
@@ -210,17 +192,12 @@ void frmScannerParty::WireHeaderKeys() {
             RunGuarded(app(), [this] { area_.ShowList(); });
     };
     WireHeaderBox(txtStaffCode, Capitalise, [this] { StaffEntered(); }, OnEsc::EmptyAndLeave);
-    WireHeaderBox(txtPartyCode, FilterCodeBoxKey, [this] { PartyEntered(); }, OnEsc::Nothing);
-    txtPartyCode.onKeyDown = [this](int& key, int) {
-        if (key == ui::key::F3)
-            RunGuarded(app(), [this] { ShowPartyList(); });
-        else if (key == ui::key::Up)
-            Focus(txtConsignmentNo);
-    };
+    WireHeaderBox(txtPartyCode, FilterCodeBoxKey, [this] { party_.Entered(); }, OnEsc::Nothing);
+    party_.WireCodeKeys(txtConsignmentNo);
     WireHeaderBox(txtMobileNo, FilterMobileKey, [this] { MobileEntered(); }, OnEsc::Leave);
     WireHeaderBox(txtConsigneeName, [this](int& key) { FilterConsigneeKey(key, txtConsigneeName); },
                   [this] { ConsigneeEntered(); }, OnEsc::Nothing);
-    WireUp(txtConsigneeName, txtMobileNo, [this] { blnCreateParty = false; });
+    WireUp(txtConsigneeName, txtMobileNo, [this] { party_.ForgetCreate(); });
     WireHeaderBox(txtAddress2, Capitalise, [this] { Focus(txtAddress3); }, OnEsc::Nothing, &txtConsigneeName);
     WireHeaderBox(txtAddress3, Capitalise,
                   [this] {
@@ -229,7 +206,7 @@ void frmScannerParty::WireHeaderKeys() {
                       Focus(txtConsignmentNo);
                   },
                   OnEsc::Nothing, &txtAddress2);
-    WirePickList(lstPartyCode, txtPartyCode, [this] { PartyPicked(); });
+    WirePickList(lstPartyCode, txtPartyCode, [this] { party_.Picked(); });
     WireVehicleType(txtConsignmentNo);
 }
 
@@ -300,55 +277,6 @@ void frmScannerParty::StaffEntered() {
         Focus(txtPartyCode);
     else if (gPartyType == "COD")
         Focus(txtConsignmentNo);
-}
-
-void frmScannerParty::PartyEntered() {
-    const std::string typed = TrimBlanks(txtPartyCode.text());
-    if (typed.empty()) {
-        Focus(txtMobileNo);
-        return;
-    }
-    if (const std::optional<Party> party = FindBranchParty(*gMainConnection, typed, gUserBranchCode)) {
-        txtConsigneeName.setText(party->name);
-        txtAddress2.setText(party->address1);
-        txtAddress3.setText(party->address2);
-        txtMobileNo.setText(party->mobile);
-        Focus(txtMobileNo);
-        return;
-    }
-    if (app().msgBox("Do You want to Create Party", ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2) !=
-        ui::MsgResult::Yes) {
-        txtPartyCode.setText("");
-        blnCreateParty = false;
-        return;
-    }
-    blnCreateParty = true;
-    Focus(txtMobileNo);
-}
-
-void frmScannerParty::ShowPartyList() {
-    lstPartyCode.setVisible(true);
-    lstPartyCode.setEnabled(true);
-    if (FillPartyList(*gMainConnection, lstPartyCode, gUserBranchCode) == 0) {
-        app().msgBox("There is No Party Code Exists!", ui::MsgIcon::Information, "Party Master");
-        lstPartyCode.setVisible(false);
-        txtPartyCode.setText("");
-        Focus(txtPartyCode);
-        return;
-    }
-    Focus(lstPartyCode);
-}
-
-void frmScannerParty::PartyPicked() {
-    const std::string item = lstPartyCode.text();
-    lstPartyCode.setVisible(false);
-    txtPartyCode.setText(PickedCode(item));
-    txtConsigneeName.setText(PickedName(item));
-    const std::optional<Party> party = FindParty(*gMainConnection, PickedCode(item));
-    txtAddress2.setText(party ? party->address1 : "");
-    txtAddress3.setText(party ? party->address2 : "");
-    txtMobileNo.setText(party ? party->mobile : "");
-    Focus(txtConsigneeName);
 }
 
 void frmScannerParty::MobileEntered() {

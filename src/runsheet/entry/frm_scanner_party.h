@@ -9,6 +9,7 @@
 // correction, F6 asks for the trip's contact, saves the run sheet under the
 // server's next number and prints it on laser paper.
 
+#include "runsheet/entry/party_boxes.h"
 #include "runsheet/entry/pending_line_editor.h"
 #include "runsheet/entry/scanner_entry_frame.h"
 
@@ -46,9 +47,6 @@ private:
     // The header and the party (screen.cpp).
     void BarcodeDrsEntered();
     void StaffEntered();
-    void PartyEntered();
-    void ShowPartyList();
-    void PartyPicked();
     void MobileEntered();
     void ConsigneeEntered();
 
@@ -69,11 +67,11 @@ private:
                              const std::optional<db::DateTime>& now);
 
     PendingLineEditor editor_;
+    PartyBoxes party_;
     int intGroupNo = 1;
     int intPrintStatus = 0;
     std::string strLastConsignee;
     std::string strResumedConsignee;
-    bool blnCreateParty = false;
     bool blnGridRebuilt = false;
 };
 

@@ -18,6 +18,11 @@ constexpr std::string_view kNamedParty =
     "ORDER BY PartyCode LIMIT 1";
 constexpr std::string_view kPartyList =
     "SELECT PartyName, PartyCode FROM Run_PartyMaster WHERE BranchCode = ? ORDER BY PartyName, PartyCode";
+constexpr std::string_view kAllParties =
+    "SELECT PartyName, PartyCode FROM Run_PartyMaster ORDER BY PartyName, PartyCode";
+constexpr std::string_view kCreatePlainParty =
+    "INSERT INTO Run_PartyMaster (PartyCode, PartyName, Address1, Address2, CreateUser, CreateDate) "
+    "VALUES (?, ?, ?, ?, ?, SERVER_NOW())";
 constexpr std::string_view kCreateParty =
     "INSERT INTO Run_PartyMaster (PartyCode, PartyName, Address1, Address2, CreateUser, CreateDate, MobileNo, "
     "BranchCode) VALUES (?, ?, ?, ?, ?, SERVER_NOW(), ?, ?)";
@@ -31,7 +36,8 @@ constexpr std::string_view kStaleLines =
 constexpr std::string_view kDropLine = "DELETE FROM RunsheetDetails WHERE LineId = ?";
 constexpr std::string_view kLastGroup =
     "SELECT GroupNo, ConsigneeName FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? "
-    "AND RunsheetDate = ? AND RunsheetPrintStatus = 0 ORDER BY GroupNo DESC, SerialNo DESC LIMIT 1";
+    "AND RunsheetDate = ? AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0 "
+    "ORDER BY GroupNo DESC, SerialNo DESC LIMIT 1";
 // The remarks every deletion log entry of an unsaved line carries.
 constexpr const char* kUnsavedRemarks = "RunsheetNo 0";
 
@@ -58,16 +64,17 @@ std::optional<Party> FindNamedParty(db::Connection& month, const std::string& na
 }
 
 int FillPartyList(db::Connection& month, ui::ListBox& list, const std::string& branch) {
-    list.clear();
-    for (db::Recordset rows = month.query(kPartyList, {branch}); !rows.eof(); rows.moveNext())
-        list.addItem(PickItem(text(rows.field(0)), text(rows.field(1))));
-    if (list.listCount() > 0)
-        list.setListIndex(0);
-    return list.listCount();
+    return FillPickList(list, month.query(kPartyList, {branch}));
 }
+
+int FillPartyList(db::Connection& month, ui::ListBox& list) { return FillPickList(list, month.query(kAllParties)); }
 
 void CreateParty(db::Connection& month, const Party& party, const std::string& branch, const std::string& user) {
     month.execute(kCreateParty, {party.code, party.name, party.address1, party.address2, user, party.mobile, branch});
+}
+
+void CreateParty(db::Connection& month, const Party& party, const std::string& user) {
+    month.execute(kCreatePlainParty, {party.code, party.name, party.address1, party.address2, user});
 }
 
 std::optional<CodConsignment> FindCodConsignment(db::Connection& month, const std::string& scannedCode) {
@@ -99,7 +106,9 @@ long long DropStaleLines(db::Connection& month, const PendingOwner& owner, const
 
 ConsigneeGroup LastConsigneeGroup(db::Connection& month, const PendingOwner& owner) {
     ConsigneeGroup group;
-    db::Recordset row = month.query(kLastGroup, {owner.machine, owner.mode, owner.day.dateOnly()});
+    db::Params params{owner.machine, owner.mode, owner.day.dateOnly()};
+    AddOwnerNumber(params, owner);
+    db::Recordset row = month.query(kLastGroup, params);
     if (!row.eof() && !row.field(0).isNull()) {
         group.groupNo = static_cast<int>(row.field(0).asInteger());
         group.consignee = TrimBlanks(text(row.field(1)));

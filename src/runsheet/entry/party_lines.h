@@ -30,8 +30,12 @@ std::optional<Party> FindParty(db::Connection& month, const std::string& code);
 std::optional<Party> FindNamedParty(db::Connection& month, const std::string& name);
 // The branch's parties by name, the first selected; how many.
 int FillPartyList(db::Connection& month, ui::ListBox& list, const std::string& branch);
+// The same for every party, whatever its branch.
+int FillPartyList(db::Connection& month, ui::ListBox& list);
 // A new party of the branch, stamped with the server's clock.
 void CreateParty(db::Connection& month, const Party& party, const std::string& branch, const std::string& user);
+// A new party of no branch and without mobile number, stamped alike.
+void CreateParty(db::Connection& month, const Party& party, const std::string& user);
 
 // A cash-on-delivery consignment of the COD master, by its code as scanned;
 // missing values are empty or 0.

@@ -25,16 +25,14 @@ constexpr const char* kDeleteQuestion = "Are u Sure to Delete this Record";
 struct GridHeading {
     const char* caption;
     const char* field;
-    int points;
 };
-constexpr std::array<GridHeading, kEditColumns> kHeadings = {{{"Origin", "Origin", 50},
-                                                              {"Consign.No", "ConsignmentNo", 90},
-                                                              {"Consignee Name", "ConsigneeName", 195},
-                                                              {"Address1", "ConsigneeAddress1", 145},
-                                                              {"Address2", "ConsigneeAddress2", 145},
-                                                              {"Weight", "Weight", 55},
-                                                              {"Mobile No", "Mobile_No", 75}}};
-constexpr int kTwipsPerPoint = 20;
+constexpr std::array<GridHeading, kEditColumns> kHeadings = {{{"Origin", "Origin"},
+                                                              {"Consign.No", "ConsignmentNo"},
+                                                              {"Consignee Name", "ConsigneeName"},
+                                                              {"Address1", "ConsigneeAddress1"},
+                                                              {"Address2", "ConsigneeAddress2"},
+                                                              {"Weight", "Weight"},
+                                                              {"Mobile No", "Mobile_No"}}};
 
 int upper(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
 
@@ -47,7 +45,8 @@ std::int64_t BoxConsignmentNo(const std::string& text) {
 
 } // namespace
 
-PendingLineEditor::PendingLineEditor(ui::Form& screen, ui::TextBox& scanBox, std::function<void()> closed)
+PendingLineEditor::PendingLineEditor(ui::Form& screen, ui::TextBox& scanBox, std::function<void()> closed,
+                                     PendingLineEditorSettings settings, std::function<void()> deleted)
     : fraRunsheet(screen.add<ui::Frame>("fraRunsheet")),
       DGDRUNSHEET(screen.add<ui::DataGrid>("DGDRUNSHEET")),
       lblRunsheetEdit(screen.add<ui::Label>("lblRunsheetEdit")),
@@ -64,7 +63,9 @@ PendingLineEditor::PendingLineEditor(ui::Form& screen, ui::TextBox& scanBox, std
       cmdCancel(screen.add<ui::CommandButton>("cmdCancel")),
       screen_(screen),
       scanBox_(scanBox),
-      closed_(std::move(closed)) {
+      closed_(std::move(closed)),
+      settings_(std::move(settings)),
+      deleted_(std::move(deleted)) {
     AddLabels();
     WireGrid();
     WireDeleteFrame();
@@ -169,11 +170,11 @@ void PendingLineEditor::Open(const PendingLineEditorContext& context) {
         scanBox_.setText("");
         scanBox_.setFocus();
     };
-    if (!AnyUnprintedLineOfDay(*gMainConnection, owner.mode, owner.day))
+    if (settings_.namesOtherPcs && !AnyUnprintedLineOfDay(*gMainConnection, owner.mode, owner.day))
         return refuse(kNoEntriesAnywhere);
     auto rows = std::make_shared<PendingLineRows>(*gMainConnection, owner);
     if (rows->rowCount() == 0)
-        return refuse(kNoEntriesHere);
+        return refuse(settings_.namesOtherPcs ? kNoEntriesHere : kNoEntriesAnywhere);
     rows_ = std::move(rows);
     DGDRUNSHEET.setRowSource(rows_);
     GridFormat();
@@ -185,13 +186,14 @@ void PendingLineEditor::GridFormat() {
     lblfraAreaCodeValue.setCaption(context_.areaName);
     lblfraRunsheetDateValue.setCaption(context_.dateText);
     lblStaffCodevalue.setCaption(context_.staff);
-    DGDRUNSHEET.setColumnCount(kEditColumns);
-    for (int col = 0; col < kEditColumns; ++col) {
-        const GridHeading& heading = kHeadings[static_cast<std::size_t>(col)];
+    const int columns = static_cast<int>(settings_.columnWidths.size());
+    DGDRUNSHEET.setColumnCount(columns);
+    for (int col = 0; col < columns; ++col) {
+        const GridHeading& heading = kHeadings.at(static_cast<std::size_t>(col));
         ui::DataGridColumn column;
         column.caption = heading.caption;
         column.dataField = heading.field;
-        column.width = heading.points * kTwipsPerPoint;
+        column.width = settings_.columnWidths[static_cast<std::size_t>(col)];
         DGDRUNSHEET.setColumn(col, std::move(column));
     }
 }
@@ -386,8 +388,13 @@ void PendingLineEditor::DeleteChosenLine() {
         const PendingOwner& owner = context_.owner;
         const std::string origin = TrimBlanks(cboFrameOrigin.text());
         const std::int64_t number = BoxConsignmentNo(txtFrameConsignmentNo.text());
-        const std::string remarks = DeletionRemarks(*gMainConnection, owner.day, origin, number);
-        DeletePendingLine(*gMainConnection, owner, origin, number, owner.day, context_.entryType, remarks);
+        const std::string remarks = settings_.remarksWithRunsheetNo
+                                        ? DeletionRemarks(*gMainConnection, owner.day, origin, number)
+                                        : std::string();
+        if (!DeletePendingLine(*gMainConnection, owner, origin, number, owner.day, context_.entryType, remarks))
+            Say(kNotFound, gCompanyName);
+        else if (deleted_)
+            deleted_();
     }
     fraDelete.setVisible(false);
     Requery();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace despatchly::runsheet {
 
@@ -26,12 +27,28 @@ struct PendingLineEditorContext {
     std::string entryType;   // the screen's title, written to the deletion log
 };
 
+// What differs from screen to screen.
+struct PendingLineEditorSettings {
+    // The widths (twips) of the grid's columns, from the first on: as many
+    // columns as widths are given.
+    std::vector<int> columnWidths{1000, 1800, 3900, 2900, 2900, 1100, 1500};
+    // With no line of this PC to show, "No Entries Available" when other PCs
+    // have unprinted lines of the mode and day; otherwise always "There is
+    // no Entries Available".
+    bool namesOtherPcs = true;
+    // The deletion log's remarks name the run sheet number of the line;
+    // otherwise they stay empty.
+    bool remarksWithRunsheetNo = true;
+};
+
 class PendingLineEditor {
 public:
     // Adds both frames with their controls to `screen`, hidden. `scanBox`
     // gets the focus back when the grid is not opened or closed; `closed`
-    // runs when Esc has closed the grid (the screen recounts its lines).
-    PendingLineEditor(ui::Form& screen, ui::TextBox& scanBox, std::function<void()> closed);
+    // runs when Esc has closed the grid (the screen recounts its lines), and
+    // `deleted` after a line was deleted.
+    PendingLineEditor(ui::Form& screen, ui::TextBox& scanBox, std::function<void()> closed,
+                      PendingLineEditorSettings settings = {}, std::function<void()> deleted = {});
 
     // F2: shows the grid, or says why there is nothing to show.
     void Open(const PendingLineEditorContext& context);
@@ -85,6 +102,8 @@ private:
     ui::Form& screen_;
     ui::TextBox& scanBox_;
     std::function<void()> closed_;
+    PendingLineEditorSettings settings_;
+    std::function<void()> deleted_;
     PendingLineEditorContext context_;
     std::shared_ptr<PendingLineRows> rows_;
 

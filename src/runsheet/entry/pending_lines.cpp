@@ -9,34 +9,39 @@ namespace {
 
 constexpr std::string_view kCount =
     "SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
-    "AND RunsheetPrintStatus = 0";
+    "AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0";
 constexpr std::string_view kRead =
     "SELECT d.SerialNo, d.Origin, d.ConsignmentNo, d.Weight, d.Mobile_No, d.ConsigneeName, d.COD_AMOUNT, "
     "d.NoOfPcs, d.AreaCode, a.AreaName, d.StaffCode FROM RunsheetDetails d "
     "LEFT JOIN Run_AreaMaster a ON a.AreaCode = d.AreaCode "
-    "WHERE d.MachineId = ? AND d.RunsheetMode = ? AND d.RunsheetDate = ? AND d.RunsheetPrintStatus = 0 "
-    "ORDER BY d.SerialNo";
+    "WHERE d.MachineId = ? AND d.RunsheetMode = ? AND d.RunsheetDate = ? AND (? = 1 OR d.RunsheetNo = ?) "
+    "AND d.RunsheetPrintStatus = 0 ORDER BY d.SerialNo";
 constexpr std::string_view kDrop =
     "DELETE FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
-    "AND RunsheetPrintStatus = 0";
+    "AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0";
 constexpr std::string_view kUpdate =
     "UPDATE RunsheetDetails SET Origin = ?, ConsignmentNo = ?, StaffCode = ?, Weight = ?, Mobile_No = ?, "
     "EntryTime = ?, ModiUser = ?, ModiDate = ?, ConsigneeName = ?, RS_SMS_Status = ?, COD_AMOUNT = ?, "
     "NoOfPcs = ?, RCode = ? "
-    "WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? AND RunsheetPrintStatus = 0 "
-    "AND AreaCode = ? AND SerialNo = ?";
+    "WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? AND (? = 1 OR RunsheetNo = ?) "
+    "AND RunsheetPrintStatus = 0 AND AreaCode = ? AND SerialNo = ?";
 constexpr std::string_view kSerialOf =
     "SELECT SerialNo FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
-    "AND RunsheetPrintStatus = 0 AND Origin = ? AND ConsignmentNo = ? ORDER BY SerialNo";
+    "AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0 AND Origin = ? AND ConsignmentNo = ? "
+    "ORDER BY SerialNo";
 constexpr std::string_view kDeleteLine =
     "DELETE FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
-    "AND RunsheetPrintStatus = 0 AND Origin = ? AND ConsignmentNo = ?";
+    "AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0 AND Origin = ? AND ConsignmentNo = ?";
 // Group numbers stay as they were.
 constexpr std::string_view kCloseUp =
     "UPDATE RunsheetDetails SET SerialNo = SerialNo - 1 WHERE MachineId = ? AND RunsheetMode = ? "
-    "AND RunsheetDate = ? AND RunsheetPrintStatus = 0 AND SerialNo > ?";
+    "AND RunsheetDate = ? AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0 AND SerialNo > ?";
 
-db::Params ownerParams(const PendingOwner& owner) { return {owner.machine, owner.mode, owner.day.dateOnly()}; }
+db::Params ownerParams(const PendingOwner& owner) {
+    db::Params params{owner.machine, owner.mode, owner.day.dateOnly()};
+    AddOwnerNumber(params, owner);
+    return params;
+}
 
 db::Params ownerParams(const PendingOwner& owner, db::Params more) {
     db::Params params = ownerParams(owner);
@@ -49,6 +54,11 @@ std::string orDefault(const db::Value& value, std::string fallback) {
 }
 
 } // namespace
+
+void AddOwnerNumber(db::Params& params, const PendingOwner& owner) {
+    params.emplace_back(owner.runsheetNo ? 0 : 1);
+    params.emplace_back(static_cast<long long>(owner.runsheetNo.value_or(0)));
+}
 
 int CountPendingLines(db::Connection& month, const PendingOwner& owner) {
     return static_cast<int>(month.query(kCount, ownerParams(owner)).field(0).asInteger());
@@ -95,9 +105,11 @@ db::Connection::Statement PendingLineInsert(const PendingOwner& owner, const New
 
 bool UpdatePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& area, int serial,
                        const ScannedValues& v, const std::string& user) {
-    return month.execute(kUpdate, {v.origin, v.consignmentNo, v.staff, v.weight, v.mobile, v.entryTime, user,
-                                   v.stamp, v.consignee, v.smsFlag, v.cod, v.pieces, v.deliveryType, owner.machine,
-                                   owner.mode, owner.day.dateOnly(), area, serial}) > 0;
+    db::Params params{v.origin, v.consignmentNo, v.staff, v.weight, v.mobile, v.entryTime, user, v.stamp,
+                      v.consignee, v.smsFlag, v.cod, v.pieces, v.deliveryType};
+    const db::Params owned = ownerParams(owner, {area, serial});
+    params.insert(params.end(), owned.begin(), owned.end());
+    return month.execute(kUpdate, params) > 0;
 }
 
 bool DeletePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& origin,

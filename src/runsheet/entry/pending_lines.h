@@ -8,6 +8,7 @@
 #include "platform/db/connection.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,15 @@ struct PendingOwner {
     std::string machine;
     std::string mode;
     db::DateTime day;
+    // Only the lines under this run sheet number (0: the unnumbered ones);
+    // under any number when none is given.
+    std::optional<std::int64_t> runsheetNo;
 };
+
+// Adds to `params` the two values of the condition
+// "(? = 1 OR RunsheetNo = ?)" that every statement on the owner's lines has
+// beside its machine, mode and day.
+void AddOwnerNumber(db::Params& params, const PendingOwner& owner);
 
 // A line as the grid shows it, with the header it was stored under.
 struct PendingLine {

@@ -328,6 +328,6 @@ void ScannerEntryFrame::PrintSaved(std::int64_t number, const SavedRunsheet& sav
     PrintSavedRunsheet(app(), print, gCompanyName);
 }
 
-PendingOwner ScannerEntryFrame::Owner() const { return {gMachineId, gRunsheetMode, runsheetDate_}; }
+PendingOwner ScannerEntryFrame::Owner() const { return {gMachineId, gRunsheetMode, runsheetDate_, std::nullopt}; }
 
 } // namespace despatchly::runsheet

@@ -91,16 +91,16 @@ void frmScannerParty::ConsignmentEntered() {
 // A party needs its code and name; until both are there it is made with a
 // later scan. One another PC made meanwhile is not made again.
 void frmScannerParty::CreatePartyWhenAsked() {
-    if (!blnCreateParty)
+    if (!party_.CreateWanted())
         return;
     const Party party{TrimBlanks(txtPartyCode.text()), TrimBlanks(txtConsigneeName.text()),
                       TrimBlanks(txtAddress2.text()), TrimBlanks(txtAddress3.text()), TrimBlanks(txtMobileNo.text())};
     if (party.code.empty() || FindParty(*gMainConnection, party.code)) {
-        blnCreateParty = false;
+        party_.ForgetCreate();
     } else if (!party.name.empty()) {
         CreateParty(*gMainConnection, party, gUserBranchCode, gUserName);
         Say("New Party Created", gCompanyName);
-        blnCreateParty = false;
+        party_.ForgetCreate();
     }
 }
 

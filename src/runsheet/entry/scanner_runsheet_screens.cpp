@@ -1,5 +1,6 @@
 #include "runsheet/entry/scanner_runsheet_screens.h"
 
+#include "runsheet/entry/frm_computer_runsheet.h"
 #include "runsheet/entry/frm_scanner_manual_runsheet.h"
 #include "runsheet/entry/frm_scanner_party.h"
 #include "runsheet/entry/frm_scanner_runsheet.h"
@@ -16,6 +17,9 @@ void RegisterRunsheetEntryScreens() {
     });
     shell::ScreenRegistry::Register("frmScannerManualRunSheet", [](shell::ScreenContext& context) {
         return std::make_unique<frmScannerManualRunSheet>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmComputerRunSheet", [](shell::ScreenContext& context) {
+        return std::make_unique<frmComputerRunSheet>(context.app, context.printers, context.programFolder);
     });
 }
 

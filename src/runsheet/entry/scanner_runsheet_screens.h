@@ -6,8 +6,8 @@
 
 namespace despatchly::runsheet {
 
-// Registers frmScannerRunSheet, frmScannerParty and frmScannerManualRunSheet
-// with the screen registry.
+// Registers frmScannerRunSheet, frmScannerParty, frmScannerManualRunSheet and
+// frmComputerRunSheet with the screen registry.
 void RegisterRunsheetEntryScreens();
 
 } // namespace despatchly::runsheet

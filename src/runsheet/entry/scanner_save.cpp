@@ -42,8 +42,10 @@ constexpr std::string_view kNumbering = "sp_RunsheetMaster";
 // saved, the lines of another delivery type than "TD" closed with it.
 void closeRunsheet(db::Connection& month, const ScannerSaveRequest& request, std::int64_t number,
                    const db::DateTime& date) {
-    month.execute(kCompleteHeader, {request.contactName, request.contactNo, request.vehicleType, number, date});
     month.execute(kMarkSaved, {number, date, request.owner.machine});
+    if (!request.tripDetails)
+        return;
+    month.execute(kCompleteHeader, {request.contactName, request.contactNo, request.vehicleType, number, date});
     month.execute(kCloseNotDelivered, {number, date, request.owner.machine});
 }
 
@@ -83,7 +85,7 @@ ScannerSaveResult SaveScannerRunsheet(db::Connection& month, db::Connection& adm
         return result;
     const std::string area = first.field(0).asText();
     const std::string staff = first.field(1).asText();
-    const std::int64_t load = first.field(2).isNull() ? 1 : first.field(2).asInteger();
+    const std::int64_t load = request.loadNo ? *request.loadNo : first.field(2).isNull() ? 1 : first.field(2).asInteger();
     if (std::optional<std::int64_t> finished = finishUnfinishedSave(month, request, date)) {
         result.runsheetNo = *finished;
         result.outcome = ScannerSaveResult::Outcome::Saved;

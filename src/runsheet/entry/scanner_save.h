@@ -7,6 +7,7 @@
 #include "runsheet/entry/pending_lines.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace despatchly::runsheet {
@@ -20,6 +21,11 @@ struct ScannerSaveRequest {
     std::string user;
     db::DateTime created;   // the server's clock when saving started
     std::string branchWithoutArea;  // the branch passed when the area has no master row
+    // The load number passed; the first pending line's when none is given.
+    std::optional<std::int64_t> loadNo;
+    // The header takes the trip's contact and vehicle, and the lines of
+    // another delivery type than "TD" are closed with it.
+    bool tripDetails = true;
 };
 
 struct ScannerSaveResult {
@@ -30,10 +36,10 @@ struct ScannerSaveResult {
 
 // The numbering routine sp_RunsheetMaster is called with the area, staff and
 // load number of the PC's first pending line and the range of
-// RunsheetNoMaster (read on `admin`); then, on `month`, the header gets the
-// contact and vehicle, the lines print status 1, and every line whose
-// delivery type is not "TD" that type as its reason with delivery status
-// "N". Where `month` commits as one with the administration database all of
+// RunsheetNoMaster (read on `admin`); then, on `month`, the lines get print
+// status 1 and, with the trip's details, the header gets the contact and
+// vehicle and every line whose delivery type is not "TD" that type as its
+// reason with delivery status "N". Where `month` commits as one with the administration database all of
 // it is one transaction, and any error rolls all of it back. Otherwise
 // (SQLite) the number is committed first, then the numbered header and
 // lines, then the rest: an error or a crash leaves at most an unused number,

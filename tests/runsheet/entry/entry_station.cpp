@@ -75,7 +75,7 @@ bool EntryStationTest::FromMenu(const std::string& item, const std::string& form
             driver.click("cmdReturn");
     });
     shell::RunMenuCommand(screens, item);
-    for (const char* name : {"frmScannerRunSheet", "frmScannerParty", "frmScannerManualRunSheet"})
+    for (const char* name : {"frmScannerRunSheet", "frmScannerParty", "frmScannerManualRunSheet", "frmComputerRunSheet"})
         shell::ScreenRegistry::Unregister(name);
     return shown;
 }

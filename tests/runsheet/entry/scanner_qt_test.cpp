@@ -2,6 +2,7 @@
 // scanned lines: the grid keeps its heading row at the top and shows the
 // line scanned last, every row one line high, and no caption is cut.
 
+#include "computer_station.h"
 #include "manual_station.h"
 #include "party_station.h"
 #include "scanner_station.h"
@@ -76,6 +77,30 @@ TEST_F(ManualRunsheetQtTest, TheManualScreenWithAStoredLineAndTheStatusFrameCuts
     ASSERT_TRUE(screen().Frame1.visible());
     view.screenshot(screen(), station.folders().root(), "scanner-manual-status-update.png");
     EXPECT_EQ(CaptionFaults(screen(), ScreenMetrics()), std::vector<std::string>{});
+}
+
+class ComputerQtTest : public ComputerRunsheetTest {};
+
+TEST_F(ComputerQtTest, TheComputerScreenWithAStoredLineCutsNoCaption) {
+    common::gRunsheetMode = "ScannerParty";
+    runsheet::frmComputerRunSheet screen(app, printers);
+    screen.show();
+    StartRunsheet();
+    Enter("BLR1001");
+    Enter("PA");
+    for (int box = 0; box < 3; ++box)
+        Enter();
+    Enter("BLR1002");
+    ASSERT_EQ(screen.DocumentCount(), 1);
+    QtView view(app, driver);
+    ASSERT_FALSE(view.screenshot(screen, station.folders().root(), "computer-runsheet.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    driver.focus("txtConsignmentNo");
+    driver.press(ui::key::F2);
+    ASSERT_TRUE(screen.editor().fraRunsheet.visible());
+    view.screenshot(screen, station.folders().root(), "computer-runsheet-edit.png");
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
 }
 
 } // namespace
