@@ -4,12 +4,54 @@
 #include "cargo/cargo_sheet.h"
 #include "common/shared_state.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace despatchly::testing {
 
 using common::gAdminConnection;
 using common::gMainConnection;
 
-CargoStation::CargoStation() { cargo::RegisterCargoScreens(); }
+CargoStation::CargoStation() {
+    cargo::RegisterCargoScreens();
+    const std::filesystem::path reports = station.folders().root() / "Reports", prt = station.folders().root() / "Prt";
+    std::filesystem::create_directories(reports);
+    std::filesystem::create_directories(prt);
+    // The shipped templates, which a test may replace by its own.
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PROGRAM_FOLDER) / "Reports"))
+        std::filesystem::copy_file(entry.path(), reports / entry.path().filename());
+    common::gReportPath = reports.string();
+    common::gPrintFilePath = prt.string();
+}
+
+void WriteEchoTemplate(const std::string& name, const std::vector<EchoSection>& sections) {
+    std::ofstream file(std::filesystem::path(common::gReportPath) / (name + ".rtf"));
+    for (const EchoSection& section : sections) {
+        file << "[" << section.name << "]\n" << section.name;
+        for (int value = 1; value <= section.values; ++value)
+            file << (value == 1 ? ":" : section.valuePerLine ? "\n|" : "|") << "{" << value << "}";
+        file << "\n" << std::string(static_cast<std::size_t>(section.blankLines), '\n');
+    }
+}
+
+PrintedPages ReadPrintFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    PrintedPages pages(1);
+    for (std::istringstream lines(text.str()); !lines.eof();) {
+        std::string line;
+        std::getline(lines, line);
+        for (std::size_t feed; (feed = line.find('\f')) != std::string::npos; line.erase(0, feed + 1)) {
+            if (feed > 0) pages.back().push_back(line.substr(0, feed));
+            pages.emplace_back();
+        }
+        if (!line.empty()) pages.back().push_back(line);
+    }
+    return pages;
+}
+
+PrintedPages CargoStation::printed() const { return ReadPrintFile(common::gRtfPrintFile); }
 
 void CargoStation::throughCommand(const std::string& command, const std::string& formName,
                                   const std::function<void(ui::Form&)>& script) {

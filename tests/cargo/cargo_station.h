@@ -6,14 +6,37 @@
 
 #include "../masters/master_station.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace despatchly::testing {
 
+// A report template that shows what it is sent: each section one line
+// "NAME:{1}|{2}|...", as many places as `values`, and `blankLines` empty
+// lines under it (to make pages fill sooner).
+struct EchoSection {
+    std::string name;
+    int values = 0;
+    int blankLines = 0;
+    // The values after the first each on a line of its own, "|{n}".
+    bool valuePerLine = false;
+};
+// Writes it as <gReportPath>/<name>.rtf.
+void WriteEchoTemplate(const std::string& name, const std::vector<EchoSection>& sections);
+// The pages of a print file, each the lines that are not empty.
+using PrintedPages = std::vector<std::vector<std::string>>;
+PrintedPages ReadPrintFile(const std::filesystem::path& file);
+
 class CargoStation : public MasterStation {
 protected:
+    // gReportPath a scratch "Reports" folder holding copies of the shipped
+    // templates, gPrintFilePath a scratch "Prt" folder.
     CargoStation();
+
+    // The print file of the last report-template print.
+    PrintedPages printed() const;
 
     // The screen the command opens modally, worked by `script`, closed after.
     void throughCommand(const std::string& command, const std::string& formName,
