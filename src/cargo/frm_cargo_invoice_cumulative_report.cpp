@@ -94,6 +94,10 @@ void frmCargoInvoiceCumulativeReport::build() {
         f.label->move(f.left, f.top + 60, 1320, 300);
         f.field->move(f.left + 1380, f.top, f.width, 345);
     }
+    for (ui::DatePicker* picker : {&dtpFDate, &dtpTDate}) {
+        picker->setFormat(ui::DateFormat::Custom);
+        picker->setCustomFormat("dd-MMM-yyyy");
+    }
     lblKgs.setCaption("Kgs");
     lblKgs.move(2760, 1200, 480, 300);
     mfg.move(240, 1680, 9720, 5700);
