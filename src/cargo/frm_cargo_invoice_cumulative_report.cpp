@@ -79,21 +79,12 @@ void frmCargoInvoiceCumulativeReport::build() {
     lblHeading.setCaption("Cargo Invoice Cumulative Statement");
     lblHeading.setFontBold(true);
     lblHeading.move(2700, 120, 4800, 375);
-    const struct {
-        ui::Label* label;
-        const char* caption;
-        ui::Control* field;
-        int left, top, width;
-    } fields[] = {{&lblFDate, "From Date :", &dtpFDate, 240, 600, 1700},
+    const LabelledField fields[] = {{&lblFDate, "From Date :", &dtpFDate, 240, 600, 1700},
                   {&lblTDate, "To Date :", &dtpTDate, 3600, 600, 1700},
                   {&lblBcode, "Invoice To :", &CboBcode, 6840, 600, 1900},
                   {&lblWeight, "Weight  :", &txtWeight, 240, 1140, 1100},
                   {&lblType, "Type :", &cboType, 3600, 1140, 1700}};
-    for (const auto& f : fields) {
-        f.label->setCaption(f.caption);
-        f.label->move(f.left, f.top + 60, 1320, 300);
-        f.field->move(f.left + 1380, f.top, f.width, 345);
-    }
+    PlaceLabelledFields(fields);
     for (ui::DatePicker* picker : {&dtpFDate, &dtpTDate}) {
         picker->setFormat(ui::DateFormat::Custom);
         picker->setCustomFormat("dd-MMM-yyyy");

@@ -98,22 +98,13 @@ void frmCargoRpt::build() {
     lblHeading.setCaption("Incoming Cargo Calculation Details");
     lblHeading.setFontBold(true);
     lblHeading.move(4200, 120, 4800, 375);
-    const struct {
-        ui::Label* label;
-        const char* caption;
-        ui::Control* field;
-        int left, top, width;
-    } fields[] = {{&lblFDate, "From Date :", &dtpFDate, 240, 600, 1700},
+    const LabelledField fields[] = {{&lblFDate, "From Date :", &dtpFDate, 240, 600, 1700},
                   {&lblTDate, "To Date :", &dtpTDate, 3600, 600, 1700},
                   {&lblBCode, "Branch Code :", &cboBCode, 6960, 600, 1700},
                   {&lblOCode, "Origin Code :", &CboOCode, 240, 1140, 1700},
                   {&lblType, "Type :", &cboType, 3600, 1140, 1700},
                   {&lblWeight, "Weight  :", &txtWeight, 6960, 1140, 1100}};
-    for (const auto& f : fields) {
-        f.label->setCaption(f.caption);
-        f.label->move(f.left, f.top + 60, 1320, 300);
-        f.field->move(f.left + 1380, f.top, f.width, 345);
-    }
+    PlaceLabelledFields(fields);
     lblKgs.setCaption("Kgs");
     lblKgs.move(9480, 1200, 480, 300);
     chkAmount.setCaption("Print With out Amount");
