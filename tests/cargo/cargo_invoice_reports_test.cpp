@@ -244,20 +244,14 @@ TEST_F(CargoReceiptReportTest, ALinePerLiveInvoiceAndParticularsWithTotalsOncePe
 TEST_F(CargoReceiptReportTest, TheShippedTemplatesHoldEveryValue) {
     receipts();
     cumulativeInvoices();
-    const auto text = [&] {
-        std::string all;
-        for (const auto& page : printed())
-            for (const std::string& line : page) all += line + "\n";
-        return all;
-    };
     show(1, 31);
-    std::string all = text();
+    std::string all = lastJobText();
     for (const char* value : {"THE TARVOLAN", "Orvanta", "Dadezad", "10", "11", "Mar-25", "500.00", "1000.00",
                               "400.00", "150.00", "250.00", "Parcel A", "Boxes", "Sacks", "1500.00"})
         EXPECT_NE(all.find(value), std::string::npos) << value << " not in\n" << all;
     auto& screen = cumulative({"MADURAI", "10"});
     driver.click("cmdPrint");
-    all = text();
+    all = lastJobText();
     for (const char* value : {"Cargo Invoice Cumulative Report", "MADURAI", "10", "01/03/2025", "31/03/2025",
                               "03-03-2025", "04-03-2025", "150.00", "30.00", "120.00", "0.00"})
         EXPECT_NE(all.find(value), std::string::npos) << value << " not in\n" << all;

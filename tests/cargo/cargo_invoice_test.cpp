@@ -440,9 +440,7 @@ TEST_F(CargoInvoiceTest, TheShippedInvoiceTemplateHoldsEveryValue) {
     driver.answer(MsgResult::Ok);
     driver.answer(MsgResult::Yes);
     driver.click("cmdUpdate");
-    std::string text;
-    for (const auto& page : printed())
-        for (const std::string& line : page) text += line + "\n";
+    const std::string text = lastJobText();
     for (const char* value : {"INCOMING CARGO - INVOICE", "31/03/2025", "125", "MADURAI", "TN", "01/03/2025",
                               "Delivery chages for your cargo parcel", "12.000", "300.00", "300.000", "Service Tax",
                               "12.000", "36.00", "Education Cess", "0.72", "Hr.Sec.Edu.Cess", "0.36", "337.080",

@@ -53,6 +53,15 @@ PrintedPages ReadPrintFile(const std::filesystem::path& file) {
 
 PrintedPages CargoStation::printed() const { return ReadPrintFile(common::gRtfPrintFile); }
 
+std::string CargoStation::lastJobText() const {
+    std::string text;
+    if (printer->jobs().empty()) return text;
+    const std::size_t job = printer->jobs().size() - 1;
+    for (std::size_t page = 0; page < printer->jobs()[job].pages.size(); ++page)
+        for (const std::string& line : printer->lineTexts(job, page)) text += line + "\n";
+    return text;
+}
+
 void CargoStation::throughCommand(const std::string& command, const std::string& formName,
                                   const std::function<void(ui::Form&)>& script) {
     bool shown = false;

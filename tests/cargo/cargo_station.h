@@ -37,6 +37,8 @@ protected:
 
     // The print file of the last report-template print.
     PrintedPages printed() const;
+    // The lines the recording printer's last job holds, one text.
+    std::string lastJobText() const;
 
     // The screen the command opens modally, worked by `script`, closed after.
     void throughCommand(const std::string& command, const std::string& formName,
