@@ -54,15 +54,6 @@ TEST_F(CargoQtTest, NoCaptionOfACargoScreenIsCut) {
         chooseMenu(command);
         return *menuScreens.loaded(formName);
     };
-    monthExec("INSERT INTO Cargo_Cumulative_Report (BranchCode, CargoDate, Weight, Origin, ConsignmentNo, CType, "
-              "Delivery, Service, Transport, Total) VALUES ('B01', ?, 2, 'ZIZ', 101, 0, 4, 2, 1, 7)",
-              {day});
-    monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, GrandTotal) "
-              "VALUES ('125', ?, 'Orvanta', 'ZIZ CITY', 0, 'Incoming', 1125.91)",
-              {day});
-    monthExec("INSERT INTO tblCargoInvoiceReceipt (InvoiceNo, ReceiptDate, BalanceAmount, Amount, Type) VALUES "
-              "('125', ?, 1125.91, 0, 'Incoming'), ('125', ?, 1000, 125.91, 'Incoming')",
-              {day, day});
     struct Case {
         const char* shot;
         std::function<ui::Form&()> open;
@@ -131,18 +122,28 @@ TEST_F(CargoQtTest, NoCaptionOfACargoScreenIsCut) {
          }},
         {"cargo-invoice-receipt.png",
          [&]() -> ui::Form& {
+             monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, "
+                       "GrandTotal) VALUES ('125', ?, 'Orvanta', 'ZIZ CITY', 0, 'Incoming', 1125.91)",
+                       {day});
+             monthExec("INSERT INTO tblCargoInvoiceReceipt (InvoiceNo, ReceiptDate, BalanceAmount, Amount, Type) "
+                       "VALUES ('125', ?, 1125.91, 0, 'Incoming'), ('125', ?, 1000, 125.91, 'Incoming')",
+                       {day, day});
              auto& screen = invoice();
              driver.focus("cboAction");
              driver.pick("cboAction", "View");
              driver.press(ui::key::Return);
              driver.pick("cboType", "Incoming");
              driver.press(ui::key::Return);
-             screen.txtInvoiceNumber.setText("125");
+             driver.onModal("frmHelp3", [&](ui::Form&) { driver.press(ui::key::Return); });
+             driver.click("help1");
              driver.click("cmdReceipt");
              return screen;
          }},
         {"cargo-report.png",
          [&]() -> ui::Form& {
+             monthExec("INSERT INTO Cargo_Cumulative_Report (BranchCode, CargoDate, Weight, Origin, ConsignmentNo, "
+                       "CType, Delivery, Service, Transport, Total) VALUES ('B01', ?, 2, 'ZIZ', 101, 0, 4, 2, 1, 7)",
+                       {day});
              ui::Form& screen = throughMenu("ShowCargoReportModeless", "frmCargoRpt");
              onMarch("dtpFDate", 1);
              onMarch("dtpTDate", 31);
