@@ -12,6 +12,10 @@ namespace despatchly::cargo {
 
 void NameRtfFiles(std::string_view name) {
     const std::string file(name);
+    // The print-file folder is made when missing; a failure shows when the
+    // print file cannot be written.
+    std::error_code ignored;
+    std::filesystem::create_directories(common::gPrintFilePath, ignored);
     common::gRtfTemplateFile = (std::filesystem::path(common::gReportPath) / (file + ".rtf")).string();
     common::gRtfPrintFile = (std::filesystem::path(common::gPrintFilePath) / (file + ".prt")).string();
 }

@@ -20,7 +20,7 @@ class ReportTemplate;
 namespace despatchly::cargo {
 
 // gRtfTemplateFile becomes <gReportPath>/<name>.rtf and gRtfPrintFile
-// <gPrintFilePath>/<name>.prt.
+// <gPrintFilePath>/<name>.prt; the print-file folder is made when missing.
 void NameRtfFiles(std::string_view name);
 
 // Hands gRtfTemplateFile and gRtfPrintFile to the report, then its nine

@@ -405,6 +405,7 @@ TEST_F(CargoInvoiceTest, TheInvoicePrintsFromTheSaveQuestionAndFromPrint) {
     driver.click("cmdPrint");  // a grand total of 0: nothing printed
     EXPECT_TRUE(printer->jobs().empty());
     header("Add", "Incoming", "MADURAI");
+    std::filesystem::remove_all(common::gPrintFilePath);  // made again by the print
     driver.answer(MsgResult::Ok);
     driver.answer(MsgResult::Yes);
     driver.click("cmdUpdate");
