@@ -56,7 +56,7 @@ private:
     void SetRtfReportProperties();
     void PrintCargoReportRtf();
     void ExportCargoReportToExcel();
-    // The rows to list: one a register row, the last the total row.
+    // The grid's last row: the total row, below the register rows.
     int totalRow() const { return mfg.rows() - 1; }
 };
 
