@@ -5,6 +5,7 @@
 // parcel consignments, branch rates and register rows in place.
 
 #include "../masters/master_station.h"
+#include "support/print_file.h"
 
 #include <filesystem>
 #include <functional>
@@ -25,9 +26,6 @@ struct EchoSection {
 };
 // Writes it as <gReportPath>/<name>.rtf.
 void WriteEchoTemplate(const std::string& name, const std::vector<EchoSection>& sections);
-// The pages of a print file, each the lines that are not empty.
-using PrintedPages = std::vector<std::vector<std::string>>;
-PrintedPages ReadPrintFile(const std::filesystem::path& file);
 
 class CargoStation : public MasterStation {
 protected:
