@@ -16,4 +16,12 @@ void FormatListGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns) {
     }
 }
 
+void PlaceLabelledFields(std::span<const LabelledField> fields) {
+    for (const LabelledField& f : fields) {
+        f.label->setCaption(f.caption);
+        f.label->move(f.left, f.top + 60, 1320, 300);
+        f.field->move(f.left + 1380, f.top, f.width, 345);
+    }
+}
+
 } // namespace despatchly::cargo

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/flex_grid.h"
 
 namespace despatchly::cargo {
@@ -18,5 +19,16 @@ struct GridColumn {
 // Shows the grid, empties it and gives it these columns, the heading row
 // and one empty line.
 void FormatListGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns);
+
+// A field of a report screen's selection with its label on its left.
+struct LabelledField {
+    ui::Label* label;
+    const char* caption;
+    ui::Control* field;
+    int left, top, width;  // twips
+};
+
+// Captions the labels and places each label and field.
+void PlaceLabelledFields(std::span<const LabelledField> fields);
 
 } // namespace despatchly::cargo

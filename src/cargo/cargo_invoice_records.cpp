@@ -187,6 +187,7 @@ void frmGargoInvoice::askToPrint() {
         ui::MsgResult::Yes) {
         cmdPrint.setEnabled(true);
         cmdUpdate.setEnabled(false);
+        printInvoice();
     } else {
         ClearAll();
     }

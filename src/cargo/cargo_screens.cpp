@@ -4,11 +4,14 @@
 
 #include "cargo/frm_cargo_calculate.h"
 #include "cargo/frm_cargo_destination.h"
+#include "cargo/frm_cargo_invoice_cumulative_report.h"
 #include "cargo/frm_cargo_mapping.h"
 #include "cargo/frm_cargo_mas.h"
+#include "cargo/frm_cargo_rpt.h"
 #include "cargo/frm_cargo_update.h"
 #include "cargo/frm_gargo_invoice.h"
 #include "cargo/frm_others_destn.h"
+#include "cargo/frm_periodic_report.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::cargo {
@@ -31,10 +34,21 @@ void RegisterCargoScreens() {
         return std::make_unique<frmCargoMapping>(context.app);
     });
     shell::ScreenRegistry::Register("frmGargoInvoice", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return std::make_unique<frmGargoInvoice>(context.app);
+        return std::make_unique<frmGargoInvoice>(context.app, context.printers);
     });
     shell::ScreenRegistry::Register("frmCargoUpdate", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmCargoUpdate>(context.app);
+    });
+    shell::ScreenRegistry::Register("frmCargoRpt", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmCargoRpt>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register(
+        "frmCargoInvoiceCumulativeReport", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+            return std::make_unique<frmCargoInvoiceCumulativeReport>(context.app, context.printers,
+                                                                     context.programFolder);
+        });
+    shell::ScreenRegistry::Register("frmPeriodicReport", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmPeriodicReport>(context.app, context.printers, context.programFolder);
     });
 }
 

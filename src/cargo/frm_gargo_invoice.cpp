@@ -51,7 +51,7 @@ void frmGargoInvoice::selectCity(ui::ComboBox& box, const std::string& name) {
         if (ui::asciiUpper(Trim(box.list(i))) == wanted) return box.setListIndex(i);
 }
 
-frmGargoInvoice::frmGargoInvoice(ui::Application& app)
+frmGargoInvoice::frmGargoInvoice(ui::Application& app, gfx::Printers& printers)
     : Form(app, "frmGargoInvoice"),
       lblHeading(add<ui::Label>("lblHeading")),
       lblAction(add<ui::Label>("lblAction")),
@@ -92,9 +92,12 @@ frmGargoInvoice::frmGargoInvoice(ui::Application& app)
       Sp3(add<ui::SpreadGrid>("Sp3")),
       cmdRUpdate(add<ui::CommandButton>("cmdRUpdate")),
       cmdRClose(add<ui::CommandButton>("cmdRClose")),
-      cmdRReset(add<ui::CommandButton>("cmdRReset")) {
+      cmdRReset(add<ui::CommandButton>("cmdRReset")),
+      RTF(printers) {
     build();
+    buildReceipt();
     wireEvents();
+    wireReceipt();
 }
 
 void frmGargoInvoice::build() {
@@ -173,18 +176,6 @@ void frmGargoInvoice::build() {
     lblHint.move(7440, 9060, 2400, 300);
     CmdDetails.setCaption("&Details");
     CmdDetails.setVisible(false);
-    FraReceipt.setCaption("Receipt");
-    FraReceipt.move(1200, 1200, 9000, 5400);
-    FraReceipt.setVisible(false);
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&Sp3, &cmdRUpdate, &cmdRClose, &cmdRReset})
-        control->setContainer(&FraReceipt);
-    Sp3.move(120, 240, 8760, 4320);
-    left = 2400;
-    for (auto [button, caption] : {std::pair{&cmdRUpdate, "&Update"}, {&cmdRClose, "&Close"}, {&cmdRReset, "&Reset"}}) {
-        button->setCaption(caption);
-        button->move(left, 4740, 1215, 450);
-        left += 1500;
-    }
     int tab = 0;
     for (ui::Control* control : std::initializer_list<ui::Control*>{
              &cboAction, &cboType, &txtInvoiceNumber, &DTPInvoiceDate, &CboInvoiceFrom, &CboInvoiceTo, &txtWeight,
@@ -252,7 +243,7 @@ void frmGargoInvoice::wireEvents() {
     };
     cmdClearALL.onClick = [this] { ClearAll(); };
     cmdClose.onClick = [this] { unload(); };
-    cmdRClose.onClick = [this] { FraReceipt.setVisible(false); };
+    cmdPrint.onClick = [this] { printInvoice(); };
     CmdDetails.onClick = [this] {
         shell::Screens::Of(app()).open("frmCargoUpdate", ui::ShowMode::Modeless, [](ui::Form& screen) {
             if (auto* update = dynamic_cast<frmCargoUpdate*>(&screen)) update->Locked_ALL_Controls();

@@ -6,19 +6,25 @@
 // the tax, charge and discount lines with their totals, the grand total in
 // words. Reset sums the register's cargo not yet invoiced from the to
 // city's state; Update adds, modifies or deletes the invoice and marks the
-// register rows it bills.
+// register rows it bills. Print sends the invoice to its report template;
+// the receipt frame records the payments against it with the balance left.
 
 #include <optional>
 #include <string>
 
 #include "platform/db/connection.h"
 #include "platform/ui/ui.h"
+#include "printing/report_template.h"
+
+namespace despatchly::gfx {
+class Printers;
+}
 
 namespace despatchly::cargo {
 
 class frmGargoInvoice : public ui::Form {
 public:
-    explicit frmGargoInvoice(ui::Application& app);
+    frmGargoInvoice(ui::Application& app, gfx::Printers& printers);
 
     void Load_cbo();
     void ClearAll();
@@ -30,6 +36,14 @@ public:
     std::optional<std::int64_t> Get_Invoice_Number(db::Connection& connection);
     void Load_Data();
     bool blnInvoiceLoaded = false;
+
+    // The print: the template's files and settings, then the invoice's
+    // sections from the screen's values.
+    void SetRtfReportProperties();
+    void PrintInvoiceRtf();
+    // The stored receipts of the invoice's number and type into Sp3, the
+    // opening row first; the grid grows to hold them all.
+    void Load_Receipt();
 
     ui::Label& lblHeading;
     ui::Label& lblAction;
@@ -71,6 +85,7 @@ public:
     ui::CommandButton& cmdRUpdate;
     ui::CommandButton& cmdRClose;
     ui::CommandButton& cmdRReset;
+    printing::ReportTemplate RTF;
 
 private:
     struct Line {
@@ -90,6 +105,18 @@ private:
     void tcdTotal();
     void grandTotal();
     void askToPrint();
+    void printInvoice();
+    // The receipt frame.
+    void buildReceipt();
+    void wireReceipt();
+    void openReceipt();
+    void resetReceipt();
+    void receiptEdited(int col, int row);
+    void receiptKey(int& keyCode);
+    // The balances from row `from` down, each the row above's less its
+    // receipt, up to the first row without a balance.
+    void rebalanceFrom(int from);
+    void updateReceipts();
     bool addInvoice();
     bool modifyInvoice();
     bool deleteInvoice();

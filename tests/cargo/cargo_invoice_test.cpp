@@ -357,7 +357,8 @@ void addOnPc(const db::ServerSettings& settings) {
     gMainConnection = db::Connection::open(settings, kTestMonth, server::kMonthConnectionTimeout);
     ui::Application app("Despatchly");
     ui::headless::Driver driver(app, [](const std::string& failure) { throw std::runtime_error(failure); });
-    frmGargoInvoice screen(app);
+    gfx::Printers printers;
+    frmGargoInvoice screen(app, printers);
     screen.show();
     driver.focus("cboAction");
     driver.pick("cboAction", "Add");
@@ -384,6 +385,246 @@ TEST_F(CargoInvoiceTest, TwoPcsAddingAtOnceGetConsecutiveNumbers) {
     EXPECT_EQ(table("SELECT InvoiceNo FROM tblCargoInvoice ORDER BY InvoiceNo"),
               (std::vector<std::string>{"125", "126"}));
     EXPECT_EQ(month("SELECT InvoiceNo FROM Cargo_InvoiceNo_Master").field(0).asInteger(), 127);
+}
+
+
+// The invoice's print, sent to a template that shows each section it gets.
+const std::vector<EchoSection> kInvoiceSections = {
+    {"TITLE"}, {"BODYHEADER1", 3}, {"BODYHEADER2", 5}, {"BODY1", 3}, {"BODY2", 1},
+    {"BODY3", 3}, {"BODY4", 2, 0, true}, {"BODY5", 1}, {"SUMMARY"}};
+
+TEST_F(CargoInvoiceTest, TheInvoicePrintsFromTheSaveQuestionAndFromPrint) {
+    WriteEchoTemplate("TABILL_A", kInvoiceSections);
+    registerRow("MDU", 101, 20, 500);
+    registerRow("TRY", 102, 20, 502.06);
+    driver.clock().setNow(march(31) + std::chrono::hours{10});
+    auto& screen = openInvoice();
+    driver.focus("cboAction");
+    driver.pick("cboAction", "View");
+    driver.press(key::Return);
+    driver.click("cmdPrint");  // a grand total of 0: nothing printed
+    EXPECT_TRUE(printer->jobs().empty());
+    header("Add", "Incoming", "MADURAI");
+    std::filesystem::remove_all(common::gPrintFilePath);  // made again by the print
+    driver.answer(MsgResult::Ok);
+    driver.answer(MsgResult::Yes);
+    driver.click("cmdUpdate");
+    const PrintedPages expected = {{"TITLE", "BODYHEADER1:INCOMING CARGO - INVOICE|31/03/2025|125",
+                                    "BODYHEADER2:MADURAI|TN|0|01/03/2025|31/03/2025",
+                                    "BODY1:Delivery chages for your cargo parcel|40.000|1002.06", "BODY2:1002.060",
+                                    "BODY3:Service Tax|12.000|120.25", "BODY3:Education Cess|2.000|2.40",
+                                    "BODY3:Hr.Sec.Edu.Cess|1.000|1.20",
+                                    "BODY4:1125.910",
+                                    "|Rupees : One Thousand One Hundred Twenty Five and Paise Ninety One  Only",
+                                    "BODY5:Orvanta", "SUMMARY"}};
+    EXPECT_EQ(common::gRtfTemplateFile, common::gReportPath + "/TABILL_A.rtf");
+    EXPECT_EQ(common::gRtfPrintFile, common::gPrintFilePath + "/TABILL_A.prt");
+    EXPECT_EQ(printed(), expected);
+    ASSERT_EQ(printer->jobs().size(), 1u);
+    driver.click("cmdPrint");
+    EXPECT_EQ(printed(), expected);
+    EXPECT_EQ(printer->jobs().size(), 2u);
+    // A template that cannot be read is told; the screen stays.
+    std::filesystem::remove(common::gRtfTemplateFile);
+    driver.answer(MsgResult::Ok);
+    driver.click("cmdPrint");
+    EXPECT_EQ(takePrompts().back(), "The report template " + common::gRtfTemplateFile + " cannot be read");
+    EXPECT_EQ(printer->jobs().size(), 2u);
+    screen.unload();
+}
+
+TEST_F(CargoInvoiceTest, TheShippedInvoiceTemplateHoldsEveryValue) {
+    registerRow("MDU", 101, 12.5, 300);
+    driver.clock().setNow(march(31) + std::chrono::hours{10});
+    auto& screen = openInvoice();
+    header("Add", "Incoming", "MADURAI");
+    driver.answer(MsgResult::Ok);
+    driver.answer(MsgResult::Yes);
+    driver.click("cmdUpdate");
+    const std::string text = lastJobText();
+    for (const char* value : {"INCOMING CARGO - INVOICE", "31/03/2025", "125", "MADURAI", "TN", "01/03/2025",
+                              "Delivery chages for your cargo parcel", "12.000", "300.00", "300.000", "Service Tax",
+                              "12.000", "36.00", "Education Cess", "0.72", "Hr.Sec.Edu.Cess", "0.36", "337.080",
+                              "Rupees : Three Hundred Thirty Seven and Paise Eight  Only", "Orvanta"})
+        EXPECT_NE(text.find(value), std::string::npos) << value << " not in\n" << text;
+    EXPECT_EQ(printer->jobs().size(), 1u);
+    screen.unload();
+}
+
+// The receipt frame of an invoice of 5000.00, a case a row: what the user
+// does, then the grid's first rows and, after an Update, the stored rows.
+TEST_F(CargoInvoiceTest, ReceiptsKeepARunningBalance) {
+    for (const char* type : {"Incoming", "Outgoing"})
+        monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, "
+                  "GrandTotal) VALUES ('125', ?, 'Orvanta', 'MADURAI', 0, ?, 5000)",
+                  {kMar10, type});
+    monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, GrandTotal, "
+              "Status) VALUES ('77', ?, 'MADURAI', 'Orvanta', 0, 'Outgoing', 10, 0), "
+              "('78', ?, 'MADURAI', 'Orvanta', 0, 'Outgoing', 10, 1)",
+              {kMar10, kMar10});
+    monthExec("INSERT INTO tblCargoInvoiceReceipt (InvoiceNo, ReceiptDate, BalanceAmount, Amount, Type) VALUES "
+              "('125', ?, 5000, 0, 'Incoming'), ('125', ?, 800, 0, 'Outgoing')",
+              {kMar10, kMar10});
+    auto& screen = openInvoice();
+    driver.answer(MsgResult::Ok);
+    driver.click("cmdReceipt");
+    EXPECT_EQ(takePrompts(), std::vector<std::string>{"Invoice number is empty"});
+    EXPECT_FALSE(screen.FraReceipt.visible());
+    driver.focus("cboAction");
+    driver.pick("cboAction", "View");
+    driver.press(key::Return);
+    driver.pick("cboType", "Incoming");
+    driver.press(key::Return);
+    driver.onModal("frmHelp3", [&](ui::Form&) { driver.press(key::Return); });
+    driver.click("help1");
+    ASSERT_EQ(screen.txtInvoiceNumber.text(), "125");
+    driver.click("cmdReceipt");
+    EXPECT_TRUE(screen.FraReceipt.visible());
+    const auto edit = [&](int col, int row, const std::string& text) {
+        driver.clickCell("Sp3", col, row);
+        driver.type(text);
+        driver.press(key::Return);
+    };
+    const auto receipt = [&](int row, const std::string& date, const std::string& amount) {
+        edit(2, row, date);
+        edit(3, row, amount);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> grid;  // rows 1 to 4
+        std::vector<std::string> prompts;
+    };
+    const Case cases[] = {
+        {"the opening row", [] {}, {"5000.00|10/03/2025|0.00", "||", "||", "||"}, {}},
+        {"2000 then 1000",
+         [&] {
+             receipt(2, "12/3/2025", "2000");
+             receipt(3, "15/03/2025", "1000");
+         },
+         {"5000.00|10/03/2025|0.00", "3000.00|12/03/2025|2000.00", "2000.00|15/03/2025|1000.00", "||"},
+         {}},
+        {"Enter in the receipt column goes to the next row's first cell",
+         [&] {
+             driver.clickCell("Sp3", 3, 3);
+             driver.press(key::Return);
+             EXPECT_EQ(screen.Sp3.activeCol(), 1);
+             EXPECT_EQ(screen.Sp3.activeRow(), 4);
+         },
+         {"5000.00|10/03/2025|0.00", "3000.00|12/03/2025|2000.00", "2000.00|15/03/2025|1000.00", "||"},
+         {}},
+        {"a receipt past the balance empties its row", [&] { receipt(4, "16/03/2025", "6000"); },
+         {"5000.00|10/03/2025|0.00", "3000.00|12/03/2025|2000.00", "2000.00|15/03/2025|1000.00", "||"},
+         {}},
+        {"no date, no day outside 1990 to 2100",
+         [&] {
+             driver.answer(MsgResult::Ok);
+             edit(2, 4, "31/12/1989");
+             EXPECT_EQ(screen.Sp3.activeCol(), 2);
+             EXPECT_EQ(screen.Sp3.activeRow(), 4);
+         },
+         {"5000.00|10/03/2025|0.00", "3000.00|12/03/2025|2000.00", "2000.00|15/03/2025|1000.00", "||"},
+         {"Enter Date"}},
+        {"a receipt in row 1 stays 0", [&] { edit(3, 1, "300"); },
+         {"5000.00|10/03/2025|0.00", "3000.00|12/03/2025|2000.00", "2000.00|15/03/2025|1000.00", "||"},
+         {}},
+        {"F3 on row 1 asks nothing",
+         [&] {
+             driver.clickCell("Sp3", 1, 1);
+             driver.press(key::F3);
+         },
+         {"5000.00|10/03/2025|0.00", "3000.00|12/03/2025|2000.00", "2000.00|15/03/2025|1000.00", "||"},
+         {}},
+        {"F3 on row 2, No", [&] {
+             driver.clickCell("Sp3", 1, 2);
+             driver.answer(MsgResult::No);
+             driver.press(key::F3);
+         },
+         {"5000.00|10/03/2025|0.00", "3000.00|12/03/2025|2000.00", "2000.00|15/03/2025|1000.00", "||"},
+         {"Are you sure you want to delete?"}},
+        {"F3 on row 2, Yes: the row below moves up with its balance worked out again",
+         [&] {
+             driver.clickCell("Sp3", 1, 2);
+             driver.answer(MsgResult::Yes);
+             driver.press(key::F3);
+             EXPECT_EQ(screen.Sp3.maxRows(), 49);
+         },
+         {"5000.00|10/03/2025|0.00", "4000.00|15/03/2025|1000.00", "||", "||"},
+         {"Are you sure you want to delete?"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_EQ(cells(screen.Sp3, 4), c.grid);
+        EXPECT_EQ(takePrompts(), c.prompts);
+    }
+    const std::string stored = "SELECT InvoiceNo, ReceiptDate, BalanceAmount, Amount, Type FROM "
+                               "tblCargoInvoiceReceipt ORDER BY Type, InvoiceNo, Amount";
+    // A counter number that is no live invoice of the other type: nothing written.
+    for (const char* counter : {"78", "125X"}) {
+        driver.answerInput(counter);
+        driver.answer(MsgResult::Ok);
+        driver.click("cmdRUpdate");
+        EXPECT_EQ(takePrompts(), std::vector<std::string>{"There is no live Outgoing invoice " + std::string(counter) +
+                                                          "; nothing is saved"});
+    }
+    EXPECT_EQ(table(stored), (std::vector<std::string>{"125|10|5000|0|Incoming", "125|10|800|0|Outgoing"}));
+    driver.answerInput(" 77 ");
+    driver.answer(MsgResult::Ok);
+    driver.click("cmdRUpdate");
+    EXPECT_EQ(takePrompts(), std::vector<std::string>{"Record Added"});
+    EXPECT_EQ(driver.inputBoxes().back().prompt, "Enter Invoice Number");
+    EXPECT_EQ(table(stored), (std::vector<std::string>{"125|10|5000|0|Incoming", "125|15|4000|1000|Incoming",
+                                                       "125|10|800|0|Outgoing", "77|15|0|1000|Outgoing"}));
+    // A blank answer writes the invoice's own rows only; a reload shows the
+    // smallest amount first.
+    receipt(3, "20/03/2025", "500");
+    driver.answerInput("");
+    driver.answer(MsgResult::Ok);
+    driver.click("cmdRUpdate");
+    driver.click("cmdRReset");
+    EXPECT_EQ(cells(screen.Sp3, 4), (std::vector<std::string>{"5000.00|10/03/2025|0.00", "3500.00|20/03/2025|500.00",
+                                                              "4000.00|15/03/2025|1000.00", "||"}));
+    EXPECT_EQ(table(stored), (std::vector<std::string>{"125|10|5000|0|Incoming", "125|20|3500|500|Incoming",
+                                                       "125|15|4000|1000|Incoming", "125|10|800|0|Outgoing",
+                                                       "77|15|0|1000|Outgoing"}));
+    // The Outgoing invoice of the same number keeps its own receipts.
+    driver.click("cmdRClose");
+    EXPECT_FALSE(screen.FraReceipt.visible());
+    driver.pick("cboType", "Outgoing");
+    driver.press(key::Return);
+    driver.click("cmdReceipt");
+    EXPECT_EQ(cells(screen.Sp3, 2), (std::vector<std::string>{"800.00|10/03/2025|0.00", "||"}));
+    takePrompts();
+    screen.unload();
+}
+
+TEST_F(CargoInvoiceTest, TheReceiptGridGrowsToHoldEveryStoredReceipt) {
+    monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, GrandTotal) "
+              "VALUES ('9', ?, 'MADURAI', 'Orvanta', 0, 'Outgoing', 6000)",
+              {kMar10});
+    db::Transaction transaction(*common::gMainConnection);
+    for (int i = 0; i <= 60; ++i)
+        monthExec("INSERT INTO tblCargoInvoiceReceipt (InvoiceNo, ReceiptDate, BalanceAmount, Amount, Type) "
+                  "VALUES ('9', ?, ?, ?, 'Outgoing')",
+                  {kMar10, 6000 - i, 10 * i});
+    transaction.commit();
+    auto& screen = openInvoice();
+    driver.focus("cboAction");
+    driver.pick("cboAction", "View");
+    driver.press(key::Return);
+    driver.pick("cboType", "Outgoing");
+    driver.press(key::Return);
+    driver.type("9");
+    driver.click("cmdReceipt");
+    EXPECT_EQ(screen.Sp3.maxRows(), 61);
+    EXPECT_EQ(cells(screen.Sp3, 61).back(), "5940.00|10/03/2025|600.00");
+    driver.answerInput("");
+    driver.answer(MsgResult::Ok);
+    driver.click("cmdRUpdate");
+    EXPECT_EQ(month("SELECT COUNT(*) FROM tblCargoInvoiceReceipt WHERE InvoiceNo = '9'").field(0).asInteger(), 61);
+    takePrompts();
+    screen.unload();
 }
 
 } // namespace

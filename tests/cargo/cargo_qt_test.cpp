@@ -45,6 +45,15 @@ TEST_F(CargoQtTest, NoCaptionOfACargoScreenIsCut) {
         masters.back()->show();
         return dynamic_cast<cargo::frmCargoMas&>(*masters.back());
     };
+    const auto invoice = [&]() -> cargo::frmGargoInvoice& {
+        masters.push_back(std::make_unique<cargo::frmGargoInvoice>(app, printers));
+        masters.back()->show();
+        return dynamic_cast<cargo::frmGargoInvoice&>(*masters.back());
+    };
+    const auto throughMenu = [&](const char* command, const char* formName) -> ui::Form& {
+        chooseMenu(command);
+        return *menuScreens.loaded(formName);
+    };
     struct Case {
         const char* shot;
         std::function<ui::Form&()> open;
@@ -101,7 +110,7 @@ TEST_F(CargoQtTest, NoCaptionOfACargoScreenIsCut) {
          }},
         {"cargo-invoice.png",
          [&]() -> ui::Form& {
-             auto& screen = openPlain<cargo::frmGargoInvoice>();
+             auto& screen = invoice();
              driver.focus("cboAction");
              driver.pick("cboAction", "Add");
              driver.press(ui::key::Return);
@@ -111,6 +120,47 @@ TEST_F(CargoQtTest, NoCaptionOfACargoScreenIsCut) {
              screen.Reset();
              return screen;
          }},
+        {"cargo-invoice-receipt.png",
+         [&]() -> ui::Form& {
+             monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, "
+                       "GrandTotal) VALUES ('125', ?, 'Orvanta', 'ZIZ CITY', 0, 'Incoming', 1125.91)",
+                       {day});
+             monthExec("INSERT INTO tblCargoInvoiceReceipt (InvoiceNo, ReceiptDate, BalanceAmount, Amount, Type) "
+                       "VALUES ('125', ?, 1125.91, 0, 'Incoming'), ('125', ?, 1000, 125.91, 'Incoming')",
+                       {day, day});
+             auto& screen = invoice();
+             driver.focus("cboAction");
+             driver.pick("cboAction", "View");
+             driver.press(ui::key::Return);
+             driver.pick("cboType", "Incoming");
+             driver.press(ui::key::Return);
+             driver.onModal("frmHelp3", [&](ui::Form&) { driver.press(ui::key::Return); });
+             driver.click("help1");
+             driver.click("cmdReceipt");
+             return screen;
+         }},
+        {"cargo-report.png",
+         [&]() -> ui::Form& {
+             monthExec("INSERT INTO Cargo_Cumulative_Report (BranchCode, CargoDate, Weight, Origin, ConsignmentNo, "
+                       "CType, Delivery, Service, Transport, Total) VALUES ('B01', ?, 2, 'ZIZ', 101, 0, 4, 2, 1, 7)",
+                       {day});
+             ui::Form& screen = throughMenu("ShowCargoReportModeless", "frmCargoRpt");
+             onMarch("dtpFDate", 1);
+             onMarch("dtpTDate", 31);
+             driver.click("cmdLoad");
+             return screen;
+         }},
+        {"cargo-invoice-cumulative.png",
+         [&]() -> ui::Form& {
+             ui::Form& screen = throughMenu("ShowCargoInvoiceCumulative", "frmCargoInvoiceCumulativeReport");
+             onMarch("dtpFDate", 1);
+             onMarch("dtpTDate", 31);
+             driver.pick("CboBcode", "ZIZ CITY");
+             driver.click("cmdLoad");
+             return screen;
+         }},
+        {"cargo-receipt-report.png",
+         [&]() -> ui::Form& { return throughMenu("ShowPeriodicReport", "frmPeriodicReport"); }},
         {"cargo-others-destination.png",
          [&]() -> ui::Form& {
              auto& screen = openPlain<cargo::frmOthersDestn>();

@@ -4,12 +4,45 @@
 #include "cargo/cargo_sheet.h"
 #include "common/shared_state.h"
 
+#include <fstream>
+
 namespace despatchly::testing {
 
 using common::gAdminConnection;
 using common::gMainConnection;
 
-CargoStation::CargoStation() { cargo::RegisterCargoScreens(); }
+CargoStation::CargoStation() {
+    cargo::RegisterCargoScreens();
+    const std::filesystem::path reports = station.folders().root() / "Reports", prt = station.folders().root() / "Prt";
+    std::filesystem::create_directories(reports);
+    std::filesystem::create_directories(prt);
+    // The shipped templates, which a test may replace by its own.
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PROGRAM_FOLDER) / "Reports"))
+        std::filesystem::copy_file(entry.path(), reports / entry.path().filename());
+    common::gReportPath = reports.string();
+    common::gPrintFilePath = prt.string();
+}
+
+void WriteEchoTemplate(const std::string& name, const std::vector<EchoSection>& sections) {
+    std::ofstream file(std::filesystem::path(common::gReportPath) / (name + ".rtf"));
+    for (const EchoSection& section : sections) {
+        file << "[" << section.name << "]\n" << section.name;
+        for (int value = 1; value <= section.values; ++value)
+            file << (value == 1 ? ":" : section.valuePerLine ? "\n|" : "|") << "{" << value << "}";
+        file << "\n" << std::string(static_cast<std::size_t>(section.blankLines), '\n');
+    }
+}
+
+PrintedPages CargoStation::printed() const { return ReadPrintFile(common::gRtfPrintFile); }
+
+std::string CargoStation::lastJobText() const {
+    std::string text;
+    if (printer->jobs().empty()) return text;
+    const std::size_t job = printer->jobs().size() - 1;
+    for (std::size_t page = 0; page < printer->jobs()[job].pages.size(); ++page)
+        for (const std::string& line : printer->lineTexts(job, page)) text += line + "\n";
+    return text;
+}
 
 void CargoStation::throughCommand(const std::string& command, const std::string& formName,
                                   const std::function<void(ui::Form&)>& script) {

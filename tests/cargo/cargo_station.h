@@ -5,15 +5,38 @@
 // parcel consignments, branch rates and register rows in place.
 
 #include "../masters/master_station.h"
+#include "support/print_file.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace despatchly::testing {
 
+// A report template that shows what it is sent: each section one line
+// "NAME:{1}|{2}|...", as many places as `values`, and `blankLines` empty
+// lines under it (to make pages fill sooner).
+struct EchoSection {
+    std::string name;
+    int values = 0;
+    int blankLines = 0;
+    // The values after the first each on a line of its own, "|{n}".
+    bool valuePerLine = false;
+};
+// Writes it as <gReportPath>/<name>.rtf.
+void WriteEchoTemplate(const std::string& name, const std::vector<EchoSection>& sections);
+
 class CargoStation : public MasterStation {
 protected:
+    // gReportPath a scratch "Reports" folder holding copies of the shipped
+    // templates, gPrintFilePath a scratch "Prt" folder.
     CargoStation();
+
+    // The print file of the last report-template print.
+    PrintedPages printed() const;
+    // The lines the recording printer's last job holds, one text.
+    std::string lastJobText() const;
 
     // The screen the command opens modally, worked by `script`, closed after.
     void throughCommand(const std::string& command, const std::string& formName,

@@ -72,10 +72,40 @@ std::string numberCellText(const std::string& text) {
     return shown;
 }
 
+bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+std::string dateCellText(const std::string& text) {
+    int parts[3] = {0, 0, 0};
+    int part = 0, digits = 0;
+    const auto first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
+    if (first == std::string::npos) return {};
+    for (std::size_t i = first; i <= last; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 4) return {};
+            parts[part] = parts[part] * 10 + (c - '0');
+        } else if ((c == '/' || c == '-' || c == '.') && digits > 0 && part < 2) {
+            ++part;
+            digits = 0;
+        } else {
+            return {};
+        }
+    }
+    const int day = parts[0], month = parts[1], year = parts[2];
+    if (part != 2 || digits != 4 || year < SpreadGrid::kFirstDateYear || year > SpreadGrid::kLastDateYear) return {};
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1) return {};
+    if (day > kDays[month - 1] + (month == 2 && leapYear(year) ? 1 : 0)) return {};
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%02d/%02d/%04d", day, month, year);
+    return shown;
+}
+
 } // namespace
 
 void SpreadGrid::setCellText(int col, int row, std::string text) {
     if (row > 0 && col > 0 && cellType(col, row) == SpreadCellType::Number) text = numberCellText(text);
+    if (row > 0 && col > 0 && cellType(col, row) == SpreadCellType::Date) text = dateCellText(text);
     const bool combo = cellType(col, row) == SpreadCellType::ComboBox;
     auto& c = cellRef(col, row);
     if (combo) {

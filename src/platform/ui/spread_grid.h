@@ -65,6 +65,10 @@ public:
     // to two decimals within +-9999999999.99 and show it so ("12.50"); an
     // empty text stays empty.
     static constexpr double kNumberBound = 9999999999.99;
+    // Date cells keep a day from 1 January 1990 to 31 December 2100 as
+    // "dd/mm/yyyy"; a text that is no such day (written d/m/yyyy with "/",
+    // "-" or "." between) leaves the cell empty.
+    static constexpr int kFirstDateYear = 1990, kLastDateYear = 2100;
     // Deletes a row: the rows below move up and the sheet has one row fewer.
     void deleteRow(int row);
     // Every row's height (twips); 0: the front end's own.

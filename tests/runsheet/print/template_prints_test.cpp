@@ -4,11 +4,11 @@
 #include "laser_station.h"
 #include "runsheet/print/laser_print_screens.h"
 #include "shell/screen_registry.h"
+#include "support/print_file.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace despatchly::runsheet {
 namespace {
@@ -61,19 +61,10 @@ protected:
 
     // The print file's pages, each the sections sent on it with their values.
     Pages sent() {
-        std::ifstream file(printFile);
-        std::stringstream text;
-        text << file.rdbuf();
-        Pages pages(1);
-        for (std::istringstream lines(text.str()); !lines.eof();) {
-            std::string line;
-            std::getline(lines, line);
-            for (std::size_t feed; (feed = line.find('\f')) != std::string::npos; line.erase(0, feed + 1)) {
-                if (feed > 0) pages.back().push_back(line.substr(0, feed));
-                pages.emplace_back();
-            }
-            line.erase(line.find_last_not_of('|') + 1);
-            if (!line.empty()) pages.back().push_back(line);
+        Pages pages = testing::ReadPrintFile(printFile);
+        for (auto& page : pages) {
+            for (std::string& line : page) line.erase(line.find_last_not_of('|') + 1);
+            std::erase(page, std::string());
         }
         return pages;
     }
