@@ -35,7 +35,7 @@ protected:
     void show(ui::Prop prop) override {
         switch (prop) {
         case ui::Prop::Text:
-        case ui::Prop::Style: showText(); [[fallthrough]];
+        case ui::Prop::Style: showLook(); showText(); [[fallthrough]];
         case ui::Prop::Selection: showSelection(); break;
         default: ControlAdapter::show(prop); break;
         }
@@ -45,6 +45,20 @@ private:
     static QWidget* makeWidget(const ui::TextBox& box) {
         if (box.multiLine()) return new QPlainTextEdit;
         return new QLineEdit;
+    }
+
+    void showLook() {
+        const Qt::Alignment alignment = box_.alignment() == ui::TextAlignment::Right    ? Qt::AlignRight
+                                        : box_.alignment() == ui::TextAlignment::Center ? Qt::AlignHCenter
+                                                                                        : Qt::AlignLeft;
+        if (multiLine_) {
+            auto* edit = static_cast<QPlainTextEdit*>(widget());
+            edit->setFrameShape(box_.border() ? QFrame::StyledPanel : QFrame::NoFrame);
+        } else {
+            auto* edit = static_cast<QLineEdit*>(widget());
+            edit->setAlignment(alignment | Qt::AlignVCenter);
+            edit->setFrame(box_.border());
+        }
     }
 
     void showText() {
