@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "grid/cell_grid.h"
@@ -42,9 +43,11 @@ int main(int argc, char** argv) {
     for (const auto& [col, name] : {std::pair{0, "number"}, std::pair{1, "text"}, std::pair{2, "date"}}) {
         for (const int state : {2, 1}) {
             const auto start = std::chrono::steady_clock::now();
+            const std::clock_t cpuStart = std::clock();
             grid.Sort(col, state);
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("  %-6s %s: %.3f s\n", name, state == 2 ? "ascending " : "descending", s);
+            const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+            std::printf("  %-6s %s: %.3f s (processor %.3f s)\n", name, state == 2 ? "ascending " : "descending", s, cpu);
         }
     }
 }

@@ -2,10 +2,12 @@
 // cancel edits on a filled grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "grid_window_fixture.h"
+#include "platform/ui/list_controls.h"
 #include "platform/ui/text_box.h"
 
 namespace despatchly::grid {
@@ -248,6 +250,63 @@ TEST_F(Editing, ACommitFitsTheRowToItsWrappedText) {
     }
     grid.CellText(1, kNote, "y");
     EXPECT_EQ(grid.RowHeight(1), one) << "a row that fits one line: two pixels less than unwrapped";
+}
+
+TEST_F(Editing, WithoutTypingModeEnterOpensAndCommitsAndBit2EatsItsKeyPress) {
+    grid.EditTrigger(4 + 2);
+    on.driver.press(key::Return);
+    ASSERT_TRUE(grid.EditPending());
+    EXPECT_EQ(Editor().selLength(), 2);
+    on.driver.type("42");
+    on.driver.press(key::Return);
+    EXPECT_FALSE(grid.EditPending());
+    EXPECT_EQ(grid.CellText(0, kAmount), "42");
+    EXPECT_EQ(grid.Row(), 0) << "Enter does not move without typing mode";
+    on.driver.press(key::Return);
+    on.driver.press(key::Escape);
+    EXPECT_FALSE(grid.EditPending());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "KeyPress 13"), 0) << "bit 2: no KeyPress for Enter and Esc";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "KeyPress 27"), 0);
+    on.driver.type("5");
+    EXPECT_FALSE(grid.EditPending()) << "typing opens nothing without bit 32";
+}
+
+TEST_F(Editing, ABoundControlIsLaidOverTheCellAndGoesBackAfterTheCommit) {
+    auto& frame = on.form.add<ui::Frame>("fraEditors");
+    frame.move(0, 6000, 3000, 1200);
+    auto& combo = on.form.add<ui::ComboBox>("cboName");
+    combo.setContainer(&frame);
+    combo.move(100, 200, 1000, 300);
+    combo.setVisible(false);
+    for (const char* item : {"Asha Stores", "Ravi Traders"}) combo.addItem(item);
+    grid.BindControl(kName, &combo, move_control::Left | move_control::Top | move_control::Width | move_control::Height);
+    grid.events.AfterEdit = [&](int row, int col, std::string& value, bool&) {
+        value = combo.text(); // the host supplies the bound control's value
+        Log("AfterEdit", row, col, value);
+    };
+    grid.RowColSet(1, kName);
+    on.driver.press(key::F2);
+    ASSERT_TRUE(grid.EditPending());
+    EXPECT_FALSE(Editor().visible());
+    EXPECT_EQ(combo.container(), grid.container()) << "moved into the grid's container";
+    EXPECT_TRUE(combo.visible());
+    EXPECT_TRUE(combo.droppedDown());
+    EXPECT_EQ(on.driver.focusedName(), "cboName");
+    gfx::Rect bounds;
+    grid.CellHorizontalBounds(2, bounds);
+    const int w = grid.GridLineWidth(), b = 2, tpp = ui::kTwipsPerPixel;
+    EXPECT_EQ(combo.left(), grid.left() + (static_cast<int>(bounds.left) + w + b) * tpp);
+    EXPECT_EQ(combo.top(), grid.top() + (grid.RowTop(1, -1) + b) * tpp) << "a combo box's top leaves the line";
+    EXPECT_EQ(combo.width(), (static_cast<int>(bounds.right - bounds.left) - w) * tpp);
+    EXPECT_EQ(combo.height(), (grid.DefaultRowHeight - 2 * w) * tpp);
+    EXPECT_EQ(combo.backColor(), static_cast<gfx::Color>(TranslateColor(grid.BackColorEdit())));
+
+    on.driver.pick("cboName", "Ravi Traders");
+    ASSERT_TRUE(grid.UpdateCell(false));
+    EXPECT_EQ(grid.CellText(1, kName), "Ravi Traders");
+    EXPECT_EQ(combo.container(), &frame) << "back where it came from";
+    EXPECT_FALSE(combo.visible());
+    EXPECT_EQ(on.driver.focusedName(), "CellGrid1");
 }
 
 } // namespace
