@@ -9,9 +9,7 @@
 #include <ctime>
 #include <string>
 
-#include "grid/cell_grid.h"
-#include "platform/ui/headless/driver.h"
-#include "platform/ui/ui.h"
+#include "grid_bench_form.h"
 
 using namespace despatchly;
 
@@ -19,12 +17,8 @@ int main(int argc, char** argv) {
     int rows = 20000;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "--rows") rows = std::atoi(argv[i + 1]);
-    ui::Application app{"Despatchly"};
-    ui::headless::Driver driver{app};
-    ui::Form form{app, "frmBench"};
-    auto& grid = form.add<grid::CellGrid>("CellGrid1");
-    grid.ReadProperties(grid::PropertyBag{}, true);
-    grid.move(0, 0, 9000, 6000);
+    bench::GridBenchForm on;
+    grid::CellGrid& grid = on.grid;
     grid.AddColumn("Amount", 1200, 6, grid::data_type::Number);
     grid.AddColumn("Consignee", 2400);
     grid.AddColumn("Date", 1500, 4, grid::data_type::Date);
@@ -37,7 +31,7 @@ int main(int argc, char** argv) {
                      std::to_string(next()) + "\t" + std::to_string(1 + v % 28) + "-" + months[v % 12] + "-" +
                      std::to_string(2020 + v % 5));
     }
-    form.show();
+    on.form.show();
     grid.Redraw(true);
     std::printf("%d rows\n", grid.Rows());
     for (const auto& [col, name] : {std::pair{0, "number"}, std::pair{1, "text"}, std::pair{2, "date"}}) {

@@ -104,6 +104,9 @@ TEST_F(Editing, F2AndADoubleClickOpenInCaretMode) {
     EXPECT_EQ(grid.EditRow, 1);
     EXPECT_EQ(Editor().text(), "20");
     EXPECT_EQ(Editor().selLength(), 2);
+    on.driver.dblClick("CellGrid1.txtEdit");
+    EXPECT_FALSE(grid.EditPending()) << "a double click inside the editor commits";
+    on.driver.mouseDblClick("CellGrid1", ColX(kAmount), RowY(1));
     on.driver.press(key::Right);
     EXPECT_TRUE(grid.EditPending());
     on.driver.press(key::Escape);

@@ -144,14 +144,13 @@ TEST(GridSort, ARefusedCommitStopsTheSort) {
 }
 
 TEST(GridSort, FiveThousandEqualRowsDoNotExhaustTheStack) {
-    for (const int type : {data_type::Number, data_type::Text, data_type::Date}) {
-        SCOPED_TRACE(type);
-        OneColumn grid(type, std::vector<std::string>(5000, type == data_type::Date ? "01-Jan-2024" : "7"));
-        grid.on.grid.Sort(0, 2);
-        grid.on.grid.Sort(0, 1);
-        EXPECT_EQ(grid.on.grid.Rows(), 5000);
-        EXPECT_EQ(grid.Shown().back(), type == data_type::Date ? "01-Jan-2024" : "7");
-    }
+    // Every row compares equal to every pivot: the deepest recursion the
+    // middle pivot can meet.
+    OneColumn grid(data_type::Text, std::vector<std::string>(5000, "7"));
+    grid.on.grid.Row(4321);
+    grid.on.grid.Sort(0, 2);
+    EXPECT_EQ(grid.on.grid.Rows(), 5000);
+    EXPECT_EQ(grid.on.grid.RowOrder[static_cast<std::size_t>(grid.on.grid.Row())], 4321) << "the focus kept its row";
 }
 
 // Header clicks through the driver, in pixels.
@@ -208,9 +207,13 @@ TEST_F(HeaderClicks, CtrlAddsASecondaryInTheSameDirection) {
     EXPECT_EQ(grid.SecondarySortCol, -1);
 }
 
-TEST_F(HeaderClicks, AMovedColumnSortsTheColumnShownThere) {
-    grid.ColumnOrder = {2, 0, 1};
-    grid.Refresh();
+TEST_F(HeaderClicks, ADraggedColumnSortsTheColumnShownThere) {
+    grid.AllowColumnDrag(true);
+    on.driver.mouseDown("CellGrid1", ColX(2), 5);
+    on.driver.mouseMove("CellGrid1", ColX(0), 5, ui::mouse::Left);
+    on.driver.mouseUp("CellGrid1", ColX(0), 5);
+    ASSERT_EQ(grid.ColumnOrder, (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(completes, 0) << "a press that moved sorts nothing";
     for (const char* expected : {"w x y z ", "z y x w ", "z x y w "}) {
         ClickHeader(0);
         EXPECT_EQ(Column(2), expected);

@@ -2,6 +2,7 @@
 // widget, and the widget only shows the model's text and selection. A caret
 // moved or a selection made with the mouse goes back to the model.
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <limits>
@@ -39,6 +40,14 @@ protected:
         case ui::Prop::Selection: showSelection(); break;
         default: ControlAdapter::show(prop); break;
         }
+    }
+
+    // A double click selects a word as the widget does, and is the box's DblClick.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && box_.onDblClick)
+            fromUser([&] { box_.onDblClick(); });
+        return ControlAdapter::eventFilter(watched, event);
     }
 
 private:
