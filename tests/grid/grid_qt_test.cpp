@@ -152,6 +152,20 @@ TEST(GridOnScreen, TheWheelAndTheBarsScrollAFilledGrid) {
     form.unload();
 }
 
+// Shows the form and puts the keyboard focus on its grid's widget.
+void ShowWithFocus(qtui::QtFrontEnd& frontEnd, ui::Form& form, CellGrid& grid, qtui::FormWindow*& window,
+                   QWidget*& widget) {
+    form.show();
+    window = frontEnd.windowOf(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitFor([&] { return window->window()->isVisible(); }));
+    widget = window->window()->findChild<QWidget*>(QString::fromStdString(grid.name()));
+    ASSERT_NE(widget, nullptr);
+    window->window()->activateWindow();
+    widget->setFocus();
+    ASSERT_TRUE(waitFor([&] { return grid.hasFocus(); }));
+}
+
 TEST(GridOnScreen, KeysADoubleClickAndAWheelTurnReachTheHostInOrder) {
     qtApplication();
     ui::Application app{"Despatchly"};
@@ -166,15 +180,9 @@ TEST(GridOnScreen, KeysADoubleClickAndAWheelTurnReachTheHostInOrder) {
     grid.events.MouseUp = [&](int&, int&, float&, float&) { log.push_back("MouseUp"); };
     grid.events.Click = [&] { log.push_back("Click"); };
     grid.events.DblClick = [&] { log.push_back("DblClick"); };
-    form.show();
-    qtui::FormWindow* window = frontEnd.windowOf(form);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitFor([&] { return window->window()->isVisible(); }));
-    auto* widget = window->window()->findChild<QWidget*>("CellGrid1");
-    ASSERT_NE(widget, nullptr);
-    window->window()->activateWindow();
-    widget->setFocus();
-    ASSERT_TRUE(waitFor([&] { return grid.hasFocus(); }));
+    qtui::FormWindow* window = nullptr;
+    QWidget* widget = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowWithFocus(frontEnd, form, grid, window, widget));
 
     grid.Row(4);
     log.clear();
@@ -237,15 +245,9 @@ TEST(GridOnScreen, TheEditorTakesTheTypingAndTheTooltipShowsOverTheScreen) {
     qtui::QtFrontEnd frontEnd{app};
     frmEditShow form(app);
     CellGrid& grid = form.CellGrid1;
-    form.show();
-    qtui::FormWindow* window = frontEnd.windowOf(form);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitFor([&] { return window->window()->isVisible(); }));
-    auto* widget = window->window()->findChild<QWidget*>("CellGrid1");
-    ASSERT_NE(widget, nullptr);
-    window->window()->activateWindow();
-    widget->setFocus();
-    ASSERT_TRUE(waitFor([&] { return grid.hasFocus(); }));
+    qtui::FormWindow* window = nullptr;
+    QWidget* widget = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowWithFocus(frontEnd, form, grid, window, widget));
 
     grid.RowColSet(1, 2);
     QTest::keyClick(widget, Qt::Key_7);
