@@ -11,10 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "grid/cell_grid.h"
+#include "grid_bench_form.h"
 #include "platform/db/connection.h"
-#include "platform/ui/headless/driver.h"
-#include "platform/ui/ui.h"
 
 using namespace despatchly;
 namespace fs = std::filesystem;
@@ -47,13 +45,9 @@ int main(int argc, char** argv) {
                             {5000000 + r, "BOM", "Consignee " + std::to_string(r), 1 + r % 4, 0.25 * r});
     connection->CommitTrans();
 
-    ui::Application app{"Despatchly"};
-    ui::headless::Driver driver{app};
-    ui::Form form{app, "frmBench"};
-    auto& grid = form.add<grid::CellGrid>("CellGrid1");
-    grid.ReadProperties(grid::PropertyBag{}, true);
-    grid.move(0, 0, 9000, 6000);
-    form.show();
+    bench::GridBenchForm on;
+    grid::CellGrid& grid = on.grid;
+    on.form.show();
 
     auto start = std::chrono::steady_clock::now();
     db::Recordset lines = connection->query("SELECT ConsignmentNo, Origin, Consignee, Pcs, Weight FROM Lines");
@@ -65,7 +59,7 @@ int main(int argc, char** argv) {
     grid.Redraw(true);
     const double painted = Since(start);
     start = std::chrono::steady_clock::now();
-    driver.answer(ui::MsgResult::No);
+    on.driver.answer(ui::MsgResult::No);
     grid.ExportGrid("GridBench");
     const double exported = Since(start);
 

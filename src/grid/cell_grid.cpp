@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/text_box.h"
 
 namespace despatchly::grid {
 
@@ -35,7 +36,7 @@ public:
     void UpdateScrollBars() override { grid_.UpdateScrollBars(); }
     void ShowFace() override { grid_.invalidate(); }
     int ScrollBarSize(int bar) override { return grid_.scrollBarThickness(bar); }
-    void FitRowHeight(int) override {}
+    void FitRowHeight(int row) override { grid_.FitRowHeight(row); }
     void SetScrollValue(int bar, int value) override { grid_.SetBarValue(bar, value); }
     int GetScrollValue(int bar) override { return grid_.BarValue(bar); }
 
@@ -44,8 +45,12 @@ private:
 };
 
 CellGrid::CellGrid(ui::Form& form, std::string name, int index)
-    : OwnerDrawnControl(form, std::move(name), index), Surface(1, 1),
+    : OwnerDrawnControl(form, std::move(name), index),
+      txtEdit(form.add<ui::TextBox>(displayName() + ".txtEdit")),
+      picToolTip(form.add<ui::PictureBox>(displayName() + ".picToolTip")), Surface(1, 1),
       ownFace_(std::make_unique<WindowFace>(*this)), face_(ownFace_.get()) {
+    InitEditor();
+    InitToolTip();
     Surface.setScaleMode(gfx::ScaleMode::Pixels);
     Surface.setFont(Font_);
     ApplicationTitle = form.app().title();
@@ -289,6 +294,12 @@ void CellGrid::Clear() {
     Redraw_ = false;
     PaintingOn = false;
     CellsChanged_ = false;
+    PrimarySortCol = SecondarySortCol = -1;
+    if (EditPending_) {
+        EditPending_ = false;
+        HideEditor();
+    }
+    picToolTip.setVisible(false);
     PaintGrid(true);
 }
 

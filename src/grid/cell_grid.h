@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,8 @@
 #include "platform/ui/owner_drawn.h"
 
 namespace despatchly::ui {
+class PictureBox;
+class TextBox;
 class Timer;
 }
 
@@ -93,6 +96,53 @@ public:
     void fileDropDefault(const std::vector<std::string>& files, int button, int shift, double x, double y) override;
     // The grid allows editing and has rows.
     bool IsEditable() const { return AllowEdit_ && LastRow >= 0; }
+
+    // In-place editing. The editor is the grid's own borderless text box
+    // (its keys reach the grid first), or a host control bound to the
+    // column. What opens an edit, by bits: 2 Enter and Esc raise no
+    // KeyPress, 4 F2, 8 a click, 16 a double click (caret mode), 32 typing.
+    ui::TextBox& txtEdit;
+    int EditTrigger() const { return EditTrigger_; }
+    void EditTrigger(int value) { EditTrigger_ = value, Notify("EditTrigger"); }
+    // Where Enter moves the focus after typing: 0 stays, 1 right, 2 down.
+    int EditMove() const { return EditMove_; }
+    void EditMove(int value) { EditMove_ = value, Notify("EditMove"); }
+    ColorValue BackColorEdit() const { return BackColorEdit_; }
+    void BackColorEdit(ColorValue value) { BackColorEdit_ = value, Notify("BackColorEdit"); }
+    ColorValue ForeColorEdit() const { return ForeColorEdit_; }
+    void ForeColorEdit(ColorValue value) { ForeColorEdit_ = value, Notify("ForeColorEdit"); }
+    bool EditPending() const { return EditPending_; }
+    // Commits the open edit through AfterEdit; false when the host refused
+    // it (the edit stays open). bAllowMove applies EditMove.
+    bool UpdateCell(bool bAllowMove);
+    // Opens an edit on a cell in caret mode, even with AllowEdit off.
+    void ForceCellEdit(int lNewRow = -1, int lNewCol = -1, bool bBlankCell = false);
+    // Fits a row's height to its word-wrapped texts (with AllowWordWrap).
+    void FitRowHeight(int row);
+    int EditRow = -1;
+    int EditColPos = -1;
+    // The key that last acted on editing; 113 (F2) is caret mode.
+    int EditKey = 0;
+
+    // Sorting by one column and within its runs of equal texts by a second;
+    // only the display order changes. Sort states: 0 none, 1 descending,
+    // 2 ascending; -1 cycles 0, 2, 1.
+    void Sort(int vCol1 = -1, int vCol1SortType = -1, int vCol2 = -1, int vCol2SortType = -1);
+
+    // Tooltips: a cell whose text is cut off shows it whole in a pop-up
+    // after the pointer rested 1 500 ms.
+    ui::PictureBox& picToolTip;
+    bool AutoToolTips() const { return AutoToolTips_; }
+    void AutoToolTips(bool value) { AutoToolTips_ = value, Notify("AutoToolTips"); }
+    void ScheduleCellToolTip(int row, int col);
+    void ShowCellToolTip(int row, int col);
+    bool ToolTipWaiting = false;
+    bool ToolTipCancel = false;
+    std::int32_t ToolTipWaitStart = 0;
+    // The grid's font as its stored properties gave it.
+    bool BaseFontBold = false;
+    bool BaseFontItalic = false;
+    std::string BaseFontName = "Arial";
     // The container's notice that a persisted property changed, by its key.
     std::function<void(std::string_view key)> PropertyChanged;
 
@@ -610,6 +660,50 @@ private:
     // Clears the Selected bit of every row; whether any was set.
     bool DeselectAll();
 
+    // The editor and the tooltip window, as the control is created.
+    void InitEditor();
+    void InitToolTip();
+    // Editing.
+    void BeginCellEdit(int row, int colPos);
+    void MoveEditor();
+    // The column's input filter, then EditKeyPress.
+    void EditorKeyPress(int& keyAscii);
+    bool ToggleEdit(bool allowMove);
+    // Esc: the editor goes, the cell keeps its text.
+    void CancelEdit();
+    // Hides the editor, the keyboard focus back on the grid.
+    void HideEditor();
+    static bool IsValidCell(int row, int col) { return row >= 0 && col >= 0; }
+    int EditTrigger_ = 52;
+    int EditMove_ = 0;
+    ColorValue BackColorEdit_ = 0x80000018;
+    ColorValue ForeColorEdit_ = 0x80000017;
+    bool EditPending_ = false;
+    ui::Control* BoundControlParent = nullptr;
+    bool BoundControlMoved_ = false;
+    // Sorting.
+    void SortRows(int first, int last, int col, int sortType);
+    void SortCheckBoxRows(int first, int last, int col, int sortType);
+    void SortDateRows(int first, int last, int col, int sortType);
+    void SortNumberRows(int first, int last, int col, int sortType);
+    void SortCustomRows(int first, int last, int col, int sortType);
+    void SortTextRows(int first, int last, int col, int sortType);
+    // The quicksort the sorters share; before(x, p) tells whether the row
+    // at slot x belongs before the pivot row.
+    template <class Before>
+    void QuickSortRows(int first, int last, Before before);
+    void SortSecondary();
+    static void SwapLongs(int& a, int& b) { std::swap(a, b); }
+    // Tooltips.
+    bool AutoToolTips_ = true;
+    ui::Timer* ToolTipTimer_ = nullptr;
+    // Ends a running delay without a tooltip, or the next one at once.
+    void CancelToolTip();
+    void EndToolTipWait();
+    // Text measured in the grid's drawing font at a width, as DrawText
+    // measures it.
+    gfx::Rect MeasureText(std::string_view text, int flags, int width);
+
     class WindowFace;
     std::unique_ptr<WindowFace> ownFace_;
     GridFace* face_;
@@ -686,7 +780,9 @@ private:
     int RowLastVisible_ = -1;
     friend const std::vector<PersistedProperty>& PersistedProperties();
     bool KeyInput_ = true;
-    int LastKey_ = 0;   // the last navigation key
+    bool KeyDownHandled(int keyCode, int shift);
+    // The character stage; keyAscii 0 when the grid consumed it.
+    void CharacterStage(int& keyAscii);
     int LastShift_ = 0;
     bool TypeAheadSuppressed_ = false;
     std::string TypeAheadText_;
@@ -709,6 +805,10 @@ private:
     void HoverHeaders(int button, int x, int y);
     void DragWithLeftButton(int shift, int x, int y);
     void ScanEdges(int x, int y);
+    // A left click on the header at display position pos sorts by it.
+    void HeaderSort(int pos, int shift);
+    // The pointer is over a row that is not locked.
+    bool MouseRowEditable() const;
     struct KeyStroke;
     // The key map; true when the grid handled the key.
     bool KeyMap(int keyCode, int shift, KeyStroke& stroke);

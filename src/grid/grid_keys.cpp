@@ -3,8 +3,10 @@
 
 #include "grid/cell_grid.h"
 #include "platform/ui/application.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/text_box.h"
 
 namespace despatchly::grid {
 
@@ -26,15 +28,18 @@ struct CellGrid::KeyStroke {
     bool repaint = false;
 };
 
-void CellGrid::keyDownDefault(int keyCode, int shift) {
+void CellGrid::keyDownDefault(int keyCode, int shift) { KeyDownHandled(keyCode, shift); }
+
+bool CellGrid::KeyDownHandled(int keyCode, int shift) {
     KeyStroke stroke{Row_, FocusColPos};
+    picToolTip.setVisible(false);
     RowRefused = ColRefused = false;
     LastShift_ = shift;
     SetPaintingOn(false);
     const bool handled = KeyMap(keyCode, shift, stroke);
     SetPaintingOn(true);
     if (handled) {
-        if (LastKey_ == ui::key::PageUp || LastKey_ == ui::key::PageDown) {
+        if (EditKey == ui::key::PageUp || EditKey == ui::key::PageDown) {
             if (stroke.repaint) PaintGrid(PaintingOn);
         } else {
             if (stroke.targetRow != -1) {
@@ -51,6 +56,7 @@ void CellGrid::keyDownDefault(int keyCode, int shift) {
     }
     int code = keyCode, state = LastShift_;
     Raise(events.KeyDown, code, state);
+    return handled;
 }
 
 bool CellGrid::KeyMap(int keyCode, int shift, KeyStroke& stroke) {
@@ -58,12 +64,26 @@ bool CellGrid::KeyMap(int keyCode, int shift, KeyStroke& stroke) {
     const bool withShift = (shift & ui::shift::Shift) != 0, withCtrl = (shift & ui::shift::Ctrl) != 0;
     const int col = FocusColPos >= 0 && FocusColPos < Cols() ? ColumnOrder[Slot(FocusColPos)] : -1;
     switch (keyCode) {
+    case key::Return:
+        EditKey = key::Return;
+        stroke.clearOnMove = false;
+        return (EditTrigger_ & 32) || ToggleEdit(false); // with typing, the character stage acts
+    case key::Escape:
+        EditKey = key::Escape;
+        stroke.clearOnMove = false;
+        if (!(EditTrigger_ & 32) && EditPending_) CancelEdit();
+        return true;
+    case key::F2:
+        EditKey = key::F2;
+        if (!(EditTrigger_ & 4)) return false;
+        stroke.clearOnMove = false;
+        return ToggleEdit(false);
     case key::Insert:
-        LastKey_ = key::Insert;
-        if (AllowInsert_) InsertKey(stroke);
+        EditKey = key::Insert;
+        if (AllowInsert_ && !EditPending_) InsertKey(stroke);
         return true;
     case key::Delete:
-        if (!AllowDelete_) return false;
+        if (!AllowDelete_ || EditPending_) return false;
         if (Row_ != -1) DeleteKey(col, stroke);
         if (stroke.targetRow > LastRow) stroke.targetRow = -1;
         return true;
@@ -81,8 +101,9 @@ bool CellGrid::KeyMap(int keyCode, int shift, KeyStroke& stroke) {
         return false;
     case key::Up:
     case key::Down: {
-        LastKey_ = keyCode;
+        EditKey = keyCode;
         if (withShift && (MultiSelect_ & 1)) stroke.clearOnMove = false;
+        if (!UpdateCell(false)) return false;
         if (LastRow < 0) return true;
         int target = keyCode == key::Up ? PrevVisibleRow(1, 0) : NextVisibleRow(1, 0);
         if (target < RowFirstVisible_ || target > RowLastVisible_) {
@@ -93,23 +114,29 @@ bool CellGrid::KeyMap(int keyCode, int shift, KeyStroke& stroke) {
         return true;
     }
     case key::Left:
-        stroke.targetCol = PrevVisibleColumn(false);
-        LastKey_ = 0;
+    case key::Right: {
+        const bool left = keyCode == key::Left;
+        if (EditPending_) {
+            // The caret moves inside the text; at its end the edit commits.
+            const int end = left ? 0 : static_cast<int>(txtEdit.text().size());
+            if (EditKey == key::F2 || txtEdit.selStart() != end) return false;
+            EditKey = keyCode;
+            return ToggleEdit(false);
+        }
+        stroke.targetCol = left ? PrevVisibleColumn(false) : NextVisibleColumn(false);
+        EditKey = 0;
         return true;
-    case key::Right:
-        stroke.targetCol = NextVisibleColumn(false);
-        LastKey_ = 0;
-        return true;
+    }
     case key::PageUp:
-        LastKey_ = key::PageUp;
-        if (Row_ != -1) {
+        EditKey = key::PageUp;
+        if (Row_ != -1 && !EditPending_) {
             SetScrollValue(1, std::max(PageUpTopRow(RowFirstVisible_), 0));
             stroke.repaint = true;
         }
         return true;
     case key::PageDown:
-        LastKey_ = key::PageDown;
-        if (Row_ < LastRow) {
+        EditKey = key::PageDown;
+        if (Row_ < LastRow && !EditPending_) {
             SetScrollValue(1, std::min(RowLastVisible_, LastRow));
             stroke.repaint = true;
         }
@@ -194,7 +221,9 @@ bool CellGrid::SpaceKey(int col, KeyStroke& stroke) {
 }
 
 bool CellGrid::HomeEndKey(bool home, bool withShift, bool withCtrl, KeyStroke& stroke) {
-    LastKey_ = home ? ui::key::Home : ui::key::End;
+    EditKey = home ? ui::key::Home : ui::key::End;
+    if (!withShift && !withCtrl && EditPending_) return false; // the caret moves
+    if (!UpdateCell(false)) return false;
     if (withShift) {
         if (MultiSelect_ != 0 && LastRow >= 0) {
             stroke.clearOnMove = false;
@@ -214,9 +243,38 @@ bool CellGrid::HomeEndKey(bool home, bool withShift, bool withCtrl, KeyStroke& s
     return true;
 }
 
-void CellGrid::keyPressDefault(int keyAscii) {
-    if (!KeyInput_) return;
-    if (!TypeAheadSuppressed_ && AsciiAlphanumeric(keyAscii)) {
+void CellGrid::keyPressDefault(int keyAscii) { CharacterStage(keyAscii); }
+
+void CellGrid::CharacterStage(int& keyAscii) {
+    if (!KeyInput_) {
+        keyAscii = 0;
+        return;
+    }
+    if (EditTrigger_ & 32) {
+        if (EditPending_ && keyAscii == 27) {
+            CancelEdit();
+            keyAscii = 0;
+            return;
+        }
+        if (EditPending_ && keyAscii == 13) {
+            if (ToggleEdit(true)) {
+                keyAscii = 0;
+                return;
+            }
+        } else if (!EditPending_ && ToggleEdit(false) && EditPending_) {
+            // The typed character replaces the cell's text.
+            EditorKeyPress(keyAscii);
+            if (keyAscii != 0 && keyAscii != 13 && keyAscii != 27) {
+                txtEdit.setText(std::string(1, static_cast<char>(txtEdit.typedAs(keyAscii))));
+                txtEdit.setSelStart(1);
+            }
+        }
+    }
+    if ((keyAscii == 13 || keyAscii == 27) && (EditTrigger_ & 2)) {
+        keyAscii = 0;
+        return;
+    }
+    if (!TypeAheadSuppressed_ && !EditPending_ && AsciiAlphanumeric(keyAscii)) {
         const auto now = form().app().clock().elapsed();
         const char c = static_cast<char>(keyAscii);
         if (now - TypeAheadTime_ < std::chrono::milliseconds(kTypeAheadMs)) TypeAheadText_ += c;

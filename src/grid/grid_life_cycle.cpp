@@ -9,6 +9,7 @@ void CellGrid::InitProperties(const gfx::Font& ambientFont) {
         if (p.assign) p.assign(*this, p.newDefault);
     Font_ = FontHeader_ = ambientFont;
     setFont(ambientFont);
+    BaseFontBold = Font_.bold, BaseFontItalic = Font_.italic, BaseFontName = Font_.name;
     Surface.setFont(Font_);
     Redraw_ = PaintingOn = false;
     KeyInput_ = true;
@@ -22,6 +23,7 @@ void CellGrid::ReadProperties(const PropertyBag& bag, bool userMode, const gfx::
         if (p.assign) p.assign(*this, bag.read(p.key, p.missingDefault));
     Font_ = bag.readFont("Font", ambientFont);
     setFont(Font_);
+    BaseFontBold = Font_.bold, BaseFontItalic = Font_.italic, BaseFontName = Font_.name;
     FontHeader_ = bag.readFont("FontHeader", Font_);
     Surface.setFont(Font_);
     ApplyThemeColor();

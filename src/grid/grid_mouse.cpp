@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/cell_grid.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 
 namespace despatchly::grid {
@@ -29,11 +30,13 @@ bool CellGrid::InsideCellPart(int row, int pos, int x, int y, int kind) const {
 
 void CellGrid::mouseDownDefault(int button, int shift, double tx, double ty) {
     const int x = Px(tx), y = Px(ty);
+    picToolTip.setVisible(false);
+    CancelToolTip();
+    EditKey = 0;
     RowRefused = ColRefused = false;
     PressShift_ = shift;
     bool selectionChanged = false;
     if (button != 0 && LastRow >= 0) {
-        LastKey_ = 0;
         AutoScrollDirection = 0;
         const int pos = HitTestColumn(x);
         const int row = ResizeRow_ != -1 ? ResizeRow_ : HitTestRow(y);
@@ -56,7 +59,7 @@ void CellGrid::mouseDownDefault(int button, int shift, double tx, double ty) {
                         face_->ShowFace();
                     }
                 }
-            } else if (row != -1) {
+            } else if (row != -1 && UpdateCell(false)) {
                 if (RowCheckBoxes_ && x <= RowNumberWidth + 15) {
                     DragSelect_ = false;
                     RowAt(row).flags ^= row_flag::Checked;
@@ -76,7 +79,7 @@ void CellGrid::mouseDownDefault(int button, int shift, double tx, double ty) {
             }
         } else {
             PressedRow = row;
-            if (row != -1 && (!(RowAt(row).flags & row_flag::Selected) || MultiSelect_ == 0)) {
+            if (row != -1 && (!(RowAt(row).flags & row_flag::Selected) || MultiSelect_ == 0) && UpdateCell(false)) {
                 SetCurrentCell(row, pos, false, true);
                 const bool was = (RowAt(row).flags & row_flag::Selected) != 0;
                 const bool others = DeselectAll();
@@ -146,7 +149,12 @@ void CellGrid::mouseMoveDefault(int button, int shift, double tx, double ty) {
     if (LastRow >= 0) {
         const int pos = HitTestColumn(x);
         const int row = HitTestRow(y);
-        if (pos != MouseColPos || row != MouseRow_) MouseColPos = pos, MouseRow_ = row;
+        if (pos != MouseColPos || row != MouseRow_) {
+            picToolTip.setVisible(false);
+            MouseColPos = pos, MouseRow_ = row;
+            if (row == -1) CancelToolTip();
+            else ScheduleCellToolTip(row, pos);
+        }
         if (HeadersInteractive()) HoverHeaders(button, x, y);
         if (button & ui::mouse::Left) DragWithLeftButton(shift, x, y);
         else if (button == 0) ScanEdges(x, y);
@@ -200,6 +208,7 @@ void CellGrid::DragWithLeftButton(int shift, int x, int y) {
             column.width = ScaleUnits_ == static_cast<int>(gfx::ScaleMode::Pixels) ? width : width * Surface.twipsPerPixelX();
             Repaint();
             Raise(events.ColumnSizeChanged, ColumnOrder[Slot(ResizeCol_)], column.moveControl);
+            if (EditPending_) MoveEditor();
         }
         return;
     }
@@ -222,7 +231,7 @@ void CellGrid::DragWithLeftButton(int shift, int x, int y) {
         }
         return;
     }
-    if (!AllowColumnSwap_ && !AllowColumnDrag_) return;
+    if ((!AllowColumnSwap_ && !AllowColumnDrag_) || EditPending_) return;
     LayoutColumns(false);
     if (PressedHeader_ != -1 && MovingColPos == -1) MovingColPos = PressedHeader_;
     if (MovingColPos != -1) {
@@ -307,9 +316,13 @@ void CellGrid::mouseUpDefault(int button, int shift, double tx, double ty) {
             Refresh();
         } else if (row == -1) {
             if (PressedHeader_ != -1 && pos == PressedHeader_) {
-                // Sorting by the header comes with the grid's sort.
-                LayoutColumns(false);
-                face_->ShowFace();
+                if (AllowColumnSort_) {
+                    HeaderSort(pos, shift);
+                    RowColSet(-1, ColumnOrder[Slot(pos)]);
+                } else {
+                    LayoutColumns(false);
+                    face_->ShowFace();
+                }
             }
             if (col != -1) Raise(events.ColumnClick, col);
         } else if (!PressInRows_) {
@@ -320,7 +333,14 @@ void CellGrid::mouseUpDefault(int button, int shift, double tx, double ty) {
             const CellRecord& cell = CellAt(row, col);
             const bool image = cell.formatIndex >= 0 && CellFormatTable.at(cell.formatIndex).image > 0 &&
                                InsideCellPart(row, pos, x, y, 2);
-            if (image) Raise(events.CellImageClick, row, col);
+            if (image) {
+                Raise(events.CellImageClick, row, col);
+            } else if ((cell.flags & cell_flag::WordWrap) && AllowWordWrap_ && ExpandRowImage_ > 0 &&
+                       InsideCellPart(row, pos, x, y, 2)) {
+                // The expand image folds a wrapped row to one line, or opens it to its text.
+                const int oneLine = 2 * MinVerticalOffset_ + HeaderTextHeight + 2;
+                RowHeight(Row_, RowAt(row).height != oneLine ? oneLine : -1);
+            }
             Raise(events.ColumnClick, col);
         }
     }
@@ -349,7 +369,32 @@ void CellGrid::mouseUpDefault(int button, int shift, double tx, double ty) {
     PressShift_ = shift;
 }
 
+void CellGrid::HeaderSort(int pos, int shift) {
+    // The sort keeps column indexes between calls, the click names display
+    // positions: the remembered columns are taken as the places they show at.
+    if (PrimarySortCol != -1) PrimarySortCol = ColumnPosition(PrimarySortCol);
+    if (SecondarySortCol != -1) SecondarySortCol = ColumnPosition(SecondarySortCol);
+    auto state = [this](int p) -> int& { return ColumnRecords[Slot(ColumnOrder[Slot(p)])].sortState; };
+    if ((shift & ui::shift::Ctrl) && PrimarySortCol != -1) {
+        if (SecondarySortCol != pos) state(pos) = 0;
+        SecondarySortCol = pos;
+        Sort(-1, state(PrimarySortCol), -1, -1);
+        return;
+    }
+    if (pos != PrimarySortCol) {
+        state(pos) = 0;
+        SecondarySortCol = -1;
+    }
+    PrimarySortCol = pos;
+    Sort(-1, -1, -1, SecondarySortCol != -1 ? state(SecondarySortCol) : -1);
+}
+
+bool CellGrid::MouseRowEditable() const {
+    return MouseRow_ >= 0 && MouseRow_ <= LastRow && !(RowAt(MouseRow_).flags & row_flag::Locked);
+}
+
 void CellGrid::clickDefault() {
+    if (MouseRowEditable() && (EditTrigger_ & 8)) ToggleEdit(false);
     if (!PressInRows_ || PressedRow == -1) return;
     Raise(events.Click);
     int s = PressShift_;
@@ -357,6 +402,10 @@ void CellGrid::clickDefault() {
 }
 
 void CellGrid::dblClickDefault() {
+    if (MouseRowEditable() && (EditTrigger_ & 16)) {
+        EditKey = ui::key::F2;
+        ToggleEdit(false);
+    }
     if (!PressInRows_) {
         if (pointer() == ui::ControlPointer::SizeWE && AllowColumnResizing_ && MouseColPos >= 0) ColWidthAutoSize(MouseCol());
         return;

@@ -6,6 +6,10 @@
 
 #include "platform/gfx/picture.h"
 
+namespace despatchly::ui {
+class Control;
+}
+
 namespace despatchly::grid {
 
 // A colour value: 0 to 0xFFFFFF is red + 256 * green + 65536 * blue;
@@ -54,7 +58,7 @@ constexpr int Top = 8;
 
 // A control a host attaches to a column as its editor; the grid keeps only
 // the reference.
-class BoundControl;
+using BoundControl = ui::Control;
 
 struct ColumnRecord {
     BoundControl* boundControl = nullptr;

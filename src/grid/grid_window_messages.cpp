@@ -3,6 +3,7 @@
 #include <string>
 
 #include "grid/cell_grid.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
@@ -68,6 +69,7 @@ void CellGrid::SubclassWindowProc(bool, bool&, std::intptr_t&, int, int uMsg, st
     case ui::wm::MouseLeave:
         if (MouseInside_) {
             MouseInside_ = false;
+            picToolTip.setVisible(false);
             SetHandPointer(false);
             setPointer(ui::ControlPointer::Default);
             LayoutColumns(false);
@@ -85,6 +87,7 @@ void CellGrid::SubclassWindowProc(bool, bool&, std::intptr_t&, int, int uMsg, st
 }
 
 void CellGrid::ScrollRequest(int bar, int request, int lines) {
+    picToolTip.setVisible(false);
     const int before[2] = {GetScrollValue(0), GetScrollValue(1)};
     const int value = before[bar];
     bool repaint = true;
@@ -125,6 +128,7 @@ void CellGrid::ScrollRequest(int bar, int request, int lines) {
     default: return;
     }
     if (GetScrollValue(0) == before[0] && GetScrollValue(1) == before[1]) return;
+    UpdateCell(false);
     if (repaint) Repaint();
     Raise(events.Scroll);
 }

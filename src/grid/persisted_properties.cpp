@@ -24,9 +24,17 @@ ColorValue Colour(std::string_view text) { return static_cast<ColorValue>(Whole(
 } // namespace
 
 const std::vector<PersistedProperty>& PersistedProperties() {
-    // Keys the later parts of the grid own (editing, tooltips) are added
-    // with them.
     static const std::vector<PersistedProperty> properties = {
+        {"AutoToolTips", "-1", "-1", false, [](const CellGrid& g) { return Text(g.AutoToolTips()); },
+         [](CellGrid& g, std::string_view v) { g.AutoToolTips_ = Flag(v); }},
+        {"BackColorEdit", "2147483672", "2147483672", false, [](const CellGrid& g) { return Text(g.BackColorEdit()); },
+         [](CellGrid& g, std::string_view v) { g.BackColorEdit_ = Colour(v); }},
+        {"ForeColorEdit", "2147483671", "2147483671", false, [](const CellGrid& g) { return Text(g.ForeColorEdit()); },
+         [](CellGrid& g, std::string_view v) { g.ForeColorEdit_ = Colour(v); }},
+        {"EditTrigger", "52", "52", false, [](const CellGrid& g) { return Text(g.EditTrigger()); },
+         [](CellGrid& g, std::string_view v) { g.EditTrigger_ = Number(v); }},
+        {"EditMove", "0", "0", false, [](const CellGrid& g) { return Text(g.EditMove()); },
+         [](CellGrid& g, std::string_view v) { g.EditMove_ = Number(v); }},
         {"ColumnDrag", "0", "0", false, [](const CellGrid& g) { return Text(g.AllowColumnDrag()); },
          [](CellGrid& g, std::string_view v) { g.AllowColumnDrag_ = Flag(v); }},
         {"HotHeaderTracking", "-1", "-1", false, [](const CellGrid& g) { return Text(g.AllowColumnHover()); },

@@ -245,6 +245,30 @@ TEST_F(Mouse, ADroppedFileIsAnEditOfTheCellShownThere) {
     EXPECT_EQ(grid.CellText(3, 0), "R3") << "BeforeEdit refused the drop";
 }
 
+TEST_F(Mouse, TheExpandImageFoldsAndOpensAWrappedRow) {
+    ImageList images(16, 16);
+    images.add("expand", gfx::Picture(16, 16));
+    grid.ImageList(&images);
+    grid.ExpandRowImage(1);
+    grid.ColImageAlignment(1, 6); // at the right: the column's left edge belongs to the one before
+    grid.AllowWordWrap(true);
+    grid.CellWordWrap(2, 1, true);
+    grid.CellText(2, 1, "a name long enough to wrap over several lines of its cell");
+    grid.RowHeight(2, -1);
+    const int open = static_cast<int>(grid.RowHeight(2));
+    const int oneLine = 2 * grid.MinVerticalOffset() + grid.HeaderTextHeight + 2;
+    ASSERT_GT(open, oneLine);
+    auto clickImage = [&] {
+        const gfx::Rect box = grid.AlignedImageRect(2, 1, grid.RowTop(2, -1), 2);
+        Click(static_cast<int>(box.left) + 2, static_cast<int>(box.top) + 2);
+    };
+    clickImage();
+    EXPECT_EQ(grid.RowHeight(2), oneLine) << "folded to one line";
+    clickImage();
+    EXPECT_EQ(grid.RowHeight(2), open) << "opened to its text again";
+    grid.ImageList(nullptr);
+}
+
 TEST(GridMouseNoRows, APressOnlyRaisesMouseDown) {
     ShownGrid on(0, 10);
     on.grid.AllowColumnSort(true);

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -150,6 +152,20 @@ TEST(GridOnScreen, TheWheelAndTheBarsScrollAFilledGrid) {
     form.unload();
 }
 
+// Shows the form and puts the keyboard focus on its grid's widget.
+void ShowWithFocus(qtui::QtFrontEnd& frontEnd, ui::Form& form, CellGrid& grid, qtui::FormWindow*& window,
+                   QWidget*& widget) {
+    form.show();
+    window = frontEnd.windowOf(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitFor([&] { return window->window()->isVisible(); }));
+    widget = window->window()->findChild<QWidget*>(QString::fromStdString(grid.name()));
+    ASSERT_NE(widget, nullptr);
+    window->window()->activateWindow();
+    widget->setFocus();
+    ASSERT_TRUE(waitFor([&] { return grid.hasFocus(); }));
+}
+
 TEST(GridOnScreen, KeysADoubleClickAndAWheelTurnReachTheHostInOrder) {
     qtApplication();
     ui::Application app{"Despatchly"};
@@ -164,15 +180,9 @@ TEST(GridOnScreen, KeysADoubleClickAndAWheelTurnReachTheHostInOrder) {
     grid.events.MouseUp = [&](int&, int&, float&, float&) { log.push_back("MouseUp"); };
     grid.events.Click = [&] { log.push_back("Click"); };
     grid.events.DblClick = [&] { log.push_back("DblClick"); };
-    form.show();
-    qtui::FormWindow* window = frontEnd.windowOf(form);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitFor([&] { return window->window()->isVisible(); }));
-    auto* widget = window->window()->findChild<QWidget*>("CellGrid1");
-    ASSERT_NE(widget, nullptr);
-    window->window()->activateWindow();
-    widget->setFocus();
-    ASSERT_TRUE(waitFor([&] { return grid.hasFocus(); }));
+    qtui::FormWindow* window = nullptr;
+    QWidget* widget = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowWithFocus(frontEnd, form, grid, window, widget));
 
     grid.Row(4);
     log.clear();
@@ -198,6 +208,88 @@ TEST(GridOnScreen, KeysADoubleClickAndAWheelTurnReachTheHostInOrder) {
     for (const std::string& entry : log)
         if (entry != "MouseEnter") seen.push_back(entry);
     EXPECT_EQ(seen, expected);
+    form.unload();
+}
+
+// An editable grid between other fields of its screen.
+struct frmEditShow : ui::Form {
+    explicit frmEditShow(ui::Application& app) : Form(app, "frmEditShow") {
+        setCaption("Invoice Lines");
+        move(0, 0, 6600, 4200);
+        lblParty.setCaption("Party");
+        lblParty.move(120, 120, 900, 300);
+        txtParty.move(1080, 120, 3000, 315);
+        CellGrid1.ReadProperties(PropertyBag{}, true);
+        CellGrid1.move(120, 600, 4200, 2400);
+        CellGrid1.AllowEdit(true);
+        CellGrid1.AddColumn("Consign.No", 1300);
+        CellGrid1.AddColumn("Consignee", 1500);
+        CellGrid1.AddColumn("Amount", 1100, 6, data_type::Number);
+        CellGrid1.AddItem("N1001\tRavi Traders and Sons Wholesale Cloth Merchants\t1250");
+        CellGrid1.AddItem("N1002\tAsha Stores\t300");
+        CellGrid1.Redraw(true);
+        cmdSave.setCaption("&Save");
+        cmdSave.move(4440, 600, 1200, 420);
+        txtRemarks.move(120, 3120, 6000, 315);
+    }
+    ui::Label& lblParty = add<ui::Label>("lblParty");
+    ui::TextBox& txtParty = add<ui::TextBox>("txtParty");
+    CellGrid& CellGrid1 = add<CellGrid>("CellGrid1");
+    ui::CommandButton& cmdSave = add<ui::CommandButton>("cmdSave");
+    ui::TextBox& txtRemarks = add<ui::TextBox>("txtRemarks");
+};
+
+TEST(GridOnScreen, TheEditorTakesTheTypingAndTheTooltipShowsOverTheScreen) {
+    qtApplication();
+    ui::Application app{"Despatchly"};
+    qtui::QtFrontEnd frontEnd{app};
+    frmEditShow form(app);
+    CellGrid& grid = form.CellGrid1;
+    qtui::FormWindow* window = nullptr;
+    QWidget* widget = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowWithFocus(frontEnd, form, grid, window, widget));
+
+    grid.RowColSet(1, 2);
+    QTest::keyClick(widget, Qt::Key_7);
+    auto* editor = widget->findChild<QLineEdit*>("CellGrid1.txtEdit");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitFor([&] { return editor->isVisible() && editor->hasFocus(); }));
+    QTest::keyClick(editor, Qt::Key_5);
+    EXPECT_EQ(editor->text(), "75");
+    EXPECT_EQ(editor->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << "as the cell";
+    EXPECT_FALSE(editor->hasFrame());
+    gfx::Rect cell;
+    grid.CellHorizontalBounds(2, cell);
+    EXPECT_EQ(editor->geometry().left(), static_cast<int>(cell.left) + grid.GridLineWidth()) << "over the cell";
+    EXPECT_EQ(editor->geometry().top(), grid.RowTop(1, -1) + grid.GridLineWidth());
+    QTest::qWait(30);
+    std::filesystem::create_directories("grid_qt");
+    EXPECT_TRUE(window->window()->grab().toImage().save("grid_qt/cell_editor.png"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.CellText(1, 2), "75");
+    ASSERT_TRUE(waitFor([&] { return !editor->isVisible() && widget->hasFocus(); }));
+
+    // The pointer rests on the cut-off name.
+    const QPointF over(grid.RowNumberWidth + grid.ColumnRecords[0].pixelWidth + 20, grid.RowTop(0, -1) + 5);
+    QMouseEvent move(QEvent::MouseMove, over, widget->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "CellGrid1.picToolTip") tip = top;
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(waitFor([&] { return tip->isVisible(); })) << "after the delay";
+    EXPECT_TRUE(tip->isWindow());
+    EXPECT_TRUE(tip->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_TRUE(tip->windowFlags() & Qt::WindowTransparentForInput);
+    EXPECT_TRUE(widget->hasFocus()) << "the focus stays in the grid";
+    const QPoint at = tip->mapToGlobal(QPoint(0, 0)) - window->window()->mapToGlobal(QPoint(0, 0));
+    EXPECT_GT(tip->width(), grid.ColumnRecords[1].pixelWidth) << "wider than its column, over the next ones";
+    QImage shot = window->window()->grab().toImage();
+    {
+        QPainter painter(&shot);
+        painter.drawImage(at, tip->grab().toImage());
+    }
+    EXPECT_TRUE(shot.save("grid_qt/cell_tooltip.png"));
     form.unload();
 }
 

@@ -63,6 +63,7 @@ void ControlAdapter::show(ui::Prop prop) {
         if (control_.visible()) widget_->raise();
         break;
     case ui::Prop::Enabled: widget_->setEnabled(control_.enabled()); break;
+    case ui::Prop::ZOrder: widget_->raise(); break;
     case ui::Prop::Colors: showColors(); break;
     case ui::Prop::Font: widget_->setFont(toQFont(control_.font())); break;
     case ui::Prop::ToolTip: widget_->setToolTip(toQt(control_.toolTip())); break;

@@ -32,9 +32,9 @@ public:
     // Shows the model's whole state and follows its changes from now on.
     // Called once the subclass is built.
     void start();
-    // Puts the widget into its container (the form, a frame or a picture
-    // box) at the control's position.
-    void place();
+    // Puts the widget into its container (the form, a frame, a picture box
+    // or an owner-drawn control) at the control's position.
+    virtual void place();
 
 protected:
     // Shows one change of the model on the widget. Subclasses handle their

@@ -97,11 +97,37 @@ public:
         widget_->setAutoFillBackground(true);
         forwardClicks();
     }
+    ~PictureBoxAdapter() override {
+        if (QWidget* shown = widget(); shown && shown->isWindow()) delete shown; // no parent deletes a pop-up
+    }
 
 protected:
     void show(ui::Prop prop) override {
         if (prop == ui::Prop::Picture || prop == ui::Prop::Repaint) showImages();
         else ControlAdapter::show(prop);
+    }
+
+    // A pop-up is a frameless tool window at its screen place that neither
+    // takes the focus nor sees the mouse; the window under it keeps both.
+    void place() override {
+        constexpr Qt::WindowFlags popupFlags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                                               Qt::WindowTransparentForInput;
+        const bool isPopup = (widget_->windowFlags() & popupFlags) == popupFlags;
+        if (!box_.popup()) {
+            if (isPopup) widget_->setWindowFlags(Qt::Widget);
+            ControlAdapter::place();
+            return;
+        }
+        if (!isPopup) {
+            widget_->setParent(nullptr);
+            widget_->setWindowFlags(popupFlags);
+            widget_->setAttribute(Qt::WA_ShowWithoutActivating);
+            widget_->setFocusPolicy(Qt::NoFocus);
+        }
+        widget_->setGeometry(ui::toPixels(box_.left()), ui::toPixels(box_.top()), ui::toPixels(box_.width()),
+                             ui::toPixels(box_.height()));
+        widget_->setVisible(box_.visible());
+        if (box_.visible()) widget_->raise();
     }
 
 private:

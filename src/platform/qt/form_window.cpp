@@ -112,6 +112,11 @@ void FormWindow::addNewControls() {
     }
     // Containers exist before any control is put into one.
     for (auto* adapter : made) adapter->start();
+    // A control made before its container (an owner-drawn control's own
+    // children) moves into the container's widget once that exists.
+    for (const auto& [control, adapter] : adapters_)
+        if (adapter && control->container() && std::ranges::find(made, adapterFor(control->container())) != made.end())
+            adapter->place();
 }
 
 void FormWindow::show(ui::Prop prop) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/gfx/image_surface.h"
+#include "platform/qt/control_adapter.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/errors.h"
 #include "platform/qt/form_window.h"
@@ -193,6 +194,14 @@ void QtFrontEnd::endModal(ui::Form& form) {
 
 std::unique_ptr<gfx::Surface> QtFrontEnd::createSurface(int widthPixels, int heightPixels) {
     return std::make_unique<gfx::ImageSurface>(std::max(widthPixels, 1), std::max(heightPixels, 1));
+}
+
+ui::ScreenPoint QtFrontEnd::screenPosition(const ui::Control& control) {
+    const auto window = windows_.find(&control.form());
+    const ControlAdapter* adapter = window == windows_.end() ? nullptr : window->second->adapterFor(&control);
+    if (!adapter || !adapter->widget()) return FrontEnd::screenPosition(control);
+    const QPoint at = adapter->widget()->mapToGlobal(QPoint(0, 0));
+    return {at.x(), at.y()};
 }
 
 int QtFrontEnd::screenWidth() {

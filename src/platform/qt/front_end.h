@@ -49,6 +49,7 @@ public:
     void runModal(ui::Form& form) override;
     void endModal(ui::Form& form) override;
     std::unique_ptr<gfx::Surface> createSurface(int widthPixels, int heightPixels) override;
+    ui::ScreenPoint screenPosition(const ui::Control& control) override;
     int screenWidth() override;
     int screenHeight() override;
     void formCreated(ui::Form& form) override;

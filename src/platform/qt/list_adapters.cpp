@@ -23,6 +23,7 @@ public:
             fromUser([&] {
                 combo_.form().userFocus(combo_);
                 combo_.userPick(item);
+                combo_.showDropDown(false);
             });
             reshow(ui::Prop::ListIndex);
         });
@@ -36,6 +37,10 @@ protected:
         case ui::Prop::ListIndex: widget_->setCurrentIndex(combo_.listIndex()); [[fallthrough]];
         case ui::Prop::Text:
         case ui::Prop::Selection: showText(); break;
+        case ui::Prop::State:
+            if (combo_.droppedDown()) widget_->showPopup();
+            else widget_->hidePopup();
+            break;
         default: ControlAdapter::show(prop); break;
         }
     }

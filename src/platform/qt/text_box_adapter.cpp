@@ -2,6 +2,7 @@
 // widget, and the widget only shows the model's text and selection. A caret
 // moved or a selection made with the mouse goes back to the model.
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <limits>
@@ -35,16 +36,38 @@ protected:
     void show(ui::Prop prop) override {
         switch (prop) {
         case ui::Prop::Text:
-        case ui::Prop::Style: showText(); [[fallthrough]];
+        case ui::Prop::Style: showLook(); showText(); [[fallthrough]];
         case ui::Prop::Selection: showSelection(); break;
         default: ControlAdapter::show(prop); break;
         }
+    }
+
+    // A double click selects a word as the widget does, and is the box's DblClick.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && box_.onDblClick)
+            fromUser([&] { box_.onDblClick(); });
+        return ControlAdapter::eventFilter(watched, event);
     }
 
 private:
     static QWidget* makeWidget(const ui::TextBox& box) {
         if (box.multiLine()) return new QPlainTextEdit;
         return new QLineEdit;
+    }
+
+    void showLook() {
+        const Qt::Alignment alignment = box_.alignment() == ui::TextAlignment::Right    ? Qt::AlignRight
+                                        : box_.alignment() == ui::TextAlignment::Center ? Qt::AlignHCenter
+                                                                                        : Qt::AlignLeft;
+        if (multiLine_) {
+            auto* edit = static_cast<QPlainTextEdit*>(widget());
+            edit->setFrameShape(box_.border() ? QFrame::StyledPanel : QFrame::NoFrame);
+        } else {
+            auto* edit = static_cast<QLineEdit*>(widget());
+            edit->setAlignment(alignment | Qt::AlignVCenter);
+            edit->setFrame(box_.border());
+        }
     }
 
     void showText() {

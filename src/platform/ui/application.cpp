@@ -56,6 +56,12 @@ std::string Application::computerName() const { return frontEnd().computerName()
 
 int Application::screenWidth() const { return frontEnd().screenWidth(); }
 
+ScreenPoint FrontEnd::screenPosition(const Control& control) {
+    int x = control.form().left(), y = control.form().top();
+    for (const Control* c = &control; c; c = c->container()) x += c->left(), y += c->top();
+    return {toPixels(x), toPixels(y)};
+}
+
 int Application::screenHeight() const { return frontEnd().screenHeight(); }
 
 Form* Application::findForm(std::string_view name) const {

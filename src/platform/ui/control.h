@@ -80,6 +80,8 @@ public:
 
     bool visible() const { return visible_; }
     void setVisible(bool visible);
+    // In front of the other controls of its container (ZOrder 0).
+    void bringToFront() { notify(Prop::ZOrder); }
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Visible and enabled together with every container up to the form.
@@ -106,10 +108,13 @@ public:
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(std::string text) { assign(toolTip_, std::move(text), Prop::ToolTip); }
 
-    // The frame or picture box holding this control; none for the form.
+    // The frame, picture box or owner-drawn control holding this control;
+    // none for the form. An owner-drawn control's children lie over its face.
     Control* container() const { return container_; }
     void setContainer(Control* container);
-    bool isContainer() const { return kind_ == ControlKind::Frame || kind_ == ControlKind::PictureBox; }
+    bool isContainer() const {
+        return kind_ == ControlKind::Frame || kind_ == ControlKind::PictureBox || kind_ == ControlKind::OwnerDrawn;
+    }
 
     // Whether this kind of control can hold the focus at all.
     bool isFocusKind() const;

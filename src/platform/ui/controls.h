@@ -168,8 +168,14 @@ public:
     void refresh() { notify(Prop::Repaint); }
     // Clears the drawing (Cls).
     void cls();
+    // A pop-up window of its own: Left and Top count from the screen's
+    // top-left, it shows over every window and takes neither the focus nor
+    // the mouse.
+    bool popup() const { return popup_; }
+    void setPopup(bool on) { assign(popup_, on, Prop::Layout); }
 
 private:
+    bool popup_ = false;
     std::optional<gfx::Picture> picture_;
     std::unique_ptr<gfx::Surface> surface_;
     int surfaceWidth_ = 0, surfaceHeight_ = 0;

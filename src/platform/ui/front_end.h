@@ -14,7 +14,14 @@ class Surface;
 
 namespace despatchly::ui {
 
+class Control;
 class Form;
+
+// A place on the screen, in pixels from its top-left.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
 
 // What the model asks of the program's front end: the headless driver in
 // tests, the Qt windows in the program. The model calls these; the front end
@@ -64,6 +71,9 @@ public:
     // moved. A front end with its own event loop sets its wake-up from here.
     virtual void timersChanged() {}
 
+    // Where the control's top-left corner lies on the screen. By default
+    // the form's place plus the control's in its containers.
+    virtual ScreenPoint screenPosition(const Control& control);
     // The screen's size in twips.
     virtual int screenWidth() { return 1024 * 15; }
     virtual int screenHeight() { return 768 * 15; }

@@ -72,6 +72,10 @@ public:
     void setMaxLength(int length) { assign(maxLength_, length, Prop::Style); }
     bool locked() const { return locked_; }
     void setLocked(bool locked) { assign(locked_, locked, Prop::Style); }
+    // The list drops down (or closes), as the user's arrow button does;
+    // picking an item closes it.
+    bool droppedDown() const { return droppedDown_; }
+    void showDropDown(bool show) { assign(droppedDown_, show, Prop::State); }
 
     std::function<void()> onChange;
 
@@ -85,6 +89,7 @@ private:
     bool editable() const { return style_ != ComboStyle::DropDownList; }
     void step(int delta);
 
+    bool droppedDown_ = false;
     ComboStyle style_ = ComboStyle::DropDownCombo;
     EditBuffer edit_;
     int maxLength_ = 0;

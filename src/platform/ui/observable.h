@@ -32,6 +32,7 @@ enum class Prop {
     State,
     Focus,
     Style,
+    ZOrder,
 };
 
 // Listeners for property changes. A listener may unsubscribe itself (or

@@ -84,7 +84,14 @@ void TextBox::keyDownDefault(int keyCode, int shift) {
     if (editKeyDown(buffer_, keyCode, shift, locked_, changed)) edited(changed);
 }
 
+int TextBox::typedAs(int keyAscii) const {
+    if (letterCase_ == LetterCase::Upper && keyAscii >= 'a' && keyAscii <= 'z') return keyAscii - ('a' - 'A');
+    if (letterCase_ == LetterCase::Lower && keyAscii >= 'A' && keyAscii <= 'Z') return keyAscii + ('a' - 'A');
+    return keyAscii;
+}
+
 void TextBox::keyPressDefault(int keyAscii) {
+    keyAscii = typedAs(keyAscii);
     edited(editKeyPress(form(), buffer_, keyAscii, maxLength_, locked_, multiLine_, !passwordChar_.empty()));
 }
 

@@ -7,6 +7,11 @@
 
 namespace despatchly::ui {
 
+// Where a text box shows its text, numbered as the original's Alignment.
+enum class TextAlignment { Left = 0, Right = 1, Center = 2 };
+// What typing does to letters: kept, made capitals or made small.
+enum class LetterCase { AsTyped, Upper, Lower };
+
 // A text box. The model owns the text: a typed character becomes text only
 // after KeyPress (whose handler may change it or cancel it with 0), then
 // Change fires. Enter and the arrow keys Up and Down do nothing by
@@ -39,6 +44,17 @@ public:
     void setPasswordChar(std::string c) { assign(passwordChar_, std::move(c), Prop::Style); }
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool on) { assign(multiLine_, on, Prop::Style); }
+    TextAlignment alignment() const { return alignment_; }
+    void setAlignment(TextAlignment alignment) { assign(alignment_, alignment, Prop::Style); }
+    // Typed letters turned to capitals or small letters; text set from
+    // code is kept as it is.
+    LetterCase letterCase() const { return letterCase_; }
+    void setLetterCase(LetterCase letterCase) { assign(letterCase_, letterCase, Prop::Style); }
+    // A typed character as the letter case makes it.
+    int typedAs(int keyAscii) const;
+    // BorderStyle 1 (fixed single) or 0 (none).
+    bool border() const { return border_; }
+    void setBorder(bool on) { assign(border_, on, Prop::Style); }
 
     std::function<void()> onChange;
 
@@ -53,6 +69,9 @@ private:
     bool locked_ = false;
     std::string passwordChar_;
     bool multiLine_ = false;
+    TextAlignment alignment_ = TextAlignment::Left;
+    LetterCase letterCase_ = LetterCase::AsTyped;
+    bool border_ = true;
 };
 
 // The caret and clipboard keys every editable field shares; true when the
