@@ -363,6 +363,17 @@ TEST_F(StationTool, DemoMakesAStationToLogInToAndWritesTheServerFile) {
                   .asText(),
               "TD");
 
+    // What the cargo tax invoices print: the bank row and the firm's contacts.
+    EXPECT_EQ(monthly->query("SELECT BANK_NAME FROM TBL_BANK_MASTER WHERE BANK_ID = 'IB' AND ACTIVE_STATUS = 1")
+                  .field(0)
+                  .asText(),
+              "Indian Bank");
+    std::ifstream settings(server.folders().configDir() / "VKM_ZNP_CONFIG.ini");
+    const std::string contacts((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+    for (const char* key : {"[INVOICE]\n", "BILLING_PHONE=", "BILLING_WHATSAPP=", "BILLING_EMAIL=",
+                            "ACCOUNTS_WHATSAPP1=", "ACCOUNTS_WHATSAPP2=", "ACCOUNTS_EMAIL="})
+        EXPECT_NE(contacts.find(key), std::string::npos) << key;
+
     std::ifstream ini(server.folders().configDir() / "RSSERVER.ini");
     std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.rfind("[SERVER]\n", 0), 0u) << text;
