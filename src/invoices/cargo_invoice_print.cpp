@@ -9,6 +9,7 @@
 #include "printing/preview_pages.h"
 #include "printing/print_preview_module.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -66,6 +67,12 @@ gfx::Picture QrPicture(const std::string& text) {
 }
 
 void Gap(printing::clsPagePreview& page, double inches) { page.CurrentY(page.CurrentY() + inches); }
+
+// A note wrapped between `left` and `right`, kept within the paper's
+// printable width where that is narrower, so no word is lost at its edge.
+void Note(printing::clsPagePreview& page, const std::string& text, double left, double right) {
+    page.pMultiline(text, left, std::min(right, page.GetPaperWidth() - 0.1), {}, false, true);
+}
 
 void Bold(printing::clsPagePreview& page, const std::string& text, double left, bool sameLine = false) {
     page.FontBold(true);
@@ -199,14 +206,15 @@ void PaymentAndBank(printing::clsPagePreview& page, const CargoInvoiceContent& c
     Gap(page, 0.01);
     page.pPrint(Dashes(100), kWideLeft);
     const double top = page.CurrentY();
-    page.pMultiline("Kindly share your paid details with our accounts department WhatsApp " + gAccountsWhatsApp1 +
-                        "," + gAccountsWhatsApp2 + " or send a mail to " + gAccountsEmail +
-                        " This is system generated E-Invoice Bill. Signature is not required.",
-                    4.2, 8.3, {}, false, true);
+    Note(page,
+         "Kindly share your paid details with our accounts department WhatsApp " + gAccountsWhatsApp1 + "," +
+             gAccountsWhatsApp2 + " or send a mail to " + gAccountsEmail +
+             " This is system generated E-Invoice Bill. Signature is not required.",
+         4.2, 8.3);
     page.CurrentY(top);
     page.FontBold(true);
     page.FontItalic(true);
-    page.pMultiline(Blanks(5) + "Our Bank details for NEFT/RTGS", kWideLeft, 5.0, {}, false, true);
+    Note(page, Blanks(5) + "Our Bank details for NEFT/RTGS", kWideLeft, 5.0);
     page.FontItalic(false);
     page.FontBold(false);
     Gap(page, 0.01);
@@ -219,10 +227,11 @@ void PaymentAndBank(printing::clsPagePreview& page, const CargoInvoiceContent& c
     }
     page.pPrint(Dashes(105), kWideLeft);
     page.FontBold(true);
-    page.pMultiline("Note: We are generating an E-Invoice for every bill. If you don't have an E-Invoice IRN number, "
-                    "kindly share your GST along with your origin code and your address. WhatsApp to " +
-                        gBillingWhatsApp + " or E-Mail: " + gBillingEmail,
-                    kWideLeft, 8.2, {}, false, true);
+    Note(page,
+         "Note: We are generating an E-Invoice for every bill. If you don't have an E-Invoice IRN number, kindly "
+         "share your GST along with your origin code and your address. WhatsApp to " +
+             gBillingWhatsApp + " or E-Mail: " + gBillingEmail,
+         kWideLeft, 8.2);
     page.FontBold(false);
 }
 
