@@ -104,10 +104,6 @@ protected:
             ++at;
         }
     }
-    void clear() {
-        admin->execute("DELETE FROM TBL_CARGO_INVOICE_DETAILS");
-        gMainConnection->execute("DELETE FROM RunsheetDetails");
-    }
 };
 
 TEST_F(CargoTaxInvoicePdfTest, ScenarioBWritesTheInvoiceWithItsWatermarkIntoTheMonthsFolder) {
@@ -200,13 +196,9 @@ TEST_F(CargoTaxInvoicePdfTest, ScenarioBWritesTheInvoiceWithItsWatermarkIntoTheM
 }
 
 TEST_F(CargoTaxInvoicePdfTest, BillLinesFillPagesOfThirtyThenSixty) {
-    struct Case {
-        int lines;
-        std::vector<int> perPage;
-    } cases[] = {{30, {30, 0}}, {31, {30, 1}}, {90, {30, 60, 0}}};
-    for (const Case& c : cases) {
+    for (const PageCase& c : kPageCases) {
         SCOPED_TRACE(c.lines);
-        clear();
+        clearInvoices();
         scenario(c.lines);
         press("cmdInvPDF");
         const fs::path file = pdfFile("1234_ZIZ.pdf");

@@ -151,14 +151,9 @@ TEST_F(CargoTaxInvoicePrintTest, ScenarioBPrintsTheBlocksAtTheirPlacesAndTheSeco
 // Pages of 30 and then 60 bill lines; totals that would not fit below the
 // last line start a page of their own.
 TEST_F(CargoTaxInvoicePrintTest, BillLinesFillPagesOfThirtyThenSixty) {
-    struct Case {
-        int lines;
-        std::vector<int> perPage;
-    } cases[] = {{30, {30, 0}}, {31, {30, 1}}, {90, {30, 60, 0}}};
-    for (const Case& c : cases) {
+    for (const PageCase& c : kPageCases) {
         SCOPED_TRACE(c.lines);
-        admin->execute("DELETE FROM TBL_CARGO_INVOICE_DETAILS");
-        gMainConnection->execute("DELETE FROM RunsheetDetails");
+        clearInvoices();
         scenario(c.lines);
         const std::size_t before = printer->jobs().size();
         press("cmdPrint");
@@ -248,8 +243,7 @@ TEST_F(CargoTaxInvoicePrintTest, TheQrCodeOfAnUploadedInvoiceReadsBackFromThePap
                  {0, "  QRTEXT  ", std::nullopt, "not uploaded"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        admin->execute("DELETE FROM TBL_CARGO_INVOICE_DETAILS");
-        gMainConnection->execute("DELETE FROM RunsheetDetails");
+        clearInvoices();
         InvoiceRow row;
         row.apiStatus = c.apiStatus;
         row.signedQr = c.signedQr;

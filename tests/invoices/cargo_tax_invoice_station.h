@@ -37,6 +37,14 @@ struct InvoiceRow {
     db::Value irn = "IRN1";
 };
 
+// Bill lines of an invoice and the bill lines each page holds, on paper
+// and in the PDF alike.
+struct PageCase {
+    int lines;
+    std::vector<int> perPage;
+};
+inline const std::vector<PageCase> kPageCases = {{30, {30, 0}}, {31, {30, 1}}, {90, {30, 60, 0}}};
+
 class CargoTaxInvoiceStation : public InvoiceScreenStation {
 protected:
     CargoTaxInvoiceStation() {
@@ -91,6 +99,10 @@ protected:
         transaction.commit();
     }
     // Scenario B's invoice with `lines` consignments.
+    void clearInvoices() {
+        admin->execute("DELETE FROM TBL_CARGO_INVOICE_DETAILS");
+        gMainConnection->execute("DELETE FROM RunsheetDetails");
+    }
     void scenario(int lines = 31, const InvoiceRow& row = {}) {
         invoice(row);
         invoicedLines(row.to, row.no, lines);
