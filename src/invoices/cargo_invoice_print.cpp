@@ -10,7 +10,6 @@
 #include "printing/print_preview_module.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
