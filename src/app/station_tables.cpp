@@ -27,6 +27,7 @@ constexpr Listed kTables[] = {
     {"GstStatusMaster", false},   {"CargoRateMaster", false},    {"TBL_PRO_COD_MASTER", false},
     {"tbl_Bar_RSNo_Master", false}, {"TBL_RO_INVOICE_MASTER", false},
     {"CityMaster", false},        {"GST_Master", false},         {"ServiceTax", false},
+    {"TBL_BANK_MASTER", false},
     {"Area_Type_Master", false},  {"Run_AreaMaster", false},     {"Run_StaffMaster", false},
     {"StatusMaster", false},      {"RemarksMaster", false},      {"OTCMaster", false},
     {"Run_Vehicle_Type_Master", false}, {"Run_PartyMaster", false}, {"Run_ReasonMaster", false},

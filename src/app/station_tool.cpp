@@ -314,6 +314,15 @@ int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::o
         throw;
     }
     writeServerFile(serverFile, s);
+    // Settings made on this PC stay as they are.
+    const fs::path settingsFile = sys::configFolder() / "VKM_ZNP_CONFIG.ini";
+    if (!fs::exists(settingsFile)) {
+        std::ofstream settings(settingsFile);
+        settings << demoStationSettings();
+        if (!settings.flush())
+            throw std::runtime_error("cannot write " + settingsFile.string());
+        out << "Wrote " << settingsFile.string() << ".\n";
+    }
     out << "Demo station ready: log in as ADMIN (or SUPERADMIN, SUPERVISOR, OPERATOR1, OPERATOR2) "
         << "with the password given (default " << kDemoPassword << ").\n"
         << "Wrote " << serverFile.string() << ".\n";

@@ -31,5 +31,8 @@ struct DemoTable {
     std::string csv;
 };
 std::vector<DemoTable> demoTables(const std::string& monthDatabase, const std::string& password);
+// The demo station's settings file: the firm's billing and accounts
+// contacts that the cargo invoices print.
+std::string demoStationSettings();
 
 } // namespace despatchly::app

@@ -85,6 +85,9 @@ std::vector<DemoTable> demoTables(const std::string& monthDatabase, const std::s
                        "RNC,RANCHI,JHARKHAND,EAST,20AABCR1040F1Z0\n"
                        "RPR,RAIPUR,CHHATTISGARH,EAST,22AABCR1041F1Z1\n"
                        "GAU,GUWAHATI,ASSAM,EAST,18AABCG1042F1Z2\n"},
+        {"TBL_BANK_MASTER", "BANK_ID,ACTIVE_STATUS,AC_NAME,BANK_NAME,BANK_BRANCH,AC_NO,BANK_IFSC,AC_TYPE\n"
+                            "IB,1,Zenpur Express Couriers Pvt Ltd,Indian Bank,Zenpur Main,6012345678,IDIB000Z001,"
+                            "Current\n"},
         {"GST_Master", "EffectDate,IGST,CGST,SGST\n2017-07-01,18.00,9.00,9.00\n"},
         {"CargoRateMaster", "EffectDate,Rate\n2017-07-01,12.50\n"},
         {"TBL_RO_INVOICE_MASTER", "FIN_FR_YEAR,FIN_TO_YEAR,INVOICE_NO\n"
@@ -139,6 +142,16 @@ std::vector<DemoTable> demoTables(const std::string& monthDatabase, const std::s
         replaceAll("@M", monthDatabase);
     }
     return tables;
+}
+
+std::string demoStationSettings() {
+    return "[INVOICE]\n"
+           "BILLING_PHONE=044-24561299\n"
+           "BILLING_WHATSAPP=9840012399\n"
+           "BILLING_EMAIL=billing@zenpurexpress.example\n"
+           "ACCOUNTS_WHATSAPP1=9840012377\n"
+           "ACCOUNTS_WHATSAPP2=9840012388\n"
+           "ACCOUNTS_EMAIL=accounts@zenpurexpress.example\n";
 }
 
 } // namespace despatchly::app

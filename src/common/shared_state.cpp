@@ -10,7 +10,8 @@ namespace despatchly::common {
 
 #define DESPATCHLY_SHARED_TEXTS(X)                                                                             \
     X(gAppTitle) X(gStationCode) X(gInvoiceStationCode) X(gDrsPrefix) X(gAdminDatabase) X(gAdminDatabase2)     \
-    X(gAccountsDatabase) X(gFirmPan) X(gServiceTaxRegistrationNo)                                             \
+    X(gAccountsDatabase) X(gFirmPan) X(gServiceTaxRegistrationNo) X(gBillingPhone) X(gBillingWhatsApp)          \
+    X(gBillingEmail) X(gAccountsWhatsApp1) X(gAccountsWhatsApp2) X(gAccountsEmail)                            \
     X(gMonthDatabase) X(gServerName) X(gDbUser) X(gDbPassword) X(gDbProvider) X(gDbEngine) X(gDbPort)        \
     X(gDbServerDatabase) X(gAppVersion)                   \
     X(gLateArrivalTime) X(gGstStatus) X(gCompanyName) X(gCompanyCity) X(gCompanyGstId) X(gCompanyAddress1)     \

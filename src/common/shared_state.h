@@ -38,6 +38,14 @@ extern std::string gAccountsDatabase;
 // of the delivery expense statements.
 extern std::string gFirmPan;
 extern std::string gServiceTaxRegistrationNo;
+// The firm's billing and accounts contacts printed in the cargo tax
+// invoices' notes.
+extern std::string gBillingPhone;
+extern std::string gBillingWhatsApp;
+extern std::string gBillingEmail;
+extern std::string gAccountsWhatsApp1;
+extern std::string gAccountsWhatsApp2;
+extern std::string gAccountsEmail;
 extern std::string gMonthDatabase;
 extern std::string gServerName;
 extern std::string gDbUser;

@@ -139,6 +139,7 @@ frmDelvyExpInvoice::frmDelvyExpInvoice(ui::Application& app, gfx::Printers& prin
     cmdInvoice.onClick = [this] { guarded([this] { ShowInvoiceList(); }); };
     cmdInvUpload.onClick = [this] { guarded([this] { UploadEInvoices(); }); };
     cmdPrint.onClick = [this] { PrintCheckedInvoices(); };
+    cmdInvPDF.onClick = [this] { WriteCheckedInvoicePdfs(); };
     cmdExcel.onClick = [this] {
         const std::string chosen = type();
         if (chosen == kIncoming)

@@ -8,24 +8,19 @@
 // the ticked ones and exports whatever the grid holds.
 
 #include "grid/cell_grid.h"
+#include "invoices/cargo_invoice_content.h"
+#include "pdf/cls_pdf_writer.h"
 #include "printing/text_print.h"
 #include "reports/frame/report_screen.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace despatchly::invoices {
-
-// The values of one ticked invoice row that its print takes.
-struct CargoInvoiceToPrint {
-    std::string origin;
-    std::int32_t invoiceNo = 0;
-    std::string originName;
-    std::int16_t igstStatus = 0;
-    double igstRate = 0, igstAmount = 0, sgstRate = 0, sgstAmount = 0, cgstRate = 0, cgstAmount = 0;
-};
 
 class frmDelvyExpInvoice : public reports::ReportScreen {
 public:
@@ -36,10 +31,11 @@ public:
 
     // The rows the last Show put into CellGrid1.
     int GridRowCount = 0;
-    // The invoice number the statement headings print.
+    // The invoice number the statement headings print, and of the last
+    // invoice written as a PDF file.
     std::string CurrentInvoiceNo;
-    // Prints one cargo tax invoice; Print hands it each ticked invoice.
-    std::function<void(const CargoInvoiceToPrint&)> PrintCargoInvoice;
+    // The writer of the last PDF invoice.
+    std::unique_ptr<pdf::clsPdfWriter> clPDF;
 
     ui::Label& lblTitle;
     ui::Label& lblFromDate;
@@ -84,6 +80,20 @@ public:
     bool PrintOutgoingStatement(const std::string& code);
     std::string NextRoInvoiceNo(const std::string& code);
 
+    // One cargo tax invoice of the screen's period printed as one job; an
+    // invoice without lines in the period prints nothing, one whose row has
+    // gone is told. Database, QR and printer errors reach the caller, the
+    // job thrown away.
+    void PrintCargoInvoice(const std::string& strOrigin, std::int32_t lngInvNo, const std::string& strDestn,
+                           std::int16_t intIgstStatus, double dblIgstRate, double dblIgstAmt, double dblSgstRate,
+                           double dblSgstAmt, double dblCgstRate, double dblCgstAmt);
+    // The same invoice as the PDF file of the month's invoice folder; a
+    // folder or file that cannot be made is told with the file's name.
+    // Database errors reach the caller.
+    void WriteCargoInvoicePdf(const std::string& strOrigin, std::int32_t lngInvNo, const std::string& strDestn,
+                              std::int16_t intIgstStatus, double dblIgstRate, double dblIgstAmt, double dblSgstRate,
+                              double dblSgstAmt, double dblCgstRate, double dblCgstAmt);
+
 private:
     // What CellGrid1 holds: the steps that read fixed positions act only on
     // the list they were made for.
@@ -105,6 +115,14 @@ private:
     void ShowInvoiceList();
     void UploadEInvoices();
     void PrintCheckedInvoices();
+    void WriteCheckedInvoicePdfs();
+    // Runs `step` for each ticked row of the invoice list, top to bottom,
+    // with its values; a step that throws stops the walk and its invoice is
+    // named to the user with `failed` ("printed"). Then E&xit has the focus.
+    void walkTickedInvoices(const char* failed, const std::function<void(const CargoInvoiceArguments&)>& step);
+    // The invoice's content for the screen's period; told and none when
+    // there is nothing to print or write.
+    std::optional<CargoInvoiceContent> invoiceContent(const CargoInvoiceArguments& arguments);
     void ExportGridForPeriod(const std::string& stem);
     // The invoice list's positions of a row, read as a number.
     double cellNumber(int row, int col);

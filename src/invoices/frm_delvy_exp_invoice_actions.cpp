@@ -8,11 +8,15 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "invoices/cargo_invoice_creation.h"
+#include "invoices/cargo_invoice_pdf.h"
+#include "invoices/cargo_invoice_print.h"
 #include "invoices/expense_report_lists.h"
 #include "invoices/expense_statements.h"
 #include "invoices/statement_reference.h"
 #include "platform/db/command.h"
+#include "platform/sys/replace_file.h"
 #include "platform/ui/application.h"
+#include "shell/server_values.h"
 
 #include <array>
 #include <cmath>
@@ -207,25 +211,107 @@ void frmDelvyExpInvoice::UploadEInvoices() {
     ShowInvoiceList();
 }
 
-void frmDelvyExpInvoice::PrintCheckedInvoices() {
+void frmDelvyExpInvoice::walkTickedInvoices(const char* failed,
+                                            const std::function<void(const CargoInvoiceArguments&)>& step) {
     if (type() == kIncoming) {
         if (gridHolds_ != GridList::Invoices) {
             app().msgBox(kShowInvoicesFirst, ui::MsgIcon::Information);
-        } else if (PrintCargoInvoice) {
+        } else {
             for (int r = 0; r < GridRowCount; ++r) {
                 if (!CellGrid1.RowChecked(r)) continue;
-                PrintCargoInvoice({Trim(CellGrid1.CellText(r, kInvToCol)),
-                                   static_cast<std::int32_t>(std::llround(cellNumber(r, kInvNoCol))),
-                                   Trim(CellGrid1.CellText(r, kDestinationCol)),
-                                   static_cast<std::int16_t>(std::lround(cellNumber(r, kIgstStatusCol))),
-                                   cellNumber(r, kIgstRateCol), cellNumber(r, kIgstAmtCol), cellNumber(r, kSgstRateCol),
-                                   cellNumber(r, kSgstAmtCol), cellNumber(r, kCgstRateCol),
-                                   cellNumber(r, kCgstAmtCol)});
+                const CargoInvoiceArguments arguments{
+                    Trim(CellGrid1.CellText(r, kInvToCol)),
+                    static_cast<std::int32_t>(std::llround(cellNumber(r, kInvNoCol))),
+                    Trim(CellGrid1.CellText(r, kDestinationCol)),
+                    static_cast<std::int16_t>(std::lround(cellNumber(r, kIgstStatusCol))),
+                    cellNumber(r, kIgstRateCol),
+                    cellNumber(r, kIgstAmtCol),
+                    cellNumber(r, kSgstRateCol),
+                    cellNumber(r, kSgstAmtCol),
+                    cellNumber(r, kCgstRateCol),
+                    cellNumber(r, kCgstAmtCol)};
+                try {
+                    step(arguments);
+                } catch (const std::exception& e) {
+                    app().msgBox("The invoice " + std::to_string(arguments.invoiceNo) + " was not " + failed + ": " +
+                                     e.what(),
+                                 ui::MsgIcon::Critical);
+                    break;
+                }
             }
         }
     }
     cmdExit.setEnabled(true);
     cmdExit.setFocus();
+}
+
+void frmDelvyExpInvoice::PrintCheckedInvoices() {
+    walkTickedInvoices("printed", [this](const CargoInvoiceArguments& a) {
+        PrintCargoInvoice(a.origin, a.invoiceNo, a.originName, a.igstStatus, a.igstRate, a.igstAmount, a.sgstRate,
+                          a.sgstAmount, a.cgstRate, a.cgstAmount);
+    });
+}
+
+void frmDelvyExpInvoice::WriteCheckedInvoicePdfs() {
+    walkTickedInvoices("written", [this](const CargoInvoiceArguments& a) {
+        WriteCargoInvoicePdf(a.origin, a.invoiceNo, a.originName, a.igstStatus, a.igstRate, a.igstAmount, a.sgstRate,
+                             a.sgstAmount, a.cgstRate, a.cgstAmount);
+    });
+}
+
+std::optional<CargoInvoiceContent> frmDelvyExpInvoice::invoiceContent(const CargoInvoiceArguments& arguments) {
+    CargoInvoiceContent content = ReadCargoInvoice(*gMainConnection, arguments, dateOf(dtpFromDate), dateOf(dtpToDate));
+    switch (content.found) {
+    case CargoInvoiceContent::Found::NoLines: return std::nullopt;
+    case CargoInvoiceContent::Found::NoInvoiceRow:
+        app().msgBox("The invoice " + content.invoiceNoText + " is no longer among the cargo invoices: show the "
+                     "invoice details again.",
+                     ui::MsgIcon::Information);
+        return std::nullopt;
+    case CargoInvoiceContent::Found::Complete: break;
+    }
+    return content;
+}
+
+void frmDelvyExpInvoice::PrintCargoInvoice(const std::string& strOrigin, std::int32_t lngInvNo,
+                                           const std::string& strDestn, std::int16_t intIgstStatus,
+                                           double dblIgstRate, double dblIgstAmt, double dblSgstRate,
+                                           double dblSgstAmt, double dblCgstRate, double dblCgstAmt) {
+    UseRunsheetPrinter(printers());
+    const std::optional<CargoInvoiceContent> content =
+        invoiceContent({strOrigin, lngInvNo, strDestn, intIgstStatus, dblIgstRate, dblIgstAmt, dblSgstRate,
+                        dblSgstAmt, dblCgstRate, dblCgstAmt});
+    if (!content) return;
+    const db::DateTime now = shell::GetServerDate();
+    PrintCargoInvoiceCopy(printers(), programFolder(), *content,
+                          DateText(now, "dd-MMM-yy") + " " + shell::TimeOfDayText(now).substr(0, 8));
+}
+
+void frmDelvyExpInvoice::WriteCargoInvoicePdf(const std::string& strOrigin, std::int32_t lngInvNo,
+                                              const std::string& strDestn, std::int16_t intIgstStatus,
+                                              double dblIgstRate, double dblIgstAmt, double dblSgstRate,
+                                              double dblSgstAmt, double dblCgstRate, double dblCgstAmt) {
+    UseRunsheetPrinter(printers());
+    clPDF = std::make_unique<pdf::clsPdfWriter>();
+    const std::optional<CargoInvoiceContent> content =
+        invoiceContent({strOrigin, lngInvNo, strDestn, intIgstStatus, dblIgstRate, dblIgstAmt, dblSgstRate,
+                        dblSgstAmt, dblCgstRate, dblCgstAmt});
+    if (!content) return;
+    CurrentInvoiceNo = content->invoiceNoText;
+    const std::filesystem::path folder = CargoInvoicePdfFolder(programFolder(), gMonthDatabase);
+    const std::filesystem::path file = folder / CargoInvoicePdfName(lngInvNo, strOrigin);
+    try {
+        // Each level on its own, so a file standing where a folder belongs
+        // is told rather than taken for the folder.
+        for (const std::filesystem::path& level : {folder.parent_path().parent_path(), folder.parent_path(), folder})
+            if (!std::filesystem::is_directory(level)) std::filesystem::create_directory(level);
+        sys::replaceFile(file, [&](const std::filesystem::path& part) {
+            WriteCargoInvoicePdfFile(*clPDF, part, programFolder(), *content);
+        });
+    } catch (const std::exception& e) {
+        clPDF = std::make_unique<pdf::clsPdfWriter>();  // lets go of the file begun
+        app().msgBox("The file " + file.string() + " could not be written: " + e.what(), ui::MsgIcon::Critical);
+    }
 }
 
 void frmDelvyExpInvoice::PrnHead(printing::TextPrint& out, int intPNo, const std::string& strPCode,

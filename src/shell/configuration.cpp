@@ -134,6 +134,12 @@ void readStationFile() {
     server::SetEInvoiceGateway(textValue(file, "INVOICE", "EINVOICE_GATEWAY", ""));
     gFirmPan = textValue(file, "INVOICE", "FIRM_PAN", "");
     gServiceTaxRegistrationNo = textValue(file, "INVOICE", "SERVICE_TAX_REG_NO", "");
+    gBillingPhone = textValue(file, "INVOICE", "BILLING_PHONE", "");
+    gBillingWhatsApp = textValue(file, "INVOICE", "BILLING_WHATSAPP", "");
+    gBillingEmail = textValue(file, "INVOICE", "BILLING_EMAIL", "");
+    gAccountsWhatsApp1 = textValue(file, "INVOICE", "ACCOUNTS_WHATSAPP1", "");
+    gAccountsWhatsApp2 = textValue(file, "INVOICE", "ACCOUNTS_WHATSAPP2", "");
+    gAccountsEmail = textValue(file, "INVOICE", "ACCOUNTS_EMAIL", "");
     gAccountsDatabase = std::string(trimmedSpaces(
         textValue(file, "INVOICE", "RO_ACCOUNTS_DATABASE", std::string(db::kAccountsQualifier))));
     if (!db::isValidDatabaseName(gAccountsDatabase))

@@ -227,7 +227,7 @@ TEST_F(StationTool, ABadRowRefusesTheWholeFile) {
         EXPECT_EQ(run({"load", file, "--month", "JAN25"}), 1);
         EXPECT_NE(err.str().find(file + ", " + c.message), std::string::npos) << err.str();
         EXPECT_NE(err.str().find("nothing was loaded from " + file), std::string::npos) << err.str();
-        EXPECT_EQ(rows("ZNPJAN25", "CityMaster"), "DEL|DELHI|||\n");
+        EXPECT_EQ(rows("ZNPJAN25", "CityMaster"), "DEL|DELHI||||||||\n");
         EXPECT_EQ(rows("ZNPJAN25", "Run_StaffMaster"), "");
         EXPECT_EQ(rows("ZNPJAN25", "GST_Master"), "");
         EXPECT_EQ(rows(server.settings().adminDatabase, "BranchMaster"), "ZNP|ZENPUR MAIN|0||||0|0\n");
@@ -246,9 +246,9 @@ TEST_F(StationTool, RowsAreAddedOrWithReplaceReplaced) {
     std::string range = writeFile("RunsheetNoMaster.csv", "RunsheetStartNo,RunsheetEndno\n1,999\n");
 
     EXPECT_EQ(run({"load", first, second, range, "--month", "2025-01"}), 0) << err.str();
-    EXPECT_EQ(rows("ZNPJAN25", "CityMaster"), "BOM|MUMBAI|||\nDEL|DELHI|||\nMAA|CHENNAI|||\n");
+    EXPECT_EQ(rows("ZNPJAN25", "CityMaster"), "BOM|MUMBAI||||||||\nDEL|DELHI||||||||\nMAA|CHENNAI||||||||\n");
     EXPECT_EQ(run({"load", "--replace", second, "--month", "2025-01"}), 0) << err.str();
-    EXPECT_EQ(rows("ZNPJAN25", "CityMaster"), "MAA|CHENNAI|||\n");
+    EXPECT_EQ(rows("ZNPJAN25", "CityMaster"), "MAA|CHENNAI||||||||\n");
 
     // A one-row table takes a new row only in place of the old one.
     std::string newRange = (server.folders().tempDir() / "more" / "RunsheetNoMaster.csv").string();
@@ -261,7 +261,7 @@ TEST_F(StationTool, RowsAreAddedOrWithReplaceReplaced) {
     EXPECT_EQ(run({"load", first, bad, "--month", "2025-01"}), 1);
     EXPECT_NE(out.str().find("Loaded 2 rows into CityMaster"), std::string::npos) << out.str();
     EXPECT_NE(err.str().find(bad + ", line 2:"), std::string::npos) << err.str();
-    EXPECT_EQ(rows("ZNPJAN25", "CityMaster"), "BOM|MUMBAI|||\nDEL|DELHI|||\nMAA|CHENNAI|||\n");
+    EXPECT_EQ(rows("ZNPJAN25", "CityMaster"), "BOM|MUMBAI||||||||\nDEL|DELHI||||||||\nMAA|CHENNAI||||||||\n");
 
     struct Refusal {
         std::vector<std::string> args;
@@ -362,6 +362,17 @@ TEST_F(StationTool, DemoMakesAStationToLogInToAndWritesTheServerFile) {
                   .field(0)
                   .asText(),
               "TD");
+
+    // What the cargo tax invoices print: the bank row and the firm's contacts.
+    EXPECT_EQ(monthly->query("SELECT BANK_NAME FROM TBL_BANK_MASTER WHERE BANK_ID = 'IB' AND ACTIVE_STATUS = 1")
+                  .field(0)
+                  .asText(),
+              "Indian Bank");
+    std::ifstream settings(server.folders().configDir() / "VKM_ZNP_CONFIG.ini");
+    const std::string contacts((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+    for (const char* key : {"[INVOICE]\n", "BILLING_PHONE=", "BILLING_WHATSAPP=", "BILLING_EMAIL=",
+                            "ACCOUNTS_WHATSAPP1=", "ACCOUNTS_WHATSAPP2=", "ACCOUNTS_EMAIL="})
+        EXPECT_NE(contacts.find(key), std::string::npos) << key;
 
     std::ifstream ini(server.folders().configDir() / "RSSERVER.ini");
     std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());

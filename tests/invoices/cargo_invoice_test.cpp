@@ -370,13 +370,17 @@ TEST_F(InvoiceListTest, UploadSendsTheTickedInvoicesNotYetUploadedOnce) {
     EXPECT_NE(text.find("\"INV_NO\":1004,"), std::string::npos) << text;
 }
 
-TEST_F(InvoiceListTest, PrintHandsEachTickedInvoiceToTheInvoicePrint) {
+// Each ticked invoice prints as a job of its own, with the list's taxes.
+TEST_F(InvoiceListTest, PrintPrintsEachTickedInvoiceWithItsListValues) {
     invoiceRow(1001, "ZIZ", kApril, kApril + days{14}, 100, 0, {});
     invoiceRow(1002, "ZQQ", kApril, kApril + days{14}, 200, 0, {});
     invoiceRow(1003, "NRT", kApril, kApril + days{14}, 300, 0, {});
-    std::vector<CargoInvoiceToPrint> printed;
+    for (auto [origin, invoice] : {std::pair{"ZIZ", 1001}, {"ZQQ", 1002}, {"NRT", 1003}})
+        gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, "
+                                 "ReasonCode, CARGO_INV_STATUS, INV_NO, INV_DATE, DELVY_AMOUNT, CARGO_WGT) "
+                                 "VALUES (1234, ?, ?, 7, 'DE', 1, ?, ?, 100, 8)",
+                                 {dateOf(kApril + days{2}), origin, invoice, dateOf(kApril + days{2})});
     open([&](frmDelvyExpInvoice& screen) {
-        screen.PrintCargoInvoice = [&](const CargoInvoiceToPrint& invoice) { printed.push_back(invoice); };
         choose(screen, "Incoming", "", {"ZIZ"});
         driver.click("cmdShow");
         driver.answerDefault();
@@ -385,7 +389,7 @@ TEST_F(InvoiceListTest, PrintHandsEachTickedInvoiceToTheInvoicePrint) {
         EXPECT_EQ(takePrompts(), Lines{"Show Inv Details first"});
         listApril(screen);
         driver.click("cmdPrint");  // nothing ticked
-        EXPECT_TRUE(printed.empty());
+        EXPECT_TRUE(printer->jobs().empty());
         screen.CellGrid1.RowChecked(0, true);
         screen.CellGrid1.RowChecked(2, true);
         driver.click("cmdPrint");
@@ -393,15 +397,18 @@ TEST_F(InvoiceListTest, PrintHandsEachTickedInvoiceToTheInvoicePrint) {
         screen.cboType.setText("Outgoing");
         driver.click("cmdPrint");
     });
-    ASSERT_EQ(printed.size(), 2u);
-    const CargoInvoiceToPrint& first = printed[0];
-    EXPECT_EQ((Lines{first.origin, std::to_string(first.invoiceNo), first.originName}),
-              (Lines{"ZIZ", "1001", "Zirakpur"}));
-    EXPECT_EQ(first.igstStatus, 0);
-    EXPECT_EQ((std::vector<double>{first.igstRate, first.igstAmount, first.sgstRate, first.sgstAmount, first.cgstRate,
-                                   first.cgstAmount}),
-              (std::vector<double>{0, 0, 9, 1.25, 9, 1.5}));
-    EXPECT_EQ(printed[1].invoiceNo, 1003);
+    ASSERT_EQ(printer->jobs().size(), 2u);
+    const auto has = [&](std::size_t job, const std::string& text) {
+        for (std::size_t p = 0; p < printer->jobs()[job].pages.size(); ++p)
+            for (const std::string& line : printer->lineTexts(job, p))
+                if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(0, "Inv. No.: 1001"));
+    EXPECT_TRUE(has(0, "ZIZ - Zirakpur"));
+    EXPECT_TRUE(has(0, "CGST Amount @  9.00" + std::string(7, ' ') + "    1.50"));
+    EXPECT_TRUE(has(0, "SGST Amount @  9.00" + std::string(7, ' ') + "    1.25"));
+    EXPECT_TRUE(has(1, "Inv. No.: 1003"));
 }
 
 TEST_F(InvoiceListTest, TheExportsNameTheirFileByStemAndPeriod) {

@@ -11,6 +11,8 @@
 #include "invoices/invoice_screens.h"
 #include "platform/db/connection.h"
 #include "platform/ui/keys.h"
+#include "printing/frm_page_preview.h"
+#include "printing/print_preview_module.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,8 @@ protected:
     InvoiceScreenStation() {
         RegisterInvoiceScreens();
         gMainConnection = station.openMonth();
+        gAdminConnection = station.openAdmin();  // the server's clock
+        printing::InstallPrintPreviewServices(printers, printing::frmPagePreview::factory(app, printers));
         gStationCode = "ZNP";
         gDrsPrefix = "DZNP";
         station.openAdmin()->execute("INSERT INTO CargoRateMaster (EffectDate, Rate) VALUES (?, 10), (?, 20)",

@@ -60,7 +60,9 @@ TEST_F(LoadConfigurationTest, StationFileValuesReplaceTheDefaults) {
     load("[RUNSHEET]\r\nIMF_COMPORT=3\r\nIMF_WEIGHT=True\r\nRS_PRINTER_NAME=Laser Jet 1 \r\n"
          "RS_REPORT_PATH=/srv/rep\r\nRS_PRT_PATH=/srv/prt\r\nRS_PDF_PATH=/srv/pdf\r\nRS_PRINT_BARCODE=YES\r\nRS_OTHER_RPT_PRINT=DMP\r\n"
          "[INVOICE]\r\nSCALE_TYPE=2\r\nWGT_SETTINGS=4800,e,7,2\r\nEINVOICE_GATEWAY=/opt/gst/gateway\r\n"
-         "RO_ACCOUNTS_DATABASE=VKM_RO_ACCOUNTS_2025_2026\r\nFIRM_PAN=AAACT1234Z\r\nSERVICE_TAX_REG_NO=AAACT1234ZST001\r\n");
+         "RO_ACCOUNTS_DATABASE=VKM_RO_ACCOUNTS_2025_2026\r\nFIRM_PAN=AAACT1234Z\r\nSERVICE_TAX_REG_NO=AAACT1234ZST001\r\n"
+         "BILLING_PHONE=044-1\r\nBILLING_WHATSAPP=98-2\r\nBILLING_EMAIL=b@x\r\nACCOUNTS_WHATSAPP1=98-3\r\n"
+         "ACCOUNTS_WHATSAPP2=98-4\r\nACCOUNTS_EMAIL=a@x\r\n");
     EXPECT_EQ(gScaleComPort, 3);
     EXPECT_TRUE(gScaleEnabled);
     EXPECT_EQ(gRunsheetPrinterName, "Laser Jet 1 ");
@@ -75,6 +77,9 @@ TEST_F(LoadConfigurationTest, StationFileValuesReplaceTheDefaults) {
     EXPECT_EQ(ConfiguredServer().accountsDatabase, "VKM_RO_ACCOUNTS_2025_2026");
     EXPECT_EQ(gFirmPan, "AAACT1234Z");
     EXPECT_EQ(gServiceTaxRegistrationNo, "AAACT1234ZST001");
+    EXPECT_EQ((std::vector<std::string>{gBillingPhone, gBillingWhatsApp, gBillingEmail, gAccountsWhatsApp1,
+                                        gAccountsWhatsApp2, gAccountsEmail}),
+              (std::vector<std::string>{"044-1", "98-2", "b@x", "98-3", "98-4", "a@x"}));
 }
 
 TEST_F(LoadConfigurationTest, AnAccountsDatabaseThatIsNoDatabaseNameIsRefused) {

@@ -157,6 +157,7 @@ protected:
     const db::Params& shown() const { return shown_; }
 
     gfx::Printers& printers() { return printers_; }
+    const std::filesystem::path& programFolder() const { return programFolder_; }
 
 private:
     gfx::Printers& printers_;

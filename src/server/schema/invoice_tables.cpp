@@ -114,6 +114,16 @@ void declareInvoiceTables(Catalog& catalog) {
                       {},
                       {{"Origin", "MonthYr"}}});
 
+    // The bank accounts the cargo invoices name for payment; the active row
+    // "IB" is printed. Kept by the administration.
+    catalog.add(Table{"TBL_BANK_MASTER",
+                      kMonthly,
+                      {textColumn("BANK_ID", 10).required(), integerColumn("ACTIVE_STATUS").defaultsTo("1"),
+                       textColumn("AC_NAME", 100), textColumn("BANK_NAME", 100), textColumn("BANK_BRANCH", 100),
+                       textColumn("AC_NO", 30), textColumn("BANK_IFSC", 20), textColumn("AC_TYPE", 30)},
+                      {"BANK_ID"},
+                      {}});
+
     // The delivered consignments of a period still to be invoiced, with
     // their incoming manifest weight.
     catalog.add(Table{"TMP_TBL_DRS_CARGO_DETAILS",

@@ -97,7 +97,9 @@ void declareManifestTables(Catalog& catalog) {
     catalog.add(Table{"CityMaster",
                       kMonthly,
                       {textColumn("CityCode", 10).required(), textColumn("CityName", 50), textColumn("State", 50),
-                       textColumn("Region", 30), textColumn("GST_ID", 20)},
+                       textColumn("Region", 30), textColumn("GST_ID", 20), textColumn("ADDRESS1", 100),
+                       textColumn("ADDRESS2", 100), textColumn("ADDRESS3", 100), textColumn("ADDRESS4", 100),
+                       textColumn("ADDRESS5", 100)},
                       {"CityCode"},
                       {}});
 
