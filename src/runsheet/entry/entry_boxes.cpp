@@ -50,7 +50,33 @@ namespace {
 
 bool isLetter(int key) { return key >= 'A' && key <= 'Z'; }
 
+bool isControlKey(int key) { return key == ui::ascii::Back || key == ui::ascii::Return || key == ui::ascii::Escape; }
+
 } // namespace
+
+void CapitaliseKey(int& key) {
+    if (key >= 'a' && key <= 'z')
+        key -= 'a' - 'A';
+}
+
+void FilterCodeBoxKey(int& key) {
+    CapitaliseKey(key);
+    if (!((key >= 'A' && key <= 'z') || key == ' ' || isControlKey(key)))
+        key = 0;
+}
+
+void FilterConsigneeMobileKey(int& key) {
+    if (!((key >= '0' && key <= '9') || key == ' ' || isControlKey(key)))
+        key = 0;
+}
+
+void FilterConsigneeKey(int& key, const ui::TextBox& box) {
+    CapitaliseKey(key);
+    if (!((key >= 'A' && key <= 'z') || key == ',' || key == '.' || key == '&' || key == '\'' || key == ' ' ||
+          isControlKey(key)))
+        key = 0;
+    common::BlockSecondApostrophe(key, box);
+}
 
 void FilterNameKey(int& key) {
     common::FilterUpperKey(key);

@@ -29,37 +29,6 @@ namespace {
 constexpr const char* kTitle = "Delivery RunSheet Entry";
 constexpr int kTwipsPerPoint = 20;
 
-bool isControlKey(int key) { return key == Back || key == Return || key == Escape; }
-
-// Any key, letters in capitals.
-void Capitalise(int& key) {
-    if (key >= 'a' && key <= 'z')
-        key -= 'a' - 'A';
-}
-
-// Codes: capitals, the characters from "A" to "z" and blank; no digits.
-void FilterCodeBoxKey(int& key) {
-    Capitalise(key);
-    if (!((key >= 'A' && key <= 'z') || key == ' ' || isControlKey(key)))
-        key = 0;
-}
-
-// The consignee's mobile number: digits and blank.
-void FilterMobileKey(int& key) {
-    if (!((key >= '0' && key <= '9') || key == ' ' || isControlKey(key)))
-        key = 0;
-}
-
-// Names: capitals, the characters from "A" to "z", ",", ".", "&", "'" and
-// blank.
-void FilterConsigneeKey(int& key, const ui::TextBox& box) {
-    Capitalise(key);
-    if (!((key >= 'A' && key <= 'z') || key == ',' || key == '.' || key == '&' || key == '\'' || key == ' ' ||
-          isControlKey(key)))
-        key = 0;
-    BlockSecondApostrophe(key, box);
-}
-
 // The contact's number: no letters, blank, ".", "/" or "'".
 void FilterContactNumberKey(int& key) {
     if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == ' ' || key == '.' || key == '/' ||
@@ -90,10 +59,10 @@ frmScannerParty::frmScannerParty(ui::Application& app, std::filesystem::path pro
                                      {LineColumn::Mobile, "Mobile No", 80 * kTwipsPerPoint},
                                      {LineColumn::Consignee, "Consignee Name", 130 * kTwipsPerPoint},
                                      {LineColumn::Pieces, "Pieces", 65 * kTwipsPerPoint}},
-                         .contactNameFilter = [](int& key) { IgnoringEscape(key, Capitalise); },
+                         .contactNameFilter = [](int& key) { IgnoringEscape(key, CapitaliseKey); },
                          .contactNumberFilter = [](int& key) { IgnoringEscape(key, FilterContactNumberKey); }},
                         {.sameDayRule = SameDayRule::Party,
-                         .scanKeyFilter = Capitalise,
+                         .scanKeyFilter = CapitaliseKey,
                          .headerChecks = {HeaderCheck::DeliveryType, HeaderCheck::Staff, HeaderCheck::AreaCodeOrName,
                                           HeaderCheck::Pieces, HeaderCheck::WeightLimit, HeaderCheck::VehicleType,
                                           HeaderCheck::AreaInBranch},
@@ -201,7 +170,7 @@ void frmScannerParty::WireHeaderKeys() {
             cmdReturn.setEnabled(true);
             Focus(cmdReturn);
         } else {
-            Capitalise(key);
+            CapitaliseKey(key);
         }
     };
     WireHeaderBox(txtAreaCode, FilterCodeBoxKey, [this] { area_.Entered(); }, OnEsc::EmptyAndLeave);
@@ -209,7 +178,7 @@ void frmScannerParty::WireHeaderKeys() {
         if (key == ui::key::F3)
             RunGuarded(app(), [this] { area_.ShowList(); });
     };
-    WireHeaderBox(txtStaffCode, Capitalise, [this] { StaffEntered(); }, OnEsc::EmptyAndLeave);
+    WireHeaderBox(txtStaffCode, CapitaliseKey, [this] { StaffEntered(); }, OnEsc::EmptyAndLeave);
     WireHeaderBox(txtPartyCode, FilterCodeBoxKey, [this] { PartyEntered(); }, OnEsc::Nothing);
     txtPartyCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
@@ -217,12 +186,12 @@ void frmScannerParty::WireHeaderKeys() {
         else if (key == ui::key::Up)
             Focus(txtConsignmentNo);
     };
-    WireHeaderBox(txtMobileNo, FilterMobileKey, [this] { MobileEntered(); }, OnEsc::Leave);
+    WireHeaderBox(txtMobileNo, FilterConsigneeMobileKey, [this] { MobileEntered(); }, OnEsc::Leave);
     WireHeaderBox(txtConsigneeName, [this](int& key) { FilterConsigneeKey(key, txtConsigneeName); },
                   [this] { ConsigneeEntered(); }, OnEsc::Nothing);
     WireUp(txtConsigneeName, txtMobileNo, [this] { blnCreateParty = false; });
-    WireHeaderBox(txtAddress2, Capitalise, [this] { Focus(txtAddress3); }, OnEsc::Nothing, &txtConsigneeName);
-    WireHeaderBox(txtAddress3, Capitalise,
+    WireHeaderBox(txtAddress2, CapitaliseKey, [this] { Focus(txtAddress3); }, OnEsc::Nothing, &txtConsigneeName);
+    WireHeaderBox(txtAddress3, CapitaliseKey,
                   [this] {
                       txtWeight.setText(Fixed(gDefaultWeight, 3));
                       txtConsignmentNo.setText("");
