@@ -9,6 +9,7 @@
 #include "cod/frm_cod_rs.h"
 
 #include "common/shared_state.h"
+#include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/party_lines.h"
@@ -42,6 +43,11 @@ void frmCOD_RS::ConsignmentKeyDown(int& keyCode) {
     case ui::key::F1:
         keyCode = 0;
         ChangeBranch();
+        break;
+    case ui::key::F2:
+        keyCode = 0;
+        editor_.Open({Owner(), ui::formatDateTime(ToLocal(runsheetDate_), "dd-MMM-yyyy"),
+                      TrimBlanks(lblAreaNameValue.caption()), TrimBlanks(txtStaffCode.text()), lblTitle.caption()});
         break;
     case ui::key::F6:
         keyCode = 0;

@@ -51,16 +51,25 @@ frmCOD_RS::frmCOD_RS(ui::Application& app, std::filesystem::path programFolder)
       txtConsigneeName(add<ui::TextBox>("txtConsigneeName")),
       txtAddress2(add<ui::TextBox>("txtAddress2")),
       txtAddress3(add<ui::TextBox>("txtAddress3")),
-      cmdSelect(add<ui::CommandButton>("cmdSelect")) {
+      cmdSelect(add<ui::CommandButton>("cmdSelect")),
+      fraConNo(add<ui::Frame>("fraConNo")),
+      lstConNo(add<ui::ListBox>("lstConNo")),
+      chkSelect(add<ui::CheckBox>("chkSelect")),
+      cmdPrint(add<ui::CommandButton>("cmdPrint")),
+      cmdfraCancel(add<ui::CommandButton>("cmdfraCancel")),
+      editor_(*this, txtConsignmentNo, [this] { EditorClosed(); }) {
     setCaption("COD Delivery Runsheet Entry.");
     SetTabOrder({&lblTitle, &txtBranch, &lstBranch, &txtAreaCode, &lstAreaCode, &lblAreaNameValue, &txtStaffCode,
                  &cboVehicleType, &dtpRunSheetDate, &lblRunSheetNoValue, &lblNoOfDocumentsValue, &txtConsignmentNo,
                  &cmdSelect, &lblF1, &txtMobileNo, &txtConsigneeName, &txtAddress2, &txtAddress3, &txtWeight,
                  &txtCODAmount, &cmdNew, &cmdReturn, &lblMessage, &msgGrid, &cboDeliveryType, &lblRunSheetDateValue,
-                 &txtRSNo, &txtPieces, &lblKeyValueStatus, &fraContact, &txtContact, &txtMobile});
+                 &txtRSNo, &txtPieces, &lblKeyValueStatus, &fraContact, &txtContact, &txtMobile, &chkSelect,
+                 &lstConNo, &cmdPrint, &cmdfraCancel});
     LayOut();
+    LayOutPickFrame();
     WireHeaderKeys();
     WireLineKeys();
+    WirePickFrame();
 }
 
 // The header and the consignment's boxes stand in one column on the left,
@@ -178,7 +187,8 @@ void frmCOD_RS::WireLineKeys() {
 }
 
 void frmCOD_RS::Opening() {
-    OpenFrame({&lstBranch, &lblF1, &cboDeliveryType, &lblRunSheetDateValue, &txtRSNo, &txtPieces});
+    OpenFrame({&lstBranch, &lblF1, &cboDeliveryType, &lblRunSheetDateValue, &txtRSNo, &txtPieces,
+               &txtContact, &txtMobile, &editor_.fraRunsheet, &editor_.fraDelete, &fraConNo});
     // The date is shown, not chosen.
     dtpRunSheetDate.setEnabled(false);
     cmdSelect.setEnabled(false);

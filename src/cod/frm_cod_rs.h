@@ -10,6 +10,7 @@
 // PC and at once saved as a run sheet of its own under the server's next
 // number, with the offer to print it on laser paper.
 
+#include "runsheet/entry/pending_line_editor.h"
 #include "runsheet/entry/scanner_entry_frame.h"
 
 #include <filesystem>
@@ -30,10 +31,17 @@ public:
     ui::TextBox& txtAddress2;
     ui::TextBox& txtAddress3;
     ui::CommandButton& cmdSelect;
+    // The pick frame of the day's COD consignments on the local manifest.
+    ui::Frame& fraConNo;
+    ui::ListBox& lstConNo;
+    ui::CheckBox& chkSelect;
+    ui::CommandButton& cmdPrint;
+    ui::CommandButton& cmdfraCancel;
 
     void EachDocumentControlClear() override;
     void RunSheetControlsClear() override;
     int GroupNo() const { return intGroupNo; }
+    runsheet::PendingLineEditor& editor() { return editor_; }
 
 private:
     // The controls, their places and their keys (frm_cod_rs.cpp).
@@ -70,6 +78,14 @@ private:
     // The save and its print (cod_rs_save.cpp). `day` is the run sheet's.
     void SaveAndPrintCodRunsheet(const db::DateTime& day);
 
+    // The edit grid closed, and the pick frame (cod_rs_pick.cpp).
+    void EditorClosed();
+    void LayOutPickFrame();
+    void WirePickFrame();
+    void ShowPickList();
+    void PrepareRunsheets();
+    void ClosePickFrame();
+
     // This PC's COD lines of `day`.
     runsheet::PendingOwner OwnerOn(const db::DateTime& day) const;
 
@@ -79,6 +95,7 @@ private:
     int intGroupNo = 1;
     // The list was just filled from stored lines.
     bool blnGridRefilled = false;
+    runsheet::PendingLineEditor editor_;
 };
 
 } // namespace despatchly::cod
