@@ -1,5 +1,6 @@
 #include "cod/cod_screens.h"
 
+#include "cod/frm_cod_daily_statement.h"
 #include "cod/frm_cod_rs.h"
 #include "shell/screen_registry.h"
 
@@ -8,6 +9,9 @@ namespace despatchly::cod {
 void RegisterCodScreens() {
     shell::ScreenRegistry::Register("frmCOD_RS", [](shell::ScreenContext& context) {
         return std::make_unique<frmCOD_RS>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmCODDailyStatement", [](shell::ScreenContext& context) {
+        return std::make_unique<frmCODDailyStatement>(context.app, context.printers);
     });
 }
 

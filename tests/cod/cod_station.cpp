@@ -1,6 +1,7 @@
 #include "cod_station.h"
 
 #include "cod/cod_screens.h"
+#include "printing/frm_page_preview.h"
 #include "printing/frm_printer_setup.h"
 #include "printing/print_preview_module.h"
 #include "runsheet/entry/laser_print_hook.h"
@@ -33,7 +34,7 @@ void CodRunsheetTest::SetUp() {
     options.settingsFolder = station.folders().root() / "printer-settings";
     options.systemPrinters = false;
     printers = std::make_unique<gfx::Printers>(options);
-    printing::InstallPrintPreviewServices(*printers);
+    printing::InstallPrintPreviewServices(*printers, printing::frmPagePreview::factory(app, *printers));
     common::gStationCode = "ZNP";
     common::gDrsPrefix = "DZNP";
     common::gMainBranchPhone = "0431-2400100";
@@ -41,6 +42,7 @@ void CodRunsheetTest::SetUp() {
 
 void CodRunsheetTest::TearDown() {
     shell::ScreenRegistry::Unregister("frmCOD_RS");
+    shell::ScreenRegistry::Unregister("frmCODDailyStatement");
     shell::ScreenRegistry::Unregister("frmRunsheetNewPrint");
     shell::ScreenRegistry::Unregister("frmManualRSPrint");
     runsheet::SetSavedRunsheetPrinter({});
@@ -49,20 +51,29 @@ void CodRunsheetTest::TearDown() {
     EntryStationTest::TearDown();
 }
 
-void CodRunsheetTest::OnScreen(const std::function<void()>& steps, const char* item, const std::string& machine) {
-    common::gMachineId = machine;
+void CodRunsheetTest::FromMenu(const char* item, const char* form, const std::function<void(ui::Form&)>& steps,
+                               const char* exitButton) {
     shell::Screens screens(app, *printers, station.folders().root() / "program");
     bool shown = false;
-    driver.onModal("frmCOD_RS", [&](ui::Form& opened) {
+    driver.onModal(form, [&](ui::Form& opened) {
         shown = true;
-        screen_ = &dynamic_cast<cod::frmCOD_RS&>(opened);
-        steps();
+        steps(opened);
         if (opened.isLoaded())
-            driver.click("cmdReturn");
-        screen_ = nullptr;
+            driver.click(exitButton);
     });
     shell::RunMenuCommand(screens, item);
     EXPECT_TRUE(shown) << item;
+}
+
+void CodRunsheetTest::OnScreen(const std::function<void()>& steps, const char* item, const std::string& machine) {
+    common::gMachineId = machine;
+    FromMenu(item, "frmCOD_RS",
+             [&](ui::Form& opened) {
+                 screen_ = &dynamic_cast<cod::frmCOD_RS&>(opened);
+                 steps();
+                 screen_ = nullptr;
+             },
+             "cmdReturn");
 }
 
 void CodRunsheetTest::StartSheet() {

@@ -29,6 +29,10 @@ public:
     // it, then Exit closes it if it is still open.
     void OnScreen(const std::function<void()>& steps, const char* item = kFirstLoad,
                   const std::string& machine = "PC-1");
+    // Any screen `form` opened by its menu item; `steps` play on it, then
+    // `exitButton` closes it if it is still open.
+    void FromMenu(const char* item, const char* form, const std::function<void(ui::Form&)>& steps,
+                  const char* exitButton = "cmdExit");
     cod::frmCOD_RS& screen() { return *screen_; }
 
     // New R.Sheet without lines to offer, then the first branch and the
