@@ -1,6 +1,7 @@
 #include "cod/cod_screens.h"
 
 #include "cod/frm_cod_daily_statement.h"
+#include "cod/frm_cod_report.h"
 #include "cod/frm_cod_rs.h"
 #include "shell/screen_registry.h"
 
@@ -12,6 +13,9 @@ void RegisterCodScreens() {
     });
     shell::ScreenRegistry::Register("frmCODDailyStatement", [](shell::ScreenContext& context) {
         return std::make_unique<frmCODDailyStatement>(context.app, context.printers);
+    });
+    shell::ScreenRegistry::Register("frmCOD_Report", [](shell::ScreenContext& context) {
+        return std::make_unique<frmCOD_Report>(context.app, context.printers, context.programFolder);
     });
 }
 

@@ -43,6 +43,7 @@ void CodRunsheetTest::SetUp() {
 void CodRunsheetTest::TearDown() {
     shell::ScreenRegistry::Unregister("frmCOD_RS");
     shell::ScreenRegistry::Unregister("frmCODDailyStatement");
+    shell::ScreenRegistry::Unregister("frmCOD_Report");
     shell::ScreenRegistry::Unregister("frmRunsheetNewPrint");
     shell::ScreenRegistry::Unregister("frmManualRSPrint");
     runsheet::SetSavedRunsheetPrinter({});

@@ -141,6 +141,12 @@ void declareRunsheetTables(Catalog& catalog) {
     localManifest.indexes = {{"ConsignmentNo", "Origin", "ManifestDate"}, {"ManifestDate", "BranchCode", "SerialNo"}};
     catalog.add(std::move(localManifest));
 
+    // The COD consignments on run sheets, by their code as the COD master
+    // keys them.
+    catalog.add(View{"VW_RUNSHEET_COD", kMonthly,
+                     "SELECT trim(Origin) || CAST(ConsignmentNo AS TEXT) AS CONSIGNMENTNO, RunsheetDate AS RUNSHEETDATE "
+                     "FROM RunsheetDetails WHERE Origin = 'COD'"});
+
     // The local misroute lines: documents misrouted between the station's
     // branches, "Incoming" or "Outgoing", numbered from 1 per date and branch.
     Table localMisroute{"Run_LocalMisroute",
