@@ -1,6 +1,7 @@
 #include "cod/cod_screens.h"
 
 #include "cod/frm_cod_daily_statement.h"
+#include "cod/frm_cod_cum_rpt.h"
 #include "cod/frm_cod_report.h"
 #include "cod/frm_cod_rs.h"
 #include "shell/screen_registry.h"
@@ -16,6 +17,9 @@ void RegisterCodScreens() {
     });
     shell::ScreenRegistry::Register("frmCOD_Report", [](shell::ScreenContext& context) {
         return std::make_unique<frmCOD_Report>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmCOD_CumRpt", [](shell::ScreenContext& context) {
+        return std::make_unique<frmCOD_CumRpt>(context.app, context.printers, context.programFolder);
     });
 }
 

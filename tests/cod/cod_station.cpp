@@ -44,6 +44,7 @@ void CodRunsheetTest::TearDown() {
     shell::ScreenRegistry::Unregister("frmCOD_RS");
     shell::ScreenRegistry::Unregister("frmCODDailyStatement");
     shell::ScreenRegistry::Unregister("frmCOD_Report");
+    shell::ScreenRegistry::Unregister("frmCOD_CumRpt");
     shell::ScreenRegistry::Unregister("frmRunsheetNewPrint");
     shell::ScreenRegistry::Unregister("frmManualRSPrint");
     runsheet::SetSavedRunsheetPrinter({});
