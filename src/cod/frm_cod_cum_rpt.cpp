@@ -185,7 +185,7 @@ void frmCOD_CumRpt::LayOut() {
            {"lblAmount", "Amount (>=)", &txtAmount, 1200, nullptr},
            {"lblRSNo", "RS No", &txtRSNo, 1200, &cmdFindRSNo},
            {"lblReport", "Report Type", &cboReport, 2000, nullptr}},
-          1260);
+          1380);
     for (ui::DatePicker* picker : {&dtpFromDate, &dtpToDate, &dtpRSFDate, &dtpRSTDate}) {
         picker->setFormat(ui::DateFormat::Custom);
         picker->setCustomFormat("dd-MMM-yyyy");
@@ -200,7 +200,7 @@ void frmCOD_CumRpt::LayOut() {
         button->move(left, 8280, 1200, 420);
         left += 1320;
     }
-    msgGrid.move(240, 2040, 14760, 6000);
+    msgGrid.move(240, 2160, 14760, 5880);
 }
 
 void frmCOD_CumRpt::Wire() {

@@ -229,7 +229,7 @@ void frmCODDailyStatement::FormatCodStatementGrid() {
         const char* format;
         bool wrap;
     };
-    for (const Column& c : {Column{"S No", 900, kLeft, 0, "", false}, Column{"DRS Date", 1500, kLeft, 2, "dd-mm-yyyy", false},
+    for (const Column& c : {Column{"S No", 900, kLeft, 0, "", false}, Column{"DRS Date", 1500, kLeft, 2, "dd-MM-yyyy", false},
                             Column{"Route Name", 2500, kLeft, 0, "", true}, Column{"DRS No.", 1800, kLeft, 0, "", true},
                             Column{"Consignment No.", 2000, kLeft, 0, "", true},
                             Column{"COD Amount", 1600, kRight, 1, "0.00", false},

@@ -53,10 +53,12 @@ constexpr std::string_view kConsignmentsAt =
     "FROM VERURORAZIRIRE..TBL_PRO_COD_MASTER WHERE TRAN_DATE BETWEEN ? AND ? AND PICKUP_LOC = ? "
     "ORDER BY CONSIGNMENT_NO";
 
+// "Cons Value" and "Weight" are 1200 wide rather than 1000: a Show puts the
+// column names CONS_VALUE and ACT_WEIGHT in their headings, which 1000 cuts.
 const reports::GridColumn kLayout[] = {
     {"S No", 600},           {"Tran Date", 1200},      {"Consign No.", 1600}, {"B Date", 1300},
     {"Destination", 2000},   {"Consignee Name", 2300}, {"Address1", 2300},    {"Address2", 1800},
-    {"Mobile No", 1400},     {"Cons Value", 1000},     {"Weight", 1000},      {"IMF Date", 1200},
+    {"Mobile No", 1400},     {"Cons Value", 1200},     {"Weight", 1200},      {"IMF Date", 1200},
     {"IMF No.", 1200},       {"Entry Time", 1600}};
 
 // A date as "yyyy-mm-dd"; any other value as its text, line breaks removed.
