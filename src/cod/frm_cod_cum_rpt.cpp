@@ -1,5 +1,6 @@
 #include "cod/frm_cod_cum_rpt.h"
 
+#include "cod/cod_report_layout.h"
 #include "common/decimal_fields.h"
 #include "common/focus_colors.h"
 #include "common/help_windows.h"
@@ -141,65 +142,29 @@ frmCOD_CumRpt::frmCOD_CumRpt(ui::Application& app, gfx::Printers& printers, std:
 
 void frmCOD_CumRpt::LayOut() {
     fixSizeCentred(15360, 9000);
-    lblTitle.setCaption("COD Consignment Details Report");
-    lblTitle.setFontSize(14);
-    lblTitle.setFontBold(true);
-    lblTitle.move(240, 120, 6000, 420);
-    struct Labelled {
-        const char* name;
-        const char* caption;
-        ui::Control* field;
-        int width;
-        ui::CommandButton* search;
-    };
-    auto place = [this](std::initializer_list<Labelled> row, int top) {
-        int left = 240;
-        for (const Labelled& l : row) {
-            if (l.name) {
-                ui::Label& label = add<ui::Label>(l.name);
-                label.setCaption(l.caption);
-                label.move(left, top, l.width, 270);
-            } else {
-                static_cast<ui::CommandButton*>(l.field)->setCaption(l.caption);
-            }
-            l.field->move(left, top + 300, l.width, 330);
-            left += l.width + 60;
-            if (l.search) {
-                l.search->setCaption("...");
-                l.search->move(left, top + 300, 420, 330);
-                left += 420;
-            }
-            left += 180;
-        }
-    };
-    place({{"lblFromDate", "From Date", &dtpFromDate, 1600, nullptr},
-           {"lblToDate", "To Date", &dtpToDate, 1600, nullptr},
-           {nullptr, "&Process", &cmdProcess, 1200, nullptr},
-           {"lblConsignNo", "Consignment No.", &txtConsignNo, 1800, &cmdCNo_Search},
-           {"lblBranch", "Branch Code", &txtBranch, 1200, &cmdFindBranch}},
-          600);
+    LayOutHeading(lblTitle, "COD Consignment Details Report");
+    cmdProcess.setCaption("&Process");
+    LayOutFieldRow(*this,
+                   {{"lblFromDate", "From Date", &dtpFromDate, 1600},
+                    {"lblToDate", "To Date", &dtpToDate, 1600},
+                    {nullptr, "", &cmdProcess, 1200},
+                    {"lblConsignNo", "Consignment No.", &txtConsignNo, 1800, &cmdCNo_Search},
+                    {"lblBranch", "Branch Code", &txtBranch, 1200, &cmdFindBranch}},
+                   600);
     chkDate.setCaption("RS Date Checking");
-    place({{"lblChkDate", "", &chkDate, 2000, nullptr},
-           {"lblRSFDate", "RS FDate", &dtpRSFDate, 1600, nullptr},
-           {"lblRSTDate", "RS TDate", &dtpRSTDate, 1600, nullptr},
-           {"lblAmount", "Amount (>=)", &txtAmount, 1200, nullptr},
-           {"lblRSNo", "RS No", &txtRSNo, 1200, &cmdFindRSNo},
-           {"lblReport", "Report Type", &cboReport, 2000, nullptr}},
-          1380);
-    for (ui::DatePicker* picker : {&dtpFromDate, &dtpToDate, &dtpRSFDate, &dtpRSTDate}) {
-        picker->setFormat(ui::DateFormat::Custom);
-        picker->setCustomFormat("dd-MMM-yyyy");
-    }
+    LayOutFieldRow(*this,
+                   {{nullptr, "", &chkDate, 2000},
+                    {"lblRSFDate", "RS FDate", &dtpRSFDate, 1600},
+                    {"lblRSTDate", "RS TDate", &dtpRSTDate, 1600},
+                    {"lblAmount", "Amount (>=)", &txtAmount, 1200},
+                    {"lblRSNo", "RS No", &txtRSNo, 1200, &cmdFindRSNo},
+                    {"lblReport", "Report Type", &cboReport, 2000}},
+                   1380);
+    ShowDays({&dtpFromDate, &dtpToDate, &dtpRSFDate, &dtpRSTDate});
     txtBranch.setLocked(true);
     txtRSNo.setLocked(true);
     cboReport.setStyle(ui::ComboStyle::DropDownList);
-    int left = 240;
-    for (auto [button, caption] : {std::pair{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdExit, "E&xit"},
-                                   {&cmdPrint, "&Print"}}) {
-        button->setCaption(caption);
-        button->move(left, 8280, 1200, 420);
-        left += 1320;
-    }
+    LayOutButtons({{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdExit, "E&xit"}, {&cmdPrint, "&Print"}}, 240, 8280);
     msgGrid.move(240, 2160, 14760, 5880);
 }
 

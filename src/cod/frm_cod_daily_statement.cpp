@@ -1,5 +1,6 @@
 #include "cod/frm_cod_daily_statement.h"
 
+#include "cod/cod_report_layout.h"
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
 #include "printing/page_preview.h"
@@ -95,36 +96,14 @@ frmCODDailyStatement::frmCODDailyStatement(ui::Application& app, gfx::Printers& 
 
 void frmCODDailyStatement::LayOut() {
     move(0, 0, 15360, 9000);
-    lblHeading.setCaption("COD Consignment Details Report");
-    lblHeading.setFontSize(14);
-    lblHeading.setFontBold(true);
-    lblHeading.move(240, 120, 6000, 420);
-    struct Labelled {
-        const char* name;
-        const char* caption;
-        ui::Control* field;
-        int width;
-    };
-    int left = 240;
-    for (const Labelled& l : {Labelled{"lblFromDate", "DRS From Date", &dtpRSFDate, 1800},
-                              Labelled{"lblToDate", "DRS To Date", &dtpRSTDate, 1800},
-                              Labelled{"lblBranch", "Branch", &cboBranch, 1500}}) {
-        ui::Label& label = add<ui::Label>(l.name);
-        label.setCaption(l.caption);
-        label.move(left, 660, l.width, 270);
-        l.field->move(left, 960, l.width, 330);
-        left += l.width + 240;
-    }
-    for (ui::DatePicker* picker : {&dtpRSFDate, &dtpRSTDate}) {
-        picker->setFormat(ui::DateFormat::Custom);
-        picker->setCustomFormat("dd-MMM-yyyy");
-    }
-    for (auto [button, caption] : {std::pair{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"},
-                                   {&cmdExit, "E&xit"}}) {
-        button->setCaption(caption);
-        button->move(left, 900, 1200, 420);
-        left += 1320;
-    }
+    LayOutHeading(lblHeading, "COD Consignment Details Report");
+    const int left = LayOutFieldRow(*this,
+                                    {{"lblFromDate", "DRS From Date", &dtpRSFDate, 1800},
+                                     {"lblToDate", "DRS To Date", &dtpRSTDate, 1800},
+                                     {"lblBranch", "Branch", &cboBranch, 1500}},
+                                    660);
+    ShowDays({&dtpRSFDate, &dtpRSTDate});
+    LayOutButtons({{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"}, {&cmdExit, "E&xit"}}, left, 900);
     CellGrid1.move(240, 1500, 14760, 7200);
     CellGrid1.InitProperties();
     grid::PropertyBag bag;

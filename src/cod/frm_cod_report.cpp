@@ -1,5 +1,6 @@
 #include "cod/frm_cod_report.h"
 
+#include "cod/cod_report_layout.h"
 #include "common/help_windows.h"
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
@@ -108,47 +109,17 @@ frmCOD_Report::frmCOD_Report(ui::Application& app, gfx::Printers& printers, std:
 
 void frmCOD_Report::LayOut() {
     fixSizeCentred(15360, 9000);
-    lblTitle.setCaption("COD Consignment Details Report");
-    lblTitle.setFontSize(14);
-    lblTitle.setFontBold(true);
-    lblTitle.move(240, 120, 6000, 420);
-    struct Labelled {
-        const char* name;
-        const char* caption;
-        ui::Control* field;
-        int width;
-        ui::CommandButton* search;
-    };
-    int left = 240;
-    for (const Labelled& l : {Labelled{"lblFromDate", "From Date", &dtpFromDate, 1600, nullptr},
-                              Labelled{"lblToDate", "To Date", &dtpToDate, 1600, nullptr},
-                              Labelled{"lblPickupLoc", "Pickup Location", &txtPickupLoc, 2200, &cmdPL_Search},
-                              Labelled{"lblConsignNo", "Consignment No.", &txtConsignNo, 1800, &cmdCNo_Search},
-                              Labelled{"lblReport", "Report Type", &cboReport, 2400, nullptr}}) {
-        ui::Label& label = add<ui::Label>(l.name);
-        label.setCaption(l.caption);
-        label.move(left, 660, l.width, 270);
-        l.field->move(left, 960, l.width, 330);
-        left += l.width + 60;
-        if (l.search) {
-            l.search->setCaption("...");
-            l.search->move(left, 960, 420, 330);
-            left += 420;
-        }
-        left += 180;
-    }
-    for (ui::DatePicker* picker : {&dtpFromDate, &dtpToDate}) {
-        picker->setFormat(ui::DateFormat::Custom);
-        picker->setCustomFormat("dd-MMM-yyyy");
-    }
+    LayOutHeading(lblTitle, "COD Consignment Details Report");
+    LayOutFieldRow(*this,
+                   {{"lblFromDate", "From Date", &dtpFromDate, 1600},
+                    {"lblToDate", "To Date", &dtpToDate, 1600},
+                    {"lblPickupLoc", "Pickup Location", &txtPickupLoc, 2200, &cmdPL_Search},
+                    {"lblConsignNo", "Consignment No.", &txtConsignNo, 1800, &cmdCNo_Search},
+                    {"lblReport", "Report Type", &cboReport, 2400}},
+                   660);
+    ShowDays({&dtpFromDate, &dtpToDate});
     cboReport.setStyle(ui::ComboStyle::DropDownList);
-    int buttonLeft = 240;
-    for (auto [button, caption] : {std::pair{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"},
-                                   {&cmdExit, "E&xit"}}) {
-        button->setCaption(caption);
-        button->move(buttonLeft, 8280, 1200, 420);
-        buttonLeft += 1320;
-    }
+    LayOutButtons({{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"}, {&cmdExit, "E&xit"}}, 240, 8280);
     msgGrid.move(240, 1440, 14760, 6600);
     msgGrid.setFixedCols(0);
 }

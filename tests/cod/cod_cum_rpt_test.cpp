@@ -79,7 +79,7 @@ public:
     gfx::RecordingPrinter* recorder = nullptr;
 };
 
-TEST_F(CodCumRptTest, ProcessGathersTheManifestsRunsheetAndAmountsAndShowFilters) {
+TEST_F(CodCumRptTest, ProcessGathersTheManifestsRunsheetAndAmountsAndShowTotalsThem) {
     Master(1234567890, Today(), 500);
     Master(1234567891, Today(), 75);
     Master(1234567892, Today(), 20);
@@ -92,11 +92,13 @@ TEST_F(CodCumRptTest, ProcessGathersTheManifestsRunsheetAndAmountsAndShowFilters
           {Today()});
     Carried(1234567890, 4711, "NC", 480, Yesterday());  // the earlier run sheet
     Carried(1234567890, 4712, "DE", 500, Today());      // the latest one counts
-    Carried(1234567891, 4712, "NC", 75, Today());
+    Carried(1234567891, 4713, "NC", 75, Today());
+    Month("UPDATE RunsheetDetails SET BranchCode = 'BLR' WHERE ConsignmentNo = 1234567891");
     FromMenu(kItem, kForm, [&](ui::Form& form) {
         auto& s = dynamic_cast<cod::frmCOD_CumRpt&>(form);
         EXPECT_EQ(s.caption(), "COD details report.");
         EXPECT_EQ(s.cboReport.listCount(), 3);
+        EXPECT_EQ(s.cboReport.text(), "");
         EXPECT_EQ(Focused(), "dtpFromDate");
         Process(s);
 
@@ -120,16 +122,6 @@ TEST_F(CodCumRptTest, ProcessGathersTheManifestsRunsheetAndAmountsAndShowFilters
         EXPECT_EQ(Total(s, 18), "575");
         EXPECT_EQ(Total(s, 19), "595");
 
-        ShowKind(s, 1);  // Delivered
-        EXPECT_EQ(Shown(s), (std::vector<std::string>{"1234567890", ""}));
-        ShowKind(s, 2);  // Non Delivered: a reason other than DE, or none
-        EXPECT_EQ(Shown(s), (std::vector<std::string>{"1234567891", "1234567892", ""}));
-
-        s.txtAmount.setText("50.00");  // amount at least
-        ShowKind(s, 0);
-        EXPECT_EQ(Shown(s), (std::vector<std::string>{"1234567890", "1234567891", ""}));
-        s.txtAmount.setText("");
-
         driver.onModal("FrmhelpNew", [&](ui::Form&) {  // the branches of the rows
             driver.type("ZNP");
             driver.click("cmd_ok");
@@ -137,60 +129,148 @@ TEST_F(CodCumRptTest, ProcessGathersTheManifestsRunsheetAndAmountsAndShowFilters
         driver.click("cmdFindBranch");
         EXPECT_EQ(s.txtBranch.text(), "ZNP");
         EXPECT_EQ(Focused(), "chkDate");
-        driver.onModal("FrmhelpNew", [&](ui::Form&) {  // that branch's run sheets
+        driver.onModal("FrmhelpNew", [&](ui::Form&) {  // that branch's run sheets: 4713 is not among them
+            driver.type("4713");
+            driver.answer(ui::MsgResult::Ok);
+            driver.click("cmd_ok");
+        });
+        driver.click("cmdFindRSNo");
+        EXPECT_EQ(LastPrompt(), "Invalid Search Code");
+        EXPECT_EQ(s.txtRSNo.text(), "");
+        driver.onModal("FrmhelpNew", [&](ui::Form&) {
             driver.type("4712");
             driver.click("cmd_ok");
         });
         driver.click("cmdFindRSNo");
         EXPECT_EQ(s.txtRSNo.text(), "4712");
         EXPECT_EQ(Focused(), "cboReport");
-        ShowKind(s, 0);
-        EXPECT_EQ(Shown(s), (std::vector<std::string>{"1234567890", "1234567891", ""}));
+        ShowKind(s, 2);
+        driver.onModal("FrmhelpNew", [&](ui::Form&) {  // a consignment chosen sets the kind back
+            driver.type("1234567890");
+            driver.click("cmd_ok");
+        });
+        driver.click("cmdCNo_Search");
+        EXPECT_EQ(s.txtConsignNo.text(), "1234567890");
+        EXPECT_EQ(s.cboReport.text(), "COD Details Report");
+        driver.click("cmdShow");
+        EXPECT_EQ(Shown(s), (std::vector<std::string>{"1234567890", ""}));
+        EXPECT_EQ(Total(s, 18), "500");
+    });
+}
 
-        s.chkDate.setChecked(true);  // run sheets of yesterday only: none
-        s.dtpRSFDate.setValue(runsheet::ToLocal(Yesterday()));
-        s.dtpRSTDate.setValue(runsheet::ToLocal(Yesterday()));
-        ShowKind(s, 0);
-        EXPECT_EQ(s.msgGrid.rows(), 2);
-        EXPECT_EQ(s.msgGrid.textMatrix(1, 3), "");
+// Each filter alone and with a kind, over three consignments: one delivered
+// on a run sheet of branch ZNP, one not delivered on a run sheet of BLR,
+// one on no run sheet.
+TEST_F(CodCumRptTest, TheFiltersKeepTheirRows) {
+    Master(1234567890, Today(), 500);
+    Master(1234567891, Today(), 75);
+    Master(1234567892, Today(), 20);
+    Carried(1234567890, 4712, "DE", 500, Today());
+    Carried(1234567891, 4713, "NC", 75, Today());
+    Month("UPDATE RunsheetDetails SET BranchCode = 'BLR' WHERE ConsignmentNo = 1234567891");
+    struct Case {
+        const char* what;
+        int kind;
+        const char* amount;
+        const char* branch;
+        const char* runsheetNo;
+        const char* consignmentNo;
+        int runsheetDays;  // 0 no run sheet dates; 1 today; -1 yesterday
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"all", 0, "", "", "", "", 0, {"1234567890", "1234567891", "1234567892"}},
+        {"delivered", 1, "", "", "", "", 0, {"1234567890"}},
+        {"non delivered, with no reason", 2, "", "", "", "", 0, {"1234567891", "1234567892"}},
+        {"amount at least 75", 0, "75.00", "", "", "", 0, {"1234567890", "1234567891"}},
+        {"amount 0.00 is no condition", 0, "0.00", "", "", "", 0, {"1234567890", "1234567891", "1234567892"}},
+        {"branch", 0, "", "ZNP", "", "", 0, {"1234567890"}},
+        {"branch and non delivered", 2, "", "BLR", "", "", 0, {"1234567891"}},
+        {"run sheet", 0, "", "", "4713", "", 0, {"1234567891"}},
+        {"consignment", 0, "", "", "", "1234567892", 0, {"1234567892"}},
+        {"run sheets of today", 0, "", "", "", "", 1, {"1234567890", "1234567891"}},
+        {"run sheets of yesterday", 0, "", "", "", "", -1, {}},
+    };
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCOD_CumRpt&>(form);
+        Process(s);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            s.txtAmount.setText(c.amount);
+            s.txtBranch.setText(c.branch);
+            s.txtRSNo.setText(c.runsheetNo);
+            s.txtConsignNo.setText(c.consignmentNo);
+            s.chkDate.setChecked(c.runsheetDays != 0);
+            const auto day = runsheet::ToLocal(c.runsheetDays < 0 ? Yesterday() : Today());
+            s.dtpRSFDate.setValue(day);
+            s.dtpRSTDate.setValue(day);
+            ShowKind(s, c.kind);
+            std::vector<std::string> expected = c.shown;
+            expected.push_back("");  // the grand total row, or the empty row
+            EXPECT_EQ(Shown(s), expected);
+        }
         driver.answerDefault();
-        driver.click("cmdPrint");
+        driver.click("cmdPrint");  // the last case holds no row
         EXPECT_EQ(LastPrompt(), "There is no record");
         EXPECT_TRUE(recorder->jobs().empty());
     });
 }
 
-// Each PC's Process replaces its own rows only.
-TEST_F(CodCumRptTest, TwoPcsProcessingDifferentPeriodsKeepTheirOwnRows) {
+// Each PC's Process replaces its own rows only: a PC shows and prints its
+// own period while the other one processes another.
+TEST_F(CodCumRptTest, TwoPcsProcessingDifferentPeriodsShowAndPrintTheirOwnRows) {
     Master(1234567890, Today(), 500);
     Master(1234567891, Yesterday(), 75);
     Master(1234567892, Yesterday(), 20);
     db::ServerSettings settings = station.settings();
     settings.clientHost = "COUNTER-2";
+    // The PC not at the screen; the one at it is gMainConnection.
     std::unique_ptr<db::Connection> otherPc = db::Connection::open(settings, kTestMonth, seconds(30));
-    db::Command routine(*otherPc, "sp_COD_Details_Rpt");
-    routine.addInput("FromDate", db::Value::Kind::DateTime, Yesterday().dateOnly());
-    routine.addInput("ToDate", db::Value::Kind::DateTime, Yesterday().dateOnly());
-    routine.execute();
-    EXPECT_EQ(PcRows(*otherPc), 2);
-    FromMenu(kItem, kForm, [&](ui::Form& form) {
-        auto& s = dynamic_cast<cod::frmCOD_CumRpt&>(form);
-        Process(s);
-        ShowKind(s, 0);
-        EXPECT_EQ(Shown(s), (std::vector<std::string>{"1234567890", ""}));
-        routine.execute();  // the other PC processes again meanwhile
-        ShowKind(s, 0);
-        EXPECT_EQ(Shown(s), (std::vector<std::string>{"1234567890", ""}));
-    });
-    EXPECT_EQ(PcRows(*otherPc), 2);
+    const auto processOn = [](db::Connection& pc, const db::DateTime& day) {
+        db::Command routine(pc, "sp_COD_Details_Rpt");
+        routine.addInput("FromDate", db::Value::Kind::DateTime, day.dateOnly());
+        routine.addInput("ToDate", db::Value::Kind::DateTime, day.dateOnly());
+        routine.execute();
+    };
+    struct Pc {
+        db::DateTime day;
+        db::DateTime otherDay;
+        std::vector<std::string> shown;
+    };
+    const Pc pcs[] = {{Today(), Yesterday(), {"1234567890", ""}},
+                      {Yesterday(), Today(), {"1234567891", "1234567892", ""}}};
+    for (std::size_t job = 0; job < std::size(pcs); ++job) {
+        const Pc& pc = pcs[job];
+        SCOPED_TRACE(job);
+        if (job > 0)
+            std::swap(common::gMainConnection, otherPc);
+        driver.clock().setNow(runsheet::ToLocal(pc.day) + hours(10));
+        FromMenu(kItem, kForm, [&](ui::Form& form) {
+            auto& s = dynamic_cast<cod::frmCOD_CumRpt&>(form);
+            s.dtpFromDate.setValue(runsheet::ToLocal(pc.day));
+            s.dtpToDate.setValue(runsheet::ToLocal(pc.day));
+            Process(s);
+            processOn(*otherPc, pc.otherDay);  // the other PC processes its own period meanwhile
+            ShowKind(s, 0);
+            EXPECT_EQ(Shown(s), pc.shown);
+            driver.click("cmdPrint");
+        });
+        ASSERT_EQ(recorder->jobs().size(), job + 1);
+        const std::vector<std::string> lines = recorder->lineTexts(job, 0);
+        ASSERT_GE(lines.size(), 8u);
+        EXPECT_EQ(lines[7].substr(4, 13), "COD" + pc.shown[0]);
+        EXPECT_EQ(lines[lines.size() - 3], "No.of Docs : " + std::to_string(pc.shown.size() - 1));
+    }
+    std::swap(common::gMainConnection, otherPc);
     EXPECT_EQ(PcRows(*common::gMainConnection), 1);
+    EXPECT_EQ(PcRows(*otherPc), 2);
 }
 
 // 55 lines fill a page: with exactly 55 the rule of 98 dashes closes it and
 // a second page holds only the header and the footer; with 56 it holds the
 // last line. Non Delivered prints the reason of each line. On the laser
 // style (size 10) a VKM3 sheet holds 44 lines, so the printer itself starts
-// a sheet inside a report page, as the legacy printer object did; the lines
+// a sheet inside a report page; the lines
 // are read across the sheets of the job.
 TEST_F(CodCumRptTest, PrintPagesFiftyFiveLinesAPageAndNonDeliveredPrintsTheReason) {
     for (int n = 0; n < 56; ++n) {
