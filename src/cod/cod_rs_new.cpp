@@ -28,20 +28,8 @@ void frmCOD_RS::NewRunsheet() {
     // The lines are this PC's of the server's day; the date shown stays the
     // one of the opening.
     runsheetDate_ = shell::GetServerDate().dateOnly();
-    const PendingOwner owner = Owner();
-    DropStaleLines(*gMainConnection, owner, lblTitle.caption());
-    documentCount_ = CountPendingLines(*gMainConnection, owner);
-    if (documentCount_ > 0)
-        lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
-    const std::vector<PendingLine> lines = ReadPendingLines(*gMainConnection, owner);
-    if (!lines.empty()) {
-        if (ResumeWanted()) {
-            ResumeLines(lines);
-            return;
-        }
-        lblNoOfDocumentsValue.setCaption("");
-        Grid_Format();
-    }
+    if (OfferPendingLines([this](const std::vector<PendingLine>& lines) { ResumeLines(lines); }))
+        return;
     txtBranch.setEnabled(true);
     Focus(txtBranch);
 }

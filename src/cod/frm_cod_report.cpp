@@ -23,7 +23,7 @@ constexpr const char* kCodMaster = "VERURORAZIRIRE..TBL_PRO_COD_MASTER";
 
 // The columns every kind shows; the details kind adds its manifest's.
 constexpr std::string_view kCommonColumns =
-    "SELECT ROW_NUMBER() OVER (ORDER BY c.TRAN_DATE) AS \"SlNo\", c.TRAN_DATE AS \"TRAN DATE\", "
+    "SELECT ROW_NUMBER() OVER (ORDER BY c.TRAN_DATE, c.CONSIGNMENT_NO) AS \"SlNo\", c.TRAN_DATE AS \"TRAN DATE\", "
     "c.CONSIGNMENT_NO AS \"CONSIGNMENT_No\", c.BOOKING_DATE AS \"B DATE\", c.DESTINATION AS \"DESTINATION\", "
     "c.CONSIGNEE_NAME AS \"CONSIGNEE_NAME\", c.CONSIGNEE_ADDRESS1 AS \"CONSIGNEE_ADDRESS1\", "
     "c.CONSIGNEE_ADDRESS2 || ',' || c.CONSIGNEE_PINCODE AS \"ADDRESS2\", c.CONSIGNEE_PHONE AS \"MOBILE NO\", "

@@ -36,19 +36,8 @@ void frmScannerParty::NewRunsheet() {
     // The run sheet starts today: lines of this mode left unsaved on this PC
     // on an earlier day go (each into the deletion log); today's are offered.
     ShowRunsheetDate(shell::GetServerDate());
-    DropStaleLines(*gMainConnection, Owner(), lblTitle.caption());
-    documentCount_ = CountPendingLines(*gMainConnection, Owner());
-    if (documentCount_ > 0)
-        lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
-    const std::vector<PendingLine> lines = ReadPendingLines(*gMainConnection, Owner());
-    if (!lines.empty()) {
-        if (ResumeWanted()) {
-            ResumeLines(lines);
-            return;
-        }
-        lblNoOfDocumentsValue.setCaption("");
-        Grid_Format();
-    }
+    if (OfferPendingLines([this](const std::vector<PendingLine>& lines) { ResumeLines(lines); }))
+        return;
     Focus(txtAreaCode);
 }
 
