@@ -362,8 +362,9 @@ void frmCOD_CumRpt::LookUp(const std::string& query, const db::Params& params, c
     box.setText("");
     FrmhelpNew help(app());
     const bool consignments = field == "CONSIGN_NO";
+    const std::string others = field == "RS_NO" ? "DRSNO" : field;  // the headings of the repeated columns
     help.GridExecute(query, params, field, consignments ? "ORIGIN" : field, consignments ? "TRANDATE" : field,
-                     "COD DETAILS", heading, consignments ? "ORIGIN" : field, consignments ? "TRANDATE" : field,
+                     "COD DETAILS", heading, consignments ? "ORIGIN" : others, consignments ? "TRANDATE" : others,
                      static_cast<std::int16_t>(width), consignments ? 2700 : 1700, 1500, kWorkTable);
     if (!TrimBlanks(gLookupValue1).empty())
         box.setText(TrimBlanks(gLookupValue1));

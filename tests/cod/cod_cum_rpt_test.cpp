@@ -330,5 +330,24 @@ TEST_F(CodCumRptTest, PrintPagesFiftyFiveLinesAPageAndNonDeliveredPrintsTheReaso
     });
 }
 
+// A printer taken away is told as not connected and closes the screen.
+TEST_F(CodCumRptTest, APrinterTakenAwayIsToldAndClosesTheScreen) {
+    Master(1234567890, Today(), 500);
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCOD_CumRpt&>(form);
+        Process(s);
+        driver.clearMessages();
+        recorder->setAvailable(false);
+        driver.answerDefault();
+        driver.click("cmdPrint");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages().back().box.prompt, "Printer Not Connected. Please Contact Your Administrator.");
+        EXPECT_EQ(driver.messages().back().box.title, "Printer Error");
+        EXPECT_EQ(driver.messages().back().box.icon, ui::MsgIcon::Critical);
+        EXPECT_FALSE(s.isLoaded());
+    });
+    EXPECT_TRUE(recorder->jobs().empty());
+}
+
 } // namespace
 } // namespace despatchly::testing
