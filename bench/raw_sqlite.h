@@ -148,8 +148,12 @@ public:
     ScratchStation& operator=(const ScratchStation&) = delete;
 
     fs::path monthFile() const { return folder_ / (month_ + ".db"); }
+    fs::path adminFile() const { return folder_ / (settings_.adminDatabase + ".db"); }
     std::unique_ptr<db::Connection> openMonth() const {
         return db::Connection::open(settings_, month_, std::chrono::seconds(30));
+    }
+    std::unique_ptr<db::Connection> openAdmin() const {
+        return db::Connection::open(settings_, settings_.adminDatabase, std::chrono::seconds(30));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "cargo/cargo_screens.h"
+#include "cod/cod_screens.h"
 #include "invoices/invoice_screens.h"
 #include "local/local_screens.h"
 #include "manifests/corrections/correction_screens.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     pod::RegisterPodScreens();
     local::RegisterLocalScreens();
     pending::RegisterPendingScreens();
+    cod::RegisterCodScreens();
     cargo::RegisterCargoScreens();
     invoices::RegisterInvoiceScreens();
 

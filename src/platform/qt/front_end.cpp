@@ -165,7 +165,7 @@ std::string QtFrontEnd::clipboardText() { return fromQt(QGuiApplication::clipboa
 
 void QtFrontEnd::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(toQt(text)); }
 
-void QtFrontEnd::beep() { QApplication::beep(); }
+void QtFrontEnd::beep(int, int) { QApplication::beep(); }
 
 bool QtFrontEnd::openFile(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));

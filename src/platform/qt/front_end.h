@@ -42,7 +42,8 @@ public:
     void setClipboardText(const std::string& text) override;
     void setClipboardPicture(const gfx::Picture& picture) override;
     std::optional<ui::PrintDialogChoice> printDialog(const ui::PrintDialogRequest& request) override;
-    void beep() override;
+    // The desktop's bell, whatever tone is asked for: Qt plays no tones.
+    void beep(int frequency, int milliseconds) override;
     bool openFile(const std::string& path) override;
     void setMousePointer(ui::MousePointer pointer) override;
     void repaintNow() override;

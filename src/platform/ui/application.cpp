@@ -45,7 +45,7 @@ std::string Application::clipboardText() const { return frontEnd().clipboardText
 
 void Application::setClipboardText(const std::string& text) { frontEnd().setClipboardText(text); }
 
-void Application::beep() { frontEnd().beep(); }
+void Application::beep(int frequency, int milliseconds) { frontEnd().beep(frequency, milliseconds); }
 
 void Application::setMousePointer(MousePointer pointer) {
     pointer_ = pointer;

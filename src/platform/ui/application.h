@@ -44,7 +44,8 @@ public:
     std::optional<std::string> fileOpen(FileOpenDialog dialog);
     std::string clipboardText() const;
     void setClipboardText(const std::string& text);
-    void beep();
+    // The bell, or a tone of `frequency` Hz for `milliseconds`.
+    void beep(int frequency = 0, int milliseconds = 0);
     // Opens a file in the desktop's program for it; false when that failed.
     bool openFile(const std::string& path) { return frontEnd().openFile(path); }
     void setMousePointer(MousePointer pointer);

@@ -44,7 +44,9 @@ public:
     virtual void setClipboardText(const std::string& text) = 0;
     // Replaces what the clipboard holds with the picture as a bitmap.
     virtual void setClipboardPicture(const gfx::Picture& picture) = 0;
-    virtual void beep() = 0;
+    // A tone of `frequency` Hz for `milliseconds`; 0 and 0 ask for the
+    // desktop's bell.
+    virtual void beep(int frequency, int milliseconds) = 0;
     // Opens a file in the desktop's program for its type, without waiting
     // for it; false when the desktop could not.
     virtual bool openFile(const std::string&) { return false; }

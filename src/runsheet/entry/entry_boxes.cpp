@@ -50,14 +50,9 @@ namespace {
 
 bool isLetter(int key) { return key >= 'A' && key <= 'Z'; }
 
-} // namespace
+bool isControlKey(int key) { return key == ui::ascii::Back || key == ui::ascii::Return || key == ui::ascii::Escape; }
 
-void FilterNameKey(int& key) {
-    common::FilterUpperKey(key);
-    if (!(isLetter(key) || key == ' ' || key == '.' || key == '/' || key == ui::ascii::Back ||
-          key == ui::ascii::Return || key == ui::ascii::Escape))
-        key = 0;
-}
+} // namespace
 
 void Capitalise(int& key) {
     if (key >= 'a' && key <= 'z')
@@ -66,17 +61,28 @@ void Capitalise(int& key) {
 
 void FilterCodeBoxKey(int& key) {
     Capitalise(key);
-    if (!((key >= 'A' && key <= 'z') || key == ' ' || key == ui::ascii::Back || key == ui::ascii::Return ||
-          key == ui::ascii::Escape))
+    if (!((key >= 'A' && key <= 'z') || key == ' ' || isControlKey(key)))
+        key = 0;
+}
+
+void FilterConsigneeMobileKey(int& key) {
+    if (!((key >= '0' && key <= '9') || key == ' ' || isControlKey(key)))
         key = 0;
 }
 
 void FilterConsigneeKey(int& key, const ui::TextBox& box) {
     Capitalise(key);
     if (!((key >= 'A' && key <= 'z') || key == ',' || key == '.' || key == '&' || key == '\'' || key == ' ' ||
-          key == ui::ascii::Back || key == ui::ascii::Return || key == ui::ascii::Escape))
+          isControlKey(key)))
         key = 0;
     common::BlockSecondApostrophe(key, box);
+}
+
+void FilterNameKey(int& key) {
+    common::FilterUpperKey(key);
+    if (!(isLetter(key) || key == ' ' || key == '.' || key == '/' || key == ui::ascii::Back ||
+          key == ui::ascii::Return || key == ui::ascii::Escape))
+        key = 0;
 }
 
 void FilterStaffMobileKey(int& key) {

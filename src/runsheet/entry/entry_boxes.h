@@ -28,10 +28,13 @@ void FilterNameKey(int& key);
 void FilterStaffMobileKey(int& key);
 // Any key, letters in capitals.
 void Capitalise(int& key);
-// Codes: capitals, the characters from "A" to "z" and blank; no digits.
+// Codes: capitals, the characters from "A" to "z" and blank, Backspace,
+// Enter and Esc; no digits.
 void FilterCodeBoxKey(int& key);
-// A consignee's name: capitals, the characters from "A" to "z", ",", ".",
-// "&", one apostrophe and blank.
+// A consignee's mobile number: digits and blank, Backspace, Enter and Esc.
+void FilterConsigneeMobileKey(int& key);
+// Consignee names: capitals, the characters from "A" to "z", ",", ".", "&",
+// one apostrophe and blank, Backspace, Enter and Esc.
 void FilterConsigneeKey(int& key, const ui::TextBox& box);
 
 // A focus move the entry makes lands only where the operator could put it.

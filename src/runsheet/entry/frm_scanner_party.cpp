@@ -29,14 +29,6 @@ namespace {
 constexpr const char* kTitle = "Delivery RunSheet Entry";
 constexpr int kTwipsPerPoint = 20;
 
-bool isControlKey(int key) { return key == Back || key == Return || key == Escape; }
-
-// The consignee's mobile number: digits and blank.
-void FilterMobileKey(int& key) {
-    if (!((key >= '0' && key <= '9') || key == ' ' || isControlKey(key)))
-        key = 0;
-}
-
 // The contact's number: no letters, blank, ".", "/" or "'".
 void FilterContactNumberKey(int& key) {
     if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == ' ' || key == '.' || key == '/' ||
@@ -194,7 +186,7 @@ void frmScannerParty::WireHeaderKeys() {
     WireHeaderBox(txtStaffCode, Capitalise, [this] { StaffEntered(); }, OnEsc::EmptyAndLeave);
     WireHeaderBox(txtPartyCode, FilterCodeBoxKey, [this] { party_.Entered(); }, OnEsc::Nothing);
     party_.WireCodeKeys(txtConsignmentNo);
-    WireHeaderBox(txtMobileNo, FilterMobileKey, [this] { MobileEntered(); }, OnEsc::Leave);
+    WireHeaderBox(txtMobileNo, FilterConsigneeMobileKey, [this] { MobileEntered(); }, OnEsc::Leave);
     WireHeaderBox(txtConsigneeName, [this](int& key) { FilterConsigneeKey(key, txtConsigneeName); },
                   [this] { ConsigneeEntered(); }, OnEsc::Nothing);
     WireUp(txtConsigneeName, txtMobileNo, [this] { party_.ForgetCreate(); });

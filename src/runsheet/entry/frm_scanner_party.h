@@ -53,7 +53,6 @@ private:
     // New R.Sheet and the line list (lines.cpp).
     void NewRunsheet() override;
     void ResumeLines(const std::vector<PendingLine>& lines);
-    void ShowLines(const std::vector<PendingLine>& lines);
     void EditorClosed();
 
     // Scans (scan.cpp).

@@ -17,7 +17,7 @@ class Application;
 namespace despatchly::runsheet {
 
 // The layout of the run sheet's type.
-enum class LaserLayout { Scanner, Party };
+enum class LaserLayout { Scanner, Party, Cod };
 
 struct SavedRunsheetPrint {
     LaserLayout layout = LaserLayout::Scanner;

@@ -12,7 +12,7 @@ constexpr std::string_view kCount =
     "AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0";
 constexpr std::string_view kRead =
     "SELECT d.SerialNo, d.Origin, d.ConsignmentNo, d.Weight, d.Mobile_No, d.ConsigneeName, d.COD_AMOUNT, "
-    "d.NoOfPcs, d.AreaCode, a.AreaName, d.StaffCode FROM RunsheetDetails d "
+    "d.NoOfPcs, d.AreaCode, a.AreaName, d.StaffCode, d.BranchCode FROM RunsheetDetails d "
     "LEFT JOIN Run_AreaMaster a ON a.AreaCode = d.AreaCode "
     "WHERE d.MachineId = ? AND d.RunsheetMode = ? AND d.RunsheetDate = ? AND (? = 1 OR d.RunsheetNo = ?) "
     "AND d.RunsheetPrintStatus = 0 ORDER BY d.SerialNo";
@@ -49,6 +49,8 @@ db::Params ownerParams(const PendingOwner& owner, db::Params more) {
     return params;
 }
 
+db::Value textOrNull(const std::string& text) { return text.empty() ? db::Value() : db::Value(text); }
+
 std::string orDefault(const db::Value& value, std::string fallback) {
     return value.isNull() || value.asText().empty() ? fallback : value.asText();
 }
@@ -79,6 +81,7 @@ std::vector<PendingLine> ReadPendingLines(db::Connection& month, const PendingOw
         line.area = rows.field(8).asText();
         line.areaName = rows.field(9).asText();
         line.staff = rows.field(10).asText();
+        line.branch = rows.field(11).asText();
         lines.push_back(std::move(line));
     }
     return lines;
@@ -99,7 +102,8 @@ db::Connection::Statement PendingLineInsert(const PendingOwner& owner, const New
     return {statements::kInsertPendingLine,
             {owner.day.dateOnly(), line.area, v.staff, v.origin, v.consignmentNo, group, line.serial, line.loadNo,
              owner.mode, line.remarks, v.entryTime, line.user, v.stamp, owner.machine, v.weight, v.mobile, v.consignee,
-             v.smsFlag, v.cod, line.version, v.pieces, v.deliveryType, line.address1, line.address2, line.partyCode},
+             v.smsFlag, v.cod, line.version, v.pieces, textOrNull(v.deliveryType), line.address1, line.address2,
+             line.partyCode, textOrNull(line.branch)},
             true};
 }
 

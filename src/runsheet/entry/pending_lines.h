@@ -43,6 +43,7 @@ struct PendingLine {
     std::string area;
     std::string areaName;  // empty when the area has no master row
     std::string staff;
+    std::string branch;  // the line's BranchCode, where a screen stores one
     std::string reason;  // the line's ReasonCode, where a screen shows it
 };
 
@@ -63,7 +64,7 @@ struct ScannedValues {
     std::string consignee;
     db::Decimal cod{0, 2};
     int pieces = 1;
-    std::string deliveryType;  // RCode
+    std::string deliveryType;  // RCode; none (Null) when empty
     std::string entryTime;     // the server's time, "hh:mm:ss:mmm"
     db::DateTime stamp;        // the server's date and time
 };
@@ -80,6 +81,9 @@ struct NewPendingLine {
     std::string address1;
     std::string address2;
     std::string partyCode;
+    // The run sheet's branch, where the screen asks for one; none (Null)
+    // when empty.
+    std::string branch;
     ScannedValues values;
 };
 

@@ -227,6 +227,33 @@ void RunsheetEntryFrame::ShowLine(int row, const PendingLine& line) {
     }
 }
 
+void RunsheetEntryFrame::ShowPendingLines(const std::vector<PendingLine>& lines) {
+    Grid_Format();
+    for (const PendingLine& line : lines) {
+        if (line.serial >= msgGrid.rows())
+            msgGrid.setRows(line.serial + 1);
+        ShowLine(line.serial, line);
+        msgGrid.setRows(msgGrid.rows() + 1);
+    }
+}
+
+void RunsheetEntryFrame::ShowStoredLine(PendingLine line, const std::string& numberText, bool& gridRefilled) {
+    if (gridRefilled) {
+        msgGrid.setRows(msgGrid.rows() + 1);
+        gridRefilled = false;
+    }
+    if (documentCount_ == 0)
+        Grid_Format();
+    msgGrid.setRows(msgGrid.rows() + 1);
+    const int row = documentCount_ + 1;
+    line.serial = row;
+    ShowLine(row, line);
+    msgGrid.setTextMatrix(row, ColumnOf(LineColumn::ConsignmentNo), numberText);
+    ++documentCount_;
+    lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
+    msgGrid.setTopRow(row);
+}
+
 void RunsheetEntryFrame::StartContact() { contact_.Start(TrimBlanks(txtStaffCode.text())); }
 
 void RunsheetEntryFrame::Say(const std::string& prompt, const std::string& title) {

@@ -115,6 +115,14 @@ protected:
     // The grid column of `shows`, and a line put in a grid row.
     int ColumnOf(LineColumn shows) const;
     void ShowLine(int row, const PendingLine& line);
+    // The list laid out afresh with each line in the row of its serial
+    // number; the list grows by a row for each.
+    void ShowPendingLines(const std::vector<PendingLine>& lines);
+    // A line just stored, in the row after the last (its serial number), its
+    // number as scanned; the document count goes up by one and the row
+    // scrolls to the top. After a refill (`gridRefilled`, then cleared) a
+    // spare row comes first.
+    void ShowStoredLine(PendingLine line, const std::string& numberText, bool& gridRefilled);
 
     // The trip's contact asked for, the staff offered.
     void StartContact();

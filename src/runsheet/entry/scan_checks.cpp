@@ -26,6 +26,28 @@ std::optional<std::string> sameDayRefusal(const CheckedCode& code, const db::Rec
     return std::nullopt;
 }
 
+// The cash-on-delivery screens' test of the lines of the day.
+std::optional<ScanRefusal> codDayRefusal(const CheckedCode& code, db::Recordset& lines, SameDayRule rule) {
+    const bool redelivery = rule == SameDayRule::CodRedelivery;
+    if (lines.eof()) {
+        if (redelivery)
+            return ScanRefusal{RefusalKind::NotOnFirstTrip, prefix(code) + " Not Found in I Load"};
+        return std::nullopt;
+    }
+    for (; !lines.eof(); lines.moveNext()) {
+        const std::int64_t number = lines.field(0).asInteger();
+        const std::string status = lines.field(3).asText();
+        const std::int64_t load = lines.field(4).isNull() ? 0 : lines.field(4).asInteger();
+        if (status == "D" && number == 0)
+            return ScanRefusal{RefusalKind::OnRunsheetToday, "Alreary Scanned : " + code.number + " ........!"};
+        if (redelivery && status == "N" && load == 1)
+            continue;
+        return ScanRefusal{RefusalKind::OnRunsheetToday,
+                           prefix(code) + " Already Scanned in R.S No." + std::to_string(number)};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string ShortDate(const db::DateTime& date) {
@@ -57,7 +79,10 @@ std::optional<ScanRefusal> RefusalOf(const CheckedCode& code, std::span<db::Reco
         return ScanRefusal{RefusalKind::Delivered, prefix(code) + " Already Delivered in R.S No." +
                                                        delivered.field(0).asText() + " " +
                                                        ShortDate(delivered.field(1).asDateTime())};
-    for (db::Recordset& lines = answers[next++]; !lines.eof(); lines.moveNext())
+    db::Recordset& lines = answers[next++];
+    if (rule == SameDayRule::CodFirstTrip || rule == SameDayRule::CodRedelivery)
+        return codDayRefusal(code, lines, rule);
+    for (; !lines.eof(); lines.moveNext())
         if (auto refusal = sameDayRefusal(code, lines, rule))
             return ScanRefusal{RefusalKind::OnRunsheetToday, *refusal};
     return std::nullopt;

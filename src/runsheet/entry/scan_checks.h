@@ -26,11 +26,19 @@ enum class SameDayRule {
     Scanner,
     // A pending or saved line with a delivery type.
     Party,
+    // Cash on delivery, first trip: any line of the day; the status line
+    // tells a pending one ("Alreary Scanned") from a saved one.
+    CodFirstTrip,
+    // Cash on delivery, re-delivery: the consignment must be on the day's
+    // run sheets, and every line of it a first-trip line not delivered
+    // (delivery status "N").
+    CodRedelivery,
 };
 
 // LineGone: the line an edit was to change is no longer among the PC's
-// pending lines.
-enum class RefusalKind { NotOnLocalManifest, Delivered, OnRunsheetToday, LineGone };
+// pending lines; NotOnFirstTrip: a re-delivery of a consignment no run sheet
+// of the day carries.
+enum class RefusalKind { NotOnLocalManifest, Delivered, OnRunsheetToday, LineGone, NotOnFirstTrip };
 struct ScanRefusal {
     RefusalKind kind;
     std::string text;

@@ -14,7 +14,8 @@ inline constexpr std::string_view kDelivered =
     "SELECT RunsheetNo, RunsheetDate FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? "
     "AND ReasonCode = 'DE' ORDER BY RunsheetDate DESC, RunsheetNo DESC LIMIT 1";
 inline constexpr std::string_view kLinesOfDay =
-    "SELECT RunsheetNo, RCode, ReasonCode FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? "
+    "SELECT RunsheetNo, RCode, ReasonCode, DeliveryStatus, LoadDetails FROM RunsheetDetails "
+    "WHERE ConsignmentNo = ? AND Origin = ? "
     "AND RunsheetDate = ? ORDER BY RunsheetNo";
 // Run sheet entry reads only the bookings made by computer.
 inline constexpr std::string_view kComputerBooking = "Computer";
@@ -30,8 +31,8 @@ inline constexpr std::string_view kInsertPendingLine =
     "INSERT INTO RunsheetDetails (RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, GroupNo, SerialNo, "
     "DeliveryStatus, LoadDetails, RunsheetMode, RunsheetPrintStatus, Remarks, EntryTime, CreateUser, CreateDate, "
     "MachineId, Weight, Mobile_No, ConsigneeName, RS_SMS_Status, COD_AMOUNT, Ver_No, NoOfPcs, RCode, "
-    "ConsigneeAddress1, ConsigneeAddress2, PCode) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, 'D', ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "ConsigneeAddress1, ConsigneeAddress2, PCode, BranchCode) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, 'D', ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 // The scan lock: the row is made once, then each store updates it first.
 // Takes the station's scan lock, making its row the first time: one

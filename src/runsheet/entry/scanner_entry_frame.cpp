@@ -7,6 +7,7 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/entry_lists.h"
+#include "runsheet/entry/party_lines.h"
 #include "runsheet/entry/scanner_save.h"
 #include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
@@ -287,6 +288,24 @@ bool ScannerEntryFrame::ResumeWanted() {
         return true;
     DropPendingLines(*gMainConnection, Owner());
     documentCount_ = 0;
+    return false;
+}
+
+bool ScannerEntryFrame::OfferPendingLines(const std::function<void(const std::vector<PendingLine>&)>& resume) {
+    const PendingOwner owner = Owner();
+    DropStaleLines(*gMainConnection, owner, lblTitle.caption());
+    documentCount_ = CountPendingLines(*gMainConnection, owner);
+    if (documentCount_ > 0)
+        lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
+    const std::vector<PendingLine> lines = ReadPendingLines(*gMainConnection, owner);
+    if (lines.empty())
+        return false;
+    if (ResumeWanted()) {
+        resume(lines);
+        return true;
+    }
+    lblNoOfDocumentsValue.setCaption("");
+    Grid_Format();
     return false;
 }
 

@@ -126,6 +126,11 @@ protected:
     // Asks whether to continue with this PC's unsaved lines; false once they
     // are dropped.
     bool ResumeWanted();
+    // This PC's stale lines of the mode dropped (each logged), today's
+    // counted and offered: true when the operator takes them up, after
+    // `resume` has shown them; otherwise they are dropped and the list is
+    // laid out empty.
+    bool OfferPendingLines(const std::function<void(const std::vector<PendingLine>&)>& resume);
     // The header taken from the first resumed line.
     void ResumeHeader(const PendingLine& first);
 

@@ -17,18 +17,6 @@ void frmScannerParty::Grid_Format() {
     msgGrid.setColSel(ColumnOf(LineColumn::Pieces));
 }
 
-// Each line stands in the row of its serial number; the list grows by a
-// row for each.
-void frmScannerParty::ShowLines(const std::vector<PendingLine>& lines) {
-    Grid_Format();
-    for (const PendingLine& line : lines) {
-        if (line.serial >= msgGrid.rows())
-            msgGrid.setRows(line.serial + 1);
-        ShowLine(line.serial, line);
-        msgGrid.setRows(msgGrid.rows() + 1);
-    }
-}
-
 void frmScannerParty::NewRunsheet() {
     strResumedConsignee.clear();
     Grid_Format();
@@ -48,19 +36,8 @@ void frmScannerParty::NewRunsheet() {
     // The run sheet starts today: lines of this mode left unsaved on this PC
     // on an earlier day go (each into the deletion log); today's are offered.
     ShowRunsheetDate(shell::GetServerDate());
-    DropStaleLines(*gMainConnection, Owner(), lblTitle.caption());
-    documentCount_ = CountPendingLines(*gMainConnection, Owner());
-    if (documentCount_ > 0)
-        lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
-    const std::vector<PendingLine> lines = ReadPendingLines(*gMainConnection, Owner());
-    if (!lines.empty()) {
-        if (ResumeWanted()) {
-            ResumeLines(lines);
-            return;
-        }
-        lblNoOfDocumentsValue.setCaption("");
-        Grid_Format();
-    }
+    if (OfferPendingLines([this](const std::vector<PendingLine>& lines) { ResumeLines(lines); }))
+        return;
     Focus(txtAreaCode);
 }
 
@@ -70,7 +47,7 @@ void frmScannerParty::ResumeLines(const std::vector<PendingLine>& lines) {
     intGroupNo = group.groupNo;
     strResumedConsignee = group.consignee;
     blnGridRebuilt = true;
-    ShowLines(lines);
+    ShowPendingLines(lines);
     EachDocumentControlClear();
     Focus(txtPartyCode);
 }
@@ -80,7 +57,7 @@ void frmScannerParty::EditorClosed() {
     const std::vector<PendingLine> lines = ReadPendingLines(*gMainConnection, Owner());
     documentCount_ = static_cast<int>(lines.size());
     lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
-    ShowLines(lines);
+    ShowPendingLines(lines);
     if (!lines.empty())
         blnGridRebuilt = true;
 }

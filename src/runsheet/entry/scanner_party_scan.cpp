@@ -158,26 +158,13 @@ void frmScannerParty::AddPartyConsignment(const CheckedCode& code, const std::op
         return;
     }
 
-    if (blnGridRebuilt) {
-        msgGrid.setRows(msgGrid.rows() + 1);
-        blnGridRebuilt = false;
-    }
-    if (documentCount_ == 0)
-        Grid_Format();
-    msgGrid.setRows(msgGrid.rows() + 1);
-    const int row = documentCount_ + 1;
     PendingLine shown;
-    shown.serial = row;
     shown.origin = code.origin;
     shown.weight = weight.toString();
     shown.mobile = *mobile;
     shown.consignee = values.consignee;
     shown.pieces = TrimBlanks(txtPieces.text());
-    ShowLine(row, shown);
-    msgGrid.setTextMatrix(row, ColumnOf(LineColumn::ConsignmentNo), code.number);
-    ++documentCount_;
-    lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
-    msgGrid.setTopRow(row);
+    ShowStoredLine(shown, code.number, blnGridRebuilt);
 
     txtWeight.setText(Fixed(gDefaultWeight, 3));
     txtPieces.setText("1");

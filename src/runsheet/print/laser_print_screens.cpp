@@ -19,10 +19,11 @@ void printSavedScannerRunsheet(ui::Application& app, const SavedRunsheetPrint& s
     window->Preview_Status(false);
     const LaserRunsheet runsheet{saved.runsheetDate, saved.runsheetNo, saved.areaName,
                                  saved.staff,        saved.createdText, saved.vehicleType};
-    if (saved.layout == LaserLayout::Party)
-        window->RunReport_Party_Print_Laser(runsheet);
-    else
-        window->RunReport_Print_Scanner_LASER(runsheet);
+    switch (saved.layout) {
+    case LaserLayout::Party: window->RunReport_Party_Print_Laser(runsheet); break;
+    case LaserLayout::Cod: window->RunReport_COD_Print_Laser(runsheet); break;
+    case LaserLayout::Scanner: window->RunReport_Print_Scanner_LASER(runsheet); break;
+    }
 }
 
 } // namespace

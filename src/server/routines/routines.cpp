@@ -16,6 +16,7 @@ void installRoutines(db::RoutineRegistry& registry) {
     installDeliveryExpenseRoutines(registry);
     installEInvoiceRoutines(registry);
     installPostCardRoutines(registry);
+    installCodDetailsRoutines(registry);
     installReceivingRoutines(registry);
     installCargoRoutines(registry);
     for (const db::SqlFunction& function : catalog().functions())

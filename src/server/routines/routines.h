@@ -50,6 +50,7 @@ void installTaxFunctions(db::RoutineRegistry& registry);
 void installDeliveryExpenseRoutines(db::RoutineRegistry& registry);
 void installEInvoiceRoutines(db::RoutineRegistry& registry);
 void installPostCardRoutines(db::RoutineRegistry& registry);
+void installCodDetailsRoutines(db::RoutineRegistry& registry);
 void installReceivingRoutines(db::RoutineRegistry& registry);
 void installCargoRoutines(db::RoutineRegistry& registry);
 

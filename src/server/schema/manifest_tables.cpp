@@ -79,6 +79,14 @@ void declareManifestTables(Catalog& catalog) {
     catalog.add(std::move(parcel));
 
     catalog.add(View{"VW_IMF_DOC_HOTC_DETAILS", kMonthly, kBothKindsSelect});
+    // The COD consignments of the incoming manifests, by their code as the
+    // COD master keys them.
+    catalog.add(View{"VW_INCOMING_COD_MF", kMonthly,
+                     "SELECT trim(Origin) || CAST(ConsignmentNo AS TEXT) AS CONSIGNMENTNO, ManifestDate AS MANIFESTDATE, "
+                     "Destination AS MF_DEST, ManifestNo AS MANIFESTNO FROM Run_Manifest WHERE Origin = 'COD' "
+                     "UNION ALL "
+                     "SELECT trim(Origin) || CAST(ConsignmentNo AS TEXT) AS CONSIGNMENTNO, ManifestDate AS MANIFESTDATE, "
+                     "Destination AS MF_DEST, ManifestNo AS MANIFESTNO FROM Run_HOTCManifest WHERE Origin = 'COD'"});
     // The incoming weight of a consignment, as the local manifest scan reads it.
     catalog.add(View{"VW_IMF_DETAILS", kMonthly,
                      "SELECT Origin AS ORIGIN, ConsignmentNo AS CONSIGNMENTNO, Weight AS WEIGHT FROM Run_Manifest "

@@ -141,6 +141,27 @@ void declareRunsheetTables(Catalog& catalog) {
     localManifest.indexes = {{"ConsignmentNo", "Origin", "ManifestDate"}, {"ManifestDate", "BranchCode", "SerialNo"}};
     catalog.add(std::move(localManifest));
 
+    // The COD consignments on run sheets, by their code as the COD master
+    // keys them.
+    // The COD-DRS report's work table, filled by sp_COD_Details_Rpt: each
+    // PC's rows of the last period it ran the routine for.
+    catalog.add(Table{"tbl_COD_Delivery_Det_Temp",
+                      kMonthly,
+                      {textColumn("PCName", 50).required(), dateColumn("TRANDATE"), textColumn("ORIGIN", 10),
+                       textColumn("CONSIGN_NO", 20), dateColumn("IMF_DATE"), textColumn("IMF_DESTN", 10),
+                       bigintColumn("IMF_MFNO"), dateTimeColumn("IMF_ENTRYTIME"), dateColumn("LMF_DATE"),
+                       textColumn("LMF_BRANCH", 15), textColumn("LMF_STATUS", 30), dateTimeColumn("LMF_CREATETIME"),
+                       dateColumn("RS_DATE"), integerColumn("RS_NO"), textColumn("PODSCANTIME", 20),
+                       textColumn("REASONCODE", 10), textColumn("RS_BRANCH", 15), textColumn("RS_MOBILENO", 20),
+                       decimalColumn("COD_AMOUNT", 12, 2), decimalColumn("RO_COD_AMOUNT", 12, 2),
+                       decimalColumn("LMF_WEIGHT", 10, 3), textColumn("IMF_BRANCH", 15)},
+                      {},
+                      {}});
+
+    catalog.add(View{"VW_RUNSHEET_COD", kMonthly,
+                     "SELECT trim(Origin) || CAST(ConsignmentNo AS TEXT) AS CONSIGNMENTNO, RunsheetDate AS RUNSHEETDATE "
+                     "FROM RunsheetDetails WHERE Origin = 'COD'"});
+
     // The local misroute lines: documents misrouted between the station's
     // branches, "Incoming" or "Outgoing", numbered from 1 per date and branch.
     Table localMisroute{"Run_LocalMisroute",

@@ -159,7 +159,15 @@ public:
     // The focused control of the active form as "txtName" or "OptSearch(1)";
     // empty when no control has the focus.
     std::string focusedName() const;
-    int beeps() const { return beeps_; }
+    // The beeps asked for, in order: a tone's frequency and length, 0 and 0
+    // for the bell.
+    struct Beep {
+        int frequency = 0;
+        int milliseconds = 0;
+        bool operator==(const Beep&) const = default;
+    };
+    int beeps() const { return static_cast<int>(beeps_.size()); }
+    const std::vector<Beep>& beepsHeard() const { return beeps_; }
     // The files the program asked the desktop to open, in order; while
     // failOpenFile is set the desktop refuses them (they are still listed).
     const std::vector<std::string>& openedFiles() const { return openedFiles_; }
@@ -186,7 +194,7 @@ public:
         clipboard_.clear();
         clipboardPicture_ = picture;
     }
-    void beep() override { ++beeps_; }
+    void beep(int frequency, int milliseconds) override { beeps_.push_back({frequency, milliseconds}); }
     bool openFile(const std::string& path) override {
         openedFiles_.push_back(path);
         return !failOpenFile;
@@ -228,7 +236,7 @@ private:
     std::string clipboard_;
     std::optional<gfx::Picture> clipboardPicture_;
     std::string computerName_;
-    int beeps_ = 0;
+    std::vector<Beep> beeps_;
     MousePointer pointer_ = MousePointer::Default;
     int screenWidth_ = 1024 * 15, screenHeight_ = 768 * 15;
 };

@@ -1,0 +1,315 @@
+#include "cod/frm_cod_daily_statement.h"
+
+#include "cod/cod_report_layout.h"
+#include "common/shared_state.h"
+#include "platform/ui/date_format.h"
+#include "printing/page_preview.h"
+#include "printing/print_preview_module.h"
+#include "runsheet/entry/box_values.h"
+#include "runsheet/entry/screen_guard.h"
+#include "shell/server_values.h"
+
+#include <cstdio>
+
+namespace despatchly::cod {
+
+using common::gMainConnection;
+using runsheet::PadOrCut;
+using runsheet::TrimBlanks;
+using ui::ascii::Escape;
+using ui::ascii::Return;
+
+namespace {
+
+// The branches with run sheets in the range; a branch installation sees its
+// own only.
+constexpr std::string_view kBranches =
+    "SELECT DISTINCT BranchCode FROM RunsheetMaster WHERE RunsheetDate BETWEEN ? AND ? ORDER BY BranchCode";
+constexpr std::string_view kUserBranch =
+    "SELECT DISTINCT BranchCode FROM RunsheetMaster WHERE RunsheetDate BETWEEN ? AND ? AND BranchCode = ? "
+    "ORDER BY BranchCode";
+// The branch's delivered COD consignments, run sheet by run sheet; the
+// serial number follows the day's consignment order.
+constexpr std::string_view kStatement =
+    "SELECT ROW_NUMBER() OVER (ORDER BY d.RunsheetDate, d.ConsignmentNo) AS SlNo, d.RunsheetDate, a.AreaName, "
+    "d.RunsheetNo, m.BranchCode, d.ReasonCode, d.Origin || CAST(d.ConsignmentNo AS TEXT) AS ConNo, d.COD_AMOUNT "
+    "FROM RunsheetDetails d JOIN Run_AreaMaster a ON a.AreaCode = d.AreaCode "
+    "JOIN RunsheetMaster m ON m.RunsheetDate = d.RunsheetDate AND m.RunsheetNo = d.RunsheetNo "
+    "WHERE d.RunsheetDate BETWEEN ? AND ? AND m.BranchCode = ? AND d.Origin = 'COD' AND d.ReasonCode = 'DE' "
+    "ORDER BY d.RunsheetDate, d.RunsheetNo, d.ConsignmentNo";
+
+constexpr int kLeft = 4, kRight = 6;
+constexpr double kMargin = 0.1;
+const std::string kRule(90, '-');
+
+db::DateTime dayOf(const ui::DatePicker& picker) {
+    return runsheet::FromLocal(std::chrono::local_seconds(picker.date().time_since_epoch())).dateOnly();
+}
+
+std::string pickerText(const ui::DatePicker& picker, const char* format) {
+    return ui::formatDateTime(std::chrono::local_seconds(picker.date().time_since_epoch()), format);
+}
+
+// A number as its text with a blank where a sign would stand.
+std::string withSignPlace(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return value < 0 ? std::string(text) : " " + std::string(text);
+}
+
+// Right-aligned in `width`; a longer text keeps its first characters.
+std::string rightIn(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text.substr(0, width) : std::string(width - text.size(), ' ') + text;
+}
+
+// An amount is never cut: one wider than its field makes the line longer.
+std::string amountIn(double amount, std::size_t width) {
+    const std::string text = runsheet::Fixed(amount, 2);
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string statementLine(const std::string& serial, const std::string& date, const std::string& area,
+                          const std::string& runsheetNo, const std::string& consignment, const std::string& amount) {
+    return rightIn(serial, 4) + " " + PadOrCut(date, 10) + " " + PadOrCut(area, 30) + "  " + PadOrCut(runsheetNo, 12) +
+           " " + PadOrCut(consignment, 15) + " " + amount;
+}
+
+} // namespace
+
+frmCODDailyStatement::frmCODDailyStatement(ui::Application& app, gfx::Printers& printers)
+    : Form(app, "frmCODDailyStatement"),
+      lblHeading(add<ui::Label>("lblHeading")),
+      dtpRSFDate(add<ui::DatePicker>("dtpRSFDate")),
+      dtpRSTDate(add<ui::DatePicker>("dtpRSTDate")),
+      cboBranch(add<ui::ComboBox>("cboBranch")),
+      cmdShow(add<ui::CommandButton>("cmdShow")),
+      cmdExcel(add<ui::CommandButton>("cmdExcel")),
+      cmdPrint(add<ui::CommandButton>("cmdPrint")),
+      cmdExit(add<ui::CommandButton>("cmdExit")),
+      CellGrid1(add<grid::CellGrid>("CellGrid1")),
+      settings_(app.title()),
+      setUp_(app, printers, settings_) {
+    setCaption("COD Daily Statement.");
+    LayOut();
+    Wire();
+}
+
+void frmCODDailyStatement::LayOut() {
+    move(0, 0, 15360, 9000);
+    LayOutHeading(lblHeading, "COD Consignment Details Report");
+    const int left = LayOutFieldRow(*this,
+                                    {{"lblFromDate", "DRS From Date", &dtpRSFDate, 1800},
+                                     {"lblToDate", "DRS To Date", &dtpRSTDate, 1800},
+                                     {"lblBranch", "Branch", &cboBranch, 1500}},
+                                    660);
+    ShowDays({&dtpRSFDate, &dtpRSTDate});
+    LayOutButtons({{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"}, {&cmdExit, "E&xit"}}, left, 900);
+    CellGrid1.move(240, 1500, 14760, 7200);
+    CellGrid1.InitProperties();
+    grid::PropertyBag bag;
+    CellGrid1.WriteProperties(bag);
+    CellGrid1.ReadProperties(bag, true);
+    CellGrid1.Caption("COD Daily Statement");
+    CellGrid1.ShowRowNumbers(false);
+    CellGrid1.TotalsLineShow(false);
+}
+
+void frmCODDailyStatement::Wire() {
+    ui::Application& application = app();
+    onLoad = runsheet::Guarded(application, [this] { FormLoad(); });
+    dtpRSFDate.onKeyDown = [this](int& key, int) {
+        if (key == ui::key::Return)
+            dtpRSTDate.setFocus();
+        else if (key == ui::key::Escape)
+            LeaveToExit();
+    };
+    dtpRSTDate.onKeyDown = [this](int& key, int) {
+        if (key == ui::key::Return)
+            runsheet::RunGuarded(app(), [this] {
+                if (DatesInOrder())
+                    LoadCodStatementBranches();
+            });
+        else if (key == ui::key::Escape)
+            LeaveToExit();
+    };
+    cboBranch.onKeyPress = [this](int& key) {
+        if (key == Return) {
+            key = 0;
+            if (Branch().empty()) {
+                app().msgBox("Select Branch Code", ui::MsgIcon::Information);
+                return;
+            }
+            cmdShow.setEnabled(true);
+            cmdShow.setFocus();
+        } else if (key == Escape) {
+            key = 0;
+            LeaveToExit();
+        }
+    };
+    cmdShow.onClick = runsheet::Guarded(application, [this] {
+        if (!DatesInOrder())
+            return;
+        if (Branch().empty()) {
+            app().msgBox("Select Branch Code", ui::MsgIcon::Information);
+            cboBranch.setFocus();
+            return;
+        }
+        ShowCodStatement();
+    });
+    cmdExcel.onClick = [this] { ExportStatement(); };
+    cmdPrint.onClick = runsheet::Guarded(application, [this] { PrintCodStatement(); });
+    cmdExit.onClick = [this] { unload(); };
+}
+
+void frmCODDailyStatement::FormLoad() {
+    const db::DateTime today = shell::GetServerDate().dateOnly();
+    dtpRSFDate.setValue(runsheet::ToLocal(today));
+    dtpRSTDate.setValue(runsheet::ToLocal(today));
+}
+
+bool frmCODDailyStatement::DatesInOrder() {
+    if (dtpRSFDate.date() <= dtpRSTDate.date())
+        return true;
+    app().msgBox("Select Correct From/To Date", ui::MsgIcon::Information);
+    dtpRSTDate.setFocus();
+    return false;
+}
+
+void frmCODDailyStatement::LeaveToExit() {
+    cmdExcel.setEnabled(false);
+    cmdPrint.setEnabled(false);
+    cmdExit.setFocus();
+}
+
+std::string frmCODDailyStatement::Branch() const { return TrimBlanks(cboBranch.text()); }
+
+void frmCODDailyStatement::LoadCodStatementBranches() {
+    cboBranch.clear();
+    const db::DateTime from = dayOf(dtpRSFDate), to = dayOf(dtpRSTDate);
+    db::Recordset rows = common::gMainOffice ? gMainConnection->query(kBranches, {from, to})
+                                             : gMainConnection->query(kUserBranch, {from, to, common::gUserBranchCode});
+    if (rows.eof()) {
+        app().msgBox("There is No Runsheet Details", ui::MsgIcon::Information);
+        dtpRSTDate.setFocus();
+        return;
+    }
+    for (; !rows.eof(); rows.moveNext())
+        cboBranch.addItem(rows.field(0).asText());
+    cboBranch.setFocus();
+}
+
+void frmCODDailyStatement::FormatCodStatementGrid() {
+    CellGrid1.Clear();
+    struct Column {
+        const char* caption;
+        int width;
+        int alignment;
+        int type;
+        const char* format;
+        bool wrap;
+    };
+    for (const Column& c : {Column{"S No", 900, kLeft, 0, "", false}, Column{"DRS Date", 1500, kLeft, 2, "dd-MM-yyyy", false},
+                            Column{"Route Name", 2500, kLeft, 0, "", true}, Column{"DRS No.", 1800, kLeft, 0, "", true},
+                            Column{"Consignment No.", 2000, kLeft, 0, "", true},
+                            Column{"COD Amount", 1600, kRight, 1, "0.00", false},
+                            Column{"Remarks", 1300, kRight, 0, "", false}})
+        CellGrid1.AddColumn(c.caption, c.width, c.alignment, c.type, c.format, "", 4, c.wrap, 0, true);
+    CellGrid1.TotalsLineCaption(2, "Total");
+    CellGrid1.TotalsLineShow(true);
+    CellGrid1.MinRowHeight(270);
+    CellGrid1.Redraw(true);
+}
+
+void frmCODDailyStatement::ShowCodStatement() {
+    CellGrid1.ClearAll();
+    ui::MousePointer pointer = app().mousePointer();
+    app().setMousePointer(ui::MousePointer::Hourglass);
+    FormatCodStatementGrid();
+    int added = 0;
+    for (db::Recordset rows = gMainConnection->query(kStatement, {dayOf(dtpRSFDate), dayOf(dtpRSTDate), Branch()});
+         !rows.eof(); rows.moveNext(), ++added) {
+        const db::DateTime date = rows.field(1).asDateTime();
+        const std::string amount = rows.field(7).isNull() ? "0.00" : rows.field(7).asDecimal(2).toString();
+        CellGrid1.AddItem(rows.field(0).asText() + "\t" + date.toIsoString().substr(0, 10) + "\t" +
+                          rows.field(2).asText() + "\t" + rows.field(3).asText() + "\t" + rows.field(6).asText() +
+                          "\t" + amount);
+    }
+    if (added > 0) {
+        cmdExcel.setEnabled(true);
+        cmdPrint.setEnabled(true);
+    }
+    CellGrid1.Redraw(true);
+    app().setMousePointer(pointer);
+}
+
+void frmCODDailyStatement::ExportStatement() {
+    CellGrid1.ExportGrid("COD_Delivery_Report_" + Branch() + "_" + pickerText(dtpRSFDate, "dd-MMM-yyyy") + "_" +
+                             pickerText(dtpRSTDate, "dd-MMM-yyyy"),
+                         true, false);
+    CellGrid1.setFocus();
+}
+
+// The statement is drawn once for the printer, or for the preview and then,
+// after its "Print All", once more for the printer.
+void frmCODDailyStatement::PrintCodStatement() {
+    printing::clsPagePreview& page = printing::NewPrintPreview();
+    setUp_.show();
+    if (!printing::gPrintSetupCancelled()) {
+        page.Orientation(1);
+        do {
+            PrintStatementPass(page);
+        } while (page.SendToPrinter());
+    }
+    printing::gPrintPreview().reset();
+}
+
+void frmCODDailyStatement::PrintStatementPass(printing::clsPagePreview& page) {
+    page.pStartDoc();
+    PrintCodStatementHeader(page);
+    for (int row = 0; row < CellGrid1.Rows(); ++row) {
+        const std::string amount = amountIn(runsheet::BoxNumber(CellGrid1.CellText(row, 5)), 9);
+        page.pPrint(statementLine(withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 0))),
+                                  TrimBlanks(CellGrid1.CellText(row, 1)), TrimBlanks(CellGrid1.CellText(row, 2)),
+                                  withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 3))),
+                                  TrimBlanks(CellGrid1.CellText(row, 4)), amount),
+                    kMargin);
+        page.CurrentY(page.CurrentY() + 0.02);
+        if (page.pEndOfPage(0, true)) {
+            page.pPrint(kRule, kMargin);
+            page.pNewPage();
+            PrintCodStatementHeader(page);
+        }
+    }
+    if (CellGrid1.TotalsLineShow()) {
+        page.pPrint(kRule, kMargin);
+        page.pPrint(statementLine("", "", "Total", "", "", amountIn(CellGrid1.TotalsCol(5), 9)), kMargin);
+    }
+    page.CurrentY(page.CurrentY() + 0.02);
+    page.pPrint(kRule, kMargin);
+    page.pPrint("Printed Date & Time:" +
+                    ui::formatDateTime(runsheet::ToLocal(common::gServerDate), "dd-MM-yyyy HH:mm:ss"),
+                kMargin);
+    page.pEndDoc(1, nullptr);
+}
+
+void frmCODDailyStatement::PrintCodStatementHeader(printing::clsPagePreview& page) {
+    page.FontName("Courier New");
+    page.Fontsize(10);
+    page.CurrentY(0.15);
+    page.pCenter(common::gCompanyName + "," + common::gCompanyCity, false, -1, 0);
+    page.CurrentY(page.CurrentY() + 0.05);
+    page.Fontsize(9);
+    page.pPrint("COD Delivery Statement - Branch: " + Branch() + "    " + " From Date: " +
+                    pickerText(dtpRSFDate, "dd-MM-yyyy") + " To Date: " + pickerText(dtpRSTDate, "dd-MM-yyyy"),
+                kMargin, true);
+    page.pPrint("Page No." + std::to_string(page.GetPage()), 7.0);
+    page.CurrentY(page.CurrentY() + 0.02);
+    page.pPrint(kRule, kMargin);
+    page.pPrint("SNo  DRS Date   Area Name" + std::string(22, ' ') + "DRS No." + std::string(6, ' ') +
+                    "Consignment No. COD Amount",
+                kMargin);
+    page.pPrint(kRule, kMargin);
+    page.CurrentY(page.CurrentY() + 0.02);
+}
+
+} // namespace despatchly::cod

@@ -1,0 +1,353 @@
+// The COD-DRS report: Process gathers this PC's rows of the work table, Show
+// lists them through the filters with the grand total, Print pages them 55
+// lines a page, and two PCs processing different periods keep their own rows.
+
+#include "cod_station.h"
+
+#include "cod/frm_cod_cum_rpt.h"
+#include "common/shared_state.h"
+#include "platform/db/command.h"
+#include "platform/gfx/recording_printer.h"
+#include "runsheet/entry/box_values.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace despatchly::testing {
+namespace {
+
+using namespace std::chrono;
+
+constexpr const char* kItem = "mnu_cod_rpt03";
+constexpr const char* kForm = "frmCOD_CumRpt";
+
+class CodCumRptTest : public CodRunsheetTest {
+public:
+    void SetUp() override {
+        CodRunsheetTest::SetUp();
+        common::gAdminConnection->execute("DELETE FROM TBL_PRO_COD_MASTER");
+        recorder = static_cast<gfx::RecordingPrinter*>(
+            &printers->add(std::make_unique<gfx::RecordingPrinter>("Station Laser", &printers->forms())));
+        printers->setCurrent("Station Laser");
+        printers->forms().add("Station Laser", "VKM3", {254000, 304800});  // the report's paper, 10 by 12 in
+        driver.clock().setNow(runsheet::ToLocal(Today()) + hours(10));
+    }
+    // A COD master consignment booked on `day` at noon with its value.
+    void Master(long long number, const db::DateTime& day, double value) {
+        common::gAdminConnection->execute(
+            "INSERT INTO TBL_PRO_COD_MASTER (CONSIGNMENT_NO, CONSIGNEE_NAME, CONS_VALUE, ACT_WEIGHT, TRAN_DATE) "
+            "VALUES (?, 'RAVI', ?, 1, ?)",
+            {"COD" + std::to_string(number), value, runsheet::FromLocal(runsheet::ToLocal(day) + hours(12))});
+    }
+    // A numbered run sheet line carrying the consignment with its COD amount.
+    void Carried(long long number, long long runsheetNo, const std::string& reason, double amount,
+                 const db::DateTime& day) {
+        AddLine("PC-1", number, day, runsheetNo, "D", 1, reason);
+        Month("UPDATE RunsheetDetails SET COD_AMOUNT = ? WHERE ConsignmentNo = ? AND RunsheetNo = ?",
+              {amount, number, runsheetNo});
+    }
+    db::DateTime Yesterday() {
+        return runsheet::FromLocal(runsheet::ToLocal(Today()) - days(1));
+    }
+    void Process(cod::frmCOD_CumRpt& s) {
+        driver.focus("dtpToDate");
+        driver.press(ui::key::Return);
+        ASSERT_TRUE(s.cmdProcess.enabled());
+        driver.answerDefault();
+        driver.click("cmdProcess");
+        EXPECT_EQ(LastPrompt(), "Successfully processed");
+        EXPECT_FALSE(s.cmdProcess.enabled());
+        EXPECT_EQ(Focused(), "cmdCNo_Search");
+    }
+    void ShowKind(cod::frmCOD_CumRpt& s, int kind) {
+        s.cboReport.setListIndex(kind);
+        driver.click("cmdShow");
+    }
+    // The consignment numbers of the grid, then its grand total row.
+    std::vector<std::string> Shown(cod::frmCOD_CumRpt& s) {
+        std::vector<std::string> numbers;
+        for (int row = 1; row < s.msgGrid.rows(); ++row)
+            numbers.push_back(s.msgGrid.textMatrix(row, 3));
+        return numbers;
+    }
+    std::string Total(cod::frmCOD_CumRpt& s, int col) { return s.msgGrid.textMatrix(s.msgGrid.rows() - 1, col); }
+    long long PcRows(db::Connection& pc) {
+        return pc.query("SELECT COUNT(*) FROM tbl_COD_Delivery_Det_Temp WHERE PCName = CLIENT_HOST()")
+            .field(0)
+            .asInteger();
+    }
+    gfx::RecordingPrinter* recorder = nullptr;
+};
+
+TEST_F(CodCumRptTest, ProcessGathersTheManifestsRunsheetAndAmountsAndShowTotalsThem) {
+    Master(1234567890, Today(), 500);
+    Master(1234567891, Today(), 75);
+    Master(1234567892, Today(), 20);
+    Master(1234567893, Yesterday(), 10);  // out of the period
+    Month("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, Destination) "
+          "VALUES (?, 11, 'COD', 1234567890, 1, 1, 'MAA')",
+          {Today()});
+    Month("INSERT INTO Run_LocalManifest (ManifestDate, Origin, ConsignmentNo, BranchCode, Weight) "
+          "VALUES (?, 'COD', 1234567890, 'ZNP', 2.5)",
+          {Today()});
+    Carried(1234567890, 4711, "NC", 480, Yesterday());  // the earlier run sheet
+    Carried(1234567890, 4712, "DE", 500, Today());      // the latest one counts
+    Carried(1234567891, 4713, "NC", 75, Today());
+    Month("UPDATE RunsheetDetails SET BranchCode = 'BLR' WHERE ConsignmentNo = 1234567891");
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCOD_CumRpt&>(form);
+        EXPECT_EQ(s.caption(), "COD details report.");
+        EXPECT_EQ(s.cboReport.listCount(), 3);
+        EXPECT_EQ(s.cboReport.text(), "");
+        EXPECT_EQ(Focused(), "dtpFromDate");
+        Process(s);
+
+        ShowKind(s, 0);
+        ASSERT_EQ(s.msgGrid.cols(), 22);
+        EXPECT_EQ(Shown(s), (std::vector<std::string>{"1234567890", "1234567891", "1234567892", ""}));
+        EXPECT_EQ(s.msgGrid.textMatrix(0, 3), "Consign No");
+        EXPECT_EQ(s.msgGrid.textMatrix(1, 0), "1");
+        EXPECT_EQ(s.msgGrid.textMatrix(1, 2), "COD");
+        EXPECT_EQ(s.msgGrid.textMatrix(1, 1), Today().toIsoString().substr(0, 10));
+        EXPECT_EQ(s.msgGrid.textMatrix(1, 5), "MAA");  // the incoming manifest
+        EXPECT_EQ(s.msgGrid.textMatrix(1, 6), "11");
+        EXPECT_EQ(s.msgGrid.textMatrix(1, 9), "ZNP");  // the local manifest
+        EXPECT_EQ(s.msgGrid.textMatrix(1, 13), "4712");
+        EXPECT_EQ(s.msgGrid.textMatrix(1, 15), "DE");
+        EXPECT_EQ(s.msgGrid.textMatrix(3, 13), "");  // on no run sheet
+        EXPECT_EQ(runsheet::BoxNumber(s.msgGrid.textMatrix(3, 18)), 0);  // its run sheet amount is nought, not empty
+        EXPECT_NE(s.msgGrid.textMatrix(3, 18), "");
+        EXPECT_EQ(runsheet::BoxNumber(s.msgGrid.textMatrix(3, 19)), 20);
+        EXPECT_EQ(Total(s, 17), "Grand Total");
+        EXPECT_EQ(Total(s, 18), "575");
+        EXPECT_EQ(Total(s, 19), "595");
+
+        driver.onModal("FrmhelpNew", [&](ui::Form&) {  // the branches of the rows
+            driver.type("ZNP");
+            driver.click("cmd_ok");
+        });
+        driver.click("cmdFindBranch");
+        EXPECT_EQ(s.txtBranch.text(), "ZNP");
+        EXPECT_EQ(Focused(), "chkDate");
+        driver.onModal("FrmhelpNew", [&](ui::Form&) {  // that branch's run sheets: 4713 is not among them
+            driver.type("4713");
+            driver.answer(ui::MsgResult::Ok);
+            driver.click("cmd_ok");
+        });
+        driver.click("cmdFindRSNo");
+        EXPECT_EQ(LastPrompt(), "Invalid Search Code");
+        EXPECT_EQ(s.txtRSNo.text(), "");
+        driver.onModal("FrmhelpNew", [&](ui::Form&) {
+            driver.type("4712");
+            driver.click("cmd_ok");
+        });
+        driver.click("cmdFindRSNo");
+        EXPECT_EQ(s.txtRSNo.text(), "4712");
+        EXPECT_EQ(Focused(), "cboReport");
+        ShowKind(s, 2);
+        driver.onModal("FrmhelpNew", [&](ui::Form&) {  // a consignment chosen sets the kind back
+            driver.type("1234567890");
+            driver.click("cmd_ok");
+        });
+        driver.click("cmdCNo_Search");
+        EXPECT_EQ(s.txtConsignNo.text(), "1234567890");
+        EXPECT_EQ(s.cboReport.text(), "COD Details Report");
+        driver.click("cmdShow");
+        EXPECT_EQ(Shown(s), (std::vector<std::string>{"1234567890", ""}));
+        EXPECT_EQ(Total(s, 18), "500");
+    });
+}
+
+// Each filter alone and with a kind, over three consignments: one delivered
+// on a run sheet of branch ZNP, one not delivered on a run sheet of BLR,
+// one on no run sheet.
+TEST_F(CodCumRptTest, TheFiltersKeepTheirRows) {
+    Master(1234567890, Today(), 500);
+    Master(1234567891, Today(), 75);
+    Master(1234567892, Today(), 20);
+    Carried(1234567890, 4712, "DE", 500, Today());
+    Carried(1234567891, 4713, "NC", 75, Today());
+    Month("UPDATE RunsheetDetails SET BranchCode = 'BLR' WHERE ConsignmentNo = 1234567891");
+    struct Case {
+        const char* what;
+        int kind;
+        const char* amount;
+        const char* branch;
+        const char* runsheetNo;
+        const char* consignmentNo;
+        int runsheetDays;  // 0 no run sheet dates; 1 today; -1 yesterday
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"all", 0, "", "", "", "", 0, {"1234567890", "1234567891", "1234567892"}},
+        {"delivered", 1, "", "", "", "", 0, {"1234567890"}},
+        {"non delivered, with no reason", 2, "", "", "", "", 0, {"1234567891", "1234567892"}},
+        {"amount at least 75", 0, "75.00", "", "", "", 0, {"1234567890", "1234567891"}},
+        {"amount 0.00 is no condition", 0, "0.00", "", "", "", 0, {"1234567890", "1234567891", "1234567892"}},
+        {"branch", 0, "", "ZNP", "", "", 0, {"1234567890"}},
+        {"branch and non delivered", 2, "", "BLR", "", "", 0, {"1234567891"}},
+        {"run sheet", 0, "", "", "4713", "", 0, {"1234567891"}},
+        {"consignment", 0, "", "", "", "1234567892", 0, {"1234567892"}},
+        {"run sheets of today", 0, "", "", "", "", 1, {"1234567890", "1234567891"}},
+        {"run sheets of yesterday", 0, "", "", "", "", -1, {}},
+    };
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCOD_CumRpt&>(form);
+        Process(s);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            s.txtAmount.setText(c.amount);
+            s.txtBranch.setText(c.branch);
+            s.txtRSNo.setText(c.runsheetNo);
+            s.txtConsignNo.setText(c.consignmentNo);
+            s.chkDate.setChecked(c.runsheetDays != 0);
+            const auto day = runsheet::ToLocal(c.runsheetDays < 0 ? Yesterday() : Today());
+            s.dtpRSFDate.setValue(day);
+            s.dtpRSTDate.setValue(day);
+            ShowKind(s, c.kind);
+            std::vector<std::string> expected = c.shown;
+            expected.push_back("");  // the grand total row, or the empty row
+            EXPECT_EQ(Shown(s), expected);
+        }
+        driver.answerDefault();
+        driver.click("cmdPrint");  // the last case holds no row
+        EXPECT_EQ(LastPrompt(), "There is no record");
+        EXPECT_TRUE(recorder->jobs().empty());
+    });
+}
+
+// Each PC's Process replaces its own rows only: a PC shows and prints its
+// own period while the other one processes another.
+TEST_F(CodCumRptTest, TwoPcsProcessingDifferentPeriodsShowAndPrintTheirOwnRows) {
+    Master(1234567890, Today(), 500);
+    Master(1234567891, Yesterday(), 75);
+    Master(1234567892, Yesterday(), 20);
+    db::ServerSettings settings = station.settings();
+    settings.clientHost = "COUNTER-2";
+    // The PC not at the screen; the one at it is gMainConnection.
+    std::unique_ptr<db::Connection> otherPc = db::Connection::open(settings, kTestMonth, seconds(30));
+    const auto processOn = [](db::Connection& pc, const db::DateTime& day) {
+        db::Command routine(pc, "sp_COD_Details_Rpt");
+        routine.addInput("FromDate", db::Value::Kind::DateTime, day.dateOnly());
+        routine.addInput("ToDate", db::Value::Kind::DateTime, day.dateOnly());
+        routine.execute();
+    };
+    struct Pc {
+        db::DateTime day;
+        db::DateTime otherDay;
+        std::vector<std::string> shown;
+    };
+    const Pc pcs[] = {{Today(), Yesterday(), {"1234567890", ""}},
+                      {Yesterday(), Today(), {"1234567891", "1234567892", ""}}};
+    for (std::size_t job = 0; job < std::size(pcs); ++job) {
+        const Pc& pc = pcs[job];
+        SCOPED_TRACE(job);
+        if (job > 0)
+            std::swap(common::gMainConnection, otherPc);
+        driver.clock().setNow(runsheet::ToLocal(pc.day) + hours(10));
+        FromMenu(kItem, kForm, [&](ui::Form& form) {
+            auto& s = dynamic_cast<cod::frmCOD_CumRpt&>(form);
+            s.dtpFromDate.setValue(runsheet::ToLocal(pc.day));
+            s.dtpToDate.setValue(runsheet::ToLocal(pc.day));
+            Process(s);
+            processOn(*otherPc, pc.otherDay);  // the other PC processes its own period meanwhile
+            ShowKind(s, 0);
+            EXPECT_EQ(Shown(s), pc.shown);
+            driver.click("cmdPrint");
+        });
+        ASSERT_EQ(recorder->jobs().size(), job + 1);
+        const std::vector<std::string> lines = recorder->lineTexts(job, 0);
+        ASSERT_GE(lines.size(), 8u);
+        EXPECT_EQ(lines[7].substr(4, 13), "COD" + pc.shown[0]);
+        EXPECT_EQ(lines[lines.size() - 3], "No.of Docs : " + std::to_string(pc.shown.size() - 1));
+    }
+    std::swap(common::gMainConnection, otherPc);
+    EXPECT_EQ(PcRows(*common::gMainConnection), 1);
+    EXPECT_EQ(PcRows(*otherPc), 2);
+}
+
+// 55 lines fill a page: with exactly 55 the rule of 98 dashes closes it and
+// a second page holds only the header and the footer; with 56 it holds the
+// last line. Non Delivered prints the reason of each line. On the laser
+// style (size 10) a VKM3 sheet holds 44 lines, so the printer itself starts
+// a sheet inside a report page; the lines
+// are read across the sheets of the job.
+TEST_F(CodCumRptTest, PrintPagesFiftyFiveLinesAPageAndNonDeliveredPrintsTheReason) {
+    for (int n = 0; n < 56; ++n) {
+        Master(1000000000 + n, Today(), 100 + n);
+        Carried(1000000000 + n, 4711, n % 2 ? "NC" : "DE", 100 + n, Today());
+    }
+    const auto printed = [&](std::size_t job) {
+        std::vector<std::string> lines;
+        for (std::size_t sheet = 0; sheet < recorder->jobs()[job].pages.size(); ++sheet)
+            for (const std::string& line : recorder->lineTexts(job, sheet))
+                lines.push_back(line);
+        return lines;
+    };
+    const auto at = [](const std::vector<std::string>& lines, const std::string& start) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(start, 0) == 0)
+                return static_cast<long>(i);
+        return -1L;
+    };
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCOD_CumRpt&>(form);
+        Process(s);
+        s.cboReport.setListIndex(0);
+        s.txtAmount.setText("101.00");  // 55 consignments
+        driver.click("cmdPrint");
+        ASSERT_EQ(recorder->jobs().size(), 1u);
+        EXPECT_EQ(recorder->jobs()[0].settings.formName, "VKM3");
+        char day[16];
+        std::snprintf(day, sizeof day, "%02d-%02d-%02d", Today().day, Today().month, Today().year % 100);
+        const std::vector<std::string> full = printed(0);
+        ASSERT_EQ(full.size(), 7u + 55u + 1u + 7u + 3u);
+        EXPECT_EQ(full[0], "Page No:   1");
+        EXPECT_EQ(full[3].rfind("COD COD Details Report Details Report From : ", 0), 0u);
+        EXPECT_EQ(full[5], "SNo Con. No         IMF Date Branch DRS Date Amount   Remarks");
+        EXPECT_EQ(full[7], "  1 COD1000000001            ZNP    " + std::string(day) + " 101.00  ");
+        EXPECT_EQ(full[7 + 54].substr(0, 19), " 55 COD1000000055  ");
+        EXPECT_EQ(full[7 + 55], std::string(98, '-'));
+        EXPECT_EQ(full[7 + 56], "Page No:   2");
+        EXPECT_EQ(full[7 + 56 + 7], "No.of Docs : 55");
+        EXPECT_EQ(full.back().rfind("Print Out Time :  ", 0), 0u);
+
+        s.txtAmount.setText("");  // all 56
+        driver.click("cmdPrint");
+        ASSERT_EQ(recorder->jobs().size(), 2u);
+        const std::vector<std::string> all = printed(1);
+        EXPECT_EQ(at(all, " 56 COD1000000055"), 7 + 56 + 7);
+        EXPECT_EQ(at(all, "No.of Docs : 56"), 7 + 56 + 8);
+
+        s.cboReport.setListIndex(2);  // Non Delivered
+        driver.click("cmdPrint");
+        ASSERT_EQ(recorder->jobs().size(), 3u);
+        const std::vector<std::string> remarks = printed(2);
+        EXPECT_EQ(remarks[3].rfind("COD Non Delivered Details Report From : ", 0), 0u);
+        EXPECT_EQ(remarks[7].substr(0, 17), "  1 COD1000000001");
+        EXPECT_EQ(remarks[7].substr(53, 3), " NC");  // after the amount's 8 places
+        EXPECT_NE(at(remarks, "No.of Docs : 28"), -1);
+    });
+}
+
+// A printer taken away is told as not connected and closes the screen.
+TEST_F(CodCumRptTest, APrinterTakenAwayIsToldAndClosesTheScreen) {
+    Master(1234567890, Today(), 500);
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCOD_CumRpt&>(form);
+        Process(s);
+        driver.clearMessages();
+        recorder->setAvailable(false);
+        driver.answerDefault();
+        driver.click("cmdPrint");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages().back().box.prompt, "Printer Not Connected. Please Contact Your Administrator.");
+        EXPECT_EQ(driver.messages().back().box.title, "Printer Error");
+        EXPECT_EQ(driver.messages().back().box.icon, ui::MsgIcon::Critical);
+        EXPECT_FALSE(s.isLoaded());
+    });
+    EXPECT_TRUE(recorder->jobs().empty());
+}
+
+} // namespace
+} // namespace despatchly::testing

@@ -1,0 +1,173 @@
+// The COD daily statement: a branch's delivered COD consignments of a range
+// of days, in the grid, in its CSV file and on paper.
+
+#include "cod_station.h"
+
+#include "cod/frm_cod_daily_statement.h"
+#include "common/grid_export.h"
+#include "platform/gfx/pdf_printer.h"
+#include "platform/gfx/recording_printer.h"
+#include "platform/ui/date_format.h"
+#include "runsheet/entry/box_values.h"
+#include "tools.h"
+
+#include <fstream>
+
+namespace despatchly::testing {
+namespace {
+
+using gfx::tools::quote;
+using gfx::tools::run;
+using ui::MsgResult;
+
+class CodStatementTest : public CodRunsheetTest {
+public:
+    static constexpr const char* kItem = "mnu_COD_Statement";
+    static constexpr const char* kForm = "frmCODDailyStatement";
+
+    // Two run sheets of today of the branch and one of another branch; COD
+    // lines delivered and not, and a delivered line of another origin.
+    void SetUp() override {
+        CodRunsheetTest::SetUp();
+        Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, RunsheetMode) VALUES "
+              "(4711, ?, 'ZNP', 'COD'), (4712, ?, 'ZNP', 'COD'), (4713, ?, 'BLR', 'COD')",
+              {Today(), Today(), Today()});
+        struct Line {
+            long long number;
+            long long runsheetNo;
+            const char* reason;
+            double amount;
+        };
+        for (const Line& l : {Line{300, 4711, "DE", 100}, Line{100, 4711, "DE", 250.5}, Line{200, 4712, "DE", 1000},
+                              Line{150, 4712, "NC", 75}, Line{400, 4713, "DE", 60}}) {
+            AddLine("PC-1", l.number, Today(), l.runsheetNo, "D", 1, l.reason);
+            Month("UPDATE RunsheetDetails SET COD_AMOUNT = ? WHERE ConsignmentNo = ?", {l.amount, l.number});
+        }
+        AddLine("PC-1", 500, Today(), 4712, "D", 1, "DE");
+        Month("UPDATE RunsheetDetails SET Origin = 'BLR' WHERE ConsignmentNo = 500");
+        recorder = static_cast<gfx::RecordingPrinter*>(
+            &printers->add(std::make_unique<gfx::RecordingPrinter>("Station Laser", &printers->forms())));
+        printers->setCurrent("Station Laser");
+    }
+    // The branch list of the day, its branch taken, and Show.
+    void ShowToday(ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCODDailyStatement&>(form);
+        driver.focus("dtpRSTDate");
+        driver.press(ui::key::Return);
+        ASSERT_EQ(s.cboBranch.listCount(), 1);  // a branch installation sees its own branch
+        driver.pick("cboBranch", "ZNP");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(Focused(), "cmdShow");
+        driver.click("cmdShow");
+    }
+    gfx::RecordingPrinter* recorder = nullptr;
+};
+
+TEST_F(CodStatementTest, TheStatementListsTheDeliveredCodLinesRunsheetByRunsheet) {
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCODDailyStatement&>(form);
+        EXPECT_EQ(s.caption(), "COD Daily Statement.");
+        ShowToday(form);
+        grid::CellGrid& grid = s.CellGrid1;
+        ASSERT_EQ(grid.Rows(), 3);
+        const char* expected[][3] = {{"1", "4711", "COD100"}, {"3", "4711", "COD300"}, {"2", "4712", "COD200"}};
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(grid.CellText(row, 0), expected[row][0]) << row;
+            EXPECT_EQ(grid.CellText(row, 3), expected[row][1]) << row;
+            EXPECT_EQ(grid.CellText(row, 4), expected[row][2]) << row;
+        }
+        EXPECT_EQ(grid.CellText(0, 2), "COD ZONE");
+        EXPECT_DOUBLE_EQ(grid.TotalsCol(5), 1350.5);
+
+        const std::filesystem::path folder = common::ExcelExportFolder();
+        std::filesystem::create_directories(folder);
+        driver.answer(MsgResult::No);
+        driver.click("cmdExcel");
+        const std::string day = ui::formatDateTime(runsheet::ToLocal(Today()), "dd-MMM-yyyy");
+        std::ifstream csv(folder / ("COD_Delivery_Report_ZNP_" + day + "_" + day + ".csv"));
+        std::string first;
+        std::getline(csv, first);
+        EXPECT_EQ(first.substr(0, 19), "COD Daily Statement");
+
+        // A range without run sheets gives no branch.
+        s.dtpRSFDate.setValue(runsheet::ToLocal(db::DateTime::date(2020, 1, 1)));
+        s.dtpRSTDate.setValue(runsheet::ToLocal(db::DateTime::date(2020, 1, 2)));
+        driver.answerDefault();
+        driver.focus("dtpRSTDate");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(LastPrompt(), "There is No Runsheet Details");
+        s.dtpRSFDate.setValue(runsheet::ToLocal(db::DateTime::date(2020, 1, 3)));
+        driver.answerDefault();
+        driver.click("cmdShow");
+        EXPECT_EQ(LastPrompt(), "Select Correct From/To Date");
+        EXPECT_EQ(Focused(), "dtpRSTDate");
+    });
+}
+
+TEST_F(CodStatementTest, PrintPrintsOncePreviewAndPrintAllOnceCancelNever) {
+    struct Case {
+        const char* name;
+        const char* setUpButton;
+        bool printAll;
+        std::size_t jobs;
+    };
+    const Case cases[] = {{"Preview, then Print All", "cmdPreview", true, 1},
+                          {"Print", "cmdPrint", false, 1},
+                          {"Preview, then leave", "cmdPreview", false, 0},
+                          {"Cancel", "cmdQuit", false, 0}};
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        ShowToday(form);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::size_t before = recorder->jobs().size();
+            driver.onModal("frmPrinterSetUp", [&](ui::Form&) { driver.click(c.setUpButton); });
+            if (std::string(c.setUpButton) == "cmdPreview")
+                driver.onModal("frmPagePreview", [&](ui::Form&) {
+                    if (c.printAll) {
+                        driver.click("cmd_print");
+                        driver.click("cmdPrint");
+                    } else {
+                        driver.click("cmd_quit");
+                    }
+                });
+            driver.click("cmdPrint");
+            ASSERT_EQ(recorder->jobs().size(), before + c.jobs);
+        }
+        const auto lines = recorder->lineTexts(0, 0);
+        auto has = [&](const std::string& text) {
+            for (const auto& line : lines)
+                if (line.find(text) != std::string::npos)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(has("Tarvolan Couriers,Zenpur"));
+        EXPECT_TRUE(has("COD Delivery Statement - Branch: ZNP"));
+        EXPECT_TRUE(has("Page No.1"));
+        EXPECT_TRUE(has("SNo  DRS Date   Area Name"));
+        EXPECT_TRUE(has("COD100"));
+        EXPECT_TRUE(has("Total"));
+        EXPECT_TRUE(has("1350.50"));
+        EXPECT_TRUE(has("Printed Date & Time:"));
+    });
+}
+
+TEST_F(CodStatementTest, OnThePdfPrinterTheStatementIsASoundPdf) {
+    ASSERT_TRUE(printers->setCurrent(gfx::PdfPrinter::kDeviceName));
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        ShowToday(form);
+        driver.onModal("frmPrinterSetUp", [&](ui::Form&) { driver.click("cmdPrint"); });
+        driver.click("cmdPrint");
+    });
+    ASSERT_EQ(printers->pdf().files().size(), 1u);
+    const auto pdf = printers->pdf().files()[0];
+    int status = -1;
+    run("qpdf --check " + quote(pdf) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+    const std::string text = run("pdftotext -layout " + quote(pdf) + " -");
+    for (const char* expected : {"COD Delivery Statement - Branch: ZNP", "COD ZONE", "COD300", "1000.00", "Total",
+                                 "1350.50"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+} // namespace
+} // namespace despatchly::testing
