@@ -59,11 +59,12 @@ void declareManifestTables(Catalog& catalog) {
     addLineStamps(document);
     // The run sheet scans look a consignment's manifest line up by number;
     // a manifest scan reads the last serial numbers of its manifest and of
-    // its branch's day from an index alone, however many lines the day holds;
+    // its branch's day, and its grid the branch's newest lines in the order
+    // it lists them, from an index alone, however many lines the day holds;
     // the reports read a day's lines by status.
     document.indexes = {{"ConsignmentNo", "Origin"},
                         kSerialsOfManifest,
-                        {"ManifestDate", "BranchCode", "SerialNo"},
+                        {"ManifestDate", "BranchCode", "SerialNo", "Destination", "ManifestNo"},
                         {"ManifestDate", "Status"}};
     catalog.add(std::move(document));
 
