@@ -33,7 +33,7 @@ double secondsSince(Clock::time_point start) {
 }
 
 // `lines` lines of branch BR01 on the fixture's day, 100 to a manifest of
-// station DEL.
+// station DEL, the table then as the engine keeps a busy one.
 void fillDay(despatchly::testing::ManifestStation& fixture, int lines) {
     db::Connection& month = fixture.month();
     db::Transaction transaction(month);
@@ -42,6 +42,9 @@ void fillDay(despatchly::testing::ManifestStation& fixture, int lines) {
                       "SerialNo, Status, BranchCode) VALUES (?, ?, 0.25, 'DEL', 'DEL', ?, ?, 'NORMAL', 'BR01')",
                       {fixture.today(), 900000 + i / 100, 500000 + i, i % 100 + 1});
     transaction.commit();
+    // A server has vacuumed and weighed a table that busy long before
+    // (autovacuum); the embedded engine is told to weigh it too.
+    month.execute(month.engine() == db::Engine::Postgres ? "VACUUM ANALYZE Run_Manifest" : "ANALYZE Run_Manifest");
 }
 
 double screenScans(int scans, int dayLines) {
