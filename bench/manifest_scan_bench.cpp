@@ -3,7 +3,12 @@
 // duplicate test, insert, grid reload), against the same inserts made
 // straight through SQLite's API, and prints the ratio.
 //
-//   manifest_scan_bench [--scans N]        (SQLite, a scratch station)
+//   manifest_scan_bench [--scans N] [--day-lines N] [--engine sqlite|postgres]
+//
+// --day-lines fills the day with that many lines of the branch, on other
+// manifests, before the timed scans, so the cost per scan can be compared
+// between a quiet and a busy day. --engine postgres scans on the test
+// server (scripts/pg-test-server.sh); the raw inserts are SQLite's only.
 
 #include "manifests/frm_inc_manifest_scanner.h"
 
@@ -27,8 +32,24 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double screenScans(int scans) {
+// `lines` lines of branch BR01 on the fixture's day, 100 to a manifest of
+// station DEL, the table then as the engine keeps a busy one.
+void fillDay(despatchly::testing::ManifestStation& fixture, int lines) {
+    db::Connection& month = fixture.month();
+    db::Transaction transaction(month);
+    for (int i = 0; i < lines; ++i)
+        month.execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, ConsignmentNo, "
+                      "SerialNo, Status, BranchCode) VALUES (?, ?, 0.25, 'DEL', 'DEL', ?, ?, 'NORMAL', 'BR01')",
+                      {fixture.today(), 900000 + i / 100, 500000 + i, i % 100 + 1});
+    transaction.commit();
+    // A server has vacuumed and weighed a table that busy long before
+    // (autovacuum); the embedded engine is told to weigh it too.
+    month.execute(month.engine() == db::Engine::Postgres ? "VACUUM ANALYZE Run_Manifest" : "ANALYZE Run_Manifest");
+}
+
+double screenScans(int scans, int dayLines) {
     despatchly::testing::ManifestStation fixture;
+    fillDay(fixture, dayLines);
     manifests::frmIncManifestScanner screen(fixture.app);
     auto& driver = fixture.driver;
     screen.show();
@@ -49,7 +70,7 @@ double screenScans(int scans) {
         driver.press(ui::key::Return);
     }
     const double seconds = secondsSince(start);
-    if (fixture.count("Run_Manifest") != scans)
+    if (fixture.count("Run_Manifest") != scans + dayLines)
         throw std::runtime_error("the screen did not store every scan");
     return seconds;
 }
@@ -102,16 +123,31 @@ double rawInserts(int scans) {
 
 int main(int argc, char** argv) {
     int scans = 2000;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--scans")
+    int dayLines = 0;
+    std::string engine = "sqlite";
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--scans")
             scans = std::atoi(argv[i + 1]);
+        else if (option == "--day-lines")
+            dayLines = std::atoi(argv[i + 1]);
+        else if (option == "--engine")
+            engine = argv[i + 1];
+    }
+    if (engine != "sqlite" && engine != "postgres") {
+        std::fprintf(stderr, "manifest_scan_bench: --engine is sqlite or postgres\n");
+        return 2;
+    }
+    ::setenv("DESPATCHLY_TEST_DB", engine.c_str(), 1);
     try {
-        const double screen = screenScans(scans);
-        const double raw = rawInserts(scans);
-        std::printf("%d document scans, SQLite\n", scans);
+        const double screen = screenScans(scans, dayLines);
+        std::printf("%d document scans, %s, %d lines of the day before them\n", scans, engine.c_str(), dayLines);
         std::printf("  scanning screen: %8.3f s  %8.3f ms per scan\n", screen, 1000 * screen / scans);
-        std::printf("  raw inserts:     %8.3f s  %8.3f ms per insert\n", raw, 1000 * raw / scans);
-        std::printf("  ratio screen / raw: %.2f\n", raw > 0 ? screen / raw : 0.0);
+        if (engine == "sqlite") {
+            const double raw = rawInserts(scans);
+            std::printf("  raw inserts:     %8.3f s  %8.3f ms per insert\n", raw, 1000 * raw / scans);
+            std::printf("  ratio screen / raw: %.2f\n", raw > 0 ? screen / raw : 0.0);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "manifest_scan_bench: %s\n", e.what());
         return 1;

@@ -25,19 +25,28 @@ constexpr std::string_view kUpdateLine =
     "UPDATE Run_Manifest SET Origin = ?, ConsignmentNo = ?, Weight = ?, Status = ?, Remarks = ?, ModiUser = ?, "
     "ModiDate = SERVER_NOW(), NOOFPCS = ?, BranchCode = ?";
 
+// What the look-ups read without the lock knew of the scan's manifest.
+struct Known {
+    std::optional<std::int64_t> manifestNo;
+};
+
 // The line stored under the day's manifest of its destination, or, for a
 // new manifest, under `newNumber`, or under a number taken here where the
 // series commits as one with the line. Nothing (and nothing written) when a
 // new manifest needs a number that must be taken first. A duplicate opens no
 // manifest and takes no number.
 std::optional<DocumentSave> insertUnderLock(db::Connection& connection, const db::DateTime& date,
-                                            const DocumentLine& line, std::int64_t newNumber) {
-    // The lock and the look-ups under it go in one trip, the serial numbers
-    // in the next, the line with the commit in the last.
+                                            const DocumentLine& line, std::int64_t newNumber, const Known& known) {
+    // The lock and the look-ups under it go in one trip, with the serial
+    // numbers of the manifest the scan found before; the line goes with the
+    // commit in the last.
     db::Transaction transaction(connection);
-    std::vector<db::Recordset> found = connection.send(
-        {ManifestLock(kKind), ManifestNoLookup(kKind, date, line.origin),
-         OnAnyManifestLookup(date, line.origin, line.consignmentNo)});
+    std::vector<db::Connection::Statement> underLock{ManifestLock(kKind), ManifestNoLookup(kKind, date, line.origin),
+                                                 OnAnyManifestLookup(date, line.origin, line.consignmentNo),
+                                                 {kHighestSerialOfBranch, {ManifestDay(date), line.branch}}};
+    if (known.manifestNo)
+        underLock.push_back(HighestSerialLookup(kKind, date, *known.manifestNo, line.origin));
+    std::vector<db::Recordset> found = connection.send(underLock);
     DocumentSave save;
     save.destination = line.origin;
     const std::optional<std::int64_t> manifestNo = ManifestNoOf(found[1]);
@@ -57,11 +66,14 @@ std::optional<DocumentSave> insertUnderLock(db::Connection& connection, const db
             return save;
         }
     }
-    std::vector<db::Recordset> serials =
-        connection.send({HighestSerialLookup(kKind, date, save.manifestNo, save.destination),
-                         {kHighestSerialOfBranch, {ManifestDay(date), line.branch}}});
-    save.serialNo = HighestSerialOf(serials[0]) + 1;
-    save.totalCount = HighestSerialOf(serials[1]) + 1;
+    // A manifest other than the one read before (opened meanwhile, or new)
+    // has its serial read now.
+    const int highestOfManifest =
+        known.manifestNo && manifestNo == known.manifestNo
+            ? HighestSerialOf(found[4])
+            : HighestSerialNo(connection, kKind, date, save.manifestNo, save.destination);
+    save.serialNo = highestOfManifest + 1;
+    save.totalCount = HighestSerialOf(found[3]) + 1;
     transaction.commitWith({{kInsertLine,
                              {ManifestDay(date), save.manifestNo, line.weight, save.destination, line.origin,
                               line.consignmentNo, save.serialNo, line.remarks, line.status, line.totalDocs,
@@ -74,7 +86,20 @@ std::optional<DocumentSave> insertUnderLock(db::Connection& connection, const db
 } // namespace
 
 DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& date, const DocumentLine& line) {
-    if (std::optional<DocumentSave> save = insertUnderLock(connection, date, line, 0))
+    // A consignment on a manifest already is refused on what the look-ups
+    // read without the lock; one that passes is tested again under it.
+    std::vector<db::Recordset> found = connection.send(
+        {ManifestNoLookup(kKind, date, line.origin), OnAnyManifestLookup(date, line.origin, line.consignmentNo)});
+    const Known known{ManifestNoOf(found[0])};
+    if (auto existing = ExistingLineOf(found[1])) {
+        DocumentSave save;
+        save.destination = line.origin;
+        save.manifestNo = known.manifestNo.value_or(0);
+        save.result = DocumentSave::Result::Duplicate;
+        save.existing = *existing;
+        return save;
+    }
+    if (std::optional<DocumentSave> save = insertUnderLock(connection, date, line, 0, known))
         return *save;
     // The series cannot commit as one with the line (SQLite's two files): a
     // new manifest's number is taken, and committed, first, so a crash
@@ -87,7 +112,7 @@ DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& 
         save.result = DocumentSave::Result::SeriesNotSetUp;
         return save;
     }
-    return *insertUnderLock(connection, date, line, number);
+    return *insertUnderLock(connection, date, line, number, known);
 }
 
 DocumentSave RewriteDocumentLine(db::Connection& connection, const LineRef& edited, const DocumentLine& line) {

@@ -15,14 +15,14 @@ using namespace common;
 
 namespace {
 
-// The day's lines of a branch, newest first, each with its place among all
-// of them (serials repeat across manifests, so the station and number break
-// ties the same way every time).
+// The day's newest lines of a branch, with the number of all its lines of
+// the day: each line's place among all of them (serials repeat across
+// manifests, so the station and number break ties the same way every time)
+// follows from its row, and only the lines shown are read.
 constexpr std::string_view kLinesOfBranch =
-    "SELECT SerialNo, Origin, ConsignmentNo, Weight, Status, Remarks, BranchCode, Branch_SlNo, ManifestNo, "
-    "Destination FROM (SELECT SerialNo, Origin, ConsignmentNo, Weight, Status, Remarks, BranchCode, ManifestNo, "
-    "Destination, ROW_NUMBER() OVER (ORDER BY SerialNo, Destination, ManifestNo) AS Branch_SlNo "
-    "FROM Run_Manifest WHERE ManifestDate = ? AND BranchCode = ?) AS lines "
+    "SELECT SerialNo, Origin, ConsignmentNo, Weight, Status, Remarks, BranchCode, "
+    "(SELECT COUNT(*) FROM Run_Manifest WHERE ManifestDate = ? AND BranchCode = ?) AS Day_Lines, ManifestNo, "
+    "Destination FROM Run_Manifest WHERE ManifestDate = ? AND BranchCode = ? "
     "ORDER BY SerialNo DESC, Destination DESC, ManifestNo DESC LIMIT ?";
 
 constexpr int kGridLines = 20;
@@ -113,13 +113,15 @@ void frmIncManifestScanner::Opening() {
 
 db::Recordset frmIncManifestScanner::GridLines() {
     listedDate_ = PickerDay(dtpManifestDate);
-    return gMainConnection->query(
-        kLinesOfBranch, {listedDate_, Trim(cboBranch.text()), chkDisplayAll.checked() ? kAllLines : kGridLines});
+    const std::string branch = Trim(cboBranch.text());
+    return gMainConnection->query(kLinesOfBranch, {listedDate_, branch, listedDate_, branch,
+                                                   chkDisplayAll.checked() ? kAllLines : kGridLines});
 }
 
 void frmIncManifestScanner::ShowOwnColumns(int row, const std::vector<db::Value>& line) {
     msgGrid.setTextMatrix(row, Branch, line[6].asText());
-    msgGrid.setTextMatrix(row, BrSNo, line[7].asText());
+    // Row 1 holds the newest line, the last of all the day's.
+    msgGrid.setTextMatrix(row, BrSNo, std::to_string(line[7].asInteger() - row + 1));
     msgGrid.setTextMatrix(row, MfNo, line[8].asText());
     msgGrid.setTextMatrix(row, MfOrigin, line[9].asText());
 }

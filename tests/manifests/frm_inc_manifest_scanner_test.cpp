@@ -267,6 +267,30 @@ TEST_F(DocumentScannerTest, DeleteAddressesTheRowsOwnManifest) {
     EXPECT_EQ(lines("Destination = 'BLR'"), 1);
 }
 
+TEST_F(DocumentScannerTest, TheGridListsTheBranchsNewest20LinesWithTheirPlaceInTheDay) {
+    enterHeader();
+    scan("MAA1");
+    scan("MAA2");  // manifest 5001 of MAA, serials 1 and 2
+    for (int number = 3; number <= 21; ++number)
+        scan("BLR" + std::to_string(number));  // manifest 5002 of BLR, serials 1 to 19
+    ASSERT_EQ(lines(), 21);
+    ASSERT_EQ(screen.ListedLineCount(), 20);
+    // By serial, then station, newest first; the place counts all 21.
+    const struct {
+        int row;
+        const char* serial;
+        const char* origin;
+        const char* place;
+    } expected[] = {{1, "19", "BLR", "21"}, {17, "3", "BLR", "5"}, {18, "2", "MAA", "4"},
+                    {19, "2", "BLR", "3"},  {20, "1", "MAA", "2"}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.row);
+        EXPECT_EQ(cell(e.row, 1), e.serial);
+        EXPECT_EQ(cell(e.row, 2), e.origin);
+        EXPECT_EQ(cell(e.row, 8), e.place);
+    }
+}
+
 TEST_F(DocumentScannerTest, EditKeepsOrChangesTheLinesConsignment) {
     enterHeader();
     scan("BLR11");
@@ -379,11 +403,12 @@ TEST_F(DocumentScannerTest, AScanTakesFewTripsToTheEngine) {
     enterHeader();
     // The first scan opens the manifest and readies the statements.
     scan("BLR123456781");
-    // The screen's own look-ups, then the lock with the manifest and
-    // duplicate look-ups, the serial numbers, the line with the commit.
+    // The screen's own look-ups, the manifest and duplicate look-ups
+    // without the lock (where a duplicate ends the scan), then the lock with
+    // those look-ups again and the serial numbers, the line with the commit.
     testing::ExpectScanTrips([this](const std::string& code) { scan(code); },
                              {{"accepted", "BLR123456782", 7, 8},
-                              {"refused: on a manifest already", "BLR123456782", 5, 6},
+                              {"refused: on a manifest already", "BLR123456782", 4, 4},
                               {"accepted again", "BLR123456783", 7, 8}});
     EXPECT_EQ(lines(), 3);
 }

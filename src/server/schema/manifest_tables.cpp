@@ -47,6 +47,8 @@ constexpr const char* kBothKindsSelect =
 
 // The last serial number of one manifest of a day.
 const std::vector<std::string> kSerialsOfManifest{"ManifestDate", "ManifestNo", "Destination", "SerialNo"};
+// The manifest of a day a sending station's lines go under.
+const std::vector<std::string> kManifestOfStation{"ManifestDate", "Destination", "ManifestNo"};
 
 } // namespace
 
@@ -58,12 +60,15 @@ void declareManifestTables(Catalog& catalog) {
     document.columns.push_back(textColumn("EntryTime", 12));
     addLineStamps(document);
     // The run sheet scans look a consignment's manifest line up by number;
-    // a manifest scan reads the last serial numbers of its manifest and of
-    // its branch's day from an index alone, however many lines the day holds;
+    // a manifest scan reads its station's manifest, the last serial numbers
+    // of that manifest and of its branch's day, and its grid the branch's
+    // newest lines in the order it lists them, from an index alone, however
+    // many lines the day holds;
     // the reports read a day's lines by status.
     document.indexes = {{"ConsignmentNo", "Origin"},
                         kSerialsOfManifest,
-                        {"ManifestDate", "BranchCode", "SerialNo"},
+                        kManifestOfStation,
+                        {"ManifestDate", "BranchCode", "SerialNo", "Destination", "ManifestNo"},
                         {"ManifestDate", "Status"}};
     catalog.add(std::move(document));
 
@@ -75,7 +80,7 @@ void declareManifestTables(Catalog& catalog) {
     addLineStamps(parcel);
     parcel.columns.push_back(textColumn("EntryTime", 12));
     parcel.columns.push_back(textColumn("PickupCentre", 30));
-    parcel.indexes = {{"ConsignmentNo", "Origin"}, kSerialsOfManifest};
+    parcel.indexes = {{"ConsignmentNo", "Origin"}, kSerialsOfManifest, kManifestOfStation};
     catalog.add(std::move(parcel));
 
     catalog.add(View{"VW_IMF_DOC_HOTC_DETAILS", kMonthly, kBothKindsSelect});
