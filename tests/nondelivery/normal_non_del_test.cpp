@@ -279,8 +279,28 @@ TEST_F(NormalNonDel, TheBranchCodeNarrowsItsListKeyByKey) {
             std::sort(codes.begin(), codes.end());
             EXPECT_EQ(codes, step.codes);
         }
-        // A prefix no branch has is told when the text changes.
+        // A keypad digit and Right leave the pattern; after Up to the date the
+        // next letter starts a new pattern, unless Right continues the old one.
         driver.answerDefault();
+        f.txtBranchCode.setText({});
+        driver.type("c");
+        driver.press(96 + 1);
+        EXPECT_EQ(f.BranchPattern(), "[C]");
+        driver.press(ui::key::Right);
+        EXPECT_EQ(f.BranchPattern(), "[C]");
+        driver.press(ui::key::Up);
+        EXPECT_EQ(Focused(), "dtpDate");
+        EXPECT_FALSE(f.lstBranchName.visible());
+        driver.focus("txtBranchCode");
+        driver.type("m");
+        EXPECT_EQ(f.BranchPattern(), "[M]");
+        EXPECT_EQ(CodesOf(f.lstBranchName), std::vector<std::string>{"MO"});
+        driver.press(ui::key::Up);
+        driver.focus("txtBranchCode");
+        driver.press(ui::key::Right);
+        driver.type("o");
+        EXPECT_EQ(f.BranchPattern(), "[M][O]");
+        // A prefix no branch has is told when the text changes.
         const std::size_t before = driver.prompts().size();
         driver.type("z");
         ASSERT_EQ(driver.prompts().size(), before + 1);
@@ -292,6 +312,49 @@ TEST_F(NormalNonDel, TheBranchCodeNarrowsItsListKeyByKey) {
         driver.press(ui::key::Escape);
         EXPECT_EQ(Focused(), "txtBranchCode");
         EXPECT_EQ(f.BranchPattern(), "");
+    });
+}
+
+struct ReasonKeyStep {
+    int keyCode;
+    const char* pattern;
+    std::vector<std::string> codes;  // sorted
+    const char* focusAfter = "txtReasonCode";
+};
+
+TEST_F(NormalNonDel, TheReasonCodeNarrowsItsListKeyByKey) {
+    using namespace ui::key;
+    const std::vector<std::string> all{"AR", "DL"};
+    const ReasonKeyStep steps[] = {
+        {'D', "[D]", {"DL"}},
+        {96 + 1, "[D]", {"DL"}},  // a keypad digit is no pattern key
+        {Home, "[D]", {"DL"}},    // taken as Right
+        {'Z', "[D][Z]", {}},      // none: the list shown empty, no message
+        {Back, "[D]", {"DL"}},
+        {Up, "[D]", {"DL"}, "txtToAddr1"},
+        {'A', "[A]", {"AR"}},  // after Up a new pattern
+        {Up, "[A]", {"AR"}, "txtToAddr1"},
+        {Right, "[A]", {"AR"}},  // Right keeps the pattern going
+        {'R', "[A][R]", {"AR"}},
+        {Delete, "", all},
+        {'D', "[D]", {"DL"}},
+        {Up, "[D]", {"DL"}, "txtToAddr1"},
+        {Back, "", all},  // after Up: emptied, every reason
+    };
+    OpenEntry("mnu_NonDelivery_Entry", [&](frmNormalNonDel& f) {
+        ScanOn(Day(12), "MAA123456");
+        const std::size_t prompts = driver.prompts().size();
+        for (const ReasonKeyStep& step : steps) {
+            SCOPED_TRACE(::testing::Message() << "key " << step.keyCode);
+            if (Focused() != "txtReasonCode") driver.focus("txtReasonCode");
+            driver.press(step.keyCode);
+            EXPECT_EQ(f.ReasonPattern(), step.pattern);
+            std::vector<std::string> codes = CodesOf(f.lstReasonCode);
+            std::sort(codes.begin(), codes.end());
+            EXPECT_EQ(codes, step.codes);
+            EXPECT_EQ(Focused(), step.focusAfter);
+        }
+        EXPECT_EQ(driver.prompts().size(), prompts);
     });
 }
 
@@ -489,7 +552,9 @@ TEST_F(NormalNonDel, TheOriginIsTakenByItsCodeOrByItsCityName) {
             EXPECT_EQ(f.txtDestination.text(), c.nameAfter);
             EXPECT_EQ(Focused(), c.focusAfter);
             EXPECT_EQ(driver.prompts().size(), before + (c.message ? 1 : 0));
-            if (c.message) EXPECT_EQ(driver.prompts().back(), c.message);
+            if (c.message) {
+                EXPECT_EQ(driver.prompts().back(), c.message);
+            }
         });
     }
 }
