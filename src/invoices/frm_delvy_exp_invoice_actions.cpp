@@ -14,6 +14,7 @@
 #include "invoices/expense_statements.h"
 #include "invoices/statement_reference.h"
 #include "platform/db/command.h"
+#include "platform/gfx/print_error.h"
 #include "platform/sys/replace_file.h"
 #include "platform/ui/application.h"
 #include "shell/server_values.h"
@@ -321,17 +322,23 @@ void frmDelvyExpInvoice::PrnHead(printing::TextPrint& out, int intPNo, const std
                                  {intPNo, strPCName, strInvDate, strGstId, CurrentInvoiceNo});
 }
 
-// A failed print leaves Print enabled; a refused statement number stops it
-// before its first line.
+// A failed print leaves Print enabled, except a job cancelled for a page
+// property set inside a page; a refused statement number stops it before
+// its first line.
 bool frmDelvyExpInvoice::PrintOutgoingStatement(const std::string& code) {
     const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
-    bool completed = false;
+    bool offerPrintAgain = true;
     const bool printed = runPrint(kStatementPaperForm, StatementPrintErrors(), {}, [&](printing::TextPrint& out) {
-        const bool done = PrintOutgoing(app(), out, request, {&CurrentInvoiceNo, true});
-        completed = true;
-        return done;
+        try {
+            const bool done = PrintOutgoing(app(), out, request, {&CurrentInvoiceNo, true});
+            offerPrintAgain = false;
+            return done;
+        } catch (const gfx::PrintError& e) {
+            offerPrintAgain = e.kind() != gfx::PrintErrorKind::PagePropertyInsidePage;
+            throw;
+        }
     });
-    if (!completed) cmdPrint.setEnabled(true);
+    if (offerPrintAgain) cmdPrint.setEnabled(true);
     return printed;
 }
 

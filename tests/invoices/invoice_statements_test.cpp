@@ -210,14 +210,19 @@ TEST_F(InvoiceStatementTest, APrinterTakenAwayIsToldAndPrintStaysOn) {
         printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
     printers.setCurrent("Failing Printer");
     bookMany(1);
+    // A job cancelled for a page property set inside a page (396) is told
+    // nothing and leaves Print as it was.
     struct Case {
         gfx::PrintError error;
         Lines prompts;
+        bool printOffered;
     } cases[] = {{gfx::PrintError::notAvailable("Failing Printer is not available", 482),
-                  {"Printer is not Connected. Contact Your Administrator"}},
+                  {"Printer is not Connected. Contact Your Administrator"},
+                  true},
                  {gfx::PrintError::notAvailable("Failing Printer is not available", 484),
-                  {"Printer is not Connected. Contact Your Administrator"}},
-                 {gfx::PrintError::insidePage("Orientation"), {}}};
+                  {"Printer is not Connected. Contact Your Administrator"},
+                  true},
+                 {gfx::PrintError::insidePage("Orientation"), {}, false}};
     for (const Case& c : cases) {
         failing.failure = c.error;
         statement([&](frmDelvyExpInvoice& screen) {
@@ -225,7 +230,7 @@ TEST_F(InvoiceStatementTest, APrinterTakenAwayIsToldAndPrintStaysOn) {
             EXPECT_FALSE(screen.PrintOutgoingStatement("NRT"));
             for (const auto& shown : driver.messages()) EXPECT_EQ(shown.box.icon, ui::MsgIcon::Critical);
             EXPECT_EQ(takePrompts(), c.prompts);
-            EXPECT_TRUE(screen.cmdPrint.enabled());
+            EXPECT_EQ(screen.cmdPrint.enabled(), c.printOffered) << c.error.number();
         });
         EXPECT_TRUE(failing.jobs().empty());
     }
