@@ -109,6 +109,40 @@ TEST_F(BranchWiseReportTest, PercentagesRoundHalfToEvenWithoutTrailingZeros) {
     });
 }
 
+// One branch with two run sheets of 5 and 3 documents, 5 document and 2 parcel
+// manifest lines, 8 lines stored under its name: 6 "DE", 1 "DEL", 1 "NR".
+TEST_F(BranchWiseReportTest, OneBranchsDayOnScreenAndOnPaper) {
+    gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES ('B01', 'BRANCH ONE')");
+    runsheet("B01", 5);
+    runsheet("B01", 3);
+    for (int i = 0; i < 5; ++i) manifest("Run_Manifest", "B01");
+    for (int i = 0; i < 2; ++i) manifest("Run_HOTCManifest", "B01");
+    const db::Value name(std::string("BRANCH ONE"));
+    lines(name, "DE", 6);
+    lines(name, "DEL", 1);
+    lines(name, "NR", 1);
+    open([&](frmBranchWiseNDRpt& screen) {
+        driver.focus("dtpFromDate");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.focusedName(), "cmdShow");
+        EXPECT_EQ(screen.msgDel.textMatrix(1, 1), "");
+        driver.click("cmdShow");
+        EXPECT_EQ(row(screen.msgDel, 1), (Lines{"1", "B01", "5", "2", "0", "0", "8", "7", "1", "0", "87.5"}));
+        EXPECT_EQ(row(screen.msgDel, 2), (Lines{"", "Grand Total", "5", "2", "0", "0", "8", "7", "1", "0", "87.5"}));
+        driver.click("cmdPrint");
+    });
+    const auto pages = this->pages();
+    ASSERT_EQ(pages.size(), 1u);
+    const Lines& page = pages[0];
+    ASSERT_EQ(page.size(), kHeaderLines + 5);
+    EXPECT_EQ(page[kHeaderLines], "     1 B01      5    2      0      0      8      7      1      0   87.5");
+    EXPECT_EQ(page[kHeaderLines + 1], kRule);
+    EXPECT_EQ(page[kHeaderLines + 2], "       Grand    5    2      0      0      8      7      1      0   87.5");
+    EXPECT_EQ(page[kHeaderLines + 3], kRule);
+    EXPECT_EQ(page[kHeaderLines + 4].substr(0, 19), "  Print Out Time : ");
+    for (const std::string& line : page) EXPECT_EQ(line.find("No.of Docs"), std::string::npos) << line;
+}
+
 TEST_F(BranchWiseReportTest, CountsManifestsAndLinesStoredUnderTheBranchNameOrCode) {
     gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES ('ZNP', 'ZENPUR MAIN')");
     runsheet("ZNP", 6);
