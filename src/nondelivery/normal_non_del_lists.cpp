@@ -18,10 +18,6 @@ namespace key = ui::key;
 
 namespace {
 
-constexpr const char* kBranchesLike =
-    "SELECT BranchCode, BranchName, MainBranch FROM BranchMaster WHERE BranchCode LIKE ?";
-constexpr const char* kReasonsLike = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ?";
-constexpr const char* kReasons = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster";
 constexpr const char* kCityByName = "SELECT CityCode FROM CityMaster WHERE CityName = ?";
 
 bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
@@ -216,37 +212,21 @@ void frmNormalNonDel::EnterReasonCode() {
 }
 
 void frmNormalNonDel::LoadBranchList(const std::string& prefix) {
-    if (!FillPickList(lstBranchName, gAdminConnection->query(kBranchesLike, {prefix + "%"}), "BranchCode", "BranchName",
-                  "MainBranch")) {
+    if (!FillBranchesLike(lstBranchName, prefix)) {
         app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);
         if (txtBranchCode.enabled()) txtBranchCode.setFocus();
     }
 }
 
-void frmNormalNonDel::LoadBranchListByPattern() {
-    const db::Params prefix{PrefixOfPattern(mBranchPattern) + "%"};
-    if (!FillPickList(lstBranchName, gAdminConnection->query(kBranchesLike, prefix), "BranchCode", "BranchName")) {
-        lstBranchName.clear();
-        lstBranchName.setVisible(true);
-    }
-}
+void frmNormalNonDel::LoadBranchListByPattern() { ShowBranchesOfPattern(lstBranchName, mBranchPattern); }
 
 void frmNormalNonDel::LoadReasonList() {
-    const std::string code = Trim(txtReasonCode.text());
-    db::Recordset rows = code.empty() ? gMainConnection->query(kReasons)
-                                      : gMainConnection->query(kReasonsLike, {code + "%"});
-    if (!FillPickList(lstReasonCode, std::move(rows), "ReasonCode", "ReasonName")) {
+    if (!FillReasonsLike(lstReasonCode, Trim(txtReasonCode.text()))) {
         app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);
         txtReasonCode.setFocus();
     }
 }
 
-void frmNormalNonDel::LoadReasonListByPattern() {
-    const db::Params prefix{PrefixOfPattern(mReasonPattern) + "%"};
-    if (!FillPickList(lstReasonCode, gMainConnection->query(kReasonsLike, prefix), "ReasonCode", "ReasonName")) {
-        lstReasonCode.clear();
-        lstReasonCode.setVisible(true);
-    }
-}
+void frmNormalNonDel::LoadReasonListByPattern() { ShowReasonsOfPattern(lstReasonCode, mReasonPattern); }
 
 } // namespace despatchly::nondelivery

@@ -1,5 +1,6 @@
 #include "nondelivery/pick_list_keys.h"
 
+#include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "nondelivery/consignment_lookups.h"
 #include "nondelivery/pick_lines.h"
@@ -9,6 +10,21 @@
 namespace despatchly::nondelivery {
 
 namespace key = ui::key;
+
+namespace {
+
+// Prefix matches, the prefix a bound parameter.
+constexpr const char* kBranchesLike =
+    "SELECT BranchCode, BranchName, MainBranch FROM BranchMaster WHERE BranchCode LIKE ?";
+constexpr const char* kReasonsLike = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ?";
+constexpr const char* kReasons = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster";
+
+void ShowEmpty(ui::ListBox& list) {
+    list.clear();
+    list.setVisible(true);
+}
+
+} // namespace
 
 PatternChange TypeAheadKey(int& keyCode, std::string& pattern, bool& reentry) {
     const bool letter = keyCode >= 'A' && keyCode <= 'Z';
@@ -57,6 +73,29 @@ bool FillPickList(ui::ListBox& list, db::Recordset rows, const char* codeColumn,
     list.setVisible(true);
     list.setListIndex(0);
     return true;
+}
+
+bool FillBranchesLike(ui::ListBox& list, const std::string& prefix) {
+    return FillPickList(list, common::gAdminConnection->query(kBranchesLike, {prefix + "%"}), "BranchCode",
+                        "BranchName", "MainBranch");
+}
+
+bool FillReasonsLike(ui::ListBox& list, const std::string& prefix) {
+    db::Recordset rows = prefix.empty() ? common::gMainConnection->query(kReasons)
+                                        : common::gMainConnection->query(kReasonsLike, {prefix + "%"});
+    return FillPickList(list, std::move(rows), "ReasonCode", "ReasonName");
+}
+
+void ShowBranchesOfPattern(ui::ListBox& list, const std::string& pattern) {
+    const db::Params prefix{PrefixOfPattern(pattern) + "%"};
+    if (!FillPickList(list, common::gAdminConnection->query(kBranchesLike, prefix), "BranchCode", "BranchName"))
+        ShowEmpty(list);
+}
+
+void ShowReasonsOfPattern(ui::ListBox& list, const std::string& pattern) {
+    const db::Params prefix{PrefixOfPattern(pattern) + "%"};
+    if (!FillPickList(list, common::gMainConnection->query(kReasonsLike, prefix), "ReasonCode", "ReasonName"))
+        ShowEmpty(list);
 }
 
 } // namespace despatchly::nondelivery

@@ -29,4 +29,15 @@ PatternChange TypeAheadKey(int& keyCode, std::string& pattern, bool& reentry);
 bool FillPickList(ui::ListBox& list, db::Recordset rows, const char* codeColumn, const char* nameColumn,
                   const char* mainColumn = nullptr);
 
+// The branches whose code begins with `prefix`, the main branch on top;
+// false (the list untouched) when there are none.
+bool FillBranchesLike(ui::ListBox& list, const std::string& prefix);
+// Every reason when `prefix` is empty, else those whose code begins with it;
+// false (the list untouched) when there are none.
+bool FillReasonsLike(ui::ListBox& list, const std::string& prefix);
+// The branches (reasons) a type-ahead pattern matches, in the server's
+// order; the list shown empty when it matches none.
+void ShowBranchesOfPattern(ui::ListBox& list, const std::string& pattern);
+void ShowReasonsOfPattern(ui::ListBox& list, const std::string& pattern);
+
 } // namespace despatchly::nondelivery

@@ -18,12 +18,6 @@ namespace key = ui::key;
 
 namespace {
 
-// A prefix match, the prefix a bound parameter.
-constexpr const char* kBranchesLike =
-    "SELECT BranchCode, BranchName, MainBranch FROM BranchMaster WHERE BranchCode LIKE ?";
-constexpr const char* kReasonsLike = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ?";
-constexpr const char* kReasons = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster";
-
 bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
 
 void ShowAndFocus(ui::ListBox& list) {
@@ -157,35 +151,22 @@ void frmNonDelRemainder::WireReason() {
 
 // No branch begins so: told, and the list keeps its lines.
 void frmNonDelRemainder::ListBranchesLike(const std::string& start) {
-    if (!FillPickList(lstBranchName, gAdminConnection->query(kBranchesLike, {start + "%"}), "BranchCode",
-                      "BranchName", "MainBranch")) {
+    if (!FillBranchesLike(lstBranchName, start)) {
         app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);
         if (txtBranchCode.enabled()) txtBranchCode.setFocus();
     }
 }
 
-void frmNonDelRemainder::ListBranchesByPattern() {
-    const db::Params prefix{PrefixOfPattern(strBranchPattern) + "%"};
-    if (!FillPickList(lstBranchName, gAdminConnection->query(kBranchesLike, prefix), "BranchCode", "BranchName")) {
-        lstBranchName.clear();
-        lstBranchName.setVisible(true);
-    }
-}
+void frmNonDelRemainder::ListBranchesByPattern() { ShowBranchesOfPattern(lstBranchName, strBranchPattern); }
 
 void frmNonDelRemainder::ListAllReasons() {
-    if (!FillPickList(lstReasonCode, gMainConnection->query(kReasons), "ReasonCode", "ReasonName")) {
+    if (!FillReasonsLike(lstReasonCode, {})) {
         app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);
         dtpBookingDate.setEnabled(true);
         dtpBookingDate.setFocus();
     }
 }
 
-void frmNonDelRemainder::ListReasonsByPattern() {
-    const db::Params prefix{PrefixOfPattern(strReasonPattern) + "%"};
-    if (!FillPickList(lstReasonCode, gMainConnection->query(kReasonsLike, prefix), "ReasonCode", "ReasonName")) {
-        lstReasonCode.clear();
-        lstReasonCode.setVisible(true);
-    }
-}
+void frmNonDelRemainder::ListReasonsByPattern() { ShowReasonsOfPattern(lstReasonCode, strReasonPattern); }
 
 } // namespace despatchly::nondelivery
