@@ -247,26 +247,36 @@ TEST_F(NormalFindFrame, EachCellEditIsCheckedCorrectedAndStored) {
         long long storedRef;  // the action to read back
         const char* field;
         const char* stored;   // its value as stored ("" for a null)
+        int rowAfter;         // the cursor
     };
     const char* reminder = "MNU_REMAINDER_ENTRY";
     const char* normal = "mnu_NonDelivery_Entry";
     const std::vector<Case> cases = {
         {"own reference retyped", normal, 0, 0, "101", "Reference No : 101  Already Exist.", "101", 101,
-         "ReferenceNo", "101"},
-        {"new reference", normal, 2, 0, "555", "", "555", 555, "ConsignNo", "123456"},
+         "ReferenceNo", "101", 0},
+        {"new reference on the last row: the cursor wraps", normal, 2, 0, "555", "", "555", 555, "ConsignNo",
+         "123456", 0},
         {"consignment recorded on the day with that destination", normal, 2, 2, "123457",
-         "Consignment No : 123457  Already Exist.", "123456", 103, "ConsignNo", "123456"},
-        {"destination no city", normal, 0, 3, "nowhere", "", "CHENNAI", 101, "Destination", "CHENNAI"},
-        {"branch unknown", normal, 0, 4, "zz", "Type Correct Branch Code", "MO", 101, "BranchCode", "MO"},
+         "Consignment No : 123457  Already Exist.", "123456", 103, "ConsignNo", "123456", 2},
+        {"new consignment on the last row: the cursor wraps", normal, 2, 2, "654321", "", "654321", 103,
+         "ConsignNo", "654321", 0},
+        {"destination recorded for the consignment", normal, 0, 3, "madurai",
+         "Destination : MADURAI  Already Exist.", "CHENNAI", 101, "Destination", "CHENNAI", 0},
+        {"destination no city", normal, 0, 3, "nowhere", "", "CHENNAI", 101, "Destination", "CHENNAI", 1},
+        {"branch unknown", normal, 0, 4, "zz", "Type Correct Branch Code", "MO", 101, "BranchCode", "MO", 0},
         {"booking date of a later year", normal, 0, 5, "01/02/2027", "Type Correct Date", "12-Mar-2025", 101,
-         "BookingDate", "2025-03-12"},
-        {"booking date", normal, 0, 5, "01/02/2025", "", "01-Feb-2025", 101, "BookingDate", "2025-02-01"},
-        {"reason unknown", normal, 0, 14, "qq", "Type Correct Reason Code", "", 101, "ReasonCode", ""},
-        {"reason known", normal, 0, 14, "ar", "", "AR", 101, "ReasonCode", "AR"},
-        {"reminder 4 refused", reminder, 1, 15, "4", "Enter Valid Remainder No", "2", 102, "RemainderNo", "2"},
-        {"reminder blank", reminder, 1, 15, " ", "", "2", 102, "RemainderNo", "2"},
-        {"reminder 3", reminder, 1, 15, "3", "", "3", 102, "RemainderNo", "3"},
-        {"remarks 2 in upper case", normal, 0, 17, "called", "", "CALLED", 101, "Remarks2", "CALLED"},
+         "BookingDate", "2025-03-12", 0},
+        {"booking date", normal, 0, 5, "01/02/2025", "", "01-Feb-2025", 101, "BookingDate", "2025-02-01", 1},
+        {"From Address1 emptied", normal, 0, 6, " ", "", "RAVI KUMAR", 101, "FromAddr1", "RAVI KUMAR", 0},
+        {"To Address2 in upper case", normal, 0, 11, "lake view", "", "LAKE VIEW", 101, "ToAddr2", "LAKE VIEW", 1},
+        {"reason unknown", normal, 0, 14, "qq", "Type Correct Reason Code", "", 101, "ReasonCode", "", 0},
+        {"reason known", normal, 0, 14, "ar", "", "AR", 101, "ReasonCode", "AR", 1},
+        {"reminder 4 refused", reminder, 1, 15, "4", "Enter Valid Remainder No", "2", 102, "RemainderNo", "2", 1},
+        {"reminder blank", reminder, 1, 15, " ", "", "2", 102, "RemainderNo", "2", 1},
+        {"reminder 3", reminder, 1, 15, "3", "", "3", 102, "RemainderNo", "3", 2},
+        {"reminder column without a rule in the normal mode", normal, 0, 15, "7", "", "7", 101, "RemainderNo", "7",
+         0},
+        {"remarks 2 in upper case", normal, 0, 17, "called", "", "CALLED", 101, "Remarks2", "CALLED", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,6 +293,7 @@ TEST_F(NormalFindFrame, EachCellEditIsCheckedCorrectedAndStored) {
             else
                 EXPECT_TRUE(driver.prompts().empty());
             EXPECT_EQ(f.Dbg1.cellText(c.row, c.col), c.cell);
+            EXPECT_EQ(f.Dbg1.row(), c.rowAfter);
         });
         db::Recordset stored = gMainConnection->query(
             std::string("SELECT ") + c.field + " FROM tab_NonDelivery WHERE ReferenceNo = ?", {c.storedRef});
@@ -296,6 +307,9 @@ TEST_F(NormalFindFrame, EachCellEditIsCheckedCorrectedAndStored) {
         // Each case on the fixture's rows as they were.
         Month("UPDATE tab_NonDelivery SET ReferenceNo = 103 WHERE ReferenceNo = 555");
         Month("UPDATE tab_NonDelivery SET RemainderNo = 2 WHERE ReferenceNo = 102");
+        Month("UPDATE tab_NonDelivery SET ConsignNo = 123456 WHERE ReferenceNo = 103");
+        Month("UPDATE tab_NonDelivery SET RemainderNo = 0, FromAddr1 = 'RAVI KUMAR', ToAddr2 = NULL "
+              "WHERE ReferenceNo = 101");
         Month("UPDATE tab_NonDelivery SET BookingDate = NDDate, ReasonCode = NULL, Remarks2 = NULL");
     }
 }

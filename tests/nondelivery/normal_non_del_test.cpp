@@ -142,6 +142,13 @@ TEST_F(NormalNonDel, ThePreviousWorkingDaysActionIsProposedAsTheNextReminder) {
         {11, 10, "Remainder", 1, "CHENNAI", "2", "txtReasonCode"},  // Tuesday: Monday
         {11, 9, "Remainder", 1, "CHENNAI", "2", "txtReasonCode"},   // or Sunday
         {11, 10, "Remainder", none, "CHENNAI", "1", "txtReasonCode"}, // no number: counts as 0
+        {13, 12, "Misroute", 0, "CHENNAI", "1", "txtReasonCode"},   // Thursday: Wednesday, any status
+        {13, 11, "Remainder", 1, "CHENNAI", "2", "txtReasonCode"},  // or Tuesday
+        {14, 13, "Remainder", 2, "CHENNAI", "3", "txtReasonCode"},  // Friday: Thursday
+        {14, 11, "Remainder", 2, "CHENNAI", "1", "dtpBookingDate"}, // three days back: none
+        {15, 13, "Normal", 0, "CHENNAI", "1", "txtReasonCode"},     // Saturday: Friday, then Thursday
+        {16, 15, "Remainder", 1, "CHENNAI", "2", "txtReasonCode"},  // Sunday: Saturday
+        {16, 14, "Return", 3, "CHENNAI", "4", "txtReasonCode"},     // or Friday
         {12, 11, "Remainder", 2, "MADURAI", "1", "dtpBookingDate"}, // another origin's action
         {12, std::nullopt, "", 0, "", "1", "dtpBookingDate"},
     };
@@ -197,7 +204,7 @@ TEST_F(NormalNonDel, MalformedUnknownOrRecordedCodesAreRefused) {
             EXPECT_EQ(f.txtConsign.text(), c.consignAfter);
             EXPECT_EQ(f.txtDestCode.text(), c.originAfter);
             EXPECT_EQ(Focused(), "txtConsign");
-            EXPECT_TRUE(f.ConsignmentNo().empty() || c.message == nullptr);
+            EXPECT_TRUE(f.ConsignmentNo().empty());
             EXPECT_FALSE(f.RunsheetLineFound());
             if (c.message) {
                 ASSERT_EQ(driver.prompts().size(), before + 1);
@@ -213,6 +220,31 @@ TEST_F(NormalNonDel, MalformedUnknownOrRecordedCodesAreRefused) {
         ScanOn(Day(12), "IXM123456");
         EXPECT_EQ(f.txtDestination.text(), "MADURAI");
         EXPECT_EQ(Focused(), "dtpBookingDate");
+    });
+}
+
+TEST_F(NormalNonDel, SaveIsOfferedOnlyForAConsignmentThisEntryAccepted) {
+    RecordAction(Day(12), "Normal", 0);
+    OpenEntry("mnu_NonDelivery_Entry", [&](frmNormalNonDel& f) {
+        // No consignment at all.
+        StartEntry(Day(12));
+        driver.focus("txtMessage1");
+        Enter();
+        EXPECT_FALSE(f.cmdSave.enabled());
+        // One accepted, then one refused: the first is forgotten.
+        driver.focus("txtConsign");
+        Scan("IXM123456");
+        EXPECT_EQ(f.ConsignmentNo(), "123456");
+        driver.focus("txtConsign");
+        driver.answerDefault();
+        Scan("MAA123456");
+        EXPECT_EQ(driver.prompts().back(), "Consignment No : 123456 Already Exist.");
+        EXPECT_TRUE(f.ConsignmentNo().empty());
+        EXPECT_FALSE(f.RunsheetLineFound());
+        driver.focus("txtMessage1");
+        Enter();
+        EXPECT_FALSE(f.cmdSave.enabled());
+        EXPECT_EQ(Focused(), "txtMessage1");
     });
 }
 
@@ -400,7 +432,15 @@ TEST_F(NormalNonDel, TheNextReminderIsAScanAndAFewEnters) {
     RecordAction(Day(11), "Remainder", 1);
     OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
         ScanOn(Day(12), "MAA123456");
+        // The screen after the scan: the previous action carried on.
         EXPECT_EQ(f.txtRNo.text(), "2");
+        EXPECT_EQ(f.dtpBookingDate.text(), "01-Mar-2025");
+        EXPECT_EQ(f.txtFromAddr1.text(), "RAVI KUMAR");
+        EXPECT_EQ(f.txtToAddr1.text(), "ABC TRADERS");
+        EXPECT_EQ(f.txtReasonCode.text(), "AR");
+        EXPECT_EQ(f.txtReasonName.text(), "ADDRESS REFUSED");
+        EXPECT_EQ(f.txtMessage1.text(), "CALLED");
+        EXPECT_EQ(f.txtBranchCode.text(), "MO");
         EXPECT_EQ(Focused(), "txtReasonCode");
         driver.press(ui::key::Return);  // into the narrowed list
         driver.press(ui::key::Return);  // takes ADDRESS REFUSED
@@ -494,27 +534,51 @@ namespace despatchly::testing {
 namespace {
 
 TEST_F(NormalNonDel, EscInAnyEntryFieldDisablesTheFieldsAndGoesToExit) {
-    for (const char* field : {"txtConsign", "txtBranchCode", "txtReasonCode", "txtFromAddr1", "txtFromAddr4",
-                              "txtToAddr1", "txtToAddr4", "txtRNo", "txtMessage1", "txtMessage2"}) {
-        SCOPED_TRACE(field);
-        OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
-            ScanOn(Day(12), "MAA123456");
-            driver.focus(field);
-            driver.press(ui::key::Escape);
-            EXPECT_EQ(Focused(), "cmdExit");
-            EXPECT_FALSE(f.txtFromAddr1.enabled());
-            EXPECT_EQ(f.txtConsign.text(), "MAA123456");
-            EXPECT_TRUE(f.cmdNew.enabled());
-            EXPECT_TRUE(f.cmdEdit.enabled());
-        });
+    struct EscCase {
+        const char* field;
+        const char* focusAfter;
+        bool keepsSearch;  // the reason's type-ahead pattern survives
+        bool keepsTexts;   // the fields keep what they hold
+        bool reminderOnly = false;
+    };
+    const EscCase cases[] = {
+        {"dtpDate", "cmdExit", false, false},  // the entry ends emptied
+        {"txtBranchCode", "cmdExit", false, true},
+        {"txtConsign", "cmdExit", false, true},
+        {"txtDestCode", "cmdExit", false, true},
+        {"txtDestination", "cmdExit", false, true},
+        {"dtpBookingDate", "cmdNew", false, true},
+        {"txtFromAddr1", "cmdExit", false, true},
+        {"txtFromAddr4", "cmdExit", false, true},
+        {"txtToAddr1", "cmdExit", false, true},
+        {"txtToAddr4", "cmdExit", false, true},
+        {"txtReasonCode", "cmdExit", false, true},
+        {"txtRNo", "cmdExit", true, true, true},
+        {"txtMessage1", "cmdExit", true, true},
+        {"txtMessage2", "cmdExit", false, true},
+    };
+    RecordAction(Day(11), "Remainder", 1);
+    for (const char* menuItem : {"mnu_NonDelivery_Entry", "MNU_REMAINDER_ENTRY"}) {
+        for (const EscCase& c : cases) {
+            if (c.reminderOnly && std::string(menuItem) != "MNU_REMAINDER_ENTRY") continue;
+            SCOPED_TRACE(std::string(menuItem) + " " + c.field);
+            OpenEntry(menuItem, [&](frmNormalNonDel& f) {
+                ScanOn(Day(12), "MAA123456");
+                ASSERT_EQ(f.ReasonPattern(), "[A][R]");  // the previous action's reason
+                driver.focus(c.field);
+                driver.press(ui::key::Escape);
+                EXPECT_EQ(Focused(), c.focusAfter);
+                EXPECT_EQ(f.ReasonPattern(), c.keepsSearch ? "[A][R]" : "");
+                EXPECT_FALSE(f.txtFromAddr1.enabled());
+                EXPECT_FALSE(f.txtConsign.enabled());
+                EXPECT_EQ(f.txtConsign.text(), c.keepsTexts ? "MAA123456" : "");
+                EXPECT_EQ(f.txtFromAddr1.text(), c.keepsTexts ? "RAVI KUMAR" : "");
+                EXPECT_TRUE(f.cmdNew.enabled());
+                EXPECT_TRUE(f.cmdEdit.enabled());
+                EXPECT_FALSE(f.lstReasonCode.visible() && c.field == std::string("txtReasonCode"));
+            });
+        }
     }
-    // The booking date's Esc goes to New instead.
-    OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
-        ScanOn(Day(12), "MAA123456");
-        driver.press(ui::key::Escape);
-        EXPECT_EQ(Focused(), "cmdNew");
-        EXPECT_FALSE(f.txtConsign.enabled());
-    });
 }
 
 } // namespace

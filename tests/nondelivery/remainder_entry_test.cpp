@@ -232,7 +232,7 @@ TEST_F(RemainderEntry, ThePreviousActionIsLookedForOnTheLastTwoWorkingDays) {
         {16, 14, "Remainder", 1, b5, "CHENNAI", "ORVANTA", "2", Jan(8), "CHENNAI", "ORVANTA"},
         {17, 16, "Remainder", 1, b5, "CHENNAI", "ORVANTA", "2", Jan(8), "CHENNAI", "ORVANTA"},
         {18, 17, "Remainder", 3, b5, "CHENNAI", "ORVANTA", "4", Jan(8), "CHENNAI", "ORVANTA"},
-        // Monday after Sunday the 16th.
+        // Monday the 20th: Saturday the 18th, Sunday passed over.
         {20, 18, "Remainder", 1, b5, "CHENNAI", "ORVANTA", "2", Jan(8), "CHENNAI", "ORVANTA"},
         // A row of any status counts.
         {15, 14, "Normal", 0, b5, "CHENNAI", "ORVANTA", "1", Jan(8), "CHENNAI", "ORVANTA"},

@@ -1,6 +1,6 @@
-// The bulk reminder entry in a real window after a scan, saved as a
-// screenshot: the header and scan rows, no caption cut, the focus back on
-// the consignment field.
+// The bulk reminder entry in a real window after a scan and with its
+// register frame open, and the misroute print entry after a scan, saved as
+// screenshots: no caption cut, the focus where the keys leave it.
 
 #include "non_del_station.h"
 
@@ -27,6 +27,33 @@ TEST_F(NonDelStation, TheBulkReminderEntryShowsItsFieldsWithNoCaptionCut) {
         EXPECT_EQ(f.lblReferenceValue.caption(), "100234");
         EXPECT_EQ(Focused(), "txtConsign");
     });
+}
+
+TEST_F(NonDelStation, TheBulkReminderRegisterFrameShowsItsGridWithNoCaptionCut) {
+    Month("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, "
+          "FromAddr1, RemainderNo, Status) VALUES (101, ?, 123456, 'CHENNAI', 'MO', ?, 'RAVI KUMAR', 2, 'Remainder')",
+          {db::DateTime::date(2025, 3, 12), db::DateTime::date(2025, 3, 11)});
+    OpenScreen<nondelivery::frmNonDelRemainder>("mnuNonDelRem", "frmNonDelRemainder",
+                                                [&](nondelivery::frmNonDelRemainder& f) {
+        driver.click("cmdEdit");
+        driver.setDate("dtpfraDate", std::chrono::local_seconds{std::chrono::local_days{kWednesday}});
+        driver.press(ui::key::Return);
+        QtView view(app, driver);
+        ASSERT_FALSE(view.screenshot(f, station.folders().root(), "bulk-reminder-register.png").isNull());
+        EXPECT_EQ(CaptionFaults(f, ScreenMetrics()), std::vector<std::string>{});
+        EXPECT_EQ(Focused(), "txtfraCNo");
+    });
+}
+
+TEST_F(NonDelStation, TheMisroutePrintEntryShowsItsFieldsWithNoCaptionCut) {
+    Open("mnu_Misroute_P", [&](nondelivery::frmNonDel& f) {
+        StartEntry(kWednesday);
+        Scan("MAA123456");
+        QtView view(app, driver);
+        ASSERT_FALSE(view.screenshot(f, station.folders().root(), "misroute-print-entry.png").isNull());
+        EXPECT_EQ(CaptionFaults(f, ScreenMetrics()), std::vector<std::string>{});
+        EXPECT_EQ(Focused(), "dtpBookingDate");
+    }, "frmNonDelPrint");
 }
 
 } // namespace
