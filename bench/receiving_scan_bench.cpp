@@ -1,11 +1,12 @@
 // Times the scan of each returned document on the main-office receiving
 // window, opened through its menu command, on a month of 200 000 run sheet
 // lines (the scan's tests, SMS label, status, insert and grid loads); then
-// the statements one scan makes run bare on the month's connection, and
-// prints the ratio.
+// the statements one scan makes run bare on the month's connection and, on
+// SQLite, through SQLite's own API, and prints the ratios.
 //
 //   receiving_scan_bench [--scans N]   (N up to 200; the engine of DESPATCHLY_TEST_DB)
 
+#include "raw_sqlite.h"
 #include "received_station.h"
 
 #include "common/shared_state.h"
@@ -23,6 +24,7 @@ namespace {
 
 using namespace despatchly;
 using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
 using common::gMainConnection;
 
 constexpr int kLines = 200000;
@@ -87,6 +89,37 @@ double screenScans(BenchStation& station, const std::vector<std::int64_t>& docum
     return seconds;
 }
 
+// The statements of one scan, as both bare passes run them.
+constexpr const char* kSms =
+    "SELECT SENT_DATETIME FROM VERURORAZIRIRE.dbo.TBL_SMS_CONSIGNMENT_DETAILS WHERE SOFT_TYPE = 'RUNSHEET' AND "
+    "SENT_STATUS = 1 AND ORIGIN = ? AND CONSIGNMENTNO = ? ORDER BY TRAN_ID DESC LIMIT 1";
+constexpr const char* kReceived = "SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo = ? AND "
+                                  "Origin = ? AND Received_Date = ?";
+constexpr const char* kDays = "SELECT COUNT(DISTINCT RunsheetDate) FROM RunsheetDetails WHERE ConsignmentNo = ? AND "
+                              "Origin = ? AND ReasonCode <> '' AND ReasonCode NOT IN ('DE', 'DEL')";
+constexpr const char* kReason = "SELECT DISTINCT ReasonCode, Mobile_No FROM RunsheetDetails WHERE ConsignmentNo = ? "
+                                "AND Origin = ? AND RunsheetDate = ?";
+constexpr const char* kLock = "INSERT INTO Run_NonDel_Received_Lock (LockName, Taken) VALUES ('B', 1) ON CONFLICT "
+                              "(LockName) DO UPDATE SET Taken = Run_NonDel_Received_Lock.Taken + 1";
+constexpr const char* kSerial =
+    "SELECT MAX(SerialNo) FROM Run_NonDel_Received_Details WHERE Received_Date = ? AND BranchCode = ?";
+constexpr const char* kInsert =
+    "INSERT INTO Run_NonDel_Received_Details (Received_Date, BranchCode, SerialNo, Origin, ConsignmentNo, "
+    "ReceivedBy, Remarks, Machine_Id, Create_User, Create_Date, Total_Docs, Doc_Status, ReasonCode, Mobile_No) "
+    "VALUES (?, ?, ?, 'ABC', ?, 'CLERK', '', 'PC-1', 'OPER1', SERVER_NOW(), 0, 'To Branch', 'NA', '')";
+constexpr const char* kHeader =
+    "SELECT DISTINCT Total_Docs, ReceivedBy FROM Run_NonDel_Received_Details WHERE Received_Date = ? AND BranchCode = ?";
+constexpr const char* kNewest =
+    "SELECT SerialNo, Origin, ConsignmentNo, BranchCode, Remarks, Doc_Status, ReasonCode FROM "
+    "Run_NonDel_Received_Details WHERE Received_Date = ? AND BranchCode = ? ORDER BY SerialNo DESC LIMIT 50";
+
+// A statement as SQLite reads it: the administration database is a schema
+// of the month's connection.
+std::string onSqlite(std::string sql) {
+    if (const std::size_t at = sql.find(".dbo."); at != std::string::npos) sql.erase(at, 4);
+    return sql;
+}
+
 // One scan's statements, one after the other, on the month's connection,
 // for as many documents of the day of branch B02.
 double bareStatements(const std::vector<std::int64_t>& documents) {
@@ -95,39 +128,56 @@ double bareStatements(const std::vector<std::int64_t>& documents) {
     const auto start = Clock::now();
     int serial = 0;
     for (std::int64_t number : documents) {
-        month.query("SELECT SENT_DATETIME FROM VERURORAZIRIRE.dbo.TBL_SMS_CONSIGNMENT_DETAILS WHERE SOFT_TYPE = "
-                    "'RUNSHEET' AND SENT_STATUS = 1 AND ORIGIN = ? AND CONSIGNMENTNO = ? ORDER BY TRAN_ID DESC LIMIT 1",
-                    {"ABC", number});
-        month.query("SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo = ? AND Origin = ? AND "
-                    "Received_Date = ?",
-                    {number, "ABC", day});
-        month.query("SELECT COUNT(DISTINCT RunsheetDate) FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? "
-                    "AND ReasonCode <> '' AND ReasonCode NOT IN ('DE', 'DEL')",
-                    {number, "ABC"});
-        month.query("SELECT DISTINCT ReasonCode, Mobile_No FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? "
-                    "AND RunsheetDate = ?",
-                    {number, "ABC", day});
+        month.query(kSms, {"ABC", number});
+        month.query(kReceived, {number, "ABC", day});
+        month.query(kDays, {number, "ABC"});
+        month.query(kReason, {number, "ABC", day});
         db::Transaction transaction(month);
-        month.execute("INSERT INTO Run_NonDel_Received_Lock (LockName, Taken) VALUES ('B', 1) ON CONFLICT (LockName) "
-                      "DO UPDATE SET Taken = Run_NonDel_Received_Lock.Taken + 1");
-        month.query("SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo = ? AND Origin = ? AND "
-                    "Received_Date = ?",
-                    {number, "ABC", day});
-        month.query("SELECT MAX(SerialNo) FROM Run_NonDel_Received_Details WHERE Received_Date = ? AND BranchCode = ?",
-                    {day, "B02"});
-        month.execute("INSERT INTO Run_NonDel_Received_Details (Received_Date, BranchCode, SerialNo, Origin, "
-                      "ConsignmentNo, ReceivedBy, Remarks, Machine_Id, Create_User, Create_Date, Total_Docs, "
-                      "Doc_Status, ReasonCode, Mobile_No) VALUES (?, 'B02', ?, 'ABC', ?, 'CLERK', '', 'PC-1', 'OPER1', "
-                      "SERVER_NOW(), 0, 'To Branch', 'NA', '')",
-                      {day, ++serial, number});
+        month.execute(kLock);
+        month.query(kReceived, {number, "ABC", day});
+        month.query(kSerial, {day, "B02"});
+        month.execute(kInsert, {day, "B02", ++serial, number});
         transaction.commit();
-        month.query("SELECT DISTINCT Total_Docs, ReceivedBy FROM Run_NonDel_Received_Details WHERE Received_Date = ? "
-                    "AND BranchCode = ?",
-                    {day, "B02"});
-        month.query("SELECT SerialNo, Origin, ConsignmentNo, BranchCode, Remarks, Doc_Status, ReasonCode FROM "
-                    "Run_NonDel_Received_Details WHERE Received_Date = ? AND BranchCode = ? ORDER BY SerialNo DESC "
-                    "LIMIT 50",
-                    {day, "B02"});
+        month.query(kHeader, {day, "B02"});
+        month.query(kNewest, {day, "B02"});
+    }
+    return secondsSince(start);
+}
+
+// The same statements through SQLite's own API on the month's file, the
+// administration database attached under its schema name, for as many
+// documents of the day of branch B03.
+double rawStatements(const BenchStation& station, const std::vector<std::int64_t>& documents) {
+    const fs::path data = station.station.settings().dataDir;
+    bench::Raw raw(data / (std::string(despatchly::testing::kTestMonth) + ".db"));
+    const std::string admin = (data / (station.station.settings().adminDatabase + ".db")).string();
+    raw.run(raw.prepare("ATTACH DATABASE ? AS VERURORAZIRIRE"), admin);
+    sqlite3_stmt* sms = raw.prepare(onSqlite(kSms));
+    sqlite3_stmt* received = raw.prepare(kReceived);
+    sqlite3_stmt* days = raw.prepare(kDays);
+    sqlite3_stmt* reason = raw.prepare(kReason);
+    sqlite3_stmt* lock = raw.prepare(kLock);
+    sqlite3_stmt* serial = raw.prepare(kSerial);
+    sqlite3_stmt* insert = raw.prepare(kInsert);
+    sqlite3_stmt* header = raw.prepare(kHeader);
+    sqlite3_stmt* newest = raw.prepare(kNewest);
+    const std::string day = despatchly::testing::kReceivingDay.toIsoString();
+    const auto start = Clock::now();
+    long long serialNo = 0;
+    for (std::int64_t number : documents) {
+        const long long n = number;
+        raw.run(sms, "ABC", n);
+        raw.run(received, n, "ABC", day);
+        raw.run(days, n, "ABC");
+        raw.run(reason, n, "ABC", day);
+        raw.exec("BEGIN IMMEDIATE");
+        raw.run(lock);
+        raw.run(received, n, "ABC", day);
+        raw.run(serial, day, "B03");
+        raw.run(insert, day, "B03", ++serialNo, n);
+        raw.exec("COMMIT");
+        raw.run(header, day, "B03");
+        raw.run(newest, day, "B03");
     }
     return secondsSince(start);
 }
@@ -152,6 +202,13 @@ int main(int argc, char** argv) {
         std::printf("screen: %d scans in %.3f s (%.2f ms a scan)\n", n, screen, 1000 * screen / n);
         std::printf("bare statements: %.3f s (%.2f ms a scan)\n", bare, 1000 * bare / n);
         std::printf("ratio screen / bare: %.2f\n", screen / bare);
+        if (station.station.engine() == db::Engine::Sqlite) {
+            const double raw = rawStatements(station, documentsOfDay("B03", scans));
+            std::printf("raw engine API: %.3f s (%.2f ms a scan)\n", raw, 1000 * raw / n);
+            std::printf("ratio screen / raw: %.2f\n", screen / raw);
+        } else {
+            std::printf("raw engine API: measured on SQLite only\n");
+        }
         station.TearDown();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "receiving_scan_bench: %s\n", error.what());
