@@ -268,5 +268,60 @@ TEST_F(NdReprintTest, EachFramesMessagesForWhatIsNotThere) {
     EXPECT_TRUE(office.jobs().empty());
 }
 
+TEST_F(NdReprintTest, EachFramesUpPageUpAndEscKeys) {
+    namespace key = ui::key;
+    struct Case {
+        const char* item;
+        const char* newButton;
+        const char* picker;
+        std::vector<const char*> enters;  // typed, each with its Enter, after the date's
+        const char* field;
+        int keyCode;
+        const char* focus;
+        bool idle;  // the frame reset: inputs disabled, its New focused
+    };
+    const char* normal = "mnu_NonDeliveryRemRetPrint";
+    const char* consign = "mnu_NonDelivery_ConsignPrint";
+    const char* origin = "mnu_NonDelivery_DestPrint";
+    const char* refno = "mnu_NonDelivery_RefNoPrint";
+    const Case cases[] = {
+        {normal, "cmdNew", "dtpDate", {}, "dtpDate", key::Escape, "cmdNew", true},
+        {normal, "cmdNew", "dtpDate", {}, "txtCNo", key::Up, "dtpDate", false},
+        {normal, "cmdNew", "dtpDate", {}, "txtCNo", key::Escape, "cmdNew", true},
+        {normal, "cmdNew", "dtpDate", {"maa223344"}, "cboStatus", key::PageUp, "txtCNo", false},
+        {normal, "cmdNew", "dtpDate", {"maa223344"}, "cboStatus", key::Escape, "cmdNew", true},
+        {normal, "cmdNew", "dtpDate", {"maa223344", ""}, "txtRemainderNo", key::Up, "cboStatus", false},
+        {normal, "cmdNew", "dtpDate", {"maa223344", ""}, "txtRemainderNo", key::Escape, "cmdNew", true},
+        {consign, "cmdNewC", "dtpDateC", {}, "cboBranch", key::PageUp, "dtpDateC", false},
+        {consign, "cmdNewC", "dtpDateC", {}, "cboBranch", key::Escape, "cmdNewC", true},
+        {consign, "cmdNewC", "dtpDateC", {""}, "txtCNoC", key::Up, "cboBranch", false},
+        {consign, "cmdNewC", "dtpDateC", {""}, "txtCNoC", key::Escape, "cmdNewC", true},
+        {origin, "cmdNewD", "dtpDateD", {}, "cboStatusD", key::Escape, "cmdNewD", true},
+        {refno, "cmdNewR", "dtpDateR", {}, "cboBranchR", key::PageUp, "dtpDateR", false},
+        {refno, "cmdNewR", "dtpDateR", {}, "cboBranchR", key::Escape, "cmdNewR", true},
+        {refno, "cmdNewR", "dtpDateR", {""}, "txtFromRefNo", key::Up, "cboBranchR", false},
+        {refno, "cmdNewR", "dtpDateR", {""}, "txtFromRefNo", key::Escape, "cmdExitR", false},
+        {refno, "cmdNewR", "dtpDateR", {"", "100240"}, "txtToRefNo", key::Up, "txtFromRefNo", false},
+        {refno, "cmdNewR", "dtpDateR", {"", "100240"}, "txtToRefNo", key::Escape, "cmdExitR", false},
+        {refno, "cmdNewR", "dtpDateR", {"", "100240", "100241"}, "cmdPrintR", key::Up, "txtToRefNo", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.item << " " << c.field << " " << c.keyCode);
+        Reprint(c.item, [&](frmNonDeliveryReprint&) {
+            NewOn(c.newButton, c.picker);
+            for (const char* text : c.enters)
+                Enter(text);
+            if (std::string(c.field) == c.picker)
+                driver.focus(c.field);  // back up to the date
+            ASSERT_EQ(Focused(), c.field);
+            driver.press(c.keyCode);
+            EXPECT_EQ(Focused(), c.focus);
+            EXPECT_EQ(driver.control(c.picker).enabled(), !c.idle);
+        });
+    }
+    EXPECT_TRUE(driver.messages().empty());
+    EXPECT_TRUE(office.jobs().empty());
+}
+
 } // namespace
 } // namespace despatchly::testing
