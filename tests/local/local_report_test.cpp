@@ -92,6 +92,22 @@ TEST_F(LocalReportTest, ShowListsEachLineWithItsRunsheetAndNonDeliveryRow) {
     });
 }
 
+// At the main office a date outside the working month is moved to today's
+// day there, fitted to the month's length, and Enter stops on it.
+TEST_F(LocalReportTest, TheMainOfficeHoldsTheDateInTheWorkingMonth) {
+    common::gMainOffice = true;
+    common::gMonthDatabase = "ZNPAPR24";
+    driver.clock().setNow(std::chrono::local_days{std::chrono::year{2024} / 3 / 31} + std::chrono::hours{10});
+    ThroughReportMenu([&](frmLocalManifestReport& s) {
+        EXPECT_EQ(s.dtpFromDate.text(), "30-Apr-2024");  // the picker's own day, fitted, on focus
+        s.dtpFromDate.setValue(std::chrono::local_days{std::chrono::year{2024} / 3 / 5});
+        driver.press(ui::key::Return);
+        EXPECT_EQ(s.dtpFromDate.text(), "30-Apr-2024");
+        EXPECT_EQ(driver.focusedName(), "dtpFromDate");
+        EXPECT_TRUE(driver.prompts().empty());
+    });
+}
+
 TEST_F(LocalReportTest, PrintSixtyLinesAPageWithoutShow) {
     struct Case {
         int lines;

@@ -154,8 +154,8 @@ TEST_F(PodUpdateTest, TheWorkbookKeepsTheListUnderThreeTitles) {
     EXPECT_EQ(sheet.cell(0, 0).displayText(), "The Tarvolan - Orvanta");
     EXPECT_EQ(sheet.cell(1, 0).displayText(), "Local Delivery Return POD Details Report");
     EXPECT_EQ(sheet.cell(2, 0).displayText(), "From - 01-Mar-2024 To -30-Mar-2024");
-    ASSERT_EQ(sheet.mergedRanges().size(), 3u);
-    for (const auto& range : sheet.mergedRanges()) EXPECT_EQ(range.lastColumn, 6);
+    EXPECT_EQ(sheet.mergedRanges(), (std::vector<office::CellRange>{{0, 0, 0, 6}, {1, 0, 1, 6}, {2, 0, 2, 6}}));
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(sheet.cell(row, 0).horizontalAlignment, "center") << row;
     EXPECT_EQ(sheet.cell(3, 0).displayText(), "S.No");
     EXPECT_EQ(sheet.cell(4, 3).displayText(), "101");
     screen.unload();
