@@ -111,6 +111,7 @@ TEST_F(LocalRrTest, TheBranchsRrDocumentsBecomeItsNextLinesOnce) {
     driver.onModal("frmHelp3", lookUp);
     ThroughLabel([&](frmLMEntry& s) {
         EXPECT_EQ(s.caption(), "Local Manifest Entry - RR Documents");
+        EXPECT_EQ(s.lblTitle.caption(), "Local Manifest Entry (RR documents)");
         EXPECT_EQ(s.dtpTranDate.text(), "07-Mar-2024");
         driver.focus("dtpTranDate");
         driver.press(ui::key::Return);
