@@ -72,6 +72,29 @@ TEST_F(CodLinesTest, TheEditGridChangesOneLineAndKeepsPartiesAsTheyAre) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsigneeName = 'BHARAT STORES'"), 1);
 }
 
+// A value the database refuses is told; the cell shows what is stored.
+TEST_F(CodLinesTest, AWriteTheDatabaseRefusesIsToldAndTheCellShowsTheStoredValue) {
+    Month("UPDATE RunsheetDetails SET Mobile_No = '9123456780' WHERE MachineId = 'PC-2'");
+    Month("CREATE UNIQUE INDEX ux_cod_lines_test ON RunsheetDetails (Mobile_No) WHERE Mobile_No = '9123456780'");
+    OnScreen([&] {
+        Resume();
+        driver.press(ui::key::F2);
+        ui::DataGrid& grid = screen().editor().DGDRUNSHEET;
+        driver.clearMessages();
+        driver.answerDefault();
+        TypeIntoCell(1, runsheet::kMobileCol, "9123456780");
+        ASSERT_EQ(driver.messages().size(), 1u) << ::testing::PrintToString(driver.prompts());
+        EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(driver.messages()[0].box.prompt.rfind("The line was not saved: ", 0), 0u);
+        EXPECT_EQ(grid.cellText(1, runsheet::kMobileCol), "");
+        TypeIntoCell(1, runsheet::kWeightCol, "1.5");  // the next edit is stored
+        EXPECT_EQ(driver.messages().size(), 1u) << ::testing::PrintToString(driver.prompts());
+    });
+    Month("DROP INDEX ux_cod_lines_test");
+    EXPECT_EQ(Stored(1111111112, "Mobile_No"), "");
+    EXPECT_EQ(Stored(1111111112, "Weight"), "1.500");
+}
+
 TEST_F(CodLinesTest, F5DeletesTheMiddleLineAndEscShowsTheRestAtTheirSerials) {
     OnScreen([&] {
         Resume();
