@@ -119,6 +119,7 @@ TEST_F(LocalReportTest, PrintSixtyLinesAPageWithoutShow) {
         gMainConnection->execute("DELETE FROM Run_LocalManifest");
         for (int serial = 1; serial <= c.lines; ++serial)
             AddLine(serial, "ABC", 1000 + serial, "B01", "PC-1", serial == 1 ? "SPL" : "");
+        gMainConnection->execute("UPDATE Run_LocalManifest SET Remarks = NULL, Weight = NULL WHERE ConsignmentNo = 1002");
         const std::size_t job = office->jobs().size();
         ThroughReportMenu([&](frmLocalManifestReport& s) {
             driver.click("cmdPrint");
@@ -147,6 +148,7 @@ TEST_F(LocalReportTest, PrintSixtyLinesAPageWithoutShow) {
         EXPECT_EQ(first[7], "  " + std::string(80, '-'));
         EXPECT_EQ(first[8], "  S No Origin Con. No        BCode Weight Remarks              Entry Time");
         EXPECT_EQ(first[10], "      1 ABC   1001           B01   0.25    SPL");
+        EXPECT_EQ(first[11], "      2 ABC   1002           B01");  // nulls print as blanks
         EXPECT_EQ(first.back(), "  " + std::string(80, '-'));
         const std::vector<std::string>& last = pages.back();
         EXPECT_EQ(last[0], "  " + std::string(60, ' ') + "Page No:   2");
