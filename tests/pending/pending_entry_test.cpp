@@ -141,6 +141,25 @@ TEST_P(PendingEntryTest, ADateOutsideTheWorkingMonth) {
     });
 }
 
+// A branch name the master lacks empties the branch code; a scan then
+// stores nothing.
+TEST_P(PendingEntryTest, AScanWithoutABranchCodeStoresNothing) {
+    ThroughEntryMenu([&](frmPendingDocEntry& s) {
+        StartB01("");
+        driver.focus("txtBranchName");
+        s.txtBranchName.setText("");
+        driver.type("NOWHERE");
+        driver.answerDefault();
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Branch Name does not exist ....."});
+        EXPECT_EQ(s.lblBranchCode.caption(), "");
+        driver.focus("txtConsignmentNo");
+        Scan("MAA123");
+        EXPECT_EQ(s.txtConsignmentNo.text(), "");
+    });
+    EXPECT_EQ(Documents(), std::vector<StoredLine>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, PendingEntryTest,
                          ::testing::Values(Mode{"mnu_PendingDocuments_Entry", "PendingDoc", "Pending Documents Entry ",
                                                 false, 0},
