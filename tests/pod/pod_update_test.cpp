@@ -167,6 +167,7 @@ TEST_F(PodUpdateTest, AWorkbookThatCannotBeWrittenIsToldWithItsReason) {
     Line("ZNP", 101, "RF");
     // A file stands where the export folder should be.
     const std::filesystem::path folder = common::ExcelExportFolder();
+    ASSERT_EQ(folder.string().rfind(station.folders().dataDir().string(), 0), 0u);  // the scratch station's
     std::filesystem::remove_all(folder);
     std::ofstream(folder.string()) << "in the way";
     frmPODUpdate& screen = Open();
