@@ -31,6 +31,7 @@ std::string withoutLineBreaks(std::string text) {
 
 frmLMEntry::frmLMEntry(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
     : ReportScreen(app, printers, std::move(programFolder), "frmLMEntry"),
+      lblTitle(add<ui::Label>("lblTitle")),
       dtpTranDate(add<ui::DatePicker>("dtpTranDate")),
       cmdFind(add<ui::CommandButton>("cmdFind")),
       txtBranch(add<ui::TextBox>("txtBranch")),
@@ -49,7 +50,10 @@ frmLMEntry::frmLMEntry(ui::Application& app, gfx::Printers& printers, std::files
 
 void frmLMEntry::LayOut() {
     setCaption("Local Manifest Entry - RR Documents");
-    fixSizeCentred(9600, 7800);
+    fixSizeCentred(9600, 8300);
+    lblTitle.setCaption("Local Manifest Entry (RR documents)");
+    lblTitle.setFontBold(true);
+    lblTitle.move(240, 120, 9120, 360);
     struct Row {
         const char* label;
         const char* caption;
@@ -65,22 +69,22 @@ void frmLMEntry::LayOut() {
                         {"lblBranch", "Branch", &txtBranch, 4200, 1400}};
     for (const Row& row : rows) {
         add<ui::Label>(row.label).setCaption(row.caption);
-        get<ui::Label>(row.label).move(row.left, 420, 1800, 285);
-        row.field->move(row.left + 1800, 390, row.width, 330);
+        get<ui::Label>(row.label).move(row.left, 900, 1800, 285);
+        row.field->move(row.left + 1800, 870, row.width, 330);
     }
     txtBranch.setMaxLength(10);
     cmdFind.setCaption("...");
-    cmdFind.move(7440, 390, 400, 330);
+    cmdFind.move(7440, 870, 400, 330);
     cmdShow.setCaption("&Show");
-    cmdShow.move(7980, 330, 1300, 420);
-    msgGrid.move(240, 960, 9120, 4800);
+    cmdShow.move(7980, 810, 1300, 420);
+    msgGrid.move(240, 1440, 9120, 4800);
     add<ui::Label>("lblLMDate").setCaption("Local MF Date");
-    get<ui::Label>("lblLMDate").move(240, 6060, 1800, 285);
-    dtpLMDate.move(2040, 6030, 1700, 330);
+    get<ui::Label>("lblLMDate").move(240, 6540, 1800, 285);
+    dtpLMDate.move(2040, 6510, 1700, 330);
     cmdSave.setCaption("&Insert Local MF");
-    cmdSave.move(4200, 5970, 2000, 450);
+    cmdSave.move(4200, 6450, 2000, 450);
     cmdExit.setCaption("E&xit");
-    cmdExit.move(6480, 5970, 1500, 450);
+    cmdExit.move(6480, 6450, 1500, 450);
     FormatRrGrid();
 }
 

@@ -16,6 +16,7 @@ class frmLMEntry : public reports::ReportScreen {
 public:
     frmLMEntry(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
+    ui::Label& lblTitle;
     ui::DatePicker& dtpTranDate;
     ui::CommandButton& cmdFind;
     ui::TextBox& txtBranch;

@@ -5,9 +5,12 @@
 #include "cod_station.h"
 
 #include "cod/frm_cod_cum_rpt.h"
+#include "common/grid_export.h"
 #include "common/shared_state.h"
 #include "platform/db/command.h"
 #include "platform/gfx/recording_printer.h"
+#include "platform/office/workbook_reader.h"
+#include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 
 #include <chrono>
@@ -155,6 +158,25 @@ TEST_F(CodCumRptTest, ProcessGathersTheManifestsRunsheetAndAmountsAndShowTotalsT
         driver.click("cmdShow");
         EXPECT_EQ(Shown(s), (std::vector<std::string>{"1234567890", ""}));
         EXPECT_EQ(Total(s, 18), "500");
+
+        // Each type's workbook carries its words; the grid goes as shown.
+        const auto day = [&](const char* format) { return ui::formatDateTime(runsheet::ToLocal(Today()), format); };
+        struct Export {
+            int kind;
+            std::string stem, heading;
+        };
+        for (const Export& e : {Export{0, "COD_Details_Rpt_", "COD Consignment Details Report"},
+                                Export{2, "COD_Non_Delivered_", "COD Non Delivered"}, Export{-1, "COD_DRS_", "COD DRS"}}) {
+            SCOPED_TRACE(e.stem);
+            s.cboReport.setListIndex(e.kind);
+            driver.click("cmdExcel");
+            const office::Workbook book = office::WorkbookReader::read(
+                common::ExcelExportFolder() / (e.stem + day("dd-MMM") + day("dd-MMM") + ".xlsx"));
+            EXPECT_EQ(book.activeSheet().cell(1, 0).displayText(),
+                      e.heading + " as on " + day("dd-MMM-yyyy") + "  - " + day("dd-MMM-yyyy"));
+            EXPECT_EQ(book.activeSheet().cell(5, 3).displayText(), "1234567890");
+            EXPECT_EQ(book.activeSheet().cell(6, 17).displayText(), "Grand Total");
+        }
     });
 }
 
@@ -331,6 +353,23 @@ TEST_F(CodCumRptTest, PrintPagesFiftyFiveLinesAPageAndNonDeliveredPrintsTheReaso
 }
 
 // A printer taken away is told as not connected and closes the screen.
+// An amount wider than its eight places prints whole: the line grows.
+TEST_F(CodCumRptTest, AWideAmountIsPrintedWhole) {
+    Master(1234567890, Today(), 123456789.5);
+    Carried(1234567890, 4711, "DE", 123456789.5, Today());
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCOD_CumRpt&>(form);
+        Process(s);
+        s.cboReport.setListIndex(0);
+        driver.click("cmdPrint");
+    });
+    ASSERT_EQ(recorder->jobs().size(), 1u);
+    const std::vector<std::string> lines = recorder->lineTexts(0, 0);
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[7].substr(0, 19), "  1 COD1234567890  ");
+    EXPECT_NE(lines[7].find(" 123456789.50"), std::string::npos) << lines[7];
+}
+
 TEST_F(CodCumRptTest, APrinterTakenAwayIsToldAndClosesTheScreen) {
     Master(1234567890, Today(), 500);
     FromMenu(kItem, kForm, [&](ui::Form& form) {

@@ -72,6 +72,29 @@ TEST_F(CodLinesTest, TheEditGridChangesOneLineAndKeepsPartiesAsTheyAre) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsigneeName = 'BHARAT STORES'"), 1);
 }
 
+// A value the database refuses is told; the cell shows what is stored.
+TEST_F(CodLinesTest, AWriteTheDatabaseRefusesIsToldAndTheCellShowsTheStoredValue) {
+    Month("UPDATE RunsheetDetails SET Mobile_No = '9123456780' WHERE MachineId = 'PC-2'");
+    Month("CREATE UNIQUE INDEX ux_cod_lines_test ON RunsheetDetails (Mobile_No) WHERE Mobile_No = '9123456780'");
+    OnScreen([&] {
+        Resume();
+        driver.press(ui::key::F2);
+        ui::DataGrid& grid = screen().editor().DGDRUNSHEET;
+        driver.clearMessages();
+        driver.answerDefault();
+        TypeIntoCell(1, runsheet::kMobileCol, "9123456780");
+        ASSERT_EQ(driver.messages().size(), 1u) << ::testing::PrintToString(driver.prompts());
+        EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(driver.messages()[0].box.prompt.rfind("The line was not saved: ", 0), 0u);
+        EXPECT_EQ(grid.cellText(1, runsheet::kMobileCol), "");
+        TypeIntoCell(1, runsheet::kWeightCol, "1.5");  // the next edit is stored
+        EXPECT_EQ(driver.messages().size(), 1u) << ::testing::PrintToString(driver.prompts());
+    });
+    Month("DROP INDEX ux_cod_lines_test");
+    EXPECT_EQ(Stored(1111111112, "Mobile_No"), "");
+    EXPECT_EQ(Stored(1111111112, "Weight"), "1.500");
+}
+
 TEST_F(CodLinesTest, F5DeletesTheMiddleLineAndEscShowsTheRestAtTheirSerials) {
     OnScreen([&] {
         Resume();
@@ -116,7 +139,9 @@ TEST_F(CodPickTest, SelectAllAndRsPrepareMakeOneRunsheetForEachPickedConsignment
     };
     onManifest(1234567890, "ZNP");
     onManifest(1234567891, "ZNP");
+    onManifest(1234567896, "ZNP");
     onManifest(1234567892, "ZNP");              // not delivered on a run sheet of the day: offered
+    onManifest(1234567897, "ZNP");              // not in the COD master
     onManifest(1234567893, "ZNP");              // delivered today: left out
     onManifest(1234567894, "ZNP");              // open on a run sheet today: left out
     onManifest(1234567895, "BLR");              // another branch's
@@ -126,35 +151,56 @@ TEST_F(CodPickTest, SelectAllAndRsPrepareMakeOneRunsheetForEachPickedConsignment
     AddLine("PC-2", 1234567894, Today(), 4712);
     common::gAdminConnection->execute(
         "UPDATE TBL_PRO_COD_MASTER SET CONSIGNEE_PHONE = '5123456789' WHERE CONSIGNMENT_NO = 'COD1234567891'");
+    common::gAdminConnection->execute(
+        "INSERT INTO TBL_PRO_COD_MASTER (CONSIGNMENT_NO, CONSIGNEE_NAME, CONSIGNEE_ADDRESS1, CONSIGNEE_PHONE, "
+        "CONS_VALUE, ACT_WEIGHT) VALUES ('COD1234567896', 'MEENA', '3 MILL ROAD', '9123411111', 2450, 2.75), "
+        "('COD1234567892', 'NAVEEN', '5 HILL ROAD', '9123422222', 300, 1)");
     OnScreen([&] {
         StartSheet();
         driver.click("cmdSelect");
         ASSERT_TRUE(screen().fraConNo.visible());
-        ASSERT_EQ(screen().lstConNo.listCount(), 3);
+        ASSERT_EQ(screen().lstConNo.listCount(), 5);
         EXPECT_EQ(screen().lstConNo.list(0), "COD1234567890  |RAVI                               ");
-        EXPECT_EQ(screen().lstConNo.list(1), "COD1234567891  |LATHA                              ");
-        EXPECT_EQ(screen().lstConNo.list(2), "COD1234567892  |                                   ");
+        EXPECT_EQ(screen().lstConNo.list(1), "COD1234567892  |NAVEEN                             ");
+        EXPECT_EQ(screen().lstConNo.list(2), "COD1234567896  |MEENA                              ");
+        EXPECT_EQ(screen().lstConNo.list(3), "COD1234567891  |LATHA                              ");
+        EXPECT_EQ(screen().lstConNo.list(4), "COD1234567897  |                                   ");
         EXPECT_EQ(Focused(), "chkSelect");
         driver.click("chkSelect");
-        // The third has no amount in the COD master: refused, the others go on.
-        driver.answer(MsgResult::No);
-        driver.answer(MsgResult::No);
+        // The second is still open on a run sheet of the day and the last has
+        // no amount: both refused, the others go on, each saved as a run
+        // sheet of its own (its print answered No).
+        for (int answer = 0; answer < 3; ++answer)
+            driver.answer(MsgResult::No);
         driver.answerDefault();
+        driver.clearMessages();
         driver.click("cmdPrint");
+        EXPECT_EQ(driver.prompts(), (std::vector<std::string>{"Are You Sure to Print", "Are You Sure to Print",
+                                                              "Are You Sure to Print", "Enter COD Amount"}));
         EXPECT_FALSE(screen().fraConNo.visible());
         EXPECT_EQ(Focused(), "txtConsignmentNo");
     });
     db::Recordset lines = gMainConnection->query(
         "SELECT ConsignmentNo, RunsheetNo, SerialNo, Mobile_No FROM RunsheetDetails WHERE MachineId = 'PC-1' "
-        "ORDER BY ConsignmentNo");
-    ASSERT_EQ(lines.recordCount(), 2u);
-    EXPECT_EQ(lines["RunsheetNo"].asInteger(), kFirstRunsheetNo);
-    EXPECT_EQ(lines["SerialNo"].asInteger(), 1);
-    lines.moveNext();
-    EXPECT_EQ(lines["RunsheetNo"].asInteger(), kFirstRunsheetNo + 1);
-    EXPECT_EQ(lines["SerialNo"].asInteger(), 1);
-    EXPECT_EQ(lines["Mobile_No"].asText(), "5123456789");  // the pick skips the mobile box's test
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetMaster WHERE MachineId = 'PC-1'"), 2);
+        "ORDER BY RunsheetNo");
+    struct Line {
+        long long number, runsheetNo;
+        int serial;
+    };
+    for (const Line& expected : {Line{1234567890, kFirstRunsheetNo, 1}, Line{1234567896, kFirstRunsheetNo + 1, 1},
+                                 Line{1234567891, kFirstRunsheetNo + 2, 1}}) {
+        ASSERT_FALSE(lines.eof());
+        EXPECT_EQ(lines["ConsignmentNo"].asInteger(), expected.number);
+        EXPECT_EQ(lines["RunsheetNo"].asInteger(), expected.runsheetNo);
+        EXPECT_EQ(lines["SerialNo"].asInteger(), expected.serial);
+        if (expected.number == 1234567891)
+            EXPECT_EQ(lines["Mobile_No"].asText(), "5123456789");  // the pick skips the mobile box's test
+        lines.moveNext();
+    }
+    EXPECT_TRUE(lines.eof());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = 1234567892"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = 1234567897"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetMaster WHERE MachineId = 'PC-1'"), 3);
 }
 
 } // namespace

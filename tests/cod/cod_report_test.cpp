@@ -96,6 +96,13 @@ TEST_F(CodReportTest, TheThreeKindsListTheirConsignmentsAndTheirWorkbooksReadBac
         ASSERT_EQ(s.msgGrid.rows(), 4);
         EXPECT_EQ(Cell(s, 1, 2), "COD1234567891");
         EXPECT_EQ(Cell(s, 2, 2), "COD1234567892");
+        driver.click("cmdExcel");
+        const office::Workbook offRunsheets = office::WorkbookReader::read(
+            common::ExcelExportFolder() / ("COD_VS_RS_Mismatch_" + from + from + ".xlsx"));
+        EXPECT_EQ(offRunsheets.activeSheet().cell(1, 0).displayText(),
+                  "COD VS RS Mismatch as on " + fromYear + "  - " + fromYear);
+        EXPECT_EQ(offRunsheets.activeSheet().cell(5, 2).displayText(), "COD1234567891");
+        EXPECT_EQ(offRunsheets.activeSheet().cell(6, 2).displayText(), "COD1234567892");
 
         // Filters narrow every kind; a later empty result empties the grid.
         s.txtConsignNo.setText("COD1234567892");

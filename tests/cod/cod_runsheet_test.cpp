@@ -3,6 +3,7 @@
 // question, and New R.Sheet with this PC's unsaved lines.
 
 #include "cod_station.h"
+#include "../runsheet/entry/server_clock.h"
 
 #include "platform/db/command.h"
 #include "platform/db/error.h"
@@ -112,6 +113,27 @@ TEST_F(CodRunsheetTest, AConsignmentOfTheCodMasterBecomesARunsheetOfItsOwn) {
     EXPECT_EQ(header["Contact_No"].asText(), "9840012345");
     EXPECT_EQ(header["Vehicle_Type"].asText(), "BIKE");
     EXPECT_EQ(header["MachineId"].asText(), "PC-1");
+}
+
+// A screen opened before midnight checks and stores a scan after it on the
+// new day: the consignment's run sheet line of the evening before (not
+// delivered) does not refuse it as one of the day, and the line and its run
+// sheet carry the new day.
+TEST_F(CodRunsheetTest, AScanPastMidnightTakesTheServersNewDay) {
+    const db::DateTime evening = db::DateTime::dateTime(2025, 1, 14, 23, 50, 0);
+    const db::DateTime nextDay = db::DateTime::date(2025, 1, 15);
+    AddLine("PC-2", kNumber, evening.dateOnly(), 4711, "D", 1, "NC");
+    ServerClock clock;
+    clock.setNow(evening);
+    OnScreen([&] {
+        StartSheet();
+        clock.setNow(db::DateTime::dateTime(2025, 1, 15, 0, 10, 0));
+        EnterConsignment(kCode);
+        EXPECT_EQ(LastPrompt(), "Are You Sure to Print") << Status();
+    });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1' AND RunsheetDate = ?", {nextDay}),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetDate = ?", {nextDay}), 1);
 }
 
 TEST_F(CodRunsheetTest, TheHeaderTakesATypedBranchAndAreaAndRefusesUnknownOnes) {

@@ -11,6 +11,7 @@
 #include "runsheet/entry/box_values.h"
 #include "tools.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace despatchly::testing {
@@ -149,6 +150,25 @@ TEST_F(CodStatementTest, PrintPrintsOncePreviewAndPrintAllOnceCancelNever) {
         EXPECT_TRUE(has("1350.50"));
         EXPECT_TRUE(has("Printed Date & Time:"));
     });
+}
+
+// An amount wider than its column prints whole, and so does the total.
+TEST_F(CodStatementTest, AWideAmountIsPrintedWhole) {
+    Month("UPDATE RunsheetDetails SET COD_AMOUNT = 123456789.5 WHERE ConsignmentNo = 200");
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        ShowToday(form);
+        driver.onModal("frmPrinterSetUp", [&](ui::Form&) { driver.click("cmdPrint"); });
+        driver.click("cmdPrint");
+    });
+    ASSERT_EQ(recorder->jobs().size(), 1u);
+    const auto lines = recorder->lineTexts(0, 0);
+    auto endingIn = [&](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0;
+        });
+    };
+    EXPECT_TRUE(endingIn("COD200          123456789.50"));
+    EXPECT_TRUE(endingIn(" 123457140.00"));
 }
 
 TEST_F(CodStatementTest, OnThePdfPrinterTheStatementIsASoundPdf) {

@@ -247,5 +247,30 @@ TEST_F(LocalMisrouteTest, F2TakesUpTheTypeAndF5DeletesWithTheRights) {
     });
 }
 
+// F2 on a line whose branch the branch master lacks is told and opens no
+// edit: the next scan of another consignment adds a line.
+TEST_F(LocalMisrouteTest, F2OnALineOfAnUnknownBranchOpensNoEdit) {
+    common::gUserBranchCode = "B09";
+    AddMisroute(1, 101, "B09", "PC-1", "Outgoing");
+    ThroughMisrouteMenu([&](frmLocalMisrouteEntry& s) {
+        driver.click("cmdNew");
+        driver.focus("txtRemarks");
+        driver.press(ui::key::Return);
+        Scan("ABC102");
+        ASSERT_EQ(s.msgGrid.textMatrix(2, 3), "101");
+        driver.press(ui::key::F3);
+        EXPECT_EQ(s.msgGrid.row(), 2);
+        driver.answerDefault();
+        driver.press(ui::key::F2);
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Invalid Branch Code ......"});
+        EXPECT_EQ(driver.focusedName(), "msgGrid");
+        driver.press(ui::key::Escape);
+        Scan("ABC103");
+    });
+    EXPECT_EQ(Misroutes(), (std::vector<StoredLine>{{1, "ABC", 101, "B09", "PC-1"},
+                                                    {2, "ABC", 102, "B09", "PC-1"},
+                                                    {3, "ABC", 103, "B09", "PC-1"}}));
+}
+
 } // namespace
 } // namespace despatchly::testing

@@ -92,6 +92,22 @@ TEST_F(LocalReportTest, ShowListsEachLineWithItsRunsheetAndNonDeliveryRow) {
     });
 }
 
+// At the main office a date outside the working month is moved to today's
+// day there, fitted to the month's length, and Enter stops on it.
+TEST_F(LocalReportTest, TheMainOfficeHoldsTheDateInTheWorkingMonth) {
+    common::gMainOffice = true;
+    common::gMonthDatabase = "ZNPAPR24";
+    driver.clock().setNow(std::chrono::local_days{std::chrono::year{2024} / 3 / 31} + std::chrono::hours{10});
+    ThroughReportMenu([&](frmLocalManifestReport& s) {
+        EXPECT_EQ(s.dtpFromDate.text(), "30-Apr-2024");  // the picker's own day, fitted, on focus
+        s.dtpFromDate.setValue(std::chrono::local_days{std::chrono::year{2024} / 3 / 5});
+        driver.press(ui::key::Return);
+        EXPECT_EQ(s.dtpFromDate.text(), "30-Apr-2024");
+        EXPECT_EQ(driver.focusedName(), "dtpFromDate");
+        EXPECT_TRUE(driver.prompts().empty());
+    });
+}
+
 TEST_F(LocalReportTest, PrintSixtyLinesAPageWithoutShow) {
     struct Case {
         int lines;
@@ -103,6 +119,7 @@ TEST_F(LocalReportTest, PrintSixtyLinesAPageWithoutShow) {
         gMainConnection->execute("DELETE FROM Run_LocalManifest");
         for (int serial = 1; serial <= c.lines; ++serial)
             AddLine(serial, "ABC", 1000 + serial, "B01", "PC-1", serial == 1 ? "SPL" : "");
+        gMainConnection->execute("UPDATE Run_LocalManifest SET Remarks = NULL, Weight = NULL WHERE ConsignmentNo = 1002");
         const std::size_t job = office->jobs().size();
         ThroughReportMenu([&](frmLocalManifestReport& s) {
             driver.click("cmdPrint");
@@ -131,6 +148,7 @@ TEST_F(LocalReportTest, PrintSixtyLinesAPageWithoutShow) {
         EXPECT_EQ(first[7], "  " + std::string(80, '-'));
         EXPECT_EQ(first[8], "  S No Origin Con. No        BCode Weight Remarks              Entry Time");
         EXPECT_EQ(first[10], "      1 ABC   1001           B01   0.25    SPL");
+        EXPECT_EQ(first[11], "      2 ABC   1002           B01");  // nulls print as blanks
         EXPECT_EQ(first.back(), "  " + std::string(80, '-'));
         const std::vector<std::string>& last = pages.back();
         EXPECT_EQ(last[0], "  " + std::string(60, ' ') + "Page No:   2");

@@ -111,6 +111,7 @@ TEST_F(LocalRrTest, TheBranchsRrDocumentsBecomeItsNextLinesOnce) {
     driver.onModal("frmHelp3", lookUp);
     ThroughLabel([&](frmLMEntry& s) {
         EXPECT_EQ(s.caption(), "Local Manifest Entry - RR Documents");
+        EXPECT_EQ(s.lblTitle.caption(), "Local Manifest Entry (RR documents)");
         EXPECT_EQ(s.dtpTranDate.text(), "07-Mar-2024");
         driver.focus("dtpTranDate");
         driver.press(ui::key::Return);
@@ -165,6 +166,32 @@ TEST_F(LocalRrTest, TheBranchsRrDocumentsBecomeItsNextLinesOnce) {
         EXPECT_EQ(driver.focusedName(), "dtpLMDate");
     });
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Run_LocalManifest"), 11);
+}
+
+// A line the database refuses halfway takes the lines before it back and
+// is told; the screen stays open.
+TEST_F(LocalRrTest, AnInsertRefusedHalfwayWritesNothing) {
+    for (long long number : {201, 202, 203})
+        AddReceived("B01", static_cast<int>(number - 200), number);
+    // Another origin's 203 stands on the date, and the date holds a number once.
+    AddLine(1, "XYZ", 203, "B02", "PC-2", "", kNextDay);
+    gMainConnection->execute("CREATE UNIQUE INDEX ux_rr_test ON Run_LocalManifest (ManifestDate, ConsignmentNo)");
+    driver.onModal("frmHelp3", [&](ui::Form&) { driver.click("cmd_cancel"); });
+    ThroughLabel([&](frmLMEntry& s) {
+        driver.focus("dtpTranDate");
+        driver.press(ui::key::Return);
+        driver.focus("txtBranch");
+        driver.type("B01");
+        driver.answer(MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdSave");
+        ASSERT_EQ(driver.messages().size(), 2u);
+        EXPECT_EQ(driver.messages()[1].box.icon, ui::MsgIcon::Critical);
+        EXPECT_TRUE(s.isLoaded());
+    });
+    gMainConnection->execute("DROP INDEX ux_rr_test");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Run_LocalManifest WHERE Remarks = 'Automation'"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Run_LocalManifest"), 1);
 }
 
 } // namespace

@@ -120,6 +120,46 @@ TEST_P(PendingEntryTest, ScansNumberWithoutGapsAndTheDeleteRenumbers) {
     });
 }
 
+// A date of another month: the main office moves it to the same day of the
+// working month, fitted to its length, and stays on it; a branch takes it.
+TEST_P(PendingEntryTest, ADateOutsideTheWorkingMonth) {
+    common::gMonthDatabase = "ZNPFEB24";
+    ThroughEntryMenu([&](frmPendingDocEntry& s) {
+        driver.click("cmdNew");
+        EXPECT_EQ(driver.focusedName(), "dtpManifestDate");
+        s.dtpManifestDate.setValue(std::chrono::local_days{std::chrono::year{2024} / 1 / 31});
+        driver.press(ui::key::Return);
+        if (GetParam().mainOffice) {
+            EXPECT_EQ(s.dtpManifestDate.text(), "29-Feb-2024");
+            EXPECT_EQ(driver.focusedName(), "dtpManifestDate");
+            driver.press(ui::key::Return);
+        } else {
+            EXPECT_EQ(s.dtpManifestDate.text(), "31-Jan-2024");
+        }
+        EXPECT_FALSE(s.dtpManifestDate.enabled());
+        EXPECT_EQ(driver.focusedName(), "txtBranchName");
+    });
+}
+
+// A branch name the master lacks empties the branch code; a scan then
+// stores nothing.
+TEST_P(PendingEntryTest, AScanWithoutABranchCodeStoresNothing) {
+    ThroughEntryMenu([&](frmPendingDocEntry& s) {
+        StartB01("");
+        driver.focus("txtBranchName");
+        s.txtBranchName.setText("");
+        driver.type("NOWHERE");
+        driver.answerDefault();
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Branch Name does not exist ....."});
+        EXPECT_EQ(s.lblBranchCode.caption(), "");
+        driver.focus("txtConsignmentNo");
+        Scan("MAA123");
+        EXPECT_EQ(s.txtConsignmentNo.text(), "");
+    });
+    EXPECT_EQ(Documents(), std::vector<StoredLine>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, PendingEntryTest,
                          ::testing::Values(Mode{"mnu_PendingDocuments_Entry", "PendingDoc", "Pending Documents Entry ",
                                                 false, 0},

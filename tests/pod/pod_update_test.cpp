@@ -10,6 +10,8 @@
 #include "pod/frm_pod_update.h"
 #include "shell/menu_commands.h"
 
+#include <fstream>
+
 namespace despatchly::testing {
 namespace {
 
@@ -154,10 +156,30 @@ TEST_F(PodUpdateTest, TheWorkbookKeepsTheListUnderThreeTitles) {
     EXPECT_EQ(sheet.cell(0, 0).displayText(), "The Tarvolan - Orvanta");
     EXPECT_EQ(sheet.cell(1, 0).displayText(), "Local Delivery Return POD Details Report");
     EXPECT_EQ(sheet.cell(2, 0).displayText(), "From - 01-Mar-2024 To -30-Mar-2024");
-    ASSERT_EQ(sheet.mergedRanges().size(), 3u);
-    for (const auto& range : sheet.mergedRanges()) EXPECT_EQ(range.lastColumn, 6);
+    EXPECT_EQ(sheet.mergedRanges(), (std::vector<office::CellRange>{{0, 0, 0, 6}, {1, 0, 1, 6}, {2, 0, 2, 6}}));
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(sheet.cell(row, 0).horizontalAlignment, "center") << row;
     EXPECT_EQ(sheet.cell(3, 0).displayText(), "S.No");
     EXPECT_EQ(sheet.cell(4, 3).displayText(), "101");
+    screen.unload();
+}
+
+TEST_F(PodUpdateTest, AWorkbookThatCannotBeWrittenIsToldWithItsReason) {
+    Line("ZNP", 101, "RF");
+    // A file stands where the export folder should be.
+    const std::filesystem::path folder = common::ExcelExportFolder();
+    ASSERT_EQ(folder.string().rfind(station.folders().dataDir().string(), 0), 0u);  // the scratch station's
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder.string()) << "in the way";
+    frmPODUpdate& screen = Open();
+    Dates(1, 31);
+    driver.click("cmdShow");
+    driver.answerDefault();
+    driver.click("cmdExcel");
+    std::filesystem::remove(folder);
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+    EXPECT_NE(driver.messages()[0].box.prompt.find("Local_Rtn_POD_01Mar24_31Mar24"), std::string::npos)
+        << driver.messages()[0].box.prompt;
     screen.unload();
 }
 

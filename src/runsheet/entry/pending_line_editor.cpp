@@ -339,13 +339,15 @@ void PendingLineEditor::SayNotOnLocalManifest(std::int64_t number) {
 
 // A line that cannot be stored (gone from the PC's pending lines, a value
 // the database refuses, or a consignment another PC has put on a line of the
-// day since it was tested) is shown again as stored.
+// day since it was tested) is shown again as stored; a refusal by the
+// database is told with its reason.
 void PendingLineEditor::StoreLine(int row) {
     GridStore stored = GridStore::NotStored;
     try {
         stored = StoreGridLine(*gMainConnection, *rows_, row, gLocalManifestCheck);
-    } catch (const db::DbError&) {
-        stored = GridStore::NotStored;
+    } catch (const db::DbError& error) {
+        screen_.app().msgBox(std::string("The line was not saved: ") + error.what(), ui::MsgIcon::Critical,
+                             gCompanyName);
     }
     if (stored == GridStore::AlreadyOnDay)
         Say(kAlreadyExists, gCompanyName);
