@@ -155,6 +155,21 @@ TEST_F(CargoInvoiceTest, TheWeightLimitKeepsLighterRowsOutOfTheSumAndTheMarks) {
     screen.unload();
 }
 
+TEST_F(CargoInvoiceTest, NumbersGoOnPastFiveDigits) {
+    registerRow("MDU", 101, 12, 300);
+    monthExec("UPDATE Cargo_InvoiceNo_Master SET InvoiceNo = 40000");
+    auto& screen = openInvoice();
+    header("Add", "Incoming", "MADURAI");
+    driver.answer(MsgResult::Ok);
+    driver.answer(MsgResult::No);
+    driver.click("cmdUpdate");
+    EXPECT_EQ(takePrompts(), (std::vector<std::string>{"Record Added", "Do you want to PRINT this ?"}));
+    EXPECT_EQ(table("SELECT InvoiceNo FROM tblCargoInvoice"), std::vector<std::string>{"40000"});
+    EXPECT_EQ(marks(), std::vector<std::string>{"MDU 101 1 40000"});
+    EXPECT_EQ(month("SELECT InvoiceNo FROM Cargo_InvoiceNo_Master").field(0).asInteger(), 40001);
+    screen.unload();
+}
+
 // The totals as the user meets them, case by case.
 TEST_F(CargoInvoiceTest, TotalsTaxesAndWordsFollowTheGrids) {
     auto& screen = openInvoice();
