@@ -115,6 +115,7 @@ TEST_F(CargoInvoiceReportsTest, TheCumulativeStatementSetsEachDatesIncomingAgain
          {"1|03-03-2025|150.00|30.00|120.00", "2|04-03-2025|0.00|0.00|0.00", "3|06-03-2025|25.00|0.00|25.00", "||||",
           "||175.00|30.00|145.00"}},
         {"a city with only its own outgoing invoices", {"TRICHY"}, {"||||", "||0.00|0.00|0.00"}},
+        {"an empty period", {"MADURAI", "", "", 10, 20}, {"||||", "||0.00|0.00|0.00"}},
         {"a From date after the To date", {"MADURAI", "", "", 20, 10}, {"||||", "||0.00|0.00|0.00"}},
     };
     for (const Case& c : cases) {

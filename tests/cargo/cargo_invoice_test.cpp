@@ -155,6 +155,21 @@ TEST_F(CargoInvoiceTest, TheWeightLimitKeepsLighterRowsOutOfTheSumAndTheMarks) {
     screen.unload();
 }
 
+TEST_F(CargoInvoiceTest, NumbersGoOnPastFiveDigits) {
+    registerRow("MDU", 101, 12, 300);
+    monthExec("UPDATE Cargo_InvoiceNo_Master SET InvoiceNo = 40000");
+    auto& screen = openInvoice();
+    header("Add", "Incoming", "MADURAI");
+    driver.answer(MsgResult::Ok);
+    driver.answer(MsgResult::No);
+    driver.click("cmdUpdate");
+    EXPECT_EQ(takePrompts(), (std::vector<std::string>{"Record Added", "Do you want to PRINT this ?"}));
+    EXPECT_EQ(table("SELECT InvoiceNo FROM tblCargoInvoice"), std::vector<std::string>{"40000"});
+    EXPECT_EQ(marks(), std::vector<std::string>{"MDU 101 1 40000"});
+    EXPECT_EQ(month("SELECT InvoiceNo FROM Cargo_InvoiceNo_Master").field(0).asInteger(), 40001);
+    screen.unload();
+}
+
 // The totals as the user meets them, case by case.
 TEST_F(CargoInvoiceTest, TotalsTaxesAndWordsFollowTheGrids) {
     auto& screen = openInvoice();
@@ -282,6 +297,35 @@ TEST_F(CargoInvoiceTest, ALoadedInvoiceKeepsItsTaxLinesAndModifyMovesItToANewDat
     driver.answer(MsgResult::Ok);
     driver.click("cmdUpdate");
     EXPECT_EQ(takePrompts(), std::vector<std::string>{"Select Action"});
+    screen.unload();
+}
+
+TEST_F(CargoInvoiceTest, ModifyOrDeleteOfAnInvoiceNotStoredWritesNothing) {
+    monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, GrandTotal) "
+              "VALUES ('7', ?, 'Orvanta', 'MADURAI', 0, 'Outgoing', 110)",
+              {kMar10});
+    auto& screen = openInvoice();
+    for (const char* action : {"Modify", "Delete"}) {
+        SCOPED_TRACE(action);
+        driver.focus("cboAction");
+        driver.pick("cboAction", action);
+        driver.press(key::Return);
+        driver.pick("cboType", "Incoming");  // number 7 is stored as an Outgoing invoice only
+        driver.press(key::Return);
+        screen.txtInvoiceNumber.setText("7");
+        driver.press(key::Return);  // leaving the number finds nothing to load
+        screen.CboInvoiceFrom.setText("Orvanta");
+        screen.CboInvoiceTo.setText("MADURAI");
+        screen.sp1.setCellText(1, 1, "Parcels");
+        screen.sp1.setCellText(3, 1, "100");
+        screen.txtgrandTotal.setText("112.30");
+        driver.answer(MsgResult::Ok);
+        driver.click("cmdUpdate");
+        EXPECT_EQ(takePrompts(), std::vector<std::string>{"Invoice Not Found"});
+    }
+    EXPECT_EQ(table("SELECT InvoiceNo, Type, GrandTotal, Status FROM tblCargoInvoice"),
+              std::vector<std::string>{"7|Outgoing|110|0"});
+    EXPECT_TRUE(table("SELECT InvoiceNo FROM tblCargoInvoice_Particulars").empty());
     screen.unload();
 }
 
