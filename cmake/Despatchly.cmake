@@ -121,10 +121,18 @@ function(despatchly_test)
   endif()
   list(JOIN ARG_ENGINE_SPECIFIC_TESTS ":" patterns)
   if(patterns)
-    # One entry per engine-specific test: they are few and long.
-    set(suites ${ARG_ENGINE_SPECIFIC_TESTS})
-    list(TRANSFORM suites REPLACE "\\..*$" "")
-    _despatchly_count_tests(specific ${ARG_SOURCES} SUITES ${suites})
+    # One entry per engine-specific test: they are few and long. A
+    # "Suite.*" (or "Prefix/Suite.*") pattern counts the suite's tests, a
+    # named test one.
+    set(specific 0)
+    foreach(pattern IN LISTS ARG_ENGINE_SPECIFIC_TESTS)
+      if(pattern MATCHES "^([A-Za-z_0-9]+/)?([A-Za-z_0-9]+)\\.\\*$")
+        _despatchly_count_tests(n ${ARG_SOURCES} SUITES ${CMAKE_MATCH_2})
+      else()
+        set(n 1)
+      endif()
+      math(EXPR specific "${specific} + ${n}")
+    endforeach()
   endif()
   foreach(engine sqlite postgres)
     set(env "${common_env};DESPATCHLY_TEST_DB=${engine}")
