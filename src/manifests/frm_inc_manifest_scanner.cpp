@@ -230,7 +230,7 @@ void frmIncManifestScanner::Scan() {
         return;
     DocumentLine line = LineFromEntry<DocumentLine>();
     line.totalDocs = LeadingNumber(txtNoDocs.text());
-    line.entryTime = shell::GetServerTime().substr(0, 12);
+    line.entryTime = shell::TimeOfDayText(serverNow_);
     // The name this workstation gives the server for its connection.
     line.machineId = app().computerName();
     db::Connection& connection = *gMainConnection;

@@ -358,11 +358,11 @@ void ManifestScanFrame::BackToStatus(const std::string& message) {
 }
 
 bool ManifestScanFrame::ManifestDateIsServerDay() {
-    const db::DateTime server = shell::GetServerDate();
-    if (DayText(PickerDay(dtpManifestDate)) == DayText(server))
+    serverNow_ = shell::GetServerDate();
+    if (DayText(PickerDay(dtpManifestDate)) == DayText(serverNow_))
         return true;
     Say("Server Date and Manifest Mismatched. Select Correct Incoming Date");
-    SetPickerDay(dtpManifestDate, server);
+    SetPickerDay(dtpManifestDate, serverNow_);
     FocusOn(txtConsignmentNo);
     return false;
 }

@@ -171,7 +171,8 @@ protected:
     // focus back on its first entry.
     void BackToStatus(const std::string& message);
     // The manifest date is the server's day; otherwise the operator is told,
-    // the date set to it, the focus back on the code. False then.
+    // the date set to it, the focus back on the code. False then. The
+    // server's clock it read stays in serverNow_, for the line it lets on.
     bool ManifestDateIsServerDay();
     // A branch is chosen; otherwise the operator is told and the focus goes
     // to the list. False then.
@@ -191,6 +192,7 @@ protected:
     // The line taken with F2 while it is being edited.
     std::optional<LineRef> edited_;
     int listedLineCount_ = 0;
+    db::DateTime serverNow_;
 
 private:
     void AddCaptions();
