@@ -358,7 +358,7 @@ void ManifestScanFrame::BackToStatus(const std::string& message) {
 }
 
 bool ManifestScanFrame::ManifestDateIsServerDay() {
-    serverNow_ = shell::GetServerDate();
+    serverNow_ = shell::KeepServerDate(gMainConnection->query(shell::kServerNowQuery));
     if (DayText(PickerDay(dtpManifestDate)) == DayText(serverNow_))
         return true;
     Say("Server Date and Manifest Mismatched. Select Correct Incoming Date");

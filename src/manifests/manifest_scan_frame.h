@@ -172,7 +172,8 @@ protected:
     void BackToStatus(const std::string& message);
     // The manifest date is the server's day; otherwise the operator is told,
     // the date set to it, the focus back on the code. False then. The
-    // server's clock it read stays in serverNow_, for the line it lets on.
+    // server's clock, read on the connection the lines are written on, stays
+    // in serverNow_ for the line it lets on.
     bool ManifestDateIsServerDay();
     // A branch is chosen; otherwise the operator is told and the focus goes
     // to the list. False then.
