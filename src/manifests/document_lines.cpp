@@ -85,11 +85,20 @@ std::optional<DocumentSave> insertUnderLock(db::Connection& connection, const db
 
 } // namespace
 
-DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& date, const DocumentLine& line) {
+std::vector<db::Connection::Statement> DocumentScanLookups(const db::DateTime& date, const std::string& origin,
+                                                           std::int64_t consignmentNo) {
+    return {ManifestNoLookup(kKind, date, origin), OnAnyManifestLookup(date, origin, consignmentNo)};
+}
+
+DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& date, const DocumentLine& line,
+                                std::span<const db::Recordset> found) {
+    std::vector<db::Recordset> own;
+    if (found.empty()) {
+        own = connection.send(DocumentScanLookups(date, line.origin, line.consignmentNo));
+        found = own;
+    }
     // A consignment on a manifest already is refused on what the look-ups
     // read without the lock; one that passes is tested again under it.
-    std::vector<db::Recordset> found = connection.send(
-        {ManifestNoLookup(kKind, date, line.origin), OnAnyManifestLookup(date, line.origin, line.consignmentNo)});
     const Known known{ManifestNoOf(found[0])};
     if (auto existing = ExistingLineOf(found[1])) {
         DocumentSave save;

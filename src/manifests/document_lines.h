@@ -11,7 +11,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace despatchly::manifests {
 
@@ -47,8 +49,13 @@ struct DocumentSave {
 };
 
 // A new line on the manifest of `date` whose sending station is the line's
-// origin (opened when there is none).
-DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& date, const DocumentLine& line);
+// origin (opened when there is none). The look-ups it makes first without
+// the lock may have come with a scan's other reads (DocumentScanLookups):
+// their answers are `lookedUp`; without them it makes them itself.
+std::vector<db::Connection::Statement> DocumentScanLookups(const db::DateTime& date, const std::string& origin,
+                                                           std::int64_t consignmentNo);
+DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& date, const DocumentLine& line,
+                                std::span<const db::Recordset> lookedUp = {});
 
 // The edited line rewritten with another consignment: refused as a
 // duplicate when the new consignment stands on a manifest of the date;

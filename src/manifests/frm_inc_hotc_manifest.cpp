@@ -453,7 +453,7 @@ void frmIncHOTCManifest::Save() {
     if (edited_) {
         save = UpdateParcelLine(*gMainConnection, *edited_, line);
     } else {
-        line.createDate = shell::GetServerDate();
+        line.createDate = serverNow_;
         ParcelManifest manifest{PickerDay(dtpManifestDate), std::int64_t(LeadingNumber(txtManifestNo.text())),
                                 Trim(txtOrigin.text()), manifestFromSeries_};
         save = InsertParcelLine(*gMainConnection, manifest, line);

@@ -170,10 +170,31 @@ void frmIncManifestScanner::StatusEntered() {
 
 void frmIncManifestScanner::HoldScan() { FocusOn(txtConsignmentNo); }
 
-// The tests before anything is looked up in the manifests.
-bool frmIncManifestScanner::ScanTestsPass(const std::string& code) {
+frmIncManifestScanner::ScanReads frmIncManifestScanner::ReadForScan(const std::string& code) {
+    std::vector<db::Connection::Statement> statements{{shell::kServerNowQuery, {}}};
+    CutScan(code);
+    const std::optional<std::int64_t> number = StoredNumber(scanNumber_);
+    const bool cut = !scanOrigin_.empty() && number;
+    if (cut) {
+        statements.push_back(CityCodeLookup(scanOrigin_));
+        for (db::Connection::Statement& lookup : DocumentScanLookups(PickerDay(dtpManifestDate), scanOrigin_, *number))
+            statements.push_back(std::move(lookup));
+    }
+    std::vector<db::Recordset> answers = gMainConnection->send(statements);
+    ScanReads reads;
+    reads.now = shell::KeepServerDate(answers[0]);
+    if (cut) {
+        reads.city = !answers[1].eof();
+        reads.lookups.assign(std::make_move_iterator(answers.begin() + 2), std::make_move_iterator(answers.end()));
+    }
+    return reads;
+}
+
+// The tests before anything is looked up in the manifests, on what the
+// scan's first trip read.
+bool frmIncManifestScanner::ScanTestsPass(const std::string& code, const ScanReads& reads) {
     lblMessage.setCaption("");
-    if (!ManifestDateIsServerDay())
+    if (!ManifestDateIsServerDay(reads.now))
         return false;
     if (Trim(txtNoOfPcs.text()).empty())
         txtNoOfPcs.setText("1");
@@ -211,7 +232,7 @@ bool frmIncManifestScanner::ScanTestsPass(const std::string& code) {
         HoldScan();
         return false;
     }
-    if (!IsCityCode(scanOrigin_)) {
+    if (!(reads.city ? *reads.city : IsCityCode(scanOrigin_))) {
         Say("Enter Correct Consignment Origin Code");
         RejectScan();
         return false;
@@ -226,11 +247,14 @@ void frmIncManifestScanner::ShowManifest(const std::string& origin, std::int64_t
 
 void frmIncManifestScanner::Scan() {
     const std::string code = Trim(txtConsignmentNo.text());
-    if (!ScanTestsPass(code))
+    // One trip reads what the tests and a new line's look-ups need; the
+    // tests then take it in their order.
+    const ScanReads reads = ReadForScan(code);
+    if (!ScanTestsPass(code, reads))
         return;
     DocumentLine line = LineFromEntry<DocumentLine>();
     line.totalDocs = LeadingNumber(txtNoDocs.text());
-    line.entryTime = shell::GetServerTime().substr(0, 12);
+    line.entryTime = shell::TimeOfDayText(serverNow_);
     // The name this workstation gives the server for its connection.
     line.machineId = app().computerName();
     db::Connection& connection = *gMainConnection;
@@ -246,7 +270,7 @@ void frmIncManifestScanner::Scan() {
         return;
     }
     const DocumentSave save = edited_ ? RewriteDocumentLine(connection, *edited_, line)
-                                      : InsertDocumentScan(connection, PickerDay(dtpManifestDate), line);
+                                      : InsertDocumentScan(connection, PickerDay(dtpManifestDate), line, reads.lookups);
     // The header names the scanned origin's manifest whatever comes of the
     // scan after it was found.
     if (save.manifestNo != 0)

@@ -39,7 +39,16 @@ private:
     ui::Control& AboveScan() override { return cboStatus; }
     void SelectGridKey() override { SelectGrid(); }
     void Scan() override;
-    bool ScanTestsPass(const std::string& code);
+    // What a scan reads in its first trip: the server's clock and, for a
+    // code that cuts into an origin and a number, the origin's city and the
+    // look-ups of a new line without the lock.
+    struct ScanReads {
+        db::DateTime now;
+        std::optional<bool> city;
+        std::vector<db::Recordset> lookups;
+    };
+    ScanReads ReadForScan(const std::string& code);
+    bool ScanTestsPass(const std::string& code, const ScanReads& reads);
     void AfterSave(bool keepWeightAndStatus);
     void ShowManifest(const std::string& origin, std::int64_t manifestNo);
     void HoldScan();

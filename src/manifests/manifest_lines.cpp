@@ -120,13 +120,21 @@ std::optional<ExistingLine> FindOnAnyManifest(db::Connection& connection, const 
     return existingOf(connection.query(kOnAnyManifest, {consignmentNo, origin, ManifestDay(date)}));
 }
 
+db::Connection::Statement OnManifestOfKindLookup(ManifestKind kind, const db::DateTime& date,
+                                                 const std::string& origin, std::int64_t consignmentNo) {
+    static const std::string texts[] = {
+        "SELECT 'DOC', ManifestNo, BranchCode FROM " + table(ManifestKind::Document) +
+            " WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?",
+        "SELECT 'HOTC', ManifestNo, BranchCode FROM " + table(ManifestKind::Parcel) +
+            " WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?"};
+    return {texts[kind == ManifestKind::Document ? 0 : 1], {consignmentNo, origin, ManifestDay(date)}};
+}
+
 std::optional<ExistingLine> FindOnManifestOfKind(db::Connection& connection, ManifestKind kind,
                                                  const db::DateTime& date, const std::string& origin,
                                                  std::int64_t consignmentNo) {
-    const char* label = kind == ManifestKind::Document ? "'DOC'" : "'HOTC'";
-    return existingOf(connection.query(std::string("SELECT ") + label + ", ManifestNo, BranchCode FROM " + table(kind) +
-                                           " WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?",
-                                       {consignmentNo, origin, ManifestDay(date)}));
+    const db::Connection::Statement lookup = OnManifestOfKindLookup(kind, date, origin, consignmentNo);
+    return existingOf(connection.query(lookup.sql, lookup.params));
 }
 
 long long UpdateLine(db::Connection& connection, std::string_view update, db::Params values, const LineRef& line) {

@@ -84,7 +84,10 @@ int HighestSerialOf(const db::Recordset& answer);
 db::Connection::Statement OnAnyManifestLookup(const db::DateTime& date, const std::string& origin,
                                               std::int64_t consignmentNo);
 std::optional<ExistingLine> ExistingLineOf(const db::Recordset& answer);
-// A line of this kind holding the consignment on that date.
+// A line of this kind holding the consignment on that date, found, or
+// looked up by a statement to send with others.
+db::Connection::Statement OnManifestOfKindLookup(ManifestKind kind, const db::DateTime& date,
+                                                 const std::string& origin, std::int64_t consignmentNo);
 std::optional<ExistingLine> FindOnManifestOfKind(db::Connection& connection, ManifestKind kind,
                                                  const db::DateTime& date, const std::string& origin,
                                                  std::int64_t consignmentNo);

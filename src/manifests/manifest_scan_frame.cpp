@@ -227,6 +227,8 @@ bool ManifestScanFrame::IsCityCode(const std::string& code) {
     return !gMainConnection->query(kIsCityCode, {code}).eof();
 }
 
+db::Connection::Statement ManifestScanFrame::CityCodeLookup(const std::string& code) { return {kIsCityCode, {code}}; }
+
 void ManifestScanFrame::ClearManifestEntry() {
     for (ui::TextBox* box : entryBoxes_)
         box->setText("");
@@ -358,11 +360,15 @@ void ManifestScanFrame::BackToStatus(const std::string& message) {
 }
 
 bool ManifestScanFrame::ManifestDateIsServerDay() {
-    const db::DateTime server = shell::GetServerDate();
-    if (DayText(PickerDay(dtpManifestDate)) == DayText(server))
+    return ManifestDateIsServerDay(shell::KeepServerDate(gMainConnection->query(shell::kServerNowQuery)));
+}
+
+bool ManifestScanFrame::ManifestDateIsServerDay(const db::DateTime& server) {
+    serverNow_ = server;
+    if (DayText(PickerDay(dtpManifestDate)) == DayText(serverNow_))
         return true;
     Say("Server Date and Manifest Mismatched. Select Correct Incoming Date");
-    SetPickerDay(dtpManifestDate, server);
+    SetPickerDay(dtpManifestDate, serverNow_);
     FocusOn(txtConsignmentNo);
     return false;
 }

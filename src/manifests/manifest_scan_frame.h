@@ -145,8 +145,10 @@ protected:
     // The status and remarks lists from their masters; an empty master is
     // reported with `emptyMessage`.
     void FillStatusAndRemarks(const std::string& emptyMessage, bool blankFirst);
-    // A station of CityMaster.
+    // A station of CityMaster; the look-up as a statement to send with
+    // others.
     static bool IsCityCode(const std::string& code);
+    static db::Connection::Statement CityCodeLookup(const std::string& code);
     void EnableManifestEntry(bool on);
     void CancelManifestEntry();
     void LoadManifestEntryGrid();
@@ -171,8 +173,12 @@ protected:
     // focus back on its first entry.
     void BackToStatus(const std::string& message);
     // The manifest date is the server's day; otherwise the operator is told,
-    // the date set to it, the focus back on the code. False then.
+    // the date set to it, the focus back on the code. False then. The
+    // server's clock, read on the connection the lines are written on, stays
+    // in serverNow_ for the line it lets on.
     bool ManifestDateIsServerDay();
+    // The same test on the server's clock read with other statements.
+    bool ManifestDateIsServerDay(const db::DateTime& server);
     // A branch is chosen; otherwise the operator is told and the focus goes
     // to the list. False then.
     bool BranchChosen();
@@ -191,6 +197,7 @@ protected:
     // The line taken with F2 while it is being edited.
     std::optional<LineRef> edited_;
     int listedLineCount_ = 0;
+    db::DateTime serverNow_;
 
 private:
     void AddCaptions();

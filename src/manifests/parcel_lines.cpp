@@ -21,25 +21,46 @@ constexpr std::string_view kUpdateOtherConsignment =
 } // namespace
 
 ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& manifest, const ParcelLine& line) {
-    db::Transaction transaction(connection);
-    LockManifestLines(connection, kKind);
     ParcelSave save;
-    if (auto existing = FindOnManifestOfKind(connection, kKind, manifest.date, line.origin, line.consignmentNo)) {
-        save.result = ParcelSave::Result::Duplicate;
-        save.existing = *existing;
+    auto duplicate = [&](const db::Recordset& found) {
+        const std::optional<ExistingLine> existing = ExistingLineOf(found);
+        if (existing) {
+            save.result = ParcelSave::Result::Duplicate;
+            save.existing = *existing;
+        }
+        return existing.has_value();
+    };
+    // A parcel on a manifest already is refused on a look-up without the
+    // lock; one that passes is looked up again under it.
+    const db::Connection::Statement onManifest =
+        OnManifestOfKindLookup(kKind, manifest.date, line.origin, line.consignmentNo);
+    if (duplicate(connection.query(onManifest.sql, onManifest.params)))
         return save;
-    }
+    // The lock, the look-up again and the manifest's last serial go in one
+    // trip; the line goes with the commit in the next.
+    db::Transaction transaction(connection);
+    std::vector<db::Recordset> found =
+        connection.send({ManifestLock(kKind), onManifest,
+                         HighestSerialLookup(kKind, manifest.date, manifest.manifestNo, manifest.destination)});
+    if (duplicate(found[1]))
+        return save;
     save.manifestNo = manifest.manifestNo;
-    if (manifest.fromSeries && HighestSerialNo(connection, kKind, manifest.date, manifest.manifestNo,
-                                               manifest.destination) == 0)
-        save.manifestNo = FindManifestNo(connection, kKind, manifest.date, manifest.destination).value_or(save.manifestNo);
-    save.serialNo = HighestSerialNo(connection, kKind, manifest.date, save.manifestNo, manifest.destination) + 1;
-    connection.execute(kInsertLine,
-                       {ManifestDay(manifest.date), save.manifestNo, manifest.destination, line.origin,
-                        line.consignmentNo, save.serialNo, line.remarks, line.status, line.weight, line.otcVehicle,
-                        line.manifestBy, line.machineId, line.createUser, line.createDate, line.pieces, line.branch,
-                        line.lateArrival ? 1 : 0, line.hub});
-    transaction.commit();
+    int highest = HighestSerialOf(found[2]);
+    // A number just taken from the series gives way to the manifest another
+    // PC opened for the station meanwhile.
+    if (manifest.fromSeries && highest == 0) {
+        save.manifestNo =
+            FindManifestNo(connection, kKind, manifest.date, manifest.destination).value_or(save.manifestNo);
+        if (save.manifestNo != manifest.manifestNo)
+            highest = HighestSerialNo(connection, kKind, manifest.date, save.manifestNo, manifest.destination);
+    }
+    save.serialNo = highest + 1;
+    transaction.commitWith({{kInsertLine,
+                             {ManifestDay(manifest.date), save.manifestNo, manifest.destination, line.origin,
+                              line.consignmentNo, save.serialNo, line.remarks, line.status, line.weight,
+                              line.otcVehicle, line.manifestBy, line.machineId, line.createUser, line.createDate,
+                              line.pieces, line.branch, line.lateArrival ? 1 : 0, line.hub},
+                             true}});
     return save;
 }
 

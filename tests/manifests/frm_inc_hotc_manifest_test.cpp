@@ -7,6 +7,7 @@
 #include "shell/program_end.h"
 #include "support/hostile_texts.h"
 #include "support/form_layout.h"
+#include "support/scan_trips.h"
 
 #include <gtest/gtest.h>
 
@@ -366,6 +367,31 @@ TEST_F(ParcelScreenTest, HostileTextsNeitherEndTheProgramNorWriteHalfALine) {
     EXPECT_EQ(lines("Origin <> 'BLR' OR ConsignmentNo IS NULL OR ConsignmentNo <= 6000 OR SerialNo IS NULL "
                     "OR ManifestNo IS NULL OR Destination IS NULL OR BranchCode IS NULL"),
               0);
+}
+
+
+TEST_F(ParcelScreenTest, AScanTakesFewTripsToTheEngine) {
+    open(false);
+    // The first parcel readies the statements.
+    enterHeaderAndScan("BLR5001");
+    driver.pressCtrl('A');
+    driver.type("1");
+    driver.press(Return);
+    ASSERT_EQ(lines(), 1);
+    // A parcel: its code with Enter, then its weight with Enter: the server's
+    // clock and the duplicate look-up without the lock (where a duplicate
+    // ends the scan), the lock with the look-up again and the manifest's
+    // last serial, the line with the commit, and the grid.
+    auto scan = [&](const std::string& code) {
+        scanCode(code);
+        driver.pressCtrl('A');
+        driver.type("1");
+        driver.press(Return);
+    };
+    testing::ExpectScanTrips(scan, {{"accepted", "BLR5002", 5, 6},
+                                    {"refused: in the branch already", "BLR5002", 2, 2},
+                                    {"accepted again", "BLR5003", 5, 6}});
+    EXPECT_EQ(lines(), 3);
 }
 
 } // namespace

@@ -403,13 +403,15 @@ TEST_F(DocumentScannerTest, AScanTakesFewTripsToTheEngine) {
     enterHeader();
     // The first scan opens the manifest and readies the statements.
     scan("BLR123456781");
-    // The screen's own look-ups, the manifest and duplicate look-ups
-    // without the lock (where a duplicate ends the scan), then the lock with
-    // those look-ups again and the serial numbers, the line with the commit.
+    // The server's clock (for the date test and the entry time), the
+    // origin's city and the manifest and duplicate look-ups without the lock
+    // in one trip (where a duplicate ends the scan); then the lock with those
+    // look-ups again and the serial numbers, the line with the commit, and
+    // the grid's newest lines.
     testing::ExpectScanTrips([this](const std::string& code) { scan(code); },
-                             {{"accepted", "BLR123456782", 7, 8},
-                              {"refused: on a manifest already", "BLR123456782", 4, 4},
-                              {"accepted again", "BLR123456783", 7, 8}});
+                             {{"accepted", "BLR123456782", 4, 5},
+                              {"refused: on a manifest already", "BLR123456782", 1, 1},
+                              {"accepted again", "BLR123456783", 4, 5}});
     EXPECT_EQ(lines(), 3);
 }
 

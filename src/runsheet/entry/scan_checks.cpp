@@ -102,10 +102,43 @@ std::optional<ScanRefusal> RefusalUnderLock(db::Connection& month, const Checked
     return RefusalOf(code, std::span(answers).subspan(1), localManifestCheck, rule);
 }
 
+// The line, stored by the insert only while the consignment has no line of
+// the day, no delivery and, where tested, its local manifest line.
+db::Connection::Statement FirstLineOfDayInsert(const CheckedCode& code, bool localManifestCheck,
+                                               const PendingOwner& owner, const NewPendingLine& line) {
+    db::Connection::Statement insert = PendingLineInsert(owner, line);
+    insert.sql = localManifestCheck ? kInsertFirstLineOfDayOnLocalManifest : kInsertFirstLineOfDay;
+    const db::DateTime day = owner.day.dateOnly();
+    insert.params.insert(insert.params.end(),
+                         {code.consignmentNo, code.origin, day, code.consignmentNo, code.origin});
+    if (localManifestCheck)
+        insert.params.insert(insert.params.end(), {code.consignmentNo, code.origin, day});
+    return insert;
+}
+
 } // namespace
 
 std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
                                              const PendingOwner& owner, const NewPendingLine& line, SameDayRule rule) {
+    // Where an empty day lets the consignment on (every rule but the
+    // redelivery's), the lock, the checks under it and the line that stores
+    // itself only while the day holds none of the consignment go with the
+    // commit in one trip, so the lock is held inside the server alone. The
+    // insert decides, as it runs last under the lock.
+    if (rule != SameDayRule::CodRedelivery) {
+        std::vector<db::Connection::Statement> statements{{kTakeScanLock, {}, true}};
+        for (db::Connection::Statement& check : ConsignmentChecks(code, owner.day, localManifestCheck))
+            statements.push_back(std::move(check));
+        statements.push_back(FirstLineOfDayInsert(code, localManifestCheck, owner, line));
+        db::Transaction transaction(month);
+        std::vector<db::Recordset> answers = transaction.commitWith(statements);
+        if (!answers.back().eof())
+            return std::nullopt;
+        if (auto refusal = RefusalOf(code, std::span(answers).subspan(1, answers.size() - 2), localManifestCheck, rule))
+            return refusal;
+    }
+    // A line of the day that lets the consignment on again: the checks under
+    // the lock decide before the line goes in with the commit.
     db::Transaction transaction(month);
     if (auto refusal = RefusalUnderLock(month, code, owner.day, localManifestCheck, rule))
         return refusal;

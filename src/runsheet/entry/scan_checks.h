@@ -66,8 +66,9 @@ void TakeScanLock(db::Connection& month);
 // The checks once more and the line stored, in one transaction under the
 // station's scan lock: of two PCs scanning the same consignment at once, the
 // second is refused. The refusal, or none when the line was stored. The
-// lock goes with the checks in one trip, the line with the commit in the
-// next, so the lock is held for one trip.
+// first line of the consignment's day goes with the lock, the checks and the
+// commit in one trip; a line the day's lines must let on again takes two,
+// the lock with the checks, then the line with the commit.
 std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
                                              const PendingOwner& owner, const NewPendingLine& line,
                                              SameDayRule rule = SameDayRule::Scanner);

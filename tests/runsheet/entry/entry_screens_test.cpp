@@ -58,12 +58,11 @@ TYPED_TEST(EntryScreens, AScanTakesFewTripsToTheEngine) {
     // The first scan readies the statements on the server.
     this->Scan(origin + "1000001");
     // The reads with the checks and the server's clock in one trip; the lock
-    // with the last checks in the next; the line with the commit in the
-    // last.
+    // with the checks under it and the line with the commit in the next.
     ExpectScanTrips([this](const std::string& code) { this->Scan(code); },
-                    {{"accepted", origin + "1000002", 3, 4},
+                    {{"accepted", origin + "1000002", 2, 3},
                      {"refused: scanned already", origin + "1000002", 1, 1},
-                     {"accepted after a refusal", origin + "1000003", 3, 4}});
+                     {"accepted after a refusal", origin + "1000003", 2, 3}});
     EXPECT_EQ(this->screen().lblNoOfDocumentsValue.caption(), "3");
     EXPECT_EQ(this->Count("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1'"), 3);
 }

@@ -184,6 +184,26 @@ TEST_F(ScannerRefusalTest, LinesThatDoNotRefuseLetTheConsignmentOn) {
     }
 }
 
+TEST_F(ScannerRefusalTest, AConsignmentBackOnTheSameDayIsStoredUnderTheLockInMoreTrips) {
+    Open();
+    StartRunsheet();
+    Scan("ZNP1000001");  // readies the statements
+    AddLine("PC-2", "ZNP", 1234567, Today(), 4003, "NC", "NC");
+    common::gLocalManifestCheck = true;
+    for (long long number : {1000002, 1234567})
+        Month("INSERT INTO Run_LocalManifest (ManifestDate, Origin, ConsignmentNo) VALUES (?, 'ZNP', ?)",
+              {Today(), number});
+    // The first line of a day stores itself with the lock and the commit;
+    // one the day's lines let on again is stored by the checks under the
+    // lock, after the insert that tested the day stored nothing.
+    ExpectScanTrips([this](const std::string& code) { Scan(code); },
+                    {{"first of the day, on the local manifest", "ZNP1000002", 2, 3},
+                     {"not on the local manifest", "ZNP1000003", 1, 1},
+                     {"back after a closed line of the day", "ZNP1234567", 4, 6}});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1'"), 3);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1' AND ConsignmentNo = 1234567"), 1);
+}
+
 TEST_F(ScannerRefusalTest, HostileTextsNeitherEndTheProgramNorWriteHalfALine) {
     Open();
     StartRunsheet();
