@@ -284,8 +284,14 @@ TEST_F(ReprintTest, PagingAndTheFindFollowTheSheetsPages) {
         EXPECT_FALSE(s.cmdNext.enabled());
         driver.click("CmdPrv");
         EXPECT_EQ(s.msgGrid.topRow(), 109);
-        s.msgGrid.userScroll(1);
-        EXPECT_EQ(s.lblPageNoValue.caption(), "3");  // scrolling leaves the current row
+        // Scrolling refreshes the page from the current row, which it leaves
+        // where it was.
+        EXPECT_FALSE(s.msgGrid.scrollTrack());
+        driver.scrollGrid("msgGrid", 1);
+        EXPECT_TRUE(s.msgGrid.scrollTrack());
+        EXPECT_EQ(s.msgGrid.topRow(), 1);
+        EXPECT_EQ(s.msgGrid.row(), 109);
+        EXPECT_EQ(s.lblPageNoValue.caption(), "3");
     });
 }
 
