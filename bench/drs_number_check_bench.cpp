@@ -11,7 +11,7 @@
 //   drs_number_check_bench [--lines N] [--checks M]     (SQLite, in a scratch folder)
 
 #include "platform/db/connection.h"
-#include "runsheet/preprint/drs_numbers.h"
+#include "runsheet/entry/barcode_drs_number.h"
 #include "runsheet/preprint/page_numbers.h"
 #include "server/database_setup.h"
 

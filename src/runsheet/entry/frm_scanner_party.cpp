@@ -241,20 +241,14 @@ void frmScannerParty::BarcodeDrsEntered() {
     const std::optional<std::int64_t> number = BarcodeDrsNumber(txtRSNo.text());
     const BarcodeDrsVerdict verdict = number ? CheckBarcodeDrsNo(*gMainConnection, *number, gBranchCode, gMachineId)
                                              : BarcodeDrsVerdict::NotInSeries;
-    const char* message = nullptr;
-    switch (verdict) {
-    case BarcodeDrsVerdict::Accepted:
+    if (verdict == BarcodeDrsVerdict::Accepted) {
         txtRSNo.setText(std::to_string(*number));
         Focus(txtAreaCode);
         return;
-    case BarcodeDrsVerdict::NoCurrentSeries:
-        return;
-    case BarcodeDrsVerdict::AlreadyUsed: message = "This DRS No is Already Exists"; break;
-    case BarcodeDrsVerdict::NotInSeries: message = "Enter the Correct Barcode DRS No. Series"; break;
-    case BarcodeDrsVerdict::NotCurrent: message = "This DRS No is not Current DRS No. Enter the Current DRS No."; break;
-    case BarcodeDrsVerdict::NotStarting: message = "This DRS No is not Starting No. Please check"; break;
     }
-    Say(message);
+    if (verdict == BarcodeDrsVerdict::NoCurrentSeries)
+        return;
+    Say(DrsVerdictMessage(verdict));
     txtRSNo.setText("");
 }
 

@@ -8,7 +8,7 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/screen_guard.h"
-#include "runsheet/preprint/drs_numbers.h"
+#include "runsheet/entry/barcode_drs_number.h"
 
 #include <chrono>
 #include <string>

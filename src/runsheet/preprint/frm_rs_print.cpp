@@ -11,7 +11,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/screen_guard.h"
-#include "runsheet/preprint/drs_numbers.h"
 #include "runsheet/preprint/preprint_print.h"
 
 #include <cctype>

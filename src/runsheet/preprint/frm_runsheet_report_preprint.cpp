@@ -11,7 +11,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/print/local_manifest_print.h"
 #include "runsheet/print/preview_keys.h"
-#include "runsheet/preprint/drs_numbers.h"
 #include "runsheet/preprint/preprint_preview_grid.h"
 #include "runsheet/preprint/preprint_print.h"
 

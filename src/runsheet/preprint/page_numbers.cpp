@@ -2,7 +2,6 @@
 
 #include "common/text_fields.h"
 #include "runsheet/entry/barcode_drs_number.h"
-#include "runsheet/preprint/drs_numbers.h"
 
 namespace despatchly::runsheet {
 

@@ -10,7 +10,7 @@
 #include "printing/text_functions.h"
 #include "printing/text_print_job.h"
 #include "runsheet/entry/box_values.h"
-#include "runsheet/preprint/drs_numbers.h"
+#include "runsheet/entry/barcode_drs_number.h"
 #include "runsheet/print/print_module.h"
 
 #include <algorithm>
@@ -105,7 +105,7 @@ public:
         : place_(place), out_(out), request_(std::move(request)) {}
 
     bool run(int& firstPage, int& lastPage) {
-        gPreprintPrintMode = request_.mode;
+        gPreprintMode = request_.mode;
         db::Recordset master =
             gMainConnection->query(kDocuments, {request_.runsheetNo, gRunsheetMode, request_.date});
         if (master.eof()) {

@@ -10,7 +10,7 @@ namespace despatchly::runsheet {
 
 std::string gRunsheetCreateUser;
 std::string gRunsheetCreateDate;
-std::string gPreprintPrintMode;
+std::string gPreprintMode;
 
 namespace {
 
@@ -82,7 +82,7 @@ void printPreprintLines(TextPrint& out, int pageNo, std::int64_t runsheetNo, con
     const HeaderFields fields = lookUp(runsheetNo, runsheetDate).value_or(HeaderFields{});
     const std::string drsField = barcodeDrsNo == 0 ? Blanks(11) : LeftField(std::to_string(barcodeDrsNo), 11);
     std::string page = pageField(pageNo);
-    if (gPreprintPrintMode == "Reprint") page += "-" + gPreprintPrintMode;
+    if (gPreprintMode == "Reprint") page += "-" + gPreprintMode;
 
     out.setY(780);
     out.print({Blanks(6), fields.staff, Blanks(21), fields.date});

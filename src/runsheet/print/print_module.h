@@ -20,7 +20,7 @@ extern std::string gRunsheetCreateUser;
 extern std::string gRunsheetCreateDate;
 // The mode ("Print", "Reprint" or "ReprintS") of the current pre-printed
 // DRS print, set by that print before its first header.
-extern std::string gPreprintPrintMode;
+extern std::string gPreprintMode;
 
 // The page number, the firm's name and city centred, and its phone line, as
 // the text-mode list headers begin.

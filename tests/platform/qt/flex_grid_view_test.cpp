@@ -88,11 +88,16 @@ TEST_F(FlexGridViewTest, TheHeadingRowStaysAndTheLastStoredLineIsInViewWithEvery
     EXPECT_EQ(view->rowAt(0), 17);
 
     // The grid's top row set by the screen, and by the user's scrolling.
+    // Only the user's scrolling raises the grid's scroll event.
+    int scrolled = 0;
+    form.msgGrid.onScroll = [&] { ++scrolled; };
     form.msgGrid.setTopRow(5);
     EXPECT_EQ(view->rowAt(0), 5);
+    EXPECT_EQ(scrolled, 0);
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
     EXPECT_EQ(form.msgGrid.topRow(), 1);
     EXPECT_EQ(view->rowAt(0), 1);
+    EXPECT_EQ(scrolled, 1);
 
     const QImage shot = window->grab().toImage();
     EXPECT_TRUE(shot.save(QString::fromStdString((folders.root() / "flex-grid.png").string()), "PNG"));

@@ -188,6 +188,24 @@ TEST_F(QtFrontEndTest, PropertyChangesOfTheModelShowAtOnce) {
     EXPECT_EQ(frontEnd.windowOf(form)->window()->windowTitle(), "Entry - Edit");
 }
 
+TEST_F(QtFrontEndTest, MembersOfAControlArrayComeAndGoWithTheirWidgets) {
+    EntryForm form(app);
+    form.show();
+    ui::TextBox& first = form.add<ui::TextBox>("txtPage", 0);
+    first.move(120, 2400, 1200, 285);
+    for (int i = 1; i <= 2; ++i) form.add<ui::TextBox>("txtPage", i).move(120 + 1320 * i, 2400, 1200, 285);
+    for (const char* name : {"txtPage(0)", "txtPage(1)", "txtPage(2)"})
+        EXPECT_NE(widget<QLineEdit>(form, name), nullptr) << name;
+    form.unloadMember("txtPage", 2);
+    form.unloadMember("txtPage", 1);
+    ASSERT_TRUE(waitFor([&] { return !widget<QLineEdit>(form, "txtPage(1)") && !widget<QLineEdit>(form, "txtPage(2)"); }));
+    ASSERT_NE(widget<QLineEdit>(form, "txtPage(0)"), nullptr);
+    // A member loaded again under a freed index gets a widget of its own.
+    form.add<ui::TextBox>("txtPage", 1).setText("2");
+    ASSERT_NE(widget<QLineEdit>(form, "txtPage(1)"), nullptr);
+    EXPECT_EQ(widget<QLineEdit>(form, "txtPage(1)")->text(), "2");
+}
+
 TEST_F(QtFrontEndTest, ClicksAndTabMoveTheFocusThroughTheModel) {
     EntryForm form(app);
     form.show();

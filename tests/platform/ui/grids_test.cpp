@@ -114,11 +114,18 @@ TEST_F(GridsTest, FlexGridCellBackColourAndUserScroll) {
 
     int scrolls = 0;
     grid.onScroll = [&] { ++scrolls; };
-    grid.userScroll(6);
-    grid.userScroll(6);
+    form.show();
+    driver.scrollGrid("msgGrid", 6);
+    driver.scrollGrid("msgGrid", 6);
     EXPECT_EQ(scrolls, 1);
     EXPECT_EQ(grid.topRow(), 6);
     EXPECT_EQ(grid.row(), 4);
+    // The setting of the top row by the program is no scroll of the user's,
+    // and no user scrolls past the grid's rows.
+    grid.setTopRow(2);
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_THROW(driver.scrollGrid("msgGrid", 10), headless::DriverFailure);
+    EXPECT_EQ(grid.topRow(), 2);
 }
 
 TEST_F(GridsTest, FlexGridMergesEqualNeighboursWhereAllowed) {

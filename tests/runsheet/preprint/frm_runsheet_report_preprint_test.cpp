@@ -284,8 +284,14 @@ TEST_F(ReprintTest, PagingAndTheFindFollowTheSheetsPages) {
         EXPECT_FALSE(s.cmdNext.enabled());
         driver.click("CmdPrv");
         EXPECT_EQ(s.msgGrid.topRow(), 109);
-        s.msgGrid.userScroll(1);
-        EXPECT_EQ(s.lblPageNoValue.caption(), "3");  // scrolling leaves the current row
+        // Scrolling refreshes the page from the current row, which it leaves
+        // where it was.
+        EXPECT_FALSE(s.msgGrid.scrollTrack());
+        driver.scrollGrid("msgGrid", 1);
+        EXPECT_TRUE(s.msgGrid.scrollTrack());
+        EXPECT_EQ(s.msgGrid.topRow(), 1);
+        EXPECT_EQ(s.msgGrid.row(), 109);
+        EXPECT_EQ(s.lblPageNoValue.caption(), "3");
     });
 }
 
@@ -396,6 +402,34 @@ TEST_F(ReprintTest, TheSelectionOffersTheDatesRunsheetsOfTheMode) {
     shell::RunMenuCommand(screens, "mnu_preprint_scanner");
     EXPECT_THAT(listed, ElementsAre("12            ANNA NAGAR" + std::string(20, ' '),
                                     "14            NORTH EAST INDUSTRIAL ESTATE 2"));
+
+    // The party reprint lists the party run sheets alone; a day without one
+    // is told so under "Alert Message".
+    for (const bool none : {false, true}) {
+        SCOPED_TRACE(none);
+        if (none) gMainConnection->execute("DELETE FROM RunsheetMaster WHERE RunsheetMode = 'ScannerParty'");
+        listed.clear();
+        driver.onModal("frmRunsheetNoPreprint", [&](ui::Form& form) {
+            driver.click("cmdEnter");
+            driver.press(ui::key::Return);
+            driver.clearMessages();
+            if (none) driver.answerDefault();
+            driver.press(ui::key::Return);
+            auto& list = driver.get<ui::ListBox>("lstRunsheetClose");
+            for (int i = 0; i < list.listCount(); ++i) listed.push_back(list.list(i));
+            if (none) {
+                ASSERT_EQ(driver.messages().size(), 1u);
+                EXPECT_EQ(driver.messages()[0].box.prompt, "There is no Runsheet No.");
+                EXPECT_EQ(driver.messages()[0].box.title, "Alert Message");
+                EXPECT_EQ(driver.focusedName(), "cmdEnter");
+                EXPECT_FALSE(form.get<ui::Control>("fraRunsheetNo").visible());
+            }
+            form.unload();
+        });
+        shell::RunMenuCommand(screens, "mnu_Party_Preprint");
+        if (none) EXPECT_TRUE(listed.empty());
+        else EXPECT_THAT(listed, ElementsAre("13            ANNA NAGAR" + std::string(20, ' ')));
+    }
 }
 
 TEST_F(ReprintTest, ThePreviewFitsItsWindow) {

@@ -54,7 +54,7 @@ TEST_F(PrintModuleTest, ThePreprintedHeaderFillsItsBoxesFrom780TwipsDown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         common::gRunsheetMode = c.runsheetMode;
-        gPreprintPrintMode = c.printMode;
+        gPreprintMode = c.printMode;
         const double end = printed([&](printing::TextPrint& out) {
             if (c.plain)
                 PrintPreprintHeaderPlain(out, 3, 41, TextRunDate(), c.drsNo);

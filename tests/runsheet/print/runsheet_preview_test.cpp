@@ -240,7 +240,7 @@ TEST_F(PreviewTest, PagingMovesByScreenPages) {
         // Scrolling switches scroll tracking on and leaves the current row,
         // and so the page shown, as they were.
         EXPECT_FALSE(window.msgGrid.scrollTrack());
-        window.msgGrid.userScroll(60);
+        driver.scrollGrid("msgGrid", 60);
         EXPECT_TRUE(window.msgGrid.scrollTrack());
         EXPECT_EQ(window.msgGrid.topRow(), 60);
         EXPECT_EQ(window.lblPageNoValue.caption(), "1");

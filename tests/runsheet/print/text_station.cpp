@@ -26,7 +26,7 @@ TextStation::TextStation() {
     gRunsheetMode = "ScannerParty";
     runsheet::gRunsheetCreateUser.clear();
     runsheet::gRunsheetCreateDate.clear();
-    runsheet::gPreprintPrintMode.clear();
+    runsheet::gPreprintMode.clear();
     UseLaserStyle();
     printer = static_cast<gfx::RecordingPrinter*>(
         &printers.add(std::make_unique<gfx::RecordingPrinter>(kPrinter, &printers.forms())));

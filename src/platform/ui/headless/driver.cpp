@@ -221,6 +221,14 @@ void Driver::scroll(std::string_view name, int bar, int request, int trackPos) {
     }
 }
 
+void Driver::scrollGrid(std::string_view name, int topRow) {
+    auto& grid = get<FlexGrid>(name);
+    if (!usable(grid, "scroll")) return;
+    if (topRow < grid.fixedRows() || topRow >= grid.rows())
+        return fail(grid.displayName() + " has no row " + std::to_string(topRow) + " to scroll to");
+    grid.userScroll(topRow);
+}
+
 void Driver::wheel(std::string_view name, int notches, int shiftMask) {
     if (auto* drawn = ownerDrawn(name, "turn the wheel over")) drawn->wheel(notches * 120, shiftMask);
 }

@@ -103,6 +103,9 @@ public:
     // The user's scroll bar requests (sb::LineUp ... sb::EndScroll) on an
     // owner-drawn control's bar, the thumb at trackPos.
     void scroll(std::string_view name, int bar, int request, int trackPos = 0);
+    // The user scrolls a flex grid until `topRow` is the first row shown
+    // under its fixed rows; the current cell stays where it was.
+    void scrollGrid(std::string_view name, int topRow);
     // A wheel turn: notches away from the user positive, 120 each.
     void wheel(std::string_view name, int notches, int shiftMask = 0);
     // Files (or, with none, text alone) dragged from another program and
