@@ -23,7 +23,8 @@ set(DESPATCHLY_TEST_PCH_HEADERS
 # Compiles through ccache when it is installed (and no other launcher was
 # asked for), so a rebuild of unchanged sources costs next to nothing. The
 # sloppiness lets ccache cache sources compiled with the precompiled header;
-# the base folder lets clones and work trees of the project share one cache.
+# the base folder, with the build folder left out of the hash, lets clones
+# and work trees of the project share one cache.
 option(DESPATCHLY_CCACHE "Compile through ccache when it is installed" ON)
 if(DESPATCHLY_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(DESPATCHLY_CCACHE_PROGRAM ccache)
@@ -34,7 +35,7 @@ endif()
 if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-    CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CMAKE_CXX_COMPILER_LAUNCHER})
+    CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
 function(_despatchly_pch_warnings target)
