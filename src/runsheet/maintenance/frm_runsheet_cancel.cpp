@@ -144,7 +144,7 @@ void frmRunsheetCancel::Wire() {
     dtpRunsheetDate.onGotFocus = [this] { DefaultPickerDate(dtpRunsheetDate); };
     dtpRunsheetDate.onKeyDown = [this](int& keyCode, int) {
         const int key = ConsumeEnterAndEsc(keyCode);
-        if (key == ui::key::Return && InMonth(dtpRunsheetDate)) {
+        if (key == ui::key::Return && !HoldInWorkingMonth(dtpRunsheetDate, true)) {
             dtpRunsheetDate.setEnabled(false);
             txtRunsheetNo.setFocus();
         } else if (key == ui::key::Escape) {
@@ -165,7 +165,7 @@ void frmRunsheetCancel::Wire() {
 
     dtpRsdate.onKeyDown = [this](int& keyCode, int) {
         const int key = ConsumeEnterAndEsc(keyCode);
-        if (key == ui::key::Return && InMonth(dtpRsdate))
+        if (key == ui::key::Return && !HoldInWorkingMonth(dtpRsdate, true))
             cboAreaName.setFocus();
         else if (key == ui::key::Escape)
             CloseChange();
@@ -239,23 +239,6 @@ void frmRunsheetCancel::Compact() {
 void frmRunsheetCancel::ListSize() {
     setWidth(kListWidth);
     setHeight(kListHeight);
-}
-
-bool frmRunsheetCancel::InMonth(ui::DatePicker& picker) {
-    if (!gMainOffice)
-        return true;
-    const db::DateTime day = PickerDay(picker);
-    const std::string& working = gMonthDatabase;
-    const std::string shown = FormatDay(day, "MMMyy");
-    std::string upper = shown;
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (working.size() >= 8 && working.substr(3, 5) == upper)
-        return true;
-    // Today's day in the working month.
-    picker.setValue(Today(app()));
-    DefaultPickerDate(picker);
-    return false;
 }
 
 void frmRunsheetCancel::NumberKey(int& keyCode) {

@@ -47,9 +47,6 @@ private:
     bool ChangeMode() const { return changeMode_; }
     void Compact();
     void ListSize();
-    // At the main office Enter in a date outside the working month moves it
-    // to today's day of that month and keeps the focus: false.
-    bool InMonth(ui::DatePicker& picker);
     void NumberKey(int& key);
     void NumberEntered();
     void ListKey(int& key);

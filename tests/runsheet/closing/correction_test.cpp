@@ -56,6 +56,19 @@ protected:
     }
     long long ReasonLogs() { return Count("SELECT COUNT(*) FROM tbl_ND_Reason_Update"); }
     long long MobileLogs() { return Count("SELECT COUNT(*) FROM TBL_ND_MOBILE_UPDATE"); }
+    // Each line's code, reason, status and mobile number, in code order.
+    std::vector<std::string> LineStates() {
+        std::vector<std::string> states;
+        for (db::Recordset r = Row("SELECT Origin, ConsignmentNo, ReasonCode, DeliveryStatus, Mobile_No, SMS_STATUS "
+                                   "FROM RunsheetDetails ORDER BY Origin, ConsignmentNo");
+             !r.eof(); r.moveNext()) {
+            std::string state;
+            for (std::size_t col = 0; col < 6; ++col)
+                state += (r.field(col).isNull() ? std::string("-") : r.field(col).asText()) + " ";
+            states.push_back(state);
+        }
+        return states;
+    }
 };
 
 TEST_F(CorrectionTest, AReasonChangeIsLoggedAndTheLineKeepsItsReason) {
@@ -142,6 +155,7 @@ TEST_F(CorrectionTest, TheReasonUpdateLogsOnlyALineOfThePickedRunsheet) {
         {"ZIZ7777", {"Enter Consignment No"}, "", ""},
         {"ZIZ1003", {}, "DE", "ZIZ1003"},
     };
+    const std::vector<std::string> lines = LineStates();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         gMainConnection->execute("DELETE FROM tbl_ND_Reason_Update");
@@ -164,6 +178,7 @@ TEST_F(CorrectionTest, TheReasonUpdateLogsOnlyALineOfThePickedRunsheet) {
             EXPECT_EQ(driver.prompts(), c.prompts);
             const db::Recordset log = Row("SELECT CONSIGNMENTNO FROM tbl_ND_Reason_Update");
             EXPECT_EQ(log.eof() ? std::string{} : log.field(0).asText(), c.logged);
+            EXPECT_EQ(LineStates(), lines);  // the lines keep their reasons
         });
     }
 }
@@ -225,10 +240,14 @@ TEST_F(CorrectionTest, AMobileNumberIsLoggedAndPutOnTheUndeliveredLine) {
             EXPECT_EQ(line.field("Mobile_No").asText(), "98765 4321");
             EXPECT_EQ(line.field("SMS_STATUS").asInteger(), 1);
             EXPECT_EQ(line.field("BranchCode").asText(), "ZNP");
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Mobile_No IS NOT NULL"), 1);  // that line only
             EXPECT_EQ(s.txtConsignmentNo.text(), "");
         });
         if (c.lineNumber == 0) {
             EXPECT_EQ(MobileLogs(), 0);
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Mobile_No IS NOT NULL OR SMS_STATUS <> 0 "
+                            "OR BranchCode <> 'X'"),
+                      0);
         }
     }
 }

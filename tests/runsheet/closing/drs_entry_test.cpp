@@ -298,6 +298,7 @@ TEST_F(DrsEntryTest, EachConsignmentEntryWritesWhatItsChecksAllow) {
                                      "WHERE ConsignmentNo = ?", {number});
         gMainConnection->execute("UPDATE TBL_DRS_TIME_DETAILS SET TOT_NDOCS = ?", {c.scanned});
         gMainConnection->execute("DELETE FROM tbl_DRS_Entry");
+        gMainConnection->execute("UPDATE tbl_DRS_TIME_NON_DELVY_CONNO SET SCAN_STATUS = 0");
         gMainConnection->execute("INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName) SELECT 'DEL', 'DELAYED' "
                                  "WHERE NOT EXISTS (SELECT 1 FROM Run_ReasonMaster WHERE ReasonCode = 'DEL')");
         common::gUserCategory = c.category;
@@ -318,6 +319,9 @@ TEST_F(DrsEntryTest, EachConsignmentEntryWritesWhatItsChecksAllow) {
             EXPECT_EQ(line.field("ReasonCode").asText(), c.reasonAfter);
             EXPECT_EQ(line.field("DeliveryStatus").asText(), c.statusAfter);
             EXPECT_EQ(ReturnScans(), c.returnScans);
+            // A written entry marks its own scan row, a refused one none.
+            EXPECT_EQ(ScanStatus("ZIZ1001"), c.returnScans == 1 && c.code == "ZIZ1001" ? 1 : 0);
+            EXPECT_EQ(ScanStatus("ZIZ1002"), 0);
             if (std::string(c.name) == "COD delivered with amount") {
                 EXPECT_EQ(line.field("COD_AMOUNT").asDouble(), 450);
                 EXPECT_EQ(line.field("Mobile_No").asText(), "9123456780");
