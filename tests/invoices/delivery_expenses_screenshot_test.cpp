@@ -65,8 +65,9 @@ protected:
         ASSERT_FALSE(shot.isNull());
     }
 
-    // The report's Enter chain for every incoming station, then Show.
-    void showIncoming(frmDeliveryExpensesRpt& screen) {
+    // The Enter chain for every incoming station, then Show.
+    template <typename Screen>
+    void showIncoming(Screen& screen) {
         driver.focus("dtpFromDate");
         driver.press(ui::key::Return);
         driver.press(ui::key::Return);
@@ -134,17 +135,7 @@ TEST_F(ExpenseScreenshot, TheInvoiceScreenShowsItsChoicesAndTheRowGrid) {
     int rows = 0;
     shoot<frmDelvyExpInvoice>("mnu_delvy_Inv_generate", "frmDelvyExpInvoice", "delivery-expense-invoice.png",
                               "Delivery Expenses Invoice Generate", [&](frmDelvyExpInvoice& screen) {
-                                  driver.focus("dtpFromDate");
-                                  driver.press(ui::key::Return);
-                                  driver.press(ui::key::Return);
-                                  screen.cboType.setText("Incoming");
-                                  driver.press(ui::key::Return);
-                                  driver.press(ui::key::Return);
-                                  driver.click("chkSelect");
-                                  driver.focus("lstDestn");
-                                  driver.press(ui::key::Return);
-                                  driver.press(ui::key::Return);
-                                  driver.click("cmdShow");
+                                  showIncoming(screen);
                                   focused = driver.focusedName();
                                   rows = screen.GridRowCount;
                               });
