@@ -211,8 +211,9 @@ void notes(Statement& s, IncomingForm form, bool gst) {
     note("4. Computer Generated Statement Signature Not Required.");
 }
 
-void incomingHeading(Statement& s, IncomingForm form, const std::string& reference, int page,
-                     const std::string& name) {
+// The page heading of an incoming statement, with its reference on every
+// page.
+void PrnHead(Statement& s, IncomingForm form, const std::string& reference, int page, const std::string& name) {
     TextPrint& out = s.out_;
     out.useNormalFont();
     out.setBold(false);
@@ -247,7 +248,9 @@ void incomingHeading(Statement& s, IncomingForm form, const std::string& referen
     s.rule();
 }
 
-void outgoingHeading(Statement& s, const std::string& name) {
+// The page heading of an outgoing statement; its page number is not
+// printed.
+void PrnHead_Outgoing(Statement& s, int /*intPNo*/, const std::string& name) {
     TextPrint& out = s.out_;
     out.print();
     out.useNormalFont();
@@ -288,7 +291,7 @@ bool PrintIncoming(ui::Application& app, TextPrint& out, IncomingForm form, cons
     Statement s(app, out, request);
     const double total = s.lines(
         rows,
-        [&](int page, const std::string& name) { incomingHeading(s, form, reference, page, name.empty() ? "-" : name); },
+        [&](int page, const std::string& name) { PrnHead(s, form, reference, page, name.empty() ? "-" : name); },
         "CityName", format.extraSpace, [&](int serial) {
             std::string pieces = rows["Remarks"].asText();
             if (pieces.empty()) pieces = "1";
@@ -322,7 +325,8 @@ bool PrintOutgoing(ui::Application& app, TextPrint& out, const StatementRequest&
     if (options.number) *options.number = reference;
     Statement s(app, out, request);
     const double total = s.lines(
-        rows, [&](int, const std::string& name) { outgoingHeading(s, name); }, "Destination", 60, [&](int serial) {
+        rows, [&](int page, const std::string& name) { PrnHead_Outgoing(s, page, name); }, "Destination", 60,
+        [&](int serial) {
             const db::Value& pieces = rows["PIECES"];
             out.print({field(std::to_string(serial), 4, Align::Left), " ",
                        field(rows["ConsignmentNo"].asText(), 14, Align::Left), " ",

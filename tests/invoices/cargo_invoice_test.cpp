@@ -104,6 +104,22 @@ protected:
         driver.click("cmdInvoice");
     }
 
+    // A gateway that keeps each invoice it is sent, one line each, in the
+    // file returned, and answers with an IRN and a signed QR text.
+    fs::path useTestGateway() const {
+        const fs::path sent = station.folders().tempDir() / "sent.json";
+        const fs::path script = station.folders().tempDir() / "gateway";
+        std::ofstream(script) << "#!/bin/sh\ncat >> '" << sent.string()
+                              << "'\necho 'IRN: 77aa'\necho 'SignedQRCode: qr.sig'\n";
+        fs::permissions(script, fs::perms::owner_all);
+        server::SetEInvoiceGateway(script.string());
+        return sent;
+    }
+    static std::string textOf(const fs::path& file) {
+        std::ifstream in(file);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     static inline const local_days kApril{year{2024} / 4 / 1};
     std::unique_ptr<db::Connection> admin = station.openAdmin();
 };
@@ -322,12 +338,7 @@ TEST_F(InvoiceListTest, TheOutgoingInvoiceListLeavesTheGridEmpty) {
 
 // The gateway answers with an IRN and keeps what it was sent.
 TEST_F(InvoiceListTest, UploadSendsTheTickedInvoicesNotYetUploadedOnce) {
-    const fs::path sent = station.folders().tempDir() / "sent.json";
-    const fs::path script = station.folders().tempDir() / "gateway";
-    std::ofstream(script) << "#!/bin/sh\ncat >> '" << sent.string()
-                          << "'\necho 'IRN: 77aa'\necho 'SignedQRCode: qr.sig'\n";
-    fs::permissions(script, fs::perms::owner_all);
-    server::SetEInvoiceGateway(script.string());
+    const fs::path sent = useTestGateway();
     invoiceRow(1001, "ZIZ", kApril, kApril + days{14}, 100, {}, {});
     invoiceRow(1002, "ZQQ", kApril, kApril + days{14}, 100, 1, "IRN-2");
     invoiceRow(1003, "NRT", kApril, kApril + days{14}, 100, 0, {});
@@ -363,8 +374,7 @@ TEST_F(InvoiceListTest, UploadSendsTheTickedInvoicesNotYetUploadedOnce) {
         EXPECT_EQ(takePrompts(), Lines{"Are You Sure To Upload Delivery E-Invoice"});
         EXPECT_EQ(driver.focusedName(), "cmdExit");
     });
-    std::ifstream file(sent);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text = textOf(sent);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
     EXPECT_NE(text.find("\"INV_NO\":1001,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"INV_NO\":1004,"), std::string::npos) << text;
@@ -409,6 +419,46 @@ TEST_F(InvoiceListTest, PrintPrintsEachTickedInvoiceWithItsListValues) {
     EXPECT_TRUE(has(0, "CGST Amount @  9.00" + std::string(7, ' ') + "    1.50"));
     EXPECT_TRUE(has(0, "SGST Amount @  9.00" + std::string(7, ' ') + "    1.25"));
     EXPECT_TRUE(has(1, "Inv. No.: 1003"));
+}
+
+// Sorted by a heading, the list is walked in the order shown: the ticked
+// invoices print and upload from the top of the sorted list down.
+TEST_F(InvoiceListTest, PrintAndUploadWalkTheTickedRowsInTheSortedOrder) {
+    const fs::path sent = useTestGateway();
+    for (auto [origin, invoice] : {std::pair{"ZIZ", 1001}, {"ZQQ", 1002}, {"NRT", 1003}}) {
+        invoiceRow(invoice, origin, kApril, kApril + days{14}, 100, 0, {});
+        gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, "
+                                 "ReasonCode, CARGO_INV_STATUS, INV_NO, INV_DATE, DELVY_AMOUNT, CARGO_WGT) "
+                                 "VALUES (1234, ?, ?, 7, 'DE', 1, ?, ?, 100, 8)",
+                                 {dateOf(kApril + days{2}), origin, invoice, dateOf(kApril + days{2})});
+    }
+    open([&](frmDelvyExpInvoice& screen) {
+        listApril(screen);
+        grid::CellGrid& grid = screen.CellGrid1;
+        grid.Sort(2, 1);  // INV_NO, descending
+        ASSERT_EQ((Lines{grid.CellText(0, 2), grid.CellText(1, 2), grid.CellText(2, 2)}),
+                  (Lines{"1003", "1002", "1001"}));
+        grid.RowChecked(0, true);
+        grid.RowChecked(2, true);
+        driver.click("cmdPrint");
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdInvUpload");
+        EXPECT_EQ(takePrompts().size(), 2u);
+    });
+    ASSERT_EQ(printer->jobs().size(), 2u);
+    const auto printedNumber = [&](std::size_t job) {
+        for (const std::string& line : printer->lineTexts(job, 0))
+            if (const std::size_t at = line.find("Inv. No.: "); at != std::string::npos) return line.substr(at + 10, 4);
+        return std::string();
+    };
+    EXPECT_EQ((Lines{printedNumber(0), printedNumber(1)}), (Lines{"1003", "1001"}));
+    const std::string text = textOf(sent);
+    const std::size_t first = text.find("\"INV_NO\":1003,"), second = text.find("\"INV_NO\":1001,");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_LT(first, second) << text;
+    EXPECT_EQ(text.find("\"INV_NO\":1002,"), std::string::npos) << text;
 }
 
 TEST_F(InvoiceListTest, TheExportsNameTheirFileByStemAndPeriod) {

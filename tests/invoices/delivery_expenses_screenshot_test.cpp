@@ -64,26 +64,44 @@ protected:
         shell::RunMenuCommand(screens, item);
         ASSERT_FALSE(shot.isNull());
     }
+
+    // The Enter chain for every incoming station, then Show.
+    template <typename Screen>
+    void showIncoming(Screen& screen) {
+        driver.focus("dtpFromDate");
+        driver.press(ui::key::Return);
+        driver.press(ui::key::Return);
+        screen.cboType.setText("Incoming");
+        driver.press(ui::key::Return);
+        driver.press(ui::key::Return);
+        driver.click("chkSelect");
+        driver.focus("lstDestn");
+        driver.press(ui::key::Return);
+        driver.press(ui::key::Return);
+        driver.click("cmdShow");
+    }
 };
 
 TEST_F(ExpenseScreenshot, TheReportShowsItsChoicesStationsAndCharges) {
     std::string focused;
     shoot<frmDeliveryExpensesRpt>("mnu_Delivery_Expenses_Rpt", "frmDeliveryExpensesRpt", "delivery-expenses-report.png",
                                   "Delivery Expenses Report", [&](frmDeliveryExpensesRpt& screen) {
-                                      driver.focus("dtpFromDate");
-                                      driver.press(ui::key::Return);
-                                      driver.press(ui::key::Return);
-                                      screen.cboType.setText("Incoming");
-                                      driver.press(ui::key::Return);
-                                      driver.press(ui::key::Return);
-                                      driver.click("chkSelect");
-                                      driver.focus("lstDestn");
-                                      driver.press(ui::key::Return);
-                                      driver.press(ui::key::Return);
-                                      driver.click("cmdShow");
+                                      showIncoming(screen);
                                       focused = driver.focusedName();
                                   });
     EXPECT_EQ(focused, "msgGrid");
+}
+
+// The posting frame over the grid as it stands while the rows are posted:
+// its caption, the wait label and the status bar's panel.
+TEST_F(ExpenseScreenshot, ThePostingFrameShowsItsProgressInTheStatusBar) {
+    shoot<frmDeliveryExpensesRpt>("mnu_Delivery_Expenses_Rpt", "frmDeliveryExpensesRpt",
+                                  "delivery-expenses-posting.png", "Delivery Expenses Report",
+                                  [&](frmDeliveryExpensesRpt& screen) {
+                                      showIncoming(screen);
+                                      screen.fraUpdate.setVisible(true);
+                                      screen.StatusBar1.setPanelText(1, "RO Accounts - BLR 1002");
+                                  });
 }
 
 TEST_F(ExpenseScreenshot, TheCumulativeReportShowsItsCitiesAndTotals) {
@@ -117,17 +135,7 @@ TEST_F(ExpenseScreenshot, TheInvoiceScreenShowsItsChoicesAndTheRowGrid) {
     int rows = 0;
     shoot<frmDelvyExpInvoice>("mnu_delvy_Inv_generate", "frmDelvyExpInvoice", "delivery-expense-invoice.png",
                               "Delivery Expenses Invoice Generate", [&](frmDelvyExpInvoice& screen) {
-                                  driver.focus("dtpFromDate");
-                                  driver.press(ui::key::Return);
-                                  driver.press(ui::key::Return);
-                                  screen.cboType.setText("Incoming");
-                                  driver.press(ui::key::Return);
-                                  driver.press(ui::key::Return);
-                                  driver.click("chkSelect");
-                                  driver.focus("lstDestn");
-                                  driver.press(ui::key::Return);
-                                  driver.press(ui::key::Return);
-                                  driver.click("cmdShow");
+                                  showIncoming(screen);
                                   focused = driver.focusedName();
                                   rows = screen.GridRowCount;
                               });
