@@ -7,8 +7,8 @@
 #include "platform/db/connection.h"
 #include "platform/gfx/print_error.h"
 #include "platform/ui/keys.h"
-#include "reports/delivery/delivery_report_screens.h"
-#include "reports/delivery/frm_return_pod_rpt.h"
+#include "reports/pod/pod_report_screens.h"
+#include "reports/pod/frm_return_pod_rpt.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ struct PodLine {
 
 class ReturnPodReportTest : public ::testing::Test, public testing::ReportStation {
 protected:
-    ReturnPodReportTest() { RegisterDeliveryReportScreens(); }
+    ReturnPodReportTest() { RegisterPodReportScreens(); }
 
     void add(const PodLine& line) {
         const int serial = nextSerial_++;
@@ -321,6 +321,30 @@ TEST_F(ReturnPodReportTest, AnUnreachablePrinterIsToldOnceAndClosesTheScreen) {
         EXPECT_FALSE(failing.jobStarted());
         EXPECT_TRUE(failing.jobs().empty());
     }
+}
+
+TEST_F(ReturnPodReportTest, AnyOtherPrinterErrorIsToldAndTheScreenStaysToPrintAgain) {
+    auto& failing = static_cast<FailingPrinter&>(
+        printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
+    printers.setCurrent("Failing Printer");
+    add({});
+    failing.failure = gfx::PrintError(gfx::PrintErrorKind::Other, 1004, "Paper out");
+    open([&](frmReturnPODRpt& screen) {
+        enterFilters();
+        driver.click("cmdShow");
+        driver.press(ui::key::Return);
+        driver.answerDefault();
+        driver.click("cmdPrint");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages()[0].box.prompt, "1004 : Paper out");
+        EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(driver.messages()[0].box.title, gCompanyName);
+        EXPECT_TRUE(screen.visible());
+        EXPECT_TRUE(failing.jobs().empty());
+        failing.failure.reset();
+        driver.click("cmdPrint");
+        EXPECT_EQ(failing.jobs().size(), 1u);
+    });
 }
 
 } // namespace
