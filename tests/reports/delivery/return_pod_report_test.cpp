@@ -209,6 +209,38 @@ TEST_F(ReturnPodReportTest, PageUpStepsBackEscLeavesAndEnterAgainRefillsWithoutR
     });
 }
 
+TEST_F(ReturnPodReportTest, PickersShowTodayOnFocusAndTheMainOfficeHoldsAnotherMonthsDate) {
+    add({});
+    // A branch installation: a picker shows today whenever it gets the focus.
+    open([&](frmReturnPODRpt& screen) {
+        for (const char* picker : {"dtpFromDate", "dtpToDate"}) {
+            SCOPED_TRACE(picker);
+            driver.setDate(picker, At(local_days{year{2025} / 1 / 3}));
+            driver.focus("cboBranch");
+            driver.focus(picker);
+            EXPECT_EQ(screen.get<ui::DatePicker>(picker).date(), Today());
+        }
+    });
+    // The main office working in February: a January date gives way to
+    // today's day fitted to the month (the 31st becomes the 28th), the
+    // focus stays and no list is filled.
+    gMainOffice = true;
+    gMonthDatabase = "VKMFEB25";
+    driver.clock().setNow(At(local_days{year{2025} / 1 / 31}) + std::chrono::hours(10));
+    open([&](frmReturnPODRpt& screen) {
+        for (const char* picker : {"dtpFromDate", "dtpToDate"}) {
+            SCOPED_TRACE(picker);
+            driver.focus(picker);
+            driver.setDate(picker, At(local_days{year{2025} / 1 / 20}));
+            driver.press(ui::key::Return);
+            EXPECT_EQ(screen.get<ui::DatePicker>(picker).date(), local_days{year{2025} / 2 / 28});
+            EXPECT_EQ(driver.focusedName(), picker);
+        }
+        EXPECT_EQ(screen.cboBranch.listCount(), 0);
+        EXPECT_TRUE(driver.messages().empty());
+    });
+}
+
 TEST_F(ReturnPodReportTest, BothMenuItemsOpenTheScreenAndShowWithoutLinesSaysSo) {
     for (const char* item : {"mnuRetPODReport", "mnu_Return_Pod_Rpt"}) {
         open([&](frmReturnPODRpt& screen) {
