@@ -83,13 +83,15 @@ protected:
         for (int r = 1; r < grid.rows(); ++r) cells.push_back(grid.textMatrix(r, col));
         return cells;
     }
+    // Show with the filters blank, Enter in the grid and Print.
+    void showAndPrint() {
+        enterFilters();
+        driver.click("cmdShow");
+        driver.press(ui::key::Return);
+        driver.click("cmdPrint");
+    }
     void printAll() {
-        open([&](frmReturnPODRpt&) {
-            enterFilters();
-            driver.click("cmdShow");
-            driver.press(ui::key::Return);
-            driver.click("cmdPrint");
-        });
+        open([&](frmReturnPODRpt&) { showAndPrint(); });
     }
 
     int nextSerial_ = 1;
@@ -329,20 +331,23 @@ protected:
     }
 };
 
-TEST_F(ReturnPodReportTest, AnUnreachablePrinterIsToldOnceAndClosesTheScreen) {
+// A failing printer made the current one.
+FailingPrinter& UseFailingPrinter(gfx::Printers& printers) {
     auto& failing = static_cast<FailingPrinter&>(
         printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
     printers.setCurrent("Failing Printer");
+    return failing;
+}
+
+TEST_F(ReturnPodReportTest, AnUnreachablePrinterIsToldOnceAndClosesTheScreen) {
+    FailingPrinter& failing = UseFailingPrinter(printers);
     add({});
     for (int code : {482, 484}) {
         SCOPED_TRACE(code);
         failing.failure = gfx::PrintError::notAvailable("Failing Printer is not available", code);
         open([&](frmReturnPODRpt& screen) {
-            enterFilters();
-            driver.click("cmdShow");
-            driver.press(ui::key::Return);
             driver.answerDefault();
-            driver.click("cmdPrint");
+            showAndPrint();
             ASSERT_EQ(driver.messages().size(), 1u);
             EXPECT_EQ(driver.messages()[0].box.prompt, "Printer Not Connected. Please Contact Your Administrator.");
             EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
@@ -356,17 +361,12 @@ TEST_F(ReturnPodReportTest, AnUnreachablePrinterIsToldOnceAndClosesTheScreen) {
 }
 
 TEST_F(ReturnPodReportTest, AnyOtherPrinterErrorIsToldAndTheScreenStaysToPrintAgain) {
-    auto& failing = static_cast<FailingPrinter&>(
-        printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
-    printers.setCurrent("Failing Printer");
+    FailingPrinter& failing = UseFailingPrinter(printers);
     add({});
     failing.failure = gfx::PrintError(gfx::PrintErrorKind::Other, 1004, "Paper out");
     open([&](frmReturnPODRpt& screen) {
-        enterFilters();
-        driver.click("cmdShow");
-        driver.press(ui::key::Return);
         driver.answerDefault();
-        driver.click("cmdPrint");
+        showAndPrint();
         ASSERT_EQ(driver.messages().size(), 1u);
         EXPECT_EQ(driver.messages()[0].box.prompt, "1004 : Paper out");
         EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
