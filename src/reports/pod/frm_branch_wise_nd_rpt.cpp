@@ -102,8 +102,7 @@ frmBranchWiseNDRpt::frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& prin
                                  if (inWorkingMonth(dtpFromDate, WorkingDay::Today)) cmdShow.setFocus();
                              }},
                             {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
-    OnKeyDown(msgDel, {{ui::key::Return, [this] { cmdPrint.setFocus(); }},
-                       {ui::key::Escape, [this] { dtpFromDate.setFocus(); }}});
+    WireGridKeys(msgDel, cmdPrint, dtpFromDate);
     cmdShow.onClick = [this] { guarded([this] { show(); }); };
     cmdPrint.onClick = [this] { print(); };
     cmdExcel.onClick = [this] { exportGrid(); };

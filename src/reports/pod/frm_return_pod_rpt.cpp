@@ -95,12 +95,7 @@ frmReturnPODRpt::frmReturnPODRpt(ui::Application& app, gfx::Printers& printers, 
     OnKeyDown(cboRSNo, {{ui::key::Return, [this] { cmdShow.setFocus(); }},
                         toExit,
                         {ui::key::PageUp, [this] { cboAreaName.setFocus(); }}});
-    OnKeyDown(msgReturn, {{ui::key::Return,
-                           [this] {
-                               cmdPrint.setEnabled(true);
-                               cmdPrint.setFocus();
-                           }},
-                          {ui::key::Escape, [this] { dtpFromDate.setFocus(); }}});
+    WireGridKeys(msgReturn, cmdPrint, dtpFromDate);
     cmdShow.onClick = [this] { guarded([this] { show(); }); };
     cmdPrint.onClick = [this] { print(); };
     cmdExit.onClick = [this] { unload(); };

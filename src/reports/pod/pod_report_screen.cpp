@@ -7,6 +7,7 @@
 #include "platform/gfx/print_error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/text.h"
 
 namespace despatchly::reports {
@@ -63,6 +64,15 @@ void PodReportScreen::PlaceButtons(int left, int top, int step, std::initializer
         button->move(left, top, kButtonWidth, kButtonHeight);
         left += step;
     }
+}
+
+void PodReportScreen::WireGridKeys(ui::FlexGrid& grid, ui::CommandButton& print, ui::DatePicker& firstPicker) {
+    OnKeyDown(grid, {{ui::key::Return,
+                      [&print] {
+                          print.setEnabled(true);
+                          print.setFocus();
+                      }},
+                     {ui::key::Escape, [&firstPicker] { firstPicker.setFocus(); }}});
 }
 
 void PodReportScreen::PrintPageTop(TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing) {

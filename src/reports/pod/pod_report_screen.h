@@ -28,6 +28,10 @@ protected:
     // caption: "&Show", "&Print", "&Excel" or "E&xit" by its name.
     static void PlaceButtons(int left, int top, int step, std::initializer_list<ui::CommandButton*> buttons);
 
+    // The grid's keys: Enter enables Print and moves the focus to it, Esc
+    // moves it back to the first date picker.
+    static void WireGridKeys(ui::FlexGrid& grid, ui::CommandButton& print, ui::DatePicker& firstPicker);
+
     // Whether the page header's top lines stand apart by empty lines.
     enum class HeaderSpacing { Spaced, Close };
 
