@@ -12,7 +12,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
 #include "report_station.h"
-#include "reports/delivery/delivery_report_screens.h"
+#include "reports/pod/pod_report_screens.h"
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--lines") == 0) lines = std::atoi(argv[i + 1]);
     ReportStation station;
     common::gAdminConnection = station.station.openAdmin();
-    reports::RegisterDeliveryReportScreens();
+    reports::RegisterPodReportScreens();
     const bool postgres = station.station.engine() == db::Engine::Postgres;
     std::printf("engine %s, %d lines, %d branches\n", postgres ? "postgres" : "sqlite", lines, kBranches);
     std::printf("fill: %.2f s\n",

@@ -18,6 +18,7 @@
 #include "printing/print_preview_module.h"
 #include "queries/query_screens.h"
 #include "reports/delivery/delivery_report_screens.h"
+#include "reports/pod/pod_report_screens.h"
 #include "reports/nondelivery/nondelivery_report_screens.h"
 #include "reports/runsheet/runsheet_report_screens.h"
 #include "runsheet/closing/closing_screens.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     runsheet::RegisterClosingScreens();
     reports::RegisterRunsheetReportScreens();
     reports::RegisterDeliveryReportScreens();
+    reports::RegisterPodReportScreens();
     reports::RegisterNonDeliveryReportScreens();
     queries::RegisterQueryScreens();
     runsheet::RegisterTextPrintScreens();

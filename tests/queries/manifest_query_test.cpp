@@ -401,11 +401,11 @@ TEST_F(ManifestQueryTest, TheWorkbookCarriesThreeTitlesAndTheGridFromRowFour) {
     struct Case {
         std::string origin, file, third;
     };
-    for (const Case& c : {Case{"ABC", "IMF_ABC_01Jan25_14Jan25.xlsx", "Origin-ABC- From 01-Jan-2025 To 14-Jan-2025"},
-                          Case{"", "IMF_01Jan25_14Jan25.xlsx", "Origin-- From 01-Jan-2025 To 14-Jan-2025"}}) {
+    for (const Case& c : {Case{"ABC", "IMF_ABC_01Jan25_31Jan25.xlsx", "Origin-ABC- From 01-Jan-2025 To 31-Jan-2025"},
+                          Case{"", "IMF_01Jan25_31Jan25.xlsx", "Origin-- From 01-Jan-2025 To 31-Jan-2025"}}) {
         SCOPED_TRACE(c.file);
         open(kQueryItem, [&](frmManifestQuery& screen) {
-            walk({.from = 1, .origin = c.origin});
+            walk({.from = 1, .to = 31, .origin = c.origin});
             driver.click("cmdShow");
             driver.click("cmdExcel");
             const std::filesystem::path file = ExcelExportFolder() / c.file;
@@ -421,6 +421,26 @@ TEST_F(ManifestQueryTest, TheWorkbookCarriesThreeTitlesAndTheGridFromRowFour) {
             EXPECT_EQ(sheet.cell(4, 5).displayText(), screen.msgManifest.textMatrix(1, 5));
         });
     }
+}
+
+TEST_F(ManifestQueryTest, AnOriginThatCannotNameAFileIsToldAndNothingIsWritten) {
+    add({.destination = "A/B"});
+    open(kQueryItem, [&](frmManifestQuery& screen) {
+        walk({.from = 1, .to = 31, .origin = "A/B"});
+        EXPECT_EQ(screen.cboOrigin.text(), "A/B");
+        driver.click("cmdShow");
+        driver.clearMessages();
+        driver.answerDefault();
+        driver.click("cmdExcel");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_NE(driver.messages()[0].box.prompt.find("must not hold /"), std::string::npos);
+        EXPECT_EQ(driver.messages()[0].box.title, gCompanyName);
+        const auto written = std::filesystem::exists(ExcelExportFolder())
+                                 ? std::distance(std::filesystem::directory_iterator(ExcelExportFolder()),
+                                                 std::filesystem::directory_iterator())
+                                 : 0;
+        EXPECT_EQ(written, 0);
+    });
 }
 
 } // namespace

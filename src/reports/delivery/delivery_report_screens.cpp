@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "reports/delivery/frm_branch_wise_nd_rpt.h"
 #include "reports/delivery/frm_delivery_runsheet.h"
-#include "reports/delivery/frm_return_pod_rpt.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::reports {
@@ -14,16 +12,6 @@ void RegisterDeliveryReportScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmDeliveryRunsheet>(context.app, context.printers,
                                                                                      context.programFolder);
-                                    });
-    shell::ScreenRegistry::Register("frmReturnPODRpt",
-                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-                                        return std::make_unique<frmReturnPODRpt>(context.app, context.printers,
-                                                                                 context.programFolder);
-                                    });
-    shell::ScreenRegistry::Register("frmBranchWiseNDRpt",
-                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-                                        return std::make_unique<frmBranchWiseNDRpt>(context.app, context.printers,
-                                                                                    context.programFolder);
                                     });
 }
 

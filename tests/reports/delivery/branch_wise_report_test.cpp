@@ -8,8 +8,8 @@
 #include "platform/db/connection.h"
 #include "platform/office/workbook_reader.h"
 #include "platform/ui/keys.h"
-#include "reports/delivery/delivery_report_screens.h"
-#include "reports/delivery/frm_branch_wise_nd_rpt.h"
+#include "reports/pod/pod_report_screens.h"
+#include "reports/pod/frm_branch_wise_nd_rpt.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ class BranchWiseReportTest : public ::testing::Test, public testing::ReportStati
 protected:
     BranchWiseReportTest() {
         gAdminConnection = station.openAdmin();
-        RegisterDeliveryReportScreens();
+        RegisterPodReportScreens();
     }
 
     void runsheet(const std::string& branch, int documents, local_days day = Today()) {

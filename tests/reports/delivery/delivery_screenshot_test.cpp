@@ -7,8 +7,8 @@
 #include "platform/qt/front_end.h"
 #include "platform/ui/keys.h"
 #include "platform/db/connection.h"
-#include "reports/delivery/frm_branch_wise_nd_rpt.h"
-#include "reports/delivery/frm_return_pod_rpt.h"
+#include "reports/pod/frm_branch_wise_nd_rpt.h"
+#include "reports/pod/frm_return_pod_rpt.h"
 #include "shell/menu_commands.h"
 #include "support/qt_view.h"
 

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/keys.h"
 #include "reports/delivery/delivery_report_screens.h"
+#include "reports/pod/pod_report_screens.h"
 
 namespace despatchly::testing {
 
@@ -21,6 +22,7 @@ db::DateTime dateOf(std::chrono::local_days day) {
 DeliveryStation::DeliveryStation() {
     gUserBranchCode = "ZNP";
     reports::RegisterDeliveryReportScreens();
+    reports::RegisterPodReportScreens();
 }
 
 void DeliveryStation::addRunsheet(std::chrono::local_days day, const RunsheetHead& head) {

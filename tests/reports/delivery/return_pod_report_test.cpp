@@ -7,8 +7,8 @@
 #include "platform/db/connection.h"
 #include "platform/gfx/print_error.h"
 #include "platform/ui/keys.h"
-#include "reports/delivery/delivery_report_screens.h"
-#include "reports/delivery/frm_return_pod_rpt.h"
+#include "reports/pod/pod_report_screens.h"
+#include "reports/pod/frm_return_pod_rpt.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ struct PodLine {
 
 class ReturnPodReportTest : public ::testing::Test, public testing::ReportStation {
 protected:
-    ReturnPodReportTest() { RegisterDeliveryReportScreens(); }
+    ReturnPodReportTest() { RegisterPodReportScreens(); }
 
     void add(const PodLine& line) {
         const int serial = nextSerial_++;
@@ -83,13 +83,15 @@ protected:
         for (int r = 1; r < grid.rows(); ++r) cells.push_back(grid.textMatrix(r, col));
         return cells;
     }
+    // Show with the filters blank, Enter in the grid and Print.
+    void showAndPrint() {
+        enterFilters();
+        driver.click("cmdShow");
+        driver.press(ui::key::Return);
+        driver.click("cmdPrint");
+    }
     void printAll() {
-        open([&](frmReturnPODRpt&) {
-            enterFilters();
-            driver.click("cmdShow");
-            driver.press(ui::key::Return);
-            driver.click("cmdPrint");
-        });
+        open([&](frmReturnPODRpt&) { showAndPrint(); });
     }
 
     int nextSerial_ = 1;
@@ -209,6 +211,38 @@ TEST_F(ReturnPodReportTest, PageUpStepsBackEscLeavesAndEnterAgainRefillsWithoutR
     });
 }
 
+TEST_F(ReturnPodReportTest, PickersShowTodayOnFocusAndTheMainOfficeHoldsAnotherMonthsDate) {
+    add({});
+    // A branch installation: a picker shows today whenever it gets the focus.
+    open([&](frmReturnPODRpt& screen) {
+        for (const char* picker : {"dtpFromDate", "dtpToDate"}) {
+            SCOPED_TRACE(picker);
+            driver.setDate(picker, At(local_days{year{2025} / 1 / 3}));
+            driver.focus("cboBranch");
+            driver.focus(picker);
+            EXPECT_EQ(screen.get<ui::DatePicker>(picker).date(), Today());
+        }
+    });
+    // The main office working in February: a January date gives way to
+    // today's day fitted to the month (the 31st becomes the 28th), the
+    // focus stays and no list is filled.
+    gMainOffice = true;
+    gMonthDatabase = "VKMFEB25";
+    driver.clock().setNow(At(local_days{year{2025} / 1 / 31}) + std::chrono::hours(10));
+    open([&](frmReturnPODRpt& screen) {
+        for (const char* picker : {"dtpFromDate", "dtpToDate"}) {
+            SCOPED_TRACE(picker);
+            driver.focus(picker);
+            driver.setDate(picker, At(local_days{year{2025} / 1 / 20}));
+            driver.press(ui::key::Return);
+            EXPECT_EQ(screen.get<ui::DatePicker>(picker).date(), local_days{year{2025} / 2 / 28});
+            EXPECT_EQ(driver.focusedName(), picker);
+        }
+        EXPECT_EQ(screen.cboBranch.listCount(), 0);
+        EXPECT_TRUE(driver.messages().empty());
+    });
+}
+
 TEST_F(ReturnPodReportTest, BothMenuItemsOpenTheScreenAndShowWithoutLinesSaysSo) {
     for (const char* item : {"mnuRetPODReport", "mnu_Return_Pod_Rpt"}) {
         open([&](frmReturnPODRpt& screen) {
@@ -297,20 +331,23 @@ protected:
     }
 };
 
-TEST_F(ReturnPodReportTest, AnUnreachablePrinterIsToldOnceAndClosesTheScreen) {
+// A failing printer made the current one.
+FailingPrinter& UseFailingPrinter(gfx::Printers& printers) {
     auto& failing = static_cast<FailingPrinter&>(
         printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
     printers.setCurrent("Failing Printer");
+    return failing;
+}
+
+TEST_F(ReturnPodReportTest, AnUnreachablePrinterIsToldOnceAndClosesTheScreen) {
+    FailingPrinter& failing = UseFailingPrinter(printers);
     add({});
     for (int code : {482, 484}) {
         SCOPED_TRACE(code);
         failing.failure = gfx::PrintError::notAvailable("Failing Printer is not available", code);
         open([&](frmReturnPODRpt& screen) {
-            enterFilters();
-            driver.click("cmdShow");
-            driver.press(ui::key::Return);
             driver.answerDefault();
-            driver.click("cmdPrint");
+            showAndPrint();
             ASSERT_EQ(driver.messages().size(), 1u);
             EXPECT_EQ(driver.messages()[0].box.prompt, "Printer Not Connected. Please Contact Your Administrator.");
             EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
@@ -321,6 +358,25 @@ TEST_F(ReturnPodReportTest, AnUnreachablePrinterIsToldOnceAndClosesTheScreen) {
         EXPECT_FALSE(failing.jobStarted());
         EXPECT_TRUE(failing.jobs().empty());
     }
+}
+
+TEST_F(ReturnPodReportTest, AnyOtherPrinterErrorIsToldAndTheScreenStaysToPrintAgain) {
+    FailingPrinter& failing = UseFailingPrinter(printers);
+    add({});
+    failing.failure = gfx::PrintError(gfx::PrintErrorKind::Other, 1004, "Paper out");
+    open([&](frmReturnPODRpt& screen) {
+        driver.answerDefault();
+        showAndPrint();
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages()[0].box.prompt, "1004 : Paper out");
+        EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(driver.messages()[0].box.title, gCompanyName);
+        EXPECT_TRUE(screen.visible());
+        EXPECT_TRUE(failing.jobs().empty());
+        failing.failure.reset();
+        driver.click("cmdPrint");
+        EXPECT_EQ(failing.jobs().size(), 1u);
+    });
 }
 
 } // namespace

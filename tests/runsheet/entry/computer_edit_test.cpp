@@ -178,6 +178,21 @@ protected:
     }
 };
 
+TEST_F(ComputerManual, ATypedBoxShowsTheEditingColourWhileItHasTheFocus) {
+    OnManualScreen([&](frmComputerRunSheet& s) {
+        driver.click("cmdNew");
+        ui::TextBox* before = nullptr;
+        for (ui::TextBox* box : {&s.txtRunsheetNo, &s.txtAreaCode, &s.txtStaffCode, &s.txtConsignmentNo,
+                                 &s.txtPartyCode, &s.txtConsigneeName, &s.txtAddress2, &s.txtAddress3}) {
+            SCOPED_TRACE(box->name());
+            driver.focus(*box);
+            EXPECT_EQ(box->backColor(), ui::colors::Editing);
+            if (before) EXPECT_EQ(before->backColor(), ui::colors::Window);
+            before = box;
+        }
+    });
+}
+
 TEST_F(ComputerManual, ATypedNumberIsNewContinuedOrRefused) {
     AddLine({.mode = "Manual", .number = 8001, .day = DayBefore(), .runsheetNo = 800});
     AddLine({.mode = "Manual", .number = 8002, .runsheetNo = 801, .printStatus = 1});

@@ -1,7 +1,6 @@
-#include "reports/delivery/frm_branch_wise_nd_rpt.h"
+#include "reports/pod/frm_branch_wise_nd_rpt.h"
 
 #include <array>
-#include <chrono>
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -15,7 +14,6 @@ namespace despatchly::reports {
 using namespace common;
 using printing::LeftField;
 using printing::RightField;
-using printing::TextItem;
 using printing::TextPrint;
 
 namespace {
@@ -42,7 +40,6 @@ constexpr const char* kExcelStem = "Branchwise_Delivery_Rpt";
 constexpr int kPageLines = 55;
 constexpr int kRuleLength = 80;
 constexpr double kLineGap = 70;
-constexpr int kProgressMax = 1000;
 constexpr int kCounts = 8;  // columns 2 to 9
 
 constexpr std::array<GridColumn, 11> kColumns = {{{"S.No", 800},
@@ -59,27 +56,7 @@ constexpr std::array<GridColumn, 11> kColumns = {{{"S.No", 800},
 // The printed widths of the columns; the branch code alone is left-aligned.
 constexpr std::array<int, 11> kPrintWidths = {4, 5, 4, 4, 6, 6, 6, 6, 6, 6, 6};
 
-printing::TextPrintErrors printErrors() {
-    printing::TextPrintErrors errors;
-    errors.notConnectedText = "Printer Not Connected. Please Contact Your Administrator.";
-    errors.notConnectedIcon = ui::MsgIcon::Critical;
-    errors.notConnectedTitle = "Printer Error";
-    errors.otherShown = printing::TextPrintErrors::Shown::NumberAndDescription;
-    errors.separator = " : ";
-    errors.otherIcon = ui::MsgIcon::Critical;
-    errors.otherTitle = gCompanyName;
-    errors.databaseTitle = gCompanyName;
-    return errors;
-}
-
 std::int64_t countOf(const db::Value& value) { return value.isNull() ? 0 : value.asInteger(); }
-
-std::string dayText(const db::DateTime& date, const char* format) {
-    using namespace std::chrono;
-    const local_days day{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                         std::chrono::day{static_cast<unsigned>(date.day)}};
-    return ui::formatDateTime(local_seconds{day}, format);
-}
 
 } // namespace
 
@@ -103,7 +80,7 @@ std::string DeliveredPercentage(std::int64_t part, std::int64_t whole) {
 
 frmBranchWiseNDRpt::frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& printers,
                                        std::filesystem::path programFolder)
-    : ReportScreen(app, printers, std::move(programFolder), "frmBranchWiseNDRpt"),
+    : PodReportScreen(app, printers, std::move(programFolder), "frmBranchWiseNDRpt"),
       lblArea(add<ui::Label>("lblArea")),
       lblRDateDate(add<ui::Label>("lblRDateDate")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
@@ -117,9 +94,7 @@ frmBranchWiseNDRpt::frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& prin
     onLoad = [this] {
         setToday({&dtpFromDate});
         loadBackground();
-        proBar.setVisible(false);
-        proBar.setMin(0);
-        proBar.setMax(kProgressMax);
+        LoadProgress(proBar);
     };
     onActivate = [this] { focusFirst({&dtpFromDate}); };
     OnKeyDown(dtpFromDate, {{ui::key::Return,
@@ -127,8 +102,7 @@ frmBranchWiseNDRpt::frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& prin
                                  if (inWorkingMonth(dtpFromDate, WorkingDay::Today)) cmdShow.setFocus();
                              }},
                             {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
-    OnKeyDown(msgDel, {{ui::key::Return, [this] { cmdPrint.setFocus(); }},
-                       {ui::key::Escape, [this] { dtpFromDate.setFocus(); }}});
+    WireGridKeys(msgDel, cmdPrint, dtpFromDate);
     cmdShow.onClick = [this] { guarded([this] { show(); }); };
     cmdPrint.onClick = [this] { print(); };
     cmdExcel.onClick = [this] { exportGrid(); };
@@ -147,20 +121,8 @@ void frmBranchWiseNDRpt::build() {
     dtpFromDate.setCustomFormat("dd-MMM-yyyy");
     msgDel.move(120, 1140, 14760, 5880);
     proBar.move(120, 7080, 14760, 240);
-    cmdShow.setCaption("&Show");
-    cmdShow.move(4200, 7440, 1215, 450);
-    cmdPrint.setCaption("&Print");
-    cmdPrint.move(5880, 7440, 1215, 450);
-    cmdExcel.setCaption("&Excel");
-    cmdExcel.move(7560, 7440, 1215, 450);
-    cmdExit.setCaption("E&xit");
-    cmdExit.move(9240, 7440, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control :
-         {static_cast<ui::Control*>(&dtpFromDate), static_cast<ui::Control*>(&cmdShow),
-          static_cast<ui::Control*>(&msgDel), static_cast<ui::Control*>(&cmdPrint),
-          static_cast<ui::Control*>(&cmdExcel), static_cast<ui::Control*>(&cmdExit)})
-        control->setTabIndex(tab++);
+    PlaceButtons(4200, 7440, 1680, {&cmdShow, &cmdPrint, &cmdExcel, &cmdExit});
+    SetTabOrder({&dtpFromDate, &cmdShow, &msgDel, &cmdPrint, &cmdExcel, &cmdExit});
     layoutGrid();
 }
 
@@ -170,12 +132,6 @@ void frmBranchWiseNDRpt::layoutGrid() {
     msgDel.setColAlignment(0, ui::CellAlign::RightCenter);
     msgDel.setColAlignment(1, ui::CellAlign::LeftCenter);
     for (int c = 2; c < static_cast<int>(kColumns.size()); ++c) msgDel.setColAlignment(c, ui::CellAlign::RightCenter);
-}
-
-void frmBranchWiseNDRpt::advance() {
-    proBar.setVisible(true);
-    if (proBar.value() < proBar.max()) proBar.setValue(proBar.value() + 1);
-    app().repaintNow();
 }
 
 db::DateTime frmBranchWiseNDRpt::reportDate() const { return shownDate_ ? *shownDate_ : dateOf(dtpFromDate); }
@@ -191,7 +147,7 @@ void frmBranchWiseNDRpt::show() {
         return;
     }
     std::array<std::int64_t, kCounts> totals{};
-    proBar.setValue(0);
+    ResetProgress(proBar);
     int row = 1;
     for (; !branches.eof(); branches.moveNext(), ++row) {
         const std::string code = branches["BranchCode"].asText();
@@ -213,7 +169,7 @@ void frmBranchWiseNDRpt::show() {
             totals[k] += counts[k];
         }
         msgDel.setTextMatrix(row, 10, DeliveredPercentage(counts[5], counts[4]));
-        advance();
+        AdvanceProgress(proBar);
         msgDel.setRows(msgDel.rows() + 1);
     }
     msgDel.setTextMatrix(row, 1, "Grand Total");
@@ -225,28 +181,26 @@ void frmBranchWiseNDRpt::show() {
 }
 
 void frmBranchWiseNDRpt::print() {
-    runPrint(kPaperForm, printErrors(), {true, {}}, [this](TextPrint& out) { return printGrid(out); });
+    PrintReport(
+        kPaperForm, kPageLines, printing::Rule(kRuleLength),
+        [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); },
+        [this](TextPrint& out, printing::ReportPages& pages) { return printGrid(out, pages); });
 }
 
-bool frmBranchWiseNDRpt::printGrid(TextPrint& out) {
+bool frmBranchWiseNDRpt::printGrid(TextPrint& out, printing::ReportPages& pages) {
     const std::string rule = printing::Rule(kRuleLength);
-    printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
-                                {[&](int pageNo) { PrintHeader(out, static_cast<std::int16_t>(pageNo)); },
-                                 [&] { out.print({rule}); },
-                                 {}});
-    pages.start();
-    proBar.setValue(0);
+    ResetProgress(proBar);
     const int last = msgDel.rows() - 1;
     for (int row = 1; row < last; ++row) {
         printRow(out, row, msgDel.textMatrix(row, 0), msgDel.textMatrix(row, 1));
         out.gap(kLineGap);
-        advance();
+        AdvanceProgress(proBar);
         pages.afterLine();
     }
     out.print({rule});
     printRow(out, last, "", msgDel.textMatrix(last, 1));
     out.print({rule});
-    out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintTimeLine(out);
     out.endDoc();
     return true;
 }
@@ -259,16 +213,8 @@ void frmBranchWiseNDRpt::printRow(TextPrint& out, int row, const std::string& se
 }
 
 void frmBranchWiseNDRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print({gSpaces60, "Page No: ", RightField(std::to_string(intPageNo), 3)});
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::TabToColumn);
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::TabToColumn);
-    out.gap(60);
-    out.useNormalFont();
-    out.print({gSpaces60, "Phone No :", gMainBranchPhone});
-    out.print({"Branch Wise Delivery Details Report : ", dayText(reportDate(), "dd-MMM-yy"), " "});
+    PrintPageTop(out, intPageNo, HeaderSpacing::Close);
+    out.print({"Branch Wise Delivery Details Report : ", DateText(reportDate(), "dd-MMM-yy"), " "});
     out.setBold(false);
     out.useNormalFont();
     const std::string rule = printing::Rule(kRuleLength);
@@ -280,7 +226,7 @@ void frmBranchWiseNDRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
 }
 
 void frmBranchWiseNDRpt::exportGrid() {
-    ReportScreen::exportGrid(kExcelStem + dayText(reportDate(), "ddMMMyy"), msgDel, "", "");
+    ReportScreen::exportGrid(kExcelStem + DateText(reportDate(), "ddMMMyy"), msgDel, "", "");
 }
 
 } // namespace despatchly::reports

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/frame/report_screen.h"
+#include "reports/pod/pod_report_screen.h"
 
 namespace despatchly::reports {
 
@@ -19,7 +19,7 @@ namespace despatchly::reports {
 // `whole` is 0.
 std::string DeliveredPercentage(std::int64_t part, std::int64_t whole);
 
-class frmBranchWiseNDRpt : public ReportScreen {
+class frmBranchWiseNDRpt : public PodReportScreen {
 public:
     frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
@@ -41,9 +41,8 @@ private:
     void layoutGrid();
     void show();
     void print();
-    bool printGrid(printing::TextPrint& out);
+    bool printGrid(printing::TextPrint& out, printing::ReportPages& pages);
     void printRow(printing::TextPrint& out, int row, const std::string& serial, const std::string& branch);
-    void advance();
     void exportGrid();
 
     // The date of the Show that filled the grid; the picker's before any.

@@ -1,9 +1,8 @@
-#include "reports/delivery/frm_return_pod_rpt.h"
+#include "reports/pod/frm_return_pod_rpt.h"
 
 #include <array>
 #include <charconv>
 #include <optional>
-#include <chrono>
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -17,7 +16,6 @@ namespace despatchly::reports {
 using namespace common;
 using printing::LeftField;
 using printing::RightField;
-using printing::TextItem;
 using printing::TextPrint;
 
 namespace {
@@ -48,33 +46,10 @@ constexpr std::array<GridColumn, 9> kColumns = {{{"S No", 700},
                                                  {"Reason", 1100}}};
 constexpr std::array<int, 2> kRightAligned = {0, 3};
 
-printing::TextPrintErrors printErrors() {
-    printing::TextPrintErrors errors;
-    errors.notConnectedText = "Printer Not Connected. Please Contact Your Administrator.";
-    errors.notConnectedIcon = ui::MsgIcon::Critical;
-    errors.notConnectedTitle = "Printer Error";
-    errors.otherShown = printing::TextPrintErrors::Shown::NumberAndDescription;
-    errors.separator = " : ";
-    errors.otherIcon = ui::MsgIcon::Critical;
-    errors.otherTitle = gCompanyName;
-    errors.databaseTitle = gCompanyName;
-    return errors;
-}
-
-// A date value in `format`; empty when missing.
-std::string dateText(const db::Value& value, const char* format) {
-    if (value.isNull()) return {};
-    const db::DateTime date = value.asDateTime();
-    using namespace std::chrono;
-    const local_days day{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                         std::chrono::day{static_cast<unsigned>(date.day)}};
-    return ui::formatDateTime(local_seconds{day}, format);
-}
-
 } // namespace
 
 frmReturnPODRpt::frmReturnPODRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
-    : ReportScreen(app, printers, std::move(programFolder), "frmReturnPODRpt"),
+    : PodReportScreen(app, printers, std::move(programFolder), "frmReturnPODRpt"),
       Label1(add<ui::Label>("Label1")),
       lblFromDate(add<ui::Label>("lblFromDate")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
@@ -120,12 +95,7 @@ frmReturnPODRpt::frmReturnPODRpt(ui::Application& app, gfx::Printers& printers, 
     OnKeyDown(cboRSNo, {{ui::key::Return, [this] { cmdShow.setFocus(); }},
                         toExit,
                         {ui::key::PageUp, [this] { cboAreaName.setFocus(); }}});
-    OnKeyDown(msgReturn, {{ui::key::Return,
-                           [this] {
-                               cmdPrint.setEnabled(true);
-                               cmdPrint.setFocus();
-                           }},
-                          {ui::key::Escape, [this] { dtpFromDate.setFocus(); }}});
+    WireGridKeys(msgReturn, cmdPrint, dtpFromDate);
     cmdShow.onClick = [this] { guarded([this] { show(); }); };
     cmdPrint.onClick = [this] { print(); };
     cmdExit.onClick = [this] { unload(); };
@@ -155,20 +125,9 @@ void frmReturnPODRpt::build() {
         picker->setCustomFormat("dd-MMM-yyyy");
     }
     msgReturn.move(120, 1620, 13800, 5640);
-    cmdShow.setCaption("&Show");
-    cmdShow.move(4560, 7440, 1215, 450);
-    cmdPrint.setCaption("&Print");
-    cmdPrint.move(6360, 7440, 1215, 450);
-    cmdExit.setCaption("E&xit");
-    cmdExit.move(8160, 7440, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control :
-         {static_cast<ui::Control*>(&dtpFromDate), static_cast<ui::Control*>(&dtpToDate),
-          static_cast<ui::Control*>(&cboBranch), static_cast<ui::Control*>(&cboAreaName),
-          static_cast<ui::Control*>(&cboRSNo), static_cast<ui::Control*>(&cmdShow),
-          static_cast<ui::Control*>(&msgReturn), static_cast<ui::Control*>(&cmdPrint),
-          static_cast<ui::Control*>(&cmdExit)})
-        control->setTabIndex(tab++);
+    PlaceButtons(4560, 7440, 1800, {&cmdShow, &cmdPrint, &cmdExit});
+    SetTabOrder({&dtpFromDate, &dtpToDate, &cboBranch, &cboAreaName, &cboRSNo, &cmdShow, &msgReturn, &cmdPrint,
+                 &cmdExit});
     layoutGrid();
 }
 
@@ -255,7 +214,7 @@ void frmReturnPODRpt::show() {
     for (int serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
         grid.add({std::to_string(serial), rows["Origin"].asText(), rows["ConsignmentNo"].asText(),
                   rows["RunsheetNo"].asText(), rows["BranchCode"].asText(), rows["AreaName"].asText(),
-                  rows["StaffCode"].asText(), dateText(rows["ReturnPODDate"], "dd-MMM-yy"),
+                  rows["StaffCode"].asText(), DateText(rows["ReturnPODDate"], "dd-MMM-yy"),
                   rows["ReasonCode"].asText()});
         msgReturn.setRows(grid.row() + 1);
     }
@@ -273,16 +232,13 @@ void frmReturnPODRpt::print() {
         tellNoRows("There is no record", std::string{});
         return;
     }
-    runPrint(kPaperForm, printErrors(), {true, {}}, [&](TextPrint& out) { return printLines(out, std::move(*rows)); });
+    PrintReport(
+        kPaperForm, kPageLines, printing::Rule(kRuleLength),
+        [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); },
+        [&](TextPrint& out, printing::ReportPages& pages) { return printLines(out, pages, std::move(*rows)); });
 }
 
-bool frmReturnPODRpt::printLines(TextPrint& out, db::Recordset rows) {
-    const std::string rule = printing::Rule(kRuleLength);
-    printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
-                                {[&](int pageNo) { PrintHeader(out, static_cast<std::int16_t>(pageNo)); },
-                                 [&] { out.print({rule}); },
-                                 {}});
-    pages.start();
+bool frmReturnPODRpt::printLines(TextPrint& out, printing::ReportPages& pages, db::Recordset rows) {
     std::int32_t docs = 0;
     for (; !rows.eof(); rows.moveNext()) {
         out.print({RightField(std::to_string(docs + 1), 3), gSpaces1, LeftField(rows["Origin"].asText(), 7), gSpaces1,
@@ -290,33 +246,19 @@ bool frmReturnPODRpt::printLines(TextPrint& out, db::Recordset rows) {
                    RightField(rows["RunsheetNo"].asText(), 14), gSpaces1, LeftField(rows["BranchCode"].asText(), 10),
                    gSpaces1, LeftField(rows["AreaName"].asText(), 20), gSpaces1,
                    LeftField(rows["StaffCode"].asText(), 5), gSpaces1,
-                   LeftField(dateText(rows["ReturnPODDate"], "dd-MM-yy"), 9), gSpaces1,
+                   LeftField(DateText(rows["ReturnPODDate"], "dd-MM-yy"), 9), gSpaces1,
                    LeftField(rows["ReasonCode"].asText(), 10)});
         out.gap(kLineGap);
         ++docs;
         pages.afterLine();
     }
-    out.print({rule});
-    out.print({"No.of Docs : ", TextItem::Number(docs)});
-    out.print({rule});
-    out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintFooter(out, printing::Rule(kRuleLength), docs);
     out.endDoc();
     return true;
 }
 
 void frmReturnPODRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print();
-    out.print({gSpaces60, "Page No: ", RightField(std::to_string(intPageNo), 3)});
-    out.print();
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::TabToColumn);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::TabToColumn);
-    out.gap(60);
-    out.useNormalFont();
-    out.print({gSpaces60, "Phone No :", gMainBranchPhone});
+    PrintPageTop(out, intPageNo, HeaderSpacing::Spaced);
     out.print();
     out.print({"Return POD Report From : ", ui::formatDateTime(dtpFromDate.value(), "dd-MMM-yy"), " To : ",
                ui::formatDateTime(dtpToDate.value(), "dd-MMM-yy")});

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/frame/report_screen.h"
+#include "reports/pod/pod_report_screen.h"
 
 namespace despatchly::reports {
 
-class frmReturnPODRpt : public ReportScreen {
+class frmReturnPODRpt : public PodReportScreen {
 public:
     frmReturnPODRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
@@ -52,7 +52,7 @@ private:
     void drsList();
     void show();
     void print();
-    bool printLines(printing::TextPrint& out, db::Recordset rows);
+    bool printLines(printing::TextPrint& out, printing::ReportPages& pages, db::Recordset rows);
 };
 
 } // namespace despatchly::reports

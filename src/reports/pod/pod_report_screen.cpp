@@ -1,0 +1,137 @@
+#include "reports/pod/pod_report_screen.h"
+
+#include <chrono>
+#include <utility>
+
+#include "common/shared_state.h"
+#include "platform/gfx/print_error.h"
+#include "platform/ui/application.h"
+#include "platform/ui/date_format.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/text.h"
+
+namespace despatchly::reports {
+
+using namespace common;
+using printing::TextItem;
+using printing::TextPrint;
+
+namespace {
+
+constexpr int kProgressMax = 1000;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 450;
+
+// The captions of the buttons every screen of these reports has.
+constexpr std::pair<std::string_view, const char*> kButtonCaptions[] = {
+    {"cmdShow", "&Show"}, {"cmdPrint", "&Print"}, {"cmdExcel", "&Excel"}, {"cmdExit", "E&xit"}};
+
+printing::TextPrintErrors printErrors() {
+    printing::TextPrintErrors errors;
+    errors.notConnectedText = "Printer Not Connected. Please Contact Your Administrator.";
+    errors.notConnectedIcon = ui::MsgIcon::Critical;
+    errors.notConnectedTitle = "Printer Error";
+    errors.otherShown = printing::TextPrintErrors::Shown::NumberAndDescription;
+    errors.separator = " : ";
+    errors.otherIcon = ui::MsgIcon::Critical;
+    errors.otherTitle = gCompanyName;
+    errors.databaseTitle = gCompanyName;
+    return errors;
+}
+
+} // namespace
+
+std::string DateText(const db::DateTime& date, const char* format) {
+    using namespace std::chrono;
+    const local_days day{year{date.year} / month{static_cast<unsigned>(date.month)} /
+                         std::chrono::day{static_cast<unsigned>(date.day)}};
+    return ui::formatDateTime(local_seconds{day}, format);
+}
+
+std::string DateText(const db::Value& value, const char* format) {
+    return value.isNull() ? std::string{} : DateText(value.asDateTime(), format);
+}
+
+void PodReportScreen::SetTabOrder(std::initializer_list<ui::Control*> order) {
+    int tab = 0;
+    for (ui::Control* control : order) control->setTabIndex(tab++);
+}
+
+void PodReportScreen::PlaceButtons(int left, int top, int step, std::initializer_list<ui::CommandButton*> buttons) {
+    for (ui::CommandButton* button : buttons) {
+        for (const auto& [name, caption] : kButtonCaptions)
+            if (button->name() == name) button->setCaption(caption);
+        button->move(left, top, kButtonWidth, kButtonHeight);
+        left += step;
+    }
+}
+
+void PodReportScreen::WireGridKeys(ui::FlexGrid& grid, ui::CommandButton& print, ui::DatePicker& firstPicker) {
+    OnKeyDown(grid, {{ui::key::Return,
+                      [&print] {
+                          print.setEnabled(true);
+                          print.setFocus();
+                      }},
+                     {ui::key::Escape, [&firstPicker] { firstPicker.setFocus(); }}});
+}
+
+void PodReportScreen::PrintPageTop(TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing) {
+    const bool spaced = spacing == HeaderSpacing::Spaced;
+    out.useNormalFont();
+    out.setBold(false);
+    if (spaced) out.print();
+    out.print({gSpaces60, "Page No: ", printing::RightField(std::to_string(pageNo), 3)});
+    if (spaced) out.print();
+    out.useTitleFont();
+    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::TabToColumn);
+    if (spaced) out.print();
+    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::TabToColumn);
+    out.gap(60);
+    out.useNormalFont();
+    out.print({gSpaces60, "Phone No :", gMainBranchPhone});
+}
+
+void PodReportScreen::PrintFooter(TextPrint& out, const std::string& rule, std::int32_t docs) {
+    out.print({rule});
+    out.print({"No.of Docs : ", TextItem::Number(docs)});
+    out.print({rule});
+    PrintTimeLine(out);
+}
+
+void PodReportScreen::PrintTimeLine(TextPrint& out) {
+    out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app())});
+}
+
+bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
+                                  const PageHeader& header, const PrintBody& body) {
+    bool notConnected = false;
+    const bool printed = runPrint(paperForm, printErrors(), {}, [&](TextPrint& out) {
+        try {
+            printing::ReportPages pages(out, pageLines, printing::PageBreakRule::WhenFull,
+                                        {[&](int pageNo) { header(out, static_cast<std::int16_t>(pageNo)); },
+                                         [&] { out.print({rule}); },
+                                         {}});
+            pages.start();
+            return body(out, pages);
+        } catch (const gfx::PrintError& error) {
+            notConnected = error.kind() == gfx::PrintErrorKind::PrinterNotAvailable;
+            throw;
+        }
+    });
+    if (notConnected) unload();
+    return printed;
+}
+
+void PodReportScreen::LoadProgress(ui::ProgressBar& bar) {
+    bar.setVisible(false);
+    bar.setMin(0);
+    bar.setMax(kProgressMax);
+}
+
+void PodReportScreen::AdvanceProgress(ui::ProgressBar& bar) {
+    bar.setVisible(true);
+    if (bar.value() < bar.max()) bar.setValue(bar.value() + 1);
+    app().repaintNow();
+}
+
+} // namespace despatchly::reports

@@ -1,0 +1,70 @@
+#pragma once
+
+// What the proof-of-delivery, delivery and audit report screens share on top
+// of the report frame: the printer errors they tell, the page header's top
+// lines, the footer, the paged print and the progress bar of a long Show.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "reports/frame/report_screen.h"
+
+namespace despatchly::reports {
+
+// A date in `format`; a missing value gives empty text.
+std::string DateText(const db::Value& value, const char* format);
+std::string DateText(const db::DateTime& date, const char* format);
+
+class PodReportScreen : public ReportScreen {
+protected:
+    using ReportScreen::ReportScreen;
+
+    // The controls take the focus by Tab in this order.
+    static void SetTabOrder(std::initializer_list<ui::Control*> order);
+    // The buttons in one row from `left`, `step` twips apart, each with its
+    // caption: "&Show", "&Print", "&Excel" or "E&xit" by its name.
+    static void PlaceButtons(int left, int top, int step, std::initializer_list<ui::CommandButton*> buttons);
+
+    // The grid's keys: Enter enables Print and moves the focus to it, Esc
+    // moves it back to the first date picker.
+    static void WireGridKeys(ui::FlexGrid& grid, ui::CommandButton& print, ui::DatePicker& firstPicker);
+
+    // Whether the page header's top lines stand apart by empty lines.
+    enum class HeaderSpacing { Spaced, Close };
+
+    // Prints one page of these screens' reports each time a page starts.
+    using PageHeader = std::function<void(printing::TextPrint& out, std::int16_t pageNo)>;
+    // Prints the report's body, calling `pages.afterLine()` after each line,
+    // then its footer; answers whether the job was ended.
+    using PrintBody = std::function<bool(printing::TextPrint& out, printing::ReportPages& pages)>;
+
+    // The page header down to the phone line: bold off, the page number
+    // right-aligned in three characters, the firm's name and city in upper
+    // case centred in the page width, 60 twips down, the phone number.
+    static void PrintPageTop(printing::TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing);
+    // The footer after the last line: rule, "No.of Docs : " with the count,
+    // rule, then the print-out time.
+    void PrintFooter(printing::TextPrint& out, const std::string& rule, std::int32_t docs);
+    // "Print Out Time : " with the PC's date and time.
+    void PrintTimeLine(printing::TextPrint& out);
+
+    // The report on `paperForm`, `pageLines` lines a page: a full page is
+    // closed by `rule` and the next one headed by `header`. An unreachable
+    // printer is told under "Printer Error" and closes the screen; any other
+    // failure is told under gCompanyName and the screen stays. No job is
+    // left behind either way. False when nothing was printed.
+    bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
+                     const PrintBody& body);
+
+    // At load the progress bar is hidden, its range 0 to 1000.
+    static void LoadProgress(ui::ProgressBar& bar);
+    // The progress bar starts again from 0; each step makes it visible and
+    // advances it by one up to its maximum, the window repainted.
+    static void ResetProgress(ui::ProgressBar& bar) { bar.setValue(0); }
+    void AdvanceProgress(ui::ProgressBar& bar);
+};
+
+} // namespace despatchly::reports

@@ -1,0 +1,24 @@
+#include "reports/pod/pod_report_screens.h"
+
+#include <memory>
+
+#include "reports/pod/frm_branch_wise_nd_rpt.h"
+#include "reports/pod/frm_return_pod_rpt.h"
+#include "shell/screen_registry.h"
+
+namespace despatchly::reports {
+
+void RegisterPodReportScreens() {
+    shell::ScreenRegistry::Register("frmReturnPODRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmReturnPODRpt>(context.app, context.printers,
+                                                                                 context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmBranchWiseNDRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmBranchWiseNDRpt>(context.app, context.printers,
+                                                                                    context.programFolder);
+                                    });
+}
+
+} // namespace despatchly::reports
