@@ -75,7 +75,8 @@ bool EntryStationTest::FromMenu(const std::string& item, const std::string& form
             driver.click("cmdReturn");
     });
     shell::RunMenuCommand(screens, item);
-    for (const char* name : {"frmScannerRunSheet", "frmScannerParty", "frmScannerManualRunSheet", "frmComputerRunSheet"})
+    for (const char* name : {"frmScannerRunSheet", "frmScannerParty", "frmScannerManualRunSheet", "frmComputerRunSheet",
+                             "frmManualRunSheet", "frmPickupRunsheet"})
         shell::ScreenRegistry::Unregister(name);
     return shown;
 }
