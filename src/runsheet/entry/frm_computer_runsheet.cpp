@@ -111,26 +111,8 @@ void frmComputerRunSheet::LayOut() {
     txtRunsheetNo.move(lblRunSheetNoValue.left(), lblRunSheetNoValue.top(), 1500, kColumn.boxHeight);
     dtpRunsheetDate.setFormat(ui::DateFormat::Custom);
     dtpRunsheetDate.setCustomFormat("dd-MMM-yyyy");
-    cmdNew.move(kColumn.labelLeft, bottom + 180, 1500, 450);
-    cmdReturn.move(kColumn.labelLeft + 1680, bottom + 180, 1215, 450);
-    for (ui::ListBox* list : {&lstAreaCode, &lstStaffCode, &lstPartyCode}) {
-        list->setFontName("Courier New");
-        list->move(kColumn.fieldLeft, 0, 4500, 2400);
-    }
-    lstAreaCode.setTop(txtAreaCode.top() + kColumn.boxHeight);
-    lstStaffCode.setTop(txtStaffCode.top() + kColumn.boxHeight);
-    lstPartyCode.setTop(txtPartyCode.top() + kColumn.boxHeight);
-
-    constexpr int kHintLeft = 7200;
-    const std::pair<const char*, const char*> hints[] = {
-        {"lblCurrentRunsheet", "F2 - Current R.Sheet"}, {"lblSelection", "F3 - Selection"}, {"lblSave", "F6 - Save"}};
-    int top = txtAreaCode.top();
-    for (const auto& [name, caption] : hints) {
-        ui::Label& hint = add<ui::Label>(name);
-        hint.setCaption(caption);
-        hint.move(kHintLeft, top, 2700, 300);
-        top += 420;
-    }
+    PlaceTypedEntryControls(kColumn.labelLeft, kColumn.fieldLeft, kColumn.boxHeight, bottom,
+                            {{&lstAreaCode, &txtAreaCode}, {&lstStaffCode, &txtStaffCode}, {&lstPartyCode, &txtPartyCode}});
     txtRunsheetNo.setMaxLength(9);
     txtPartyCode.setMaxLength(10);
     for (ui::TextBox* box : {&txtConsigneeName, &txtAddress2, &txtAddress3})

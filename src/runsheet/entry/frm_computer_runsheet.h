@@ -64,7 +64,6 @@ private:
     void ConsigneeEntered();
     void Address2Entered();
     void StoreLine();
-    void CreatePartyWhenAsked();
 
     // The consignment box (consignment.cpp).
     void ConsignmentKeyDown(int& keyCode) override;

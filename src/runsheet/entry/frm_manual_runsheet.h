@@ -76,7 +76,6 @@ private:
     void StopMacro();
     void StoreRepeatLine();
     void StoreLine();
-    void CreatePartyWhenAsked();
     void OpenEditor();
     void SaveSheet();
     void ContactAccepted() override {}  // the screen has no contact frame

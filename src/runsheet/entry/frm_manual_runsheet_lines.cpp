@@ -12,7 +12,6 @@
 #include "runsheet/entry/dummy_pod_offer.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/frm_manual_runsheet.h"
-#include "runsheet/entry/party_lines.h"
 #include "runsheet/entry/screen_guard.h"
 
 #include <chrono>
@@ -267,7 +266,7 @@ void frmManualRunSheet::StoreLine() {
         Focus(txtConsignmentNo);
         return;
     }
-    CreatePartyWhenAsked();
+    party_.CreateWhenAsked(gUserName);
     const std::string typed = TrimBlanks(txtConsigneeName.text());
     std::string consignee = typed;
     if (SplitAtApostrophe(txtConsigneeName))
@@ -294,21 +293,6 @@ void frmManualRunSheet::StoreLine() {
     txtConsignmentNo.setText("");
     strLastConsignee = typed;
     Focus(txtOrigin);
-}
-
-// A party that another PC has created meanwhile is not created again.
-void frmManualRunSheet::CreatePartyWhenAsked() {
-    if (!party_.CreateWanted())
-        return;
-    party_.ForgetCreate();
-    const std::string code = TrimBlanks(txtPartyCode.text());
-    if (FindParty(*gMainConnection, code))
-        return;
-    CreateParty(*gMainConnection,
-                {code, TrimBlanks(txtConsigneeName.text()), TrimBlanks(txtAddress2.text()),
-                 TrimBlanks(txtAddress3.text()), {}},
-                gUserName);
-    Say("New Party Created", gCompanyName);
 }
 
 void frmManualRunSheet::OpenEditor() {
