@@ -5,12 +5,8 @@
 #include "entry_station.h"
 
 #include "common/shared_state.h"
-#include "platform/gfx/printers.h"
 #include "runsheet/entry/frm_pickup_runsheet.h"
 #include "runsheet/entry/pickup_log.h"
-#include "runsheet/entry/scanner_runsheet_screens.h"
-#include "shell/menu_commands.h"
-#include "shell/screen_registry.h"
 #include "support/pc_processes.h"
 
 #include <set>
@@ -40,23 +36,9 @@ protected:
     // The window opened by its menu command, `script` played on it, then
     // Exit.
     void OnScreen(const std::function<void(frmPickupRunsheet&)>& script) {
-        runsheet::RegisterRunsheetEntryScreens();
-        gfx::Printers::Options options;
-        options.pdfFolder = station.folders().root() / "pdf";
-        options.settingsFolder = station.folders().root() / "printer-settings";
-        options.systemPrinters = false;
-        gfx::Printers printers(options);
-        shell::Screens screens(app, printers, station.folders().root() / "program");
-        bool shown = false;
-        driver.onModal("frmPickupRunsheet", [&](ui::Form& form) {
-            shown = true;
-            script(dynamic_cast<frmPickupRunsheet&>(form));
-            if (form.isLoaded())
-                driver.click("cmdExit");
-        });
-        shell::RunMenuCommand(screens, "mnu_PickupEntry");
-        shell::ScreenRegistry::Unregister("frmPickupRunsheet");
-        EXPECT_TRUE(shown);
+        EXPECT_TRUE(FromMenu(
+            "mnu_PickupEntry", "frmPickupRunsheet",
+            [&](ui::Form& form) { script(dynamic_cast<frmPickupRunsheet&>(form)); }, "cmdExit"));
     }
     void Enter(const std::string& text = {}) {
         if (!text.empty())
