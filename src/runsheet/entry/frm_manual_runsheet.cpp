@@ -200,7 +200,6 @@ void frmManualRunSheet::NewRunsheet() {
     accepted_.reset();
     if (gRunsheetMode != "Manual")
         return;
-    intPrintStatus = 0;
     cmdNew.setEnabled(false);
     txtRunsheetNo.setText("");
     dtpRunsheetDate.setValue(std::chrono::floor<std::chrono::seconds>(app().clock().now()));
@@ -246,8 +245,8 @@ void frmManualRunSheet::RunsheetNoEntered() {
     }
 }
 
-// The sheet goes on under its stored header; group number, print status and
-// the last consignee stay as New R.Sheet left them.
+// The sheet goes on under its stored header; the group number and the last
+// consignee stay as New R.Sheet left them.
 void frmManualRunSheet::TakeUp(std::int64_t number, const SheetNumber& sheet) {
     const std::string question = "This RunsheetNo: " + std::to_string(number) + " has " +
                                  std::to_string(sheet.serial) + " Documents. Do you want to continue?";

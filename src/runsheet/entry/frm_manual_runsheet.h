@@ -80,8 +80,8 @@ private:
     void SaveSheet();
     void ContactAccepted() override {}  // the screen has no contact frame
 
-    // The sheet a line goes under: the number, date, area and staff as the
-    // header accepted them.
+    // The sheet its lines go under: the number and date as the header
+    // accepted them.
     struct Sheet {
         std::int64_t number = 0;
         db::DateTime date;
@@ -98,7 +98,6 @@ private:
     PartyBoxes party_;
     StaffBoxes staff_;
     int intGroupNo = 1;
-    int intPrintStatus = 0;
     std::string strLastConsignee;
     bool blnMacro = false;
     // Recorded origin, party code, consignee name, first and second address
