@@ -108,6 +108,10 @@ void frmPickupRunsheet::Wire() {
     onLoad = Guarded(app(), [this] { Opening(); });
     WireHighlight({&txtStaff, &txtRemarks, &txtCovers});
     txtStaff.onKeyPress = [this](int& key) {
+        if (key == Escape) {
+            key = 0;  // the key going down went to Exit
+            return;
+        }
         if (key == Return) {
             key = 0;
             if (TrimBlanks(txtStaff.text()).empty())
@@ -119,6 +123,10 @@ void frmPickupRunsheet::Wire() {
         Capitalise(key);
     };
     txtRemarks.onKeyPress = [this](int& key) {
+        if (key == Escape) {
+            key = 0;
+            return;
+        }
         if (key == Return) {
             key = 0;
             FocusIfPossible(txtCovers);
@@ -127,7 +135,9 @@ void frmPickupRunsheet::Wire() {
         Capitalise(key);
     };
     txtCovers.onKeyPress = [this](int& key) {
-        if (key == Return) {
+        if (key == Escape) {
+            key = 0;
+        } else if (key == Return) {
             key = 0;
             CoversEntered();
         }

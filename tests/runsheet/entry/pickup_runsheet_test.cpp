@@ -234,8 +234,10 @@ TEST_F(PickupRunsheet, TheCoversBoxWantsANumberButLetsZeroOn) {
         Enter();
         EXPECT_TRUE(TakePrompts().empty());
         EXPECT_EQ(driver.focusedName(), "dtpPTime");
+        driver.focus("txtCovers");
         driver.press(ui::key::Escape);
         EXPECT_EQ(driver.focusedName(), "cmdExit");
+        EXPECT_EQ(s.txtCovers.text(), "0");
     });
 }
 
