@@ -3,19 +3,16 @@
 // Page Down stores a repeat line from it, F2 opens the current run sheet and
 // F6 saves it.
 
-#include "common/dummy_pod_opener.h"
 #include "common/shared_state.h"
 #include "runsheet/entry/box_values.h"
+#include "runsheet/entry/dummy_pod_offer.h"
 #include "runsheet/entry/frm_computer_runsheet.h"
-#include "shell/screen_registry.h"
 
 namespace despatchly::runsheet {
 
 using namespace common;
 
 namespace {
-
-constexpr const char* kDummyPodQuestion = "Do you want to create Dummy POD ?";
 
 // A repeat line's number as typed: digits only, at most 14 of them, not 0.
 std::optional<std::int64_t> RepeatNumber(const std::string& text) {
@@ -90,22 +87,13 @@ void frmComputerRunSheet::Refuse(ComputerRefusal refusal, std::int64_t consignme
 // The dummy POD entry hands its new consignment back into the four boxes;
 // the focus comes back to the consignment box whatever it did.
 void frmComputerRunSheet::OfferDummyPod(bool fromRepeat) {
-    const ui::MsgResult answer =
-        app().msgBox(kDummyPodQuestion, fromRepeat ? ui::MsgIcon::None : ui::MsgIcon::Question, gCompanyName,
-                     ui::MsgButtons::YesNo, fromRepeat ? 1 : 2);
-    if (answer == ui::MsgResult::Yes) {
-        DummyPodOpener opener;
-        opener.consignmentNo = &txtConsignmentNo;
-        opener.consigneeName = &txtConsigneeName;
-        opener.address2 = &txtAddress2;
-        opener.address3 = &txtAddress3;
-        shell::Screens::Of(app()).open("frmPodCreate", ui::ShowMode::Modal, [&opener](ui::Form& entry) {
-            if (auto* pod = dynamic_cast<DummyPodEntry*>(&entry))
-                pod->OpenedBy(opener);
-        });
-        if (fromRepeat)
-            txtConsignmentNo.setEnabled(true);
-    }
+    DummyPodOpener opener;
+    opener.consignmentNo = &txtConsignmentNo;
+    opener.consigneeName = &txtConsigneeName;
+    opener.address2 = &txtAddress2;
+    opener.address3 = &txtAddress3;
+    if (runsheet::OfferDummyPod(app(), opener, fromRepeat) && fromRepeat)
+        txtConsignmentNo.setEnabled(true);
     Focus(txtConsignmentNo);
 }
 

@@ -8,7 +8,6 @@
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/frm_computer_runsheet.h"
-#include "runsheet/entry/party_lines.h"
 #include "runsheet/entry/screen_guard.h"
 
 #include <chrono>
@@ -68,7 +67,7 @@ void frmComputerRunSheet::StoreLine() {
         Focus(txtConsignmentNo);
         return;
     }
-    CreatePartyWhenAsked();
+    party_.CreateWhenAsked(gUserName);
     const std::string typed = TrimBlanks(txtConsigneeName.text());
     std::string consignee = typed;
     if (SplitAtApostrophe(txtConsigneeName))
@@ -86,21 +85,6 @@ void frmComputerRunSheet::StoreLine() {
     txtConsignmentNo.setText("");
     strPreviousConsignee = typed;
     Focus(txtConsignmentNo);
-}
-
-// A party that another PC has created meanwhile is not created again.
-void frmComputerRunSheet::CreatePartyWhenAsked() {
-    if (!party_.CreateWanted())
-        return;
-    party_.ForgetCreate();
-    const std::string code = TrimBlanks(txtPartyCode.text());
-    if (FindParty(*gMainConnection, code))
-        return;
-    CreateParty(*gMainConnection,
-                {code, TrimBlanks(txtConsigneeName.text()), TrimBlanks(txtAddress2.text()),
-                 TrimBlanks(txtAddress3.text()), {}},
-                gUserName);
-    Say("New Party Created", gCompanyName);
 }
 
 ComputerLine frmComputerRunSheet::LineOf(const std::string& origin, std::int64_t consignmentNo) const {

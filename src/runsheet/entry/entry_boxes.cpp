@@ -65,6 +65,16 @@ void FilterCodeBoxKey(int& key) {
         key = 0;
 }
 
+void FilterStaffCodeKey(int& key) {
+    if (!((key >= '0' && key <= '9') || key == ' ' || isControlKey(key)))
+        key = 0;
+}
+
+void FilterRunsheetNoKey(int& key) {
+    if (!((key >= '0' && key <= '9') || isControlKey(key)))
+        key = 0;
+}
+
 void FilterConsigneeMobileKey(int& key) {
     if (!((key >= '0' && key <= '9') || key == ' ' || isControlKey(key)))
         key = 0;

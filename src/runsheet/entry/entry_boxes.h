@@ -31,6 +31,10 @@ void Capitalise(int& key);
 // Codes: capitals, the characters from "A" to "z" and blank, Backspace,
 // Enter and Esc; no digits.
 void FilterCodeBoxKey(int& key);
+// Staff codes: digits and blank, Backspace, Enter and Esc.
+void FilterStaffCodeKey(int& key);
+// A run sheet number: digits, Backspace, Enter and Esc.
+void FilterRunsheetNoKey(int& key);
 // A consignee's mobile number: digits and blank, Backspace, Enter and Esc.
 void FilterConsigneeMobileKey(int& key);
 // Consignee names: capitals, the characters from "A" to "z", ",", ".", "&",

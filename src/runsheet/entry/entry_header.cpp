@@ -56,7 +56,10 @@ void AreaBoxes::Entered() {
 
 void AreaBoxes::ShowList() {
     if (!ShowPickList(list_, "There is No Area Code Exists!", "Area Master",
-                      [this] { return FillAreaList(list_, Branch(), order_); })) {
+                      [this] {
+                          return rules_.listsEveryBranch ? FillEveryBranchAreaList(list_)
+                                                         : FillAreaList(list_, Branch(), order_);
+                      })) {
         newButton_.setEnabled(true);
         FocusIfPossible(newButton_);
         if (rules_.noAreas)

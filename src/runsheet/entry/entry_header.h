@@ -24,6 +24,8 @@ struct AreaRules {
     std::function<std::string()> branch;
     // A typed area must be of type 1 or 3 too, as the list offers them.
     bool typedAsListed = false;
+    // The list offers the areas of every branch.
+    bool listsEveryBranch = false;
     // A branch without areas to offer: this runs instead of the screen
     // closing.
     std::function<void()> noAreas;

@@ -20,6 +20,9 @@ constexpr std::string_view kAreasByCode =
 constexpr std::string_view kAreasByName =
     "SELECT AreaName, AreaCode FROM Run_AreaMaster WHERE BranchCode = ? AND Area_TypeID IN (1, 3) "
     "AND ActiveStatus = 1 ORDER BY AreaName, AreaCode";
+constexpr std::string_view kEveryBranchAreas =
+    "SELECT AreaName, AreaCode FROM Run_AreaMaster WHERE Area_TypeID IN (1, 3) AND ActiveStatus = 1 "
+    "ORDER BY AreaName, AreaCode";
 constexpr std::string_view kTypedArea =
     "SELECT AreaCode, AreaName FROM Run_AreaMaster WHERE AreaCode = ? AND BranchCode = ? AND Area_TypeID <> 2 "
     "AND ActiveStatus = 1";
@@ -77,6 +80,8 @@ int FillPickList(ui::ListBox& list, db::Recordset rows) {
 int FillAreaList(ui::ListBox& list, const std::string& branch, AreaOrder order) {
     return FillPickList(list, gMainConnection->query(order == AreaOrder::ByCode ? kAreasByCode : kAreasByName, {branch}));
 }
+
+int FillEveryBranchAreaList(ui::ListBox& list) { return FillPickList(list, gMainConnection->query(kEveryBranchAreas)); }
 
 std::optional<EntryArea> FindEntryArea(const std::string& code, const std::string& branch, bool asListed) {
     db::Recordset row = gMainConnection->query(asListed ? kTypedListedArea : kTypedArea, {code, branch});

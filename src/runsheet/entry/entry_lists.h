@@ -40,6 +40,8 @@ void LoadDeliveryTypes(ui::Application& app, ui::ComboBox& box);
 enum class AreaOrder { ByCode, ByName };
 // The branch's active areas of types 1 and 3, the first selected; how many.
 int FillAreaList(ui::ListBox& list, const std::string& branch, AreaOrder order);
+// The active areas of types 1 and 3 of every branch, by name; how many.
+int FillEveryBranchAreaList(ui::ListBox& list);
 
 struct EntryArea {
     std::string code;

@@ -22,7 +22,6 @@
 namespace despatchly::runsheet {
 
 using namespace common;
-using ui::ascii::Back;
 using ui::ascii::Escape;
 using ui::ascii::Return;
 
@@ -32,20 +31,6 @@ constexpr const char* kTitle = "Delivery RunSheet Entry";
 constexpr const char* kManualTitle = "Manual Runsheet Entry";
 constexpr const char* kResumeQuestion =
     "There is some Documents which are not have been Printed, Do you want to continue with it ?";
-
-bool isControlKey(int key) { return key == Back || key == Return || key == Escape; }
-
-// Staff codes: digits and blank.
-void FilterStaffKey(int& key) {
-    if (!((key >= '0' && key <= '9') || key == ' ' || isControlKey(key)))
-        key = 0;
-}
-
-// The run sheet number: digits only.
-void FilterNumberKey(int& key) {
-    if (!((key >= '0' && key <= '9') || isControlKey(key)))
-        key = 0;
-}
 
 } // namespace
 
@@ -82,7 +67,11 @@ frmComputerRunSheet::frmComputerRunSheet(ui::Application& app, gfx::Printers& pr
              {.ofUserBranch = false, .mobile = nullptr, .noParties = [this] {
                   cmdNew.setEnabled(true);
                   Focus(cmdNew);
-              }}) {
+              }}),
+      staff_(txtStaffCode, lblStaffNameValue, lstStaffCode, txtConsignmentNo, [this] {
+          cmdNew.setEnabled(true);
+          Focus(cmdNew);
+      }) {
     setCaption("Delivery Run Sheet Entry Form");
     SetTabOrder({&dtpRunsheetDate, &txtRunsheetNo, &txtAreaCode, &lstAreaCode, &txtStaffCode, &lstStaffCode,
                  &txtConsignmentNo, &txtPartyCode, &lstPartyCode, &txtConsigneeName, &txtAddress2, &txtAddress3,
@@ -122,26 +111,8 @@ void frmComputerRunSheet::LayOut() {
     txtRunsheetNo.move(lblRunSheetNoValue.left(), lblRunSheetNoValue.top(), 1500, kColumn.boxHeight);
     dtpRunsheetDate.setFormat(ui::DateFormat::Custom);
     dtpRunsheetDate.setCustomFormat("dd-MMM-yyyy");
-    cmdNew.move(kColumn.labelLeft, bottom + 180, 1500, 450);
-    cmdReturn.move(kColumn.labelLeft + 1680, bottom + 180, 1215, 450);
-    for (ui::ListBox* list : {&lstAreaCode, &lstStaffCode, &lstPartyCode}) {
-        list->setFontName("Courier New");
-        list->move(kColumn.fieldLeft, 0, 4500, 2400);
-    }
-    lstAreaCode.setTop(txtAreaCode.top() + kColumn.boxHeight);
-    lstStaffCode.setTop(txtStaffCode.top() + kColumn.boxHeight);
-    lstPartyCode.setTop(txtPartyCode.top() + kColumn.boxHeight);
-
-    constexpr int kHintLeft = 7200;
-    const std::pair<const char*, const char*> hints[] = {
-        {"lblCurrentRunsheet", "F2 - Current R.Sheet"}, {"lblSelection", "F3 - Selection"}, {"lblSave", "F6 - Save"}};
-    int top = txtAreaCode.top();
-    for (const auto& [name, caption] : hints) {
-        ui::Label& hint = add<ui::Label>(name);
-        hint.setCaption(caption);
-        hint.move(kHintLeft, top, 2700, 300);
-        top += 420;
-    }
+    PlaceTypedEntryControls(kColumn.labelLeft, kColumn.fieldLeft, kColumn.boxHeight, bottom,
+                            {{&lstAreaCode, &txtAreaCode}, {&lstStaffCode, &txtStaffCode}, {&lstPartyCode, &txtPartyCode}});
     txtRunsheetNo.setMaxLength(9);
     txtPartyCode.setMaxLength(10);
     for (ui::TextBox* box : {&txtConsigneeName, &txtAddress2, &txtAddress3})
@@ -152,7 +123,7 @@ void frmComputerRunSheet::WireEvents() {
     WireHighlight({&txtAreaCode, &txtStaffCode, &txtConsignmentNo, &txtPartyCode, &txtConsigneeName, &txtAddress2,
                    &txtAddress3, &txtRunsheetNo});
     dtpRunsheetDate.onGotFocus = [this] { DefaultPickerDate(dtpRunsheetDate); };
-    WirePickList(lstStaffCode, txtStaffCode, [this] { StaffPicked(); });
+    WirePickList(lstStaffCode, txtStaffCode, [this] { staff_.Picked(); });
     WirePickList(lstPartyCode, txtPartyCode, [this] { party_.Picked(); });
 }
 
@@ -179,7 +150,7 @@ void frmComputerRunSheet::WireHeaderKeys() {
             cmdNew.setEnabled(true);
             Focus(cmdNew);
         } else {
-            FilterNumberKey(key);
+            FilterRunsheetNoKey(key);
         }
     };
     txtRunsheetNo.onKeyDown = [this](int& key, int) {
@@ -193,10 +164,10 @@ void frmComputerRunSheet::WireHeaderKeys() {
         if (key == ui::key::F3)
             RunGuarded(app(), [this] { area_.ShowList(); });
     };
-    WireHeaderBox(txtStaffCode, FilterStaffKey, [this] { StaffEntered(); }, OnEsc::EmptyAndLeave);
+    WireHeaderBox(txtStaffCode, FilterStaffCodeKey, [this] { staff_.Entered(); }, OnEsc::EmptyAndLeave);
     txtStaffCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
-            RunGuarded(app(), [this] { ShowStaffList(); });
+            RunGuarded(app(), [this] { staff_.ShowList(); });
     };
 }
 
@@ -274,40 +245,6 @@ void frmComputerRunSheet::ResumeLines(const std::vector<PendingLine>& lines) {
     lblStaffNameValue.setCaption(first.staff);
     intGroupNo = LastConsigneeGroup(*gMainConnection, Owner()).groupNo;
     EachDocumentControlClear();
-    Focus(txtConsignmentNo);
-}
-
-void frmComputerRunSheet::StaffEntered() {
-    const std::string typed = TrimBlanks(txtStaffCode.text());
-    if (typed.empty()) {
-        ShowStaffList();
-        return;
-    }
-    const std::optional<std::string> name = StaffNameOf(*gMainConnection, typed);
-    if (!name) {
-        Say("Staff Code does not exists , For verification press F3 to View Codes", gCompanyName);
-        txtStaffCode.setText("");
-        lblStaffNameValue.setCaption("");
-        return;
-    }
-    txtStaffCode.setText(typed);
-    lblStaffNameValue.setCaption(*name);
-    Focus(txtConsignmentNo);
-}
-
-void frmComputerRunSheet::ShowStaffList() {
-    if (!ShowPickList(lstStaffCode, "There is No Staff Code Exists!", "Staff Master",
-                      [this] { return FillStaffList(*gMainConnection, lstStaffCode); })) {
-        cmdNew.setEnabled(true);
-        Focus(cmdNew);
-    }
-}
-
-void frmComputerRunSheet::StaffPicked() {
-    const std::string item = lstStaffCode.text();
-    lstStaffCode.setVisible(false);
-    lblStaffNameValue.setCaption(PickedName(item));
-    txtStaffCode.setText(PickedCode(item));
     Focus(txtConsignmentNo);
 }
 

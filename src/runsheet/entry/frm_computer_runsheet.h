@@ -15,6 +15,7 @@
 #include "runsheet/entry/party_boxes.h"
 #include "runsheet/entry/pending_line_editor.h"
 #include "runsheet/entry/runsheet_entry_frame.h"
+#include "runsheet/entry/staff_boxes.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -57,16 +58,12 @@ private:
     // The header (screen.cpp).
     void NewRunsheet() override;
     void ResumeLines(const std::vector<PendingLine>& lines);
-    void StaffEntered();
-    void ShowStaffList();
-    void StaffPicked();
     void DateEntered();
 
     // Consignee and address (party.cpp).
     void ConsigneeEntered();
     void Address2Entered();
     void StoreLine();
-    void CreatePartyWhenAsked();
 
     // The consignment box (consignment.cpp).
     void ConsignmentKeyDown(int& keyCode) override;
@@ -99,6 +96,7 @@ private:
     gfx::Printers& printers_;
     PendingLineEditor editor_;
     PartyBoxes party_;
+    StaffBoxes staff_;
     int intGroupNo = 1;
     int intPrintStatus = 0;
     std::string strPreviousConsignee;

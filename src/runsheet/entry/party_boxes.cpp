@@ -68,6 +68,18 @@ void PartyBoxes::Picked() {
     FocusIfPossible(name_);
 }
 
+void PartyBoxes::CreateWhenAsked(const std::string& user) {
+    if (!createWanted_)
+        return;
+    createWanted_ = false;
+    const std::string code = TrimBlanks(code_.text());
+    if (FindParty(*gMainConnection, code))
+        return;
+    CreateParty(*gMainConnection,
+                {code, TrimBlanks(name_.text()), TrimBlanks(address1_.text()), TrimBlanks(address2_.text()), {}}, user);
+    code_.form().app().msgBox("New Party Created", ui::MsgIcon::Information, gCompanyName);
+}
+
 void PartyBoxes::WireCodeKeys(ui::Control& up) {
     code_.onKeyDown = [this, &up](int& key, int) {
         if (key == ui::key::F3)

@@ -8,6 +8,7 @@
 #include "platform/ui/ui.h"
 
 #include <functional>
+#include <string>
 
 namespace despatchly::runsheet {
 
@@ -39,6 +40,10 @@ public:
     // Whether the operator asked for the typed code's party to be created.
     bool CreateWanted() const { return createWanted_; }
     void ForgetCreate() { createWanted_ = false; }
+    // The party the operator asked for created from the code, name and
+    // address boxes as they stand ("New Party Created"), unless another PC
+    // has created it meanwhile; the wish is forgotten either way.
+    void CreateWhenAsked(const std::string& user);
 
 private:
     ui::TextBox& code_;

@@ -147,6 +147,13 @@ void PendingLineEditor::WireDeleteFrame() {
             CloseDeleteFrame();
         }
     };
+    txtFrameConsignmentNo.onKeyPress = [this](int& key) {
+        if (!settings_.digitsOnlyDeleteBox || key == ui::ascii::Back || key == ui::ascii::Return ||
+            key == ui::ascii::Escape)
+            return;
+        if (key < '0' || key > '9')
+            key = 0;
+    };
     cboFrameOrigin.onKeyDown = [this](int& key, int) {
         if (key != ui::key::Return)
             return;
@@ -167,7 +174,8 @@ void PendingLineEditor::Open(const PendingLineEditorContext& context) {
     const PendingOwner& owner = context_.owner;
     auto refuse = [this](const char* prompt) {
         Say(prompt, gCompanyName);
-        scanBox_.setText("");
+        if (settings_.emptiesScanBox)
+            scanBox_.setText("");
         scanBox_.setFocus();
     };
     if (settings_.namesOtherPcs && !AnyUnprintedLineOfDay(*gMainConnection, owner.mode, owner.day))
@@ -247,7 +255,8 @@ void PendingLineEditor::CloseGrid() {
     fraRunsheet.setVisible(false);
     if (closed_)
         closed_();
-    scanBox_.setText("");
+    if (settings_.emptiesScanBox)
+        scanBox_.setText("");
     scanBox_.setFocus();
 }
 
@@ -321,7 +330,7 @@ bool PendingLineEditor::TestEdit(int row, int col) {
 bool PendingLineEditor::TestConsignment(int row, int col, const std::string& origin, std::int64_t number) {
     db::Connection& month = *gMainConnection;
     const db::DateTime& day = context_.owner.day;
-    if (gLocalManifestCheck && !InLocalManifest(month, origin, number, day)) {
+    if (LocalManifestChecked() && !InLocalManifest(month, origin, number, day)) {
         SayNotOnLocalManifest(number);
         Restore(row, col);
         return false;
@@ -332,6 +341,8 @@ bool PendingLineEditor::TestConsignment(int row, int col, const std::string& ori
     }
     return true;
 }
+
+bool PendingLineEditor::LocalManifestChecked() const { return settings_.localManifestTest && gLocalManifestCheck; }
 
 void PendingLineEditor::SayNotOnLocalManifest(std::int64_t number) {
     screen_.app().msgBox("This Consignment Number : " + std::to_string(number) + " Not Scanned in Local Manifest");
@@ -344,7 +355,7 @@ void PendingLineEditor::SayNotOnLocalManifest(std::int64_t number) {
 void PendingLineEditor::StoreLine(int row) {
     GridStore stored = GridStore::NotStored;
     try {
-        stored = StoreGridLine(*gMainConnection, *rows_, row, gLocalManifestCheck);
+        stored = StoreGridLine(*gMainConnection, *rows_, row, LocalManifestChecked());
     } catch (const db::DbError& error) {
         screen_.app().msgBox(std::string("The line was not saved: ") + error.what(), ui::MsgIcon::Critical,
                              gCompanyName);

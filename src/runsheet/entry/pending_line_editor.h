@@ -39,6 +39,13 @@ struct PendingLineEditorSettings {
     // The deletion log's remarks name the run sheet number of the line;
     // otherwise they stay empty.
     bool remarksWithRunsheetNo = true;
+    // An edited origin or number must be on the day's local manifest when
+    // the station's check is on.
+    bool localManifestTest = true;
+    // The scan box is emptied when the grid does not open or is closed.
+    bool emptiesScanBox = true;
+    // The delete frame's number box takes digits only.
+    bool digitsOnlyDeleteBox = false;
 };
 
 class PendingLineEditor {
@@ -87,6 +94,7 @@ private:
     bool TestEdit(int row, int col);
     bool TestConsignment(int row, int col, const std::string& origin, std::int64_t number);
     void SayNotOnLocalManifest(std::int64_t number);
+    bool LocalManifestChecked() const;
     void Restore(int row, int col);
     void StoreLine(int row);
     void CloseGrid();

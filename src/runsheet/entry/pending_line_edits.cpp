@@ -15,7 +15,7 @@ constexpr std::string_view kAnyUnprinted =
     "SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetMode = ? AND RunsheetDate = ? AND RunsheetPrintStatus = 0";
 constexpr std::string_view kReadLines =
     "SELECT Origin, ConsignmentNo, ConsigneeName, ConsigneeAddress1, ConsigneeAddress2, Weight, Mobile_No, LineId "
-    "FROM RunsheetDetails WHERE RunsheetDate = ? AND MachineId = ? AND RunsheetPrintStatus = 0 "
+    "FROM RunsheetDetails WHERE RunsheetDate = ? AND (? = 1 OR MachineId = ?) AND RunsheetPrintStatus = 0 "
     "AND RunsheetMode = ? AND (? = 1 OR RunsheetNo = ?) ORDER BY Origin, ConsignmentNo, LineId";
 constexpr std::string_view kInLocalManifest =
     "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?";
@@ -25,10 +25,11 @@ constexpr std::string_view kOnDay =
 constexpr std::string_view kStoreLine =
     "UPDATE RunsheetDetails SET Origin = ?, ConsignmentNo = ?, ConsigneeName = ?, ConsigneeAddress1 = ?, "
     "ConsigneeAddress2 = ?, Weight = ?, Mobile_No = ? "
-    "WHERE LineId = ? AND MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? AND RunsheetPrintStatus = 0 "
+    "WHERE LineId = ? AND (? = 1 OR MachineId = ?) AND RunsheetMode = ? AND RunsheetDate = ? "
+    "AND RunsheetPrintStatus = 0 "
     "AND (? = 1 OR RunsheetNo = ?)";
 constexpr std::string_view kOrigins =
-    "SELECT Origin, MIN(LineId) FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? "
+    "SELECT Origin, MIN(LineId) FROM RunsheetDetails WHERE (? = 1 OR MachineId = ?) AND RunsheetMode = ? "
     "AND RunsheetDate = ? AND RunsheetPrintStatus = 0 AND ConsignmentNo = ? AND (? = 1 OR RunsheetNo = ?) "
     "GROUP BY Origin ORDER BY 2";
 constexpr std::string_view kRunsheetNoOf =
@@ -94,7 +95,9 @@ PendingLineRows::PendingLineRows(db::Connection& month, PendingOwner owner)
 
 std::vector<PendingLineRows::Line> PendingLineRows::read() const {
     std::vector<Line> lines;
-    db::Params params{owner_.day.dateOnly(), owner_.machine, owner_.mode};
+    db::Params params{owner_.day.dateOnly()};
+    AddOwnerMachine(params, owner_);
+    params.emplace_back(owner_.mode);
     AddOwnerNumber(params, owner_);
     for (db::Recordset rows = month_.query(kReadLines, params);
          !rows.eof(); rows.moveNext()) {
@@ -188,8 +191,9 @@ GridStore StoreGridLine(db::Connection& month, const PendingLineRows& rows, int 
     }
     db::Params params{textValue(cell(kOriginCol)),   *number, textValue(cell(kConsigneeCol)),
                       textValue(cell(kAddress1Col)), textValue(cell(kAddress2Col)), *weight,
-                      textValue(cell(kMobileCol)),   static_cast<long long>(rows.lineId(row)), owner.machine,
-                      owner.mode,                    owner.day.dateOnly()};
+                      textValue(cell(kMobileCol)),   static_cast<long long>(rows.lineId(row))};
+    AddOwnerMachine(params, owner);
+    params.insert(params.end(), {owner.mode, owner.day.dateOnly()});
     AddOwnerNumber(params, owner);
     if (month.execute(kStoreLine, params) == 0)
         return GridStore::NotStored;
@@ -199,7 +203,9 @@ GridStore StoreGridLine(db::Connection& month, const PendingLineRows& rows, int 
 
 std::vector<std::string> PendingOriginsOf(db::Connection& month, const PendingOwner& owner, std::int64_t number) {
     std::vector<std::string> origins;
-    db::Params params{owner.machine, owner.mode, owner.day.dateOnly(), static_cast<long long>(number)};
+    db::Params params;
+    AddOwnerMachine(params, owner);
+    params.insert(params.end(), {owner.mode, owner.day.dateOnly(), static_cast<long long>(number)});
     AddOwnerNumber(params, owner);
     for (db::Recordset rows = month.query(kOrigins, params); !rows.eof(); rows.moveNext())
         origins.push_back(rows.field(0).asText());

@@ -26,15 +26,15 @@ constexpr std::string_view kUpdate =
     "WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? AND (? = 1 OR RunsheetNo = ?) "
     "AND RunsheetPrintStatus = 0 AND AreaCode = ? AND SerialNo = ?";
 constexpr std::string_view kSerialOf =
-    "SELECT SerialNo FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
+    "SELECT SerialNo FROM RunsheetDetails WHERE (? = 1 OR MachineId = ?) AND RunsheetMode = ? AND RunsheetDate = ? "
     "AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0 AND Origin = ? AND ConsignmentNo = ? "
     "ORDER BY SerialNo";
 constexpr std::string_view kDeleteLine =
-    "DELETE FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
+    "DELETE FROM RunsheetDetails WHERE (? = 1 OR MachineId = ?) AND RunsheetMode = ? AND RunsheetDate = ? "
     "AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0 AND Origin = ? AND ConsignmentNo = ?";
 // Group numbers stay as they were.
 constexpr std::string_view kCloseUp =
-    "UPDATE RunsheetDetails SET SerialNo = SerialNo - 1 WHERE MachineId = ? AND RunsheetMode = ? "
+    "UPDATE RunsheetDetails SET SerialNo = SerialNo - 1 WHERE (? = 1 OR MachineId = ?) AND RunsheetMode = ? "
     "AND RunsheetDate = ? AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0 AND SerialNo > ?";
 
 db::Params ownerParams(const PendingOwner& owner) {
@@ -45,6 +45,16 @@ db::Params ownerParams(const PendingOwner& owner) {
 
 db::Params ownerParams(const PendingOwner& owner, db::Params more) {
     db::Params params = ownerParams(owner);
+    params.insert(params.end(), more.begin(), more.end());
+    return params;
+}
+
+// The same with the machine's condition "(? = 1 OR MachineId = ?)" first.
+db::Params everyMachineParams(const PendingOwner& owner, db::Params more) {
+    db::Params params;
+    AddOwnerMachine(params, owner);
+    params.insert(params.end(), {owner.mode, owner.day.dateOnly()});
+    AddOwnerNumber(params, owner);
     params.insert(params.end(), more.begin(), more.end());
     return params;
 }
@@ -60,6 +70,11 @@ std::string orDefault(const db::Value& value, std::string fallback) {
 void AddOwnerNumber(db::Params& params, const PendingOwner& owner) {
     params.emplace_back(owner.runsheetNo ? 0 : 1);
     params.emplace_back(static_cast<long long>(owner.runsheetNo.value_or(0)));
+}
+
+void AddOwnerMachine(db::Params& params, const PendingOwner& owner) {
+    params.emplace_back(owner.everyMachine ? 1 : 0);
+    params.emplace_back(owner.machine);
 }
 
 int CountPendingLines(db::Connection& month, const PendingOwner& owner) {
@@ -120,15 +135,15 @@ bool DeletePendingLine(db::Connection& month, const PendingOwner& owner, const s
                        std::int64_t consignmentNo, const db::DateTime& logDate, const std::string& entryType,
                        const std::string& remarks) {
     db::Transaction transaction(month);
-    db::Recordset found = month.query(kSerialOf, ownerParams(owner, {origin, consignmentNo}));
+    db::Recordset found = month.query(kSerialOf, everyMachineParams(owner, {origin, consignmentNo}));
     if (found.eof())
         return false;
     // A line without a serial number leaves the others' numbers as they are.
     const std::int64_t serial = found.field(0).isNull() ? 0 : found.field(0).asInteger();
     common::LogDeletedConsignment(logDate, origin, static_cast<double>(consignmentNo), remarks, entryType);
-    month.execute(kDeleteLine, ownerParams(owner, {origin, consignmentNo}));
+    month.execute(kDeleteLine, everyMachineParams(owner, {origin, consignmentNo}));
     if (serial != 0)
-        month.execute(kCloseUp, ownerParams(owner, {serial}));
+        month.execute(kCloseUp, everyMachineParams(owner, {serial}));
     transaction.commit();
     return true;
 }

@@ -23,12 +23,18 @@ struct PendingOwner {
     // Only the lines under this run sheet number (0: the unnumbered ones);
     // under any number when none is given.
     std::optional<std::int64_t> runsheetNo;
+    // The lines of every PC, not only `machine`'s: a run sheet keyed from
+    // paper under its printed number is one sheet whichever PC keys it.
+    // Honoured by the edit grid's statements and DeletePendingLine.
+    bool everyMachine = false;
 };
 
 // Adds to `params` the two values of the condition
 // "(? = 1 OR RunsheetNo = ?)" that every statement on the owner's lines has
 // beside its machine, mode and day.
 void AddOwnerNumber(db::Params& params, const PendingOwner& owner);
+// Adds the two values of "(? = 1 OR MachineId = ?)".
+void AddOwnerMachine(db::Params& params, const PendingOwner& owner);
 
 // A line as the grid shows it, with the header it was stored under.
 struct PendingLine {
@@ -98,7 +104,7 @@ bool UpdatePendingLine(db::Connection& month, const PendingOwner& owner, const s
 // Deletes the line of that consignment, writes the deletion log (with
 // `remarks`) and closes the gap in the serial numbers behind it, all in one
 // transaction. False (nothing written) when the line is no longer among the
-// PC's pending lines.
+// owner's pending lines.
 bool DeletePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& origin,
                        std::int64_t consignmentNo, const db::DateTime& logDate, const std::string& entryType,
                        const std::string& remarks = {});

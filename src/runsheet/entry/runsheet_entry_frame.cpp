@@ -146,6 +146,26 @@ void RunsheetEntryFrame::WirePickList(ui::ListBox& list, ui::TextBox& back, std:
     };
 }
 
+void RunsheetEntryFrame::PlaceTypedEntryControls(int labelLeft, int fieldLeft, int boxHeight, int bottom,
+                                                 std::initializer_list<ListUnder> lists) {
+    cmdNew.move(labelLeft, bottom + 180, 1500, 450);
+    cmdReturn.move(labelLeft + 1680, bottom + 180, 1215, 450);
+    for (const ListUnder& under : lists) {
+        under.list->setFontName("Courier New");
+        under.list->move(fieldLeft, under.box->top() + boxHeight, 4500, 2400);
+    }
+    constexpr int kHintLeft = 7200;
+    const std::pair<const char*, const char*> hints[] = {
+        {"lblCurrentRunsheet", "F2 - Current R.Sheet"}, {"lblSelection", "F3 - Selection"}, {"lblSave", "F6 - Save"}};
+    int top = txtAreaCode.top();
+    for (const auto& [name, caption] : hints) {
+        ui::Label& hint = add<ui::Label>(name);
+        hint.setCaption(caption);
+        hint.move(kHintLeft, top, 2700, 300);
+        top += 420;
+    }
+}
+
 void RunsheetEntryFrame::OpenBlank(std::initializer_list<ui::Control*> alsoHidden) {
     LoadBackground(*this, programFolder_);
     lblAreaNameValue.setCaption("");

@@ -101,6 +101,16 @@ protected:
     // `back`.
     void WirePickList(ui::ListBox& list, ui::TextBox& back, std::function<void()> picked);
 
+    // Below a screen's column of field rows (`bottom` its foot): New and
+    // Exit, each pick list under its box, and the hints of F2, F3 and F6 to
+    // the right from the area code's row.
+    struct ListUnder {
+        ui::ListBox* list;
+        ui::Control* box;
+    };
+    void PlaceTypedEntryControls(int labelLeft, int fieldLeft, int boxHeight, int bottom,
+                                 std::initializer_list<ListUnder> lists);
+
     // The background picture, the pop-ups and the grid hidden (with
     // `alsoHidden`), and New to take the focus once the screen is shown.
     void OpenBlank(std::initializer_list<ui::Control*> alsoHidden);

@@ -1,6 +1,8 @@
 #include "runsheet/entry/scanner_runsheet_screens.h"
 
 #include "runsheet/entry/frm_computer_runsheet.h"
+#include "runsheet/entry/frm_manual_runsheet.h"
+#include "runsheet/entry/frm_pickup_runsheet.h"
 #include "runsheet/entry/frm_scanner_manual_runsheet.h"
 #include "runsheet/entry/frm_scanner_party.h"
 #include "runsheet/entry/frm_scanner_runsheet.h"
@@ -20,6 +22,12 @@ void RegisterRunsheetEntryScreens() {
     });
     shell::ScreenRegistry::Register("frmComputerRunSheet", [](shell::ScreenContext& context) {
         return std::make_unique<frmComputerRunSheet>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmManualRunSheet", [](shell::ScreenContext& context) {
+        return std::make_unique<frmManualRunSheet>(context.app, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmPickupRunsheet", [](shell::ScreenContext& context) {
+        return std::make_unique<frmPickupRunsheet>(context.app, context.programFolder);
     });
 }
 

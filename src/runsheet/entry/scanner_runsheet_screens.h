@@ -6,8 +6,9 @@
 
 namespace despatchly::runsheet {
 
-// Registers frmScannerRunSheet, frmScannerParty, frmScannerManualRunSheet and
-// frmComputerRunSheet with the screen registry.
+// Registers frmScannerRunSheet, frmScannerParty, frmScannerManualRunSheet,
+// frmComputerRunSheet, frmManualRunSheet and frmPickupRunsheet with the
+// screen registry.
 void RegisterRunsheetEntryScreens();
 
 } // namespace despatchly::runsheet

@@ -69,6 +69,15 @@ void declareMasterTables(Catalog& catalog) {
     addStamps(party);
     catalog.add(std::move(party));
 
+    // The parties pickups are made from, each of a branch; a list of its
+    // own beside the run sheet parties.
+    catalog.add(Table{"PartyMaster",
+                      kMonthly,
+                      {textColumn("PartyCode", 10).required(), textColumn("PartyName", 50),
+                       textColumn("BranchCode", 15)},
+                      {"PartyCode"},
+                      {}});
+
     // Rows are added with their three values by position, so the column
     // order is part of the table.
     catalog.add(Table{"Run_AutoDelivery_DRS_Mapping",

@@ -141,6 +141,17 @@ void declareRunsheetTables(Catalog& catalog) {
     localManifest.indexes = {{"ConsignmentNo", "Origin", "ManifestDate"}, {"ManifestDate", "BranchCode", "SerialNo"}};
     catalog.add(std::move(localManifest));
 
+    // The pickup log: one row per pickup a staff member made from a party,
+    // under a reference number unique in the table.
+    catalog.add(Table{"tbl_Pickup_Runsheet",
+                      kMonthly,
+                      {bigintColumn("RefNo").required(), dateColumn("PickupDate"), textColumn("PickupBranch", 15),
+                       textColumn("StaffName", 50), textColumn("Branch", 15), textColumn("PartyCode", 10),
+                       integerColumn("TotalCovers"), textColumn("PickupTime", 8), textColumn("Remarks", 100),
+                       textColumn("MachineId", 50), textColumn("CreateUser", 30), dateTimeColumn("CreateDateTime")},
+                      {"RefNo"},
+                      {}});
+
     // The COD consignments on run sheets, by their code as the COD master
     // keys them.
     // The COD-DRS report's work table, filled by sp_COD_Details_Rpt: each

@@ -27,14 +27,7 @@ void ComputerRunsheetTest::SetUp() {
     EntryStationTest::SetUp();
     driver.clock().setNow(kPcDay + std::chrono::hours{10});
     common::gMachineId = "PC-1";
-    Month("DELETE FROM Run_AreaMaster");
-    const char* areas[][5] = {{"MGR", "MG ROAD", "1", "1", "ZNP"}, {"FRT", "FORT", "3", "1", "ZNP"},
-                              {"HUB", "HUB", "2", "1", "ZNP"},     {"OLD", "OLD TOWN", "1", "0", "ZNP"},
-                              {"BLA", "BRIGADE", "1", "1", "BLR"}};
-    for (const auto& a : areas)
-        Month("INSERT INTO Run_AreaMaster (AreaCode, AreaName, Area_TypeID, ActiveStatus, BranchCode) "
-              "VALUES (?, ?, ?, ?, ?)",
-              {a[0], a[1], std::stoi(a[2]), std::stoi(a[3]), a[4]});
+    UseLetterCodeAreas();
     Month("INSERT INTO Run_StaffMaster (StaffCode, StaffName) VALUES (1001, 'RAMU'), (1002, 'SOMU')");
     laser = &static_cast<gfx::RecordingPrinter&>(
         printers.add(std::make_unique<gfx::RecordingPrinter>(kPrinter, &printers.forms())));

@@ -59,7 +59,7 @@ void EntryStationTest::TearDown() { common::ResetSharedState(); }
 db::DateTime EntryStationTest::Today() const { return shell::GetServerDate().dateOnly(); }
 
 bool EntryStationTest::FromMenu(const std::string& item, const std::string& form,
-                                const std::function<void(ui::Form&)>& script) {
+                                const std::function<void(ui::Form&)>& script, const std::string& exitButton) {
     runsheet::RegisterRunsheetEntryScreens();
     gfx::Printers::Options options;
     options.pdfFolder = station.folders().root() / "pdf";
@@ -72,12 +72,24 @@ bool EntryStationTest::FromMenu(const std::string& item, const std::string& form
         shown = true;
         script(opened);
         if (opened.isLoaded())
-            driver.click("cmdReturn");
+            driver.click(exitButton);
     });
     shell::RunMenuCommand(screens, item);
-    for (const char* name : {"frmScannerRunSheet", "frmScannerParty", "frmScannerManualRunSheet", "frmComputerRunSheet"})
+    for (const char* name : {"frmScannerRunSheet", "frmScannerParty", "frmScannerManualRunSheet", "frmComputerRunSheet",
+                             "frmManualRunSheet", "frmPickupRunsheet"})
         shell::ScreenRegistry::Unregister(name);
     return shown;
+}
+
+void EntryStationTest::UseLetterCodeAreas() {
+    Month("DELETE FROM Run_AreaMaster");
+    const char* areas[][5] = {{"MGR", "MG ROAD", "1", "1", "ZNP"}, {"FRT", "FORT", "3", "1", "ZNP"},
+                              {"HUB", "HUB", "2", "1", "ZNP"},     {"OLD", "OLD TOWN", "1", "0", "ZNP"},
+                              {"BLA", "BRIGADE", "1", "1", "BLR"}};
+    for (const auto& a : areas)
+        Month("INSERT INTO Run_AreaMaster (AreaCode, AreaName, Area_TypeID, ActiveStatus, BranchCode) "
+              "VALUES (?, ?, ?, ?, ?)",
+              {a[0], a[1], std::stoi(a[2]), std::stoi(a[3]), a[4]});
 }
 
 long long EntryStationTest::Count(const std::string& sql, const db::Params& params) {

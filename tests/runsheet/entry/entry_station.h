@@ -36,9 +36,14 @@ public:
     // The server's working day.
     db::DateTime Today() const;
     // The run sheet entry screen `form` opened by its menu item `item`;
-    // `script` plays on it, then its Exit closes it if it is still open.
-    // False when it was not shown.
-    bool FromMenu(const std::string& item, const std::string& form, const std::function<void(ui::Form&)>& script);
+    // `script` plays on it, then its Exit (`exitButton`) closes it if it is
+    // still open. False when it was not shown.
+    bool FromMenu(const std::string& item, const std::string& form, const std::function<void(ui::Form&)>& script,
+                  const std::string& exitButton = "cmdReturn");
+    // The areas replaced by ones with letter codes, for the screens whose
+    // code boxes take no digits: MGR and FRT of the branch (types 1 and 3),
+    // HUB of type 2, OLD inactive, BLA of BLR.
+    void UseLetterCodeAreas();
     long long Count(const std::string& sql, const db::Params& params = {});
     // A line of today's incoming manifest 1 from and to the home station.
     void AddManifestLine(long long consignmentNo, double weight, int pieces);

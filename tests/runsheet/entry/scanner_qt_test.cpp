@@ -3,10 +3,12 @@
 // line scanned last, every row one line high, and no caption is cut.
 
 #include "computer_station.h"
+#include "manual_sheet_station.h"
 #include "manual_station.h"
 #include "party_station.h"
 #include "scanner_station.h"
 
+#include "runsheet/entry/frm_pickup_runsheet.h"
 #include "support/qt_view.h"
 
 #include <QScrollBar>
@@ -99,6 +101,34 @@ TEST_F(ComputerQtTest, TheComputerScreenWithAStoredLineCutsNoCaption) {
     driver.press(ui::key::F2);
     ASSERT_TRUE(screen.editor().fraRunsheet.visible());
     view.screenshot(screen, station.folders().root(), "computer-runsheet-edit.png");
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+class ManualSheetQtTest : public ManualSheetTest {};
+
+TEST_F(ManualSheetQtTest, TheManualSheetWithALineAndItsEditGridCutNoCaption) {
+    common::gRunsheetMode = "Manual";
+    runsheet::frmManualRunSheet screen(app);
+    screen.show();
+    StartSheet("3001");
+    KeyLine("ZNP", "1234567", "KING'S CORNER");
+    ASSERT_EQ(screen.DocumentCount(), 1);
+    QtView view(app, driver);
+    ASSERT_FALSE(view.screenshot(screen, station.folders().root(), "manual-sheet.png").isNull());
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    driver.press(ui::key::F2);
+    ASSERT_TRUE(screen.editor().fraRunsheet.visible());
+    view.screenshot(screen, station.folders().root(), "manual-sheet-edit.png");
+    EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+TEST_F(ManualSheetQtTest, ThePickupWindowCutsNoCaption) {
+    runsheet::frmPickupRunsheet screen(app);
+    screen.show();
+    QtView view(app, driver);
+    ASSERT_FALSE(view.screenshot(screen, station.folders().root(), "pickup-runsheet.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
     screen.unload();
 }

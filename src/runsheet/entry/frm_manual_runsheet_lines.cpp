@@ -1,0 +1,337 @@
+// The manual run sheet's lines: the origin and consignment boxes with the
+// consignment check and the dummy POD offer, the line stored on Enter in
+// the last address box (with a new party when one was asked for), the
+// macro's repeat line, F2 into the sheet's lines and F6 saving the sheet.
+
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "platform/db/error.h"
+#include "platform/ui/date_format.h"
+#include "runsheet/entry/box_values.h"
+#include "runsheet/entry/computer_lines.h"
+#include "runsheet/entry/dummy_pod_offer.h"
+#include "runsheet/entry/entry_boxes.h"
+#include "runsheet/entry/frm_manual_runsheet.h"
+#include "runsheet/entry/screen_guard.h"
+
+#include <chrono>
+
+namespace despatchly::runsheet {
+
+using namespace common;
+using ui::ascii::Back;
+using ui::ascii::Escape;
+using ui::ascii::Return;
+
+namespace {
+
+constexpr const char* kManualMode = "Manual";
+
+bool isControlKey(int key) { return key == Back || key == Return || key == Escape; }
+
+// The consignment number box: digits only.
+void FilterConsignmentKey(int& key) {
+    if (!((key >= '0' && key <= '9') || isControlKey(key)))
+        key = 0;
+}
+
+} // namespace
+
+void frmManualRunSheet::WireLineKeys() {
+    txtConsignmentNo.setMaxLength(static_cast<int>(kMaxConsignmentDigits));
+    txtOrigin.onKeyPress = [this](int& key) {
+        if (key == Escape) {
+            key = 0;
+            EndEntry();
+        } else if (key == Return) {
+            key = 0;
+            OriginEntered();
+        } else {
+            FilterCodeBoxKey(key);
+        }
+    };
+    txtOrigin.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { OriginKeyDown(key); }); };
+    txtConsignmentNo.onKeyPress = [this](int& key) {
+        if (key == Escape) {
+            key = 0;
+            EndEntry();
+        } else if (key == Return) {
+            key = 0;
+            RunGuarded(app(), [this] { ConsignmentEntered(); });
+        } else {
+            FilterConsignmentKey(key);
+        }
+    };
+    txtAddress3.onKeyPress = [this](int& key) {
+        if (key == Escape) {
+            key = 0;
+            EndEntry();
+        } else if (key == Return) {
+            key = 0;
+            RunGuarded(app(), [this] { StoreLine(); });
+        } else {
+            Capitalise(key);
+        }
+    };
+    WireUp(txtAddress3, txtAddress2);
+}
+
+void frmManualRunSheet::OriginEntered() {
+    if (TrimBlanks(txtOrigin.text()).empty()) {
+        Say("Origin Should not be Empty", gCompanyName);
+        txtOrigin.setText("");
+        return;
+    }
+    Focus(txtConsignmentNo);
+}
+
+void frmManualRunSheet::OriginKeyDown(int& keyCode) {
+    switch (keyCode) {
+    case ui::key::F2:
+        keyCode = 0;
+        OpenEditor();
+        break;
+    case ui::key::F6:
+        keyCode = 0;
+        SaveSheet();
+        break;
+    case ui::key::PageUp:
+        keyCode = 0;
+        StopMacro();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmManualRunSheet::ConsignmentKeyDown(int& keyCode) {
+    switch (keyCode) {
+    case ui::key::Up:
+        Focus(txtOrigin);
+        break;
+    case ui::key::PageUp:
+        keyCode = 0;
+        StartMacro();
+        break;
+    case ui::key::PageDown:
+        keyCode = 0;
+        StoreRepeatLine();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmManualRunSheet::ConsignmentEntered() {
+    accepted_.reset();
+    const std::string typed = TrimBlanks(txtConsignmentNo.text());
+    const auto number = static_cast<std::int64_t>(BoxNumber(typed));
+    if (number == 0) {
+        OfferDummyPod(false);
+        return;
+    }
+    if (!sheet_) {
+        Say("Enter Valid Runsheet Number", gCompanyName);
+        txtRunsheetNo.setEnabled(true);
+        Focus(txtRunsheetNo);
+        return;
+    }
+    const std::string origin = TrimBlanks(txtOrigin.text());
+    if (origin.empty()) {
+        Say("Origin Should not be Empty", gCompanyName);
+        Focus(txtOrigin);
+        return;
+    }
+    if (const auto refusal =
+            CheckComputerConsignment(*gMainConnection, origin, number, sheet_->date, gLoadNo, false)) {
+        RefuseConsignment(*refusal);
+        return;
+    }
+    accepted_ = Accepted{origin, number, txtConsignmentNo.text(), TrimBlanks(txtAreaCode.text()),
+                         TrimBlanks(txtStaffCode.text())};
+    Focus(txtPartyCode);
+}
+
+void frmManualRunSheet::Refuse(const std::string& prompt, const std::string& title) {
+    Say(prompt, title);
+    txtConsignmentNo.setText("");
+    Focus(txtConsignmentNo);
+}
+
+// The refusals of the consignment check carry the product title; the first
+// load's has no icon either.
+void frmManualRunSheet::RefuseConsignment(ComputerRefusal refusal) {
+    if (refusal == ComputerRefusal::NotOnFirstLoad)
+        app().msgBox("Consignment Number Not Found in I Load");
+    else
+        Say("Consignment Number Already Exist above origin ....");
+    txtConsignmentNo.setText("");
+    Focus(txtConsignmentNo);
+}
+
+ComputerLine frmManualRunSheet::LineOf(const std::string& origin, std::int64_t consignmentNo, const std::string& area,
+                                       const std::string& staff) const {
+    ComputerLine line;
+    line.owner = Owner();
+    line.area = area;
+    line.staff = staff;
+    line.origin = origin;
+    line.consignmentNo = consignmentNo;
+    line.groupNo = intGroupNo;
+    line.serial = documentCount_ + 1;
+    line.loadNo = gLoadNo;
+    line.entryTime = ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "HH:mm:ss");
+    line.user = gUserName;
+    line.version = gAppVersion;
+    return line;
+}
+
+// The dummy POD entry copies the sheet's date and origin and hands its new
+// consignment back into the four boxes; the focus comes back to the
+// consignment box whatever it did.
+void frmManualRunSheet::OfferDummyPod(bool fromRepeat) {
+    DummyPodOpener opener;
+    opener.manual = true;
+    opener.runsheetDate = &dtpRunsheetDate;
+    opener.origin = &txtOrigin;
+    opener.consignmentNo = &txtConsignmentNo;
+    opener.consigneeName = &txtConsigneeName;
+    opener.address2 = &txtAddress2;
+    opener.address3 = &txtAddress3;
+    if (runsheet::OfferDummyPod(app(), opener, fromRepeat) && fromRepeat)
+        txtConsignmentNo.setEnabled(true);
+    Focus(txtConsignmentNo);
+}
+
+void frmManualRunSheet::StartMacro() {
+    Say("Macro Started", gCompanyName);
+    blnMacro = true;
+    strMacroValues = {};
+    strMacroValues[0] = TrimBlanks(txtOrigin.text());
+    Focus(txtConsignmentNo);
+}
+
+void frmManualRunSheet::StopMacro() {
+    if (!blnMacro)
+        return;
+    blnMacro = false;
+    Say("Macro Stoped", gCompanyName);
+    txtOrigin.setText("");
+    Focus(txtOrigin);
+}
+
+// The next consignment of the origin typed, for the consignee the macro
+// recorded: not while the consignment waits on a line of the sheet's day,
+// and only when it passes the consignment check.
+void frmManualRunSheet::StoreRepeatLine() {
+    if (!blnMacro || strMacroValues[2].empty())
+        return;
+    const std::string typed = TrimBlanks(txtConsignmentNo.text());
+    if (typed.empty()) {
+        OfferDummyPod(true);
+        return;
+    }
+    if (!sheet_ || gRunsheetMode != kManualMode)
+        return;
+    const std::string origin = TrimBlanks(txtOrigin.text());
+    const auto number = static_cast<std::int64_t>(BoxNumber(typed));
+    if (RepeatLinePending(*gMainConnection, origin, number, sheet_->date, gLoadNo)) {
+        Refuse("Consignment Number Already Exists on the above origin", gCompanyName);
+        return;
+    }
+    ComputerLine line = LineOf(origin, number, TrimBlanks(txtAreaCode.text()), TrimBlanks(txtStaffCode.text()));
+    line.consignee = TrimBlanks(strMacroValues[2]);
+    line.address1 = TrimBlanks(strMacroValues[3]);
+    line.address2 = TrimBlanks(strMacroValues[4]);
+    if (const auto refusal = StoreComputerLine(*gMainConnection, line, false)) {
+        RefuseConsignment(*refusal);
+        return;
+    }
+    ++documentCount_;
+    lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
+    txtConsignmentNo.setText("");
+    Focus(txtOrigin);
+}
+
+// Only the consignment the check accepted, still in the origin and number
+// boxes, is stored; it is checked once more as it is stored, so a
+// consignment another PC stored meanwhile is refused.
+void frmManualRunSheet::StoreLine() {
+    if (blnMacro)
+        strMacroValues[4] = TrimBlanks(txtAddress3.text());
+    if (!accepted_ || !sheet_ || accepted_->origin != TrimBlanks(txtOrigin.text()) ||
+        accepted_->numberText != txtConsignmentNo.text()) {
+        accepted_.reset();
+        Say("Enter Consignment No.", gCompanyName);
+        Focus(txtConsignmentNo);
+        return;
+    }
+    party_.CreateWhenAsked(gUserName);
+    const std::string typed = TrimBlanks(txtConsigneeName.text());
+    std::string consignee = typed;
+    if (SplitAtApostrophe(txtConsigneeName))
+        consignee = gTextBeforeApostrophe + "'" + gTextAfterApostrophe;
+    int groupNo = intGroupNo;
+    if (typed != strLastConsignee)
+        ++groupNo;
+    if (gRunsheetMode == kManualMode) {
+        ComputerLine line = LineOf(accepted_->origin, accepted_->consignmentNo, accepted_->area, accepted_->staff);
+        line.consignee = consignee;
+        line.address1 = TrimBlanks(txtAddress2.text());
+        line.address2 = TrimBlanks(txtAddress3.text());
+        line.groupNo = groupNo;
+        accepted_.reset();
+        if (const auto refusal = StoreComputerLine(*gMainConnection, line, false)) {
+            RefuseConsignment(*refusal);
+            return;
+        }
+    }
+    accepted_.reset();
+    intGroupNo = groupNo;
+    ++documentCount_;
+    lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
+    txtConsignmentNo.setText("");
+    strLastConsignee = typed;
+    Focus(txtOrigin);
+}
+
+void frmManualRunSheet::OpenEditor() {
+    if (!sheet_) {
+        Say("There is no Entries Available", gCompanyName);
+        Focus(txtOrigin);
+        return;
+    }
+    editor_.Open({Owner(), ui::formatDateTime(ToLocal(sheet_->date), "dd-MMM-yyyy"), lblAreaNameValue.caption(),
+                  lblStaffNameValue.caption(), lblTitle.caption()});
+}
+
+// The header registered on the first save, brought up to date on a later
+// one; either way the entry ends.
+void frmManualRunSheet::SaveSheet() {
+    if (BoxNumber(lblNoOfDocumentsValue.caption()) == 0 || gRunsheetMode != kManualMode || !sheet_)
+        return;
+    ManualSheetSave save;
+    save.number = sheet_->number;
+    save.date = sheet_->date;
+    save.area = TrimBlanks(txtAreaCode.text());
+    save.staff = TrimBlanks(txtStaffCode.text());
+    save.mode = gRunsheetMode;
+    save.documentCount = documentCount_;
+    save.loadNo = gLoadNo;
+    save.user = gUserName;
+    save.machine = gMachineId;
+    save.branchWithoutArea = gBranchCode;
+    save.now = FromLocal(std::chrono::floor<std::chrono::seconds>(app().clock().now()));
+    try {
+        if (SaveManualSheet(*gMainConnection, save) == SheetSaved::Registered)
+            Say("Successfully Saved", gCompanyName);
+    } catch (const db::DbError& error) {
+        app().msgBox("The run sheet could not be saved: " + std::string(error.what()) +
+                         "\nIts lines are kept under its number; saving again saves them.",
+                     ui::MsgIcon::Critical, gCompanyName);
+        return;
+    }
+    EndEntry();
+}
+
+} // namespace despatchly::runsheet
