@@ -9,6 +9,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/delivery/delivery_report_errors.h"
 
 namespace despatchly::reports {
 
@@ -58,19 +59,6 @@ constexpr std::array<GridColumn, 11> kColumns = {{{"S.No", 800},
                                                   {" % ", 1300}}};
 // The printed widths of the columns; the branch code alone is left-aligned.
 constexpr std::array<int, 11> kPrintWidths = {4, 5, 4, 4, 6, 6, 6, 6, 6, 6, 6};
-
-printing::TextPrintErrors printErrors() {
-    printing::TextPrintErrors errors;
-    errors.notConnectedText = "Printer Not Connected. Please Contact Your Administrator.";
-    errors.notConnectedIcon = ui::MsgIcon::Critical;
-    errors.notConnectedTitle = "Printer Error";
-    errors.otherShown = printing::TextPrintErrors::Shown::NumberAndDescription;
-    errors.separator = " : ";
-    errors.otherIcon = ui::MsgIcon::Critical;
-    errors.otherTitle = gCompanyName;
-    errors.databaseTitle = gCompanyName;
-    return errors;
-}
 
 std::int64_t countOf(const db::Value& value) { return value.isNull() ? 0 : value.asInteger(); }
 
@@ -225,7 +213,7 @@ void frmBranchWiseNDRpt::show() {
 }
 
 void frmBranchWiseNDRpt::print() {
-    runPrint(kPaperForm, printErrors(), {true, {}}, [this](TextPrint& out) { return printGrid(out); });
+    runPrint(kPaperForm, DeliveryReportPrintErrors(), {true, {}}, [this](TextPrint& out) { return printGrid(out); });
 }
 
 bool frmBranchWiseNDRpt::printGrid(TextPrint& out) {

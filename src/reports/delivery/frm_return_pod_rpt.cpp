@@ -11,6 +11,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/delivery/delivery_report_errors.h"
 
 namespace despatchly::reports {
 
@@ -47,19 +48,6 @@ constexpr std::array<GridColumn, 9> kColumns = {{{"S No", 700},
                                                  {"RPOD Date", 1100},
                                                  {"Reason", 1100}}};
 constexpr std::array<int, 2> kRightAligned = {0, 3};
-
-printing::TextPrintErrors printErrors() {
-    printing::TextPrintErrors errors;
-    errors.notConnectedText = "Printer Not Connected. Please Contact Your Administrator.";
-    errors.notConnectedIcon = ui::MsgIcon::Critical;
-    errors.notConnectedTitle = "Printer Error";
-    errors.otherShown = printing::TextPrintErrors::Shown::NumberAndDescription;
-    errors.separator = " : ";
-    errors.otherIcon = ui::MsgIcon::Critical;
-    errors.otherTitle = gCompanyName;
-    errors.databaseTitle = gCompanyName;
-    return errors;
-}
 
 // A date value in `format`; empty when missing.
 std::string dateText(const db::Value& value, const char* format) {
@@ -273,7 +261,7 @@ void frmReturnPODRpt::print() {
         tellNoRows("There is no record", std::string{});
         return;
     }
-    runPrint(kPaperForm, printErrors(), {true, {}}, [&](TextPrint& out) { return printLines(out, std::move(*rows)); });
+    runPrint(kPaperForm, DeliveryReportPrintErrors(), {true, {}}, [&](TextPrint& out) { return printLines(out, std::move(*rows)); });
 }
 
 bool frmReturnPODRpt::printLines(TextPrint& out, db::Recordset rows) {
