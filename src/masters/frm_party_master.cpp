@@ -116,11 +116,6 @@ void frmPartyMaster::wireFieldChain() {
         if (Trim(cboBCode.text()).empty()) askFor("Select Branch Code", cboBCode);
         else txtPartyCode.setFocus();
     };
-    txtPartyCode.onKeyPress = [this](int& keyAscii) {
-        if (cancelled(keyAscii)) return;
-        ToUpperKey(keyAscii);
-        if (common::FilterRequiredTextKey(keyAscii, txtPartyCode, txtPartyName)) codeAccepted();
-    };
     txtPartyName.onKeyPress = [this](int& keyAscii) {
         if (cancelled(keyAscii)) return;
         cmdSave.setEnabled(true);

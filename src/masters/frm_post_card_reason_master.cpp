@@ -3,6 +3,7 @@
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "masters/reason_list.h"
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
@@ -26,33 +27,19 @@ constexpr const char* kUpdate =
 constexpr const char* kDelete = "DELETE FROM PostCardReasonMaster WHERE ReasonCode = ?";
 
 ListMasterFrame::Layout postCardReasonLayout() {
-    ListMasterFrame::Layout layout;
+    ListMasterFrame::Layout layout = ReasonListLayout();
     layout.frame.formName = "frmPostCardReasonMaster";
     layout.frame.title = "Post Card Reason Master";
     layout.frame.companyInCaption = false;
-    layout.frame.printFollowsState = false;
     layout.frame.editRefusalIsDuplicate = true;
-    layout.frame.printMessages.notConnected = "Printer Not Connected Contact ur Administraor";
-    layout.frame.printMessages.showOtherErrors = true;
     layout.titleLabel = "Post Card Reason Creation ";
-    layout.listName = "lstReasonMaster";
-    layout.codeBoxName = "txtReasonCode";
-    layout.nameBoxName = "txtReasonName";
-    layout.codeLabel = "Reason Code";
     layout.nameLabel = "Reason ";
-    layout.emptyMessage = "There is No Reason Code Exists!";
-    layout.emptyTitle = "Reason Master";
-    layout.duplicateMessage = " Reason Code Already Exists, Try Again";
     layout.listSql = kSelectList;
     layout.existsSql = kSelectCode;
     layout.deleteSql = kDelete;
     layout.printSql = kSelectPrint;
-    layout.codeColumn = "ReasonCode";
-    layout.nameColumn = "ReasonName";
     return layout;
 }
-
-const std::string kIndent(10, ' ');
 
 // The PC's date and time as the table keeps it: "12/31/2024 05:07:09 PM".
 std::string stampText(const ui::Application& app) {
@@ -74,11 +61,6 @@ frmPostCardReasonMaster::frmPostCardReasonMaster(ui::Application& app, gfx::Prin
     txtReasonCode.setTabIndex(0);
     txtReasonName.setTabIndex(1);
 
-    txtReasonCode.onKeyPress = [this](int& keyAscii) {
-        if (cancelled(keyAscii)) return;
-        ToUpperKey(keyAscii);
-        if (common::FilterRequiredTextKey(keyAscii, txtReasonCode, txtReasonName)) codeAccepted();
-    };
     txtReasonName.onKeyPress = [this](int& keyAscii) {
         if (cancelled(keyAscii)) return;
         ToUpperKey(keyAscii);
@@ -91,28 +73,9 @@ frmPostCardReasonMaster::frmPostCardReasonMaster(ui::Application& app, gfx::Prin
     };
 }
 
-void frmPostCardReasonMaster::startNew() {
-    txtReasonCode.setEnabled(true);
-    txtReasonName.setEnabled(true);
-    txtReasonCode.setText({});
-    txtReasonName.setText({});
-    txtReasonCode.setFocus();
-}
+void frmPostCardReasonMaster::startNew() { StartNewReason(txtReasonCode, txtReasonName); }
 
-MasterPrintLayout frmPostCardReasonMaster::printLayout() const {
-    MasterPrintLayout print;
-    print.title = "Reason Master Report";
-    print.titleIndent = 10;
-    print.rule = kIndent + std::string(57, '-');
-    print.closingRule = print.rule;
-    print.headingLine = kIndent + "S.No" + "  " + "Reason Code  " + std::string(5, ' ') + "Reason Name";
-    print.entryLines = [](long long counter, const db::Recordset& row) {
-        return std::vector<std::string>{kIndent + RightAligned(std::to_string(counter), 3) + "   " +
-                                        LeftAligned(row["ReasonCode"].asText(), 10) + std::string(8, ' ') +
-                                        LeftAligned(row["ReasonName"].asText(), 30)};
-    };
-    return print;
-}
+MasterPrintLayout frmPostCardReasonMaster::printLayout() const { return ReasonPrintLayout(); }
 
 void frmPostCardReasonMaster::insertRow(db::Connection& connection) {
     connection.execute(kInsert, {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName, stampText(app())});

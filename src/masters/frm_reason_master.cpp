@@ -4,6 +4,7 @@
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "masters/reason_list.h"
 #include "platform/db/connection.h"
 #include "platform/ui/keys.h"
 
@@ -27,31 +28,17 @@ constexpr const char* kUpdate =
 constexpr const char* kDelete = "DELETE FROM Run_ReasonMaster WHERE ReasonCode = ?";
 
 ListMasterFrame::Layout reasonLayout() {
-    ListMasterFrame::Layout layout;
+    ListMasterFrame::Layout layout = ReasonListLayout();
     layout.frame.formName = "frmReasonMaster";
     layout.frame.title = "Reason Master Entry";
-    layout.frame.printFollowsState = false;
-    layout.frame.printMessages.notConnected = "Printer Not Connected Contact ur Administraor";
-    layout.frame.printMessages.showOtherErrors = true;
     layout.titleLabel = "Reason Creation ";
-    layout.listName = "lstReasonMaster";
-    layout.codeBoxName = "txtReasonCode";
-    layout.nameBoxName = "txtReasonName";
-    layout.codeLabel = "Reason Code";
     layout.nameLabel = "Reason Name";
-    layout.emptyMessage = "There is No Reason Code Exists!";
-    layout.emptyTitle = "Reason Master";
-    layout.duplicateMessage = " Reason Code Already Exists, Try Again";
     layout.listSql = kSelectList;
     layout.existsSql = kSelectCode;
     layout.deleteSql = kDelete;
     layout.printSql = kSelectPrint;
-    layout.codeColumn = "ReasonCode";
-    layout.nameColumn = "ReasonName";
     return layout;
 }
-
-const std::string kIndent(10, ' ');
 
 } // namespace
 
@@ -79,11 +66,6 @@ frmReasonMaster::frmReasonMaster(ui::Application& app, gfx::Printers& printers, 
     txtSMSDesc.setTabIndex(2);
     chkRunStatus.setTabIndex(3);
 
-    txtReasonCode.onKeyPress = [this](int& keyAscii) {
-        if (cancelled(keyAscii)) return;
-        ToUpperKey(keyAscii);
-        if (common::FilterRequiredTextKey(keyAscii, txtReasonCode, txtReasonName)) codeAccepted();
-    };
     txtReasonName.onKeyPress = [this](int& keyAscii) {
         if (cancelled(keyAscii)) return;
         cmdSave.setEnabled(true);
@@ -105,13 +87,7 @@ frmReasonMaster::frmReasonMaster(ui::Application& app, gfx::Printers& printers, 
     txtSMSDesc.onLostFocus = [this] { common::UnhighlightText(txtSMSDesc); };
 }
 
-void frmReasonMaster::startNew() {
-    txtReasonCode.setEnabled(true);
-    txtReasonName.setEnabled(true);
-    txtReasonCode.setText({});
-    txtReasonName.setText({});
-    txtReasonCode.setFocus();
-}
+void frmReasonMaster::startNew() { StartNewReason(txtReasonCode, txtReasonName); }
 
 void frmReasonMaster::pickRow(const std::string& code) {
     common::gWorkRecordset = gMainConnection->query(kSelectCode, {code});
@@ -122,20 +98,7 @@ void frmReasonMaster::pickRow(const std::string& code) {
     common::gWorkRecordset = {};
 }
 
-MasterPrintLayout frmReasonMaster::printLayout() const {
-    MasterPrintLayout print;
-    print.title = "Reason Master Report";
-    print.titleIndent = 10;
-    print.rule = kIndent + std::string(57, '-');
-    print.closingRule = print.rule;
-    print.headingLine = kIndent + "S.No" + "  " + "Reason Code  " + std::string(5, ' ') + "Reason Name";
-    print.entryLines = [](long long counter, const db::Recordset& row) {
-        return std::vector<std::string>{kIndent + RightAligned(std::to_string(counter), 3) + "   " +
-                                        LeftAligned(row["ReasonCode"].asText(), 10) + std::string(8, ' ') +
-                                        LeftAligned(row["ReasonName"].asText(), 30)};
-    };
-    return print;
-}
+MasterPrintLayout frmReasonMaster::printLayout() const { return ReasonPrintLayout(); }
 
 void frmReasonMaster::insertRow(db::Connection& connection) {
     connection.execute(kInsert, {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName,

@@ -1,6 +1,7 @@
 #include "masters/list_master_frame.h"
 
 #include "common/focus_colors.h"
+#include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/db/connection.h"
@@ -89,6 +90,12 @@ void ListMasterFrame::wireEvents() {
     cmdSave.onKeyPress = [this](int& keyAscii) { cancelled(keyAscii); };
     cmdSave.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == ui::key::Up && editing()) aboveSave().setFocus();
+    };
+    // Capitals only; Enter on a filled code checks it.
+    codeBox.onKeyPress = [this](int& keyAscii) {
+        if (cancelled(keyAscii)) return;
+        ToUpperKey(keyAscii);
+        if (common::FilterRequiredTextKey(keyAscii, codeBox, nameBox)) codeAccepted();
     };
     codeBox.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == ui::key::F3) LoadList();

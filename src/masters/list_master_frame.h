@@ -49,8 +49,6 @@ protected:
     void LoadList();
     // Esc in a field: the browse buttons, the focus on "&New".
     bool cancelled(int keyAscii);
-    // The code box's answer true: the duplicate check in mode "New".
-    void codeAccepted();
     // Shows "F3 - View" (and "Esc - Cancel") while a box has the focus.
     void showHintsWhileFocused(ui::TextBox& box, bool withCancel, bool hideBothWhenLeft);
 
@@ -65,6 +63,8 @@ private:
     void choose(std::string_view mode);
     void listEnter();
     void deletePicked(const std::string& code, const std::string& name);
+    // A code entered: the duplicate check in mode "New", then the name box.
+    void codeAccepted();
     bool codeExists(db::Connection& connection) const;
 
     Layout layout_;

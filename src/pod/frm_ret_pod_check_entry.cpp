@@ -302,20 +302,8 @@ void frmRetPODCheckEntry::WireHeader() {
             cmdExit.setFocus();
         }
     };
-    lstBranchCode.onKeyDown = [this](int& keyCode, int) {
-        if (keyCode == Return) BranchPicked();
-        if (keyCode == Escape) {
-            lstBranchCode.setVisible(false);
-            txtBranchCode.setFocus();
-        }
-    };
-    lstAreaCode.onKeyDown = [this](int& keyCode, int) {
-        if (keyCode == Return) AreaPicked();
-        if (keyCode == Escape) {
-            lstAreaCode.setVisible(false);
-            txtAreaCode.setFocus();
-        }
-    };
+    WirePickList(lstBranchCode, txtBranchCode, [this] { BranchPicked(); });
+    WirePickList(lstAreaCode, txtAreaCode, [this] { AreaPicked(); });
     dtpPTime.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Return) LastTimeEntered();
     };
@@ -448,24 +436,15 @@ void frmRetPODCheckEntry::Load_BranchCodes() {
         return;
     }
     lstBranchCode.setListIndex(0);
-    lstBranchCode.setVisible(true);
-    lstBranchCode.setFocus();
+    OfferPickList(lstBranchCode);
 }
 
 void frmRetPODCheckEntry::BranchPicked() {
-    const PickedItem picked = SplitPickItem(lstBranchCode.text());
-    lstBranchCode.setVisible(false);
-    txtBranchCode.setText(picked.name);
-    mBranchCode = picked.key;
-    if (Trim(txtManifestBy.text()).empty()) txtManifestBy.setText(gUserName);
-    txtManifestBy.setFocus();
+    mBranchCode = TakePickedBranch(lstBranchCode, txtBranchCode, txtManifestBy, gUserName);
 }
 
 bool frmRetPODCheckEntry::Load_AreaNames() {
-    if (!FillAreaList(lstAreaCode, *gMainConnection, mBranchCode, txtAreaCode.text())) return false;
-    lstAreaCode.setVisible(true);
-    lstAreaCode.setFocus();
-    return true;
+    return OfferAreaList(lstAreaCode, *gMainConnection, mBranchCode, txtAreaCode.text());
 }
 
 void frmRetPODCheckEntry::AreaPicked() {

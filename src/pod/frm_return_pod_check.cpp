@@ -158,13 +158,7 @@ void frmReturnPODCheck::WireHeader() {
         keyCode = 0;
         Load_BranchCodes();
     };
-    lstBranchCode.onKeyDown = [this](int& keyCode, int) {
-        if (keyCode == Return) BranchPicked();
-        if (keyCode == Escape) {
-            lstBranchCode.setVisible(false);
-            txtBranchCode.setFocus();
-        }
-    };
+    WirePickList(lstBranchCode, txtBranchCode, [this] { BranchPicked(); });
     // A box that moves on to the next only when its text passes.
     auto flow = [this](ui::TextBox& box, ui::Control& back, ui::Control& next, auto passes) {
         box.onKeyDown = [this, &box, &back, &next, passes](int& keyCode, int) {
@@ -194,13 +188,7 @@ void frmReturnPODCheck::WireHeader() {
             cmdNew.setFocus();
         }
     };
-    lstAreaCode.onKeyDown = [this](int& keyCode, int) {
-        if (keyCode == Return) AreaPicked();
-        if (keyCode == Escape) {
-            lstAreaCode.setVisible(false);
-            txtAreaCode.setFocus();
-        }
-    };
+    WirePickList(lstAreaCode, txtAreaCode, [this] { AreaPicked(); });
     txtTotalDocs.onKeyPress = CountKey;
     flow(txtTotalDocs, txtAreaCode, txtRunSheetNo, [](const std::string& text) { return LeadingNumber(text) > 0; });
     txtRunSheetNo.onKeyPress = CountKey;
@@ -267,24 +255,15 @@ void frmReturnPODCheck::Load_BranchCodes() {
         Cancel();
         return;
     }
-    lstBranchCode.setVisible(true);
-    lstBranchCode.setFocus();
+    OfferPickList(lstBranchCode);
 }
 
 void frmReturnPODCheck::BranchPicked() {
-    const PickedItem picked = SplitPickItem(lstBranchCode.text());
-    lstBranchCode.setVisible(false);
-    txtBranchCode.setText(picked.name);
-    mBranchCode = picked.key;
-    if (Trim(txtManifestBy.text()).empty()) txtManifestBy.setText(gUserName);
-    txtManifestBy.setFocus();
+    mBranchCode = TakePickedBranch(lstBranchCode, txtBranchCode, txtManifestBy, gUserName);
 }
 
 bool frmReturnPODCheck::Load_AreaNames() {
-    if (!FillAreaList(lstAreaCode, *gMainConnection, mBranchCode, txtAreaCode.text())) return false;
-    lstAreaCode.setVisible(true);
-    lstAreaCode.setFocus();
-    return true;
+    return OfferAreaList(lstAreaCode, *gMainConnection, mBranchCode, txtAreaCode.text());
 }
 
 void frmReturnPODCheck::AreaPicked() {

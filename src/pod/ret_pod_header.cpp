@@ -2,6 +2,7 @@
 
 #include "common/text_fields.h"
 #include "platform/ui/error.h"
+#include "platform/ui/keys.h"
 #include "pod/ret_pod_values.h"
 
 namespace despatchly::pod {
@@ -63,13 +64,40 @@ bool FillBranchList(ui::ListBox& list, db::Connection& admin, const std::string&
     return Select(list);
 }
 
-bool FillAreaList(ui::ListBox& list, db::Connection& month, const std::string& branchCode, std::string_view typed) {
+bool OfferAreaList(ui::ListBox& list, db::Connection& month, const std::string& branchCode, std::string_view typed) {
     list.clear();
     const std::size_t first = typed.find_first_not_of(' ');
     const std::string search(first == std::string_view::npos ? std::string_view{} : typed.substr(first));
     for (db::Recordset rows = month.query(kAreaList, {branchCode, search + "%"}); !rows.eof(); rows.moveNext())
         list.addItem(PickItem(rows["DelyAreaName"].asText(), std::to_string(rows["DelyId"].asInteger())));
-    return Select(list);
+    if (!Select(list)) return false;
+    OfferPickList(list);
+    return true;
+}
+
+void OfferPickList(ui::ListBox& list) {
+    list.setVisible(true);
+    list.setFocus();
+}
+
+void WirePickList(ui::ListBox& list, ui::TextBox& box, std::function<void()> taken) {
+    list.onKeyDown = [&list, &box, taken = std::move(taken)](int& keyCode, int) {
+        if (keyCode == ui::key::Return) taken();
+        if (keyCode == ui::key::Escape) {
+            list.setVisible(false);
+            box.setFocus();
+        }
+    };
+}
+
+std::string TakePickedBranch(ui::ListBox& list, ui::TextBox& branchBox, ui::TextBox& manifestBy,
+                             const std::string& userName) {
+    PickedItem picked = SplitPickItem(list.text());
+    list.setVisible(false);
+    branchBox.setText(picked.name);
+    if (common::Trim(manifestBy.text()).empty()) manifestBy.setText(userName);
+    manifestBy.setFocus();
+    return std::move(picked.key);
 }
 
 void ShowBackScreen(ui::Form& form, const std::filesystem::path& programFolder) {

@@ -8,6 +8,7 @@
 #include "platform/ui/ui.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,9 +38,18 @@ PickedItem SplitPickItem(std::string_view item);
 // for an empty one); false when there is none.
 bool FillBranchList(ui::ListBox& list, db::Connection& admin, const std::string& prefix);
 // Fills the list with the delivery areas of the branch whose name begins
-// with the typed text (leading blanks ignored); false when there is none.
-// The first item is selected.
-bool FillAreaList(ui::ListBox& list, db::Connection& month, const std::string& branchCode, std::string_view typed);
+// with the typed text (leading blanks ignored) and offers it; false when
+// there is none.
+bool OfferAreaList(ui::ListBox& list, db::Connection& month, const std::string& branchCode, std::string_view typed);
+
+// The list shown, with the focus.
+void OfferPickList(ui::ListBox& list);
+// Enter on the list takes its item; Esc hides it and goes back to its box.
+void WirePickList(ui::ListBox& list, ui::TextBox& box, std::function<void()> taken);
+// The picked branch: its name in the branch box, the user's name in an
+// empty "manifest by" box and the focus there. Returns the branch code.
+std::string TakePickedBranch(ui::ListBox& list, ui::TextBox& branchBox, ui::TextBox& manifestBy,
+                             const std::string& userName);
 
 // "BackScreen.jpg" of the program folder as the form's picture, when it is
 // there and readable.

@@ -8,6 +8,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/runsheet/run_report_errors.h"
 
 namespace despatchly::reports {
 
@@ -35,18 +36,6 @@ constexpr const char* kPaperForm = "VKM3";
 // Body lines on a printed page of the run sheet kind.
 constexpr int kPageLines = 45;
 constexpr int kRuleLength = 55;
-
-printing::TextPrintErrors printErrors() {
-    printing::TextPrintErrors errors;
-    errors.notConnectedText = "Printer Not Connected. Please Contact Your Administrator.";
-    errors.notConnectedIcon = ui::MsgIcon::Critical;
-    errors.notConnectedTitle = "Printer Error";
-    errors.otherShown = printing::TextPrintErrors::Shown::Description;
-    errors.otherIcon = ui::MsgIcon::Critical;
-    errors.otherTitle = "Kimbrelo";
-    errors.databaseTitle = gCompanyName;
-    return errors;
-}
 
 } // namespace
 
@@ -234,7 +223,7 @@ void frmRunAreaCumRpt::print() {
         if (counts.empty())
             tellNoRows(kNoRecords);
         else
-            runPrint(kPaperForm, printErrors(), {false, "dtpDate"}, [&](TextPrint& out) {
+            runPrint(kPaperForm, RunReportPrintErrors(), {false, "dtpDate"}, [&](TextPrint& out) {
                 return manifestKind() ? printManifest(out, counts) : printRunsheet(out, counts);
             });
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/runsheet/run_report_errors.h"
 
 namespace despatchly::reports {
 
@@ -47,18 +48,6 @@ constexpr const char* kPaperForm = "VKM3";
 constexpr const char* kGrandTotal = "GRAND TOTAL";
 constexpr int kRuleLength = 108;
 constexpr int kTitleWidth = 88;
-
-printing::TextPrintErrors printErrors() {
-    printing::TextPrintErrors errors;
-    errors.notConnectedText = "Printer Not Connected. Please Contact Your Administrator.";
-    errors.notConnectedIcon = ui::MsgIcon::Critical;
-    errors.notConnectedTitle = "Printer Error";
-    errors.otherShown = printing::TextPrintErrors::Shown::Description;
-    errors.otherIcon = ui::MsgIcon::Critical;
-    errors.otherTitle = "Kimbrelo";
-    errors.databaseTitle = gCompanyName;
-    return errors;
-}
 
 local_days dayOf(const db::Value& value) {
     const db::DateTime date = value.asDateTime();
@@ -295,7 +284,7 @@ void frmRunMonthlyRpt::gridEntered() {
 }
 
 void frmRunMonthlyRpt::print() {
-    runPrint(kPaperForm, printErrors(), {}, [this](TextPrint& out) { return Grid_Content_Print(out); });
+    runPrint(kPaperForm, RunReportPrintErrors(), {}, [this](TextPrint& out) { return Grid_Content_Print(out); });
     cmdPrint.setEnabled(false);
     cmdExit.setFocus();
 }
