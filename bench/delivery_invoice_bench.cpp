@@ -107,6 +107,23 @@ constexpr const char* kMarkLine =
     "AND COALESCE(CARGO_INV_STATUS, 0) = 0 AND RunsheetDate = $4 AND RunsheetNo = $5 AND Origin = $6 "
     "AND ConsignmentNo = $7 AND trim(Origin) || CAST(ConsignmentNo AS TEXT) = $8";
 
+// January's incoming deliveries of the first `origins` origins, entered as a
+// user does, then Show.
+void showOrigins(ui::headless::Driver& driver, invoices::frmDelvyExpInvoice& screen, int origins) {
+    screen.dtpFromDate.setValue(ReportStation::At(local_days{year{2025} / 1 / 1}));
+    screen.dtpToDate.setValue(ReportStation::At(local_days{year{2025} / 1 / 31}));
+    driver.focus("dtpFromDate");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    screen.cboType.setText("Incoming");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    for (int i = 0; i < origins; ++i) screen.lstDestn.setSelected(i, true);
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    driver.click("cmdShow");
+}
+
 // The delivery list's columns the marks read.
 struct Line {
     std::string date, runsheet, consignment, weight, amount;
@@ -123,7 +140,8 @@ int main(int argc, char** argv) {
     invoices::RegisterInvoiceScreens();
     const bool postgres = station.station.engine() == db::Engine::Postgres;
     std::printf("engine %s, %d lines, %d of %d origins\n", postgres ? "postgres" : "sqlite", lines, kTicked, kOrigins);
-    std::printf("fill: %.2f s\n", bench::TimedSeconds([&] { fill(*common::gMainConnection, *common::gAdminConnection, lines); }));
+    std::printf("fill: %.2f s\n",
+                bench::TimedSeconds([&] { fill(*common::gMainConnection, *common::gAdminConnection, lines); }));
     const std::unique_ptr<bench::RawEngine> raw = bench::OpenRawEngine(station.station);
 
     auto& driver = station.driver;
@@ -131,18 +149,7 @@ int main(int argc, char** argv) {
     int rows = 0;
     station.openFromMenu("mnu_delvy_Inv_generate", "frmDelvyExpInvoice", [&](ui::Form& form) {
         auto& screen = static_cast<invoices::frmDelvyExpInvoice&>(form);
-        screen.dtpFromDate.setValue(ReportStation::At(local_days{year{2025} / 1 / 1}));
-        screen.dtpToDate.setValue(ReportStation::At(local_days{year{2025} / 1 / 31}));
-        driver.focus("dtpFromDate");
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        screen.cboType.setText("Incoming");
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        for (int i = 0; i < kTicked; ++i) screen.lstDestn.setSelected(i, true);
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        driver.click("cmdShow");  // warm the caches
+        showOrigins(driver, screen, kTicked);  // warm the caches
         show = bench::TimedSeconds([&] { driver.click("cmdShow"); });
         rows = screen.GridRowCount;
     });
@@ -157,18 +164,7 @@ int main(int argc, char** argv) {
     std::vector<Line> shownLines;
     station.openFromMenu("mnu_delvy_Inv_generate", "frmDelvyExpInvoice", [&](ui::Form& form) {
         auto& screen = static_cast<invoices::frmDelvyExpInvoice&>(form);
-        screen.dtpFromDate.setValue(ReportStation::At(local_days{year{2025} / 1 / 1}));
-        screen.dtpToDate.setValue(ReportStation::At(local_days{year{2025} / 1 / 31}));
-        driver.focus("dtpFromDate");
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        screen.cboType.setText("Incoming");
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        for (int i = 0; i < kInvoiced; ++i) screen.lstDestn.setSelected(i, true);
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        driver.click("cmdShow");
+        showOrigins(driver, screen, kInvoiced);
         for (int r = 0; r < screen.GridRowCount; ++r)
             shownLines.push_back({screen.CellGrid1.CellText(r, 1), screen.CellGrid1.CellText(r, 2).substr(4),
                              screen.CellGrid1.CellText(r, 3), screen.CellGrid1.CellText(r, 4),

@@ -97,7 +97,8 @@ struct RawScan {
         if (raw.first(onManifest, number, origin, day) != 0)
             throw std::logic_error("a fresh consignment was refused when stored");
         const long long serial = raw.first(highest, day, branch) + 1;
-        raw.first(insert, day, origin, number, branch, serial, 0.25, "", "PC-C", "OPER", "2025-01-31 10:00:00", "Normal");
+        raw.first(insert, day, origin, number, branch, serial, 0.25, "", "PC-C", "OPER", "2025-01-31 10:00:00",
+                  "Normal");
         raw.exec("COMMIT");
         raw.first(count, day, branch);
         raw.first(grid, day, branch, "PC-C", 20);

@@ -27,6 +27,7 @@ namespace {
 using namespace despatchly;
 using bench::Clock;
 using bench::dayOfMarch;
+using bench::kNonDelFirstConsignment;
 using bench::SecondsSince;
 namespace fs = std::filesystem;
 using common::gMainConnection;
@@ -35,7 +36,9 @@ using BenchStation = bench::FixtureBench<despatchly::testing::NonDelStation>;
 
 // A consignment with a line on 12 March, scanned by the screen (0), bare (1)
 // or raw (2).
-std::int64_t consignment(int scan, int pass) { return bench::kNonDelFirstConsignment + 11 + 31 * (3 * std::int64_t(scan) + pass); }
+std::int64_t consignment(int scan, int pass) {
+    return kNonDelFirstConsignment + 11 + 31 * (3 * std::int64_t(scan) + pass);
+}
 
 double screenScans(BenchStation& station, int scans) {
     double seconds = 0;

@@ -19,13 +19,14 @@ namespace {
 using namespace despatchly;
 using bench::Clock;
 using bench::dayOfMarch;
+using bench::kNonDelFirstConsignment;
 using bench::SecondsSince;
 using common::gMainConnection;
 
 using BenchStation = bench::FixtureBench<despatchly::testing::NonDelStation>;
 
 // A consignment with a line on 12 March and no action yet.
-std::int64_t consignment(int scan) { return bench::kNonDelFirstConsignment + 11 + 31 * std::int64_t(scan); }
+std::int64_t consignment(int scan) { return kNonDelFirstConsignment + 11 + 31 * std::int64_t(scan); }
 
 double screenScans(BenchStation& station, int scans) {
     double seconds = 0;
