@@ -201,6 +201,7 @@ public:
     ScratchStation(const ScratchStation&) = delete;
     ScratchStation& operator=(const ScratchStation&) = delete;
 
+    const fs::path& folder() const { return folder_; }
     const db::ServerSettings& settings() const { return settings_; }
     fs::path monthFile() const { return folder_ / (month_ + ".db"); }
     fs::path adminFile() const { return folder_ / (settings_.adminDatabase + ".db"); }
