@@ -38,6 +38,15 @@ Clock::duration Time(Work&& work) {
     return Clock::now() - start;
 }
 
+// How long `count` rounds of `round(i)`, i from 0, take.
+template <class Round>
+Clock::duration TimeEach(int count, Round&& round) {
+    return Time([&] {
+        for (int i = 0; i < count; ++i)
+            round(i);
+    });
+}
+
 // How long `work` takes, in seconds.
 template <class Work>
 double TimedSeconds(Work&& work) {

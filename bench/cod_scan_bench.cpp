@@ -200,20 +200,16 @@ int main(int argc, char** argv) {
         }
         auto month = station.openMonth();
         auto admin = station.openAdmin();
-        const Clock::duration layer = bench::Time([&] {
-            for (int i = 0; i < sizes.scans; ++i)
-                consignmentThroughLayer(*month, *admin, kFirstScanned + i);
-        });
+        const Clock::duration layer =
+            bench::TimeEach(sizes.scans, [&](int i) { consignmentThroughLayer(*month, *admin, kFirstScanned + i); });
         month.reset();
         admin.reset();
 
         Raw raw(station.monthFile());
         raw.attach(station.adminFile(), "adm");
         RawConsignment rawConsignment(raw);
-        const Clock::duration engine = bench::Time([&] {
-            for (int i = 0; i < sizes.scans; ++i)
-                rawConsignment.consignment(kFirstScanned + sizes.scans + i);
-        });
+        const Clock::duration engine =
+            bench::TimeEach(sizes.scans, [&](int i) { rawConsignment.consignment(kFirstScanned + sizes.scans + i); });
         bench::PrintScanCosts("COD consignments (checks, store, numbering)", sizes, layer, engine);
     });
 }

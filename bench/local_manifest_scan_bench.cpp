@@ -120,18 +120,13 @@ int main(int argc, char** argv) {
             fillMonth(raw, lines);
         }
         auto month = station.openMonth();
-        const Clock::duration layer = bench::Time([&] {
-            for (int i = 0; i < scans; ++i)
-                scanThroughLayer(*month, kFirstScanned + i);
-        });
+        const Clock::duration layer =
+            bench::TimeEach(scans, [&](int i) { scanThroughLayer(*month, kFirstScanned + i); });
         month.reset();
 
         Raw raw(station.monthFile());
         RawScan rawScan(raw);
-        const Clock::duration engine = bench::Time([&] {
-            for (int i = 0; i < scans; ++i)
-                rawScan.scan(kFirstScanned + scans + i);
-        });
+        const Clock::duration engine = bench::TimeEach(scans, [&](int i) { rawScan.scan(kFirstScanned + scans + i); });
 
         std::printf("local manifest scans: %d on a month of %d local manifest lines (SQLite)\n", scans, lines);
         bench::PrintCosts({"through the database layer:", "scan", "ratio layer / raw:"}, scans, layer, engine);

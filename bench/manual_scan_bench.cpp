@@ -116,10 +116,8 @@ int main(int argc, char** argv) {
 
         Raw raw(station.monthFile());
         RawScan rawScan(raw);
-        const Clock::duration engine = bench::Time([&] {
-            for (int i = 0; i < sizes.scans; ++i)
-                rawScan.scan(kFirstScanned + sizes.scans + i, i + 1);
-        });
+        const Clock::duration engine =
+            bench::TimeEach(sizes.scans, [&](int i) { rawScan.scan(kFirstScanned + sizes.scans + i, i + 1); });
         bench::PrintScanCosts("manual scans", sizes, layer, engine);
     });
 }

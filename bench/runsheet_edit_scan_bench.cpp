@@ -139,10 +139,7 @@ int main(int argc, char** argv) {
 
         Raw raw(station.monthFile(), kServerNow);
         RawScan rawScan(raw);
-        const Clock::duration engine = bench::Time([&] {
-            for (int i = 0; i < scans; ++i)
-                rawScan.scan(kFirstScanned + scans + i);
-        });
+        const Clock::duration engine = bench::TimeEach(scans, [&](int i) { rawScan.scan(kFirstScanned + scans + i); });
 
         std::printf("run sheet edit scans: %d onto a run sheet of %d lines, month of %d lines (SQLite)\n", scans,
                     kRunsheetLines, lines);

@@ -146,18 +146,14 @@ int main(int argc, char** argv) {
             fillMonth(raw, sizes.lines, sizes.scans);
         }
         auto month = station.openMonth();
-        const Clock::duration layer = bench::Time([&] {
-            for (int i = 0; i < sizes.scans; ++i)
-                scanThroughLayer(*month, kFirstScanned + i, i + 1);
-        });
+        const Clock::duration layer =
+            bench::TimeEach(sizes.scans, [&](int i) { scanThroughLayer(*month, kFirstScanned + i, i + 1); });
         month.reset();
 
         Raw raw(station.monthFile());
         RawScan rawScan(raw);
-        const Clock::duration engine = bench::Time([&] {
-            for (int i = 0; i < sizes.scans; ++i)
-                rawScan.scan(kFirstScanned + sizes.scans + i, i + 1);
-        });
+        const Clock::duration engine =
+            bench::TimeEach(sizes.scans, [&](int i) { rawScan.scan(kFirstScanned + sizes.scans + i, i + 1); });
         bench::PrintScanCosts("scanner scans", sizes, layer, engine);
     });
 }
