@@ -96,6 +96,12 @@ inline void PrintScreenAgainstBare(const char* units, const char* aUnit, int cou
     std::printf("ratio screen / bare: %.2f\n", screen / bare);
 }
 
+// "raw engine API: S s (M ms <aUnit>)" and the screen's ratio to it.
+inline void PrintScreenAgainstRaw(const char* aUnit, int count, double screen, double raw) {
+    std::printf("raw engine API: %.3f s (%.2f ms %s)\n", raw, 1000 * raw / count, aUnit);
+    std::printf("ratio screen / raw: %.2f\n", screen / raw);
+}
+
 // Runs the benchmark `name`; a failure is reported on the error stream and
 // ends it with 1.
 template <class Benchmark>

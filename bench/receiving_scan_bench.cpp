@@ -195,8 +195,7 @@ int main(int argc, char** argv) {
         bench::PrintScreenAgainstBare("scans", "a scan", n, screen, "bare statements", bare);
         if (station.station.engine() == db::Engine::Sqlite) {
             const double raw = rawStatements(station, documentsOfDay("B03", scans));
-            std::printf("raw engine API: %.3f s (%.2f ms a scan)\n", raw, 1000 * raw / n);
-            std::printf("ratio screen / raw: %.2f\n", screen / raw);
+            bench::PrintScreenAgainstRaw("a scan", n, screen, raw);
         } else {
             std::printf("raw engine API: measured on SQLite only\n");
         }

@@ -192,8 +192,7 @@ int main(int argc, char** argv) {
         bench::PrintScreenAgainstBare("scans", "a scan", scans, screen, "bare statements", bare);
         if (station.station.engine() == db::Engine::Sqlite) {
             const double raw = rawScans(station, scans);
-            std::printf("raw engine API: %.3f s (%.2f ms a scan)\n", raw, 1000 * raw / scans);
-            std::printf("ratio screen / raw: %.2f\n", screen / raw);
+            bench::PrintScreenAgainstRaw("a scan", scans, screen, raw);
         } else {
             std::printf("raw engine API: measured on SQLite only\n");
         }
