@@ -4,6 +4,7 @@
 //
 //   cargo_register_bench   (the engine of DESPATCHLY_TEST_DB)
 
+#include "bench_common.h"
 #include "cargo_station.h"
 
 #include "cargo/frm_cargo_update.h"
@@ -18,13 +19,12 @@
 namespace {
 
 using namespace despatchly;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::SecondsSince;
 using common::gMainConnection;
 
 constexpr int kConsignments = 500;
 constexpr long long kFirst = 5000000;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 class BenchStation : public despatchly::testing::CargoStation {
 public:
@@ -55,13 +55,13 @@ public:
             driver.setDate("dtpDate", std::chrono::local_days{std::chrono::year{2025} / 3 / 5});
             auto start = Clock::now();
             driver.click("cmdLoad");
-            load = secondsSince(start);
+            load = SecondsSince(start);
             if (screen.sp1.maxRows() != kConsignments + 1)
                 throw std::runtime_error("Load listed " + std::to_string(screen.sp1.maxRows() - 1) + " rows");
             driver.answer(ui::MsgResult::Ok);
             start = Clock::now();
             driver.click("cmdSave");
-            save = secondsSince(start);
+            save = SecondsSince(start);
         });
         return {load, save};
     }
@@ -92,14 +92,14 @@ public:
                           "CType, Delivery, Service, Transport, Total) VALUES (?, ?, ?, ?, ?, 0, 1, 1, 1, 3)",
                           {"B01", date, rows.field(2).asDouble(), rows.field(0).asText(), rows.field(1).asInteger()});
         transaction.commit();
-        return secondsSince(start);
+        return SecondsSince(start);
     }
 };
 
 } // namespace
 
 int main() {
-    try {
+    return bench::RunBenchmark("cargo_register_bench", [&] {
         BenchStation station;
         station.fill();
         const auto [load, save] = station.loadAndSave();
@@ -107,9 +107,5 @@ int main() {
         std::printf("screen: Load %.3f s, Save %.3f s of %d consignments\n", load, save, kConsignments);
         std::printf("bare statements: %.3f s\n", bare);
         std::printf("ratio screen / bare: %.2f\n", (load + save) / bare);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "cargo_register_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -4,6 +4,7 @@
 //
 //   cargo_report_bench   (the engine of DESPATCHLY_TEST_DB)
 
+#include "bench_common.h"
 #include "cargo_station.h"
 
 #include "cargo/frm_cargo_rpt.h"
@@ -18,13 +19,12 @@
 namespace {
 
 using namespace despatchly;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::SecondsSince;
 using common::gMainConnection;
 
 constexpr int kRows = 20000;
 constexpr int kDays = 30;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 class BenchStation : public despatchly::testing::CargoStation {
 public:
@@ -57,7 +57,7 @@ public:
             driver.setDate("dtpTDate", std::chrono::local_days{std::chrono::year{2025} / 3 / 31});
             const auto start = Clock::now();
             driver.click("cmdLoad");
-            seconds = secondsSince(start);
+            seconds = SecondsSince(start);
             if (screen.mfg.rows() != kRows + 2)
                 throw std::runtime_error("Show listed " + std::to_string(screen.mfg.rows() - 2) + " rows");
         });
@@ -78,14 +78,14 @@ public:
              !rows.eof(); rows.moveNext())
             for (int f = 0; f < 11; ++f) fields += rows.field(f).asText().size();
         if (fields == 0) throw std::runtime_error("the bare query read nothing");
-        return secondsSince(start);
+        return SecondsSince(start);
     }
 };
 
 } // namespace
 
 int main() {
-    try {
+    return bench::RunBenchmark("cargo_report_bench", [&] {
         BenchStation station;
         station.fill();
         const double screen = station.show();
@@ -93,9 +93,5 @@ int main() {
         std::printf("screen: Show %.3f s of %d register rows\n", screen, kRows);
         std::printf("bare statement: %.3f s\n", bare);
         std::printf("ratio screen / bare: %.2f\n", screen / bare);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "cargo_report_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -27,7 +27,7 @@ namespace {
 using namespace despatchly;
 using bench::Raw;
 namespace st = runsheet::statements;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 constexpr const char* kMonth = "ZNPBENCH";
 const db::DateTime kDay = db::DateTime::dateTime(2025, 1, 31, 10, 0, 0);
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
         scansGiven = scansGiven || std::string(argv[i]) == "--scans";
     if (!scansGiven)
         sizes.scans = 500;
-    try {
+    return bench::RunBenchmark("cod_scan_bench", [&] {
         server::installRoutines();
         bench::ScratchStation station("cod-scan-bench", kMonth);
         {
@@ -200,24 +200,16 @@ int main(int argc, char** argv) {
         }
         auto month = station.openMonth();
         auto admin = station.openAdmin();
-        const Clock::time_point layerStart = Clock::now();
-        for (int i = 0; i < sizes.scans; ++i)
-            consignmentThroughLayer(*month, *admin, kFirstScanned + i);
-        const Clock::duration layer = Clock::now() - layerStart;
+        const Clock::duration layer =
+            bench::TimeEach(sizes.scans, [&](int i) { consignmentThroughLayer(*month, *admin, kFirstScanned + i); });
         month.reset();
         admin.reset();
 
         Raw raw(station.monthFile());
-        const std::string attach = "ATTACH DATABASE '" + station.adminFile().string() + "' AS adm";
-        raw.exec(attach.c_str());
+        raw.attach(station.adminFile(), "adm");
         RawConsignment rawConsignment(raw);
-        const Clock::time_point rawStart = Clock::now();
-        for (int i = 0; i < sizes.scans; ++i)
-            rawConsignment.consignment(kFirstScanned + sizes.scans + i);
-        bench::PrintScanCosts("COD consignments (checks, store, numbering)", sizes, layer, Clock::now() - rawStart);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "cod_scan_bench: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        const Clock::duration engine =
+            bench::TimeEach(sizes.scans, [&](int i) { rawConsignment.consignment(kFirstScanned + sizes.scans + i); });
+        bench::PrintScanCosts("COD consignments (checks, store, numbering)", sizes, layer, engine);
+    });
 }

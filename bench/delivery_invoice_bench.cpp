@@ -10,6 +10,8 @@
 //   DESPATCHLY_TEST_DB=sqlite   delivery_invoice_bench [--lines N]
 //   DESPATCHLY_TEST_DB=postgres delivery_invoice_bench  (with the test server's variables)
 
+#include "bench_common.h"
+#include "raw_engines.h"
 #include "invoices/frm_delvy_exp_invoice.h"
 #include "invoices/invoice_screens.h"
 #include "platform/db/connection.h"
@@ -17,14 +19,8 @@
 #include "platform/ui/keys.h"
 #include "report_station.h"
 
-#include <libpq-fe.h>
-#include <sqlite3.h>
-
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -111,82 +107,22 @@ constexpr const char* kMarkLine =
     "AND COALESCE(CARGO_INV_STATUS, 0) = 0 AND RunsheetDate = $4 AND RunsheetNo = $5 AND Origin = $6 "
     "AND ConsignmentNo = $7 AND trim(Origin) || CAST(ConsignmentNo AS TEXT) = $8";
 
-double timed(const std::function<void()>& work) {
-    const auto start = steady_clock::now();
-    work();
-    return duration<double>(steady_clock::now() - start).count();
+// January's incoming deliveries of the first `origins` origins, entered as a
+// user does, then Show.
+void showOrigins(ui::headless::Driver& driver, invoices::frmDelvyExpInvoice& screen, int origins) {
+    screen.dtpFromDate.setValue(ReportStation::At(local_days{year{2025} / 1 / 1}));
+    screen.dtpToDate.setValue(ReportStation::At(local_days{year{2025} / 1 / 31}));
+    driver.focus("dtpFromDate");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    screen.cboType.setText("Incoming");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    for (int i = 0; i < origins; ++i) screen.lstDestn.setSelected(i, true);
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    driver.click("cmdShow");
 }
-
-class RawEngine {
-public:
-    virtual ~RawEngine() = default;
-    // Runs `sql` with `params` for $1, $2, ... and reads every row.
-    virtual void run(const std::string& sql, const std::vector<std::string>& params = {}) = 0;
-    // How the administration tables are named.
-    virtual std::string adminPrefix() const = 0;
-};
-
-class RawSqlite : public RawEngine {
-public:
-    explicit RawSqlite(const despatchly::testing::TestStation& station) {
-        const auto file = station.settings().dataDir / (std::string(despatchly::testing::kTestMonth) + ".db");
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + file.string());
-        const auto admin = station.settings().dataDir / (station.settings().adminDatabase + ".db");
-        run("ATTACH DATABASE '" + admin.string() + "' AS admin");
-    }
-    ~RawSqlite() override { sqlite3_close(db_); }
-    std::string adminPrefix() const override { return "admin."; }
-    void run(const std::string& sql, const std::vector<std::string>& params = {}) override {
-        std::string text = sql;
-        for (std::size_t i = params.size(); i > 0; --i)
-            for (std::size_t at; (at = text.find("$" + std::to_string(i))) != std::string::npos;)
-                text.replace(at, 1 + std::to_string(i).size(), "?" + std::to_string(i));
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, text.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db_));
-        for (std::size_t i = 0; i < params.size(); ++i)
-            sqlite3_bind_text(stmt, static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
-        int step;
-        while ((step = sqlite3_step(stmt)) == SQLITE_ROW) {
-        }
-        sqlite3_finalize(stmt);
-        if (step != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-class RawPostgres : public RawEngine {
-public:
-    explicit RawPostgres(const despatchly::testing::TestStation& station) {
-        const db::ServerSettings& s = station.settings();
-        const char* keys[] = {"host", "port", "user", "password", "dbname", nullptr};
-        const char* vals[] = {s.host.c_str(),     s.port.c_str(),     s.user.c_str(),
-                              s.password.c_str(), s.database.c_str(), nullptr};
-        conn_ = PQconnectdbParams(keys, vals, 0);
-        if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
-        run("SELECT set_config('search_path', '" + db::schemaNameOf(despatchly::testing::kTestMonth) +
-            ", public', false)");
-        admin_ = db::schemaNameOf(s.adminDatabase);
-    }
-    ~RawPostgres() override { PQfinish(conn_); }
-    std::string adminPrefix() const override { return admin_ + "."; }
-    void run(const std::string& sql, const std::vector<std::string>& params = {}) override {
-        std::vector<const char*> values;
-        for (const auto& p : params) values.push_back(p.c_str());
-        PGresult* r = PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
-                                   nullptr, nullptr, 0);
-        const ExecStatusType status = PQresultStatus(r);
-        PQclear(r);
-        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) throw std::runtime_error(PQerrorMessage(conn_));
-    }
-
-private:
-    PGconn* conn_ = nullptr;
-    std::string admin_;
-};
 
 // The delivery list's columns the marks read.
 struct Line {
@@ -197,43 +133,28 @@ struct Line {
 
 int main(int argc, char** argv) {
     int lines = 20000;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--lines") == 0) lines = std::atoi(argv[i + 1]);
+    bench::ParseSizes(argc, argv, {{"--lines", &lines}});
     ReportStation station;
     common::gAdminConnection = station.station.openAdmin();
     common::gDrsPrefix = "DZNP";
     invoices::RegisterInvoiceScreens();
     const bool postgres = station.station.engine() == db::Engine::Postgres;
     std::printf("engine %s, %d lines, %d of %d origins\n", postgres ? "postgres" : "sqlite", lines, kTicked, kOrigins);
-    std::printf("fill: %.2f s\n", timed([&] { fill(*common::gMainConnection, *common::gAdminConnection, lines); }));
-    std::unique_ptr<RawEngine> raw;
-    if (postgres)
-        raw = std::make_unique<RawPostgres>(station.station);
-    else
-        raw = std::make_unique<RawSqlite>(station.station);
+    std::printf("fill: %.2f s\n",
+                bench::TimedSeconds([&] { fill(*common::gMainConnection, *common::gAdminConnection, lines); }));
+    const std::unique_ptr<bench::RawEngine> raw = bench::OpenRawEngine(station.station);
 
     auto& driver = station.driver;
     double show = 0;
     int rows = 0;
     station.openFromMenu("mnu_delvy_Inv_generate", "frmDelvyExpInvoice", [&](ui::Form& form) {
         auto& screen = static_cast<invoices::frmDelvyExpInvoice&>(form);
-        screen.dtpFromDate.setValue(ReportStation::At(local_days{year{2025} / 1 / 1}));
-        screen.dtpToDate.setValue(ReportStation::At(local_days{year{2025} / 1 / 31}));
-        driver.focus("dtpFromDate");
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        screen.cboType.setText("Incoming");
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        for (int i = 0; i < kTicked; ++i) screen.lstDestn.setSelected(i, true);
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        driver.click("cmdShow");  // warm the caches
-        show = timed([&] { driver.click("cmdShow"); });
+        showOrigins(driver, screen, kTicked);  // warm the caches
+        show = bench::TimedSeconds([&] { driver.click("cmdShow"); });
         rows = screen.GridRowCount;
     });
     const std::string distinct = DistinctRows(kTicked);
-    const double statements = timed([&] {
+    const double statements = bench::TimedSeconds([&] {
         for (const std::string& sql : kRefill) raw->run(sql);
         raw->run(distinct);
     });
@@ -243,32 +164,21 @@ int main(int argc, char** argv) {
     std::vector<Line> shownLines;
     station.openFromMenu("mnu_delvy_Inv_generate", "frmDelvyExpInvoice", [&](ui::Form& form) {
         auto& screen = static_cast<invoices::frmDelvyExpInvoice&>(form);
-        screen.dtpFromDate.setValue(ReportStation::At(local_days{year{2025} / 1 / 1}));
-        screen.dtpToDate.setValue(ReportStation::At(local_days{year{2025} / 1 / 31}));
-        driver.focus("dtpFromDate");
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        screen.cboType.setText("Incoming");
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        for (int i = 0; i < kInvoiced; ++i) screen.lstDestn.setSelected(i, true);
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        driver.click("cmdShow");
+        showOrigins(driver, screen, kInvoiced);
         for (int r = 0; r < screen.GridRowCount; ++r)
             shownLines.push_back({screen.CellGrid1.CellText(r, 1), screen.CellGrid1.CellText(r, 2).substr(4),
                              screen.CellGrid1.CellText(r, 3), screen.CellGrid1.CellText(r, 4),
                              screen.CellGrid1.CellText(r, 6)});
         driver.answer(ui::MsgResult::Yes);
         driver.answerDefault();
-        create = timed([&] { driver.click("cmdInvCreate"); });
+        create = bench::TimedSeconds([&] { driver.click("cmdInvCreate"); });
     });
     // The same invoices again from the raw connection's own work-table rows.
     for (const std::string& sql : kRefill) raw->run(sql);
     raw->run("UPDATE RunsheetDetails SET CARGO_INV_STATUS = 0");
     const std::string admin = raw->adminPrefix();
     long long number = 500000;
-    const double createStatements = timed([&] {
+    const double createStatements = bench::TimedSeconds([&] {
         for (int o = 0; o < kInvoiced; ++o) {
             const std::string code = originCode(o);
             raw->run("BEGIN");

@@ -7,6 +7,8 @@
 //   DESPATCHLY_TEST_DB=sqlite   delivery_reports_bench [--lines N]
 //   DESPATCHLY_TEST_DB=postgres delivery_reports_bench  (with the test server's variables)
 
+#include "bench_common.h"
+#include "raw_engines.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement_text.h"
 #include "platform/ui/flex_grid.h"
@@ -14,14 +16,8 @@
 #include "report_station.h"
 #include "reports/pod/pod_report_screens.h"
 
-#include <libpq-fe.h>
-#include <sqlite3.h>
-
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -99,91 +95,19 @@ const std::vector<std::string> kPerBranch = {
     "FROM RunsheetDetails WHERE RunsheetDate = '2025-01-15' AND (BranchCode = $1 OR BranchCode = $2)",
 };
 
-double timed(const std::function<void()>& work) {
-    const auto start = steady_clock::now();
-    work();
-    return duration<double>(steady_clock::now() - start).count();
-}
-
-// The same statements on a connection of the engine's own API.
-class RawEngine {
-public:
-    virtual ~RawEngine() = default;
-    // Runs `sql` with `params` for $1, $2, ... and reads every row.
-    virtual void run(const std::string& sql, const std::vector<std::string>& params = {}) = 0;
-};
-
-class RawSqlite : public RawEngine {
-public:
-    explicit RawSqlite(const despatchly::testing::TestStation& station) {
-        const auto file = station.settings().dataDir / (std::string(despatchly::testing::kTestMonth) + ".db");
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + file.string());
-    }
-    ~RawSqlite() override { sqlite3_close(db_); }
-    void run(const std::string& sql, const std::vector<std::string>& params) override {
-        std::string text = sql;
-        for (std::size_t i = params.size(); i > 0; --i)
-            for (std::size_t at; (at = text.find("$" + std::to_string(i))) != std::string::npos;)
-                text.replace(at, 2, "?" + std::to_string(i));
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, text.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db_));
-        for (std::size_t i = 0; i < params.size(); ++i)
-            sqlite3_bind_text(stmt, static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-        }
-        sqlite3_finalize(stmt);
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-class RawPostgres : public RawEngine {
-public:
-    explicit RawPostgres(const despatchly::testing::TestStation& station) {
-        const db::ServerSettings& s = station.settings();
-        const char* keys[] = {"host", "port", "user", "password", "dbname", nullptr};
-        const char* vals[] = {s.host.c_str(),     s.port.c_str(),     s.user.c_str(),
-                              s.password.c_str(), s.database.c_str(), nullptr};
-        conn_ = PQconnectdbParams(keys, vals, 0);
-        if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
-        run("SELECT set_config('search_path', $1, false)",
-            {db::schemaNameOf(despatchly::testing::kTestMonth) + ", public"});
-    }
-    ~RawPostgres() override { PQfinish(conn_); }
-    void run(const std::string& sql, const std::vector<std::string>& params) override {
-        std::vector<const char*> values;
-        for (const auto& p : params) values.push_back(p.c_str());
-        PGresult* r = PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
-                                   nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn_));
-        PQclear(r);
-    }
-
-private:
-    PGconn* conn_ = nullptr;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     int lines = 200000;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--lines") == 0) lines = std::atoi(argv[i + 1]);
+    bench::ParseSizes(argc, argv, {{"--lines", &lines}});
     ReportStation station;
     common::gAdminConnection = station.station.openAdmin();
     reports::RegisterPodReportScreens();
     const bool postgres = station.station.engine() == db::Engine::Postgres;
     std::printf("engine %s, %d lines, %d branches\n", postgres ? "postgres" : "sqlite", lines, kBranches);
     std::printf("fill: %.2f s\n",
-                timed([&] { fill(*common::gMainConnection, *common::gAdminConnection, lines); }));
-    std::unique_ptr<RawEngine> raw;
-    if (postgres)
-        raw = std::make_unique<RawPostgres>(station.station);
-    else
-        raw = std::make_unique<RawSqlite>(station.station);
+                bench::TimedSeconds([&] { fill(*common::gMainConnection, *common::gAdminConnection, lines); }));
+    const std::unique_ptr<bench::RawEngine> raw = bench::OpenRawEngine(station.station);
     raw->run(kReturnPod);  // warm both caches alike
 
     auto& driver = station.driver;
@@ -197,21 +121,21 @@ int main(int argc, char** argv) {
         driver.press(ui::key::Return);
         for (const char* list : {"cboBranch", "cboAreaName", "cboRSNo"})
             if (driver.focusedName() == list) driver.press(ui::key::Return);
-        show = timed([&] { driver.click("cmdShow"); });
+        show = bench::TimedSeconds([&] { driver.click("cmdShow"); });
         listed = form.get<ui::FlexGrid>("msgReturn").rows() - 1;
         driver.press(ui::key::Return);
-        print = timed([&] { driver.click("cmdPrint"); });
+        print = bench::TimedSeconds([&] { driver.click("cmdPrint"); });
         pages = station.pages().size();
     });
     station.openFromMenu("mnuBranchWiseDelRpt", "frmBranchWiseNDRpt", [&](ui::Form& form) {
         driver.setDate("dtpFromDate", ReportStation::At(local_days{year{2025} / 1 / kBusiestDay}));
         driver.press(ui::key::Return);
-        branchShow = timed([&] { driver.click("cmdShow"); });
+        branchShow = bench::TimedSeconds([&] { driver.click("cmdShow"); });
         branchRows = form.get<ui::FlexGrid>("msgDel").rows() - 1;
     });
 
-    const double podRaw = timed([&] { raw->run(kReturnPod); });
-    const double branchRaw = timed([&] {
+    const double podRaw = bench::TimedSeconds([&] { raw->run(kReturnPod); });
+    const double branchRaw = bench::TimedSeconds([&] {
         raw->run(kBranchList);
         for (int b = 0; b < kBranches; ++b) {
             const std::string code = branchCode(b), name = "BRANCH " + std::to_string(b + 10);

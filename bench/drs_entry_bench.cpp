@@ -6,6 +6,7 @@
 //
 //   drs_entry_bench [--entries N]   (N up to 200; the engine of DESPATCHLY_TEST_DB)
 
+#include "bench_common.h"
 #include "closing_station.h"
 
 #include "common/shared_state.h"
@@ -13,17 +14,15 @@
 #include "runsheet/closing/frm_drs_entry.h"
 #include "shell/menu_commands.h"
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
 using namespace despatchly;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::SecondsSince;
 using common::gMainConnection;
 
 constexpr int kLines = 200000;
@@ -32,11 +31,7 @@ constexpr long long kClosed = 20000;  // the run sheet of the timed entries
 constexpr long long kBare = 20001;    // the run sheet of the bare statements
 constexpr std::int64_t kFirstConsignment = 1000000;
 
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-class BenchStation : public despatchly::testing::ClosingTest {
-    void TestBody() override {}
-};
+using BenchStation = bench::FixtureBench<despatchly::testing::ClosingTest>;
 
 std::int64_t consignment(long long runsheet, int line) {
     return kFirstConsignment + (runsheet - kClosed) * kPerRunsheet + line;
@@ -79,7 +74,7 @@ double screenEntries(BenchStation& station, int entries) {
             station.Enter("");
             station.Enter("ZIZ" + std::to_string(consignment(kClosed, i)));
         }
-        seconds = secondsSince(start);
+        seconds = SecondsSince(start);
         if (!station.driver.messages().empty())
             throw std::runtime_error("an entry was answered with: " + station.driver.prompts().front());
         if (screen.lblNDDocs.caption() != std::to_string(entries))
@@ -129,31 +124,24 @@ double bareStatements(BenchStation& station, int entries) {
                     "WHERE RunsheetDate = ? AND RunsheetNo = ? ORDER BY SerialNo",
                     {day, kBare});
     }
-    return secondsSince(start);
+    return SecondsSince(start);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     int entries = 100;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--entries") == 0) entries = std::atoi(argv[i + 1]);
+    bench::ParseSizes(argc, argv, {{"--entries", &entries}});
     if (entries < 1 || entries > kPerRunsheet) entries = 100;
-    try {
+    return bench::RunBenchmark("drs_entry_bench", [&] {
         BenchStation station;
         station.SetUp();
         const auto filling = Clock::now();
         fill(station);
-        std::printf("month filled: %d run sheet lines (%.1f s)\n", kLines, secondsSince(filling));
+        std::printf("month filled: %d run sheet lines (%.1f s)\n", kLines, SecondsSince(filling));
         const double screen = screenEntries(station, entries);
         const double bare = bareStatements(station, entries);
-        std::printf("screen: %d entries in %.3f s (%.2f ms an entry)\n", entries, screen, 1000 * screen / entries);
-        std::printf("bare statements: %.3f s (%.2f ms an entry)\n", bare, 1000 * bare / entries);
-        std::printf("ratio screen / bare: %.2f\n", screen / bare);
+        bench::PrintScreenAgainstBare("entries", "an entry", entries, screen, "bare statements", bare);
         station.TearDown();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "drs_entry_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -6,6 +6,8 @@
 //
 //   dummy_pod_search_bench [--pods N] [--releases M]     (SQLite, in a scratch folder)
 
+#include "raw_sqlite.h"
+
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
 #include "platform/gfx/printers.h"
@@ -13,21 +15,15 @@
 #include "platform/ui/headless/driver.h"
 #include "platform/ui/keys.h"
 #include "pod/frm_dummy_pod_report.h"
-#include "server/database_setup.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace despatchly;
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 constexpr const char* kMonth = "ZNPMAR24";
 
@@ -82,21 +78,11 @@ void measure(ui::headless::Driver& driver, pod::frmDummyPodReport& screen, const
 
 int main(int argc, char** argv) {
     int pods = 20000, releases = 20;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--pods"))
-            pods = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--releases"))
-            releases = std::atoi(argv[i + 1]);
-    }
-    char pattern[] = "/tmp/dummy-pod-bench-XXXXXX";
-    const fs::path folder = mkdtemp(pattern);
-    try {
-        db::ServerSettings settings;
-        settings.engine = db::Engine::Sqlite;
-        settings.dataDir = folder;
-        server::createStationDatabase(settings, settings.adminDatabase, server::DatabaseKind::Admin);
-        server::createStationDatabase(settings, kMonth, server::DatabaseKind::Monthly);
-        common::gMainConnection = db::Connection::open(settings, kMonth, std::chrono::seconds(30));
+    bench::ParseSizes(argc, argv, {{"--pods", &pods}, {"--releases", &releases}});
+    return bench::RunBenchmark("dummy_pod_search_bench", [&] {
+        const bench::ScratchStation station("dummy-pod-bench", kMonth);
+        const auto& folder = station.folder();
+        common::gMainConnection = station.openMonth();
         common::gMonthDatabase = kMonth;
         fillMonth(*common::gMainConnection, pods);
 
@@ -116,11 +102,5 @@ int main(int argc, char** argv) {
         measure(driver, screen, "RE", releases);
         screen.unload();
         common::gMainConnection.reset();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        fs::remove_all(folder);
-        return 1;
-    }
-    fs::remove_all(folder);
-    return 0;
+    });
 }

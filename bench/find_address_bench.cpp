@@ -5,6 +5,7 @@
 //
 //   find_address_bench [--keys N]   (the engine of DESPATCHLY_TEST_DB)
 
+#include "bench_common.h"
 #include "non_del_station.h"
 
 #include "common/shared_state.h"
@@ -12,25 +13,20 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
 using namespace despatchly;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::SecondsSince;
 using common::gMainConnection;
 
 constexpr int kActions = 30000;
 constexpr int kOnTheDay = 2000;
 
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-class BenchStation : public despatchly::testing::NonDelStation {
-    void TestBody() override {}
-};
+using BenchStation = bench::FixtureBench<despatchly::testing::NonDelStation>;
 
 // 2 000 returns on 12 March, the rest over the other days of the month.
 void fill(db::Connection& month) {
@@ -58,7 +54,7 @@ double screenKeys(BenchStation& station, int keys) {
         if (screen.Dbg1.rowCount() != kOnTheDay) throw std::runtime_error("the date's actions are not all shown");
         const auto start = Clock::now();
         for (int i = 0; i < keys; ++i) station.driver.press(ui::key::Right);
-        seconds = secondsSince(start);
+        seconds = SecondsSince(start);
         if (!station.driver.messages().empty())
             throw std::runtime_error("a key was answered with: " + station.driver.prompts().front());
     });
@@ -77,7 +73,7 @@ double bareStatement(int keys) {
         for (db::Recordset rows = gMainConnection->query(sql, {"Return", db::DateTime::date(2025, 3, 12), "R%"});
              !rows.eof(); rows.moveNext())
             for (std::size_t col = 0; col < 18; ++col) read += rows.field(col).isNull() ? 0 : 1;
-    const double seconds = secondsSince(start);
+    const double seconds = SecondsSince(start);
     if (read == 0) throw std::runtime_error("the bare statement read nothing");
     return seconds;
 }
@@ -86,22 +82,15 @@ double bareStatement(int keys) {
 
 int main(int argc, char** argv) {
     int keys = 50;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--keys") == 0) keys = std::atoi(argv[i + 1]);
-    try {
+    bench::ParseSizes(argc, argv, {{"--keys", &keys}});
+    return bench::RunBenchmark("find_address_bench", [&] {
         BenchStation station;
         const auto filling = Clock::now();
         fill(*gMainConnection);
         std::printf("month filled: %d actions, %d on the date (%.1f s)\n", kActions, kOnTheDay,
-                    secondsSince(filling));
+                    SecondsSince(filling));
         const double screen = screenKeys(station, keys);
         const double bare = bareStatement(keys);
-        std::printf("screen: %d key releases in %.3f s (%.2f ms a key)\n", keys, screen, 1000 * screen / keys);
-        std::printf("bare statement: %.3f s (%.2f ms a key)\n", bare, 1000 * bare / keys);
-        std::printf("ratio screen / bare: %.2f\n", screen / bare);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "find_address_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+        bench::PrintScreenAgainstBare("key releases", "a key", keys, screen, "bare statement", bare);
+    });
 }

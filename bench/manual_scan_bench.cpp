@@ -24,7 +24,7 @@ namespace {
 using namespace despatchly;
 using bench::Raw;
 namespace ms = runsheet::manual_statements;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 constexpr const char* kMonth = "ZNPBENCH";
 const db::DateTime kDay = db::DateTime::date(2025, 1, 31);
@@ -99,30 +99,25 @@ struct RawScan {
 
 int main(int argc, char** argv) {
     const bench::ScanSizes sizes = bench::ParseScanSizes(argc, argv);
-    try {
+    return bench::RunBenchmark("manual_scan_bench", [&] {
         bench::ScratchStation station("manual-scan-bench", kMonth);
         {
             Raw raw(station.monthFile());
             fillMonth(raw, sizes.lines);
         }
         auto month = station.openMonth();
-        const Clock::time_point layerStart = Clock::now();
-        for (int i = 0; i < sizes.scans; ++i)
-            if (runsheet::ScanManualConsignment(*month, requestFor(kLayerSheet, kFirstScanned + i)).outcome !=
-                runsheet::ManualScan::Outcome::Stored)
-                throw std::logic_error("a fresh consignment was refused");
-        const Clock::duration layer = Clock::now() - layerStart;
+        const Clock::duration layer = bench::Time([&] {
+            for (int i = 0; i < sizes.scans; ++i)
+                if (runsheet::ScanManualConsignment(*month, requestFor(kLayerSheet, kFirstScanned + i)).outcome !=
+                    runsheet::ManualScan::Outcome::Stored)
+                    throw std::logic_error("a fresh consignment was refused");
+        });
         month.reset();
 
         Raw raw(station.monthFile());
         RawScan rawScan(raw);
-        const Clock::time_point rawStart = Clock::now();
-        for (int i = 0; i < sizes.scans; ++i)
-            rawScan.scan(kFirstScanned + sizes.scans + i, i + 1);
-        bench::PrintScanCosts("manual scans", sizes, layer, Clock::now() - rawStart);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "manual_scan_bench: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        const Clock::duration engine =
+            bench::TimeEach(sizes.scans, [&](int i) { rawScan.scan(kFirstScanned + sizes.scans + i, i + 1); });
+        bench::PrintScanCosts("manual scans", sizes, layer, engine);
+    });
 }

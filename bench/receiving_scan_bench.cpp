@@ -13,17 +13,15 @@
 #include "nondelivery/frm_non_del_received.h"
 #include "platform/db/connection.h"
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
 using namespace despatchly;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::SecondsSince;
 namespace fs = std::filesystem;
 using common::gMainConnection;
 
@@ -32,11 +30,7 @@ constexpr int kPerRunsheet = 50;
 constexpr int kBranches = 4;
 constexpr std::int64_t kFirstConsignment = 1000000;
 
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-class BenchStation : public despatchly::testing::ReceivingStationTest {
-    void TestBody() override {}
-};
+using BenchStation = bench::FixtureBench<despatchly::testing::ReceivingStationTest>;
 
 db::DateTime dayOf(int runsheet) { return db::DateTime::date(2024, 3, 1 + runsheet % 31); }
 std::string branchOf(int runsheet) { return "B0" + std::to_string(1 + (runsheet / 31) % kBranches); }
@@ -80,7 +74,7 @@ double screenScans(BenchStation& station, const std::vector<std::int64_t>& docum
         station.FillReceiving("CLERK", "", "NA");
         const auto start = Clock::now();
         for (std::int64_t document : documents) station.Scan("ABC" + std::to_string(document));
-        seconds = secondsSince(start);
+        seconds = SecondsSince(start);
         if (screen.lblSerialNoValue.caption() != std::to_string(documents.size()))
             throw std::runtime_error("the scans stored " + screen.lblSerialNoValue.caption() + " documents");
     });
@@ -141,7 +135,7 @@ double bareStatements(const std::vector<std::int64_t>& documents) {
         month.query(kHeader, {day, "B02"});
         month.query(kNewest, {day, "B02"});
     }
-    return secondsSince(start);
+    return SecondsSince(start);
 }
 
 // The same statements through SQLite's own API on the month's file, the
@@ -179,40 +173,32 @@ double rawStatements(const BenchStation& station, const std::vector<std::int64_t
         raw.run(header, day, "B03");
         raw.run(newest, day, "B03");
     }
-    return secondsSince(start);
+    return SecondsSince(start);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     int scans = 100;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--scans") == 0) scans = std::atoi(argv[i + 1]);
+    bench::ParseSizes(argc, argv, {{"--scans", &scans}});
     if (scans < 1 || scans > 200) scans = 100;
-    try {
+    return bench::RunBenchmark("receiving_scan_bench", [&] {
         BenchStation station;
         station.SetUp();
         const auto filling = Clock::now();
         fill(*gMainConnection);
-        std::printf("month filled: %d run sheet lines (%.1f s)\n", kLines, secondsSince(filling));
+        std::printf("month filled: %d run sheet lines (%.1f s)\n", kLines, SecondsSince(filling));
         const std::vector<std::int64_t> documents = documentsOfDay("B01", scans);
         const double screen = screenScans(station, documents);
         const double bare = bareStatements(documentsOfDay("B02", scans));
         const int n = static_cast<int>(documents.size());
-        std::printf("screen: %d scans in %.3f s (%.2f ms a scan)\n", n, screen, 1000 * screen / n);
-        std::printf("bare statements: %.3f s (%.2f ms a scan)\n", bare, 1000 * bare / n);
-        std::printf("ratio screen / bare: %.2f\n", screen / bare);
+        bench::PrintScreenAgainstBare("scans", "a scan", n, screen, "bare statements", bare);
         if (station.station.engine() == db::Engine::Sqlite) {
             const double raw = rawStatements(station, documentsOfDay("B03", scans));
-            std::printf("raw engine API: %.3f s (%.2f ms a scan)\n", raw, 1000 * raw / n);
-            std::printf("ratio screen / raw: %.2f\n", screen / raw);
+            bench::PrintScreenAgainstRaw("a scan", n, screen, raw);
         } else {
             std::printf("raw engine API: measured on SQLite only\n");
         }
         station.TearDown();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "receiving_scan_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -8,6 +8,7 @@
 //
 //   remainder_scan_bench [--scans N]   (the engine of DESPATCHLY_TEST_DB)
 
+#include "non_del_month.h"
 #include "non_del_station.h"
 #include "raw_sqlite.h"
 
@@ -17,53 +18,27 @@
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
 using namespace despatchly;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::dayOfMarch;
+using bench::kNonDelFirstConsignment;
+using bench::SecondsSince;
 namespace fs = std::filesystem;
 using common::gMainConnection;
 
-constexpr int kLines = 200000;
-constexpr int kActions = 30000;
-constexpr std::int64_t kFirstConsignment = 1000000;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-class BenchStation : public despatchly::testing::NonDelStation {
-    void TestBody() override {}
-};
-
-db::DateTime dayOfMarch(int day) { return db::DateTime::date(2025, 3, day); }
-
-// The month: run sheet lines spread over March, every tenth closed not
-// delivered; register rows of other consignments on every day.
-void fill(db::Connection& month) {
-    db::Transaction transaction(month);
-    for (int i = 0; i < kLines; ++i) {
-        const int day = 1 + i % 31;
-        month.execute("INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, Origin, ConsignmentNo, "
-                      "DeliveryStatus, ReasonCode, RunsheetPrintStatus) VALUES (?, ?, ?, 'MAA', ?, ?, ?, 1)",
-                      {dayOfMarch(day), 6000 + i / 50, 1 + i % 50, kFirstConsignment + i,
-                       i % 10 == 0 ? "N" : "D", "DL"});
-    }
-    for (int i = 0; i < kActions; ++i)
-        month.execute("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, Status, "
-                      "RemainderNo) VALUES (?, ?, ?, 'CHENNAI', 'Remainder', 1)",
-                      {500000 + i, dayOfMarch(1 + i % 31), kFirstConsignment + kLines + i});
-    transaction.commit();
-}
+using BenchStation = bench::FixtureBench<despatchly::testing::NonDelStation>;
 
 // A consignment with a line on 12 March, scanned by the screen (0), bare (1)
 // or raw (2).
-std::int64_t consignment(int scan, int pass) { return kFirstConsignment + 11 + 31 * (3 * std::int64_t(scan) + pass); }
+std::int64_t consignment(int scan, int pass) {
+    return kNonDelFirstConsignment + 11 + 31 * (3 * std::int64_t(scan) + pass);
+}
 
 double screenScans(BenchStation& station, int scans) {
     double seconds = 0;
@@ -77,7 +52,7 @@ double screenScans(BenchStation& station, int scans) {
                 station.Scan("MAA" + std::to_string(consignment(i, 0)));
                 if (!screen.RunsheetLineFound()) throw std::runtime_error("a scan found no run sheet line");
             }
-            seconds = secondsSince(start);
+            seconds = SecondsSince(start);
             if (!station.driver.messages().empty())
                 throw std::runtime_error("a scan was answered with: " + station.driver.prompts().front());
         });
@@ -143,7 +118,7 @@ double bareScans(int scans) {
         month.execute(kMark, {"OPER1", nd, "DL", line["SerialNo"].asInteger(), line["RunsheetNo"].asInteger(), nd});
         transaction.commit();
     }
-    return secondsSince(start);
+    return SecondsSince(start);
 }
 
 // The same statements through SQLite's own API on the month's file, the
@@ -201,36 +176,25 @@ double rawScans(const BenchStation& station, int scans) {
         raw.run(mark, "OPER1", nd, "DL", serialNo, runsheetNo, nd);
         raw.exec("COMMIT");
     }
-    return secondsSince(began);
+    return SecondsSince(began);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     int scans = 2000;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--scans") == 0) scans = std::atoi(argv[i + 1]);
-    try {
+    bench::ParseSizes(argc, argv, {{"--scans", &scans}});
+    return bench::RunBenchmark("remainder_scan_bench", [&] {
         BenchStation station;
-        const auto filling = Clock::now();
-        fill(*gMainConnection);
-        std::printf("month filled: %d run sheet lines, %d register rows (%.1f s)\n", kLines, kActions,
-                    secondsSince(filling));
+        bench::FillNonDelMonth(*gMainConnection, "DL");
         const double screen = screenScans(station, scans);
         const double bare = bareScans(scans);
-        std::printf("screen: %d scans in %.3f s (%.2f ms a scan)\n", scans, screen, 1000 * screen / scans);
-        std::printf("bare statements: %.3f s (%.2f ms a scan)\n", bare, 1000 * bare / scans);
-        std::printf("ratio screen / bare: %.2f\n", screen / bare);
+        bench::PrintScreenAgainstBare("scans", "a scan", scans, screen, "bare statements", bare);
         if (station.station.engine() == db::Engine::Sqlite) {
             const double raw = rawScans(station, scans);
-            std::printf("raw engine API: %.3f s (%.2f ms a scan)\n", raw, 1000 * raw / scans);
-            std::printf("ratio screen / raw: %.2f\n", screen / raw);
+            bench::PrintScreenAgainstRaw("a scan", scans, screen, raw);
         } else {
             std::printf("raw engine API: measured on SQLite only\n");
         }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "remainder_scan_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    });
 }

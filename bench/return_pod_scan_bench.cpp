@@ -5,6 +5,7 @@
 //
 //   return_pod_scan_bench [--scans N]   (N up to 50; the engine of DESPATCHLY_TEST_DB)
 
+#include "bench_common.h"
 #include "pod_station.h"
 
 #include "common/shared_state.h"
@@ -15,15 +16,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
 using namespace despatchly;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::SecondsSince;
 using common::gMainConnection;
 
 constexpr int kLines = 200000;
@@ -32,11 +32,7 @@ constexpr std::int64_t kFirstConsignment = 1000000;
 // The run sheet scanned back: the 200th, on 8 March, with 50 lines.
 constexpr int kRunsheetIndex = 200;
 
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-class BenchStation : public despatchly::testing::PodStation {
-    void TestBody() override {}
-};
+using BenchStation = bench::FixtureBench<despatchly::testing::PodStation>;
 
 db::DateTime dayOf(int runsheetIndex) { return db::DateTime::date(2024, 3, 1 + runsheetIndex % 31); }
 
@@ -79,7 +75,7 @@ double screenScans(BenchStation& station, int scans) {
     enter(station, "DE");
     const auto start = Clock::now();
     for (int i = 0; i < scans; ++i) enter(station, "ABC" + std::to_string(consignment(i)));
-    const double seconds = secondsSince(start);
+    const double seconds = SecondsSince(start);
     if (!station.driver.messages().empty())
         throw std::runtime_error("a step was answered with: " + station.driver.prompts().front());
     if (screen->lblSerialNo.caption() != std::to_string(scans))
@@ -118,17 +114,16 @@ double bareStatements(int scans) {
                     "WHERE RunsheetDate = ? AND DRSNo = ? ORDER BY DRSSlNo, Origin, ConsignmentNo",
                     {day, drs});
     }
-    return secondsSince(start);
+    return SecondsSince(start);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     int scans = 40;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--scans") == 0) scans = std::atoi(argv[i + 1]);
+    bench::ParseSizes(argc, argv, {{"--scans", &scans}});
     if (scans < 1 || scans > kPerRunsheet) scans = 40;
-    try {
+    return bench::RunBenchmark("return_pod_scan_bench", [&] {
         BenchStation station;
         station.SetUp();
         common::gAdminConnection = station.station.openAdmin();
@@ -136,16 +131,10 @@ int main(int argc, char** argv) {
         station.driver.clock().setNow(std::chrono::local_days{std::chrono::year{2024} / 3 / 31} + std::chrono::hours{15});
         const auto filling = Clock::now();
         fill(*gMainConnection);
-        std::printf("month filled: %d run sheet lines (%.1f s)\n", kLines, secondsSince(filling));
+        std::printf("month filled: %d run sheet lines (%.1f s)\n", kLines, SecondsSince(filling));
         const double screen = screenScans(station, scans);
         const double bare = bareStatements(scans);
-        std::printf("screen: %d scans in %.3f s (%.2f ms a scan)\n", scans, screen, 1000 * screen / scans);
-        std::printf("bare statements: %.3f s (%.2f ms a scan)\n", bare, 1000 * bare / scans);
-        std::printf("ratio screen / bare: %.2f\n", screen / bare);
+        bench::PrintScreenAgainstBare("scans", "a scan", scans, screen, "bare statements", bare);
         station.TearDown();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "return_pod_scan_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -6,27 +6,23 @@
 //
 //   runsheet_preview_bench [--lines N] [--rounds R]     (SQLite, in a scratch folder)
 
+#include "raw_sqlite.h"
+
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
 #include "platform/gfx/printers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/headless/driver.h"
 #include "runsheet/print/frm_runsheet_report.h"
-#include "server/database_setup.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace despatchly;
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 constexpr const char* kMonth = "ZNPBENCH";
 constexpr std::int64_t kRunsheetNo = 4100;
@@ -86,20 +82,11 @@ double millis(Clock::duration d, int rounds) {
 
 int main(int argc, char** argv) {
     int lines = 2000, rounds = 20;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--lines")) lines = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--rounds")) rounds = std::atoi(argv[i + 1]);
-    }
-    const fs::path folder = fs::temp_directory_path() / ("runsheet-preview-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    int pages = 0;
-    try {
-        db::ServerSettings settings;
-        settings.engine = db::Engine::Sqlite;
-        settings.dataDir = folder;
-        server::createStationDatabase(settings, settings.adminDatabase, server::DatabaseKind::Admin);
-        server::createStationDatabase(settings, kMonth, server::DatabaseKind::Monthly);
-        common::gMainConnection = db::Connection::open(settings, kMonth, std::chrono::seconds(30));
+    bench::ParseSizes(argc, argv, {{"--lines", &lines}, {"--rounds", &rounds}});
+    return bench::RunBenchmark("runsheet_preview_bench", [&] {
+        const bench::ScratchStation station("runsheet-preview-bench", kMonth);
+        const auto& folder = station.folder();
+        common::gMainConnection = station.openMonth();
         fillRunsheet(*common::gMainConnection, lines);
         common::gRunsheetMode = "ScannerParty";
         common::gSelectedRunsheetNo = kRunsheetNo;
@@ -111,18 +98,18 @@ int main(int argc, char** argv) {
         });
         gfx::Printers printers{gfx::Printers::Options{folder / "prints", folder / "settings", false}};
 
-        const Clock::time_point openStart = Clock::now();
-        for (int i = 0; i < rounds; ++i) {
-            runsheet::frmRunsheetReport window(app, printers, folder);
-            window.load();
-            pages = window.PageCount();
-            window.unload();
-        }
-        const Clock::duration open = Clock::now() - openStart;
-
-        const Clock::time_point queryStart = Clock::now();
-        for (int i = 0; i < rounds; ++i) bareQueries(*common::gMainConnection);
-        const Clock::duration queries = Clock::now() - queryStart;
+        int pages = 0;
+        const Clock::duration open = bench::Time([&] {
+            for (int i = 0; i < rounds; ++i) {
+                runsheet::frmRunsheetReport window(app, printers, folder);
+                window.load();
+                pages = window.PageCount();
+                window.unload();
+            }
+        });
+        const Clock::duration queries = bench::Time([&] {
+            for (int i = 0; i < rounds; ++i) bareQueries(*common::gMainConnection);
+        });
 
         std::printf("run sheet preview: a party run sheet of %d lines (%d screen pages), %d rounds (SQLite)\n", lines,
                     pages, rounds);
@@ -130,11 +117,5 @@ int main(int argc, char** argv) {
         std::printf("  its bare queries:       %9.2f ms\n", millis(queries, rounds));
         std::printf("  ratio preview / bare:   %9.2f\n", double(open.count()) / double(queries.count()));
         common::gMainConnection.reset();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "runsheet_preview_bench: %s\n", e.what());
-        fs::remove_all(folder);
-        return 1;
-    }
-    fs::remove_all(folder);
-    return 0;
+    });
 }

@@ -6,20 +6,16 @@
 //   DESPATCHLY_TEST_DB=sqlite   runsheet_reports_bench [--lines N]
 //   DESPATCHLY_TEST_DB=postgres runsheet_reports_bench  (with the test server's variables)
 
+#include "bench_common.h"
+#include "raw_engines.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement_text.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
 #include "report_station.h"
 
-#include <libpq-fe.h>
-#include <sqlite3.h>
-
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -74,61 +70,19 @@ constexpr const char* kDailyGrouped =
     "SUM(CASE WHEN DeliveryStatus = 'N' THEN 1 ELSE 0 END), COUNT(DISTINCT Origin || CAST(ConsignmentNo AS "
     "VARCHAR(15))) FROM RunsheetDetails WHERE RunsheetDate = '2025-01-15' GROUP BY LoadDetails";
 
-double timed(const std::function<void()>& work) {
-    const auto start = steady_clock::now();
-    work();
-    return duration<double>(steady_clock::now() - start).count();
-}
-
-double rawSqlite(const despatchly::testing::TestStation& station, const char* sql) {
-    sqlite3* db = nullptr;
-    const auto file = station.settings().dataDir / (std::string(despatchly::testing::kTestMonth) + ".db");
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + file.string());
-    const double took = timed([&] {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-        }
-        sqlite3_finalize(stmt);
-    });
-    sqlite3_close(db);
-    return took;
-}
-
-double rawPostgres(const despatchly::testing::TestStation& station, const char* sql) {
-    const db::ServerSettings& s = station.settings();
-    const char* keys[] = {"host", "port", "user", "password", "dbname", nullptr};
-    const char* vals[] = {s.host.c_str(), s.port.c_str(), s.user.c_str(), s.password.c_str(), s.database.c_str(),
-                          nullptr};
-    PGconn* conn = PQconnectdbParams(keys, vals, 0);
-    if (PQstatus(conn) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn));
-    const std::string path = db::schemaNameOf(despatchly::testing::kTestMonth) + ", public";
-    const char* pathValue[] = {path.c_str()};
-    PQclear(PQexecParams(conn, "SELECT set_config('search_path', $1, false)", 1, nullptr, pathValue, nullptr,
-                         nullptr, 0));
-    const double took = timed([&] {
-        PGresult* r = PQexec(conn, sql);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-        PQclear(r);
-    });
-    PQfinish(conn);
-    return took;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     int lines = 200000;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--lines") == 0) lines = std::atoi(argv[i + 1]);
+    bench::ParseSizes(argc, argv, {{"--lines", &lines}});
     ReportStation station;
     common::gStationCode = "TRZ";
     const bool postgres = station.station.engine() == db::Engine::Postgres;
     std::printf("engine %s, %d lines\n", postgres ? "postgres" : "sqlite", lines);
-    std::printf("fill: %.2f s\n", timed([&] { fill(*common::gMainConnection, lines); }));
+    std::printf("fill: %.2f s\n", bench::TimedSeconds([&] { fill(*common::gMainConnection, lines); }));
     const auto raw = [&](const char* sql) {
-        return postgres ? rawPostgres(station.station, sql) : rawSqlite(station.station, sql);
+        const std::unique_ptr<bench::RawEngine> engine = bench::OpenRawEngine(station.station);
+        return bench::TimedSeconds([&] { engine->run(sql); });
     };
     raw(kMonthlyGrouped);  // warm both caches alike
     double show = 0, print = 0, daily = 0;
@@ -141,15 +95,15 @@ int main(int argc, char** argv) {
         driver.press(ui::key::Return);
         driver.type("BR3");
         driver.press(ui::key::Return);
-        show = timed([&] { driver.click("cmdShow"); });
+        show = bench::TimedSeconds([&] { driver.click("cmdShow"); });
         const auto& grid = form.get<ui::FlexGrid>("msgGrid");
         monthTotal = grid.textMatrix(grid.rows() - 1, 3) + " other, " + grid.textMatrix(grid.rows() - 1, 4) + " local";
         driver.press(ui::key::Return);
-        print = timed([&] { driver.click("cmdPrint"); });
+        print = bench::TimedSeconds([&] { driver.click("cmdPrint"); });
     });
     station.openFromMenu("mnu_RunsheetDailyReport", "frmRunSheetDailyReport", [&](ui::Form& form) {
         driver.setDate("dtpDate", ReportStation::At(local_days{year{2025} / 1 / 15}));
-        daily = timed([&] { driver.press(ui::key::Return); });
+        daily = bench::TimedSeconds([&] { driver.press(ui::key::Return); });
         dayTotal = form.get<ui::FlexGrid>("msgParticulars").textMatrix(3, 1);
     });
     const double monthlyRaw = raw(kMonthlyGrouped), dailyRaw = raw(kDailyGrouped);

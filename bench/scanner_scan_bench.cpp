@@ -26,7 +26,7 @@ namespace {
 using namespace despatchly;
 using bench::Raw;
 namespace st = runsheet::statements;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 constexpr const char* kMonth = "ZNPBENCH";
 const db::DateTime kDay = db::DateTime::dateTime(2025, 1, 31, 10, 0, 0);
@@ -139,28 +139,21 @@ struct RawScan {
 
 int main(int argc, char** argv) {
     const bench::ScanSizes sizes = bench::ParseScanSizes(argc, argv);
-    try {
+    return bench::RunBenchmark("scanner_scan_bench", [&] {
         bench::ScratchStation station("scanner-scan-bench", kMonth);
         {
             Raw raw(station.monthFile());
             fillMonth(raw, sizes.lines, sizes.scans);
         }
         auto month = station.openMonth();
-        const Clock::time_point layerStart = Clock::now();
-        for (int i = 0; i < sizes.scans; ++i)
-            scanThroughLayer(*month, kFirstScanned + i, i + 1);
-        const Clock::duration layer = Clock::now() - layerStart;
+        const Clock::duration layer =
+            bench::TimeEach(sizes.scans, [&](int i) { scanThroughLayer(*month, kFirstScanned + i, i + 1); });
         month.reset();
 
         Raw raw(station.monthFile());
         RawScan rawScan(raw);
-        const Clock::time_point rawStart = Clock::now();
-        for (int i = 0; i < sizes.scans; ++i)
-            rawScan.scan(kFirstScanned + sizes.scans + i, i + 1);
-        bench::PrintScanCosts("scanner scans", sizes, layer, Clock::now() - rawStart);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "scanner_scan_bench: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        const Clock::duration engine =
+            bench::TimeEach(sizes.scans, [&](int i) { rawScan.scan(kFirstScanned + sizes.scans + i, i + 1); });
+        bench::PrintScanCosts("scanner scans", sizes, layer, engine);
+    });
 }

@@ -1,0 +1,105 @@
+#pragma once
+
+// The report benchmarks' statements sent through the engine's own API on a
+// connection of their own: SQLite on the test station's month file (the
+// administration database attached), or PostgreSQL in the month's schema.
+
+#include "platform/db/connection.h"
+#include "platform/db/statement_text.h"
+#include "support/test_database.h"
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace despatchly::bench {
+
+class RawEngine {
+public:
+    virtual ~RawEngine() = default;
+    // Runs `sql` with `params` for $1, $2, ... and reads every row.
+    virtual void run(const std::string& sql, const std::vector<std::string>& params = {}) = 0;
+    // How the administration tables are named.
+    virtual std::string adminPrefix() const = 0;
+};
+
+class RawSqlite : public RawEngine {
+public:
+    explicit RawSqlite(const despatchly::testing::TestStation& station) {
+        const auto file = station.settings().dataDir / (std::string(despatchly::testing::kTestMonth) + ".db");
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + file.string());
+        const auto admin = station.settings().dataDir / (station.settings().adminDatabase + ".db");
+        run("ATTACH DATABASE '" + admin.string() + "' AS admin");
+    }
+    ~RawSqlite() override { sqlite3_close(db_); }
+    RawSqlite(const RawSqlite&) = delete;
+    RawSqlite& operator=(const RawSqlite&) = delete;
+
+    std::string adminPrefix() const override { return "admin."; }
+    void run(const std::string& sql, const std::vector<std::string>& params = {}) override {
+        std::string text = sql;
+        for (std::size_t i = params.size(); i > 0; --i)
+            for (std::size_t at; (at = text.find("$" + std::to_string(i))) != std::string::npos;)
+                text.replace(at, 1 + std::to_string(i).size(), "?" + std::to_string(i));
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, text.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        for (std::size_t i = 0; i < params.size(); ++i)
+            sqlite3_bind_text(stmt, static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
+        int step;
+        while ((step = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(stmt);
+        if (step != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class RawPostgres : public RawEngine {
+public:
+    explicit RawPostgres(const despatchly::testing::TestStation& station) {
+        const db::ServerSettings& s = station.settings();
+        const char* keys[] = {"host", "port", "user", "password", "dbname", nullptr};
+        const char* vals[] = {s.host.c_str(),     s.port.c_str(),     s.user.c_str(),
+                              s.password.c_str(), s.database.c_str(), nullptr};
+        conn_ = PQconnectdbParams(keys, vals, 0);
+        if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
+        run("SELECT set_config('search_path', $1, false)",
+            {db::schemaNameOf(despatchly::testing::kTestMonth) + ", public"});
+        admin_ = db::schemaNameOf(s.adminDatabase);
+    }
+    ~RawPostgres() override { PQfinish(conn_); }
+    RawPostgres(const RawPostgres&) = delete;
+    RawPostgres& operator=(const RawPostgres&) = delete;
+
+    std::string adminPrefix() const override { return admin_ + "."; }
+    void run(const std::string& sql, const std::vector<std::string>& params = {}) override {
+        std::vector<const char*> values;
+        for (const auto& p : params) values.push_back(p.c_str());
+        PGresult* r = PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+                                   nullptr, nullptr, 0);
+        const ExecStatusType status = PQresultStatus(r);
+        PQclear(r);
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) throw std::runtime_error(PQerrorMessage(conn_));
+    }
+
+private:
+    PGconn* conn_ = nullptr;
+    std::string admin_;
+};
+
+// A connection of the station's engine.
+inline std::unique_ptr<RawEngine> OpenRawEngine(const despatchly::testing::TestStation& station) {
+    if (station.engine() == db::Engine::Postgres)
+        return std::make_unique<RawPostgres>(station);
+    return std::make_unique<RawSqlite>(station);
+}
+
+} // namespace despatchly::bench
