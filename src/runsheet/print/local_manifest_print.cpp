@@ -35,7 +35,7 @@ constexpr double kTotalsGaps = 4 * kTotalsGap;
 // totals.
 constexpr int kFullPageLines = kHeaderLines + kRowsPerPage + 1 + kTotalsLines;
 constexpr double kFullPageGaps = kHeaderGaps + kRowsPerPage * kRowGap + kTotalsGaps;
-// The widest line: two consignments of 32 characters 12 apart, or the rules.
+// The widest line: two consignments of 34 characters 12 apart, or the rules.
 constexpr int kLineWidth = 80;
 
 std::string consignment(int runningNo, const TextRunsheetLine& line) {
