@@ -21,6 +21,13 @@ constexpr const char* kNotFound = "Consignment No. Not Found";
 constexpr const char* kBarcodeFont = "Free 3 of 9";
 constexpr double kBarcodeSize = 33;
 constexpr int kAddressWidth = 30;
+// The slips' widest line: the 80-character rules after the margin.
+constexpr int kSlipWidth = 80;
+// The lines of text on the slips: the filled slip besides its barcode line,
+// and the empty one.
+constexpr int kSlipLines = 20;
+constexpr int kEmptySlipLines = 29;
+constexpr double kOriginCodeGap = 50;
 
 constexpr const char* kSlipRecord =
     "SELECT Origin, ConsignmentNo, FromAddress1, FromAddress2, FromAddress3, ToAddress1, ToAddress2, ToAddress3, "
@@ -85,14 +92,26 @@ void SetFontSize(gfx::Printer& printer, double points) {
     printer.setFont(font);
 }
 
+// The height of the barcode line; the printer's font is left as it was.
+double BarcodeLineTwips(gfx::Printer& printer) {
+    const gfx::Font body = printer.font();
+    gfx::Font barcode = body;
+    barcode.name = kBarcodeFont;
+    barcode.sizePoints = kBarcodeSize;
+    printer.setFont(barcode);
+    const double height = printer.textHeight(" ");
+    printer.setFont(body);
+    return height;
+}
+
 void PrintSlip(TextPrint& out, const db::Recordset& record, const PrintTime& when) {
     const auto field = [&](int i) { return record.field(i).isNull() ? std::string() : record.field(i).asText(); };
     const std::string origin = Trimmed(field(0));
     const std::string number = std::to_string(record.field(1).asInteger());
-    const std::string rule(80, '-');
+    const std::string rule(kSlipWidth, '-');
     const std::string weight = record.field(9).isNull() ? "0.000" : record.field(9).asDecimal(3).toString();
 
-    out.useLaserSize();
+    out.useLaserSizeToFit({kSlipLines, BarcodeLineTwips(out.printer()), kSlipWidth});
     out.setBold(false);
     out.useTitleFont();
     out.print({Columns().at(0, "DUMMY POD").at(49, "DUMMY POD").text()});
@@ -125,7 +144,6 @@ void PrintSlip(TextPrint& out, const db::Recordset& record, const PrintTime& whe
     out.print({"*" + origin + number + "*"});
     out.useNormalFont();
     SetFontSize(out.printer(), bodySize);
-    out.useLaserSize();
     out.setBold(true);
     out.print({field(0) + number + Blanks(30) + "Sign. & Stamp" + Blanks(10) + "Weight :" + weight});
     out.setBold(false);
@@ -141,11 +159,11 @@ void PrintSlip(TextPrint& out, const db::Recordset& record, const PrintTime& whe
 // The empty slip, line by line: the texts at their columns, blank lines for
 // the hand-written parts.
 void PrintEmptySlip(TextPrint& out, const PrintTime& when) {
-    const std::string rule(80, '-');
+    const std::string rule(kSlipWidth, '-');
     const auto blank = [&](int lines) {
         for (int i = 0; i < lines; ++i) out.print();
     };
-    out.useLaserSize();
+    out.useLaserSizeToFit({kEmptySlipLines, kOriginCodeGap, kSlipWidth});
     blank(2);
     out.useTitleFont();
     out.print({Columns().at(0, "DUMMY POD").at(49, "DUMMY POD").text()});
@@ -171,7 +189,7 @@ void PrintEmptySlip(TextPrint& out, const PrintTime& when) {
     blank(3);
     out.print({Columns().at(40, "Sign. & Stamp").at(73, "Weight").text()});
     out.print({"Consignment Number"});
-    out.gap(50);
+    out.gap(kOriginCodeGap);
     out.print({"with Origin Code"});
     blank(2);
     out.print({Columns().at(40, "Date and time recived").text()});

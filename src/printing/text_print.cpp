@@ -1,5 +1,6 @@
 #include "printing/text_print.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -122,6 +123,23 @@ void TextPrint::useLaserSize() {
     if (!style_.laser) return;
     gfx::Font font = printer_.font();
     font.sizePoints = style_.laserFontSize;
+    printer_.setFont(font);
+}
+
+void TextPrint::useLaserSizeToFit(std::initializer_list<PageExtent> extents) {
+    if (!style_.laser) return;
+    constexpr double kStep = 0.5, kSmallest = 4;
+    const auto fits = [&](const PageExtent& extent) {
+        const std::string widest =
+            style_.leftMargin + std::string(static_cast<std::size_t>(std::max(extent.columns, 0)), '0');
+        return extent.lines * printer_.textHeight(" ") + extent.fixedTwips <= printer_.scaleHeight() &&
+               printer_.textWidth(widest) <= printer_.scaleWidth();
+    };
+    gfx::Font font = printer_.font();
+    for (font.sizePoints = style_.laserFontSize; font.sizePoints > kSmallest; font.sizePoints -= kStep) {
+        printer_.setFont(font);
+        if (std::ranges::all_of(extents, fits)) return;
+    }
     printer_.setFont(font);
 }
 

@@ -79,6 +79,15 @@ std::string Rule(int length);
 // Round((W - length) / 2), or by that many blanks after the margin.
 enum class Centring { TabToColumn, BlanksAfterMargin };
 
+// What a full page of a print holds: its lines of text in the current font,
+// the heights that do not follow the font (vertical gaps, a barcode line) in
+// twips, and its widest line in characters after the margin.
+struct PageExtent {
+    int lines = 0;
+    double fixedTwips = 0;
+    int columns = 0;
+};
+
 // Print statements on one printer in one style.
 class TextPrint {
 public:
@@ -111,6 +120,11 @@ public:
     // With the laser style, the laser font size; the dot-matrix fonts keep
     // their size.
     void useLaserSize();
+    // With the laser style, the laser font size, or the largest smaller one
+    // in half points at which a page of each of `extents` stands on the
+    // current paper's printable area; the dot-matrix fonts keep their size.
+    void useLaserSizeToFit(std::initializer_list<PageExtent> extents);
+    void useLaserSizeToFit(const PageExtent& extent) { useLaserSizeToFit({extent}); }
 
     void newPage();
     void endDoc() { printer_.endDoc(); }

@@ -4,6 +4,7 @@
 #include "pod_station.h"
 
 #include "pod/frm_pod_create.h"
+#include "support/printable_area.h"
 
 #include <algorithm>
 
@@ -81,12 +82,19 @@ TEST_F(DummyPodSlipTest, TheSlipsTwentyOneLinesInTheLaserStyle) {
     EXPECT_EQ(SlipLines(), expected);
     const std::vector<gfx::PrintedLine> lines = Printed();
     ASSERT_EQ(lines.size(), 21u);
+    // The body takes the laser size, or the size below it at which the
+    // whole slip stands on the one "VKM1" sheet.
+    const double body = lines[0].font.sizePoints;
+    EXPECT_LE(body, 10);
+    EXPECT_GE(body, 7);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(lines[i].font.name, i == 14 ? "Free 3 of 9" : "Courier New");
-        EXPECT_EQ(lines[i].font.sizePoints, i == 14 ? 33 : 10);
+        EXPECT_EQ(lines[i].font.sizePoints, i == 14 ? 33 : body);
         EXPECT_EQ(lines[i].font.bold, i == 15);
     }
+    EXPECT_EQ(printer->jobs()[0].pages.size(), 1u);
+    EXPECT_EQ(TextsPastPrintableArea(printer->jobs()[0]), std::vector<std::string>{});
 }
 
 TEST_F(DummyPodSlipTest, TheDotMatrixStyleHasNoMarginAndGetsItsBodySizeBack) {

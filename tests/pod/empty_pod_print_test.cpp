@@ -5,6 +5,7 @@
 
 #include "platform/gfx/pdf_printer.h"
 #include "printing/system_paper_forms.h"
+#include "support/printable_area.h"
 #include "tools.h"
 
 #include <algorithm>
@@ -119,14 +120,17 @@ TEST_F(EmptyPodPrintTest, EachClickPrintsOneSlipOfTwentyNineLines) {
             // still takes its place below the third rule.
             ASSERT_EQ(lines.size(), 28u);
             for (const gfx::PrintedLine& line : lines) EXPECT_EQ(line.text.substr(0, 2), "  ") << line.text;
-            EXPECT_EQ(lines[0].font.sizePoints, 10);
+            // The laser size, or the size below it at which the slip
+            // stands on the one "VKM1" sheet.
+            EXPECT_LE(lines[0].font.sizePoints, 10);
+            EXPECT_GE(lines[0].font.sizePoints, 6);
+            EXPECT_EQ(printer->jobs().back().pages.size(), 1u);
+            EXPECT_EQ(TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
         }
     }
 }
 
 TEST_F(EmptyPodPrintTest, TheOriginCodeLineSitsFiftyTwipsLower) {
-    // A font small enough for the whole slip on one "VKM1" sheet.
-    common::gLaserFontSize = 7;
     PrintSlips(1);
     ASSERT_EQ(printer->jobs().back().pages.size(), 1u);
     const std::vector<gfx::PrintedLine> lines = Printed();

@@ -21,7 +21,7 @@ public:
         widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget_->setWordWrap(true);
         widget_->setTextFormat(Qt::PlainText);
-        widget_->setAutoFillBackground(true);
+        fillBackground();
         forwardClicks();
     }
 
@@ -29,9 +29,21 @@ protected:
     void show(ui::Prop prop) override {
         if (prop == ui::Prop::Caption) widget_->setText(withoutAccessMarks(label_.caption()));
         else ControlAdapter::show(prop);
+        if (prop == ui::Prop::Colors || prop == ui::Prop::Layout) fillBackground();
     }
 
 private:
+    // A label on a frame, in a label's usual face colour or in the frame's
+    // own, lets the frame's inside show through; a label of any other
+    // colour, or on the form, paints its colour behind its text.
+    void fillBackground() {
+        const ui::Control* frame = label_.container();
+        const ui::Color back = label_.backColor();
+        const bool onFrame = frame && frame->kind() == ui::ControlKind::Frame &&
+                             (back == ui::colors::ButtonFace || back == frame->backColor());
+        widget_->setAutoFillBackground(!onFrame);
+    }
+
     ui::Label& label_;
     QLabel* widget_;
 };

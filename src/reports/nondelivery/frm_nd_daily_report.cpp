@@ -35,6 +35,12 @@ constexpr int kActionsPerPage = 12;
 constexpr int kLineWidth = 136;
 constexpr int kCentredIn = 68;
 constexpr double kActionGap = 30;
+// A full page: the header with its captions, twelve actions of five lines
+// with a gap above each of their last four, and the closing rule.
+constexpr int kHeaderLines = 12;
+constexpr int kActionLines = 5;
+constexpr int kFullPageLines = kHeaderLines + kActionsPerPage * kActionLines + 1;
+constexpr double kFullPageGaps = kActionGap + kActionsPerPage * (kActionLines - 1) * kActionGap;
 
 struct Column {
     GridColumn column;
@@ -408,7 +414,7 @@ bool frmNDDailyReport::printReport(TextPrint& out, printing::PageRange range, bo
         nondelivery::gNonDelivery().GetDestination(kTable, "NDDate", dateOf(dtpDate), "", "BranchCode,ReferenceNo");
     if (!rows || rows->eof()) return false;
     printing::SelectPaperForm(printers(), printers().current().deviceName(), NDPrintoutOf(kForm, "Print").paperForm);
-    out.useLaserSize();
+    out.useLaserSizeToFit({kFullPageLines, kFullPageGaps, kLineWidth});
     bool captions = true;
     const std::string dashes = printing::Rule(kLineWidth);
     printing::ReportPages pages(out, kActionsPerPage, printing::PageBreakRule::BeforeNextLine,

@@ -36,6 +36,13 @@ constexpr const char* kPaperForm = "VKM3";
 // Body lines on a printed page of the run sheet kind.
 constexpr int kPageLines = 45;
 constexpr int kRuleLength = 55;
+// What a full page of the run sheet kind holds besides its body lines: the
+// header, the previous total above the body and the carried-over block
+// under it.
+constexpr int kHeaderLines = 14;
+constexpr int kPreviousTotalLines = 1;
+constexpr int kCarriedOverLines = 3;
+constexpr double kBodyGap = 60;
 
 } // namespace
 
@@ -248,11 +255,13 @@ bool frmRunAreaCumRpt::printRunsheet(TextPrint& out, const std::vector<Count>& c
                                 {[&](int pageNo) { PrnHeader(out, pageNo); },
                                  [&] { printTotal(out, "          Carried Over", total); },
                                  [&] { printLine(out, Blanks(3), "           Previous Total", total); }});
+    out.useLaserSizeToFit({kHeaderLines + kPreviousTotalLines + kPageLines + kCarriedOverLines,
+                           kPageLines * kBodyGap, gPageWidth});
     pages.start();
     for (const Count& count : counts) {
         total += count.documents;
         printLine(out, NumberField(pages.lineNo(), 3), count.name, count.documents);
-        out.gap(60);
+        out.gap(kBodyGap);
         pages.afterLine();
     }
     printTotal(out, "    Total No.of Docs", total);

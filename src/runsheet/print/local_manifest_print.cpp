@@ -24,6 +24,19 @@ constexpr int kPerPage = 2 * kRowsPerPage;
 // A first page holding more rows than this leaves its totals to a page of
 // their own.
 constexpr int kRowsBeforeTotals = 50;
+constexpr double kRowGap = 40;
+constexpr double kTotalsGap = 50;
+// The page header with its headings, and the totals block: lines and gaps.
+constexpr int kHeaderLines = 16;
+constexpr double kHeaderGaps = 220;
+constexpr int kTotalsLines = 7;
+constexpr double kTotalsGaps = 4 * kTotalsGap;
+// The fullest page: the last one with all its rows, the closing rule and the
+// totals.
+constexpr int kFullPageLines = kHeaderLines + kRowsPerPage + 1 + kTotalsLines;
+constexpr double kFullPageGaps = kHeaderGaps + kRowsPerPage * kRowGap + kTotalsGaps;
+// The widest line: two consignments of 34 characters 12 apart, or the rules.
+constexpr int kLineWidth = 80;
 
 std::string consignment(int runningNo, const TextRunsheetLine& line) {
     return RightField(std::to_string(runningNo), 4) + Blanks(2) + RightField(line.serialNo, 4) + Blanks(2) +
@@ -34,16 +47,16 @@ std::string closingRule() { return std::string(39, '-') + Blanks(2) + std::strin
 
 void printTotals(TextPrint& out, long long documents) {
     out.useNormalFont();
-    out.gap(50);
+    out.gap(kTotalsGap);
     out.print({"Total Documents        :"}, gfx::LineEnd::No);
     out.setBold(true);
     out.print({" ", TextItem::Number(documents)});
     out.setBold(false);
-    out.gap(50);
+    out.gap(kTotalsGap);
     out.print({"Delivered Documents    :"});
-    out.gap(50);
+    out.gap(kTotalsGap);
     out.print({"Non Delivery Documents :"});
-    out.gap(50);
+    out.gap(kTotalsGap);
     out.print({"Entered by             :"}, gfx::LineEnd::No);
     out.setBold(true);
     out.print({"  ", ui::asciiUpper(printing::TrimSpaces(common::gUserName)), "  ", "at ",
@@ -82,7 +95,7 @@ void printManifest(TextPrint& out, std::int64_t runsheetNo, const db::DateTime& 
         }
         out.print({left}, gfx::LineEnd::No);
         out.print({Blanks(12), consignment(runningNo++, lines[i++])});
-        out.gap(40);
+        out.gap(kRowGap);
         if (++rowsOnPage == kRowsPerPage) {
             rowsOnPage = 0;
             ++page;
@@ -105,7 +118,7 @@ bool PrintLocalManifest(const TextPrintPlace& place, std::int64_t runsheetNo, st
                         const db::DateTime& runsheetDate, int& fromPage, int& toPage) {
     return printing::RunTextPrint(place.app, place.printers.current(), printing::StationTextPrintStyle(), 9,
                                   [&](TextPrint& out) {
-                                      out.useLaserSize();
+                                      out.useLaserSizeToFit({kFullPageLines, kFullPageGaps, kLineWidth});
                                       if (!TextRunsheetExists(place.app, runsheetNo, runsheetDate)) return false;
                                       const std::vector<TextRunsheetLine> lines = ReadTextRunsheetLines(
                                           runsheetNo, runsheetDate, TextLineOrder::OriginAndConsignment);

@@ -37,6 +37,9 @@ void PrintLocalManifestHeader(printing::TextPrint& out, int pageNo, std::int64_t
 // headings when `headings` is set; it ends with the rule.
 void PrintRunsheetHeader(printing::TextPrint& out, int pageNo, std::int64_t runsheetNo, bool headings,
                          const db::DateTime& runsheetDate);
+// That header with its headings: its lines and its gaps in twips.
+inline constexpr int kRunsheetHeaderLines = 19;
+inline constexpr double kRunsheetHeaderGaps = 120;
 
 // The header printed into the boxes of pre-printed DRS stationery, from 780
 // twips down: staff and date, area and run sheet number, branch, barcode DRS

@@ -18,6 +18,13 @@ using printing::TextPrint;
 constexpr int kPerPage = 11;
 constexpr int kUnitsPerConsignment = 5;
 constexpr int kPageUnits = kPerPage * kUnitsPerConsignment;
+constexpr int kTotalsEmptyLines = 2;
+constexpr double kRuleGap = 40;
+// The fullest page: the header, eleven consignments of three empty box rows,
+// their row and a rule, and the totals after the last of them.
+constexpr int kFullPageLines = kRunsheetHeaderLines + kPerPage * kUnitsPerConsignment +
+                               RunsheetTotalsLines(kTotalsEmptyLines);
+constexpr double kFullPageGaps = kRunsheetHeaderGaps + kPerPage * kRuleGap;
 
 void printList(TextPrint& out, std::int64_t runsheetNo, const db::DateTime& date,
                const std::vector<TextRunsheetLine>& lines, int& startPage, int& endPage) {
@@ -39,7 +46,7 @@ void printList(TextPrint& out, std::int64_t runsheetNo, const db::DateTime& date
         }
         for (int blank = 0; blank < 3; ++blank) out.print({BlankBoxRow()});
         out.print({ConsignmentBoxRow(serial, lines[i], "")});
-        out.gap(40);
+        out.gap(kRuleGap);
         out.print({rule});
         lineCount += kUnitsPerConsignment;
         if (lineCount >= kPageUnits) {
@@ -52,7 +59,7 @@ void printList(TextPrint& out, std::int64_t runsheetNo, const db::DateTime& date
     }
     const std::string user = ui::asciiUpper(printing::TrimSpaces(common::gUserName));
     PrintRunsheetTotals(out, static_cast<long long>(lines.size()),
-                        user + "  " + "at " + StampTime(gRunsheetCreateDate, false), 2);
+                        user + "  " + "at " + StampTime(gRunsheetCreateDate, false), kTotalsEmptyLines);
     out.endDoc();
 }
 
@@ -62,7 +69,7 @@ bool PrintRunsheetPlain(const TextPrintPlace& place, std::int64_t runsheetNo, st
                         const db::DateTime& runsheetDate, int& startPage, int& endPage) {
     return printing::RunTextPrint(place.app, place.printers.current(), printing::StationTextPrintStyle(), 5,
                                   [&](TextPrint& out) {
-                                      out.useLaserSize();
+                                      out.useLaserSizeToFit({kFullPageLines, kFullPageGaps, kBoxRuleLength});
                                       if (!TextRunsheetExists(place.app, runsheetNo, runsheetDate)) return false;
                                       const std::vector<TextRunsheetLine> lines =
                                           ReadTextRunsheetLines(runsheetNo, runsheetDate, TextLineOrder::Serial);

@@ -20,6 +20,21 @@ constexpr int kNewGroupPageFrom = 44;
 constexpr int kNearBottomFrom = 48;
 constexpr int kNearBottomMark = 54;
 constexpr int kPageCheck = 55;
+// The fullest pages a statement can print, under the header: rows up to the
+// page check, the row that reaches it (a ditto row with an address row) and
+// the rule or group count after it; or, on the last page, rows up to the
+// near-bottom mark, the group count and the totals. A body row takes on
+// average at most the gap of a ditto row with a changed address under it.
+constexpr int kTotalsEmptyLines = 4;
+constexpr double kEntryGap = 40;
+constexpr double kDittoGap = 30;
+constexpr double kMostRowGap = (kDittoGap + kEntryGap) / 2;
+constexpr int kCheckedPageRows = kPageCheck - 1 + 2 + 2;
+constexpr int kLastPageRows = kNearBottomFrom - 1 + 2;
+constexpr printing::PageExtent kCheckedPage{kRunsheetHeaderLines + kCheckedPageRows,
+                                            kRunsheetHeaderGaps + kCheckedPageRows * kMostRowGap, kBoxRuleLength};
+constexpr printing::PageExtent kLastPage{kRunsheetHeaderLines + kLastPageRows + RunsheetTotalsLines(kTotalsEmptyLines),
+                                         kRunsheetHeaderGaps + kLastPageRows * kMostRowGap, kBoxRuleLength};
 
 struct Consignee {
     std::string name, address1, address2;
@@ -59,7 +74,7 @@ public:
             PrintRunsheetHeader(out_, ++page_, runsheetNo_, false, date_);
         }
         PrintRunsheetTotals(out_, static_cast<long long>(lines_.size()),
-                            TrimSpaces(gRunsheetCreateUser) + "  " + " at " + StampTime(gRunsheetCreateDate, true), 4);
+                            TrimSpaces(gRunsheetCreateUser) + "  " + " at " + StampTime(gRunsheetCreateDate, true), kTotalsEmptyLines);
         out_.endDoc();
     }
 
@@ -148,7 +163,7 @@ private:
     void fullEntry(const TextRunsheetLine& line) {
         for (int i = 0; i < 3; ++i) out_.print({BlankBoxRow()});
         out_.print({ConsignmentBoxRow(serial_, line, line.consignee)});
-        out_.gap(40);
+        out_.gap(kEntryGap);
         addressRow(line.address1);
         addressRow(line.address2);
         previous_ = trimmed(line);
@@ -158,13 +173,13 @@ private:
 
     void dittoRow(const TextRunsheetLine& line) {
         out_.print({ConsignmentBoxRow(serial_, line, " --do--")});
-        out_.gap(30);
+        out_.gap(kDittoGap);
         groupOpen_ = true;
     }
 
     void addressRow(const std::string& address) {
         out_.print({ConsigneeBoxRow(address)});
-        out_.gap(40);
+        out_.gap(kEntryGap);
     }
 
     void closeGroup() {
@@ -206,7 +221,7 @@ private:
 bool PrintRunsheetStatement(const TextPrintPlace& place, std::int64_t runsheetNo, const db::DateTime& runsheetDate) {
     return printing::RunTextPrint(place.app, place.printers.current(), printing::StationTextPrintStyle(), 9,
                                   [&](TextPrint& out) {
-                                      out.useLaserSize();
+                                      out.useLaserSizeToFit({kCheckedPage, kLastPage});
                                       if (!TextRunsheetExists(place.app, runsheetNo, runsheetDate)) return false;
                                       const std::vector<TextRunsheetLine> lines =
                                           ReadTextRunsheetLines(runsheetNo, runsheetDate, TextLineOrder::Serial);

@@ -72,5 +72,7 @@ inline constexpr int kBoxRuleLength = 80;
 // two empty delivery lines, "Entered by" with `enteredBy` in bold, then the
 // signature captions after `emptyLines` empty lines.
 void PrintRunsheetTotals(printing::TextPrint& out, long long documents, std::string_view enteredBy, int emptyLines);
+// The lines that block takes.
+inline constexpr int RunsheetTotalsLines(int emptyLines) { return 9 + emptyLines; }
 
 } // namespace despatchly::runsheet

@@ -538,5 +538,50 @@ TEST_F(QtFrontEndTest, ADataGridCellShowsWhatIsTypedAndTheSourceGetsItOnEnter) {
     EXPECT_EQ(view->model()->index(1, 1).data().toString(), "15");
 }
 
+// A form with a frame holding a plain label and a coloured one, and a plain
+// label on the form itself.
+struct FramedLabelsForm : ui::Form {
+    explicit FramedLabelsForm(ui::Application& app) : Form(app, "frmFramed") {
+        move(0, 0, 6000, 3000);
+        fraList.move(120, 120, 5000, 2000);
+        for (ui::Label* label : {&lblPlain, &lblMarked}) label->setContainer(&fraList);
+        lblPlain.setCaption("From Date");
+        lblPlain.move(240, 300, 1500, 300);
+        lblMarked.setCaption("Total");
+        lblMarked.move(240, 900, 1500, 300);
+        lblMarked.setBackColor(gfx::rgb(255, 255, 0));
+        lblOutside.setCaption("Outside");
+        lblOutside.move(5200, 120, 700, 300);
+    }
+    ui::Frame& fraList = add<ui::Frame>("fraList");
+    ui::Label& lblPlain = add<ui::Label>("lblPlain");
+    ui::Label& lblMarked = add<ui::Label>("lblMarked");
+    ui::Label& lblOutside = add<ui::Label>("lblOutside");
+};
+
+TEST_F(QtFrontEndTest, ALabelOnAFrameShowsTheFramesInsideBehindItsText) {
+    FramedLabelsForm form(app);
+    form.show();
+    auto* frame = widget<QWidget>(form, "fraList");
+    auto* plain = widget<QLabel>(form, "lblPlain");
+    auto* marked = widget<QLabel>(form, "lblMarked");
+    auto* outside = widget<QLabel>(form, "lblOutside");
+    ASSERT_TRUE(frame && plain && marked && outside);
+    EXPECT_EQ(plain->parentWidget(), frame);
+    // Beside the text, the plain label's corner is the colour of the
+    // frame's inside next to it; the coloured one keeps its colour.
+    const QImage inside = frame->grab().toImage();
+    const QPoint plainCorner = plain->geometry().topRight() + QPoint(-2, 2);
+    const QPoint besidePlain = plain->geometry().topRight() + QPoint(8, 2);
+    EXPECT_EQ(inside.pixelColor(plainCorner), inside.pixelColor(besidePlain));
+    EXPECT_EQ(inside.pixelColor(marked->geometry().topRight() + QPoint(-2, 2)), QColor(255, 255, 0));
+    EXPECT_FALSE(plain->autoFillBackground());
+    EXPECT_TRUE(marked->autoFillBackground());
+    EXPECT_TRUE(outside->autoFillBackground());
+    // Taken out of the frame, the label paints its own colour again.
+    form.lblPlain.setContainer(nullptr);
+    EXPECT_TRUE(plain->autoFillBackground());
+}
+
 } // namespace
 } // namespace despatchly::qtui

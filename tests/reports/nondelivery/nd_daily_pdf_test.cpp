@@ -45,7 +45,9 @@ TEST_F(NDDailyPdfTest, FortyActionsMakeASoundPdfWithTheirColumnsInLine) {
     run("qpdf --check " + quote(pdf) + " >/dev/null 2>&1", &status);
     EXPECT_EQ(status, 0);
 
-    const std::string text = run("pdftotext -layout -fixed 6 " + quote(pdf) + " -");
+    // The report prints at 9 points, the size at which a full page stands
+    // on its sheet: a character is 0.6 of that wide.
+    const std::string text = run("pdftotext -layout -fixed 5.4 " + quote(pdf) + " -");
     const std::vector<std::string> captions = linesWith(text, "Ref.No");
     ASSERT_EQ(captions.size(), 4u) << text;
     const std::string& heading = captions[0];

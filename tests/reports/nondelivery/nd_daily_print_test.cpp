@@ -7,6 +7,7 @@
 #include "platform/gfx/print_error.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text_box.h"
+#include "support/printable_area.h"
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,10 @@ TEST_F(NDDailyPrintTest, TheSummaryStandsUnderTheLastActionsOrOnItsOwnPage) {
         clearActions();
         addActions(Jan(15), c.actions);
         EXPECT_EQ(printDay(Jan(15)), c.pages);
+        // Each page of the report, a full one included, stands on its own
+        // sheet.
+        EXPECT_EQ(printer->jobs().back().pages.size(), c.pages.size());
+        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/gfx/print_error.h"
 #include "platform/ui/keys.h"
 #include "report_station.h"
+#include "support/printable_area.h"
 #include "tools.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +235,10 @@ TEST_F(AreaPrintTest, FortyFiveAreasFillAPageAndTheNextCarriesThePreviousTotal) 
             addRunsheetLines(Today(), "AR" + std::to_string(101 + added), (added + 1) % 3 + 1);
         printFrom("mnuRunsheetCumulativeArea");
         EXPECT_EQ(summaryOf(pages()), c.pages);
+        // A full page, carried-over block included, stands on its sheet.
+        ASSERT_FALSE(printer->jobs().empty());
+        EXPECT_EQ(printer->jobs().back().pages.size(), c.pages.size());
+        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
     }
 }
 

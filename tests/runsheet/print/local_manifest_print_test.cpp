@@ -3,6 +3,7 @@
 
 #include "runsheet/print/local_manifest_print.h"
 
+#include "support/printable_area.h"
 #include "text_station.h"
 
 #include <gmock/gmock.h>
@@ -141,6 +142,9 @@ TEST_F(LocalManifestTest, PagesHold110ConsignmentsAndTheRangeIsWrittenBack) {
         ASSERT_TRUE(PrintLocalManifest(place(), runsheetNo, c.mode, TextRunDate(), from, to));
         ASSERT_EQ(printer->jobs().size(), jobs + 1);
         EXPECT_THAT(summary(printedPages()), ::testing::ElementsAreArray(c.pages));
+        // Every sheet is one of the print's pages, and its lines fit it.
+        EXPECT_EQ(printer->jobs().back().pages.size(), printedPages().size());
+        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
         EXPECT_EQ(from, c.fromAfter);
         EXPECT_EQ(to, c.toAfter);
     }

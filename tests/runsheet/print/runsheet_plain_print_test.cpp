@@ -3,6 +3,7 @@
 
 #include "runsheet/print/runsheet_plain_print.h"
 
+#include "support/printable_area.h"
 #include "text_station.h"
 
 #include <gmock/gmock.h>
@@ -145,6 +146,9 @@ TEST_F(PlainPrintTest, PagesHoldElevenConsignmentsWholeOrByPageRange) {
         ASSERT_TRUE(PrintRunsheetPlain(place(), runsheetNo, c.mode, TextRunDate(), start, end));
         ASSERT_EQ(printer->jobs().size(), jobs + 1);
         EXPECT_THAT(summary(printedPages()), ::testing::ElementsAreArray(c.pages));
+        // Every sheet is one of the print's pages, and its lines fit it.
+        EXPECT_EQ(printer->jobs().back().pages.size(), printedPages().size());
+        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
         EXPECT_EQ(start, c.startAfter);
         EXPECT_EQ(end, c.endAfter);
     }

@@ -3,6 +3,7 @@
 // variant, and the printer errors.
 
 #include "preview_station.h"
+#include "support/printable_area.h"
 
 #include "platform/ui/application.h"
 #include "runsheet/print/statement_from_page.h"
@@ -107,6 +108,9 @@ TEST_F(PreviewPrintTest, EachModeAndRangePrintsItsPrintOnTheVkm3Form) {
         });
         ASSERT_EQ(printer->jobs().size(), jobs + 1);
         EXPECT_EQ(printer->jobs().back().settings.formName, "VKM3");
+        // Every sheet is one of the print's pages, and its lines fit it.
+        EXPECT_EQ(printer->jobs().back().pages.size(), printedPages().size());
+        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
         const std::vector<std::string> lines = joined();
         const bool manifest = std::string(c.marker) == "LOCAL MANIFEST";
         if (manifest) {

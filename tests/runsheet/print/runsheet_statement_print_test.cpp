@@ -3,6 +3,7 @@
 
 #include "runsheet/print/runsheet_statement_print.h"
 
+#include "support/printable_area.h"
 #include "text_station.h"
 
 #include <gmock/gmock.h>
@@ -195,6 +196,9 @@ TEST_F(StatementTest, GroupsNearThePageFootAndGroupsOverThePageCheckFollowThePag
         saveRunsheet(++runsheetNo, TextRunDate(), "ScannerParty", c.lines, c.documents);
         ASSERT_TRUE(print(runsheetNo));
         EXPECT_THAT(summary(printedPages()), ::testing::ElementsAreArray(c.pages));
+        // Every sheet is one of the print's pages, and its lines fit it.
+        EXPECT_EQ(printer->jobs().back().pages.size(), printedPages().size());
+        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
     }
 }
 

@@ -41,8 +41,10 @@ TEST_F(TextStatementPdfTest, TheStatementIsASoundPdfWithItsBoxColumnsInLine) {
     run("qpdf --check " + quote(pdf) + " >/dev/null 2>&1", &status);
     EXPECT_EQ(status, 0);
 
-    // Laid out as fixed-pitch text at the width of a 10-point Courier New character.
-    const std::string text = run("pdftotext -layout -fixed 6 " + quote(pdf) + " -");
+    // Laid out as fixed-pitch text at the width of a Courier New character of
+    // 8 points, the size at which the statement's fullest page stands on its
+    // sheet.
+    const std::string text = run("pdftotext -layout -fixed 4.8 " + quote(pdf) + " -");
     for (const char* expected : {"ZENPUR EXPRESS", "Runsheet Statement  - ZNP", "RAVI TRADERS", "14 NEW STREET",
                                  "--do--", "No of Documents:", "Total Documents", "Staff Signature"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
