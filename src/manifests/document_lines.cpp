@@ -88,6 +88,7 @@ std::optional<DocumentSave> insertUnderLock(db::Connection& connection, const db
             ? HighestSerialOf(found[4])
             : HighestSerialNo(connection, kKind, date, save.manifestNo, save.destination);
     save.serialNo = highestOfManifest + 1;
+    save.lockTurn = LockTurnOf(found[0]);
     save.totalCount = HighestSerialOf(found[3]) + 1;
     transaction.commitWith({{kInsertLine,
                              {ManifestDay(date), save.manifestNo, line.weight, save.destination, line.origin,
@@ -128,6 +129,7 @@ std::optional<DocumentSave> storeOnOpenManifest(db::Connection& connection, cons
     if (answers[3].eof())
         return std::nullopt;
     save.serialNo = int(answers[3].field(0).asInteger());
+    save.lockTurn = LockTurnOf(answers[0]);
     save.totalCount = HighestSerialOf(answers[2]) + 1;
     return save;
 }

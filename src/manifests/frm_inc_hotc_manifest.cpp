@@ -491,7 +491,9 @@ void frmIncHOTCManifest::Save() {
         lblSerialNoValue.setCaption(std::to_string(save.serialNo));
         // A new line on the grid's manifest goes on top, its serial the
         // highest; anything else lists the manifest again.
-        if (newLine && chkGrid.checked() && GridListsSelection()) {
+        const bool nextTurn = listedTurn_ != 0 && save.lockTurn == listedTurn_ + 1;
+        listedTurn_ = newLine ? save.lockTurn : 0;
+        if (newLine && nextTurn && chkGrid.checked() && GridListsSelection()) {
             ListNewLine(1,
                         {save.serialNo, line.origin, line.consignmentNo, line.weight, line.status, line.remarks,
                          line.pieces, line.branch},

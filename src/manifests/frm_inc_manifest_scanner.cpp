@@ -326,7 +326,9 @@ void frmIncManifestScanner::Scan() {
         SayLineChanged();
     // A new line on the grid as it stands takes its place there; anything
     // else lists the day again.
-    const bool listed = !edited_ && chkGrid.checked() && GridListsSelection();
+    const bool listed = !edited_ && chkGrid.checked() && GridListsSelection() && listedTurn_ != 0 &&
+                        save.lockTurn == listedTurn_ + 1;
+    listedTurn_ = edited_ ? 0 : save.lockTurn;
     if (listed)
         ListScannedLine(save, line);
     if (!edited_) {

@@ -210,6 +210,10 @@ protected:
     int listedLineCount_ = 0;
     // What the grid lists, while it lists what GridSelection() names.
     std::optional<std::string> listedSelection_;
+    // The lock's turn of the new line this screen stored last; 0 after
+    // any other save. Only a store on the next turn may list its line
+    // locally: any turn between was another store the grid does not show.
+    std::int64_t listedTurn_ = 0;
     db::DateTime serverNow_;
 
 private:

@@ -35,9 +35,10 @@ constexpr std::string_view kUpdateOtherConsignment =
 // line that takes its serial itself go with the commit in one trip, so the
 // lock is held inside the server alone. The serial when it was stored;
 // nothing when the look-up under the lock found the consignment (its answer
-// is then `onManifest`).
+// is then `onManifest`). `turn`: the lock's turn.
 std::optional<int> storeOnManifest(db::Connection& connection, const ParcelManifest& manifest, const ParcelLine& line,
-                                   const db::Connection::Statement& lookup, db::Recordset& onManifest) {
+                                   const db::Connection::Statement& lookup, db::Recordset& onManifest,
+                                   std::int64_t& turn) {
     const db::DateTime day = ManifestDay(manifest.date);
     const db::Connection::Statement insert{
         kInsertNewLine,
@@ -48,6 +49,7 @@ std::optional<int> storeOnManifest(db::Connection& connection, const ParcelManif
         true};
     db::Transaction transaction(connection);
     std::vector<db::Recordset> answers = transaction.commitWith({ManifestLock(kKind), lookup, insert});
+    turn = LockTurnOf(answers[0]);
     if (answers[2].eof()) {
         onManifest = std::move(answers[1]);
         return std::nullopt;
@@ -82,7 +84,7 @@ ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& ma
     // fresh from the series first looks for a manifest opened meanwhile.
     if (!manifest.fromSeries) {
         db::Recordset found;
-        if (std::optional<int> serial = storeOnManifest(connection, manifest, line, onManifest, found)) {
+        if (std::optional<int> serial = storeOnManifest(connection, manifest, line, onManifest, found, save.lockTurn)) {
             save.manifestNo = manifest.manifestNo;
             save.serialNo = *serial;
             return save;
@@ -109,6 +111,7 @@ ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& ma
             highest = HighestSerialNo(connection, kKind, manifest.date, save.manifestNo, manifest.destination);
     }
     save.serialNo = highest + 1;
+    save.lockTurn = LockTurnOf(found[0]);
     transaction.commitWith({{kInsertLine,
                              {ManifestDay(manifest.date), save.manifestNo, manifest.destination, line.origin,
                               line.consignmentNo, save.serialNo, line.remarks, line.status, line.weight,

@@ -42,6 +42,8 @@ struct ParcelSave {
     std::int64_t manifestNo = 0;
     int serialNo = 0;
     ExistingLine existing;  // with Duplicate
+    // The turn of the lock a new line was stored under (LockTurnOf).
+    std::int64_t lockTurn = 0;
 };
 
 // The manifest a new line goes to: the header's, as the operator confirmed

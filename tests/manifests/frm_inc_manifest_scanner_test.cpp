@@ -1,6 +1,7 @@
 #include "manifests/frm_inc_manifest_scanner.h"
 
 #include "common/shared_state.h"
+#include "manifests/document_lines.h"
 #include "manifest_station.h"
 #include "shell/program_end.h"
 #include "support/form_layout.h"
@@ -324,6 +325,15 @@ TEST_F(DocumentScannerTest, AfterEachScanTheGridShowsTheDayAsItStands) {
         EXPECT_EQ(cell(screen.ListedLineCount() + 1, 1), "");
     }
     EXPECT_EQ(screen.ListedLineCount(), 20);
+    // A line another PC stores between two scans is listed with the next.
+    DocumentLine other;
+    other.origin = "BLR";
+    other.consignmentNo = 99;
+    other.branch = screen.cboBranch.text();
+    ASSERT_EQ(InsertDocumentScan(*common::gMainConnection, fixture.today(), other).serialNo, 22);
+    scan("BLR40");
+    EXPECT_EQ(cell(2, 3), "99");
+    EXPECT_EQ(grid(), day());
 }
 
 TEST_F(DocumentScannerTest, EditKeepsOrChangesTheLinesConsignment) {
