@@ -1,6 +1,6 @@
 // Times 2 000 document scans from the scanner's Enter to the stored line,
 // through the document manifest screen's own path (tests, manifest, serial,
-// duplicate test, insert, grid reload), against the same inserts made
+// duplicate test, insert, grid), against the same inserts made
 // straight through SQLite's API, and prints the ratio.
 //
 //   manifest_scan_bench [--scans N] [--day-lines N] [--engine sqlite|postgres]
