@@ -8,7 +8,8 @@
 // --day-lines fills the day with that many lines of the branch, on other
 // manifests, before the timed scans, so the cost per scan can be compared
 // between a quiet and a busy day. --engine postgres scans on the test
-// server (scripts/pg-test-server.sh); the raw inserts are SQLite's only.
+// server (scripts/pg-test-server.sh) and compares with the same statements
+// sent bare in two pipelined trips.
 
 #include "manifests/frm_inc_manifest_scanner.h"
 
@@ -119,6 +120,46 @@ double rawInserts(int scans) {
     return seconds;
 }
 
+// The server's best: each scan's reads (clock, city, manifest, duplicate)
+// in one pipelined trip of prepared statements, then the lock, the
+// duplicate again, the branch's last serial and the insert with the commit
+// in a second; the serial is known here, no grid is read.
+double serverTwoTrips(int scans, int dayLines) {
+    despatchly::testing::ManifestStation fixture;
+    fillDay(fixture, dayLines);
+    db::Connection& month = fixture.month();
+    const db::DateTime day = fixture.today();
+    const auto start = Clock::now();
+    for (int i = 1; i <= scans; ++i) {
+        const std::int64_t number = 100000 + i;
+        month.send({{"SELECT SERVER_NOW()", {}},
+                    {"SELECT CityCode FROM CityMaster WHERE CityCode = ?", {"BLR"}},
+                    {"SELECT ManifestNo FROM Run_Manifest WHERE ManifestDate = ? AND Destination = ? "
+                     "AND ManifestNo IS NOT NULL",
+                     {day, "BLR"}},
+                    {"SELECT IMF_Type, ManifestNo, BranchCode FROM VW_IMF_DOC_HOTC_DETAILS "
+                     "WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?",
+                     {number, "BLR", day}}});
+        db::Transaction transaction(month);
+        transaction.commitWith(
+            {{"INSERT INTO Run_ManifestLock (LockName, Taken) VALUES ('Run_Manifest', 1) "
+              "ON CONFLICT (LockName) DO UPDATE SET Taken = Run_ManifestLock.Taken + 1",
+              {},
+              true},
+             {"SELECT IMF_Type, ManifestNo, BranchCode FROM VW_IMF_DOC_HOTC_DETAILS "
+              "WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?",
+              {number, "BLR", day}},
+             {"SELECT MAX(SerialNo) FROM Run_Manifest WHERE ManifestDate = ? AND BranchCode = ?", {day, "BR01"}},
+             {"INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, ConsignmentNo, "
+              "SerialNo, Remarks, Status, TotalDocs, EntryTime, ManifestBy, MachineId, CreateUser, CreateDate, "
+              "NOOFPCS, BranchCode, LateArrival, IMF_HUB) VALUES (?, 5001, 0.25, 'BLR', 'BLR', ?, ?, '', 'NORMAL', "
+              "10, '10:00:00:000', 'RAVI', 'PC07', 'OPER1', SERVER_NOW(), 1, 'BR01', 0, 'BR01')",
+              {day, number, i},
+              true}});
+    }
+    return secondsSince(start);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -147,6 +188,10 @@ int main(int argc, char** argv) {
             const double raw = rawInserts(scans);
             std::printf("  raw inserts:     %8.3f s  %8.3f ms per insert\n", raw, 1000 * raw / scans);
             std::printf("  ratio screen / raw: %.2f\n", raw > 0 ? screen / raw : 0.0);
+        } else {
+            const double raw = serverTwoTrips(scans, dayLines);
+            std::printf("  two trips bare:  %8.3f s  %8.3f ms per scan\n", raw, 1000 * raw / scans);
+            std::printf("  ratio screen / bare: %.2f\n", raw > 0 ? screen / raw : 0.0);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "manifest_scan_bench: %s\n", e.what());
