@@ -8,10 +8,25 @@ namespace {
 
 constexpr ManifestKind kKind = ManifestKind::Document;
 
-constexpr std::string_view kInsertLine =
+const std::string kLineInto =
     "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, ConsignmentNo, SerialNo, "
     "Remarks, Status, TotalDocs, EntryTime, ManifestBy, MachineId, CreateUser, CreateDate, NOOFPCS, BranchCode, "
-    "LateArrival, IMF_HUB) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, SERVER_NOW(), ?, ?, ?, ?)";
+    "LateArrival, IMF_HUB) ";
+const std::string kInsertLine = kLineInto + "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, SERVER_NOW(), ?, ?, ?, ?)";
+
+// The line stored on the open manifest the scan found before the lock,
+// under that manifest's next serial, computed by the insert itself: only
+// while the manifest still has a line and no manifest of the date holds the
+// consignment. It answers the serial when it stored the line, nothing
+// otherwise. After the line's values: the manifest (number, station, date)
+// twice, then the consignment (number, origin, date).
+const std::string kInsertOnOpenManifest =
+    kLineInto + "SELECT ?, ?, ?, ?, ?, ?, "
+    "(SELECT COALESCE(MAX(SerialNo), 0) + 1 FROM Run_Manifest WHERE ManifestNo = ? AND Destination = ? "
+    "AND ManifestDate = ?), ?, ?, ?, ?, ?, ?, ?, SERVER_NOW(), ?, ?, ?, ? "
+    "WHERE EXISTS (SELECT 1 FROM Run_Manifest WHERE ManifestNo = ? AND Destination = ? AND ManifestDate = ?) "
+    "AND NOT EXISTS (SELECT 1 FROM VW_IMF_DOC_HOTC_DETAILS WHERE ConsignmentNo = ? AND Origin = ? "
+    "AND ManifestDate = ?) RETURNING SerialNo";
 
 constexpr std::string_view kHighestSerialOfBranch =
     "SELECT MAX(SerialNo) FROM Run_Manifest WHERE ManifestDate = ? AND BranchCode = ?";
@@ -73,6 +88,7 @@ std::optional<DocumentSave> insertUnderLock(db::Connection& connection, const db
             ? HighestSerialOf(found[4])
             : HighestSerialNo(connection, kKind, date, save.manifestNo, save.destination);
     save.serialNo = highestOfManifest + 1;
+    save.lockTurn = LockTurnOf(found[0]);
     save.totalCount = HighestSerialOf(found[3]) + 1;
     transaction.commitWith({{kInsertLine,
                              {ManifestDay(date), save.manifestNo, line.weight, save.destination, line.origin,
@@ -80,6 +96,41 @@ std::optional<DocumentSave> insertUnderLock(db::Connection& connection, const db
                               line.entryTime, line.manifestBy, line.machineId, line.createUser, line.pieces,
                               line.branch, line.lateArrival ? 1 : 0, line.hub},
                              true}});
+    return save;
+}
+
+// The ordinary scan onto the manifest found before the lock: the lock, the
+// duplicate look-up under it, the branch's last serial and the line that
+// takes its serial itself go with the commit in one trip, so the lock is
+// held inside the server alone. Nothing when the line was not stored for
+// want of the manifest (its lines were deleted meanwhile).
+std::optional<DocumentSave> storeOnOpenManifest(db::Connection& connection, const db::DateTime& date,
+                                                const DocumentLine& line, std::int64_t manifestNo) {
+    const db::DateTime day = ManifestDay(date);
+    const db::Connection::Statement insert{
+        kInsertOnOpenManifest,
+        {day, manifestNo, line.weight, line.origin, line.origin, line.consignmentNo, manifestNo, line.origin, day,
+         line.remarks, line.status, line.totalDocs, line.entryTime, line.manifestBy, line.machineId,
+         line.createUser, line.pieces, line.branch, line.lateArrival ? 1 : 0, line.hub, manifestNo, line.origin,
+         day, line.consignmentNo, line.origin, day},
+        true};
+    db::Transaction transaction(connection);
+    std::vector<db::Recordset> answers =
+        transaction.commitWith({ManifestLock(kKind), OnAnyManifestLookup(date, line.origin, line.consignmentNo),
+                                {kHighestSerialOfBranch, {day, line.branch}}, insert});
+    DocumentSave save;
+    save.destination = line.origin;
+    save.manifestNo = manifestNo;
+    if (auto existing = ExistingLineOf(answers[1])) {
+        save.result = DocumentSave::Result::Duplicate;
+        save.existing = *existing;
+        return save;
+    }
+    if (answers[3].eof())
+        return std::nullopt;
+    save.serialNo = int(answers[3].field(0).asInteger());
+    save.lockTurn = LockTurnOf(answers[0]);
+    save.totalCount = HighestSerialOf(answers[2]) + 1;
     return save;
 }
 
@@ -108,6 +159,11 @@ DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& 
         save.existing = *existing;
         return save;
     }
+    if (known.manifestNo)
+        if (std::optional<DocumentSave> save = storeOnOpenManifest(connection, date, line, *known.manifestNo))
+            return *save;
+    // A new manifest (or one whose lines went meanwhile): the look-ups
+    // under the lock decide which manifest and serials the line takes.
     if (std::optional<DocumentSave> save = insertUnderLock(connection, date, line, 0, known))
         return *save;
     // The series cannot commit as one with the line (SQLite's two files): a

@@ -46,6 +46,8 @@ struct DocumentSave {
     // The highest serial of the date and branch before the insert, plus 1.
     int totalCount = 0;
     ExistingLine existing;  // with Duplicate
+    // The turn of the lock a new line was stored under (LockTurnOf).
+    std::int64_t lockTurn = 0;
 };
 
 // A new line on the manifest of `date` whose sending station is the line's

@@ -29,6 +29,7 @@ constexpr std::string_view kAreas =
 constexpr std::string_view kLastLines =
     "SELECT SerialNo, Origin, ConsignmentNo, Weight, Status, Remarks, NOOFPCS, BranchCode FROM Run_HOTCManifest "
     "WHERE BranchCode = ? AND ManifestNo = ? AND Destination = ? AND ManifestDate = ? ORDER BY SerialNo DESC LIMIT 20";
+constexpr int kGridLines = 20;
 
 constexpr const char* kCodeTooLong = "Consignment No. Length is High. Enter Correct Consignment No.";
 constexpr double kMaxWeight = 500;
@@ -234,6 +235,11 @@ void frmIncHOTCManifest::ShowOwnColumns(int row, const std::vector<db::Value>& l
     msgGrid.setTextMatrix(row, BCode, line[7].asText());
 }
 
+std::string frmIncHOTCManifest::GridSelection() const {
+    return Trim(cboBranch.text()) + "\n" + std::to_string(std::int64_t(LeadingNumber(txtManifestNo.text()))) + "\n" +
+           Trim(txtOrigin.text()) + "\n" + DayText(PickerDay(dtpManifestDate));
+}
+
 void frmIncHOTCManifest::StartWithNew() {
     if (BeginNewEntry())
         FocusOn(cboBranch);
@@ -380,8 +386,8 @@ void frmIncHOTCManifest::WeightKeyDown(int& keyCode) {
     }
 }
 
-bool frmIncHOTCManifest::SaveTestsPass() {
-    if (!ManifestDateIsServerDay())
+bool frmIncHOTCManifest::SaveTestsPass(const db::DateTime& server) {
+    if (!ManifestDateIsServerDay(server))
         return false;
     const std::string code = Trim(txtConsignmentNo.text());
     if (code.empty()) {
@@ -442,7 +448,16 @@ bool frmIncHOTCManifest::SaveTestsPass() {
 }
 
 void frmIncHOTCManifest::Save() {
-    if (!SaveTestsPass())
+    // The server's clock and, for a new line whose code cuts, the look-up of
+    // its consignment on the day's parcel manifests go in one trip; the
+    // tests then take them in their order.
+    std::vector<db::Connection::Statement> reads{{shell::kServerNowQuery, {}}};
+    const bool newLine = !edited_;
+    if (newLine && !CutBoxCode())
+        if (const std::optional<std::int64_t> number = StoredNumber(scanNumber_))
+            reads.push_back(ParcelDuplicateLookup(PickerDay(dtpManifestDate), scanOrigin_, *number));
+    std::vector<db::Recordset> answers = gMainConnection->send(reads);
+    if (!SaveTestsPass(shell::KeepServerDate(answers[0])))
         return;
     ParcelLine line = LineFromEntry<ParcelLine>();
     line.otcVehicle = Trim(cboOTC.text());
@@ -456,7 +471,7 @@ void frmIncHOTCManifest::Save() {
         line.createDate = serverNow_;
         ParcelManifest manifest{PickerDay(dtpManifestDate), std::int64_t(LeadingNumber(txtManifestNo.text())),
                                 Trim(txtOrigin.text()), manifestFromSeries_};
-        save = InsertParcelLine(*gMainConnection, manifest, line);
+        save = InsertParcelLine(*gMainConnection, manifest, line, std::span(answers).subspan(1));
     }
     ClearEditState();
     switch (save.result) {
@@ -474,15 +489,30 @@ void frmIncHOTCManifest::Save() {
             txtManifestNo.setText(std::to_string(save.manifestNo));
         manifestFromSeries_ = false;
         lblSerialNoValue.setCaption(std::to_string(save.serialNo));
+        // A new line on the grid's manifest goes on top, its serial the
+        // highest; anything else lists the manifest again.
+        const bool nextTurn = listedTurn_ != 0 && save.lockTurn == listedTurn_ + 1;
+        listedTurn_ = newLine ? save.lockTurn : 0;
+        if (newLine && nextTurn && chkGrid.checked() && GridListsSelection()) {
+            ListNewLine(1,
+                        {save.serialNo, line.origin, line.consignmentNo, line.weight, line.status, line.remarks,
+                         line.pieces, line.branch},
+                        kGridLines);
+            AfterSave(ownConsignment, true);
+            return;
+        }
         break;
     }
     AfterSave(ownConsignment);
 }
 
-void frmIncHOTCManifest::AfterSave(bool editWithOwnConsignment) {
+void frmIncHOTCManifest::AfterSave(bool editWithOwnConsignment, bool listed) {
     scanNumber_.clear();
-    if (chkGrid.checked()) {
+    if (!chkGrid.checked())
+        listedSelection_.reset();
+    else if (!listed)
         LoadManifestEntryGrid();
+    if (chkGrid.checked()) {
         if (listedLineCount_ > 0)
             msgGrid.setTopRow(listedLineCount_);
     }

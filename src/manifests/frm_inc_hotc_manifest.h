@@ -42,6 +42,7 @@ private:
     ui::Control& AfterManifestDate() override { return cboOTC; }
     db::Recordset GridLines() override;
     void ShowOwnColumns(int row, const std::vector<db::Value>& line) override;
+    std::string GridSelection() const override;
     LineKey RowManifest(int row) const override;
     void TakeOwnColumns(int row) override;
 
@@ -56,8 +57,10 @@ private:
     void SelectGridAtStatus();
     void WeightKeyDown(int& keyCode);
     void Save();
-    bool SaveTestsPass();
-    void AfterSave(bool editWithOwnConsignment);
+    // The tests on the server's clock `server`.
+    bool SaveTestsPass(const db::DateTime& server);
+    // `listed`: the grid shows the saved line already.
+    void AfterSave(bool editWithOwnConsignment, bool listed = false);
 
     void StartReading(Reading kind);
     void FinishReading();

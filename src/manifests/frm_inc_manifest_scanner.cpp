@@ -18,7 +18,8 @@ namespace {
 // The day's newest lines of a branch, with the number of all its lines of
 // the day: each line's place among all of them (serials repeat across
 // manifests, so the station and number break ties the same way every time)
-// follows from its row, and only the lines shown are read.
+// follows from its row, and only the lines shown are read. A scan's new
+// line is then put in its place without reading them again.
 constexpr std::string_view kLinesOfBranch =
     "SELECT SerialNo, Origin, ConsignmentNo, Weight, Status, Remarks, BranchCode, "
     "(SELECT COUNT(*) FROM Run_Manifest WHERE ManifestDate = ? AND BranchCode = ?) AS Day_Lines, ManifestNo, "
@@ -124,6 +125,41 @@ void frmIncManifestScanner::ShowOwnColumns(int row, const std::vector<db::Value>
     msgGrid.setTextMatrix(row, BrSNo, std::to_string(line[7].asInteger() - row + 1));
     msgGrid.setTextMatrix(row, MfNo, line[8].asText());
     msgGrid.setTextMatrix(row, MfOrigin, line[9].asText());
+}
+
+std::string frmIncManifestScanner::GridSelection() const {
+    return DayText(PickerDay(dtpManifestDate)) + "\n" + Trim(cboBranch.text()) + "\n" +
+           (chkDisplayAll.checked() ? "all" : "newest");
+}
+
+// The rows run from the highest serial down, then by station and number
+// (as the grid's query orders them); each row's place counts the day's lines
+// from its own upwards, so the new line's is one more than the row under it
+// (1 with none under it), and every row above it moves one place up. A line
+// that goes under every listed row is listed only while the grid lists the
+// whole day.
+void frmIncManifestScanner::ListScannedLine(const DocumentSave& save, const DocumentLine& line) {
+    const auto above = [&](int row) {
+        const long long serial = StoredNumber(Trim(msgGrid.textMatrix(row, SNo))).value_or(0);
+        if (serial != save.serialNo)
+            return serial > save.serialNo;
+        const std::string& station = msgGrid.textMatrix(row, MfOrigin);
+        if (station != save.destination)
+            return station > save.destination;
+        return StoredNumber(Trim(msgGrid.textMatrix(row, MfNo))).value_or(0) > save.manifestNo;
+    };
+    const auto placeOf = [&](int row) { return StoredNumber(Trim(msgGrid.textMatrix(row, BrSNo))).value_or(0); };
+    const int mostListed = chkDisplayAll.checked() ? kAllLines : kGridLines;
+    int row = 1;
+    for (; row <= listedLineCount_ && above(row); ++row)
+        msgGrid.setTextMatrix(row, BrSNo, std::to_string(placeOf(row) + 1));
+    if (row > listedLineCount_ && listedLineCount_ >= mostListed)
+        return;
+    const long long place = row <= listedLineCount_ ? placeOf(row) + 1 : 1;
+    ListNewLine(row,
+                {save.serialNo, line.origin, line.consignmentNo, line.weight, line.status, line.remarks, line.branch,
+                 place + row - 1, save.manifestNo, save.destination},
+                mostListed);
 }
 
 void frmIncManifestScanner::StartWithNew() {
@@ -288,19 +324,28 @@ void frmIncManifestScanner::Scan() {
     }
     if (edited_ && save.serialNo == 0)
         SayLineChanged();
+    // A new line on the grid as it stands takes its place there; anything
+    // else lists the day again.
+    const bool listed = !edited_ && chkGrid.checked() && GridListsSelection() && listedTurn_ != 0 &&
+                        save.lockTurn == listedTurn_ + 1;
+    listedTurn_ = edited_ ? 0 : save.lockTurn;
+    if (listed)
+        ListScannedLine(save, line);
     if (!edited_) {
         txtManifestBy.setEnabled(true);
         lblSerialNoValue.setCaption(std::to_string(save.serialNo));
         lblTotalCount.setCaption(std::to_string(save.totalCount));
     }
     ClearEditState();
-    AfterSave(false);
+    AfterSave(false, listed);
 }
 
 // The grid shown again and the entry made ready for the next document; an
 // edit saved with its own consignment keeps weight, status and pieces.
-void frmIncManifestScanner::AfterSave(bool keepWeightAndStatus) {
-    if (chkGrid.checked())
+void frmIncManifestScanner::AfterSave(bool keepWeightAndStatus, bool listed) {
+    if (!chkGrid.checked())
+        listedSelection_.reset();
+    else if (!listed)
         LoadManifestEntryGrid();
     if (listedLineCount_ > kScrollAfter)
         msgGrid.setTopRow(listedLineCount_);

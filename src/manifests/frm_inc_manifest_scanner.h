@@ -6,6 +6,7 @@
 // day's lines of the chosen branch, which can be corrected (F2) or deleted
 // (F5) from it.
 
+#include "manifests/document_lines.h"
 #include "manifests/document_scan_frame.h"
 
 #include <filesystem>
@@ -28,6 +29,7 @@ private:
     void StartWithNew() override;
     db::Recordset GridLines() override;
     void ShowOwnColumns(int row, const std::vector<db::Value>& line) override;
+    std::string GridSelection() const override;
     LineKey RowManifest(int row) const override;
     void TakeOwnColumns(int row) override;
     void EndEditAfterDelete(const LineRef& deleted) override;
@@ -49,7 +51,10 @@ private:
     };
     ScanReads ReadForScan(const std::string& code);
     bool ScanTestsPass(const std::string& code, const ScanReads& reads);
-    void AfterSave(bool keepWeightAndStatus);
+    // The new line in its place in the grid, the places above it one up.
+    void ListScannedLine(const DocumentSave& save, const DocumentLine& line);
+    // `listed`: the grid shows the saved line already.
+    void AfterSave(bool keepWeightAndStatus, bool listed = false);
     void ShowManifest(const std::string& origin, std::int64_t manifestNo);
     void HoldScan();
 };

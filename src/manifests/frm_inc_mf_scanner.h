@@ -26,6 +26,7 @@ private:
     void StartWithNew() override;
     db::Recordset GridLines() override;
     void ShowOwnColumns(int, const std::vector<db::Value>&) override {}
+    std::string GridSelection() const override { return DayText(PickerDay(dtpManifestDate)); }
     LineKey RowManifest(int row) const override;
     void TakeOwnColumns(int) override {}
     bool DeleteListedLine(const LineRef& line) override;

@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kTakeLock =
     "INSERT INTO Run_ManifestLock (LockName, Taken) VALUES (?, 1) "
     "ON CONFLICT (LockName) DO UPDATE SET Taken = Run_ManifestLock.Taken + 1";
+const std::string kTakeLockForTurn = std::string(kTakeLock) + " RETURNING Taken";
 
 constexpr std::string_view kOnAnyManifest =
     "SELECT IMF_Type, ManifestNo, BranchCode FROM VW_IMF_DOC_HOTC_DETAILS "
@@ -53,11 +54,12 @@ const char* ManifestSeries(ManifestKind kind) {
 db::DateTime ManifestDay(const db::DateTime& date) { return date.dateOnly(); }
 
 void LockManifestLines(db::Connection& connection, ManifestKind kind) {
-    const db::Connection::Statement lock = ManifestLock(kind);
-    connection.execute(lock.sql, lock.params);
+    connection.execute(kTakeLock, {ManifestTable(kind)});
 }
 
-db::Connection::Statement ManifestLock(ManifestKind kind) { return {kTakeLock, {ManifestTable(kind)}, true}; }
+db::Connection::Statement ManifestLock(ManifestKind kind) { return {kTakeLockForTurn, {ManifestTable(kind)}, true}; }
+
+std::int64_t LockTurnOf(const db::Recordset& answer) { return answer.eof() ? 0 : answer.field(0).asInteger(); }
 
 db::Connection::Statement ManifestNoLookup(ManifestKind kind, const db::DateTime& date, const std::string& destination) {
     static const std::string texts[] = {

@@ -74,8 +74,12 @@ int HighestSerialNo(db::Connection& connection, ManifestKind kind, const db::Dat
 std::optional<ExistingLine> FindOnAnyManifest(db::Connection& connection, const db::DateTime& date,
                                               const std::string& origin, std::int64_t consignmentNo);
 // The same look-ups and lock as statements to send together on one trip,
-// and what their answers give.
+// and what their answers give. The lock answers its turn: how many times
+// the kind's lock has been taken, this time included, so a screen whose
+// last store took turn n knows no other store came between when its next
+// takes n + 1.
 db::Connection::Statement ManifestLock(ManifestKind kind);
+std::int64_t LockTurnOf(const db::Recordset& answer);
 db::Connection::Statement ManifestNoLookup(ManifestKind kind, const db::DateTime& date, const std::string& destination);
 std::optional<std::int64_t> ManifestNoOf(const db::Recordset& answer);
 db::Connection::Statement HighestSerialLookup(ManifestKind kind, const db::DateTime& date, std::int64_t manifestNo,

@@ -263,6 +263,7 @@ void ManifestScanFrame::FormatManifestGrid() {
     }
     msgGrid.setSelectionMode(ui::GridSelection::ByRow);
     listedLineCount_ = 0;
+    listedSelection_.reset();
     for (ui::Label* hint : {&lblDelete, &lblEdit, &lblEscape})
         hint->setVisible(false);
 }
@@ -280,18 +281,38 @@ void ManifestScanFrame::LoadManifestEntryGrid() {
     db::Recordset lines = GridLines();
     const auto& rows = lines.rows();
     msgGrid.setRows(int(rows.size()) + 2);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto& line = rows[i];
-        const int row = int(i) + 1;
-        msgGrid.setTextMatrix(row, SNo, line[0].asText());
-        msgGrid.setTextMatrix(row, Origin, line[1].asText());
-        msgGrid.setTextMatrix(row, ConNo, line[2].asText());
-        msgGrid.setTextMatrix(row, Weight, line[3].isNull() ? "" : FormatWeight(line[3].asDouble()));
-        msgGrid.setTextMatrix(row, Status, line[4].asText());
-        msgGrid.setTextMatrix(row, Remarks, line[5].asText());
-        ShowOwnColumns(row, line);
-    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ShowLine(int(i) + 1, rows[i]);
     listedLineCount_ = int(rows.size());
+    listedSelection_ = GridSelection();
+}
+
+void ManifestScanFrame::ShowLine(int row, const std::vector<db::Value>& line) {
+    msgGrid.setTextMatrix(row, SNo, line[0].asText());
+    msgGrid.setTextMatrix(row, Origin, line[1].asText());
+    msgGrid.setTextMatrix(row, ConNo, line[2].asText());
+    msgGrid.setTextMatrix(row, Weight, line[3].isNull() ? "" : FormatWeight(line[3].asDouble()));
+    msgGrid.setTextMatrix(row, Status, line[4].asText());
+    msgGrid.setTextMatrix(row, Remarks, line[5].asText());
+    ShowOwnColumns(row, line);
+}
+
+bool ManifestScanFrame::GridListsSelection() const {
+    return listedSelection_ && *listedSelection_ == GridSelection();
+}
+
+void ManifestScanFrame::ListNewLine(int row, const std::vector<db::Value>& line, int mostListed) {
+    const int columns = msgGrid.cols();
+    msgGrid.setRows(listedLineCount_ + 3);
+    for (int below = listedLineCount_; below >= row; --below)
+        for (int col = 0; col < columns; ++col)
+            msgGrid.setTextMatrix(below + 1, col, msgGrid.textMatrix(below, col));
+    ShowLine(row, line);
+    listedLineCount_ = std::min(listedLineCount_ + 1, mostListed);
+    // The grid keeps one empty row after the last line.
+    for (int col = 0; col < columns; ++col)
+        msgGrid.setTextMatrix(listedLineCount_ + 1, col, "");
+    msgGrid.setRows(listedLineCount_ + 2);
 }
 
 bool ManifestScanFrame::BeginNewEntry() {

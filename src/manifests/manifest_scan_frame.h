@@ -124,6 +124,9 @@ protected:
     // The grid's lines, with the values of the shared columns first.
     virtual db::Recordset GridLines() = 0;
     virtual void ShowOwnColumns(int row, const std::vector<db::Value>& line) = 0;
+    // What GridLines() selects as the header stands now (the date, the
+    // branch and so on), as one text.
+    virtual std::string GridSelection() const = 0;
     // The manifest a grid row's line belongs to (its serial filled in later).
     virtual LineKey RowManifest(int row) const = 0;
     // The fields a row taken for editing fills besides the shared ones.
@@ -152,6 +155,14 @@ protected:
     void EnableManifestEntry(bool on);
     void CancelManifestEntry();
     void LoadManifestEntryGrid();
+    // True while the grid lists what GridLines() would select now, loaded
+    // by LoadManifestEntryGrid and kept up to date since by ListNewLine.
+    bool GridListsSelection() const;
+    // A line this screen just stored, put in at `row` (one past the last
+    // listed row: after them) in the shape of a GridLines() row, the rows
+    // from there moving one down; the grid then lists at most `mostListed`
+    // lines, the last ones dropped.
+    void ListNewLine(int row, const std::vector<db::Value>& line, int mostListed);
     void ClearEditState() { edited_.reset(); }
     // A new entry from the first field; false when the date first had to
     // move into the working month.
@@ -197,9 +208,16 @@ protected:
     // The line taken with F2 while it is being edited.
     std::optional<LineRef> edited_;
     int listedLineCount_ = 0;
+    // What the grid lists, while it lists what GridSelection() names.
+    std::optional<std::string> listedSelection_;
+    // The lock's turn of the new line this screen stored last; 0 after
+    // any other save. Only a store on the next turn may list its line
+    // locally: any turn between was another store the grid does not show.
+    std::int64_t listedTurn_ = 0;
     db::DateTime serverNow_;
 
 private:
+    void ShowLine(int row, const std::vector<db::Value>& line);
     void AddCaptions();
     void WireEvents();
     void GridKeyDown(int& keyCode);

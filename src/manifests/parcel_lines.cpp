@@ -6,10 +6,23 @@ namespace {
 
 constexpr ManifestKind kKind = ManifestKind::Parcel;
 
-constexpr std::string_view kInsertLine =
+const std::string kLineInto =
     "INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Remarks, "
     "Status, Weight, OTCVehicle, DocType, ManifestBy, MachineId, CreateUser, CreateDate, NOOFPCS, BranchCode, "
-    "LateArrival, IMF_HUB) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'HOTC', ?, ?, ?, ?, ?, ?, ?, ?)";
+    "LateArrival, IMF_HUB) ";
+const std::string kInsertLine = kLineInto + "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'HOTC', ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// The line stored under its manifest's next serial, computed by the insert
+// itself, only while no parcel manifest of the date holds the consignment.
+// It answers the serial when it stored the line, nothing otherwise. After
+// the line's values: the manifest (number, station, date), then the
+// consignment (number, origin, date).
+const std::string kInsertNewLine =
+    kLineInto + "SELECT ?, ?, ?, ?, ?, "
+    "(SELECT COALESCE(MAX(SerialNo), 0) + 1 FROM Run_HOTCManifest WHERE ManifestNo = ? AND Destination = ? "
+    "AND ManifestDate = ?), ?, ?, ?, ?, 'HOTC', ?, ?, ?, ?, ?, ?, ?, ? "
+    "WHERE NOT EXISTS (SELECT 1 FROM Run_HOTCManifest WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?) "
+    "RETURNING SerialNo";
 
 constexpr std::string_view kUpdateSameConsignment =
     "UPDATE Run_HOTCManifest SET Origin = ?, ConsignmentNo = ?, Status = ?, Remarks = ?, Weight = ?, NOOFPCS = ?, "
@@ -18,9 +31,41 @@ constexpr std::string_view kUpdateOtherConsignment =
     "UPDATE Run_HOTCManifest SET Origin = ?, ConsignmentNo = ?, Status = ?, Remarks = ?, ModiUser = ?, "
     "ModiDate = SERVER_NOW(), NOOFPCS = ?, BranchCode = ?";
 
+// The line on the header's manifest: the lock, the look-up again and the
+// line that takes its serial itself go with the commit in one trip, so the
+// lock is held inside the server alone. The serial when it was stored;
+// nothing when the look-up under the lock found the consignment (its answer
+// is then `onManifest`). `turn`: the lock's turn.
+std::optional<int> storeOnManifest(db::Connection& connection, const ParcelManifest& manifest, const ParcelLine& line,
+                                   const db::Connection::Statement& lookup, db::Recordset& onManifest,
+                                   std::int64_t& turn) {
+    const db::DateTime day = ManifestDay(manifest.date);
+    const db::Connection::Statement insert{
+        kInsertNewLine,
+        {day, manifest.manifestNo, manifest.destination, line.origin, line.consignmentNo, manifest.manifestNo,
+         manifest.destination, day, line.remarks, line.status, line.weight, line.otcVehicle, line.manifestBy,
+         line.machineId, line.createUser, line.createDate, line.pieces, line.branch, line.lateArrival ? 1 : 0,
+         line.hub, line.consignmentNo, line.origin, day},
+        true};
+    db::Transaction transaction(connection);
+    std::vector<db::Recordset> answers = transaction.commitWith({ManifestLock(kKind), lookup, insert});
+    turn = LockTurnOf(answers[0]);
+    if (answers[2].eof()) {
+        onManifest = std::move(answers[1]);
+        return std::nullopt;
+    }
+    return int(answers[2].field(0).asInteger());
+}
+
 } // namespace
 
-ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& manifest, const ParcelLine& line) {
+db::Connection::Statement ParcelDuplicateLookup(const db::DateTime& date, const std::string& origin,
+                                                std::int64_t consignmentNo) {
+    return OnManifestOfKindLookup(kKind, date, origin, consignmentNo);
+}
+
+ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& manifest, const ParcelLine& line,
+                            std::span<const db::Recordset> lookedUp) {
     ParcelSave save;
     auto duplicate = [&](const db::Recordset& found) {
         const std::optional<ExistingLine> existing = ExistingLineOf(found);
@@ -32,10 +77,21 @@ ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& ma
     };
     // A parcel on a manifest already is refused on a look-up without the
     // lock; one that passes is looked up again under it.
-    const db::Connection::Statement onManifest =
-        OnManifestOfKindLookup(kKind, manifest.date, line.origin, line.consignmentNo);
-    if (duplicate(connection.query(onManifest.sql, onManifest.params)))
+    const db::Connection::Statement onManifest = ParcelDuplicateLookup(manifest.date, line.origin, line.consignmentNo);
+    if (duplicate(lookedUp.empty() ? connection.query(onManifest.sql, onManifest.params) : lookedUp.front()))
         return save;
+    // A manifest the header names already takes the line at once; a number
+    // fresh from the series first looks for a manifest opened meanwhile.
+    if (!manifest.fromSeries) {
+        db::Recordset found;
+        if (std::optional<int> serial = storeOnManifest(connection, manifest, line, onManifest, found, save.lockTurn)) {
+            save.manifestNo = manifest.manifestNo;
+            save.serialNo = *serial;
+            return save;
+        }
+        if (duplicate(found))
+            return save;
+    }
     // The lock, the look-up again and the manifest's last serial go in one
     // trip; the line goes with the commit in the next.
     db::Transaction transaction(connection);
@@ -55,6 +111,7 @@ ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& ma
             highest = HighestSerialNo(connection, kKind, manifest.date, save.manifestNo, manifest.destination);
     }
     save.serialNo = highest + 1;
+    save.lockTurn = LockTurnOf(found[0]);
     transaction.commitWith({{kInsertLine,
                              {ManifestDay(manifest.date), save.manifestNo, manifest.destination, line.origin,
                               line.consignmentNo, save.serialNo, line.remarks, line.status, line.weight,

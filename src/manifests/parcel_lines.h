@@ -10,7 +10,9 @@
 #include "platform/db/value.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace despatchly::manifests {
 
@@ -40,6 +42,8 @@ struct ParcelSave {
     std::int64_t manifestNo = 0;
     int serialNo = 0;
     ExistingLine existing;  // with Duplicate
+    // The turn of the lock a new line was stored under (LockTurnOf).
+    std::int64_t lockTurn = 0;
 };
 
 // The manifest a new line goes to: the header's, as the operator confirmed
@@ -53,7 +57,13 @@ struct ParcelManifest {
     bool fromSeries = false;
 };
 
-ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& manifest, const ParcelLine& line);
+// The look-up InsertParcelLine makes first without the lock, to send with
+// a scan's other reads; its answer is `lookedUp`, without which it makes the
+// look-up itself.
+db::Connection::Statement ParcelDuplicateLookup(const db::DateTime& date, const std::string& origin,
+                                                std::int64_t consignmentNo);
+ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& manifest, const ParcelLine& line,
+                            std::span<const db::Recordset> lookedUp = {});
 
 // The edited line saved again. With the same consignment every column of
 // the edit changes, the weight included; with another one the weight stays

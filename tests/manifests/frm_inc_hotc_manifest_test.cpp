@@ -379,18 +379,19 @@ TEST_F(ParcelScreenTest, AScanTakesFewTripsToTheEngine) {
     driver.press(Return);
     ASSERT_EQ(lines(), 1);
     // A parcel: its code with Enter, then its weight with Enter: the server's
-    // clock and the duplicate look-up without the lock (where a duplicate
-    // ends the scan), the lock with the look-up again and the manifest's
-    // last serial, the line with the commit, and the grid.
+    // clock and the duplicate look-up without the lock in one trip (where a
+    // duplicate ends the scan), then the lock, the look-up again and the
+    // line that takes its serial itself, with the commit. The grid takes the
+    // new line without reading the manifest again.
     auto scan = [&](const std::string& code) {
         scanCode(code);
         driver.pressCtrl('A');
         driver.type("1");
         driver.press(Return);
     };
-    testing::ExpectScanTrips(scan, {{"accepted", "BLR5002", 5, 6},
-                                    {"refused: in the branch already", "BLR5002", 2, 2},
-                                    {"accepted again", "BLR5003", 5, 6}});
+    testing::ExpectScanTrips(scan, {{"accepted", "BLR5002", 2, 3},
+                                    {"refused: in the branch already", "BLR5002", 1, 1},
+                                    {"accepted again", "BLR5003", 2, 3}});
     EXPECT_EQ(lines(), 3);
 }
 

@@ -1,6 +1,7 @@
 #include "manifests/frm_inc_manifest_scanner.h"
 
 #include "common/shared_state.h"
+#include "manifests/document_lines.h"
 #include "manifest_station.h"
 #include "shell/program_end.h"
 #include "support/form_layout.h"
@@ -291,6 +292,50 @@ TEST_F(DocumentScannerTest, TheGridListsTheBranchsNewest20LinesWithTheirPlaceInT
     }
 }
 
+TEST_F(DocumentScannerTest, AfterEachScanTheGridShowsTheDayAsItStands) {
+    enterHeader();
+    // The newest rows of the day, each with its place, as the lines stand.
+    const auto day = [this] {
+        db::Recordset rows = common::gMainConnection->query(
+            "SELECT SerialNo, Destination, ConsignmentNo FROM Run_Manifest "
+            "ORDER BY SerialNo DESC, Destination DESC, ManifestNo DESC LIMIT 20");
+        std::vector<std::string> shown;
+        for (std::int64_t place = lines(); !rows.eof(); rows.moveNext(), --place)
+            shown.push_back(rows.field(0).asText() + " " + rows.field(1).asText() + " " + rows.field(2).asText() +
+                            " " + std::to_string(place));
+        return shown;
+    };
+    const auto grid = [this] {
+        std::vector<std::string> shown;
+        for (int row = 1; row <= screen.ListedLineCount(); ++row)
+            shown.push_back(cell(row, 1) + " " + cell(row, 2) + " " + cell(row, 3) + " " + cell(row, 8));
+        return shown;
+    };
+    // BLR's manifest fills the grid; MAA's first line goes under every
+    // listed row, its next ones in among them.
+    std::vector<std::string> codes;
+    for (int number = 1; number <= 21; ++number)
+        codes.push_back("BLR" + std::to_string(number));
+    for (int number = 31; number <= 34; ++number)
+        codes.push_back("MAA" + std::to_string(number));
+    for (const std::string& code : codes) {
+        SCOPED_TRACE(code);
+        scan(code);
+        EXPECT_EQ(grid(), day());
+        EXPECT_EQ(cell(screen.ListedLineCount() + 1, 1), "");
+    }
+    EXPECT_EQ(screen.ListedLineCount(), 20);
+    // A line another PC stores between two scans is listed with the next.
+    DocumentLine other;
+    other.origin = "BLR";
+    other.consignmentNo = 99;
+    other.branch = screen.cboBranch.text();
+    ASSERT_EQ(InsertDocumentScan(*common::gMainConnection, fixture.today(), other).serialNo, 22);
+    scan("BLR40");
+    EXPECT_EQ(cell(2, 3), "99");
+    EXPECT_EQ(grid(), day());
+}
+
 TEST_F(DocumentScannerTest, EditKeepsOrChangesTheLinesConsignment) {
     enterHeader();
     scan("BLR11");
@@ -405,13 +450,14 @@ TEST_F(DocumentScannerTest, AScanTakesFewTripsToTheEngine) {
     scan("BLR123456781");
     // The server's clock (for the date test and the entry time), the
     // origin's city and the manifest and duplicate look-ups without the lock
-    // in one trip (where a duplicate ends the scan); then the lock with those
-    // look-ups again and the serial numbers, the line with the commit, and
-    // the grid's newest lines.
+    // in one trip (where a duplicate ends the scan); then the lock, the
+    // duplicate look-up again, the branch's last serial and the line that
+    // takes its serial itself, with the commit. The grid takes the new line
+    // without reading the day again.
     testing::ExpectScanTrips([this](const std::string& code) { scan(code); },
-                             {{"accepted", "BLR123456782", 4, 5},
+                             {{"accepted", "BLR123456782", 2, 3},
                               {"refused: on a manifest already", "BLR123456782", 1, 1},
-                              {"accepted again", "BLR123456783", 4, 5}});
+                              {"accepted again", "BLR123456783", 2, 3}});
     EXPECT_EQ(lines(), 3);
 }
 
