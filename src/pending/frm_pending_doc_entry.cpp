@@ -6,6 +6,7 @@
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "local/branch_list.h"
+#include "local/branch_name_box.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/screen_guard.h"
@@ -127,35 +128,14 @@ void frmPendingDocEntry::Wire() {
         box->onGotFocus = [box] { HighlightText(*box); };
         box->onLostFocus = [box] { UnhighlightText(*box); };
     }
-    txtBranchName.onKeyPress = [](int& key) {
-        key = upperKey(key);
-        const bool passes = (key >= 65 && key <= 122) || key == ' ' || key == ui::ascii::Back ||
-                            key == ui::ascii::Return || key == ui::ascii::Escape;
-        if (!passes)
-            key = 0;
-    };
-    txtBranchName.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Escape) {
-            key = 0;
-            txtBranchName.setText("");
-            EnablePendingEntry(false);
-            cmdNew.setEnabled(true);
-            cmdNew.setFocus();
-        } else if (key == ui::key::F3 || (key == ui::key::Return && TrimBlanks(txtBranchName.text()).empty())) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] {
-                lstBranchName.setVisible(true);
-                lstBranchName.setEnabled(true);
-                if (LoadPendingBranchList())
-                    lstBranchName.setFocus();
-                else
-                    unload();
-            });
-        } else if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { BranchByName(); });
-        }
-    };
+    local::WireBranchNameBox(*this, {txtBranchName, lstBranchName, lblBranchCode, txtRemarks},
+                             {.leave =
+                                  [this] {
+                                      EnablePendingEntry(false);
+                                      cmdNew.setEnabled(true);
+                                      cmdNew.setFocus();
+                                  },
+                              .listBranches = [this] { return LoadPendingBranchList(); }});
     lstBranchName.onKeyDown = [this, &application](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;
@@ -335,20 +315,6 @@ void frmPendingDocEntry::ChooseListedBranch() {
     }
     lstBranchName.setVisible(true);
     lstBranchName.setFocus();
-}
-
-void frmPendingDocEntry::BranchByName() {
-    const std::optional<local::ListedBranch> branch = local::BranchNamed(txtBranchName.text());
-    if (!branch) {
-        app().msgBox("Branch Name does not exist .....", ui::MsgIcon::Information, gCompanyName);
-        txtBranchName.setText("");
-        lblBranchCode.setCaption("");
-        txtBranchName.setFocus();
-        return;
-    }
-    txtBranchName.setText(branch->name);
-    lblBranchCode.setCaption(branch->code);
-    txtRemarks.setFocus();
 }
 
 bool frmPendingDocEntry::getBranchName(const std::string& branchCode) {
