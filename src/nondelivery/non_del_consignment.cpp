@@ -82,13 +82,7 @@ void frmNonDel::ConsignmentEntered() {
 
     const std::string destination = Trim(txtDestination.text());
     const local_days ndDay = dtpDate.date();
-    if (gNonDelivery().IsDataExists("tab_NonDelivery", "NDDate", DayOf(ndDay), "ConsignNo", number, "Destination",
-                                    destination)) {
-        Say("Consignment No : " + Trim(mConsignmentNo) + " Already Exist.");
-        ForgetConsignment();
-        txtConsignNo.setText({});
-        return;
-    }
+    if (RefusedAsRecorded(txtConsignNo, number)) return;
 
     std::optional<db::Recordset> reminder;
     for (int back : {1, 2}) {

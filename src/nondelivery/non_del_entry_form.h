@@ -178,6 +178,10 @@ protected:
     bool GetRunsheetSerial(const db::DateTime& ndDate, std::int64_t consignNo, const std::string& origin);
     void ShowBookingDateOf(const db::Recordset& action);
     void ShowAddressLinesOf(const db::Recordset& action);
+    // An action of consignment `number` from the origin shown, recorded on
+    // the ND date already, is told ("... Already Exist."), the code
+    // forgotten and `box` emptied; true then.
+    bool RefusedAsRecorded(ui::TextBox& box, const std::string& number);
 
     // A refused code leaves nothing for the save to store or mark.
     void ForgetConsignment();

@@ -75,13 +75,7 @@ void frmNormalNonDel::ConsignmentEntered() {
 
     const std::string destination = Trim(txtDestination.text());
     const local_days ndDay = dtpDate.date();
-    if (gNonDelivery().IsDataExists("tab_NonDelivery", "NDDate", DayOf(ndDay), "ConsignNo", number, "Destination",
-                                    destination)) {
-        Say("Consignment No : " + Trim(mConsignmentNo) + " Already Exist.");
-        ForgetConsignment();
-        txtConsign.setText({});
-        return;
-    }
+    if (RefusedAsRecorded(txtConsign, number)) return;
 
     dtpBookingDate.setValue(local_seconds{DefaultBookingDay(ndDay)});
     const local_days previous = PreviousWorkingDay(ndDay);

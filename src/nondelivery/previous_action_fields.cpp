@@ -1,10 +1,12 @@
-// What the non-delivery entry screens take over from a consignment's
-// earlier records: its run sheet line of the ND date, and the booking date
-// and address lines of a previous action.
+// What the non-delivery entry screens read of a consignment's earlier
+// records: its run sheet line of the ND date, an action recorded on that
+// date already, and the booking date and address lines of a previous action.
 
 #include "nondelivery/non_del_entry_form.h"
 
 #include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "nondelivery/cls_non_delivery.h"
 #include "nondelivery/consignment_lookups.h"
 
 #include <chrono>
@@ -19,6 +21,16 @@ bool NonDelEntryForm::GetRunsheetSerial(const db::DateTime& ndDate, std::int64_t
     if (line.eof()) return false;
     mRunsheetNo = std::int32_t(line["RunsheetNo"].asInteger());
     mRunsheetSerialNo = std::int32_t(line["SerialNo"].asInteger());
+    return true;
+}
+
+bool NonDelEntryForm::RefusedAsRecorded(ui::TextBox& box, const std::string& number) {
+    if (!gNonDelivery().IsDataExists("tab_NonDelivery", "NDDate", DayOf(dtpDate.date()), "ConsignNo", number,
+                                     "Destination", common::Trim(txtDestination.text())))
+        return false;
+    Say("Consignment No : " + common::Trim(mConsignmentNo) + " Already Exist.");
+    ForgetConsignment();
+    box.setText({});
     return true;
 }
 

@@ -74,13 +74,7 @@ void frmNonDelRemainder::ScanConsignment() {
 
     const local_days ndDay = dtpDate.date();
     const std::string number = std::to_string(checked.consignmentNo);
-    if (gNonDelivery().IsDataExists("tab_NonDelivery", "NDDate", DayOf(ndDay), "ConsignNo", number, "Destination",
-                                    Trim(txtDestination.text()))) {
-        Say("Consignment No : " + Trim(mConsignmentNo) + " Already Exist.");
-        ForgetConsignment();
-        txtConsign.setText({});
-        return;
-    }
+    if (RefusedAsRecorded(txtConsign, number)) return;
 
     dtpBookingDate.setValue(local_seconds{DefaultBookingDay(ndDay)});
     strToAddr1 = gCompanyCity;
