@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 #include "local/branch_list.h"
 #include "local/branch_name_box.h"
+#include "local/entry_key_legend.h"
 #include "local/local_code.h"
 #include "local/local_manifest_corrections.h"
 #include "runsheet/entry/box_values.h"
@@ -69,14 +70,7 @@ int LocalEntryForm::SetUpFrame(int top) {
     lblDisplay.move(240, top, 10800, 300);
     top += 360;
     fraIndicator.move(240, top, 10800, 420);
-    int left = 120;
-    for (auto [label, caption] : {std::pair{&lblSelectGrid, "F3 - Select Grid"}, {&lblEdit, "F2 - Edit"},
-                                  {&lblDelete, "F5 - Delete"}, {&lblEscape, "Esc - Cancel"}}) {
-        label->setContainer(&fraIndicator);
-        label->setCaption(caption);
-        label->move(left, 120, 2200, 255);
-        left += 2400;
-    }
+    PlaceKeyLegend({fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape});
     top += 480;
     msgGrid.move(240, top, 10800, 3000);
     top += 3060;
@@ -436,10 +430,7 @@ void LocalEntryForm::LoadEntryGrid() {
 }
 
 void LocalEntryForm::ShowLegend(bool gridMode) {
-    fraIndicator.setVisible(true);
-    lblSelectGrid.setVisible(!gridMode);
-    for (ui::Label* label : {&lblEscape, &lblEdit, &lblDelete})
-        label->setVisible(gridMode);
+    ShowKeyLegend({fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape}, gridMode);
 }
 
 void LocalEntryForm::PrintSummary() {

@@ -7,6 +7,7 @@
 #include "common/shared_state.h"
 #include "local/branch_list.h"
 #include "local/branch_name_box.h"
+#include "local/entry_key_legend.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/screen_guard.h"
@@ -74,18 +75,11 @@ void frmPendingDocEntry::LayOut() {
     PlaceFieldRows(*this, {6300, 7500, 400, 330}, 600, serial);
     lstBranchName.move(6300, 1080, 4800, 1560);
     fraIndicator.move(240, top, 10800, 420);
-    int left = 120;
-    for (auto [label, caption] : {std::pair{&lblSelectGrid, "F3 - Select Grid"}, {&lblEdit, "F2 - Edit"},
-                                  {&lblDelete, "F5 - Delete"}, {&lblEscape, "Esc - Cancel"}}) {
-        label->setContainer(&fraIndicator);
-        label->setCaption(caption);
-        label->move(left, 120, 2200, 255);
-        left += 2400;
-    }
+    local::PlaceKeyLegend({fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape});
     top += 480;
     msgGrid.move(240, top, 10800, 4200);
     top += 4320;
-    left = 240;
+    int left = 240;
     for (auto [button, caption] : {std::pair{&cmdNew, "&New"}, {&cmdReturn, "E&xit"}}) {
         button->setCaption(caption);
         button->move(left, top, 1800, 450);
@@ -369,10 +363,7 @@ void frmPendingDocEntry::LoadPendingGrid() {
 }
 
 void frmPendingDocEntry::ShowHints(bool gridMode) {
-    fraIndicator.setVisible(true);
-    lblSelectGrid.setVisible(!gridMode);
-    for (ui::Label* label : {&lblEscape, &lblEdit, &lblDelete})
-        label->setVisible(gridMode);
+    local::ShowKeyLegend({fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape}, gridMode);
 }
 
 // An F2 refused for its branch opens no edit.
