@@ -98,30 +98,8 @@ void DayDocumentReport::LayOut() {
 }
 
 void DayDocumentReport::Wire() {
-    defaultOnFocus(dtpFromDate);
-    OnKeyDown(dtpFromDate, {{ui::key::Return,
-                             [this] {
-                                 if (inWorkingMonth(dtpFromDate, reports::WorkingDay::Today))
-                                     guarded([this] { Load_BranchCodes(); });
-                             }},
-                            {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
-    OnKeyDown(cboBranchCode, {{ui::key::Return,
-                               [this] {
-                                   cmdShow.setEnabled(true);
-                                   cmdShow.setFocus();
-                               }},
-                              {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
-    OnKeyDown(msgManifest, {{ui::key::Return,
-                             [this] {
-                                 cmdPrint.setEnabled(true);
-                                 cmdPrint.setVisible(true);
-                                 cmdPrint.setFocus();
-                             }},
-                            {ui::key::Escape,
-                             [this] {
-                                 msgManifest.setVisible(false);
-                                 dtpFromDate.setFocus();
-                             }}});
+    wireDayBranchKeys({dtpFromDate, cboBranchCode, msgManifest, cmdShow, cmdPrint, cmdExit},
+                      [this] { Load_BranchCodes(); });
     cmdShow.onClick = [this] {
         cmdShow.setEnabled(false);
         cmdPrint.setEnabled(false);

@@ -4,6 +4,8 @@
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "local/branch_list.h"
+#include "local/branch_name_box.h"
+#include "local/entry_key_legend.h"
 #include "local/local_code.h"
 #include "local/local_manifest_corrections.h"
 #include "runsheet/entry/box_values.h"
@@ -68,14 +70,7 @@ int LocalEntryForm::SetUpFrame(int top) {
     lblDisplay.move(240, top, 10800, 300);
     top += 360;
     fraIndicator.move(240, top, 10800, 420);
-    int left = 120;
-    for (auto [label, caption] : {std::pair{&lblSelectGrid, "F3 - Select Grid"}, {&lblEdit, "F2 - Edit"},
-                                  {&lblDelete, "F5 - Delete"}, {&lblEscape, "Esc - Cancel"}}) {
-        label->setContainer(&fraIndicator);
-        label->setCaption(caption);
-        label->move(left, 120, 2200, 255);
-        left += 2400;
-    }
+    PlaceKeyLegend({fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape});
     top += 480;
     msgGrid.move(240, top, 10800, 3000);
     top += 3060;
@@ -133,35 +128,14 @@ void LocalEntryForm::WireHeaderKeys() {
         box->onGotFocus = [box] { HighlightText(*box); };
         box->onLostFocus = [box] { UnhighlightText(*box); };
     }
-    txtBranchName.onKeyPress = [](int& key) {
-        key = UpperKey(key);
-        const bool passes = (key >= 65 && key <= 122) || key == ' ' || key == ui::ascii::Back ||
-                            key == ui::ascii::Return || key == ui::ascii::Escape;
-        if (!passes)
-            key = 0;
-    };
-    txtBranchName.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Escape) {
-            key = 0;
-            txtBranchName.setText("");
-            EnableEntryFields(false);
-            cmdNew.setEnabled(true);
-            cmdNew.setFocus();
-        } else if (key == ui::key::F3 || (key == ui::key::Return && TrimBlanks(txtBranchName.text()).empty())) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] {
-                lstBranchName.setVisible(true);
-                lstBranchName.setEnabled(true);
-                if (LoadBranchList())
-                    lstBranchName.setFocus();
-                else
-                    unload();
-            });
-        } else if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { BranchByName(); });
-        }
-    };
+    WireBranchNameBox(*this, {txtBranchName, lstBranchName, lblBranchCode, txtRemarks},
+                      {.leave =
+                           [this] {
+                               EnableEntryFields(false);
+                               cmdNew.setEnabled(true);
+                               cmdNew.setFocus();
+                           },
+                       .listBranches = [this] { return LoadBranchList(); }});
 }
 
 void LocalEntryForm::WireEntryKeys() {
@@ -337,20 +311,6 @@ void LocalEntryForm::ChooseListedBranch() {
     lstBranchName.setFocus();
 }
 
-void LocalEntryForm::BranchByName() {
-    const std::optional<ListedBranch> branch = BranchNamed(txtBranchName.text());
-    if (!branch) {
-        app().msgBox("Branch Name does not exist .....", ui::MsgIcon::Information, gCompanyName);
-        txtBranchName.setText("");
-        lblBranchCode.setCaption("");
-        txtBranchName.setFocus();
-        return;
-    }
-    txtBranchName.setText(branch->name);
-    lblBranchCode.setCaption(branch->code);
-    txtRemarks.setFocus();
-}
-
 void LocalEntryForm::RefuseScan() {
     txtConsignmentNo.setText("");
     txtConsignmentNo.setFocus();
@@ -470,10 +430,7 @@ void LocalEntryForm::LoadEntryGrid() {
 }
 
 void LocalEntryForm::ShowLegend(bool gridMode) {
-    fraIndicator.setVisible(true);
-    lblSelectGrid.setVisible(!gridMode);
-    for (ui::Label* label : {&lblEscape, &lblEdit, &lblDelete})
-        label->setVisible(gridMode);
+    ShowKeyLegend({fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape}, gridMode);
 }
 
 void LocalEntryForm::PrintSummary() {

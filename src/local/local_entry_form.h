@@ -97,7 +97,6 @@ private:
     void WireGrid();
     bool LoadBranchList();
     void ChooseListedBranch();
-    void BranchByName();
     void Scan();
     void RefuseScan();
     void ShowNextSerialNo();

@@ -54,7 +54,6 @@ private:
     void WireConsignment();
     void ConsignmentEntered();
     void SelectReasonOfCode(const std::string& reasonCode, int otherwise);
-    bool GetRunsheetSerial(const std::string& origin, std::int64_t consignNo);
 
     // Branch, origin, forward destination, reason, addresses and remarks
     // (non_del_fields.cpp).

@@ -160,30 +160,8 @@ void frmBranchNonDelvyReport::Wire() {
     for (ui::OptionButton* option : {&OptReceived, &optNotReceived, &optPendingDoc, &optNotPendingDoc})
         OnKeyDown(*option, {{ui::key::Return, [this] { dtpFromDate.setFocus(); }},
                             {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
-    defaultOnFocus(dtpFromDate);
-    OnKeyDown(dtpFromDate, {{ui::key::Return,
-                             [this] {
-                                 if (inWorkingMonth(dtpFromDate, reports::WorkingDay::Today))
-                                     guarded([this] { Load_BranchCodes(); });
-                             }},
-                            {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
-    OnKeyDown(cboBranchCode, {{ui::key::Return,
-                               [this] {
-                                   cmdShow.setEnabled(true);
-                                   cmdShow.setFocus();
-                               }},
-                              {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
-    OnKeyDown(msgManifest, {{ui::key::Return,
-                             [this] {
-                                 cmdPrint.setVisible(true);
-                                 cmdPrint.setEnabled(true);
-                                 cmdPrint.setFocus();
-                             }},
-                            {ui::key::Escape,
-                             [this] {
-                                 msgManifest.setVisible(false);
-                                 dtpFromDate.setFocus();
-                             }}});
+    wireDayBranchKeys({dtpFromDate, cboBranchCode, msgManifest, cmdShow, cmdPrint, cmdExit},
+                      [this] { Load_BranchCodes(); });
     cmdShow.onClick = [this] { guarded([this] { Show(); }); };
     cmdPrint.onClick = [this] { Print(); };
     cmdExcel.onClick = [this] { Export(); };

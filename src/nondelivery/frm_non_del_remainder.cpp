@@ -6,7 +6,6 @@
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "nondelivery/action_days.h"
-#include "nondelivery/back_screen.h"
 #include "nondelivery/pick_lines.h"
 #include "shell/screen_registry.h"
 
@@ -30,30 +29,16 @@ const char* WeekdayName(local_days day) {
 } // namespace
 
 frmNonDelRemainder::frmNonDelRemainder(ui::Application& app, std::filesystem::path programFolder)
-    : NonDelEntryForm(app, "frmNonDelRemainder",
-                      {.dateCaption = "NDDate",
-                       .originCaption = "Origin",
-                       .firstColumnCaption = "Reference No",
-                       .everyStatusButMisroute = true,
-                       .reminderNumbers = true,
-                       .modifiedAtPcTime = true,
-                       .ownReferenceClashes = true},
-                      [](ui::Form& form) {
-                          form.add<ui::Label>("lblDay");
-                          form.add<ui::Label>("lblConsign");
-                          form.add<ui::TextBox>("txtConsign");
-                          form.add<ui::TextBox>("txtReasonCode");
-                          form.add<ui::TextBox>("txtReasonName");
-                      }),
-      lblDay(get<ui::Label>("lblDay")),
-      lblConsign(get<ui::Label>("lblConsign")),
-      txtConsign(get<ui::TextBox>("txtConsign")),
-      txtReasonCode(get<ui::TextBox>("txtReasonCode")),
-      txtReasonName(get<ui::TextBox>("txtReasonName")),
-      lstReasonCode(add<ui::ListBox>("lstReasonCode")),
-      lblfraBCode(add<ui::Label>("lblfraBCode")),
-      cboBCode(add<ui::ComboBox>("cboBCode")),
-      programFolder_(std::move(programFolder)) {
+    : ReasonCodeEntryForm(app, "frmNonDelRemainder", "NDDate", "Origin",
+                          [](ui::Form& form) {
+                              form.add<ui::Label>("lblDay");
+                              form.add<ui::Label>("lblConsign");
+                              form.add<ui::TextBox>("txtConsign");
+                              form.add<ui::TextBox>("txtReasonCode");
+                              form.add<ui::TextBox>("txtReasonName");
+                          },
+                          std::move(programFolder)),
+      lblDay(get<ui::Label>("lblDay")) {
     LayOut();
     LayOutFindFrame(&lblfraBCode, &cboBCode);
     WireScreen();
@@ -131,13 +116,7 @@ void frmNonDelRemainder::WireScreen() {
 }
 
 void frmNonDelRemainder::Loading() {
-    LoadBackScreen(*this, programFolder_);
-    const auto today = local_seconds{floor<days>(app().clock().now())};
-    dtpDate.setValue(today);
-    dtpChangeDate.setValue(today);
-    lblDateChange.setVisible(false);
-    fraDateChange.setVisible(false);
-    gNDReasonCode.clear();
+    StartLoading();
     blnSaved = false;
     EnableEntryFields(false);
     for (ui::Control* hidden : std::initializer_list<ui::Control*>{&lblStatus, &lstBranchName, &lstReasonCode,
@@ -228,40 +207,6 @@ void frmNonDelRemainder::BookingDateKeyDown(int keyCode) {
     } else if (keyCode == key::Escape) {
         LeaveEntry();
     }
-}
-
-// Edit lists the reminders of every date from today's date; F2 from the
-// entry those of its ND date, from that date.
-void frmNonDelRemainder::OpenFindFrame(bool fromEntry) {
-    mEditFromEntry = fromEntry;
-    fraEdit.setVisible(true);
-    LoadByStatus();
-    ClearFindFields();
-    dtpfraDate.setValue(fromEntry ? dtpDate.value() : local_seconds{floor<days>(app().clock().now())});
-    dtpfraDate.setFocus();
-    if (!fromEntry) lblDelete.setVisible(true);
-}
-
-void frmNonDelRemainder::CloseFindFrame() {
-    if (mEditFromEntry) {
-        txtConsign.setFocus();
-    } else {
-        EnableEntryFields(false);
-        cmdExit.setFocus();
-    }
-    fraEdit.setVisible(false);
-    lblDelete.setVisible(false);
-}
-
-void frmNonDelRemainder::ClearFindFields() {
-    NonDelEntryForm::ClearFindFields();
-    cboBCode.setListIndex(-1);
-    cboBCode.setText({});
-    txtRNo.setText("0");
-}
-
-std::optional<std::pair<const char*, int>> frmNonDelRemainder::SixteenthColumn() const {
-    return std::pair{"R.No", 700};
 }
 
 void RegisterReminderScreens() {

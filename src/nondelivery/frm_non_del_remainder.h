@@ -5,7 +5,7 @@
 // numbered from the consignment's action of the previous working day, given
 // its run sheet reason and saved at once, with no dialog between scans.
 
-#include "nondelivery/non_del_entry_form.h"
+#include "nondelivery/reason_code_entry_form.h"
 #include "platform/db/recordset.h"
 
 #include <cstdint>
@@ -14,19 +14,11 @@
 
 namespace despatchly::nondelivery {
 
-class frmNonDelRemainder : public NonDelEntryForm {
+class frmNonDelRemainder : public ReasonCodeEntryForm {
 public:
     explicit frmNonDelRemainder(ui::Application& app, std::filesystem::path programFolder = {});
 
     ui::Label& lblDay;
-    ui::Label& lblConsign;
-    ui::TextBox& txtConsign;
-    ui::TextBox& txtReasonCode;
-    ui::TextBox& txtReasonName;
-    ui::ListBox& lstReasonCode;
-    // The find frame's branch combo, between origin and From address.
-    ui::Label& lblfraBCode;
-    ui::ComboBox& cboBCode;
 
     // The type-ahead state of the branch and reason codes.
     const std::string& BranchPattern() const { return strBranchPattern; }
@@ -41,7 +33,7 @@ private:
     void Loading();
     void NewEntry();
     void ClearEntryFields();
-    void EnableEntryFields(bool on);
+    void EnableEntryFields(bool on) override;
     void ResetTypeAhead();
     void CancelEntry();
     // Esc of a field that leaves the entry: the fields disabled, not cleared.
@@ -64,17 +56,9 @@ private:
     void WireOrigin();
     void WireRemainderNo();
     void ScanConsignment();
-    bool GetRunsheetSerial(const db::DateTime& date, std::int64_t consignNo, const std::string& origin);
     void TakePreviousAction(const db::Recordset& row);
     void SaveReminderEntry();
 
-    // The find frame (non_del_find.cpp gives its searches).
-    void OpenFindFrame(bool fromEntry);
-    void CloseFindFrame() override;
-    void ClearFindFields() override;
-    std::optional<std::pair<const char*, int>> SixteenthColumn() const override;
-
-    std::filesystem::path programFolder_;
     std::string strToAddr1;
     // A previous action's From address; empty: the origin city.
     std::string strFromAddr1;

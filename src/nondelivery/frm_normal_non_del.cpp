@@ -6,7 +6,6 @@
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "nondelivery/action_days.h"
-#include "nondelivery/back_screen.h"
 #include "nondelivery/pick_lines.h"
 
 #include <chrono>
@@ -19,28 +18,14 @@ using ui::key::Escape;
 using ui::key::Return;
 
 frmNormalNonDel::frmNormalNonDel(ui::Application& app, std::filesystem::path programFolder)
-    : NonDelEntryForm(app, "frmNormalNonDel",
-                      {.dateCaption = "Date",
-                       .originCaption = "Destination",
-                       .firstColumnCaption = "Reference No",
-                       .everyStatusButMisroute = true,
-                       .reminderNumbers = true,
-                       .modifiedAtPcTime = true,
-                       .ownReferenceClashes = true},
-                      [](ui::Form& form) {
-                          form.add<ui::Label>("lblConsign");
-                          form.add<ui::TextBox>("txtConsign");
-                          form.add<ui::TextBox>("txtReasonCode");
-                          form.add<ui::TextBox>("txtReasonName");
-                      }),
-      lblConsign(get<ui::Label>("lblConsign")),
-      txtConsign(get<ui::TextBox>("txtConsign")),
-      txtReasonCode(get<ui::TextBox>("txtReasonCode")),
-      txtReasonName(get<ui::TextBox>("txtReasonName")),
-      lstReasonCode(add<ui::ListBox>("lstReasonCode")),
-      lblfraBCode(add<ui::Label>("lblfraBCode")),
-      cboBCode(add<ui::ComboBox>("cboBCode")),
-      programFolder_(std::move(programFolder)) {
+    : ReasonCodeEntryForm(app, "frmNormalNonDel", "Date", "Destination",
+                          [](ui::Form& form) {
+                              form.add<ui::Label>("lblConsign");
+                              form.add<ui::TextBox>("txtConsign");
+                              form.add<ui::TextBox>("txtReasonCode");
+                              form.add<ui::TextBox>("txtReasonName");
+                          },
+                          std::move(programFolder)) {
     LayOut();
     LayOutFindFrame(&lblfraBCode, &cboBCode);
     WireScreen();
@@ -84,13 +69,7 @@ void frmNormalNonDel::WireScreen() {
 }
 
 void frmNormalNonDel::Loading() {
-    LoadBackScreen(*this, programFolder_);
-    const auto today = local_seconds{floor<days>(app().clock().now())};
-    dtpDate.setValue(today);
-    dtpChangeDate.setValue(today);
-    lblDateChange.setVisible(false);
-    fraDateChange.setVisible(false);
-    gNDReasonCode.clear();
+    StartLoading();
     mContinueEntry = false;
     EnableEntryFields(false);
     cmdSave.setEnabled(false);
@@ -186,41 +165,6 @@ void frmNormalNonDel::BookingDateKeyDown(int keyCode) {
         cmdEdit.setEnabled(true);
         cmdNew.setFocus();
     }
-}
-
-// Edit lists the mode's actions of every date from today's date; F2 from
-// the entry those of its ND date, from that date.
-void frmNormalNonDel::OpenFindFrame(bool fromEntry) {
-    mEditFromEntry = fromEntry;
-    fraEdit.setVisible(true);
-    LoadByStatus();
-    ClearFindFields();
-    dtpfraDate.setValue(fromEntry ? dtpDate.value() : local_seconds{floor<days>(app().clock().now())});
-    dtpfraDate.setFocus();
-    if (!fromEntry) lblDelete.setVisible(true);
-}
-
-// The find fields stay as they are; each opening clears them.
-void frmNormalNonDel::CloseFindFrame() {
-    if (mEditFromEntry) {
-        txtConsign.setFocus();
-    } else {
-        EnableEntryFields(false);
-        cmdExit.setFocus();
-    }
-    fraEdit.setVisible(false);
-    lblDelete.setVisible(false);
-}
-
-void frmNormalNonDel::ClearFindFields() {
-    NonDelEntryForm::ClearFindFields();
-    cboBCode.setListIndex(-1);
-    cboBCode.setText({});
-    txtRNo.setText("0");
-}
-
-std::optional<std::pair<const char*, int>> frmNormalNonDel::SixteenthColumn() const {
-    return std::pair{"R.No", 700};
 }
 
 } // namespace despatchly::nondelivery

@@ -6,7 +6,7 @@
 // the action of the previous working day. The mode is gNDAction, set by the
 // opening menu command.
 
-#include "nondelivery/non_del_entry_form.h"
+#include "nondelivery/reason_code_entry_form.h"
 #include "platform/db/recordset.h"
 
 #include <cstdint>
@@ -15,18 +15,9 @@
 
 namespace despatchly::nondelivery {
 
-class frmNormalNonDel : public NonDelEntryForm {
+class frmNormalNonDel : public ReasonCodeEntryForm {
 public:
     explicit frmNormalNonDel(ui::Application& app, std::filesystem::path programFolder = {});
-
-    ui::Label& lblConsign;
-    ui::TextBox& txtConsign;
-    ui::TextBox& txtReasonCode;
-    ui::TextBox& txtReasonName;
-    ui::ListBox& lstReasonCode;
-    // The find frame's branch combo, between origin and From address.
-    ui::Label& lblfraBCode;
-    ui::ComboBox& cboBCode;
 
     // The type-ahead state of the branch and reason codes.
     const std::string& BranchPattern() const { return mBranchPattern; }
@@ -39,7 +30,7 @@ private:
     void Loading();
     void NewEntry();
     void ClearEntryFields();
-    void EnableEntryFields(bool on);
+    void EnableEntryFields(bool on) override;
     void CancelEntry();
     void ResetListSearch();
     void NDDateKeyDown(int keyCode);
@@ -69,16 +60,7 @@ private:
     // (normal_non_del_address.cpp).
     void WireAddresses();
     void EndOfEntry();
-    bool GetRunsheetSerial(db::DateTime ndDate, std::int64_t consignNo, const std::string& origin);
 
-    // The find frame (non_del_find.cpp gives its searches): opened by Edit
-    // or by F2 from the entry, closed by Esc in its date.
-    void OpenFindFrame(bool fromEntry);
-    void CloseFindFrame() override;
-    void ClearFindFields() override;
-    std::optional<std::pair<const char*, int>> SixteenthColumn() const override;
-
-    std::filesystem::path programFolder_;
     bool mBranchReentry = false;
     std::string mBranchPattern;
     std::string mBranchCode;

@@ -82,13 +82,7 @@ void frmNonDel::ConsignmentEntered() {
 
     const std::string destination = Trim(txtDestination.text());
     const local_days ndDay = dtpDate.date();
-    if (gNonDelivery().IsDataExists("tab_NonDelivery", "NDDate", DayOf(ndDay), "ConsignNo", number, "Destination",
-                                    destination)) {
-        Say("Consignment No : " + Trim(mConsignmentNo) + " Already Exist.");
-        ForgetConsignment();
-        txtConsignNo.setText({});
-        return;
-    }
+    if (RefusedAsRecorded(txtConsignNo, number)) return;
 
     std::optional<db::Recordset> reminder;
     for (int back : {1, 2}) {
@@ -101,15 +95,8 @@ void frmNonDel::ConsignmentEntered() {
         dtpBookingDate.setFocus();
     } else {
         const db::Recordset& row = *reminder;
-        if (!row["BookingDate"].isNull()) {
-            const db::DateTime booked = row["BookingDate"].asDateTime();
-            dtpBookingDate.setValue(local_seconds{local_days{year{booked.year} / booked.month / booked.day}});
-        }
-        ui::TextBox* lines[] = {&txtFromAddr1, &txtFromAddr2, &txtFromAddr3, &txtFromAddr4,
-                                &txtToAddr1,   &txtToAddr2,   &txtToAddr3,   &txtToAddr4};
-        const char* columns[] = {"FromAddr1", "FromAddr2", "FromAddr3", "FromAddr4",
-                                 "ToAddr1",   "ToAddr2",   "ToAddr3",   "ToAddr4"};
-        for (int i = 0; i < 8; ++i) lines[i]->setText(TextOf(row[columns[i]]));
+        ShowBookingDateOf(row);
+        ShowAddressLinesOf(row);
         SelectReasonOfCode(Trim(TextOf(row["ReasonCode"])), latestReason < 0 ? 0 : latestReason);
         if (!ReturnMode()) txtFDestination.setText(TextOf(row["FDestination"]));
         txtMessage1.setText(TextOf(row["Remarks1"]));
@@ -120,16 +107,8 @@ void frmNonDel::ConsignmentEntered() {
             txtFDestCode.setFocus();
     }
 
-    mRunsheetLineFound = GetRunsheetSerial(origin, checked.consignmentNo);
+    mRunsheetLineFound = GetRunsheetSerial(DayOf(dtpDate.date()), checked.consignmentNo, origin);
     consignmentAccepted_ = true;
-}
-
-bool frmNonDel::GetRunsheetSerial(const std::string& origin, std::int64_t consignNo) {
-    db::Recordset line = gMainConnection->query(kRunsheetLineOfDay, {DayOf(dtpDate.date()), origin, consignNo});
-    if (line.eof()) return false;
-    mRunsheetNo = std::int32_t(line["RunsheetNo"].asInteger());
-    mRunsheetSerialNo = std::int32_t(line["SerialNo"].asInteger());
-    return true;
 }
 
 } // namespace despatchly::nondelivery

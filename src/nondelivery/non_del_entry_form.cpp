@@ -201,6 +201,15 @@ void NonDelEntryForm::LayOutEntry(int saveWidth) {
 
 std::string NonDelEntryForm::GetReferenceNo() const { return nondelivery::GetReferenceNo(); }
 
+std::optional<std::string> NonDelEntryForm::TakeReferenceNo() {
+    try {
+        return GetReferenceNo();
+    } catch (const db::DbError& error) {
+        Say(error.what());
+        return std::nullopt;
+    }
+}
+
 void NonDelEntryForm::SeparateFunction(const ui::TextBox& box) {
     const runsheet::CodeParts parts = runsheet::SeparateFunction(box.text());
     mOrigin = parts.origin;
@@ -224,8 +233,7 @@ std::optional<runsheet::CheckedCode> NonDelEntryForm::AcceptConsignmentCode(ui::
         txtDestCode.setText({});
         return std::nullopt;
     }
-    if (auto city = gMaster().GetRecordInfo("CityMaster", "", "CityCode", origin); city && !city->eof())
-        txtDestination.setText(common::Trim(TextOf((*city)["CityName"])));
+    ShowOriginCity(origin);
     return checked;
 }
 

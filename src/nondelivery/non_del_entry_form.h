@@ -9,6 +9,7 @@
 // frame.
 
 #include "nondelivery/recorded_actions.h"
+#include "platform/db/recordset.h"
 #include "platform/db/value.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/ui.h"
@@ -133,6 +134,9 @@ protected:
     // screen's own. `saveWidth` is the width of Save, which Exit follows.
     void LayOutEntry(int saveWidth);
     void Say(const std::string& prompt, const std::string& title = "Kimbrelo");
+    // The next reference number for a Save; a failure is told and none
+    // answered, so nothing is stored and the entry stays for another Save.
+    std::optional<std::string> TakeReferenceNo();
     static void UpperCaseKey(int& keyAscii);
     // The run sheet line's update in a transaction on the main connection,
     // after the action is stored; a failure is rolled back and told with
@@ -155,6 +159,29 @@ protected:
     virtual std::optional<std::pair<const char*, int>> SixteenthColumn() const = 0;
     // The grid's cell rules, F5 and F2 with the date change.
     void WireGrid();
+
+    // The origin boxes (non_del_origin.cpp): lit while focused, keys as
+    // codes. Enter in the code puts its city's name beside it and moves to
+    // `afterCode`; a blank code moves to the name, an unknown one is told
+    // ("There is No Such Code.") and emptied.
+    void WireOriginCode(ui::Control& afterCode);
+    // Enter in the origin's name puts its city's code into txtDestCode and
+    // moves to `afterName`; a name of no city is emptied.
+    void WireOriginName(ui::Control& afterName);
+    // The name of the city of `code` into txtDestination, when there is one.
+    void ShowOriginCity(const std::string& code);
+
+    // From a consignment's earlier records (previous_action_fields.cpp):
+    // its run sheet line of the ND date into mRunsheetNo and
+    // mRunsheetSerialNo, false when it has none; a previous action's
+    // booking date, when it has one, and its address lines.
+    bool GetRunsheetSerial(const db::DateTime& ndDate, std::int64_t consignNo, const std::string& origin);
+    void ShowBookingDateOf(const db::Recordset& action);
+    void ShowAddressLinesOf(const db::Recordset& action);
+    // An action of consignment `number` from the origin shown, recorded on
+    // the ND date already, is told ("... Already Exist."), the code
+    // forgotten and `box` emptied; true then.
+    bool RefusedAsRecorded(ui::TextBox& box, const std::string& number);
 
     // A refused code leaves nothing for the save to store or mark.
     void ForgetConsignment();

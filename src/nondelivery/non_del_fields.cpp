@@ -97,37 +97,12 @@ void frmNonDel::LoadBranchList(const std::string& prefix) {
 }
 
 void frmNonDel::WireOrigin() {
-    txtDestCode.onGotFocus = [this] {
-        HighlightTextGreen(txtDestCode);
-        lblStat.setVisible(true);
-    };
-    txtDestCode.onLostFocus = [this] {
-        UnhighlightTextWhite(txtDestCode);
-        lblStat.setVisible(false);
-    };
+    WireOriginCode(txtConsignNo);
     txtDestCode.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Up) dtpDate.setFocus();
         if (keyCode == Escape) CancelByKey();
         if (keyCode == ui::key::F2) OpenFindFrame(true);
     };
-    txtDestCode.onKeyPress = [this](int& keyAscii) {
-        CodeKey(keyAscii);
-        if (keyAscii != ui::ascii::Return) return;
-        keyAscii = 0;
-        const std::string code = Trim(txtDestCode.text());
-        if (code.empty()) {
-            txtDestination.setFocus();
-        } else if (!gMaster().IsDataExists("CityMaster", "CityCode", code)) {
-            Say("There is No Such Code.");
-            txtDestCode.setText({});
-        } else {
-            if (auto city = gMaster().GetRecordInfo("CityMaster", "", "CityCode", code); city && !city->eof())
-                txtDestination.setText(Trim((*city)["CityName"].asText()));
-            txtConsignNo.setFocus();
-        }
-    };
-    txtDestination.onGotFocus = [this] { HighlightTextGreen(txtDestination); };
-    txtDestination.onLostFocus = [this] { UnhighlightTextWhite(txtDestination); };
     txtDestination.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Up) txtDestCode.setFocus();
         if (keyCode == Escape) CancelByKey();

@@ -9,7 +9,6 @@
 #include "nondelivery/cls_master.h"
 #include "nondelivery/cls_non_delivery.h"
 #include "nondelivery/letters/nd_letter.h"
-#include "platform/db/error.h"
 #include "platform/gfx/print_error.h"
 #include "platform/gfx/printers.h"
 #include "printing/paper_form_operations.h"
@@ -65,14 +64,9 @@ std::string frmNonDel::ReasonCodeToSave() const {
 }
 
 void frmNonDel::SaveAction() {
-    std::string reference;
-    try {
-        reference = GetReferenceNo();
-    } catch (const db::DbError& error) {
-        // Nothing is stored; the entry stays for another Save.
-        Say(error.what());
-        return;
-    }
+    const std::optional<std::string> next = TakeReferenceNo();
+    if (!next) return;
+    const std::string& reference = *next;
     const std::string reasonCode = ReasonCodeToSave();
     const bool inserted =
         gNonDelivery().InsertNonDeliveryInfo(

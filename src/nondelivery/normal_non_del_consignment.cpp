@@ -36,15 +36,7 @@ std::string ReasonNameOf(const std::string& code) {
 } // namespace
 
 void frmNormalNonDel::WireConsignment() {
-    txtConsign.onGotFocus = [this] {
-        HighlightTextGreen(txtConsign);
-        lstBranchName.setVisible(false);
-        lblStat.setVisible(true);
-    };
-    txtConsign.onLostFocus = [this] {
-        UnhighlightTextWhite(txtConsign);
-        lblStat.setVisible(false);
-    };
+    WireConsignmentFocus();
     txtConsign.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == ui::key::Up) {
             mBranchReentry = true;
@@ -83,13 +75,7 @@ void frmNormalNonDel::ConsignmentEntered() {
 
     const std::string destination = Trim(txtDestination.text());
     const local_days ndDay = dtpDate.date();
-    if (gNonDelivery().IsDataExists("tab_NonDelivery", "NDDate", DayOf(ndDay), "ConsignNo", number, "Destination",
-                                    destination)) {
-        Say("Consignment No : " + Trim(mConsignmentNo) + " Already Exist.");
-        ForgetConsignment();
-        txtConsign.setText({});
-        return;
-    }
+    if (RefusedAsRecorded(txtConsign, number)) return;
 
     dtpBookingDate.setValue(local_seconds{DefaultBookingDay(ndDay)});
     const local_days previous = PreviousWorkingDay(ndDay);
@@ -117,15 +103,8 @@ void frmNormalNonDel::ConsignmentEntered() {
 // The previous action as the start of the next reminder. A row without a
 // booking date keeps the default; one without a reminder number counts as 0.
 void frmNormalNonDel::FillPreviousAction(const db::Recordset& row) {
-    if (!row["BookingDate"].isNull()) {
-        const db::DateTime booked = row["BookingDate"].asDateTime();
-        dtpBookingDate.setValue(local_seconds{local_days{year{booked.year} / booked.month / booked.day}});
-    }
-    ui::TextBox* lines[] = {&txtFromAddr1, &txtFromAddr2, &txtFromAddr3, &txtFromAddr4,
-                            &txtToAddr1,   &txtToAddr2,   &txtToAddr3,   &txtToAddr4};
-    const char* columns[] = {"FromAddr1", "FromAddr2", "FromAddr3", "FromAddr4",
-                             "ToAddr1",   "ToAddr2",   "ToAddr3",   "ToAddr4"};
-    for (int i = 0; i < 8; ++i) lines[i]->setText(TextOf(row[columns[i]]));
+    ShowBookingDateOf(row);
+    ShowAddressLinesOf(row);
     const std::string reason = Trim(TextOf(row["ReasonCode"]));
     txtReasonCode.setText(reason);
     txtReasonName.setText(ReasonNameOf(reason));
@@ -133,14 +112,6 @@ void frmNormalNonDel::FillPreviousAction(const db::Recordset& row) {
     txtRNo.setText(std::to_string(remainder + 1));
     txtMessage1.setText(TextOf(row["Remarks1"]));
     txtMessage2.setText(TextOf(row["Remarks2"]));
-}
-
-bool frmNormalNonDel::GetRunsheetSerial(db::DateTime ndDate, std::int64_t consignNo, const std::string& origin) {
-    db::Recordset line = gMainConnection->query(kRunsheetLineOfDay, {ndDate, origin, consignNo});
-    if (line.eof()) return false;
-    mRunsheetNo = std::int32_t(line["RunsheetNo"].asInteger());
-    mRunsheetSerialNo = std::int32_t(line["SerialNo"].asInteger());
-    return true;
 }
 
 } // namespace despatchly::nondelivery

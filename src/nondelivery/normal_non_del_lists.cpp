@@ -18,8 +18,6 @@ namespace key = ui::key;
 
 namespace {
 
-constexpr const char* kCityByName = "SELECT CityCode FROM CityMaster WHERE CityName = ?";
-
 bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
 
 } // namespace
@@ -89,14 +87,8 @@ void frmNormalNonDel::WireBranch() {
 }
 
 void frmNormalNonDel::WireOrigin() {
-    txtDestCode.onGotFocus = [this] {
-        HighlightTextGreen(txtDestCode);
-        lblStat.setVisible(true);
-    };
-    txtDestCode.onLostFocus = [this] {
-        UnhighlightTextWhite(txtDestCode);
-        lblStat.setVisible(false);
-    };
+    WireOriginCode(dtpBookingDate);
+    WireOriginName(txtConsign);
     txtDestCode.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == key::Up) {
             mBranchReentry = true;
@@ -108,44 +100,11 @@ void frmNormalNonDel::WireOrigin() {
             CancelFromField();
         }
     };
-    txtDestCode.onKeyPress = [this](int& keyAscii) {
-        UpperCaseKey(keyAscii);
-        if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
-        if (keyAscii != ui::ascii::Return) return;
-        keyAscii = 0;
-        const std::string code = Trim(txtDestCode.text());
-        if (code.empty()) {
-            txtDestination.setFocus();
-        } else if (!gMaster().IsDataExists("CityMaster", "CityCode", code)) {
-            Say("There is No Such Code.");
-            txtDestCode.setText({});
-        } else {
-            if (auto city = gMaster().GetRecordInfo("CityMaster", "", "CityCode", code); city && !city->eof())
-                txtDestination.setText(Trim((*city)["CityName"].asText()));
-            dtpBookingDate.setFocus();
-        }
-    };
-    txtDestination.onGotFocus = [this] { HighlightTextGreen(txtDestination); };
-    txtDestination.onLostFocus = [this] { UnhighlightTextWhite(txtDestination); };
     txtDestination.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == key::Up)
             txtDestCode.setFocus();
         else if (keyCode == key::Escape)
             CancelFromField();
-    };
-    txtDestination.onKeyPress = [this](int& keyAscii) {
-        UpperCaseKey(keyAscii);
-        if (!FilterAlphaNumericKey(keyAscii)) keyAscii = 0;
-        if (keyAscii != ui::ascii::Return) return;
-        keyAscii = 0;
-        if (Blank(txtDestination)) return;
-        db::Recordset city = gMainConnection->query(kCityByName, {txtDestination.text()});
-        if (city.eof()) {
-            txtDestination.setText({});
-            return;
-        }
-        txtDestCode.setText(Trim(city["CityCode"].asText()));
-        txtConsign.setFocus();
     };
 }
 

@@ -7,7 +7,6 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "nondelivery/cls_non_delivery.h"
-#include "platform/db/error.h"
 
 namespace despatchly::nondelivery {
 
@@ -23,14 +22,9 @@ constexpr const char* kMarkLine =
 } // namespace
 
 void frmNormalNonDel::SaveAction() {
-    std::string reference;
-    try {
-        reference = GetReferenceNo();
-    } catch (const db::DbError& error) {
-        // Nothing is stored; the entry stays for another Save.
-        Say(error.what());
-        return;
-    }
+    const std::optional<std::string> next = TakeReferenceNo();
+    if (!next) return;
+    const std::string& reference = *next;
     const std::string reasonCode = Trim(txtReasonCode.text());
     // The fourth reminder goes back to the origin.
     const std::string status = mRemainderNo == 4 ? "Return" : gNDAction;

@@ -31,7 +31,6 @@ namespace key = ui::key;
 
 namespace {
 
-constexpr const char* kCityByName = "SELECT CityCode FROM CityMaster WHERE CityName = ?";
 constexpr int kLastReminder = 4;
 
 bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
@@ -44,23 +43,10 @@ long long NumberOf(const std::string& text) {
     return error == std::errc() && end == digits.data() + digits.size() ? number : 0;
 }
 
-std::string CityNameOf(const std::string& code) {
-    auto city = gMaster().GetRecordInfo("CityMaster", "", "CityCode", code);
-    return city && !city->eof() ? Trim(TextOf((*city)["CityName"])) : std::string{};
-}
-
 } // namespace
 
 void frmNonDelRemainder::WireConsignment() {
-    txtConsign.onGotFocus = [this] {
-        HighlightTextGreen(txtConsign);
-        lstBranchName.setVisible(false);
-        lblStat.setVisible(true);
-    };
-    txtConsign.onLostFocus = [this] {
-        UnhighlightTextWhite(txtConsign);
-        lblStat.setVisible(false);
-    };
+    WireConsignmentFocus();
     txtConsign.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == key::Up) {
             blnBranchRestart = true;
@@ -82,32 +68,13 @@ void frmNonDelRemainder::WireConsignment() {
 }
 
 void frmNonDelRemainder::ScanConsignment() {
-    SeparateFunction(txtConsign);
-    const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(txtConsign.text(), runsheet::kManualCodeRules);
-    if (checked.verdict != runsheet::CodeVerdict::Accepted) {
-        ForgetConsignment();
-        txtConsign.setText({});
-        return;
-    }
-    mConsignmentNo = checked.number;
-    const std::string origin = Trim(txtDestCode.text());
-    if (!gMaster().IsDataExists("CityMaster", "CityCode", origin)) {
-        Say("There is No Such Code.");
-        ForgetConsignment();
-        txtDestCode.setText({});
-        return;
-    }
-    txtDestination.setText(CityNameOf(origin));
+    const std::optional<runsheet::CheckedCode> accepted = AcceptConsignmentCode(txtConsign);
+    if (!accepted) return;
+    const runsheet::CheckedCode& checked = *accepted;
 
     const local_days ndDay = dtpDate.date();
     const std::string number = std::to_string(checked.consignmentNo);
-    if (gNonDelivery().IsDataExists("tab_NonDelivery", "NDDate", DayOf(ndDay), "ConsignNo", number, "Destination",
-                                    Trim(txtDestination.text()))) {
-        Say("Consignment No : " + Trim(mConsignmentNo) + " Already Exist.");
-        ForgetConsignment();
-        txtConsign.setText({});
-        return;
-    }
+    if (RefusedAsRecorded(txtConsign, number)) return;
 
     dtpBookingDate.setValue(local_seconds{DefaultBookingDay(ndDay)});
     strToAddr1 = gCompanyCity;
@@ -156,10 +123,7 @@ void frmNonDelRemainder::ScanConsignment() {
 // To address and reminder number; a column without a value leaves what the
 // scan had without a previous action.
 void frmNonDelRemainder::TakePreviousAction(const db::Recordset& row) {
-    if (!row["BookingDate"].isNull()) {
-        const db::DateTime booked = row["BookingDate"].asDateTime();
-        dtpBookingDate.setValue(local_seconds{local_days{year{booked.year} / booked.month / booked.day}});
-    }
+    ShowBookingDateOf(row);
     // The origin city stays the city of the origin code, so letters and the
     // duplicate test still find the row; the From address goes on.
     if (const std::string from = Trim(TextOf(row["FromAddr1"])); !from.empty()) strFromAddr1 = from;
@@ -167,15 +131,6 @@ void frmNonDelRemainder::TakePreviousAction(const db::Recordset& row) {
     blnReasonRestart = true;
     const long long remainder = row["RemainderNo"].isNull() ? 0 : row["RemainderNo"].asInteger();
     txtRNo.setText(std::to_string(remainder + 1));
-}
-
-bool frmNonDelRemainder::GetRunsheetSerial(const db::DateTime& date, std::int64_t consignNo,
-                                           const std::string& origin) {
-    db::Recordset line = gMainConnection->query(kRunsheetLineOfDay, {date, origin, consignNo});
-    if (line.eof()) return false;
-    mRunsheetNo = std::int32_t(line["RunsheetNo"].asInteger());
-    mRunsheetSerialNo = std::int32_t(line["SerialNo"].asInteger());
-    return true;
 }
 
 // The register row and the run sheet line's mark commit together; the
@@ -227,14 +182,8 @@ void frmNonDelRemainder::SaveReminderEntry() {
 }
 
 void frmNonDelRemainder::WireOrigin() {
-    txtDestCode.onGotFocus = [this] {
-        HighlightTextGreen(txtDestCode);
-        lblStat.setVisible(true);
-    };
-    txtDestCode.onLostFocus = [this] {
-        UnhighlightTextWhite(txtDestCode);
-        lblStat.setVisible(false);
-    };
+    WireOriginCode(dtpBookingDate);
+    WireOriginName(txtConsign);
     txtDestCode.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == key::Up) {
             blnBranchRestart = true;
@@ -247,41 +196,11 @@ void frmNonDelRemainder::WireOrigin() {
             LeaveEntry();
         }
     };
-    txtDestCode.onKeyPress = [this](int& keyAscii) {
-        CodeKey(keyAscii);
-        if (keyAscii != ui::ascii::Return) return;
-        keyAscii = 0;
-        const std::string code = Trim(txtDestCode.text());
-        if (code.empty()) {
-            txtDestination.setFocus();
-        } else if (!gMaster().IsDataExists("CityMaster", "CityCode", code)) {
-            Say("There is No Such Code.");
-            txtDestCode.setText({});
-        } else {
-            txtDestination.setText(CityNameOf(code));
-            dtpBookingDate.setFocus();
-        }
-    };
-    txtDestination.onGotFocus = [this] { HighlightTextGreen(txtDestination); };
-    txtDestination.onLostFocus = [this] { UnhighlightTextWhite(txtDestination); };
     txtDestination.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == key::Up)
             txtDestCode.setFocus();
         else if (keyCode == key::Escape)
             LeaveEntry();
-    };
-    txtDestination.onKeyPress = [this](int& keyAscii) {
-        CodeKey(keyAscii);
-        if (keyAscii != ui::ascii::Return) return;
-        keyAscii = 0;
-        if (Blank(txtDestination)) return;
-        db::Recordset city = gMainConnection->query(kCityByName, {txtDestination.text()});
-        if (city.eof()) {
-            txtDestination.setText({});
-            return;
-        }
-        txtDestCode.setText(Trim(TextOf(city["CityCode"])));
-        txtConsign.setFocus();
     };
 }
 

@@ -6,6 +6,8 @@
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "local/branch_list.h"
+#include "local/branch_name_box.h"
+#include "local/entry_key_legend.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/screen_guard.h"
@@ -73,18 +75,11 @@ void frmPendingDocEntry::LayOut() {
     PlaceFieldRows(*this, {6300, 7500, 400, 330}, 600, serial);
     lstBranchName.move(6300, 1080, 4800, 1560);
     fraIndicator.move(240, top, 10800, 420);
-    int left = 120;
-    for (auto [label, caption] : {std::pair{&lblSelectGrid, "F3 - Select Grid"}, {&lblEdit, "F2 - Edit"},
-                                  {&lblDelete, "F5 - Delete"}, {&lblEscape, "Esc - Cancel"}}) {
-        label->setContainer(&fraIndicator);
-        label->setCaption(caption);
-        label->move(left, 120, 2200, 255);
-        left += 2400;
-    }
+    local::PlaceKeyLegend({fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape});
     top += 480;
     msgGrid.move(240, top, 10800, 4200);
     top += 4320;
-    left = 240;
+    int left = 240;
     for (auto [button, caption] : {std::pair{&cmdNew, "&New"}, {&cmdReturn, "E&xit"}}) {
         button->setCaption(caption);
         button->move(left, top, 1800, 450);
@@ -127,35 +122,14 @@ void frmPendingDocEntry::Wire() {
         box->onGotFocus = [box] { HighlightText(*box); };
         box->onLostFocus = [box] { UnhighlightText(*box); };
     }
-    txtBranchName.onKeyPress = [](int& key) {
-        key = upperKey(key);
-        const bool passes = (key >= 65 && key <= 122) || key == ' ' || key == ui::ascii::Back ||
-                            key == ui::ascii::Return || key == ui::ascii::Escape;
-        if (!passes)
-            key = 0;
-    };
-    txtBranchName.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Escape) {
-            key = 0;
-            txtBranchName.setText("");
-            EnablePendingEntry(false);
-            cmdNew.setEnabled(true);
-            cmdNew.setFocus();
-        } else if (key == ui::key::F3 || (key == ui::key::Return && TrimBlanks(txtBranchName.text()).empty())) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] {
-                lstBranchName.setVisible(true);
-                lstBranchName.setEnabled(true);
-                if (LoadPendingBranchList())
-                    lstBranchName.setFocus();
-                else
-                    unload();
-            });
-        } else if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { BranchByName(); });
-        }
-    };
+    local::WireBranchNameBox(*this, {txtBranchName, lstBranchName, lblBranchCode, txtRemarks},
+                             {.leave =
+                                  [this] {
+                                      EnablePendingEntry(false);
+                                      cmdNew.setEnabled(true);
+                                      cmdNew.setFocus();
+                                  },
+                              .listBranches = [this] { return LoadPendingBranchList(); }});
     lstBranchName.onKeyDown = [this, &application](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;
@@ -337,20 +311,6 @@ void frmPendingDocEntry::ChooseListedBranch() {
     lstBranchName.setFocus();
 }
 
-void frmPendingDocEntry::BranchByName() {
-    const std::optional<local::ListedBranch> branch = local::BranchNamed(txtBranchName.text());
-    if (!branch) {
-        app().msgBox("Branch Name does not exist .....", ui::MsgIcon::Information, gCompanyName);
-        txtBranchName.setText("");
-        lblBranchCode.setCaption("");
-        txtBranchName.setFocus();
-        return;
-    }
-    txtBranchName.setText(branch->name);
-    lblBranchCode.setCaption(branch->code);
-    txtRemarks.setFocus();
-}
-
 bool frmPendingDocEntry::getBranchName(const std::string& branchCode) {
     db::Recordset rows = gAdminConnection->query("SELECT BranchName FROM BranchMaster WHERE BranchCode = ?", {branchCode});
     if (rows.eof())
@@ -403,10 +363,7 @@ void frmPendingDocEntry::LoadPendingGrid() {
 }
 
 void frmPendingDocEntry::ShowHints(bool gridMode) {
-    fraIndicator.setVisible(true);
-    lblSelectGrid.setVisible(!gridMode);
-    for (ui::Label* label : {&lblEscape, &lblEdit, &lblDelete})
-        label->setVisible(gridMode);
+    local::ShowKeyLegend({fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape}, gridMode);
 }
 
 // An F2 refused for its branch opens no edit.

@@ -51,7 +51,6 @@ private:
     void ConfirmDate();
     bool LoadPendingBranchList();
     void ChooseListedBranch();
-    void BranchByName();
     void Scan();
     void LoadPendingGrid();
     void ShowHints(bool gridMode);

@@ -14,6 +14,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/error.h"
+#include "platform/ui/keys.h"
 #include "printing/paper_form_operations.h"
 #include "server/database_names.h"
 
@@ -146,6 +147,33 @@ void ReportScreen::fixSizeCentred(int width, int height) {
 
 void ReportScreen::defaultOnFocus(ui::DatePicker& picker) {
     picker.onGotFocus = [&picker] { common::DefaultPickerDate(picker); };
+}
+
+void ReportScreen::wireDayBranchKeys(const DayBranchControls& controls, std::function<void()> listBranches) {
+    const DayBranchControls c = controls;
+    defaultOnFocus(c.date);
+    OnKeyDown(c.date, {{ui::key::Return,
+                        [this, c, listBranches = std::move(listBranches)] {
+                            if (inWorkingMonth(c.date, WorkingDay::Today)) guarded(listBranches);
+                        }},
+                       {ui::key::Escape, [c] { c.exit.setFocus(); }}});
+    OnKeyDown(c.branch, {{ui::key::Return,
+                          [c] {
+                              c.show.setEnabled(true);
+                              c.show.setFocus();
+                          }},
+                         {ui::key::Escape, [c] { c.exit.setFocus(); }}});
+    OnKeyDown(c.grid, {{ui::key::Return,
+                        [c] {
+                            c.print.setEnabled(true);
+                            c.print.setVisible(true);
+                            c.print.setFocus();
+                        }},
+                       {ui::key::Escape,
+                        [c] {
+                            c.grid.setVisible(false);
+                            c.date.setFocus();
+                        }}});
 }
 
 bool ReportScreen::inWorkingMonth(ui::DatePicker& picker, WorkingDay day, std::optional<std::string> message,

@@ -126,6 +126,21 @@ protected:
                         ui::Control* holdOn = nullptr);
     // The focus to the first of the targets that is shown and enabled.
     void focusFirst(std::initializer_list<ui::Control*> targets);
+    // The controls of a report of one day by branch.
+    struct DayBranchControls {
+        ui::DatePicker& date;
+        ui::ComboBox& branch;
+        ui::FlexGrid& grid;
+        ui::CommandButton& show;
+        ui::CommandButton& print;
+        ui::CommandButton& exit;
+    };
+    // Their keys: the date takes its default on focus and Enter in it (in
+    // the working month, else today's) runs `listBranches`; Enter in the
+    // branch list opens Show, Enter in the shown grid opens Print. Esc goes
+    // from the date and the branch list to Exit, from the grid back to the
+    // date with the grid hidden.
+    void wireDayBranchKeys(const DayBranchControls& controls, std::function<void()> listBranches);
     // Fills `list` with an empty first entry (selected) and the first field
     // of every row; the list stays empty when there is no row.
     static void fillDistinct(ui::ComboBox& list, db::Recordset rows);
