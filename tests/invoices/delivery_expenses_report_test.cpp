@@ -100,7 +100,7 @@ protected:
     }
     // Enter in the dates, Process, Enter on the region list and the city
     // list, every city ticked.
-    void processAll(frmDeliveryExpensesCumRpt& screen) {
+    void processAll() {
         driver.focus("dtpFromDate");
         driver.press(ui::key::Return);
         driver.press(ui::key::Return);
@@ -519,7 +519,7 @@ TEST_F(DeliveryExpensesReportTest, TheCumulativeReportSetsEachCitysReceivedAgain
     openCumulative([&](frmDeliveryExpensesCumRpt& screen) {
         EXPECT_EQ(screen.caption(), "Delivery Expenses Cumulative Report");
         EXPECT_FALSE(screen.cmdProcess.enabled());
-        processAll(screen);
+        processAll();
         EXPECT_EQ(screen.lstDestn.listCount(), 3);
         driver.click("cmdShow");
         const ui::FlexGrid& grid = screen.msgGrid;
@@ -542,8 +542,8 @@ TEST_F(DeliveryExpensesReportTest, TheCumulativeScreenPrintsTheOlderStatementOfE
                              {db::DateTime::date(2016, 6, 1)});
     received("MAA", 1001, 2.5);
     received("BLR", 2001, 1.0);
-    openCumulative([&](frmDeliveryExpensesCumRpt& screen) {
-        processAll(screen);
+    openCumulative([&](frmDeliveryExpensesCumRpt&) {
+        processAll();
         driver.click("cmdShow");
         driver.click("cmdPrint");
     });

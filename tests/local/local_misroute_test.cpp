@@ -164,7 +164,7 @@ TEST_F(LocalMisrouteTest, ScansStoreTheUsersBranchRefuseDuplicatesAndGatherIncom
         ASSERT_EQ(office->jobs().size(), 1u);
         EXPECT_EQ(office->jobs()[0].settings.formName, "VKM2");
         const std::vector<std::string> note = PrintedPage(0, 0);
-        for (const std::string line : {std::string(33, ' ') + "LOCAL MISROUTE", std::string("  Local Misroute Date : 07-Mar-2024"),
+        for (const std::string& line : {std::string(33, ' ') + "LOCAL MISROUTE", std::string("  Local Misroute Date : 07-Mar-2024"),
                                        std::string("  Total No. of Local Misroute Documents Received:- 3")})
             EXPECT_NE(std::find(note.begin(), note.end(), line), note.end()) << line;
         EXPECT_EQ(s.lblBranchCode.caption(), "B01");

@@ -98,8 +98,9 @@ TEST_F(NdReprintTest, TheNormalPrintWritesTheStatusOfEveryRowOfTheDateThenPrints
         });
         EXPECT_EQ(Statuses(), c.rows) << c.status;
         EXPECT_EQ(office.jobs().size() - before, c.jobs) << c.status;
-        if (c.jobs)
+        if (c.jobs) {
             EXPECT_EQ(office.jobs().back().settings.formName, "VKM2");
+        }
     }
 }
 

@@ -286,7 +286,9 @@ TEST_F(ReturnPodReportTest, PagesHold55LinesAndSerialsRunOn) {
         EXPECT_EQ(first.size(), kHeaderLines + 56);
         const Lines& second = pages[1];
         EXPECT_EQ(second[1], "  " + std::string(60, ' ') + "Page No:   2");
-        if (c.secondPageLines) EXPECT_EQ(second[kHeaderLines].substr(0, 5), "   56");
+        if (c.secondPageLines) {
+            EXPECT_EQ(second[kHeaderLines].substr(0, 5), "   56");
+        }
         const Lines footer(second.end() - 4, second.end());
         EXPECT_EQ(footer[0], kRule);
         EXPECT_EQ(footer[1], "  No.of Docs :  " + std::to_string(c.lines));
