@@ -1,6 +1,8 @@
 #include "runsheet/entry/computer_lines.h"
 
+#include "common/shared_state.h"
 #include "platform/db/command.h"
+#include "platform/ui/date_format.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/scan_checks.h"
 #include "runsheet/entry/scan_statements.h"
@@ -98,6 +100,23 @@ std::optional<ComputerRefusal> StoreComputerLine(db::Connection& month, const Co
                                 line.entryTime, line.user, owner.machine, line.version});
     transaction.commit();
     return std::nullopt;
+}
+
+ComputerLine TypedLine(PendingOwner owner, std::string area, std::string staff, std::string origin,
+                       std::int64_t consignmentNo, int groupNo, int serial, const ui::Clock& clock) {
+    ComputerLine line;
+    line.owner = std::move(owner);
+    line.area = std::move(area);
+    line.staff = std::move(staff);
+    line.origin = std::move(origin);
+    line.consignmentNo = consignmentNo;
+    line.groupNo = groupNo;
+    line.serial = serial;
+    line.loadNo = common::gLoadNo;
+    line.entryTime = ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(clock.now()), "HH:mm:ss");
+    line.user = common::gUserName;
+    line.version = common::gAppVersion;
+    return line;
 }
 
 std::optional<TypedNumberLine> LastLineOfNumber(db::Connection& month, std::int64_t runsheetNo) {

@@ -6,6 +6,7 @@
 // typed on a manual run sheet, and the registration of that number.
 
 #include "platform/db/connection.h"
+#include "platform/ui/clock.h"
 #include "platform/ui/list_controls.h"
 #include "runsheet/entry/pending_lines.h"
 
@@ -62,6 +63,10 @@ struct ComputerLine {
 // or none when the line was stored.
 std::optional<ComputerRefusal> StoreComputerLine(db::Connection& month, const ComputerLine& line,
                                                  bool localManifestCheck);
+// A line of the run sheet being typed, stamped with this PC's load, user,
+// program version and the clock's time.
+ComputerLine TypedLine(PendingOwner owner, std::string area, std::string staff, std::string origin,
+                       std::int64_t consignmentNo, int groupNo, int serial, const ui::Clock& clock);
 
 // What a run sheet number typed on the manual run sheet stands for: the
 // line with its highest serial number, of any date, PC or mode.

@@ -3,14 +3,11 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
-#include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/frm_computer_runsheet.h"
 #include "runsheet/entry/screen_guard.h"
-
-#include <chrono>
 
 namespace despatchly::runsheet {
 
@@ -88,19 +85,8 @@ void frmComputerRunSheet::StoreLine() {
 }
 
 ComputerLine frmComputerRunSheet::LineOf(const std::string& origin, std::int64_t consignmentNo) const {
-    ComputerLine line;
-    line.owner = Owner();
-    line.area = TrimBlanks(txtAreaCode.text());
-    line.staff = TrimBlanks(txtStaffCode.text());
-    line.origin = origin;
-    line.consignmentNo = consignmentNo;
-    line.groupNo = intGroupNo;
-    line.serial = documentCount_ + 1;
-    line.loadNo = gLoadNo;
-    line.entryTime = ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "HH:mm:ss");
-    line.user = gUserName;
-    line.version = gAppVersion;
-    return line;
+    return TypedLine(Owner(), TrimBlanks(txtAreaCode.text()), TrimBlanks(txtStaffCode.text()), origin, consignmentNo,
+                     intGroupNo, documentCount_ + 1, app().clock());
 }
 
 bool frmComputerRunSheet::Store(ComputerLine line) {

@@ -171,19 +171,7 @@ void frmManualRunSheet::RefuseConsignment(ComputerRefusal refusal) {
 
 ComputerLine frmManualRunSheet::LineOf(const std::string& origin, std::int64_t consignmentNo, const std::string& area,
                                        const std::string& staff) const {
-    ComputerLine line;
-    line.owner = Owner();
-    line.area = area;
-    line.staff = staff;
-    line.origin = origin;
-    line.consignmentNo = consignmentNo;
-    line.groupNo = intGroupNo;
-    line.serial = documentCount_ + 1;
-    line.loadNo = gLoadNo;
-    line.entryTime = ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "HH:mm:ss");
-    line.user = gUserName;
-    line.version = gAppVersion;
-    return line;
+    return TypedLine(Owner(), area, staff, origin, consignmentNo, intGroupNo, documentCount_ + 1, app().clock());
 }
 
 // The dummy POD entry copies the sheet's date and origin and hands its new
