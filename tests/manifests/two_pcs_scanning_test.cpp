@@ -1,5 +1,8 @@
 // Two workstations scanning different documents of the same date and origin
-// at the same moment end with one manifest whose serials run 1 .. n.
+// at the same moment end with one manifest whose serials run 1 .. n. On the
+// server the number is taken with the first line, so it is the series' first;
+// on the embedded engine each PC may have taken one before it found the
+// manifest the other opened, which leaves that number unused.
 
 #include "manifests/frm_inc_manifest_scanner.h"
 
@@ -69,7 +72,11 @@ TEST(TwoPcsScanning, OneManifestWithSerialsWithoutGapsOrRepeats) {
     }
     const std::size_t scans = kPcs * kScansEach;
     EXPECT_EQ(lines.recordCount(), scans);
-    EXPECT_EQ(manifests, std::set<std::int64_t>{5001});
+    ASSERT_EQ(manifests.size(), 1u) << "the lines went on more than one manifest";
+    if (fixture.month().engine() == db::Engine::Postgres)
+        EXPECT_EQ(*manifests.begin(), 5001);
+    else
+        EXPECT_TRUE(*manifests.begin() >= 5001 && *manifests.begin() <= 5000 + kPcs) << *manifests.begin();
     EXPECT_EQ(consignments.size(), scans);
     ASSERT_EQ(serials.size(), scans) << "a serial was written twice";
     EXPECT_EQ(*serials.begin(), 1);
