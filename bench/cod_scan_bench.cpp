@@ -115,7 +115,7 @@ struct RawConsignment {
                            "WHERE ConsignmentNo = ? AND Origin = ?) AS lines "
                            "ORDER BY Kind, ManifestDate, ManifestNo, SerialNo LIMIT 1")),
           local(r.prepare(st::kOnLocalManifest)), delivered(r.prepare(st::kDelivered)),
-          sameDay(r.prepare(st::kLinesOfDay)), takeLock(r.prepare(st::kTakeScanLock)),
+          sameDay(r.prepare(st::kLinesOfDay)),
           insert(r.prepare(st::kInsertPendingLine)),
           first(r.prepare("SELECT AreaCode, StaffCode, LoadDetails FROM RunsheetDetails WHERE MachineId = ? "
                           "AND RunsheetMode = ? AND RunsheetDate = ? AND RunsheetPrintStatus = 0 "
@@ -151,7 +151,6 @@ struct RawConsignment {
             raw.run(weight, code.consignmentNo, code.origin, code.consignmentNo, code.origin) == 0 || refused())
             throw std::logic_error("a fresh consignment was refused");
         raw.exec("BEGIN IMMEDIATE");
-        raw.run(takeLock);
         if (refused())
             throw std::logic_error("a fresh consignment was refused when stored");
         raw.run(insert, day, "C01", "COD", code.origin, code.consignmentNo, 1, 1, 1, "COD", "", "10:00:00:000",
@@ -176,7 +175,7 @@ struct RawConsignment {
     }
 
     Raw& raw;
-    sqlite3_stmt *weightArea, *weight, *local, *delivered, *sameDay, *takeLock, *insert, *first, *range, *area,
+    sqlite3_stmt *weightArea, *weight, *local, *delivered, *sameDay, *insert, *first, *range, *area,
         *count, *take, *header, *number, *contact, *saved;
     long long next = 500000;
 };

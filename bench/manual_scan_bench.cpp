@@ -73,14 +73,13 @@ runsheet::ManualScanRequest requestFor(long long sheet, long long number) {
 // The same statements, prepared once, through SQLite itself.
 struct RawScan {
     explicit RawScan(Raw& r)
-        : raw(r), takeLock(r.prepare(runsheet::statements::kTakeScanLock)), lines(r.prepare(ms::kConsignmentLines)),
+        : raw(r), lines(r.prepare(ms::kConsignmentLines)),
           first(r.prepare(ms::kFirstLineOfNumber)), count(r.prepare(ms::kCountLines)),
           insert(r.prepare(ms::kInsertLine)) {}
 
     void scan(long long number, int serial) {
         const std::string day = "2025-01-31";
         raw.exec("BEGIN IMMEDIATE");
-        raw.run(takeLock);
         if (raw.run(lines, number, "ZNP") != 0)
             throw std::logic_error("a fresh consignment was found");
         raw.run(first, kRawSheet);
@@ -91,7 +90,7 @@ struct RawScan {
     }
 
     Raw& raw;
-    sqlite3_stmt *takeLock, *lines, *first, *count, *insert;
+    sqlite3_stmt *lines, *first, *count, *insert;
 };
 
 

@@ -11,7 +11,7 @@
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
 #include "pod/frm_ret_pod_check_entry.h"
-#include "runsheet/entry/scan_statements.h"
+#include "runsheet/entry/scan_checks.h"
 #include "shell/menu_commands.h"
 
 #include <chrono>
@@ -98,7 +98,7 @@ double bareStatements(int scans) {
                     "RunsheetDate = ? AND RunsheetNo = ? AND DeliveryStatus = ?",
                     {number, "ABC", day, drs, "D"});
         db::Transaction transaction(month);
-        month.execute(runsheet::statements::kTakeScanLock);
+        runsheet::TakeScanLock(month);
         const std::int64_t serial =
             month.query("SELECT COALESCE(MAX(DRSSlNo), 0) FROM RunsheetDetails WHERE RunsheetDate = ? AND DRSNo = ?",
                         {day, drs}).field(0).asInteger() + 1;

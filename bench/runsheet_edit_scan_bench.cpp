@@ -75,7 +75,7 @@ void fillMonth(Raw& raw, int lines, int scans) {
 // The same statements, prepared once, through SQLite itself.
 struct RawScan {
     explicit RawScan(Raw& r)
-        : raw(r), takeLock(r.prepare(runsheet::statements::kTakeScanLock)), local(r.prepare(kInLocalManifest)),
+        : raw(r), local(r.prepare(kInLocalManifest)),
           onDay(r.prepare(kOnDay)), next(r.prepare(saved::kNextNumbers)), insert(r.prepare(saved::kInsert)),
           count(r.prepare(saved::kCountBy)), lines(r.prepare(saved::kLines)), total(r.prepare(saved::kCount)) {}
 
@@ -83,7 +83,6 @@ struct RawScan {
     void scan(long long number) {
         const std::string day = "2025-01-31";
         raw.exec("BEGIN IMMEDIATE");
-        raw.read(takeLock);
         if (raw.read(local, number, "ZNP", day) == 0 || raw.read(onDay, number, "ZNP", day) != 0)
             throw std::logic_error("a fresh consignment was refused");
         const long long serial = raw.read(next, kRawRunsheet, day);
@@ -96,7 +95,7 @@ struct RawScan {
     }
 
     Raw& raw;
-    sqlite3_stmt *takeLock, *local, *onDay, *next, *insert, *count, *lines, *total;
+    sqlite3_stmt *local, *onDay, *next, *insert, *count, *lines, *total;
 };
 
 } // namespace

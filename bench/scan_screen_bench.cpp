@@ -168,8 +168,10 @@ public:
         sqlite3_create_collation_v2(db_, "DESPATCHLY_CI", SQLITE_UTF8, nullptr, bench::compareText, nullptr);
         exec("PRAGMA journal_mode = WAL");
         exec("PRAGMA synchronous = FULL");
-        for (std::string_view sql : std::initializer_list<std::string_view>{st::kOnLocalManifest, st::kDelivered, st::kLinesOfDay, st::kBooking,
-                                     st::kManifestLine, st::kTakeScanLock, st::kInsertPendingLine}) {
+        // The write lock comes with BEGIN IMMEDIATE.
+        for (std::string_view sql : std::initializer_list<std::string_view>{
+                 st::kOnLocalManifest, st::kDelivered, st::kLinesOfDay, st::kBooking, st::kManifestLine,
+                 st::kInsertPendingLine}) {
             sqlite3_stmt* s = nullptr;
             if (sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &s, nullptr) != SQLITE_OK)
                 throw std::runtime_error(sqlite3_errmsg(db_));
@@ -193,10 +195,9 @@ public:
         run(3, s.booking());
         run(4, s.manifest());
         exec("BEGIN IMMEDIATE");
-        run(5, {});
         if (checks() != 0)
             throw std::logic_error("a fresh consignment was refused when stored");
-        run(6, s.line(serial));
+        run(5, s.line(serial));
         exec("COMMIT");
     }
 
@@ -244,8 +245,11 @@ public:
         const db::StatementText text(db::Engine::Postgres, settings.adminDatabase,
                                      db::schemaNameOf(settings.adminDatabase));
         int n = 0;
-        for (std::string_view sql : std::initializer_list<std::string_view>{st::kOnLocalManifest, st::kDelivered, st::kLinesOfDay, st::kBooking,
-                                     st::kManifestLine, st::kTakeScanLock, st::kInsertPendingLine}) {
+        const db::Dialect& dialect = db::Dialect::of(db::Engine::Postgres);
+        for (std::string_view sql : std::initializer_list<std::string_view>{
+                 st::kOnLocalManifest, st::kDelivered, st::kLinesOfDay, st::kBooking, st::kManifestLine,
+                 st::kInsertPendingLine, dialect.keyLock(db::LockMode::Shared),
+                 dialect.keyLock(db::LockMode::Exclusive)}) {
             const std::string name = "s" + std::to_string(n++);
             PGresult* r = PQprepare(conn_, name.c_str(), text.rewrite(sql).sql.c_str(), 0, nullptr);
             if (PQresultStatus(r) != PGRES_COMMAND_OK)
@@ -263,9 +267,10 @@ public:
                                       {4, s.manifest()}});
         if (rows[0] == 0 || rows[1] != 0 || rows[2] != 0)
             throw std::logic_error("a fresh consignment was refused");
-        rows = trip({{kBegin, {}}, {5, {}}, {0, s.checks()}, {1, s.delivered()}, {2, s.checks()},
-                     {6, s.line(serial)}, {kCommit, {}}});
-        if (rows[2] == 0 || rows[3] != 0 || rows[4] != 0)
+        // The scan locks: the station's shared, the consignment's alone.
+        rows = trip({{kBegin, {}}, {6, {"-1"}}, {7, {s.number}}, {0, s.checks()}, {1, s.delivered()},
+                     {2, s.checks()}, {5, s.line(serial)}, {kCommit, {}}});
+        if (rows[3] == 0 || rows[4] != 0 || rows[5] != 0)
             throw std::logic_error("a fresh consignment was refused when stored");
     }
 

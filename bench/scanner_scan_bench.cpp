@@ -104,8 +104,7 @@ struct RawScan {
     explicit RawScan(Raw& r)
         : raw(r), local(r.prepare(st::kOnLocalManifest)), delivered(r.prepare(st::kDelivered)),
           sameDay(r.prepare(st::kLinesOfDay)), booking(r.prepare(st::kBooking)),
-          manifest(r.prepare(st::kManifestLine)), insert(r.prepare(st::kInsertPendingLine)),
-          takeLock(r.prepare(st::kTakeScanLock)) {}
+          manifest(r.prepare(st::kManifestLine)), insert(r.prepare(st::kInsertPendingLine)) {}
 
     void scan(long long number, int serial) {
         const std::string scanned = code(number);
@@ -121,7 +120,6 @@ struct RawScan {
         raw.run(booking, checked.consignmentNo, st::kComputerBooking);
         raw.run(manifest, scanned, checked.consignmentNo);
         raw.exec("BEGIN IMMEDIATE");
-        raw.run(takeLock);
         if (refused())
             throw std::logic_error("a fresh consignment was refused when stored");
         raw.run(insert, day, "AR1", "RAMU", checked.origin, checked.consignmentNo, serial, serial, 1, "Scanner", "",
@@ -131,7 +129,7 @@ struct RawScan {
     }
 
     Raw& raw;
-    sqlite3_stmt *local, *delivered, *sameDay, *booking, *manifest, *insert, *takeLock;
+    sqlite3_stmt *local, *delivered, *sameDay, *booking, *manifest, *insert;
 };
 
 

@@ -13,6 +13,7 @@ public:
     Engine engine() const override { return Engine::Sqlite; }
     std::string_view beginTransaction() const override { return "BEGIN IMMEDIATE"; }
     std::string_view forUpdate() const override { return ""; }
+    std::string_view keyLock(LockMode) const override { return "SELECT ?"; }
     std::string_view tableExistsQuery() const override {
         return "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE";
     }
@@ -42,6 +43,11 @@ public:
     Engine engine() const override { return Engine::Postgres; }
     std::string_view beginTransaction() const override { return "BEGIN"; }
     std::string_view forUpdate() const override { return " FOR UPDATE"; }
+    // Held in the server's lock table: no row is written, and waiters are let
+    // in one by one in the order they came.
+    std::string_view keyLock(LockMode mode) const override {
+        return mode == LockMode::Shared ? "SELECT pg_advisory_xact_lock_shared(?)" : "SELECT pg_advisory_xact_lock(?)";
+    }
     std::string_view tableExistsQuery() const override {
         return "SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() "
                "AND table_name = lower(?)";

@@ -10,6 +10,10 @@ namespace despatchly::db {
 // The kinds of column a table declaration uses; each engine spells them.
 enum class ColumnType { Integer, BigInt, Bool, Decimal, Real, Text, Date, DateTime };
 
+// How a key lock is held: shared holders of a key let each other in, an
+// exclusive holder lets no one else in.
+enum class LockMode { Shared, Exclusive };
+
 // What differs between the engines and cannot be hidden in one statement
 // text. Everything else is written once:
 // - the server's clock and date arithmetic are the functions SERVER_NOW(),
@@ -29,6 +33,10 @@ public:
     // Appended to a SELECT that must lock the rows it reads ("" on SQLite,
     // where the transaction already holds the write lock).
     virtual std::string_view forUpdate() const = 0;
+    // One parameter, a whole-number key: waits for, then holds until the
+    // transaction ends, a lock on the key. On SQLite the transaction already
+    // holds the database's write lock, so the statement only answers.
+    virtual std::string_view keyLock(LockMode mode) const = 0;
     // One parameter, the table or view name; a row when it exists in the
     // connection's own database.
     virtual std::string_view tableExistsQuery() const = 0;

@@ -88,18 +88,34 @@ std::optional<ScanRefusal> RefusalOf(const CheckedCode& code, std::span<db::Reco
     return std::nullopt;
 }
 
-void TakeScanLock(db::Connection& month) { month.execute(kTakeScanLock); }
+namespace {
+
+// The station's key; a consignment's key is its number, never below 0.
+constexpr std::int64_t kStationKey = -1;
+
+std::string_view keyLock(const db::Connection& month, db::LockMode mode) { return month.dialect().keyLock(mode); }
+
+// A scan's locks: the station's shared, its consignment's alone.
+constexpr std::size_t kScanLocks = 2;
+std::vector<db::Connection::Statement> scanLocks(const db::Connection& month, const CheckedCode& code) {
+    return {{keyLock(month, db::LockMode::Shared), {kStationKey}, true},
+            {keyLock(month, db::LockMode::Exclusive), {code.consignmentNo}, true}};
+}
+
+} // namespace
+
+void TakeScanLock(db::Connection& month) { month.query(keyLock(month, db::LockMode::Exclusive), {kStationKey}); }
 
 namespace {
 
-// The scan lock and the checks in one trip of the open transaction.
+// The scan locks and the checks in one trip of the open transaction.
 std::optional<ScanRefusal> RefusalUnderLock(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
                                             bool localManifestCheck, SameDayRule rule) {
-    std::vector<db::Connection::Statement> statements{{kTakeScanLock, {}, true}};
+    std::vector<db::Connection::Statement> statements = scanLocks(month, code);
     for (db::Connection::Statement& check : ConsignmentChecks(code, day, localManifestCheck))
         statements.push_back(std::move(check));
     std::vector<db::Recordset> answers = month.send(statements);
-    return RefusalOf(code, std::span(answers).subspan(1), localManifestCheck, rule);
+    return RefusalOf(code, std::span(answers).subspan(kScanLocks), localManifestCheck, rule);
 }
 
 // The line, stored by the insert only while the consignment has no line of
@@ -126,7 +142,7 @@ std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const Checke
     // commit in one trip, so the lock is held inside the server alone. The
     // insert decides, as it runs last under the lock.
     if (rule != SameDayRule::CodRedelivery) {
-        std::vector<db::Connection::Statement> statements{{kTakeScanLock, {}, true}};
+        std::vector<db::Connection::Statement> statements = scanLocks(month, code);
         for (db::Connection::Statement& check : ConsignmentChecks(code, owner.day, localManifestCheck))
             statements.push_back(std::move(check));
         statements.push_back(FirstLineOfDayInsert(code, localManifestCheck, owner, line));
@@ -134,7 +150,8 @@ std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const Checke
         std::vector<db::Recordset> answers = transaction.commitWith(statements);
         if (!answers.back().eof())
             return std::nullopt;
-        if (auto refusal = RefusalOf(code, std::span(answers).subspan(1, answers.size() - 2), localManifestCheck, rule))
+        if (auto refusal = RefusalOf(code, std::span(answers).subspan(kScanLocks, answers.size() - kScanLocks - 1),
+                                     localManifestCheck, rule))
             return refusal;
     }
     // A line of the day that lets the consignment on again: the checks under

@@ -58,14 +58,16 @@ std::vector<db::Connection::Statement> ConsignmentChecks(const CheckedCode& code
 std::optional<ScanRefusal> RefusalOf(const CheckedCode& code, std::span<db::Recordset> answers,
                                      bool localManifestCheck, SameDayRule rule);
 
-// Takes the station's scan lock for the rest of the open transaction: every
-// store or edit of a line that checks the lines of the day takes it first,
-// so no two PCs check and write at once.
+// Takes the station's scan lock alone for the rest of the open transaction:
+// every change that checks the lines of the day, other than a scan, takes it
+// first, so it waits for the scans under way and they wait for it. A scan
+// holds the station's lock shared and its consignment's alone, so scans of
+// different consignments never wait for each other.
 void TakeScanLock(db::Connection& month);
 
 // The checks once more and the line stored, in one transaction under the
-// station's scan lock: of two PCs scanning the same consignment at once, the
-// second is refused. The refusal, or none when the line was stored. The
+// scan locks: of two PCs scanning the same consignment at once, the second
+// is refused. The refusal, or none when the line was stored. The
 // first line of the consignment's day goes with the lock, the checks and the
 // commit in one trip; a line the day's lines must let on again takes two,
 // the lock with the checks, then the line with the commit.

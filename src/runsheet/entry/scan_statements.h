@@ -55,11 +55,4 @@ inline const std::string kInsertFirstLineOfDayOnLocalManifest =
     "AND EXISTS (SELECT 1 FROM Run_LocalManifest WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?) "
     "RETURNING SerialNo";
 
-// The scan lock: the row is made once, then each store updates it first.
-// Takes the station's scan lock, making its row the first time: one
-// statement, so the lock costs one trip.
-inline constexpr std::string_view kTakeScanLock =
-    "INSERT INTO RunsheetScanLock (LockName, Taken) VALUES ('Scan', 1) "
-    "ON CONFLICT (LockName) DO UPDATE SET Taken = RunsheetScanLock.Taken + 1";
-
 } // namespace despatchly::runsheet::statements

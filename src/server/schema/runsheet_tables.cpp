@@ -117,14 +117,6 @@ void declareRunsheetTables(Catalog& catalog) {
                       {"Vehicle_Type"},
                       {}});
 
-    // Scans of every PC take turns on this row between their last check and
-    // the stored line, so one consignment is never stored twice at once.
-    catalog.add(Table{"RunsheetScanLock",
-                      kMonthly,
-                      {textColumn("LockName", 30).required(), bigintColumn("Taken").required().defaultsTo("0")},
-                      {"LockName"},
-                      {}});
-
     // The local manifest lines: the documents handed between head office and
     // a branch, numbered from 1 per manifest date and branch. Run sheet entry
     // checks a consignment with its origin on the manifest of a day.
