@@ -4,13 +4,15 @@
 
 #include "pod/frm_ret_pod_check_entry.h"
 
-#include "common/focus_colors.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/date_format.h"
 #include "pod/ret_pod_header.h"
+#include "pod/ret_pod_layout.h"
+#include "pod/ret_pod_legend.h"
 #include "pod/ret_pod_values.h"
+#include "runsheet/entry/entry_boxes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -141,33 +143,20 @@ frmRetPODCheckEntry::frmRetPODCheckEntry(ui::Application& app, std::filesystem::
 // counts on the right.
 void frmRetPODCheckEntry::LayOut() {
     move(0, 0, 11600, 8400);
-    constexpr int kLabel = 300, kField = 2300, kBox = 330, kRow = 420;
-    int top = 300;
-    auto row = [&](ui::Label& label, const char* caption, ui::Control& field, int width) {
-        label.setCaption(caption);
-        label.move(kLabel, top + 30, 1950, kBox);
-        field.move(kField, top, width, kBox);
-        top += kRow;
-    };
-    row(lblRtnDate, "Return POD Date", dtpRtnDate, 1700);
-    row(lblRSDate, "Runsheet Date", dtpRSDate, 1700);
-    row(lblBranch, "Branch Name", txtBranchCode, 3600);
-    lstBranchCode.move(kField, top, 5000, 1800);
-    row(lblManifestBy, "DRS scanned By", txtManifestBy, 1800);
-    row(lblStaff, "Staff Name", txtStaffName, 2400);
-    row(lblArea, "Delvy Area Name", txtAreaCode, 3600);
-    lstAreaCode.move(kField, top, 5000, 1800);
-    row(lblTotal, "Total Docs.", txtTotalDocs, 700);
-    row(lblRunSheet, "RunSheet No", txtRunSheetNo, 1500);
-    row(lblPTime, "Last Delvy Time", dtpPTime, 1500);
-    top += 120;
-    row(lblDelvyPoints, "Delivery Points", txtDelvyPoints, 700);
-    row(lblReason, "Reason Code", txtReasonCode, 900);
-    txtReasonName.move(kField + 960, top - kRow, 2700, kBox);
-    lstReasonCode.move(kField, top, 6000, 1800);
-    row(lblMobile, "Mobile No.", txtMobileNo, 1800);
-    row(lblConsignment, "Consignment No. ", txtConsignmentNo, 2400);
-    lblMessage.move(kLabel, top + 60, 6000, kBox);
+    constexpr int kBox = HeaderRows::kBoxHeight;
+    HeaderRows rows(2300, 1950);
+    rows.Row(lblRtnDate, "Return POD Date", dtpRtnDate, 1700);
+    rows.Row(lblRSDate, "Runsheet Date", dtpRSDate, 1700);
+    PlaceBranchToRunsheetRows(rows, *this, "DRS scanned By", "Delvy Area Name", 3600);
+    rows.Row(lblPTime, "Last Delvy Time", dtpPTime, 1500);
+    rows.Gap();
+    rows.Row(lblDelvyPoints, "Delivery Points", txtDelvyPoints, 700);
+    rows.Row(lblReason, "Reason Code", txtReasonCode, 900);
+    txtReasonName.move(rows.FieldLeft() + 960, rows.Top() - HeaderRows::kRowHeight, 2700, kBox);
+    rows.DropList(lstReasonCode, 6000);
+    rows.Row(lblMobile, "Mobile No.", txtMobileNo, 1800);
+    rows.Row(lblConsignment, "Consignment No. ", txtConsignmentNo, 2400);
+    rows.MessageLine(lblMessage, 6000);
 
     const int right = 6100;
     lblLastDrsCaption.setCaption("DRS Last Entry Time");
@@ -181,29 +170,15 @@ void frmRetPODCheckEntry::LayOut() {
     lblSerialNo.move(right + 2250, 1140, 1400, kBox);
     msgGrid.move(right, 1560, 5350, 4200);
     fraIndicator.move(right, 5880, 2300, 1150);
-    // The legend inside its frame, New and Escape beside it.
-    int legend = 120;
-    for (auto [label, caption] : {std::pair{&Label3, "F5 - Delete"}, std::pair{&lblEdit, "F2 - Edit"},
-                                  std::pair{&lblSelectGrid, "F3 - Select Grid"}}) {
-        label->setContainer(&fraIndicator);
-        label->setCaption(caption);
-        label->move(120, legend + 120, 2000, 280);
-        legend += 300;
-    }
-    lblNew.setCaption("F1 - New Entry");
-    lblNew.move(right + 2450, 6000, 2000, 300);
-    lblEscape.setCaption("Esc - Cancel");
-    lblEscape.move(right + 2450, 6330, 2000, 300);
+    PlaceKeyLegend(fraIndicator,
+                   {{&Label3, "F5 - Delete"}, {&lblEdit, "F2 - Edit"}, {&lblSelectGrid, "F3 - Select Grid"}}, 120,
+                   2000, lblNew, lblEscape, 150, 2000);
 
-    const int buttons = 7500;
-    int left = kLabel;
-    for (auto [button, caption, width] : {std::tuple{&cmdNew, "&New ", 1100}, std::tuple{&cmdChange, "&Change", 1100},
-                                          std::tuple{&cmdDelete, "&Delete", 1100}, std::tuple{&cmdExit, "E&xit", 1100},
-                                          std::tuple{&cmdLink, "&Runsheet barcode scanning", 3000}}) {
-        button->setCaption(caption);
-        button->move(left, buttons, width, 450);
-        left += width + 120;
-    }
+    PlaceButtons(7500, {{&cmdNew, "&New ", 1100},
+                        {&cmdChange, "&Change", 1100},
+                        {&cmdDelete, "&Delete", 1100},
+                        {&cmdExit, "E&xit", 1100},
+                        {&cmdLink, "&Runsheet barcode scanning", 3000}});
     cmdDelete.setEnabled(false);
 
     for (ui::DatePicker* picker : {&dtpRtnDate, &dtpRSDate}) {
@@ -221,10 +196,7 @@ void frmRetPODCheckEntry::LayOut() {
     txtConsignmentNo.setMaxLength(20);
     txtMobileNo.setMaxLength(10);
     txtReasonName.setLocked(true);
-    for (ui::ListBox* list : {&lstBranchCode, &lstAreaCode, &lstReasonCode}) {
-        list->setFontName("Courier New");
-        list->setVisible(false);
-    }
+    for (ui::ListBox* list : {&lstBranchCode, &lstAreaCode, &lstReasonCode}) HidePickList(*list);
     lblLastDrsTime.setCaption("*");
     lblTotDocs.setCaption("A");
     lblSerialNo.setCaption("A");
@@ -234,10 +206,8 @@ void frmRetPODCheckEntry::WireHeader() {
     cmdNew.onClick = [this] { New(); };
     cmdExit.onClick = [this] { unload(); };
     cmdLink.onClick = [] {};
-    for (ui::TextBox* box : {&txtManifestBy, &txtBranchCode, &txtStaffName, &txtAreaCode, &txtTotalDocs, &txtRunSheetNo}) {
-        box->onGotFocus = [box] { HighlightText(*box); };
-        box->onLostFocus = [box] { UnhighlightText(*box); };
-    }
+    runsheet::WireHighlight(
+        {&txtManifestBy, &txtBranchCode, &txtStaffName, &txtAreaCode, &txtTotalDocs, &txtRunSheetNo});
     dtpRtnDate.onGotFocus = [this] { DefaultPickerDate(dtpRtnDate); };
     dtpRtnDate.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Return) DateEntered(dtpRtnDate, dtpRSDate);
@@ -447,12 +417,7 @@ bool frmRetPODCheckEntry::Load_AreaNames() {
     return OfferAreaList(lstAreaCode, *gMainConnection, mBranchCode, txtAreaCode.text());
 }
 
-void frmRetPODCheckEntry::AreaPicked() {
-    const std::string name = SplitPickItem(lstAreaCode.text()).name;
-    lstAreaCode.setVisible(false);
-    txtAreaCode.setText(name);
-    txtTotalDocs.setFocus();
-}
+void frmRetPODCheckEntry::AreaPicked() { TakePickedArea(lstAreaCode, txtAreaCode, txtTotalDocs); }
 
 bool frmRetPODCheckEntry::IsUsersRunsheet(std::int32_t number, const db::DateTime& day) {
     return gMainConnection->query(kUsersRunsheet, {day, number, gUserBranchCode, gUserBranchCode}).field(0).asInteger() > 0;

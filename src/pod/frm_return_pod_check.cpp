@@ -4,13 +4,15 @@
 
 #include "pod/frm_return_pod_check.h"
 
-#include "common/focus_colors.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/date_format.h"
 #include "pod/ret_pod_header.h"
+#include "pod/ret_pod_layout.h"
+#include "pod/ret_pod_legend.h"
 #include "pod/ret_pod_values.h"
+#include "runsheet/entry/entry_boxes.h"
 
 #include <chrono>
 
@@ -78,51 +80,25 @@ frmReturnPODCheck::frmReturnPODCheck(ui::Application& app, std::filesystem::path
 // key hints on the right.
 void frmReturnPODCheck::LayOut() {
     move(0, 0, 10700, 7200);
-    constexpr int kLabel = 300, kField = 2100, kBox = 330, kRow = 420;
-    int top = 300;
-    auto row = [&](ui::Label& label, const char* caption, ui::Control& field, int width) {
-        label.setCaption(caption);
-        label.move(kLabel, top + 30, 1750, kBox);
-        field.move(kField, top, width, kBox);
-        top += kRow;
-    };
-    row(lblRtnDate, "Return POD Date", dtpRtnDate, 1700);
-    row(lblBranch, "Branch Name", txtBranchCode, 3300);
-    lstBranchCode.move(kField, top, 5000, 1800);
-    row(lblManifestBy, "Manifest By", txtManifestBy, 1800);
-    row(lblStaff, "Staff Name", txtStaffName, 2400);
-    row(lblArea, "Area Name", txtAreaCode, 3300);
-    lstAreaCode.move(kField, top, 5000, 1800);
-    row(lblTotal, "Total Docs.", txtTotalDocs, 700);
-    row(lblRunSheet, "RunSheet No", txtRunSheetNo, 1500);
-    row(lblPickCaption, "Pick Up Center", lblPickCenter, 3300);
-    top += 120;
-    row(lblConsignment, "Consignment No.", txtConsignmentNo, 2400);
-    lblMessage.move(kLabel, top + 60, 5200, kBox);
+    HeaderRows rows(2100, 1750);
+    rows.Row(lblRtnDate, "Return POD Date", dtpRtnDate, 1700);
+    PlaceBranchToRunsheetRows(rows, *this, "Manifest By", "Area Name", 3300);
+    rows.Row(lblPickCaption, "Pick Up Center", lblPickCenter, 3300);
+    rows.Gap();
+    rows.Row(lblConsignment, "Consignment No.", txtConsignmentNo, 2400);
+    rows.MessageLine(lblMessage, 5200);
 
     const int right = 5700;
     lblSerialCaption.setCaption("Serial No.");
-    lblSerialCaption.move(right, 300, 1300, kBox);
-    lblSerialNo.move(right + 1350, 300, 1000, kBox);
+    lblSerialCaption.move(right, 300, 1300, HeaderRows::kBoxHeight);
+    lblSerialNo.move(right + 1350, 300, 1000, HeaderRows::kBoxHeight);
     msgGrid.move(right, 720, 4650, 3900);
     fraIndicator.move(right, 4740, 1900, 1050);
-    int legend = 120;
-    for (auto [label, caption] : {std::pair{&lblSelectGrid, "F3 - Select Grid"}, std::pair{&lblEdit, "F2 - Edit"},
-                                  std::pair{&lblDelete, "F5 - Delete"}}) {
-        label->setContainer(&fraIndicator);
-        label->setCaption(caption);
-        label->move(120, legend + 60, 1700, 280);
-        legend += 300;
-    }
-    lblNew.setCaption("F1 - New Entry");
-    lblNew.move(right + 2100, 4800, 1600, 300);
-    lblEscape.setCaption("Esc - Cancel");
-    lblEscape.move(right + 2100, 5130, 1600, 300);
+    PlaceKeyLegend(fraIndicator,
+                   {{&lblSelectGrid, "F3 - Select Grid"}, {&lblEdit, "F2 - Edit"}, {&lblDelete, "F5 - Delete"}}, 60,
+                   1700, lblNew, lblEscape, 200, 1600);
 
-    cmdNew.setCaption("&New ");
-    cmdNew.move(kLabel, 6200, 1100, 450);
-    cmdExit.setCaption("E&xit");
-    cmdExit.move(kLabel + 1220, 6200, 1100, 450);
+    PlaceButtons(6200, {{&cmdNew, "&New ", 1100}, {&cmdExit, "E&xit", 1100}});
 
     dtpRtnDate.setFormat(ui::DateFormat::Custom);
     dtpRtnDate.setCustomFormat("dd-MMM-yyyy");
@@ -132,20 +108,14 @@ void frmReturnPODCheck::LayOut() {
     txtAreaCode.setMaxLength(40);
     txtTotalDocs.setMaxLength(4);
     txtRunSheetNo.setMaxLength(10);
-    for (ui::ListBox* list : {&lstBranchCode, &lstAreaCode}) {
-        list->setFontName("Courier New");
-        list->setVisible(false);
-    }
+    for (ui::ListBox* list : {&lstBranchCode, &lstAreaCode}) HidePickList(*list);
 }
 
 void frmReturnPODCheck::WireHeader() {
     cmdNew.onClick = [this] { StartEntry(); };
     cmdExit.onClick = [this] { unload(); };
-    for (ui::TextBox* box : {&txtBranchCode, &txtManifestBy, &txtStaffName, &txtAreaCode, &txtTotalDocs,
-                             &txtRunSheetNo, &txtConsignmentNo}) {
-        box->onGotFocus = [box] { HighlightText(*box); };
-        box->onLostFocus = [box] { UnhighlightText(*box); };
-    }
+    runsheet::WireHighlight({&txtBranchCode, &txtManifestBy, &txtStaffName, &txtAreaCode, &txtTotalDocs,
+                             &txtRunSheetNo, &txtConsignmentNo});
     dtpRtnDate.onGotFocus = [this] { DefaultPickerDate(dtpRtnDate); };
     dtpRtnDate.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Return) DateEntered();
@@ -267,11 +237,7 @@ bool frmReturnPODCheck::Load_AreaNames() {
 }
 
 void frmReturnPODCheck::AreaPicked() {
-    const PickedItem picked = SplitPickItem(lstAreaCode.text());
-    lstAreaCode.setVisible(false);
-    txtAreaCode.setText(picked.name);
-    mDelyId = static_cast<std::int64_t>(LeadingNumber(picked.key));
-    txtTotalDocs.setFocus();
+    mDelyId = static_cast<std::int64_t>(LeadingNumber(TakePickedArea(lstAreaCode, txtAreaCode, txtTotalDocs)));
 }
 
 // The run sheet header and its area name; a number without both clears

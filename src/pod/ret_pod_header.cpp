@@ -75,6 +75,11 @@ bool OfferAreaList(ui::ListBox& list, db::Connection& month, const std::string& 
     return true;
 }
 
+void HidePickList(ui::ListBox& list) {
+    list.setFontName("Courier New");
+    list.setVisible(false);
+}
+
 void OfferPickList(ui::ListBox& list) {
     list.setVisible(true);
     list.setFocus();
@@ -97,6 +102,14 @@ std::string TakePickedBranch(ui::ListBox& list, ui::TextBox& branchBox, ui::Text
     branchBox.setText(picked.name);
     if (common::Trim(manifestBy.text()).empty()) manifestBy.setText(userName);
     manifestBy.setFocus();
+    return std::move(picked.key);
+}
+
+std::string TakePickedArea(ui::ListBox& list, ui::TextBox& areaBox, ui::Control& next) {
+    PickedItem picked = SplitPickItem(list.text());
+    list.setVisible(false);
+    areaBox.setText(picked.name);
+    next.setFocus();
     return std::move(picked.key);
 }
 

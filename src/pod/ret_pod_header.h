@@ -42,6 +42,9 @@ bool FillBranchList(ui::ListBox& list, db::Connection& admin, const std::string&
 // there is none.
 bool OfferAreaList(ui::ListBox& list, db::Connection& month, const std::string& branchCode, std::string_view typed);
 
+// A list as the screen opens: hidden, in a fixed-width font so that its
+// items' names and keys stand in columns.
+void HidePickList(ui::ListBox& list);
 // The list shown, with the focus.
 void OfferPickList(ui::ListBox& list);
 // Enter on the list takes its item; Esc hides it and goes back to its box.
@@ -50,6 +53,9 @@ void WirePickList(ui::ListBox& list, ui::TextBox& box, std::function<void()> tak
 // empty "manifest by" box and the focus there. Returns the branch code.
 std::string TakePickedBranch(ui::ListBox& list, ui::TextBox& branchBox, ui::TextBox& manifestBy,
                              const std::string& userName);
+// The picked delivery area: its name in the area box and the focus on
+// `next`. Returns the area's key.
+std::string TakePickedArea(ui::ListBox& list, ui::TextBox& areaBox, ui::Control& next);
 
 // "BackScreen.jpg" of the program folder as the form's picture, when it is
 // there and readable.

@@ -7,6 +7,7 @@
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "pod/ret_pod_legend.h"
 #include "pod/ret_pod_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/scan_checks.h"
@@ -364,10 +365,7 @@ void frmRetPODCheckEntry::AfterWrite() {
 }
 
 void frmRetPODCheckEntry::ShowLegend(bool inGrid) {
-    lblEscape.setVisible(inGrid);
-    lblEdit.setVisible(inGrid);
-    lblSelectGrid.setVisible(!inGrid);
-    if (inGrid) lblNew.setVisible(false);
+    ShowKeyLegend(inGrid, {&lblEscape, &lblEdit}, lblSelectGrid, lblNew);
 }
 
 void frmRetPODCheckEntry::SelectGrid() {

@@ -8,6 +8,7 @@
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "pod/ret_pod_legend.h"
 #include "pod/ret_pod_values.h"
 #include "runsheet/entry/consignment_code.h"
 
@@ -206,11 +207,7 @@ bool frmReturnPODCheck::EditLine(const runsheet::CheckedCode& code) {
 }
 
 void frmReturnPODCheck::ShowGridLegend(bool inGrid) {
-    lblEscape.setVisible(inGrid);
-    lblEdit.setVisible(inGrid);
-    lblDelete.setVisible(inGrid);
-    lblSelectGrid.setVisible(!inGrid);
-    if (inGrid) lblNew.setVisible(false);
+    ShowKeyLegend(inGrid, {&lblEscape, &lblEdit, &lblDelete}, lblSelectGrid, lblNew);
 }
 
 void frmReturnPODCheck::SelectGrid() {
