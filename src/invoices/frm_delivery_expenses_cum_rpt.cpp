@@ -1,12 +1,10 @@
 #include "invoices/frm_delivery_expenses_cum_rpt.h"
 
 #include "common/shared_state.h"
-#include "common/text_fields.h"
 #include "invoices/expense_report_lists.h"
 #include "invoices/expense_statements.h"
 #include "platform/db/command.h"
 #include "platform/ui/application.h"
-#include "platform/ui/keys.h"
 
 #include <array>
 
@@ -14,12 +12,8 @@ namespace despatchly::invoices {
 
 using namespace common;
 using reports::GridColumn;
-using reports::KeyStep;
 
 namespace {
-
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 
 // The work table as this PC's last Process left it.
 constexpr const char* kThisPc = " FROM tbl_DEL_EXP_CUM_DET WHERE MACHINE_NAME = CLIENT_HOST()";
@@ -48,7 +42,7 @@ double sumOf(const db::Value& value) { return value.isNull() ? 0.0 : value.asDou
 
 frmDeliveryExpensesCumRpt::frmDeliveryExpensesCumRpt(ui::Application& app, gfx::Printers& printers,
                                                      std::filesystem::path programFolder)
-    : ReportScreen(app, printers, std::move(programFolder), "frmDeliveryExpensesCumRpt"),
+    : ExpenseReportScreen(app, printers, std::move(programFolder), "frmDeliveryExpensesCumRpt"),
       Label1(add<ui::Label>("Label1")),
       Label2(add<ui::Label>("Label2")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
@@ -70,27 +64,12 @@ frmDeliveryExpensesCumRpt::frmDeliveryExpensesCumRpt(ui::Application& app, gfx::
         for (ui::CommandButton* button : {&cmdShow, &cmdPrint, &cmdExcel, &cmdProcess}) button->setEnabled(false);
     };
     onActivate = [this] { focusFirst({&dtpFromDate}); };
-    const KeyStep toExitDown{ui::key::Escape, [this] { cmdExit.setFocus(); }};
-    const KeyStep toExitPress{kEscape, [this] { cmdExit.setFocus(); }};
-    reports::OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}, toExitDown});
-    reports::OnKeyDown(dtpToDate, {{ui::key::Return,
-                                    [this] {
-                                        if (dtpFromDate.value() > dtpToDate.value()) {
-                                            this->app().msgBox("Please Check From/To Date", ui::MsgIcon::Information);
-                                            dtpToDate.setFocus();
-                                            return;
-                                        }
-                                        cmdProcess.setEnabled(true);
-                                        cmdProcess.setFocus();
-                                    }},
-                                   toExitDown});
-    reports::OnKeyPress(cboRegion, {{kEnter, [this] { guarded([this] { LoadExpenseCities(); }); }}, toExitPress});
-    reports::OnKeyPress(lstDestn, {{kEnter,
-                                    [this] {
-                                        cmdShow.setEnabled(true);
-                                        cmdShow.setFocus();
-                                    }},
-                                   toExitPress});
+    wirePeriodKeys(dtpFromDate, dtpToDate, cmdExit, [this] {
+        cmdProcess.setEnabled(true);
+        cmdProcess.setFocus();
+    });
+    onEnter(cboRegion, cmdExit, [this] { guarded([this] { LoadExpenseCities(); }); });
+    onEnterOpen(lstDestn, cmdExit, cmdShow);
     chkSelect.onClick = [this] { SelectAllByCaption(chkSelect, lstDestn); };
     cmdProcess.onClick = [this] { guarded([this] { process(); }); };
     cmdShow.onClick = [this] { guarded([this] { show(); }); };
@@ -102,51 +81,18 @@ frmDeliveryExpensesCumRpt::frmDeliveryExpensesCumRpt(ui::Application& app, gfx::
 void frmDeliveryExpensesCumRpt::build() {
     setCaption("Delivery Expenses Cumulative Report");
     fixSizeCentred(16440, 8640);
-    const ui::Font bold{"Verdana", 8.25, true};
-    Label1.setCaption("Delivery Expenses Cumulative Report");
-    Label1.move(5520, 120, 5400, 360);
-    Label1.setFont({"Verdana", 12, true});
-    const auto place = [&](ui::Label& label, const char* caption, ui::Control& control, int left, int width) {
-        label.setCaption(caption);
-        label.move(left, 600, width, 240);
-        control.move(left, 860, width, 330);
-        label.setFont(bold);
-        control.setFont(bold);
-    };
-    place(Label2, "From Date", dtpFromDate, 120, 1560);
-    place(Label3, "To Date", dtpToDate, 1800, 1560);
-    place(Label5, "Region", cboRegion, 4800, 2400);
-    for (ui::DatePicker* picker : {&dtpFromDate, &dtpToDate}) {
-        picker->setFormat(ui::DateFormat::Custom);
-        picker->setCustomFormat("dd-MMM-yyyy");
-    }
+    placeTitle(Label1, "Delivery Expenses Cumulative Report", 5520, 5400);
+    placePeriod(Label2, dtpFromDate, Label3, dtpToDate);
+    placeCaptioned(Label5, "Region", cboRegion, 4800, 2400);
     cboRegion.setStyle(ui::ComboStyle::DropDownList);
-    int left = 3480;
-    cmdProcess.setCaption("P&rocess");
-    cmdProcess.move(left, 800, 1200, 450);
-    cmdProcess.setFont(bold);
-    left = 7440;
-    for (auto [button, caption] :
-         {std::pair{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"}, {&cmdExit, "E&xit"}}) {
-        button->setCaption(caption);
-        button->move(left, 800, 1140, 450);
-        button->setFont(bold);
-        left += 1230;
-    }
-    chkSelect.setCaption("Select All");
-    chkSelect.move(120, 1380, 2400, 300);
-    chkSelect.setFont(bold);
-    lstDestn.setStyle(ui::ListStyle::CheckBox);
-    lstDestn.move(120, 1740, 5400, 6600);
-    lstDestn.setFont({"Courier New", 9.75, false});
-    lstDestn.setBackColor(gfx::rgb(255, 255, 192));
+    placeButtons({{&cmdProcess, "P&rocess"}}, 3480, 800, 1200, 0);
+    placeButtons({{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"}, {&cmdExit, "E&xit"}}, 7440, 800,
+                 1140, 1230);
+    placeTickedStationList(chkSelect, lstDestn);
     msgGrid.move(5640, 1380, 10680, 6960);
     msgGrid.setFont({"Verdana", 8.25, false});
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpFromDate, &dtpToDate, &cmdProcess, &cboRegion,
-                                                                    &lstDestn, &cmdShow, &cmdExcel, &cmdPrint,
-                                                                    &cmdExit, &chkSelect, &msgGrid})
-        control->setTabIndex(tab++);
+    setTabOrder({&dtpFromDate, &dtpToDate, &cmdProcess, &cboRegion, &lstDestn, &cmdShow, &cmdExcel, &cmdPrint,
+                 &cmdExit, &chkSelect, &msgGrid});
     FormatExpenseGrid();
 }
 
@@ -159,61 +105,33 @@ void frmDeliveryExpensesCumRpt::process() {
 }
 
 void frmDeliveryExpensesCumRpt::LoadExpenseRegions() {
-    cboRegion.clear();
-    if (!fillChoices(cboRegion, gMainConnection->query(std::string("SELECT DISTINCT REGION") + kThisPc +
-                                                       " ORDER BY REGION"))) {
-        app().msgBox("There is No Region", ui::MsgIcon::Information);
-        return;
-    }
-    cboRegion.setFocus();
+    listRegions(cboRegion, std::string("SELECT DISTINCT REGION") + kThisPc + " ORDER BY REGION", {});
 }
 
 void frmDeliveryExpensesCumRpt::LoadExpenseCities() {
     std::string sql = std::string("SELECT DISTINCT CITYCODE, CITYNAME") + kThisPc;
     db::Params params;
-    const std::string region = Trim(cboRegion.text());
-    if (!region.empty()) {
-        sql += " AND REGION = ?";
-        params.emplace_back(region);
-    }
+    filterByRegion(cboRegion, " AND REGION = ?", sql, params);
     db::Recordset rows = gMainConnection->query(sql + " ORDER BY CITYCODE", params);
     lstDestn.clear();
-    if (rows.eof()) {
-        app().msgBox("There is No Region", ui::MsgIcon::Information);
-        return;
-    }
-    for (; !rows.eof(); rows.moveNext())
-        lstDestn.addItem(StationEntry(textOf(rows.field(std::size_t{0})), textOf(rows.field(std::size_t{1}))));
-    lstDestn.setFocus();
+    listStations(lstDestn, std::move(rows), "There is No Region");
 }
 
 void frmDeliveryExpensesCumRpt::FormatExpenseGrid() {
-    reports::LayoutGrid(msgGrid, kColumns);
-    msgGrid.setFixedCols(0);
-    for (int c = 0; c <= 6; ++c)
-        msgGrid.setColAlignment(c, c == 1 || c == 2 ? ui::CellAlign::LeftCenter : ui::CellAlign::RightCenter);
-    msgGrid.setVisible(true);
+    layoutResultGrid(msgGrid, kColumns, 7, {1, 2});
 }
 
 void frmDeliveryExpensesCumRpt::show() {
     FormatExpenseGrid();
-    const std::vector<std::string> codes = TickedCodes(lstDestn);
-    if (codes.empty()) {
-        app().msgBox("Select Any one Destination", ui::MsgIcon::Information);
-        lstDestn.setFocus();
-        return;
-    }
+    const std::vector<std::string> codes = tickedStations(lstDestn);
+    if (codes.empty()) return;
     const std::string where = kThisPc + std::string(" AND CITYCODE") + InList(codes.size());
     db::Params params(codes.begin(), codes.end());
     db::Recordset rows = gMainConnection->query(
         "SELECT CITYCODE, CITYNAME, IMF_WEIGHT, OMF_WEIGHT, IMF_AMOUNT, OMF_AMOUNT" + where +
             " ORDER BY CITYCODE, CITYNAME",
         params);
-    if (rows.eof()) {
-        app().msgBox("There is No Records", ui::MsgIcon::Information);
-        cmdExit.setFocus();
-        return;
-    }
+    if (!anyRecords(rows, cmdExit)) return;
     std::vector<std::vector<db::Value>> cells;
     for (int serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
         const auto f = [&](std::size_t i) -> const db::Value& { return rows.field(i); };
@@ -240,12 +158,10 @@ void frmDeliveryExpensesCumRpt::show() {
 }
 
 void frmDeliveryExpensesCumRpt::exportToExcel() {
-    const std::string from = DateText(dateOf(dtpFromDate), "dd-MMM-yy");
-    const std::string to = DateText(dateOf(dtpToDate), "dd-MMM-yy");
-    const std::string region = Trim(cboRegion.text());
+    const std::string from = shortDate(dtpFromDate), to = shortDate(dtpToDate);
     exportGrid("Delivery_Expenses_CUM_RPT_" + from + "_" + to, msgGrid,
                "Delivery Expenses CUMULATIVE REPORT - From Date " + from + " - To Date " + to,
-               region.empty() ? "" : "Region : " + region);
+               regionHeading(cboRegion));
 }
 
 void frmDeliveryExpensesCumRpt::printStatements() {
@@ -254,8 +170,7 @@ void frmDeliveryExpensesCumRpt::printStatements() {
 
 void frmDeliveryExpensesCumRpt::PrintDeliveryExpenseStatement(const std::string& code) {
     const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
-    runPrint(kStatementPaperForm, StatementPrintErrors(), {},
-             [&](printing::TextPrint& out) { return PrintIncoming(app(), out, IncomingForm::Older, request); });
+    printStatement([&](printing::TextPrint& out) { return PrintIncoming(app(), out, IncomingForm::Older, request); });
 }
 
 } // namespace despatchly::invoices

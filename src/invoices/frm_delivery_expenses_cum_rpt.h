@@ -6,13 +6,13 @@
 // for this PC, exported to a workbook, and the older delivery expense
 // statement printed for each chosen city.
 
-#include "reports/frame/report_screen.h"
+#include "invoices/expense_report_screen.h"
 
 #include <string>
 
 namespace despatchly::invoices {
 
-class frmDeliveryExpensesCumRpt : public reports::ReportScreen {
+class frmDeliveryExpensesCumRpt : public ExpenseReportScreen {
 public:
     frmDeliveryExpensesCumRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 

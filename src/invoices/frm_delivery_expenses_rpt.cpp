@@ -8,7 +8,6 @@
 #include "platform/db/error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/system_colors.h"
 
 #include <array>
@@ -19,14 +18,8 @@ namespace despatchly::invoices {
 
 using namespace common;
 using reports::GridColumn;
-using reports::KeyStep;
 
 namespace {
-
-constexpr const char* kIncoming = "Incoming";
-constexpr const char* kOutgoing = "Outgoing";
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 
 constexpr const char* kPostCharge = "VKM_RO_ACCOUNTS_2012_2013..SP_INSERT_INCOMING_CONSIGNMENTS";
 
@@ -44,16 +37,7 @@ constexpr int kAmountColumn = 6;
 
 frmDeliveryExpensesRpt::frmDeliveryExpensesRpt(ui::Application& app, gfx::Printers& printers,
                                                std::filesystem::path programFolder)
-    : ReportScreen(app, printers, std::move(programFolder), "frmDeliveryExpensesRpt"),
-      lblTitle(add<ui::Label>("lblTitle")),
-      lblFromDate(add<ui::Label>("lblFromDate")),
-      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
-      lblToDate(add<ui::Label>("lblToDate")),
-      dtpToDate(add<ui::DatePicker>("dtpToDate")),
-      lblType(add<ui::Label>("lblType")),
-      cboType(add<ui::ComboBox>("cboType")),
-      lblRegion(add<ui::Label>("lblRegion")),
-      cboRegion(add<ui::ComboBox>("cboRegion")),
+    : ExpenseTypeScreen(app, printers, std::move(programFolder), "frmDeliveryExpensesRpt"),
       fraIndividual(add<ui::Frame>("fraIndividual")),
       optIndividual(add<ui::OptionButton>("optIndividual")),
       cmdShow(add<ui::CommandButton>("cmdShow")),
@@ -75,38 +59,10 @@ frmDeliveryExpensesRpt::frmDeliveryExpensesRpt(ui::Application& app, gfx::Printe
     };
     onActivate = [this] { focusFirst({&dtpFromDate}); };
 
-    const KeyStep toExitDown{ui::key::Escape, [this] { cmdExit.setFocus(); }};
-    const KeyStep toExitPress{kEscape, [this] { cmdExit.setFocus(); }};
-    reports::OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}, toExitDown});
-    reports::OnKeyDown(dtpToDate, {{ui::key::Return,
-                                    [this] {
-                                        if (dtpFromDate.value() > dtpToDate.value()) {
-                                            this->app().msgBox("Please Check From/To Date", ui::MsgIcon::Information);
-                                            dtpToDate.setFocus();
-                                            return;
-                                        }
-                                        cboType.setFocus();
-                                    }},
-                                   toExitDown});
-    reports::OnKeyDown(cboType, {{ui::key::Return,
-                                  [this] {
-                                      if (Trim(cboType.text()).empty()) {
-                                          this->app().msgBox("Select Delivery Type", ui::MsgIcon::Information);
-                                          cboType.setFocus();
-                                          return;
-                                      }
-                                      guarded([this] { LoadExpenseReportRegions(); });
-                                  }},
-                                 toExitDown});
-    reports::OnKeyPress(cboRegion, {{kEnter, [this] { guarded([this] { LoadExpenseReportDestinations(); }); }},
-                                    toExitPress});
-    reports::OnKeyPress(lstDestn, {{kEnter, [this] { optIndividual.setFocus(); }}, toExitPress});
-    reports::OnKeyPress(optIndividual, {{kEnter,
-                                         [this] {
-                                             cmdShow.setEnabled(true);
-                                             cmdShow.setFocus();
-                                         }},
-                                        toExitPress});
+    wireTypeFilterKeys(cmdExit, [this] { LoadExpenseReportRegions(); });
+    onEnter(cboRegion, cmdExit, [this] { guarded([this] { LoadExpenseReportDestinations(); }); });
+    onEnter(lstDestn, cmdExit, [this] { optIndividual.setFocus(); });
+    onEnterOpen(optIndividual, cmdExit, cmdShow);
     chkSelect.onClick = [this] { SelectAllByCaption(chkSelect, lstDestn); };
     cmdShow.onClick = [this] { guarded([this] { show(); }); };
     cmdExcel.onClick = [this] { exportToExcel(); };
@@ -119,48 +75,16 @@ void frmDeliveryExpensesRpt::build() {
     setCaption("Delivery Expenses Report");
     fixSizeCentred(16440, 8640);
     const ui::Font bold{"Verdana", 8.25, true};
-    lblTitle.setCaption("Delivery Expenses Report");
-    lblTitle.move(6120, 120, 4200, 360);
-    lblTitle.setFont({"Verdana", 12, true});
-    const auto place = [&](ui::Label& label, const char* caption, ui::Control& control, int left, int width) {
-        label.setCaption(caption);
-        label.move(left, 600, width, 240);
-        control.move(left, 860, width, 330);
-        label.setFont(bold);
-        control.setFont(bold);
-    };
-    place(lblFromDate, "From Date", dtpFromDate, 120, 1560);
-    place(lblToDate, "To Date", dtpToDate, 1800, 1560);
-    place(lblType, "Type", cboType, 3480, 1320);
-    place(lblRegion, "Region", cboRegion, 4920, 2400);
-    for (ui::DatePicker* picker : {&dtpFromDate, &dtpToDate}) {
-        picker->setFormat(ui::DateFormat::Custom);
-        picker->setCustomFormat("dd-MMM-yyyy");
-    }
-    cboType.setStyle(ui::ComboStyle::DropDownList);
-    cboType.addItem(kIncoming);
-    cboType.addItem(kOutgoing);
-    cboRegion.setStyle(ui::ComboStyle::DropDownList);
+    placeTypeFilters();
     fraIndividual.move(7400, 520, 1660, 700);
     optIndividual.setContainer(&fraIndividual);
     optIndividual.setCaption("Indivdual St.");
     optIndividual.move(60, 280, 1560, 300);
     optIndividual.setFont(bold);
-    int left = 9120;
-    for (auto [button, caption] : {std::pair{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"},
-                                   {&cmdExit, "E&xit"}, {&cmdUpdate, "&Update"}}) {
-        button->setCaption(caption);
-        button->move(left, 700, 1140, 450);
-        button->setFont(bold);
-        left += 1230;
-    }
-    chkSelect.setCaption("Select All");
-    chkSelect.move(120, 1380, 2400, 300);
-    chkSelect.setFont(bold);
-    lstDestn.setStyle(ui::ListStyle::CheckBox);
-    lstDestn.move(120, 1740, 5400, 6600);
-    lstDestn.setFont({"Courier New", 9.75, false});
-    lstDestn.setBackColor(gfx::rgb(255, 255, 192));
+    placeButtons({{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"}, {&cmdExit, "E&xit"},
+                  {&cmdUpdate, "&Update"}},
+                 9120, 700, 1140, 1230);
+    placeTickedStationList(chkSelect, lstDestn);
     msgGrid.move(5640, 1380, 10680, 6960);
     msgGrid.setFont({"Verdana", 8.25, false});
     if (auto tooltip = ui::SystemColor(ui::system_color::InfoBackground)) msgGrid.setBackColor(*tooltip);
@@ -173,11 +97,8 @@ void frmDeliveryExpensesRpt::build() {
     lblWait.setFont(bold);
     StatusBar1.setContainer(&fraUpdate);
     StatusBar1.move(120, 900, 6960, 420);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &dtpFromDate, &dtpToDate, &cboType, &cboRegion, &lstDestn, &optIndividual, &cmdShow, &cmdExcel,
-             &cmdPrint, &cmdExit, &chkSelect, &msgGrid, &cmdUpdate})
-        control->setTabIndex(tab++);
+    setTabOrder({&dtpFromDate, &dtpToDate, &cboType, &cboRegion, &lstDestn, &optIndividual, &cmdShow, &cmdExcel,
+                 &cmdPrint, &cmdExit, &chkSelect, &msgGrid, &cmdUpdate});
     FormatExpenseReportGrid();
 }
 
@@ -189,16 +110,10 @@ frmDeliveryExpensesRpt::Source frmDeliveryExpensesRpt::source() const {
 }
 
 void frmDeliveryExpensesRpt::LoadExpenseReportRegions() {
-    cboRegion.clear();
     const Source s = source();
     const std::string sql = std::string("SELECT DISTINCT REGION FROM ") + s.view + " WHERE " + s.date + " >= ? AND " +
                             s.date + " <= ? ORDER BY REGION";
-    if (!fillChoices(cboRegion, gMainConnection->query(sql, {dateOf(dtpFromDate), dateOf(dtpToDate)}))) {
-        app().msgBox("There is No Region", ui::MsgIcon::Information);
-        cboType.setFocus();
-        return;
-    }
-    cboRegion.setFocus();
+    if (!listRegions(cboRegion, sql, {dateOf(dtpFromDate), dateOf(dtpToDate)})) cboType.setFocus();
 }
 
 void frmDeliveryExpensesRpt::LoadExpenseReportDestinations() {
@@ -211,38 +126,19 @@ void frmDeliveryExpensesRpt::LoadExpenseReportDestinations() {
     std::string sql = std::string("SELECT DISTINCT ") + s.code + ", " + s.name + " FROM " + s.view + " WHERE " +
                       s.date + " >= ? AND " + s.date + " <= ?";
     db::Params params{dateOf(dtpFromDate), dateOf(dtpToDate)};
-    const std::string region = Trim(cboRegion.text());
-    if (!region.empty()) {
-        sql += " AND REGION = ?";
-        params.emplace_back(region);
-    }
-    db::Recordset rows = gMainConnection->query(sql + " ORDER BY " + s.code, params);
-    if (rows.eof()) {
-        app().msgBox("There is No Region", ui::MsgIcon::Information);
-        return;
-    }
-    for (; !rows.eof(); rows.moveNext())
-        lstDestn.addItem(StationEntry(rows.field(std::size_t{0}).asText(), rows.field(std::size_t{1}).asText()));
-    lstDestn.setFocus();
+    filterByRegion(cboRegion, " AND REGION = ?", sql, params);
+    listStations(lstDestn, gMainConnection->query(sql + " ORDER BY " + s.code, params), "There is No Region");
 }
 
 void frmDeliveryExpensesRpt::FormatExpenseReportGrid() {
-    reports::LayoutGrid(msgGrid, kColumns);
-    msgGrid.setFixedCols(0);
+    layoutResultGrid(msgGrid, kColumns, static_cast<int>(kColumns.size()), {1, 2});
     msgGrid.setTextMatrix(0, 3, incoming() ? "IMF Date" : "Bk. Date");
-    for (int c = 0; c < static_cast<int>(kColumns.size()); ++c)
-        msgGrid.setColAlignment(c, c == 1 || c == 2 ? ui::CellAlign::LeftCenter : ui::CellAlign::RightCenter);
-    msgGrid.setVisible(true);
 }
 
 void frmDeliveryExpensesRpt::show() {
     FormatExpenseReportGrid();
-    const std::vector<std::string> codes = TickedCodes(lstDestn);
-    if (codes.empty()) {
-        app().msgBox("Select Any one Destination", ui::MsgIcon::Information);
-        lstDestn.setFocus();
-        return;
-    }
+    const std::vector<std::string> codes = tickedStations(lstDestn);
+    if (codes.empty()) return;
     const bool in = incoming();
     const Source s = source();
     const std::string where = std::string(" FROM ") + s.view + " WHERE " + s.date + " >= ? AND " + s.date +
@@ -253,11 +149,7 @@ void frmDeliveryExpensesRpt::show() {
                                                     (in ? "Remarks" : "PIECES") + ", Weight, Amount" + where +
                                                     " ORDER BY " + s.date + ", " + s.code + ", ConsignmentNo",
                                                 params);
-    if (rows.eof()) {
-        app().msgBox("There is No Records", ui::MsgIcon::Information);
-        cmdExit.setFocus();
-        return;
-    }
+    if (!anyRecords(rows, cmdExit)) return;
     std::vector<std::vector<db::Value>> cells;
     for (int serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
         const db::Value& pieces = rows.field(std::size_t{3});
@@ -292,13 +184,11 @@ void frmDeliveryExpensesRpt::show() {
 }
 
 void frmDeliveryExpensesRpt::exportToExcel() {
-    const std::string from = DateText(dateOf(dtpFromDate), "dd-MMM-yy");
-    const std::string to = DateText(dateOf(dtpToDate), "dd-MMM-yy");
+    const std::string from = shortDate(dtpFromDate), to = shortDate(dtpToDate);
     const std::string type = cboType.text();
-    const std::string region = Trim(cboRegion.text());
     exportGrid("Delivery_Expenses_Report_" + type + "_" + from + "_" + to, msgGrid,
                "Delivery Expenses Report " + type + " - From Date " + from + " - To Date " + to,
-               (region.empty() ? "" : "Region : " + region) + " Delivery Type :" + type);
+               regionHeading(cboRegion) + " Delivery Type :" + type);
 }
 
 void frmDeliveryExpensesRpt::printStatements() {
@@ -315,14 +205,12 @@ void frmDeliveryExpensesRpt::printStatements() {
 
 void frmDeliveryExpensesRpt::PrintIncomingStatement(const std::string& code) {
     const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
-    runPrint(kStatementPaperForm, StatementPrintErrors(), {},
-             [&](printing::TextPrint& out) { return PrintIncoming(app(), out, IncomingForm::Current, request); });
+    printStatement([&](printing::TextPrint& out) { return PrintIncoming(app(), out, IncomingForm::Current, request); });
 }
 
 void frmDeliveryExpensesRpt::PrintOutgoingStatement(const std::string& code) {
     const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
-    runPrint(kStatementPaperForm, StatementPrintErrors(), {},
-             [&](printing::TextPrint& out) { return PrintOutgoing(app(), out, request); });
+    printStatement([&](printing::TextPrint& out) { return PrintOutgoing(app(), out, request); });
 }
 
 // Each shown consignment once, in grid order; the server records a charge

@@ -6,14 +6,14 @@
 // printed as one statement per station, and the incoming charges posted to
 // the RO accounts.
 
-#include "reports/frame/report_screen.h"
+#include "invoices/expense_type_screen.h"
 
 #include <string>
 #include <vector>
 
 namespace despatchly::invoices {
 
-class frmDeliveryExpensesRpt : public reports::ReportScreen {
+class frmDeliveryExpensesRpt : public ExpenseTypeScreen {
 public:
     frmDeliveryExpensesRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
@@ -21,15 +21,6 @@ public:
     void PrintIncomingStatement(const std::string& code);
     void PrintOutgoingStatement(const std::string& code);
 
-    ui::Label& lblTitle;
-    ui::Label& lblFromDate;
-    ui::DatePicker& dtpFromDate;
-    ui::Label& lblToDate;
-    ui::DatePicker& dtpToDate;
-    ui::Label& lblType;
-    ui::ComboBox& cboType;
-    ui::Label& lblRegion;
-    ui::ComboBox& cboRegion;
     ui::Frame& fraIndividual;
     ui::OptionButton& optIndividual;
     ui::CommandButton& cmdShow;

@@ -6,7 +6,6 @@
 #include "invoices/grid_presentation.h"
 #include "platform/db/command.h"
 #include "platform/ui/application.h"
-#include "platform/ui/keys.h"
 
 #include <array>
 
@@ -14,12 +13,8 @@ namespace despatchly::invoices {
 
 using namespace common;
 using reports::GridColumn;
-using reports::KeyStep;
 
 namespace {
-
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 
 constexpr const char* kCargoRate = "VERURORAZIRIRE.dbo.udf_Get_Cargo_Rate";
 constexpr const char* kDeliveryDetails = "sp_RO_DELIVERY_EXP_DETAILS";
@@ -87,16 +82,7 @@ std::int64_t WholeKilograms(const db::Value& weight) {
 
 frmDelvyExpInvoice::frmDelvyExpInvoice(ui::Application& app, gfx::Printers& printers,
                                        std::filesystem::path programFolder)
-    : ReportScreen(app, printers, std::move(programFolder), "frmDelvyExpInvoice"),
-      lblTitle(add<ui::Label>("lblTitle")),
-      lblFromDate(add<ui::Label>("lblFromDate")),
-      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
-      lblToDate(add<ui::Label>("lblToDate")),
-      dtpToDate(add<ui::DatePicker>("dtpToDate")),
-      lblType(add<ui::Label>("lblType")),
-      cboType(add<ui::ComboBox>("cboType")),
-      lblRegion(add<ui::Label>("lblRegion")),
-      cboRegion(add<ui::ComboBox>("cboRegion")),
+    : ExpenseTypeScreen(app, printers, std::move(programFolder), "frmDelvyExpInvoice"),
       lstDestn(add<ui::ListBox>("lstDestn")),
       chkSelect(add<ui::CheckBox>("chkSelect")),
       fraStatement(add<ui::Frame>("fraStatement")),
@@ -156,28 +142,7 @@ void frmDelvyExpInvoice::build() {
     setCaption("Delivery Expenses Invoice Generate");
     fixSizeCentred(16440, 9360);
     const ui::Font bold{"Verdana", 8.25, true};
-    lblTitle.setCaption("Delivery Expenses Report");
-    lblTitle.move(6120, 120, 4200, 360);
-    lblTitle.setFont({"Verdana", 12, true});
-    const auto place = [&](ui::Label& label, const char* caption, ui::Control& control, int left, int width) {
-        label.setCaption(caption);
-        label.move(left, 600, width, 240);
-        control.move(left, 860, width, 330);
-        label.setFont(bold);
-        control.setFont(bold);
-    };
-    place(lblFromDate, "From Date", dtpFromDate, 120, 1560);
-    place(lblToDate, "To Date", dtpToDate, 1800, 1560);
-    place(lblType, "Type", cboType, 3480, 1320);
-    place(lblRegion, "Region", cboRegion, 4920, 2400);
-    for (ui::DatePicker* picker : {&dtpFromDate, &dtpToDate}) {
-        picker->setFormat(ui::DateFormat::Custom);
-        picker->setCustomFormat("dd-MMM-yyyy");
-    }
-    cboType.setStyle(ui::ComboStyle::DropDownList);
-    cboType.addItem(kIncoming);
-    cboType.addItem(kOutgoing);
-    cboRegion.setStyle(ui::ComboStyle::DropDownList);
+    placeTypeFilters();
     fraStatement.move(7440, 480, 3720, 760);
     fraStatement.setFont(bold);
     for (auto [option, caption, left] :
@@ -187,15 +152,9 @@ void frmDelvyExpInvoice::build() {
         option->move(left, 300, 1740, 300);
         option->setFont(bold);
     }
-    cmdShow.setCaption("&Show");
-    cmdShow.move(11280, 700, 1140, 450);
-    cmdShow.setFont(bold);
-    chkSelect.setCaption("Select All");
-    chkSelect.move(120, 1380, 2400, 300);
-    chkSelect.setFont(bold);
+    placeButtons({{&cmdShow, "&Show"}}, 11280, 700, 1140, 0);
     lstDestn.setMultiSelect(ui::MultiSelect::Simple);
-    lstDestn.move(120, 1740, 4680, 6600);
-    lstDestn.setFont({"Courier New", 9.75, false});
+    placeStationList(chkSelect, lstDestn, 4680);
     chkGridSelect.setCaption("Select All");
     chkGridSelect.move(4920, 1380, 2400, 300);
     chkGridSelect.setFont(bold);
@@ -215,78 +174,33 @@ void frmDelvyExpInvoice::build() {
     grid::PropertyBag design;
     CellGrid1.WriteProperties(design);
     CellGrid1.ReadProperties(design, true);
-    int left = 120;
-    for (auto [button, caption] :
-         {std::pair{&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"}, {&cmdInvCreate, "&Inv Create"},
-          {&cmdInvoice, "Show Inv Details"}, {&cmdInvExcel, "Invoice Excel"}, {&cmdDelvyExcel, "Delivery Excel"},
-          {&cmdInvPDF, "Inv PDF"}, {&cmdInvUpload, "E-Inv Upload"}, {&cmdExit, "E&xit"}}) {
-        button->setCaption(caption);
-        button->move(left, 8520, 1700, 450);
-        button->setFont(bold);
-        left += 1800;
-    }
+    placeButtons({{&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"}, {&cmdInvCreate, "&Inv Create"},
+                  {&cmdInvoice, "Show Inv Details"}, {&cmdInvExcel, "Invoice Excel"}, {&cmdDelvyExcel, "Delivery Excel"},
+                  {&cmdInvPDF, "Inv PDF"}, {&cmdInvUpload, "E-Inv Upload"}, {&cmdExit, "E&xit"}},
+                 120, 8520, 1700, 1800);
     cmdPrint.setVisible(false);
     cmdInvPDF.setVisible(false);
     prgBar.move(120, 8400 - 300, 16200, 240);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &dtpFromDate, &dtpToDate, &cboType, &cboRegion, &lstDestn, &chkSelect, &optIndividual, &optCombined,
-             &cmdShow, &CellGrid1, &chkGridSelect, &cmdExcel, &cmdPrint, &cmdInvCreate, &cmdInvoice, &cmdInvExcel,
-             &cmdDelvyExcel, &cmdInvPDF, &cmdInvUpload, &cmdExit})
-        control->setTabIndex(tab++);
+    setTabOrder({&dtpFromDate, &dtpToDate, &cboType, &cboRegion, &lstDestn, &chkSelect, &optIndividual, &optCombined,
+                 &cmdShow, &CellGrid1, &chkGridSelect, &cmdExcel, &cmdPrint, &cmdInvCreate, &cmdInvoice, &cmdInvExcel,
+                 &cmdDelvyExcel, &cmdInvPDF, &cmdInvUpload, &cmdExit});
 }
 
 void frmDelvyExpInvoice::wireKeys() {
-    const KeyStep toExitDown{ui::key::Escape, [this] { cmdExit.setFocus(); }};
-    const KeyStep toExitPress{kEscape, [this] { cmdExit.setFocus(); }};
-    reports::OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}, toExitDown});
-    reports::OnKeyDown(dtpToDate, {{ui::key::Return,
-                                    [this] {
-                                        if (dtpFromDate.value() > dtpToDate.value()) {
-                                            this->app().msgBox("Please Check From/To Date", ui::MsgIcon::Information);
-                                            dtpToDate.setFocus();
-                                            return;
-                                        }
-                                        cboType.setFocus();
-                                    }},
-                                   toExitDown});
-    reports::OnKeyDown(cboType, {{ui::key::Return,
-                                  [this] {
-                                      if (type().empty()) {
-                                          this->app().msgBox("Select Delivery Type", ui::MsgIcon::Information);
-                                          cboType.setFocus();
-                                          return;
-                                      }
-                                      guarded([this] { LoadRegions(); });
-                                  }},
-                                 toExitDown});
-    reports::OnKeyPress(cboRegion, {{kEnter,
-                                     [this] {
-                                         for (ui::CommandButton* button : {&cmdInvoice, &cmdInvExcel, &cmdDelvyExcel})
-                                             button->setEnabled(true);
-                                         guarded([this] { LoadDestinations(); });
-                                     }},
-                                    toExitPress});
-    reports::OnKeyPress(lstDestn, {{kEnter, [this] { optIndividual.setFocus(); }}, toExitPress});
-    for (ui::OptionButton* option : {&optIndividual, &optCombined})
-        reports::OnKeyPress(*option, {{kEnter,
-                                       [this] {
-                                           cmdShow.setEnabled(true);
-                                           cmdShow.setFocus();
-                                       }},
-                                      toExitPress});
+    wireTypeFilterKeys(cmdExit, [this] { LoadRegions(); });
+    onEnter(cboRegion, cmdExit, [this] {
+        for (ui::CommandButton* button : {&cmdInvoice, &cmdInvExcel, &cmdDelvyExcel}) button->setEnabled(true);
+        guarded([this] { LoadDestinations(); });
+    });
+    onEnter(lstDestn, cmdExit, [this] { optIndividual.setFocus(); });
+    for (ui::OptionButton* option : {&optIndividual, &optCombined}) onEnterOpen(*option, cmdExit, cmdShow);
 }
 
 std::string frmDelvyExpInvoice::type() const { return Trim(cboType.text()); }
 
 void frmDelvyExpInvoice::LoadRegions() {
-    cboRegion.clear();
-    const char* sql = type() == kIncoming ? kIncomingRegions : kOutgoingRegions;
-    if (!fillChoices(cboRegion, gMainConnection->query(sql, {dateOf(dtpFromDate), dateOf(dtpToDate)}))) {
-        app().msgBox("There is No Region", ui::MsgIcon::Information);
-        return;
-    }
-    cboRegion.setFocus();
+    listRegions(cboRegion, type() == kIncoming ? kIncomingRegions : kOutgoingRegions,
+                {dateOf(dtpFromDate), dateOf(dtpToDate)});
 }
 
 void frmDelvyExpInvoice::LoadDestinations() {
@@ -297,29 +211,14 @@ void frmDelvyExpInvoice::LoadDestinations() {
     const bool in = chosen == kIncoming;
     std::string sql = in ? kIncomingDestinations : kOutgoingDestinations;
     db::Params params{dateOf(dtpFromDate), dateOf(dtpToDate)};
-    const std::string region = Trim(cboRegion.text());
-    if (!region.empty()) {
-        sql += in ? kIncomingRegionFilter : kOutgoingRegionFilter;
-        params.emplace_back(region);
-    }
-    db::Recordset rows = gMainConnection->query(sql + (in ? kIncomingDestinationOrder : kOutgoingDestinationOrder),
-                                                params);
-    if (rows.eof()) {
-        app().msgBox("There is No Destination", ui::MsgIcon::Information);
-        return;
-    }
-    for (; !rows.eof(); rows.moveNext())
-        lstDestn.addItem(StationEntry(rows.field(std::size_t{0}).asText(), rows.field(std::size_t{1}).asText()));
-    lstDestn.setFocus();
+    filterByRegion(cboRegion, in ? kIncomingRegionFilter : kOutgoingRegionFilter, sql, params);
+    listStations(lstDestn,
+                 gMainConnection->query(sql + (in ? kIncomingDestinationOrder : kOutgoingDestinationOrder), params),
+                 "There is No Destination");
 }
 
 void frmDelvyExpInvoice::SetOutgoingGridHeadings() {
-    reports::LayoutGrid(msgGrid, kOutgoingHeadings);
-    msgGrid.setFixedCols(0);
-    for (int c = 0; c < static_cast<int>(kOutgoingHeadings.size()); ++c)
-        msgGrid.setColAlignment(c, c == 0 || (c >= 3 && c <= 5) ? ui::CellAlign::RightCenter
-                                                                : ui::CellAlign::LeftCenter);
-    msgGrid.setVisible(true);
+    layoutResultGrid(msgGrid, kOutgoingHeadings, static_cast<int>(kOutgoingHeadings.size()), {1, 2, 6, 7, 8, 9});
     // A control shown comes to the front: showing the row grid again keeps
     // it, with the rows the user reads, over the headings grid.
     CellGrid1.setVisible(false);
@@ -329,12 +228,8 @@ void frmDelvyExpInvoice::SetOutgoingGridHeadings() {
 void frmDelvyExpInvoice::show() {
     const std::string chosen = type();
     if (chosen != kIncoming) SetOutgoingGridHeadings();
-    const std::vector<std::string> codes = TickedCodes(lstDestn);
-    if (codes.empty()) {
-        app().msgBox("Select Any one Destination", ui::MsgIcon::Information);
-        lstDestn.setFocus();
-        return;
-    }
+    const std::vector<std::string> codes = tickedStations(lstDestn);
+    if (codes.empty()) return;
     CellGrid1.ClearAll();
     GridRowCount = 0;
     gridHolds_ = GridList::Nothing;

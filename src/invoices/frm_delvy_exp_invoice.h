@@ -9,9 +9,9 @@
 
 #include "grid/cell_grid.h"
 #include "invoices/cargo_invoice_content.h"
+#include "invoices/expense_type_screen.h"
 #include "pdf/cls_pdf_writer.h"
 #include "printing/text_print.h"
-#include "reports/frame/report_screen.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,11 +22,8 @@
 
 namespace despatchly::invoices {
 
-class frmDelvyExpInvoice : public reports::ReportScreen {
+class frmDelvyExpInvoice : public ExpenseTypeScreen {
 public:
-    static constexpr const char* kIncoming = "Incoming";
-    static constexpr const char* kOutgoing = "Outgoing";
-
     frmDelvyExpInvoice(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
     // The rows the last Show put into CellGrid1.
@@ -37,15 +34,6 @@ public:
     // The writer of the last PDF invoice.
     std::unique_ptr<pdf::clsPdfWriter> clPDF;
 
-    ui::Label& lblTitle;
-    ui::Label& lblFromDate;
-    ui::DatePicker& dtpFromDate;
-    ui::Label& lblToDate;
-    ui::DatePicker& dtpToDate;
-    ui::Label& lblType;
-    ui::ComboBox& cboType;
-    ui::Label& lblRegion;
-    ui::ComboBox& cboRegion;
     ui::ListBox& lstDestn;
     ui::CheckBox& chkSelect;
     ui::Frame& fraStatement;

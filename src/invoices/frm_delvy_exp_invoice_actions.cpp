@@ -328,7 +328,7 @@ void frmDelvyExpInvoice::PrnHead(printing::TextPrint& out, int intPNo, const std
 bool frmDelvyExpInvoice::PrintOutgoingStatement(const std::string& code) {
     const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
     bool offerPrintAgain = true;
-    const bool printed = runPrint(kStatementPaperForm, StatementPrintErrors(), {}, [&](printing::TextPrint& out) {
+    const bool printed = printStatement([&](printing::TextPrint& out) {
         try {
             const bool done = PrintOutgoing(app(), out, request, {&CurrentInvoiceNo, true});
             offerPrintAgain = false;
