@@ -5,8 +5,6 @@
 
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
-#include "nondelivery/action_days.h"
-#include "nondelivery/pick_lines.h"
 #include "shell/screen_registry.h"
 
 #include <chrono>
@@ -44,6 +42,7 @@ frmNonDelRemainder::frmNonDelRemainder(ui::Application& app, std::filesystem::pa
     WireScreen();
     WireFindFrame();
     WireGrid();
+    WirePickLists();
     WireBranch();
     WireReason();
     WireConsignment();
@@ -137,13 +136,6 @@ void frmNonDelRemainder::EnableEntryFields(bool on) {
         field->setEnabled(on);
 }
 
-void frmNonDelRemainder::ResetTypeAhead() {
-    blnBranchRestart = false;
-    blnReasonRestart = false;
-    strBranchPattern.clear();
-    strReasonPattern.clear();
-}
-
 void frmNonDelRemainder::CancelEntry() {
     ClearEntryFields();
     LeaveEntry();
@@ -162,12 +154,10 @@ void frmNonDelRemainder::LeaveEntry(bool resetTypeAhead) {
 void frmNonDelRemainder::NewEntry() {
     EnableEntryFields(true);
     ClearEntryFields();
-    blnReasonRestart = false;
-    strReasonPattern.clear();
+    mReason.reentry = false;
+    mReason.pattern.clear();
     if (blnSaved) {
-        strBranchPattern = SearchPattern(strBranchCode);
-        txtBranchCode.setText(strBranchCode);
-        txtBranchName.setText(strBranchName);
+        RestoreBranch();
         dtpDate.setFocus();
         blnSaved = false;
         return;
@@ -186,14 +176,7 @@ void frmNonDelRemainder::NDDateKeyDown(int keyCode) {
     lblDay.setCaption(WeekdayName(dtpDate.date()));
     // A date outside the working month moves into it; the next Enter goes on.
     if (MoveIntoWorkingMonth(dtpDate)) return;
-    if (!blnBranchRestart) {
-        strBranchPattern.clear();
-        ListBranchesLike("");
-    } else {
-        ListBranchesByPattern();
-    }
-    dtpBookingDate.setValue(local_seconds{DefaultBookingDay(dtpDate.date())});
-    txtBranchCode.setFocus();
+    EnterBranchCode();
 }
 
 void frmNonDelRemainder::BookingDateKeyDown(int keyCode) {

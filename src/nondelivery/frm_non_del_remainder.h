@@ -20,11 +20,9 @@ public:
 
     ui::Label& lblDay;
 
-    // The type-ahead state of the branch and reason codes.
-    const std::string& BranchPattern() const { return strBranchPattern; }
-    const std::string& ReasonPattern() const { return strReasonPattern; }
-    bool BranchRestart() const { return blnBranchRestart; }
-    bool ReasonRestart() const { return blnReasonRestart; }
+    // Whether the branch and reason type-ahead start afresh.
+    bool BranchRestart() const { return mBranch.reentry; }
+    bool ReasonRestart() const { return mReason.reentry; }
 
 private:
     // Set-up, buttons and the header (frm_non_del_remainder.cpp).
@@ -34,7 +32,6 @@ private:
     void NewEntry();
     void ClearEntryFields();
     void EnableEntryFields(bool on) override;
-    void ResetTypeAhead();
     void CancelEntry();
     // Esc of a field that leaves the entry: the fields disabled, not cleared.
     void LeaveEntry(bool resetTypeAhead = true);
@@ -44,16 +41,14 @@ private:
     // The branch and reason pickers (remainder_pickers.cpp).
     void WireBranch();
     void WireReason();
-    void ListBranchesLike(const std::string& start);
-    void ListBranchesByPattern();
-    void ListAllReasons();
-    void ListReasonsByPattern();
-    void TakeBranchLine();
-    void TakeBranchFields();
+    void LeaveFromCodeField() override { LeaveEntry(); }
+    void BranchMatched() override;
+    ui::Control& AfterBranch() override;
+    ui::Control& BeforeReason() override { return dtpBookingDate; }
+    void ListEveryReason() override;
 
     // The scan fields and the save (remainder_scan.cpp).
     void WireConsignment();
-    void WireOrigin();
     void WireRemainderNo();
     void ScanConsignment();
     void TakePreviousAction(const db::Recordset& row);
@@ -63,14 +58,6 @@ private:
     // A previous action's From address; empty: the origin city.
     std::string strFromAddr1;
     bool blnSaved = false;
-    std::string strBranchCode;
-    std::string strBranchName;
-    std::string strReasonCode;
-    std::string strReasonName;
-    std::string strBranchPattern;
-    std::string strReasonPattern;
-    bool blnBranchRestart = false;
-    bool blnReasonRestart = false;
 };
 
 } // namespace despatchly::nondelivery

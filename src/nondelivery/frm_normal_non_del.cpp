@@ -5,15 +5,10 @@
 
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
-#include "nondelivery/action_days.h"
-#include "nondelivery/pick_lines.h"
-
-#include <chrono>
 
 namespace despatchly::nondelivery {
 
 using namespace common;
-using namespace std::chrono;
 using ui::key::Escape;
 using ui::key::Return;
 
@@ -32,6 +27,7 @@ frmNormalNonDel::frmNormalNonDel(ui::Application& app, std::filesystem::path pro
     WireFindFrame();
     WireGrid();
     WireConsignment();
+    WirePickLists();
     WireBranch();
     WireOrigin();
     WireReason();
@@ -96,13 +92,6 @@ void frmNormalNonDel::EnableEntryFields(bool on) {
         field->setEnabled(on);
 }
 
-void frmNormalNonDel::ResetListSearch() {
-    mBranchReentry = false;
-    mReasonReentry = false;
-    mBranchPattern.clear();
-    mReasonPattern.clear();
-}
-
 // The entry ended and emptied.
 void frmNormalNonDel::CancelEntry() {
     ClearEntryFields();
@@ -111,7 +100,7 @@ void frmNormalNonDel::CancelEntry() {
     cmdEdit.setEnabled(true);
     cmdSave.setEnabled(false);
     cmdExit.setFocus();
-    ResetListSearch();
+    ResetTypeAhead();
 }
 
 // After a save the next consignment of the kept branch is scanned at once.
@@ -119,12 +108,10 @@ void frmNormalNonDel::NewEntry() {
     EnableEntryFields(true);
     ClearEntryFields();
     ForgetConsignment();
-    mReasonPattern.clear();
-    mReasonReentry = false;
+    mReason.pattern.clear();
+    mReason.reentry = false;
     if (mContinueEntry) {
-        mBranchPattern = SearchPattern(mBranchCode);
-        txtBranchCode.setText(mBranchCode);
-        txtBranchName.setText(mBranchName);
+        RestoreBranch();
         txtConsign.setFocus();
         mContinueEntry = false;
         return;
@@ -136,21 +123,14 @@ void frmNormalNonDel::NewEntry() {
 
 void frmNormalNonDel::NDDateKeyDown(int keyCode) {
     if (keyCode == Escape) {
-        ResetListSearch();
+        ResetTypeAhead();
         CancelEntry();
         return;
     }
     if (keyCode != Return) return;
     // A date outside the working month moves into it; the next Enter goes on.
     if (MoveIntoWorkingMonth(dtpDate)) return;
-    if (!mBranchReentry) {
-        mBranchPattern.clear();
-        LoadBranchList("");
-    } else {
-        LoadBranchListByPattern();
-    }
-    dtpBookingDate.setValue(local_seconds{DefaultBookingDay(dtpDate.date())});
-    txtBranchCode.setFocus();
+    EnterBranchCode();
 }
 
 void frmNormalNonDel::BookingDateKeyDown(int keyCode) {
@@ -159,7 +139,7 @@ void frmNormalNonDel::BookingDateKeyDown(int keyCode) {
     } else if (keyCode == Return) {
         txtFromAddr1.setFocus();
     } else if (keyCode == Escape) {
-        ResetListSearch();
+        ResetTypeAhead();
         EnableEntryFields(false);
         cmdNew.setEnabled(true);
         cmdEdit.setEnabled(true);

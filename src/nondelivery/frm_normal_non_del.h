@@ -19,10 +19,6 @@ class frmNormalNonDel : public ReasonCodeEntryForm {
 public:
     explicit frmNormalNonDel(ui::Application& app, std::filesystem::path programFolder = {});
 
-    // The type-ahead state of the branch and reason codes.
-    const std::string& BranchPattern() const { return mBranchPattern; }
-    const std::string& ReasonPattern() const { return mReasonPattern; }
-
 private:
     // Set-up, buttons and dates (frm_normal_non_del.cpp).
     void LayOut();
@@ -32,7 +28,6 @@ private:
     void ClearEntryFields();
     void EnableEntryFields(bool on) override;
     void CancelEntry();
-    void ResetListSearch();
     void NDDateKeyDown(int keyCode);
     void BookingDateKeyDown(int keyCode);
 
@@ -47,28 +42,19 @@ private:
     // The branch and reason codes with their pick lists
     // (normal_non_del_lists.cpp).
     void WireBranch();
-    void WireOrigin();
     void WireReason();
-    void LoadBranchList(const std::string& prefix);
-    void LoadBranchListByPattern();
     void LoadReasonList();
-    void LoadReasonListByPattern();
-    void CancelFromField();
+    void LeaveFromCodeField() override;
+    void BranchMatched() override;
+    ui::Control& AfterBranch() override;
+    ui::Control& BeforeReason() override;
+    void ListEveryReason() override { LoadReasonList(); }
     void EnterReasonCode();
 
     // The addresses, the reminder number and the remarks
     // (normal_non_del_address.cpp).
     void WireAddresses();
     void EndOfEntry();
-
-    bool mBranchReentry = false;
-    std::string mBranchPattern;
-    std::string mBranchCode;
-    std::string mBranchName;
-    std::string mReasonCode;
-    std::string mReasonName;
-    bool mReasonReentry = false;
-    std::string mReasonPattern;
 };
 
 } // namespace despatchly::nondelivery

@@ -273,6 +273,16 @@ void NonDelEntryForm::UpperCaseKey(int& keyAscii) {
     if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
 }
 
+bool Blank(const ui::TextBox& box) { return common::Trim(box.text()).empty(); }
+
+bool NonDelEntryForm::PickCodeKey(int& keyAscii) {
+    UpperCaseKey(keyAscii);
+    keyAscii = common::FilterUpperAlphaNumericKey(keyAscii);
+    if (keyAscii != ui::ascii::Return) return false;
+    keyAscii = 0;
+    return true;
+}
+
 void NonDelEntryForm::CodeKey(int& keyAscii) {
     UpperCaseKey(keyAscii);
     if (!common::FilterAlphaNumericKey(keyAscii)) keyAscii = 0;

@@ -37,6 +37,9 @@ struct FindFrameRules {
     bool ownReferenceClashes;
 };
 
+// A box holding nothing but spaces.
+bool Blank(const ui::TextBox& box);
+
 class NonDelEntryForm : public ui::Form {
 public:
     ui::Label& lblTitle;
@@ -138,6 +141,9 @@ protected:
     // answered, so nothing is stored and the entry stays for another Save.
     std::optional<std::string> TakeReferenceNo();
     static void UpperCaseKey(int& keyAscii);
+    // A key of a branch or reason code: upper case, letters and digits only;
+    // Enter is taken off and answers true.
+    static bool PickCodeKey(int& keyAscii);
     // The run sheet line's update in a transaction on the main connection,
     // after the action is stored; a failure is rolled back and told with
     // the action's reference number.

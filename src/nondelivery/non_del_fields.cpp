@@ -6,7 +6,6 @@
 #include "nondelivery/pick_lines.h"
 
 #include "common/focus_colors.h"
-#include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "nondelivery/cls_master.h"
@@ -22,8 +21,6 @@ namespace {
 constexpr const char* kBranchesLike =
     "SELECT BranchCode, BranchName, MainBranch FROM BranchMaster WHERE BranchCode LIKE ?";
 constexpr const char* kCityByName = "SELECT CityCode FROM CityMaster WHERE CityName = ?";
-
-bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
 
 } // namespace
 
@@ -53,10 +50,7 @@ void frmNonDel::WireBranch() {
         }
     };
     txtBranchCode.onKeyPress = [this](int& keyAscii) {
-        UpperCaseKey(keyAscii);
-        keyAscii = FilterUpperAlphaNumericKey(keyAscii);
-        if (keyAscii != ui::ascii::Return) return;
-        keyAscii = 0;
+        if (!PickCodeKey(keyAscii)) return;
         if (chkBranchName()) {
             lstBranchName.setVisible(false);
             txtConsignNo.setFocus();

@@ -18,8 +18,6 @@ namespace key = ui::key;
 
 namespace {
 
-bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
-
 // The last of the lines 2 to 4 that is not blank, else line 1.
 ui::TextBox& LastFilled(ui::TextBox& first, ui::TextBox& second, ui::TextBox& third, ui::TextBox& fourth) {
     ui::TextBox* last = &first;
@@ -29,6 +27,9 @@ ui::TextBox& LastFilled(ui::TextBox& first, ui::TextBox& second, ui::TextBox& th
 }
 
 } // namespace
+
+// Up from the reason code: the last To line filled in.
+ui::Control& frmNormalNonDel::BeforeReason() { return LastFilled(txtToAddr1, txtToAddr2, txtToAddr3, txtToAddr4); }
 
 void frmNormalNonDel::WireAddresses() {
     // Each field: where Enter and Up lead, and whether Esc keeps the search values.
@@ -40,7 +41,7 @@ void frmNormalNonDel::WireAddresses() {
             if (keyCode == key::Up) {
                 up();
             } else if (keyCode == key::Escape) {
-                if (!keepSearch) ResetListSearch();
+                if (!keepSearch) ResetTypeAhead();
                 EnableEntryFields(false);
                 cmdNew.setEnabled(true);
                 cmdEdit.setEnabled(true);

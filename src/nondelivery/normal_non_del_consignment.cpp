@@ -39,13 +39,13 @@ void frmNormalNonDel::WireConsignment() {
     WireConsignmentFocus();
     txtConsign.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == ui::key::Up) {
-            mBranchReentry = true;
-            LoadBranchListByPattern();
+            mBranch.reentry = true;
+            ListBranchesByPattern();
             txtBranchCode.setFocus();
         } else if (keyCode == ui::key::F2) {
             OpenFindFrame(true);
         } else if (keyCode == Escape) {
-            CancelFromField();
+            LeaveFromCodeField();
         }
     };
     txtConsign.onKeyPress = [this](int& keyAscii) {
@@ -91,9 +91,9 @@ void frmNormalNonDel::ConsignmentEntered() {
         dtpBookingDate.setFocus();
     } else {
         FillPreviousAction(*action);
-        mReasonReentry = true;
-        mReasonPattern = SearchPattern(Trim(txtReasonCode.text()));
-        LoadReasonListByPattern();
+        mReason.reentry = true;
+        mReason.pattern = SearchPattern(Trim(txtReasonCode.text()));
+        ListReasonsByPattern();
         txtReasonCode.setFocus();
     }
     mRunsheetLineFound = GetRunsheetSerial(DayOf(ndDay), checked.consignmentNo, origin);

@@ -54,6 +54,29 @@ void ReasonCodeEntryForm::WireConsignmentFocus() {
     };
 }
 
+void ReasonCodeEntryForm::WireOrigin() {
+    WireOriginCode(dtpBookingDate);
+    WireOriginName(txtConsign);
+    txtDestCode.onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == ui::key::Up) {
+            mBranch.reentry = true;
+            lstBranchName.setVisible(true);
+            ListBranchesByPattern();
+            txtBranchCode.setFocus();
+        } else if (keyCode == ui::key::F2) {
+            OpenFindFrame(true);
+        } else if (keyCode == ui::key::Escape) {
+            LeaveFromCodeField();
+        }
+    };
+    txtDestination.onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == ui::key::Up)
+            txtDestCode.setFocus();
+        else if (keyCode == ui::key::Escape)
+            LeaveFromCodeField();
+    };
+}
+
 void ReasonCodeEntryForm::OpenFindFrame(bool fromEntry) {
     mEditFromEntry = fromEntry;
     fraEdit.setVisible(true);

@@ -33,8 +33,6 @@ namespace {
 
 constexpr int kLastReminder = 4;
 
-bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
-
 // The whole number of a text of digits; 0 for any other text.
 long long NumberOf(const std::string& text) {
     long long number = 0;
@@ -49,7 +47,7 @@ void frmNonDelRemainder::WireConsignment() {
     WireConsignmentFocus();
     txtConsign.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == key::Up) {
-            blnBranchRestart = true;
+            mBranch.reentry = true;
             lstReasonCode.setVisible(true);
             lstReasonCode.setEnabled(true);
             txtReasonCode.setFocus();
@@ -128,7 +126,7 @@ void frmNonDelRemainder::TakePreviousAction(const db::Recordset& row) {
     // duplicate test still find the row; the From address goes on.
     if (const std::string from = Trim(TextOf(row["FromAddr1"])); !from.empty()) strFromAddr1 = from;
     if (const std::string to = TextOf(row["ToAddr1"]); !Trim(to).empty()) strToAddr1 = to;
-    blnReasonRestart = true;
+    mReason.reentry = true;
     const long long remainder = row["RemainderNo"].isNull() ? 0 : row["RemainderNo"].asInteger();
     txtRNo.setText(std::to_string(remainder + 1));
 }
@@ -179,29 +177,6 @@ void frmNonDelRemainder::SaveReminderEntry() {
     }
     txtConsign.setText({});
     txtConsign.setFocus();
-}
-
-void frmNonDelRemainder::WireOrigin() {
-    WireOriginCode(dtpBookingDate);
-    WireOriginName(txtConsign);
-    txtDestCode.onKeyDown = [this](int& keyCode, int) {
-        if (keyCode == key::Up) {
-            blnBranchRestart = true;
-            lstBranchName.setVisible(true);
-            ListBranchesByPattern();
-            txtBranchCode.setFocus();
-        } else if (keyCode == key::F2) {
-            OpenFindFrame(true);
-        } else if (keyCode == key::Escape) {
-            LeaveEntry();
-        }
-    };
-    txtDestination.onKeyDown = [this](int& keyCode, int) {
-        if (keyCode == key::Up)
-            txtDestCode.setFocus();
-        else if (keyCode == key::Escape)
-            LeaveEntry();
-    };
 }
 
 void frmNonDelRemainder::WireRemainderNo() {

@@ -2,7 +2,7 @@
 // in the origin code field: the grid's layout and rows, each search as the
 // operator runs it, and how Esc closes the frame.
 
-#include "non_del_station.h"
+#include "find_frame_station.h"
 
 #include "common/line_changed.h"
 #include "common/shared_state.h"
@@ -20,7 +20,7 @@ using ui::key::Return;
 constexpr std::chrono::year_month_day kThursday{std::chrono::year{2025}, std::chrono::March, std::chrono::day{13}};
 constexpr std::chrono::year_month_day kEmptyDay{std::chrono::year{2025}, std::chrono::March, std::chrono::day{20}};
 
-class FindFrame : public NonDelStation {
+class FindFrame : public FindFrameStation {
 public:
     FindFrame() {
         Action(101, "2025-03-12", 123456, "CHENNAI", "RAVI KUMAR", "Return");
@@ -38,20 +38,7 @@ public:
               "FromAddr1, Status, FDestination) VALUES (?, ?, ?, ?, 'MO', ?, ?, ?, ?)",
               {ref, date, consignNo, origin, date, from, status, std::string(status) == "Misroute" ? "MADURAI" : ""});
     }
-
-    std::vector<std::string> Shown(const frmNonDel& f) {
-        std::vector<std::string> refs;
-        for (int row = 0; row < f.Dbg1.rowCount(); ++row) refs.push_back(f.Dbg1.cellText(row, 0));
-        return refs;
-    }
-
-    void SearchDate(std::chrono::year_month_day day) {
-        driver.setDate("dtpfraDate", std::chrono::local_seconds{std::chrono::local_days{day}});
-        driver.press(Return);
-    }
 };
-
-using Refs = std::vector<std::string>;
 
 // A recorded return re-dated and deleted, then the grid's checks.
 TEST_F(NonDelStation, ScenarioS5ARecordedReturnIsReDatedAndDeleted) {
@@ -183,85 +170,50 @@ TEST_F(FindFrame, EditListsEveryActionOfTheModeLaidOut) {
 }
 
 TEST_F(FindFrame, EachSearchNarrowsTheRowsOfTheDate) {
-    struct Case {
-        const char* name;
-        std::function<void(FindFrame&)> steps;
-        Refs rows;
-        const char* message;  // empty: none
-        const char* focus;
-        const char* consignBox;
-        const char* originBox;
-        const char* fromBox;
-    };
-    const auto typeEnter = [](const char* text) {
-        return [text](FindFrame& s) {
-            s.driver.type(text);
-            s.driver.press(Return);
-        };
-    };
-    const std::vector<Case> cases = {
-        {"date", [](FindFrame&) {}, {"101", "102", "103"}, "", "txtfraCNo", "", "", ""},
-        {"date without actions", [](FindFrame& s) { s.SearchDate(kEmptyDay); }, {}, "Record Not Found",
+    const std::vector<SearchCase> cases = {
+        {"date", [](FindFrameStation&) {}, {"101", "102", "103"}, "", "txtfraCNo", "", "", ""},
+        {"date without actions", [](FindFrameStation& s) { s.SearchDate(kEmptyDay); }, {}, "Record Not Found",
          "dtpfraDate", "", "", ""},
-        {"consignment", typeEnter("123456"), {"101", "103"}, "", "cboDest", "123456", "", ""},
-        {"consignment not recorded", typeEnter("999"), {"101", "102", "103"}, "", "txtfraCNo", "", "", ""},
-        {"blank consignment", typeEnter(""), {"101", "102", "103"}, "", "cboDest", "", "", ""},
+        {"consignment", TypeEnter("123456"), {"101", "103"}, "", "cboDest", "123456", "", ""},
+        {"consignment not recorded", TypeEnter("999"), {"101", "102", "103"}, "", "txtfraCNo", "", "", ""},
+        {"blank consignment", TypeEnter(""), {"101", "102", "103"}, "", "cboDest", "", "", ""},
         {"origin with consignment",
-         [&](FindFrame& s) { typeEnter("123456")(s), typeEnter("madurai")(s); }, {"103"}, "", "Dbg1", "123456",
+         [&](FindFrameStation& s) { TypeEnter("123456")(s), TypeEnter("madurai")(s); }, {"103"}, "", "Dbg1", "123456",
          "MADURAI", ""},
         {"origin alone",
-         [&](FindFrame& s) { typeEnter("")(s), typeEnter("madurai")(s); }, {"102", "103"}, "", "txtfraFAdd", "",
+         [&](FindFrameStation& s) { TypeEnter("")(s), TypeEnter("madurai")(s); }, {"102", "103"}, "", "txtfraFAdd", "",
          "MADURAI", ""},
         {"origin of another status only",
-         [&](FindFrame& s) { typeEnter("")(s), typeEnter("DELHI")(s); }, {"101", "102", "103"}, "", "cboDest", "",
+         [&](FindFrameStation& s) { TypeEnter("")(s), TypeEnter("DELHI")(s); }, {"101", "102", "103"}, "", "cboDest", "",
          "", ""},
         {"From address key by key",
-         [&](FindFrame& s) { typeEnter("")(s), typeEnter("")(s), s.driver.type("ra"); }, {"101", "102"}, "",
+         [&](FindFrameStation& s) { TypeEnter("")(s), TypeEnter("")(s), s.driver.type("ra"); }, {"101", "102"}, "",
          "txtfraFAdd", "", "", "RA"},
         {"From address with a pattern sign",
-         [&](FindFrame& s) { typeEnter("")(s), typeEnter("")(s), s.driver.type("5%t"); }, {"103"}, "",
+         [&](FindFrameStation& s) { TypeEnter("")(s), TypeEnter("")(s), s.driver.type("5%t"); }, {"103"}, "",
          "txtfraFAdd", "", "", "5%T"},
         {"From address ignores the consignment beside an origin",
-         [&](FindFrame& s) {
-             typeEnter("123457")(s), typeEnter("madurai")(s);
+         [&](FindFrameStation& s) {
+             TypeEnter("123457")(s), TypeEnter("madurai")(s);
              s.driver.click("txtfraFAdd");
              s.driver.type("5");
          },
          {"103"}, "", "txtfraFAdd", "123457", "MADURAI", "5"},
         {"From address matching nothing",
-         [&](FindFrame& s) { typeEnter("")(s), typeEnter("")(s), s.driver.type("z"); }, {}, "Record Not Found",
+         [&](FindFrameStation& s) { TypeEnter("")(s), TypeEnter("")(s), s.driver.type("z"); }, {}, "Record Not Found",
          "txtfraFAdd", "", "", ""},
     };
-    for (const Case& c : cases) {
+    for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
-            driver.click("cmdEdit");
-            SearchDate(kWednesday);
-            driver.clearMessages();
-            if (*c.message) driver.answerDefault();
-            c.steps(*this);
-            EXPECT_EQ(Shown(f), c.rows);
-            if (*c.message)
-                EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.message});
-            else
-                EXPECT_TRUE(driver.prompts().empty());
-            EXPECT_EQ(Focused(), c.focus);
-            EXPECT_EQ(f.txtfraCNo.text(), c.consignBox);
-            EXPECT_EQ(f.cboDest.text(), c.originBox);
-            EXPECT_EQ(f.txtfraFAdd.text(), c.fromBox);
-        });
+        Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) { ExpectSearch(f, kWednesday, c); });
     }
 }
 
 TEST_F(FindFrame, TheOriginListOffersEveryStatusOfTheDate) {
     Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
-        driver.click("cmdEdit");
-        SearchDate(kWednesday);
+        EditOn(kWednesday);
         driver.press(Return);
-        std::vector<std::string> origins;
-        for (int i = 0; i < f.cboDest.listCount(); ++i) origins.push_back(f.cboDest.list(i));
-        std::sort(origins.begin(), origins.end());
-        EXPECT_EQ(origins, (std::vector<std::string>{"CHENNAI", "DELHI", "MADURAI"}));
+        EXPECT_EQ(SortedList(f.cboDest), (Refs{"CHENNAI", "DELHI", "MADURAI"}));
         driver.type("xx");
         driver.press(Escape);
         EXPECT_EQ(Focused(), "dtpfraDate");
@@ -272,8 +224,7 @@ TEST_F(FindFrame, TheOriginListOffersEveryStatusOfTheDate) {
 
 TEST_F(FindFrame, EscInTheDateClosesTheFrameByHowItWasOpened) {
     Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
-        driver.click("cmdEdit");
-        SearchDate(kWednesday);
+        EditOn(kWednesday);
         driver.type("123");
         driver.press(Escape);
         EXPECT_EQ(Focused(), "dtpfraDate");
@@ -299,61 +250,41 @@ TEST_F(FindFrame, EscInTheDateClosesTheFrameByHowItWasOpened) {
 }
 
 TEST_F(FindFrame, EachCellEditIsCheckedCorrectedAndStored) {
-    struct Case {
-        const char* name;
-        const char* menu;
-        int row, col;
-        const char* typed;
-        const char* message;  // empty: none
-        const char* cell;     // as the grid shows it afterwards
-        long long storedRef;  // the action to read back
-        const char* field;
-        const char* stored;   // its value as stored ("" for a null)
-        int cursorRow;
-    };
-    const std::vector<Case> cases = {
-        {"reference taken", "MNU_RETURN_ENTRY", 0, 0, "102", "Reference No : 102  Already Exist.", "101", 101,
-         "ReferenceNo", "101", 0},
-        {"new reference on the last row wraps", "MNU_RETURN_ENTRY", 2, 0, "555", "", "555", 555, "ConsignNo",
-         "123456", 0},
-        {"consignment on the day with that origin", "MNU_RETURN_ENTRY", 2, 2, "123457",
-         "Consignment No : 123457  Already Exist.", "123456", 103, "ConsignNo", "123456", 2},
-        {"new consignment on the last row wraps", "MNU_RETURN_ENTRY", 2, 2, "777", "", "777", 103, "ConsignNo", "777",
-         0},
-        {"origin recorded for the consignment", "MNU_RETURN_ENTRY", 0, 3, "madurai",
-         "Destination : MADURAI  Already Exist.", "CHENNAI", 101, "Destination", "CHENNAI", 0},
-        {"origin no city", "MNU_RETURN_ENTRY", 0, 3, "nowhere", "", "CHENNAI", 101, "Destination", "CHENNAI", 1},
-        {"origin a city, the blank dropped", "MNU_RETURN_ENTRY", 1, 3, "abha pur", "", "ABHAPUR", 102, "Destination",
-         "ABHAPUR", 2},
-        {"branch unknown", "MNU_RETURN_ENTRY", 0, 4, "zz", "Type Correct Branch Code", "MO", 101, "BranchCode", "MO",
-         0},
-        {"branch blank", "MNU_RETURN_ENTRY", 0, 4, " ", "", "MO", 101, "BranchCode", "MO", 0},
-        {"branch known", "MNU_RETURN_ENTRY", 0, 4, "cbe", "", "CBE", 101, "BranchCode", "CBE", 1},
-        {"booking date", "MNU_RETURN_ENTRY", 0, 5, "01/02/2025", "", "01-Feb-2025", 101, "BookingDate",
-         "2025-02-01", 1},
-        {"booking date of a later year", "MNU_RETURN_ENTRY", 0, 5, "01/02/2027", "Type Correct Date", "12-Mar-2025",
-         101, "BookingDate", "2025-03-12", 0},
-        {"booking date no date", "MNU_RETURN_ENTRY", 0, 5, "31/02/2025", "Type Correct Date", "12-Mar-2025", 101,
-         "BookingDate", "2025-03-12", 0},
-        {"booking date cleared", "MNU_RETURN_ENTRY", 0, 5, " ", "", "", 101, "BookingDate", "", 1},
-        {"ND date not taken", "MNU_RETURN_ENTRY", 0, 1, "13/03/2025", "", "12-Mar-2025", 101, "NDDate",
+    const std::vector<CellEditCase> cases = {
+        {"reference taken", 0, 0, "102", "Reference No : 102  Already Exist.", "101", 101, "ReferenceNo", "101", 0},
+        {"new reference on the last row wraps", 2, 0, "555", "", "555", 555, "ConsignNo", "123456", 0},
+        {"consignment on the day with that origin", 2, 2, "123457", "Consignment No : 123457  Already Exist.", "123456",
+         103, "ConsignNo", "123456", 2},
+        {"new consignment on the last row wraps", 2, 2, "777", "", "777", 103, "ConsignNo", "777", 0},
+        {"origin recorded for the consignment", 0, 3, "madurai", "Destination : MADURAI  Already Exist.", "CHENNAI",
+         101, "Destination", "CHENNAI", 0},
+        {"origin no city", 0, 3, "nowhere", "", "CHENNAI", 101, "Destination", "CHENNAI", 1},
+        {"origin a city, the blank dropped", 1, 3, "abha pur", "", "ABHAPUR", 102, "Destination", "ABHAPUR", 2},
+        {"branch unknown", 0, 4, "zz", "Type Correct Branch Code", "MO", 101, "BranchCode", "MO", 0},
+        {"branch blank", 0, 4, " ", "", "MO", 101, "BranchCode", "MO", 0},
+        {"branch known", 0, 4, "cbe", "", "CBE", 101, "BranchCode", "CBE", 1},
+        {"booking date", 0, 5, "01/02/2025", "", "01-Feb-2025", 101, "BookingDate", "2025-02-01", 1},
+        {"booking date of a later year", 0, 5, "01/02/2027", "Type Correct Date", "12-Mar-2025", 101, "BookingDate",
          "2025-03-12", 0},
-        {"From line 1 in upper case", "MNU_RETURN_ENTRY", 0, 6, "new road", "", "NEW ROAD", 101, "FromAddr1",
-         "NEW ROAD", 1},
-        {"From line 1 blank", "MNU_RETURN_ENTRY", 0, 6, " ", "", "RAVI KUMAR", 101, "FromAddr1", "RAVI KUMAR", 0},
-        {"To line 1 blank", "MNU_RETURN_ENTRY", 0, 10, " ", "", "", 101, "ToAddr1", "", 0},
-        {"From line 2 blank", "MNU_RETURN_ENTRY", 0, 7, " ", "", "", 101, "FromAddr2", "", 0},
-        {"To line 3", "MNU_RETURN_ENTRY", 0, 12, "gate 2", "", "GATE 2", 101, "ToAddr3", "GATE 2", 1},
-        {"reason unknown", "MNU_RETURN_ENTRY", 0, 14, "qq", "Type Correct Reason Code", "", 101, "ReasonCode", "", 0},
-        {"reason known", "MNU_RETURN_ENTRY", 0, 14, "ar", "", "AR", 101, "ReasonCode", "AR", 1},
-        {"forward destination blank in a return", "MNU_RETURN_ENTRY", 0, 15, " ", "", "", 101, "FDestination", "", 0},
-        {"forward destination blank in a misroute", "mnu_Misroute", 0, 15, " ", "", "MADURAI", 201, "FDestination",
-         "MADURAI", 0},
-        {"forward destination in a misroute", "mnu_Misroute", 0, 15, "abhapur", "", "ABHAPUR", 201, "FDestination",
-         "ABHAPUR", 0},
-        {"remarks 2 in upper case", "MNU_RETURN_ENTRY", 0, 17, "called", "", "CALLED", 101, "Remarks2", "CALLED", 1},
+        {"booking date no date", 0, 5, "31/02/2025", "Type Correct Date", "12-Mar-2025", 101, "BookingDate",
+         "2025-03-12", 0},
+        {"booking date cleared", 0, 5, " ", "", "", 101, "BookingDate", "", 1},
+        {"ND date not taken", 0, 1, "13/03/2025", "", "12-Mar-2025", 101, "NDDate", "2025-03-12", 0},
+        {"From line 1 in upper case", 0, 6, "new road", "", "NEW ROAD", 101, "FromAddr1", "NEW ROAD", 1},
+        {"From line 1 blank", 0, 6, " ", "", "RAVI KUMAR", 101, "FromAddr1", "RAVI KUMAR", 0},
+        {"To line 1 blank", 0, 10, " ", "", "", 101, "ToAddr1", "", 0},
+        {"From line 2 blank", 0, 7, " ", "", "", 101, "FromAddr2", "", 0},
+        {"To line 3", 0, 12, "gate 2", "", "GATE 2", 101, "ToAddr3", "GATE 2", 1},
+        {"reason unknown", 0, 14, "qq", "Type Correct Reason Code", "", 101, "ReasonCode", "", 0},
+        {"reason known", 0, 14, "ar", "", "AR", 101, "ReasonCode", "AR", 1},
+        {"forward destination blank in a return", 0, 15, " ", "", "", 101, "FDestination", "", 0},
+        {"forward destination blank in a misroute", 0, 15, " ", "", "MADURAI", 201, "FDestination", "MADURAI", 0,
+         "mnu_Misroute"},
+        {"forward destination in a misroute", 0, 15, "abhapur", "", "ABHAPUR", 201, "FDestination", "ABHAPUR", 0,
+         "mnu_Misroute"},
+        {"remarks 2 in upper case", 0, 17, "called", "", "CALLED", 101, "Remarks2", "CALLED", 1},
     };
-    for (const Case& c : cases) {
+    for (const CellEditCase& c : cases) {
         SCOPED_TRACE(c.name);
         Month("DELETE FROM tab_NonDelivery");
         Action(101, "2025-03-12", 123456, "CHENNAI", "RAVI KUMAR", "Return");
@@ -361,37 +292,16 @@ TEST_F(FindFrame, EachCellEditIsCheckedCorrectedAndStored) {
         Action(103, "2025-03-12", 123456, "MADURAI", "50 PERCENT", "Return");
         Action(201, "2025-03-12", 300000, "CHENNAI", "MISROUTED", "Misroute");
         driver.clock().setNow(std::chrono::local_days{kWednesday} + std::chrono::hours{10});
-        Open(c.menu, [&](frmNonDel& f) {
-            driver.click("cmdEdit");
-            SearchDate(kWednesday);
-            driver.clickCell("Dbg1", c.row, c.col);
-            driver.clearMessages();
-            if (*c.message) driver.answerDefault();
-            driver.type(c.typed);
-            driver.press(Return);
-            if (*c.message)
-                EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.message});
-            else
-                EXPECT_TRUE(driver.prompts().empty());
-            EXPECT_EQ(f.Dbg1.cellText(c.row, c.col), c.cell);
-            EXPECT_EQ(f.Dbg1.row(), c.cursorRow);
-            db::Recordset stored = gMainConnection->query(
-                std::string("SELECT ") + c.field + " FROM tab_NonDelivery WHERE ReferenceNo = ?", {c.storedRef});
-            ASSERT_FALSE(stored.eof());
-            const db::Value value = stored.field(0);
-            const std::string text = value.isNull()                                ? ""
-                                     : std::string(c.field).find("Date") != std::string::npos
-                                         ? value.asDateTime().dateOnly().toIsoString().substr(0, 10)
-                                         : value.asText();
-            EXPECT_EQ(text, c.stored);
+        Open(c.menu ? c.menu : "MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+            EditOn(kWednesday);
+            ExpectCellEdit(f, c);
         });
     }
 }
 
 TEST_F(FindFrame, AnActionChangedOnAnotherPcMeanwhileIsNotOverwritten) {
     Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
-        driver.click("cmdEdit");
-        SearchDate(kWednesday);
+        EditOn(kWednesday);
         Month("UPDATE tab_NonDelivery SET ReferenceNo = 901 WHERE ReferenceNo = 101");
         driver.clickCell("Dbg1", 0, 6);
         driver.answerDefault();
@@ -407,8 +317,7 @@ TEST_F(FindFrame, AnActionChangedOnAnotherPcMeanwhileIsNotOverwritten) {
 
 TEST_F(FindFrame, TheGridFiltersKeysByColumnAndEscLeavesIt) {
     Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
-        driver.click("cmdEdit");
-        SearchDate(kWednesday);
+        EditOn(kWednesday);
         driver.clickCell("Dbg1", 0, 2);
         EXPECT_TRUE(f.lblEsc.visible());
         driver.type("12a3");
@@ -433,8 +342,7 @@ TEST_F(FindFrame, TheLetterScreenFindsMisroutesAndDatesAChangeByThePcClock) {
     Open(
         "mnu_Misroute_P",
         [&](frmNonDel& f) {
-            driver.click("cmdEdit");
-            SearchDate(kWednesday);
+            EditOn(kWednesday);
             EXPECT_EQ(Shown(f), Refs{"201"});
             EXPECT_EQ(f.Dbg1.column(15).caption, "F.Destination");
             driver.clickCell("Dbg1", 0, 1);
@@ -457,13 +365,8 @@ public:
     // F5 on the first row of the day's returns, answered `answer`.
     void DeleteFirstReturn(ui::MsgResult answer, bool failing = false) {
         Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
-            driver.click("cmdEdit");
-            SearchDate(kWednesday);
-            driver.clickCell("Dbg1", 0, 0);
-            driver.clearMessages();
-            driver.answer(answer);
-            if (failing) driver.answerDefault();
-            driver.press(ui::key::F5);
+            EditOn(kWednesday);
+            PressF5On(0, answer, failing);
             ASSERT_FALSE(driver.messages().empty());
             EXPECT_EQ(driver.messages().front().box.prompt, "Are You Sure To Delete?");
             EXPECT_EQ(driver.messages().front().box.title, "Deletion Operation");
@@ -506,14 +409,9 @@ TEST_F(TwoActionsOfAConsignment, F5AnsweredNoOrAFailingLogLeavesEverything) {
 
 TEST_F(FindFrame, F5OnAnActionGoneMeanwhileWritesNoLogRow) {
     Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
-        driver.click("cmdEdit");
-        SearchDate(kWednesday);
+        EditOn(kWednesday);
         Month("DELETE FROM tab_NonDelivery WHERE ReferenceNo = 101");
-        driver.clickCell("Dbg1", 0, 0);
-        driver.clearMessages();
-        driver.answer(ui::MsgResult::Yes);
-        driver.answerDefault();
-        driver.press(ui::key::F5);
+        PressF5On(0, ui::MsgResult::Yes, true);
         EXPECT_EQ(driver.prompts(), (std::vector<std::string>{"Are You Sure To Delete?", "Consign No. Not Found"}));
         EXPECT_EQ(driver.messages().back().box.title, "Consignment No. Delete");
         EXPECT_EQ(Shown(f), (Refs{"102", "103"}));
@@ -525,8 +423,7 @@ TEST_F(FindFrame, F5OnAnActionGoneMeanwhileWritesNoLogRow) {
 
 TEST_F(FindFrame, F2OnTheNDDateMovesTheActionToAnotherDate) {
     Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
-        driver.click("cmdEdit");
-        SearchDate(kWednesday);
+        EditOn(kWednesday);
         driver.clickCell("Dbg1", 0, 1);
         driver.press(ui::key::F2);
         EXPECT_TRUE(f.fraDateChange.visible());

@@ -2,7 +2,7 @@
 // entry: the reminder rows it opens on, each search as the operator runs it
 // (never a misroute), the grid's cell checks, F5 and the date change.
 
-#include "non_del_station.h"
+#include "find_frame_station.h"
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -19,14 +19,12 @@ using nondelivery::frmNonDelRemainder;
 using ui::key::Escape;
 using ui::key::Return;
 
-using Refs = std::vector<std::string>;
-
 // January 2025, the station's working month.
 constexpr year_month_day kSunday{year{2025}, January, day{12}};
 constexpr year_month_day kMonday{year{2025}, January, day{13}};
 constexpr year_month_day kToday{year{2025}, January, day{20}};
 
-class RemainderFindFrame : public NonDelStation {
+class RemainderFindFrame : public FindFrameStation {
 public:
     RemainderFindFrame() {
         gMainOffice = true;
@@ -53,19 +51,6 @@ public:
     void OpenEntry(const std::function<void(frmNonDelRemainder&)>& script) {
         OpenScreen<frmNonDelRemainder>("mnuNonDelRem", "frmNonDelRemainder", script);
     }
-
-    static Refs Shown(const frmNonDelRemainder& f) {
-        Refs refs;
-        for (int row = 0; row < f.Dbg1.rowCount(); ++row) refs.push_back(f.Dbg1.cellText(row, 0));
-        return refs;
-    }
-
-    // Edit, then the frame's date and its Enter.
-    void EditOn(year_month_day day) {
-        driver.click("cmdEdit");
-        driver.setDate("dtpfraDate", local_seconds{local_days{day}});
-        driver.press(Return);
-    }
 };
 
 TEST_F(RemainderFindFrame, EditListsEveryReminderRowUnderTheScreensCaptions) {
@@ -89,11 +74,7 @@ TEST_F(RemainderFindFrame, EditListsEveryReminderRowUnderTheScreensCaptions) {
         EXPECT_EQ(f.Dbg1.cellText(1, 15), "2");
         EXPECT_EQ(f.Dbg1.cellText(0, 1), "12-Jan-2025");
 
-        driver.press(Escape);
-        EXPECT_FALSE(f.fraEdit.visible());
-        EXPECT_EQ(Focused(), "cmdExit");
-        EXPECT_FALSE(f.txtConsign.enabled());
-        EXPECT_FALSE(f.lblDelete.visible());
+        ExpectEscClosesToExit(f);
     });
 }
 
@@ -105,92 +86,46 @@ TEST_F(RemainderFindFrame, F2FromTheEntryListsItsDateAndEscReturnsToTheConsignme
             driver.press(Return);
             driver.press(Return);
             driver.type("MAA");
-            driver.click(field);
-            driver.press(ui::key::F2);
-            EXPECT_TRUE(f.fraEdit.visible());
-            EXPECT_EQ(Shown(f), Refs{"104"});
-            EXPECT_EQ(f.dtpfraDate.text(), "13-Jan-2025");
-            EXPECT_EQ(Focused(), "dtpfraDate");
-            EXPECT_FALSE(f.lblDelete.visible());
             // The date's search lists every status but a misroute.
-            driver.press(Return);
-            EXPECT_EQ(Shown(f), (Refs{"104", "105"}));
-            EXPECT_EQ(Focused(), "txtfraCNo");
-            driver.press(ui::key::Up);
-            driver.press(Escape);
-            EXPECT_FALSE(f.fraEdit.visible());
-            EXPECT_EQ(Focused(), "txtConsign");
-            EXPECT_EQ(f.txtConsign.text(), "MAA");
+            ExpectF2FromEntry(f, field, {"104"}, "13-Jan-2025", {"104", "105"}, "MAA");
         });
     }
 }
 
 TEST_F(RemainderFindFrame, EachSearchNarrowsTheRowsOfTheDateAndNeverShowsAMisroute) {
-    struct Case {
-        const char* name;
-        std::function<void(RemainderFindFrame&)> steps;
-        Refs rows;
-        const char* message;  // empty: none
-        const char* focus;
-    };
-    const auto typeEnter = [](const char* text) {
-        return [text](RemainderFindFrame& s) {
-            s.driver.type(text);
-            s.driver.press(Return);
-        };
-    };
-    const auto toBranch = [&](RemainderFindFrame& s) { typeEnter("")(s), typeEnter("")(s); };
-    const auto toFrom = [&](RemainderFindFrame& s) { toBranch(s), typeEnter("")(s); };
-    const std::vector<Case> cases = {
-        {"date", [](RemainderFindFrame&) {}, {"101", "102", "103"}, "", "txtfraCNo"},
-        {"date without rows", [](RemainderFindFrame& s) { s.EditOn(kToday); }, {}, "Record Not Found", "dtpfraDate"},
-        {"number with rows", typeEnter("123456"), {"101", "103"}, "", "cboDest"},
-        {"number without rows", typeEnter("300000"), {"101", "102", "103"}, "", "txtfraCNo"},
-        {"origin with a number", [&](RemainderFindFrame& s) { typeEnter("123456")(s), typeEnter("madurai")(s); },
+    const auto toBranch = [&](FindFrameStation& s) { TypeEnter("")(s), TypeEnter("")(s); };
+    const auto toFrom = [&](FindFrameStation& s) { toBranch(s), TypeEnter("")(s); };
+    const std::vector<SearchCase> cases = {
+        {"date", [](FindFrameStation&) {}, {"101", "102", "103"}, "", "txtfraCNo"},
+        {"date without rows", [](FindFrameStation& s) { s.EditOn(kToday); }, {}, "Record Not Found", "dtpfraDate"},
+        {"number with rows", TypeEnter("123456"), {"101", "103"}, "", "cboDest"},
+        {"number without rows", TypeEnter("300000"), {"101", "102", "103"}, "", "txtfraCNo"},
+        {"origin with a number", [&](FindFrameStation& s) { TypeEnter("123456")(s), TypeEnter("madurai")(s); },
          {"103"}, "", "Dbg1"},
-        {"origin without a number", [&](RemainderFindFrame& s) { typeEnter("")(s), typeEnter("madurai")(s); },
+        {"origin without a number", [&](FindFrameStation& s) { TypeEnter("")(s), TypeEnter("madurai")(s); },
          {"102", "103"}, "", "cboBCode"},
-        {"origin of a misroute only", [&](RemainderFindFrame& s) { typeEnter("")(s), typeEnter("delhi")(s); },
+        {"origin of a misroute only", [&](FindFrameStation& s) { TypeEnter("")(s), TypeEnter("delhi")(s); },
          {"101", "102", "103"}, "", "cboDest"},
-        {"branch", [&](RemainderFindFrame& s) { toBranch(s), typeEnter("cbe")(s); }, {"102"}, "", "txtfraFAdd"},
-        {"From address, first key", [&](RemainderFindFrame& s) { toFrom(s), s.driver.type("r"); }, {"101", "102"}, "",
+        {"branch", [&](FindFrameStation& s) { toBranch(s), TypeEnter("cbe")(s); }, {"102"}, "", "txtfraFAdd"},
+        {"From address, first key", [&](FindFrameStation& s) { toFrom(s), s.driver.type("r"); }, {"101", "102"}, "",
          "txtfraFAdd"},
-        {"From address, second key", [&](RemainderFindFrame& s) { toFrom(s), s.driver.type("ra"); }, {"101", "102"},
+        {"From address, second key", [&](FindFrameStation& s) { toFrom(s), s.driver.type("ra"); }, {"101", "102"},
          "", "txtfraFAdd"},
-        {"From address, third key", [&](RemainderFindFrame& s) { toFrom(s), s.driver.type("rav"); }, {"101"}, "",
+        {"From address, third key", [&](FindFrameStation& s) { toFrom(s), s.driver.type("rav"); }, {"101"}, "",
          "txtfraFAdd"},
-        {"From address with a %", [&](RemainderFindFrame& s) { toFrom(s), s.driver.type("50%"); }, {"103"}, "",
+        {"From address with a %", [&](FindFrameStation& s) { toFrom(s), s.driver.type("50%"); }, {"103"}, "",
          "txtfraFAdd"},
-        {"From address of the misroute", [&](RemainderFindFrame& s) { toFrom(s), s.driver.type("m"); }, {},
+        {"From address of the misroute", [&](FindFrameStation& s) { toFrom(s), s.driver.type("m"); }, {},
          "Record Not Found", "txtfraFAdd"},
     };
-    for (const Case& c : cases) {
+    for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenEntry([&](frmNonDelRemainder& f) {
-            EditOn(kSunday);
-            driver.clearMessages();
-            if (*c.message) driver.answerDefault();
-            c.steps(*this);
-            EXPECT_EQ(Shown(f), c.rows);
-            EXPECT_EQ(driver.prompts(), *c.message ? Refs{c.message} : Refs{});
-            EXPECT_EQ(Focused(), c.focus);
-        });
+        OpenEntry([&](frmNonDelRemainder& f) { ExpectSearch(f, kSunday, c); });
     }
 }
 
 TEST_F(RemainderFindFrame, EachCellEditIsCheckedAndStored) {
-    struct Case {
-        const char* name;
-        int row, col;
-        const char* typed;
-        const char* message;  // empty: none
-        const char* cell;     // as the grid shows it afterwards
-        long long storedRef;
-        const char* field;
-        const char* stored;   // "" for a null
-        int rowAfter;         // the cursor
-    };
-    const std::vector<Case> cases = {
+    const std::vector<CellEditCase> cases = {
         {"reference taken", 1, 0, "101", "Reference No : 101  Already Exist.", "102", 102, "ReferenceNo", "102", 1},
         {"reference new, on the last row: the cursor wraps", 2, 0, "555", "", "555", 555, "ConsignNo", "123456", 0},
         {"date cell cancelled", 0, 1, "13", "", "12-Jan-2025", 101, "NDDate", "2025-01-12", 0},
@@ -211,28 +146,12 @@ TEST_F(RemainderFindFrame, EachCellEditIsCheckedAndStored) {
         {"reminder number 3", 1, 15, "3", "", "3", 102, "RemainderNo", "3", 2},
         {"remarks in upper case", 0, 17, "called", "", "CALLED", 101, "Remarks2", "CALLED", 1},
     };
-    for (const Case& c : cases) {
+    for (const CellEditCase& c : cases) {
         SCOPED_TRACE(c.name);
         OpenEntry([&](frmNonDelRemainder& f) {
             EditOn(kSunday);
-            driver.clickCell("Dbg1", c.row, c.col);
-            driver.clearMessages();
-            if (*c.message) driver.answerDefault();
-            driver.type(c.typed);
-            driver.press(Return);
-            EXPECT_EQ(driver.prompts(), *c.message ? Refs{c.message} : Refs{});
-            EXPECT_EQ(f.Dbg1.cellText(c.row, c.col), c.cell);
-            EXPECT_EQ(f.Dbg1.row(), c.rowAfter);
+            ExpectCellEdit(f, c);
         });
-        db::Recordset stored = gMainConnection->query(
-            std::string("SELECT ") + c.field + " FROM tab_NonDelivery WHERE ReferenceNo = ?", {c.storedRef});
-        ASSERT_FALSE(stored.eof());
-        const db::Value value = stored.field(0);
-        const std::string text = value.isNull()                                           ? ""
-                                 : std::string(c.field).find("Date") != std::string::npos
-                                     ? value.asDateTime().dateOnly().toIsoString().substr(0, 10)
-                                     : value.asText();
-        EXPECT_EQ(text, c.stored);
         Month("UPDATE tab_NonDelivery SET ReferenceNo = 103 WHERE ReferenceNo = 555");
         Month("UPDATE tab_NonDelivery SET RemainderNo = 2 WHERE ReferenceNo = 102");
         Month("UPDATE tab_NonDelivery SET BookingDate = NDDate, ReasonCode = NULL, Remarks2 = NULL, "
@@ -251,14 +170,7 @@ TEST_F(RemainderFindFrame, TheGridFiltersKeysByColumnAndShowsItsHints) {
         SCOPED_TRACE(c.col);
         OpenEntry([&](frmNonDelRemainder& f) {
             EditOn(kSunday);
-            driver.clickCell("Dbg1", 0, c.col);
-            EXPECT_TRUE(f.lblEsc.visible());
-            EXPECT_FALSE(f.lblDateChange.visible());
-            driver.type(c.typed);
-            EXPECT_EQ(f.Dbg1.editText(), c.shown);
-            driver.press(Escape);
-            EXPECT_FALSE(f.lblEsc.visible());
-            EXPECT_EQ(Focused(), "dtpfraDate");
+            ExpectCellKeys(f, c.col, c.typed, c.shown);
         });
     }
 }
@@ -268,18 +180,12 @@ TEST_F(RemainderFindFrame, F5DeletesOnlyTheReminderOfTheRowWithItsLogRow) {
     OpenEntry([&](frmNonDelRemainder& f) {
         EditOn(kSunday);
         ASSERT_EQ(Shown(f), (Refs{"101", "102", "103", "106"}));
-        driver.clickCell("Dbg1", 0, 0);
-        driver.answer(ui::MsgResult::Yes);
-        driver.press(ui::key::F5);
+        PressF5On(0);
         EXPECT_EQ(Shown(f), (Refs{"102", "103", "106"}));
 
         // A row deleted meanwhile on another PC: told, nothing logged.
         Month("DELETE FROM tab_NonDelivery WHERE ReferenceNo = 102");
-        driver.clickCell("Dbg1", 0, 0);
-        driver.clearMessages();
-        driver.answer(ui::MsgResult::Yes);
-        driver.answerDefault();
-        driver.press(ui::key::F5);
+        PressF5On(0, ui::MsgResult::Yes, true);
         EXPECT_EQ(driver.prompts(), (Refs{"Are You Sure To Delete?", "Consign No. Not Found"}));
         EXPECT_EQ(Shown(f), (Refs{"103", "106"}));
     });
@@ -321,11 +227,7 @@ TEST_F(RemainderFindFrame, F2OnTheDateColumnMovesTheRowWithinTheWorkingMonth) {
         EXPECT_EQ(Shown(f), (Refs{"102", "103"}));
         EXPECT_EQ(Focused(), "Dbg1");
     });
-    db::Recordset moved =
-        gMainConnection->query("SELECT NDDate, ModiUser, ModiDate FROM tab_NonDelivery WHERE ReferenceNo = 101");
-    EXPECT_EQ(moved["NDDate"].asDateTime().dateOnly(), db::DateTime::date(2025, 1, 13));
-    EXPECT_EQ(moved["ModiUser"].asText(), "OPER1");
-    EXPECT_EQ(moved["ModiDate"].asDateTime(), db::DateTime::dateTime(2025, 1, 20, 10, 0, 0));
+    ExpectMoved(101, db::DateTime::date(2025, 1, 13), db::DateTime::dateTime(2025, 1, 20, 10, 0, 0));
 }
 
 } // namespace
