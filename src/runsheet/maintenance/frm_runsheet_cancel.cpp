@@ -92,6 +92,12 @@ void frmRunsheetCancel::LayOut() {
 void frmRunsheetCancel::Wire() {
     ui::Application& application = app();
     cmdEnter.onClick = [this] { StartChoice(); };
+    // The number's checks and list read the server: a failure there ends the
+    // program as for every run sheet screen.
+    txtRunsheetNo.onKeyDown = [&application, numberKey = std::move(txtRunsheetNo.onKeyDown)](int& keyCode,
+                                                                                             int shift) {
+        RunGuarded(application, [&] { numberKey(keyCode, shift); });
+    };
     cmdDelete.onClick = Guarded(application, [this] { Cancel(); });
     cmdChange.onClick = [this] { OpenChange(); };
 

@@ -7,7 +7,6 @@
 #include "platform/ui/keys.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "runsheet/print/preview_keys.h"
 
 #include <algorithm>
@@ -108,9 +107,7 @@ void RunsheetNoFrame::Wire() {
     txtRunsheetNo.onGotFocus = [this] { HighlightText(txtRunsheetNo); };
     txtRunsheetNo.onLostFocus = [this] { UnhighlightText(txtRunsheetNo); };
     txtRunsheetNo.onKeyPress = [](int& keyAscii) { NumberFieldKey(keyAscii); };
-    txtRunsheetNo.onKeyDown = [this](int& keyCode, int) {
-        RunGuarded(app(), [this, &keyCode] { NumberKey(keyCode); });
-    };
+    txtRunsheetNo.onKeyDown = [this](int& keyCode, int) { NumberKey(keyCode); };
     lstRunsheetClose.onKeyDown = [this](int& keyCode, int) { ListKey(keyCode); };
     cmdExit.onClick = [this] { unload(); };
 }
