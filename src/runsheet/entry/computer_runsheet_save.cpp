@@ -63,17 +63,12 @@ void frmComputerRunSheet::ContinueRunsheet(std::int64_t number, const TypedNumbe
         return;
     }
     checkedNumber_ = number;
-    dtpRunsheetDate.setValue(ToLocal(line.date));
-    txtAreaCode.setText(line.area);
-    lblAreaNameValue.setCaption(line.areaName);
-    txtStaffCode.setText(line.staff);
-    lblStaffNameValue.setCaption(line.staff);
-    documentCount_ = line.serial;
-    lblNoOfDocumentsValue.setCaption(std::to_string(line.serial));
+    // The staff's code stands for its name.
+    ShowTakenUpHeader(line.date, line.area, line.areaName, line.staff, line.staff, line.serial);
     Focus(txtConsignmentNo);
 }
 
-void frmComputerRunSheet::SaveRunsheet() {
+void frmComputerRunSheet::SaveSheet() {
     if (gRunsheetMode == "ScannerParty")
         SaveNumberedRunsheet();
     else if (ManualMode())

@@ -5,9 +5,7 @@
 #include "runsheet/entry/frm_computer_runsheet.h"
 
 #include "common/field_rows.h"
-#include "common/focus_colors.h"
 #include "common/key_filters.h"
-#include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
@@ -36,110 +34,50 @@ constexpr const char* kResumeQuestion =
 
 frmComputerRunSheet::frmComputerRunSheet(ui::Application& app, gfx::Printers& printers,
                                          std::filesystem::path programFolder)
-    : RunsheetEntryFrame(app, std::move(programFolder),
-                         {.formName = "frmComputerRunSheet",
-                          .title = kTitle,
-                          .areaOrder = AreaOrder::ByName,
-                          .areaRules = {.branch = {}, .typedAsListed = true, .noAreas = [] {}},
-                          .codeRules = kManualCodeRules,
-                          .columns = {},
-                          .contactNameFilter = FilterNameKey,
-                          .contactNumberFilter = FilterStaffMobileKey}),
-      dtpRunsheetDate(add<ui::DatePicker>("dtpRunsheetDate")),
+    : TypedEntryFrame(app, std::move(programFolder),
+                      {.formName = "frmComputerRunSheet",
+                       .title = kTitle,
+                       .areaOrder = AreaOrder::ByName,
+                       .areaRules = {.branch = {}, .typedAsListed = true, .noAreas = [] {}},
+                       .codeRules = kManualCodeRules,
+                       .columns = {},
+                       .contactNameFilter = FilterNameKey,
+                       .contactNumberFilter = FilterStaffMobileKey},
+                      {.originBox = false, .noParties = [this] { LeaveHeader(); }, .noStaff = [this] { LeaveHeader(); }}),
       lblRunSheetDateValue(add<ui::Label>("lblRunSheetDateValue")),
-      txtRunsheetNo(add<ui::TextBox>("txtRunsheetNo")),
       lblRunSheetNoValue(add<ui::Label>("lblRunSheetNoValue")),
-      lstStaffCode(add<ui::ListBox>("lstStaffCode")),
-      lblStaffNameValue(add<ui::Label>("lblStaffNameValue")),
-      txtPartyCode(add<ui::TextBox>("txtPartyCode")),
-      lstPartyCode(add<ui::ListBox>("lstPartyCode")),
-      txtConsigneeName(add<ui::TextBox>("txtConsigneeName")),
-      txtAddress2(add<ui::TextBox>("txtAddress2")),
-      txtAddress3(add<ui::TextBox>("txtAddress3")),
       printers_(printers),
       editor_(*this, txtConsignmentNo, {},
               {.columnWidths = {1200, 1500, 4000, 4000, 4000}, .namesOtherPcs = false, .remarksWithRunsheetNo = false},
               [this] {
                   --documentCount_;
                   lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
-              }),
-      party_(txtPartyCode, lstPartyCode, txtConsigneeName, txtAddress2, txtAddress3, txtConsigneeName,
-             {.ofUserBranch = false, .mobile = nullptr, .noParties = [this] {
-                  cmdNew.setEnabled(true);
-                  Focus(cmdNew);
-              }}),
-      staff_(txtStaffCode, lblStaffNameValue, lstStaffCode, txtConsignmentNo, [this] {
-          cmdNew.setEnabled(true);
-          Focus(cmdNew);
-      }) {
+              }) {
     setCaption("Delivery Run Sheet Entry Form");
-    SetTabOrder({&dtpRunsheetDate, &txtRunsheetNo, &txtAreaCode, &lstAreaCode, &txtStaffCode, &lstStaffCode,
-                 &txtConsignmentNo, &txtPartyCode, &lstPartyCode, &txtConsigneeName, &txtAddress2, &txtAddress3,
-                 &cmdNew, &cmdReturn, &editor_.DGDRUNSHEET, &editor_.txtFrameConsignmentNo, &editor_.cboFrameOrigin,
-                 &editor_.cmdDelete, &editor_.cmdCancel, &txtWeight, &msgGrid, &fraContact, &txtContact, &txtMobile});
+    SetColumnTabOrder(editor_);
     LayOut();
-    WireEvents();
+    WireTypedBoxes();
     WireHeaderKeys();
     WireLineKeys();
 }
 
 // The header and the line's boxes in one column on the left, in the order
 // Enter walks them; the key hints on the right, where the edit frame opens
-// over the screen.
+// over the screen. The picker and the number box stand where "ScannerParty"
+// shows its labels.
 void frmComputerRunSheet::LayOut() {
-    move(0, 0, 16200, 8400);
-    lblTitle.move(240, 120, 5700, 375);
-    constexpr FieldColumn kColumn{240, 2280, 420, 330};
-    const FieldRow rows[] = {
-        {"lblRunSheetDate", "RunSheetDate  :", &lblRunSheetDateValue, 1800},
-        {"lblRunSheetNo", "Run Sheet No:", &lblRunSheetNoValue, 1500},
-        {"lblAreaCode", "Area Code  :", &txtAreaCode, 1500},
-        {"lblAreaName", "Area Name  :", &lblAreaNameValue, 4200},
-        {"lblStaffCode", "Staff Code  :", &txtStaffCode, 1500},
-        {"lblStaffName", "Staff Name  :", &lblStaffNameValue, 4200},
-        {"lblConsignmentNo", "Cons. No :", &txtConsignmentNo, 2400},
-        {"lblPartyCode", "PartyCode :", &txtPartyCode, 1500},
-        {"lblConsigneeName", "Consignee Name :", &txtConsigneeName, 4200},
-        {"lblAddress", "Address :", &txtAddress2, 4200},
-        {nullptr, nullptr, &txtAddress3, 4200},
-        {"lblNoOfDocuments", "No. Of Documents", &lblNoOfDocumentsValue, 1000},
-    };
-    const int bottom = PlaceFieldRows(*this, kColumn, 720, rows).bottom;
-    // The picker and the number box stand where "ScannerParty" shows its
-    // labels.
+    LayOutColumn({"lblRunSheetDate", "RunSheetDate  :", &lblRunSheetDateValue, 1800},
+                 {"lblRunSheetNo", "Run Sheet No:", &lblRunSheetNoValue, 1500},
+                 {{"lblConsignmentNo", "Cons. No :", &txtConsignmentNo, 2400}});
     dtpRunsheetDate.move(lblRunSheetDateValue.left(), lblRunSheetDateValue.top(), 1800, kColumn.boxHeight);
     txtRunsheetNo.move(lblRunSheetNoValue.left(), lblRunSheetNoValue.top(), 1500, kColumn.boxHeight);
-    dtpRunsheetDate.setFormat(ui::DateFormat::Custom);
-    dtpRunsheetDate.setCustomFormat("dd-MMM-yyyy");
-    PlaceTypedEntryControls(kColumn.labelLeft, kColumn.fieldLeft, kColumn.boxHeight, bottom,
-                            {{&lstAreaCode, &txtAreaCode}, {&lstStaffCode, &txtStaffCode}, {&lstPartyCode, &txtPartyCode}});
     txtRunsheetNo.setMaxLength(9);
-    txtPartyCode.setMaxLength(10);
-    for (ui::TextBox* box : {&txtConsigneeName, &txtAddress2, &txtAddress3})
-        box->setMaxLength(30);
-}
-
-void frmComputerRunSheet::WireEvents() {
-    WireHighlight({&txtAreaCode, &txtStaffCode, &txtConsignmentNo, &txtPartyCode, &txtConsigneeName, &txtAddress2,
-                   &txtAddress3, &txtRunsheetNo});
-    dtpRunsheetDate.onGotFocus = [this] { DefaultPickerDate(dtpRunsheetDate); };
-    WirePickList(lstStaffCode, txtStaffCode, [this] { staff_.Picked(); });
-    WirePickList(lstPartyCode, txtPartyCode, [this] { party_.Picked(); });
 }
 
 // Enter checks a header field and moves on; Esc cancels the header back to
 // New; F3 opens a field's list.
 void frmComputerRunSheet::WireHeaderKeys() {
-    dtpRunsheetDate.onKeyDown = [this](int& key, int) {
-        if (key == ui::key::Return) {
-            key = 0;
-            DateEntered();
-        } else if (key == ui::key::Escape) {
-            key = 0;
-            cmdNew.setEnabled(true);
-            Focus(cmdNew);
-        }
-    };
+    WireDateKeys();
     txtRunsheetNo.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
@@ -147,8 +85,7 @@ void frmComputerRunSheet::WireHeaderKeys() {
         } else if (key == Escape) {
             key = 0;
             txtRunsheetNo.setText("");
-            cmdNew.setEnabled(true);
-            Focus(cmdNew);
+            LeaveHeader();
         } else {
             FilterRunsheetNoKey(key);
         }
@@ -159,16 +96,12 @@ void frmComputerRunSheet::WireHeaderKeys() {
         dtpRunsheetDate.setEnabled(true);
         Focus(dtpRunsheetDate);
     };
-    WireHeaderBox(txtAreaCode, FilterCodeBoxKey, [this] { area_.Entered(); }, OnEsc::EmptyAndLeave);
-    txtAreaCode.onKeyDown = [this](int& key, int) {
-        if (key == ui::key::F3)
-            RunGuarded(app(), [this] { area_.ShowList(); });
-    };
-    WireHeaderBox(txtStaffCode, FilterStaffCodeKey, [this] { staff_.Entered(); }, OnEsc::EmptyAndLeave);
-    txtStaffCode.onKeyDown = [this](int& key, int) {
-        if (key == ui::key::F3)
-            RunGuarded(app(), [this] { staff_.ShowList(); });
-    };
+    WireAreaAndStaff(OnEsc::EmptyAndLeave);
+}
+
+void frmComputerRunSheet::LeaveHeader() {
+    cmdNew.setEnabled(true);
+    Focus(cmdNew);
 }
 
 void frmComputerRunSheet::Opening() {
@@ -178,7 +111,7 @@ void frmComputerRunSheet::Opening() {
                                                        "dd-MMM-yyyy"));
     lblStaffNameValue.setCaption("");
     lblRunSheetNoValue.setCaption("");
-    strPreviousConsignee.clear();
+    strLastConsignee.clear();
     const bool manual = ManualMode();
     dtpRunsheetDate.setVisible(manual);
     txtRunsheetNo.setVisible(manual);
@@ -192,25 +125,15 @@ void frmComputerRunSheet::Opening() {
 }
 
 void frmComputerRunSheet::RunSheetControlsClear() {
-    RunsheetEntryFrame::RunSheetControlsClear();
-    lblStaffNameValue.setCaption("");
+    TypedEntryFrame::RunSheetControlsClear();
     lblRunSheetNoValue.setCaption("");
-}
-
-void frmComputerRunSheet::EachDocumentControlClear() {
-    for (ui::TextBox* box : {&txtAddress2, &txtAddress3, &txtConsignmentNo, &txtConsigneeName})
-        box->setText("");
 }
 
 void frmComputerRunSheet::Grid_Format() { editor_.GridFormat(); }
 
 void frmComputerRunSheet::NewRunsheet() {
-    EachDocumentControlClear();
-    RunSheetControlsClear();
-    txtPartyCode.setText("");
+    ClearSheet();
     txtRunsheetNo.setText("");
-    EnableControls(true);
-    intGroupNo = 1;
     accepted_.reset();
     party_.ForgetCreate();
     checkedNumber_.reset();
@@ -246,15 +169,6 @@ void frmComputerRunSheet::ResumeLines(const std::vector<PendingLine>& lines) {
     intGroupNo = LastConsigneeGroup(*gMainConnection, Owner()).groupNo;
     EachDocumentControlClear();
     Focus(txtConsignmentNo);
-}
-
-// At the main office a date outside the working month is moved into it
-// first.
-void frmComputerRunSheet::DateEntered() {
-    if (gMainOffice && MoveIntoWorkingMonth(dtpRunsheetDate))
-        return;
-    txtRunsheetNo.setEnabled(true);
-    Focus(txtRunsheetNo);
 }
 
 bool frmComputerRunSheet::ManualMode() const { return gRunsheetMode == "Manual"; }

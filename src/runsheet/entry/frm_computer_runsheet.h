@@ -12,10 +12,8 @@
 
 #include "platform/gfx/printers.h"
 #include "runsheet/entry/computer_lines.h"
-#include "runsheet/entry/party_boxes.h"
 #include "runsheet/entry/pending_line_editor.h"
-#include "runsheet/entry/runsheet_entry_frame.h"
-#include "runsheet/entry/staff_boxes.h"
+#include "runsheet/entry/typed_entry_frame.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -24,24 +22,14 @@
 
 namespace despatchly::runsheet {
 
-class frmComputerRunSheet : public RunsheetEntryFrame {
+class frmComputerRunSheet : public TypedEntryFrame {
 public:
     frmComputerRunSheet(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder = {});
 
-    ui::DatePicker& dtpRunsheetDate;
     ui::Label& lblRunSheetDateValue;
-    ui::TextBox& txtRunsheetNo;
     ui::Label& lblRunSheetNoValue;
-    ui::ListBox& lstStaffCode;
-    ui::Label& lblStaffNameValue;
-    ui::TextBox& txtPartyCode;
-    ui::ListBox& lstPartyCode;
-    ui::TextBox& txtConsigneeName;
-    ui::TextBox& txtAddress2;
-    ui::TextBox& txtAddress3;
 
     void RunSheetControlsClear() override;
-    void EachDocumentControlClear() override;
     // The current run sheet's grid laid out in its frame.
     void Grid_Format() override;
 
@@ -50,7 +38,6 @@ public:
 
 private:
     void LayOut();
-    void WireEvents();
     void WireHeaderKeys();
     void WireLineKeys();
     void Opening() override;
@@ -58,20 +45,17 @@ private:
     // The header (screen.cpp).
     void NewRunsheet() override;
     void ResumeLines(const std::vector<PendingLine>& lines);
-    void DateEntered();
+    // Esc in the header: New waits with the focus.
+    void LeaveHeader() override;
 
-    // Consignee and address (party.cpp).
-    void ConsigneeEntered();
-    void Address2Entered();
+    // The line's last box (party.cpp).
     void StoreLine();
 
     // The consignment box (consignment.cpp).
     void ConsignmentKeyDown(int& keyCode) override;
     void ConsignmentEntered() override;
-    void OfferDummyPod(bool fromRepeat);
-    void StartMacro();
-    void StoreRepeatLine();
-    void OpenEditor();
+    void StoreRepeatLine() override;
+    void OpenEditor() override;
     // A refusal told, the box emptied for the next code.
     void Refuse(ComputerRefusal refusal, std::int64_t consignmentNo);
     // The line stored under the scan lock and counted; false after a refusal.
@@ -81,7 +65,7 @@ private:
     // The number and the save (save.cpp).
     void RunsheetNoEntered();
     void ContinueRunsheet(std::int64_t number, const TypedNumberLine& line);
-    void SaveRunsheet();
+    void SaveSheet() override;
     void SaveNumberedRunsheet();
     void RegisterTypedRunsheet();
     void ContactAccepted() override {}  // the screen has no contact frame
@@ -95,20 +79,11 @@ private:
 
     gfx::Printers& printers_;
     PendingLineEditor editor_;
-    PartyBoxes party_;
-    StaffBoxes staff_;
-    int intGroupNo = 1;
     int intPrintStatus = 0;
-    std::string strPreviousConsignee;
     // The origin of the code last split by Enter, and the consignment Enter
     // accepted since the last stored line.
     std::string strOrigin;
     std::optional<CheckedCode> accepted_;
-    // The entry macro: recording, and what it remembered.
-    bool blnMacro = false;
-    std::string strMacroConsignee;
-    std::string strMacroAddress1;
-    std::string strMacroAddress2;
     // The run sheet number typed and accepted in "Manual" mode.
     std::optional<std::int64_t> checkedNumber_;
 };

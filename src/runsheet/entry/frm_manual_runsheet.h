@@ -11,12 +11,9 @@
 
 #include "runsheet/entry/computer_lines.h"
 #include "runsheet/entry/manual_sheet.h"
-#include "runsheet/entry/party_boxes.h"
 #include "runsheet/entry/pending_line_editor.h"
-#include "runsheet/entry/runsheet_entry_frame.h"
-#include "runsheet/entry/staff_boxes.h"
+#include "runsheet/entry/typed_entry_frame.h"
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,60 +21,40 @@
 
 namespace despatchly::runsheet {
 
-class frmManualRunSheet : public RunsheetEntryFrame {
+class frmManualRunSheet : public TypedEntryFrame {
 public:
     explicit frmManualRunSheet(ui::Application& app, std::filesystem::path programFolder = {});
 
-    ui::DatePicker& dtpRunsheetDate;
-    ui::TextBox& txtRunsheetNo;
-    ui::ListBox& lstStaffCode;
-    ui::Label& lblStaffNameValue;
     ui::TextBox& txtOrigin;
-    ui::TextBox& txtPartyCode;
-    ui::ListBox& lstPartyCode;
-    ui::TextBox& txtConsigneeName;
-    ui::TextBox& txtAddress2;
-    ui::TextBox& txtAddress3;
 
-    void RunSheetControlsClear() override;
-    void EachDocumentControlClear() override;
     // The edit grid laid out in its frame.
     void GridFormat() { editor_.GridFormat(); }
 
     PendingLineEditor& editor() { return editor_; }
-    bool MacroOn() const { return blnMacro; }
 
 private:
     void LayOut();
-    void WireEvents();
     void WireHeaderKeys();
     void WireLineKeys();
     void Opening() override;
 
     // The header (frm_manual_runsheet.cpp).
     void NewRunsheet() override;
-    void DateEntered();
     void RunsheetNoEntered();
     void TakeUp(std::int64_t number, const SheetNumber& sheet);
     // Esc: the boxes disabled, New waiting; what is stored stays.
     void EndEntry();
-    void PartyPicked();
-    void PartyEntered();
-    void ConsigneeEntered();
-    void Address2Entered();
+    void LeaveHeader() override { EndEntry(); }
 
     // The lines and the save (manual_runsheet_lines.cpp).
     void OriginKeyDown(int& keyCode);
     void OriginEntered();
-    void ConsignmentKeyDown(int& keyCode) override;
     void ConsignmentEntered() override;
-    void OfferDummyPod(bool fromRepeat);
-    void StartMacro();
     void StopMacro();
-    void StoreRepeatLine();
+    void StoreRepeatLine() override;
     void StoreLine();
-    void OpenEditor();
-    void SaveSheet();
+    void OpenEditor() override;
+    void SaveSheet() override;
     void ContactAccepted() override {}  // the screen has no contact frame
 
     // The sheet its lines go under: the number and date as the header
@@ -88,21 +65,12 @@ private:
     };
     PendingOwner Owner() const;
     db::DateTime PickerDay() const;
-    void Refuse(const std::string& prompt, const std::string& title);
     void RefuseConsignment(ComputerRefusal refusal);
     // A line of the sheet, numbered after its lines, in the current group.
     ComputerLine LineOf(const std::string& origin, std::int64_t consignmentNo, const std::string& area,
                         const std::string& staff) const;
 
     PendingLineEditor editor_;
-    PartyBoxes party_;
-    StaffBoxes staff_;
-    int intGroupNo = 1;
-    std::string strLastConsignee;
-    bool blnMacro = false;
-    // Recorded origin, party code, consignee name, first and second address
-    // line.
-    std::array<std::string, 5> strMacroValues;
     // The number the header accepted, and the consignment the check accepted
     // since the last line (with the origin, area and staff it was checked
     // under).

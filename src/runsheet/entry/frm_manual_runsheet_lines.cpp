@@ -4,12 +4,10 @@
 // macro's repeat line, F2 into the sheet's lines and F6 saving the sheet.
 
 #include "common/shared_state.h"
-#include "common/text_fields.h"
 #include "platform/db/error.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/computer_lines.h"
-#include "runsheet/entry/dummy_pod_offer.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/frm_manual_runsheet.h"
 #include "runsheet/entry/screen_guard.h"
@@ -86,40 +84,10 @@ void frmManualRunSheet::OriginEntered() {
 }
 
 void frmManualRunSheet::OriginKeyDown(int& keyCode) {
-    switch (keyCode) {
-    case ui::key::F2:
-        keyCode = 0;
-        OpenEditor();
-        break;
-    case ui::key::F6:
-        keyCode = 0;
-        SaveSheet();
-        break;
-    case ui::key::PageUp:
-        keyCode = 0;
-        StopMacro();
-        break;
-    default:
-        break;
-    }
-}
-
-void frmManualRunSheet::ConsignmentKeyDown(int& keyCode) {
-    switch (keyCode) {
-    case ui::key::Up:
-        Focus(txtOrigin);
-        break;
-    case ui::key::PageUp:
-        keyCode = 0;
-        StartMacro();
-        break;
-    case ui::key::PageDown:
-        keyCode = 0;
-        StoreRepeatLine();
-        break;
-    default:
-        break;
-    }
+    if (EditOrSaveKey(keyCode) || keyCode != ui::key::PageUp)
+        return;
+    keyCode = 0;
+    StopMacro();
 }
 
 void frmManualRunSheet::ConsignmentEntered() {
@@ -152,12 +120,6 @@ void frmManualRunSheet::ConsignmentEntered() {
     Focus(txtPartyCode);
 }
 
-void frmManualRunSheet::Refuse(const std::string& prompt, const std::string& title) {
-    Say(prompt, title);
-    txtConsignmentNo.setText("");
-    Focus(txtConsignmentNo);
-}
-
 // The refusals of the consignment check carry the product title; the first
 // load's has no icon either.
 void frmManualRunSheet::RefuseConsignment(ComputerRefusal refusal) {
@@ -174,31 +136,6 @@ ComputerLine frmManualRunSheet::LineOf(const std::string& origin, std::int64_t c
     return TypedLine(Owner(), area, staff, origin, consignmentNo, intGroupNo, documentCount_ + 1, app().clock());
 }
 
-// The dummy POD entry copies the sheet's date and origin and hands its new
-// consignment back into the four boxes; the focus comes back to the
-// consignment box whatever it did.
-void frmManualRunSheet::OfferDummyPod(bool fromRepeat) {
-    DummyPodOpener opener;
-    opener.manual = true;
-    opener.runsheetDate = &dtpRunsheetDate;
-    opener.origin = &txtOrigin;
-    opener.consignmentNo = &txtConsignmentNo;
-    opener.consigneeName = &txtConsigneeName;
-    opener.address2 = &txtAddress2;
-    opener.address3 = &txtAddress3;
-    if (runsheet::OfferDummyPod(app(), opener, fromRepeat) && fromRepeat)
-        txtConsignmentNo.setEnabled(true);
-    Focus(txtConsignmentNo);
-}
-
-void frmManualRunSheet::StartMacro() {
-    Say("Macro Started", gCompanyName);
-    blnMacro = true;
-    strMacroValues = {};
-    strMacroValues[0] = TrimBlanks(txtOrigin.text());
-    Focus(txtConsignmentNo);
-}
-
 void frmManualRunSheet::StopMacro() {
     if (!blnMacro)
         return;
@@ -212,25 +149,19 @@ void frmManualRunSheet::StopMacro() {
 // recorded: not while the consignment waits on a line of the sheet's day,
 // and only when it passes the consignment check.
 void frmManualRunSheet::StoreRepeatLine() {
-    if (!blnMacro || strMacroValues[2].empty())
-        return;
-    const std::string typed = TrimBlanks(txtConsignmentNo.text());
-    if (typed.empty()) {
-        OfferDummyPod(true);
-        return;
-    }
-    if (!sheet_ || gRunsheetMode != kManualMode)
+    const std::optional<std::string> typed = RepeatTyped();
+    if (!typed || !sheet_ || gRunsheetMode != kManualMode)
         return;
     const std::string origin = TrimBlanks(txtOrigin.text());
-    const auto number = static_cast<std::int64_t>(BoxNumber(typed));
+    const auto number = static_cast<std::int64_t>(BoxNumber(*typed));
     if (RepeatLinePending(*gMainConnection, origin, number, sheet_->date, gLoadNo)) {
-        Refuse("Consignment Number Already Exists on the above origin", gCompanyName);
+        RefuseLine("Consignment Number Already Exists on the above origin", gCompanyName);
         return;
     }
     ComputerLine line = LineOf(origin, number, TrimBlanks(txtAreaCode.text()), TrimBlanks(txtStaffCode.text()));
-    line.consignee = TrimBlanks(strMacroValues[2]);
-    line.address1 = TrimBlanks(strMacroValues[3]);
-    line.address2 = TrimBlanks(strMacroValues[4]);
+    line.consignee = TrimBlanks(macro_.consignee);
+    line.address1 = TrimBlanks(macro_.address1);
+    line.address2 = TrimBlanks(macro_.address2);
     if (const auto refusal = StoreComputerLine(*gMainConnection, line, false)) {
         RefuseConsignment(*refusal);
         return;
@@ -246,7 +177,7 @@ void frmManualRunSheet::StoreRepeatLine() {
 // consignment another PC stored meanwhile is refused.
 void frmManualRunSheet::StoreLine() {
     if (blnMacro)
-        strMacroValues[4] = TrimBlanks(txtAddress3.text());
+        macro_.address2 = TrimBlanks(txtAddress3.text());
     if (!accepted_ || !sheet_ || accepted_->origin != TrimBlanks(txtOrigin.text()) ||
         accepted_->numberText != txtConsignmentNo.text()) {
         accepted_.reset();
@@ -254,28 +185,16 @@ void frmManualRunSheet::StoreLine() {
         Focus(txtConsignmentNo);
         return;
     }
-    party_.CreateWhenAsked(gUserName);
-    const std::string typed = TrimBlanks(txtConsigneeName.text());
-    std::string consignee = typed;
-    if (SplitAtApostrophe(txtConsigneeName))
-        consignee = gTextBeforeApostrophe + "'" + gTextAfterApostrophe;
-    int groupNo = intGroupNo;
-    if (typed != strLastConsignee)
-        ++groupNo;
+    ComputerLine line = LineOf(accepted_->origin, accepted_->consignmentNo, accepted_->area, accepted_->staff);
+    const std::string typed = TakeLineBoxes(line);
+    accepted_.reset();
     if (gRunsheetMode == kManualMode) {
-        ComputerLine line = LineOf(accepted_->origin, accepted_->consignmentNo, accepted_->area, accepted_->staff);
-        line.consignee = consignee;
-        line.address1 = TrimBlanks(txtAddress2.text());
-        line.address2 = TrimBlanks(txtAddress3.text());
-        line.groupNo = groupNo;
-        accepted_.reset();
         if (const auto refusal = StoreComputerLine(*gMainConnection, line, false)) {
             RefuseConsignment(*refusal);
             return;
         }
     }
-    accepted_.reset();
-    intGroupNo = groupNo;
+    intGroupNo = line.groupNo;
     ++documentCount_;
     lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
     txtConsignmentNo.setText("");

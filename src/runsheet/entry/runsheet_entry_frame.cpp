@@ -43,7 +43,7 @@ RunsheetEntryFrame::RunsheetEntryFrame(ui::Application& app, std::filesystem::pa
     WireFrame();
 }
 
-void RunsheetEntryFrame::SetTabOrder(std::initializer_list<ui::Control*> order) {
+void RunsheetEntryFrame::SetTabOrder(const std::vector<ui::Control*>& order) {
     int index = 0;
     for (ui::Control* control : order)
         control->setTabIndex(index++);

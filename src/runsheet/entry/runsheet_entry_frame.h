@@ -77,7 +77,7 @@ protected:
 
     // The order Tab goes through the screen's controls, its own and the
     // shared ones.
-    void SetTabOrder(std::initializer_list<ui::Control*> order);
+    void SetTabOrder(const std::vector<ui::Control*>& order);
 
     virtual void Opening() = 0;
     virtual void NewRunsheet() = 0;

@@ -6,24 +6,19 @@
 // another date, delivery area and staff member.
 
 #include "platform/ui/ui.h"
+#include "runsheet/print/runsheet_no_frame.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace despatchly::runsheet {
 
-class frmRunsheetCancel : public ui::Form {
+class frmRunsheetCancel : public RunsheetNoFrame {
 public:
     explicit frmRunsheetCancel(ui::Application& app, std::filesystem::path programFolder = {});
 
-    ui::Label& lblTitle;
-    ui::DatePicker& dtpRunsheetDate;
-    ui::TextBox& txtRunsheetNo;
-    ui::CommandButton& cmdEnter;
     ui::CommandButton& cmdDelete;
     ui::CommandButton& cmdChange;
-    ui::CommandButton& cmdExit;
-    ui::Frame& fraRunsheetNo;
-    ui::ListBox& lstRunsheetClose;
     ui::Frame& fraChange;
     ui::Label& lblFrameTitle;
     ui::DatePicker& dtpRsdate;
@@ -32,31 +27,25 @@ public:
     ui::CommandButton& cmdOk;
     ui::CommandButton& cmdCancel;
 
-    // The Enabled state of the date and the number.
-    void ControlEnable(bool flag);
-    // "&Enter" as given, "&Delete" the opposite, "E&xit" enabled.
-    void DefaultControlStatus(bool flag);
-    // Fills the list with the chosen date's run sheets of the user's branch.
-    void LoadRunsheetNo(ui::ListBox& list);
-
 private:
     void LayOut();
     void Wire();
     void FormLoad();
     bool LoadActiveAreas();
     bool ChangeMode() const { return changeMode_; }
-    void Compact();
-    void ListSize();
-    void NumberKey(int& key);
-    void NumberEntered();
-    void ListKey(int& key);
+    // The date's run sheets of the user's branch.
+    std::vector<ListedRunsheet> ListedRunsheets() override;
+    bool HoldDate() override;
+    // A typed number must be a run sheet of the user's branch, as the list
+    // offers.
+    void NumberEntered(double typed) override;
+    void RunsheetPicked() override;
     void Cancel();
     void OpenChange();
     void CloseChange();
     void Change();
 
     bool changeMode_ = false;
-    std::filesystem::path programFolder_;
 };
 
 } // namespace despatchly::runsheet

@@ -6,41 +6,20 @@
 // maintenance windows for "Add" and "Edit").
 
 #include "platform/db/recordset.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/date_picker.h"
-#include "platform/ui/form.h"
-#include "platform/ui/list_controls.h"
-#include "platform/ui/text_box.h"
+#include "runsheet/print/runsheet_no_frame.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace despatchly::runsheet {
 
-class frmRunsheetNoSelect : public ui::Form {
+class frmRunsheetNoSelect : public RunsheetNoFrame {
 public:
     frmRunsheetNoSelect(ui::Application& app, std::filesystem::path programFolder);
     ~frmRunsheetNoSelect() override = default;
 
-    // The Enabled state of the date picker and the number box.
-    void ControlEnable(bool on);
-    // "&Enter" as given, "&Screen" the opposite, "E&xit" enabled.
-    void DefaultControlStatus(bool on);
-    // Fills the list with the date's run sheets and offers it.
-    void LoadRunsheetNo(ui::ListBox& list);
-
-    ui::Label& lblTitle;
-    ui::Label& lblRunsheetDate;
-    ui::DatePicker& dtpRunsheetDate;
-    ui::Label& lblRunsheetNo;
-    ui::TextBox& txtRunsheetNo;
-    ui::Frame& fraRunsheetNo;
-    ui::Label& lblListRunsheetNo;
-    ui::Label& lblListAreaName;
-    ui::ListBox& lstRunsheetClose;
-    ui::CommandButton& cmdEnter;
     ui::CommandButton& cmdScreen;
-    ui::CommandButton& cmdExit;
 
 protected:
     // A selection screen of that form name that offers and opens run sheets
@@ -56,16 +35,13 @@ protected:
     virtual void OpenRunsheet();
 
 private:
-    void build();
     void formLoad();
-    void small();
-    void large();
-    void pickerKey(int& keyCode);
-    void numberKey(int& keyCode);
-    void listKey(int& keyCode);
+    std::vector<ListedRunsheet> ListedRunsheets() override;
+    // The main office works in the month of its monthly database.
+    bool HoldDate() override;
+    void NumberEntered(double typed) override;
+    void RunsheetPicked() override;
     void checkRunsheet(long long number);
-
-    std::filesystem::path programFolder_;
 };
 
 } // namespace despatchly::runsheet
