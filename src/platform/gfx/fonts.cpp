@@ -4,9 +4,12 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QString>
 
@@ -73,13 +76,116 @@ double monoAdvancePerEm() {
     return advance;
 }
 
-using FontKey = std::tuple<std::string, double, bool, bool, bool, bool>;
+// Shaping a text in Qt is slow next to everything else a print does, so
+// printable ASCII is measured one character at a time, once per font, and
+// its widths added up. That gives the very figure shaping the whole text
+// gives as long as the face shapes each of those characters alike whatever
+// stands beside it (no ligatures, no pair kerning): checked once per face
+// on a text holding every pair of them. Other texts, and every text of a
+// face that fails the check, are shaped whole.
+constexpr char kFirstPlain = ' ', kLastPlain = '~';
+constexpr int kPlainCount = kLastPlain - kFirstPlain + 1;
+// The size the face check is shaped at: every pair of characters at this
+// size stays well inside Qt's fixed-point widths.
+constexpr int kCheckPixelSize = 256;
 
-const QFontMetricsF& metricsFor(const Font& font) {
-    static std::map<FontKey, QFontMetricsF> cache;
-    const FontKey key{font.name, font.sizePoints, font.bold, font.italic, font.underline, font.strikethrough};
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, QFontMetricsF(qtFont(font))).first;
+bool plainAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= kFirstPlain && c <= kLastPlain; });
+}
+
+// Qt widths are whole 64ths of a pixel.
+qint64 advance64(const QFontMetricsF& metrics, const QString& text) {
+    return std::llround(metrics.horizontalAdvance(text) * 64);
+}
+
+// The face Qt matched for a font, which the check holds for.
+using MatchedFace = std::tuple<QString, QString, bool, bool>;
+
+MatchedFace matchedFace(const QFont& font) {
+    const QFontInfo info(font);
+    return {info.family(), info.styleName(), info.bold(), info.italic()};
+}
+
+bool shapesCharactersAlone(const QFont& font) {
+    QFont probe = font;
+    probe.setPixelSize(kCheckPixelSize);
+    if (matchedFace(probe) != matchedFace(font)) return false;
+    const QFontMetricsF metrics(probe);
+    std::array<qint64, kPlainCount> alone{};
+    for (int i = 0; i < kPlainCount; ++i) alone[i] = advance64(metrics, QString(QLatin1Char(char(kFirstPlain + i))));
+    QString pairs;
+    qint64 sum = 0;
+    for (int a = 0; a < kPlainCount; ++a)
+        for (int b = 0; b < kPlainCount; ++b) {
+            pairs += QLatin1Char(char(kFirstPlain + a));
+            pairs += QLatin1Char(char(kFirstPlain + b));
+            sum += alone[a] + alone[b];
+        }
+    return advance64(metrics, pairs) == sum;
+}
+
+bool faceShapesCharactersAlone(const QFont& font) {
+    static std::map<MatchedFace, bool> checked;
+    const MatchedFace face = matchedFace(font);
+    auto it = checked.find(face);
+    if (it == checked.end()) it = checked.emplace(face, shapesCharactersAlone(font)).first;
+    return it->second;
+}
+
+// How one font measures.
+class FontMeasure {
+public:
+    explicit FontMeasure(const Font& font)
+        : face_(resolveFont(font)), qt_(qtFont(font)), metrics_(qt_), height_(metrics_.height() / kFontUnitsPerTwip),
+          ascent_(metrics_.ascent() / kFontUnitsPerTwip) {
+        alone_.fill(-1);
+    }
+
+    double width(std::string_view line) {
+        if (face_.barcode != BarcodeFont::None)
+            return static_cast<double>(barcodeModules(face_.barcode, line).size()) *
+                   barcodeModuleTwips(face_.sizePoints);
+        if (plainAscii(line) && addsUp()) {
+            qint64 sum = 0;
+            for (const char c : line) sum += alone(c);
+            // Past this Qt's own sum runs over; let it give what it gives.
+            if (sum <= std::numeric_limits<int>::max()) return static_cast<double>(sum) / 64 / kFontUnitsPerTwip;
+        }
+        return metrics_.horizontalAdvance(QString::fromStdString(sys::normalizeUtf8(line))) / kFontUnitsPerTwip;
+    }
+    double height() const { return height_; }
+    double ascent() const { return ascent_; }
+
+private:
+    bool addsUp() {
+        if (!addsUp_) addsUp_ = faceShapesCharactersAlone(qt_);
+        return *addsUp_;
+    }
+    qint64 alone(char c) {
+        qint64& advance = alone_[static_cast<std::size_t>(c - kFirstPlain)];
+        if (advance < 0) advance = advance64(metrics_, QString(QLatin1Char(c)));
+        return advance;
+    }
+
+    FontFace face_;
+    QFont qt_;
+    QFontMetricsF metrics_;
+    double height_, ascent_;
+    std::optional<bool> addsUp_;
+    std::array<qint64, kPlainCount> alone_; // in 64ths of a pixel, -1 until measured
+};
+
+struct FontLess {
+    bool operator()(const Font& a, const Font& b) const {
+        return std::tie(a.name, a.sizePoints, a.bold, a.italic, a.underline, a.strikethrough) <
+               std::tie(b.name, b.sizePoints, b.bold, b.italic, b.underline, b.strikethrough);
+    }
+};
+
+FontMeasure& measureFor(const Font& font) {
+    static std::map<Font, FontMeasure, FontLess> cache;
+    auto it = cache.find(font);
+    if (it == cache.end()) it = cache.try_emplace(font, font).first;
     return it->second;
 }
 
@@ -106,15 +212,10 @@ QFont qtFont(const Font& font) {
     return result;
 }
 
-double textWidthTwips(const Font& font, std::string_view line) {
-    const FontFace face = resolveFont(font);
-    if (face.barcode != BarcodeFont::None)
-        return static_cast<double>(barcodeModules(face.barcode, line).size()) * barcodeModuleTwips(face.sizePoints);
-    return metricsFor(font).horizontalAdvance(QString::fromStdString(sys::normalizeUtf8(line))) / kFontUnitsPerTwip;
-}
+double textWidthTwips(const Font& font, std::string_view line) { return measureFor(font).width(line); }
 
-double lineHeightTwips(const Font& font) { return metricsFor(font).height() / kFontUnitsPerTwip; }
+double lineHeightTwips(const Font& font) { return measureFor(font).height(); }
 
-double ascentTwips(const Font& font) { return metricsFor(font).ascent() / kFontUnitsPerTwip; }
+double ascentTwips(const Font& font) { return measureFor(font).ascent(); }
 
 } // namespace despatchly::gfx

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QString>
+
+#include "platform/gfx/font_engine.h"
+
 namespace despatchly::gfx {
 namespace {
 
@@ -42,6 +47,36 @@ TEST(Fonts, WidthsAddUpAndGrowWithSize) {
     Font bold{"Times New Roman", 12};
     bold.bold = true;
     EXPECT_GT(textWidthTwips(bold, "Despatchly"), textWidthTwips({"Times New Roman", 12}, "Despatchly"));
+}
+
+// Measured widths are the very ones Qt gives the whole text, faces with
+// ligatures ("DejaVu Sans": "fi", "ffl") and texts beyond plain ASCII
+// included, so pages break and columns fall where they always did.
+TEST(Fonts, WidthsAreThoseOfTheWholeTextShaped) {
+    Font bold{"Courier New", 10};
+    bold.bold = true;
+    Font italic{"Times New Roman", 12};
+    italic.italic = true;
+    const std::vector<Font> fonts = {{"Courier New", 10}, bold,          {"Draft 10Cpi", 10}, {"Draft 12Cpi", 8},
+                                     {"Arial", 9},        italic,        {"DejaVu Sans", 11}, {"No Such Face", 10}};
+    std::string everyCharacter;
+    for (char c = ' '; c <= '~'; ++c) everyCharacter += c;
+    const std::vector<std::string> texts = {"",
+                                            " ",
+                                            "  ",
+                                            "Return POD Report From : 01-Jan-25 To : 31-Jan-25",
+                                            "office waffle fluffy fjord AVA To.",
+                                            everyCharacter,
+                                            "tab\there",
+                                            "Chennai \u2013 T.Nagar caf\u00e9",
+                                            std::string(5000, 'W')};
+    for (const Font& font : fonts)
+        for (const std::string& text : texts) {
+            const double shaped =
+                QFontMetricsF(qtFont(font)).horizontalAdvance(QString::fromStdString(text)) / kFontUnitsPerTwip;
+            EXPECT_EQ(textWidthTwips(font, text), shaped) << font.name << " " << text.substr(0, 40);
+            EXPECT_EQ(textWidthTwips(font, text), shaped) << font.name << " again: " << text.substr(0, 40);
+        }
 }
 
 } // namespace
