@@ -1,7 +1,9 @@
 #include "cargo/cargo_calculation_frame.h"
 
+#include "cargo/cargo_grids.h"
 #include "common/shared_state.h"
 #include "platform/ui/text.h"
+#include "reports/frame/report_screen.h"
 
 #include <chrono>
 
@@ -36,8 +38,7 @@ CargoCalculationFrame::CargoCalculationFrame(ui::Application& app, std::string n
     lblHeading.setFontBold(true);
     lblHeading.move(3000, 120, 6600, 375);
     lblDate.setCaption("Runsheet Date :");
-    dtpDate.setFormat(ui::DateFormat::Custom);
-    dtpDate.setCustomFormat("dd-MMM-yyyy");
+    reports::ShowDayMonthYear({&dtpDate});
     lblWeight.setCaption("Weight  :");
     lblKgs.setCaption("Kgs");
     ChkSelectAll.setCaption("Select All");
@@ -53,15 +54,8 @@ CargoCalculationFrame::CargoCalculationFrame(ui::Application& app, std::string n
         total->setLocked(true);
         left += 1200;
     }
-    const std::pair<ui::CommandButton*, const char*> buttons[] = {
-        {&cmdNew, "&New"},   {&cmdEdit, "&Edit"}, {&cmdLoad, "&Load"}, {&cmdCalculate, "&Calculate"},
-        {&cmdSave, "&Save"}, {&cmdClose, "&Close"}};
-    left = 2160;
-    for (auto [button, caption] : buttons) {
-        button->setCaption(caption);
-        button->move(left, 7320, 1215, 450);
-        left += 1380;
-    }
+    PlaceButtonRow({{&cmdNew, "&New"}, {&cmdEdit, "&Edit"}, {&cmdLoad, "&Load"}, {&cmdCalculate, "&Calculate"},
+                    {&cmdSave, "&Save"}, {&cmdClose, "&Close"}}, 2160, 7320, 1380);
     wireEvents();
 }
 

@@ -24,4 +24,12 @@ void PlaceLabelledFields(std::span<const LabelledField> fields) {
     }
 }
 
+void PlaceButtonRow(std::initializer_list<CaptionedButton> buttons, int left, int top, int step) {
+    for (const CaptionedButton& b : buttons) {
+        b.button->setCaption(b.caption);
+        b.button->move(left, top, 1215, 450);
+        left += step;
+    }
+}
+
 } // namespace despatchly::cargo

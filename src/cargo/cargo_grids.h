@@ -3,6 +3,7 @@
 // The lists of the cargo screens: flex grids with one fixed heading row and
 // fixed column 0, set up from a table of columns.
 
+#include <initializer_list>
 #include <span>
 
 #include "platform/ui/controls.h"
@@ -30,5 +31,15 @@ struct LabelledField {
 
 // Captions the labels and places each label and field.
 void PlaceLabelledFields(std::span<const LabelledField> fields);
+
+// A command button and its caption.
+struct CaptionedButton {
+    ui::CommandButton* button;
+    const char* caption;
+};
+
+// Captions the buttons and places them in one row at `top`, from `left`
+// on, `step` twips apart.
+void PlaceButtonRow(std::initializer_list<CaptionedButton> buttons, int left, int top, int step);
 
 } // namespace despatchly::cargo

@@ -2,6 +2,7 @@
 // received with the balance left, kept per invoice number and type, and the
 // same payment recorded against a counter invoice of the opposite type.
 
+#include "cargo/cargo_grids.h"
 #include "cargo/frm_gargo_invoice.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -71,12 +72,7 @@ void frmGargoInvoice::buildReceipt() {
     Sp3.setColumnCellType(kReceipt, ui::SpreadCellType::Number);
     Sp3.setRowHeight(300);
     Sp3.move(120, 240, 8760, 4320);
-    int left = 2400;
-    for (auto [button, caption] : {std::pair{&cmdRUpdate, "&Update"}, {&cmdRClose, "&Close"}, {&cmdRReset, "&Reset"}}) {
-        button->setCaption(caption);
-        button->move(left, 4740, 1215, 450);
-        left += 1500;
-    }
+    PlaceButtonRow({{&cmdRUpdate, "&Update"}, {&cmdRClose, "&Close"}, {&cmdRReset, "&Reset"}}, 2400, 4740, 1500);
 }
 
 void frmGargoInvoice::wireReceipt() {

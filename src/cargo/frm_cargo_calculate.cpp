@@ -4,6 +4,7 @@
 #include "common/text_fields.h"
 #include "platform/db/command.h"
 #include "platform/ui/date_format.h"
+#include "reports/frame/report_screen.h"
 
 namespace despatchly::cargo {
 
@@ -48,11 +49,8 @@ void frmCargoCalculate::build() {
     lblKgs.move(9480, 720, 480, 300);
     sp1.setCellText(kBranch, 0, "Branch");
     sp1.setColumnCellType(kBranch, ui::SpreadCellType::Text);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &dtpDate, &cboRType, &txtWeight, &cmdLoad, &ChkSelectAll, &sp1, &cmdCalculate, &cmdSave, &cmdNew,
-             &cmdEdit, &cmdClose})
-        control->setTabIndex(tab++);
+    reports::SetTabOrder({&dtpDate, &cboRType, &txtWeight, &cmdLoad, &ChkSelectAll, &sp1, &cmdCalculate, &cmdSave,
+                          &cmdNew, &cmdEdit, &cmdClose});
 }
 
 void frmCargoCalculate::ClearEntryFields() {

@@ -1,9 +1,11 @@
 #include "cargo/frm_cargo_destination.h"
 
+#include "cargo/cargo_grids.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "masters/master_print.h"
 #include "platform/db/connection.h"
+#include "reports/frame/report_screen.h"
 
 #include <chrono>
 
@@ -56,8 +58,7 @@ void frmCargoDestination::build() {
     lblHeading.move(1500, 120, 3600, 375);
     lblEntryDate.setCaption("Cargo Entry Date");
     lblEntryDate.move(480, 720, 1800, 300);
-    dtpEntryDate.setFormat(ui::DateFormat::Custom);
-    dtpEntryDate.setCustomFormat("dd-MMM-yyyy");
+    reports::ShowDayMonthYear({&dtpEntryDate});
     dtpEntryDate.move(2400, 660, 1800, 345);
     lblDestination.setCaption("Destination");
     lblDestination.move(480, 1200, 1800, 300);
@@ -66,18 +67,8 @@ void frmCargoDestination::build() {
     lstDestination.move(480, 1560, 4200, 4200);
     cmdSelect.setCaption(kSelectAll);
     cmdSelect.move(4860, 1560, 1380, 450);
-    const std::pair<ui::CommandButton*, const char*> buttons[] = {
-        {&cmdNew, "&New"}, {&cmdEdit, "&Edit"}, {&cmdSave, "&Save"}, {&cmdExit, "E&xit"}};
-    int left = 480;
-    for (auto [button, caption] : buttons) {
-        button->setCaption(caption);
-        button->move(left, 6060, 1215, 450);
-        left += 1440;
-    }
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&cmdNew, &cmdEdit, &dtpEntryDate,
-                                                                     &lstDestination, &cmdSelect, &cmdSave, &cmdExit})
-        control->setTabIndex(tab++);
+    PlaceButtonRow({{&cmdNew, "&New"}, {&cmdEdit, "&Edit"}, {&cmdSave, "&Save"}, {&cmdExit, "E&xit"}}, 480, 6060, 1440);
+    reports::SetTabOrder({&cmdNew, &cmdEdit, &dtpEntryDate, &lstDestination, &cmdSelect, &cmdSave, &cmdExit});
 }
 
 void frmCargoDestination::wireEvents() {

@@ -85,23 +85,12 @@ void frmCargoInvoiceCumulativeReport::build() {
                   {&lblWeight, "Weight  :", &txtWeight, 240, 1140, 1100},
                   {&lblType, "Type :", &cboType, 3600, 1140, 1700}};
     PlaceLabelledFields(fields);
-    for (ui::DatePicker* picker : {&dtpFDate, &dtpTDate}) {
-        picker->setFormat(ui::DateFormat::Custom);
-        picker->setCustomFormat("dd-MMM-yyyy");
-    }
+    reports::ShowDayMonthYear({&dtpFDate, &dtpTDate});
     lblKgs.setCaption("Kgs");
     lblKgs.move(2760, 1200, 480, 300);
     mfg.move(240, 1680, 9720, 5700);
-    int left = 2400;
-    for (auto [button, caption] : {std::pair{&cmdLoad, "&Show"}, {&cmdPrint, "&Print"}, {&cmdClose, "&Close"}}) {
-        button->setCaption(caption);
-        button->move(left, 7560, 1215, 450);
-        left += 1800;
-    }
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpFDate, &dtpTDate, &CboBcode, &txtWeight,
-                                                                    &cboType, &cmdLoad, &cmdPrint, &cmdClose, &mfg})
-        control->setTabIndex(tab++);
+    PlaceButtonRow({{&cmdLoad, "&Show"}, {&cmdPrint, "&Print"}, {&cmdClose, "&Close"}}, 2400, 7560, 1800);
+    reports::SetTabOrder({&dtpFDate, &dtpTDate, &CboBcode, &txtWeight, &cboType, &cmdLoad, &cmdPrint, &cmdClose, &mfg});
 }
 
 void frmCargoInvoiceCumulativeReport::wireEvents() {

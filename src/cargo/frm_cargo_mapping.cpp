@@ -1,8 +1,10 @@
 #include "cargo/frm_cargo_mapping.h"
 
+#include "cargo/cargo_grids.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/db/connection.h"
+#include "reports/frame/report_screen.h"
 
 namespace despatchly::cargo {
 
@@ -63,18 +65,9 @@ void frmCargoMapping::build() {
     }
     Sp1.setColumnCellType(kActive, ui::SpreadCellType::CheckBox);
     Spread1_Grid_Init();
-    const std::pair<ui::CommandButton*, const char*> buttons[] = {
-        {&cmdNew, "&New"}, {&cmdEdit, "&Edit"}, {&cmdSave, "&Save"}, {&cmdExit, "E&xit"}};
-    int left = 1200;
-    for (auto [button, caption] : buttons) {
-        button->setCaption(caption);
-        button->move(left, 6120, 1215, 450);
-        left += 1500;
-    }
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&cmdNew, &cmdEdit, &cboBranch, &Sp1, &cmdSave,
-                                                                     &cmdExit})
-        control->setTabIndex(tab++);
+    PlaceButtonRow({{&cmdNew, "&New"}, {&cmdEdit, "&Edit"}, {&cmdSave, "&Save"}, {&cmdExit, "E&xit"}}, 1200, 6120,
+                   1500);
+    reports::SetTabOrder({&cmdNew, &cmdEdit, &cboBranch, &Sp1, &cmdSave, &cmdExit});
 }
 
 void frmCargoMapping::wireEvents() {

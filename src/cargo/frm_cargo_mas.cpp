@@ -8,6 +8,7 @@
 #include "masters/master_print.h"
 #include "platform/db/connection.h"
 #include "platform/ui/text.h"
+#include "reports/frame/report_screen.h"
 
 #include <utility>
 
@@ -136,24 +137,14 @@ void frmCargoMas::build() {
         other->move(4440, top, 1500, 345);
         top += 480;
     }
-    const std::pair<ui::CommandButton*, const char*> buttons[] = {
-        {&cmdNew, "&New"},     {&cmdEdit, "&Edit"},     {&cmdSave, "&Save"},
-        {&cmdPrint, "&Print"}, {&cmdDelete, "&Delete"}, {&cmdReturn, "E&xit"}};
-    left = 720;
-    for (auto [button, caption] : buttons) {
-        button->setCaption(caption);
-        button->move(left, 5520, 1215, 450);
-        left += 1380;
-    }
+    PlaceButtonRow({{&cmdNew, "&New"}, {&cmdEdit, "&Edit"}, {&cmdSave, "&Save"}, {&cmdPrint, "&Print"},
+                    {&cmdDelete, "&Delete"}, {&cmdReturn, "E&xit"}}, 720, 5520, 1380);
     fraCargo.move(120, 600, 9240, 4680);
     msgCargo.setContainer(&fraCargo);
     msgCargo.move(120, 240, 9000, 4320);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &cmdNew, &cmdEdit, &cmdSave, &cmdPrint, &cmdDelete, &cmdReturn, &cboBCode, &Option1, &Option2, &Option3,
-             &txtLocalDelivery, &txtLocalService, &txtLocalTransport, &txtOtherDelivery, &txtOtherService,
-             &txtOtherTransport})
-        control->setTabIndex(tab++);
+    reports::SetTabOrder({&cmdNew, &cmdEdit, &cmdSave, &cmdPrint, &cmdDelete, &cmdReturn, &cboBCode, &Option1, &Option2,
+                          &Option3, &txtLocalDelivery, &txtLocalService, &txtLocalTransport, &txtOtherDelivery,
+                          &txtOtherService, &txtOtherTransport});
 }
 
 void frmCargoMas::wireEvents() {

@@ -110,19 +110,10 @@ void frmCargoRpt::build() {
     chkAmount.setCaption("Print With out Amount");
     chkAmount.move(10200, 1140, 2640, 345);
     mfg.move(240, 1680, 12720, 6300);
-    const std::pair<ui::CommandButton*, const char*> buttons[] = {
-        {&cmdLoad, "&Show"}, {&cmdPrint, "&Print"}, {&Command1, "&Excel"}, {&cmdClose, "&Close"}};
-    int left = 3600;
-    for (auto [button, caption] : buttons) {
-        button->setCaption(caption);
-        button->move(left, 8160, 1215, 450);
-        left += 1500;
-    }
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpFDate, &dtpTDate, &cboBCode, &CboOCode, &cboType,
-                                                                    &txtWeight, &chkAmount, &cmdLoad, &cmdPrint,
-                                                                    &Command1, &cmdClose, &mfg})
-        control->setTabIndex(tab++);
+    PlaceButtonRow({{&cmdLoad, "&Show"}, {&cmdPrint, "&Print"}, {&Command1, "&Excel"}, {&cmdClose, "&Close"}}, 3600,
+                   8160, 1500);
+    reports::SetTabOrder({&dtpFDate, &dtpTDate, &cboBCode, &CboOCode, &cboType, &txtWeight, &chkAmount, &cmdLoad,
+                          &cmdPrint, &Command1, &cmdClose, &mfg});
 }
 
 void frmCargoRpt::wireEvents() {

@@ -4,6 +4,7 @@
 #include "common/text_fields.h"
 #include "platform/db/command.h"
 #include "platform/ui/date_format.h"
+#include "reports/frame/report_screen.h"
 
 namespace despatchly::cargo {
 
@@ -61,11 +62,8 @@ void frmCargoUpdate::build() {
         option->move(left, 240, 1200, 300);
         left += 1800;
     }
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &cboBCode, &dtpDate, &txtWeight, &cmdLoad, &ChkSelectAll, &sp1, &cmdCalculate, &cmdSave, &cmdNew,
-             &cmdEdit, &cmdClose})
-        control->setTabIndex(tab++);
+    reports::SetTabOrder({&cboBCode, &dtpDate, &txtWeight, &cmdLoad, &ChkSelectAll, &sp1, &cmdCalculate, &cmdSave,
+                          &cmdNew, &cmdEdit, &cmdClose});
 }
 
 void frmCargoUpdate::Load_BranchCode() {

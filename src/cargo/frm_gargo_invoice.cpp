@@ -1,5 +1,6 @@
 #include "cargo/frm_gargo_invoice.h"
 
+#include "cargo/cargo_grids.h"
 #include "cargo/cargo_sheet.h"
 #include "cargo/frm_cargo_update.h"
 #include "common/amount_in_words.h"
@@ -8,6 +9,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/text.h"
+#include "reports/frame/report_screen.h"
 #include "shell/screen_registry.h"
 
 #include <chrono>
@@ -163,25 +165,15 @@ void frmGargoInvoice::build() {
     lblGrandTotal.move(6960, 8040, 1500, 300);
     txtgrandTotal.move(8520, 7980, 2520, 345);
     lblRupees.move(240, 8460, 10800, 300);
-    const std::pair<ui::CommandButton*, const char*> buttons[] = {{&cmdUpdate, "&Update"},  {&cmdRest, "&Reset"},
-                                                                  {&cmdClearALL, "C&lear"}, {&cmdClose, "&Close"},
-                                                                  {&cmdPrint, "&Print"}};
-    int left = 240;
-    for (auto [button, caption] : buttons) {
-        button->setCaption(caption);
-        button->move(left, 9000, 1215, 450);
-        left += 1380;
-    }
+    PlaceButtonRow({{&cmdUpdate, "&Update"}, {&cmdRest, "&Reset"}, {&cmdClearALL, "C&lear"}, {&cmdClose, "&Close"},
+                    {&cmdPrint, "&Print"}}, 240, 9000, 1380);
     lblHint.setCaption("F3 Delete Table Row");
     lblHint.move(7440, 9060, 2400, 300);
     CmdDetails.setCaption("&Details");
     CmdDetails.setVisible(false);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &cboAction, &cboType, &txtInvoiceNumber, &DTPInvoiceDate, &CboInvoiceFrom, &CboInvoiceTo, &txtWeight,
-             &DTPFromDate, &DTPToDate, &sp1, &sp2, &cmdUpdate, &cmdClearALL, &cmdClose, &txtgrandTotal, &cmdPrint,
-             &help1, &cmdRest, &cmdReceipt})
-        control->setTabIndex(tab++);
+    reports::SetTabOrder({&cboAction, &cboType, &txtInvoiceNumber, &DTPInvoiceDate, &CboInvoiceFrom, &CboInvoiceTo,
+                          &txtWeight, &DTPFromDate, &DTPToDate, &sp1, &sp2, &cmdUpdate, &cmdClearALL, &cmdClose,
+                          &txtgrandTotal, &cmdPrint, &help1, &cmdRest, &cmdReceipt});
 }
 
 void frmGargoInvoice::wireEvents() {

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/db/connection.h"
+#include "reports/frame/report_screen.h"
 
 namespace despatchly::cargo {
 
@@ -58,18 +59,9 @@ void frmOthersDestn::build() {
     cboCargoType.setStyle(ui::ComboStyle::DropDownList);
     cboCargoType.move(2040, 1140, 1800, 315);
     msgGrid.move(480, 1680, 5400, 3600);
-    const std::pair<ui::CommandButton*, const char*> buttons[] = {
-        {&cmdNew, "&New"}, {&cmdSave, "&Save"}, {&cmdDelete, "&Delete"}, {&cmdExit, "E&xit"}};
-    int left = 480;
-    for (auto [button, caption] : buttons) {
-        button->setCaption(caption);
-        button->move(left, 5520, 1215, 450);
-        left += 1380;
-    }
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&cmdNew, &cboDestn, &cboCargoType, &cmdSave,
-                                                                     &msgGrid, &cmdDelete, &cmdExit})
-        control->setTabIndex(tab++);
+    PlaceButtonRow({{&cmdNew, "&New"}, {&cmdSave, "&Save"}, {&cmdDelete, "&Delete"}, {&cmdExit, "E&xit"}}, 480, 5520,
+                   1380);
+    reports::SetTabOrder({&cmdNew, &cboDestn, &cboCargoType, &cmdSave, &msgGrid, &cmdDelete, &cmdExit});
 }
 
 void frmOthersDestn::wireEvents() {

@@ -69,17 +69,12 @@ frmPeriodicReport::frmPeriodicReport(ui::Application& app, gfx::Printers& printe
     lblTDate.setCaption("To");
     lblTDate.move(3000, 360, 600, 300);
     dtpTDate.move(3660, 300, 1700, 345);
-    for (ui::DatePicker* picker : {&dtpFDate, &dtpTDate}) {
-        picker->setFormat(ui::DateFormat::Custom);
-        picker->setCustomFormat("dd-MMM-yyyy");
-    }
+    reports::ShowDayMonthYear({&dtpFDate, &dtpTDate});
     cmdShow.setCaption("&Show");
     cmdShow.move(1320, 1320, 1215, 450);
     cmdClose.setCaption("&Close");
     cmdClose.move(3240, 1320, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpFDate, &dtpTDate, &cmdShow, &cmdClose})
-        control->setTabIndex(tab++);
+    reports::SetTabOrder({&dtpFDate, &dtpTDate, &cmdShow, &cmdClose});
     onLoad = [this] {
         fixSizeCentred(width(), height());
         setToday({&dtpFDate, &dtpTDate});

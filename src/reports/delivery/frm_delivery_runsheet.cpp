@@ -195,8 +195,7 @@ void frmDeliveryRunsheet::build() {
     lblDate.setCaption("RS Date");
     lblDate.move(360, 420, 840, 300);
     dtpDate.move(1200, 360, 1800, 360);
-    dtpDate.setFormat(ui::DateFormat::Custom);
-    dtpDate.setCustomFormat("dd-MMM-yyyy");
+    ShowDayMonthYear({&dtpDate});
     lblBranch.setCaption("Branch");
     lblBranch.move(3240, 420, 720, 300);
     cboBranch.move(3960, 360, 1560, 360);
@@ -213,13 +212,7 @@ void frmDeliveryRunsheet::build() {
     cmdExcel.move(7320, 6720, 1215, 450);
     cmdExit.setCaption("E&xit");
     cmdExit.move(9240, 6720, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control :
-         {static_cast<ui::Control*>(&dtpDate), static_cast<ui::Control*>(&cboBranch),
-          static_cast<ui::Control*>(&cboLoad), static_cast<ui::Control*>(&cboOrderBy),
-          static_cast<ui::Control*>(&msgGridX), static_cast<ui::Control*>(&cmdPrint),
-          static_cast<ui::Control*>(&cmdExcel), static_cast<ui::Control*>(&cmdExit)})
-        control->setTabIndex(tab++);
+    SetTabOrder({&dtpDate, &cboBranch, &cboLoad, &cboOrderBy, &msgGridX, &cmdPrint, &cmdExcel, &cmdExit});
     FlexFormat();
 }
 

@@ -148,8 +148,7 @@ void frmNDDailyReport::build() {
     lblDate.setCaption("Date");
     lblDate.move(2040, 900, 600, 300);
     dtpDate.move(2700, 840, 1800, 360);
-    dtpDate.setFormat(ui::DateFormat::Custom);
-    dtpDate.setCustomFormat("dd-MMM-yyyy");
+    ShowDayMonthYear({&dtpDate});
     const std::array<std::pair<ui::CommandButton*, const char*>, 4> buttons = {
         {{&cmdScreen, "&Screen"}, {&cmdPrint, "&Print"}, {&cmdReprint, "&Reprint"}, {&cmdExit, "E&xit"}}};
     int left = 660;
@@ -176,11 +175,8 @@ void frmNDDailyReport::build() {
     cmdFraReprint.move(960, 1740, 1215, 450);
     cmdCancel.move(2520, 1740, 1215, 450);
     msgScreen.move(120, 720, kListWidth - 360, kListHeight - 1320);
-    int tab = 0;
-    for (ui::Control* control :
-         std::initializer_list<ui::Control*>{&dtpDate, &cmdScreen, &cmdPrint, &cmdReprint, &cmdExit, &msgScreen,
-                                             &txtStartPageNo, &txtEndPageNo, &cmdFraReprint, &cmdCancel})
-        control->setTabIndex(tab++);
+    SetTabOrder({&dtpDate, &cmdScreen, &cmdPrint, &cmdReprint, &cmdExit, &msgScreen, &txtStartPageNo, &txtEndPageNo,
+                 &cmdFraReprint, &cmdCancel});
 }
 
 void frmNDDailyReport::centreTitle() { lblTitle.setLeft((width() - lblTitle.width()) / 2); }

@@ -117,8 +117,7 @@ void frmBranchWiseNDRpt::build() {
     lblRDateDate.setCaption(" Date");
     lblRDateDate.move(360, 660, 720, 300);
     dtpFromDate.move(1080, 600, 1800, 360);
-    dtpFromDate.setFormat(ui::DateFormat::Custom);
-    dtpFromDate.setCustomFormat("dd-MMM-yyyy");
+    ShowDayMonthYear({&dtpFromDate});
     msgDel.move(120, 1140, 14760, 5880);
     proBar.move(120, 7080, 14760, 240);
     PlaceButtons(4200, 7440, 1680, {&cmdShow, &cmdPrint, &cmdExcel, &cmdExit});

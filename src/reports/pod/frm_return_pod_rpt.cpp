@@ -120,10 +120,7 @@ void frmReturnPODRpt::build() {
     lblDrsNo.setCaption("R.S No");
     lblDrsNo.move(4680, 1140, 900, 300);
     cboRSNo.move(5580, 1080, 1800, 360);
-    for (ui::DatePicker* picker : {&dtpFromDate, &dtpToDate}) {
-        picker->setFormat(ui::DateFormat::Custom);
-        picker->setCustomFormat("dd-MMM-yyyy");
-    }
+    ShowDayMonthYear({&dtpFromDate, &dtpToDate});
     msgReturn.move(120, 1620, 13800, 5640);
     PlaceButtons(4560, 7440, 1800, {&cmdShow, &cmdPrint, &cmdExit});
     SetTabOrder({&dtpFromDate, &dtpToDate, &cboBranch, &cboAreaName, &cboRSNo, &cmdShow, &msgReturn, &cmdPrint,

@@ -52,11 +52,6 @@ std::string DateText(const db::Value& value, const char* format) {
     return value.isNull() ? std::string{} : DateText(value.asDateTime(), format);
 }
 
-void PodReportScreen::SetTabOrder(std::initializer_list<ui::Control*> order) {
-    int tab = 0;
-    for (ui::Control* control : order) control->setTabIndex(tab++);
-}
-
 void PodReportScreen::PlaceButtons(int left, int top, int step, std::initializer_list<ui::CommandButton*> buttons) {
     for (ui::CommandButton* button : buttons) {
         for (const auto& [name, caption] : kButtonCaptions)

@@ -22,8 +22,6 @@ class PodReportScreen : public ReportScreen {
 protected:
     using ReportScreen::ReportScreen;
 
-    // The controls take the focus by Tab in this order.
-    static void SetTabOrder(std::initializer_list<ui::Control*> order);
     // The buttons in one row from `left`, `step` twips apart, each with its
     // caption: "&Show", "&Print", "&Excel" or "E&xit" by its name.
     static void PlaceButtons(int left, int top, int step, std::initializer_list<ui::CommandButton*> buttons);

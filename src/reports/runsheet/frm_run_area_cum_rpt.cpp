@@ -110,8 +110,7 @@ void frmRunAreaCumRpt::build() {
     lblDate.setCaption("Date");
     lblDate.move(480, 420, 720, 300);
     dtpDate.move(1200, 360, 1800, 360);
-    dtpDate.setFormat(ui::DateFormat::Custom);
-    dtpDate.setCustomFormat("dd-MMM-yyyy");
+    ShowDayMonthYear({&dtpDate});
     lblArea.setCaption("Area Code");
     lblArea.move(3360, 420, 1080, 300);
     cboAreaName.move(4440, 360, 2160, 360);
@@ -124,11 +123,7 @@ void frmRunAreaCumRpt::build() {
     cmdExit.move(4560, 4920, 1215, 450);
     lblEsc.setCaption("Esc - Cancel");
     lblEsc.move(360, 5520, 1800, 300);
-    int tab = 0;
-    for (ui::Control* control : {static_cast<ui::Control*>(&dtpDate), static_cast<ui::Control*>(&cboAreaName),
-                                 static_cast<ui::Control*>(&msgGrid), static_cast<ui::Control*>(&cmdShow),
-                                 static_cast<ui::Control*>(&cmdPrint), static_cast<ui::Control*>(&cmdExit)})
-        control->setTabIndex(tab++);
+    SetTabOrder({&dtpDate, &cboAreaName, &msgGrid, &cmdShow, &cmdPrint, &cmdExit});
     FlexFormat();
 }
 

@@ -112,10 +112,7 @@ void frmRunMonthlyRpt::build() {
     lblToDate.setCaption("To Date");
     lblToDate.move(3840, 420, 900, 300);
     dtpToDate.move(4740, 360, 1800, 360);
-    for (ui::DatePicker* picker : {&dtpFromDate, &dtpToDate}) {
-        picker->setFormat(ui::DateFormat::Custom);
-        picker->setCustomFormat("dd-MMM-yyyy");
-    }
+    ShowDayMonthYear({&dtpFromDate, &dtpToDate});
     lblBranchCode.setCaption("Branch Code");
     lblBranchCode.move(6900, 420, 1200, 300);
     cboBranchCode.move(8100, 360, 2160, 360);
@@ -130,12 +127,7 @@ void frmRunMonthlyRpt::build() {
     cmdExit.move(7200, 7080, 1215, 450);
     lblEscape.setCaption("Esc - Cancel");
     lblEscape.move(240, 7620, 1800, 300);
-    int tab = 0;
-    for (ui::Control* control :
-         {static_cast<ui::Control*>(&dtpFromDate), static_cast<ui::Control*>(&dtpToDate),
-          static_cast<ui::Control*>(&cboBranchCode), static_cast<ui::Control*>(&cmdShow),
-          static_cast<ui::Control*>(&msgGrid), static_cast<ui::Control*>(&cmdPrint), static_cast<ui::Control*>(&cmdExit)})
-        control->setTabIndex(tab++);
+    SetTabOrder({&dtpFromDate, &dtpToDate, &cboBranchCode, &cmdShow, &msgGrid, &cmdPrint, &cmdExit});
     msgGrid.setFontSize(8);
     msgGrid.setFontBold(true);
     msgGrid.setMergeCells(ui::GridMerge::Free);

@@ -99,17 +99,13 @@ void frmRunSheetDailyReport::build() {
     lblDate.setCaption("Date");
     lblDate.move(2400, 780, 720, 300);
     dtpDate.move(3120, 720, 1800, 360);
-    dtpDate.setFormat(ui::DateFormat::Custom);
-    dtpDate.setCustomFormat("dd-MMM-yyyy");
+    ShowDayMonthYear({&dtpDate});
     msgParticulars.move(360, 1320, 9000, 5640);
     cmdPrint.setCaption("&Print");
     cmdPrint.move(2880, 7200, 1215, 450);
     cmdExit.setCaption("E&xit");
     cmdExit.move(5040, 7200, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control : {static_cast<ui::Control*>(&dtpDate), static_cast<ui::Control*>(&msgParticulars),
-                                 static_cast<ui::Control*>(&cmdPrint), static_cast<ui::Control*>(&cmdExit)})
-        control->setTabIndex(tab++);
+    SetTabOrder({&dtpDate, &msgParticulars, &cmdPrint, &cmdExit});
     FormatParticulars();
 }
 
