@@ -1,0 +1,56 @@
+#pragma once
+
+// The walk a boxed statement takes over its lines: consecutive lines of one
+// consignee form a group, the first printed in full and the rest as ditto
+// rows, each group closed by its count. Where the rows fall on the page and
+// how they look stays with each statement.
+
+#include "runsheet/print/text_runsheet.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace despatchly::runsheet {
+
+// A line's consignee, trimmed as it is compared.
+struct Consignee {
+    std::string name, address1, address2;
+};
+
+Consignee TrimmedConsignee(const TextRunsheetLine& line);
+
+// The address printed under a ditto row, when one changed.
+enum class AddressUnder { None, First, Second };
+
+class ConsigneeGroup {
+public:
+    explicit ConsigneeGroup(std::optional<std::int64_t> firstGroup) : currentGroup_(firstGroup) {}
+
+    // The documents counted in the open group.
+    int count = 0;
+
+    // At the top of a page the last consignee is forgotten: the next line
+    // is printed in full.
+    void pageTop();
+    // Whether the line goes on the group of the last full entry.
+    bool ditto(const Consignee& now) const { return now.name == previous_.name; }
+    // Counts a ditto row; the changed address that goes under it, compared
+    // with the addresses of the group's full entry.
+    AddressUnder dittoAddress(const Consignee& now);
+    // Whether the line begins another group than the last full entry's.
+    bool beginsAnother(const TextRunsheetLine& line, const Consignee& now) const;
+    // The line printed in full: the group compares with it from now on.
+    void entered(const TextRunsheetLine& line);
+    // The count after a full entry: at the top of a page the group of the
+    // page before goes on unless this entry begins another.
+    void counted(const TextRunsheetLine& line, bool another);
+
+private:
+    std::optional<std::int64_t> currentGroup_;
+    Consignee previous_;    // of the last full entry; its name is forgotten at the top of a page
+    std::string groupName_; // the consignee of the last full entry, kept over the page
+    bool pageTop_ = false;
+};
+
+} // namespace despatchly::runsheet
