@@ -10,12 +10,13 @@ Consignee TrimmedConsignee(const TextRunsheetLine& line) {
     return {TrimSpaces(line.consignee), TrimSpaces(line.address1), TrimSpaces(line.address2)};
 }
 
-void ConsigneeGroup::pageTop() {
-    previous_.name.clear();
-    pageTop_ = true;
-}
-
-AddressUnder ConsigneeGroup::dittoAddress(const Consignee& now) {
+std::optional<AddressUnder> ConsigneeGroup::ditto(const Consignee& now, int lineCount) {
+    if (lineCount == 1) {
+        previous_.name.clear();
+        pageTop_ = true;
+    }
+    if (now.name != previous_.name)
+        return std::nullopt;
     ++count;
     const bool sameAddresses = now.address1 == previous_.address1 && now.address2 == previous_.address2;
     const bool noPreviousAddress = previous_.address1.empty() && previous_.address2.empty();

@@ -30,14 +30,12 @@ public:
     // The documents counted in the open group.
     int count = 0;
 
-    // At the top of a page the last consignee is forgotten: the next line
-    // is printed in full.
-    void pageTop();
-    // Whether the line goes on the group of the last full entry.
-    bool ditto(const Consignee& now) const { return now.name == previous_.name; }
-    // Counts a ditto row; the changed address that goes under it, compared
-    // with the addresses of the group's full entry.
-    AddressUnder dittoAddress(const Consignee& now);
+    // The next row, taken at that line count of the page: a ditto row when
+    // it goes on the group of the last full entry, counted, with the changed
+    // address that goes under it (compared with the addresses of the group's
+    // full entry); none when it opens a group. The first row of a page is
+    // compared with no consignee, so it is printed in full.
+    std::optional<AddressUnder> ditto(const Consignee& now, int lineCount);
     // Whether the line begins another group than the last full entry's.
     bool beginsAnother(const TextRunsheetLine& line, const Consignee& now) const;
     // The line printed in full: the group compares with it from now on.

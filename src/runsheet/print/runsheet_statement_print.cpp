@@ -72,18 +72,14 @@ public:
 
 private:
     void row(const TextRunsheetLine& line) {
-        if (lineCount_ == 1)
-            group_.pageTop();
-        else if (lineCount_ == kNearBottomMark)
-            nearBottom_ = true;
+        if (lineCount_ == kNearBottomMark) nearBottom_ = true;
         const Consignee now = TrimmedConsignee(line);
-        if (group_.ditto(now)) {
+        if (const std::optional<AddressUnder> under = group_.ditto(now, lineCount_)) {
             dittoRow(line);
             ditto_ = true;
             // A changed address goes under the ditto row.
-            const AddressUnder under = group_.dittoAddress(now);
-            if (under != AddressUnder::None) {
-                addressRow(under == AddressUnder::First ? line.address1 : line.address2);
+            if (*under != AddressUnder::None) {
+                addressRow(*under == AddressUnder::First ? line.address1 : line.address2);
                 ++lineCount_;
             }
             return;

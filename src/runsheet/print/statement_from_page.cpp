@@ -76,20 +76,16 @@ public:
 private:
     // False when printing stops after this row.
     bool row(const TextRunsheetLine& line, bool lastLine) {
-        if (lineCount_ == 1)
-            group_.pageTop();
-        else if (lineCount_ == kNearBottomMark)
-            nearBottom_ = true;
+        if (lineCount_ == kNearBottomMark) nearBottom_ = true;
         const Consignee now = TrimmedConsignee(line);
-        if (group_.ditto(now)) {
+        if (const std::optional<AddressUnder> under = group_.ditto(now, lineCount_)) {
             dittoRow(line);
             ditto_ = true;
             // One changed address under the ditto row.
-            const AddressUnder under = group_.dittoAddress(now);
-            if (under == AddressUnder::First) {
+            if (*under == AddressUnder::First) {
                 addressRow(line.address1, 80);
                 ++lineCount_;
-            } else if (under == AddressUnder::Second) {
+            } else if (*under == AddressUnder::Second) {
                 addressRow(line.address2, 40);
                 ++lineCount_;
             }
