@@ -8,9 +8,9 @@
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/screen_guard.h"
+#include "runsheet/maintenance/field_keys.h"
+#include "runsheet/maintenance/line_pick.h"
 #include "runsheet/maintenance/saved_line_checks.h"
-
-#include <chrono>
 
 namespace despatchly::runsheet {
 
@@ -54,7 +54,7 @@ frmEditRunsheet::frmEditRunsheet(ui::Application& app, std::filesystem::path pro
     LayOut();
     Wire();
     LoadBackground(*this, programFolder);
-    dtpRunsheetDate.setValue(std::chrono::local_seconds{std::chrono::floor<std::chrono::days>(app.clock().now())});
+    ShowToday(app, dtpRunsheetDate);
     ControlEnable(false);
     DefaultControlStatus(true);
     fraConNo.setVisible(false);
@@ -67,12 +67,7 @@ frmEditRunsheet::frmEditRunsheet(ui::Application& app, std::filesystem::path pro
 void frmEditRunsheet::LayOut() {
     setCaption("The Tarvolan  -  ConsignmentNo wise Edit ");
     move(0, 0, 12600, 7200);
-    lblHeading.setCaption("ConsignmentNo wise Edit");
-    lblHeading.setFontBold(true);
-    lblHeading.move(240, 120, 3600, 375);
-    dtpRunsheetDate.setFormat(ui::DateFormat::Custom);
-    dtpRunsheetDate.setCustomFormat("dd-MMM-yyyy");
-    cboLoad.setStyle(ui::ComboStyle::DropDownList);
+    LayOutLinePick(lblHeading, "ConsignmentNo wise Edit", 3600, dtpRunsheetDate, cboLoad);
     constexpr int kRowHeight = 420, kBoxHeight = 330;
     const FieldRow fields[] = {
         {"lblRunsheetDate", "Runsheet Date", &dtpRunsheetDate, 1800},
@@ -106,37 +101,17 @@ void frmEditRunsheet::LayOut() {
 
 void frmEditRunsheet::Wire() {
     ui::Application& application = app();
-    auto escapeToIdle = [this](int& key) {
-        if (key != ui::key::Escape)
-            return false;
-        key = 0;
-        ToIdle(cmdExit);
-        return true;
-    };
+    const auto escapeToIdle = EscapeTo([this] { ToIdle(cmdExit); });
     cmdEdit.onClick = [this] { Edit(); };
     cmdExit.onClick = [this] { unload(); };
     dtpRunsheetDate.onGotFocus = [this] { DefaultPickerDate(dtpRunsheetDate); };
-    dtpRunsheetDate.onKeyDown = [this, escapeToIdle](int& key, int) {
-        if (escapeToIdle(key) || key != ui::key::Return)
-            return;
-        key = 0;
-        DateEntered();
-    };
+    dtpRunsheetDate.onKeyDown = EnterOrEscape(escapeToIdle, [this] { DateEntered(); });
     txtConsignmentNo.onKeyDown = [escapeToIdle](int& key, int) { escapeToIdle(key); };
-    txtConsignmentNo.onKeyPress = [this, &application](int& key) {
-        FilterConsignmentKey(key);
-        if (key != ui::ascii::Return)
-            return;
-        key = 0;
-        RunGuarded(application, [this] { ConsignmentEntered(); });
-    };
-    cboLoad.onKeyDown = [this, &application, escapeToIdle](int& key, int) {
-        if (escapeToIdle(key) || key != ui::key::Return)
-            return;
-        key = 0;
+    WireConsignmentBox(application, txtConsignmentNo, [this] { ConsignmentEntered(); });
+    cboLoad.onKeyDown = EnterOrEscape(escapeToIdle, [this, &application] {
         if (!TrimBlanks(cboLoad.text()).empty())
             RunGuarded(application, [this] { LoadEntered(); });
-    };
+    });
     dgdRunsheet.onKeyDown = [this](int& key, int) {
         if (key != ui::key::Escape)
             return;
@@ -166,7 +141,7 @@ void frmEditRunsheet::Edit() {
     dtpRunsheetDate.setFocus();
     txtConsignmentNo.setText("");
     cboLoad.clear();
-    dtpRunsheetDate.setValue(std::chrono::local_seconds{std::chrono::floor<std::chrono::days>(app().clock().now())});
+    ShowToday(app(), dtpRunsheetDate);
 }
 
 void frmEditRunsheet::ToIdle(ui::Control& focus) {
@@ -201,10 +176,7 @@ void frmEditRunsheet::ConsignmentEntered() {
         app().msgBox("Consignmentno : " + code.number + "  Not Found in Runsheet", ui::MsgIcon::Information);
         return refuse();
     }
-    cboLoad.clear();
-    for (const std::string& load : loads)
-        cboLoad.addItem(load);
-    cboLoad.setFocus();
+    ListLoads(cboLoad, loads);
 }
 
 ConsignmentLines frmEditRunsheet::Selected() const {

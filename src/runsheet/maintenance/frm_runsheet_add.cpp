@@ -6,9 +6,9 @@
 #include "platform/db/error.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
-#include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/screen_guard.h"
+#include "runsheet/maintenance/field_keys.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 
 #include <cmath>
@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* kNoHeader = "There is no Area Code/Staff Code details";
 constexpr const char* kKimbrelo = "Kimbrelo";
-constexpr std::size_t kOriginWidth = 10;
 
 std::int64_t BoxWhole(const std::string& text) { return std::llround(BoxNumber(text)); }
 
@@ -30,16 +29,7 @@ std::string PageText(const std::optional<std::int64_t>& page) { return page ? st
 } // namespace
 
 frmRunsheetAdd::frmRunsheetAdd(ui::Application& app, std::filesystem::path programFolder)
-    : Form(app, "frmRunsheetAdd"),
-      lblTitle(add<ui::Label>("lblTitle")),
-      sheet_(*this),
-      lblRunsheetNoVal(sheet_.lblRunsheetNoVal),
-      lblfraRunsheetDateValue(sheet_.lblfraRunsheetDateValue),
-      lblfraAreaCodeValue(sheet_.lblfraAreaCodeValue),
-      lblStaffCodevalue(sheet_.lblStaffCodevalue),
-      lblRunsheetModeVal(sheet_.lblRunsheetModeVal),
-      lblLoad(sheet_.lblLoad),
-      dgdRunsheet(sheet_.dgdRunsheet),
+    : SavedRunsheetScreen(app, "frmRunsheetAdd"),
       // Each added line a group of its own; the header stamped with the PC's date.
       hand_(*this, 120, 5880, [this]() -> const std::optional<SavedRunsheet>& { return header_; },
             {.groupFromCount = true, .pcDateOnHeader = true}),
@@ -77,12 +67,7 @@ frmRunsheetAdd::frmRunsheetAdd(ui::Application& app, std::filesystem::path progr
 
 // The run sheet frame with its placeholders; the scanner frame below it.
 void frmRunsheetAdd::LayOut() {
-    setCaption("Despatchly - Editing Form");
-    move(0, 0, 13320, 9000);
-    lblTitle.setCaption("RUNSHEET EDIT");
-    lblTitle.setFontBold(true);
-    lblTitle.setFontSize(12);
-    lblTitle.move(240, 120, 3600, 375);
+    LayOutTitle();
     lblRunsheetNoVal.setCaption("1234567890");
     lblfraRunsheetDateValue.setCaption("12-Oct-2002");
     lblfraAreaCodeValue.setCaption("ABCDEFGHIJKLMNOPQRSTUVWXYZABCD");
@@ -155,25 +140,13 @@ void frmRunsheetAdd::Wire() {
     };
     hand_.onAdded = [this] { ReloadGrid(); };
     hand_.onCancel = [this] { dgdRunsheet.setFocus(); };
-    delete_.onDeleted = [this] {
-        // The header shown stays; with its row gone nothing more is added.
-        if (!LoadSavedRunsheet(*gMainConnection, Key()))
-            header_.reset();
-        ReloadGrid();
-        dgdRunsheet.setFocus();
-    };
+    delete_.onDeleted = [this] { LineDeleted(); };
     delete_.onClose = [this] { dgdRunsheet.setFocus(); };
     // A renamed consignee's line takes the highest group; later lines keep theirs.
     sheet_.WireCells([this]() -> const std::optional<SavedRunsheet>& { return header_; },
                      RenameRule::RaiseToHighest, [this] { unload(); });
     WireScannerBoxes(txtWeight, txtfraConsignmentNo, cmdfraCancelScanner);
-    txtfraConsignmentNo.onKeyPress = [this, &application](int& key) {
-        FilterConsignmentKey(key);
-        if (key != ui::ascii::Return)
-            return;
-        key = 0;
-        RunGuarded(application, [this] { ScanEntered(); });
-    };
+    WireConsignmentBox(application, txtfraConsignmentNo, [this] { ScanEntered(); });
     cmdFindRSNo.onGotFocus = [this] { cmdFindRSNo.setBackColor(gfx::rgb(0, 255, 0)); };
     cmdFindRSNo.onLostFocus = [this] { cmdFindRSNo.setBackColor(gfx::rgb(255, 255, 192)); };
     cmdFindRSNo.onClick = Guarded(application, [this] { FindPage(); });
@@ -214,13 +187,9 @@ void frmRunsheetAdd::FormLoad() {
         cboReason.addItem(entry);
 }
 
-SavedRunsheetKey frmRunsheetAdd::Key() const { return {gSelectedRunsheetNo, gSelectedRunsheetDate.dateOnly()}; }
-
 void frmRunsheetAdd::LoadHeader(long runsheetNo) {
-    header_ = LoadSavedRunsheet(*gMainConnection, {runsheetNo, gSelectedRunsheetDate.dateOnly()});
-    if (header_)
-        sheet_.ShowHeader(*header_);
-    else
+    ReadHeader(runsheetNo);
+    if (!header_)
         app().msgBox(kNoHeader, ui::MsgIcon::Information);
     printed_ = RunsheetPrinted(*gMainConnection, {runsheetNo, gSelectedRunsheetDate.dateOnly()});
 }
@@ -298,17 +267,7 @@ void frmRunsheetAdd::FindPage() {
     txtfraConsignmentNo.setFocus();
 }
 
-bool frmRunsheetAdd::SeparateFunction(const ui::TextBox& box) {
-    mstrOrigin.clear();
-    mstrConsignmentNo.clear();
-    const CheckedCode code = CheckConsignmentCode(box.text(), kManualCodeRules);
-    // An origin too long for its column is no consignment code either.
-    if (code.verdict != CodeVerdict::Accepted || code.origin.size() > kOriginWidth)
-        return false;
-    mstrOrigin = code.origin;
-    mstrConsignmentNo = code.number;
-    return true;
-}
+bool frmRunsheetAdd::SeparateFunction(const ui::TextBox& box) { return KeepScannedCode(box.text()); }
 
 ScannedConsignment frmRunsheetAdd::Scan() const {
     ScannedConsignment scan;

@@ -9,8 +9,7 @@
 #include "platform/ui/ui.h"
 #include "runsheet/maintenance/delete_frame.h"
 #include "runsheet/maintenance/hand_add_frame.h"
-#include "runsheet/maintenance/saved_runsheet.h"
-#include "runsheet/maintenance/saved_runsheet_frame.h"
+#include "runsheet/maintenance/saved_runsheet_screen.h"
 #include "runsheet/maintenance/scanned_lines.h"
 
 #include <filesystem>
@@ -20,23 +19,9 @@
 
 namespace despatchly::runsheet {
 
-class frmRunsheetAdd : public ui::Form {
+class frmRunsheetAdd : public SavedRunsheetScreen {
 public:
     explicit frmRunsheetAdd(ui::Application& app, std::filesystem::path programFolder = {});
-
-    ui::Label& lblTitle;
-
-private:
-    SavedRunsheetFrame sheet_;
-
-public:
-    ui::Label& lblRunsheetNoVal;
-    ui::Label& lblfraRunsheetDateValue;
-    ui::Label& lblfraAreaCodeValue;
-    ui::Label& lblStaffCodevalue;
-    ui::Label& lblRunsheetModeVal;
-    ui::Label& lblLoad;
-    ui::DataGrid& dgdRunsheet;
 
 private:
     HandAddFrame hand_;
@@ -97,14 +82,11 @@ private:
     void CloseStatusUpdate();
     void UpdateStatus();
     void ShowCount();
-    void ReloadGrid();
+    void ReloadGrid() override;
     ScannedConsignment Scan() const;
-    SavedRunsheetKey Key() const;
 
-    std::optional<SavedRunsheet> header_;
     bool printed_ = false;
     bool cellEdits_ = false;
-    std::string mstrOrigin, mstrConsignmentNo;
 };
 
 } // namespace despatchly::runsheet

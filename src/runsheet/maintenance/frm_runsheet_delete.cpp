@@ -8,9 +8,9 @@
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/screen_guard.h"
+#include "runsheet/maintenance/field_keys.h"
+#include "runsheet/maintenance/line_pick.h"
 #include "runsheet/maintenance/saved_line_checks.h"
-
-#include <chrono>
 
 namespace despatchly::runsheet {
 
@@ -45,7 +45,7 @@ frmRunsheetDelete::frmRunsheetDelete(ui::Application& app, std::filesystem::path
     LayOut();
     Wire();
     LoadBackground(*this, programFolder);
-    dtpRunsheetDate.setValue(std::chrono::local_seconds{std::chrono::floor<std::chrono::days>(app.clock().now())});
+    ShowToday(app, dtpRunsheetDate);
     cmdDelete.setEnabled(false);
 }
 
@@ -54,12 +54,7 @@ frmRunsheetDelete::frmRunsheetDelete(ui::Application& app, std::filesystem::path
 void frmRunsheetDelete::LayOut() {
     setCaption("Runsheet Delete.");
     move(0, 0, 9600, 4680);
-    lblHeading.setCaption("Runsheet Delete");
-    lblHeading.setFontBold(true);
-    lblHeading.move(240, 120, 3000, 375);
-    dtpRunsheetDate.setFormat(ui::DateFormat::Custom);
-    dtpRunsheetDate.setCustomFormat("dd-MMM-yyyy");
-    cboLoad.setStyle(ui::ComboStyle::DropDownList);
+    LayOutLinePick(lblHeading, "Runsheet Delete", 3000, dtpRunsheetDate, cboLoad);
     constexpr int kRowHeight = 420, kBoxHeight = 330;
     const FieldRow fields[] = {
         {"lblRunsheetDate", "Runsheet Date", &dtpRunsheetDate, 1800},
@@ -89,36 +84,16 @@ void frmRunsheetDelete::LayOut() {
 
 void frmRunsheetDelete::Wire() {
     ui::Application& application = app();
-    auto escapeToExit = [this](int& key) {
-        if (key != ui::key::Escape)
-            return false;
-        key = 0;
-        cmdExit.setFocus();
-        return true;
-    };
-    dtpRunsheetDate.onKeyDown = [this, &application, escapeToExit](int& key, int) {
-        if (escapeToExit(key) || key != ui::key::Return)
-            return;
-        key = 0;
-        RunGuarded(application, [this] { LoadLoads(); });
-    };
-    cboLoad.onKeyDown = [this, escapeToExit](int& key, int) {
-        if (escapeToExit(key) || key != ui::key::Return)
-            return;
-        key = 0;
+    const auto escapeToExit = EscapeTo([this] { cmdExit.setFocus(); });
+    dtpRunsheetDate.onKeyDown = EnterOrEscape(escapeToExit, Guarded(application, [this] { LoadLoads(); }));
+    cboLoad.onKeyDown = EnterOrEscape(escapeToExit, [this] {
         if (!TrimBlanks(cboLoad.text()).empty())
             txtConsignNo.setFocus();
-    };
+    });
     txtConsignNo.onGotFocus = [this] { HighlightText(txtConsignNo); };
     txtConsignNo.onLostFocus = [this] { UnhighlightText(txtConsignNo); };
     txtConsignNo.onKeyDown = [escapeToExit](int& key, int) { escapeToExit(key); };
-    txtConsignNo.onKeyPress = [this, &application](int& key) {
-        FilterConsignmentKey(key);
-        if (key != ui::ascii::Return)
-            return;
-        key = 0;
-        RunGuarded(application, [this] { LookUp(); });
-    };
+    WireConsignmentBox(application, txtConsignNo, [this] { LookUp(); });
     cmdDelete.onClick = Guarded(application, [this] { DeleteLine(); });
     cmdNew.onClick = [this] { New(); };
     cmdExit.onClick = [this] { unload(); };
@@ -131,10 +106,7 @@ void frmRunsheetDelete::LoadLoads() {
         dtpRunsheetDate.setFocus();
         return;
     }
-    cboLoad.clear();
-    for (const std::string& load : loads)
-        cboLoad.addItem(load);
-    cboLoad.setFocus();
+    ListLoads(cboLoad, loads);
 }
 
 void frmRunsheetDelete::RefuseCode() {

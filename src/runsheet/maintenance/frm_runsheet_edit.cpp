@@ -5,9 +5,9 @@
 #include "platform/db/error.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
-#include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/screen_guard.h"
+#include "runsheet/maintenance/field_keys.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 #include "runsheet/maintenance/saved_line_edit.h"
 
@@ -26,17 +26,7 @@ constexpr const char* kNoDocs = "-";
 } // namespace
 
 frmRunsheetEdit::frmRunsheetEdit(ui::Application& app, std::filesystem::path programFolder)
-    : Form(app, "frmRunsheetEdit"),
-      lblTitle(add<ui::Label>("lblTitle")),
-      sheet_(*this),
-      fraRunsheet(sheet_.fraRunsheet),
-      lblRunsheetNoVal(sheet_.lblRunsheetNoVal),
-      lblfraRunsheetDateValue(sheet_.lblfraRunsheetDateValue),
-      lblfraAreaCodeValue(sheet_.lblfraAreaCodeValue),
-      lblStaffCodevalue(sheet_.lblStaffCodevalue),
-      lblRunsheetModeVal(sheet_.lblRunsheetModeVal),
-      lblLoad(sheet_.lblLoad),
-      dgdRunsheet(sheet_.dgdRunsheet),
+    : SavedRunsheetScreen(app, "frmRunsheetEdit"),
       hand_(*this, 120, 5880, [this]() -> const std::optional<SavedRunsheet>& { return header_; }, {}),
       fraDetails(hand_.fraDetails),
       txtfraOrigin(hand_.txtfraOrigin),
@@ -71,12 +61,7 @@ frmRunsheetEdit::frmRunsheetEdit(ui::Application& app, std::filesystem::path pro
 
 // The run sheet frame; the three frames below it, one shown at a time.
 void frmRunsheetEdit::LayOut() {
-    setCaption("Despatchly - Editing Form");
-    move(0, 0, 13320, 9000);
-    lblTitle.setCaption("RUNSHEET EDIT");
-    lblTitle.setFontBold(true);
-    lblTitle.setFontSize(12);
-    lblTitle.move(240, 120, 3600, 375);
+    LayOutTitle();
     fraConsignmentScanner.move(120, 5880, 12960, 2520);
     LayOutScanner();
 }
@@ -109,13 +94,7 @@ void frmRunsheetEdit::Wire() {
 void frmRunsheetEdit::WireScanner() {
     ui::Application& application = app();
     WireScannerBoxes(txtWeight, txtfraConsignmentNo, cmdfraCancelScanner);
-    txtfraConsignmentNo.onKeyPress = [this, &application](int& key) {
-        FilterConsignmentKey(key);
-        if (key != ui::ascii::Return)
-            return;
-        key = 0;
-        RunGuarded(application, [this] { ScanEntered(); });
-    };
+    WireConsignmentBox(application, txtfraConsignmentNo, [this] { ScanEntered(); });
     cmdfraCancelScanner.onClick = [this] { BackToGrid(fraConsignmentScanner); };
 }
 
@@ -127,15 +106,7 @@ void frmRunsheetEdit::FormLoad() {
     ReloadGrid();
 }
 
-SavedRunsheetKey frmRunsheetEdit::Key() const {
-    return {gSelectedRunsheetNo, gSelectedRunsheetDate.dateOnly()};
-}
-
-void frmRunsheetEdit::LoadHeader(long glngRunsheetNumber) {
-    header_ = LoadSavedRunsheet(*gMainConnection, {glngRunsheetNumber, gSelectedRunsheetDate.dateOnly()});
-    if (header_)
-        sheet_.ShowHeader(*header_);
-}
+void frmRunsheetEdit::LoadHeader(long glngRunsheetNumber) { ReadHeader(glngRunsheetNumber); }
 
 // The lines read again, the last one current.
 // Without its header the run sheet's lines cannot be renumbered.
@@ -185,28 +156,13 @@ void frmRunsheetEdit::BackToGrid(ui::Frame& frame) {
     dgdRunsheet.setFocus();
 }
 
-void frmRunsheetEdit::LineDeleted() {
-    // The header shown stays; with its row gone nothing more is added.
-    if (!LoadSavedRunsheet(*gMainConnection, Key()))
-        header_.reset();
-    ReloadGrid();
-    dgdRunsheet.setFocus();
-}
-
 void frmRunsheetEdit::ClearAddFields() { hand_.ClearAddFields(); }
 
 void frmRunsheetEdit::ScanEntered() {
-    auto refuse = [this] {
-        txtfraConsignmentNo.setText("");
-        txtfraConsignmentNo.setFocus();
-    };
-    const CheckedCode code = CheckConsignmentCode(txtfraConsignmentNo.text(), kManualCodeRules);
-    // An origin too long for its column is no consignment code either.
-    if (code.verdict != CodeVerdict::Accepted || code.origin.size() > 10)
-        return refuse();
-    mstrOrigin = code.origin;
-    mstrConsignmentNo = code.number;
-    SaveRunsheetMasterAndDetails();
+    if (KeepScannedCode(txtfraConsignmentNo.text()))
+        return SaveRunsheetMasterAndDetails();
+    txtfraConsignmentNo.setText("");
+    txtfraConsignmentNo.setFocus();
 }
 
 void frmRunsheetEdit::SaveRunsheetMasterAndDetails() {

@@ -7,10 +7,9 @@
 // delete keeps the header's count right.
 
 #include "platform/ui/ui.h"
-#include "runsheet/maintenance/saved_runsheet.h"
 #include "runsheet/maintenance/delete_frame.h"
 #include "runsheet/maintenance/hand_add_frame.h"
-#include "runsheet/maintenance/saved_runsheet_frame.h"
+#include "runsheet/maintenance/saved_runsheet_screen.h"
 
 #include <array>
 #include <filesystem>
@@ -20,24 +19,9 @@
 
 namespace despatchly::runsheet {
 
-class frmRunsheetEdit : public ui::Form {
+class frmRunsheetEdit : public SavedRunsheetScreen {
 public:
     explicit frmRunsheetEdit(ui::Application& app, std::filesystem::path programFolder = {});
-
-    ui::Label& lblTitle;
-
-private:
-    SavedRunsheetFrame sheet_;
-
-public:
-    ui::Frame& fraRunsheet;
-    ui::Label& lblRunsheetNoVal;
-    ui::Label& lblfraRunsheetDateValue;
-    ui::Label& lblfraAreaCodeValue;
-    ui::Label& lblStaffCodevalue;
-    ui::Label& lblRunsheetModeVal;
-    ui::Label& lblLoad;
-    ui::DataGrid& dgdRunsheet;
 
 private:
     HandAddFrame hand_;
@@ -86,16 +70,9 @@ private:
     void GridKeyDown(int& key);
     void ShowFrame(ui::Frame& frame);
     void BackToGrid(ui::Frame& frame);
-    void ReloadGrid();
-    void LineDeleted();
+    void ReloadGrid() override;
 
     void ScanEntered();
-
-    // The run sheet the screen shows: its number and the selected date.
-    SavedRunsheetKey Key() const;
-    std::optional<SavedRunsheet> header_;
-    // The consignment of the last scan.
-    std::string mstrOrigin, mstrConsignmentNo;
 };
 
 } // namespace despatchly::runsheet

@@ -3,6 +3,7 @@
 #include "platform/gfx/printers.h"
 #include "printing/text_functions.h"
 #include "printing/text_print_job.h"
+#include "runsheet/print/consignee_groups.h"
 #include "runsheet/print/print_module.h"
 
 namespace despatchly::runsheet {
@@ -36,14 +37,6 @@ constexpr printing::PageExtent kCheckedPage{kRunsheetHeaderLines + kCheckedPageR
 constexpr printing::PageExtent kLastPage{kRunsheetHeaderLines + kLastPageRows + RunsheetTotalsLines(kTotalsEmptyLines),
                                          kRunsheetHeaderGaps + kLastPageRows * kMostRowGap, kBoxRuleLength};
 
-struct Consignee {
-    std::string name, address1, address2;
-};
-
-Consignee trimmed(const TextRunsheetLine& line) {
-    return {TrimSpaces(line.consignee), TrimSpaces(line.address1), TrimSpaces(line.address2)};
-}
-
 class Statement {
 public:
     Statement(TextPrint& out, std::int64_t runsheetNo, const db::DateTime& runsheetDate,
@@ -55,8 +48,7 @@ public:
         const TextRunsheetLine& first = lines_.front();
         fullEntry(first);
         lineCount_ += 6;
-        groupCount_ = 1;
-        currentGroup_ = first.groupNo;
+        group_.counted(first, false);
         // Each row counts one unit more than the rows it printed: added as
         // the next row is taken, and after the last unless the page check
         // ended the statement there.
@@ -80,27 +72,14 @@ public:
 
 private:
     void row(const TextRunsheetLine& line) {
-        if (lineCount_ == 1) {
-            previous_.name.clear();
-            pageTop_ = true;
-        } else if (lineCount_ == kNearBottomMark) {
-            nearBottom_ = true;
-        }
-        const Consignee now = trimmed(line);
-        if (now.name == previous_.name) {
+        if (lineCount_ == kNearBottomMark) nearBottom_ = true;
+        const Consignee now = TrimmedConsignee(line);
+        if (const std::optional<AddressUnder> under = group_.ditto(now, lineCount_)) {
             dittoRow(line);
-            ++groupCount_;
             ditto_ = true;
-            const bool sameAddresses = now.address1 == previous_.address1 && now.address2 == previous_.address2;
-            const bool noPreviousAddress = previous_.address1.empty() && previous_.address2.empty();
-            if (sameAddresses || noPreviousAddress) return;
-            // A changed address goes under the ditto row; the group keeps
-            // comparing with the addresses of its full entry.
-            if (!now.address1.empty() && now.address1 != previous_.address1) {
-                addressRow(line.address1);
-                ++lineCount_;
-            } else if (!now.address2.empty() && now.address2 != previous_.address2) {
-                addressRow(line.address2);
+            // A changed address goes under the ditto row.
+            if (*under != AddressUnder::None) {
+                addressRow(*under == AddressUnder::First ? line.address1 : line.address2);
                 ++lineCount_;
             }
             return;
@@ -119,28 +98,18 @@ private:
         // At the top of a page the group of the page before goes on unless
         // this row begins another; then that group is closed here, so every
         // group gets its count.
-        const bool beginsAnother = line.groupNo != currentGroup_ || now.name != groupName_;
+        const bool beginsAnother = group_.beginsAnother(line, now);
         if (lineCount_ != 0 && lineCount_ != 1) {
             closeGroup();
             lineCount_ += 2;
-            groupCount_ = 1;
+            group_.count = 1;
         } else if (lineCount_ == 1 && beginsAnother) {
             closeGroup();
             lineCount_ += 2;
         }
         fullEntry(line);
         lineCount_ += 6;
-        if (pageTop_) {
-            if (beginsAnother) {
-                pageTop_ = false;
-                groupCount_ = 1;
-            } else {
-                ++groupCount_;
-            }
-        } else {
-            groupCount_ = 1;
-        }
-        currentGroup_ = line.groupNo;
+        group_.counted(line, beginsAnother);
     }
 
     // True when the statement ends here.
@@ -166,8 +135,7 @@ private:
         out_.gap(kEntryGap);
         addressRow(line.address1);
         addressRow(line.address2);
-        previous_ = trimmed(line);
-        groupName_ = previous_.name;
+        group_.entered(line);
         groupOpen_ = true;
     }
 
@@ -184,7 +152,7 @@ private:
 
     void closeGroup() {
         out_.print({EmptyBoxCells()}, gfx::LineEnd::No);
-        out_.print({"  No of Documents: ", RightField(std::to_string(groupCount_), 4)}, gfx::LineEnd::No);
+        out_.print({"  No of Documents: ", RightField(std::to_string(group_.count), 4)}, gfx::LineEnd::No);
         out_.print({Blanks(7), "|"});
         out_.print({rule()});
         groupOpen_ = false;
@@ -206,11 +174,7 @@ private:
     int page_ = 1;
     int serial_ = 1;
     int lineCount_ = 0;
-    int groupCount_ = 0;
-    std::optional<std::int64_t> currentGroup_;
-    Consignee previous_;    // of the last full entry; its name is forgotten at the top of a page
-    std::string groupName_; // the consignee of the last full entry, kept over the page
-    bool pageTop_ = false;
+    ConsigneeGroup group_{std::nullopt};
     bool nearBottom_ = false;
     bool ditto_ = false;
     bool groupOpen_ = false; // rows printed since the group was last closed

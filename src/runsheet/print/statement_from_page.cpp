@@ -5,6 +5,7 @@
 #include "platform/ui/date_format.h"
 #include "printing/text_functions.h"
 #include "runsheet/entry/box_values.h"
+#include "runsheet/print/consignee_groups.h"
 #include "runsheet/print/preview_grid.h"
 #include "runsheet/print/print_module.h"
 
@@ -30,14 +31,6 @@ constexpr int kNearBottomMark = 54;
 constexpr int kPageCheck = 55;
 // The first rows of a screen page that are looked at for its first serial.
 constexpr int kSerialRows = 11;
-
-struct Consignee {
-    std::string name, address1, address2;
-};
-
-Consignee trimmed(const TextRunsheetLine& line) {
-    return {TrimSpaces(line.consignee), TrimSpaces(line.address1), TrimSpaces(line.address2)};
-}
 
 // The serial of the first consignment shown among the first rows of the
 // page; 0 when none shows there.
@@ -69,7 +62,7 @@ public:
             if (serial_ == 1) {
                 fullEntry(line, true);
                 lineCount_ += 6;
-                groupCount_ = 1;
+                group_.count = 1;
             } else {
                 ended = !row(line, i + 1 == lines_.size());
             }
@@ -83,29 +76,18 @@ public:
 private:
     // False when printing stops after this row.
     bool row(const TextRunsheetLine& line, bool lastLine) {
-        if (lineCount_ == 1) {
-            previous_.name.clear();
-            pageTop_ = true;
-        } else if (lineCount_ == kNearBottomMark) {
-            nearBottom_ = true;
-        }
-        const Consignee now = trimmed(line);
-        if (now.name == previous_.name) {
+        if (lineCount_ == kNearBottomMark) nearBottom_ = true;
+        const Consignee now = TrimmedConsignee(line);
+        if (const std::optional<AddressUnder> under = group_.ditto(now, lineCount_)) {
             dittoRow(line);
-            ++groupCount_;
             ditto_ = true;
-            const bool same = now.address1 == previous_.address1 && now.address2 == previous_.address2;
-            const bool noPrevious = previous_.address1.empty() && previous_.address2.empty();
-            if (!same && !noPrevious) {
-                // One changed address under the ditto row; the group keeps
-                // comparing with the addresses of its full entry.
-                if (!now.address1.empty() && now.address1 != previous_.address1) {
-                    addressRow(line.address1, 80);
-                    ++lineCount_;
-                } else if (!now.address2.empty() && now.address2 != previous_.address2) {
-                    addressRow(line.address2, 40);
-                    ++lineCount_;
-                }
+            // One changed address under the ditto row.
+            if (*under == AddressUnder::First) {
+                addressRow(line.address1, 80);
+                ++lineCount_;
+            } else if (*under == AddressUnder::Second) {
+                addressRow(line.address2, 40);
+                ++lineCount_;
             }
         } else if (!newGroup(line, now)) {
             return false;
@@ -128,7 +110,7 @@ private:
     // number, so no consignment is left off the sheet.
     bool newGroup(const TextRunsheetLine& line, const Consignee& now) {
         ditto_ = false;
-        const bool beginsAnother = line.groupNo != currentGroup_ || now.name != groupName_;
+        const bool beginsAnother = group_.beginsAnother(line, now);
         if (lineCount_ >= kShortCountFrom && lineCount_ < kNearBottomFrom) {
             shortCountRow();
             out_.print({RuleOf(preprint_ ? 70 : 80)});
@@ -142,7 +124,7 @@ private:
         if (lineCount_ != 0 && lineCount_ != 1) {
             closeGroup(CountAt::NewGroup, kBoxRule82);
             lineCount_ += 2;
-            groupCount_ = 0;
+            group_.count = 0;
         } else if (lineCount_ == 1 && beginsAnother && groupOpen_) {
             // The group carried over from the page before ends here.
             closeGroup(CountAt::NewGroup, kBoxRule82);
@@ -150,21 +132,11 @@ private:
         }
         fullEntry(line, false);
         lineCount_ += 6;
-        if (pageTop_) {
-            if (beginsAnother) {
-                pageTop_ = false;
-                groupCount_ = 1;
-            } else {
-                ++groupCount_;
-            }
-        } else {
-            groupCount_ = 1;
-        }
+        group_.counted(line, beginsAnother);
         if (lastDocument_) {
             lastDocument_ = false;
-            groupCount_ = serial_;
+            group_.count = serial_;
         }
-        currentGroup_ = line.groupNo;
         return true;
     }
 
@@ -210,8 +182,7 @@ private:
         if (!preprint_) out_.gap(40);
         addressRow(line.address1, 80);
         addressRow(line.address2, 80);
-        previous_ = trimmed(line);
-        groupName_ = previous_.name;
+        group_.entered(line);
         groupOpen_ = true;
     }
 
@@ -235,7 +206,7 @@ private:
     static constexpr int kBoxRule82 = 82;
 
     void countRow(CountAt at) {
-        const std::string count = RightField(std::to_string(groupCount_), 4);
+        const std::string count = RightField(std::to_string(group_.count), 4);
         if (preprint_) {
             out_.print({Blanks(at == CountAt::NewGroup ? 28 : 29), "  No of Documents: ", count});
             return;
@@ -251,7 +222,7 @@ private:
             return;
         }
         out_.print({EmptyBoxCells()}, gfx::LineEnd::No);
-        out_.print({"  No of Docs: ", RightField(std::to_string(groupCount_), 4)});
+        out_.print({"  No of Docs: ", RightField(std::to_string(group_.count), 4)});
         out_.print({Blanks(7), "|"});
     }
 
@@ -303,11 +274,7 @@ private:
     int page_;
     int serial_ = 0;
     int lineCount_ = 0;
-    int groupCount_ = 0;
-    std::optional<std::int64_t> currentGroup_ = 1;
-    Consignee previous_;
-    std::string groupName_;
-    bool pageTop_ = false;
+    ConsigneeGroup group_{1};
     bool nearBottom_ = false;
     bool ditto_ = false;
     bool lastDocument_ = false;
