@@ -1,5 +1,7 @@
 #include "local/local_entry_form.h"
 
+#include "common/entry_branch.h"
+#include "common/entry_keys.h"
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
@@ -105,25 +107,12 @@ int LocalEntryForm::SetUpFrame(int top) {
 
 void LocalEntryForm::WireHeaderKeys() {
     ui::Application& application = app();
-    dtpManifestDate.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Escape) {
-            key = 0;
-            CancelEntry();
-        } else if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { FixManifestDate(); });
-        }
-    };
-    lstBranchName.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Escape) {
-            key = 0;
-            txtBranchName.setEnabled(true);
-            txtBranchName.setFocus();
-        } else if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { ChooseListedBranch(); });
-        }
-    };
+    WireEntryDateKeys(dtpManifestDate, runsheet::Guarded(application, [this] { FixManifestDate(); }),
+                      [this] { CancelEntry(); });
+    WireBranchListKeys(lstBranchName, runsheet::Guarded(application, [this] { ChooseListedBranch(); }), [this] {
+        txtBranchName.setEnabled(true);
+        txtBranchName.setFocus();
+    });
     for (ui::TextBox* box : {&txtBranchName, &txtRemarks, &txtConsignmentNo}) {
         box->onGotFocus = [box] { HighlightText(*box); };
         box->onLostFocus = [box] { UnhighlightText(*box); };
@@ -180,13 +169,7 @@ void LocalEntryForm::WireEntryKeys() {
 
 void LocalEntryForm::WireScanBox() {
     ui::Application& application = app();
-    txtConsignmentNo.onKeyPress = [this, &application](int& key) {
-        key = FilterCodeKey(txtConsignmentNo, key, 20);
-        if (key != ui::ascii::Return)
-            return;
-        key = 0;
-        runsheet::RunGuarded(application, [this] { Scan(); });
-    };
+    WireScanBoxEnter(txtConsignmentNo, runsheet::Guarded(application, [this] { Scan(); }));
     txtConsignmentNo.onKeyDown = [this, &application](int& key, int) {
         switch (key) {
         case ui::key::Up:
@@ -264,15 +247,8 @@ void LocalEntryForm::CancelEntry() {
 // The date is always the server's, whatever was picked.
 void LocalEntryForm::FixManifestDate() {
     dtpManifestDate.setValue(runsheet::ToLocal(shell::GetServerDate().dateOnly()));
-    dtpManifestDate.setEnabled(false);
-    if (LoadBranchList()) {
-        txtBranchName.setEnabled(true);
-        txtBranchName.setFocus();
-        return;
-    }
-    app().msgBox("Branch Name Does Not Exist", ui::MsgIcon::Information, gCompanyName);
-    CancelEntry();
-    exit_.setFocus();
+    ListBranchesOfDate(app(), {dtpManifestDate, txtBranchName, exit_, [this] { return LoadBranchList(); },
+                               [this] { CancelEntry(); }});
 }
 
 bool LocalEntryForm::LoadBranchList() {
@@ -297,18 +273,12 @@ void LocalEntryForm::ChooseListedBranch() {
         NewestSerialOfMachine(kind_.table, *gMainConnection, ManifestDate(), BranchCode(), gMachineId);
     if (!newest)
         return;
-    const ui::MsgResult answer =
-        app().msgBox("Already Entered " + std::to_string(*newest) + " Documents. Do U want to Continue",
-                     ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2);
-    if (answer == ui::MsgResult::Yes) {
-        lblSerialNoValue.setCaption(std::to_string(*newest));
-        LoadEntryGrid();
-        txtWeight.setText(kDefaultWeight);
-        txtRemarks.setFocus();
+    if (!ContinueWithEntered(app(), lstBranchName, std::to_string(*newest)))
         return;
-    }
-    lstBranchName.setVisible(true);
-    lstBranchName.setFocus();
+    lblSerialNoValue.setCaption(std::to_string(*newest));
+    LoadEntryGrid();
+    txtWeight.setText(kDefaultWeight);
+    txtRemarks.setFocus();
 }
 
 void LocalEntryForm::RefuseScan() {
@@ -442,25 +412,10 @@ void LocalEntryForm::PrintSummary() {
 
 void LocalEntryForm::WireGrid() {
     ui::Application& application = app();
-    msgGrid.onKeyDown = [this, &application](int& key, int) {
-        switch (key) {
-        case ui::key::Escape:
-            key = 0;
-            ShowLegend(false);
-            txtConsignmentNo.setFocus();
-            break;
-        case ui::key::F2:
-            key = 0;
-            runsheet::RunGuarded(application, [this] { TakeUpLine(); });
-            break;
-        case ui::key::F5:
-            key = 0;
-            runsheet::RunGuarded(application, [this] { DeleteGridLine(); });
-            break;
-        default:
-            break;
-        }
-    };
+    WireEntryGridKeys(msgGrid, txtConsignmentNo,
+                      {.edit = runsheet::Guarded(application, [this] { TakeUpLine(); }),
+                       .remove = runsheet::Guarded(application, [this] { DeleteGridLine(); }),
+                       .hideKeys = [this] { ShowLegend(false); }});
 }
 
 void LocalEntryForm::SelectGrid() {
@@ -469,13 +424,7 @@ void LocalEntryForm::SelectGrid() {
     ShowLegend(true);
 }
 
-bool LocalEntryForm::getBranchName(const std::string& branchCode) {
-    db::Recordset rows = gAdminConnection->query("SELECT BranchName FROM BranchMaster WHERE BranchCode = ?", {branchCode});
-    if (rows.eof())
-        return false;
-    txtBranchName.setText(rows.field(0).asText());
-    return true;
-}
+bool LocalEntryForm::getBranchName(const std::string& branchCode) { return ShowBranchName(txtBranchName, branchCode); }
 
 void LocalEntryForm::TakeUpLine() {
     const int row = msgGrid.row();

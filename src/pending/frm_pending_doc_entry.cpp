@@ -1,5 +1,7 @@
 #include "pending/frm_pending_doc_entry.h"
 
+#include "common/entry_branch.h"
+#include "common/entry_keys.h"
 #include "common/field_rows.h"
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
@@ -109,15 +111,8 @@ void frmPendingDocEntry::Wire() {
     cmdNew.onClick = runsheet::Guarded(application, [this] { StartEntry(); });
     cmdReturn.onClick = [this] { unload(); };
     dtpManifestDate.onGotFocus = [this] { DefaultPickerDate(dtpManifestDate); };
-    dtpManifestDate.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { ConfirmDate(); });
-        } else if (key == ui::key::Escape) {
-            key = 0;
-            CancelPendingEntry();
-        }
-    };
+    WireEntryDateKeys(dtpManifestDate, runsheet::Guarded(application, [this] { ConfirmDate(); }),
+                      [this] { CancelPendingEntry(); });
     for (ui::TextBox* box : {&txtBranchName, &txtRemarks, &txtConsignmentNo}) {
         box->onGotFocus = [box] { HighlightText(*box); };
         box->onLostFocus = [box] { UnhighlightText(*box); };
@@ -130,15 +125,8 @@ void frmPendingDocEntry::Wire() {
                                       cmdNew.setFocus();
                                   },
                               .listBranches = [this] { return LoadPendingBranchList(); }});
-    lstBranchName.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { ChooseListedBranch(); });
-        } else if (key == ui::key::Escape) {
-            key = 0;
-            txtBranchName.setFocus();
-        }
-    };
+    WireBranchListKeys(lstBranchName, runsheet::Guarded(application, [this] { ChooseListedBranch(); }),
+                       [this] { txtBranchName.setFocus(); });
     txtRemarks.onKeyPress = [this](int& key) {
         key = upperKey(key);
         if (key == ui::ascii::Return) {
@@ -156,13 +144,7 @@ void frmPendingDocEntry::Wire() {
             CancelPendingEntry();
         }
     };
-    txtConsignmentNo.onKeyPress = [this, &application](int& key) {
-        key = FilterCodeKey(txtConsignmentNo, key, 20);
-        if (key != ui::ascii::Return)
-            return;
-        key = 0;
-        runsheet::RunGuarded(application, [this] { Scan(); });
-    };
+    WireScanBoxEnter(txtConsignmentNo, runsheet::Guarded(application, [this] { Scan(); }));
     txtConsignmentNo.onKeyDown = [this, &application](int& key, int) {
         switch (key) {
         case ui::key::F1:
@@ -195,19 +177,10 @@ void frmPendingDocEntry::Wire() {
 
 void frmPendingDocEntry::WireGrid() {
     ui::Application& application = app();
-    msgGrid.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Escape) {
-            key = 0;
-            ShowHints(false);
-            txtConsignmentNo.setFocus();
-        } else if (key == ui::key::F2) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { TakeUpRow(); });
-        } else if (key == ui::key::F5) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { DeleteRow(); });
-        }
-    };
+    WireEntryGridKeys(msgGrid, txtConsignmentNo,
+                      {.edit = runsheet::Guarded(application, [this] { TakeUpRow(); }),
+                       .remove = runsheet::Guarded(application, [this] { DeleteRow(); }),
+                       .hideKeys = [this] { ShowHints(false); }});
 }
 
 void frmPendingDocEntry::ClearPendingEntry() {
@@ -263,14 +236,8 @@ void frmPendingDocEntry::StartEntry() {
 void frmPendingDocEntry::ConfirmDate() {
     if (MoveIntoWorkingMonth(dtpManifestDate))
         return;
-    dtpManifestDate.setEnabled(false);
-    if (LoadPendingBranchList()) {
-        txtBranchName.setFocus();
-        return;
-    }
-    app().msgBox("Branch Name Does Not Exist", ui::MsgIcon::Information, gCompanyName);
-    CancelPendingEntry();
-    cmdReturn.setFocus();
+    ListBranchesOfDate(app(), {dtpManifestDate, txtBranchName, cmdReturn, [this] { return LoadPendingBranchList(); },
+                               [this] { CancelPendingEntry(); }});
 }
 
 bool frmPendingDocEntry::LoadPendingBranchList() {
@@ -299,24 +266,15 @@ void frmPendingDocEntry::ChooseListedBranch() {
     if (highest == 0)
         return;
     const std::string n = " " + std::to_string(highest);
-    const ui::MsgResult answer = app().msgBox("Already Entered " + n + " Documents. Do U want to Continue",
-                                              ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2);
-    if (answer == ui::MsgResult::Yes) {
-        lblSerialNoValue.setCaption(n);
-        LoadPendingGrid();
-        txtRemarks.setFocus();
+    if (!ContinueWithEntered(app(), lstBranchName, n))
         return;
-    }
-    lstBranchName.setVisible(true);
-    lstBranchName.setFocus();
+    lblSerialNoValue.setCaption(n);
+    LoadPendingGrid();
+    txtRemarks.setFocus();
 }
 
 bool frmPendingDocEntry::getBranchName(const std::string& branchCode) {
-    db::Recordset rows = gAdminConnection->query("SELECT BranchName FROM BranchMaster WHERE BranchCode = ?", {branchCode});
-    if (rows.eof())
-        return false;
-    txtBranchName.setText(rows.field(0).asText());
-    return true;
+    return ShowBranchName(txtBranchName, branchCode);
 }
 
 void frmPendingDocEntry::Scan() {
