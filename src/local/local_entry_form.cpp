@@ -1,6 +1,7 @@
 #include "local/local_entry_form.h"
 
 #include "common/entry_branch.h"
+#include "common/entry_grid_rows.h"
 #include "common/entry_keys.h"
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
@@ -251,20 +252,11 @@ void LocalEntryForm::FixManifestDate() {
                                [this] { CancelEntry(); }});
 }
 
-bool LocalEntryForm::LoadBranchList() {
-    if (FillBranchList(app(), lstBranchName, BranchRows()))
-        return true;
-    txtBranchName.setFocus();
-    return false;
-}
+bool LocalEntryForm::LoadBranchList() { return FillBranchList(app(), lstBranchName, txtBranchName, BranchRows()); }
 
 void LocalEntryForm::ChooseListedBranch() {
-    const std::optional<ListedBranch> branch = SelectedBranch(lstBranchName);
-    if (!branch)
+    if (!TakeSelectedBranch(lstBranchName, txtBranchName, lblBranchCode))
         return;
-    lblBranchCode.setCaption(branch->code);
-    txtBranchName.setText(branch->name);
-    lstBranchName.setVisible(false);
     txtWeight.setText(kDefaultWeight);
     txtRemarks.setFocus();
     FormatEntryGrid();
@@ -472,9 +464,7 @@ void LocalEntryForm::DeleteGridLine() {
         return;
     if (!MayDelete())
         return ShowLegend(false);
-    const ui::MsgResult answer = app().msgBox("Are u Sure to Delete this Record", ui::MsgIcon::Question, gCompanyName,
-                                              ui::MsgButtons::YesNo, 2);
-    if (answer != ui::MsgResult::Yes) {
+    if (!ConfirmRecordDelete(app())) {
         app().msgBox("Delete Process is Not Possible. Kindly Contact Head Office", ui::MsgIcon::Information);
         return;
     }
@@ -484,10 +474,7 @@ void LocalEntryForm::DeleteGridLine() {
     // Serials have moved: a line taken up before names another line now.
     edited_.reset();
     LoadEntryGrid();
-    lblSerialNoValue.setCaption(std::to_string(listedLines_));
-    if (listedLines_ > 0)
-        msgGrid.setRow(listedLines_);
-    txtConsignmentNo.setFocus();
+    ShowRowsLeft(msgGrid, lblSerialNoValue, txtConsignmentNo, listedLines_);
     ShowLegend(false);
 }
 

@@ -1,6 +1,7 @@
 #include "pending/frm_pending_doc_entry.h"
 
 #include "common/entry_branch.h"
+#include "common/entry_grid_rows.h"
 #include "common/entry_keys.h"
 #include "common/field_rows.h"
 #include "common/focus_colors.h"
@@ -246,19 +247,12 @@ bool frmPendingDocEntry::LoadPendingBranchList() {
                                      : gAdminConnection->query("SELECT BranchCode, BranchName, MainBranch FROM "
                                                                "BranchMaster WHERE BranchCode = ?",
                                                                {gUserBranchCode});
-    if (local::FillBranchList(app(), lstBranchName, std::move(rows)))
-        return true;
-    txtBranchName.setFocus();
-    return false;
+    return local::FillBranchList(app(), lstBranchName, txtBranchName, std::move(rows));
 }
 
 void frmPendingDocEntry::ChooseListedBranch() {
-    const std::optional<local::ListedBranch> branch = local::SelectedBranch(lstBranchName);
-    if (!branch)
+    if (!local::TakeSelectedBranch(lstBranchName, txtBranchName, lblBranchCode))
         return;
-    lblBranchCode.setCaption(branch->code);
-    txtBranchName.setText(branch->name);
-    lstBranchName.setVisible(false);
     txtRemarks.setFocus();
     ResetPendingGrid();
     lblSerialNoValue.setCaption("");
@@ -348,9 +342,7 @@ void frmPendingDocEntry::DeleteRow() {
     const int row = msgGrid.row();
     if (TrimBlanks(msgGrid.textMatrix(row, 1)).empty())
         return;
-    const ui::MsgResult answer = app().msgBox("Are u Sure to Delete this Record", ui::MsgIcon::Question, gCompanyName,
-                                              ui::MsgButtons::YesNo, 2);
-    if (answer != ui::MsgResult::Yes)
+    if (!ConfirmRecordDelete(app()))
         return;
     const PendingDocument document{std::stoi(msgGrid.textMatrix(row, 1)), msgGrid.textMatrix(row, 2),
                                    std::stoll(msgGrid.textMatrix(row, 3)), TrimBlanks(msgGrid.textMatrix(row, 4)), ""};
@@ -358,10 +350,7 @@ void frmPendingDocEntry::DeleteRow() {
     // Serials have moved: a row taken up before names another row now.
     picked_.reset();
     LoadPendingGrid();
-    lblSerialNoValue.setCaption(std::to_string(documents_));
-    if (documents_ > 0)
-        msgGrid.setRow(documents_);
-    txtConsignmentNo.setFocus();
+    ShowRowsLeft(msgGrid, lblSerialNoValue, txtConsignmentNo, documents_);
     ShowHints(false);
 }
 
