@@ -1,34 +1,16 @@
 #include "common/entry_keys.h"
 
+#include "common/key_actions.h"
 #include "common/key_filters.h"
 
 namespace despatchly::common {
 
-namespace {
-
-using KeyDown = std::function<void(int&, int)>;
-
-// Enter and Esc, each eaten before its handler runs.
-KeyDown EnterOrEscape(std::function<void()> enter, std::function<void()> escape) {
-    return [enter = std::move(enter), escape = std::move(escape)](int& key, int) {
-        if (key == ui::key::Return) {
-            key = 0;
-            enter();
-        } else if (key == ui::key::Escape) {
-            key = 0;
-            escape();
-        }
-    };
-}
-
-} // namespace
-
 void WireEntryDateKeys(ui::DatePicker& picker, std::function<void()> take, std::function<void()> cancel) {
-    picker.onKeyDown = EnterOrEscape(std::move(take), std::move(cancel));
+    picker.onKeyDown = KeyActions({{ui::key::Return, std::move(take)}, {ui::key::Escape, std::move(cancel)}});
 }
 
 void WireBranchListKeys(ui::ListBox& list, std::function<void()> take, std::function<void()> back) {
-    list.onKeyDown = EnterOrEscape(std::move(take), std::move(back));
+    list.onKeyDown = KeyActions({{ui::key::Return, std::move(take)}, {ui::key::Escape, std::move(back)}});
 }
 
 void WireScanBoxEnter(ui::TextBox& box, std::function<void()> scan) {
@@ -42,19 +24,12 @@ void WireScanBoxEnter(ui::TextBox& box, std::function<void()> scan) {
 }
 
 void WireEntryGridKeys(ui::FlexGrid& grid, ui::TextBox& scanBox, EntryGridKeys keys) {
-    grid.onKeyDown = [&scanBox, keys = std::move(keys)](int& key, int) {
-        if (key == ui::key::F2) {
-            key = 0;
-            keys.edit();
-        } else if (key == ui::key::F5) {
-            key = 0;
-            keys.remove();
-        } else if (key == ui::key::Escape) {
-            key = 0;
-            keys.hideKeys();
-            scanBox.setFocus();
-        }
-    };
+    grid.onKeyDown = KeyActions({{ui::key::F2, std::move(keys.edit)},
+                                 {ui::key::F5, std::move(keys.remove)},
+                                 {ui::key::Escape, [&scanBox, hide = std::move(keys.hideKeys)] {
+                                      hide();
+                                      scanBox.setFocus();
+                                  }}});
 }
 
 } // namespace despatchly::common

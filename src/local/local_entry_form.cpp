@@ -4,6 +4,7 @@
 #include "common/entry_grid_rows.h"
 #include "common/entry_keys.h"
 #include "common/focus_colors.h"
+#include "common/key_actions.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "local/branch_list.h"
@@ -171,42 +172,31 @@ void LocalEntryForm::WireEntryKeys() {
 void LocalEntryForm::WireScanBox() {
     ui::Application& application = app();
     WireScanBoxEnter(txtConsignmentNo, runsheet::Guarded(application, [this] { Scan(); }));
-    txtConsignmentNo.onKeyDown = [this, &application](int& key, int) {
-        switch (key) {
-        case ui::key::Up:
-            key = 0;
-            fraIndicator.setVisible(false);
-            cboStatus.setFocus();
-            break;
-        case ui::key::Escape:
-            key = 0;
-            CancelEntry();
-            break;
-        case ui::key::F1:
-            key = 0;
-            runsheet::RunGuarded(application, [this] {
-                fraIndicator.setVisible(false);
-                ClearEntryScreen();
-                EnableEntryFields(true);
-                cmdNew.setEnabled(false);
-                FormatEntryGrid();
-                dtpManifestDate.setFocus();
-            });
-            break;
-        case ui::key::F3:
-            key = 0;
-            if (listedLines_ > 0)
-                SelectGrid();
-            break;
-        case ui::key::F6:
-            key = 0;
-            runsheet::RunGuarded(application, [this] { PrintSummary(); });
-            break;
-        default:
-            ScanBoxKey(key);
-            break;
-        }
-    };
+    txtConsignmentNo.onKeyDown = KeyActions(
+        {
+            {ui::key::Up,
+             [this] {
+                 fraIndicator.setVisible(false);
+                 cboStatus.setFocus();
+             }},
+            {ui::key::Escape, [this] { CancelEntry(); }},
+            {ui::key::F1, runsheet::Guarded(application,
+                                            [this] {
+                                                fraIndicator.setVisible(false);
+                                                ClearEntryScreen();
+                                                EnableEntryFields(true);
+                                                cmdNew.setEnabled(false);
+                                                FormatEntryGrid();
+                                                dtpManifestDate.setFocus();
+                                            })},
+            {ui::key::F3,
+             [this] {
+                 if (listedLines_ > 0)
+                     SelectGrid();
+             }},
+            {ui::key::F6, runsheet::Guarded(application, [this] { PrintSummary(); })},
+        },
+        [this](int& key) { ScanBoxKey(key); });
 }
 
 db::DateTime LocalEntryForm::ManifestDate() const {

@@ -3,6 +3,7 @@
 #include "common/entry_branch.h"
 #include "common/entry_keys.h"
 #include "common/field_rows.h"
+#include "common/key_actions.h"
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/picker_dates.h"
@@ -342,34 +343,21 @@ void frmBranchNonDelvyEntry::WireEntryKeys() {
     chkReasonLock.onGotFocus = [this] { chkReasonLock.setForeColor(kLockFocused); };
     chkReasonLock.onLostFocus = [this] { chkReasonLock.setForeColor(kLockIdle); };
     WireScanBoxEnter(txtConsignmentNo, runsheet::Guarded(application, [this] { Scan(); }));
-    txtConsignmentNo.onKeyDown = [this](int& key, int) {
-        switch (key) {
-        case ui::key::Up:
-            key = 0;
-            txtReasonCode.setFocus();
-            break;
-        case ui::key::F1:
-            key = 0;
-            fraIndicator.setVisible(false);
-            StartReceiving();
-            break;
-        case ui::key::F3:
-            key = 0;
-            if (lastSerialSaved_ >= 1)
-                SelectGrid();
-            break;
-        case ui::key::F4:
-            key = 0;
-            chkReasonLock.setChecked(!chkReasonLock.checked());
-            break;
-        case ui::key::Escape:
-            key = 0;
-            CancelReceivingEntry();
-            break;
-        default:
-            break;
-        }
-    };
+    txtConsignmentNo.onKeyDown = KeyActions({
+        {ui::key::Up, [this] { txtReasonCode.setFocus(); }},
+        {ui::key::F1,
+         [this] {
+             fraIndicator.setVisible(false);
+             StartReceiving();
+         }},
+        {ui::key::F3,
+         [this] {
+             if (lastSerialSaved_ >= 1)
+                 SelectGrid();
+         }},
+        {ui::key::F4, [this] { chkReasonLock.setChecked(!chkReasonLock.checked()); }},
+        {ui::key::Escape, [this] { CancelReceivingEntry(); }},
+    });
     chkNonDel.onKeyDown = [this, &application](int& key, int) {
         if (key == ui::key::Return && chkNonDel.checked()) {
             key = 0;

@@ -4,6 +4,7 @@
 #include "common/entry_grid_rows.h"
 #include "common/entry_keys.h"
 #include "common/field_rows.h"
+#include "common/key_actions.h"
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/picker_dates.h"
@@ -146,34 +147,27 @@ void frmPendingDocEntry::Wire() {
         }
     };
     WireScanBoxEnter(txtConsignmentNo, runsheet::Guarded(application, [this] { Scan(); }));
-    txtConsignmentNo.onKeyDown = [this, &application](int& key, int) {
-        switch (key) {
-        case ui::key::F1:
-            key = 0;
-            fraIndicator.setVisible(false);
-            runsheet::RunGuarded(application, [this] { StartEntry(); });
-            break;
-        case ui::key::F3:
-            key = 0;
-            if (documents_ > 0) {
-                msgGrid.setRow(documents_);
-                msgGrid.setFocus();
-                ShowHints(true);
-            }
-            break;
-        case ui::key::Up:
-            key = 0;
-            fraIndicator.setVisible(false);
-            txtRemarks.setFocus();
-            break;
-        case ui::key::Escape:
-            key = 0;
-            CancelPendingEntry();
-            break;
-        default:
-            break;
-        }
-    };
+    txtConsignmentNo.onKeyDown = KeyActions({
+        {ui::key::F1,
+         [this, &application] {
+             fraIndicator.setVisible(false);
+             runsheet::RunGuarded(application, [this] { StartEntry(); });
+         }},
+        {ui::key::F3,
+         [this] {
+             if (documents_ == 0)
+                 return;
+             msgGrid.setRow(documents_);
+             msgGrid.setFocus();
+             ShowHints(true);
+         }},
+        {ui::key::Up,
+         [this] {
+             fraIndicator.setVisible(false);
+             txtRemarks.setFocus();
+         }},
+        {ui::key::Escape, [this] { CancelPendingEntry(); }},
+    });
 }
 
 void frmPendingDocEntry::WireGrid() {
