@@ -2,8 +2,6 @@
 
 #include "common/shared_state.h"
 
-#include <string>
-
 namespace despatchly::common {
 
 bool ConfirmRecordDelete(ui::Application& app) {

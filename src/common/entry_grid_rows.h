@@ -1,11 +1,21 @@
 #pragma once
 
-// The deletion of a row from a document entry screen's grid, as F5 meets
-// it: the question first, then the grid's rows shown again.
+// The rows of a document entry screen's grid as F2 and F5 meet them: the
+// row taken up for an edit; a deletion's question, then the rows shown again.
 
 #include "platform/ui/ui.h"
 
+#include <string>
+
 namespace despatchly::common {
+
+// The row taken up with F2 until its edit ends.
+struct TakenUpRow {
+    int serialNo = 0;
+    std::string origin;
+    std::string number;
+    std::string branch;
+};
 
 // "Are u Sure to Delete this Record", No the default; true on Yes.
 bool ConfirmRecordDelete(ui::Application& app);

@@ -417,7 +417,7 @@ void LocalEntryForm::TakeUpLine() {
         app().msgBox("Invalid Branch Code ......", ui::MsgIcon::Information);
         return;
     }
-    edited_ = EditedLine{std::stoi(msgGrid.textMatrix(row, 1)), TrimBlanks(msgGrid.textMatrix(row, 2)),
+    edited_ = TakenUpRow{std::stoi(msgGrid.textMatrix(row, 1)), TrimBlanks(msgGrid.textMatrix(row, 2)),
                          TrimBlanks(msgGrid.textMatrix(row, 3)), branch};
     txtConsignmentNo.setText(edited_->origin + edited_->number);
     lblBranchCode.setCaption(branch);
@@ -429,7 +429,7 @@ void LocalEntryForm::TakeUpLine() {
 }
 
 void LocalEntryForm::SaveEdit(const runsheet::CheckedCode& code) {
-    const EditedLine line = *edited_;
+    const TakenUpRow line = *edited_;
     edited_.reset();
     const bool changed = code.origin != line.origin || code.number != line.number;
     const EditResult result =

@@ -49,7 +49,6 @@ frmPendingDocEntry::frmPendingDocEntry(ui::Application& app)
       cmdReturn(add<ui::CommandButton>("cmdReturn")) {
     LayOut();
     Wire();
-    WireGrid();
     ClearPendingEntry();
     EnablePendingEntry(false);
     lstBranchName.setVisible(false);
@@ -168,10 +167,6 @@ void frmPendingDocEntry::Wire() {
          }},
         {ui::key::Escape, [this] { CancelPendingEntry(); }},
     });
-}
-
-void frmPendingDocEntry::WireGrid() {
-    ui::Application& application = app();
     WireEntryGridKeys(msgGrid, txtConsignmentNo,
                       {.edit = runsheet::Guarded(application, [this] { TakeUpRow(); }),
                        .remove = runsheet::Guarded(application, [this] { DeleteRow(); }),
@@ -280,7 +275,7 @@ void frmPendingDocEntry::Scan() {
     db::Connection& month = *gMainConnection;
     const PendingDocument scanned{0, code.origin, code.consignmentNo, BranchCode(), txtRemarks.text()};
     if (picked_) {
-        const PickedRow row = *picked_;
+        const TakenUpRow row = *picked_;
         picked_.reset();
         const bool changed = code.origin != row.origin || code.number != row.number;
         if (EditDocument(Table(), month, EntryDate(), row.branch, row.serialNo, scanned, changed, gUserName))
@@ -323,8 +318,8 @@ void frmPendingDocEntry::TakeUpRow() {
         app().msgBox("Invalid Branch Code ......", ui::MsgIcon::Information);
         return;
     }
-    picked_ = PickedRow{std::stoi(msgGrid.textMatrix(row, 1)), TrimBlanks(msgGrid.textMatrix(row, 2)),
-                        TrimBlanks(msgGrid.textMatrix(row, 3)), branch};
+    picked_ = TakenUpRow{std::stoi(msgGrid.textMatrix(row, 1)), TrimBlanks(msgGrid.textMatrix(row, 2)),
+                         TrimBlanks(msgGrid.textMatrix(row, 3)), branch};
     txtConsignmentNo.setText(picked_->origin + picked_->number);
     lblBranchCode.setCaption(branch);
     txtRemarks.setText(msgGrid.textMatrix(row, 5));
