@@ -17,6 +17,12 @@ struct TakenUpRow {
     std::string branch;
 };
 
+// Row `row` of the grid taken up under `branch`: its serial, origin and
+// number read from columns 1 to 3, the code into the scan box and the
+// branch into the code label.
+TakenUpRow TakeUpGridRow(const ui::FlexGrid& grid, int row, const std::string& branch, ui::TextBox& scanBox,
+                         ui::Label& branchCode);
+
 // "Are u Sure to Delete this Record", No the default; true on Yes.
 bool ConfirmRecordDelete(ui::Application& app);
 

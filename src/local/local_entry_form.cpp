@@ -417,10 +417,7 @@ void LocalEntryForm::TakeUpLine() {
         app().msgBox("Invalid Branch Code ......", ui::MsgIcon::Information);
         return;
     }
-    edited_ = TakenUpRow{std::stoi(msgGrid.textMatrix(row, 1)), TrimBlanks(msgGrid.textMatrix(row, 2)),
-                         TrimBlanks(msgGrid.textMatrix(row, 3)), branch};
-    txtConsignmentNo.setText(edited_->origin + edited_->number);
-    lblBranchCode.setCaption(branch);
+    edited_ = TakeUpGridRow(msgGrid, row, branch, txtConsignmentNo, lblBranchCode);
     txtWeight.setText(msgGrid.textMatrix(row, 5));
     txtRemarks.setText(msgGrid.textMatrix(row, 6));
     TakeUpExtras(row);

@@ -318,10 +318,7 @@ void frmPendingDocEntry::TakeUpRow() {
         app().msgBox("Invalid Branch Code ......", ui::MsgIcon::Information);
         return;
     }
-    picked_ = TakenUpRow{std::stoi(msgGrid.textMatrix(row, 1)), TrimBlanks(msgGrid.textMatrix(row, 2)),
-                         TrimBlanks(msgGrid.textMatrix(row, 3)), branch};
-    txtConsignmentNo.setText(picked_->origin + picked_->number);
-    lblBranchCode.setCaption(branch);
+    picked_ = TakeUpGridRow(msgGrid, row, branch, txtConsignmentNo, lblBranchCode);
     txtRemarks.setText(msgGrid.textMatrix(row, 5));
     ShowHints(false);
     txtConsignmentNo.setFocus();
