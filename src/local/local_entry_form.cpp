@@ -5,7 +5,6 @@
 #include "common/entry_keys.h"
 #include "common/focus_colors.h"
 #include "common/key_actions.h"
-#include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "local/branch_list.h"
 #include "local/branch_name_box.h"

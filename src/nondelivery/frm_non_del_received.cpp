@@ -5,7 +5,6 @@
 #include "common/field_rows.h"
 #include "common/key_actions.h"
 #include "common/focus_colors.h"
-#include "common/key_filters.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "nondelivery/non_del_received_store.h"

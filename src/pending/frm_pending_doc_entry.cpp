@@ -6,7 +6,6 @@
 #include "common/field_rows.h"
 #include "common/key_actions.h"
 #include "common/focus_colors.h"
-#include "common/key_filters.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "local/branch_list.h"
