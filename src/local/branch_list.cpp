@@ -12,9 +12,10 @@ constexpr int kCodeWidth = 10;
 
 } // namespace
 
-bool FillBranchList(ui::Application& app, ui::ListBox& list, db::Recordset rows) {
+bool FillBranchList(ui::Application& app, ui::ListBox& list, ui::TextBox& nameBox, db::Recordset rows) {
     if (rows.eof()) {
         app.msgBox("No Record Found", ui::MsgIcon::Information);
+        nameBox.setFocus();
         return false;
     }
     list.clear();
@@ -29,13 +30,17 @@ bool FillBranchList(ui::Application& app, ui::ListBox& list, db::Recordset rows)
     return true;
 }
 
-std::optional<ListedBranch> SelectedBranch(const ui::ListBox& list) {
+std::optional<ListedBranch> TakeSelectedBranch(ui::ListBox& list, ui::TextBox& nameBox, ui::Label& codeLabel) {
     const int index = list.listIndex();
     if (index < 0)
         return std::nullopt;
     const std::string item = runsheet::PadOrCut(list.list(index), kNameWidth + 1 + kCodeWidth);
-    return ListedBranch{runsheet::TrimBlanks(item.substr(item.size() - kCodeWidth)),
+    ListedBranch branch{runsheet::TrimBlanks(item.substr(item.size() - kCodeWidth)),
                         runsheet::TrimBlanks(item.substr(0, kNameWidth))};
+    codeLabel.setCaption(branch.code);
+    nameBox.setText(branch.name);
+    list.setVisible(false);
+    return branch;
 }
 
 std::optional<ListedBranch> BranchNamed(const std::string& name) {

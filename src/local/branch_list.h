@@ -18,11 +18,13 @@ struct ListedBranch {
 };
 
 // Fills, shows and selects the list from rows of BranchCode, BranchName and
-// MainBranch; with no row "No Record Found" is told and false answered.
-bool FillBranchList(ui::Application& app, ui::ListBox& list, db::Recordset rows);
+// MainBranch; with no row "No Record Found" is told, the name box gets the
+// focus and false is answered.
+bool FillBranchList(ui::Application& app, ui::ListBox& list, ui::TextBox& nameBox, db::Recordset rows);
 
-// The branch of the list's selected line; none without a selection.
-std::optional<ListedBranch> SelectedBranch(const ui::ListBox& list);
+// The branch of the list's selected line, its name into the name box and
+// its code into the code label, the list hidden; none without a selection.
+std::optional<ListedBranch> TakeSelectedBranch(ui::ListBox& list, ui::TextBox& nameBox, ui::Label& codeLabel);
 
 // The branch whose BranchName is `name` (trimmed); none when no branch has it.
 std::optional<ListedBranch> BranchNamed(const std::string& name);

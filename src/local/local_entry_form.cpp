@@ -1,7 +1,10 @@
 #include "local/local_entry_form.h"
 
+#include "common/entry_branch.h"
+#include "common/entry_grid_rows.h"
+#include "common/entry_keys.h"
 #include "common/focus_colors.h"
-#include "common/key_filters.h"
+#include "common/key_actions.h"
 #include "common/shared_state.h"
 #include "local/branch_list.h"
 #include "local/branch_name_box.h"
@@ -105,25 +108,12 @@ int LocalEntryForm::SetUpFrame(int top) {
 
 void LocalEntryForm::WireHeaderKeys() {
     ui::Application& application = app();
-    dtpManifestDate.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Escape) {
-            key = 0;
-            CancelEntry();
-        } else if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { FixManifestDate(); });
-        }
-    };
-    lstBranchName.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Escape) {
-            key = 0;
-            txtBranchName.setEnabled(true);
-            txtBranchName.setFocus();
-        } else if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { ChooseListedBranch(); });
-        }
-    };
+    WireEntryDateKeys(dtpManifestDate, runsheet::Guarded(application, [this] { FixManifestDate(); }),
+                      [this] { CancelEntry(); });
+    WireBranchListKeys(lstBranchName, runsheet::Guarded(application, [this] { ChooseListedBranch(); }), [this] {
+        txtBranchName.setEnabled(true);
+        txtBranchName.setFocus();
+    });
     for (ui::TextBox* box : {&txtBranchName, &txtRemarks, &txtConsignmentNo}) {
         box->onGotFocus = [box] { HighlightText(*box); };
         box->onLostFocus = [box] { UnhighlightText(*box); };
@@ -180,49 +170,32 @@ void LocalEntryForm::WireEntryKeys() {
 
 void LocalEntryForm::WireScanBox() {
     ui::Application& application = app();
-    txtConsignmentNo.onKeyPress = [this, &application](int& key) {
-        key = FilterCodeKey(txtConsignmentNo, key, 20);
-        if (key != ui::ascii::Return)
-            return;
-        key = 0;
-        runsheet::RunGuarded(application, [this] { Scan(); });
-    };
-    txtConsignmentNo.onKeyDown = [this, &application](int& key, int) {
-        switch (key) {
-        case ui::key::Up:
-            key = 0;
-            fraIndicator.setVisible(false);
-            cboStatus.setFocus();
-            break;
-        case ui::key::Escape:
-            key = 0;
-            CancelEntry();
-            break;
-        case ui::key::F1:
-            key = 0;
-            runsheet::RunGuarded(application, [this] {
-                fraIndicator.setVisible(false);
-                ClearEntryScreen();
-                EnableEntryFields(true);
-                cmdNew.setEnabled(false);
-                FormatEntryGrid();
-                dtpManifestDate.setFocus();
-            });
-            break;
-        case ui::key::F3:
-            key = 0;
-            if (listedLines_ > 0)
-                SelectGrid();
-            break;
-        case ui::key::F6:
-            key = 0;
-            runsheet::RunGuarded(application, [this] { PrintSummary(); });
-            break;
-        default:
-            ScanBoxKey(key);
-            break;
-        }
-    };
+    WireScanBoxEnter(txtConsignmentNo, runsheet::Guarded(application, [this] { Scan(); }));
+    txtConsignmentNo.onKeyDown = KeyActions(
+        {
+            {ui::key::Up,
+             [this] {
+                 fraIndicator.setVisible(false);
+                 cboStatus.setFocus();
+             }},
+            {ui::key::Escape, [this] { CancelEntry(); }},
+            {ui::key::F1, runsheet::Guarded(application,
+                                            [this] {
+                                                fraIndicator.setVisible(false);
+                                                ClearEntryScreen();
+                                                EnableEntryFields(true);
+                                                cmdNew.setEnabled(false);
+                                                FormatEntryGrid();
+                                                dtpManifestDate.setFocus();
+                                            })},
+            {ui::key::F3,
+             [this] {
+                 if (listedLines_ > 0)
+                     SelectGrid();
+             }},
+            {ui::key::F6, runsheet::Guarded(application, [this] { PrintSummary(); })},
+        },
+        [this](int& key) { ScanBoxKey(key); });
 }
 
 db::DateTime LocalEntryForm::ManifestDate() const {
@@ -264,31 +237,15 @@ void LocalEntryForm::CancelEntry() {
 // The date is always the server's, whatever was picked.
 void LocalEntryForm::FixManifestDate() {
     dtpManifestDate.setValue(runsheet::ToLocal(shell::GetServerDate().dateOnly()));
-    dtpManifestDate.setEnabled(false);
-    if (LoadBranchList()) {
-        txtBranchName.setEnabled(true);
-        txtBranchName.setFocus();
-        return;
-    }
-    app().msgBox("Branch Name Does Not Exist", ui::MsgIcon::Information, gCompanyName);
-    CancelEntry();
-    exit_.setFocus();
+    ListBranchesOfDate(app(), {dtpManifestDate, txtBranchName, exit_, [this] { return LoadBranchList(); },
+                               [this] { CancelEntry(); }});
 }
 
-bool LocalEntryForm::LoadBranchList() {
-    if (FillBranchList(app(), lstBranchName, BranchRows()))
-        return true;
-    txtBranchName.setFocus();
-    return false;
-}
+bool LocalEntryForm::LoadBranchList() { return FillBranchList(app(), lstBranchName, txtBranchName, BranchRows()); }
 
 void LocalEntryForm::ChooseListedBranch() {
-    const std::optional<ListedBranch> branch = SelectedBranch(lstBranchName);
-    if (!branch)
+    if (!TakeSelectedBranch(lstBranchName, txtBranchName, lblBranchCode))
         return;
-    lblBranchCode.setCaption(branch->code);
-    txtBranchName.setText(branch->name);
-    lstBranchName.setVisible(false);
     txtWeight.setText(kDefaultWeight);
     txtRemarks.setFocus();
     FormatEntryGrid();
@@ -297,18 +254,12 @@ void LocalEntryForm::ChooseListedBranch() {
         NewestSerialOfMachine(kind_.table, *gMainConnection, ManifestDate(), BranchCode(), gMachineId);
     if (!newest)
         return;
-    const ui::MsgResult answer =
-        app().msgBox("Already Entered " + std::to_string(*newest) + " Documents. Do U want to Continue",
-                     ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2);
-    if (answer == ui::MsgResult::Yes) {
-        lblSerialNoValue.setCaption(std::to_string(*newest));
-        LoadEntryGrid();
-        txtWeight.setText(kDefaultWeight);
-        txtRemarks.setFocus();
+    if (!ContinueWithEntered(app(), lstBranchName, std::to_string(*newest)))
         return;
-    }
-    lstBranchName.setVisible(true);
-    lstBranchName.setFocus();
+    lblSerialNoValue.setCaption(std::to_string(*newest));
+    LoadEntryGrid();
+    txtWeight.setText(kDefaultWeight);
+    txtRemarks.setFocus();
 }
 
 void LocalEntryForm::RefuseScan() {
@@ -442,25 +393,10 @@ void LocalEntryForm::PrintSummary() {
 
 void LocalEntryForm::WireGrid() {
     ui::Application& application = app();
-    msgGrid.onKeyDown = [this, &application](int& key, int) {
-        switch (key) {
-        case ui::key::Escape:
-            key = 0;
-            ShowLegend(false);
-            txtConsignmentNo.setFocus();
-            break;
-        case ui::key::F2:
-            key = 0;
-            runsheet::RunGuarded(application, [this] { TakeUpLine(); });
-            break;
-        case ui::key::F5:
-            key = 0;
-            runsheet::RunGuarded(application, [this] { DeleteGridLine(); });
-            break;
-        default:
-            break;
-        }
-    };
+    WireEntryGridKeys(msgGrid, txtConsignmentNo,
+                      {.edit = runsheet::Guarded(application, [this] { TakeUpLine(); }),
+                       .remove = runsheet::Guarded(application, [this] { DeleteGridLine(); }),
+                       .hideKeys = [this] { ShowLegend(false); }});
 }
 
 void LocalEntryForm::SelectGrid() {
@@ -469,13 +405,7 @@ void LocalEntryForm::SelectGrid() {
     ShowLegend(true);
 }
 
-bool LocalEntryForm::getBranchName(const std::string& branchCode) {
-    db::Recordset rows = gAdminConnection->query("SELECT BranchName FROM BranchMaster WHERE BranchCode = ?", {branchCode});
-    if (rows.eof())
-        return false;
-    txtBranchName.setText(rows.field(0).asText());
-    return true;
-}
+bool LocalEntryForm::getBranchName(const std::string& branchCode) { return ShowBranchName(txtBranchName, branchCode); }
 
 void LocalEntryForm::TakeUpLine() {
     const int row = msgGrid.row();
@@ -486,10 +416,7 @@ void LocalEntryForm::TakeUpLine() {
         app().msgBox("Invalid Branch Code ......", ui::MsgIcon::Information);
         return;
     }
-    edited_ = EditedLine{std::stoi(msgGrid.textMatrix(row, 1)), TrimBlanks(msgGrid.textMatrix(row, 2)),
-                         TrimBlanks(msgGrid.textMatrix(row, 3)), branch};
-    txtConsignmentNo.setText(edited_->origin + edited_->number);
-    lblBranchCode.setCaption(branch);
+    edited_ = TakeUpGridRow(msgGrid, row, branch, txtConsignmentNo, lblBranchCode);
     txtWeight.setText(msgGrid.textMatrix(row, 5));
     txtRemarks.setText(msgGrid.textMatrix(row, 6));
     TakeUpExtras(row);
@@ -498,7 +425,7 @@ void LocalEntryForm::TakeUpLine() {
 }
 
 void LocalEntryForm::SaveEdit(const runsheet::CheckedCode& code) {
-    const EditedLine line = *edited_;
+    const TakenUpRow line = *edited_;
     edited_.reset();
     const bool changed = code.origin != line.origin || code.number != line.number;
     const EditResult result =
@@ -523,9 +450,7 @@ void LocalEntryForm::DeleteGridLine() {
         return;
     if (!MayDelete())
         return ShowLegend(false);
-    const ui::MsgResult answer = app().msgBox("Are u Sure to Delete this Record", ui::MsgIcon::Question, gCompanyName,
-                                              ui::MsgButtons::YesNo, 2);
-    if (answer != ui::MsgResult::Yes) {
+    if (!ConfirmRecordDelete(app())) {
         app().msgBox("Delete Process is Not Possible. Kindly Contact Head Office", ui::MsgIcon::Information);
         return;
     }
@@ -535,10 +460,7 @@ void LocalEntryForm::DeleteGridLine() {
     // Serials have moved: a line taken up before names another line now.
     edited_.reset();
     LoadEntryGrid();
-    lblSerialNoValue.setCaption(std::to_string(listedLines_));
-    if (listedLines_ > 0)
-        msgGrid.setRow(listedLines_);
-    txtConsignmentNo.setFocus();
+    ShowRowsLeft(msgGrid, lblSerialNoValue, txtConsignmentNo, listedLines_);
     ShowLegend(false);
 }
 

@@ -6,6 +6,7 @@
 // machine's lines with F3 (select), F2 (edit), F5 (delete) and Esc. Each
 // screen adds its own fields and tells where it differs.
 
+#include "common/entry_grid_rows.h"
 #include "local/local_manifest_lines.h"
 #include "local/local_manifest_prints.h"
 #include "platform/db/recordset.h"
@@ -120,14 +121,7 @@ private:
     int listedLines_ = 0;
     bool activating_ = false;
 
-    // The line taken up with F2 until its edit ends.
-    struct EditedLine {
-        int serialNo = 0;
-        std::string origin;
-        std::string number;
-        std::string branch;
-    };
-    std::optional<EditedLine> edited_;
+    std::optional<common::TakenUpRow> edited_;
 };
 
 } // namespace despatchly::local

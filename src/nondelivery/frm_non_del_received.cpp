@@ -1,8 +1,10 @@
 #include "nondelivery/frm_non_del_received.h"
 
+#include "common/entry_branch.h"
+#include "common/entry_keys.h"
 #include "common/field_rows.h"
+#include "common/key_actions.h"
 #include "common/focus_colors.h"
-#include "common/key_filters.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "nondelivery/non_del_received_store.h"
@@ -31,7 +33,6 @@ constexpr const char* kRunsheetBranches =
     "SELECT BranchCode, BranchName, MainBranch FROM VERURORAZIRIRE..BranchMaster WHERE BranchCode IN "
     "(SELECT BranchCode FROM RunsheetMaster WHERE RunsheetDate = ?) ORDER BY BranchCode";
 constexpr const char* kBranchByName = "SELECT BranchCode, BranchName FROM BranchMaster WHERE BranchName = ?";
-constexpr const char* kBranchByCode = "SELECT BranchName FROM BranchMaster WHERE BranchCode = ?";
 // The awaited documents: the branch's lines of the date with a reason, off
 // the exception areas, not delivered ("DE") that day, not received that day
 // by any branch and on no other branch's run sheet of the day.
@@ -233,15 +234,8 @@ void frmBranchNonDelvyEntry::Wire() {
     cmdComplete.onClick = [this] { Complete(); };
     Label7.onClick = [this] { OpenLocalManifestEntry(); };
     dtpManifestDate.onGotFocus = [this] { DefaultPickerDate(dtpManifestDate); };
-    dtpManifestDate.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Escape) {
-            key = 0;
-            CancelReceivingEntry();
-        } else if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { TakeDate(); });
-        }
-    };
+    WireEntryDateKeys(dtpManifestDate, runsheet::Guarded(application, [this] { TakeDate(); }),
+                      [this] { CancelReceivingEntry(); });
     for (ui::TextBox* box : {&txtBranchName, &txtRemarks, &txtReasonCode, &txtConsignmentNo}) {
         box->onGotFocus = [box] { HighlightText(*box); };
         box->onLostFocus = [box] { UnhighlightText(*box); };
@@ -267,15 +261,8 @@ void frmBranchNonDelvyEntry::Wire() {
             runsheet::RunGuarded(application, [this] { TakeBranchByName(); });
         }
     };
-    lstBranchName.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Escape) {
-            key = 0;
-            txtBranchName.setFocus();
-        } else if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { TakeListedBranch(); });
-        }
-    };
+    WireBranchListKeys(lstBranchName, runsheet::Guarded(application, [this] { TakeListedBranch(); }),
+                       [this] { txtBranchName.setFocus(); });
     WireEntryKeys();
     WireGridKeys();
     WireCumulative();
@@ -354,41 +341,22 @@ void frmBranchNonDelvyEntry::WireEntryKeys() {
     };
     chkReasonLock.onGotFocus = [this] { chkReasonLock.setForeColor(kLockFocused); };
     chkReasonLock.onLostFocus = [this] { chkReasonLock.setForeColor(kLockIdle); };
-    txtConsignmentNo.onKeyPress = [this, &application](int& key) {
-        key = FilterCodeKey(txtConsignmentNo, key, 20);
-        if (key != ui::ascii::Return)
-            return;
-        key = 0;
-        runsheet::RunGuarded(application, [this] { Scan(); });
-    };
-    txtConsignmentNo.onKeyDown = [this](int& key, int) {
-        switch (key) {
-        case ui::key::Up:
-            key = 0;
-            txtReasonCode.setFocus();
-            break;
-        case ui::key::F1:
-            key = 0;
-            fraIndicator.setVisible(false);
-            StartReceiving();
-            break;
-        case ui::key::F3:
-            key = 0;
-            if (lastSerialSaved_ >= 1)
-                SelectGrid();
-            break;
-        case ui::key::F4:
-            key = 0;
-            chkReasonLock.setChecked(!chkReasonLock.checked());
-            break;
-        case ui::key::Escape:
-            key = 0;
-            CancelReceivingEntry();
-            break;
-        default:
-            break;
-        }
-    };
+    WireScanBoxEnter(txtConsignmentNo, runsheet::Guarded(application, [this] { Scan(); }));
+    txtConsignmentNo.onKeyDown = KeyActions({
+        {ui::key::Up, [this] { txtReasonCode.setFocus(); }},
+        {ui::key::F1,
+         [this] {
+             fraIndicator.setVisible(false);
+             StartReceiving();
+         }},
+        {ui::key::F3,
+         [this] {
+             if (lastSerialSaved_ >= 1)
+                 SelectGrid();
+         }},
+        {ui::key::F4, [this] { chkReasonLock.setChecked(!chkReasonLock.checked()); }},
+        {ui::key::Escape, [this] { CancelReceivingEntry(); }},
+    });
     chkNonDel.onKeyDown = [this, &application](int& key, int) {
         if (key == ui::key::Return && chkNonDel.checked()) {
             key = 0;
@@ -399,19 +367,10 @@ void frmBranchNonDelvyEntry::WireEntryKeys() {
 
 void frmBranchNonDelvyEntry::WireGridKeys() {
     ui::Application& application = app();
-    msgGrid.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::F2) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { EditGridRow(); });
-        } else if (key == ui::key::F5) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { DeleteGridRow(); });
-        } else if (key == ui::key::Escape) {
-            key = 0;
-            ShowKeyHelp(false);
-            txtConsignmentNo.setFocus();
-        }
-    };
+    WireEntryGridKeys(msgGrid, txtConsignmentNo,
+                      {.edit = runsheet::Guarded(application, [this] { EditGridRow(); }),
+                       .remove = runsheet::Guarded(application, [this] { DeleteGridRow(); }),
+                       .hideKeys = [this] { ShowKeyHelp(false); }});
 }
 
 db::DateTime frmBranchNonDelvyEntry::ReceivingDate() const { return dateOf(dtpManifestDate); }
@@ -467,15 +426,8 @@ void frmBranchNonDelvyEntry::TakeDate() {
     // the next Enter takes it.
     if (MoveIntoWorkingMonth(dtpManifestDate))
         return;
-    dtpManifestDate.setEnabled(false);
-    if (LoadRunsheetBranches()) {
-        txtBranchName.setEnabled(true);
-        txtBranchName.setFocus();
-        return;
-    }
-    app().msgBox("Branch Name Does Not Exist", ui::MsgIcon::Information, gCompanyName);
-    CancelReceivingEntry();
-    cmdReturn.setFocus();
+    ListBranchesOfDate(app(), {dtpManifestDate, txtBranchName, cmdReturn, [this] { return LoadRunsheetBranches(); },
+                               [this] { CancelReceivingEntry(); }});
 }
 
 bool frmBranchNonDelvyEntry::LoadRunsheetBranches() {
@@ -529,14 +481,8 @@ void frmBranchNonDelvyEntry::TakeListedBranch() {
         txtReceivedBy.setFocus();
         return;
     }
-    const ui::MsgResult answer =
-        app().msgBox("Already Entered  " + std::to_string(highest) + " Documents. Do U want to Continue",
-                     ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2);
-    if (answer != ui::MsgResult::Yes) {
-        lstBranchName.setVisible(true);
-        lstBranchName.setFocus();
+    if (!ContinueWithEntered(app(), lstBranchName, " " + std::to_string(highest)))
         return;
-    }
     lblSerialNoValue.setCaption(std::to_string(highest));
     LoadReceivedDocs();
     if (chkNonDel.checked())
@@ -560,11 +506,7 @@ void frmBranchNonDelvyEntry::TakeBranchByName() {
 }
 
 bool frmBranchNonDelvyEntry::getBranchName(const std::string& branchCode) {
-    db::Recordset rows = gAdminConnection->query(kBranchByCode, {branchCode});
-    if (rows.eof())
-        return false;
-    txtBranchName.setText(rows.field(0).asText());
-    return true;
+    return ShowBranchName(txtBranchName, branchCode);
 }
 
 void frmBranchNonDelvyEntry::LoadPendingNonDeliveryDocs() {

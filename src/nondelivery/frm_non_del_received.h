@@ -7,6 +7,7 @@
 // is missing, in excess and returned; the cumulative frame counts a date's
 // documents per branch.
 
+#include "common/entry_grid_rows.h"
 #include "platform/ui/ui.h"
 #include "reports/frame/report_screen.h"
 
@@ -118,12 +119,7 @@ private:
     void ExportCumulative();
 
     // The received row taken up with F2, until the next scan ends the edit.
-    struct EditedRow {
-        int serialNo = 0;
-        std::string origin;
-        std::string number;
-        std::string branch;
-    };
+    using EditedRow = common::TakenUpRow;
     std::optional<EditedRow> edited_;
     int lastSerialSaved_ = 0;
     int awaitedDocs_ = 0;

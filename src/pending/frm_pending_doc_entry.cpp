@@ -1,8 +1,11 @@
 #include "pending/frm_pending_doc_entry.h"
 
+#include "common/entry_branch.h"
+#include "common/entry_grid_rows.h"
+#include "common/entry_keys.h"
 #include "common/field_rows.h"
+#include "common/key_actions.h"
 #include "common/focus_colors.h"
-#include "common/key_filters.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "local/branch_list.h"
@@ -45,7 +48,6 @@ frmPendingDocEntry::frmPendingDocEntry(ui::Application& app)
       cmdReturn(add<ui::CommandButton>("cmdReturn")) {
     LayOut();
     Wire();
-    WireGrid();
     ClearPendingEntry();
     EnablePendingEntry(false);
     lstBranchName.setVisible(false);
@@ -109,15 +111,8 @@ void frmPendingDocEntry::Wire() {
     cmdNew.onClick = runsheet::Guarded(application, [this] { StartEntry(); });
     cmdReturn.onClick = [this] { unload(); };
     dtpManifestDate.onGotFocus = [this] { DefaultPickerDate(dtpManifestDate); };
-    dtpManifestDate.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { ConfirmDate(); });
-        } else if (key == ui::key::Escape) {
-            key = 0;
-            CancelPendingEntry();
-        }
-    };
+    WireEntryDateKeys(dtpManifestDate, runsheet::Guarded(application, [this] { ConfirmDate(); }),
+                      [this] { CancelPendingEntry(); });
     for (ui::TextBox* box : {&txtBranchName, &txtRemarks, &txtConsignmentNo}) {
         box->onGotFocus = [box] { HighlightText(*box); };
         box->onLostFocus = [box] { UnhighlightText(*box); };
@@ -130,15 +125,8 @@ void frmPendingDocEntry::Wire() {
                                       cmdNew.setFocus();
                                   },
                               .listBranches = [this] { return LoadPendingBranchList(); }});
-    lstBranchName.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Return) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { ChooseListedBranch(); });
-        } else if (key == ui::key::Escape) {
-            key = 0;
-            txtBranchName.setFocus();
-        }
-    };
+    WireBranchListKeys(lstBranchName, runsheet::Guarded(application, [this] { ChooseListedBranch(); }),
+                       [this] { txtBranchName.setFocus(); });
     txtRemarks.onKeyPress = [this](int& key) {
         key = upperKey(key);
         if (key == ui::ascii::Return) {
@@ -156,58 +144,32 @@ void frmPendingDocEntry::Wire() {
             CancelPendingEntry();
         }
     };
-    txtConsignmentNo.onKeyPress = [this, &application](int& key) {
-        key = FilterCodeKey(txtConsignmentNo, key, 20);
-        if (key != ui::ascii::Return)
-            return;
-        key = 0;
-        runsheet::RunGuarded(application, [this] { Scan(); });
-    };
-    txtConsignmentNo.onKeyDown = [this, &application](int& key, int) {
-        switch (key) {
-        case ui::key::F1:
-            key = 0;
-            fraIndicator.setVisible(false);
-            runsheet::RunGuarded(application, [this] { StartEntry(); });
-            break;
-        case ui::key::F3:
-            key = 0;
-            if (documents_ > 0) {
-                msgGrid.setRow(documents_);
-                msgGrid.setFocus();
-                ShowHints(true);
-            }
-            break;
-        case ui::key::Up:
-            key = 0;
-            fraIndicator.setVisible(false);
-            txtRemarks.setFocus();
-            break;
-        case ui::key::Escape:
-            key = 0;
-            CancelPendingEntry();
-            break;
-        default:
-            break;
-        }
-    };
-}
-
-void frmPendingDocEntry::WireGrid() {
-    ui::Application& application = app();
-    msgGrid.onKeyDown = [this, &application](int& key, int) {
-        if (key == ui::key::Escape) {
-            key = 0;
-            ShowHints(false);
-            txtConsignmentNo.setFocus();
-        } else if (key == ui::key::F2) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { TakeUpRow(); });
-        } else if (key == ui::key::F5) {
-            key = 0;
-            runsheet::RunGuarded(application, [this] { DeleteRow(); });
-        }
-    };
+    WireScanBoxEnter(txtConsignmentNo, runsheet::Guarded(application, [this] { Scan(); }));
+    txtConsignmentNo.onKeyDown = KeyActions({
+        {ui::key::F1,
+         [this, &application] {
+             fraIndicator.setVisible(false);
+             runsheet::RunGuarded(application, [this] { StartEntry(); });
+         }},
+        {ui::key::F3,
+         [this] {
+             if (documents_ == 0)
+                 return;
+             msgGrid.setRow(documents_);
+             msgGrid.setFocus();
+             ShowHints(true);
+         }},
+        {ui::key::Up,
+         [this] {
+             fraIndicator.setVisible(false);
+             txtRemarks.setFocus();
+         }},
+        {ui::key::Escape, [this] { CancelPendingEntry(); }},
+    });
+    WireEntryGridKeys(msgGrid, txtConsignmentNo,
+                      {.edit = runsheet::Guarded(application, [this] { TakeUpRow(); }),
+                       .remove = runsheet::Guarded(application, [this] { DeleteRow(); }),
+                       .hideKeys = [this] { ShowHints(false); }});
 }
 
 void frmPendingDocEntry::ClearPendingEntry() {
@@ -263,14 +225,8 @@ void frmPendingDocEntry::StartEntry() {
 void frmPendingDocEntry::ConfirmDate() {
     if (MoveIntoWorkingMonth(dtpManifestDate))
         return;
-    dtpManifestDate.setEnabled(false);
-    if (LoadPendingBranchList()) {
-        txtBranchName.setFocus();
-        return;
-    }
-    app().msgBox("Branch Name Does Not Exist", ui::MsgIcon::Information, gCompanyName);
-    CancelPendingEntry();
-    cmdReturn.setFocus();
+    ListBranchesOfDate(app(), {dtpManifestDate, txtBranchName, cmdReturn, [this] { return LoadPendingBranchList(); },
+                               [this] { CancelPendingEntry(); }});
 }
 
 bool frmPendingDocEntry::LoadPendingBranchList() {
@@ -279,19 +235,12 @@ bool frmPendingDocEntry::LoadPendingBranchList() {
                                      : gAdminConnection->query("SELECT BranchCode, BranchName, MainBranch FROM "
                                                                "BranchMaster WHERE BranchCode = ?",
                                                                {gUserBranchCode});
-    if (local::FillBranchList(app(), lstBranchName, std::move(rows)))
-        return true;
-    txtBranchName.setFocus();
-    return false;
+    return local::FillBranchList(app(), lstBranchName, txtBranchName, std::move(rows));
 }
 
 void frmPendingDocEntry::ChooseListedBranch() {
-    const std::optional<local::ListedBranch> branch = local::SelectedBranch(lstBranchName);
-    if (!branch)
+    if (!local::TakeSelectedBranch(lstBranchName, txtBranchName, lblBranchCode))
         return;
-    lblBranchCode.setCaption(branch->code);
-    txtBranchName.setText(branch->name);
-    lstBranchName.setVisible(false);
     txtRemarks.setFocus();
     ResetPendingGrid();
     lblSerialNoValue.setCaption("");
@@ -299,24 +248,15 @@ void frmPendingDocEntry::ChooseListedBranch() {
     if (highest == 0)
         return;
     const std::string n = " " + std::to_string(highest);
-    const ui::MsgResult answer = app().msgBox("Already Entered " + n + " Documents. Do U want to Continue",
-                                              ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2);
-    if (answer == ui::MsgResult::Yes) {
-        lblSerialNoValue.setCaption(n);
-        LoadPendingGrid();
-        txtRemarks.setFocus();
+    if (!ContinueWithEntered(app(), lstBranchName, n))
         return;
-    }
-    lstBranchName.setVisible(true);
-    lstBranchName.setFocus();
+    lblSerialNoValue.setCaption(n);
+    LoadPendingGrid();
+    txtRemarks.setFocus();
 }
 
 bool frmPendingDocEntry::getBranchName(const std::string& branchCode) {
-    db::Recordset rows = gAdminConnection->query("SELECT BranchName FROM BranchMaster WHERE BranchCode = ?", {branchCode});
-    if (rows.eof())
-        return false;
-    txtBranchName.setText(rows.field(0).asText());
-    return true;
+    return ShowBranchName(txtBranchName, branchCode);
 }
 
 void frmPendingDocEntry::Scan() {
@@ -334,7 +274,7 @@ void frmPendingDocEntry::Scan() {
     db::Connection& month = *gMainConnection;
     const PendingDocument scanned{0, code.origin, code.consignmentNo, BranchCode(), txtRemarks.text()};
     if (picked_) {
-        const PickedRow row = *picked_;
+        const TakenUpRow row = *picked_;
         picked_.reset();
         const bool changed = code.origin != row.origin || code.number != row.number;
         if (EditDocument(Table(), month, EntryDate(), row.branch, row.serialNo, scanned, changed, gUserName))
@@ -377,10 +317,7 @@ void frmPendingDocEntry::TakeUpRow() {
         app().msgBox("Invalid Branch Code ......", ui::MsgIcon::Information);
         return;
     }
-    picked_ = PickedRow{std::stoi(msgGrid.textMatrix(row, 1)), TrimBlanks(msgGrid.textMatrix(row, 2)),
-                        TrimBlanks(msgGrid.textMatrix(row, 3)), branch};
-    txtConsignmentNo.setText(picked_->origin + picked_->number);
-    lblBranchCode.setCaption(branch);
+    picked_ = TakeUpGridRow(msgGrid, row, branch, txtConsignmentNo, lblBranchCode);
     txtRemarks.setText(msgGrid.textMatrix(row, 5));
     ShowHints(false);
     txtConsignmentNo.setFocus();
@@ -390,9 +327,7 @@ void frmPendingDocEntry::DeleteRow() {
     const int row = msgGrid.row();
     if (TrimBlanks(msgGrid.textMatrix(row, 1)).empty())
         return;
-    const ui::MsgResult answer = app().msgBox("Are u Sure to Delete this Record", ui::MsgIcon::Question, gCompanyName,
-                                              ui::MsgButtons::YesNo, 2);
-    if (answer != ui::MsgResult::Yes)
+    if (!ConfirmRecordDelete(app()))
         return;
     const PendingDocument document{std::stoi(msgGrid.textMatrix(row, 1)), msgGrid.textMatrix(row, 2),
                                    std::stoll(msgGrid.textMatrix(row, 3)), TrimBlanks(msgGrid.textMatrix(row, 4)), ""};
@@ -400,10 +335,7 @@ void frmPendingDocEntry::DeleteRow() {
     // Serials have moved: a row taken up before names another row now.
     picked_.reset();
     LoadPendingGrid();
-    lblSerialNoValue.setCaption(std::to_string(documents_));
-    if (documents_ > 0)
-        msgGrid.setRow(documents_);
-    txtConsignmentNo.setFocus();
+    ShowRowsLeft(msgGrid, lblSerialNoValue, txtConsignmentNo, documents_);
     ShowHints(false);
 }
 

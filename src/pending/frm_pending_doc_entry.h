@@ -4,6 +4,7 @@
 // the station on a date, per branch, scanned into a list numbered without
 // gaps; the pending or, by the menu's document kind, the miscellaneous ones.
 
+#include "common/entry_grid_rows.h"
 #include "pending/pending_documents.h"
 #include "platform/ui/ui.h"
 
@@ -38,7 +39,6 @@ public:
 private:
     void LayOut();
     void Wire();
-    void WireGrid();
     DocumentTable Table() const;
     std::string TitleText() const;
     db::DateTime EntryDate() const;
@@ -58,14 +58,7 @@ private:
     void DeleteRow();
 
     int documents_ = 0;
-    // The row taken up with F2 until its edit ends.
-    struct PickedRow {
-        int serialNo = 0;
-        std::string origin;
-        std::string number;
-        std::string branch;
-    };
-    std::optional<PickedRow> picked_;
+    std::optional<common::TakenUpRow> picked_;
 };
 
 } // namespace despatchly::pending
