@@ -1,12 +1,9 @@
 #include "report_station.h"
 
 #include "platform/db/connection.h"
-#include "platform/gfx/fonts.h"
-#include "printing/system_paper_forms.h"
 #include "reports/runsheet/runsheet_report_screens.h"
 #include "shell/menu_commands.h"
 
-#include <cmath>
 #include <filesystem>
 
 namespace despatchly::testing {
@@ -33,10 +30,7 @@ ReportStation::ReportStation() {
     gBranchPhone = "0431-2400200";
     UseLaserStyle();
     driver.clock().setNow(At(Today()) + std::chrono::hours(10));
-    printer = static_cast<gfx::RecordingPrinter*>(
-        &printers.add(std::make_unique<gfx::RecordingPrinter>(kPrinter, &printers.forms())));
-    printers.setCurrent(kPrinter);
-    printing::RegisterLoginPaperForms(printers);
+    printer = &AddCurrentRecordingPrinter(printers, kPrinter);
     std::filesystem::create_directories(station.folders().root() / "program");
     reports::RegisterRunsheetReportScreens();
 }
@@ -44,11 +38,8 @@ ReportStation::ReportStation() {
 ReportStation::~ReportStation() { ResetSharedState(); }
 
 void ReportStation::UseLaserStyle() {
-    gReportPrinterType = "LASER";
-    gFontTitle = gFontNormal = gFontCondensed = "Courier New";
-    gLeftMargin = "  ";
-    gPageWidth = 90;
-    gLaserFontSize = 10;
+    UseLaserTextStyle();
+    gFontCondensed = "Courier New";
 }
 
 void ReportStation::UseDotMatrixStyle() {
@@ -90,18 +81,6 @@ void ReportStation::openFromMenu(const std::string& item, const std::string& for
     });
     shell::RunMenuCommand(screens, item);
     EXPECT_TRUE(opened) << item << " opened no " << formName;
-}
-
-std::vector<std::string> PageLines(const gfx::DrawnPage& page) {
-    std::vector<std::string> result;
-    for (const gfx::PrintedLine& line : gfx::linesOf(page)) {
-        const double space = gfx::textWidthTwips(line.font, " ");
-        std::string text(static_cast<std::size_t>(std::lround(line.x / space)), ' ');
-        text += line.text;
-        text.erase(text.find_last_not_of(' ') + 1);
-        result.push_back(text);
-    }
-    return result;
 }
 
 std::vector<std::vector<std::string>> ReportStation::pages() const {

@@ -12,6 +12,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/headless/driver.h"
 #include "shell/screen_registry.h"
+#include "support/printed_page.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +62,5 @@ public:
 private:
     int nextSerial_ = 1;
 };
-
-// A page's lines as ReportStation::pages() gives them.
-std::vector<std::string> PageLines(const gfx::DrawnPage& page);
 
 } // namespace despatchly::testing
