@@ -50,11 +50,13 @@ long long LocalStationTest::Count(const std::string& sql, const db::Params& para
     return gMainConnection->query(sql, params).field(0).asInteger();
 }
 
-std::vector<StoredLine> LocalStationTest::Lines() {
+std::vector<StoredLine> LocalStationTest::Lines() { return LinesOf("Run_LocalManifest"); }
+
+std::vector<StoredLine> LocalStationTest::LinesOf(const char* table) {
     std::vector<StoredLine> lines;
     for (db::Recordset rows = gMainConnection->query(
-             "SELECT SerialNo, Origin, ConsignmentNo, BranchCode, MachineId FROM Run_LocalManifest "
-             "WHERE ManifestDate = ? ORDER BY BranchCode, SerialNo",
+             std::string("SELECT SerialNo, Origin, ConsignmentNo, BranchCode, MachineId FROM ") + table +
+                 " WHERE ManifestDate = ? ORDER BY BranchCode, SerialNo",
              {kManifestDay});
          !rows.eof(); rows.moveNext())
         lines.push_back({static_cast<int>(rows.field(0).asInteger()), rows.field(1).asText(),

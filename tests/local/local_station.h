@@ -53,6 +53,8 @@ public:
     long long Count(const std::string& sql, const db::Params& params = {});
     // The lines of the manifest day by branch and serial.
     std::vector<StoredLine> Lines();
+    // The same of the lines kept in `table`, one of the manifest's tables.
+    std::vector<StoredLine> LinesOf(const char* table);
 
     // "Local Manifest Entry" from the Run Sheet menu; `body` runs while the
     // screen is shown, then "E&xit" is pressed.

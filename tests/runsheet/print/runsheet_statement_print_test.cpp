@@ -11,8 +11,8 @@
 namespace despatchly::runsheet {
 namespace {
 
-using testing::TextLine;
 using testing::Range;
+using testing::TextLine;
 using testing::TextRunDate;
 using testing::TextStation;
 
