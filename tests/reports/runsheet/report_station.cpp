@@ -10,15 +10,11 @@ namespace despatchly::testing {
 
 using namespace common;
 
-namespace {
-
-db::DateTime dateOf(std::chrono::local_days day) {
+db::DateTime DateOf(std::chrono::local_days day) {
     const std::chrono::year_month_day d{day};
     return db::DateTime::date(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
                               static_cast<int>(static_cast<unsigned>(d.day())));
 }
-
-} // namespace
 
 ReportStation::ReportStation() {
     ResetSharedState();
@@ -58,7 +54,7 @@ void ReportStation::addRunsheetLines(std::chrono::local_days day, const std::str
         gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, "
                                  "ConsignmentNo, SerialNo, RunsheetMode, BranchCode) "
                                  "VALUES (?, ?, ?, 'BLR', ?, ?, 'Scanner', 'ZNP')",
-                                 {nextSerial_ % 7 + 1, dateOf(day), area, 50000 + nextSerial_, nextSerial_});
+                                 {nextSerial_ % 7 + 1, DateOf(day), area, 50000 + nextSerial_, nextSerial_});
     transaction.commit();
 }
 
@@ -67,7 +63,7 @@ void ReportStation::addManifestLines(std::chrono::local_days day, const std::str
     for (int i = 0; i < count; ++i, ++nextSerial_)
         gMainConnection->execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, "
                                  "ConsignmentNo, SerialNo, Status) VALUES (?, 11, 'MAA', 'MAA', ?, ?, ?)",
-                                 {dateOf(day), 70000 + nextSerial_, nextSerial_, status});
+                                 {DateOf(day), 70000 + nextSerial_, nextSerial_, status});
     transaction.commit();
 }
 

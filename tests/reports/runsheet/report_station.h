@@ -63,4 +63,7 @@ private:
     int nextSerial_ = 1;
 };
 
+// The database date of a calendar day.
+db::DateTime DateOf(std::chrono::local_days day);
+
 } // namespace despatchly::testing
