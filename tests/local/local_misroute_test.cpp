@@ -57,17 +57,7 @@ protected:
             "'OPER2', 'Normal', ?)",
             {kManifestDay, number, branch, serial, machine, type});
     }
-    std::vector<StoredLine> Misroutes() {
-        std::vector<StoredLine> lines;
-        for (db::Recordset rows = gMainConnection->query(
-                 "SELECT SerialNo, Origin, ConsignmentNo, BranchCode, MachineId FROM Run_LocalMisroute "
-                 "WHERE ManifestDate = ? ORDER BY BranchCode, SerialNo",
-                 {kManifestDay});
-             !rows.eof(); rows.moveNext())
-            lines.push_back({static_cast<int>(rows.field(0).asInteger()), rows.field(1).asText(),
-                             rows.field(2).asInteger(), rows.field(3).asText(), rows.field(4).asText()});
-        return lines;
-    }
+    std::vector<StoredLine> Misroutes() { return LinesOf("Run_LocalMisroute"); }
     std::string Stored(const char* column, long long number, const std::string& branch) {
         return gMainConnection
             ->query(std::string("SELECT ") + column +

@@ -3,11 +3,7 @@
 #include "common/shared_state.h"
 #include "local/frm_local_manifest.h"
 #include "local/local_screens.h"
-#include "platform/gfx/fonts.h"
 #include "printing/paper_form_operations.h"
-#include "printing/system_paper_forms.h"
-
-#include <cmath>
 
 namespace despatchly::testing {
 
@@ -23,28 +19,14 @@ void LocalStationTest::SetUp() {
     gUserCategory = "Operator";
     gUserBranchCode = "B01";
     gMachineId = "PC-1";
-    gCompanyName = "Tarvolan Couriers";
-    gCompanyCity = "Coimbatore";
-    gMainBranchPhone = "0422-2345678";
-    gReportPrinterType = "LASER";
-    gFontTitle = gFontNormal = "Courier New";
-    gLeftMargin = "  ";
-    gPageWidth = 90;
-    gLaserFontSize = 10;
+    UseTarvolanCompany();
+    UseLaserTextStyle();
     driver.clock().setNow(std::chrono::local_days{std::chrono::year{2024} / 3 / 7} + std::chrono::hours{10});
     local::RegisterLocalScreens();
-    gfx::Printers::Options options;
-    options.pdfFolder = station.folders().root() / "pdf";
-    options.settingsFolder = station.folders().root() / "printer-settings";
-    options.systemPrinters = false;
-    printers = std::make_unique<gfx::Printers>(options);
-    office = &static_cast<gfx::RecordingPrinter&>(
-        printers->add(std::make_unique<gfx::RecordingPrinter>(kOfficePrinter, &printers->forms())));
-    printers->setCurrent(kOfficePrinter);
-    printing::RegisterLoginPaperForms(*printers);
+    printers = ScratchPrinters(station.folders().root());
+    office = &AddCurrentRecordingPrinter(*printers, kOfficePrinter);
     screens = std::make_unique<shell::Screens>(app, *printers, station.folders().root() / "program");
-    gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName, MainBranch, BranchSlNo) VALUES "
-                              "('B01', 'GANDHIPURAM', 0, 1), ('B02', 'PEELAMEDU', 0, 2), ('MO', 'MAIN OFFICE', 1, 3)");
+    AddTarvolanBranches(*gAdminConnection);
     gMainConnection->execute("INSERT INTO CityMaster (CityCode, CityName) VALUES ('ABC', 'ABCPUR'), "
                              "('COD', 'CASH ON DELIVERY'), ('PRO', 'PRIORITY')");
 }
@@ -68,11 +50,13 @@ long long LocalStationTest::Count(const std::string& sql, const db::Params& para
     return gMainConnection->query(sql, params).field(0).asInteger();
 }
 
-std::vector<StoredLine> LocalStationTest::Lines() {
+std::vector<StoredLine> LocalStationTest::Lines() { return LinesOf("Run_LocalManifest"); }
+
+std::vector<StoredLine> LocalStationTest::LinesOf(const char* table) {
     std::vector<StoredLine> lines;
     for (db::Recordset rows = gMainConnection->query(
-             "SELECT SerialNo, Origin, ConsignmentNo, BranchCode, MachineId FROM Run_LocalManifest "
-             "WHERE ManifestDate = ? ORDER BY BranchCode, SerialNo",
+             std::string("SELECT SerialNo, Origin, ConsignmentNo, BranchCode, MachineId FROM ") + table +
+                 " WHERE ManifestDate = ? ORDER BY BranchCode, SerialNo",
              {kManifestDay});
          !rows.eof(); rows.moveNext())
         lines.push_back({static_cast<int>(rows.field(0).asInteger()), rows.field(1).asText(),
@@ -81,15 +65,7 @@ std::vector<StoredLine> LocalStationTest::Lines() {
 }
 
 std::vector<std::string> LocalStationTest::PrintedPage(std::size_t job, std::size_t page) const {
-    std::vector<std::string> lines;
-    for (const gfx::PrintedLine& line : gfx::linesOf(office->jobs().at(job).pages.at(page))) {
-        const double space = gfx::textWidthTwips(line.font, " ");
-        std::string text(static_cast<std::size_t>(std::lround(line.x / space)), ' ');
-        text += line.text;
-        text.erase(text.find_last_not_of(' ') + 1);
-        lines.push_back(text);
-    }
-    return lines;
+    return PageLines(office->jobs().at(job).pages.at(page));
 }
 
 void LocalStationTest::ThroughMenu(const std::function<void(local::frmLocalManifest&)>& body) {

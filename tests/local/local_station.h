@@ -11,6 +11,8 @@
 #include "platform/ui/headless/driver.h"
 #include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
+#include "support/office_station.h"
+#include "support/printed_page.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,8 @@ public:
     long long Count(const std::string& sql, const db::Params& params = {});
     // The lines of the manifest day by branch and serial.
     std::vector<StoredLine> Lines();
+    // The same of the lines kept in `table`, one of the manifest's tables.
+    std::vector<StoredLine> LinesOf(const char* table);
 
     // "Local Manifest Entry" from the Run Sheet menu; `body` runs while the
     // screen is shown, then "E&xit" is pressed.

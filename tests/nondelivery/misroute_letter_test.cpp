@@ -6,10 +6,9 @@
 
 #include "nondelivery/letters/frm_misroute_letter.h"
 #include "nondelivery/reprint_receiving_screens.h"
-#include "platform/gfx/fonts.h"
+#include "support/printed_page.h"
 #include "shell/menu_commands.h"
 
-#include <cmath>
 
 namespace despatchly::testing {
 namespace {
@@ -42,14 +41,9 @@ public:
     // margin's blanks included), trailing blanks cut.
     std::vector<std::string> Job(std::size_t job) {
         std::vector<std::string> lines;
-        for (std::size_t sheet = 0; sheet < office.jobs().at(job).pages.size(); ++sheet)
-        for (const gfx::PrintedLine& line : office.lines(job, sheet)) {
-            const double space = gfx::textWidthTwips(line.font, " ");
-            std::string text(static_cast<std::size_t>(std::lround(line.x / space)), ' ');
-            text += line.text;
-            text.erase(text.find_last_not_of(' ') + 1);
-            lines.push_back(text);
-        }
+        for (const gfx::DrawnPage& sheet : office.jobs().at(job).pages)
+            for (std::string& line : PageLines(sheet))
+                lines.push_back(std::move(line));
         return lines;
     }
 };

@@ -3,10 +3,6 @@
 #include "common/shared_state.h"
 #include "nondelivery/frm_non_del_received.h"
 #include "nondelivery/reprint_receiving_screens.h"
-#include "platform/gfx/fonts.h"
-#include "printing/system_paper_forms.h"
-
-#include <cmath>
 
 namespace despatchly::testing {
 
@@ -21,28 +17,14 @@ void ReceivingStationTest::SetUp() {
     gUserName = "OPER1";
     gUserCategory = "Administrator";
     gMachineId = "PC-1";
-    gCompanyName = "Tarvolan Couriers";
-    gCompanyCity = "Coimbatore";
-    gMainBranchPhone = "0422-2345678";
-    gReportPrinterType = "LASER";
-    gFontTitle = gFontNormal = "Courier New";
-    gLeftMargin = "  ";
-    gPageWidth = 90;
-    gLaserFontSize = 10;
+    UseTarvolanCompany();
+    UseLaserTextStyle();
     driver.clock().setNow(std::chrono::local_days{std::chrono::year{2024} / 3 / 7} + std::chrono::hours{10});
     nondelivery::RegisterReprintAndReceivingScreens();
-    gfx::Printers::Options options;
-    options.pdfFolder = station.folders().root() / "pdf";
-    options.settingsFolder = station.folders().root() / "printer-settings";
-    options.systemPrinters = false;
-    printers = std::make_unique<gfx::Printers>(options);
-    office = &static_cast<gfx::RecordingPrinter&>(
-        printers->add(std::make_unique<gfx::RecordingPrinter>("Office Laser", &printers->forms())));
-    printers->setCurrent("Office Laser");
-    printing::RegisterLoginPaperForms(*printers);
+    printers = ScratchPrinters(station.folders().root());
+    office = &AddCurrentRecordingPrinter(*printers, "Office Laser");
     screens = std::make_unique<shell::Screens>(app, *printers, station.folders().root() / "program");
-    gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName, MainBranch, BranchSlNo) VALUES "
-                              "('B01', 'GANDHIPURAM', 0, 1), ('B02', 'PEELAMEDU', 0, 2), ('MO', 'MAIN OFFICE', 1, 3)");
+    AddTarvolanBranches(*gAdminConnection);
     gMainConnection->execute("INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName) VALUES ('NA', 'NOT AVAILABLE'), "
                              "('MR', 'MISROUTE'), ('PR', 'PARTY REFUSED'), ('DE', 'DELIVERED'), "
                              "('DEL', 'DELIVERED LATE'), ('FD', 'FORWARD DELIVERY')");
@@ -132,15 +114,7 @@ void ReceivingStationTest::Scan(const std::string& code) {
 }
 
 std::vector<std::string> ReceivingStationTest::PrintedPage(std::size_t job, std::size_t page) const {
-    std::vector<std::string> lines;
-    for (const gfx::PrintedLine& line : gfx::linesOf(office->jobs().at(job).pages.at(page))) {
-        const double space = gfx::textWidthTwips(line.font, " ");
-        std::string text(static_cast<std::size_t>(std::lround(line.x / space)), ' ');
-        text += line.text;
-        text.erase(text.find_last_not_of(' ') + 1);
-        lines.push_back(text);
-    }
-    return lines;
+    return PageLines(office->jobs().at(job).pages.at(page));
 }
 
 } // namespace despatchly::testing

@@ -12,6 +12,8 @@
 #include "platform/ui/headless/driver.h"
 #include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
+#include "support/office_station.h"
+#include "support/printed_page.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,9 @@
 #include "pod_station.h"
 
-#include "platform/gfx/fonts.h"
 #include "pod/pod_screens.h"
 #include "printing/system_paper_forms.h"
 #include "shell/menu_commands.h"
 
-#include <cmath>
 #include <filesystem>
 
 namespace despatchly::testing {
@@ -114,13 +112,8 @@ std::vector<std::string> PodStation::SlipLines() const {
     if (printer->jobs().empty())
         return result;
     for (const gfx::DrawnPage& page : printer->jobs().back().pages)
-        for (const gfx::PrintedLine& line : gfx::linesOf(page)) {
-            const double space = gfx::textWidthTwips(line.font, " ");
-            std::string text(static_cast<std::size_t>(std::lround(line.x / space)), ' ');
-            text += line.text;
-            text.erase(text.find_last_not_of(' ') + 1);
-            result.push_back(text);
-        }
+        for (std::string& line : PageLines(page))
+            result.push_back(std::move(line));
     return result;
 }
 

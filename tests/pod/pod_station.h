@@ -10,6 +10,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/headless/driver.h"
 #include "shell/screen_registry.h"
+#include "support/printed_page.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>

@@ -9,16 +9,6 @@ namespace despatchly::testing {
 
 using namespace common;
 
-namespace {
-
-db::DateTime dateOf(std::chrono::local_days day) {
-    const std::chrono::year_month_day d{day};
-    return db::DateTime::date(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
-                              static_cast<int>(static_cast<unsigned>(d.day())));
-}
-
-} // namespace
-
 DeliveryStation::DeliveryStation() {
     gUserBranchCode = "ZNP";
     reports::RegisterDeliveryReportScreens();
@@ -28,7 +18,7 @@ DeliveryStation::DeliveryStation() {
 void DeliveryStation::addRunsheet(std::chrono::local_days day, const RunsheetHead& head) {
     gMainConnection->execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, StaffCode, "
                              "RunsheetMode, LoadDetails, BranchCode) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                             {head.number, dateOf(day), head.area, head.staff, head.mode, head.load, head.branch});
+                             {head.number, DateOf(day), head.area, head.staff, head.mode, head.load, head.branch});
 }
 
 void DeliveryStation::addLines(std::chrono::local_days day, int runsheet,
@@ -39,7 +29,7 @@ void DeliveryStation::addLines(std::chrono::local_days day, int runsheet,
         gMainConnection->execute(
             "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, ReasonCode, "
             "PageNo) VALUES (?, ?, 'BLR', ?, ?, ?, ?)",
-            {runsheet, dateOf(day), 80000 + serial, serial, reason ? db::Value(*reason) : db::Value(),
+            {runsheet, DateOf(day), 80000 + serial, serial, reason ? db::Value(*reason) : db::Value(),
              pageNo ? db::Value(*pageNo) : db::Value()});
     }
     transaction.commit();
@@ -51,10 +41,10 @@ void DeliveryStation::addArea(const std::string& code, const std::string& name) 
 
 void DeliveryStation::addTimes(std::chrono::local_days day, int runsheet, const std::string& out,
                                const std::string& in) {
-    const std::string date = dateOf(day).toIsoString();
+    const std::string date = DateOf(day).toIsoString();
     gMainConnection->execute("INSERT INTO TBL_DRS_TIME_DETAILS (RS_DATE, RUNSHEETNO, OUTTIME, INTIME) "
                              "VALUES (?, ?, ?, ?)",
-                             {dateOf(day), runsheet, *db::DateTime::parse(date + " " + out),
+                             {DateOf(day), runsheet, *db::DateTime::parse(date + " " + out),
                               *db::DateTime::parse(date + " " + in)});
 }
 
@@ -64,7 +54,7 @@ void DeliveryStation::addParcelLines(std::chrono::local_days day, const std::str
         const int serial = nextLine_++;
         gMainConnection->execute("INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, "
                                  "ConsignmentNo, SerialNo, Status) VALUES (?, 12, 'MAA', 'MAA', ?, ?, ?)",
-                                 {dateOf(day), 90000 + serial, serial, status});
+                                 {DateOf(day), 90000 + serial, serial, status});
     }
     transaction.commit();
 }

@@ -1,27 +1,20 @@
 #include "report_station.h"
 
 #include "platform/db/connection.h"
-#include "platform/gfx/fonts.h"
-#include "printing/system_paper_forms.h"
 #include "reports/runsheet/runsheet_report_screens.h"
 #include "shell/menu_commands.h"
 
-#include <cmath>
 #include <filesystem>
 
 namespace despatchly::testing {
 
 using namespace common;
 
-namespace {
-
-db::DateTime dateOf(std::chrono::local_days day) {
+db::DateTime DateOf(std::chrono::local_days day) {
     const std::chrono::year_month_day d{day};
     return db::DateTime::date(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
                               static_cast<int>(static_cast<unsigned>(d.day())));
 }
-
-} // namespace
 
 ReportStation::ReportStation() {
     ResetSharedState();
@@ -33,10 +26,7 @@ ReportStation::ReportStation() {
     gBranchPhone = "0431-2400200";
     UseLaserStyle();
     driver.clock().setNow(At(Today()) + std::chrono::hours(10));
-    printer = static_cast<gfx::RecordingPrinter*>(
-        &printers.add(std::make_unique<gfx::RecordingPrinter>(kPrinter, &printers.forms())));
-    printers.setCurrent(kPrinter);
-    printing::RegisterLoginPaperForms(printers);
+    printer = &AddCurrentRecordingPrinter(printers, kPrinter);
     std::filesystem::create_directories(station.folders().root() / "program");
     reports::RegisterRunsheetReportScreens();
 }
@@ -44,11 +34,8 @@ ReportStation::ReportStation() {
 ReportStation::~ReportStation() { ResetSharedState(); }
 
 void ReportStation::UseLaserStyle() {
-    gReportPrinterType = "LASER";
-    gFontTitle = gFontNormal = gFontCondensed = "Courier New";
-    gLeftMargin = "  ";
-    gPageWidth = 90;
-    gLaserFontSize = 10;
+    UseLaserTextStyle();
+    gFontCondensed = "Courier New";
 }
 
 void ReportStation::UseDotMatrixStyle() {
@@ -67,7 +54,7 @@ void ReportStation::addRunsheetLines(std::chrono::local_days day, const std::str
         gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, "
                                  "ConsignmentNo, SerialNo, RunsheetMode, BranchCode) "
                                  "VALUES (?, ?, ?, 'BLR', ?, ?, 'Scanner', 'ZNP')",
-                                 {nextSerial_ % 7 + 1, dateOf(day), area, 50000 + nextSerial_, nextSerial_});
+                                 {nextSerial_ % 7 + 1, DateOf(day), area, 50000 + nextSerial_, nextSerial_});
     transaction.commit();
 }
 
@@ -76,7 +63,7 @@ void ReportStation::addManifestLines(std::chrono::local_days day, const std::str
     for (int i = 0; i < count; ++i, ++nextSerial_)
         gMainConnection->execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, "
                                  "ConsignmentNo, SerialNo, Status) VALUES (?, 11, 'MAA', 'MAA', ?, ?, ?)",
-                                 {dateOf(day), 70000 + nextSerial_, nextSerial_, status});
+                                 {DateOf(day), 70000 + nextSerial_, nextSerial_, status});
     transaction.commit();
 }
 
@@ -90,18 +77,6 @@ void ReportStation::openFromMenu(const std::string& item, const std::string& for
     });
     shell::RunMenuCommand(screens, item);
     EXPECT_TRUE(opened) << item << " opened no " << formName;
-}
-
-std::vector<std::string> PageLines(const gfx::DrawnPage& page) {
-    std::vector<std::string> result;
-    for (const gfx::PrintedLine& line : gfx::linesOf(page)) {
-        const double space = gfx::textWidthTwips(line.font, " ");
-        std::string text(static_cast<std::size_t>(std::lround(line.x / space)), ' ');
-        text += line.text;
-        text.erase(text.find_last_not_of(' ') + 1);
-        result.push_back(text);
-    }
-    return result;
 }
 
 std::vector<std::vector<std::string>> ReportStation::pages() const {

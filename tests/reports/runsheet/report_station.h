@@ -12,6 +12,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/headless/driver.h"
 #include "shell/screen_registry.h"
+#include "support/printed_page.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ private:
     int nextSerial_ = 1;
 };
 
-// A page's lines as ReportStation::pages() gives them.
-std::vector<std::string> PageLines(const gfx::DrawnPage& page);
+// The database date of a calendar day.
+db::DateTime DateOf(std::chrono::local_days day);
 
 } // namespace despatchly::testing

@@ -45,15 +45,6 @@ protected:
         return window->PrintRunsheetLaserAlt(runsheet(runsheetNo, RunDate()));
     }
 
-    static SavedLine line(const std::string& origin, std::int64_t no, const std::string& consignee,
-                          const std::string& cod = "0") {
-        SavedLine made;
-        made.origin = origin;
-        made.consignmentNo = no;
-        made.consignee = consignee;
-        made.cod = cod;
-        return made;
-    }
 
     // Every line text of the job's pages, page by page, trailing blanks cut.
     std::vector<std::vector<std::string>> pages(std::size_t job = 0) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace despatchly::runsheet {
 namespace {
@@ -28,20 +27,6 @@ protected:
         return PrintCodRunsheetLaser(place(preview), runsheet(runsheetNo, RunDate()));
     }
 
-    // The page's lines from the first one starting with `from`, as
-    // "<x in hundredths of an inch>|<text>".
-    std::vector<std::string> linesFrom(std::size_t job, std::size_t page, const std::string& from, std::size_t n) {
-        std::vector<std::string> found;
-        bool started = false;
-        for (const gfx::PrintedLine& line : laser->lines(job, page)) {
-            std::string text = line.text;
-            text.erase(text.find_last_not_of(' ') + 1);
-            started = started || text.rfind(from, 0) == 0;
-            if (started && found.size() < n) found.push_back(std::to_string(std::lround(line.x / 14.4)) + "|" + text);
-        }
-        return found;
-    }
-
     // The first piece of text drawn on the page exactly as `text`.
     std::optional<gfx::PrintedText> drawn(std::size_t job, std::size_t page, const std::string& text) {
         for (const gfx::PrintedText& piece : gfx::textsOf(laser->jobs()[job].pages[page]))
@@ -57,15 +42,6 @@ protected:
         });
     }
 
-    static SavedLine line(const std::string& origin, std::int64_t no, const std::string& consignee,
-                          const std::string& cod = "0") {
-        SavedLine made;
-        made.origin = origin;
-        made.consignmentNo = no;
-        made.consignee = consignee;
-        made.cod = cod;
-        return made;
-    }
     // Legal paper: long enough that the page budget, not the paper, ends
     // the pages of these run sheets.
     void legalPaper() { laser->setPaperSize(5); }
@@ -162,13 +138,8 @@ TEST_F(CodLayoutTest, GroupsPagesFootAndWriteBackOfATwoPageRunsheet) {
     }
 
     // A reprint says so and marks the lines to be transferred again.
-    ASSERT_EQ(print(), LaserJobOutcome::Done);
-    EXPECT_EQ(linesFrom(1, 1, "Entered By", 1),
-              (std::vector<std::string>{"25|Entered By :OPER1 01/14/2025     Reprinted on: 14-01-2025 18:05:09"}));
-    for (const auto& again : stored(1234, RunDate())) {
-        EXPECT_EQ(again.printStatus, 1);
-        EXPECT_EQ(again.transferStatus, 0);
-    }
+    ExpectReprint([&] { return print(); }, 1234, 1, 1,
+                  "25|Entered By :OPER1 01/14/2025     Reprinted on: 14-01-2025 18:05:09");
 }
 
 TEST_F(CodLayoutTest, EveryPageHeaderShowsItsNumberBarcodeAndTheRunsheet) {

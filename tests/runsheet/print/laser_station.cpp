@@ -5,6 +5,7 @@
 #include "printing/print_preview_module.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace despatchly::testing {
 
@@ -67,6 +68,34 @@ void LaserStation::saveRunsheet(std::int64_t runsheetNo, const db::DateTime& dat
         ++serial;
     }
     transaction.commit();
+}
+
+SavedLine LaserStation::line(const std::string& origin, std::int64_t no, const std::string& consignee,
+                             const std::string& cod) {
+    return {.origin = origin, .consignmentNo = no, .consignee = consignee, .cod = cod};
+}
+
+std::vector<std::string> LaserStation::linesFrom(std::size_t job, std::size_t page, const std::string& from,
+                                                 std::size_t n) const {
+    std::vector<std::string> found;
+    bool started = false;
+    for (const gfx::PrintedLine& piece : laser->lines(job, page)) {
+        std::string text = piece.text;
+        text.erase(text.find_last_not_of(' ') + 1);
+        started = started || text.rfind(from, 0) == 0;
+        if (started && found.size() < n) found.push_back(std::to_string(std::lround(piece.x / 14.4)) + "|" + text);
+    }
+    return found;
+}
+
+void LaserStation::ExpectReprint(const std::function<runsheet::LaserJobOutcome()>& print, std::int64_t runsheetNo,
+                                 std::size_t job, std::size_t page, const std::string& enteredBy) {
+    ASSERT_EQ(print(), runsheet::LaserJobOutcome::Done);
+    EXPECT_EQ(linesFrom(job, page, "Entered By", 1), std::vector<std::string>{enteredBy});
+    for (const StoredLine& again : stored(runsheetNo, RunDate())) {
+        EXPECT_EQ(again.printStatus, 1);
+        EXPECT_EQ(again.transferStatus, 0);
+    }
 }
 
 std::vector<SavedLine> LaserStation::lines(int n, const std::string& origin, std::int64_t firstNo) {

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +35,8 @@ struct SavedLine {
     std::string cod = "0";
     std::string user = "OPER1";
     int printStatus = 0;
-    std::optional<int> pageNo;
-    std::optional<std::int64_t> barRsNo;
+    std::optional<int> pageNo{};
+    std::optional<std::int64_t> barRsNo{};
     std::string address1 = "1 MAIN ROAD";
     std::string address2 = "ZENPUR";
     std::string mobile = "9800000001";
@@ -69,6 +70,19 @@ public:
     static std::vector<SavedLine> lines(int n, const std::string& origin, std::int64_t firstNo);
     // The run sheet's lines in serial order.
     std::vector<StoredLine> stored(std::int64_t runsheetNo, const db::DateTime& date);
+
+    // A line of `origin` numbered `no` for `consignee`, its COD amount `cod`.
+    static SavedLine line(const std::string& origin, std::int64_t no, const std::string& consignee,
+                          const std::string& cod = "0");
+    // The page's lines from the first one starting with `from`, at most n,
+    // as "<x in hundredths of an inch>|<text>", trailing blanks cut.
+    std::vector<std::string> linesFrom(std::size_t job, std::size_t page, const std::string& from,
+                                       std::size_t n) const;
+    // Prints the run sheet of the day again: the reprint's "Entered By" line
+    // on `page` of `job` reads `enteredBy`, and every line of the run sheet
+    // stays printed and is marked to be transferred again.
+    void ExpectReprint(const std::function<runsheet::LaserJobOutcome()>& print, std::int64_t runsheetNo,
+                       std::size_t job, std::size_t page, const std::string& enteredBy);
 
     runsheet::LaserJobPlace place(bool preview) { return {app, printers, setUp, preview}; }
     static runsheet::LaserRunsheet runsheet(std::int64_t runsheetNo, const db::DateTime& date);

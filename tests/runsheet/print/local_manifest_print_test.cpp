@@ -3,7 +3,6 @@
 
 #include "runsheet/print/local_manifest_print.h"
 
-#include "support/printable_area.h"
 #include "text_station.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +11,7 @@
 namespace despatchly::runsheet {
 namespace {
 
+using testing::Range;
 using testing::TextLine;
 using testing::TextRunDate;
 using testing::TextStation;
@@ -35,12 +35,6 @@ struct ManifestPage {
         *os << " total " << p.total;
     }
 };
-
-std::vector<int> range(int from, int to) {
-    std::vector<int> numbers;
-    for (int n = from; n <= to; ++n) numbers.push_back(n);
-    return numbers;
-}
 
 bool isNumber(const std::string& text) { return text.find_first_not_of(' ') != std::string::npos &&
                                                 text.find_first_not_of(" 0123456789") == std::string::npos; }
@@ -76,14 +70,8 @@ TEST_F(LocalManifestTest, TheManifestListsTwoConsignmentsARowByOriginAndNumber) 
 
     const std::string rule = "  " + std::string(39, '-') + "  " + std::string(39, '-');
     const std::string headings = "SNo.  RSNo  Origin      C. No.";
-    const std::vector<std::string> expected = {
-        "",
-        std::string(62, ' ') + "Page No:    1",
-        "",
-        std::string(37, ' ') + "ZENPUR EXPRESS",
-        "",
-        std::string(41, ' ') + "ZENPUR",
-        std::string(52, ' ') + "Phone No :0431-2400100",
+    std::vector<std::string> expected = testing::LaserPageHeading();
+    expected.insert(expected.end(), {
         std::string(37, ' ') + "LOCAL MANIFEST",
         "",
         "  Area   : ANNA NAGAR",
@@ -104,7 +92,7 @@ TEST_F(LocalManifestTest, TheManifestListsTwoConsignmentsARowByOriginAndNumber) 
         "",
         "",
         "            Verified by" + std::string(40, ' ') + "Staff Signature",
-    };
+    });
     EXPECT_THAT(joined(), ::testing::ElementsAreArray(expected));
     EXPECT_EQ(from, 1);
     EXPECT_EQ(to, 1);
@@ -114,40 +102,19 @@ TEST_F(LocalManifestTest, TheManifestListsTwoConsignmentsARowByOriginAndNumber) 
 }
 
 TEST_F(LocalManifestTest, PagesHold110ConsignmentsAndTheRangeIsWrittenBack) {
-    struct Case {
-        const char* name;
-        int lines;
-        std::optional<int> documents;
-        const char* mode;
-        int from, to;  // passed in
-        std::vector<ManifestPage> pages;
-        int fromAfter, toAfter;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<PageRangeCase<ManifestPage>> cases = {
         // 52 full rows and a half row leave the totals to a page of their own.
-        {"105 in mode Print", 105, {}, "Print", 0, 0, {{1, true, range(1, 105), -1}, {2, false, {}, 105}}, 1, 1},
-        {"110 in mode Print", 110, {}, "Print", 0, 0, {{1, true, range(1, 110), 110}}, 2, 1},
-        {"111 in mode Print", 111, {}, "Print", 0, 0, {{1, true, range(1, 110), -1}, {2, true, {111}, 111}}, 2, 2},
+        {"105 in mode Print", 105, {}, "Print", 0, 0, {{1, true, Range(1, 105), -1}, {2, false, {}, 105}}, 1, 1},
+        {"110 in mode Print", 110, {}, "Print", 0, 0, {{1, true, Range(1, 110), 110}}, 2, 1},
+        {"111 in mode Print", 111, {}, "Print", 0, 0, {{1, true, Range(1, 110), -1}, {2, true, {111}, 111}}, 2, 2},
         {"3 lines though the header counts none", 3, 0, "Print", 0, 0, {{1, true, {1, 2, 3}, 3}}, 1, 1},
-        {"page 2 of 3", 250, {}, "Reprint", 2, 2, {{2, true, range(111, 220), -1}}, 3, 2},
+        {"page 2 of 3", 250, {}, "Reprint", 2, 2, {{2, true, Range(111, 220), -1}}, 3, 2},
         {"a from page after the to page", 250, {}, "Reprint", 2, 1, {{2, true, {}, -1}}, 2, 1},
         {"a from page past the last line", 111, {}, "Reprint", 3, 3, {{3, true, {}, 111}}, 3, 3},
     };
-    std::int64_t runsheetNo = 300;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        saveRunsheet(++runsheetNo, TextRunDate(), "Scanner", Singles(c.lines, 40001), c.documents);
-        int from = c.from, to = c.to;
-        const std::size_t jobs = printer->jobs().size();
-        ASSERT_TRUE(PrintLocalManifest(place(), runsheetNo, c.mode, TextRunDate(), from, to));
-        ASSERT_EQ(printer->jobs().size(), jobs + 1);
-        EXPECT_THAT(summary(printedPages()), ::testing::ElementsAreArray(c.pages));
-        // Every sheet is one of the print's pages, and its lines fit it.
-        EXPECT_EQ(printer->jobs().back().pages.size(), printedPages().size());
-        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
-        EXPECT_EQ(from, c.fromAfter);
-        EXPECT_EQ(to, c.toAfter);
-    }
+    expectPageRanges(cases, 300, 40001, [&](std::int64_t runsheetNo, const std::string& mode, int& from, int& to) {
+        return PrintLocalManifest(place(), runsheetNo, mode, TextRunDate(), from, to);
+    }, summary);
 }
 
 TEST_F(LocalManifestTest, LinesOfAnotherModeOrDateAreNotTheRunsheets) {

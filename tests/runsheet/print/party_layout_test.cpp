@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace despatchly::runsheet {
 namespace {
@@ -17,30 +16,6 @@ using testing::SavedLine;
 class PartyLayoutTest : public ::testing::Test, public LaserStation {
 protected:
     LaserJobOutcome print() { return PrintPartyRunsheetLaser(place(false), runsheet(8, RunDate())); }
-
-    // The page's lines from the first one starting with `from`, as
-    // "<x in hundredths of an inch>|<text>".
-    std::vector<std::string> linesFrom(std::size_t job, std::size_t page, const std::string& from, std::size_t n) {
-        std::vector<std::string> found;
-        bool started = false;
-        for (const gfx::PrintedLine& line : laser->lines(job, page)) {
-            std::string text = line.text;
-            text.erase(text.find_last_not_of(' ') + 1);
-            started = started || text.rfind(from, 0) == 0;
-            if (started && found.size() < n) found.push_back(std::to_string(std::lround(line.x / 14.4)) + "|" + text);
-        }
-        return found;
-    }
-
-    static SavedLine line(const std::string& origin, std::int64_t no, const std::string& consignee,
-                          const std::string& cod = "0") {
-        SavedLine made;
-        made.origin = origin;
-        made.consignmentNo = no;
-        made.consignee = consignee;
-        made.cod = cod;
-        return made;
-    }
 };
 
 TEST_F(PartyLayoutTest, GroupsByConsigneeWithFootersAndContinuesSerialsIntoTheHomeStationPass) {
@@ -85,13 +60,8 @@ TEST_F(PartyLayoutTest, GroupsByConsigneeWithFootersAndContinuesSerialsIntoTheHo
     }
 
     // A reprint says so and marks the lines to be transferred again.
-    ASSERT_EQ(print(), LaserJobOutcome::Done);
-    EXPECT_EQ(linesFrom(1, 1, "Entered By", 1),
-              (std::vector<std::string>{"10|Entered By :OPER1 01/14/2025     Reprinted on: 14-01-2025 18:05:09"}));
-    for (const auto& stored : stored(8, RunDate())) {
-        EXPECT_EQ(stored.transferStatus, 0);
-        EXPECT_EQ(stored.printStatus, 1);
-    }
+    ExpectReprint([&] { return print(); }, 8, 1, 1,
+                  "10|Entered By :OPER1 01/14/2025     Reprinted on: 14-01-2025 18:05:09");
 }
 
 TEST_F(PartyLayoutTest, WithBarcodesAPageOfOtherStationsHoldsElevenConsignees) {

@@ -3,7 +3,6 @@
 
 #include "runsheet/print/runsheet_plain_print.h"
 
-#include "support/printable_area.h"
 #include "text_station.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +11,7 @@
 namespace despatchly::runsheet {
 namespace {
 
+using testing::Range;
 using testing::TextRunDate;
 using testing::TextStation;
 
@@ -33,12 +33,6 @@ struct PlainPage {
         *os << " total " << p.total;
     }
 };
-
-std::vector<int> range(int from, int to) {
-    std::vector<int> numbers;
-    for (int n = from; n <= to; ++n) numbers.push_back(n);
-    return numbers;
-}
 
 std::vector<PlainPage> summary(const std::vector<std::vector<std::string>>& pages) {
     std::vector<PlainPage> result;
@@ -63,26 +57,9 @@ TEST_F(PlainPrintTest, EachConsignmentGetsThreeEmptyBoxRowsItsRowAndARuleAndTheT
 
     const std::string blank = "  |    |             |        |                              |";
     const std::string rule = "  " + std::string(80, '-');
-    std::vector<std::string> expected = {
-        "",
-        std::string(62, ' ') + "Page No:    1",
-        "",
-        std::string(37, ' ') + "ZENPUR EXPRESS",
-        "",
-        std::string(41, ' ') + "ZENPUR",
-        std::string(52, ' ') + "Phone No :0431-2400100",
-        std::string(12, ' ') + "Runsheet Statement  - ZNP",
-        "",
-        "",
-        "  Area   : ANNA NAGAR",
-        "         Runsheet No:  52",
-        "",
-        "  Staff  : ST01",
-        "         Date       :  14-Jan-2025",
-        "",
-        rule,
-        "  S.No.| C. No.      | Origin   | Consignee Details            | Signature,Seal&Time",
-        rule,
+    std::vector<std::string> expected = testing::LaserPageHeading();
+    for (const std::string& line : testing::LaserStatementHeading(52)) expected.push_back(line);
+    expected.insert(expected.end(), {
         blank,
         blank,
         blank,
@@ -105,7 +82,7 @@ TEST_F(PlainPrintTest, EachConsignmentGetsThreeEmptyBoxRowsItsRowAndARuleAndTheT
         "",
         "",
         "            Verified by" + std::string(40, ' ') + "Staff Signature",
-    };
+    });
     EXPECT_THAT(joined(), ::testing::ElementsAreArray(expected));
     // The rule stands 40 twips below the line after the consignment row.
     const auto lines = printer->lines(0, 0);
@@ -116,42 +93,22 @@ TEST_F(PlainPrintTest, EachConsignmentGetsThreeEmptyBoxRowsItsRowAndARuleAndTheT
 }
 
 TEST_F(PlainPrintTest, PagesHoldElevenConsignmentsWholeOrByPageRange) {
-    struct Case {
-        const char* name;
-        int lines;
-        std::optional<int> documents;
-        const char* mode;
-        int start, end;  // passed in
-        std::vector<PlainPage> pages;
-        int startAfter, endAfter;
-    };
-    const std::vector<Case> cases = {
-        {"11 fill page 1, the totals below them", 11, {}, "Print", 0, 0, {{1, range(1, 11), 11}}, 2, 2},
-        {"12 in mode Print", 12, {}, "Print", 0, 0, {{1, range(1, 11), -1}, {2, {12}, 12}}, 2, 2},
+    // From and to are the start and end pages.
+    const std::vector<PageRangeCase<PlainPage>> cases = {
+        {"11 fill page 1, the totals below them", 11, {}, "Print", 0, 0, {{1, Range(1, 11), 11}}, 2, 2},
+        {"12 in mode Print", 12, {}, "Print", 0, 0, {{1, Range(1, 11), -1}, {2, {12}, 12}}, 2, 2},
         {"40 in mode Print", 40, {}, "Print", 7, 9,
-         {{1, range(1, 11), -1}, {2, range(12, 22), -1}, {3, range(23, 33), -1}, {4, range(34, 40), 40}}, 4, 5},
+         {{1, Range(1, 11), -1}, {2, Range(12, 22), -1}, {3, Range(23, 33), -1}, {4, Range(34, 40), 40}}, 4, 5},
         {"40 lines though the header counts 10", 40, 10, "Print", 0, 0,
-         {{1, range(1, 11), -1}, {2, range(12, 22), -1}, {3, range(23, 33), -1}, {4, range(34, 40), 40}}, 4, 5},
-        {"pages 2 to 3 of 40", 40, {}, "Reprint", 2, 3, {{2, range(12, 22), -1}, {3, range(23, 33), -1}}, 4, 3},
-        {"a range reaching the last page", 40, {}, "Reprint", 4, 9, {{4, range(34, 40), 40}}, 4, 9},
+         {{1, Range(1, 11), -1}, {2, Range(12, 22), -1}, {3, Range(23, 33), -1}, {4, Range(34, 40), 40}}, 4, 5},
+        {"pages 2 to 3 of 40", 40, {}, "Reprint", 2, 3, {{2, Range(12, 22), -1}, {3, Range(23, 33), -1}}, 4, 3},
+        {"a range reaching the last page", 40, {}, "Reprint", 4, 9, {{4, Range(34, 40), 40}}, 4, 9},
         {"an end page before the start page", 40, {}, "Reprint", 3, 2, {{3, {}, -1}}, 3, 2},
         {"a start page past the last page", 12, {}, "Reprint", 5, 5, {{5, {}, 12}}, 5, 5},
     };
-    std::int64_t runsheetNo = 200;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        saveRunsheet(++runsheetNo, TextRunDate(), "Scanner", Singles(c.lines, 30001), c.documents);
-        int start = c.start, end = c.end;
-        const std::size_t jobs = printer->jobs().size();
-        ASSERT_TRUE(PrintRunsheetPlain(place(), runsheetNo, c.mode, TextRunDate(), start, end));
-        ASSERT_EQ(printer->jobs().size(), jobs + 1);
-        EXPECT_THAT(summary(printedPages()), ::testing::ElementsAreArray(c.pages));
-        // Every sheet is one of the print's pages, and its lines fit it.
-        EXPECT_EQ(printer->jobs().back().pages.size(), printedPages().size());
-        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
-        EXPECT_EQ(start, c.startAfter);
-        EXPECT_EQ(end, c.endAfter);
-    }
+    expectPageRanges(cases, 200, 30001, [&](std::int64_t runsheetNo, const std::string& mode, int& start, int& end) {
+        return PrintRunsheetPlain(place(), runsheetNo, mode, TextRunDate(), start, end);
+    }, summary);
 }
 
 TEST_F(PlainPrintTest, AMissingRunsheetIsToldAndAnUnavailablePrinterLeavesNoJob) {

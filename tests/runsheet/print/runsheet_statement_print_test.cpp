@@ -3,7 +3,6 @@
 
 #include "runsheet/print/runsheet_statement_print.h"
 
-#include "support/printable_area.h"
 #include "text_station.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +11,7 @@
 namespace despatchly::runsheet {
 namespace {
 
+using testing::Range;
 using testing::TextLine;
 using testing::TextRunDate;
 using testing::TextStation;
@@ -41,26 +41,9 @@ TEST_F(StatementTest, ThePartyRunsheetPrintsItsGroupsRowByRowInTheLaserStyle) {
 
     const std::string bar = "  |    |             |        |";
     const std::string rule = "  " + std::string(80, '-');
-    const std::vector<std::string> expected = {
-        "",
-        std::string(62, ' ') + "Page No:    1",
-        "",
-        std::string(37, ' ') + "ZENPUR EXPRESS",
-        "",
-        std::string(41, ' ') + "ZENPUR",
-        std::string(52, ' ') + "Phone No :0431-2400100",
-        std::string(12, ' ') + "Runsheet Statement  - ZNP",
-        "",
-        "",
-        "  Area   : ANNA NAGAR",
-        "         Runsheet No:  41",
-        "",
-        "  Staff  : ST01",
-        "         Date       :  14-Jan-2025",
-        "",
-        rule,
-        "  S.No.| C. No.      | Origin   | Consignee Details            | Signature,Seal&Time",
-        rule,
+    std::vector<std::string> expected = testing::LaserPageHeading();
+    for (const std::string& line : testing::LaserStatementHeading(41)) expected.push_back(line);
+    expected.insert(expected.end(), {
         bar + "                              |",
         bar + "                              |",
         bar + "                              |",
@@ -93,7 +76,7 @@ TEST_F(StatementTest, ThePartyRunsheetPrintsItsGroupsRowByRowInTheLaserStyle) {
         "",
         "",
         "            Verified by" + std::string(40, ' ') + "Staff Signature",
-    };
+    });
     EXPECT_THAT(joined(), ::testing::ElementsAreArray(expected));
     // The count row's closing bar stands in column 66.
     EXPECT_EQ(joined()[28].rfind('|'), 65u);
@@ -118,12 +101,6 @@ struct StatementPage {
         *os << " total " << p.total;
     }
 };
-
-std::vector<int> range(int from, int to) {
-    std::vector<int> numbers;
-    for (int n = from; n <= to; ++n) numbers.push_back(n);
-    return numbers;
-}
 
 int numberAfter(const std::string& line, const std::string& label) {
     return std::stoi(line.substr(line.find(label) + label.size()));
@@ -167,25 +144,25 @@ TEST_F(StatementTest, GroupsNearThePageFootAndGroupsOverThePageCheckFollowThePag
     };
     const std::vector<Case> cases = {
         {"a new group at 44 units starts page 2", groups({2, 1, 1, 1, 1, 1}), {},
-         {{1, true, range(1, 6), {2, 1, 1, 1, 1}, -1}, {2, true, {7}, {1}, 7}}},
+         {{1, true, Range(1, 6), {2, 1, 1, 1, 1}, -1}, {2, true, {7}, {1}, 7}}},
         {"a new group at 47 units starts page 2", groups({5, 1, 1, 1, 1, 1}), {},
-         {{1, true, range(1, 9), {5, 1, 1, 1, 1}, -1}, {2, true, {10}, {1}, 10}}},
+         {{1, true, Range(1, 9), {5, 1, 1, 1, 1}, -1}, {2, true, {10}, {1}, 10}}},
         {"a new group at 48 units starts page 2", groups({6, 1, 1, 1, 1, 1}), {},
-         {{1, true, range(1, 10), {6, 1, 1, 1, 1}, -1}, {2, true, {11}, {1}, 11}}},
+         {{1, true, Range(1, 10), {6, 1, 1, 1, 1}, -1}, {2, true, {11}, {1}, 11}}},
         {"a new group at 43 units stays, the next at 52 moves", groups({1, 1, 1, 1, 1, 1, 1}), {},
-         {{1, true, range(1, 6), {1, 1, 1, 1, 1, 1}, -1}, {2, true, {7}, {1}, 7}}},
+         {{1, true, Range(1, 6), {1, 1, 1, 1, 1, 1}, -1}, {2, true, {7}, {1}, 7}}},
         // The group goes on past the page check: its entry is repeated on the
         // next page and its count runs on, whatever its group number; a stale
         // count of 50 stops nothing.
         {"a group over the page check", TextStation::OneConsignee(53, 5001, "ONE PARTY", 4), 50,
-         {{1, true, range(1, 50), {}, -1}, {2, true, range(51, 53), {53}, 53}}},
+         {{1, true, Range(1, 50), {}, -1}, {2, true, Range(51, 53), {53}, 53}}},
         // The group ends at the page check: its count opens the next page.
         {"a group ending at the page check", groups({50, 1}), {},
-         {{1, true, range(1, 50), {}, -1}, {2, true, {51}, {50, 1}, 51}}},
+         {{1, true, Range(1, 50), {}, -1}, {2, true, {51}, {50, 1}, 51}}},
         // The last row reaches the page check: its group closes once, and
         // the totals go to a page of their own without column headings.
         {"the last row at the page check", TextStation::OneConsignee(50, 5001, "ONE PARTY", 1), {},
-         {{1, true, range(1, 50), {50}, -1}, {2, false, {}, {}, 50}}},
+         {{1, true, Range(1, 50), {50}, -1}, {2, false, {}, {}, 50}}},
         {"a renamed consignee under the same group number", 
          {TextStation::OneConsignee(1, 7001, "FIRST NAME", 3)[0], TextStation::OneConsignee(1, 7002, "OTHER NAME", 3)[0]},
          {}, {{1, true, {1, 2}, {1, 1}, 2}}},
@@ -196,9 +173,7 @@ TEST_F(StatementTest, GroupsNearThePageFootAndGroupsOverThePageCheckFollowThePag
         saveRunsheet(++runsheetNo, TextRunDate(), "ScannerParty", c.lines, c.documents);
         ASSERT_TRUE(print(runsheetNo));
         EXPECT_THAT(summary(printedPages()), ::testing::ElementsAreArray(c.pages));
-        // Every sheet is one of the print's pages, and its lines fit it.
-        EXPECT_EQ(printer->jobs().back().pages.size(), printedPages().size());
-        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
+        expectWholePagesThatFit();
     }
 }
 

@@ -1,11 +1,9 @@
 #include "text_station.h"
 
-#include "platform/gfx/fonts.h"
 #include "printing/paper_form_operations.h"
-#include "printing/system_paper_forms.h"
 #include "runsheet/print/print_module.h"
+#include "support/printable_area.h"
 
-#include <cmath>
 
 namespace despatchly::testing {
 
@@ -28,10 +26,7 @@ TextStation::TextStation() {
     runsheet::gRunsheetCreateDate.clear();
     runsheet::gPreprintMode.clear();
     UseLaserStyle();
-    printer = static_cast<gfx::RecordingPrinter*>(
-        &printers.add(std::make_unique<gfx::RecordingPrinter>(kPrinter, &printers.forms())));
-    printers.setCurrent(kPrinter);
-    printing::RegisterLoginPaperForms(printers);
+    printer = &AddCurrentRecordingPrinter(printers, kPrinter);
     printing::SelectPaperForm(printers, kPrinter, "VKM3");
     gMainConnection->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) VALUES (?, ?, ?)",
                              {"A01", "ANNA NAGAR", "ZNP"});
@@ -39,13 +34,7 @@ TextStation::TextStation() {
 
 TextStation::~TextStation() { ResetSharedState(); }
 
-void TextStation::UseLaserStyle() {
-    gReportPrinterType = "LASER";
-    gFontTitle = gFontNormal = "Courier New";
-    gLeftMargin = "  ";
-    gPageWidth = 90;
-    gLaserFontSize = 10;
-}
+void TextStation::UseLaserStyle() { UseLaserTextStyle(); }
 
 void TextStation::UseDotMatrixStyle() {
     gReportPrinterType = "DOS";
@@ -105,18 +94,6 @@ std::vector<TextLine> TextStation::OneConsignee(int n, std::int64_t firstNo, con
     return made;
 }
 
-std::vector<std::string> PageLines(const gfx::DrawnPage& page) {
-    std::vector<std::string> result;
-    for (const gfx::PrintedLine& line : gfx::linesOf(page)) {
-        const double space = gfx::textWidthTwips(line.font, " ");
-        std::string text(static_cast<std::size_t>(std::lround(line.x / space)), ' ');
-        text += line.text;
-        text.erase(text.find_last_not_of(' ') + 1);
-        result.push_back(text);
-    }
-    return result;
-}
-
 std::vector<std::vector<std::string>> TextStation::pages() const {
     std::vector<std::vector<std::string>> result;
     if (printer->jobs().empty()) return result;
@@ -149,6 +126,48 @@ std::vector<std::string> TextStation::takePrompts() {
     std::vector<std::string> prompts = driver.prompts();
     driver.clearMessages();
     return prompts;
+}
+
+void TextStation::expectWholePagesThatFit() const {
+    ASSERT_FALSE(printer->jobs().empty());
+    EXPECT_EQ(printer->jobs().back().pages.size(), printedPages().size());
+    EXPECT_EQ(TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
+}
+
+std::vector<int> Range(int from, int to) {
+    std::vector<int> numbers;
+    for (int n = from; n <= to; ++n) numbers.push_back(n);
+    return numbers;
+}
+
+std::vector<std::string> LaserPageHeading() {
+    return {
+        "",
+        std::string(62, ' ') + "Page No:    1",
+        "",
+        std::string(37, ' ') + "ZENPUR EXPRESS",
+        "",
+        std::string(41, ' ') + "ZENPUR",
+        std::string(52, ' ') + "Phone No :0431-2400100",
+    };
+}
+
+std::vector<std::string> LaserStatementHeading(std::int64_t runsheetNo) {
+    const std::string rule = "  " + std::string(80, '-');
+    return {
+        std::string(12, ' ') + "Runsheet Statement  - ZNP",
+        "",
+        "",
+        "  Area   : ANNA NAGAR",
+        "         Runsheet No:  " + std::to_string(runsheetNo),
+        "",
+        "  Staff  : ST01",
+        "         Date       :  14-Jan-2025",
+        "",
+        rule,
+        "  S.No.| C. No.      | Origin   | Consignee Details            | Signature,Seal&Time",
+        rule,
+    };
 }
 
 } // namespace despatchly::testing

@@ -12,16 +12,22 @@
 #include "platform/ui/application.h"
 #include "platform/ui/headless/driver.h"
 #include "runsheet/print/text_runsheet.h"
+#include "support/printed_page.h"
 #include "support/test_database.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace despatchly::testing {
+
+// The run sheet date of the tests.
+inline db::DateTime TextRunDate() { return db::DateTime::date(2025, 1, 14); }
 
 // One saved line of a text-mode test run sheet.
 struct TextLine {
@@ -67,6 +73,44 @@ public:
     // the page before.
     std::vector<std::vector<std::string>> printedPages() const;
     std::vector<std::string> takePrompts();
+    // Every sheet of the last job is one of the print's pages, and its lines
+    // fit it.
+    void expectWholePagesThatFit() const;
+
+    // One print by page range of a run sheet of `lines` single lines in
+    // mode "Scanner": the pages asked for and `pages` printed (as the test's
+    // summary reads them), and the range written back.
+    template <class Page>
+    struct PageRangeCase {
+        const char* name;
+        int lines;
+        std::optional<int> documents;  // the header's count, by default the number of lines
+        const char* mode;
+        int from, to;  // passed in
+        std::vector<Page> pages;
+        int fromAfter, toAfter;
+    };
+    // A print by page range: `from` and `to` in, the range printed written back.
+    using RangePrint = std::function<bool(std::int64_t runsheetNo, const std::string& mode, int& from, int& to)>;
+    // Each case on a run sheet of its own, numbered after `runsheetNo`, its
+    // consignments numbered from `firstNo`; each print one new job.
+    template <class Page>
+    void expectPageRanges(const std::vector<PageRangeCase<Page>>& cases, std::int64_t runsheetNo,
+                          std::int64_t firstNo, const RangePrint& print,
+                          std::vector<Page> (*summary)(const std::vector<std::vector<std::string>>&)) {
+        for (const PageRangeCase<Page>& c : cases) {
+            SCOPED_TRACE(c.name);
+            saveRunsheet(++runsheetNo, TextRunDate(), "Scanner", Singles(c.lines, firstNo), c.documents);
+            int from = c.from, to = c.to;
+            const std::size_t jobs = printer->jobs().size();
+            ASSERT_TRUE(print(runsheetNo, c.mode, from, to));
+            ASSERT_EQ(printer->jobs().size(), jobs + 1);
+            EXPECT_THAT(summary(printedPages()), ::testing::ElementsAreArray(c.pages));
+            expectWholePagesThatFit();
+            EXPECT_EQ(from, c.fromAfter);
+            EXPECT_EQ(to, c.toAfter);
+        }
+    }
 
     TestStation station;
     ui::Application app{"Despatchly"};
@@ -76,10 +120,14 @@ public:
     gfx::RecordingPrinter* printer = nullptr;
 };
 
-// A page's lines as TextStation::pages() gives them.
-std::vector<std::string> PageLines(const gfx::DrawnPage& page);
+// The numbers from `from` to `to`.
+std::vector<int> Range(int from, int to);
 
-// The run sheet date of the tests.
-inline db::DateTime TextRunDate() { return db::DateTime::date(2025, 1, 14); }
+// The head of a first page in the laser style: page number, company, city
+// and phone.
+std::vector<std::string> LaserPageHeading();
+// The laser style's boxed statement heading below it, down to the rule
+// under the column headings.
+std::vector<std::string> LaserStatementHeading(std::int64_t runsheetNo);
 
 } // namespace despatchly::testing
