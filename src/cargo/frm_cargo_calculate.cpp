@@ -49,8 +49,8 @@ void frmCargoCalculate::build() {
     lblKgs.move(9480, 720, 480, 300);
     sp1.setCellText(kBranch, 0, "Branch");
     sp1.setColumnCellType(kBranch, ui::SpreadCellType::Text);
-    reports::SetTabOrder({&dtpDate, &cboRType, &txtWeight, &cmdLoad, &ChkSelectAll, &sp1, &cmdCalculate, &cmdSave,
-                          &cmdNew, &cmdEdit, &cmdClose});
+    ui::SetTabOrder({&dtpDate, &cboRType, &txtWeight, &cmdLoad, &ChkSelectAll, &sp1, &cmdCalculate, &cmdSave, &cmdNew,
+                     &cmdEdit, &cmdClose});
 }
 
 void frmCargoCalculate::ClearEntryFields() {

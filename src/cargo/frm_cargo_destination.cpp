@@ -68,7 +68,7 @@ void frmCargoDestination::build() {
     cmdSelect.setCaption(kSelectAll);
     cmdSelect.move(4860, 1560, 1380, 450);
     PlaceButtonRow({{&cmdNew, "&New"}, {&cmdEdit, "&Edit"}, {&cmdSave, "&Save"}, {&cmdExit, "E&xit"}}, 480, 6060, 1440);
-    reports::SetTabOrder({&cmdNew, &cmdEdit, &dtpEntryDate, &lstDestination, &cmdSelect, &cmdSave, &cmdExit});
+    ui::SetTabOrder({&cmdNew, &cmdEdit, &dtpEntryDate, &lstDestination, &cmdSelect, &cmdSave, &cmdExit});
 }
 
 void frmCargoDestination::wireEvents() {

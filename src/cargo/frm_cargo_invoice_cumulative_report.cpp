@@ -90,7 +90,7 @@ void frmCargoInvoiceCumulativeReport::build() {
     lblKgs.move(2760, 1200, 480, 300);
     mfg.move(240, 1680, 9720, 5700);
     PlaceButtonRow({{&cmdLoad, "&Show"}, {&cmdPrint, "&Print"}, {&cmdClose, "&Close"}}, 2400, 7560, 1800);
-    reports::SetTabOrder({&dtpFDate, &dtpTDate, &CboBcode, &txtWeight, &cboType, &cmdLoad, &cmdPrint, &cmdClose, &mfg});
+    ui::SetTabOrder({&dtpFDate, &dtpTDate, &CboBcode, &txtWeight, &cboType, &cmdLoad, &cmdPrint, &cmdClose, &mfg});
 }
 
 void frmCargoInvoiceCumulativeReport::wireEvents() {

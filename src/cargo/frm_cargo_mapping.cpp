@@ -67,7 +67,7 @@ void frmCargoMapping::build() {
     Spread1_Grid_Init();
     PlaceButtonRow({{&cmdNew, "&New"}, {&cmdEdit, "&Edit"}, {&cmdSave, "&Save"}, {&cmdExit, "E&xit"}}, 1200, 6120,
                    1500);
-    reports::SetTabOrder({&cmdNew, &cmdEdit, &cboBranch, &Sp1, &cmdSave, &cmdExit});
+    ui::SetTabOrder({&cmdNew, &cmdEdit, &cboBranch, &Sp1, &cmdSave, &cmdExit});
 }
 
 void frmCargoMapping::wireEvents() {

@@ -142,9 +142,9 @@ void frmCargoMas::build() {
     fraCargo.move(120, 600, 9240, 4680);
     msgCargo.setContainer(&fraCargo);
     msgCargo.move(120, 240, 9000, 4320);
-    reports::SetTabOrder({&cmdNew, &cmdEdit, &cmdSave, &cmdPrint, &cmdDelete, &cmdReturn, &cboBCode, &Option1, &Option2,
-                          &Option3, &txtLocalDelivery, &txtLocalService, &txtLocalTransport, &txtOtherDelivery,
-                          &txtOtherService, &txtOtherTransport});
+    ui::SetTabOrder({&cmdNew, &cmdEdit, &cmdSave, &cmdPrint, &cmdDelete, &cmdReturn, &cboBCode, &Option1, &Option2,
+                     &Option3, &txtLocalDelivery, &txtLocalService, &txtLocalTransport, &txtOtherDelivery,
+                     &txtOtherService, &txtOtherTransport});
 }
 
 void frmCargoMas::wireEvents() {

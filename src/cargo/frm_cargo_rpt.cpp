@@ -112,8 +112,8 @@ void frmCargoRpt::build() {
     mfg.move(240, 1680, 12720, 6300);
     PlaceButtonRow({{&cmdLoad, "&Show"}, {&cmdPrint, "&Print"}, {&Command1, "&Excel"}, {&cmdClose, "&Close"}}, 3600,
                    8160, 1500);
-    reports::SetTabOrder({&dtpFDate, &dtpTDate, &cboBCode, &CboOCode, &cboType, &txtWeight, &chkAmount, &cmdLoad,
-                          &cmdPrint, &Command1, &cmdClose, &mfg});
+    ui::SetTabOrder({&dtpFDate, &dtpTDate, &cboBCode, &CboOCode, &cboType, &txtWeight, &chkAmount, &cmdLoad, &cmdPrint,
+                     &Command1, &cmdClose, &mfg});
 }
 
 void frmCargoRpt::wireEvents() {

@@ -62,8 +62,8 @@ void frmCargoUpdate::build() {
         option->move(left, 240, 1200, 300);
         left += 1800;
     }
-    reports::SetTabOrder({&cboBCode, &dtpDate, &txtWeight, &cmdLoad, &ChkSelectAll, &sp1, &cmdCalculate, &cmdSave,
-                          &cmdNew, &cmdEdit, &cmdClose});
+    ui::SetTabOrder({&cboBCode, &dtpDate, &txtWeight, &cmdLoad, &ChkSelectAll, &sp1, &cmdCalculate, &cmdSave, &cmdNew,
+                     &cmdEdit, &cmdClose});
 }
 
 void frmCargoUpdate::Load_BranchCode() {

@@ -171,9 +171,9 @@ void frmGargoInvoice::build() {
     lblHint.move(7440, 9060, 2400, 300);
     CmdDetails.setCaption("&Details");
     CmdDetails.setVisible(false);
-    reports::SetTabOrder({&cboAction, &cboType, &txtInvoiceNumber, &DTPInvoiceDate, &CboInvoiceFrom, &CboInvoiceTo,
-                          &txtWeight, &DTPFromDate, &DTPToDate, &sp1, &sp2, &cmdUpdate, &cmdClearALL, &cmdClose,
-                          &txtgrandTotal, &cmdPrint, &help1, &cmdRest, &cmdReceipt});
+    ui::SetTabOrder({&cboAction, &cboType, &txtInvoiceNumber, &DTPInvoiceDate, &CboInvoiceFrom, &CboInvoiceTo,
+                     &txtWeight, &DTPFromDate, &DTPToDate, &sp1, &sp2, &cmdUpdate, &cmdClearALL, &cmdClose,
+                     &txtgrandTotal, &cmdPrint, &help1, &cmdRest, &cmdReceipt});
 }
 
 void frmGargoInvoice::wireEvents() {

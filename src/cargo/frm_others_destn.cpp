@@ -61,7 +61,7 @@ void frmOthersDestn::build() {
     msgGrid.move(480, 1680, 5400, 3600);
     PlaceButtonRow({{&cmdNew, "&New"}, {&cmdSave, "&Save"}, {&cmdDelete, "&Delete"}, {&cmdExit, "E&xit"}}, 480, 5520,
                    1380);
-    reports::SetTabOrder({&cmdNew, &cboDestn, &cboCargoType, &cmdSave, &msgGrid, &cmdDelete, &cmdExit});
+    ui::SetTabOrder({&cmdNew, &cboDestn, &cboCargoType, &cmdSave, &msgGrid, &cmdDelete, &cmdExit});
 }
 
 void frmOthersDestn::wireEvents() {

@@ -74,7 +74,7 @@ frmPeriodicReport::frmPeriodicReport(ui::Application& app, gfx::Printers& printe
     cmdShow.move(1320, 1320, 1215, 450);
     cmdClose.setCaption("&Close");
     cmdClose.move(3240, 1320, 1215, 450);
-    reports::SetTabOrder({&dtpFDate, &dtpTDate, &cmdShow, &cmdClose});
+    ui::SetTabOrder({&dtpFDate, &dtpTDate, &cmdShow, &cmdClose});
     onLoad = [this] {
         fixSizeCentred(width(), height());
         setToday({&dtpFDate, &dtpTDate});

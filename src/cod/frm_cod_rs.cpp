@@ -59,12 +59,12 @@ frmCOD_RS::frmCOD_RS(ui::Application& app, std::filesystem::path programFolder)
       cmdfraCancel(add<ui::CommandButton>("cmdfraCancel")),
       editor_(*this, txtConsignmentNo, [this] { EditorClosed(); }) {
     setCaption("COD Delivery Runsheet Entry.");
-    SetTabOrder({&lblTitle, &txtBranch, &lstBranch, &txtAreaCode, &lstAreaCode, &lblAreaNameValue, &txtStaffCode,
-                 &cboVehicleType, &dtpRunSheetDate, &lblRunSheetNoValue, &lblNoOfDocumentsValue, &txtConsignmentNo,
-                 &cmdSelect, &lblF1, &txtMobileNo, &txtConsigneeName, &txtAddress2, &txtAddress3, &txtWeight,
-                 &txtCODAmount, &cmdNew, &cmdReturn, &lblMessage, &msgGrid, &cboDeliveryType, &lblRunSheetDateValue,
-                 &txtRSNo, &txtPieces, &lblKeyValueStatus, &fraContact, &txtContact, &txtMobile, &chkSelect,
-                 &lstConNo, &cmdPrint, &cmdfraCancel});
+    ui::SetTabOrder({&lblTitle, &txtBranch, &lstBranch, &txtAreaCode, &lstAreaCode, &lblAreaNameValue, &txtStaffCode,
+                     &cboVehicleType, &dtpRunSheetDate, &lblRunSheetNoValue, &lblNoOfDocumentsValue, &txtConsignmentNo,
+                     &cmdSelect, &lblF1, &txtMobileNo, &txtConsigneeName, &txtAddress2, &txtAddress3, &txtWeight,
+                     &txtCODAmount, &cmdNew, &cmdReturn, &lblMessage, &msgGrid, &cboDeliveryType, &lblRunSheetDateValue,
+                     &txtRSNo, &txtPieces, &lblKeyValueStatus, &fraContact, &txtContact, &txtMobile, &chkSelect,
+                     &lstConNo, &cmdPrint, &cmdfraCancel});
     LayOut();
     LayOutPickFrame();
     WireHeaderKeys();

@@ -72,11 +72,6 @@ void ExpenseReportScreen::placeButtons(std::initializer_list<std::pair<ui::Comma
     }
 }
 
-void ExpenseReportScreen::setTabOrder(std::initializer_list<ui::Control*> controls) {
-    int tab = 0;
-    for (ui::Control* control : controls) control->setTabIndex(tab++);
-}
-
 void ExpenseReportScreen::layoutResultGrid(ui::FlexGrid& grid, std::span<const reports::GridColumn> columns,
                                            int aligned, std::initializer_list<int> left) {
     reports::LayoutGrid(grid, columns);

@@ -33,7 +33,6 @@ protected:
     // The buttons in a row from `left`, each `width` wide, `step` apart.
     static void placeButtons(std::initializer_list<std::pair<ui::CommandButton*, const char*>> buttons, int left,
                              int top, int width, int step);
-    static void setTabOrder(std::initializer_list<ui::Control*> controls);
     // Lays the grid out with the columns and no fixed column and shows it;
     // of its first `aligned` columns those named in `left` are aligned left,
     // the others right.

@@ -91,8 +91,8 @@ void frmDeliveryExpensesCumRpt::build() {
     placeTickedStationList(chkSelect, lstDestn);
     msgGrid.move(5640, 1380, 10680, 6960);
     msgGrid.setFont({"Verdana", 8.25, false});
-    setTabOrder({&dtpFromDate, &dtpToDate, &cmdProcess, &cboRegion, &lstDestn, &cmdShow, &cmdExcel, &cmdPrint,
-                 &cmdExit, &chkSelect, &msgGrid});
+    ui::SetTabOrder({&dtpFromDate, &dtpToDate, &cmdProcess, &cboRegion, &lstDestn, &cmdShow, &cmdExcel, &cmdPrint,
+                     &cmdExit, &chkSelect, &msgGrid});
     FormatExpenseGrid();
 }
 

@@ -97,8 +97,8 @@ void frmDeliveryExpensesRpt::build() {
     lblWait.setFont(bold);
     StatusBar1.setContainer(&fraUpdate);
     StatusBar1.move(120, 900, 6960, 420);
-    setTabOrder({&dtpFromDate, &dtpToDate, &cboType, &cboRegion, &lstDestn, &optIndividual, &cmdShow, &cmdExcel,
-                 &cmdPrint, &cmdExit, &chkSelect, &msgGrid, &cmdUpdate});
+    ui::SetTabOrder({&dtpFromDate, &dtpToDate, &cboType, &cboRegion, &lstDestn, &optIndividual, &cmdShow, &cmdExcel,
+                     &cmdPrint, &cmdExit, &chkSelect, &msgGrid, &cmdUpdate});
     FormatExpenseReportGrid();
 }
 

@@ -181,9 +181,9 @@ void frmDelvyExpInvoice::build() {
     cmdPrint.setVisible(false);
     cmdInvPDF.setVisible(false);
     prgBar.move(120, 8400 - 300, 16200, 240);
-    setTabOrder({&dtpFromDate, &dtpToDate, &cboType, &cboRegion, &lstDestn, &chkSelect, &optIndividual, &optCombined,
-                 &cmdShow, &CellGrid1, &chkGridSelect, &cmdExcel, &cmdPrint, &cmdInvCreate, &cmdInvoice, &cmdInvExcel,
-                 &cmdDelvyExcel, &cmdInvPDF, &cmdInvUpload, &cmdExit});
+    ui::SetTabOrder({&dtpFromDate, &dtpToDate, &cboType, &cboRegion, &lstDestn, &chkSelect, &optIndividual,
+                     &optCombined, &cmdShow, &CellGrid1, &chkGridSelect, &cmdExcel, &cmdPrint, &cmdInvCreate,
+                     &cmdInvoice, &cmdInvExcel, &cmdDelvyExcel, &cmdInvPDF, &cmdInvUpload, &cmdExit});
 }
 
 void frmDelvyExpInvoice::wireKeys() {

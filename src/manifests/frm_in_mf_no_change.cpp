@@ -53,11 +53,8 @@ frmInMFNoChange::frmInMFNoChange(ui::Application& app)
     cmdNew.setCaption("&New");
     cmdChange.setCaption("&Change");
     cmdExit.setCaption("E&xit");
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &dtpFromDate, &cboDestination, &cboMFNo, &optMFOrigin, &optMFNo, &txtOption, &cmdNew, &cmdChange,
-             &cmdExit})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&dtpFromDate, &cboDestination, &cboMFNo, &optMFOrigin, &optMFNo, &txtOption, &cmdNew, &cmdChange,
+                     &cmdExit});
     LayOut();
     WireEvents();
 }

@@ -72,9 +72,9 @@ frmIncHOTCManifest::frmIncHOTCManifest(ui::Application& app, std::filesystem::pa
       Timer1(add<ui::Timer>("Timer1")),
       tmrScaleWait(add<ui::Timer>("tmrScaleWait")),
       ports_(std::move(ports)) {
-    SetTabOrder({&dtpManifestDate, &cboBranch, &cboPickCenter, &cboOTC, &txtOrigin, &txtManifestNo, &txtManifestBy,
-                 &cboRemarks, &chkLock, &cboStatus, &txtConsignmentNo, &txtNoOfPcs, &txtWeight, &chkLoadLate,
-                 &chkGrid, &msgGrid, &cmdNew, &cmdReturn});
+    ui::SetTabOrder({&dtpManifestDate, &cboBranch, &cboPickCenter, &cboOTC, &txtOrigin, &txtManifestNo, &txtManifestBy,
+                     &cboRemarks, &chkLock, &cboStatus, &txtConsignmentNo, &txtNoOfPcs, &txtWeight, &chkLoadLate,
+                     &chkGrid, &msgGrid, &cmdNew, &cmdReturn});
     AlsoInEntry({}, {&cboOTC, &cboPickCenter});
     AddCaptions();
     LayOut({{"lblDate", "Inc.MF.Date", &dtpManifestDate, 1800},

@@ -48,9 +48,9 @@ frmIncManifestScanner::frmIncManifestScanner(ui::Application& app, std::filesyst
       txtNoDocs(add<ui::TextBox>("txtNoDocs")),
       lblTotalCount(add<ui::Label>("lblTotalCount")),
       chkDisplayAll(add<ui::CheckBox>("chkDisplayAll")) {
-    SetTabOrder({&dtpManifestDate, &cboBranch, &txtOrigin, &txtManifestNo, &txtManifestBy, &txtNoDocs, &txtWeight,
-                 &cboRemarks, &cboStatus, &txtNoOfPcs, &chkLock, &txtConsignmentNo, &chkLoadLate, &cmdNew,
-                 &cmdReturn, &chkGrid, &chkDisplayAll, &msgGrid});
+    ui::SetTabOrder({&dtpManifestDate, &cboBranch, &txtOrigin, &txtManifestNo, &txtManifestBy, &txtNoDocs, &txtWeight,
+                     &cboRemarks, &cboStatus, &txtNoOfPcs, &chkLock, &txtConsignmentNo, &chkLoadLate, &cmdNew,
+                     &cmdReturn, &chkGrid, &chkDisplayAll, &msgGrid});
     AlsoInEntry({&txtNoDocs});
     txtManifestNo.setMaxLength(9);
     txtNoDocs.setMaxLength(16);

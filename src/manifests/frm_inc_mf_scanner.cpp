@@ -27,8 +27,8 @@ frmIncMFScanner::frmIncMFScanner(ui::Application& app, std::filesystem::path pro
     : DocumentScanFrame(app, std::move(programFolder), "frmIncMFScanner",
                         {"", "S.No", "Origin", "Con.No.", "Weight", "Status", "Remarks"},
                         {0, 650, 850, 1800, 1100, 1200, 1700}) {
-    SetTabOrder({&dtpManifestDate, &txtOrigin, &txtManifestBy, &cboRemarks, &cboStatus, &txtWeight,
-                 &txtConsignmentNo, &cmdNew, &cmdReturn, &msgGrid});
+    ui::SetTabOrder({&dtpManifestDate, &txtOrigin, &txtManifestBy, &cboRemarks, &cboStatus, &txtWeight,
+                     &txtConsignmentNo, &cmdNew, &cmdReturn, &msgGrid});
     LayOut({{"lblDate", "Inc.MF Date", &dtpManifestDate, 1800},
             {"lblOrigin", "M.F. Origin", &txtOrigin, 1500},
             {"lblManifestBy", "Manifest By", &txtManifestBy, 2400},

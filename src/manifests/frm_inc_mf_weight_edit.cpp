@@ -53,10 +53,7 @@ frmIncMFWeightEdit::frmIncMFWeightEdit(ui::Application& app, std::filesystem::pa
     cboMFOrigin.setStyle(ui::ComboStyle::DropDownCombo);
     cmdEdit.setCaption("&Edit");
     cmdExit.setCaption("E&xit");
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpEntryDate, &cboBranch, &cboMFOrigin,
-                                                                    &txtOrigin, &cmdEdit, &cmdExit, &dgdIncMF})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&dtpEntryDate, &cboBranch, &cboMFOrigin, &txtOrigin, &cmdEdit, &cmdExit, &dgdIncMF});
     LayOut();
     WireEvents();
 }

@@ -52,10 +52,7 @@ frmManifestPrint::frmManifestPrint(ui::Application& app, gfx::Printers& printers
     cmdShow.setCaption("&Show");
     cmdPrint.setCaption("&Print");
     cmdExit.setCaption("E&xit");
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpFromDate, &cboOrigin, &cboMFNo, &cmdShow,
-                                                                    &cmdPrint, &cmdExit, &msgManifest})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&dtpFromDate, &cboOrigin, &cboMFNo, &cmdShow, &cmdPrint, &cmdExit, &msgManifest});
     LayOut();
     WireEvents();
 }

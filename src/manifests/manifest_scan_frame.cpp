@@ -191,12 +191,6 @@ void ManifestScanFrame::WireFieldKeys(ui::Control& field, FieldKeys keys) {
     });
 }
 
-void ManifestScanFrame::SetTabOrder(std::initializer_list<ui::Control*> order) {
-    int index = 0;
-    for (ui::Control* control : order)
-        control->setTabIndex(index++);
-}
-
 void ManifestScanFrame::AlsoInEntry(std::initializer_list<ui::TextBox*> boxes,
                                     std::initializer_list<ui::ComboBox*> lists) {
     entryBoxes_.insert(entryBoxes_.end(), boxes);

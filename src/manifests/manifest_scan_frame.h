@@ -107,9 +107,6 @@ protected:
     };
     void WireFieldKeys(ui::Control& field, FieldKeys keys);
 
-    // The order Tab goes through the screen's controls, its own and the
-    // shared ones.
-    void SetTabOrder(std::initializer_list<ui::Control*> order);
     // The screen's own fields of the entry: cleared on a blank entry and
     // enabled with it.
     void AlsoInEntry(std::initializer_list<ui::TextBox*> boxes, std::initializer_list<ui::ComboBox*> lists = {});

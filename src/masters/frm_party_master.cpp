@@ -98,9 +98,7 @@ frmPartyMaster::frmPartyMaster(ui::Application& app, gfx::Printers& printers, st
     txtMobileNo.move(2520, 3180, 1800, 345);
     for (ui::TextBox* box : {&txtAddress1, &txtAddress2}) box->setMaxLength(30);
     txtMobileNo.setMaxLength(10);
-    ui::Control* chain[] = {&cboBCode, &txtPartyCode, &txtPartyName, &txtAddress1, &txtAddress2, &txtMobileNo};
-    int tab = 0;
-    for (ui::Control* control : chain) control->setTabIndex(tab++);
+    ui::SetTabOrder({&cboBCode, &txtPartyCode, &txtPartyName, &txtAddress1, &txtAddress2, &txtMobileNo});
     for (ui::TextBox* box : {&txtAddress1, &txtAddress2, &txtMobileNo}) box->setEnabled(false);
     onLoad = [this, frameLoad = onLoad] {
         frameLoad();

@@ -122,10 +122,7 @@ void frmPostCardEntry::build() {
     cboBCode.move(boxLeft, 1920, 1800, 345);
     cboPostReason.move(boxLeft, 2460, 4200, 345);
     cboNonDelReason.move(boxLeft, 3000, 4200, 345);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpDate, &txtConsignmentNo, &cboBCode,
-                                                                     &cboPostReason, &cboNonDelReason})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&dtpDate, &txtConsignmentNo, &cboBCode, &cboPostReason, &cboNonDelReason});
 
     fraList.move(120, 600, 11760, 4920);
     for (ui::Control* child : std::initializer_list<ui::Control*>{&lblFrom, &DTPFrom, &lblTo, &DTPTo, &msgArea, &lblCancel})

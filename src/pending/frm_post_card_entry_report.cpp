@@ -110,10 +110,7 @@ void frmPostCardEntryReport::build() {
         button->move(left, 6300, 1215, 450);
         left += 1500;
     }
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&DTPFrom, &DTPTo, &cmdShow, &msgArea, &cmdPrint,
-                                                                     &cmdReturn})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&DTPFrom, &DTPTo, &cmdShow, &msgArea, &cmdPrint, &cmdReturn});
     cmdShow.setEnabled(false);
     cmdPrint.setEnabled(false);
 }

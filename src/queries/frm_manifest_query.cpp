@@ -221,11 +221,8 @@ void frmManifestQuery::build() {
             control->setFontBold(true);
         }
     msgManifest.move(120, 1560, 15000, 6360);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &dtpFromDate, &dtpToDate, &cboBranch, &cboOrigin, &txtOrigin, &cboStatus, &txtConsignNo, &cboRemarks,
-             &chkNormal, &cmdPrint, &cmdShow, &cmdExcel, &cmdExit, &msgManifest})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&dtpFromDate, &dtpToDate, &cboBranch, &cboOrigin, &txtOrigin, &cboStatus, &txtConsignNo,
+                     &cboRemarks, &chkNormal, &cmdPrint, &cmdShow, &cmdExcel, &cmdExit, &msgManifest});
     FlexFormat();
 }
 

@@ -144,11 +144,8 @@ void frmRunQuery::build() {
     msgIncoming.move(240, 5040, 14880, 2160);
     lblNonDelivery.move(240, 7320, 3000, 300);
     msgDeliveryDetails.move(240, 7620, 14880, 2640);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&txtConsignMentNo, &cboOrigin, &cboRSDate,
-                                                                     &msgRunsheetDetails, &msgReturnPOD, &msgIncoming,
-                                                                     &msgDeliveryDetails})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&txtConsignMentNo, &cboOrigin, &cboRSDate, &msgRunsheetDetails, &msgReturnPOD, &msgIncoming,
+                     &msgDeliveryDetails});
 }
 
 long long frmRunQuery::number() const {

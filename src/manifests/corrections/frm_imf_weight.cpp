@@ -57,9 +57,7 @@ frmImfWeight::frmImfWeight(ui::Application& app)
     cmdSave.setCaption("&Save");
     cmdExit.setCaption("E&xit");
     // New first: the screen opens with the focus on it.
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&cmdNew, &cboBranch, &lstArea, &cmdSave, &cmdExit})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&cmdNew, &cboBranch, &lstArea, &cmdSave, &cmdExit});
     LayOut();
     WireEvents();
 }

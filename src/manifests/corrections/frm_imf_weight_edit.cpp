@@ -64,12 +64,9 @@ frmIMFWeightEdit::frmIMFWeightEdit(ui::Application& app)
     cmdNew.setCaption("&New");
     cmdChange.setCaption("&Change");
     cmdExit.setCaption("E&xit");
-    int tab = 0;
     // New first: the screen opens with the focus on it.
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &cmdNew, &optManifest, &optHotc, &dtpMFDate, &txtConsignmentNo, &txtWeight, &txtNoOfPcs, &cboBranch,
-             &cmdChange, &cmdExit})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&cmdNew, &optManifest, &optHotc, &dtpMFDate, &txtConsignmentNo, &txtWeight, &txtNoOfPcs,
+                     &cboBranch, &cmdChange, &cmdExit});
     LayOut();
     WireEvents();
 }

@@ -63,10 +63,8 @@ frmMF_ReceiverEntry::frmMF_ReceiverEntry(ui::Application& app)
     cmdSave.setCaption("&Save");
     cmdExit.setCaption("E&xit");
     // New first: the screen opens with the focus on it.
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &cmdNew, &dtpTranDate, &txtManifestNo, &txtGivenBy, &txtReceivedBy, &txtRemarks, &cmdSave, &cmdExit})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&cmdNew, &dtpTranDate, &txtManifestNo, &txtGivenBy, &txtReceivedBy, &txtRemarks, &cmdSave,
+                     &cmdExit});
     LayOut();
     WireEvents();
 }

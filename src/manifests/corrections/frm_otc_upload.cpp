@@ -53,10 +53,7 @@ frmOTCUpload::frmOTCUpload(ui::Application& app)
     cmdShow.setCaption("S&how");
     cmdSave.setCaption("&Save");
     cmdExit.setCaption("E&xit");
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&cmdNew, &txtFileName, &cmdBrowse, &cmdShow,
-                                                                    &msgGrid, &cmdSave, &cmdExit})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&cmdNew, &txtFileName, &cmdBrowse, &cmdShow, &msgGrid, &cmdSave, &cmdExit});
     ResetGrid(std::size(kHeadings));
     LayOut();
     WireEvents();

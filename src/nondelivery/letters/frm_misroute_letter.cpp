@@ -102,10 +102,7 @@ void frmMisrouteLetter::LayOut() {
     }
     msgReturn.move(240, 2820, 9000, 3600);
     proBar.move(240, 6480, 9000, 240);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpFromDate, &lstOrigin, &cmdExit, &cmdShow,
-                                                                    &cmdPrint, &msgReturn})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&dtpFromDate, &lstOrigin, &cmdExit, &cmdShow, &cmdPrint, &msgReturn});
     FormatMisrouteLetterGrid();
 }
 

@@ -101,4 +101,18 @@ void Control::keyUpDefault(int, int) {}
 void Control::userClick() { fire(onClick); }
 void Control::availabilityChanged() {}
 
+namespace {
+
+template <typename Controls>
+void setTabOrder(const Controls& order) {
+    int index = 0;
+    for (Control* control : order)
+        control->setTabIndex(index++);
+}
+
+} // namespace
+
+void SetTabOrder(std::initializer_list<Control*> order) { setTabOrder(order); }
+void SetTabOrder(const std::vector<Control*>& order) { setTabOrder(order); }
+
 } // namespace despatchly::ui

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/surface.h"
 #include "platform/ui/observable.h"
@@ -175,5 +177,9 @@ private:
     std::string toolTip_;
     Control* container_ = nullptr;
 };
+
+// The controls take the tab order as listed, the first first.
+void SetTabOrder(std::initializer_list<Control*> order);
+void SetTabOrder(const std::vector<Control*>& order);
 
 } // namespace despatchly::ui

@@ -212,7 +212,7 @@ void frmDeliveryRunsheet::build() {
     cmdExcel.move(7320, 6720, 1215, 450);
     cmdExit.setCaption("E&xit");
     cmdExit.move(9240, 6720, 1215, 450);
-    SetTabOrder({&dtpDate, &cboBranch, &cboLoad, &cboOrderBy, &msgGridX, &cmdPrint, &cmdExcel, &cmdExit});
+    ui::SetTabOrder({&dtpDate, &cboBranch, &cboLoad, &cboOrderBy, &msgGridX, &cmdPrint, &cmdExcel, &cmdExit});
     FlexFormat();
 }
 

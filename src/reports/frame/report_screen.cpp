@@ -113,11 +113,6 @@ WaitPointer::WaitPointer(ui::Application& app) : app_(app), before_(app.mousePoi
 
 WaitPointer::~WaitPointer() { app_.setMousePointer(before_); }
 
-void SetTabOrder(std::initializer_list<ui::Control*> order) {
-    int tab = 0;
-    for (ui::Control* control : order) control->setTabIndex(tab++);
-}
-
 void ShowDayMonthYear(std::initializer_list<ui::DatePicker*> pickers) {
     for (ui::DatePicker* picker : pickers) {
         picker->setFormat(ui::DateFormat::Custom);

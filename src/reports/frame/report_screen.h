@@ -92,9 +92,6 @@ struct KeyStep {
 void OnKeyDown(ui::Control& control, std::vector<KeyStep> steps);
 void OnKeyPress(ui::Control& control, std::vector<KeyStep> steps);
 
-// The controls take the focus by Tab in this order.
-void SetTabOrder(std::initializer_list<ui::Control*> order);
-
 // Every picker shows its date as "dd-MMM-yyyy".
 void ShowDayMonthYear(std::initializer_list<ui::DatePicker*> pickers);
 

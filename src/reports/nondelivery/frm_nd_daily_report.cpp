@@ -175,8 +175,8 @@ void frmNDDailyReport::build() {
     cmdFraReprint.move(960, 1740, 1215, 450);
     cmdCancel.move(2520, 1740, 1215, 450);
     msgScreen.move(120, 720, kListWidth - 360, kListHeight - 1320);
-    SetTabOrder({&dtpDate, &cmdScreen, &cmdPrint, &cmdReprint, &cmdExit, &msgScreen, &txtStartPageNo, &txtEndPageNo,
-                 &cmdFraReprint, &cmdCancel});
+    ui::SetTabOrder({&dtpDate, &cmdScreen, &cmdPrint, &cmdReprint, &cmdExit, &msgScreen, &txtStartPageNo, &txtEndPageNo,
+                     &cmdFraReprint, &cmdCancel});
 }
 
 void frmNDDailyReport::centreTitle() { lblTitle.setLeft((width() - lblTitle.width()) / 2); }

@@ -121,7 +121,7 @@ void frmBranchWiseNDRpt::build() {
     msgDel.move(120, 1140, 14760, 5880);
     proBar.move(120, 7080, 14760, 240);
     PlaceButtons(4200, 7440, 1680, {&cmdShow, &cmdPrint, &cmdExcel, &cmdExit});
-    SetTabOrder({&dtpFromDate, &cmdShow, &msgDel, &cmdPrint, &cmdExcel, &cmdExit});
+    ui::SetTabOrder({&dtpFromDate, &cmdShow, &msgDel, &cmdPrint, &cmdExcel, &cmdExit});
     layoutGrid();
 }
 

@@ -123,8 +123,8 @@ void frmReturnPODRpt::build() {
     ShowDayMonthYear({&dtpFromDate, &dtpToDate});
     msgReturn.move(120, 1620, 13800, 5640);
     PlaceButtons(4560, 7440, 1800, {&cmdShow, &cmdPrint, &cmdExit});
-    SetTabOrder({&dtpFromDate, &dtpToDate, &cboBranch, &cboAreaName, &cboRSNo, &cmdShow, &msgReturn, &cmdPrint,
-                 &cmdExit});
+    ui::SetTabOrder({&dtpFromDate, &dtpToDate, &cboBranch, &cboAreaName, &cboRSNo, &cmdShow, &msgReturn, &cmdPrint,
+                     &cmdExit});
     layoutGrid();
 }
 

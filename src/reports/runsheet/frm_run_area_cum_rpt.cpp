@@ -123,7 +123,7 @@ void frmRunAreaCumRpt::build() {
     cmdExit.move(4560, 4920, 1215, 450);
     lblEsc.setCaption("Esc - Cancel");
     lblEsc.move(360, 5520, 1800, 300);
-    SetTabOrder({&dtpDate, &cboAreaName, &msgGrid, &cmdShow, &cmdPrint, &cmdExit});
+    ui::SetTabOrder({&dtpDate, &cboAreaName, &msgGrid, &cmdShow, &cmdPrint, &cmdExit});
     FlexFormat();
 }
 

@@ -127,7 +127,7 @@ void frmRunMonthlyRpt::build() {
     cmdExit.move(7200, 7080, 1215, 450);
     lblEscape.setCaption("Esc - Cancel");
     lblEscape.move(240, 7620, 1800, 300);
-    SetTabOrder({&dtpFromDate, &dtpToDate, &cboBranchCode, &cmdShow, &msgGrid, &cmdPrint, &cmdExit});
+    ui::SetTabOrder({&dtpFromDate, &dtpToDate, &cboBranchCode, &cmdShow, &msgGrid, &cmdPrint, &cmdExit});
     msgGrid.setFontSize(8);
     msgGrid.setFontBold(true);
     msgGrid.setMergeCells(ui::GridMerge::Free);

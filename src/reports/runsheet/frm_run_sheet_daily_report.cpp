@@ -105,7 +105,7 @@ void frmRunSheetDailyReport::build() {
     cmdPrint.move(2880, 7200, 1215, 450);
     cmdExit.setCaption("E&xit");
     cmdExit.move(5040, 7200, 1215, 450);
-    SetTabOrder({&dtpDate, &msgParticulars, &cmdPrint, &cmdExit});
+    ui::SetTabOrder({&dtpDate, &msgParticulars, &cmdPrint, &cmdExit});
     FormatParticulars();
 }
 

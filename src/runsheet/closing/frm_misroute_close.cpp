@@ -117,11 +117,8 @@ void frmMisrouteClose::LayOut() {
     cmdScreen.move(6720, 4440, 1695, 450);
     cmdExit.setCaption("E&xit");
     cmdExit.move(8520, 4440, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &cmdEnter, &dtpRunsheetDate, &cboBranch, &txtRunsheetNo, &lstRunsheetClose, &txtReasonCode,
-             &txtReasonName, &lstReasonCode, &cmdScreen, &cmdExit})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&cmdEnter, &dtpRunsheetDate, &cboBranch, &txtRunsheetNo, &lstRunsheetClose, &txtReasonCode,
+                     &txtReasonName, &lstReasonCode, &cmdScreen, &cmdExit});
 }
 
 void frmMisrouteClose::ControlEnable(bool on) {

@@ -86,11 +86,8 @@ void frmMobileNoUpdate::LayOut() {
     cmdUpdate.move(3480, bottom + 240, 1215, 450);
     cmdExit.setCaption("E&xit");
     cmdExit.move(4920, bottom + 240, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&txtConsignmentNo, &dtpDate, &txtRunsheetNo,
-                                                                    &txtArea, &txtStaff, &txtReason, &txtMobileNo,
-                                                                    &cmdUpdate, &cmdExit})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&txtConsignmentNo, &dtpDate, &txtRunsheetNo, &txtArea, &txtStaff, &txtReason, &txtMobileNo,
+                     &cmdUpdate, &cmdExit});
 }
 
 void frmMobileNoUpdate::Wire() {

@@ -88,12 +88,8 @@ void frmND_Reason_Update::LayOut() {
     cmdUpdate.move(3480, bottom + 240, 1215, 450);
     cmdExit.setCaption("E&xit");
     cmdExit.move(4920, bottom + 240, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpDate, &txtRunsheetNo, &cmdFindRS, &txtArea,
-                                                                    &txtStaff, &txtConsignmentNo, &txtReason,
-                                                                    &txtNewReason, &cmdUpdate, &cmdExit,
-                                                                    &cmdFindReason})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&dtpDate, &txtRunsheetNo, &cmdFindRS, &txtArea, &txtStaff, &txtConsignmentNo, &txtReason,
+                     &txtNewReason, &cmdUpdate, &cmdExit, &cmdFindReason});
 }
 
 void frmND_Reason_Update::Wire() {

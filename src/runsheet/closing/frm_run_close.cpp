@@ -130,10 +130,7 @@ void ReasonUpdationScreen::LayOut() {
     cmdSave.move(5040, 3360, 1215, 450);
     cmdExit.setCaption("E&xit");
     cmdExit.move(6360, 3360, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control :
-         std::initializer_list<ui::Control*>{&cmdNew, &cmdSave, &cmdExit, &dtpDate, &txtConNo, &cboReason, &cboLoad})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&cmdNew, &cmdSave, &cmdExit, &dtpDate, &txtConNo, &cboReason, &cboLoad});
 }
 
 void ReasonUpdationScreen::Wire() {

@@ -87,10 +87,7 @@ void frmRunsheetClose::LayOut() {
     cmdUpdate.move(2160, bottom + 120, 1215, 450);
     cmdClose.setCaption("&Close");
     cmdClose.move(3600, bottom + 120, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control :
-         std::initializer_list<ui::Control*>{&dtpPDate, &dtpRDate, &cboBCode, &CboACode, &cmdUpdate, &cmdClose})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&dtpPDate, &dtpRDate, &cboBCode, &CboACode, &cmdUpdate, &cmdClose});
 }
 
 void frmRunsheetClose::Wire() {

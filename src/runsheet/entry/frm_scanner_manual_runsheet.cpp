@@ -92,10 +92,11 @@ frmScannerManualRunSheet::frmScannerManualRunSheet(ui::Application& app, std::fi
       cmdUpdate(add<ui::CommandButton>("cmdUpdate")),
       cmdDCancel(add<ui::CommandButton>("cmdDCancel")),
       legend_(fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape) {
-    SetTabOrder({&cboBranchCode, &dtpRunSheetDateValue, &txtRunSheetNoValue, &txtAreaCode, &lstAreaCode,
-                 &txtStaffCode, &txtRemarks, &txtWeight, &cboReason, &txtConsignmentNo, &cmdNew, &cmdReturn,
-                 &msgGrid, &fraIndicator, &fraContact, &txtContact, &txtMobile, &Frame1, &cboFraReason, &cmdUpdate, &cmdDCancel,
-                 &txtDelvyRunsheetNo, &txtDBranch, &txtDAreaName, &txtDStaffName, &dtpDDate, &lstStaffCode});
+    ui::SetTabOrder({&cboBranchCode, &dtpRunSheetDateValue, &txtRunSheetNoValue, &txtAreaCode, &lstAreaCode,
+                     &txtStaffCode, &txtRemarks, &txtWeight, &cboReason, &txtConsignmentNo, &cmdNew, &cmdReturn,
+                     &msgGrid, &fraIndicator, &fraContact, &txtContact, &txtMobile, &Frame1, &cboFraReason, &cmdUpdate,
+                     &cmdDCancel, &txtDelvyRunsheetNo, &txtDBranch, &txtDAreaName, &txtDStaffName, &dtpDDate,
+                     &lstStaffCode});
     setCaption("Scanner Manual RunSheet");
     AddCaptions();
     LayOut();

@@ -82,12 +82,12 @@ frmScannerParty::frmScannerParty(ui::Application& app, std::filesystem::path pro
                   txtPartyCode.setText("");
                   Focus(txtPartyCode);
               }}) {
-    SetTabOrder({&lblTitle, &cboDeliveryType, &dtpRunSheetDate, &lblRunSheetDateValue, &lblRunSheetNoValue, &txtRSNo,
-                 &txtAreaCode, &lblAreaNameValue, &lstAreaCode, &txtStaffCode, &txtPartyCode, &lstPartyCode,
-                 &txtMobileNo, &txtConsigneeName, &txtAddress2, &txtAddress3, &txtPieces, &txtWeight,
-                 &cboVehicleType, &txtCODAmount, &txtConsignmentNo, &lblKeyValueStatus, &lblF1,
-                 &lblNoOfDocumentsValue, &cmdNew, &cmdReturn, &lblMessage, &msgGrid, &fraContact, &txtContact,
-                 &txtMobile, &lstStaffCode});
+    ui::SetTabOrder({&lblTitle, &cboDeliveryType, &dtpRunSheetDate, &lblRunSheetDateValue, &lblRunSheetNoValue,
+                     &txtRSNo, &txtAreaCode, &lblAreaNameValue, &lstAreaCode, &txtStaffCode, &txtPartyCode,
+                     &lstPartyCode, &txtMobileNo, &txtConsigneeName, &txtAddress2, &txtAddress3, &txtPieces, &txtWeight,
+                     &cboVehicleType, &txtCODAmount, &txtConsignmentNo, &lblKeyValueStatus, &lblF1,
+                     &lblNoOfDocumentsValue, &cmdNew, &cmdReturn, &lblMessage, &msgGrid, &fraContact, &txtContact,
+                     &txtMobile, &lstStaffCode});
     LayOut();
     WireEvents();
     WireHeaderKeys();

@@ -62,12 +62,12 @@ frmScannerRunSheet::frmScannerRunSheet(ui::Application& app, std::filesystem::pa
       lblDelete(add<ui::Label>("lblDelete")),
       lblEscape(add<ui::Label>("lblEscape")),
       legend_(fraIndicator, lblSelectGrid, lblEdit, lblDelete, lblEscape) {
-    SetTabOrder({&lblTitle, &lblRunSheetDateValue, &dtpRunSheetDate, &lblRunSheetNoValue, &txtRSNo, &txtAreaCode,
-                 &lblAreaNameValue, &txtStaffCode, &txtRemarks, &txtWeight, &txtPieces, &cboVehicleType,
-                 &cboDeliveryType, &txtCustName, &txtMobileNo, &txtCODAmount, &txtConsignmentNo,
-                 &lblNoOfDocumentsValue, &lblMessage, &cmdNew, &cmdReturn, &lblSave, &lblKeyValueStatus, &msgGrid,
-                 &fraIndicator, &lblSelectGrid, &lblEdit, &lblDelete, &lblEscape, &lstAreaCode, &fraContact,
-                 &txtContact, &txtMobile});
+    ui::SetTabOrder({&lblTitle, &lblRunSheetDateValue, &dtpRunSheetDate, &lblRunSheetNoValue, &txtRSNo, &txtAreaCode,
+                     &lblAreaNameValue, &txtStaffCode, &txtRemarks, &txtWeight, &txtPieces, &cboVehicleType,
+                     &cboDeliveryType, &txtCustName, &txtMobileNo, &txtCODAmount, &txtConsignmentNo,
+                     &lblNoOfDocumentsValue, &lblMessage, &cmdNew, &cmdReturn, &lblSave, &lblKeyValueStatus, &msgGrid,
+                     &fraIndicator, &lblSelectGrid, &lblEdit, &lblDelete, &lblEscape, &lstAreaCode, &fraContact,
+                     &txtContact, &txtMobile});
     AddCaptions();
     LayOut();
     WireEvents();

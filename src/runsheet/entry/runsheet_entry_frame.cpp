@@ -43,12 +43,6 @@ RunsheetEntryFrame::RunsheetEntryFrame(ui::Application& app, std::filesystem::pa
     WireFrame();
 }
 
-void RunsheetEntryFrame::SetTabOrder(const std::vector<ui::Control*>& order) {
-    int index = 0;
-    for (ui::Control* control : order)
-        control->setTabIndex(index++);
-}
-
 void RunsheetEntryFrame::WireFrame() {
     onLoad = Guarded(app(), [this] { Opening(); });
     onActivate = [this] {

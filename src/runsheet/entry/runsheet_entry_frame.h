@@ -75,10 +75,6 @@ protected:
 
     RunsheetEntryFrame(ui::Application& app, std::filesystem::path programFolder, Settings settings);
 
-    // The order Tab goes through the screen's controls, its own and the
-    // shared ones.
-    void SetTabOrder(const std::vector<ui::Control*>& order);
-
     virtual void Opening() = 0;
     virtual void NewRunsheet() = 0;
     virtual void ConsignmentKeyDown(int& keyCode) = 0;

@@ -68,7 +68,7 @@ void TypedEntryFrame::SetColumnTabOrder(PendingLineEditor& editor) {
                                &txtAddress3, &cmdNew, &cmdReturn, &editor.DGDRUNSHEET, &editor.txtFrameConsignmentNo,
                                &editor.cboFrameOrigin, &editor.cmdDelete, &editor.cmdCancel, &txtWeight, &msgGrid,
                                &fraContact, &txtContact, &txtMobile});
-    SetTabOrder(order);
+    ui::SetTabOrder(order);
 }
 
 void TypedEntryFrame::WireTypedBoxes() {

@@ -114,11 +114,8 @@ void frmMissingNoEntry::LayOut() {
     msgGrid.move(240, listingBottom + 120, 5760, 5160 - listingBottom - 360);
     FormatMissingNoGrid();
 
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &dtpIssueDate, &txtRSNo, &txtSystemName, &cmdNew, &cmdSave, &cmdView, &cmdExit, &dtpFromDate,
-             &dtpToDate, &txtBranch, &cmdFind, &cmdShow, &cmdCancel, &msgGrid})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&dtpIssueDate, &txtRSNo, &txtSystemName, &cmdNew, &cmdSave, &cmdView, &cmdExit, &dtpFromDate,
+                     &dtpToDate, &txtBranch, &cmdFind, &cmdShow, &cmdCancel, &msgGrid});
 }
 
 void frmMissingNoEntry::Wire() {

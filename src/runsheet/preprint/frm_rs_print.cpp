@@ -91,11 +91,8 @@ void frmRSPrint::LayOut() {
     cmdPrint.move(2760, bottom + 240, 1215, 450);
     cmdExit.setCaption("E&xit");
     cmdExit.move(4200, bottom + 240, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &dtpRSDate, &txtRSNo, &cmdFind, &txtRunsheetNo, &txtAreaName, &txtContactName, &txtMobileNo, &txtRSType,
-             &cmdNew, &cmdPrint, &cmdExit})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&dtpRSDate, &txtRSNo, &cmdFind, &txtRunsheetNo, &txtAreaName, &txtContactName, &txtMobileNo,
+                     &txtRSType, &cmdNew, &cmdPrint, &cmdExit});
 }
 
 void frmRSPrint::Wire() {

@@ -107,10 +107,7 @@ void frmManualRSPrint::build() {
     cmdNew.move(2040, 2520, 1215, 450);
     cmdExit.setCaption("E&xit");
     cmdExit.move(3360, 2520, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control :
-         std::initializer_list<ui::Control*>{&dtpTranDate, &txtBranch, &cboPaper, &cmdPrint, &cmdNew, &cmdExit})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&dtpTranDate, &txtBranch, &cboPaper, &cmdPrint, &cmdNew, &cmdExit});
 }
 
 void frmManualRSPrint::resetWindow() {

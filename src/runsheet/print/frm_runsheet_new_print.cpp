@@ -121,11 +121,8 @@ void frmRunsheetNewPrint::build() {
     cmdPrint.move(2640, 3840, 1215, 450);
     cmdExit.setCaption("E&xit");
     cmdExit.move(4080, 3840, 1215, 450);
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&dtpDate, &cmdFind, &chkAllBranch, &txtRunsheetNo,
-                                                                     &txtArea, &txtStaff, &txtDRSType, &txtVehicleType,
-                                                                     &cmdShow, &cmdPrint, &cmdExit})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&dtpDate, &cmdFind, &chkAllBranch, &txtRunsheetNo, &txtArea, &txtStaff, &txtDRSType,
+                     &txtVehicleType, &cmdShow, &cmdPrint, &cmdExit});
 }
 
 void frmRunsheetNewPrint::formLoad() {

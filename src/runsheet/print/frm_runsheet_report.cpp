@@ -216,11 +216,9 @@ void frmRunsheetReport::build() {
     cmdExit.setCaption("E&xit");
     cmdExit.move(right + 1335, 6720, 1215, 450);
 
-    int tab = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &msgGrid, &cmdNext, &CmdPrv, &cmdFind, &txtConsignmentNo, &txtOrigin, &txtConsigneeName, &cmdFraFind,
-             &cmdFraCancel, &optAllPages, &optSelectPage, &txtStPgNo, &txtEdPgNo, &cmdPrint, &cmdExit})
-        control->setTabIndex(tab++);
+    ui::SetTabOrder({&msgGrid, &cmdNext, &CmdPrv, &cmdFind, &txtConsignmentNo, &txtOrigin, &txtConsigneeName,
+                     &cmdFraFind, &cmdFraCancel, &optAllPages, &optSelectPage, &txtStPgNo, &txtEdPgNo, &cmdPrint,
+                     &cmdExit});
 }
 
 void frmRunsheetReport::placeOption(ui::OptionButton& option, int top) {

@@ -86,9 +86,7 @@ void RunsheetNoFrame::SetTabOrder(std::initializer_list<ui::Control*> actions,
     order.insert(order.end(), actions);
     order.insert(order.end(), {&cmdExit, &lstRunsheetClose});
     order.insert(order.end(), after);
-    int tab = 0;
-    for (ui::Control* control : order)
-        control->setTabIndex(tab++);
+    ui::SetTabOrder(order);
 }
 
 void RunsheetNoFrame::Wire() {
