@@ -15,10 +15,22 @@ option(DESPATCHLY_PCH "Precompile the headers most sources include" ON)
 set(DESPATCHLY_PCH_HEADERS
   <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <map> <memory> <optional> <stdexcept>
   <string> <string_view> <utility> <vector>)
+# The subsystems' libraries and the tests also share the platform headers
+# nearly every screen includes (DESPATCHLY_APP_PCH_HEADERS, made by the first
+# library outside src/platform and src/server); parsing those was a third of
+# a screen's compile.
+set(DESPATCHLY_PLATFORM_PCH_HEADERS)
+foreach(header IN ITEMS platform/db/connection.h platform/db/recordset.h platform/gfx/printer.h
+    platform/gfx/drawing.h platform/ui/application.h platform/ui/form.h platform/ui/controls.h
+    platform/ui/list_controls.h platform/ui/text_box.h platform/ui/flex_grid.h platform/ui/date_picker.h
+    common/shared_state.h)
+  list(APPEND DESPATCHLY_PLATFORM_PCH_HEADERS "\"${header}\"")
+endforeach()
+set(DESPATCHLY_APP_PCH_HEADERS ${DESPATCHLY_PCH_HEADERS} ${DESPATCHLY_PLATFORM_PCH_HEADERS})
 set(DESPATCHLY_TEST_PCH_HEADERS
   <gtest/gtest.h> <gmock/gmock.h>
   <algorithm> <chrono> <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <sstream>
-  <stdexcept> <string> <vector>)
+  <stdexcept> <string> <vector> ${DESPATCHLY_PLATFORM_PCH_HEADERS})
 
 # Compiles through ccache when it is installed (and no other launcher was
 # asked for), so a rebuild of unchanged sources costs next to nothing. The
@@ -62,12 +74,20 @@ function(despatchly_library)
   target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   if(DESPATCHLY_PCH AND NOT "${ARG_PUBLIC_LIBS};${ARG_PRIVATE_LIBS}" MATCHES "Qt6::")
-    get_property(pch_library GLOBAL PROPERTY DESPATCHLY_PCH_LIBRARY)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder MATCHES "^src/(platform|server)(/|$)")
+      set(family DESPATCHLY_PCH_LIBRARY)
+      set(headers ${DESPATCHLY_PCH_HEADERS})
+    else()
+      set(family DESPATCHLY_APP_PCH_LIBRARY)
+      set(headers ${DESPATCHLY_APP_PCH_HEADERS})
+    endif()
+    get_property(pch_library GLOBAL PROPERTY ${family})
     if(pch_library)
       target_precompile_headers(${ARG_NAME} REUSE_FROM ${pch_library})
     else()
-      target_precompile_headers(${ARG_NAME} PRIVATE ${DESPATCHLY_PCH_HEADERS})
-      set_property(GLOBAL PROPERTY DESPATCHLY_PCH_LIBRARY ${ARG_NAME})
+      target_precompile_headers(${ARG_NAME} PRIVATE ${headers})
+      set_property(GLOBAL PROPERTY ${family} ${ARG_NAME})
     endif()
     _despatchly_pch_warnings(${ARG_NAME})
   endif()
@@ -99,8 +119,22 @@ set(DESPATCHLY_TESTS_PER_SHARD 12 CACHE STRING "Tests per ctest entry of a datab
 
 function(despatchly_test)
   cmake_parse_arguments(ARG "DATABASE;ENGINE_SPECIFIC" "NAME;SHARDS" "SOURCES;LIBS;ENGINE_SPECIFIC_TESTS" ${ARGN})
-  add_executable(${ARG_NAME} ${ARG_SOURCES})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} despatchly_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # A source without tests of its own (a test station, drawing tools) is
+  # compiled once, however many executables list it.
+  set(test_sources)
+  set(support_objects)
+  foreach(source IN LISTS ARG_SOURCES)
+    _despatchly_count_tests(n ${source})
+    if(n EQUAL 0)
+      _despatchly_support_objects(objects ${source} ${ARG_LIBS})
+      list(APPEND support_objects ${objects})
+    else()
+      list(APPEND test_sources ${source})
+    endif()
+  endforeach()
+  add_executable(${ARG_NAME} ${test_sources})
+  target_link_libraries(${ARG_NAME} PRIVATE ${support_objects} ${ARG_LIBS} despatchly_test_support GTest::gtest
+    GTest::gmock GTest::gtest_main)
   despatchly_test_pch(${ARG_NAME} ${ARG_LIBS})
   set(common_env "QT_QPA_PLATFORM=offscreen;DESPATCHLY_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 
@@ -155,6 +189,23 @@ function(despatchly_test)
       _despatchly_add_test_entries(${ARG_NAME} ${ARG_NAME}.${engine} ${shards} "" "${env}" "${labels}" ${tests})
     endif()
   endforeach()
+endfunction()
+
+# An object library of one test support source, made by the first test
+# executable that lists it (with that executable's libraries) and linked by
+# every one that does.
+function(_despatchly_support_objects out source)
+  get_filename_component(file ${source} ABSOLUTE)
+  file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${file})
+  string(MAKE_C_IDENTIFIER "support_${name}" target)
+  if(NOT TARGET ${target})
+    add_library(${target} OBJECT ${file})
+    get_filename_component(folder ${file} DIRECTORY)
+    target_include_directories(${target} PRIVATE ${folder})
+    target_link_libraries(${target} PUBLIC ${ARGN} despatchly_test_support GTest::gtest GTest::gmock)
+    despatchly_test_pch(${target} ${ARGN})
+  endif()
+  set(${out} ${target} PARENT_SCOPE)
 endfunction()
 
 # The number of TEST, TEST_F and TEST_P definitions in the sources

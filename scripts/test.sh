@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts a throwaway PostgreSQL server and
-# runs the suite twice: a normal build, every test on both engines; and one
-# with AddressSanitizer and UndefinedBehaviorSanitizer, every test on SQLite
-# and on PostgreSQL the tests of engine-specific code (the libpq connection,
-# the dialect, several PCs at once), since the rest runs the same code of
-# ours as on SQLite. Ends with the time of each phase and of each test
-# executable per engine. Exits non-zero if any test fails.
+# Installs what is missing, builds once with AddressSanitizer and
+# UndefinedBehaviorSanitizer, starts a throwaway PostgreSQL server and runs
+# every test on both engines. One sanitized build in place of a plain and a
+# sanitized one: the sanitizers cover every test, and a cold build costs far
+# less compiler time. Ends with
+# the time of each phase and of each test executable per engine. Exits
+# non-zero if any test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -52,10 +52,11 @@ executable_times() {
 
 timed "install" "$root/scripts/install-deps.sh"
 
-# Line tables only (-g1): enough for readable sanitizer reports, and much
-# quicker to compile and link than full debug information.
-timed "build build/test" "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
-timed "build build/asan" "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DDESPATCHLY_SANITIZE=ON -DDESPATCHLY_BUILD_BENCH=OFF
+# Unoptimised (GCC's UndefinedBehaviorSanitizer doubles an optimised
+# compile), with line tables only (-g1): enough for readable sanitizer
+# reports, and much quicker to compile and link than full debug information.
+timed "build build/test" "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DDESPATCHLY_SANITIZE=ON
 
 # shellcheck source=scripts/pg-test-server.sh
 source "$root/scripts/pg-test-server.sh"
@@ -70,18 +71,14 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_s
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 status=0
-echo "== Test suite (build/test) =="
+echo "== Test suite with AddressSanitizer and UndefinedBehaviorSanitizer (build/test) =="
 timed "tests build/test" run_ctest "$root/build/test" || status=1
-echo "== Test suite with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan) =="
-timed "tests build/asan" run_ctest "$root/build/asan" -LE postgres_neutral || status=1
 
 echo "== Timings =="
 for t in "${timings[@]}"; do
   printf "  %-36s %9s s\n" "${t% *}" "${t##* }"
 done
 printf "  %-36s %9s s\n" "total" "$(elapsed_since "$started")"
-for build in test asan; do
-  echo "Test executables, seconds (build/$build):"
-  executable_times "$root/build/$build/ctest.log"
-done
+echo "Test executables, seconds (build/test):"
+executable_times "$root/build/test/ctest.log"
 exit $status
