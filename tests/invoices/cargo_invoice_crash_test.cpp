@@ -168,6 +168,8 @@ TEST_F(CargoInvoiceCrash, AKilledRunLeavesEachInvoiceWithItsLinesOrNeither) {
         EXPECT_EQ(h.invoiced, h.lines) << "every line billed once the next run is done";
         EXPECT_EQ(value("SELECT COUNT(*) FROM RunsheetDetails WHERE CARGO_INV_STATUS <> 1"), 0);
         EXPECT_EQ(h.linesOf.size(), static_cast<std::size_t>(nth)) << "one invoice per round";
+        EXPECT_EQ(value("SELECT COUNT(*) FROM VERURORAZIRIRE..TBL_CARGO_INVOICE_DETAILS"), nth)
+            << "no invoice number handed out twice";
         for (const auto& [number, count] : h.linesOf) EXPECT_EQ(count, 2) << "invoice " << number;
         EXPECT_EQ(value("SELECT COUNT(*) FROM VERURORAZIRIRE..TBL_CARGO_INVOICE_DETAILS WHERE INV_AMOUNT <> 37.5"), 0);
         if (end == testing::ChildEnd::Finished) break;
