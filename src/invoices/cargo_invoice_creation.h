@@ -32,6 +32,8 @@ struct CreationOutcome {
     enum class End { Completed, NoNumberSeries, Failed };
     End end = End::Completed;
     int invoices = 0;         // origins invoiced and committed
+    // Origins not invoiced because their lines are no longer those shown.
+    std::vector<std::string> changedOrigins;
     std::string failedOrigin; // with Failed
     std::string error;        // with Failed
 };
@@ -40,13 +42,28 @@ struct CreationOutcome {
 // point is the decimal sign), 0 when the text does not begin with one.
 double LeadingNumber(std::string_view text);
 
-// Invoices the origins in order, each in one transaction of its own (number
-// where the engine can, invoice row, marks): a failure rolls that origin
-// back and ends the run, the origins before it stay. `lineWalked` runs once
-// per delivery line walked.
+// Invoices the origins in order. An origin is invoiced only while its lines
+// are as shown: each shown line still delivered and on no invoice, and the
+// work table's chargeable rows of the origin those lines; otherwise it is
+// left out (changedOrigins) before a number is drawn for it. The check, the
+// number, the invoice row and the marks are one transaction under the
+// invoice lock where the connection commits both databases as one; where
+// it does not (SQLite: the marks in the monthly file, the invoice row in
+// the administration file), the number is committed first, then the marks
+// as "being invoiced", then the invoice row, then the marks as invoiced,
+// each on its own, and FinishInterruptedInvoices makes good a run cut short
+// in between. A failure rolls that origin back and ends the run, the
+// origins before it stay. `lineWalked` runs once per delivery line walked.
 CreationOutcome WriteCargoInvoices(db::Connection& connection, const db::DateTime& from, const db::DateTime& to,
                                     const std::vector<InvoiceOrigin>& origins,
                                     const std::vector<DeliveryLine>& lines,
                                     const std::function<void()>& lineWalked);
+
+// Where the invoice row and the marks commit apart (SQLite), the lines of
+// a run cut short between them: lines marked "being invoiced" whose invoice
+// row was committed become invoiced, the others go back to no invoice. Runs
+// under the invoice lock; does nothing where both commit as one or no line
+// waits. Errors are thrown.
+void FinishInterruptedInvoices(db::Connection& connection);
 
 } // namespace despatchly::invoices

@@ -2,6 +2,7 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "invoices/cargo_invoice_creation.h"
 #include "invoices/expense_report_lists.h"
 #include "invoices/grid_presentation.h"
 #include "platform/db/command.h"
@@ -209,6 +210,9 @@ void frmDelvyExpInvoice::LoadDestinations() {
     // Without a type there is nothing to list.
     if (chosen != kIncoming && chosen != kOutgoing) return;
     const bool in = chosen == kIncoming;
+    // Lines a run cut short left waiting for their invoice are settled
+    // before the origins with lines to invoice are listed.
+    if (in) FinishInterruptedInvoices(*gMainConnection);
     std::string sql = in ? kIncomingDestinations : kOutgoingDestinations;
     db::Params params{dateOf(dtpFromDate), dateOf(dtpToDate)};
     filterByRegion(cboRegion, in ? kIncomingRegionFilter : kOutgoingRegionFilter, sql, params);

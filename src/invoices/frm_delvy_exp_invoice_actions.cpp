@@ -88,6 +88,15 @@ db::Value AsListKind(const db::Value& v, ListKind kind) {
     return v;
 }
 
+// The origins left out of a run, each named.
+std::string ChangedOriginsText(const std::vector<std::string>& origins) {
+    std::string names;
+    for (const std::string& origin : origins) names += (names.empty() ? "" : ", ") + origin;
+    return "No invoice was made for " + names + ": " + (origins.size() == 1 ? "its" : "their") +
+           " consignments changed since Show (invoiced on another PC, or no longer delivered as shown). "
+           "Show them again.";
+}
+
 std::string InvoicesSent(int count) {
     return count == 1 ? "1 invoice was sent." : std::to_string(count) + " invoices were sent.";
 }
@@ -124,6 +133,8 @@ void frmDelvyExpInvoice::CreateCargoInvoices() {
             prgBar.setValue(prgBar.value() + 1 == prgBar.max() ? 1 : prgBar.value() + 1);
         });
     prgBar.setVisible(false);
+    if (!outcome.changedOrigins.empty())
+        app().msgBox(ChangedOriginsText(outcome.changedOrigins), ui::MsgIcon::Exclamation);
     switch (outcome.end) {
     case CreationOutcome::End::NoNumberSeries:
         app().msgBox("There is No Starting and Ending Number Settings for this Branch. Kindly Contact Administrator",
@@ -136,7 +147,8 @@ void frmDelvyExpInvoice::CreateCargoInvoices() {
         return;
     case CreationOutcome::End::Completed: break;
     }
-    app().msgBox("Cargo Invoice generated.", ui::MsgIcon::Information);
+    if (outcome.invoices > 0 || outcome.changedOrigins.empty())
+        app().msgBox("Cargo Invoice generated.", ui::MsgIcon::Information);
     cmdInvCreate.setEnabled(false);
     for (ui::CommandButton* button : {&cmdPrint, &cmdInvPDF, &cmdInvoice}) button->setVisible(true);
     cmdInvExcel.setEnabled(true);

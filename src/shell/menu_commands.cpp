@@ -15,12 +15,11 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/sys/child_process.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "shell/main_menu.h"
 #include "shell/screen_registry.h"
-
-extern char** environ;
 
 namespace despatchly::shell {
 
@@ -451,25 +450,15 @@ void ShowBranchwiseConvertText(ui::Application& app) { runNamed(app, "ShowBranch
 void ShowConversion(ui::Application& app) { runNamed(app, "ShowConversion"); }
 void ShowViewFile(ui::Application& app) { runNamed(app, "ShowViewFile"); }
 
-namespace {
-
-// An environment entry of the database password, name and "=".
-constexpr std::string_view kPasswordVariable = "DESPATCHLY_DB_PASSWORD=";
-
-} // namespace
-
 bool RunAboutProgram(ui::Application& app) {
     const std::filesystem::path program = Screens::Of(app).context().programFolder / "Aboutus.exe";
     std::error_code error;
     if (!std::filesystem::is_regular_file(program, error)) return false;
     // The fixed path alone: no shell, no arguments, and the program's
-    // environment without the database password.
+    // environment without the database credentials.
     const std::string path = program.string();
     char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    std::vector<char*> environment;
-    for (char** entry = environ; *entry; ++entry)
-        if (std::string_view(*entry).rfind(kPasswordVariable, 0) != 0) environment.push_back(*entry);
-    environment.push_back(nullptr);
+    std::vector<char*> environment = sys::ChildEnvironment();
     pid_t child = 0;
     if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, environment.data()) != 0) return false;
     // Not waited for; a thread of its own collects it when it ends.

@@ -83,8 +83,8 @@ void ShowConversion(ui::Application& app);
 void ShowViewFile(ui::Application& app);
 
 // The separate program "Aboutus.exe" of the program folder, started with
-// no arguments, without DESPATCHLY_DB_PASSWORD in its environment, and not
-// waited for; nothing happens when there is no such file. False when nothing
+// no arguments, with sys::ChildEnvironment() (no database credentials), and
+// not waited for; nothing happens when there is no such file. False when nothing
 // was started.
 bool RunAboutProgram(ui::Application& app);
 

@@ -6,8 +6,13 @@
 #include "invoice_screen_station.h"
 
 #include "common/grid_export.h"
+#include "invoices/cargo_invoice_creation.h"
+#include "platform/db/command.h"
 #include "server/routines/routines.h"
+#include "support/pc_processes.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +20,13 @@ namespace despatchly::invoices {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The message of Inv Create for an origin whose lines changed since Show.
+std::string ChangedSinceShow(const std::string& origin) {
+    return "No invoice was made for " + origin +
+           ": its consignments changed since Show (invoiced on another PC, or no longer delivered as shown). "
+           "Show them again.";
+}
 
 class CargoInvoiceTest : public InvoiceScreenStation {
 protected:
@@ -62,6 +74,9 @@ protected:
         }
         return result;
     }
+    std::int64_t value(const std::string& sql, const db::Params& params) {
+        return gMainConnection->query(sql, params).field(std::size_t{0}).asInteger();
+    }
     // Consignment, invoice number, charge and weight of every marked line.
     Lines marks() {
         Lines result;
@@ -75,15 +90,16 @@ protected:
                              (r.field(std::size_t{5}).isNull() ? "no date" : "dated"));
         return result;
     }
-    // Show for the origins given, then "&Inv Create" answered Yes.
-    void create(frmDelvyExpInvoice& screen, const Lines& shown, const Lines& addAfterShow = {}) {
+    // Show for the origins given, then "&Inv Create" answered Yes, and the
+    // messages after it with their default button.
+    void create(frmDelvyExpInvoice& screen, const Lines& shown, const Lines& addAfterShow = {}, int messages = 1) {
         choose(screen, "Incoming", "", shown);
         driver.click("cmdShow");
         for (int i = 0; i < screen.lstDestn.listCount(); ++i)
             for (const std::string& code : addAfterShow)
                 if (screen.lstDestn.list(i).substr(0, 3) == code) screen.lstDestn.setSelected(i, true);
         driver.answer(ui::MsgResult::Yes);
-        driver.answerDefault();
+        for (int i = 0; i < messages; ++i) driver.answerDefault();
         driver.click("cmdInvCreate");
     }
     void invoiceRow(long long number, const char* to, local_days from, local_days till, db::Value amount,
@@ -105,12 +121,14 @@ protected:
     }
 
     // A gateway that keeps each invoice it is sent, one line each, in the
-    // file returned, and answers with an IRN and a signed QR text.
+    // file returned, and answers with an IRN ("77aa" and the invoice
+    // number) and a signed QR text.
     fs::path useTestGateway() const {
         const fs::path sent = station.folders().tempDir() / "sent.json";
         const fs::path script = station.folders().tempDir() / "gateway";
-        std::ofstream(script) << "#!/bin/sh\ncat >> '" << sent.string()
-                              << "'\necho 'IRN: 77aa'\necho 'SignedQRCode: qr.sig'\n";
+        std::ofstream(script) << "#!/bin/sh\ninvoice=$(cat)\necho \"$invoice\" >> '" << sent.string()
+                              << "'\necho \"IRN: 77aa$(echo \"$invoice\" | sed 's/.*\"INV_NO\":\\([0-9]*\\).*/\\1/')\"\n"
+                                 "echo 'SignedQRCode: qr.sig'\n";
         fs::permissions(script, fs::perms::owner_all);
         server::SetEInvoiceGateway(script.string());
         return sent;
@@ -141,8 +159,9 @@ TEST_F(CargoInvoiceTest, InvCreateBillsEachTickedOriginAndMarksItsShownLines) {
     manifested("ZQQ", 4, 0.3);  // received under half a kilogram: nothing to charge
     delivered("NRT", 5, 2.0);
     open([&](frmDelvyExpInvoice& screen) {
-        create(screen, {"ZIZ", "ZQQ"}, {"NRT"});
-        EXPECT_EQ(takePrompts(), (Lines{"Do You Want to Generate Invoice", "Cargo Invoice generated."}));
+        create(screen, {"ZIZ", "ZQQ"}, {"NRT"}, 2);
+        EXPECT_EQ(takePrompts(), (Lines{"Do You Want to Generate Invoice", ChangedSinceShow("NRT"),
+                                        "Cargo Invoice generated."}));
         EXPECT_FALSE(screen.cmdInvCreate.enabled());
         for (ui::CommandButton* shown : {&screen.cmdPrint, &screen.cmdInvPDF, &screen.cmdInvoice})
             EXPECT_TRUE(shown->visible()) << shown->name();
@@ -152,21 +171,118 @@ TEST_F(CargoInvoiceTest, InvCreateBillsEachTickedOriginAndMarksItsShownLines) {
         EXPECT_EQ(screen.prgBar.value(), 2 * 3);  // three origins over two grid lines
     });
     const std::vector<Invoice> rows = invoices();
-    ASSERT_EQ(rows.size(), 3u);
-    // In list order: NRT, picked after Show, is charged from the work table.
-    EXPECT_EQ((Lines{rows[0].no, rows[0].to, rows[0].amount}), (Lines{"1001", "NRT", "25.00"}));
-    const Invoice& ziz = rows[1];
+    ASSERT_EQ(rows.size(), 2u);
+    // In list order: NRT, picked after Show, has no shown lines to bill
+    // and gets no invoice (nor a number).
+    const Invoice& ziz = rows[0];
     EXPECT_EQ((Lines{ziz.no, ziz.to, ziz.name, ziz.gst, ziz.month, ziz.user, ziz.from, ziz.till}),
-              (Lines{"1002", "ZIZ", "Zirakpur", "33AABCZ1234F1Z2", "ZNPJAN25", "CLERK", "2025-03-05", "2025-03-05"}));
+              (Lines{"1001", "ZIZ", "Zirakpur", "33AABCZ1234F1Z2", "ZNPJAN25", "CLERK", "2025-03-05", "2025-03-05"}));
     EXPECT_EQ(ziz.amount, "37.50");  // 1 + 2 kg at 12.5, unrounded
     EXPECT_EQ((Lines{ziz.cgst, ziz.sgst, ziz.igst}), (Lines{"3.38", "3.38", "0.00"}));
     EXPECT_EQ(ziz.total, "44.26");
     EXPECT_EQ(ziz.active, 1);
     // No chargeable row: nothing charged, no taxes, no GST number.
-    const Invoice& zqq = rows[2];
+    const Invoice& zqq = rows[1];
     EXPECT_EQ((Lines{zqq.no, zqq.amount, zqq.cgst, zqq.sgst, zqq.total, zqq.gst}),
-              (Lines{"1003", "0.00", "0.00", "0.00", "0.00", ""}));
-    EXPECT_EQ(marks(), (Lines{"ZIZ2 1002 12.50 1.000 dated", "ZIZ3 1002 25.00 2.000 dated"}));
+              (Lines{"1002", "0.00", "0.00", "0.00", "0.00", ""}));
+    EXPECT_EQ(marks(), (Lines{"ZIZ2 1001 12.50 1.000 dated", "ZIZ3 1001 25.00 2.000 dated"}));
+}
+
+// Two PCs show the same consignments. The other PC invoices ZIZ first; this
+// PC's Inv Create then finds ZIZ's lines invoiced and bills them no second
+// time, drawing no number for them, while ZQQ is invoiced as shown.
+TEST_F(CargoInvoiceTest, ConsignmentsInvoicedOnAnotherPcSinceShowAreNotBilledAgain) {
+    delivered("ZIZ", 1, 1.0);
+    delivered("ZIZ", 2, 2.0);
+    delivered("ZQQ", 3, 1.0);
+    db::ServerSettings settings = station.settings();
+    settings.clientHost = "PC-2";
+    const std::unique_ptr<db::Connection> otherPc =
+        db::Connection::open(settings, testing::kTestMonth, std::chrono::seconds(30));
+    open([&](frmDelvyExpInvoice& screen) {
+        choose(screen, "Incoming", "", {"ZIZ", "ZQQ"});
+        driver.click("cmdShow");
+        ASSERT_EQ(screen.GridRowCount, 3);
+        // The other PC's Show of the same day lists the same lines.
+        db::Command refill(*otherPc, "sp_RO_DELIVERY_EXP_DETAILS");
+        refill.addInput("From", db::Value::Kind::Text, "2025-03-05").addInput("To", db::Value::Kind::Text, "2025-03-05");
+        refill.execute();
+        std::vector<DeliveryLine> shown;
+        for (int r = 0; r < screen.GridRowCount; ++r)
+            shown.push_back({screen.CellGrid1.CellText(r, 1), screen.CellGrid1.CellText(r, 2),
+                             screen.CellGrid1.CellText(r, 3), screen.CellGrid1.CellText(r, 4),
+                             screen.CellGrid1.CellText(r, 6)});
+        const CreationOutcome first = WriteCargoInvoices(*otherPc, dateOf(kDay), dateOf(kDay),
+                                                         {{"ZIZ", "Zirakpur"}}, shown, {});
+        ASSERT_EQ(first.invoices, 1) << first.error;
+
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.answerDefault();
+        driver.click("cmdInvCreate");
+        EXPECT_EQ(takePrompts(), (Lines{"Do You Want to Generate Invoice", ChangedSinceShow("ZIZ"),
+                                        "Cargo Invoice generated."}));
+        EXPECT_FALSE(screen.cmdInvCreate.enabled()) << "a new Show is needed";
+    });
+    const std::vector<Invoice> rows = invoices();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ((Lines{rows[0].no, rows[0].to, rows[0].amount}), (Lines{"1001", "ZIZ", "37.50"}));
+    EXPECT_EQ((Lines{rows[1].no, rows[1].to, rows[1].amount}), (Lines{"1002", "ZQQ", "12.50"}));
+    EXPECT_EQ(admin->query("SELECT LastNo FROM NumberSeriesMaster").field(std::size_t{0}).asInteger(), 1002)
+        << "no number drawn for the origin refused";
+    EXPECT_EQ(marks(), (Lines{"ZIZ1 1001 12.50 1.000 dated", "ZIZ2 1001 25.00 2.000 dated",
+                              "ZQQ3 1002 12.50 1.000 dated"}));
+}
+
+// Two PCs show the same consignments and press Inv Create at the same
+// moment: one bills them, the other is told and bills nothing.
+TEST_F(CargoInvoiceTest, TwoPcsCreatingAtOnceBillEachConsignmentOnce) {
+    for (int i = 1; i <= 20; ++i) delivered("ZIZ", i, 1.0);
+    const fs::path folder = station.folders().root() / "pcs";
+    const auto shownFile = [&](int pc) { return folder / ("shown-" + std::to_string(pc)); };
+    const std::vector<std::string> failures = testing::RunOnPcs(2, folder, [&](int pc) {
+        db::ServerSettings settings = station.settings();
+        settings.clientHost = "PC-" + std::to_string(pc);
+        // The parent's connections are the parent's: left alone, not closed.
+        (void)gMainConnection.release();
+        (void)gAdminConnection.release();
+        gMainConnection = db::Connection::open(settings, testing::kTestMonth, std::chrono::seconds(30));
+        gAdminConnection = db::Connection::open(settings, settings.adminDatabase, std::chrono::seconds(30));
+        open([&](frmDelvyExpInvoice& screen) {
+            choose(screen, "Incoming", "", {"ZIZ"});
+            driver.click("cmdShow");
+            if (screen.GridRowCount != 20) throw std::runtime_error("the Show listed too few lines");
+            // Both have shown before either creates.
+            std::ofstream(shownFile(pc)).put('1');
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!fs::exists(shownFile(1 - pc)))
+                if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the other PC never showed");
+            driver.answer(ui::MsgResult::Yes);
+            driver.answerDefault();
+            driver.click("cmdInvCreate");
+            std::ofstream(folder / ("prompts-" + std::to_string(pc))) << ::testing::PrintToString(takePrompts());
+        });
+    });
+    ASSERT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+    std::vector<std::string> told;
+    for (int pc = 0; pc < 2; ++pc) told.push_back(textOf(folder / ("prompts-" + std::to_string(pc))));
+    std::sort(told.begin(), told.end());
+    const std::string created = ::testing::PrintToString(Lines{"Do You Want to Generate Invoice", "Cargo Invoice generated."});
+    const std::string refused = ::testing::PrintToString(Lines{"Do You Want to Generate Invoice", ChangedSinceShow("ZIZ")});
+    EXPECT_EQ(told, (std::vector<std::string>{std::min(created, refused), std::max(created, refused)}));
+    const std::vector<Invoice> rows = invoices();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].amount, "250.00");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RunsheetDetails WHERE CARGO_INV_STATUS = 1 AND INV_NO = ?",
+                    {db::Value(std::stoll(rows[0].no))}),
+              20);
+    const std::int64_t drawn = admin->query("SELECT LastNo FROM NumberSeriesMaster").field(std::size_t{0}).asInteger();
+    // Where the number commits on its own, a PC that drew one just before
+    // the other's marks were made leaves it unused.
+    if (gMainConnection->commitsWithAdministration())
+        EXPECT_EQ(drawn, 1001) << "no number drawn for the origin refused";
+    else
+        EXPECT_LE(drawn, 1002);
 }
 
 TEST_F(CargoInvoiceTest, ASeriesWithoutNumbersEndsTheRunAndKeepsWhatWasMade) {
@@ -357,7 +473,7 @@ TEST_F(InvoiceListTest, UploadSendsTheTickedInvoicesNotYetUploadedOnce) {
                                         "Successfully Data Uploaded. Please check it GST Portal\n2 invoices were sent."}));
         // The list is read again: the statuses are the server's.
         EXPECT_EQ(screen.CellGrid1.CellText(0, 18), "1");
-        EXPECT_EQ(screen.CellGrid1.CellText(0, 19), "77aa");
+        EXPECT_EQ(screen.CellGrid1.CellText(0, 19), "77aa1001");
         EXPECT_EQ(screen.CellGrid1.CellText(2, 18), "0");
         for (int r = 0; r < 4; ++r) screen.CellGrid1.RowChecked(r, true);
         server::SetEInvoiceGateway("");
@@ -419,6 +535,39 @@ TEST_F(InvoiceListTest, PrintPrintsEachTickedInvoiceWithItsListValues) {
     EXPECT_TRUE(has(0, "CGST Amount @  9.00" + std::string(7, ' ') + "    1.50"));
     EXPECT_TRUE(has(0, "SGST Amount @  9.00" + std::string(7, ' ') + "    1.25"));
     EXPECT_TRUE(has(1, "Inv. No.: 1003"));
+}
+
+// What the portal is sent as the invoice's total is the amount payable the
+// printed invoice shows: 75.00 and 6.75 CGST and SGST each print 88.00
+// (a half to the even rupee), not the 88.50 stored.
+TEST_F(InvoiceListTest, ThePortalIsSentTheAmountPayableThePrintShows) {
+    const fs::path sent = useTestGateway();
+    admin->execute("INSERT INTO TBL_CARGO_INVOICE_DETAILS (TRAN_DATE, INV_NO, INV_DATE, INV_TO, Destination, "
+                   "FROM_DATE, TO_DATE, INV_AMOUNT, IGST_STATUS, IGST_RATE, IGST_AMT, CGST_TAX_RATE, CGST_TAX_AMT, "
+                   "SGST_TAX_RATE, SGST_TAX_AMT, TOTAL_AMOUNT, API_STATUS) "
+                   "VALUES (?, 1001, ?, 'ZIZ', 'Zirakpur', ?, ?, 75, 0, 0, 0, 9, 6.75, 9, 6.75, 88.5, 0)",
+                   {dateOf(kApril), dateOf(kApril), dateOf(kApril), dateOf(kApril + days{14})});
+    for (auto [number, amount] : {std::pair{7, 50}, {8, 25}})
+        gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, "
+                                 "ReasonCode, CARGO_INV_STATUS, INV_NO, INV_DATE, DELVY_AMOUNT, CARGO_WGT) "
+                                 "VALUES (1234, ?, 'ZIZ', ?, 'DE', 1, 1001, ?, ?, 2)",
+                                 {dateOf(kApril + days{2}), number, dateOf(kApril + days{2}), amount});
+    open([&](frmDelvyExpInvoice& screen) {
+        listApril(screen);
+        screen.CellGrid1.RowChecked(0, true);
+        driver.click("cmdPrint");
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdInvUpload");
+        EXPECT_EQ(takePrompts().size(), 2u);
+    });
+    ASSERT_EQ(printer->jobs().size(), 1u);
+    std::string payable;
+    for (std::size_t p = 0; p < printer->jobs()[0].pages.size(); ++p)
+        for (const std::string& line : printer->lineTexts(0, p))
+            if (line.find("Amount Payable") != std::string::npos) payable = line.substr(line.find_last_of(' ') + 1);
+    EXPECT_EQ(payable, "88.00");
+    EXPECT_NE(textOf(sent).find("\"TOTAL_AMOUNT\":" + payable + "}"), std::string::npos) << textOf(sent);
 }
 
 // Sorted by a heading, the list is walked in the order shown: the ticked

@@ -254,6 +254,7 @@ TEST_F(CommandScreens, TheAboutProgramStartsWhenItIsThere) {
 TEST_F(CommandScreens, TheAboutProgramGetsNoDatabasePassword) {
     testing::ScopedEnv env;
     env.set("DESPATCHLY_DB_PASSWORD", "S3CRET");
+    env.set("PGPASSWORD", "S3CRET-PG");
     env.set("DESPATCHLY_ABOUT_MARK", "kept");
     const auto program = programFolder() / "Aboutus.exe";
     const auto dump = programFolder() / "environment";
@@ -268,6 +269,7 @@ TEST_F(CommandScreens, TheAboutProgramGetsNoDatabasePassword) {
     const std::string environment((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(environment.find("DESPATCHLY_ABOUT_MARK=kept"), std::string::npos) << environment;
     EXPECT_EQ(environment.find("DESPATCHLY_DB_PASSWORD"), std::string::npos) << environment;
+    EXPECT_EQ(environment.find("PGPASSWORD"), std::string::npos) << environment;
     EXPECT_EQ(environment.find("S3CRET"), std::string::npos) << environment;
 }
 

@@ -18,6 +18,13 @@ namespace despatchly::sys {
 namespace {
 
 constexpr std::string_view kPasswordVariable = "DESPATCHLY_DB_PASSWORD=";
+// The PostgreSQL client reads its connection settings, passwords and
+// password files included, from variables of this prefix.
+constexpr std::string_view kDatabaseClientPrefix = "PG";
+
+bool holdsCredentials(std::string_view entry) {
+    return entry.rfind(kPasswordVariable, 0) == 0 || entry.rfind(kDatabaseClientPrefix, 0) == 0;
+}
 
 struct Pipe {
     int read = -1;
@@ -49,6 +56,15 @@ ProcessResult notStarted(const std::string& why) {
 
 } // namespace
 
+std::vector<char*> ChildEnvironment() {
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry; ++entry)
+        if (!holdsCredentials(*entry))
+            environment.push_back(*entry);
+    environment.push_back(nullptr);
+    return environment;
+}
+
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& input,
                          std::chrono::milliseconds timeout) {
     if (argv.empty() || argv[0].empty())
@@ -66,11 +82,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    std::vector<char*> environment;
-    for (char** entry = environ; *entry; ++entry)
-        if (std::string_view(*entry).rfind(kPasswordVariable, 0) != 0)
-            environment.push_back(*entry);
-    environment.push_back(nullptr);
+    std::vector<char*> environment = ChildEnvironment();
     pid_t child = 0;
     int rc = posix_spawn(&child, argv[0].c_str(), &actions, nullptr, args.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);

@@ -16,9 +16,15 @@ struct ProcessResult {
 
 // Runs a program directly, without a shell: argv[0] is the program's path
 // and each further entry one argument, so no text can change what is run.
-// `input` is written to its standard input, which is then closed. The
-// database password is left out of the environment it inherits. A program
-// still running after `timeout` is killed.
+// `input` is written to its standard input, which is then closed. It gets
+// ChildEnvironment(). A program still running after `timeout` is killed.
+// This program's environment for a program it starts, without the
+// database credentials: DESPATCHLY_DB_PASSWORD and every variable of the
+// PostgreSQL client (PGPASSWORD, PGPASSFILE, PGSERVICE, PGUSER ...), which
+// would let the other program reach the database as this one does. The
+// entries point into the environment; use them before it changes.
+std::vector<char*> ChildEnvironment();
+
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& input,
                          std::chrono::milliseconds timeout);
 

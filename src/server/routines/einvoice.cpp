@@ -5,10 +5,14 @@
 // The gateway gets the invoice as one JSON object on its standard input and
 // answers on its standard output with the lines "IRN: <irn>" and
 // "SignedQRCode: <text>", ending with status 0; any other status is a
-// refusal, its first line of output the reason.
+// refusal, its first line of output the reason. An answer the invoice could
+// not be printed with (a signed text no QR code holds) or whose IRN another
+// invoice holds is refused too, and nothing of it is kept.
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/qr/qr_error.h"
+#include "platform/qr/qr_image.h"
 #include "platform/sys/child_process.h"
 #include "server/routines/routines.h"
 
@@ -43,6 +47,11 @@ const std::string& readInvoice() {
 constexpr std::string_view kKeepAnswer =
     "UPDATE VERURORAZIRIRE..TBL_CARGO_INVOICE_DETAILS SET API_STATUS = 1, GST_IRN = ?, GST_SIGNEDQRCODE = ? "
     "WHERE INV_NO = ? AND COALESCE(API_STATUS, 0) <> 1";
+constexpr std::string_view kIrnHolder =
+    "SELECT INV_NO FROM VERURORAZIRIRE..TBL_CARGO_INVOICE_DETAILS WHERE GST_IRN = ? AND INV_NO <> ? LIMIT 1";
+// Held while an answer's IRN is checked and kept, so two uploads cannot
+// both keep the same IRN.
+constexpr std::int64_t kIrnLockKey = -32;
 
 std::mutex gatewayMutex;
 std::string gatewayProgram;
@@ -69,15 +78,43 @@ std::string jsonText(const std::string& text) {
     return out + "\"";
 }
 
+db::Decimal amountOf(const db::Recordset& row, const char* field) {
+    const db::Value& v = row.field(field);
+    return v.isNull() ? db::Decimal(0, 2) : v.asDecimal(2);
+}
+
+// The amount payable the invoice prints: the taxable amount and its taxes
+// (IGST, or CGST and SGST, by the IGST status), to whole rupees, a half to
+// the even rupee.
+db::Decimal amountPayable(const db::Recordset& row) {
+    const db::Value& status = row.field("IGST_STATUS");
+    const bool igst = !status.isNull() && status.asInteger() == 1;
+    const db::Decimal exact = amountOf(row, "INV_AMOUNT") + (igst ? amountOf(row, "IGST_AMT")
+                                                                  : amountOf(row, "CGST_TAX_AMT") +
+                                                                        amountOf(row, "SGST_TAX_AMT"));
+    const std::int64_t paise = exact.rescaled(2).units();
+    std::int64_t rupees = paise / 100, rest = paise % 100;
+    if (rest < 0) {
+        rest += 100;
+        --rupees;
+    }
+    if (rest > 50 || (rest == 50 && rupees % 2 != 0))
+        ++rupees;
+    return db::Decimal(rupees * 100, 2);
+}
+
 // The invoice row as the gateway reads it: dates as yyyy-mm-dd, amounts as
-// plain numbers, texts as strings.
+// plain numbers, texts as strings; the total is the amount payable the
+// invoice prints.
 std::string invoiceJson(const db::Recordset& row) {
     std::ostringstream json;
     json << '{';
     for (std::size_t i = 0; i < std::size(kSentFields); ++i) {
         const db::Value& v = row.field(i);
         json << (i ? "," : "") << jsonText(kSentFields[i]) << ':';
-        if (v.isNull())
+        if (std::string_view(kSentFields[i]) == "TOTAL_AMOUNT")
+            json << amountPayable(row).toString();
+        else if (v.isNull())
             json << "null";
         else if (v.kind() == db::Value::Kind::DateTime)
             json << jsonText(v.asDateTime().toIsoString().substr(0, 10));
@@ -88,6 +125,11 @@ std::string invoiceJson(const db::Recordset& row) {
     }
     json << "}\n";
     return json.str();
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string firstLineOf(const std::string& text) {
@@ -148,7 +190,19 @@ db::Recordset uploadInvoice(db::Connection& connection, std::vector<db::Paramete
     if (irn.empty() || signedQr.empty())
         throw uploadError(invoice, "the e-invoice gateway's answer holds no " +
                                        std::string(irn.empty() ? "IRN" : "signed QR code") + ".");
+    try {
+        qr::QrSymbol::encode(trimmed(signedQr), qr::QrImageOptions{}.errorCorrection);
+    } catch (const qr::QrError& e) {
+        throw uploadError(invoice, "the signed QR code of the e-invoice gateway's answer cannot be printed as a QR "
+                                   "code (" + std::string(e.what()) + ").");
+    }
+    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
+    connection.query(connection.dialect().keyLock(db::LockMode::Exclusive), {kIrnLockKey});
+    if (db::Recordset holder = connection.query(kIrnHolder, {irn, number}); !holder.eof())
+        throw uploadError(invoice, "the e-invoice gateway answered with the IRN " + irn + ", which invoice " +
+                                       holder.field(std::size_t{0}).asText() + " already holds.");
     connection.execute(kKeepAnswer, {irn, signedQr, number});
+    transaction.commit();
     return {};
 }
 
