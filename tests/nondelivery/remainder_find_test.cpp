@@ -5,7 +5,6 @@
 #include "find_frame_station.h"
 
 #include "common/shared_state.h"
-#include "common/text_fields.h"
 #include "nondelivery/frm_non_del_remainder.h"
 
 #include <gtest/gtest.h>
@@ -199,7 +198,7 @@ TEST_F(RemainderFindFrame, F5DeletesOnlyTheReminderOfTheRowWithItsLogRow) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted"), 1);
     db::Recordset line =
         gMainConnection->query("SELECT ReasonCode, DeliveryStatus FROM RunsheetDetails WHERE RunsheetNo = 5003");
-    EXPECT_EQ(Trim(line["ReasonCode"].asText()), "");
+    EXPECT_EQ(line["ReasonCode"].asText(), "");
     EXPECT_EQ(line["DeliveryStatus"].asText(), "N");
 }
 
