@@ -16,6 +16,9 @@ constexpr std::array<const char*, 18> kColumns = {
     "Remarks1",    "Remarks2"};
 constexpr int kKeyCol = kActionColumns;
 
+constexpr std::string_view kReferenceTyped =
+    "INSERT INTO VERURORAZIRIRE..ReferenceNoTyped (ReferenceNo) VALUES (?) ON CONFLICT (ReferenceNo) DO NOTHING";
+
 // Bound text loses its trailing blanks, so the one blank stands in the text.
 constexpr std::string_view kClearReason =
     "UPDATE RunsheetDetails SET ReasonCode = '' WHERE RunsheetDate = ? AND ConsignmentNo = ? AND Origin = ?";
@@ -70,6 +73,10 @@ bool StoreRecordedAction(db::Connection& month, const RecordedActionRows& rows, 
     params.push_back(dateOf(line.stored.at(kNDDateCol)));
     db::Transaction transaction(month);
     if (month.execute(sql, params) != 1) return false;
+    // A number typed by hand is kept from the reference range's next numbers
+    // in every month.
+    if (params.front() != numberOf(line.stored.at(kRefCol)))
+        month.execute(kReferenceTyped, {params.front()});
     transaction.commit();
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "common/shared_state.h"
 #include "nondelivery/frm_non_del_remainder.h"
+#include "nondelivery/reference_number.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,18 @@ TEST_F(RemainderFindFrame, EachCellEditIsCheckedAndStored) {
         Month("UPDATE tab_NonDelivery SET BookingDate = NDDate, ReasonCode = NULL, Remarks2 = NULL, "
               "FromAddr1 = 'RAVI KUMAR' WHERE ReferenceNo = 101");
     }
+}
+
+TEST_F(RemainderFindFrame, AReferenceTypedIntoTheGridIsNeverDrawnInALaterMonth) {
+    OpenEntry([&](frmNonDelRemainder& f) {
+        EditOn(kSunday);
+        ExpectCellEdit(f, {"typed by hand", 2, 0, "100236", "", "100236", 100236, "ReferenceNo", "100236", 0});
+    });
+    station.createMonth("ZNPFEB25");
+    gMainConnection = station.openMonth("ZNPFEB25");
+    EXPECT_EQ(nondelivery::GetReferenceNo(), "100234");
+    EXPECT_EQ(nondelivery::GetReferenceNo(), "100235");
+    EXPECT_EQ(nondelivery::GetReferenceNo(), "100237");
 }
 
 TEST_F(RemainderFindFrame, TheGridFiltersKeysByColumnAndShowsItsHints) {
