@@ -40,7 +40,8 @@ frmNonDel::frmNonDel(ui::Application& app, gfx::Printers& printers, std::filesys
                        .everyStatusButMisroute = false,
                        .reminderNumbers = false,
                        .modifiedAtPcTime = withLetter,
-                       .ownReferenceClashes = false},
+                       .ownReferenceClashes = false,
+                       .clearedReason = ClearedReason::OneBlank},
                       [](ui::Form& form) {
                           form.add<ui::Label>("lblCosignNo");
                           form.add<ui::TextBox>("txtConsignNo");

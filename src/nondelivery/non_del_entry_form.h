@@ -35,6 +35,8 @@ struct FindFrameRules {
     bool modifiedAtPcTime;
     // A reference number retyped into its own row counts as taken.
     bool ownReferenceClashes;
+    // The reason F5 leaves on the consignment's run sheet lines.
+    ClearedReason clearedReason;
 };
 
 // A box holding nothing but spaces.

@@ -311,7 +311,8 @@ void NonDelEntryForm::DeleteCurrentAction() {
         const auto day = db::DateTime::parse(line.stored.at(kNDDateCol).value_or(""));
         if (!day || !DeleteRecordedAction(*gMainConnection, std::stoll(line.stored.at(kRefCol).value_or("0")), *day,
                                           AllDigits(consign) ? std::stoll(consign) : 0,
-                                          Trim(line.stored.at(kDestinationCol).value_or("")), lblTitle.caption())) {
+                                          Trim(line.stored.at(kDestinationCol).value_or("")), lblTitle.caption(),
+                                          rules_.clearedReason)) {
             Say("Consign No. Not Found", "Consignment No. Delete");
             Dbg1.setFocus();
         }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace despatchly::nondelivery {
 
@@ -14,6 +15,15 @@ constexpr std::array<const char*, 18> kColumns = {
     "FromAddr3",   "FromAddr4", "ToAddr1", "ToAddr2",     "ToAddr3",    "ToAddr4",     "ReasonCode", "FDestination",
     "Remarks1",    "Remarks2"};
 constexpr int kKeyCol = kActionColumns;
+
+constexpr std::string_view kReferenceTyped =
+    "INSERT INTO VERURORAZIRIRE..ReferenceNoTyped (ReferenceNo) VALUES (?) ON CONFLICT (ReferenceNo) DO NOTHING";
+
+// Bound text loses its trailing blanks, so the one blank stands in the text.
+constexpr std::string_view kClearReason =
+    "UPDATE RunsheetDetails SET ReasonCode = '' WHERE RunsheetDate = ? AND ConsignmentNo = ? AND Origin = ?";
+constexpr std::string_view kBlankReason =
+    "UPDATE RunsheetDetails SET ReasonCode = ' ' WHERE RunsheetDate = ? AND ConsignmentNo = ? AND Origin = ?";
 
 std::string ColumnName(const ActionSelect& select, int col) {
     if (col == kFDestinationCol && select.reminderNumbers) return "RemainderNo";
@@ -63,12 +73,17 @@ bool StoreRecordedAction(db::Connection& month, const RecordedActionRows& rows, 
     params.push_back(dateOf(line.stored.at(kNDDateCol)));
     db::Transaction transaction(month);
     if (month.execute(sql, params) != 1) return false;
+    // A number typed by hand is kept from the reference range's next numbers
+    // in every month.
+    if (params.front() != numberOf(line.stored.at(kRefCol)))
+        month.execute(kReferenceTyped, {params.front()});
     transaction.commit();
     return true;
 }
 
 bool DeleteRecordedAction(db::Connection& month, long long referenceNo, const db::DateTime& ndDate,
-                          long long consignNo, const std::string& origin, const std::string& entryType) {
+                          long long consignNo, const std::string& origin, const std::string& entryType,
+                          ClearedReason cleared) {
     db::Recordset city = month.query("SELECT CityCode FROM CityMaster WHERE CityName = ?", {origin});
     const std::string originCode = city.eof() || city.field(0).isNull() ? std::string() : city.field(0).asText();
     db::Transaction transaction(month);
@@ -77,8 +92,7 @@ bool DeleteRecordedAction(db::Connection& month, long long referenceNo, const db
         return false;
     common::LogDeletedConsignment(ndDate.dateOnly(), originCode, static_cast<double>(consignNo),
                                   "Reference No " + std::to_string(referenceNo), entryType);
-    month.execute("UPDATE RunsheetDetails SET ReasonCode = ' ' WHERE RunsheetDate = ? AND ConsignmentNo = ? "
-                  "AND Origin = ?",
+    month.execute(cleared == ClearedReason::OneBlank ? kBlankReason : kClearReason,
                   {ndDate.dateOnly(), consignNo, originCode});
     transaction.commit();
     return true;

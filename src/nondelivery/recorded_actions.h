@@ -91,12 +91,18 @@ private:
 // cannot hold throws, as do database failures.
 bool StoreRecordedAction(db::Connection& month, const RecordedActionRows& rows, int row);
 
+// What a deletion leaves in the reason of the consignment's run sheet lines:
+// the empty text, or one blank (the return and misroute screens').
+enum class ClearedReason { Empty, OneBlank };
+
 // Deletes the action of that reference number and ND date, logs the
-// deletion under the entry type and blanks the reason of the consignment's
-// run sheet lines of that date, in one transaction. False when there is no
-// such action: nothing is written. Failures are thrown, nothing written.
+// deletion under the entry type and clears the reason of the consignment's
+// run sheet lines of that date as `cleared` says, in one transaction. False
+// when there is no such action: nothing is written. Failures are thrown,
+// nothing written.
 bool DeleteRecordedAction(db::Connection& month, long long referenceNo, const db::DateTime& ndDate,
-                          long long consignNo, const std::string& origin, const std::string& entryType);
+                          long long consignNo, const std::string& origin, const std::string& entryType,
+                          ClearedReason cleared);
 
 // Moves the action of that reference number and ND date to another date,
 // recording who did it when. False when there is no such action.

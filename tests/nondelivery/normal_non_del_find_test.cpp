@@ -6,7 +6,6 @@
 #include "find_frame_station.h"
 
 #include "common/shared_state.h"
-#include "common/text_fields.h"
 #include "nondelivery/frm_normal_non_del.h"
 
 #include <gtest/gtest.h>
@@ -249,7 +248,8 @@ TEST_F(NormalFindFrame, F5DeletesOnlyTheActionOfTheRowAndLogsIt) {
     EXPECT_EQ(log["Remarks"].asText(), "Reference No 101");
     EXPECT_EQ(log["EntryType"].asText(), "Non Delivery - Normal");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted"), 1);
-    EXPECT_EQ(Trim(gMainConnection->query("SELECT ReasonCode FROM RunsheetDetails").field(0).asText()), "");
+    // The empty text, not one blank: the line counts as open again.
+    EXPECT_EQ(gMainConnection->query("SELECT ReasonCode FROM RunsheetDetails").field(0).asText(), "");
 }
 
 TEST_F(NormalFindFrame, F2OnTheNDDateMovesTheActionByThePcClock) {

@@ -5,8 +5,8 @@
 #include "find_frame_station.h"
 
 #include "common/shared_state.h"
-#include "common/text_fields.h"
 #include "nondelivery/frm_non_del_remainder.h"
+#include "nondelivery/reference_number.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +159,18 @@ TEST_F(RemainderFindFrame, EachCellEditIsCheckedAndStored) {
     }
 }
 
+TEST_F(RemainderFindFrame, AReferenceTypedIntoTheGridIsNeverDrawnInALaterMonth) {
+    OpenEntry([&](frmNonDelRemainder& f) {
+        EditOn(kSunday);
+        ExpectCellEdit(f, {"typed by hand", 2, 0, "100236", "", "100236", 100236, "ReferenceNo", "100236", 0});
+    });
+    station.createMonth("ZNPFEB25");
+    gMainConnection = station.openMonth("ZNPFEB25");
+    EXPECT_EQ(nondelivery::GetReferenceNo(), "100234");
+    EXPECT_EQ(nondelivery::GetReferenceNo(), "100235");
+    EXPECT_EQ(nondelivery::GetReferenceNo(), "100237");
+}
+
 TEST_F(RemainderFindFrame, TheGridFiltersKeysByColumnAndShowsItsHints) {
     struct Case {
         int col;
@@ -199,7 +211,7 @@ TEST_F(RemainderFindFrame, F5DeletesOnlyTheReminderOfTheRowWithItsLogRow) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted"), 1);
     db::Recordset line =
         gMainConnection->query("SELECT ReasonCode, DeliveryStatus FROM RunsheetDetails WHERE RunsheetNo = 5003");
-    EXPECT_EQ(Trim(line["ReasonCode"].asText()), "");
+    EXPECT_EQ(line["ReasonCode"].asText(), "");
     EXPECT_EQ(line["DeliveryStatus"].asText(), "N");
 }
 

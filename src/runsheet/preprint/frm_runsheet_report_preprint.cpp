@@ -35,11 +35,6 @@ constexpr const char* kLineCounts =
     "SELECT COUNT(*), SUM(CASE WHEN COALESCE(PageNo, 0) <> 0 THEN 1 ELSE 0 END) FROM RunsheetDetails "
     "WHERE RunsheetNo = ? AND RunsheetDate = ?";
 constexpr const char* kNumberUsed = "SELECT 1 FROM RunsheetDetails WHERE Bar_RSNo = ? LIMIT 1";
-constexpr const char* kRenumberPage =
-    "UPDATE RunsheetDetails SET Bar_RSNo = ? WHERE RunsheetDate = ? AND RunsheetNo = ? AND PageNo = ?";
-constexpr const char* kLogReprint =
-    "INSERT INTO TBL_REPRINT_DRS_DETAILS (RunsheetDate, RunsheetNo, PageNo, Bar_RSNo, BranchCode, CreateUser, "
-    "CreateDate, Transfer_Status, Transfer_Date) VALUES (?, ?, ?, ?, ?, ?, SERVER_NOW(), 0, NULL)";
 
 constexpr const char* kNotFound = "This DRS No is Not Found";
 constexpr const char* kAlreadyExists = "This DRS No is Already Exists";
@@ -327,9 +322,7 @@ void frmRunsheetReportPreprint::print() {
                 cmdPrint.setEnabled(false);
                 return false;
             }
-            if (printPages(runsheetNo, firstPage, lastPage, first) && printed)
-                renumber(runsheetNo, PageField(txtStPgNo), PageField(txtEdPgNo),
-                         std::llround(FieldNumber(txtFromRSNo.text())));
+            printPages(runsheetNo, firstPage, lastPage, first, printed);
         } else if (gRunsheetMode == "Scanner" && gPickupCenterReprint && (optAllPages.value() || optSelectPage.value())) {
             printing::SelectPaperForm(printers_, printers_.current().deviceName(), "VKM3");
             const TextPrintPlace place{app(), printers_};
@@ -345,10 +338,11 @@ void frmRunsheetReportPreprint::print() {
     for (ui::TextBox* box : {&txtStPgNo, &txtEdPgNo, &txtFromRSNo, &txtToRSNo}) box->setText("");
 }
 
-// Case A: the run sheet's pages on the stationery. True when the printer
-// took them.
-bool frmRunsheetReportPreprint::printPages(std::int64_t runsheetNo, int firstPage, int lastPage,
-                                           std::int64_t first) {
+// Case A: the run sheet's pages on the stationery. A run sheet printed
+// before has every line of each page of the range take its sheet's number
+// with the print, pages on new sheets logged.
+void frmRunsheetReportPreprint::printPages(std::int64_t runsheetNo, int firstPage, int lastPage,
+                                           std::int64_t first, bool printedBefore) {
     const char* mode = "Reprint";
     if (optSelectPageE.value()) mode = "ReprintS";
     else if (optAllPages.value() && (Blank(txtStPgNo) || Blank(txtEdPgNo))) mode = "Print";
@@ -357,25 +351,12 @@ bool frmRunsheetReportPreprint::printPages(std::int64_t runsheetNo, int firstPag
     PreparePreprintPrinter(printers_);
     const TextPrintPlace place{app(), printers_};
     const db::DateTime date = gSelectedRunsheetDate.dateOnly();
-    return gRunsheetMode == "ScannerParty" ? PrintRunsheetPreprintDitto(place, runsheetNo, mode, date, from, to, first)
-                                           : PrintRunsheetPreprint(place, runsheetNo, mode, date, from, to, first);
-}
-
-// Every line of each page of the range takes its sheet's number; pages on
-// new sheets are logged. One transaction.
-void frmRunsheetReportPreprint::renumber(std::int64_t runsheetNo, int firstPage, int lastPage, std::int64_t first) {
-    const db::DateTime date = gSelectedRunsheetDate.dateOnly();
-    std::vector<db::Connection::Statement> statements;
-    std::int64_t number = first;
-    for (int page = firstPage; page <= lastPage; ++page, ++number) {
-        statements.push_back({kRenumberPage, {number, date, runsheetNo, page}, true});
-        if (optSelectPage.value())
-            statements.push_back(
-                {kLogReprint, {date, runsheetNo, page, number, gBranchCode, Trim(gUserName)}, true});
-    }
-    if (statements.empty()) return;
-    db::Transaction transaction(*gMainConnection);
-    transaction.commitWith(statements);
+    std::optional<PageRenumbering> renumbering;
+    if (printedBefore) renumbering = PageRenumbering{firstPage, lastPage, first, optSelectPage.value()};
+    if (gRunsheetMode == "ScannerParty")
+        PrintRunsheetPreprintDitto(place, runsheetNo, mode, date, from, to, first, renumbering);
+    else
+        PrintRunsheetPreprint(place, runsheetNo, mode, date, from, to, first, renumbering);
 }
 
 } // namespace despatchly::runsheet

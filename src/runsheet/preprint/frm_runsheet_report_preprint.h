@@ -43,8 +43,7 @@ private:
     bool printedBefore(std::int64_t runsheetNo) const;
     bool numbersStillRight(std::int64_t runsheetNo, std::int64_t first);
     void print();
-    bool printPages(std::int64_t runsheetNo, int firstPage, int lastPage, std::int64_t first);
-    void renumber(std::int64_t runsheetNo, int firstPage, int lastPage, std::int64_t first);
+    void printPages(std::int64_t runsheetNo, int firstPage, int lastPage, std::int64_t first, bool printedBefore);
 };
 
 } // namespace despatchly::runsheet

@@ -3,6 +3,10 @@
 #include "common/text_fields.h"
 #include "runsheet/entry/barcode_drs_number.h"
 
+#include <algorithm>
+#include <limits>
+#include <set>
+
 namespace despatchly::runsheet {
 
 namespace {
@@ -24,6 +28,10 @@ constexpr std::string_view kNumberPage =
 constexpr std::string_view kReplaceNumber =
     "UPDATE RunsheetDetails SET Bar_RSNo = ?, ND_Transfer_Status = 0 WHERE PageNo = ? AND Bar_RSNo = ? "
     "AND RunsheetNo = ? AND RunsheetDate = ?";
+
+// A number's lock: keys below every consignment's (never below 0) and the
+// station's (-1).
+constexpr std::int64_t kDrsNoKeyBase = std::numeric_limits<std::int64_t>::min();
 
 PageFirstLine lineOf(const db::Recordset& row, std::size_t from) {
     PageFirstLine line;
@@ -74,11 +82,39 @@ std::optional<ScannedConsignment> ReadScannedConsignment(std::string_view typed)
     return ScannedConsignment{text.substr(0, static_cast<std::size_t>(common::FindFirstDigit(1, text) - 1)), *number};
 }
 
+std::optional<std::int64_t> LockedDrsNoTaken(db::Connection& month, const std::vector<std::int64_t>& numbers,
+                                             const PrintedRunsheet* owner) {
+    std::vector<std::int64_t> keys = numbers;
+    std::ranges::sort(keys);
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    if (keys.empty()) return std::nullopt;
+    std::vector<db::Connection::Statement> trip;
+    std::string carried = "SELECT DISTINCT Bar_RSNo FROM RunsheetDetails WHERE Bar_RSNo IN (";
+    db::Params params;
+    for (std::int64_t number : keys) {
+        trip.push_back({month.dialect().keyLock(db::LockMode::Exclusive), {kDrsNoKeyBase + number}, true});
+        carried += params.empty() ? "?" : ", ?";
+        params.push_back(number);
+    }
+    carried += ")";
+    if (owner) {
+        carried += " AND NOT (RunsheetNo = ? AND RunsheetDate = ?)";
+        params.insert(params.end(), {owner->number, owner->date});
+    }
+    trip.push_back({carried, std::move(params)});
+    std::set<std::int64_t> taken;
+    for (db::Recordset rows = std::move(month.send(trip).back()); !rows.eof(); rows.moveNext())
+        taken.insert(rows.field(0).asInteger());
+    for (std::int64_t number : numbers)
+        if (taken.contains(number)) return number;
+    return std::nullopt;
+}
+
 std::optional<std::size_t> SavePageNumbers(db::Connection& month, const PrintedRunsheet& runsheet,
                                            const std::vector<std::int64_t>& numbers) {
     db::Transaction transaction(month);
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        if (HolderOfDrsNo(month, numbers[i], runsheet) == DrsNoHolder::Another) return i;
+    if (const std::optional<std::int64_t> taken = LockedDrsNoTaken(month, numbers, &runsheet))
+        return static_cast<std::size_t>(std::ranges::find(numbers, *taken) - numbers.begin());
     std::vector<db::Connection::Statement> writes;
     for (std::size_t i = 0; i < numbers.size(); ++i)
         writes.push_back({kNumberPage, {numbers[i], runsheet.number, runsheet.date, static_cast<int>(i + 1)}, true});
@@ -89,7 +125,7 @@ std::optional<std::size_t> SavePageNumbers(db::Connection& month, const PrintedR
 bool ReplacePageNumber(db::Connection& month, const PrintedRunsheet& runsheet, int page, std::int64_t oldNumber,
                        std::int64_t newNumber) {
     db::Transaction transaction(month);
-    if (FirstUsedDrsNo(month, newNumber, newNumber)) return false;
+    if (LockedDrsNoTaken(month, {newNumber}, nullptr)) return false;
     transaction.commitWith({{kReplaceNumber, {newNumber, page, oldNumber, runsheet.number, runsheet.date}, true}});
     return true;
 }

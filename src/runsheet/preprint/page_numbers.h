@@ -50,18 +50,29 @@ struct ScannedConsignment {
 };
 std::optional<ScannedConsignment> ReadScannedConsignment(std::string_view typed);
 
+// For a write of barcode DRS numbers, inside its open transaction: holds
+// each number's lock alone until the transaction ends (in ascending order,
+// so writers never wait on each other in a ring), then gives the first of
+// `numbers`, in their order, that a line carries, lines of `owner` aside
+// when one is given; none when all are free. Every write of the numbers
+// checks here, so of two PCs writing one number at once the second finds
+// the lines of the first.
+std::optional<std::int64_t> LockedDrsNoTaken(db::Connection& month, const std::vector<std::int64_t>& numbers,
+                                             const PrintedRunsheet* owner);
+
 // Gives every page of the run sheet its number, all lines of the page
-// (lines without a page keep none), in one transaction that first checks
-// that no other run sheet carries any of the numbers. The position in
-// `numbers` (page - 1) of the first one another run sheet carries; none
-// when all were written.
+// (lines without a page keep none), in one transaction that first checks,
+// under the numbers' locks, that no other run sheet carries any of them.
+// The position in `numbers` (page - 1) of the first one another run sheet
+// carries; none when all were written.
 std::optional<std::size_t> SavePageNumbers(db::Connection& month, const PrintedRunsheet& runsheet,
                                            const std::vector<std::int64_t>& numbers);
 
 // Replaces a page's number: the lines of that page carrying `oldNumber` get
 // `newNumber` and their transfer to the branch is to be made again
-// (ND_Transfer_Status 0). Checks and writes in one transaction; false, with
-// nothing written, when a line carries `newNumber` already.
+// (ND_Transfer_Status 0). Checks under the number's lock and writes in one
+// transaction; false, with nothing written, when a line carries `newNumber`
+// already.
 bool ReplacePageNumber(db::Connection& month, const PrintedRunsheet& runsheet, int page, std::int64_t oldNumber,
                        std::int64_t newNumber);
 

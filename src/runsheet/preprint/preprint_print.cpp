@@ -11,6 +11,7 @@
 #include "printing/text_print_job.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/barcode_drs_number.h"
+#include "runsheet/preprint/page_numbers.h"
 #include "runsheet/print/print_module.h"
 
 #include <algorithm>
@@ -43,6 +44,11 @@ constexpr std::string_view kStampLine =
 constexpr std::string_view kLogMissing =
     "INSERT INTO TBL_MISSING_BAR_DRSNO (TranDate, DRSNo, Branch, System_Id, CreateUser, CreateDate, ModiUser, "
     "ModiDate) VALUES (?, ?, ?, ?, ?, ?, NULL, NULL)";
+constexpr std::string_view kRenumberPage =
+    "UPDATE RunsheetDetails SET Bar_RSNo = ? WHERE RunsheetDate = ? AND RunsheetNo = ? AND PageNo = ?";
+constexpr std::string_view kLogReprint =
+    "INSERT INTO TBL_REPRINT_DRS_DETAILS (RunsheetDate, RunsheetNo, PageNo, Bar_RSNo, BranchCode, CreateUser, "
+    "CreateDate, Transfer_Status, Transfer_Date) VALUES (?, ?, ?, ?, ?, ?, SERVER_NOW(), 0, NULL)";
 constexpr const char* kRegister = "BAR_DRSNO_INSERT";
 
 constexpr int kLineUnits = 3;
@@ -80,6 +86,7 @@ struct PreprintRequest {
     db::DateTime date;
     std::int64_t firstNumber;
     bool ditto;
+    std::optional<PageRenumbering> renumbering;
 };
 
 std::vector<PreprintLine> readLines(const PreprintRequest& request) {
@@ -123,8 +130,7 @@ public:
         firstPage = std::max(firstPage, 1);
         printPages(lines, firstPage, lastPage, documents);
         out_.endDoc();
-        write();
-        return true;
+        return write();
     }
 
 private:
@@ -225,13 +231,43 @@ private:
         out_.print({Blanks(10), "Verified by", Blanks(20), "Staff Signature"});
     }
 
+    // The numbers going onto the run sheet's lines, and the statements of
+    // the renumbering.
+    std::vector<std::int64_t> numbersWritten() const {
+        std::vector<std::int64_t> numbers;
+        for (const LineStamp& stamp : writes_.stamps) numbers.push_back(stamp.number);
+        if (const auto& renumbering = request_.renumbering)
+            for (int page = renumbering->firstPage; page <= renumbering->lastPage; ++page)
+                numbers.push_back(renumbering->firstNumber + (page - renumbering->firstPage));
+        return numbers;
+    }
+    void addRenumbering(std::vector<db::Connection::Statement>& statements, const std::string& user) const {
+        const auto& renumbering = request_.renumbering;
+        if (!renumbering) return;
+        std::int64_t number = renumbering->firstNumber;
+        for (int page = renumbering->firstPage; page <= renumbering->lastPage; ++page, ++number) {
+            statements.push_back({kRenumberPage, {number, request_.date, request_.runsheetNo, page}, true});
+            if (renumbering->logged)
+                statements.push_back(
+                    {kLogReprint, {request_.date, request_.runsheetNo, page, number, gBranchCode, user}, true});
+        }
+    }
+
     // Registrations never move a reprinting PC back: in "Print" every
     // page's number is registered, otherwise only one past the PC's
-    // current number (or the first one of a PC without a row).
-    void write() {
-        if (writes_.stamps.empty() && writes_.registrations.empty() && writes_.missing.empty()) return;
+    // current number (or the first one of a PC without a row). Nothing is
+    // written when a line of another run sheet carries one of the numbers
+    // by now.
+    bool write() {
+        const std::vector<std::int64_t> numbers = numbersWritten();
+        if (numbers.empty() && writes_.registrations.empty() && writes_.missing.empty()) return true;
         db::Connection& month = *gMainConnection;
         db::Transaction transaction(month);
+        const PrintedRunsheet runsheet{request_.runsheetNo, request_.date};
+        if (LockedDrsNoTaken(month, numbers, &runsheet)) {
+            place_.app.msgBox(DrsVerdictMessage(BarcodeDrsVerdict::AlreadyUsed), ui::MsgIcon::Information);
+            return false;
+        }
         std::optional<std::int64_t> current = CurrentDrsNo(month, gMachineId);
         for (std::int64_t number : writes_.registrations) {
             if (request_.mode != "Print" && current && *current >= number) continue;
@@ -249,7 +285,9 @@ private:
             statements.push_back({kStampLine, {stamp.page, stamp.number, stamp.lineId}, true});
         for (std::int64_t number : writes_.missing)
             statements.push_back({kLogMissing, {today, number, gBranchCode, gMachineId, user, today}, true});
+        addRenumbering(statements, user);
         transaction.commitWith(statements);
+        return true;
     }
 
     const TextPrintPlace& place_;
@@ -299,16 +337,19 @@ void PreparePreprintPrinter(gfx::Printers& printers) {
 }
 
 bool PrintRunsheetPreprint(const TextPrintPlace& place, std::int64_t runsheetNo, std::string_view printMode,
-                           const db::DateTime& runsheetDate, int& firstPage, int& lastPage, std::int64_t firstNumber) {
-    return printPreprint(place, {runsheetNo, std::string(printMode), runsheetDate.dateOnly(), firstNumber, false},
-                         firstPage, lastPage);
+                           const db::DateTime& runsheetDate, int& firstPage, int& lastPage, std::int64_t firstNumber,
+                           const std::optional<PageRenumbering>& renumbering) {
+    return printPreprint(
+        place, {runsheetNo, std::string(printMode), runsheetDate.dateOnly(), firstNumber, false, renumbering},
+        firstPage, lastPage);
 }
 
 bool PrintRunsheetPreprintDitto(const TextPrintPlace& place, std::int64_t runsheetNo, std::string_view printMode,
                                 const db::DateTime& runsheetDate, int& firstPage, int& lastPage,
-                                std::int64_t firstNumber) {
-    return printPreprint(place, {runsheetNo, std::string(printMode), runsheetDate.dateOnly(), firstNumber, true},
-                         firstPage, lastPage);
+                                std::int64_t firstNumber, const std::optional<PageRenumbering>& renumbering) {
+    return printPreprint(
+        place, {runsheetNo, std::string(printMode), runsheetDate.dateOnly(), firstNumber, true, renumbering},
+        firstPage, lastPage);
 }
 
 } // namespace despatchly::runsheet

@@ -9,6 +9,7 @@
 #include "runsheet/print/text_runsheet.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,17 @@ std::string ProperCase(std::string_view text);
 // current printer and, with the laser style, the laser font size.
 void PreparePreprintPrinter(gfx::Printers& printers);
 
+// What a reprint of a run sheet printed before writes with the print: every
+// line of each page from `firstPage` to `lastPage` takes its sheet's number,
+// counted on from `firstNumber`; with `logged` each page is logged as
+// reprinted on a new sheet.
+struct PageRenumbering {
+    int firstPage = 0;
+    int lastPage = 0;
+    std::int64_t firstNumber = 0;
+    bool logged = false;
+};
+
 // Prints the run sheet of that number, date and gRunsheetMode: pages
 // `firstPage` to `lastPage`, the first under `firstNumber` and each next one
 // under the next number. Modes:
@@ -42,19 +54,25 @@ void PreparePreprintPrinter(gfx::Printers& printers);
 //   carry another number logs that number as missing, and the sheet's
 //   number is registered only past this PC's current one.
 // `firstPage` goes up by one at every full page. The page and number of the
-// newly printed lines, the registrations and the missing numbers are written
-// in one transaction once the printer has taken the job, and only then.
-// True when the printer took it. A missing run sheet is told ("Runsheet Not
-// exists"); one without lines prints nothing. Printer and database failures
-// are told and leave no job open and nothing written.
+// newly printed lines, the registrations, the missing numbers and the
+// `renumbering` are written in one transaction once the printer has taken
+// the job, and only then, after the numbers are checked once more under
+// their locks: when a line of another run sheet carries one of them by then,
+// "This DRS No is Already Exists" is told and nothing is written. True when
+// the printer took the job and its numbers were written. A missing run
+// sheet is told ("Runsheet Not exists"); one without lines prints nothing.
+// Printer and database failures are told and leave no job open and nothing
+// written.
 bool PrintRunsheetPreprint(const TextPrintPlace& place, std::int64_t runsheetNo, std::string_view printMode,
-                           const db::DateTime& runsheetDate, int& firstPage, int& lastPage, std::int64_t firstNumber);
+                           const db::DateTime& runsheetDate, int& firstPage, int& lastPage, std::int64_t firstNumber,
+                           const std::optional<PageRenumbering>& renumbering = std::nullopt);
 
 // The same for a "ScannerParty" run sheet: consignee names in proper case,
 // a name repeated from the line before as "   --do--" (in full once on a
 // new page), under the header without the party gap.
 bool PrintRunsheetPreprintDitto(const TextPrintPlace& place, std::int64_t runsheetNo, std::string_view printMode,
                                 const db::DateTime& runsheetDate, int& firstPage, int& lastPage,
-                                std::int64_t firstNumber);
+                                std::int64_t firstNumber,
+                                const std::optional<PageRenumbering>& renumbering = std::nullopt);
 
 } // namespace despatchly::runsheet

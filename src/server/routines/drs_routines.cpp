@@ -21,8 +21,9 @@ constexpr std::string_view kUpsertBarDrsNo =
     "ON CONFLICT (SYSTEM_ID) DO UPDATE SET DRSNO = excluded.DRSNO, BranchCode = excluded.BranchCode, "
     "ModiDate = excluded.ModiDate";
 
-// DRS-OUT starts the run sheet's time row (again, should it be sent twice);
-// DRS-IN closes it with the server's time and the undelivered count.
+// DRS-OUT starts the run sheet's time row (again, should it be sent twice)
+// with its page count; DRS-IN closes it with the server's time and the
+// undelivered count, keeping the page count (its page box is empty).
 constexpr std::string_view kDrsOut =
     "INSERT INTO TBL_DRS_TIME_DETAILS (RS_DATE, RUNSHEETNO, OUTTIME, TOT_DOCS, PAGES, ENTRYTYPE, CreateUser, "
     "CreateDate) VALUES (?, ?, SERVER_NOW(), ?, ?, 'DRS-OUT', ?, SERVER_NOW()) "
@@ -30,7 +31,7 @@ constexpr std::string_view kDrsOut =
     "TOT_DOCS = excluded.TOT_DOCS, PAGES = excluded.PAGES, ENTRYTYPE = excluded.ENTRYTYPE, "
     "ModiUser = excluded.CreateUser, ModiDate = excluded.CreateDate";
 constexpr std::string_view kDrsIn =
-    "UPDATE TBL_DRS_TIME_DETAILS SET INTIME = SERVER_NOW(), TOT_NDOCS = ?, PAGES = ?, ENTRYTYPE = 'DRS-IN', "
+    "UPDATE TBL_DRS_TIME_DETAILS SET INTIME = SERVER_NOW(), TOT_NDOCS = ?, ENTRYTYPE = 'DRS-IN', "
     "ModiUser = ?, ModiDate = SERVER_NOW() WHERE RS_DATE = ? AND RUNSHEETNO = ? AND OUTTIME IS NOT NULL";
 
 constexpr std::string_view kLatestReason =
@@ -58,7 +59,7 @@ db::Recordset recordScanTime(db::Connection& connection, std::vector<db::Paramet
     if (entry == "DRS-OUT") {
         connection.execute(kDrsOut, {date, runsheet, documents, pages, user});
     } else if (entry == "DRS-IN") {
-        if (connection.execute(kDrsIn, {documents, pages, user, date, runsheet}) == 0)
+        if (connection.execute(kDrsIn, {documents, user, date, runsheet}) == 0)
             throw db::DbError(db::DbError::Code::General, "Run sheet " + std::to_string(runsheet) + " of " +
                                                               date.toIsoString() + " has no out time yet.");
     } else {

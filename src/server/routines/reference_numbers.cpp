@@ -23,9 +23,12 @@ constexpr std::string_view kTakeReferenceNo =
     "WHERE ReferenceStartNo = ? AND ReferenceEndNo = ? "
     "AND (CASE WHEN COALESCE(LastReferenceNo, 0) >= ? THEN LastReferenceNo + 1 ELSE ? END) <= ? "
     "RETURNING LastReferenceNo";
-// A number the month's register already holds (typed into a grid by hand) is
-// passed over, so the new action never collides with it.
-constexpr std::string_view kNumberInRegister = "SELECT 1 FROM tab_NonDelivery WHERE ReferenceNo = ?";
+// A number the month's register already holds, or one typed by hand into the
+// register of any month, is passed over, so the new action never collides
+// with it.
+constexpr std::string_view kNumberInRegister =
+    "SELECT 1 FROM tab_NonDelivery WHERE ReferenceNo = ? "
+    "UNION ALL SELECT 1 FROM VERURORAZIRIRE..ReferenceNoTyped WHERE ReferenceNo = ?";
 
 // Out: the first and last number of the station's reference range. A
 // station without one cannot hand out reference numbers: an error.
@@ -55,7 +58,7 @@ db::Recordset nextReferenceNo(db::Connection& connection, std::vector<db::Parame
                                   "The non-delivery reference numbers " + std::to_string(start) + " to " +
                                       std::to_string(end) + " are used up. Please Contact Your Administrator.");
             const std::int64_t candidate = taken.field(0).asInteger();
-            if (connection.query(kNumberInRegister, {candidate}).eof()) return candidate;
+            if (connection.query(kNumberInRegister, {candidate, candidate}).eof()) return candidate;
         }
     });
     p[0].value = double(number);

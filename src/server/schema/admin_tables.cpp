@@ -111,6 +111,10 @@ void declareAdminTables(Catalog& catalog) {
                       {},
                       {}});
 
+    // The reference numbers typed by hand into a month's register: the
+    // range's next numbers pass over them in every month (sp_AutoReferenceNo).
+    catalog.add(Table{"ReferenceNoTyped", kAdmin, {bigintColumn("ReferenceNo").required()}, {"ReferenceNo"}, {}});
+
     // The GST switch of each monthly database (UDF_GST_STATUS): "GST" when
     // GST applies to that month.
     catalog.add(Table{"GstStatusMaster",

@@ -152,6 +152,7 @@ TEST_F(DrsTimeEntryTest, DrsInStoresEachUndeliveredScanAndRecordsTheInTimeWithTh
         db::Recordset row = TimeRow();
         EXPECT_FALSE(row.field("INTIME").isNull());
         EXPECT_EQ(row.field("TOT_NDOCS").asInteger(), 2);
+        EXPECT_EQ(row.field("PAGES").asInteger(), 1) << "the count DRS-OUT stored";
         EXPECT_EQ(Count("SELECT DelvyPoint FROM RunsheetMaster WHERE RunsheetNo = ? AND RunsheetDate = ?",
                         {kRunsheet, today}),
                   5);
