@@ -372,7 +372,7 @@ enum class Breakage { Register, Runsheet, LabelPrinter, NoRange, NumberTaken };
 struct SaveCase {
     const char* what;
     Breakage breakage;
-    std::vector<std::string> prompts;  // "" for the run sheet's message, checked apart
+    std::vector<std::string> prompts;
     long long registerRows;            // rows in the register afterwards, one held before
     bool lineMarked;                   // the run sheet line carries the action
     long long lastReference;           // the range's last number afterwards (0: no range)
@@ -382,8 +382,8 @@ struct SaveCase {
 const SaveCase kSaveCases[] = {
     {"register refuses the row", Breakage::Register, {"Transaction Failed. Please Try Again."}, 1, false, 100234,
      0, false},
-    {"run sheet refuses the update", Breakage::Runsheet, {"Successfully Return Saved. .....", ""}, 2, false, 100234,
-     1, false},
+    {"run sheet refuses the update", Breakage::Runsheet, {"Transaction Failed. Please Try Again."}, 1, false, 100234,
+     0, false},
     {"label printer away", Breakage::LabelPrinter,
      {"Successfully Return Saved. .....", "Printer not Connected. Please Contact Your Administrator"}, 2, true,
      100234, 0, false},
@@ -423,14 +423,7 @@ TEST_P(SaveFailure, IsToldAndLeavesTheDataWhole) {
         }
         for (std::size_t i = 0; i < c.prompts.size(); ++i) driver.answerDefault();
         driver.click("cmdSave");
-        const std::vector<std::string> prompts = driver.prompts();
-        ASSERT_EQ(prompts.size(), c.prompts.size());
-        for (std::size_t i = 0; i < prompts.size(); ++i) {
-            if (c.prompts[i].empty())
-                EXPECT_NE(prompts[i].find("Reference No 100234"), std::string::npos) << prompts[i];
-            else
-                EXPECT_EQ(prompts[i], c.prompts[i]);
-        }
+        EXPECT_EQ(driver.prompts(), c.prompts);
         EXPECT_EQ(f.cmdSave.enabled(), c.saveStillEnabled);
     });
     EXPECT_EQ(Count("SELECT COUNT(*) FROM " + registerTable), c.registerRows);
