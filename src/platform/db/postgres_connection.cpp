@@ -232,7 +232,7 @@ class PostgresConnection final : public Connection {
 public:
     PostgresConnection(ConnPtr conn, const ServerSettings& settings, std::string database,
                        std::chrono::seconds timeout)
-        : Connection(Dialect::of(Engine::Postgres), database,
+        : Connection(Dialect::of(Engine::Postgres), std::move(database),
                      StatementText(Engine::Postgres, settings.adminDatabase, schemaNameOf(settings.adminDatabase),
                                    schemaNameOf(settings.accountsDatabase))),
           settings_(settings), timeout_(timeout), conn_(std::move(conn)) {}
