@@ -448,5 +448,47 @@ INSTANTIATE_TEST_SUITE_P(Save, SaveFailure, ::testing::ValuesIn(kSaveCases), [](
     return name;
 });
 
+// The server ends the register's connection while the action and its line's
+// mark are being written (PostgreSQL): neither is stored, the save is told
+// failed, and the same entry saved again is stored without a restart.
+TEST_F(NonDelStation, ASaveTheServerCutsShortStoresNothingAndTheNextOneStoresBoth) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the database server's connections";
+    Month("UPDATE RunsheetDetails SET DeliveryStatus = 'P'");
+    Month("CREATE SEQUENCE line_marks");
+    Month("CREATE FUNCTION end_first_mark() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF nextval(''line_marks'') = 1 "
+          "THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW; END'");
+    Month("CREATE TRIGGER end_first_mark BEFORE UPDATE ON RunsheetDetails FOR EACH ROW EXECUTE FUNCTION "
+          "end_first_mark()");
+    const char* const told[] = {"Transaction Failed. Please Try Again.", "Successfully Return Saved. ....."};
+    Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+        for (const char* message : told) {
+            SCOPED_TRACE(message);
+            if (message == told[0]) {
+                StartEntry(kWednesday);
+            } else {
+                // After the failed save the entry starts again at the ND date.
+                EXPECT_EQ(Focused(), "dtpDate");
+                driver.setDate("dtpDate", std::chrono::local_seconds{std::chrono::local_days{kWednesday}});
+                driver.press(Return);
+                EXPECT_EQ(Focused(), "txtBranchCode");
+                driver.press(Return);  // takes the main office
+                EXPECT_EQ(Focused(), "txtConsignNo");
+            }
+            Scan("MAA123456");
+            AddressesReasonRemarks(*this);
+            driver.clearMessages();
+            driver.answerDefault();
+            driver.click("cmdSave");
+            EXPECT_EQ(driver.prompts(), std::vector<std::string>{message});
+            const long long stored = message == told[1] ? 1 : 0;
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo = 123456"), stored);
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE DeliveryStatus = 'N' AND "
+                            "ConsigneeName = 'RAVI KUMAR'"),
+                      stored);
+        }
+        EXPECT_EQ(f.lblReferenceValue.caption(), "100235");  // 100234 stays spent
+    });
+}
+
 } // namespace
 } // namespace despatchly::testing
