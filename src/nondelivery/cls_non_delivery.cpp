@@ -132,7 +132,8 @@ int clsNonDelivery::InsertNonDeliveryInfo(
     const std::string& FromAddr1, const std::string& FromAddr2, const std::string& FromAddr3,
     const std::string& FromAddr4, const std::string& ToAddr1, const std::string& ToAddr2, const std::string& ToAddr3,
     const std::string& ToAddr4, const std::string& ReasonCode, const std::string& Remarks1,
-    const std::string& Remarks2, const std::string& Status, std::int16_t RNO, const std::string& FDestination) {
+    const std::string& Remarks2, const std::string& Status, std::int16_t RNO, const std::string& FDestination,
+    const std::optional<db::Connection::Statement>& LineMark) {
     statement_ = kInsertAction;
     try {
         const db::DateTime now = shell::GetServerDate();
@@ -140,11 +141,17 @@ int clsNonDelivery::InsertNonDeliveryInfo(
         const std::optional<long long> consignment = digits(ConsignNo);
         const std::optional<db::Value> booking = bookingDate(BookingDate);
         if (!reference || !consignment || !booking) return 0;  // the register takes no such row
-        connection_.current().execute(
-            kInsertAction,
-            {*reference, NDDate.dateOnly(), *consignment, Destination, BranchCode, *booking, FromAddr1, FromAddr2,
-             FromAddr3, FromAddr4, ToAddr1, ToAddr2, ToAddr3, ToAddr4, ReasonCode, Remarks1, Remarks2, Status,
-             int(RNO), FDestination, common::gUserName, now, "", nullptr, 0, nullptr, nullptr});
+        // The row and the line's mark travel with the commit: a crash or a
+        // lost connection leaves both or neither.
+        std::vector<db::Connection::Statement> writes{
+            {kInsertAction,
+             {*reference, NDDate.dateOnly(), *consignment, Destination, BranchCode, *booking, FromAddr1, FromAddr2,
+              FromAddr3, FromAddr4, ToAddr1, ToAddr2, ToAddr3, ToAddr4, ReasonCode, Remarks1, Remarks2, Status,
+              int(RNO), FDestination, common::gUserName, now, "", nullptr, 0, nullptr, nullptr},
+             true}};
+        if (LineMark) writes.push_back(*LineMark);
+        db::Transaction transaction(connection_.current());
+        transaction.commitWith(writes);
         return 1;
     } catch (const std::exception&) {
         return 0;

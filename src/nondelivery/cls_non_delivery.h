@@ -33,8 +33,9 @@ public:
                       const std::string& FieldName5 = "", const std::string& Data5 = "");
     // Day, month and year read at fixed places of the box's text (dd?mm?yyyy).
     bool DateCheck(const ui::TextBox& Ctl) const;
-    // Stores one action row with the logged-in user and the server's time;
-    // 1 when stored, 0 on any failure (nothing is stored).
+    // Stores one action row with the logged-in user and the server's time,
+    // and with it, in the same transaction, the run sheet line's mark when
+    // one is given; 1 when stored, 0 on any failure (nothing is stored).
     int InsertNonDeliveryInfo(const std::string& ReferenceNo, const db::DateTime& NDDate,
                               const std::string& ConsignNo, const std::string& Destination,
                               const std::string& BranchCode, const std::string& BookingDate,
@@ -43,7 +44,8 @@ public:
                               const std::string& ToAddr1, const std::string& ToAddr2, const std::string& ToAddr3,
                               const std::string& ToAddr4, const std::string& ReasonCode,
                               const std::string& Remarks1, const std::string& Remarks2, const std::string& Status,
-                              std::int16_t RNO, const std::string& FDestination);
+                              std::int16_t RNO, const std::string& FDestination,
+                              const std::optional<db::Connection::Statement>& LineMark = std::nullopt);
 
     // The selections give nothing on any error. DField: the distinct values
     // of these columns (empty: every column); OField: the order.

@@ -7,6 +7,7 @@
 // and prints a label. The mode is gNDAction, set by the opening menu command.
 
 #include "nondelivery/non_del_entry_form.h"
+#include "platform/db/connection.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -70,7 +71,7 @@ private:
 
     // The save and its label (non_del_save.cpp).
     void SaveAction();
-    void MarkRunsheetLine(const std::string& reasonCode, const std::string& reference);
+    std::optional<db::Connection::Statement> RunsheetLineMark(const std::string& reasonCode) const;
     std::string ReasonCodeToSave() const;
     void PrintNonDeliveryLabel(const std::string& consignment, const std::string& reasonCode);
     void PrintMisrouteLetter();

@@ -257,18 +257,6 @@ void NonDelEntryForm::Say(const std::string& prompt, const std::string& title) {
     app().msgBox(prompt, ui::MsgIcon::Information, title);
 }
 
-void NonDelEntryForm::UpdateRunsheetLine(const std::string& sql, const db::Params& params,
-                                         const std::string& reference) {
-    try {
-        db::Transaction transaction(*common::gMainConnection);
-        common::gMainConnection->execute(sql, params);
-        transaction.commit();
-    } catch (const db::DbError& error) {
-        Say(std::string("The run sheet line could not be marked Not Delivered: ") + error.what() +
-            "\nThe action is stored under Reference No " + reference + ".");
-    }
-}
-
 void NonDelEntryForm::UpperCaseKey(int& keyAscii) {
     if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
 }

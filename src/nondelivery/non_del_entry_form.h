@@ -146,10 +146,6 @@ protected:
     // A key of a branch or reason code: upper case, letters and digits only;
     // Enter is taken off and answers true.
     static bool PickCodeKey(int& keyAscii);
-    // The run sheet line's update in a transaction on the main connection,
-    // after the action is stored; a failure is rolled back and told with
-    // the action's reference number.
-    void UpdateRunsheetLine(const std::string& sql, const db::Params& params, const std::string& reference);
     // Upper case, then the code fields' filter.
     static void CodeKey(int& keyAscii);
 

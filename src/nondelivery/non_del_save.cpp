@@ -1,6 +1,6 @@
 // The save of the return and misroute screen: a reference number from the
-// server, the register row, the run sheet line marked not delivered, and
-// the label.
+// server, the register row with the run sheet line marked not delivered (one
+// transaction), and the label.
 
 #include "nondelivery/frm_non_del.h"
 
@@ -75,14 +75,12 @@ void frmNonDel::SaveAction() {
             Trim(txtFromAddr1.text()), Trim(txtFromAddr2.text()), Trim(txtFromAddr3.text()),
             Trim(txtFromAddr4.text()), Trim(txtToAddr1.text()), Trim(txtToAddr2.text()), Trim(txtToAddr3.text()),
             Trim(txtToAddr4.text()), reasonCode, Trim(txtMessage1.text()), Trim(txtMessage2.text()), gNDAction,
-            mRemainderNo, mFDestination) == 1;
+            mRemainderNo, mFDestination, RunsheetLineMark(reasonCode)) == 1;
     if (!inserted) {
         Say("Transaction Failed. Please Try Again.");
     } else {
         Say(ReturnMode() ? "Successfully Return Saved. ....." : "Successfully Misroute Saved.");
         mAddressUpdated = !txtFromAddr1.text().empty() && !txtToAddr1.text().empty() ? 1 : 0;
-        // The run sheet line is committed before a letter prints.
-        if (mRunsheetLineFound) MarkRunsheetLine(reasonCode, reference);
         if (withLetter_)
             PrintMisrouteLetter();
         else
@@ -94,18 +92,19 @@ void frmNonDel::SaveAction() {
     cmdSave.setEnabled(false);
 }
 
-// The run sheet line of the ND date marked not delivered; a failure is
-// rolled back and told with the reference already stored.
-void frmNonDel::MarkRunsheetLine(const std::string& reasonCode, const std::string& reference) {
+// The run sheet line of the ND date marked not delivered, stored with the
+// action; nothing when the consignment has no line that day.
+std::optional<db::Connection::Statement> frmNonDel::RunsheetLineMark(const std::string& reasonCode) const {
+    if (!mRunsheetLineFound) return std::nullopt;
     const db::DateTime day = PickerDayOf(dtpDate);
     if (!txtFromAddr1.text().empty() && !txtToAddr1.text().empty())
-        UpdateRunsheetLine(kFullUpdate,
-                           {Trim(txtFromAddr1.text()), reasonCode, Trim(txtFromAddr2.text()), Trim(txtFromAddr3.text()),
-                            Trim(txtToAddr1.text()), Trim(txtToAddr2.text()), Trim(txtToAddr3.text()), day,
-                            mRunsheetNo, mRunsheetSerialNo},
-                           reference);
-    else
-        UpdateRunsheetLine(kShortUpdate, {reasonCode, day, mRunsheetNo, mRunsheetSerialNo}, reference);
+        return db::Connection::Statement{
+            kFullUpdate,
+            {Trim(txtFromAddr1.text()), reasonCode, Trim(txtFromAddr2.text()), Trim(txtFromAddr3.text()),
+             Trim(txtToAddr1.text()), Trim(txtToAddr2.text()), Trim(txtToAddr3.text()), day, mRunsheetNo,
+             mRunsheetSerialNo},
+            true};
+    return db::Connection::Statement{kShortUpdate, {reasonCode, day, mRunsheetNo, mRunsheetSerialNo}, true};
 }
 
 // A failing letter is told and its job cancelled; the action stands.

@@ -372,7 +372,7 @@ enum class Breakage { Register, Runsheet, LabelPrinter, NoRange, NumberTaken };
 struct SaveCase {
     const char* what;
     Breakage breakage;
-    std::vector<std::string> prompts;  // "" for the run sheet's message, checked apart
+    std::vector<std::string> prompts;
     long long registerRows;            // rows in the register afterwards, one held before
     bool lineMarked;                   // the run sheet line carries the action
     long long lastReference;           // the range's last number afterwards (0: no range)
@@ -382,8 +382,8 @@ struct SaveCase {
 const SaveCase kSaveCases[] = {
     {"register refuses the row", Breakage::Register, {"Transaction Failed. Please Try Again."}, 1, false, 100234,
      0, false},
-    {"run sheet refuses the update", Breakage::Runsheet, {"Successfully Return Saved. .....", ""}, 2, false, 100234,
-     1, false},
+    {"run sheet refuses the update", Breakage::Runsheet, {"Transaction Failed. Please Try Again."}, 1, false, 100234,
+     0, false},
     {"label printer away", Breakage::LabelPrinter,
      {"Successfully Return Saved. .....", "Printer not Connected. Please Contact Your Administrator"}, 2, true,
      100234, 0, false},
@@ -423,14 +423,7 @@ TEST_P(SaveFailure, IsToldAndLeavesTheDataWhole) {
         }
         for (std::size_t i = 0; i < c.prompts.size(); ++i) driver.answerDefault();
         driver.click("cmdSave");
-        const std::vector<std::string> prompts = driver.prompts();
-        ASSERT_EQ(prompts.size(), c.prompts.size());
-        for (std::size_t i = 0; i < prompts.size(); ++i) {
-            if (c.prompts[i].empty())
-                EXPECT_NE(prompts[i].find("Reference No 100234"), std::string::npos) << prompts[i];
-            else
-                EXPECT_EQ(prompts[i], c.prompts[i]);
-        }
+        EXPECT_EQ(driver.prompts(), c.prompts);
         EXPECT_EQ(f.cmdSave.enabled(), c.saveStillEnabled);
     });
     EXPECT_EQ(Count("SELECT COUNT(*) FROM " + registerTable), c.registerRows);
@@ -454,6 +447,48 @@ INSTANTIATE_TEST_SUITE_P(Save, SaveFailure, ::testing::ValuesIn(kSaveCases), [](
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
 });
+
+// The server ends the register's connection while the action and its line's
+// mark are being written (PostgreSQL): neither is stored, the save is told
+// failed, and the same entry saved again is stored without a restart.
+TEST_F(NonDelStation, ASaveTheServerCutsShortStoresNothingAndTheNextOneStoresBoth) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the database server's connections";
+    Month("UPDATE RunsheetDetails SET DeliveryStatus = 'P'");
+    Month("CREATE SEQUENCE line_marks");
+    Month("CREATE FUNCTION end_first_mark() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF nextval(''line_marks'') = 1 "
+          "THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW; END'");
+    Month("CREATE TRIGGER end_first_mark BEFORE UPDATE ON RunsheetDetails FOR EACH ROW EXECUTE FUNCTION "
+          "end_first_mark()");
+    const char* const told[] = {"Transaction Failed. Please Try Again.", "Successfully Return Saved. ....."};
+    Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+        for (const char* message : told) {
+            SCOPED_TRACE(message);
+            if (message == told[0]) {
+                StartEntry(kWednesday);
+            } else {
+                // After the failed save the entry starts again at the ND date.
+                EXPECT_EQ(Focused(), "dtpDate");
+                driver.setDate("dtpDate", std::chrono::local_seconds{std::chrono::local_days{kWednesday}});
+                driver.press(Return);
+                EXPECT_EQ(Focused(), "txtBranchCode");
+                driver.press(Return);  // takes the main office
+                EXPECT_EQ(Focused(), "txtConsignNo");
+            }
+            Scan("MAA123456");
+            AddressesReasonRemarks(*this);
+            driver.clearMessages();
+            driver.answerDefault();
+            driver.click("cmdSave");
+            EXPECT_EQ(driver.prompts(), std::vector<std::string>{message});
+            const long long stored = message == told[1] ? 1 : 0;
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo = 123456"), stored);
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE DeliveryStatus = 'N' AND "
+                            "ConsigneeName = 'RAVI KUMAR'"),
+                      stored);
+        }
+        EXPECT_EQ(f.lblReferenceValue.caption(), "100235");  // 100234 stays spent
+    });
+}
 
 } // namespace
 } // namespace despatchly::testing

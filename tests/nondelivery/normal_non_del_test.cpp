@@ -759,6 +759,7 @@ TEST_F(NormalNonDel, AFailedInsertIsToldAndClearsTheEntry) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo = 100235"), 1);
 }
 
+// A line that cannot be marked keeps the action out of the register too.
 TEST_F(NormalNonDel, ANumberNotDrawnOrALineNotMarkedIsTold) {
     struct Case {
         const char* what;
@@ -770,7 +771,7 @@ TEST_F(NormalNonDel, ANumberNotDrawnOrALineNotMarkedIsTold) {
     for (const Case& c :
          {Case{"no reference range", true,
                "There is no non-delivery reference number range: ReferenceNoMaster is empty.", 1, true},
-          Case{"run sheet refuses the update", false, "Successfully Saved...", 2, false}}) {
+          Case{"run sheet refuses the update", false, "Transaction Failed. Please Try Again.", 1, false}}) {
         SCOPED_TRACE(c.what);
         Month("DELETE FROM tab_NonDelivery");
         RecordAction(Day(11), "Normal", 0);
@@ -792,12 +793,8 @@ TEST_F(NormalNonDel, ANumberNotDrawnOrALineNotMarkedIsTold) {
             driver.click("cmdSave");
             const std::vector<std::string> prompts = driver.prompts();
             ASSERT_FALSE(prompts.empty());
-            EXPECT_EQ(prompts.front(), c.firstPrompt);
+            EXPECT_EQ(prompts, std::vector<std::string>{c.firstPrompt});
             EXPECT_EQ(driver.messages().front().box.title, "Kimbrelo");
-            if (!c.noRange) {
-                ASSERT_EQ(prompts.size(), 2u);
-                EXPECT_NE(prompts[1].find("Reference No 100234"), std::string::npos) << prompts[1];
-            }
             EXPECT_EQ(f.cmdSave.enabled(), c.saveStillEnabled);
         });
         EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery"), c.registerRows);

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace despatchly::testing {
@@ -554,6 +556,93 @@ TEST_F(RemainderEntry, NewAfterASaveTakesTheBranchAgain) {
         EXPECT_FALSE(f.cmdNew.enabled());
         EXPECT_EQ(f.txtBranchCode.text(), "");
     });
+}
+
+// The server's connections ended, during a save and between two scans
+// (PostgreSQL). The station's other lines are only read.
+class LostConnection : public RemainderEntry {
+protected:
+    void SetUp() override {
+        if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the database server's connections";
+    }
+    // The second consignment has a run sheet line of another day only.
+    void SecondConsignment() {
+        Month("INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, Origin, ConsignmentNo, "
+              "DeliveryStatus, ReasonCode, RunsheetPrintStatus) VALUES (?, 4001, 1, 'IXM', 777, 'N', 'AR', 1)",
+              {Jan(6)});
+    }
+    // What a PC that was never cut off reads.
+    long long Seen(const std::string& sql) { return station.openMonth()->query(sql).field(0).asInteger(); }
+};
+
+// The program's log, read while the test runs.
+class LogRead {
+public:
+    LogRead() : kept_(std::cerr.rdbuf(log_.rdbuf())) {}
+    ~LogRead() { std::cerr.rdbuf(kept_); }
+    std::string text() const { return log_.str(); }
+
+private:
+    std::stringstream log_;
+    std::streambuf* kept_;
+};
+
+constexpr const char* kConnectionLost = "The connection to the database server was lost before this was finished, "
+                                        "and nothing of it was saved. Please try again";
+
+TEST_F(LostConnection, EndedDuringASaveIsToldPlainlyAndTheNextScanSavesWithoutARestart) {
+    // The first mark of a run sheet line ends the server's connection that
+    // makes it, inside the reminder's transaction.
+    Month("CREATE SEQUENCE line_marks");
+    Month("CREATE FUNCTION end_first_mark() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF nextval(''line_marks'') = 1 "
+          "THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW; END'");
+    Month("CREATE TRIGGER end_first_mark BEFORE UPDATE ON RunsheetDetails FOR EACH ROW EXECUTE FUNCTION "
+          "end_first_mark()");
+    LogRead log;
+    OpenEntry([&](frmNonDelRemainder& f) {
+        Header(Day(13));
+        driver.answerDefault();
+        Scan("MAA123456");
+        ASSERT_EQ(driver.prompts().size(), 1u);
+        EXPECT_EQ(driver.prompts().back().rfind(kConnectionLost, 0), 0u) << driver.prompts().back();
+        EXPECT_EQ(driver.messages().back().box.icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(f.lblReferenceValue.caption(), "N");
+        EXPECT_EQ(Focused(), "txtConsign");
+        EXPECT_EQ(Seen("SELECT COUNT(*) FROM tab_NonDelivery"), 0);
+        EXPECT_EQ(Seen("SELECT COUNT(*) FROM RunsheetDetails WHERE ModiUser IS NOT NULL"), 0);
+
+        Scan("MAA123456");
+        EXPECT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(f.lblReferenceValue.caption(), "100241");  // 100240 stays spent
+    });
+    EXPECT_NE(log.text().find("server closed the connection"), std::string::npos) << log.text();
+    EXPECT_EQ(Seen("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo = 100241"), 1);
+    EXPECT_EQ(Seen("SELECT COUNT(*) FROM tab_NonDelivery"), 1);
+    EXPECT_EQ(Seen("SELECT COUNT(*) FROM RunsheetDetails WHERE DeliveryStatus = 'N' AND ModiUser = 'OPER1'"), 1);
+}
+
+TEST_F(LostConnection, EndedBetweenScansAreOpenedAgainByTheNextScan) {
+    SecondConsignment();
+    OpenEntry([&](frmNonDelRemainder& f) {
+        Header(Day(13));
+        Scan("MAA123456");
+        ASSERT_EQ(f.lblReferenceValue.caption(), "100240");
+        // Every connection of the station, with the statements it readied
+        // and its session settings, ended while the screen waits.
+        const long long ended =
+            station.openAdmin()
+                ->query("SELECT SUM(CASE WHEN pg_terminate_backend(pid, 5000) THEN 1 ELSE 0 END) FROM "
+                        "pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()")
+                .field(0)
+                .asInteger();
+        EXPECT_GE(ended, 2);
+        Scan("IXM777");
+        EXPECT_EQ(driver.messages().size(), 0u);
+        EXPECT_EQ(f.lblReferenceValue.caption(), "100241");
+        EXPECT_EQ(f.txtReasonCode.text(), "AR");
+    });
+    EXPECT_EQ(Seen("SELECT COUNT(*) FROM tab_NonDelivery"), 2);
+    EXPECT_EQ(Seen("SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo = 777 AND ReferenceNo = 100241"), 1);
 }
 
 } // namespace

@@ -12,6 +12,8 @@ public:
     enum class Code {
         General,
         Connect,          // the server could not be reached or refused the login
+        ConnectionLost,   // the server's connection ended; the next statement connects again
+        Refused,          // the server refused the statement: the user lacks the rights for it
         MissingDatabase,  // the named database does not exist
         UniqueViolation,  // a unique or primary key refused the row
         NullValue,        // a Null was read as a number, a date or a truth value

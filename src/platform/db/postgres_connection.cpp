@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <poll.h>
 #include <strings.h>
 #include <unordered_map>
 
@@ -35,14 +37,51 @@ std::string trimmed(const char* message) {
     return m;
 }
 
+// What the user is told, in place of the server's own words, which go to
+// the program's log.
+constexpr const char* kConnectionLost =
+    "The connection to the database server was lost before this was finished, and nothing of it was saved. "
+    "Please try again: the program connects to the server again by itself. If this message comes back, ask "
+    "your administrator to check the database server and the network.";
+constexpr const char* kOutcomeUnknown =
+    "The connection to the database server was lost while this was being saved, and whether it was saved "
+    "cannot be told. Please look whether it is there before saving it again: the program connects to the "
+    "server again by itself.";
+constexpr const char* kUnreachable =
+    "The database server cannot be reached. Please check that the server is running and that this computer "
+    "is connected to the network, then try again.";
+constexpr const char* kLoginRefused =
+    "The database server refused this station's login. Please ask your administrator to check the "
+    "station's database user, its password and its rights on the database.";
+constexpr const char* kRightsMissing =
+    "The database server refused this: the station's database user lacks the rights for it. Please ask your "
+    "administrator to check the user's rights.";
+
+// The program's log: standard error.
+void logDetail(const std::string& detail) { std::cerr << "despatchly: database server: " << detail << '\n'; }
+
 DbError errorOf(PGresult* result, PGconn* conn, const std::string& what) {
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    DbError::Code code = state && std::strcmp(state, "23505") == 0 ? DbError::Code::UniqueViolation
-                                                                   : DbError::Code::General;
     std::string message = result ? trimmed(PQresultErrorMessage(result)) : "";
     if (message.empty())
         message = trimmed(PQerrorMessage(conn));
+    if (state && std::strcmp(state, "42501") == 0) {
+        logDetail(what + ": " + message);
+        return DbError(DbError::Code::Refused, kRightsMissing);
+    }
+    DbError::Code code = state && std::strcmp(state, "23505") == 0 ? DbError::Code::UniqueViolation
+                                                                   : DbError::Code::General;
     return DbError(code, what + ": " + message);
+}
+
+// A login the server refused (a wrong password, a user without the right
+// to connect) or a server that never answered.
+DbError connectErrorOf(PGconn* conn) {
+    const std::string detail = conn ? trimmed(PQerrorMessage(conn)) : "out of memory";
+    logDetail("cannot connect: " + detail);
+    const bool answered = conn && (PQconnectionUsedPassword(conn) || PQconnectionNeedsPassword(conn) ||
+                                   detail.find("FATAL") != std::string::npos);
+    return DbError(DbError::Code::Connect, answered ? kLoginRefused : kUnreachable);
 }
 
 // Connects with libpq's keyword/value form, never a spliced connection text,
@@ -71,8 +110,41 @@ ConnPtr connect(const ServerSettings& settings, std::chrono::seconds timeout) {
     values.push_back(nullptr);
     ConnPtr conn(PQconnectdbParams(keys.data(), values.data(), 0));
     if (!conn || PQstatus(conn.get()) != CONNECTION_OK)
-        throw DbError(DbError::Code::Connect, "cannot connect to the PostgreSQL server: " +
-                                                  (conn ? trimmed(PQerrorMessage(conn.get())) : "out of memory"));
+        throw connectErrorOf(conn.get());
+    return conn;
+}
+
+void exec(PGconn* conn, const char* sql, std::initializer_list<const char*> params = {}) {
+    std::vector<const char*> values(params);
+    ResultPtr r(PQexecParams(conn, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+    ExecStatusType status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw errorOf(r.get(), conn, "the database cannot be set up");
+}
+
+bool schemaExists(PGconn* conn, const std::string& schema) {
+    const char* values[] = {schema.c_str()};
+    ResultPtr r(PQexecParams(conn, "SELECT 1 FROM pg_namespace WHERE nspname = $1", 1, nullptr, values, nullptr,
+                             nullptr, 0));
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw errorOf(r.get(), conn, "cannot look the database up");
+    return PQntuples(r.get()) > 0;
+}
+
+// A connection to the station database's schema with the session settings
+// every statement relies on.
+ConnPtr openSession(const ServerSettings& settings, std::string_view database, std::chrono::seconds timeout) {
+    ConnPtr conn = connect(settings, timeout);
+    std::string schema = schemaNameOf(database);
+    if (!schemaExists(conn.get(), schema))
+        throw DbError(DbError::Code::MissingDatabase, "The database " + std::string(database) + " does not exist");
+    // The schema names are checked names (letters, digits, "_"), lower case.
+    std::string path = schema + ", public";
+    exec(conn.get(), "SELECT set_config('search_path', $1, false)", {path.c_str()});
+    exec(conn.get(), "SELECT set_config('datestyle', 'ISO, YMD', false)");
+    exec(conn.get(), "SELECT set_config('client_min_messages', 'warning', false)");
+    std::string host = clientHostOf(settings);
+    exec(conn.get(), "SELECT set_config('despatchly.client_host', $1, false)", {host.c_str()});
     return conn;
 }
 
@@ -148,24 +220,26 @@ struct Bound {
     std::vector<Oid> types;
 };
 
+// A connection the server ends (a restart, a network fault, an
+// administrator) is opened again, with its session settings, by the next
+// trip that does not belong to a transaction of the ended one: that
+// transaction is gone, so its statements fail until the caller ends it.
+// A commit carries the transaction's number, so that when the connection
+// ends before the commit's answer the outcome is read on the new one: a
+// save is never reported unsaved once it was committed, nor saved when it
+// was not.
 class PostgresConnection final : public Connection {
 public:
-    PostgresConnection(ConnPtr conn, std::string database, StatementText text)
-        : Connection(Dialect::of(Engine::Postgres), std::move(database), std::move(text)), conn_(std::move(conn)) {}
+    PostgresConnection(ConnPtr conn, const ServerSettings& settings, std::string database,
+                       std::chrono::seconds timeout)
+        : Connection(Dialect::of(Engine::Postgres), std::move(database),
+                     StatementText(Engine::Postgres, settings.adminDatabase, schemaNameOf(settings.adminDatabase),
+                                   schemaNameOf(settings.accountsDatabase))),
+          settings_(settings), timeout_(timeout), conn_(std::move(conn)) {}
 
 protected:
     Result run(const std::string& sql, const Params& params) override {
-        Bound bound(params);
-        ResultPtr r = send(sql, bound.types, bound.values);
-        if (failed(r.get()) && planOutdated(r.get()) && !inTransaction()) {
-            // A table under a kept statement changed its columns: ready the
-            // statement again, once.
-            prepared_.erase(keyOf(sql, bound.types));
-            r = send(sql, bound.types, bound.values);
-        }
-        if (failed(r.get()))
-            throw errorOf(r.get(), conn_.get(), "the statement failed");
-        return resultOf(r.get());
+        return std::move(trip({{sql, &params}}).front());
     }
 
     bool sendsTogether() const override { return true; }
@@ -175,14 +249,149 @@ protected:
         execute(createFunctionSql(function, query));
     }
 
+    std::vector<Result> runAll(const std::vector<Rewritten>& statements) override { return trip(statements); }
+
+private:
+    static constexpr const char* kBegin = "BEGIN";
+    static constexpr const char* kCommit = "COMMIT";
+    static constexpr const char* kRollback = "ROLLBACK";
+    // Sent before a commit, in its trip: the transaction's number, null
+    // when it wrote nothing.
+    static constexpr const char* kTransactionNumber = "SELECT txid_current_if_assigned()";
+
+    bool connected() const { return PQstatus(conn_.get()) == CONNECTION_OK; }
+
+    std::vector<Result> trip(const std::vector<Rewritten>& statements) {
+        const std::string& first = statements.front().sql;
+        const bool opens = first == kBegin;
+        if (statements.size() == 1 && first == kRollback && (!transactionOpen_ || !connected())) {
+            // Nothing is open on the server: it ended the transaction with
+            // the connection, or a commit that failed ended it.
+            transactionOpen_ = false;
+            return {Result{}};
+        }
+        ready(transactionOpen_ && !opens);
+        const bool commits = statements.back().sql == kCommit;
+        static const Params kNone;
+        std::vector<Rewritten> sent = statements;
+        if (commits)
+            sent.insert(sent.end() - 1, Rewritten{kTransactionNumber, &kNone});
+        Outcome outcome = sent.size() == 1 ? single(sent.front()) : pipeline(sent);
+        if (!outcome.failure) {
+            transactionOpen_ = PQtransactionStatus(conn_.get()) != PQTRANS_IDLE;
+            if (commits)
+                outcome.results.erase(outcome.results.end() - 2);
+            return std::move(outcome.results);
+        }
+        if (connected()) {
+            transactionOpen_ = PQtransactionStatus(conn_.get()) != PQTRANS_IDLE;
+            throw *outcome.failure;
+        }
+        logDetail(outcome.failure->what());
+        if (commits) {
+            transactionOpen_ = false;
+            // The transaction's number came back, so the commit may have
+            // been made before the connection ended: the server tells.
+            const std::size_t numberAt = sent.size() - 2;
+            if (outcome.results.size() > numberAt && !outcome.results[numberAt].rows.empty()) {
+                const Value& number = outcome.results[numberAt].rows.front().front();
+                if (!number.isNull() && committed(number)) {
+                    outcome.results.resize(numberAt);
+                    return std::move(outcome.results);
+                }
+            }
+            throw DbError(DbError::Code::ConnectionLost, kConnectionLost);
+        }
+        // Left open: its statements fail until the caller rolls it back.
+        transactionOpen_ = transactionOpen_ || opens;
+        const bool writes = !transactionOpen_ && changesRows(first);
+        throw DbError(DbError::Code::ConnectionLost, writes ? kOutcomeUnknown : kConnectionLost);
+    }
+
+    // Whether the ended connection's transaction of this number committed,
+    // read on a new connection; a commit that cannot be told is told so.
+    bool committed(const Value& number) {
+        std::string status;
+        try {
+            reconnect();
+            const std::string text = number.asText();
+            const char* values[] = {text.c_str()};
+            ResultPtr r(PQexecParams(conn_.get(), "SELECT txid_status($1::bigint)", 1, nullptr, values, nullptr,
+                                     nullptr, 0));
+            if (!failed(r.get()) && PQntuples(r.get()) == 1 && !PQgetisnull(r.get(), 0, 0))
+                status = PQgetvalue(r.get(), 0, 0);
+        } catch (const DbError&) {
+        }
+        if (status == "committed")
+            return true;
+        if (status == "aborted")
+            return false;
+        throw DbError(DbError::Code::ConnectionLost, kOutcomeUnknown);
+    }
+
+    // Makes the connection ready for a trip. Outside a transaction a
+    // connection the server ended, also one it ended while this one was
+    // idle, is opened again; inside one the trip fails.
+    void ready(bool insideTransaction) {
+        if (!insideTransaction)
+            noticeEndedWhileIdle();
+        if (connected())
+            return;
+        if (insideTransaction)
+            throw DbError(DbError::Code::ConnectionLost, kConnectionLost);
+        reconnect();
+    }
+
+    // Reads what the server sent while the connection was idle: the end of
+    // a connection it closed makes the connection bad before a statement is
+    // sent on it. No round trip.
+    void noticeEndedWhileIdle() {
+        PGconn* conn = conn_.get();
+        pollfd socket{PQsocket(conn), POLLIN, 0};
+        for (int reads = 0; reads < 4 && connected() && ::poll(&socket, 1, 0) > 0; ++reads)
+            if (PQconsumeInput(conn) == 0)
+                break;
+    }
+
+    void reconnect() {
+        ConnPtr fresh = openSession(settings_, database(), timeout_);
+        conn_ = std::move(fresh);
+        prepared_.clear();
+        transactionOpen_ = false;
+    }
+
+    struct Outcome {
+        std::vector<Result> results;  // of the statements before the first that failed
+        std::optional<DbError> failure;
+    };
+
+    Outcome single(const Rewritten& statement) {
+        const std::string& sql = statement.sql;
+        Bound bound(*statement.params);
+        ResultPtr r = send(sql, bound.types, bound.values);
+        if (failed(r.get()) && planOutdated(r.get()) && !transactionOpen_) {
+            // A table under a kept statement changed its columns: ready the
+            // statement again, once.
+            prepared_.erase(keyOf(sql, bound.types));
+            r = send(sql, bound.types, bound.values);
+        }
+        Outcome outcome;
+        if (failed(r.get()))
+            outcome.failure = errorOf(r.get(), conn_.get(), "the statement failed");
+        else
+            outcome.results.push_back(resultOf(r.get()));
+        return outcome;
+    }
+
     // libpq's pipeline: every statement (and the readying of a new text)
     // goes out before any result is read, then one sync ends the trip.
-    std::vector<Result> runAll(const std::vector<Rewritten>& statements) override {
-        if (statements.size() == 1)
-            return {run(statements.front().sql, *statements.front().params)};
+    Outcome pipeline(const std::vector<Rewritten>& statements) {
         PGconn* conn = conn_.get();
-        if (PQenterPipelineMode(conn) != 1)
-            throw errorOf(nullptr, conn, "the statements cannot be sent together");
+        Outcome outcome;
+        if (PQenterPipelineMode(conn) != 1) {
+            outcome.failure = errorOf(nullptr, conn, "the statements cannot be sent together");
+            return outcome;
+        }
         struct Sent {
             std::string key;  // a text readied in this trip, kept once it succeeds
             std::string name;
@@ -220,8 +429,7 @@ protected:
         }
         queued = queued && PQpipelineSync(conn) == 1;
 
-        std::vector<Result> results;
-        std::optional<DbError> failure;
+        std::optional<DbError>& failure = outcome.failure;
         auto next = [&]() {
             ResultPtr r(PQgetResult(conn));
             // Each statement's result is followed by a null.
@@ -246,8 +454,8 @@ protected:
                 if (failed(r.get())) {
                     if (!failure)
                         failure = errorOf(r.get(), conn, "the statement failed");
-                } else {
-                    results.push_back(resultOf(r.get()));
+                } else if (!failure) {
+                    outcome.results.push_back(resultOf(r.get()));
                 }
             }
             // The sync's own result ends the trip.
@@ -258,12 +466,9 @@ protected:
             failure = errorOf(nullptr, conn, "the statements cannot be sent together");
         }
         PQexitPipelineMode(conn);
-        if (failure)
-            throw *failure;
-        return results;
+        return outcome;
     }
 
-private:
     static Result resultOf(PGresult* r) {
         Result result;
         int columns = PQnfields(r);
@@ -297,15 +502,21 @@ private:
         return state && std::strcmp(state, "0A000") == 0;
     }
 
+    static bool startsWith(const std::string& sql, const char* kind) {
+        return sql.size() >= std::strlen(kind) && strncasecmp(sql.c_str(), kind, std::strlen(kind)) == 0;
+    }
+
     // Statements that read or change rows are kept readied; set-up and
     // transaction statements run unnamed.
     static bool worthKeeping(const std::string& sql) {
         static const char* const kKinds[] = {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"};
         for (const char* kind : kKinds)
-            if (sql.size() >= std::strlen(kind) && strncasecmp(sql.c_str(), kind, std::strlen(kind)) == 0)
+            if (startsWith(sql, kind))
                 return true;
         return false;
     }
+
+    static bool changesRows(const std::string& sql) { return worthKeeping(sql) && !startsWith(sql, "SELECT"); }
 
     static std::string keyOf(const std::string& sql, const std::vector<Oid>& types) {
         std::string key = sql;
@@ -338,27 +549,15 @@ private:
         return ResultPtr(PQexecPrepared(conn_.get(), it->second.c_str(), count, values.data(), nullptr, nullptr, 0));
     }
 
+    const ServerSettings settings_;
+    const std::chrono::seconds timeout_;
     std::unordered_map<std::string, std::string> prepared_;
     long long named_ = 0;
     ConnPtr conn_;
+    // A transaction is open on the server, or was when the connection ended.
+    bool transactionOpen_ = false;
 };
 
-void exec(PGconn* conn, const char* sql, std::initializer_list<const char*> params = {}) {
-    std::vector<const char*> values(params);
-    ResultPtr r(PQexecParams(conn, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
-    ExecStatusType status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        throw errorOf(r.get(), conn, "the database cannot be set up");
-}
-
-bool schemaExists(PGconn* conn, const std::string& schema) {
-    const char* values[] = {schema.c_str()};
-    ResultPtr r(PQexecParams(conn, "SELECT 1 FROM pg_namespace WHERE nspname = $1", 1, nullptr, values, nullptr,
-                             nullptr, 0));
-    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-        throw errorOf(r.get(), conn, "cannot look the database up");
-    return PQntuples(r.get()) > 0;
-}
 
 constexpr std::chrono::seconds kSetUpTimeout{30};
 
@@ -366,21 +565,8 @@ constexpr std::chrono::seconds kSetUpTimeout{30};
 
 std::unique_ptr<Connection> openPostgres(const ServerSettings& settings, std::string_view database,
                                          std::chrono::seconds timeout) {
-    ConnPtr conn = connect(settings, timeout);
-    std::string schema = schemaNameOf(database);
-    if (!schemaExists(conn.get(), schema))
-        throw DbError(DbError::Code::MissingDatabase, "The database " + std::string(database) + " does not exist");
-    // The schema names are checked names (letters, digits, "_"), lower case.
-    std::string path = schema + ", public";
-    exec(conn.get(), "SELECT set_config('search_path', $1, false)", {path.c_str()});
-    exec(conn.get(), "SELECT set_config('datestyle', 'ISO, YMD', false)");
-    exec(conn.get(), "SELECT set_config('client_min_messages', 'warning', false)");
-    std::string host = clientHostOf(settings);
-    exec(conn.get(), "SELECT set_config('despatchly.client_host', $1, false)", {host.c_str()});
-    return std::make_unique<PostgresConnection>(
-        std::move(conn), std::string(database),
-        StatementText(Engine::Postgres, settings.adminDatabase, schemaNameOf(settings.adminDatabase),
-                      schemaNameOf(settings.accountsDatabase)));
+    return std::make_unique<PostgresConnection>(openSession(settings, database, timeout), settings,
+                                                std::string(database), timeout);
 }
 
 bool postgresDatabaseExists(const ServerSettings& settings, std::string_view database) {

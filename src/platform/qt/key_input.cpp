@@ -5,11 +5,18 @@
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/errors.h"
+#include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/text.h"
 
 namespace despatchly::qtui {
 namespace {
+
+// Whether the key event types a character rather than a control character.
+bool typesCharacter(const QKeyEvent& event) {
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().unicode() >= 0x20 && text.front().unicode() != 0x7F;
+}
 
 // Keys whose code is fixed, whatever character they type.
 std::optional<int> namedKeyCode(int qtKey) {
@@ -64,6 +71,16 @@ std::optional<int> modelKeyCode(const QKeyEvent& event) {
     return std::nullopt;
 }
 
+// The boxes hold the characters of the code page only: other text is
+// refused, and the user is told, rather than stored without some of it.
+bool refusedUntypable(ui::Form& form, const std::string& typed) {
+    if (ui::typableText(typed)) return false;
+    form.app().msgBox("\"" + typed + "\" cannot be typed here: the program takes only the letters, digits and signs "
+                      "of the Western European alphabet (Windows-1252). Please type the text with those characters.",
+                      ui::MsgIcon::Exclamation);
+    return true;
+}
+
 void deliverPress(ui::Form& form, const QKeyEvent& event) {
     const int mask = shiftMaskOf(event.modifiers());
     const auto keyCode = modelKeyCode(event);
@@ -71,14 +88,16 @@ void deliverPress(ui::Form& form, const QKeyEvent& event) {
     const auto ascii = keyAsciiOf(event, *keyCode, mask);
     form.keyDown(*keyCode, mask);
     if (ascii) form.keyPress(*ascii);
+    else if (!(mask & (ui::shift::Ctrl | ui::shift::Alt)) && typesCharacter(event))
+        refusedUntypable(form, fromQt(event.text()));
 }
 
 void deliverCommittedText(ui::Form& form, const QString& text) {
     const std::string utf8 = fromQt(text);
+    if (refusedUntypable(form, utf8)) return;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         const int c = ui::nextAnsiChar(utf8, pos);
-        if (c < 0) continue; // no key of the code page types it
         const auto stroke = ui::keystrokeFor(c);
         const int keyCode = stroke ? stroke->keyCode : 0;
         const int mask = stroke ? stroke->shift : ui::shift::None;
@@ -116,10 +135,8 @@ std::optional<int> keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers) {
 
 std::optional<int> keyAsciiOf(const QKeyEvent& event, int keyCode, int shiftMask) {
     if (shiftMask & (ui::shift::Ctrl | ui::shift::Alt)) return ui::charFor(keyCode, shiftMask);
-    const QString text = event.text();
-    if (text.isEmpty() || text.front().unicode() < 0x20 || text.front().unicode() == 0x7F)
-        return ui::charFor(keyCode, shiftMask);
-    const std::string utf8 = fromQt(text);
+    if (!typesCharacter(event)) return ui::charFor(keyCode, shiftMask);
+    const std::string utf8 = fromQt(event.text());
     std::size_t pos = 0;
     const int c = ui::nextAnsiChar(utf8, pos);
     if (c < 0) return std::nullopt;

@@ -27,7 +27,8 @@ QString shortcutText(ui::Shortcut shortcut);
 
 // Hands a key event of a widget on `form` to the model before the widget
 // can act on it: a press becomes KeyDown and KeyPress, a release KeyUp, text
-// from an input method one KeyPress per character. Qt's own shortcuts are
+// from an input method one KeyPress per character. A character outside the
+// ANSI code page is not typed: a message tells the user. Qt's own shortcuts are
 // kept away from keys the model takes, except Alt combinations the form's
 // menus do not use, which stay with Qt's menu bar and access keys. True when
 // the event was taken.

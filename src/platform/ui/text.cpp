@@ -35,6 +35,12 @@ int nextAnsiChar(std::string_view text, std::size_t& pos) {
     return sys::cp1252FromChar(sys::nextCharUtf8OrLatin1(text, pos));
 }
 
+bool typableText(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();)
+        if (nextAnsiChar(text, pos) < 0) return false;
+    return true;
+}
+
 std::string asciiUpper(std::string_view text) {
     std::string out(text);
     for (auto& c : out)

@@ -18,6 +18,9 @@ std::string ansiToUtf8(int code);
 // The ANSI code of the UTF-8 character starting at `pos`; -1 when the
 // character has none. `pos` moves past the character.
 int nextAnsiChar(std::string_view text, std::size_t& pos);
+// Whether every character of the text has an ANSI code, so that the boxes
+// can take it as typed.
+bool typableText(std::string_view text);
 
 // Upper case of ASCII letters only, as the screens' key filters do.
 std::string asciiUpper(std::string_view text);

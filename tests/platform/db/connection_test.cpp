@@ -353,5 +353,82 @@ TEST_F(ConnectionTest, AStatementWithTheWrongNumberOfValuesIsRefused) {
     EXPECT_EQ(count(*month, "Scratch"), 0);
 }
 
+// The server ends the connection inside a commit: the save is told lost in
+// the station's words, nothing of it is stored, and the next save on the
+// same connection object connects again and is stored.
+TEST_F(ConnectionTest, ASaveCutShortByTheServerIsNotStoredAndTheNextOneIs) {
+    if (month->engine() != Engine::Postgres) GTEST_SKIP() << "a database server's connections";
+    month->execute("CREATE SEQUENCE commits");
+    month->execute("CREATE FUNCTION end_first_commit() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF "
+                   "nextval(''commits'') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; RETURN "
+                   "NULL; END'");
+    month->execute("CREATE CONSTRAINT TRIGGER end_first_commit AFTER INSERT ON Scratch DEFERRABLE INITIALLY "
+                   "DEFERRED FOR EACH ROW EXECUTE FUNCTION end_first_commit()");
+    for (int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        try {
+            Transaction save(*month);
+            month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {id, "saved"});
+            save.commit();
+            EXPECT_EQ(id, 2) << "the first commit was cut short";
+        } catch (const DbError& e) {
+            EXPECT_EQ(id, 1) << e.what();
+            EXPECT_EQ(e.code(), DbError::Code::ConnectionLost);
+            EXPECT_EQ(std::string(e.what()).rfind("The connection to the database server was lost", 0), 0u)
+                << e.what();
+            EXPECT_EQ(std::string(e.what()).find("FATAL"), std::string::npos);
+        }
+        EXPECT_FALSE(month->inTransaction());
+    }
+    EXPECT_EQ(count(*month, "Scratch"), 1);
+    EXPECT_EQ(month->query("SELECT Id FROM Scratch").field(0).asInteger(), 2);
+}
+
+// A wrong password and rights taken away are told plainly; the server's own
+// words go to the program's log.
+TEST_F(ConnectionTest, AServerThatRefusesTheStationIsToldPlainly) {
+    if (month->engine() != Engine::Postgres) GTEST_SKIP() << "a database server's logins and rights";
+    ServerSettings wrong = station.settings();
+    wrong.password = "not-the-password";
+    try {
+        Connection::open(wrong, testing::kTestMonth, std::chrono::seconds(10));
+        ADD_FAILURE() << "a wrong password was let in";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::Connect);
+        EXPECT_EQ(std::string(e.what()).rfind("The database server refused this station's login.", 0), 0u)
+            << e.what();
+    }
+
+    // A user of this station's server database only, who may reach the
+    // month but none of its tables.
+    const std::string user = "clerk_" + station.settings().database;
+    struct Dropped {
+        Connection& by;
+        const std::string& user;
+        ~Dropped() {
+            by.execute("DROP OWNED BY " + user);
+            by.execute("DROP ROLE " + user);
+        }
+    };
+    month->execute("CREATE ROLE " + user + " LOGIN PASSWORD 'clerk'");
+    Dropped dropped{*month, user};
+    month->execute("GRANT USAGE ON SCHEMA " + schemaNameOf(testing::kTestMonth) + " TO " + user);
+    ServerSettings clerk = station.settings();
+    clerk.user = user;
+    clerk.password = "clerk";
+    auto refused = Connection::open(clerk, testing::kTestMonth, std::chrono::seconds(10));
+    try {
+        refused->query("SELECT COUNT(*) FROM Scratch");
+        ADD_FAILURE() << "a table without rights was read";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::Refused);
+        EXPECT_EQ(std::string(e.what()).rfind("The database server refused this: the station's database user lacks "
+                                              "the rights for it.",
+                                              0),
+                  0u)
+            << e.what();
+    }
+}
+
 } // namespace
 } // namespace despatchly::db

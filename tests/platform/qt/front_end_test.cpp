@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputDialog>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QDir>
@@ -143,15 +144,56 @@ TEST_F(QtFrontEndTest, KeysWithoutAKeyCodeOfTheirOwnStillGoThroughTheModel) {
 
     QTest::keyClick(edit, Qt::Key_Eacute, Qt::NoModifier); // É: in the code page, without a key code
     EXPECT_EQ(form.txtCode.text(), "\xC3\x89");
-    // A letter no key of the code page types: the model sees the key, the
-    // widget inserts nothing by itself.
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xD0\xB6"));
-    QApplication::sendEvent(edit, &press);
-    EXPECT_EQ(form.txtCode.text(), "\xC3\x89");
-    EXPECT_EQ(edit->text(), QString::fromUtf8("\xC3\x89"));
-    const std::vector<std::string> expected{"KeyDown 0/0", "KeyPress 201", "Change \xC3\x89", "KeyUp 0",
-                                            "KeyDown 0/0"};
+    const std::vector<std::string> expected{"KeyDown 0/0", "KeyPress 201", "Change \xC3\x89", "KeyUp 0"};
     EXPECT_EQ(form.log, expected);
+}
+
+// Text with characters outside the code page, typed on a key or given by an
+// input method, is refused as a whole with a message, never typed in part;
+// text of the code page from an input method is typed.
+TEST_F(QtFrontEndTest, CharactersTheBoxesCannotHoldAreRefusedWithAMessage) {
+    EntryForm form(app);
+    form.show();
+    auto* edit = widget<QLineEdit>(form, "txtCode");
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }));
+    struct Typing {
+        QString text;
+        bool fromInputMethod;
+        const char* textAfter;
+        bool refused;
+    };
+    const Typing typings[] = {
+        {QString::fromUtf8("\xD0\xB6"), false, "", true},  // a Cyrillic letter on its key
+        {QString::fromUtf8("\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7\xE0\xA4\xA4\xE0\xA5\x8D\xE0\xA4\xB0\xE0\xA4\xBF"
+                           "\xE0\xA4\xAF \xF0\x9F\x98\x80 \xC3\x89\xC3\x88"),
+         true, "", true},
+        {QString::fromUtf8("\xC3\x89\xC3\x88"), true, "\xC3\x89\xC3\x88", false},
+    };
+    for (const Typing& t : typings) {
+        SCOPED_TRACE(t.text.toStdString());
+        form.txtCode.setText({});
+        QString told;
+        if (t.refused)
+            whenModalShows([&](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                ASSERT_NE(box, nullptr);
+                told = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+        if (t.fromInputMethod) {
+            QInputMethodEvent typed;
+            typed.setCommitString(t.text);
+            QApplication::sendEvent(edit, &typed);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, t.text);
+            QApplication::sendEvent(edit, &press);
+        }
+        EXPECT_EQ(form.txtCode.text(), t.textAfter);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(t.textAfter));
+        if (t.refused) {
+            EXPECT_TRUE(told.startsWith("\"" + t.text + "\" cannot be typed here")) << told.toStdString();
+        }
+    }
 }
 
 TEST_F(QtFrontEndTest, PropertyChangesOfTheModelShowAtOnce) {
