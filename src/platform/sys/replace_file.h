@@ -22,7 +22,8 @@ private:
     std::error_code code_;
 };
 
-// Replaces `target` in one step, so no reader ever sees half a file: `write`
+// Replaces `target` in one step, so no reader ever sees half a file; its
+// folder is made first when missing. `write`
 // fills a new file beside the target (it is handed that file's path, for
 // libraries that open files themselves), which is then flushed to the disk
 // and renamed over the target. When anything fails, `write` throwing
