@@ -252,7 +252,7 @@ void frmDelvyExpInvoice::PrintCheckedInvoices() {
     });
 }
 
-// Then where the files went.
+// Each ticked invoice as its PDF file, then where the files went.
 void frmDelvyExpInvoice::WriteCheckedInvoicePdfs() {
     int written = 0;
     walkTickedInvoices("written", [this, &written](const CargoInvoiceArguments& a) {
