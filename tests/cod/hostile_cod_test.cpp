@@ -13,6 +13,12 @@ struct CodRunsheetCase : CodRunsheetTest {
         OnScreen([&] {
             StartSheet();
             box("txtConsignmentNo");
+            // The line boxes of the master's consignment.
+            driver.focus("txtConsignmentNo");
+            driver.pressCtrl('A');
+            Scan(kCode);
+            for (const char* name : {"txtMobileNo", "txtConsigneeName", "txtAddress2", "txtWeight", "txtCODAmount"})
+                box(name);
         });
     }
     long long HalfWritten() {

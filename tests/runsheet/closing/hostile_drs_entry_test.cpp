@@ -1,5 +1,6 @@
 // The hostile texts on the DRS entry, opened from its menu item: the run
-// sheet number, who received it, the reason and the consignment.
+// sheet number, who received it, the reason, the mobile number, the COD
+// amount and the consignment.
 
 #include "closing_station.h"
 
@@ -37,7 +38,7 @@ struct DrsEntryCase : ClosingTest {
             driver.focus("txtReasonCode");
             driver.pressCtrl('A');
             Enter("DL");
-            box("txtConsignmentNo");
+            for (const char* name : {"txtMobileNo", "txtCODAmt", "txtConsignmentNo"}) box(name);
         });
     }
     // Lines other than the sheet's three, or a reason no master holds.
