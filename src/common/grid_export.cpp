@@ -8,7 +8,6 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 namespace despatchly::common {
 
@@ -111,12 +110,7 @@ ExportResult ExportGridToExcel(const std::string& fileName, const GridTexts& gri
     if (const auto problem = FileNameProblem(fileName))
         return Failure({}, "\"" + fileName + "\"", *problem);
 
-    const fs::path folder = ExcelExportFolder();
-    const fs::path file = folder / (fileName + kExtension);
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        return Failure(file, file.string(), error.message());
+    const fs::path file = ExcelExportFolder() / (fileName + kExtension);
 
     std::size_t columns = 1;
     for (const auto& row : grid)
@@ -133,7 +127,9 @@ ExportResult ExportGridToExcel(const std::string& fileName, const GridTexts& gri
     } catch (const office::WorkbookError& failure) {
         return Failure(file, file.string(), failure.what());
     }
-    return ExportResult{true, file, {}};
+    return ExportResult{true, file,
+                        "File " + file.filename().string() + " was saved to your Application Excel path " +
+                            file.parent_path().string() + "."};
 }
 
 } // namespace despatchly::common

@@ -16,7 +16,7 @@ struct ExportResult {
     // The workbook written; when the export failed, the file it was meant to
     // be, if the name allowed one.
     std::filesystem::path file;
-    // Empty when ok; otherwise why the file was not written, ready to show.
+    // Ready to show: where the file went, or why it was not written.
     std::string message;
 };
 

@@ -295,6 +295,8 @@ void CellGrid::Clear() {
     PaintingOn = false;
     CellsChanged_ = false;
     PrimarySortCol = SecondarySortCol = -1;
+    // Filled again, the grid shows its first row and column.
+    for (int bar : {0, 1}) setScrollValue(bar, GetScrollMin(bar));
     if (EditPending_) {
         EditPending_ = false;
         HideEditor();

@@ -24,11 +24,18 @@ struct ExportError {
     std::string description;
 };
 
-// A text as a CSV field: commas and line breaks become blanks.
+// A text as a CSV field: commas and line breaks become blanks; a text
+// holding a quote is enclosed in quotes, its own quotes doubled, so every
+// reader of CSV files takes it as one field.
 std::string Field(std::string_view text, bool replaceCommas) {
-    std::string field(text);
-    for (char& c : field)
-        if ((replaceCommas && c == ',') || c == '\r' || c == '\n') c = ' ';
+    const bool quoted = text.find('"') != std::string_view::npos;
+    std::string field = quoted ? "\"" : "";
+    for (const char c : text) {
+        if ((replaceCommas && c == ',') || c == '\r' || c == '\n') field += ' ';
+        else if (c == '"') field += "\"\"";
+        else field += c;
+    }
+    if (quoted) field += '"';
     return field;
 }
 
@@ -184,6 +191,7 @@ void CellGrid::ExportGrid(std::string_view strGridName, bool vbVisibleColsOnly, 
     const fs::path path = common::ExcelExportFolder() / fileName;
     try {
         std::error_code error;
+        fs::create_directories(path.parent_path(), error);
         if (!fs::is_directory(path.parent_path(), error)) throw ExportError{76, "Path not found"};
         if (fs::exists(path, error) && !fs::remove(path, error)) throw FileError(error);
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -206,8 +214,8 @@ void CellGrid::ExportGrid(std::string_view strGridName, bool vbVisibleColsOnly, 
                    "CellGrid.Export");
         return;
     }
-    const ui::MsgResult answer = app.msgBox("File " + fileName + " was saved to your Application Excel path.\r\n" +
-                                                "Do you want to open it?",
+    const ui::MsgResult answer = app.msgBox("File " + fileName + " was saved to your Application Excel path " +
+                                                path.parent_path().string() + ".\r\nDo you want to open it?",
                                             ui::MsgIcon::Question, {}, ui::MsgButtons::YesNo);
     if (answer == ui::MsgResult::Yes) FileShellOpen(path.string());
 }

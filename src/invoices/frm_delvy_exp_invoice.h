@@ -77,8 +77,8 @@ public:
                            double dblSgstAmt, double dblCgstRate, double dblCgstAmt);
     // The same invoice as the PDF file of the month's invoice folder; a
     // folder or file that cannot be made is told with the file's name.
-    // Database errors reach the caller.
-    void WriteCargoInvoicePdf(const std::string& strOrigin, std::int32_t lngInvNo, const std::string& strDestn,
+    // Whether the file was written; database errors reach the caller.
+    bool WriteCargoInvoicePdf(const std::string& strOrigin, std::int32_t lngInvNo, const std::string& strDestn,
                               std::int16_t intIgstStatus, double dblIgstRate, double dblIgstAmt, double dblSgstRate,
                               double dblSgstAmt, double dblCgstRate, double dblCgstAmt);
 

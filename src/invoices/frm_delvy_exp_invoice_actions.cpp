@@ -4,7 +4,6 @@
 
 #include "invoices/frm_delvy_exp_invoice.h"
 
-#include "common/grid_export.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "invoices/cargo_invoice_creation.h"
@@ -265,11 +264,19 @@ void frmDelvyExpInvoice::PrintCheckedInvoices() {
     });
 }
 
+// Each ticked invoice as its PDF file, then where the files went.
 void frmDelvyExpInvoice::WriteCheckedInvoicePdfs() {
-    walkTickedInvoices("written", [this](const CargoInvoiceArguments& a) {
-        WriteCargoInvoicePdf(a.origin, a.invoiceNo, a.originName, a.igstStatus, a.igstRate, a.igstAmount, a.sgstRate,
-                             a.sgstAmount, a.cgstRate, a.cgstAmount);
+    int written = 0;
+    walkTickedInvoices("written", [this, &written](const CargoInvoiceArguments& a) {
+        if (WriteCargoInvoicePdf(a.origin, a.invoiceNo, a.originName, a.igstStatus, a.igstRate, a.igstAmount,
+                                 a.sgstRate, a.sgstAmount, a.cgstRate, a.cgstAmount))
+            ++written;
     });
+    if (written == 0) return;
+    const std::string folder = CargoInvoicePdfFolder(programFolder(), gMonthDatabase).string();
+    app().msgBox(written == 1 ? "1 PDF file was saved to " + folder + "."
+                              : std::to_string(written) + " PDF files were saved to " + folder + ".",
+                 ui::MsgIcon::Information);
 }
 
 std::optional<CargoInvoiceContent> frmDelvyExpInvoice::invoiceContent(const CargoInvoiceArguments& arguments) {
@@ -300,7 +307,7 @@ void frmDelvyExpInvoice::PrintCargoInvoice(const std::string& strOrigin, std::in
                           DateText(now, "dd-MMM-yy") + " " + shell::TimeOfDayText(now).substr(0, 8));
 }
 
-void frmDelvyExpInvoice::WriteCargoInvoicePdf(const std::string& strOrigin, std::int32_t lngInvNo,
+bool frmDelvyExpInvoice::WriteCargoInvoicePdf(const std::string& strOrigin, std::int32_t lngInvNo,
                                               const std::string& strDestn, std::int16_t intIgstStatus,
                                               double dblIgstRate, double dblIgstAmt, double dblSgstRate,
                                               double dblSgstAmt, double dblCgstRate, double dblCgstAmt) {
@@ -309,22 +316,20 @@ void frmDelvyExpInvoice::WriteCargoInvoicePdf(const std::string& strOrigin, std:
     const std::optional<CargoInvoiceContent> content =
         invoiceContent({strOrigin, lngInvNo, strDestn, intIgstStatus, dblIgstRate, dblIgstAmt, dblSgstRate,
                         dblSgstAmt, dblCgstRate, dblCgstAmt});
-    if (!content) return;
+    if (!content) return false;
     CurrentInvoiceNo = content->invoiceNoText;
     const std::filesystem::path folder = CargoInvoicePdfFolder(programFolder(), gMonthDatabase);
     const std::filesystem::path file = folder / CargoInvoicePdfName(lngInvNo, strOrigin);
     try {
-        // Each level on its own, so a file standing where a folder belongs
-        // is told rather than taken for the folder.
-        for (const std::filesystem::path& level : {folder.parent_path().parent_path(), folder.parent_path(), folder})
-            if (!std::filesystem::is_directory(level)) std::filesystem::create_directory(level);
         sys::replaceFile(file, [&](const std::filesystem::path& part) {
             WriteCargoInvoicePdfFile(*clPDF, part, programFolder(), *content);
         });
     } catch (const std::exception& e) {
         clPDF = std::make_unique<pdf::clsPdfWriter>();  // lets go of the file begun
         app().msgBox("The file " + file.string() + " could not be written: " + e.what(), ui::MsgIcon::Critical);
+        return false;
     }
+    return true;
 }
 
 void frmDelvyExpInvoice::PrnHead(printing::TextPrint& out, int intPNo, const std::string& strPCode,
@@ -358,11 +363,7 @@ std::string frmDelvyExpInvoice::NextRoInvoiceNo(const std::string& code) {
     return GetInvoiceNo(code, dateOf(dtpFromDate));
 }
 
-// The export folder is made when missing; one that cannot be made is told
-// by the grid's export.
 void frmDelvyExpInvoice::ExportGridForPeriod(const std::string& stem) {
-    std::error_code unmade;
-    std::filesystem::create_directories(ExcelExportFolder(), unmade);
     CellGrid1.ExportGrid(stem + DateText(dateOf(dtpFromDate), "_ddMMMyy") + DateText(dateOf(dtpToDate), "_ddMMMyy"),
                          true, false);
     CellGrid1.setFocus();

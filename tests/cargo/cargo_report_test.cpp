@@ -208,8 +208,11 @@ TEST_F(CargoReportTest, TheWorkbookHoldsThreeTitleRowsAboveTheGrid) {
     march2025();
     report({"B01"}, [&](frmCargoRpt& screen) {
         driver.setDate("dtpTDate", march(5));
+        driver.answerDefault();
         driver.click("Command1");
         EXPECT_EQ(app.clipboardText(), screen.mfg.clip());
+        EXPECT_EQ(driver.prompts().back(), "File Incoming_Cargo_05Mar2025.xlsx was saved to your Application Excel "
+                                           "path " + common::ExcelExportFolder().string() + ".");
     });
     const auto file = common::ExcelExportFolder() / "Incoming_Cargo_05Mar2025.xlsx";
     const office::Workbook book = office::WorkbookReader::read(file);

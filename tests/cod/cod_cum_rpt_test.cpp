@@ -169,6 +169,7 @@ TEST_F(CodCumRptTest, ProcessGathersTheManifestsRunsheetAndAmountsAndShowTotalsT
                                 Export{2, "COD_Non_Delivered_", "COD Non Delivered"}, Export{-1, "COD_DRS_", "COD DRS"}}) {
             SCOPED_TRACE(e.stem);
             s.cboReport.setListIndex(e.kind);
+            driver.answerDefault();  // where the workbook went
             driver.click("cmdExcel");
             const office::Workbook book = office::WorkbookReader::read(
                 common::ExcelExportFolder() / (e.stem + day("dd-MMM") + day("dd-MMM") + ".xlsx"));

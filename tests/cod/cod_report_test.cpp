@@ -73,6 +73,7 @@ TEST_F(CodReportTest, TheThreeKindsListTheirConsignmentsAndTheirWorkbooksReadBac
 
         const std::string from = ui::formatDateTime(runsheet::ToLocal(Today()), "dd-MMM");
         const std::string fromYear = ui::formatDateTime(runsheet::ToLocal(Today()), "dd-MMM-yyyy");
+        driver.answerDefault();  // where the workbook went
         driver.click("cmdExcel");
         const office::Workbook details =
             office::WorkbookReader::read(common::ExcelExportFolder() / ("COD_Details_Rpt_" + from + from + ".xlsx"));
@@ -85,6 +86,7 @@ TEST_F(CodReportTest, TheThreeKindsListTheirConsignmentsAndTheirWorkbooksReadBac
         ASSERT_EQ(s.msgGrid.cols(), 11);
         ASSERT_EQ(s.msgGrid.rows(), 3);
         EXPECT_EQ(Cell(s, 1, 2), "COD1234567891");
+        driver.answerDefault();  // where the workbook went
         driver.click("cmdExcel");
         const office::Workbook mismatch = office::WorkbookReader::read(
             common::ExcelExportFolder() / ("COD_VS_IMF_Mismatch_" + from + from + ".xlsx"));
@@ -96,6 +98,7 @@ TEST_F(CodReportTest, TheThreeKindsListTheirConsignmentsAndTheirWorkbooksReadBac
         ASSERT_EQ(s.msgGrid.rows(), 4);
         EXPECT_EQ(Cell(s, 1, 2), "COD1234567891");
         EXPECT_EQ(Cell(s, 2, 2), "COD1234567892");
+        driver.answerDefault();  // where the workbook went
         driver.click("cmdExcel");
         const office::Workbook offRunsheets = office::WorkbookReader::read(
             common::ExcelExportFolder() / ("COD_VS_RS_Mismatch_" + from + from + ".xlsx"));

@@ -80,12 +80,16 @@ TEST_F(CodStatementTest, TheStatementListsTheDeliveredCodLinesRunsheetByRunsheet
         EXPECT_EQ(grid.CellText(0, 2), "COD ZONE");
         EXPECT_DOUBLE_EQ(grid.TotalsCol(5), 1350.5);
 
+        // A new station has no export folder yet: the export makes it.
         const std::filesystem::path folder = common::ExcelExportFolder();
-        std::filesystem::create_directories(folder);
+        ASSERT_FALSE(std::filesystem::exists(folder));
         driver.answer(MsgResult::No);
         driver.click("cmdExcel");
         const std::string day = ui::formatDateTime(runsheet::ToLocal(Today()), "dd-MMM-yyyy");
-        std::ifstream csv(folder / ("COD_Delivery_Report_ZNP_" + day + "_" + day + ".csv"));
+        const std::string file = "COD_Delivery_Report_ZNP_" + day + "_" + day + ".csv";
+        EXPECT_EQ(LastPrompt(), "File " + file + " was saved to your Application Excel path " + folder.string() +
+                                    ".\r\nDo you want to open it?");
+        std::ifstream csv(folder / file);
         std::string first;
         std::getline(csv, first);
         EXPECT_EQ(first.substr(0, 19), "COD Daily Statement");

@@ -37,8 +37,9 @@ TEST_F(GridExportTest, WritesTheHeadingBlockAboveTheGrid) {
     const ExportResult result =
         ExportGridToExcel("Delivery Report 01-05-2024", ReportGrid(), "Delivery Report", "From 01-05-2024 To 02-05-2024");
     ASSERT_TRUE(result.ok) << result.message;
-    EXPECT_EQ(result.message, "");
     EXPECT_EQ(result.file, exportFolder() / "Delivery Report 01-05-2024.xlsx");
+    EXPECT_EQ(result.message, "File Delivery Report 01-05-2024.xlsx was saved to your Application Excel path " +
+                                  exportFolder().string() + ".");
 
     const office::Workbook book = office::WorkbookReader::read(result.file);
     ASSERT_EQ(book.sheetCount(), 1u);

@@ -56,7 +56,8 @@ TEST_F(ExportFixture, TheExpensesGridIsWrittenAsFourLinesAndOpenedOnYes) {
     EXPECT_EQ(Written("Expenses"), "Expenses\r\nDate,Amount  Rs,\r\n01-Jan-2024,1 250.00,\r\n,Total 1250,");
     ASSERT_EQ(driver.messages().size(), 1u);
     const ui::MessageBox& box = driver.messages()[0].box;
-    EXPECT_EQ(box.prompt, "File Expenses.csv was saved to your Application Excel path.\r\nDo you want to open it?");
+    EXPECT_EQ(box.prompt, "File Expenses.csv was saved to your Application Excel path " + folder.string() +
+                              ".\r\nDo you want to open it?");
     EXPECT_EQ(box.buttons, ui::MsgButtons::YesNo);
     EXPECT_EQ(box.icon, ui::MsgIcon::Question);
     EXPECT_EQ(driver.openedFiles(), std::vector<std::string>{(folder / "Expenses.csv").string()});
@@ -71,16 +72,22 @@ TEST_F(ExportFixture, TheExpensesGridIsWrittenAsFourLinesAndOpenedOnYes) {
     EXPECT_EQ(driver.openedFiles().size(), 2u) << "No opens nothing";
 }
 
-TEST_F(ExportFixture, AnEmptyGridOrAMissingFolderIsReportedAndNothingIsWritten) {
+TEST_F(ExportFixture, AnEmptyGridIsReportedAndNothingIsWritten) {
     grid.AddColumn("Date");
     { std::ofstream(folder / "Old.csv") << "kept"; }
     driver.answerDefault();
     grid.ExportGrid("Old");
     EXPECT_EQ(driver.prompts(), std::vector<std::string>{"No grid rows to export."});
     EXPECT_EQ(Written("Old"), "kept");
+}
 
+TEST_F(ExportFixture, AMissingFolderIsMadeAndOneThatCannotBeIsReported) {
     Expenses();
     fs::remove_all(folder);
+    EXPECT_EQ(Export("Expenses"), "Expenses\r\nDate,Amount  Rs,\r\n01-Jan-2024,1 250.00,\r\n,Total 1250,");
+
+    fs::remove_all(folder);
+    { std::ofstream(folder) << "a file where the folder belongs"; }
     driver.clearMessages();
     driver.answerDefault();
     grid.ExportGrid("Expenses");
@@ -89,7 +96,7 @@ TEST_F(ExportFixture, AnEmptyGridOrAMissingFolderIsReportedAndNothingIsWritten) 
     EXPECT_EQ(box.prompt, "Error# 76\r\nPath not found");
     EXPECT_EQ(box.title, "CellGrid.Export");
     EXPECT_EQ(box.icon, ui::MsgIcon::Critical);
-    EXPECT_FALSE(fs::exists(folder)) << "the folder is not made";
+    EXPECT_TRUE(fs::is_regular_file(folder)) << "what stands there is left alone";
 }
 
 TEST_F(ExportFixture, AnOldFileThatCannotBeReplacedEndsInTheErrorBox) {
@@ -144,6 +151,25 @@ TEST_F(ExportFixture, TheTotalsAverageIsOverTheRowsAndLineBreaksBecomeBlanks) {
     grid.RemoveRow(2);
     grid.RemoveRow(1);
     EXPECT_EQ(Export("Avg"), "Note,Amount,\r\none  line,10,\r\n,10,") << "one row averages to itself";
+}
+
+TEST_F(ExportFixture, ATextHoldingAQuoteIsQuotedSoEveryReaderKeepsItsFields) {
+    grid.Caption("Parcels \"A\"");
+    grid.AddColumn("Remark \"1\"");
+    grid.AddColumn("Code");
+    grid.AddItem("\"Fragile\" box\tA1");
+    grid.AddItem("6\" pipe, bent\tA2");
+    grid.AddItem("\"\tA3");
+    grid.AddItem("plain\tA4");
+    grid.TotalsLineCaption(1, "Count \"4\"");
+    grid.TotalsLineShow(true);
+    EXPECT_EQ(Export("Quotes"), "\"Parcels \"\"A\"\"\"\r\n"
+                                "\"Remark \"\"1\"\"\",Code,\r\n"
+                                "\"\"\"Fragile\"\" box\",A1,\r\n"
+                                "\"6\"\" pipe  bent\",A2,\r\n"
+                                "\"\"\"\",A3,\r\n"
+                                "plain,A4,\r\n"
+                                ",\"Count \"\"4\"\"\",");
 }
 
 TEST_F(ExportFixture, FormatCellsSetsOneAttributeOverARectangle) {

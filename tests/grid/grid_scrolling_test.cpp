@@ -37,6 +37,32 @@ TEST(GridScrollBars, RangesFollowTheRowsThatFit) {
     }
 }
 
+TEST(GridScrollBars, AGridFilledAgainStartsAtItsFirstRowAndColumn) {
+    // A second Show: the grid cleared and filled with as many rows again,
+    // painted only when full, or painted empty first (its bars hidden).
+    for (const bool paintedEmpty : {false, true}) {
+        SCOPED_TRACE(paintedEmpty ? "painted empty" : "painted when full");
+        ShownGrid on(100, 10, 8);
+        on.driver.scroll("CellGrid1", sb::Vertical, sb::Bottom);
+        on.driver.scroll("CellGrid1", sb::Horizontal, sb::LineDown);
+        ASSERT_GT(on.grid.GetScrollValue(1), 80);
+        ASSERT_EQ(on.grid.GetScrollValue(0), 1);
+        on.grid.Clear();
+        if (paintedEmpty) {
+            on.grid.Redraw(true);
+            on.grid.Refresh();
+            EXPECT_FALSE(on.grid.IsScrollBarShown(1));
+        }
+        for (int r = 0; r < 100; ++r) on.grid.AddItem("S" + std::to_string(r));
+        on.grid.Redraw(true);
+        on.grid.Refresh();
+        EXPECT_TRUE(on.grid.IsScrollBarShown(1));
+        EXPECT_EQ(on.grid.GetScrollValue(1), 0);
+        EXPECT_EQ(on.grid.RowFirstVisible(), 0);
+        EXPECT_EQ(on.grid.GetScrollValue(0), 0);
+    }
+}
+
 TEST(GridScrollBars, AGridThatFitsShowsNoVerticalBarAndItsBarsTakeTheirRoom) {
     ShownGrid on(5, 10);
     EXPECT_FALSE(on.grid.IsScrollBarShown(1));

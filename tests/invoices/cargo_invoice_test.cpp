@@ -635,7 +635,8 @@ TEST_F(InvoiceListTest, TheExportsNameTheirFileByStemAndPeriod) {
             EXPECT_EQ(first.substr(0, 24), "Delivery_Expenses_Report") << c.file;
             EXPECT_EQ(driver.focusedName(), "CellGrid1");
             EXPECT_EQ(takePrompts(), Lines{"File " + std::string(c.file) +
-                                           " was saved to your Application Excel path.\r\nDo you want to open it?"});
+                                           " was saved to your Application Excel path " +
+                                           ExcelExportFolder().string() + ".\r\nDo you want to open it?"});
         }
         screen.cboType.setText("Incoming");
         screen.dtpFromDate.setValue(At(kApril + days{40}));

@@ -94,6 +94,11 @@ protected:
         run("qpdf --check " + quote(file) + " >/dev/null 2>&1", &status);
         return status == 0;
     }
+    // "Inv PDF" pressed, with the message that names the folder answered.
+    void writePdfs() {
+        driver.answerDefault();
+        press("cmdInvPDF");
+    }
     // Each of `expected` found in the lines, in this order.
     static void inOrder(const std::vector<std::string>& lines, const Lines& expected) {
         std::size_t at = 0;
@@ -108,8 +113,8 @@ protected:
 
 TEST_F(CargoTaxInvoicePdfTest, ScenarioBWritesTheInvoiceWithItsWatermarkIntoTheMonthsFolder) {
     scenario();
-    press("cmdInvPDF");
-    EXPECT_TRUE(takePrompts().empty());
+    writePdfs();
+    EXPECT_EQ(takePrompts(), Lines{"1 PDF file was saved to " + pdfFile("").parent_path().string() + "."});
     const fs::path file = pdfFile("1234_ZIZ.pdf");
     ASSERT_TRUE(fs::exists(file));
     EXPECT_TRUE(checks(file));
@@ -200,7 +205,7 @@ TEST_F(CargoTaxInvoicePdfTest, BillLinesFillPagesOfThirtyThenSixty) {
         SCOPED_TRACE(c.lines);
         clearInvoices();
         scenario(c.lines);
-        press("cmdInvPDF");
+        writePdfs();
         const fs::path file = pdfFile("1234_ZIZ.pdf");
         const std::vector<int> perPage = billLinesPerPage(file);
         EXPECT_EQ(perPage, c.perPage);
@@ -223,7 +228,7 @@ TEST_F(CargoTaxInvoicePdfTest, TheIrnAndTheIgstStatusShapeTheNoteAndTheTotals) {
     invoice(split);
     gMainConnection->execute("UPDATE RunsheetDetails SET INV_NO = 1235 WHERE ConsignmentNo = 1002");
     gMainConnection->execute("UPDATE RunsheetDetails SET INV_NO = 1236 WHERE ConsignmentNo = 1003");
-    press("cmdInvPDF");
+    writePdfs();
     const std::vector<Drawn> withIrn = drawn(pdfFile("1234_ZIZ.pdf"));
     const std::vector<Drawn> without = drawn(pdfFile("1235_ZIZ.pdf"));
     const std::vector<Drawn> cgst = drawn(pdfFile("1236_ZIZ.pdf"));
@@ -249,7 +254,7 @@ TEST_F(CargoTaxInvoicePdfTest, EveryLineLiesOnItsPage) {
     gMainConnection->execute("UPDATE CityMaster SET ADDRESS2 = 'Door 4', ADDRESS3 = 'Mill Road', "
                              "ADDRESS4 = 'Zirakpur', ADDRESS5 = 'PIN 140603' WHERE CityCode = 'ZIZ'");
     scenario(30);
-    press("cmdInvPDF");
+    writePdfs();
     const fs::path file = pdfFile("1234_ZIZ.pdf");
     EXPECT_TRUE(checks(file));
     // Only the rule closing a page may stand lower, still on the paper.
@@ -268,7 +273,7 @@ TEST_F(CargoTaxInvoicePdfTest, TheFileIsNamedSafelyMadeInMissingFoldersAndReplac
     scenario(2, odd);
     fs::remove(images() / "sign.bmp");
     fs::create_directories(program() / "PDF");
-    press("cmdInvPDF");
+    writePdfs();
     const fs::path file = pdfFile("1236_Z_Z_.pdf");
     ASSERT_TRUE(fs::exists(file));
     EXPECT_TRUE(checks(file)) << "without the signature";
@@ -276,7 +281,7 @@ TEST_F(CargoTaxInvoicePdfTest, TheFileIsNamedSafelyMadeInMissingFoldersAndReplac
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 
     admin->execute("UPDATE TBL_CARGO_INVOICE_DETAILS SET Destination = 'RENAMED'");
-    press("cmdInvPDF");
+    writePdfs();
     EXPECT_NE(run("pdftotext -layout " + quote(file) + " -").find("RENAMED"), std::string::npos) << "replaced";
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
@@ -289,9 +294,10 @@ TEST_F(CargoTaxInvoicePdfTest, AFileThatCannotBeWrittenIsToldAndTheOthersAreWrit
     }
     fs::create_directories(pdfFile("1002_ZIZ.pdf") / "in the way");
     driver.answerDefault();
-    press("cmdInvPDF");
+    writePdfs();
     const Lines prompts = takePrompts();
-    ASSERT_EQ(prompts.size(), 1u);
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1], "2 PDF files were saved to " + pdfFile("").parent_path().string() + ".");
     EXPECT_EQ(prompts[0].rfind("The file " + pdfFile("1002_ZIZ.pdf").string() + " could not be written", 0), 0u)
         << prompts[0];
     for (const char* name : {"1001_ZIZ.pdf", "1003_ZIZ.pdf"}) EXPECT_TRUE(checks(pdfFile(name))) << name;

@@ -255,6 +255,7 @@ TEST_F(DeliveryExpensesReportTest, TheWorkbookIsNamedByTypeAndDatesWithItsHeadin
     open([&](frmDeliveryExpensesRpt& screen) {
         chooseStations(screen, "Incoming");
         driver.click("cmdShow");
+        driver.answerDefault();  // where the workbook went
         driver.click("cmdExcel");
     });
     const std::filesystem::path file =
@@ -529,6 +530,7 @@ TEST_F(DeliveryExpensesReportTest, TheCumulativeReportSetsEachCitysReceivedAgain
         EXPECT_EQ(row(grid, 2), (Lines{"2", "DEL", "", "0.000", "0.500", "0.500", "0.00", "10.00", "10.00"}));
         EXPECT_EQ(row(grid, 3), (Lines{"3", "MAA", "Chennai", "4.900", "7.000", "2.100", "50.00", "70.00", "20.00"}));
         EXPECT_EQ(row(grid, 4), (Lines{"", "", "Total", "5.90", "7.50", "1.60", "60.00", "80.00", "20.00"}));
+        driver.answerDefault();  // where the workbook went
         driver.click("cmdExcel");
     });
     EXPECT_TRUE(std::filesystem::exists(ExcelExportFolder() / "Delivery_Expenses_CUM_RPT_14-Jan-25_14-Jan-25.xlsx"));

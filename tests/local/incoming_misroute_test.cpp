@@ -171,7 +171,6 @@ TEST_F(IncomingMisrouteTest, AKnownConsignmentIsRecordedWithItsRegisterRowAndExp
         EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_Incoming_Misroute_Entry"), 1);
 
         const std::filesystem::path folder = station.folders().dataDir() / "ConvertedExcelFile";
-        std::filesystem::create_directories(folder);
         driver.answer(MsgResult::No);
         driver.click("cmdExcel");
         std::ifstream csv(folder / "IMF_Misrout_Report_As_on_2025_Jan_05.csv");
@@ -179,7 +178,7 @@ TEST_F(IncomingMisrouteTest, AKnownConsignmentIsRecordedWithItsRegisterRowAndExp
         std::getline(csv, first);
         EXPECT_EQ(first.substr(0, 23), "Incoming Misroute Entry");
         EXPECT_EQ(driver.prompts().back(), "File IMF_Misrout_Report_As_on_2025_Jan_05.csv was saved to your "
-                                           "Application Excel path.\r\nDo you want to open it?");
+                                           "Application Excel path " + folder.string() + ".\r\nDo you want to open it?");
     });
 }
 

@@ -131,6 +131,20 @@ TEST_F(LocalManifestTest, AScanTakesTheIncomingWeightAndAPastedDashLeavesTheOrig
     });
 }
 
+TEST_F(LocalManifestTest, AConsignmentStandsOncePerDayOverEveryBranch) {
+    AddLine(1, "ABC", 500, "B02", "PC-2");
+    AddLine(1, "ABC", 501, "B01", "PC-1", "", db::DateTime::date(2024, 3, 6));
+    ThroughMenu([&](frmLocalManifest& s) {
+        StartBranch();
+        ASSERT_EQ(s.lblBranchCode.caption(), "B01");
+        Scan("ABC500");
+        EXPECT_EQ(s.lblDisplay.caption(), "Consignment No. ABC 500 Already Exists!") << "on another branch that day";
+        Scan("ABC501");
+        EXPECT_EQ(s.lblDisplay.caption(), "") << "on a manifest of another day";
+    });
+    EXPECT_EQ(Lines(), (std::vector<StoredLine>{{1, "ABC", 501, "B01", "PC-1"}, {1, "ABC", 500, "B02", "PC-2"}}));
+}
+
 TEST_F(LocalManifestTest, TheRemarkLockKeepsTheRemarkAndF4TogglesIt) {
     ThroughMenu([&](frmLocalManifest& s) {
         StartBranch("COD");

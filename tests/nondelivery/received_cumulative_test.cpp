@@ -91,6 +91,7 @@ TEST_F(ReceivingCumulativeTest, TheCountsOfADateEqualTheListsAndShowAddsTheTotal
         EXPECT_EQ(s.msgCum.rows(), 3);
         EXPECT_EQ(s.msgCum.textMatrix(2, 6), "1");
 
+        driver.answerDefault();  // where the workbook went
         driver.click("cmdExcel");
         EXPECT_TRUE(std::filesystem::exists(common::ExcelExportFolder() / "Branch_Non_Delivery_Rpt07Mar24.xlsx"));
 

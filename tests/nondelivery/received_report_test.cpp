@@ -125,6 +125,7 @@ TEST_F(ReceivingReportTest, TheWorkbooksAreNamedByOptionBranchAndDate) {
             driver.press(ui::key::Return);
             driver.press(ui::key::Return);
             s.cboBranchCode.setListIndex(1);
+            driver.answerDefault();  // where the workbook went
             driver.click("cmdExcel");
             EXPECT_TRUE(std::filesystem::exists(common::ExcelExportFolder() / c.file)) << c.file;
         }

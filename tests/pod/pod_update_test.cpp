@@ -148,6 +148,7 @@ TEST_F(PodUpdateTest, TheWorkbookKeepsTheListUnderThreeTitles) {
     driver.click("cmdShow");
     // The pickers' dates at the export name the file and the title.
     driver.setDate("dtpToDate", At(30));
+    driver.answerDefault();  // where the workbook went
     driver.click("cmdExcel");
     const auto file = common::ExcelExportFolder() / "Local_Rtn_POD_01Mar24_30Mar24.xlsx";
     ASSERT_TRUE(std::filesystem::exists(file));

@@ -407,6 +407,7 @@ TEST_F(ManifestQueryTest, TheWorkbookCarriesThreeTitlesAndTheGridFromRowFour) {
         open(kQueryItem, [&](frmManifestQuery& screen) {
             walk({.from = 1, .to = 31, .origin = c.origin});
             driver.click("cmdShow");
+            driver.answerDefault();  // where the workbook went
             driver.click("cmdExcel");
             const std::filesystem::path file = ExcelExportFolder() / c.file;
             ASSERT_TRUE(std::filesystem::exists(file));

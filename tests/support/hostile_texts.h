@@ -46,4 +46,23 @@ inline void PasteAndEnter(ui::headless::Driver& driver, std::string_view box, co
     driver.press(ui::key::Return);
 }
 
+// Whether a scanner or a keyboard can type the text: printable ASCII only.
+inline bool Typeable(const std::string& text) {
+    for (const char c : text)
+        if (c < ' ' || c > '~') return false;
+    return true;
+}
+
+// The text typed key by key over whatever the box holds, then Enter, as a
+// scanner enters it (the box's key filter sees every key). The message
+// boxes it may bring are answered with their default buttons.
+inline void TypeAndEnter(ui::headless::Driver& driver, std::string_view box, const std::string& text) {
+    driver.focus(box);
+    driver.pressCtrl('A');
+    driver.type(text);
+    while (driver.pendingAnswers() < 3)
+        driver.answerDefault();
+    driver.press(ui::key::Return);
+}
+
 } // namespace despatchly::testing

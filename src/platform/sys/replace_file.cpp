@@ -98,7 +98,11 @@ void syncToDisk(const fs::path& file) {
 ReplaceFileError::ReplaceFileError(std::error_code code) : std::runtime_error(code.message()), code_(code) {}
 
 void replaceFile(const fs::path& target, const std::function<void(const fs::path&)>& write, mode_t mode) {
-    TemporaryFile temporary(target.has_parent_path() ? target.parent_path() : fs::path("."), mode);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw ReplaceFileError(error);
+    TemporaryFile temporary(folder, mode);
     write(temporary.path());
     syncToDisk(temporary.path());
     temporary.renameTo(target);

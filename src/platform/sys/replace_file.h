@@ -22,10 +22,11 @@ private:
     std::error_code code_;
 };
 
-// Replaces `target` in one step, so no reader ever sees half a file: `write`
-// fills a new file beside the target (it is handed that file's path, for
-// libraries that open files themselves), which is then flushed to the disk
-// and renamed over the target. When anything fails, `write` throwing
+// Replaces `target` in one step, so no reader ever sees half a file; its
+// folder is made first when missing. `write` fills a new file beside the
+// target (it is handed that file's path, for libraries that open files
+// themselves), which is then flushed to the disk and renamed over the
+// target. When anything fails, `write` throwing
 // included, the new file is removed and the target is left as it was.
 // The new file is created with `mode`, less the umask.
 void replaceFile(const std::filesystem::path& target, const std::function<void(const std::filesystem::path&)>& write,

@@ -255,7 +255,7 @@ void ReportScreen::exportGrid(const std::string& stem, ui::FlexGrid& grid, const
                               const std::string& heading2, common::HeadingBlock block) {
     WaitPointer wait(app());
     const common::ExportResult result = common::ExportGridToExcel(stem, grid, heading1, heading2, block);
-    if (!result.ok) app().msgBox(result.message, ui::MsgIcon::Critical, gCompanyName);
+    app().msgBox(result.message, result.ok ? ui::MsgIcon::Information : ui::MsgIcon::Critical, gCompanyName);
 }
 
 db::DateTime ReportScreen::dateOf(const ui::DatePicker& picker) {

@@ -163,7 +163,7 @@ protected:
     bool runPrint(std::string_view paperForm, const printing::TextPrintErrors& errors, const AfterPrintFailure& after,
                   const std::function<bool(printing::TextPrint&)>& body);
     // The grid into the workbook `stem` with its two heading lines; a file
-    // that cannot be written is told under gCompanyName.
+    // that cannot be written is told under gCompanyName, and so is where one went.
     void exportGrid(const std::string& stem, ui::FlexGrid& grid, const std::string& heading1,
                     const std::string& heading2,
                     common::HeadingBlock block = common::HeadingBlock::TitlesAndBlankRow);

@@ -178,13 +178,11 @@ TEST(WorkbookWriter, SaveThatCannotWriteLeavesNoFile) {
     std::ofstream(dir.path() / "plain-file") << "x";
     WorkbookWriter writer;
     writer.addSheet("Sheet1").writeText(0, 0, "x");
-    for (const fs::path& target : {dir.path() / "missing" / "out.xlsx", dir.path() / "plain-file" / "out.xlsx"}) {
-        try {
-            writer.save(target);
-            ADD_FAILURE() << "saved into " << target;
-        } catch (const WorkbookError& error) {
-            EXPECT_STRNE(error.what(), "") << target;
-        }
+    try {
+        writer.save(dir.path() / "plain-file" / "out.xlsx");
+        ADD_FAILURE() << "saved under a plain file";
+    } catch (const WorkbookError& error) {
+        EXPECT_STRNE(error.what(), "");
     }
     // A target that is a folder cannot be replaced; the temporary file goes.
     fs::create_directory(dir.path() / "a-folder.xlsx");

@@ -188,7 +188,6 @@ TEST(QrImageTest, AnUnwritablePlaceIsReportedAndLeavesNothingBehind) {
         std::string reason;
     };
     const std::vector<Case> cases = {
-        {dir.path() / "missing" / "qr.bmp", "No such file or directory"},
         {notAFolder / "qr.bmp", "Not a directory"},
         {dir.path() / "folder", "Is a directory"},
     };

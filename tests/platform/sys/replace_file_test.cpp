@@ -69,6 +69,14 @@ TEST(ReplaceFile, AFailingWriterLeavesTheTargetAndNoNewFile) {
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.ini"});
 }
 
+TEST(ReplaceFile, MissingFoldersAreMade) {
+    testing::TempDir dir;
+    const fs::path file = dir.path() / "ConvertedExcelFile" / "MAR25" / "a.txt";
+    replaceFileContent(file, "text");
+    EXPECT_EQ(readFile(file), "text");
+    EXPECT_EQ(namesIn(file.parent_path()), std::vector<std::string>{"a.txt"});
+}
+
 TEST(ReplaceFile, APlaceThatCannotTakeTheFileIsReportedWithItsReason) {
     testing::TempDir dir;
     std::ofstream(dir.path() / "file") << "x";
@@ -78,7 +86,6 @@ TEST(ReplaceFile, APlaceThatCannotTakeTheFileIsReportedWithItsReason) {
         std::errc reason;
     };
     const std::vector<Case> cases = {
-        {dir.path() / "missing" / "a.txt", std::errc::no_such_file_or_directory},
         {dir.path() / "file" / "a.txt", std::errc::not_a_directory},
         {dir.path() / "folder", std::errc::is_a_directory},
     };

@@ -246,6 +246,7 @@ TEST_F(BranchWiseReportTest, PaperAndWorkbookKeepTheDateOfTheShow) {
         screen.dtpFromDate.setValue(At(Today() + days{3}));
         driver.click("cmdPrint");
         EXPECT_EQ(pages()[0][4], "  Branch Wise Delivery Details Report : 14-Jan-25");
+        driver.answerDefault();  // where the workbook went
         driver.click("cmdExcel");
         const std::filesystem::path file = common::ExcelExportFolder() / "Branchwise_Delivery_Rpt14Jan25.xlsx";
         ASSERT_TRUE(std::filesystem::exists(file));

@@ -165,6 +165,7 @@ TEST_F(DeliveryReportTest, TheWorkbookIsNamedAndHeadedAfterTheShownGrid) {
         driver.answerDefault();
         driver.press(ui::key::Return);
         EXPECT_EQ(takePrompts(), std::vector<std::string>{"Records Not Found"});
+        driver.answerDefault();  // where the workbook went
         driver.click("cmdExcel");
         const std::filesystem::path file = common::ExcelExportFolder() / "DRS_Delivery_Report14Jan25.xlsx";
         ASSERT_TRUE(std::filesystem::exists(file));
@@ -184,6 +185,7 @@ TEST_F(DeliveryReportTest, TheWorkbookIsNamedAndHeadedAfterTheShownGrid) {
 TEST_F(DeliveryReportTest, TheWorkbookHeadingBeforeAnyShowTakesTheFieldsAsTheyStand) {
     open([&](frmDeliveryRunsheet& screen) {
         screen.cboLoad.setText("7");
+        driver.answerDefault();  // where the workbook went
         driver.click("cmdExcel");
         const office::Workbook book =
             office::WorkbookReader::read(common::ExcelExportFolder() / "DRS_Delivery_Report14Jan25.xlsx");

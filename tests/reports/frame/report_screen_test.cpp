@@ -4,6 +4,7 @@
 
 #include "reports/frame/report_screen.h"
 
+#include "common/grid_export.h"
 #include "common/shared_state.h"
 #include "platform/db/error.h"
 #include "platform/gfx/picture.h"
@@ -250,6 +251,19 @@ TEST_F(ReportScreenTest, AWorkbookThatCannotBeWrittenIsToldAndTheGridStays) {
     EXPECT_FALSE(driver.messages()[0].box.prompt.empty());
     EXPECT_EQ(screen.msgGrid.textMatrix(0, 0), "Code");
     EXPECT_TRUE(screen.visible());
+}
+
+TEST_F(ReportScreenTest, AWrittenWorkbookIsToldWithItsFolder) {
+    SampleReport screen(app, printers, folder());
+    screen.show();
+    screen.msgGrid.setTextMatrix(0, 0, "Code");
+    driver.answerDefault();
+    screen.exportGrid("Report01", screen.msgGrid, "", "");
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Information);
+    EXPECT_EQ(driver.messages()[0].box.title, "Zenpur Express");
+    EXPECT_EQ(driver.messages()[0].box.prompt, "File Report01.xlsx was saved to your Application Excel path " +
+                                                   common::ExcelExportFolder().string() + ".");
 }
 
 TEST_F(ReportScreenTest, ADatabaseFailureIsToldAndTheScreenStaysOpen) {
