@@ -126,7 +126,7 @@ function(despatchly_test)
   foreach(source IN LISTS ARG_SOURCES)
     _despatchly_count_tests(n ${source})
     if(n EQUAL 0)
-      _despatchly_support_objects(objects ${source} ${ARG_LIBS})
+      _despatchly_support_objects(objects ${source} ${ARG_NAME} ${ARG_LIBS})
       list(APPEND support_objects ${objects})
     else()
       list(APPEND test_sources ${source})
@@ -192,16 +192,19 @@ function(despatchly_test)
 endfunction()
 
 # An object library of one test support source, made by the first test
-# executable that lists it (with that executable's libraries) and linked by
-# every one that does.
-function(_despatchly_support_objects out source)
+# executable that lists it (compiled with that executable's libraries,
+# include folders and definitions, also those it is given later) and linked
+# by every one that does.
+function(_despatchly_support_objects out source executable)
   get_filename_component(file ${source} ABSOLUTE)
   file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${file})
   string(MAKE_C_IDENTIFIER "support_${name}" target)
   if(NOT TARGET ${target})
     add_library(${target} OBJECT ${file})
     get_filename_component(folder ${file} DIRECTORY)
-    target_include_directories(${target} PRIVATE ${folder})
+    target_include_directories(${target} PRIVATE ${folder}
+      $<TARGET_PROPERTY:${executable},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${executable},COMPILE_DEFINITIONS>)
     target_link_libraries(${target} PUBLIC ${ARGN} despatchly_test_support GTest::gtest GTest::gmock)
     despatchly_test_pch(${target} ${ARGN})
   endif()
