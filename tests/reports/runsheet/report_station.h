@@ -7,6 +7,7 @@
 // database.
 
 #include "common/shared_state.h"
+#include "platform/gfx/print_error.h"
 #include "platform/gfx/printers.h"
 #include "platform/gfx/recording_printer.h"
 #include "platform/ui/application.h"
@@ -19,6 +20,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,21 @@ public:
 
 private:
     int nextSerial_ = 1;
+};
+
+// A printer whose jobs fail, when set to, as they are handed over.
+class FailingPrinter : public gfx::RecordingPrinter {
+public:
+    using gfx::RecordingPrinter::RecordingPrinter;
+    std::optional<gfx::PrintError> failure;
+    int attempts = 0;
+
+protected:
+    void submit(const gfx::PrintJob& job) override {
+        ++attempts;
+        if (failure) throw *failure;
+        gfx::RecordingPrinter::submit(job);
+    }
 };
 
 // The database date of a calendar day.
