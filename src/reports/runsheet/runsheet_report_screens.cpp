@@ -5,6 +5,7 @@
 #include "reports/runsheet/frm_run_area_cum_rpt.h"
 #include "reports/runsheet/frm_run_monthly_rpt.h"
 #include "reports/runsheet/frm_run_sheet_daily_report.h"
+#include "reports/runsheet/frm_scanner_manual_runsheet_report.h"
 #include "reports/runsheet/frm_run_sht_time_rpt.h"
 #include "reports/runsheet/frm_user_mf_rpt.h"
 #include "reports/runsheet/frm_user_wise_report.h"
@@ -35,6 +36,11 @@ void RegisterRunsheetReportScreens() {
     shell::ScreenRegistry::Register("frmUserMFRpt", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmUserMFRpt>(context.app, context.printers, context.programFolder);
     });
+    shell::ScreenRegistry::Register("frmScannerManualRunsheetReport",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmScannerManualRunsheetReport>(
+                                            context.app, context.printers, context.programFolder);
+                                    });
 }
 
 } // namespace despatchly::reports
