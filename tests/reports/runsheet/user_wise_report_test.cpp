@@ -3,6 +3,7 @@
 // range checks, and the printout with its page totals on the recording
 // printer at the station's settings.
 
+#include "platform/gfx/pdf_printer.h"
 #include "platform/gfx/recording_printer.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
@@ -10,8 +11,11 @@
 #include "report_station.h"
 #include "runsheet_rows.h"
 #include "support/printable_area.h"
+#include "tools.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace despatchly::reports {
 namespace {
@@ -309,6 +313,51 @@ TEST_F(UserWiseReportTest, PrinterFailuresAreToldInTheScreensWordsAndTheJobIsThr
         EXPECT_FALSE(failing.jobStarted());
         EXPECT_TRUE(failing.jobs().empty());
     }
+}
+
+TEST_F(UserWiseReportTest, OnThePdfPrinterTheReportIsASoundPdfWithItsColumnsInLine) {
+    runsheets(2);
+    AddHeader({Jan(14), 1234567, "A01", "7", "Scanner", 12345, "anand", "PC1"});
+    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
+    choose("mnuUserWise", Jan(14), Jan(14), "anand", [&](ui::Form&) { driver.click("cmdPrint"); });
+    ASSERT_EQ(printers.pdf().files().size(), 1u);
+    const auto pdf = printers.pdf().files()[0];
+    int status = -1;
+    gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+    // The run sheet lines and the total line, word by word with their
+    // boxes: the staff names start at one point, the documents end at one.
+    const std::string boxes = gfx::tools::run("pdftotext -bbox " + gfx::tools::quote(pdf) + " -");
+    struct Word {
+        double xMin, yMin, xMax;
+        std::string text;
+    };
+    std::vector<Word> words;
+    const auto edge = [](const std::string& word, const std::string& name) {
+        return std::stod(word.substr(word.find(name + "=\"") + name.size() + 2));
+    };
+    for (std::size_t at = 0; (at = boxes.find("<word ", at)) != std::string::npos; ++at) {
+        const std::size_t text = boxes.find('>', at) + 1;
+        const std::string tag = boxes.substr(at, text - at);
+        words.push_back({edge(tag, "xMin"), edge(tag, "yMin"), edge(tag, "xMax"),
+                         boxes.substr(text, boxes.find('<', text) - text)});
+    }
+    std::vector<double> staffAt, docsEnd;
+    for (const Word& staff : words) {
+        if (staff.text != "MURUGAN" && staff.text != "TOTAL") continue;
+        staffAt.push_back(staff.xMin);
+        double end = 0;
+        for (const Word& w : words)
+            if (w.yMin == staff.yMin) end = std::max(end, w.xMax);
+        docsEnd.push_back(end);
+    }
+    ASSERT_EQ(staffAt.size(), 4u) << boxes;
+    for (std::size_t i = 1; i < staffAt.size(); ++i) {
+        EXPECT_NEAR(staffAt[i], staffAt[0], 0.1) << boxes;
+        EXPECT_NEAR(docsEnd[i], docsEnd[0], 0.1) << boxes;
+    }
+    const std::string text = gfx::tools::run("pdftotext -layout " + gfx::tools::quote(pdf) + " -");
+    EXPECT_NE(text.find("12351"), std::string::npos) << text;
 }
 
 } // namespace
