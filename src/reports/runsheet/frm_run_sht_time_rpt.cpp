@@ -181,14 +181,7 @@ void frmRunShtTimeRpt::PrintHeader(TextPrint& out, int& intPageNo) {
     out.print();
     out.print({gSpaces60, "Page No: ", NumberField(intPageNo, 3)});
     out.print();
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.useNormalFont();
-    out.gap(60);
-    out.print({gSpaces60, "Phone No :", gMainBranchPhone});
-    out.gap(60);
+    PrintCompanyAndPhone(out, gPageWidth, 60, 60);
     out.useTitleFont();
     out.setBold(true);
     out.print();

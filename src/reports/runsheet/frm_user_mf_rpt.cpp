@@ -347,14 +347,7 @@ void frmUserMFRpt::PrintHeader(TextPrint& out, int& intPageNo) {
     out.print();
     out.print({gSpaces60, "Page No: ", NumberField(intPageNo, 3)});
     out.print();
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.useNormalFont();
-    out.gap(40);
-    out.print({gSpaces60, "Phone No :", gMainBranchPhone});
-    out.gap(40);
+    PrintCompanyAndPhone(out, gPageWidth, 60, 40);
     const char* title = manifestKind()   ? "Inc.Manifest Entry Time Report - Cumulative"
                         : runsheetKind() ? "Runsheet Entry Time Report - Userwise"
                                          : "Inc.Manifest Entry Time Report - UserWise";

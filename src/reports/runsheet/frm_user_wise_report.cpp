@@ -293,14 +293,7 @@ void frmUserWiseReport::PrintHeader(TextPrint& out, int& intPageNo) {
     out.print();
     out.print({gSpaces60, "Page No: ", NumberField(intPageNo, 4)});
     out.print();
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), kCentringWidth, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), kCentringWidth, printing::Centring::BlanksAfterMargin);
-    out.useNormalFont();
-    out.gap(60);
-    out.print({gSpaces50, "Phone No :", gMainBranchPhone});
-    out.gap(60);
+    PrintCompanyAndPhone(out, kCentringWidth, 50, 60);
     out.setBold(true);
     out.print();
     out.print({userKind() ? "Runsheet Report from " : "Runsheet Report as on ", gSpaces1,

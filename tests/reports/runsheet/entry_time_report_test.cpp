@@ -18,6 +18,7 @@ using namespace std::chrono;
 using testing::AddArea;
 using testing::AddHeader;
 using testing::AddTimedLine;
+using testing::GridCells;
 using testing::ReportStation;
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -47,14 +48,6 @@ protected:
         });
     }
 
-    static Rows gridOf(const ui::FlexGrid& grid) {
-        Rows rows;
-        for (int r = 0; r < grid.rows(); ++r) {
-            rows.emplace_back();
-            for (int c = 0; c < grid.cols(); ++c) rows.back().push_back(grid.textMatrix(r, c));
-        }
-        return rows;
-    }
 };
 
 const std::vector<std::string> kCaptions = {"S.No",       "Dely.Area Name", "No. of Docs",
@@ -80,7 +73,7 @@ TEST_F(EntryTimeReportTest, EachRunsheetShowsTheTimesOfItsFirstAndLastLine) {
     show(Jan(14), [&](ui::Form& form) {
         EXPECT_EQ(driver.focusedName(), "msgRunSheet");
         EXPECT_TRUE(driver.control("cmdPrint").enabled());
-        EXPECT_EQ(gridOf(form.get<ui::FlexGrid>("msgRunSheet")),
+        EXPECT_EQ(GridCells(form.get<ui::FlexGrid>("msgRunSheet")),
                   (Rows{kCaptions,
                         {"1", "Gandhi Nagar", "3", "5", "09:05:03", "14:20:09"},
                         {"2", "Gandhi Nagar Extension Colony", "4", "7", "11:11:11", "11:11:11"},
@@ -126,7 +119,7 @@ TEST_F(EntryTimeReportTest, ADateWithoutRunsheetsSaysSoAndPrintsNothing) {
     show(Jan(12), [&](ui::Form& form) {
         EXPECT_EQ(takePrompts(), std::vector<std::string>{"Records Not Found..........!"});
         EXPECT_EQ(driver.focusedName(), "dtpRunSheetDate");
-        EXPECT_EQ(gridOf(form.get<ui::FlexGrid>("msgRunSheet")), (Rows{kCaptions, kEmpty}));
+        EXPECT_EQ(GridCells(form.get<ui::FlexGrid>("msgRunSheet")), (Rows{kCaptions, kEmpty}));
         EXPECT_FALSE(driver.control("cmdPrint").enabled());
         driver.focus("msgRunSheet");
         driver.press(ui::key::Return);

@@ -16,6 +16,7 @@ namespace {
 
 using namespace std::chrono;
 using testing::DateOf;
+using testing::GridCells;
 using testing::ReportStation;
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -91,14 +92,6 @@ protected:
         });
     }
 
-    static Rows gridOf(const ui::FlexGrid& grid) {
-        Rows rows;
-        for (int r = 0; r < grid.rows(); ++r) {
-            rows.emplace_back();
-            for (int c = 0; c < grid.cols(); ++c) rows.back().push_back(grid.textMatrix(r, c));
-        }
-        return rows;
-    }
 };
 
 TEST_F(EntryTimesByUserTest, EachKindListsItsLinesForTheChosenUserAndMachine) {
@@ -142,7 +135,7 @@ TEST_F(EntryTimesByUserTest, EachKindListsItsLinesForTheChosenUserAndMachine) {
             EXPECT_EQ(users.list(0), "");
             EXPECT_EQ(driver.focusedName(), "msgManifest");
             EXPECT_TRUE(driver.control("cmdPrint").enabled());
-            EXPECT_EQ(gridOf(form.get<ui::FlexGrid>("msgManifest")), c.grid);
+            EXPECT_EQ(GridCells(form.get<ui::FlexGrid>("msgManifest")), c.grid);
             driver.press(ui::key::Escape);
             EXPECT_FALSE(form.get<ui::FlexGrid>("msgManifest").visible());
             EXPECT_EQ(driver.focusedName(), "cmdExit");

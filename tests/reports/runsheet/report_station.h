@@ -11,6 +11,7 @@
 #include "platform/gfx/printers.h"
 #include "platform/gfx/recording_printer.h"
 #include "platform/ui/application.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/headless/driver.h"
 #include "shell/screen_registry.h"
 #include "support/printed_page.h"
@@ -79,6 +80,9 @@ protected:
         gfx::RecordingPrinter::submit(job);
     }
 };
+
+// Every cell of a grid, row by row.
+std::vector<std::vector<std::string>> GridCells(const ui::FlexGrid& grid);
 
 // The database date of a calendar day.
 db::DateTime DateOf(std::chrono::local_days day);

@@ -24,6 +24,7 @@ using namespace std::chrono;
 using testing::AddArea;
 using testing::AddHeader;
 using testing::AddStaff;
+using testing::GridCells;
 using testing::ReportStation;
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -72,14 +73,6 @@ protected:
         });
     }
 
-    static Rows gridOf(const ui::FlexGrid& grid) {
-        Rows rows;
-        for (int r = 0; r < grid.rows(); ++r) {
-            rows.emplace_back();
-            for (int c = 0; c < grid.cols(); ++c) rows.back().push_back(grid.textMatrix(r, c));
-        }
-        return rows;
-    }
 };
 
 const std::vector<std::string> kCaptions = {"", "SL NO", "RUNSHEET NO.", "DATE", "AREA NAME", "STAFF NAME", "DOCS"};
@@ -130,7 +123,7 @@ TEST_F(UserWiseReportTest, UsersAndMachinesListTheirRunsheetsWithMarksAndTotal) 
             EXPECT_EQ(driver.focusedName(), "msgGrid");
             EXPECT_TRUE(form.get<ui::Label>("lblCancel").visible());
             EXPECT_FALSE(driver.control("cmdShow").enabled());
-            EXPECT_EQ(gridOf(grid), c.grid);
+            EXPECT_EQ(GridCells(grid), c.grid);
             const int total = grid.rows() - 1;
             EXPECT_EQ(grid.cellFore(total, 5), gfx::rgb(64, 0, 0));
             EXPECT_EQ(grid.cellFore(total, 6), gfx::rgb(64, 0, 0));
@@ -262,7 +255,7 @@ TEST_F(UserWiseReportTest, LongNamesAreCutToTheirFieldsAndNoRunsheetPrintsNothin
     // BALU's only run sheet lies in an area no master knows.
     choose("mnuUserWise", Jan(14), Jan(14), "balu", [&](ui::Form& form) {
         driver.click("cmdShow");
-        EXPECT_EQ(gridOf(form.get<ui::FlexGrid>("msgGrid")), (Rows{kCaptions, kEmpty}));
+        EXPECT_EQ(GridCells(form.get<ui::FlexGrid>("msgGrid")), (Rows{kCaptions, kEmpty}));
         driver.press(ui::key::Return);
         driver.click("cmdPrint");
         EXPECT_EQ(driver.focusedName(), "dtpFromDate");
