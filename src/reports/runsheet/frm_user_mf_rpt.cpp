@@ -22,7 +22,7 @@ using printing::TextPrint;
 
 namespace {
 
-// The fixed statement pieces of a kind's source table.
+// The fixed statements of a kind's source table.
 struct Source {
     const char* users;
     const char* machines;  // of the date; the user condition may follow
