@@ -16,4 +16,22 @@ printing::TextPrintErrors RunReportPrintErrors() {
     return errors;
 }
 
+printing::TextPrintErrors UserWisePrintErrors() {
+    printing::TextPrintErrors errors;
+    errors.notConnectedText = "Printer Not Connected Contact ur Hardware Engineer";
+    errors.notConnectedTitle = common::gAppTitle;
+    errors.otherTitle = common::gCompanyName;
+    errors.databaseTitle = common::gCompanyName;
+    return errors;
+}
+
+printing::TextPrintErrors EntryTimePrintErrors() {
+    printing::TextPrintErrors errors = printing::StandardTextPrintErrors(5);
+    errors.notConnectedText = "Printer not connected contact ur Administrator";
+    errors.otherIcon = ui::MsgIcon::Information;
+    errors.otherTitle = common::gCompanyName;
+    errors.databaseTitle = common::gCompanyName;
+    return errors;
+}
+
 } // namespace despatchly::reports

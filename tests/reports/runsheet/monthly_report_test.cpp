@@ -21,6 +21,7 @@ namespace {
 using namespace std::chrono;
 using testing::AddLine;
 using testing::AddRunsheet;
+using testing::FailingPrinter;
 using testing::ReportStation;
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -297,21 +298,6 @@ TEST_F(MonthlyReportTest, AtTheMainOfficeADateOfAnotherMonthTakesTodaysDayInTheW
         driver.clearMessages();
     }
 }
-
-// A printer whose jobs fail when they are handed over.
-class FailingPrinter : public gfx::RecordingPrinter {
-public:
-    using gfx::RecordingPrinter::RecordingPrinter;
-    std::optional<gfx::PrintError> failure;
-    int attempts = 0;
-
-protected:
-    void submit(const gfx::PrintJob& job) override {
-        ++attempts;
-        if (failure) throw *failure;
-        gfx::RecordingPrinter::submit(job);
-    }
-};
 
 TEST_F(MonthlyReportTest, PrinterFailuresAreToldOnceAndTheJobIsThrownAway) {
     auto& failing = static_cast<FailingPrinter&>(

@@ -16,6 +16,15 @@ db::DateTime DateOf(std::chrono::local_days day) {
                               static_cast<int>(static_cast<unsigned>(d.day())));
 }
 
+std::vector<std::vector<std::string>> GridCells(const ui::FlexGrid& grid) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < grid.rows(); ++r) {
+        rows.emplace_back();
+        for (int c = 0; c < grid.cols(); ++c) rows.back().push_back(grid.textMatrix(r, c));
+    }
+    return rows;
+}
+
 ReportStation::ReportStation() {
     ResetSharedState();
     InitSpaceStrings();

@@ -7,9 +7,11 @@
 // database.
 
 #include "common/shared_state.h"
+#include "platform/gfx/print_error.h"
 #include "platform/gfx/printers.h"
 #include "platform/gfx/recording_printer.h"
 #include "platform/ui/application.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/headless/driver.h"
 #include "shell/screen_registry.h"
 #include "support/printed_page.h"
@@ -19,6 +21,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,24 @@ public:
 private:
     int nextSerial_ = 1;
 };
+
+// A printer whose jobs fail, when set to, as they are handed over.
+class FailingPrinter : public gfx::RecordingPrinter {
+public:
+    using gfx::RecordingPrinter::RecordingPrinter;
+    std::optional<gfx::PrintError> failure;
+    int attempts = 0;
+
+protected:
+    void submit(const gfx::PrintJob& job) override {
+        ++attempts;
+        if (failure) throw *failure;
+        gfx::RecordingPrinter::submit(job);
+    }
+};
+
+// Every cell of a grid, row by row.
+std::vector<std::vector<std::string>> GridCells(const ui::FlexGrid& grid);
 
 // The database date of a calendar day.
 db::DateTime DateOf(std::chrono::local_days day);

@@ -35,4 +35,31 @@ void AddAction(std::chrono::local_days day, const std::string& status, int remai
     ++serial;
 }
 
+void AddHeader(const RunsheetHeader& header) {
+    gMainConnection->execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, StaffCode, RunsheetMode, "
+                             "DocumentsCount, BranchCode, CreateUser, MachineId) VALUES (?, ?, ?, ?, ?, ?, 'ZNP', ?, ?)",
+                             {header.runsheetNo, DateOf(header.day), header.area, header.staff,
+                              header.mode.empty() ? db::Value() : db::Value(header.mode), header.documents,
+                              header.user, header.machine});
+}
+
+void AddTimedLine(std::chrono::local_days day, int runsheetNo, const std::string& area, int serialNo,
+                  const std::string& areaName, const std::string& entryTime) {
+    gMainConnection->execute(
+        "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, SerialNo, "
+        "RunsheetMode, BranchCode, AreaName, EntryTime) VALUES (?, ?, ?, 'BLR', ?, ?, 'Scanner', 'ZNP', ?, ?)",
+        {runsheetNo, DateOf(day), area, 60000 + serial++, serialNo,
+         areaName.empty() ? db::Value() : db::Value(areaName), entryTime.empty() ? db::Value() : db::Value(entryTime)});
+}
+
+void AddArea(const std::string& code, const std::string& name) {
+    gMainConnection->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) VALUES (?, ?, 'ZNP')",
+                             {code, name});
+}
+
+void AddStaff(long long code, const std::string& name) {
+    gMainConnection->execute("INSERT INTO Run_StaffMaster (StaffCode, StaffName, BranchCode) VALUES (?, ?, 'ZNP')",
+                             {code, name});
+}
+
 } // namespace despatchly::testing
