@@ -4,7 +4,7 @@
 // straight into the monthly database: headers, lines with their reasons,
 // areas and out and in times.
 
-#include "report_station.h"
+#include "reports/runsheet/report_station.h"
 #include "reports/delivery/frm_delivery_runsheet.h"
 
 #include <optional>
@@ -20,6 +20,17 @@ struct RunsheetHead {
     int load = 1;
     std::string branch = "ZNP";
     std::string staff = "4001";
+    std::string contact = "";
+};
+
+// A run sheet line as the status reports read it: its reason (none when
+// missing), area, staff and barcode DRS number (none before a print).
+struct StatusLine {
+    std::optional<std::string> reason = std::nullopt;
+    std::string area = "A01";
+    std::string staff = "4001";
+    std::optional<long long> barNo = std::nullopt;
+    std::string origin = "BLR";
 };
 
 class DeliveryStation : public ReportStation {
@@ -33,6 +44,9 @@ public:
     // One line per reason; std::nullopt stands for a line without one.
     void addLines(std::chrono::local_days day, int runsheet, const std::vector<std::optional<std::string>>& reasons,
                   std::optional<int> pageNo = std::nullopt);
+    // The lines of a run sheet; answers the consignment number of each.
+    std::vector<long long> addStatusLines(std::chrono::local_days day, int runsheet,
+                                          const std::vector<StatusLine>& lines);
     void addArea(const std::string& code, const std::string& name);
     void addTimes(std::chrono::local_days day, int runsheet, const std::string& out, const std::string& in);
     void addParcelLines(std::chrono::local_days day, const std::string& status, int count);
