@@ -5,6 +5,7 @@
 // areas and out and in times.
 
 #include "reports/runsheet/report_station.h"
+#include "platform/gfx/print_error.h"
 #include "reports/delivery/frm_delivery_runsheet.h"
 
 #include <optional>
@@ -31,6 +32,19 @@ struct StatusLine {
     std::string staff = "4001";
     std::optional<long long> barNo = std::nullopt;
     std::string origin = "BLR";
+};
+
+// A recording printer whose job fails on submission while a failure is set.
+class FailingPrinter : public gfx::RecordingPrinter {
+public:
+    using gfx::RecordingPrinter::RecordingPrinter;
+    std::optional<gfx::PrintError> failure;
+
+protected:
+    void submit(const gfx::PrintJob& job) override {
+        if (failure) throw *failure;
+        gfx::RecordingPrinter::submit(job);
+    }
 };
 
 class DeliveryStation : public ReportStation {
