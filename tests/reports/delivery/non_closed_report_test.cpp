@@ -6,10 +6,14 @@
 #include "reports/delivery/frm_non_closed_run_details.h"
 
 #include "platform/db/connection.h"
+#include "platform/gfx/pdf_printer.h"
 #include "platform/ui/keys.h"
 #include "support/printable_area.h"
+#include "tools.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace despatchly::reports {
 namespace {
@@ -178,6 +182,27 @@ TEST_F(NonClosedReportTest, EscInTheGridBringsThePickerBackToToday) {
     });
 }
 
+TEST_F(NonClosedReportTest, ShowSendsAsManyStatementsForManyLinesAsForOne) {
+    addArea("A01", "KORAMANGALA");
+    addRunsheet(Today(), {1001});
+    std::vector<long long> trips;
+    int added = 0;
+    for (int lines : {1, 40}) {
+        addStatusLines(Today(), 1001, std::vector<StatusLine>(static_cast<std::size_t>(lines - added), StatusLine{}));
+        added = lines;
+        open([&](frmNonClosedRunDetails& screen) {
+            choose("ZNP");
+            // The first Show may prepare its statement; the second sends it alone.
+            driver.click("cmdShow");
+            const long long before = common::gMainConnection->roundTrips().total();
+            driver.click("cmdShow");
+            trips.push_back(common::gMainConnection->roundTrips().total() - before);
+            EXPECT_EQ(screen.msgRunsheet.rows(), lines + 2);
+        });
+    }
+    EXPECT_EQ(trips[1], trips[0]);
+}
+
 class NonClosedPrintTest : public NonClosedReportTest {
 protected:
     std::vector<long long> lines(int count) {
@@ -262,6 +287,45 @@ TEST_F(NonClosedPrintTest, ASerialPastThreeDigitsKeepsAllItsDigitsAndALongStaffC
     ASSERT_GT(last.size(), 16u);
     EXPECT_EQ(last[last.size() - 5].substr(0, 11), "  1001 BLR ");
     EXPECT_EQ(last[last.size() - 3], "  No.of Docs :  1001");
+}
+
+TEST_F(NonClosedPrintTest, OnThePdfPrinterTheListIsASoundPdfWithItsColumnsInLine) {
+    addRunsheet(Today(), {7});
+    addStatusLines(Today(), 7, {{.staff = "9"}});
+    lines(60);
+    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
+    print();
+    ASSERT_EQ(printers.pdf().files().size(), 1u);
+    const auto pdf = printers.pdf().files()[0];
+    int status = -1;
+    gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+    const std::string text = gfx::tools::run("pdftotext -layout -fixed 6 " + gfx::tools::quote(pdf) + " -");
+    // Every body line has its consignment's and run sheet's last digits and
+    // its area's first letter in the same columns.
+    std::istringstream rows(text);
+    std::vector<std::size_t> consignmentEnd, runsheetEnd, areaAt;
+    for (std::string row; std::getline(rows, row);) {
+        const auto blr = row.find("BLR");
+        if (blr == std::string::npos) continue;
+        const auto area = row.find("A01");
+        ASSERT_NE(area, std::string::npos) << row;
+        areaAt.push_back(area);
+        runsheetEnd.push_back(row.find_last_not_of(' ', area - 1));
+        const auto runsheetAt = row.find_last_of(' ', runsheetEnd.back()) + 1;
+        consignmentEnd.push_back(row.find_last_not_of(' ', runsheetAt - 1));
+    }
+    ASSERT_EQ(areaAt.size(), 61u) << text;
+    for (std::size_t i = 1; i < areaAt.size(); ++i) {
+        EXPECT_EQ(areaAt[i], areaAt[0]) << text;
+        EXPECT_EQ(runsheetEnd[i], runsheetEnd[0]) << text;
+        EXPECT_EQ(consignmentEnd[i], consignmentEnd[0]) << text;
+    }
+    const auto docs = text.find("No.of Docs");
+    ASSERT_NE(docs, std::string::npos) << text;
+    EXPECT_EQ(text.substr(docs, text.find('\n', docs) - docs).find_last_not_of(' '),
+              text.substr(docs, text.find('\n', docs) - docs).find("61") + 1)
+        << text;
 }
 
 } // namespace
