@@ -58,17 +58,15 @@ constexpr printing::PageExtent kFullPage{kHeaderLines + kPageLines + 1, kPageLin
 constexpr printing::PageExtent kLastPage{kHeaderLines + kPageLines - 1 + kClosingLines, (kPageLines - 1) * kLineGap,
                                          kRule};
 
-struct Column {
-    const char* caption;
-    int width;
-    ui::CellAlign align;
-};
-constexpr std::array<Column, 6> kColumns = {{{"S No", 700, ui::CellAlign::RightCenter},
-                                              {"Origin", 1000, ui::CellAlign::LeftCenter},
-                                              {"Con. No", 2000, ui::CellAlign::RightCenter},
-                                              {"RS. No", 2000, ui::CellAlign::RightCenter},
-                                              {"Area Name", 2000, ui::CellAlign::LeftCenter},
-                                              {"Staff Name", 3000, ui::CellAlign::LeftCenter}}};
+const std::array<GridColumn, 6> kColumns = {{{"S No", 700},
+                                             {"Origin", 1000},
+                                             {"Con. No", 2000},
+                                             {"RS. No", 2000},
+                                             {"Area Name", 2000},
+                                             {"Staff Name", 3000}}};
+constexpr std::array<ui::CellAlign, 6> kAlignments = {
+    ui::CellAlign::RightCenter, ui::CellAlign::LeftCenter, ui::CellAlign::RightCenter,
+    ui::CellAlign::RightCenter, ui::CellAlign::LeftCenter, ui::CellAlign::LeftCenter};
 
 // The run sheet number a list entry stands for; 0, which no run sheet
 // carries, when it is none.
@@ -145,18 +143,10 @@ void frmNonClosedRunDetails::build() {
 }
 
 void frmNonClosedRunDetails::FormatNonClosedGrid() {
-    msgRunsheet.clear();
-    msgRunsheet.setFixedRows(0);
+    LayoutGrid(msgRunsheet, kColumns);
     msgRunsheet.setFixedCols(0);
-    msgRunsheet.setCols(static_cast<int>(kColumns.size()));
-    msgRunsheet.setRows(2);
-    msgRunsheet.setFixedRows(1);
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        const int col = static_cast<int>(c);
-        msgRunsheet.setColWidth(col, kColumns[c].width);
-        msgRunsheet.setTextMatrix(0, col, kColumns[c].caption);
-        msgRunsheet.setColAlignment(col, kColumns[c].align);
-    }
+    for (std::size_t c = 0; c < kAlignments.size(); ++c)
+        msgRunsheet.setColAlignment(static_cast<int>(c), kAlignments[c]);
     msgRunsheet.setVisible(true);
 }
 

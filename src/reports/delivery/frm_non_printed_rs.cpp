@@ -42,17 +42,15 @@ constexpr printing::PageExtent kFullPage{kHeaderLines + kPageLines + 1, kHeaderG
 constexpr printing::PageExtent kLastPage{kHeaderLines + kPageLines + 1, kHeaderGaps + (kPageLines - 1) * kLineGap,
                                          kRule};
 
-struct Column {
-    const char* caption;
-    int width;
-    ui::CellAlign align;
-};
-constexpr std::array<Column, 6> kColumns = {{{"SNo", 800, ui::CellAlign::General},
-                                              {"RS No", 1300, ui::CellAlign::LeftCenter},
-                                              {"Area Code", 1500, ui::CellAlign::LeftCenter},
-                                              {"Staff Name", 2800, ui::CellAlign::LeftCenter},
-                                              {"Branch", 1300, ui::CellAlign::LeftCenter},
-                                              {"Contact Name", 2500, ui::CellAlign::LeftCenter}}};
+const std::array<GridColumn, 6> kColumns = {{{"SNo", 800},
+                                             {"RS No", 1300},
+                                             {"Area Code", 1500},
+                                             {"Staff Name", 2800},
+                                             {"Branch", 1300},
+                                             {"Contact Name", 2500}}};
+constexpr std::array<ui::CellAlign, 6> kAlignments = {
+    ui::CellAlign::General, ui::CellAlign::LeftCenter, ui::CellAlign::LeftCenter,
+    ui::CellAlign::LeftCenter, ui::CellAlign::LeftCenter, ui::CellAlign::LeftCenter};
 
 printing::TextPrintErrors printErrors() {
     printing::TextPrintErrors errors;
@@ -123,18 +121,10 @@ void frmNonPrintedRS::build() {
 }
 
 void frmNonPrintedRS::FormatNonPrintedGrid() {
-    msgGrid.clear();
-    msgGrid.setFixedRows(0);
+    LayoutGrid(msgGrid, kColumns);
     msgGrid.setFixedCols(0);
-    msgGrid.setCols(static_cast<int>(kColumns.size()));
-    msgGrid.setRows(2);
-    msgGrid.setFixedRows(1);
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        const int col = static_cast<int>(c);
-        msgGrid.setColWidth(col, kColumns[c].width);
-        msgGrid.setTextMatrix(0, col, kColumns[c].caption);
-        msgGrid.setColAlignment(col, kColumns[c].align);
-    }
+    for (std::size_t c = 0; c < kAlignments.size(); ++c)
+        msgGrid.setColAlignment(static_cast<int>(c), kAlignments[c]);
 }
 
 void frmNonPrintedRS::LoadNonPrintedBranches() {
