@@ -21,11 +21,9 @@ using printing::TextPrint;
 
 namespace {
 
-// A line is open while it has no reason: none at all or an empty one.
-constexpr const char* kOpenLine = "COALESCE(RTRIM(RD.ReasonCode), '') = ''";
-
-// Each line with the name of its area (the least name where an area code is
-// entered twice), in one statement however many lines there are.
+// Each open line (one with no reason, or an empty one) with the name of its
+// area (the least name where an area code is entered twice), in one
+// statement however many lines there are.
 constexpr const char* kLines =
     "SELECT RD.Origin, RD.ConsignmentNo, RD.RunsheetNo, RD.AreaCode, RD.StaffCode, "
     "(SELECT MIN(AM.AreaName) FROM Run_AreaMaster AM WHERE AM.AreaCode = RD.AreaCode) AS AreaName "
@@ -33,8 +31,7 @@ constexpr const char* kLines =
 constexpr const char* kOfBranch =
     " AND RD.RunsheetNo IN (SELECT RM.RunsheetNo FROM RunsheetMaster RM WHERE RM.BranchCode = ?)";
 constexpr const char* kOfRunsheet = " AND RD.RunsheetNo = ?";
-constexpr const char* kLineOrder =
-    " ORDER BY RD.RunsheetNo, RD.Origin, RD.ConsignmentNo";
+constexpr const char* kLineOrder = " ORDER BY RD.RunsheetNo, RD.Origin, RD.ConsignmentNo";
 
 // The run sheets of the day that still have open lines.
 constexpr const char* kOpenRunsheets =
