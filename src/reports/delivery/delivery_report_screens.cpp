@@ -3,16 +3,27 @@
 #include <memory>
 
 #include "reports/delivery/frm_delivery_runsheet.h"
+#include "reports/delivery/frm_non_closed_run_details.h"
+#include "reports/delivery/frm_non_printed_rs.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::reports {
 
+namespace {
+
+template <class Screen>
+void registerScreen(const char* formName) {
+    shell::ScreenRegistry::Register(formName, [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<Screen>(context.app, context.printers, context.programFolder);
+    });
+}
+
+} // namespace
+
 void RegisterDeliveryReportScreens() {
-    shell::ScreenRegistry::Register("frmDeliveryRunsheet",
-                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-                                        return std::make_unique<frmDeliveryRunsheet>(context.app, context.printers,
-                                                                                     context.programFolder);
-                                    });
+    registerScreen<frmDeliveryRunsheet>("frmDeliveryRunsheet");
+    registerScreen<frmNonClosedRunDetails>("frmNonClosedRunDetails");
+    registerScreen<frmNonPrintedRS>("frmNonPrintedRS");
 }
 
 } // namespace despatchly::reports

@@ -20,6 +20,7 @@ namespace {
 
 using namespace std::chrono;
 using testing::DeliveryStation;
+using testing::FailingPrinter;
 using testing::RunsheetHead;
 using Lines = std::vector<std::string>;
 
@@ -156,18 +157,6 @@ TEST_F(DeliveryPrintTest, TheMainOfficeAddsTheManifestSections) {
                      "     1  Short                    1", "        Total No.Docs            1",
                      "  Print Out Time :  14-01-2025 10:00:00"}));
 }
-
-class FailingPrinter : public gfx::RecordingPrinter {
-public:
-    using gfx::RecordingPrinter::RecordingPrinter;
-    std::optional<gfx::PrintError> failure;
-
-protected:
-    void submit(const gfx::PrintJob& job) override {
-        if (failure) throw *failure;
-        gfx::RecordingPrinter::submit(job);
-    }
-};
 
 TEST_F(DeliveryPrintTest, PrinterErrorsAreToldThrowTheJobAwayAndLeavePrintDisabled) {
     auto& failing = static_cast<FailingPrinter&>(

@@ -17,8 +17,9 @@ DeliveryStation::DeliveryStation() {
 
 void DeliveryStation::addRunsheet(std::chrono::local_days day, const RunsheetHead& head) {
     gMainConnection->execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, StaffCode, "
-                             "RunsheetMode, LoadDetails, BranchCode) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                             {head.number, DateOf(day), head.area, head.staff, head.mode, head.load, head.branch});
+                             "RunsheetMode, LoadDetails, BranchCode, Contact_Name) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                             {head.number, DateOf(day), head.area, head.staff, head.mode, head.load, head.branch,
+                              head.contact});
 }
 
 void DeliveryStation::addLines(std::chrono::local_days day, int runsheet,
@@ -33,6 +34,24 @@ void DeliveryStation::addLines(std::chrono::local_days day, int runsheet,
              pageNo ? db::Value(*pageNo) : db::Value()});
     }
     transaction.commit();
+}
+
+std::vector<long long> DeliveryStation::addStatusLines(std::chrono::local_days day, int runsheet,
+                                                       const std::vector<StatusLine>& lines) {
+    std::vector<long long> consignments;
+    db::Transaction transaction(*gMainConnection);
+    for (const StatusLine& line : lines) {
+        const int serial = nextLine_++;
+        consignments.push_back(80000 + serial);
+        gMainConnection->execute(
+            "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, ReasonCode, "
+            "AreaCode, StaffCode, Bar_RSNo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {runsheet, DateOf(day), line.origin, consignments.back(), serial,
+             line.reason ? db::Value(*line.reason) : db::Value(), line.area, line.staff,
+             line.barNo ? db::Value(static_cast<std::int64_t>(*line.barNo)) : db::Value()});
+    }
+    transaction.commit();
+    return consignments;
 }
 
 void DeliveryStation::addArea(const std::string& code, const std::string& name) {

@@ -4,7 +4,8 @@
 // straight into the monthly database: headers, lines with their reasons,
 // areas and out and in times.
 
-#include "report_station.h"
+#include "reports/runsheet/report_station.h"
+#include "platform/gfx/print_error.h"
 #include "reports/delivery/frm_delivery_runsheet.h"
 
 #include <optional>
@@ -20,6 +21,30 @@ struct RunsheetHead {
     int load = 1;
     std::string branch = "ZNP";
     std::string staff = "4001";
+    std::string contact = "";
+};
+
+// A run sheet line as the status reports read it: its reason (none when
+// missing), area, staff and barcode DRS number (none before a print).
+struct StatusLine {
+    std::optional<std::string> reason = std::nullopt;
+    std::string area = "A01";
+    std::string staff = "4001";
+    std::optional<long long> barNo = std::nullopt;
+    std::string origin = "BLR";
+};
+
+// A recording printer whose job fails on submission while a failure is set.
+class FailingPrinter : public gfx::RecordingPrinter {
+public:
+    using gfx::RecordingPrinter::RecordingPrinter;
+    std::optional<gfx::PrintError> failure;
+
+protected:
+    void submit(const gfx::PrintJob& job) override {
+        if (failure) throw *failure;
+        gfx::RecordingPrinter::submit(job);
+    }
 };
 
 class DeliveryStation : public ReportStation {
@@ -33,6 +58,9 @@ public:
     // One line per reason; std::nullopt stands for a line without one.
     void addLines(std::chrono::local_days day, int runsheet, const std::vector<std::optional<std::string>>& reasons,
                   std::optional<int> pageNo = std::nullopt);
+    // The lines of a run sheet; answers the consignment number of each.
+    std::vector<long long> addStatusLines(std::chrono::local_days day, int runsheet,
+                                          const std::vector<StatusLine>& lines);
     void addArea(const std::string& code, const std::string& name);
     void addTimes(std::chrono::local_days day, int runsheet, const std::string& out, const std::string& in);
     void addParcelLines(std::chrono::local_days day, const std::string& status, int count);
