@@ -4,7 +4,7 @@
 // straight into the monthly database: headers, lines with their reasons,
 // areas and out and in times.
 
-#include "report_station.h"
+#include "reports/runsheet/report_station.h"
 #include "reports/delivery/frm_delivery_runsheet.h"
 
 #include <optional>
