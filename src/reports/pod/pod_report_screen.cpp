@@ -1,5 +1,6 @@
 #include "reports/pod/pod_report_screen.h"
 
+#include <charconv>
 #include <chrono>
 #include <utility>
 
@@ -50,6 +51,13 @@ std::string DateText(const db::DateTime& date, const char* format) {
 
 std::string DateText(const db::Value& value, const char* format) {
     return value.isNull() ? std::string{} : DateText(value.asDateTime(), format);
+}
+
+std::optional<std::int64_t> WholeNumber(std::string_view text) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
 }
 
 void PodReportScreen::PlaceButtons(int left, int top, int step, std::initializer_list<ui::CommandButton*> buttons) {

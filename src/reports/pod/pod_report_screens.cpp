@@ -4,6 +4,7 @@
 
 #include "reports/pod/frm_branch_wise_nd_rpt.h"
 #include "reports/pod/frm_non_del_docs_rpt.h"
+#include "reports/pod/frm_return_pod_cumulative_rpt.h"
 #include "reports/pod/frm_return_pod_rpt.h"
 #include "shell/screen_registry.h"
 
@@ -24,6 +25,11 @@ void RegisterPodReportScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmNonDelDocsRpt>(context.app, context.printers,
                                                                                   context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmReturnPODCumulativeRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmReturnPODCumulativeRpt>(
+                                            context.app, context.printers, context.programFolder);
                                     });
 }
 
