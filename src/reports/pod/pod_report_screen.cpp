@@ -108,7 +108,23 @@ void PodReportScreen::PrintTimeLine(TextPrint& out) {
 bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
                                   const PageHeader& header, const PrintBody& body) {
     bool notConnected = false;
-    const bool printed = runPrint(paperForm, printErrors(), {}, [&](TextPrint& out) {
+    const bool printed = printPaged(paperForm, pageLines, rule, header, body, printErrors(), {}, notConnected);
+    if (notConnected) unload();
+    return printed;
+}
+
+bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
+                                  const PageHeader& header, const PrintBody& body,
+                                  const printing::TextPrintErrors& errors, const AfterPrintFailure& after) {
+    bool notConnected = false;
+    return printPaged(paperForm, pageLines, rule, header, body, errors, after, notConnected);
+}
+
+bool PodReportScreen::printPaged(std::string_view paperForm, int pageLines, const std::string& rule,
+                                 const PageHeader& header, const PrintBody& body,
+                                 const printing::TextPrintErrors& errors, const AfterPrintFailure& after,
+                                 bool& notConnected) {
+    return runPrint(paperForm, errors, after, [&](TextPrint& out) {
         try {
             printing::ReportPages pages(out, pageLines, printing::PageBreakRule::WhenFull,
                                         {[&](int pageNo) { header(out, static_cast<std::int16_t>(pageNo)); },
@@ -121,8 +137,6 @@ bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, con
             throw;
         }
     });
-    if (notConnected) unload();
-    return printed;
 }
 
 void PodReportScreen::LoadProgress(ui::ProgressBar& bar) {

@@ -5,6 +5,7 @@
 #include "reports/pod/frm_branch_wise_nd_rpt.h"
 #include "reports/pod/frm_non_del_docs_rpt.h"
 #include "reports/pod/frm_return_pod_cumulative_rpt.h"
+#include "reports/pod/frm_retun_pod_report.h"
 #include "reports/pod/frm_return_pod_rpt.h"
 #include "shell/screen_registry.h"
 
@@ -30,6 +31,11 @@ void RegisterPodReportScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmReturnPODCumulativeRpt>(
                                             context.app, context.printers, context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmRetunPODReport",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmRetunPODReport>(context.app, context.printers,
+                                                                                   context.programFolder);
                                     });
 }
 
