@@ -2,7 +2,7 @@
 // menu item, the branch list filled by Enter in the date, the count per
 // branch recorded with the return POD shown in the grid by Show.
 
-#include "report_station.h"
+#include "delivery_station.h"
 
 #include "platform/db/connection.h"
 #include "platform/ui/keys.h"
@@ -53,9 +53,7 @@ protected:
         openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmNonDelDocsRpt&>(form)); });
     }
     static Lines row(const ui::FlexGrid& grid, int r) {
-        Lines cells;
-        for (int c = 0; c < grid.cols(); ++c) cells.push_back(grid.textMatrix(r, c));
-        return cells;
+        return testing::DeliveryStation::gridOf(grid).at(static_cast<std::size_t>(r));
     }
     // The data rows without their serials, in branch order: the database
     // returns the groups in an order of its own.
@@ -90,7 +88,8 @@ TEST_F(NonDelDocsReportTest, CountsReturnedLinesNotDeliveredPerBranchWithTheirTo
         EXPECT_EQ(driver.focusedName(), "msgDel");
         EXPECT_EQ(row(screen.msgDel, 0), (Lines{"S.No", "BCode", "Branch Name", "Non.Delv.Docs"}));
         EXPECT_EQ(branchRows(screen.msgDel, 3),
-                  (std::vector<Lines>{{"", "GONE BRANCH", "1"}, {"HSR", "HOSUR ROAD", "7"}, {"ZNP", "ZENPUR MAIN", "4"}}));
+                  (std::vector<Lines>{
+                      {"", "GONE BRANCH", "1"}, {"HSR", "HOSUR ROAD", "7"}, {"ZNP", "ZENPUR MAIN", "4"}}));
         EXPECT_EQ(row(screen.msgDel, 4), (Lines{"", "", "No.of Docs", "12"}));
         EXPECT_EQ(screen.msgDel.rows(), 5);
         EXPECT_FALSE(screen.proBar.visible());

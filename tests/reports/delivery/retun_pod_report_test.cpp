@@ -3,7 +3,7 @@
 // the older return-POD entry shown by Show and printed on the recording
 // printer.
 
-#include "report_station.h"
+#include "delivery_station.h"
 
 #include "platform/db/connection.h"
 #include "platform/ui/keys.h"
@@ -77,9 +77,7 @@ protected:
         openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmRetunPODReport&>(form)); });
     }
     static Lines row(const ui::FlexGrid& grid, int r) {
-        Lines cells;
-        for (int c = 0; c < grid.cols(); ++c) cells.push_back(grid.textMatrix(r, c));
-        return cells;
+        return testing::DeliveryStation::gridOf(grid).at(static_cast<std::size_t>(r));
     }
 
     int nextNo_ = 1;

@@ -2,7 +2,7 @@
 // branch-wise: opened by the two menu items, the lists filled by Enter, the
 // grid filled by Show and the report printed on the recording printer.
 
-#include "report_station.h"
+#include "delivery_station.h"
 
 #include "platform/db/connection.h"
 #include "platform/ui/keys.h"
@@ -68,15 +68,7 @@ protected:
     void open(const char* item, const std::function<void(frmReturnPODCumulativeRpt&)>& script) {
         openFromMenu(item, kForm, [&](ui::Form& form) { script(static_cast<frmReturnPODCumulativeRpt&>(form)); });
     }
-    static std::vector<Lines> gridOf(const ui::FlexGrid& grid) {
-        std::vector<Lines> rows;
-        for (int r = 0; r < grid.rows(); ++r) {
-            Lines cells;
-            for (int c = 0; c < grid.cols(); ++c) cells.push_back(grid.textMatrix(r, c));
-            rows.push_back(cells);
-        }
-        return rows;
-    }
+    static std::vector<Lines> gridOf(const ui::FlexGrid& grid) { return testing::DeliveryStation::gridOf(grid); }
     static Lines listOf(const ui::ComboBox& list) {
         Lines items;
         for (int i = 0; i < list.listCount(); ++i) items.push_back(list.list(i));
@@ -129,7 +121,8 @@ TEST_F(ReturnPodCumulativeTest, AreaWiseRowPerHeaderWithReturnedAndMissing) {
     EXPECT_EQ(page[7], kRule);
     EXPECT_EQ(page[8], "  SNo Branch Del. AreaName RSNo.          Inc.Docs   Ret.Docs   Miss Ret.POD");
     Lines rows(page.begin() + kHeaderLines, page.begin() + kHeaderLines + 4);
-    std::sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) { return a.substr(6) < b.substr(6); });
+    std::sort(rows.begin(), rows.end(),
+              [](const std::string& a, const std::string& b) { return a.substr(6) < b.substr(6); });
     EXPECT_EQ(rows[1].substr(5), " ELECTRONIC CITY PHAS 82                      6          1            5");
     EXPECT_EQ(rows[2].substr(5), " INDIRANAGAR          72                      2          3           -1");
     EXPECT_EQ(page[kHeaderLines + 4], kRule);
