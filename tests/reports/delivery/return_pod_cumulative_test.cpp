@@ -5,14 +5,18 @@
 #include "delivery_station.h"
 
 #include "platform/db/connection.h"
+#include "platform/gfx/pdf_printer.h"
 #include "platform/ui/keys.h"
 #include "reports/pod/frm_return_pod_cumulative_rpt.h"
 #include "reports/pod/pod_report_screens.h"
+#include "printing/system_paper_forms.h"
 #include "support/printable_area.h"
+#include "tools.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace despatchly::reports {
 namespace {
@@ -273,6 +277,44 @@ TEST_F(ReturnPodCumulativeTest, PagesHold55RowsInBothModes) {
             EXPECT_EQ(second[kHeaderLines + (rows - 55)], kRule);
         }
     }
+}
+
+// On the PDF printer: a sound file of two pages whose counts stand in line
+// under one another, the totals under the rows.
+TEST_F(ReturnPodCumulativeTest, ThePdfIsSoundAndItsColumnsLineUp) {
+    for (int r = 1; r <= 56; ++r) header("BRANCH " + std::to_string(100 + r), "AREA", 100 + r, r);
+    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
+    printing::RegisterLoginPaperForms(printers);
+    open(kAreaItem, [&](frmReturnPODCumulativeRpt&) { showAndPrint(); });
+    ASSERT_EQ(printers.pdf().files().size(), 1u);
+    const auto pdf = printers.pdf().files()[0];
+    int status = -1;
+    gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+    // 10 points: a character is 6 points wide.
+    const std::string text = gfx::tools::run("pdftotext -layout -fixed 6 " + gfx::tools::quote(pdf) + " -");
+    Lines lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto lineWith = [&](const std::string& needle) {
+        const auto at = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return l.find(needle) != l.npos; });
+        return at == lines.end() ? std::string{} : *at;
+    };
+    const std::string heading = lineWith("Branch Del. AreaName");
+    const std::string first = lineWith("BRANCH"), last = lineWith("AREA                 156");
+    const std::string total = lineWith("Grand Total :");
+    ASSERT_FALSE(heading.empty() || last.empty() || total.empty()) << text;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Page No") != l.npos; }),
+              2)
+        << text;
+    const std::size_t left = heading.find("SNo");
+    EXPECT_EQ(last.find("56"), left + 1) << text;
+    EXPECT_EQ(last.find("156"), heading.find("RSNo.")) << text;
+    // The counts of the last row (56, 0, 56) and the totals end in the same columns.
+    EXPECT_EQ(last.rfind("56") + 2, total.rfind(std::to_string(56 * 57 / 2)) + 4) << text;
+    EXPECT_EQ(lineWith(std::string(80, '-')).find('-'), left) << text;
 }
 
 } // namespace
