@@ -1,7 +1,6 @@
 #include "reports/pod/frm_return_pod_rpt.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 
 #include "common/shared_state.h"
@@ -152,14 +151,13 @@ frmReturnPODRpt::Query frmReturnPODRpt::narrowed(std::string sql, int filters) c
             continue;
         }
         // A DRS number is a whole number; any other text matches no line.
-        std::int64_t number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || end != text.data() + text.size()) {
+        const std::optional<std::int64_t> number = WholeNumber(text);
+        if (!number) {
             query.sql += " AND 1 = 0";
             continue;
         }
         query.sql += conditions[i].first;
-        query.params.push_back(number);
+        query.params.push_back(*number);
     }
     return query;
 }

@@ -1,5 +1,6 @@
 #include "reports/pod/pod_report_screen.h"
 
+#include <charconv>
 #include <chrono>
 #include <utility>
 
@@ -52,6 +53,13 @@ std::string DateText(const db::Value& value, const char* format) {
     return value.isNull() ? std::string{} : DateText(value.asDateTime(), format);
 }
 
+std::optional<std::int64_t> WholeNumber(std::string_view text) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
 void PodReportScreen::PlaceButtons(int left, int top, int step, std::initializer_list<ui::CommandButton*> buttons) {
     for (ui::CommandButton* button : buttons) {
         for (const auto& [name, caption] : kButtonCaptions)
@@ -100,7 +108,23 @@ void PodReportScreen::PrintTimeLine(TextPrint& out) {
 bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
                                   const PageHeader& header, const PrintBody& body) {
     bool notConnected = false;
-    const bool printed = runPrint(paperForm, printErrors(), {}, [&](TextPrint& out) {
+    const bool printed = printPaged(paperForm, pageLines, rule, header, body, printErrors(), {}, notConnected);
+    if (notConnected) unload();
+    return printed;
+}
+
+bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
+                                  const PageHeader& header, const PrintBody& body,
+                                  const printing::TextPrintErrors& errors, const AfterPrintFailure& after) {
+    bool notConnected = false;
+    return printPaged(paperForm, pageLines, rule, header, body, errors, after, notConnected);
+}
+
+bool PodReportScreen::printPaged(std::string_view paperForm, int pageLines, const std::string& rule,
+                                 const PageHeader& header, const PrintBody& body,
+                                 const printing::TextPrintErrors& errors, const AfterPrintFailure& after,
+                                 bool& notConnected) {
+    return runPrint(paperForm, errors, after, [&](TextPrint& out) {
         try {
             printing::ReportPages pages(out, pageLines, printing::PageBreakRule::WhenFull,
                                         {[&](int pageNo) { header(out, static_cast<std::int16_t>(pageNo)); },
@@ -113,8 +137,6 @@ bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, con
             throw;
         }
     });
-    if (notConnected) unload();
-    return printed;
 }
 
 void PodReportScreen::LoadProgress(ui::ProgressBar& bar) {

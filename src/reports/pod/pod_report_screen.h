@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ namespace despatchly::reports {
 // A date in `format`; a missing value gives empty text.
 std::string DateText(const db::Value& value, const char* format);
 std::string DateText(const db::DateTime& date, const char* format);
+// A run sheet number typed in a filter list; none when the text is not a
+// whole number.
+std::optional<std::int64_t> WholeNumber(std::string_view text);
 
 class PodReportScreen : public ReportScreen {
 protected:
@@ -56,6 +60,11 @@ protected:
     // left behind either way. False when nothing was printed.
     bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
                      const PrintBody& body);
+    // The same with the screen's own printer messages and what follows a
+    // failed print; the screen stays open.
+    bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
+                     const PrintBody& body, const printing::TextPrintErrors& errors,
+                     const AfterPrintFailure& after);
 
     // At load the progress bar is hidden, its range 0 to 1000.
     static void LoadProgress(ui::ProgressBar& bar);
@@ -63,6 +72,13 @@ protected:
     // advances it by one up to its maximum, the window repainted.
     static void ResetProgress(ui::ProgressBar& bar) { bar.setValue(0); }
     void AdvanceProgress(ui::ProgressBar& bar);
+
+private:
+    // Prints the paged report; `notConnected` tells whether it failed on an
+    // unreachable printer.
+    bool printPaged(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
+                    const PrintBody& body, const printing::TextPrintErrors& errors, const AfterPrintFailure& after,
+                    bool& notConnected);
 };
 
 } // namespace despatchly::reports

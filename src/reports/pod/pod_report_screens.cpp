@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "reports/pod/frm_branch_wise_nd_rpt.h"
+#include "reports/pod/frm_non_del_docs_rpt.h"
+#include "reports/pod/frm_return_pod_cumulative_rpt.h"
+#include "reports/pod/frm_retun_pod_report.h"
 #include "reports/pod/frm_return_pod_rpt.h"
 #include "shell/screen_registry.h"
 
@@ -18,6 +21,21 @@ void RegisterPodReportScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmBranchWiseNDRpt>(context.app, context.printers,
                                                                                     context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmNonDelDocsRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmNonDelDocsRpt>(context.app, context.printers,
+                                                                                  context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmReturnPODCumulativeRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmReturnPODCumulativeRpt>(
+                                            context.app, context.printers, context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmRetunPODReport",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmRetunPODReport>(context.app, context.printers,
+                                                                                   context.programFolder);
                                     });
 }
 
