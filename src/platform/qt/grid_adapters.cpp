@@ -8,10 +8,10 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMetaObject>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QTableView>
-#include <QMetaObject>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -115,6 +115,8 @@ private:
     // What the view has still to show of the grid's changes.
     enum class Pending { None, Cells, Layout };
 
+    // The change is shown with any others made before the program next
+    // waits, as a move of the current cell shows them.
     void showLater(Pending what) {
         pending_ = std::max(pending_, what);
         if (posted_) return;
