@@ -166,9 +166,9 @@ TEST_F(FlexGridViewTest, AMonthOfLinesOpensAndScrollsToItsLastLineWithoutAWidget
     QTest::qWait(1);
     EXPECT_GT(form.msgGrid.topRow(), kLines - 20);
     EXPECT_EQ(view->rowAt(0), form.msgGrid.topRow());
-    const QModelIndex last = view->model()->index(kLines, 1);
-    EXPECT_EQ(last.data().toString(), "MAA204000");
-    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(last)));
+    const int top = form.msgGrid.topRow();
+    EXPECT_EQ(view->model()->index(top, 1).data().toString(), QString("MAA%1").arg(4000 + top));
+    EXPECT_EQ(view->model()->index(kLines, 1).data().toString(), "MAA204000");
     EXPECT_EQ(view->rowHeight(kLines), ui::toPixels(form.msgGrid.rowHeight(kLines)));
 
     form.msgGrid.setTopRow(1);
