@@ -2,12 +2,13 @@
 // sheet lines, and the branch-wise delivery report's Show of that month's
 // busiest day with 20 branches, each through the screen opened from the menu,
 // against the same statements run through the engine's own API; prints the
-// ratios.
+// ratios, and the memory the Show takes against the texts its grid holds.
 //
 //   DESPATCHLY_TEST_DB=sqlite   delivery_reports_bench [--lines N]
 //   DESPATCHLY_TEST_DB=postgres delivery_reports_bench  (with the test server's variables)
 
 #include "bench_common.h"
+#include "process_memory.h"
 #include "raw_engines.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement_text.h"
@@ -35,6 +36,19 @@ constexpr int kManifestLinesPerBranch = 400;
 
 db::DateTime dateOf(int day) { return db::DateTime::date(2025, 1, day); }
 std::string branchCode(int b) { return "B" + std::to_string(b + 10); }
+
+// What a grid's cells hold: their count and the bytes of their texts.
+struct GridTexts {
+    std::size_t cells = 0;
+    std::size_t bytes = 0;
+};
+
+GridTexts textsOf(const ui::FlexGrid& grid) {
+    GridTexts texts;
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c, ++texts.cells) texts.bytes += grid.textMatrix(r, c).size();
+    return texts;
+}
 
 // Lines spread over the month's days and branches, the busiest day taking
 // five days' share; every line has its return POD recorded, a reason for
@@ -114,6 +128,9 @@ int main(int argc, char** argv) {
     double show = 0, print = 0, branchShow = 0;
     int listed = 0, branchRows = 0;
     std::size_t pages = 0;
+    bench::ResidentMemory beforeShow, afterShow;
+    std::size_t heapBefore = 0, heapAfter = 0;
+    GridTexts texts;
     station.openFromMenu("mnuRetPODReport", "frmReturnPODRpt", [&](ui::Form& form) {
         driver.setDate("dtpFromDate", ReportStation::At(local_days{year{2025} / 1 / 1}));
         driver.press(ui::key::Return);
@@ -121,8 +138,15 @@ int main(int argc, char** argv) {
         driver.press(ui::key::Return);
         for (const char* list : {"cboBranch", "cboAreaName", "cboRSNo"})
             if (driver.focusedName() == list) driver.press(ui::key::Return);
+        bench::ResetPeakMemory();
+        beforeShow = bench::ReadResidentMemory();
+        heapBefore = bench::HeapInUse();
         show = bench::TimedSeconds([&] { driver.click("cmdShow"); });
-        listed = form.get<ui::FlexGrid>("msgReturn").rows() - 1;
+        afterShow = bench::ReadResidentMemory();
+        heapAfter = bench::HeapInUse();
+        const auto& grid = form.get<ui::FlexGrid>("msgReturn");
+        listed = grid.rows() - 1;
+        texts = textsOf(grid);
         driver.press(ui::key::Return);
         print = bench::TimedSeconds([&] { driver.click("cmdPrint"); });
         pages = station.pages().size();
@@ -143,9 +167,16 @@ int main(int argc, char** argv) {
                 raw->run(sql, sql.find("$2") == std::string::npos ? std::vector{code} : std::vector{name, code});
         }
     });
-    std::printf("return POD: %d lines on %zu pages; Show %.3f s, Print %.3f s, statement %.3f s: "
-                "Show %.1fx, Show+Print %.1fx\n",
-                listed, pages, show, print, podRaw, show / podRaw, (show + print) / podRaw);
+    std::printf("return POD: %d lines on %zu pages; Show %.3f s, Print %.3f s (%.3f ms a page), statement %.3f s: "
+                "Show %.2fx, Show+Print %.2fx\n",
+                listed, pages, show, print, pages ? 1000 * print / static_cast<double>(pages) : 0.0, podRaw,
+                show / podRaw, (show + print) / podRaw);
+    const double perRow = listed > 0 ? 1.0 / listed : 0.0;
+    std::printf("return POD Show memory: peak %.1f MiB above the %.1f MiB before it; the heap holds %.1f MiB more "
+                "after it (%.0f bytes a row); the grid's %zu cells hold %.1f MiB of text (%.0f bytes a row)\n",
+                bench::MiB(afterShow.peak - beforeShow.now), bench::MiB(beforeShow.now),
+                bench::MiB(heapAfter - heapBefore), static_cast<double>(heapAfter - heapBefore) * perRow, texts.cells,
+                bench::MiB(texts.bytes), static_cast<double>(texts.bytes) * perRow);
     std::printf("branch-wise, 15 Jan: %d rows; Show %.3f s, statements %.3f s: %.1fx\n", branchRows, branchShow,
                 branchRaw, branchShow / branchRaw);
     return 0;

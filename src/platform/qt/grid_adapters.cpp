@@ -2,14 +2,19 @@
 // reads the grid's cells through a GridTableModel. The view never edits or
 // selects by itself: typing goes to the model through the keys, a click to
 // the model's cell click, and the view shows the model's current cell and
-// selection.
+// selection. A fill of many cells and rows is shown once, when the program
+// next waits for the user or shows the grid's current cell, not once for
+// every cell.
 #include <QFont>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMetaObject>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "platform/qt/adapters.h"
 #include "platform/qt/conversions.h"
@@ -90,18 +95,16 @@ protected:
         case ui::Prop::Layout:
         case ui::Prop::Items:
             ControlAdapter::show(prop);
-            model_->refresh();
-            showLayout();
-            showMarks();
+            showLater(Pending::Layout);
             break;
         case ui::Prop::Cells:
         case ui::Prop::Text:
-        case ui::Prop::Style:
-            model_->refresh();
+        case ui::Prop::Style: showLater(Pending::Cells); break;
+        case ui::Prop::Current:
+        case ui::Prop::Selection:
+            showPending();
             showMarks();
             break;
-        case ui::Prop::Current:
-        case ui::Prop::Selection: showMarks(); break;
         default: ControlAdapter::show(prop); break;
         }
     }
@@ -109,6 +112,31 @@ protected:
     QTableView* view() const { return view_; }
 
 private:
+    // What the view has still to show of the grid's changes.
+    enum class Pending { None, Cells, Layout };
+
+    // The change is shown with any others made before the program next
+    // waits, as a move of the current cell shows them.
+    void showLater(Pending what) {
+        pending_ = std::max(pending_, what);
+        if (posted_) return;
+        posted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                posted_ = false;
+                reshow(ui::Prop::Current);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void showPending() {
+        const Pending what = std::exchange(pending_, Pending::None);
+        if (what == Pending::None) return;
+        model_->refresh();
+        if (what == Pending::Layout) showLayout();
+    }
+
     void showMarks() {
         const Marks m = marks();
         auto* selection = view_->selectionModel();
@@ -135,6 +163,8 @@ private:
     ui::Control& grid_;
     QTableView* view_;
     GridTableModel* model_;
+    Pending pending_ = Pending::None;
+    bool posted_ = false;
 };
 
 Qt::Alignment alignmentOf(ui::CellAlign align) {

@@ -8,27 +8,47 @@
 namespace despatchly::ui {
 namespace {
 constexpr int kDefaultColWidth = 960;
-constexpr int kDefaultRowHeight = 240;
+const std::string kNoText;
 } // namespace
 
 FlexGrid::FlexGrid(Form& form, std::string name, int index) : Control(form, ControlKind::FlexGrid, std::move(name), index) {
-    cells_.assign(2, std::vector<Cell>(static_cast<std::size_t>(cols_)));
+    rows_.resize(2);
     colWidths_.assign(cols_, kDefaultColWidth);
     colAlign_.assign(cols_, CellAlign::General);
     mergeCols_.assign(cols_, false);
-    rowHeights_.assign(2, kDefaultRowHeight);
-    mergeRows_.assign(2, false);
 }
 
 void FlexGrid::checkCell(int row, int col) const {
     if (row < 0 || row >= rows() || col < 0 || col >= cols_) throw invalidPropertyArrayIndex();
 }
 
+const std::string& FlexGrid::cellText(int row, int col) const {
+    const std::vector<std::string>& texts = rows_[row].texts;
+    return texts.empty() ? kNoText : texts[col];
+}
+
+std::string& FlexGrid::writableText(int row, int col) {
+    std::vector<std::string>& texts = rows_[row].texts;
+    if (texts.empty()) texts.resize(cols_);
+    return texts[col];
+}
+
+const FlexGrid::Look* FlexGrid::look(int row, int col) const {
+    checkCell(row, col);
+    const std::vector<Look>& looks = rows_[row].looks;
+    return looks.empty() ? nullptr : &looks[col];
+}
+
+FlexGrid::Look& FlexGrid::writableLook(int row, int col) {
+    checkCell(row, col);
+    std::vector<Look>& looks = rows_[row].looks;
+    if (looks.empty()) looks.resize(cols_);
+    return looks[col];
+}
+
 void FlexGrid::setRows(int n) {
     if (n < fixedRows_ || n < 0) throw invalidPropertyValue();
-    cells_.resize(n, std::vector<Cell>(static_cast<std::size_t>(cols_)));
-    rowHeights_.resize(n, kDefaultRowHeight);
-    mergeRows_.resize(n, false);
+    rows_.resize(n);
     const int first = std::min(fixedRows_, n - 1);
     if (row_ >= n) row_ = std::max(first, n - 1);
     rowSel_ = std::min(rowSel_, n - 1);
@@ -38,8 +58,13 @@ void FlexGrid::setRows(int n) {
 
 void FlexGrid::setCols(int n) {
     if (n < fixedCols_ || n < 0) throw invalidPropertyValue();
+    if (n != cols_) {
+        for (Row& r : rows_) {
+            if (!r.texts.empty()) r.texts.resize(n);
+            if (!r.looks.empty()) r.looks.resize(n);
+        }
+    }
     cols_ = n;
-    for (auto& r : cells_) r.resize(n);
     colWidths_.resize(n, kDefaultColWidth);
     colAlign_.resize(n, CellAlign::General);
     mergeCols_.resize(n, false);
@@ -65,26 +90,32 @@ void FlexGrid::setFixedCols(int n) {
 
 const std::string& FlexGrid::textMatrix(int row, int col) const {
     checkCell(row, col);
-    return cells_[row][col].text;
+    return cellText(row, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, std::string text) {
     checkCell(row, col);
-    if (cells_[row][col].text == text) return;
-    cells_[row][col].text = std::move(text);
+    if (cellText(row, col) == text) return;
+    writableText(row, col) = std::move(text);
+    notify(Prop::Cells);
+}
+
+void FlexGrid::setRowTexts(int row, std::span<std::string> texts) {
+    if (texts.empty()) return;
+    checkCell(row, static_cast<int>(texts.size()) - 1);
+    for (std::size_t c = 0; c < texts.size(); ++c) writableText(row, static_cast<int>(c)) = std::move(texts[c]);
     notify(Prop::Cells);
 }
 
 bool FlexGrid::cellBold(int row, int col) const {
-    checkCell(row, col);
-    return cells_[row][col].bold;
+    const Look* own = look(row, col);
+    return own && own->bold;
 }
 
 bool FlexGrid::cellFontBold() const { return cellBold(row_, col_); }
 
 void FlexGrid::setCellFontBold(bool bold) {
-    checkCell(row_, col_);
-    cells_[row_][col_].bold = bold;
+    writableLook(row_, col_).bold = bold;
     notify(Prop::Cells);
 }
 
@@ -94,14 +125,13 @@ Color FlexGrid::cellBackColor() const {
 }
 
 void FlexGrid::setCellBackColor(Color color) {
-    checkCell(row_, col_);
-    cells_[row_][col_].back = color;
+    writableLook(row_, col_).back = color;
     notify(Prop::Cells);
 }
 
 std::optional<Color> FlexGrid::cellBack(int row, int col) const {
-    checkCell(row, col);
-    return cells_[row][col].back;
+    const Look* own = look(row, col);
+    return own ? own->back : std::nullopt;
 }
 
 Color FlexGrid::cellForeColor() const {
@@ -110,14 +140,13 @@ Color FlexGrid::cellForeColor() const {
 }
 
 void FlexGrid::setCellForeColor(Color color) {
-    checkCell(row_, col_);
-    cells_[row_][col_].fore = color;
+    writableLook(row_, col_).fore = color;
     notify(Prop::Cells);
 }
 
 std::optional<Color> FlexGrid::cellFore(int row, int col) const {
-    checkCell(row, col);
-    return cells_[row][col].fore;
+    const Look* own = look(row, col);
+    return own ? own->fore : std::nullopt;
 }
 
 void FlexGrid::userScroll(int topRow) {
@@ -158,9 +187,9 @@ void FlexGrid::setTopRow(int row) {
 
 int FlexGrid::visibleRows() const {
     int space = height();
-    for (int r = 0; r < fixedRows_; ++r) space -= rowHeights_[r];
+    for (int r = 0; r < fixedRows_; ++r) space -= rows_[r].height;
     int n = 0;
-    for (int r = topRow_; r < rows() && space >= rowHeights_[r]; ++r, ++n) space -= rowHeights_[r];
+    for (int r = topRow_; r < rows() && space >= rows_[r].height; ++r, ++n) space -= rows_[r].height;
     return n;
 }
 
@@ -187,13 +216,13 @@ void FlexGrid::setColWidth(int col, int twips) {
 
 int FlexGrid::rowHeight(int row) const {
     checkCell(row, 0);
-    return rowHeights_[row];
+    return rows_[row].height;
 }
 
 void FlexGrid::setRowHeight(int row, int twips) {
     checkCell(row, 0);
     if (twips < 0) throw invalidPropertyValue();
-    rowHeights_[row] = twips;
+    rows_[row].height = twips;
     notify(Prop::Layout);
 }
 
@@ -210,12 +239,12 @@ void FlexGrid::setColAlignment(int col, CellAlign align) {
 
 bool FlexGrid::mergeRow(int row) const {
     checkCell(row, 0);
-    return mergeRows_[row];
+    return rows_[row].merge;
 }
 
 void FlexGrid::setMergeRow(int row, bool on) {
     checkCell(row, 0);
-    mergeRows_[row] = on;
+    rows_[row].merge = on;
     notify(Prop::Layout);
 }
 
@@ -232,9 +261,9 @@ void FlexGrid::setMergeCol(int col, bool on) {
 
 // Whether the cell joins the one to its left.
 bool FlexGrid::sameHorizontally(int row, int col) const {
-    if (merge_ == GridMerge::Never || col == 0 || !mergeRows_[row]) return false;
-    if (cells_[row][col].text != cells_[row][col - 1].text) return false;
-    if ((merge_ == GridMerge::RestrictRows || merge_ == GridMerge::RestrictAll) && row > 0 && mergeRows_[row - 1])
+    if (merge_ == GridMerge::Never || col == 0 || !rows_[row].merge) return false;
+    if (cellText(row, col) != cellText(row, col - 1)) return false;
+    if ((merge_ == GridMerge::RestrictRows || merge_ == GridMerge::RestrictAll) && row > 0 && rows_[row - 1].merge)
         return sameHorizontally(row - 1, col);
     return true;
 }
@@ -242,7 +271,7 @@ bool FlexGrid::sameHorizontally(int row, int col) const {
 // Whether the cell joins the one above it.
 bool FlexGrid::sameVertically(int row, int col) const {
     if (merge_ == GridMerge::Never || row == 0 || !mergeCols_[col]) return false;
-    if (cells_[row][col].text != cells_[row - 1][col].text) return false;
+    if (cellText(row, col) != cellText(row - 1, col)) return false;
     if ((merge_ == GridMerge::RestrictColumns || merge_ == GridMerge::RestrictAll) && col > 0 && mergeCols_[col - 1])
         return sameVertically(row, col - 1);
     return true;
@@ -265,33 +294,32 @@ int FlexGrid::mergedDown(int row, int col) const {
 }
 
 void FlexGrid::clear() {
-    for (auto& r : cells_)
-        for (auto& c : r) c = Cell{};
+    for (Row& r : rows_) {
+        std::vector<std::string>().swap(r.texts);
+        std::vector<Look>().swap(r.looks);
+    }
     notify(Prop::Cells);
 }
 
 void FlexGrid::addItem(const std::string& tabbedText, int at) {
     if (at < -1 || at > rows()) throw invalidPropertyValue();
-    std::vector<Cell> row(static_cast<std::size_t>(cols_));
+    Row row;
+    row.texts.resize(cols_);
     std::size_t start = 0;
     for (int c = 0; c < cols_ && start <= tabbedText.size(); ++c) {
         const auto tab = tabbedText.find('\t', start);
-        row[c].text = tabbedText.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+        row.texts[c] = tabbedText.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
         if (tab == std::string::npos) break;
         start = tab + 1;
     }
     const int pos = at < 0 ? rows() : at;
-    cells_.insert(cells_.begin() + pos, std::move(row));
-    rowHeights_.insert(rowHeights_.begin() + pos, kDefaultRowHeight);
-    mergeRows_.insert(mergeRows_.begin() + pos, false);
+    rows_.insert(rows_.begin() + pos, std::move(row));
     notify(Prop::Cells);
 }
 
 void FlexGrid::removeItem(int row) {
     if (row < fixedRows_ || row >= rows() || rows() - 1 <= fixedRows_) throw invalidPropertyValue();
-    cells_.erase(cells_.begin() + row);
-    rowHeights_.erase(rowHeights_.begin() + row);
-    mergeRows_.erase(mergeRows_.begin() + row);
+    rows_.erase(rows_.begin() + row);
     if (row_ >= rows()) row_ = rows() - 1;
     rowSel_ = std::min(rowSel_, rows() - 1);
     notify(Prop::Cells);
@@ -305,7 +333,7 @@ std::string FlexGrid::clip() const {
         if (r > r1) out += '\r';
         for (int c = c1; c <= c2; ++c) {
             if (c > c1) out += '\t';
-            out += cells_[r][c].text;
+            out += cellText(r, c);
         }
     }
     return out;
@@ -317,7 +345,7 @@ void FlexGrid::setClip(const std::string& text) {
     int r = r1, c = c1;
     std::string cell;
     const auto place = [&] {
-        if (r <= r2 && c <= c2) cells_[r][c].text = cell;
+        if (r <= r2 && c <= c2) writableText(r, c) = cell;
         cell.clear();
     };
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ class FlexGrid : public Control {
 public:
     FlexGrid(Form& form, std::string name, int index);
 
-    int rows() const { return static_cast<int>(cells_.size()); }
+    int rows() const { return static_cast<int>(rows_.size()); }
     int cols() const { return cols_; }
     void setRows(int rows);
     void setCols(int cols);
@@ -36,6 +37,10 @@ public:
 
     const std::string& textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, std::string text);
+    // Moves `texts` into the row's cells from column 0, as one change;
+    // cells past them keep theirs. More texts than columns throws and
+    // changes nothing.
+    void setRowTexts(int row, std::span<std::string> texts);
     // The current cell's text.
     const std::string& text() const { return textMatrix(row_, col_); }
     void setText(std::string text) { setTextMatrix(row_, col_, std::move(text)); }
@@ -121,26 +126,38 @@ public:
     void keyDownDefault(int keyCode, int shift) override;
 
 private:
-    struct Cell {
-        std::string text;
+    static constexpr int kDefaultRowHeight = 240;  // twips
+    // What a cell may show besides its text.
+    struct Look {
         bool bold = false;
         std::optional<Color> back;
         std::optional<Color> fore;
     };
+    // A row holds no texts until one of its cells is written, then one for
+    // every column; and no looks until one of its cells is given one.
+    struct Row {
+        std::vector<std::string> texts;
+        std::vector<Look> looks;
+        int height = kDefaultRowHeight;
+        bool merge = false;
+    };
     void checkCell(int row, int col) const;
+    const std::string& cellText(int row, int col) const;
+    std::string& writableText(int row, int col);
+    const Look* look(int row, int col) const;
+    Look& writableLook(int row, int col);
     void setCurrent(int row, int col, bool fireEvents);
     void scrollIntoView();
     bool sameHorizontally(int row, int col) const;
     bool sameVertically(int row, int col) const;
 
-    std::vector<std::vector<Cell>> cells_;
+    std::vector<Row> rows_;
     int cols_ = 2;
     int fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1, topRow_ = 1;
     std::vector<int> colWidths_;
-    std::vector<int> rowHeights_;
     std::vector<CellAlign> colAlign_;
-    std::vector<bool> mergeRows_, mergeCols_;
+    std::vector<bool> mergeCols_;
     GridMerge merge_ = GridMerge::Never;
     GridSelection selection_ = GridSelection::Free;
     bool scrollTrack_ = false;

@@ -47,17 +47,6 @@ void LayoutGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns) {
     }
 }
 
-void GridRows::set(std::initializer_list<std::string> cells) {
-    int col = 0;
-    for (const std::string& cell : cells) grid_.setTextMatrix(row_, col++, cell);
-}
-
-void GridRows::add(std::initializer_list<std::string> cells) {
-    set(cells);
-    ++row_;
-    grid_.setRows(row_ + 1);
-}
-
 void GridRows::skip(int count) {
     row_ += count;
     grid_.setRows(row_ + 1);
@@ -68,19 +57,16 @@ void FillGridAtOnce(ui::FlexGrid& grid, const db::Recordset& rows) {
     grid.setRows(records + 1);
     grid.setCols(static_cast<int>(rows.fieldCount()));
     if (records == 0 || rows.fieldCount() == 0) return;
-    std::string block;
+    std::vector<std::string> texts(rows.fieldCount());
+    int row = 1;
     for (const std::vector<db::Value>& record : rows.rows()) {
-        if (!block.empty()) block += '\r';
-        for (std::size_t f = 0; f < record.size(); ++f) {
-            if (f > 0) block += '\t';
-            block += record[f].asText();
-        }
+        for (std::size_t f = 0; f < texts.size(); ++f) texts[f] = record[f].asText();
+        grid.setRowTexts(row++, texts);
     }
     grid.setRow(1);
     grid.setCol(0);
     grid.setRowSel(records);
     grid.setColSel(grid.cols() - 1);
-    grid.setClip(block);
 }
 
 namespace {

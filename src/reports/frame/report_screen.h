@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -45,14 +46,22 @@ struct GridColumn {
 void LayoutGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns);
 
 // Fills a laid-out grid from row 1: each row written adds a row below it, so
-// one empty row stays at the bottom.
+// one empty row stays at the bottom. The texts of a row are moved into its
+// cells.
 class GridRows {
 public:
     explicit GridRows(ui::FlexGrid& grid) : grid_(grid) {}
     // Writes the cells of the current row from column 0 and adds a row.
-    void add(std::initializer_list<std::string> cells);
+    template <std::size_t N>
+    void add(std::string (&&cells)[N]) {
+        set(std::move(cells));
+        skip(1);
+    }
     // Writes the cells of the current row from column 0; no row is added.
-    void set(std::initializer_list<std::string> cells);
+    template <std::size_t N>
+    void set(std::string (&&cells)[N]) {
+        grid_.setRowTexts(row_, cells);
+    }
     // Leaves `count` more rows empty.
     void skip(int count);
     int row() const { return row_; }
@@ -64,8 +73,9 @@ private:
 
 // Fills a laid-out grid in one step from a result: one row per record below
 // the heading row, whose texts stay, and as many columns as the result has
-// fields; every field's text (a missing value as empty text) is placed at
-// once into the selected data block. No record leaves the heading row alone.
+// fields; every field's text (a missing value as empty text) goes into its
+// own cell, and the data block is left selected. No record leaves the
+// heading row alone.
 void FillGridAtOnce(ui::FlexGrid& grid, const db::Recordset& rows);
 
 // The pointer shows the hourglass while the object lives, the windows

@@ -1,11 +1,14 @@
 // A flex grid in a real window filled as a scanner fills it, line by line,
 // each stored line becoming the grid's top row: the heading row stays at
-// the top, the newest line is in view, and every row is one line high.
+// the top, the newest line is in view, and every row is one line high. A
+// month of report lines opens, scrolls and fills as one model over the
+// grid's cells.
 
 #include <QDir>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <gtest/gtest.h>
 #include <string>
@@ -43,6 +46,33 @@ struct LinesForm : ui::Form {
         msgGrid.setTextMatrix(line, 3, "0.250");
         msgGrid.setTextMatrix(line, 4, "0.00");
         msgGrid.setTopRow(line);
+    }
+
+    ui::FlexGrid& msgGrid = add<ui::FlexGrid>("msgGrid");
+};
+
+// A report grid: a heading row over the lines, a serial, a consignment and a
+// branch in each.
+struct ReportForm : ui::Form {
+    explicit ReportForm(ui::Application& app) : Form(app, "frmReport") {
+        setCaption("Report");
+        move(0, 0, 9600, 4500);
+        msgGrid.move(120, 120, 9240, 3600);
+        msgGrid.setCols(3);
+        msgGrid.setFixedCols(0);
+        for (int col = 0; col < 3; ++col) msgGrid.setColWidth(col, 1500);
+        std::string headings[] = {"S No", "Con. No", "Branch"};
+        msgGrid.setRowTexts(0, headings);
+    }
+
+    // Lines `first` to `last`, each added below the ones before as a
+    // report's Show adds them.
+    void addLines(int first, int last) {
+        for (int line = first; line <= last; ++line) {
+            msgGrid.setRows(line + 1);
+            std::string cells[] = {std::to_string(line), "MAA" + std::to_string(4000 + line), "B12"};
+            msgGrid.setRowTexts(line, cells);
+        }
     }
 
     ui::FlexGrid& msgGrid = add<ui::FlexGrid>("msgGrid");
@@ -117,6 +147,58 @@ TEST_F(FlexGridViewTest, ACellsOwnForeColourReachesTheView) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->model()->index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
     EXPECT_FALSE(view->model()->index(1, 3).data(Qt::ForegroundRole).isValid());
+}
+
+TEST_F(FlexGridViewTest, AMonthOfLinesOpensAndScrollsToItsLastLineWithoutAWidgetForACell) {
+    constexpr int kLines = 200000;
+    ReportForm form(app);
+    form.addLines(1, kLines);
+    form.show();
+    QMainWindow* window = frontEnd.windowOf(form)->window();
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    auto* view = window->findChild<QTableView*>("msgGrid");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model()->rowCount(), kLines + 1);
+    EXPECT_LT(window->findChildren<QWidget*>().size(), 100);
+    EXPECT_EQ(view->indexWidget(view->model()->index(kLines, 1)), nullptr);
+
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QTest::qWait(1);
+    EXPECT_GT(form.msgGrid.topRow(), kLines - 20);
+    EXPECT_EQ(view->rowAt(0), form.msgGrid.topRow());
+    const int top = form.msgGrid.topRow();
+    EXPECT_EQ(view->model()->index(top, 1).data().toString(), QString("MAA%1").arg(4000 + top));
+    EXPECT_EQ(view->model()->index(kLines, 1).data().toString(), "MAA204000");
+    EXPECT_EQ(view->rowHeight(kLines), ui::toPixels(form.msgGrid.rowHeight(kLines)));
+
+    form.msgGrid.setTopRow(1);
+    EXPECT_EQ(view->rowAt(0), 1);
+    EXPECT_EQ(view->model()->index(1, 1).data().toString(), "MAA4001");
+}
+
+TEST_F(FlexGridViewTest, LinesAddedWhileTheWindowIsOpenAreShownInOneGoOnceTheScreenWaits) {
+    ReportForm form(app);
+    form.show();
+    QMainWindow* window = frontEnd.windowOf(form)->window();
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    auto* view = window->findChild<QTableView*>("msgGrid");
+    ASSERT_NE(view, nullptr);
+    QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
+
+    form.addLines(1, 3000);
+    QTest::qWait(1);
+    EXPECT_LE(resets.count(), 1);
+    EXPECT_EQ(view->model()->rowCount(), 3001);
+    EXPECT_EQ(view->model()->index(3000, 1).data().toString(), "MAA7000");
+    EXPECT_EQ(view->rowHeight(3000), ui::toPixels(form.msgGrid.rowHeight(3000)));
+
+    // The current cell is shown at once, with the rows it needs.
+    form.addLines(3001, 3010);
+    form.msgGrid.setRow(3010);
+    form.msgGrid.setTopRow(2990);
+    EXPECT_EQ(view->model()->rowCount(), 3011);
+    EXPECT_EQ(view->rowAt(0), 2990);
+    EXPECT_EQ(view->selectionModel()->currentIndex().row(), 3010);
 }
 
 } // namespace

@@ -150,6 +150,46 @@ TEST_F(GridsTest, FlexGridMergesEqualNeighboursWhereAllowed) {
     EXPECT_EQ(grid.mergedDown(2, 1), 1); // the cells to the left differ
 }
 
+TEST_F(GridsTest, FlexGridRowTextsAndShapeChangesKeepEveryCellsTextAndLook) {
+    auto& grid = form.add<FlexGrid>("msgRows");
+    grid.setCols(3);
+    grid.setRows(3);
+    grid.setTextMatrix(1, 2, "kept");
+    std::string two[] = {"a", "a text longer than a short string keeps"};
+    grid.setRowTexts(1, two);
+    EXPECT_EQ(grid.textMatrix(1, 0), "a");
+    EXPECT_EQ(grid.textMatrix(1, 1), "a text longer than a short string keeps");
+    EXPECT_EQ(grid.textMatrix(1, 2), "kept");
+    std::string four[] = {"w", "x", "y", "z"};
+    EXPECT_THROW(grid.setRowTexts(2, four), UiError);
+    EXPECT_THROW(grid.setRowTexts(3, two), UiError);
+    EXPECT_EQ(grid.textMatrix(2, 0), "");
+
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setCellFontBold(true);
+    grid.setCellBackColor(gfx::rgb(1, 2, 3));
+    grid.addItem("new\trow", 1);  // the bold cell moves down with its row
+    EXPECT_EQ(grid.textMatrix(1, 1), "row");
+    EXPECT_FALSE(grid.cellBold(1, 1));
+    EXPECT_TRUE(grid.cellBold(2, 1));
+    EXPECT_EQ(grid.cellBack(2, 1), gfx::rgb(1, 2, 3));
+    grid.setCols(5);
+    EXPECT_EQ(grid.textMatrix(2, 2), "kept");
+    EXPECT_EQ(grid.textMatrix(2, 4), "");
+    EXPECT_TRUE(grid.cellBold(2, 1));
+    EXPECT_FALSE(grid.cellBold(2, 4));
+    grid.setCols(2);
+    EXPECT_EQ(grid.textMatrix(2, 1), "a text longer than a short string keeps");
+    EXPECT_THROW(grid.textMatrix(2, 2), UiError);
+    grid.removeItem(1);
+    EXPECT_EQ(grid.textMatrix(1, 0), "a");
+    EXPECT_TRUE(grid.cellBold(1, 1));
+    grid.setRows(6);
+    EXPECT_EQ(grid.textMatrix(5, 1), "");
+    EXPECT_FALSE(grid.cellBack(5, 1).has_value());
+}
+
 TEST_F(GridsTest, DataGridShowsItsSourceAndLetsBeforeColUpdateCancel) {
     auto source = std::make_shared<TableRowSource>(
         std::vector<std::string>{"AreaCode", "AreaName", "Created"},

@@ -225,6 +225,25 @@ TEST_F(ReportScreenTest, AResultIsPlacedIntoTheGridInOneStepBelowTheLaidOutHeadi
     }
 }
 
+TEST_F(ReportScreenTest, EachFieldOfAResultFillsItsOwnCellWhateverItsTextHoldsAndTheDataBlockIsSelected) {
+    SampleReport screen(app, printers, folder());
+    const std::array<GridColumn, 2> columns = {GridColumn{"No", 800}, GridColumn{"Remarks", 3000}};
+    LayoutGrid(screen.msgGrid, columns);
+    screen.msgGrid.setFixedCols(0);
+    FillGridAtOnce(screen.msgGrid,
+                   db::Recordset({"RunsheetNo", "Remarks"}, {{101, std::string("door\tlocked")},
+                                                            {102, std::string("two\r\nlines")},
+                                                            {103, std::string("")}}));
+    ASSERT_EQ(screen.msgGrid.rows(), 4);
+    EXPECT_EQ(screen.msgGrid.textMatrix(1, 1), "door\tlocked");
+    EXPECT_EQ(screen.msgGrid.textMatrix(2, 0), "102");
+    EXPECT_EQ(screen.msgGrid.textMatrix(2, 1), "two\r\nlines");
+    EXPECT_EQ(screen.msgGrid.textMatrix(3, 0), "103");
+    EXPECT_EQ((std::array{screen.msgGrid.row(), screen.msgGrid.col(), screen.msgGrid.rowSel(),
+                          screen.msgGrid.colSel()}),
+              (std::array{1, 0, 3, 1}));
+}
+
 TEST_F(ReportScreenTest, AFixedSizeScreenStandsInTheMiddleOfTheMainWindowWhenThatIsOpen) {
     SampleReport alone(app, printers, folder());
     alone.move(300, 200, 1000, 1000);
