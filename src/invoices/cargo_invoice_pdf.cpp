@@ -30,7 +30,7 @@ class PdfInvoice {
 public:
     PdfInvoice(pdf::clsPdfWriter& writer, const CargoInvoiceContent& content) : w_(writer), c_(content) {}
 
-    void setUp(const fs::path& file, const fs::path& images) {
+    void setUp(const fs::path& file, const fs::path& images, std::vector<fs::path>& leftOut) {
         w_.Title("The Tarvolan");
         w_.ScaleMode(3);
         w_.PaperSize(0);
@@ -45,8 +45,8 @@ public:
         w_.LoadFont("Fnt5", "Free 3 of 9", 0);
         w_.LoadFontStandard(kWatermarkFont, "Courier New", 3);
         w_.LoadFontStandard(kBold, "Courier New", 1);
-        logo_ = w_.LoadImgFromBMPFile(kLogo, (images / "vkm_logo.bmp").string(), 0);
-        sign_ = w_.LoadImgFromBMPFile(kSign, (images / "sign.bmp").string(), 0);
+        logo_ = loadPicture(kLogo, images / "vkm_logo.bmp", leftOut);
+        sign_ = loadPicture(kSign, images / "sign.bmp", leftOut);
         w_.StartObject("Item1", 7);
         w_.SetColorFill(-240);
         w_.SetTextHorizontalScaling(120);
@@ -145,6 +145,14 @@ public:
     }
 
 private:
+    // A picture that is not there, or not a bitmap the writer reads, is
+    // left out of the document and added to `leftOut`.
+    bool loadPicture(const char* name, const fs::path& picture, std::vector<fs::path>& leftOut) {
+        std::error_code error;
+        if (fs::is_regular_file(picture, error) && w_.LoadImgFromBMPFile(name, picture.string(), 0)) return true;
+        leftOut.push_back(picture);
+        return false;
+    }
     void text(float x, const std::string& line, const char* font, float size, float lower) {
         w_.DrawText(x, y_, line, font, size, 0, 0);
         y_ -= lower;
@@ -185,9 +193,9 @@ private:
 
 } // namespace
 
-fs::path CargoInvoicePdfFolder(const fs::path& programFolder, const std::string& monthDatabase) {
+fs::path CargoInvoicePdfFolder(const fs::path& dataFolder, const std::string& monthDatabase) {
     const std::string month = monthDatabase.size() > 5 ? monthDatabase.substr(monthDatabase.size() - 5) : monthDatabase;
-    return programFolder / "PDF" / "DRS" / month;
+    return dataFolder / "PDF" / "DRS" / month;
 }
 
 std::string CargoInvoicePdfName(std::int32_t invoiceNo, const std::string& origin) {
@@ -197,13 +205,15 @@ std::string CargoInvoicePdfName(std::int32_t invoiceNo, const std::string& origi
     return std::to_string(invoiceNo) + "_" + safe + ".pdf";
 }
 
-void WriteCargoInvoicePdfFile(pdf::clsPdfWriter& writer, const fs::path& file, const fs::path& programFolder,
-                              const CargoInvoiceContent& content) {
+std::vector<fs::path> WriteCargoInvoicePdfFile(pdf::clsPdfWriter& writer, const fs::path& file,
+                                               const fs::path& programFolder, const CargoInvoiceContent& content) {
+    std::vector<fs::path> leftOut;
     PdfInvoice invoice(writer, content);
-    invoice.setUp(file, programFolder / "images");
+    invoice.setUp(file, programFolder / "images", leftOut);
     invoice.firstPage();
     invoice.billLines();
     invoice.totals();
+    return leftOut;
 }
 
 } // namespace despatchly::invoices

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace despatchly::pdf {
 class clsPdfWriter;
@@ -17,18 +18,20 @@ class clsPdfWriter;
 namespace despatchly::invoices {
 
 // "PDF/DRS/<last five characters of the month database>" under the
-// program folder.
-std::filesystem::path CargoInvoicePdfFolder(const std::filesystem::path& programFolder,
+// station's data folder.
+std::filesystem::path CargoInvoicePdfFolder(const std::filesystem::path& dataFolder,
                                             const std::string& monthDatabase);
 // "<invoice number>_<origin>.pdf", every character of the origin other
 // than a letter, a digit or "-" given as "_".
 std::string CargoInvoicePdfName(std::int32_t invoiceNo, const std::string& origin);
 
 // Writes the invoice with `writer` (a fresh one) into the file `file`; the
-// bitmaps come from "images" under `programFolder` (one missing or not a
-// bitmap is left out). Failures of the file reach the caller as
-// pdf::PdfError.
-void WriteCargoInvoicePdfFile(pdf::clsPdfWriter& writer, const std::filesystem::path& file,
-                              const std::filesystem::path& programFolder, const CargoInvoiceContent& content);
+// bitmaps come from "images" under `programFolder`, and those missing or not
+// a bitmap are left out and returned. Failures of the file reach the caller
+// as pdf::PdfError.
+std::vector<std::filesystem::path> WriteCargoInvoicePdfFile(pdf::clsPdfWriter& writer,
+                                                            const std::filesystem::path& file,
+                                                            const std::filesystem::path& programFolder,
+                                                            const CargoInvoiceContent& content);
 
 } // namespace despatchly::invoices

@@ -14,6 +14,7 @@
 #include "printing/text_print.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,10 +76,12 @@ public:
     void PrintCargoInvoice(const std::string& strOrigin, std::int32_t lngInvNo, const std::string& strDestn,
                            std::int16_t intIgstStatus, double dblIgstRate, double dblIgstAmt, double dblSgstRate,
                            double dblSgstAmt, double dblCgstRate, double dblCgstAmt);
-    // The same invoice as the PDF file of the month's invoice folder; a
-    // folder or file that cannot be made is told with the file's name.
-    // Whether the file was written; database errors reach the caller.
-    bool WriteCargoInvoicePdf(const std::string& strOrigin, std::int32_t lngInvNo, const std::string& strDestn,
+    // The same invoice as the PDF file of the month's invoice folder under
+    // the data folder; a folder or file that cannot be made is told with the
+    // file's name. The pictures the file was written without, or nothing
+    // when no file was written. Database errors reach the caller.
+    std::optional<std::vector<std::filesystem::path>> WriteCargoInvoicePdf(const std::string& strOrigin,
+                               std::int32_t lngInvNo, const std::string& strDestn,
                               std::int16_t intIgstStatus, double dblIgstRate, double dblIgstAmt, double dblSgstRate,
                               double dblSgstAmt, double dblCgstRate, double dblCgstAmt);
 

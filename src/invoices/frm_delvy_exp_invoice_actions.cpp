@@ -14,10 +14,12 @@
 #include "invoices/statement_reference.h"
 #include "platform/db/command.h"
 #include "platform/gfx/print_error.h"
+#include "platform/sys/folders.h"
 #include "platform/sys/replace_file.h"
 #include "platform/ui/application.h"
 #include "shell/server_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -35,7 +37,9 @@ constexpr const char* kShowInvoicesFirst = "Show Inv Details first";
 constexpr const char* kShowIncomingFirst = "Show the Incoming consignments before creating invoices";
 
 // The invoice list's columns after SLNO, each read as the kind the table
-// declares it so both engines present it alike.
+// declares it so both engines present it alike. An invoice number or a
+// status is a whole number shown as text: neither given decimals nor summed
+// in the totals line.
 enum class ListKind { Date, Whole, Amount, Text };
 struct ListColumn {
     const char* column;
@@ -80,7 +84,7 @@ db::Value AsListKind(const db::Value& v, ListKind kind) {
     if (v.isNull()) return v;
     switch (kind) {
     case ListKind::Date: return v.asDateTime().dateOnly();
-    case ListKind::Whole: return v.asInteger();
+    case ListKind::Whole: return db::Value(std::to_string(v.asInteger()));
     case ListKind::Amount: return v.asDecimal(2);
     case ListKind::Text: return v.asText();
     }
@@ -264,16 +268,26 @@ void frmDelvyExpInvoice::PrintCheckedInvoices() {
     });
 }
 
-// Each ticked invoice as its PDF file, then where the files went.
+// Each ticked invoice as its PDF file; a picture missing from the program
+// folder is told once, then where the files went.
 void frmDelvyExpInvoice::WriteCheckedInvoicePdfs() {
     int written = 0;
-    walkTickedInvoices("written", [this, &written](const CargoInvoiceArguments& a) {
-        if (WriteCargoInvoicePdf(a.origin, a.invoiceNo, a.originName, a.igstStatus, a.igstRate, a.igstAmount,
-                                 a.sgstRate, a.sgstAmount, a.cgstRate, a.cgstAmount))
-            ++written;
+    std::vector<std::filesystem::path> leftOut;
+    walkTickedInvoices("written", [&](const CargoInvoiceArguments& a) {
+        std::optional<std::vector<std::filesystem::path>> missing =
+            WriteCargoInvoicePdf(a.origin, a.invoiceNo, a.originName, a.igstStatus, a.igstRate, a.igstAmount,
+                                 a.sgstRate, a.sgstAmount, a.cgstRate, a.cgstAmount);
+        if (!missing) return;
+        ++written;
+        for (std::filesystem::path& picture : *missing)
+            if (std::ranges::find(leftOut, picture) == leftOut.end()) leftOut.push_back(std::move(picture));
     });
+    for (const std::filesystem::path& picture : leftOut)
+        app().msgBox("The picture " + picture.string() + " is missing or is not a bitmap: the invoice PDF was written "
+                     "without it.",
+                     ui::MsgIcon::Information);
     if (written == 0) return;
-    const std::string folder = CargoInvoicePdfFolder(programFolder(), gMonthDatabase).string();
+    const std::string folder = CargoInvoicePdfFolder(sys::dataFolder(), gMonthDatabase).string();
     app().msgBox(written == 1 ? "1 PDF file was saved to " + folder + "."
                               : std::to_string(written) + " PDF files were saved to " + folder + ".",
                  ui::MsgIcon::Information);
@@ -307,29 +321,31 @@ void frmDelvyExpInvoice::PrintCargoInvoice(const std::string& strOrigin, std::in
                           DateText(now, "dd-MMM-yy") + " " + shell::TimeOfDayText(now).substr(0, 8));
 }
 
-bool frmDelvyExpInvoice::WriteCargoInvoicePdf(const std::string& strOrigin, std::int32_t lngInvNo,
-                                              const std::string& strDestn, std::int16_t intIgstStatus,
-                                              double dblIgstRate, double dblIgstAmt, double dblSgstRate,
-                                              double dblSgstAmt, double dblCgstRate, double dblCgstAmt) {
+std::optional<std::vector<std::filesystem::path>> frmDelvyExpInvoice::WriteCargoInvoicePdf(
+    const std::string& strOrigin, std::int32_t lngInvNo, const std::string& strDestn, std::int16_t intIgstStatus,
+    double dblIgstRate, double dblIgstAmt, double dblSgstRate, double dblSgstAmt, double dblCgstRate,
+    double dblCgstAmt) {
     UseRunsheetPrinter(printers());
     clPDF = std::make_unique<pdf::clsPdfWriter>();
     const std::optional<CargoInvoiceContent> content =
         invoiceContent({strOrigin, lngInvNo, strDestn, intIgstStatus, dblIgstRate, dblIgstAmt, dblSgstRate,
                         dblSgstAmt, dblCgstRate, dblCgstAmt});
-    if (!content) return false;
+    if (!content) return std::nullopt;
     CurrentInvoiceNo = content->invoiceNoText;
-    const std::filesystem::path folder = CargoInvoicePdfFolder(programFolder(), gMonthDatabase);
+    const std::filesystem::path data = sys::dataFolder();
+    const std::filesystem::path folder = CargoInvoicePdfFolder(data, gMonthDatabase);
     const std::filesystem::path file = folder / CargoInvoicePdfName(lngInvNo, strOrigin);
+    std::vector<std::filesystem::path> leftOut;
     try {
         sys::replaceFile(file, [&](const std::filesystem::path& part) {
-            WriteCargoInvoicePdfFile(*clPDF, part, programFolder(), *content);
+            leftOut = WriteCargoInvoicePdfFile(*clPDF, part, programFolder(), *content);
         });
     } catch (const std::exception& e) {
         clPDF = std::make_unique<pdf::clsPdfWriter>();  // lets go of the file begun
         app().msgBox("The file " + file.string() + " could not be written: " + e.what(), ui::MsgIcon::Critical);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return leftOut;
 }
 
 void frmDelvyExpInvoice::PrnHead(printing::TextPrint& out, int intPNo, const std::string& strPCode,

@@ -55,6 +55,10 @@ private:
     void WireConsignment();
     void ConsignmentEntered();
     void SelectReasonOfCode(const std::string& reasonCode, int otherwise);
+    // A reason other than the one the consignment's run sheet line or
+    // reminder gave (reasonBrought_) is taken only once the operator says
+    // so; refused, the list shows the consignment's reason again.
+    bool ReasonChangeConfirmed();
 
     // Branch, origin, forward destination, reason, addresses and remarks
     // (non_del_fields.cpp).
@@ -87,6 +91,9 @@ private:
     // Whether the save took the names and addresses onto the run sheet line;
     // the letter prints its address block only then.
     std::int16_t mAddressUpdated = 0;
+    // The reason list's entry the consignment came with; empty when neither
+    // a run sheet line nor a reminder gave one.
+    std::string reasonBrought_;
 
 };
 

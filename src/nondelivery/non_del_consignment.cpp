@@ -65,7 +65,21 @@ void frmNonDel::SelectReasonOfCode(const std::string& reasonCode, int otherwise)
     cmbReason.setListIndex(otherwise);
 }
 
+bool frmNonDel::ReasonChangeConfirmed() {
+    const std::string shown = Trim(cmbReason.text());
+    if (!ReturnMode() || reasonBrought_.empty() || shown == reasonBrought_) return true;
+    if (app().msgBox("The reason of this consignment is " + reasonBrought_ + ". Change it to " + shown + "?",
+                     ui::MsgIcon::Question, "Kimbrelo", ui::MsgButtons::YesNo, 2) == ui::MsgResult::Yes) {
+        reasonBrought_ = shown;
+        return true;
+    }
+    for (int i = 0; i < cmbReason.listCount(); ++i)
+        if (cmbReason.list(i) == reasonBrought_) cmbReason.setListIndex(i);
+    return false;
+}
+
 void frmNonDel::ConsignmentEntered() {
+    reasonBrought_.clear();
     const std::optional<runsheet::CheckedCode> accepted = AcceptConsignmentCode(txtConsignNo);
     if (!accepted) return;
     const runsheet::CheckedCode& checked = *accepted;
@@ -78,6 +92,7 @@ void frmNonDel::ConsignmentEntered() {
     if (!latest.eof()) {
         SelectReasonOfCode(Trim(TextOf(latest["ReasonCode"])), 0);
         latestReason = cmbReason.listIndex();
+        reasonBrought_ = Trim(cmbReason.text());
     }
 
     const std::string destination = Trim(txtDestination.text());
@@ -98,6 +113,7 @@ void frmNonDel::ConsignmentEntered() {
         ShowBookingDateOf(row);
         ShowAddressLinesOf(row);
         SelectReasonOfCode(Trim(TextOf(row["ReasonCode"])), latestReason < 0 ? 0 : latestReason);
+        reasonBrought_ = Trim(cmbReason.text());
         if (!ReturnMode()) txtFDestination.setText(TextOf(row["FDestination"]));
         txtMessage1.setText(TextOf(row["Remarks1"]));
         txtMessage2.setText(TextOf(row["Remarks2"]));

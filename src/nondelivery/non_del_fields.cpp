@@ -124,6 +124,7 @@ void frmNonDel::WireReasonAndForward() {
     cmbReason.onKeyPress = [this](int& keyAscii) {
         if (keyAscii != ui::ascii::Return) return;
         keyAscii = 0;
+        if (!ReasonChangeConfirmed()) return;
         const std::string name = Trim(cmbReason.text());
         if (!name.empty()) {
             if (auto reason = gMaster().GetRecordInfo("Run_ReasonMaster", "", "ReasonName", name);

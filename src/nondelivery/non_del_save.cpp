@@ -64,6 +64,10 @@ std::string frmNonDel::ReasonCodeToSave() const {
 }
 
 void frmNonDel::SaveAction() {
+    if (!ReasonChangeConfirmed()) {
+        cmbReason.setFocus();
+        return;
+    }
     const std::optional<std::string> next = TakeReferenceNo();
     if (!next) return;
     const std::string& reference = *next;

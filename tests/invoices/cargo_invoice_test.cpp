@@ -420,9 +420,11 @@ TEST_F(InvoiceListTest, TheInvoiceListShowsTheInvoicesWhosePeriodLiesWithin) {
             double width;
             int alignment, type;
             const char* format;
-        } presented[] = {{0, 1000, 4, 0, ""},  {1, 1300, 6, 2, "dd-MMM-yyyy"}, {2, 1800, 6, 1, "0.00"},
-                         {4, 1800, 4, 0, ""},  {8, 1800, 6, 1, "0.00"},        {18, 1800, 6, 1, "0.00"},
-                         {19, 1800, 4, 0, ""}};
+        // Invoice numbers and statuses are text columns: shown as they are,
+        // with no sum in the totals line.
+        } presented[] = {{0, 1000, 4, 0, ""},  {1, 1300, 6, 2, "dd-MMM-yyyy"}, {2, 1800, 4, 0, ""},
+                         {4, 1800, 4, 0, ""},  {8, 1800, 6, 1, "0.00"},        {9, 1800, 4, 0, ""},
+                         {18, 1800, 4, 0, ""}, {19, 1800, 4, 0, ""}};
         for (const Presented& p : presented) {
             EXPECT_NEAR(grid.ColWidth(p.col), p.width, 15) << p.col;
             EXPECT_EQ(grid.ColAlignment(p.col), p.alignment) << p.col;

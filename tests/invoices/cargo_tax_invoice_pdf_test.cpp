@@ -271,12 +271,11 @@ TEST_F(CargoTaxInvoicePdfTest, TheFileIsNamedSafelyMadeInMissingFoldersAndReplac
     InvoiceRow odd;
     odd.no = 1236, odd.to = "Z Z/";
     scenario(2, odd);
-    fs::remove(images() / "sign.bmp");
-    fs::create_directories(program() / "PDF");
+    fs::create_directories(station.folders().dataDir() / "PDF");
     writePdfs();
     const fs::path file = pdfFile("1236_Z_Z_.pdf");
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_TRUE(checks(file)) << "without the signature";
+    EXPECT_TRUE(checks(file));
     EXPECT_TRUE(find(drawn(file), Blanks(5) + "Z Z/       - ZIZCITY")) << "the text keeps the origin";
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 
@@ -322,8 +321,62 @@ TEST_F(CargoTaxInvoicePdfTest, TheButtonWritesOnlyFromTheInvoiceListOfIncoming) 
         EXPECT_TRUE(takePrompts().empty());
         EXPECT_EQ(driver.focusedName(), "cmdExit");
     });
-    EXPECT_FALSE(fs::exists(program() / "PDF" / "DRS" / "MAR25" / "1234_ZIZ.pdf"));
-    EXPECT_FALSE(fs::exists(program() / "PDF" / "DRS" / "MAR25" / "1240_ZIZ.pdf"));
+    EXPECT_FALSE(fs::exists(pdfFile("1234_ZIZ.pdf")));
+    EXPECT_FALSE(fs::exists(pdfFile("1240_ZIZ.pdf")));
+}
+
+// A picture missing from the program folder, or one that is no bitmap, is
+// told once for all the invoices written without it.
+TEST_F(CargoTaxInvoicePdfTest, AMissingPictureIsToldOnceAndTheInvoicesAreWrittenWithoutIt) {
+    for (long long no : {1001, 1002}) {
+        InvoiceRow row;
+        row.no = no;
+        scenario(2, row);
+    }
+    fs::remove(images() / "sign.bmp");
+    const std::string saved = "2 PDF files were saved to " + pdfFile("").parent_path().string() + ".";
+    driver.answerDefault();
+    writePdfs();
+    EXPECT_EQ(takePrompts(), (Lines{"The picture " + (images() / "sign.bmp").string() +
+                                    " is missing or is not a bitmap: the invoice PDF was written without it.",
+                                    saved}));
+    for (const char* name : {"1001_ZIZ.pdf", "1002_ZIZ.pdf"}) {
+        EXPECT_TRUE(checks(pdfFile(name))) << name;
+        const std::string pdf = bytes(pdfFile(name));
+        EXPECT_NE(pdf.find("/Img1 Do"), std::string::npos) << "the logo is drawn";
+        EXPECT_EQ(pdf.find("/Img2 Do"), std::string::npos) << "the signature is not";
+    }
+
+    fs::remove_all(images());  // a fresh program folder without any artwork
+    std::ofstream(program() / "images") << "not a folder";
+    driver.answerDefault();
+    driver.answerDefault();
+    writePdfs();
+    const Lines told = takePrompts();
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_NE(told[0].find("vkm_logo.bmp"), std::string::npos) << told[0];
+    EXPECT_NE(told[1].find("sign.bmp"), std::string::npos) << told[1];
+    EXPECT_EQ(told[2], saved);
+    EXPECT_TRUE(checks(pdfFile("1001_ZIZ.pdf")));
+}
+
+// A fresh station: the program folder of the build holds the artwork the
+// program ships, and the PDF goes under the data folder.
+TEST_F(CargoTaxInvoicePdfTest, AFreshStationWritesTheInvoiceWithTheShippedArtworkUnderTheDataFolder) {
+    scenario(3);
+    const fs::path shipped = fs::path(PROGRAM_FOLDER) / "images";
+    for (const char* name : {"vkm_logo.bmp", "sign.bmp"}) {
+        ASSERT_TRUE(fs::is_regular_file(shipped / name)) << name;
+        fs::copy_file(shipped / name, images() / name, fs::copy_options::overwrite_existing);
+    }
+    writePdfs();
+    EXPECT_EQ(takePrompts(), Lines{"1 PDF file was saved to " + pdfFile("").parent_path().string() + "."});
+    const fs::path file = pdfFile("1234_ZIZ.pdf");
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_TRUE(checks(file));
+    const std::string pdf = bytes(file);
+    for (const char* drawn : {"/Img1 Do", "/Img2 Do"}) EXPECT_NE(pdf.find(drawn), std::string::npos) << drawn;
+    EXPECT_FALSE(fs::exists(program() / "PDF"));
 }
 
 } // namespace

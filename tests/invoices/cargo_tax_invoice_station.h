@@ -2,7 +2,7 @@
 
 // A station with GST cargo tax invoices to print and write: the firm's
 // texts and contacts, the bank row "IB", the artwork under the program
-// folder, invoice rows of March 2025 and their consignment lines, and the
+// folder (the PDFs go under the data folder), invoice rows of March 2025 and their consignment lines, and the
 // invoice list reached through the screen's Enter chain.
 
 #include "invoice_screen_station.h"
@@ -72,7 +72,9 @@ protected:
 
     fs::path program() const { return station.folders().root() / "program"; }
     fs::path images() const { return program() / "images"; }
-    fs::path pdfFile(const std::string& name) const { return program() / "PDF" / "DRS" / "MAR25" / name; }
+    fs::path pdfFile(const std::string& name) const {
+        return station.folders().dataDir() / "PDF" / "DRS" / "MAR25" / name;
+    }
     void artwork(const char* name) const {
         gfx::Picture picture(120, 60);
         ASSERT_TRUE(picture.save(images() / name));

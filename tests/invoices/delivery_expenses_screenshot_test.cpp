@@ -17,8 +17,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -59,10 +62,23 @@ protected:
             shot = window->grab().toImage();
             shot.save(QDir::current().filePath(file), "PNG");
             EXPECT_EQ(window->windowTitle(), QString::fromStdString(title));
+            for (const char* picker : {"dtpFromDate", "dtpToDate"}) datesFitWhole(*window, picker);
             screen.unload();
         });
         shell::RunMenuCommand(screens, item);
         ASSERT_FALSE(shot.isNull());
+    }
+
+    // The date a picker shows fits its box, none of its digits cut.
+    static void datesFitWhole(const QMainWindow& window, const char* picker) {
+        const auto* box = window.findChild<QWidget*>(picker);
+        const auto* edit = box ? box->findChild<QLineEdit*>() : nullptr;
+        ASSERT_NE(edit, nullptr) << picker;
+        const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+        constexpr int kTextMargin = 2;  // a line edit's own inset on each side
+        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(edit->text()),
+                  edit->width() - 2 * (frame + kTextMargin))
+            << picker << " shows " << edit->text().toStdString();
     }
 
     // The Enter chain for every incoming station, then Show.

@@ -16,6 +16,7 @@ using nondelivery::frmNonDel;
 using ui::key::Return;
 
 const db::DateTime kNDDate = db::DateTime::date(2025, 3, 12);
+const std::string kChangeToRefused = "The reason of this consignment is DOOR LOCKED. Change it to ADDRESS REFUSED?";
 
 TEST_F(NonDelStation, AReturnIsStoredMarksItsRunsheetLineAndPrintsItsLabel) {
     Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
@@ -181,8 +182,10 @@ TEST_F(NonDelStation, TheReasonShownAtSaveIsTheOneSaved) {
         EXPECT_EQ(f.cmbReason.text(), "ADDRESS REFUSED");
         driver.focus("txtMessage1");
         Enter();  // a blank first remarks line hands the reminder number 4
+        driver.answer(ui::MsgResult::Yes);
         driver.answerDefault();
         driver.click("cmdSave");
+        EXPECT_EQ(driver.prompts().front(), kChangeToRefused);
     });
     db::Recordset row = gMainConnection->query("SELECT ReasonCode, RemainderNo FROM tab_NonDelivery");
     EXPECT_EQ(row["ReasonCode"].asText(), "AR");
@@ -192,6 +195,41 @@ TEST_F(NonDelStation, TheReasonShownAtSaveIsTheOneSaved) {
     EXPECT_EQ(line["DeliveryStatus"].asText(), "N");
     EXPECT_EQ(line["ReasonCode"].asText(), "AR");
     EXPECT_TRUE(line["ConsigneeName"].isNull());
+}
+
+// A letter typed into the reason list (a scan meant for another field)
+// picks another entry: Enter takes it only once the operator says so, and
+// "No" shows the consignment's own reason again.
+TEST_F(NonDelStation, AReasonOtherThanTheConsignmentsIsTakenOnlyWhenConfirmed) {
+    Open("MNU_RETURN_ENTRY", [&](frmNonDel& f) {
+        StartEntry(kWednesday);
+        Scan("MAA123456");
+        driver.press(Return);
+        ASSERT_EQ(Focused(), "cmbReason");
+        EXPECT_EQ(f.cmbReason.text(), "DOOR LOCKED");
+        driver.type("A");
+        EXPECT_EQ(f.cmbReason.text(), "ADDRESS REFUSED");
+        driver.answer(ui::MsgResult::No);
+        driver.press(Return);
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{kChangeToRefused});
+        EXPECT_EQ(f.cmbReason.text(), "DOOR LOCKED");
+        EXPECT_EQ(Focused(), "cmbReason");
+        EXPECT_EQ(gNDReasonCode, "");
+
+        driver.clearMessages();
+        driver.type("A");
+        driver.answer(ui::MsgResult::Yes);
+        driver.press(Return);
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{kChangeToRefused});
+        EXPECT_EQ(gNDReasonCode, "AR");
+        EXPECT_EQ(Focused(), "txtMessage1");
+
+        driver.clearMessages();
+        driver.press(ui::key::Up);
+        driver.press(Return);  // the changed reason, once confirmed, is not asked again
+        EXPECT_TRUE(driver.prompts().empty());
+        EXPECT_EQ(Focused(), "txtMessage1");
+    });
 }
 
 // The ND date's Enter: the booking date by the weekday, and at the main

@@ -48,7 +48,10 @@ protected:
         switch (prop) {
         case ui::Prop::Value:
         case ui::Prop::Text:
-        case ui::Prop::Style: text_->setText(toQt(picker_.text())); break;
+        case ui::Prop::Style:
+            text_->setText(toQt(picker_.text()));
+            text_->setCursorPosition(0); // the date is read from its first digit
+            break;
         default: ControlAdapter::show(prop); break;
         }
     }

@@ -1,6 +1,8 @@
 #include "platform/qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QWindow>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -165,15 +167,25 @@ void FormWindow::showVisible() {
     }
     if (!shown->isVisible()) {
         if (!subWindow_) {
-            // Modality and the dialog frame can only change while hidden.
+            // The dialog frame can only change while hidden. A modal form
+            // stays in front of the window it was opened from.
+            QWidget* opener = QApplication::activeWindow();
             window_->setWindowFlags(form_.isModal() ? Qt::Dialog : Qt::Window);
-            window_->setWindowModality(form_.isModal() ? Qt::ApplicationModal : Qt::NonModal);
+            if (form_.isModal() && opener && opener != window_) {
+                window_->winId();
+                window_->windowHandle()->setTransientParent(opener->windowHandle());
+            }
             showGeometry();
         }
         shown->show();
     }
-    shown->raise();
-    shown->activateWindow();
+    bringToFront();
+}
+
+void FormWindow::bringToFront() {
+    if (!window_) return;
+    frame()->raise();
+    frame()->activateWindow();
     refocus();
 }
 

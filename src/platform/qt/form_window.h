@@ -20,7 +20,8 @@ class QtFrontEnd;
 // One form's window. Every form gets a QMainWindow (so that any form can
 // have a menu bar); an MDI parent form shows a QMdiArea in it, an MDI child
 // lives in a QMdiSubWindow of its parent's area, any other form is a
-// top-level window, a modal dialog while it is shown modal. The controls sit
+// top-level window, a dialog window in front of the one it was opened from
+// while it is shown modal (ModalInput keeps the input with it). The controls sit
 // on the form's canvas, each shown by its adapter. Follows the form's
 // caption, size, colour, picture, visibility and focus, and hands the
 // window's close box and keys to the form.
@@ -46,6 +47,9 @@ public:
     QWidget* parentFor(const ui::Control& control) const;
     ControlAdapter* adapterFor(const ui::Control* control) const;
 
+    // Raises and activates the window and puts Qt's focus where the model
+    // has it.
+    void bringToFront();
     // Puts Qt's focus where the model has it.
     void refocus();
     // The same, once the current event is done.

@@ -4,11 +4,15 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <QClipboard>
+#include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "platform/qt/conversions.h"
 #include "platform/qt/errors.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/modal_input.h"
 #include "platform/ui/controls.h"
 
 namespace despatchly::qtui {
@@ -60,6 +65,18 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
+// A short prompt makes a narrow box, whose frame would cut its title (the
+// firm's name): the box is made wide enough for the whole title beside the
+// frame's buttons.
+void keepTitleWhole(QMessageBox& dialog) {
+    constexpr int kFrameButtonsRoom = 160;
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    const int width = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + kFrameButtonsRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 } // namespace
 
 QtFrontEnd::QtFrontEnd(ui::Application& app) : app_(app) {
@@ -70,9 +87,11 @@ QtFrontEnd::QtFrontEnd(ui::Application& app) : app_(app) {
     app_.setFrontEnd(this);
     for (auto* form : app_.forms()) formCreated(*form);
     armTimer();
+    modalInput_ = std::make_unique<ModalInput>(app_, *this);
 }
 
 QtFrontEnd::~QtFrontEnd() {
+    modalInput_.reset();
     for (auto* form : app_.forms()) dropWindow(*form);
     for (auto* form : app_.forms())
         if (const auto it = followed_.find(form); it != followed_.end()) form->unsubscribe(it->second);
@@ -108,6 +127,15 @@ FormWindow* QtFrontEnd::windowOf(const ui::Form& form) const {
     return it == windows_.end() ? nullptr : it->second.get();
 }
 
+const ui::Form* QtFrontEnd::formOf(const QWidget* widget) const {
+    for (const QWidget* at = widget; at; at = at->parentWidget()) {
+        if (at->isWindow() && qobject_cast<const QDialog*>(at)) return nullptr;
+        for (const auto& [form, window] : windows_)
+            if (window && window->window() == at) return form;
+    }
+    return nullptr;
+}
+
 FormWindow& QtFrontEnd::ensureWindow(ui::Form& form) {
     if (FormWindow* existing = windowOf(form)) return *existing;
     auto& made = windows_[&form];
@@ -137,6 +165,7 @@ ui::MsgResult QtFrontEnd::messageBox(const ui::MessageBox& box) {
         buttons[result] = dialog.addButton(buttonOf(result));
         answers[buttons[result]] = result;
     }
+    keepTitleWhole(dialog);
     dialog.setDefaultButton(buttons[ui::defaultResult(box)]);
     const auto escape = escapeResult(results);
     if (escape) dialog.setEscapeButton(buttons[*escape]);

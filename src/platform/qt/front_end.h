@@ -12,6 +12,7 @@
 namespace despatchly::qtui {
 
 class FormWindow;
+class ModalInput;
 
 // The program's front end: shows the form model in Qt Widgets windows.
 //
@@ -19,7 +20,8 @@ class FormWindow;
 // must exist by then) and follows every form: a form's window is made the
 // first time the form is shown and lives as long as the form object. Message
 // and input boxes and the file dialog are Qt's own modal dialogs; a form
-// shown modal runs a nested event loop until it is hidden or unloaded; the
+// shown modal runs a nested event loop until it is hidden or unloaded, and
+// the other forms' windows give it their input meanwhile (ModalInput); the
 // model's timers fire from one Qt timer, set for the next one due.
 class QtFrontEnd final : public ui::FrontEnd {
 public:
@@ -30,6 +32,9 @@ public:
 
     // The window of a form; none before it was first shown.
     FormWindow* windowOf(const ui::Form& form) const;
+    // The form whose window holds `widget`; none for a widget of no form's
+    // window or of one of Qt's own dialogs.
+    const ui::Form* formOf(const QWidget* widget) const;
     FormWindow& ensureWindow(ui::Form& form);
 
     // Shows the main form and runs the event loop until it is unloaded.
@@ -68,6 +73,7 @@ private:
     std::map<const ui::Form*, QEventLoop*> modalLoops_;
     QTimer timer_;
     bool hourglass_ = false;
+    std::unique_ptr<ModalInput> modalInput_; // last: it goes before the windows
 };
 
 } // namespace despatchly::qtui

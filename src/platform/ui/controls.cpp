@@ -1,5 +1,8 @@
 #include "platform/ui/controls.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/ui/application.h"
 #include "platform/ui/error.h"
 #include "platform/ui/form.h"
@@ -43,6 +46,26 @@ void OptionButton::setValue(bool on) {
     value_ = on;
     notify(Prop::Value);
     if (on) fire(onClick);
+}
+
+void OptionButton::keyPressDefault(int keyAscii) {
+    if (keyAscii == ascii::Space) userClick();
+}
+
+void OptionButton::keyDownDefault(int keyCode, int shift) {
+    const bool forward = keyCode == key::Right || keyCode == key::Down;
+    if ((!forward && keyCode != key::Left && keyCode != key::Up) || shift != shift::None) return;
+    std::vector<OptionButton*> group;
+    for (const auto& control : form().controls())
+        if (auto* option = dynamic_cast<OptionButton*>(control.get());
+            option && option->container() == container() && (option == this || option->canFocusNow()))
+            group.push_back(option);
+    std::ranges::stable_sort(group, {}, &Control::tabIndex);
+    const auto at = std::ranges::find(group, this);
+    if (group.size() < 2 || at == group.end()) return;
+    const auto index = static_cast<std::size_t>(at - group.begin());
+    OptionButton& next = *group[(index + (forward ? 1 : group.size() - 1)) % group.size()];
+    if (form().userFocus(next)) next.setValue(true);
 }
 
 void StatusBar::setPanelCount(int count) {

@@ -71,6 +71,11 @@ public:
     // Turning one on turns the others of its group off and fires its Click.
     void setValue(bool on);
 
+    // Space turns the focused option on; an arrow key moves the focus to the
+    // next (Right, Down) or previous (Left, Up) option of the group that can
+    // take it and turns that one on.
+    void keyPressDefault(int keyAscii) override;
+    void keyDownDefault(int keyCode, int shift) override;
     void userClick() override { setValue(true); }
 
 private:

@@ -185,7 +185,7 @@ void frmDRSEntry::Wire() {
             CancelEntry();
         }
     };
-    WireHighlight({&txtRunsheetNo});
+    WireHighlight({&txtRunsheetNo, &txtReceivedBy});
     txtRunsheetNo.onKeyPress = [this, &application](int& key) {
         BlockSymbolKeys(key);
         if (key == ui::ascii::Return) {

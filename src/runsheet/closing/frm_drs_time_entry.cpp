@@ -42,6 +42,8 @@ constexpr const char* kSavePoints = "Enter Delivery Points";
 constexpr const char* kWrongRunsheet = "Enter Correct Runsheet No";
 constexpr const char* kAlreadyOut = "This Runsheet is Already Scanned in DRS-Out. Please Select Correct Entry Type";
 constexpr const char* kNotOut = "This Runsheet No. is NOT Scanned in DRS-OUT. Please Select Correct Entry Type";
+// An entry without a type would record nothing: it is told, not dropped.
+constexpr const char* kNoEntryType = "Select the Entry Type: DRS OutTime or DRS InTime";
 
 // Users below these see and record only their own branch's run sheets; only
 // they may change the run sheet date.
@@ -450,6 +452,9 @@ void frmDRS_TimeEntry::SaveDrsTime() {
         InsertDrsScanTime(kDrsIn, *runsheetNo, CountOf(txtTotNDocs));
         if (isIn)
             startOver(optOutTime);
+    } else {
+        app().msgBox(kNoEntryType, ui::MsgIcon::Information);
+        FocusIfPossible(optOutTime);
     }
 }
 

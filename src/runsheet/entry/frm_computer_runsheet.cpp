@@ -48,7 +48,10 @@ frmComputerRunSheet::frmComputerRunSheet(ui::Application& app, gfx::Printers& pr
       lblRunSheetNoValue(add<ui::Label>("lblRunSheetNoValue")),
       printers_(printers),
       editor_(*this, txtConsignmentNo, {},
-              {.columnWidths = {1200, 1500, 4000, 4000, 4000}, .namesOtherPcs = false, .remarksWithRunsheetNo = false},
+              {.columnWidths = {1200, 1500, 4000, 4000, 4000},
+               .namesOtherPcs = false,
+               .remarksWithRunsheetNo = false,
+               .dateCaption = "RunSheete Date :"},
               [this] {
                   --documentCount_;
                   lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));

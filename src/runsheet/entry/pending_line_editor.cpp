@@ -87,12 +87,12 @@ void PendingLineEditor::AddLabels() {
     auto& originCaption = screen_.add<ui::Label>("lblFrameOrigin");
     const Placed placed[] = {
         {&lblRunsheetEdit, &fraRunsheet, 120, 120, 2400, 300},
-        {&dateCaption, &fraRunsheet, 120, 480, 600, 300},
-        {&lblfraRunsheetDateValue, &fraRunsheet, 720, 480, 1500, 300},
-        {&areaCaption, &fraRunsheet, 2400, 480, 600, 300},
-        {&lblfraAreaCodeValue, &fraRunsheet, 3000, 480, 3000, 300},
-        {&staffCaption, &fraRunsheet, 6240, 480, 720, 300},
-        {&lblStaffCodevalue, &fraRunsheet, 6960, 480, 3000, 300},
+        {&dateCaption, &fraRunsheet, 120, 480, 1560, 300},
+        {&lblfraRunsheetDateValue, &fraRunsheet, 1680, 480, 1500, 300},
+        {&areaCaption, &fraRunsheet, 3300, 480, 600, 300},
+        {&lblfraAreaCodeValue, &fraRunsheet, 3900, 480, 2700, 300},
+        {&staffCaption, &fraRunsheet, 6720, 480, 720, 300},
+        {&lblStaffCodevalue, &fraRunsheet, 7440, 480, 3000, 300},
         {&DGDRUNSHEET, &fraRunsheet, 120, 840, 15360, 5280},
         {&lblPressF5, &fraRunsheet, 120, 6200, 2400, 300},
         {&lblEscCancel, &fraRunsheet, 2760, 6200, 2400, 300},
@@ -113,7 +113,7 @@ void PendingLineEditor::AddLabels() {
     lblRunsheetEdit.setCaption("Runsheet Edit");
     lblPressF5.setCaption("Press F5 - Delete");
     lblEscCancel.setCaption("ESc - Cancel");
-    dateCaption.setCaption("Date :");
+    dateCaption.setCaption(settings_.dateCaption);
     staffCaption.setCaption("Staff :");
     areaCaption.setCaption("Area :");
     lblDeleteTitle.setCaption("DELETE");

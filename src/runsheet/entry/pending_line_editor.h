@@ -46,6 +46,8 @@ struct PendingLineEditorSettings {
     bool emptiesScanBox = true;
     // The delete frame's number box takes digits only.
     bool digitsOnlyDeleteBox = false;
+    // The caption beside the grid's date in the edit frame.
+    std::string dateCaption = "Date :";
 };
 
 class PendingLineEditor {

@@ -14,8 +14,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
@@ -326,7 +328,20 @@ TEST_F(QtFrontEndTest, AMessageBoxShowsTheModelsButtonsAndIsAnswered) {
     EXPECT_EQ(answers, (std::vector{ui::MsgResult::No, ui::MsgResult::Yes}));
 }
 
-TEST_F(QtFrontEndTest, AModalFormIsAModalDialogAndShowReturnsWhenItIsHidden) {
+// A box with a short prompt is still wide enough for its whole title.
+TEST_F(QtFrontEndTest, AMessageBoxIsWideEnoughForItsTitle) {
+    const QString title = QStringLiteral("Zenpur Express Couriers Pvt Ltd");
+    int width = 0;
+    whenModalShows([&](QWidget& modal) {
+        width = modal.width();
+        qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::Ok)->click();
+    });
+    app.msgBox("Saved", ui::MsgIcon::Information, title.toStdString());
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    EXPECT_GE(width, titleWidth + 100) << "the title and the frame's buttons";
+}
+
+TEST_F(QtFrontEndTest, AModalFormKeepsTheInputAndShowReturnsWhenItIsHidden) {
     EntryForm main(app);
     EntryForm dialog(app);
     dialog.cmdClose.onClick = [&] { dialog.hide(); };
@@ -337,10 +352,15 @@ TEST_F(QtFrontEndTest, AModalFormIsAModalDialogAndShowReturnsWhenItIsHidden) {
     };
     main.show();
 
-    whenModalShows([&](QWidget& modal) {
-        log.push_back("modal up: " + modal.objectName().toStdString());
-        EXPECT_EQ(modal.windowModality(), Qt::ApplicationModal);
+    QTimer::singleShot(0, [&] {
+        QMainWindow* modal = frontEnd.windowOf(dialog)->window();
+        log.push_back("modal up: " + modal->objectName().toStdString());
+        EXPECT_EQ(modal->windowType(), Qt::Dialog);
         EXPECT_EQ(app.activeForm(), &dialog);
+        // The window behind takes no click and no close while the dialog is up.
+        QTest::mouseClick(widget<QPushButton>(main, "cmdSave"), Qt::LeftButton);
+        frontEnd.windowOf(main)->window()->close();
+        EXPECT_TRUE(main.isLoaded());
         // Esc in the dialog's field clicks its Cancel button.
         QTest::keyClick(widget<QLineEdit>(dialog, "txtCode"), Qt::Key_Escape);
     });
@@ -349,6 +369,66 @@ TEST_F(QtFrontEndTest, AModalFormIsAModalDialogAndShowReturnsWhenItIsHidden) {
     EXPECT_EQ(log, (std::vector<std::string>{"modal up: frmEntry", "Show returned"}));
     EXPECT_FALSE(frontEnd.windowOf(dialog)->window()->isVisible());
     EXPECT_TRUE(frontEnd.windowOf(main)->window()->isVisible());
+}
+
+// A scanner fires its characters as soon as a screen opens, while the window
+// it was opened from still has the keyboard: every one of them reaches the
+// new screen, in order, with those typed once it has the keyboard.
+TEST_F(QtFrontEndTest, KeysTypedTheMomentAModalFormOpensAllReachIt) {
+    EntryForm main(app);
+    EntryForm dialog(app);
+    main.cmdSave.onClick = [&] { dialog.show(ui::ShowMode::Modal); };
+    dialog.cmdClose.onClick = [&] { dialog.hide(); };
+    main.show();
+    auto* mainEdit = widget<QLineEdit>(main, "txtCode");
+    ASSERT_TRUE(waitFor([&] { return mainEdit->hasFocus(); }));
+    QWindow* opener = frontEnd.windowOf(main)->window()->windowHandle();
+
+    QTimer::singleShot(0, [&] {
+        for (const char key : std::string("kol1")) QTest::keyClick(opener, key);
+        auto* edit = widget<QLineEdit>(dialog, "txtCode");
+        EXPECT_TRUE(waitFor([&] { return edit->hasFocus(); }));
+        QTest::keyClicks(edit, "23");
+        EXPECT_EQ(edit->text(), "KOL123");
+        QTest::keyClick(edit, Qt::Key_Escape);
+    });
+    QTest::mouseClick(widget<QPushButton>(main, "cmdSave"), Qt::LeftButton);
+
+    EXPECT_EQ(dialog.txtCode.text(), "KOL123");
+    EXPECT_EQ(main.txtCode.text(), "");
+    EXPECT_FALSE(dialog.visible());
+}
+
+// Space checks the focused option button and the arrow keys move along its
+// group, checking the one they reach: real key events on the radio buttons.
+TEST_F(QtFrontEndTest, SpaceAndTheArrowsCheckTheFocusedOptionButton) {
+    EntryForm form(app);
+    auto& frame = form.add<ui::Frame>("fraType");
+    frame.move(120, 2300, 4000, 600);
+    auto& optOut = form.add<ui::OptionButton>("optOut");
+    auto& optIn = form.add<ui::OptionButton>("optIn");
+    for (ui::OptionButton* option : {&optOut, &optIn}) option->setContainer(&frame);
+    optOut.move(120, 200, 1500, 300);
+    optIn.move(1800, 200, 1500, 300);
+    form.show();
+    form.get<ui::OptionButton>("optOut").setFocus();
+    auto* out = widget<QRadioButton>(form, "optOut");
+    auto* in = widget<QRadioButton>(form, "optIn");
+    ASSERT_NE(out, nullptr);
+    ASSERT_TRUE(waitFor([&] { return out->hasFocus(); }));
+
+    QTest::keyClick(out, Qt::Key_Space);
+    EXPECT_TRUE(optOut.value());
+    EXPECT_TRUE(out->isChecked());
+    QTest::keyClick(out, Qt::Key_Right);
+    EXPECT_TRUE(optIn.value());
+    EXPECT_FALSE(optOut.value());
+    EXPECT_TRUE(waitFor([&] { return in->hasFocus(); }));
+    EXPECT_TRUE(in->isChecked());
+    EXPECT_FALSE(out->isChecked());
+    QTest::keyClick(in, Qt::Key_Up);
+    EXPECT_TRUE(optOut.value());
+    EXPECT_TRUE(out->isChecked());
 }
 
 TEST_F(QtFrontEndTest, AScreenshotOfTheWindowIsSavedAsPng) {

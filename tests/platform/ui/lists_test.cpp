@@ -120,5 +120,37 @@ TEST_F(ListsTest, OptionButtonsOfOneContainerFormAGroup) {
     EXPECT_EQ(form.controlArray("OptSearch").size(), 3u);
 }
 
+// Space turns the focused option on; the arrows walk its group, skipping an
+// option that cannot take the focus, and turn on the one they reach.
+TEST_F(ListsTest, SpaceAndTheArrowKeysTurnOnOptionsOfTheGroup) {
+    auto& frame = form.add<Frame>("fraType");
+    std::vector<OptionButton*> options;
+    for (int i = 0; i < 3; ++i) {
+        options.push_back(&form.add<OptionButton>("optType", i));
+        options.back()->setContainer(&frame);
+    }
+    auto& elsewhere = form.add<OptionButton>("optOther");
+    int clicked = 0;
+    options[0]->onClick = [&] { ++clicked; };
+    driver.focus("optType", 0);
+    EXPECT_FALSE(options[0]->value()) << "the focus alone turns nothing on";
+    driver.press(key::Space);
+    EXPECT_TRUE(options[0]->value());
+    EXPECT_EQ(clicked, 1);
+
+    options[1]->setEnabled(false);
+    driver.press(key::Down);
+    EXPECT_EQ(driver.focusedName(), "optType(2)");
+    EXPECT_TRUE(options[2]->value());
+    EXPECT_FALSE(options[0]->value());
+    driver.press(key::Right);
+    EXPECT_EQ(driver.focusedName(), "optType(0)") << "round to the first";
+    driver.press(key::Up);
+    EXPECT_EQ(driver.focusedName(), "optType(2)");
+    driver.press(key::Left);
+    EXPECT_TRUE(options[0]->value());
+    EXPECT_FALSE(elsewhere.value()) << "another group is left alone";
+}
+
 } // namespace
 } // namespace despatchly::ui

@@ -13,6 +13,8 @@
 #include "support/form_layout.h"
 #include "support/qt_view.h"
 
+#include <QRadioButton>
+
 namespace despatchly::testing {
 namespace {
 
@@ -38,6 +40,30 @@ TEST_F(ClosingQtTest, TheTimeEntryWithTheDaysTimesAndAScan) {
     ASSERT_EQ(screen.ScanCount(), 1);
     EXPECT_FALSE(view.screenshot(screen, station.folders().root(), "drs-time-entry.png").isNull());
     EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+    screen.unload();
+}
+
+// The entry type chosen with real keys on the radio buttons: Space checks
+// the focused one, an arrow checks its neighbour, Enter goes on.
+TEST_F(ClosingQtTest, TheTimeEntrysTypeIsChosenWithSpaceAndTheArrows) {
+    runsheet::frmDRS_TimeEntry screen(app);
+    screen.show();
+    QtView view(app, driver);
+    driver.click("cmdNew");
+    auto* out = view.window(screen)->findChild<QRadioButton*>("optOutTime");
+    ASSERT_NE(out, nullptr);
+    ASSERT_TRUE(WaitForQt([&] { return out->hasFocus(); }));
+    QTest::keyClick(out, Qt::Key_Space);
+    EXPECT_TRUE(screen.optOutTime.value());
+    EXPECT_TRUE(out->isChecked());
+    QTest::keyClick(out, Qt::Key_Right);
+    EXPECT_TRUE(screen.optInTime.value());
+    EXPECT_FALSE(screen.optOutTime.value());
+    EXPECT_EQ(driver.focusedName(), "optInTime");
+    auto* in = view.window(screen)->findChild<QRadioButton*>("optInTime");
+    ASSERT_TRUE(WaitForQt([&] { return in->hasFocus(); }));
+    QTest::keyClick(in, Qt::Key_Return);
+    EXPECT_EQ(driver.focusedName(), "txtRunsheetNo");
     screen.unload();
 }
 

@@ -26,10 +26,11 @@ protected:
     void Through(const std::function<void(frmDRS_TimeEntry&)>& body) {
         ThroughMenu(kItem, kForm, "cmdExit", [&](ui::Form& form) { body(dynamic_cast<frmDRS_TimeEntry&>(form)); });
     }
-    // New, the entry type and the run sheet number.
+    // New, the entry type (none when empty) and the run sheet number.
     void Start(const char* option, const std::string& runsheet) {
         driver.click("cmdNew");
-        driver.click(option);
+        if (*option)
+            driver.click(option);
         driver.press(ui::key::Return);
         Enter(runsheet);
     }
@@ -228,7 +229,9 @@ TEST_F(DrsTimeEntryTest, SavingFollowsTheEntryTypeAndTheRunsheetsTimes) {
     };
     const std::string alreadyOut = "This Runsheet is Already Scanned in DRS-Out. Please Select Correct Entry Type";
     const std::string notOut = "This Runsheet No. is NOT Scanned in DRS-OUT. Please Select Correct Entry Type";
+    const std::string noType = "Select the Entry Type: DRS OutTime or DRS InTime";
     const Case cases[] = {
+        {"no entry type chosen", "", State::None, {noType}, "optOutTime", false, false, -1},
         {"out of a run sheet not out", "optOutTime", State::None, {}, "txtRunsheetNo", true, false, -1},
         {"out again", "optOutTime", State::Out, {alreadyOut}, "optInTime", true, false, -1},
         {"out of one with only an in time", "optOutTime", State::InOnly, {}, "txtPages", false, true, 7},
@@ -264,8 +267,10 @@ TEST_F(DrsTimeEntryTest, SavingFollowsTheEntryTypeAndTheRunsheetsTimes) {
                       c.notDelivered);
             if (std::string(c.option) == "optInTime" && c.inAfter)
                 EXPECT_EQ(Count("SELECT DelvyPoint FROM RunsheetMaster WHERE RunsheetNo = ?", {kRunsheet}), 4);
-            if (std::string(c.focus) == "optOutTime" || std::string(c.focus) == "optInTime")
+            if (*c.option && (std::string(c.focus) == "optOutTime" || std::string(c.focus) == "optInTime"))
                 EXPECT_EQ(s.txtRunsheetNo.text(), "");
+            if (!*c.option)
+                EXPECT_EQ(s.txtRunsheetNo.text(), "12345") << "kept for the type to be chosen";
         });
     }
 }

@@ -96,6 +96,7 @@ TEST_F(ComputerEdit, TheGridShowsFiveColumnsAndEachCellTestPutsTheOldValueBack) 
                 EXPECT_EQ(grid.column(col).caption, headings[col].first);
                 EXPECT_EQ(grid.column(col).width, headings[col].second);
             }
+            EXPECT_EQ(s.get<ui::Label>("lblfraRunsheetDate").caption(), "RunSheete Date :");
             EXPECT_EQ(s.editor().lblfraRunsheetDateValue.caption(), "10-Mar-2025");
             ASSERT_EQ(grid.rowCount(), 4);
             driver.clearMessages();
