@@ -73,6 +73,13 @@ void Note(printing::clsPagePreview& page, const std::string& text, double left, 
     page.pMultiline(text, left, std::min(right, page.GetPaperWidth() - 0.1), {}, false, true);
 }
 
+// A rule of up to `length` dashes in the current font: as many as the
+// paper's printable width holds from `left`, so it never wraps.
+void WideRule(printing::clsPagePreview& page, std::size_t length, double left) {
+    const auto fits = static_cast<std::size_t>((page.GetPaperWidth() - left) / page.GetTextWidth("-"));
+    page.pPrint(Dashes(std::min(length, fits)), left);
+}
+
 void Bold(printing::clsPagePreview& page, const std::string& text, double left, bool sameLine = false) {
     page.FontBold(true);
     page.pPrint(text, left, sameLine);
@@ -203,7 +210,7 @@ void PaymentAndBank(printing::clsPagePreview& page, const CargoInvoiceContent& c
     page.pPrint("Service Category : COURIER SERVICE - HSN Code: 996812", kBodyLeft);
     page.pPrint("For any queries contact: " + gBillingPhone + " Or E-Mail: " + gBillingEmail, kBodyLeft);
     Gap(page, 0.01);
-    page.pPrint(Dashes(100), kWideLeft);
+    WideRule(page, 100, kWideLeft);
     const double top = page.CurrentY();
     Note(page,
          "Kindly share your paid details with our accounts department WhatsApp " + gAccountsWhatsApp1 + "," +
@@ -224,7 +231,7 @@ void PaymentAndBank(printing::clsPagePreview& page, const CargoInvoiceContent& c
         page.pPrint(line, kWideLeft);
         Gap(page, 0.01);
     }
-    page.pPrint(Dashes(105), kWideLeft);
+    WideRule(page, 105, kWideLeft);
     page.FontBold(true);
     Note(page,
          "Note: We are generating an E-Invoice for every bill. If you don't have an E-Invoice IRN number, kindly "
