@@ -28,6 +28,8 @@ constexpr gfx::Color kBlue = gfx::rgb(0, 0, 255);
 constexpr double kTextLeft = 0.4;  // the addressee block
 constexpr double kBodyLeft = 0.5;  // particulars, totals, notes
 constexpr double kWideLeft = 0.3;  // rules, bank details, bill lines
+constexpr double kLineGap = 0.01;  // under a bill line
+constexpr double kQrSide = 2.1;
 
 // A picture in its box at (left, top), its aspect ratio kept; the print
 // position does not move.
@@ -121,8 +123,12 @@ public:
         BillHeading(page_);
     }
     void line(const CargoInvoiceLine& line) {
+        // A sheet without room for the line and the rule under it ends the
+        // page before its full count.
+        if (linesOnPage_ > 0 && page_.CurrentY() + 2 * page_.GetTextHeight("X") + kLineGap > page_.GetPaperHeight())
+            turn();
         page_.pPrint(ConsignmentLineText(line), kWideLeft);
-        Gap(page_, 0.01);
+        Gap(page_, kLineGap);
         if (++linesOnPage_ == (pageNo_ == 1 ? kFirstPageLines : kLaterPageLines)) turn();
     }
     // Starts a new page when `height` inches do not fit below.
@@ -167,7 +173,9 @@ void Addressee(printing::clsPagePreview& page, const CargoInvoiceContent& c) {
     for (std::size_t i = 0; i < c.moreAddresses.size(); ++i) {
         // The QR code stands beside the addressee, drawn after its second
         // address line.
-        if (i == 1 && c.eInvoiceStatus == 1) DrawPicture(page, QrPicture(c.qrText), 5.8, 0.85, 2.1, 2.1);
+        if (i == 1 && c.eInvoiceStatus == 1)
+            DrawPicture(page, QrPicture(c.qrText), std::min(5.8, page.GetPaperWidth() - kQrSide), 0.85, kQrSide,
+                        kQrSide);
         const std::string line = Trim(c.moreAddresses[i]);
         if (line.empty()) continue;
         page.pPrint(Blanks(5) + line, kTextLeft);

@@ -116,8 +116,8 @@ TEST_F(CargoTaxInvoicePrintTest, ScenarioBPrintsTheBlocksAtTheirPlacesAndTheSeco
                 EXPECT_NEAR(picture->width / kTwipsPerInch, 3.4, 0.001);
                 EXPECT_NEAR(picture->height / kTwipsPerInch, 1.7, 0.001);
             }
-            if (pictures == 2) {  // the QR code in its square
-                EXPECT_NEAR(picture->x / kTwipsPerInch, 5.8, 0.001);
+            if (pictures == 2) {  // the QR code in its square, its right edge on the printable area's
+                EXPECT_NEAR(picture->x + picture->width, first.sheet.drawableWidth(), 1);
                 EXPECT_NEAR(picture->y / kTwipsPerInch, 0.85, 0.001);
                 EXPECT_NEAR(picture->width / kTwipsPerInch, 2.1, 0.001);
             }
