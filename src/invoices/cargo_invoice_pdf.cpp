@@ -5,6 +5,7 @@
 #include "invoices/cargo_invoice_print.h"
 #include "pdf/cls_pdf_writer.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace despatchly::invoices {
@@ -25,6 +26,16 @@ constexpr float kTop = 29.0f;
 // steps in floating point.)
 constexpr float kBottom = 1.0f - 0.001f;
 constexpr float kLineStep = 0.4f;  // a bill line or a totals line
+// The page's width, and the edges no text passes: the left rules' 0.3 cm
+// on either side.
+constexpr float kPageWidth = 21.0f;
+constexpr float kLeftmost = 0.3f, kRightmost = kPageWidth - kLeftmost;
+constexpr float kRuleSize = 10;
+
+// The width of a text in the Courier faces (600 units to the em), in cm.
+float CourierWidth(std::size_t characters, float size) {
+    return static_cast<float>(characters) * size * 0.6f / 72 * 2.54f;
+}
 
 class PdfInvoice {
 public:
@@ -92,7 +103,7 @@ public:
         text(8.1f, "\"The Tarvolan, Orvanta\"", kBold, 10, 0.4f);
         text(0.5f, "Service Category : COURIER SERVICE - HSN Code: 996812", kBold, 10, 0.4f);
         text(0.5f, "Any Queries contact : " + gBillingPhone + " Or E-Mail: " + gBillingEmail, kBold, 10, 0.4f);
-        plain(0.3f, Dashes(100));
+        plain(kLeftmost, rule(kLeftmost, 100));
         const bool eInvoice = !Trim(c_.irn).empty();
         text(0.5f,
              "Kindly share your paid details with our accounts department WhatsApp " + gAccountsWhatsApp1 + "," +
@@ -110,7 +121,7 @@ public:
         plain(0.5f, "Branch" + Blanks(5) + ": " + c_.bank.bankBranch);
         plain(0.5f, "IFSC Code" + Blanks(2) + ": " + c_.bank.ifsc);
         text(0.5f, "Please Send the Ref No./RRN/UPN No. for those who paid through Online.", kPlain, 9, 0.4f);
-        plain(0.3f, Dashes(100));
+        plain(kLeftmost, rule(kLeftmost, 100));
         if (eInvoice) {
             plain(0.3f, "Note: We are generating an E-Invoice for every bill. If you don't have an E-Invoice IRN "
                         "number,");
@@ -153,11 +164,22 @@ private:
         leftOut.push_back(picture);
         return false;
     }
+    // A text that would pass the right edge moves left, one wider than the
+    // page takes the size that fits it, so every word stays on the paper.
     void text(float x, const std::string& line, const char* font, float size, float lower) {
+        const std::size_t characters = line.find_last_not_of(' ') + 1;
+        if (CourierWidth(characters, size) > kRightmost - kLeftmost)
+            size = (kRightmost - kLeftmost) / CourierWidth(characters, 1);
+        x = std::min(x, std::max(kLeftmost, kRightmost - CourierWidth(characters, size)));
         w_.DrawText(x, y_, line, font, size, 0, 0);
         y_ -= lower;
     }
     void plain(float x, const std::string& line) { text(x, line, kPlain, 10, kLineStep); }
+    // A rule of up to `length` dashes, as many as the paper holds from `x`.
+    std::string rule(float x, std::size_t length) const {
+        const auto fits = static_cast<std::size_t>((kRightmost - x) / CourierWidth(1, kRuleSize));
+        return Dashes(std::min(length, fits));
+    }
 
     void billHeading() {
         text(0.3f, Dashes(90), kPlain, 10, 0.3f);

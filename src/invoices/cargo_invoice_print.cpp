@@ -28,6 +28,8 @@ constexpr gfx::Color kBlue = gfx::rgb(0, 0, 255);
 constexpr double kTextLeft = 0.4;  // the addressee block
 constexpr double kBodyLeft = 0.5;  // particulars, totals, notes
 constexpr double kWideLeft = 0.3;  // rules, bank details, bill lines
+constexpr double kLineGap = 0.01;  // under a bill line
+constexpr double kQrSide = 2.1;
 
 // A picture in its box at (left, top), its aspect ratio kept; the print
 // position does not move.
@@ -73,6 +75,13 @@ void Note(printing::clsPagePreview& page, const std::string& text, double left, 
     page.pMultiline(text, left, std::min(right, page.GetPaperWidth() - 0.1), {}, false, true);
 }
 
+// A rule of up to `length` dashes in the current font: as many as the
+// paper's printable width holds from `left`, so it never wraps.
+void WideRule(printing::clsPagePreview& page, std::size_t length, double left) {
+    const auto fits = static_cast<std::size_t>((page.GetPaperWidth() - left) / page.GetTextWidth("-"));
+    page.pPrint(Dashes(std::min(length, fits)), left);
+}
+
 void Bold(printing::clsPagePreview& page, const std::string& text, double left, bool sameLine = false) {
     page.FontBold(true);
     page.pPrint(text, left, sameLine);
@@ -114,8 +123,12 @@ public:
         BillHeading(page_);
     }
     void line(const CargoInvoiceLine& line) {
+        // A sheet without room for the line and the rule under it ends the
+        // page before its full count.
+        if (linesOnPage_ > 0 && page_.CurrentY() + 2 * page_.GetTextHeight("X") + kLineGap > page_.GetPaperHeight())
+            turn();
         page_.pPrint(ConsignmentLineText(line), kWideLeft);
-        Gap(page_, 0.01);
+        Gap(page_, kLineGap);
         if (++linesOnPage_ == (pageNo_ == 1 ? kFirstPageLines : kLaterPageLines)) turn();
     }
     // Starts a new page when `height` inches do not fit below.
@@ -160,7 +173,9 @@ void Addressee(printing::clsPagePreview& page, const CargoInvoiceContent& c) {
     for (std::size_t i = 0; i < c.moreAddresses.size(); ++i) {
         // The QR code stands beside the addressee, drawn after its second
         // address line.
-        if (i == 1 && c.eInvoiceStatus == 1) DrawPicture(page, QrPicture(c.qrText), 5.8, 0.85, 2.1, 2.1);
+        if (i == 1 && c.eInvoiceStatus == 1)
+            DrawPicture(page, QrPicture(c.qrText), std::min(5.8, page.GetPaperWidth() - kQrSide), 0.85, kQrSide,
+                        kQrSide);
         const std::string line = Trim(c.moreAddresses[i]);
         if (line.empty()) continue;
         page.pPrint(Blanks(5) + line, kTextLeft);
@@ -203,7 +218,7 @@ void PaymentAndBank(printing::clsPagePreview& page, const CargoInvoiceContent& c
     page.pPrint("Service Category : COURIER SERVICE - HSN Code: 996812", kBodyLeft);
     page.pPrint("For any queries contact: " + gBillingPhone + " Or E-Mail: " + gBillingEmail, kBodyLeft);
     Gap(page, 0.01);
-    page.pPrint(Dashes(100), kWideLeft);
+    WideRule(page, 100, kWideLeft);
     const double top = page.CurrentY();
     Note(page,
          "Kindly share your paid details with our accounts department WhatsApp " + gAccountsWhatsApp1 + "," +
@@ -224,7 +239,7 @@ void PaymentAndBank(printing::clsPagePreview& page, const CargoInvoiceContent& c
         page.pPrint(line, kWideLeft);
         Gap(page, 0.01);
     }
-    page.pPrint(Dashes(105), kWideLeft);
+    WideRule(page, 105, kWideLeft);
     page.FontBold(true);
     Note(page,
          "Note: We are generating an E-Invoice for every bill. If you don't have an E-Invoice IRN number, kindly "

@@ -107,6 +107,11 @@ void TextPrint::moveToColumn(int column) {
     printer_.setCurrentX(target);
 }
 
+int TextPrint::columnsAcross() const {
+    const double across = (printer_.scaleWidth() - printer_.textWidth(style_.leftMargin)) / printer_.textWidth("0");
+    return std::max(0, static_cast<int>(std::floor(across + 1e-9)));
+}
+
 double TextPrint::y() const { return printer_.currentY(); }
 
 void TextPrint::setY(double twips) {

@@ -27,7 +27,7 @@ struct TextPrintStyle {
     std::string fontCondensed = "Courier New";
     int pageWidth = 90;           // the line width titles are centred on, in characters
     std::string leftMargin = "  ";
-    int laserFontSize = 10;       // the laser style's font size in points
+    double laserFontSize = 10;    // the laser style's font size in points
 };
 
 // The style the station's configuration chose (gReportPrinterType and the
@@ -125,6 +125,10 @@ public:
     // current paper's printable area; the dot-matrix fonts keep their size.
     void useLaserSizeToFit(std::initializer_list<PageExtent> extents);
     void useLaserSizeToFit(const PageExtent& extent) { useLaserSizeToFit({extent}); }
+
+    // How many characters of the current font a line holds after the margin
+    // on the current paper.
+    int columnsAcross() const;
 
     void newPage();
     void endDoc() { printer_.endDoc(); }

@@ -8,6 +8,7 @@
 #include "platform/gfx/print_error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/error.h"
+#include "printing/sheet_fit.h"
 
 namespace despatchly::printing {
 
@@ -51,6 +52,7 @@ TextPrintErrors StandardTextPrintErrors(int otherErrorBlanks) {
 bool RunTextPrint(ui::Application& app, gfx::Printer& printer, const TextPrintStyle& style,
                   const TextPrintErrors& errors, const std::function<bool(TextPrint&)>& body) {
     try {
+        const SheetFitting fitting(printer, style);
         TextPrint out(printer, style);
         return body(out);
     } catch (const gfx::PrintError& error) {

@@ -139,13 +139,13 @@ TEST_F(CargoTaxInvoicePdfTest, ScenarioBWritesTheInvoiceWithItsWatermarkIntoTheM
                   "Rupees " + common::ConvertAmountToWords("366.00") + " Only.",
                   std::string(58, '-') + Blanks(15) + " Manager", "Payment should be made in favour of ",
                   "\"The Tarvolan, Orvanta\"", "Service Category : COURIER SERVICE - HSN Code: 996812",
-                  "Any Queries contact : 044-24561299 Or E-Mail: billing@zenpur.example", std::string(100, '-'),
+                  "Any Queries contact : 044-24561299 Or E-Mail: billing@zenpur.example", std::string(96, '-'),
                   "Kindly share your paid details with our accounts department WhatsApp 9840012377,9840012388 or",
                   "send a mail to accounts@zenpur.example This is system generated E-Invoice Bill.",
                   "Signature is not required.", Blanks(5) + "Our Bank details for NEFT/RTGS",
                   "A/C Name   : Zenpur Express", "A/C No     : 6012345678", "Bank Name  : Indian Bank",
                   "Branch     : Zenpur Main", "IFSC Code  : IDIB000Z001",
-                  "Please Send the Ref No./RRN/UPN No. for those who paid through Online.", std::string(100, '-'),
+                  "Please Send the Ref No./RRN/UPN No. for those who paid through Online.", std::string(96, '-'),
                   "Note: We are generating an E-Invoice for every bill. If you don't have an E-Invoice IRN number,",
                   "kindly share your GST along with your origin code and your address.",
                   "WhatsApp to 9840012399 or E-Mail: billing@zenpur.example", "Your Bill Details",
@@ -264,6 +264,39 @@ TEST_F(CargoTaxInvoicePdfTest, EveryLineLiesOnItsPage) {
     const std::vector<int> perPage = billLinesPerPage(file);
     EXPECT_EQ(std::accumulate(perPage.begin(), perPage.end(), 0), 30);
     EXPECT_LT(perPage.front(), 30);
+}
+
+// Every word and rule as the file places it (the PDF's own coordinates)
+// lies on the A4 page, with a long firm name, every address line and the
+// e-invoice note, over several pages.
+TEST_F(CargoTaxInvoicePdfTest, EveryTextAndRuleLiesInsideTheA4Page) {
+    gCompanyName = "Zenpur Express Couriers And Logistics Private Limited";
+    gMainConnection->execute("UPDATE CityMaster SET ADDRESS2 = 'Door 4', ADDRESS3 = 'Mill Road', "
+                             "ADDRESS4 = 'Zirakpur', ADDRESS5 = 'PIN 140603' WHERE CityCode = 'ZIZ'");
+    scenario(100);
+    press("cmdInvPDF");
+    const fs::path file = pdfFile("1234_ZIZ.pdf");
+    ASSERT_TRUE(checks(file));
+    const std::string boxes = run("pdftotext -bbox " + quote(file) + " -");
+    static const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re");
+    static const std::regex word(
+        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(boxes, size, page)) << boxes;
+    const double width = std::stod(size[1]), height = std::stod(size[2]);
+    int words = 0, rules = 0;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it) {
+        const std::smatch& w = *it;
+        ++words;
+        if (w[5].str().find("----------") == 0) ++rules;
+        EXPECT_GE(std::stod(w[1]), 0) << w[5];
+        EXPECT_GE(std::stod(w[2]), 0) << w[5];
+        EXPECT_LE(std::stod(w[3]), width) << w[5];
+        EXPECT_LE(std::stod(w[4]), height) << w[5];
+    }
+    EXPECT_GT(words, 500);
+    EXPECT_GT(rules, 10);
+    EXPECT_NE(boxes.find(">Limited</word>"), std::string::npos) << "the firm's name whole";
 }
 
 TEST_F(CargoTaxInvoicePdfTest, TheFileIsNamedSafelyMadeInMissingFoldersAndReplaced) {

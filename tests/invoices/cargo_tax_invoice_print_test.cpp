@@ -9,6 +9,7 @@
 #include "common/text_fields.h"
 #include "platform/gfx/pdf_printer.h"
 #include "platform/gfx/print_error.h"
+#include "support/printable_area.h"
 
 namespace despatchly::invoices {
 namespace {
@@ -115,8 +116,8 @@ TEST_F(CargoTaxInvoicePrintTest, ScenarioBPrintsTheBlocksAtTheirPlacesAndTheSeco
                 EXPECT_NEAR(picture->width / kTwipsPerInch, 3.4, 0.001);
                 EXPECT_NEAR(picture->height / kTwipsPerInch, 1.7, 0.001);
             }
-            if (pictures == 2) {  // the QR code in its square
-                EXPECT_NEAR(picture->x / kTwipsPerInch, 5.8, 0.001);
+            if (pictures == 2) {  // the QR code in its square, its right edge on the printable area's
+                EXPECT_NEAR(picture->x + picture->width, first.sheet.drawableWidth(), 1);
                 EXPECT_NEAR(picture->y / kTwipsPerInch, 0.85, 0.001);
                 EXPECT_NEAR(picture->width / kTwipsPerInch, 2.1, 0.001);
             }
@@ -224,6 +225,37 @@ TEST_F(CargoTaxInvoicePrintTest, AmountsAndWordsFollowTheIgstStatus) {
             EXPECT_EQ(taxLabels[t].substr(20, 4), c.particulars[t].substr(0, 4));
     }
     EXPECT_NE(texts(3, 0)[indexOf(texts(3, 0), "Rupees")].find("Lakh"), std::string::npos);
+}
+
+// Every text, rule and picture of the printed copy stays inside the
+// printable area, with a long firm name and every address line: the rules
+// end at the text width instead of wrapping, and the QR code stands clear
+// of every text.
+TEST_F(CargoTaxInvoicePrintTest, EverythingStaysOnThePageAndTheQrCodeClearOfTheText) {
+    common::gCompanyName = "Zenpur Express Couriers And Logistics Private Limited";
+    common::gMainConnection->execute("UPDATE CityMaster SET ADDRESS2 = 'Door 4', ADDRESS3 = 'Mill Road', "
+                             "ADDRESS4 = 'Zirakpur', ADDRESS5 = 'PIN 140603' WHERE CityCode = 'ZIZ'");
+    scenario();
+    press("cmdPrint");
+    ASSERT_EQ(printer->jobs().size(), 1u);
+    EXPECT_EQ(testing::ItemsPastPrintableArea(job()), std::vector<std::string>{});
+    const gfx::DrawnPage& first = job().pages[0];
+    std::vector<gfx::PictureOp> pictures;
+    for (const gfx::DrawOp& op : first.ops)
+        if (const auto* picture = std::get_if<gfx::PictureOp>(&op)) pictures.push_back(*picture);
+    ASSERT_EQ(pictures.size(), 3u) << "logo, QR code, signature";
+    const gfx::PictureOp& qr = pictures[1];
+    for (const gfx::DrawOp& op : first.ops) {
+        const auto* text = std::get_if<gfx::TextOp>(&op);
+        if (!text || Trim(text->text).empty()) continue;
+        const bool apart = text->x >= qr.x + qr.width || text->x + text->width <= qr.x ||
+                           text->y >= qr.y + qr.height || text->y + text->height <= qr.y;
+        EXPECT_TRUE(apart) << "under the QR code: " << text->text;
+    }
+    for (std::size_t p = 0; p < job().pages.size(); ++p)
+        for (const std::string& line : texts(0, p))
+            if (!line.empty() && line.find_first_not_of('-') == std::string::npos)
+                EXPECT_GE(line.size(), 58u) << "a rule wrapped on page " << p + 1;
 }
 
 // The printer is the station's run sheet printer, here the PDF printer:

@@ -356,8 +356,6 @@ TEST_F(DeliveryExpensesReportTest, TheIncomingStatementCarriesItsReferenceTaxesW
 }
 
 TEST_F(DeliveryExpensesReportTest, FiftyLinesPutTheTotalsOnANewPageUnderTheSameReference) {
-    // A font small enough for the heading and 50 lines on the sheet.
-    gLaserFontSize = 8;
     for (int lines : {50, 51}) {
         SCOPED_TRACE(lines);
         gMainConnection->execute("DELETE FROM Run_Manifest");
@@ -449,7 +447,6 @@ TEST_F(DeliveryExpensesReportTest, TheOutgoingStatementListsTheBookingsWithPiece
     for (const std::string& line : p) EXPECT_EQ(line.find("Ref. No."), std::string::npos);
 
     manySent("DEL", 51);
-    gLaserFontSize = 8;
     open([&](frmDeliveryExpensesRpt& screen) {
         chooseStations(screen, "Outgoing", {"DEL"});
         driver.click("cmdShow");

@@ -95,7 +95,6 @@ TEST_F(InvoiceStatementTest, TheOutgoingStatementFillsFiftyLinesAPageUnderTheSam
     struct Case {
         int rows;
     } cases[] = {{50}, {51}};
-    gLaserFontSize = 8;  // fifty lines a sheet of this printer's paper
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
         gMainConnection->execute("DELETE FROM Invoice");

@@ -112,7 +112,9 @@ TEST_F(DestinationWiseTest, ExcludingMarkedDestinationsPrintsTheOthersBranchByBr
             EXPECT_EQ(printed[i].reference, c.references[i]);
             EXPECT_TRUE(printed[i].addressBlock);
             EXPECT_EQ(printed[i].form, "VKM2");
-            EXPECT_EQ(printed[i].fontSize, 10);
+            // The largest half point at which the letter with its address
+            // block stands on one sheet of the form.
+            EXPECT_EQ(printed[i].fontSize, 9.5);
         }
         for (int line = 0; line < f.lstDestination.listCount(); ++line)
             EXPECT_EQ(f.lstDestination.selected(line),

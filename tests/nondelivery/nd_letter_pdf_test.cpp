@@ -28,8 +28,7 @@ TEST_F(NdLetterStation, ALetterIsASoundPdfWithItsColumnsInLine) {
     Add({.reference = 100250, .status = "Return", .remainderNo = 4, .from1 = "RAVI KUMAR", .to1 = "ABC TRADERS"});
     ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
     printing::RegisterLoginPaperForms(printers);
-    nondelivery::PrepareNdLetterPrinter(printers);
-    nondelivery::PrintNdLetter(printers, db::DateTime::date(2025, 3, 10), "223344", "CHENNAI", "Return", 1);
+    PrintLetter(db::DateTime::date(2025, 3, 10), "223344", "CHENNAI", "Return", 1);
 
     ASSERT_EQ(printers.pdf().files().size(), 1u);
     const auto pdf = printers.pdf().files()[0];

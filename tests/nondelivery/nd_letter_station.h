@@ -7,7 +7,10 @@
 #include "non_del_station.h"
 
 #include "common/shared_state.h"
+#include "nondelivery/letters/nd_letter.h"
 #include "printing/paper_form_operations.h"
+
+#include <cstdint>
 
 #include <optional>
 #include <string>
@@ -53,6 +56,17 @@ public:
         common::gFontNormal = laser ? "Courier New" : "Draft 10Cpi";
         common::gLeftMargin = laser ? "  " : "";
         common::gLaserFontSize = 10;
+    }
+
+    // A letter printed as the screens print one: the printer made ready
+    // (the letter's paper form and laser size), then the job with its
+    // failures told.
+    void PrintLetter(const db::DateTime& date, const std::string& consignNo, const std::string& destination,
+                     const std::string& status, std::int16_t addressFlag) {
+        nondelivery::RunNdLetterPrint(app, printers, false, [&] {
+            nondelivery::PrepareNdLetterPrinter(printers);
+            nondelivery::PrintNdLetter(printers, date, consignNo, destination, status, addressFlag);
+        });
     }
 
     void Add(const NdRow& r) {

@@ -6,6 +6,11 @@
 
 #include "common/shared_state.h"
 #include "nondelivery/letters/nd_letter.h"
+#include "support/printable_area.h"
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
 
 
 namespace despatchly::testing {
@@ -39,15 +44,27 @@ public:
     // Checks job `job` line by line against the layout.
     void ExpectLetter(std::size_t job, const std::vector<Line>& expected) {
         ASSERT_LT(job, office.jobs().size());
-        ASSERT_EQ(office.jobs()[job].pages.size(), 1u);
-        const std::vector<gfx::PrintedLine> lines = office.lines(job, 0);
         const bool laser = gReportPrinterType == "LASER";
+        // The dot-matrix pitch is fixed: on the letter's form it runs on to
+        // a second sheet, read here after the first.
+        std::vector<gfx::PrintedLine> lines = office.lines(job, 0);
+        if (laser) {
+            ASSERT_EQ(office.jobs()[job].pages.size(), 1u);
+            EXPECT_EQ(ItemsPastPrintableArea(office.jobs()[job]), std::vector<std::string>{});
+        } else {
+            for (std::size_t sheet = 1; sheet < office.jobs()[job].pages.size(); ++sheet)
+                for (const gfx::PrintedLine& line : office.lines(job, sheet)) lines.push_back(line);
+        }
         std::vector<Line> shown;
         for (std::size_t i = 0; i < expected.size(); ++i) {
             if (!laser && expected[i].text.empty()) continue; // a margin alone leaves no ink
             shown.push_back(expected[i]);
         }
         ASSERT_EQ(lines.size(), shown.size());
+        if (laser) {
+            EXPECT_LE(lines[0].font.sizePoints, gLaserFontSize);
+            EXPECT_EQ(std::fmod(lines[0].font.sizePoints * 2, 1.0), 0.0);
+        }
         // One line height of the body font, as the first two body lines show.
         const double height = lines[6].y - lines[5].y;
         for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -59,8 +76,8 @@ public:
             if (shown[i].font != '?') {
                 EXPECT_EQ(lines[i].font.name, shown[i].font == 'T' ? gFontTitle : gFontNormal);
             }
-            if (laser) {
-                EXPECT_EQ(lines[i].font.sizePoints, 10);
+            if (laser) {  // one laser size, the station's or the half point below it that fits the sheet
+                EXPECT_EQ(lines[i].font.sizePoints, lines[0].font.sizePoints);
             }
             if (laser && i + 1 < shown.size() && i >= 5) {
                 EXPECT_NEAR(lines[i + 1].y - lines[i].y - height, shown[i].step, 0.5);
@@ -189,7 +206,8 @@ TEST_F(NdLetterTest, MisrouteAndReminderLineByLineInBothStyles) {
         SCOPED_TRACE(laser ? "laser" : "dot-matrix");
         UseStyle(laser);
         const std::size_t first = office.jobs().size();
-        PrintNdLetter(printers, kMarch12, "123457", "CHENNAI", "Misroute", 1);
+        PrintLetter(kMarch12, "123457", "CHENNAI", "Misroute", 1);
+        nondelivery::PrepareNdLetterPrinter(printers);
         nondelivery::PrintNdLettersByDestination(app, printers, kMarch10, "CBE", "CHENNAI", "Remainder");
         ASSERT_EQ(office.jobs().size(), first + 2);
         ExpectLetter(first, MisrouteLetter(true));
@@ -207,7 +225,7 @@ TEST_F(NdLetterTest, AddressBlockOnlyForAFlagOfExactlyOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE("flag " + std::to_string(c.flag));
         const std::size_t job = office.jobs().size();
-        PrintNdLetter(printers, kMarch10, "223344", "CHENNAI", "Return", c.flag);
+        PrintLetter(kMarch10, "223344", "CHENNAI", "Return", c.flag);
         ExpectLetter(job, OtherLetter("100250", "10-03-2025", "MAA", "CHENNAI", "Return",
                                       B(6) + "REASON FOR RETURN DOCUMENTS", "223344", 14, "08-Mar-2025", c.block,
                                       "ADDRESS REFUSED"));
@@ -220,9 +238,10 @@ TEST_F(NdLetterTest, OtherStatusUnknownCityAndReasonAndLongNumbers) {
     Add({.reference = 100261, .consignNo = 98765432109876, .destination = "NOWHERE", .status = "Normal",
          .reason = "DL"});
     Month("UPDATE CityMaster SET CityName = 'ABHAPURAM' WHERE CityCode = 'AB'");
-    PrintNdLetter(printers, kMarch10, "12345678901234", "ABHAPUR", "Normal", 0);
+    PrintLetter(kMarch10, "12345678901234", "ABHAPUR", "Normal", 0);
     ExpectLetter(0, OtherLetter("100260", "10-03-2025", "", "ABHAPUR", "Normal", B(20), "12345678901234", 14,
                                 "08-Mar-2025", false, ""));
+    nondelivery::PrepareNdLetterPrinter(printers);
     nondelivery::PrintNdLetterReprint(app, printers, kMarch10, "98765432109876", "NOWHERE", "CBE", "Normal");
     ExpectLetter(1, OtherLetter("100261", "10-03-2025", "", "NOWHERE", "Normal", B(20), "987654321098", 12,
                                 "08-Mar-2025", true, "DOOR LOCKED"));
@@ -232,9 +251,13 @@ TEST_F(NdLetterTest, OtherStatusUnknownCityAndReasonAndLongNumbers) {
 TEST_F(NdLetterTest, ReprintMisrouteBreaksTheRequestAfterRequested) {
     Add({.reference = 100235, .ndDate = "2025-03-12", .consignNo = 123457, .branch = "", .status = "Misroute",
          .remainderNo = 0, .fDestination = "MADURAI", .reason = "FD"});
-    nondelivery::PrintNdLetterReprint(app, printers, kMarch12, "123457", "CHENNAI", "", "Misroute");
-    nondelivery::PrintNdLettersByReference(app, printers, kMarch12, "", 100235, 100235);
-    nondelivery::PrintNdLettersByDestination(app, printers, kMarch12, "", "CHENNAI", "Misroute");
+    for (const std::function<void()>& print : std::initializer_list<std::function<void()>>{
+             [&] { nondelivery::PrintNdLetterReprint(app, printers, kMarch12, "123457", "CHENNAI", "", "Misroute"); },
+             [&] { nondelivery::PrintNdLettersByReference(app, printers, kMarch12, "", 100235, 100235); },
+             [&] { nondelivery::PrintNdLettersByDestination(app, printers, kMarch12, "", "CHENNAI", "Misroute"); }}) {
+        nondelivery::PrepareNdLetterPrinter(printers);
+        print();
+    }
     ASSERT_EQ(office.jobs().size(), 3u);
     const std::string m = gLeftMargin;
     const std::string first[] = {m + "VKM/IXM    " + m + ". We have redirected the same to " + m + "VKM/IXM    " + m +

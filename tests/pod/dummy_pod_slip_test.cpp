@@ -94,7 +94,7 @@ TEST_F(DummyPodSlipTest, TheSlipsTwentyOneLinesInTheLaserStyle) {
         EXPECT_EQ(lines[i].font.bold, i == 15);
     }
     EXPECT_EQ(printer->jobs()[0].pages.size(), 1u);
-    EXPECT_EQ(TextsPastPrintableArea(printer->jobs()[0]), std::vector<std::string>{});
+    EXPECT_EQ(ItemsPastPrintableArea(printer->jobs()[0]), std::vector<std::string>{});
 }
 
 TEST_F(DummyPodSlipTest, TheDotMatrixStyleHasNoMarginAndGetsItsBodySizeBack) {

@@ -125,7 +125,7 @@ TEST_F(EmptyPodPrintTest, EachClickPrintsOneSlipOfTwentyNineLines) {
             EXPECT_LE(lines[0].font.sizePoints, 10);
             EXPECT_GE(lines[0].font.sizePoints, 6);
             EXPECT_EQ(printer->jobs().back().pages.size(), 1u);
-            EXPECT_EQ(TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
+            EXPECT_EQ(ItemsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
         }
     }
 }

@@ -291,8 +291,6 @@ TEST_F(ManifestQueryTest, KeyFiltersOfTheNumberAndTheOriginText) {
 }
 
 TEST_F(ManifestQueryTest, TheReportRunsFiftyFiveLinesAPage) {
-    // A font small enough for the header and 55 lines on the sheet.
-    gLaserFontSize = 8;
     for (int count : {55, 56}) {
         SCOPED_TRACE(count);
         gMainConnection->execute("DELETE FROM Run_Manifest");

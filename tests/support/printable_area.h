@@ -1,36 +1,26 @@
 #pragma once
 
-// Whether a print job's texts stay on its sheets' printable area: nothing
-// running past the right edge or the bottom, where a printer would cut it.
+// Whether a print job stays on its sheets' printable area: nothing running
+// past the right edge or the bottom, where a printer would cut it, and no
+// sheet begun only because text ran past the bottom of the one before.
 
 #include "platform/gfx/printer.h"
 
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace despatchly::testing {
 
-// Every text of `job` that runs past its sheet's printable area, told as
-// "page P: 'text' right edge at X of W" or "... bottom at Y of H" (twips);
-// empty when every text fits.
-inline std::vector<std::string> TextsPastPrintableArea(const gfx::PrintJob& job) {
-    constexpr double kRounding = 0.5;
+// Every item of `job` that runs past its sheet's printable area, told as
+// "page P: 'text' right edge at X of W" or "... bottom at Y of H" (twips),
+// and "N sheets begun by text past the bottom"; empty when all of it fits.
+inline std::vector<std::string> ItemsPastPrintableArea(const gfx::PrintJob& job) {
     std::vector<std::string> faults;
-    for (std::size_t page = 0; page < job.pages.size(); ++page) {
-        const gfx::Sheet& sheet = job.pages[page].sheet;
-        for (const gfx::DrawOp& op : job.pages[page].ops) {
-            const auto* text = std::get_if<gfx::TextOp>(&op);
-            if (!text || text->text.find_first_not_of(' ') == std::string::npos) continue;
-            const std::string where = "page " + std::to_string(page + 1) + ": '" + text->text + "' ";
-            if (text->x + text->width > sheet.drawableWidth() + kRounding)
-                faults.push_back(where + "right edge at " + std::to_string(text->x + text->width) + " of " +
-                                 std::to_string(sheet.drawableWidth()));
-            if (text->y + text->height > sheet.drawableHeight() + kRounding)
-                faults.push_back(where + "bottom at " + std::to_string(text->y + text->height) + " of " +
-                                 std::to_string(sheet.drawableHeight()));
-        }
-    }
+    for (std::size_t page = 0; page < job.pages.size(); ++page)
+        for (const std::string& fault : gfx::itemsPastDrawableArea(job.pages[page]))
+            faults.push_back("page " + std::to_string(page + 1) + ": " + fault);
+    if (const int overflow = gfx::overflowPages(job); overflow > 0)
+        faults.push_back(std::to_string(overflow) + " sheets begun by text past the bottom");
     return faults;
 }
 

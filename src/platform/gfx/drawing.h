@@ -82,6 +82,9 @@ struct Sheet {
 struct DrawnPage {
     Sheet sheet;
     std::vector<DrawOp> ops;
+    // On a page begun because text ran past the bottom of the one before:
+    // where on that page, in twips, the text would have stood.
+    std::optional<double> continuedFrom;
 };
 
 } // namespace despatchly::gfx

@@ -1,7 +1,9 @@
 #include "platform/gfx/printer.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <variant>
 
 namespace despatchly::gfx {
 
@@ -36,7 +38,7 @@ void Printer::startJob() {
     if (jobStarted_) return;
     if (!isAvailable()) throw PrintError::notAvailable(notAvailableText());
     jobStarted_ = true;
-    job_ = PrintJob{settings_, {DrawnPage{sheet(), {}}}};
+    job_ = PrintJob{settings_, {DrawnPage{sheet(), {}, {}}}};
 }
 
 void Printer::beforeOutput() { startJob(); }
@@ -45,8 +47,9 @@ void Printer::addOp(DrawOp op) { job_.pages.back().ops.push_back(std::move(op));
 
 void Printer::beforeLine(double lineHeight) {
     if (yTwips() > 0 && yTwips() + lineHeight > sheet().drawableHeight()) {
-        const double x = xTwips();
+        const double x = xTwips(), y = yTwips();
         newPage();
+        job_.pages.back().continuedFrom = y;
         moveToTwips(x, 0);
     }
 }
@@ -54,7 +57,7 @@ void Printer::beforeLine(double lineHeight) {
 void Printer::newPage() {
     startJob();
     if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);
-    job_.pages.push_back(DrawnPage{sheet(), {}});
+    job_.pages.push_back(DrawnPage{sheet(), {}, {}});
     ++pageNumber_;
     moveToTwips(0, 0);
 }
@@ -64,6 +67,7 @@ void Printer::endDoc() {
     PrintJob job = std::move(job_);
     job.settings = settings_;
     killDoc();
+    if (finishing_) finishing_(job);
     submit(job);
 }
 
@@ -138,6 +142,50 @@ bool Printer::selectForm(std::string_view name) {
     settings_ = std::move(selected);
     if (jobStarted_) job_.pages.back().sheet = sheet();
     return true;
+}
+
+void Printer::useDefaultPaper() {
+    if (jobStarted_ && !job_.pages.back().ops.empty()) return;
+    const PrintSettings standard;
+    settings_.paperSize = standard.paperSize;
+    settings_.formName.clear();
+    settings_.formSize = {};
+    nextPageSettings_.reset();
+    if (jobStarted_) job_.pages.back().sheet = sheet();
+}
+
+int overflowPages(const PrintJob& job) {
+    return static_cast<int>(
+        std::ranges::count_if(job.pages, [](const DrawnPage& page) { return page.continuedFrom.has_value(); }));
+}
+
+std::vector<std::string> itemsPastDrawableArea(const DrawnPage& page) {
+    constexpr double kRounding = 0.5;
+    const double width = page.sheet.drawableWidth() + kRounding, height = page.sheet.drawableHeight() + kRounding;
+    std::vector<std::string> faults;
+    const auto check = [&](const std::string& what, double left, double top, double right, double bottom) {
+        if (left < -kRounding || right > width)
+            faults.push_back(what + " right edge at " + std::to_string(right) + " of " +
+                             std::to_string(page.sheet.drawableWidth()));
+        if (top < -kRounding || bottom > height)
+            faults.push_back(what + " bottom at " + std::to_string(bottom) + " of " +
+                             std::to_string(page.sheet.drawableHeight()));
+    };
+    for (const DrawOp& op : page.ops) {
+        if (const auto* text = std::get_if<TextOp>(&op)) {
+            if (text->text.find_first_not_of(' ') == std::string::npos) continue;
+            check("'" + text->text + "'", text->x, text->y, text->x + text->width, text->y + text->height);
+        } else if (const auto* line = std::get_if<LineOp>(&op)) {
+            check("a line", std::min(line->x1, line->x2), std::min(line->y1, line->y2), std::max(line->x1, line->x2),
+                  std::max(line->y1, line->y2));
+        } else if (const auto* box = std::get_if<BoxOp>(&op)) {
+            check("a box", std::min(box->x1, box->x2), std::min(box->y1, box->y2), std::max(box->x1, box->x2),
+                  std::max(box->y1, box->y2));
+        } else if (const auto* picture = std::get_if<PictureOp>(&op)) {
+            check("a picture", picture->x, picture->y, picture->x + picture->width, picture->y + picture->height);
+        }
+    }
+    return faults;
 }
 
 } // namespace despatchly::gfx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,15 @@ struct PrintJob {
     PrintSettings settings;
     std::vector<DrawnPage> pages;
 };
+
+// The pages of `job` begun only because text ran past the bottom of the one
+// before.
+int overflowPages(const PrintJob& job);
+
+// What of a page lies outside its sheet's drawable area (texts of blanks
+// only aside), each told as "'text' right edge at X of W" or "... bottom at
+// Y of H" (twips, a line or box by its kind); empty when all of it fits.
+std::vector<std::string> itemsPastDrawableArea(const DrawnPage& page);
 
 // Who a printer is.
 struct PrinterIdentity {
@@ -111,6 +121,14 @@ public:
     // changed) when the printer is not available; a name the printer does
     // not know leaves the paper as it was.
     bool selectForm(std::string_view name);
+    // Makes the printer's own paper (its standard size, no form) the paper
+    // again, as a print that names no form needs; no effect inside a page.
+    void useDefaultPaper();
+    // A step every job passes through when it is handed over (none when
+    // empty), which may change its pages.
+    using JobStep = std::function<void(PrintJob&)>;
+    void setFinishing(JobStep step) { finishing_ = std::move(step); }
+    const JobStep& finishing() const { return finishing_; }
 
 protected:
     Sheet sheet() const override;
@@ -137,6 +155,7 @@ private:
     bool jobStarted_ = false;
     int pageNumber_ = 1;
     PrintJob job_;
+    JobStep finishing_;
 };
 
 } // namespace despatchly::gfx

@@ -166,8 +166,10 @@ protected:
     // Runs a Show or a list fill; a database failure is told under
     // gCompanyName and the screen stays. False after a failure.
     bool guarded(const std::function<void()>& step);
-    // The screen's text print on the current printer: the paper form (none
-    // when empty) and, on a laser printer, its font size, then `body`;
+    // The screen's text print on the current printer: the paper form (the
+    // printer's own paper when empty, whatever an earlier print chose) and,
+    // on a laser printer, its font size, then `body`, every page fitted to
+    // its sheet;
     // failures told as `errors` say, then `after` applies. False when
     // nothing was printed.
     bool runPrint(std::string_view paperForm, const printing::TextPrintErrors& errors, const AfterPrintFailure& after,

@@ -1,5 +1,6 @@
 #include "reports/runsheet/frm_run_monthly_rpt.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -281,15 +282,27 @@ void frmRunMonthlyRpt::print() {
     cmdExit.setFocus();
 }
 
+void frmRunMonthlyRpt::PrintWideTitle(TextPrint& out, const std::string& title) {
+    // The five-to-the-inch face, centred on the page width or on what the
+    // sheet holds of that face when that is less; a title wider than the
+    // sheet keeps all its words in the normal face instead.
+    out.useFont("Sans Serif 5cpi");
+    int width = std::min(gPageWidth, out.columnsAcross());
+    if (static_cast<int>(ui::charCount(title)) > width) {
+        out.useNormalFont();
+        width = gPageWidth;
+    }
+    out.printCentred(title, width, printing::Centring::BlanksAfterMargin);
+}
+
 void frmRunMonthlyRpt::PrnHead(TextPrint& out, int intPNo) {
     out.print();
     out.useCondensedFont();
     out.setBold(false);
     out.print({printing::Blanks(93), "Page No: ", std::to_string(intPNo)});
-    out.useFont("Sans Serif 5cpi");
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);
+    PrintWideTitle(out, ui::asciiUpper(gCompanyName));
     out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::BlanksAfterMargin);
+    PrintWideTitle(out, ui::asciiUpper(gCompanyCity));
     out.print();
     out.useNormalFont();
     out.printCentred("Runsheet Report From " + ui::formatDateTime(dtpFromDate.value(), "dd-MMM-yy") + " To " +

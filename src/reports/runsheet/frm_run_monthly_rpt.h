@@ -35,6 +35,7 @@ public:
     // Prints the table.
     bool Grid_Content_Print(printing::TextPrint& out);
     // The page header of page `intPNo`.
+    void PrintWideTitle(printing::TextPrint& out, const std::string& title);
     void PrnHead(printing::TextPrint& out, int intPNo);
 
     ui::Label& lblFromDate;

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kBarcodeSize = 31;
 constexpr double kColumnRules[] = {0.43, 1.52, 2.45, 4.58, 5.1};
+// How far right of its column's rule a heading starts.
+constexpr double kHeadingInset = 0.03;
 
 std::string shownDate(const db::DateTime& date) {
     using namespace std::chrono;
@@ -100,10 +102,13 @@ void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, cons
     page.FontBold(true);
     DrawTableRule(page);
     state.sngGridTop = page.CurrentY();
+    // Each heading inside its column; the last two start just right of
+    // their rule.
     PrintGridText(page, state,
-                  "S No" + Spaces(2) + "Consignment No" + Spaces(4) + "Weight  PCS" + Spaces(4) + "Consignee Details" +
-                      Spaces(18) + "Remarks" + Spaces(6) + "Seal & Signature",
-                  0.1);
+                  "S No" + Spaces(2) + "Consignment No" + Spaces(4) + "Weight  PCS" + Spaces(4) + "Consignee Details",
+                  0.1, true);
+    PrintGridText(page, state, "Remarks", kColumnRules[3] + kHeadingInset, true);
+    PrintGridText(page, state, "Seal & Signature", kColumnRules[4] + kHeadingInset);
     DrawTableRule(page);
     page.FontBold(true);
     page.Fontsize(9);

@@ -203,8 +203,6 @@ TEST_F(BranchWiseReportTest, ADateWithoutRunSheetsIsToldAndKeysMoveTheFocus) {
 }
 
 TEST_F(BranchWiseReportTest, PagesHold55BranchesAndTheTotalsLineSaysGrand) {
-    // A font small enough for the header and 55 lines on the sheet.
-    gLaserFontSize = 8;
     for (int branches : {55, 56}) {
         SCOPED_TRACE(branches);
         gMainConnection->execute("DELETE FROM RunsheetMaster");

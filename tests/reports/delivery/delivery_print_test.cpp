@@ -99,8 +99,6 @@ TEST_F(DeliveryPrintTest, SixtyLinesAPageNumberedFromOneAndTheClosingLineOnAFres
         std::vector<int> linesPerPage;    // detail lines on each page
         bool closingOnNewPage;
     };
-    // Sixty lines and the header need a sheet taller than A4.
-    printer->setPaperSize(gfx::paper::kA3);
     const Case cases[] = {{56, {56}, false}, {57, {57}, true}, {59, {59}, true}, {60, {60, 0}, false},
                           {61, {60, 1}, false}};
     for (const Case& c : cases) {

@@ -177,7 +177,7 @@ TEST_F(NonPrintedPrintTest, SixtyRowsAPageEachPageOnItsOwnSheetAndThePrintOutTim
         ASSERT_FALSE(printer->jobs().empty());
         const gfx::PrintJob& job = printer->jobs().back();
         EXPECT_EQ(job.settings.formName, "VKM3");
-        EXPECT_EQ(testing::TextsPastPrintableArea(job), Lines{});
+        EXPECT_EQ(testing::ItemsPastPrintableArea(job), Lines{});
         const auto printed = pages();
         ASSERT_EQ(printed.size(), c.perPage.size());
         int serial = 0;

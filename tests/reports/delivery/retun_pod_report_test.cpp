@@ -106,7 +106,7 @@ TEST_F(RetunPodReportTest, CountsPerBranchOfTheDeliveryAreaOnScreenAndOnPaper) {
     });
     ASSERT_EQ(printer->jobs().size(), 1u);
     EXPECT_EQ(printer->jobs()[0].settings.formName, "VKM3");
-    EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs()[0]), Lines{});
+    EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs()[0]), Lines{});
     const auto pages = this->pages();
     ASSERT_EQ(pages.size(), 1u);
     const Lines& page = pages[0];
@@ -192,7 +192,7 @@ TEST_F(RetunPodReportTest, PagesHold55BranchesAndTheTotalAlwaysFollows) {
         ASSERT_FALSE(printer->jobs().empty());
         const gfx::PrintJob& job = printer->jobs().back();
         EXPECT_EQ(job.settings.formName, "VKM3");
-        EXPECT_EQ(testing::TextsPastPrintableArea(job), Lines{});
+        EXPECT_EQ(testing::ItemsPastPrintableArea(job), Lines{});
         // Sheets the printer went on to past a sheet's bottom belong to the page before.
         std::vector<Lines> pages;
         for (const Lines& sheet : this->pages()) {

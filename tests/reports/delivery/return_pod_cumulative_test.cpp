@@ -132,7 +132,7 @@ TEST_F(ReturnPodCumulativeTest, AreaWiseRowPerHeaderWithReturnedAndMissing) {
     EXPECT_EQ(page[kHeaderLines + 4], kRule);
     EXPECT_EQ(page[kHeaderLines + 5], "      Grand Total :                               17         11            6");
     EXPECT_EQ(page[kHeaderLines + 6], kRule);
-    EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs()[0]), Lines{});
+    EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs()[0]), Lines{});
 }
 
 TEST_F(ReturnPodCumulativeTest, BranchWiseSumsHeadersAndCountsEveryLineOfTheBranch) {
@@ -258,7 +258,7 @@ TEST_F(ReturnPodCumulativeTest, PagesHold55RowsInBothModes) {
             ASSERT_FALSE(printer->jobs().empty());
             const gfx::PrintJob& job = printer->jobs().back();
             EXPECT_EQ(job.settings.formName, "VKM3");
-            EXPECT_EQ(testing::TextsPastPrintableArea(job), Lines{});
+            EXPECT_EQ(testing::ItemsPastPrintableArea(job), Lines{});
             const auto pages = pagesOf(this->pages());
             ASSERT_EQ(pages.size(), rows < 55 ? 1u : 2u);
             const Lines& first = pages[0];

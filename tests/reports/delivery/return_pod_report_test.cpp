@@ -257,8 +257,6 @@ TEST_F(ReturnPodReportTest, BothMenuItemsOpenTheScreenAndShowWithoutLinesSaysSo)
 }
 
 TEST_F(ReturnPodReportTest, PagesHold55LinesAndSerialsRunOn) {
-    // A font small enough for the header and 55 lines on the sheet.
-    gLaserFontSize = 8;
     struct Case {
         int lines;
         std::size_t secondPageLines;

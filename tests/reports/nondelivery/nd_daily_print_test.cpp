@@ -244,7 +244,7 @@ TEST_F(NDDailyPrintTest, TheSummaryStandsUnderTheLastActionsOrOnItsOwnPage) {
         // Each page of the report, a full one included, stands on its own
         // sheet.
         EXPECT_EQ(printer->jobs().back().pages.size(), c.pages.size());
-        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
+        EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
     }
 }
 

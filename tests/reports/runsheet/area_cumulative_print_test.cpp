@@ -238,7 +238,7 @@ TEST_F(AreaPrintTest, FortyFiveAreasFillAPageAndTheNextCarriesThePreviousTotal) 
         // A full page, carried-over block included, stands on its sheet.
         ASSERT_FALSE(printer->jobs().empty());
         EXPECT_EQ(printer->jobs().back().pages.size(), c.pages.size());
-        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
+        EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
     }
 }
 

@@ -148,7 +148,7 @@ TEST_F(EntryTimeReportTest, PagesHold45RunsheetsAndBreakOnlyWhenAnotherFollows) 
         });
         ASSERT_EQ(printer->jobs().size(), before + 1);
         EXPECT_EQ(printer->jobs().back().settings.formName, "VKM3");
-        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
+        EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
         const auto printed = pages();
         ASSERT_EQ(printed.size(), perPage.size());
         int serial = 1;

@@ -189,7 +189,7 @@ TEST_F(EntryTimesByUserTest, TheFirstPageHolds55LinesAndTheOthers54) {
         });
         ASSERT_EQ(printer->jobs().size(), before + 1);
         EXPECT_EQ(printer->jobs().back().settings.formName, "VKM3");
-        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
+        EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
         const auto printed = pages();
         ASSERT_EQ(printed.size(), perPage.size());
         const std::vector<std::string> header = {

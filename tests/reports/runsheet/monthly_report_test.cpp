@@ -197,9 +197,11 @@ TEST_F(MonthlyReportTest, TheLaserPrintoutHoldsTheHeaderTheDayLinesAndTheBoldTot
     const std::vector<std::string> expected = {
         "",
         "  " + blanks(93) + "Page No: 1",
-        "  " + blanks(38) + "ZENPUR EXPRESS",
+        // Centred on the 45 characters of the five-to-the-inch face the
+        // sheet holds after the margin.
+        "  " + blanks(16) + "ZENPUR EXPRESS",
         "",
-        "  " + blanks(42) + "ZENPUR",
+        "  " + blanks(20) + "ZENPUR",
         "",
         "  " + blanks(22) + "Runsheet Report From 02-Jan-25 To 05-Jan-25",
         rule,

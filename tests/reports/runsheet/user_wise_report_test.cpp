@@ -222,7 +222,7 @@ TEST_F(UserWiseReportTest, ThePrintoutCarriesPageTotalsAndRunsTheSerialsOn) {
         ASSERT_EQ(printer->jobs().size(), before + 1);
         const gfx::PrintJob& job = printer->jobs().back();
         EXPECT_EQ(job.settings.formName, "VKM3");
-        EXPECT_EQ(testing::TextsPastPrintableArea(job), std::vector<std::string>{});
+        EXPECT_EQ(testing::ItemsPastPrintableArea(job), std::vector<std::string>{});
         const auto printed = pages();
         ASSERT_EQ(printed.size(), c.rowsOnPage.size());
         int serial = 1;

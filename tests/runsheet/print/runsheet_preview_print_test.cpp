@@ -110,7 +110,7 @@ TEST_F(PreviewPrintTest, EachModeAndRangePrintsItsPrintOnTheVkm3Form) {
         EXPECT_EQ(printer->jobs().back().settings.formName, "VKM3");
         // Every sheet is one of the print's pages, and its lines fit it.
         EXPECT_EQ(printer->jobs().back().pages.size(), printedPages().size());
-        EXPECT_EQ(testing::TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
+        EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
         const std::vector<std::string> lines = joined();
         const bool manifest = std::string(c.marker) == "LOCAL MANIFEST";
         if (manifest) {

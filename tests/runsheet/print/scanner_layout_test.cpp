@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <variant>
+
 #include <algorithm>
 
 namespace despatchly::runsheet {
@@ -69,10 +72,34 @@ protected:
                 {0.15, "Staff: ST01"},
                 {0.15, "DRS No.: " + drs},
                 {0.2, "Vehicle: BIKE"},
-                {0.1, "S No  Consignment No    Weight  PCS    Consignee Details                  Remarks      "
-                      "Seal & Signature"}};
+                {0.1, "S No  Consignment No    Weight  PCS    Consignee Details"}};
     }
 };
+
+// The two last columns, the narrow one and the wide one, each hold their
+// heading between their rules.
+TEST_F(ScannerLayoutTest, TheRemarksAndSignatureHeadingsStandInsideTheirColumns) {
+    saveRunsheet(7, RunDate(), "Scanner", mixedThirty());
+    ASSERT_EQ(print(), LaserJobOutcome::Done);
+    const gfx::DrawnPage& page = laser->jobs().at(0).pages.at(0);
+    std::vector<double> rules;
+    std::optional<gfx::TextOp> remarks, seal;
+    for (const gfx::DrawOp& op : page.ops) {
+        if (const auto* line = std::get_if<gfx::LineOp>(&op); line && line->x1 == line->x2) rules.push_back(line->x1);
+        if (const auto* text = std::get_if<gfx::TextOp>(&op)) {
+            if (text->text == "Remarks" && !remarks) remarks = *text;
+            if (text->text == "Seal & Signature" && !seal) seal = *text;
+        }
+    }
+    std::ranges::sort(rules);
+    rules.erase(std::unique(rules.begin(), rules.end()), rules.end());
+    ASSERT_GE(rules.size(), 2u);
+    ASSERT_TRUE(remarks && seal);
+    const double narrowLeft = rules[rules.size() - 2], narrowRight = rules.back();
+    EXPECT_GT(remarks->x, narrowLeft);
+    EXPECT_LT(remarks->x + remarks->width, narrowRight);
+    EXPECT_GT(seal->x, narrowRight);
+}
 
 TEST_F(ScannerLayoutTest, ThirtyLinesMakeThreePagesWithHeadersSummariesAndWriteBack) {
     saveRunsheet(7, RunDate(), "Scanner", mixedThirty());

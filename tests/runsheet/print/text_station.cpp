@@ -131,7 +131,7 @@ std::vector<std::string> TextStation::takePrompts() {
 void TextStation::expectWholePagesThatFit() const {
     ASSERT_FALSE(printer->jobs().empty());
     EXPECT_EQ(printer->jobs().back().pages.size(), printedPages().size());
-    EXPECT_EQ(TextsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
+    EXPECT_EQ(ItemsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
 }
 
 std::vector<int> Range(int from, int to) {

@@ -1,0 +1,188 @@
+#include "printing/sheet_fit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/gfx/fonts.h"
+
+namespace despatchly::printing {
+
+namespace {
+
+constexpr double kStep = 0.5, kSmallest = 4;
+
+// The steps of a page from one laser size to a smaller one: across by the
+// width of a character; down, each step between two lines is so many line
+// heights and a gap in twips, the heights taking the new size and the gaps
+// kept.
+class Resize {
+public:
+    Resize(const TextPrintStyle& style, double size) : size_(size / style.laserFontSize) {
+        const gfx::Font from{.name = style.fontNormal, .sizePoints = style.laserFontSize};
+        gfx::Font to = from;
+        to.sizePoints = size;
+        across_ = gfx::textWidthTwips(to, " ") / gfx::textWidthTwips(from, " ");
+        lineFrom_ = gfx::lineHeightTwips(from);
+        lineTo_ = gfx::lineHeightTwips(to);
+    }
+
+    // The page's lines as anchors of the steps down.
+    void anchorOn(const gfx::DrawnPage& page) {
+        std::vector<double> tops{0};
+        for (const gfx::DrawOp& op : page.ops)
+            if (const auto* text = std::get_if<gfx::TextOp>(&op)) tops.push_back(text->y);
+        std::ranges::sort(tops);
+        const auto [first, last] = std::ranges::unique(tops);
+        tops.erase(first, last);
+        anchors_.clear();
+        double down = 0;
+        for (std::size_t i = 0; i < tops.size(); ++i) {
+            if (i > 0) down += step(tops[i] - tops[i - 1]);
+            anchors_.push_back({tops[i], down});
+        }
+    }
+
+    double x(double across) const { return across * across_; }
+    double y(double down) const {
+        if (down <= 0) return down;
+        const auto after = std::ranges::upper_bound(anchors_, down, {}, &Anchor::from);
+        const Anchor& at = *std::prev(after);
+        return at.to + step(down - at.from);
+    }
+    double height(double height) const { return height * lineTo_ / lineFrom_; }
+    double size(double points) const { return points * size_; }
+
+private:
+    struct Anchor {
+        double from = 0, to = 0;
+    };
+    double step(double down) const {
+        constexpr double kRounding = 1e-6;
+        const double lines = std::floor(down / lineFrom_ + kRounding);
+        return lines * lineTo_ + (down - lines * lineFrom_);
+    }
+
+    double size_ = 1, across_ = 1, lineFrom_ = 1, lineTo_ = 1;
+    std::vector<Anchor> anchors_;
+};
+
+void Lower(gfx::Rect& rect, double dy) {
+    rect.top += dy;
+    rect.bottom += dy;
+}
+
+void Lower(gfx::DrawOp& op, double dy) {
+    std::visit(
+        [&](auto& item) {
+            using T = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<T, gfx::TextOp> || std::is_same_v<T, gfx::PictureOp>) {
+                item.y += dy;
+            } else if constexpr (std::is_same_v<T, gfx::LineOp> || std::is_same_v<T, gfx::BoxOp>) {
+                item.y1 += dy;
+                item.y2 += dy;
+            } else if constexpr (std::is_same_v<T, gfx::EllipseOp>) {
+                item.cy += dy;
+            } else if constexpr (std::is_same_v<T, gfx::ClipOp>) {
+                if (item.rect) Lower(*item.rect, dy);
+            } else {
+                Lower(item.rect, dy);
+            }
+        },
+        op);
+}
+
+void Place(gfx::Rect& rect, const Resize& r) {
+    rect = {r.x(rect.left), r.y(rect.top), r.x(rect.right), r.y(rect.bottom)};
+}
+
+void Place(gfx::DrawOp& op, const Resize& r) {
+    std::visit(
+        [&](auto& item) {
+            using T = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<T, gfx::TextOp>) {
+                item.x = r.x(item.x);
+                item.y = r.y(item.y);
+                item.font.sizePoints = r.size(item.font.sizePoints);
+                item.width = gfx::textWidthTwips(item.font, item.text);
+                item.height = r.height(item.height);
+            } else if constexpr (std::is_same_v<T, gfx::LineOp> || std::is_same_v<T, gfx::BoxOp>) {
+                item.x1 = r.x(item.x1);
+                item.x2 = r.x(item.x2);
+                item.y1 = r.y(item.y1);
+                item.y2 = r.y(item.y2);
+            } else if constexpr (std::is_same_v<T, gfx::EllipseOp>) {
+                item.cx = r.x(item.cx);
+                item.cy = r.y(item.cy);
+            } else if constexpr (std::is_same_v<T, gfx::PictureOp>) {
+                item.x = r.x(item.x);
+                item.y = r.y(item.y);
+            } else if constexpr (std::is_same_v<T, gfx::ClipOp>) {
+                if (item.rect) Place(*item.rect, r);
+            } else {
+                Place(item.rect, r);
+            }
+        },
+        op);
+}
+
+// The pages as printed, each sheet text ran on to joined to its page.
+std::vector<gfx::DrawnPage> WholePages(const gfx::PrintJob& job) {
+    std::vector<gfx::DrawnPage> pages;
+    double below = 0;  // where the sheet being joined starts on its page
+    for (const gfx::DrawnPage& sheet : job.pages) {
+        if (!sheet.continuedFrom || pages.empty()) {
+            pages.push_back({sheet.sheet, sheet.ops, {}});
+            below = 0;
+            continue;
+        }
+        below += *sheet.continuedFrom;
+        for (gfx::DrawOp op : sheet.ops) {
+            Lower(op, below);
+            pages.back().ops.push_back(std::move(op));
+        }
+    }
+    return pages;
+}
+
+bool AllFit(const std::vector<gfx::DrawnPage>& pages) {
+    return std::ranges::all_of(pages,
+                               [](const gfx::DrawnPage& page) { return gfx::itemsPastDrawableArea(page).empty(); });
+}
+
+std::vector<gfx::DrawnPage> Resized(std::vector<gfx::DrawnPage> pages, Resize resize) {
+    for (gfx::DrawnPage& page : pages) {
+        resize.anchorOn(page);
+        for (gfx::DrawOp& op : page.ops) Place(op, resize);
+    }
+    return pages;
+}
+
+} // namespace
+
+void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style) {
+    if (!style.laser || style.laserFontSize <= kSmallest) return;
+    std::vector<gfx::DrawnPage> whole = WholePages(job);
+    if (gfx::overflowPages(job) == 0 && AllFit(whole)) return;
+    std::vector<gfx::DrawnPage> fitted;
+    // At the style's own size the joined pages may already fit: only blanks
+    // ran past the bottom.
+    for (double size = style.laserFontSize; size >= kSmallest; size -= kStep) {
+        fitted = Resized(whole, Resize(style, size));
+        if (AllFit(fitted)) break;
+    }
+    job.pages = std::move(fitted);
+}
+
+SheetFitting::SheetFitting(gfx::Printer& printer, const TextPrintStyle& style)
+    : printer_(printer), before_(printer.finishing()) {
+    printer_.setFinishing([style](gfx::PrintJob& job) { FitJobToSheets(job, style); });
+}
+
+SheetFitting::~SheetFitting() { printer_.setFinishing(std::move(before_)); }
+
+} // namespace despatchly::printing

@@ -1,0 +1,36 @@
+#pragma once
+
+// Every page of a text-mode job on its own sheet: a page whose text ran
+// past the bottom (and went on on a sheet of its own) or past the right
+// edge is printed smaller, at the same laser size for the whole job.
+
+#include "platform/gfx/printer.h"
+#include "printing/text_print.h"
+
+namespace despatchly::printing {
+
+// The job as the laser style prints it: when every page stands on its sheet
+// it is left as it is; else the sheets its text ran on to join their page
+// again and every page takes the largest laser size from the style's down,
+// in half points, at which the fullest of them fits (4 points at the
+// least). Columns follow the character width and lines the line height;
+// the gaps between lines keep their twips, the lines, columns and page
+// breaks stay. The dot-matrix style keeps its fixed pitch and leaves the
+// job as it is.
+void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style);
+
+// While it lives, every job `printer` hands over is fitted to its sheets in
+// `style` first.
+class SheetFitting {
+public:
+    SheetFitting(gfx::Printer& printer, const TextPrintStyle& style);
+    ~SheetFitting();
+    SheetFitting(const SheetFitting&) = delete;
+    SheetFitting& operator=(const SheetFitting&) = delete;
+
+private:
+    gfx::Printer& printer_;
+    gfx::Printer::JobStep before_;
+};
+
+} // namespace despatchly::printing
