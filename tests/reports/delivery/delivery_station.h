@@ -34,19 +34,6 @@ struct StatusLine {
     std::string origin = "BLR";
 };
 
-// A recording printer whose job fails on submission while a failure is set.
-class FailingPrinter : public gfx::RecordingPrinter {
-public:
-    using gfx::RecordingPrinter::RecordingPrinter;
-    std::optional<gfx::PrintError> failure;
-
-protected:
-    void submit(const gfx::PrintJob& job) override {
-        if (failure) throw *failure;
-        gfx::RecordingPrinter::submit(job);
-    }
-};
-
 class DeliveryStation : public ReportStation {
 public:
     static constexpr const char* kItem = "mnuDelvReport";
