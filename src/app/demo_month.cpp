@@ -479,11 +479,13 @@ DemoMonthSize BusyMonthSize(int days) {
 std::string demoCodMasterRows(const db::DateTime& monthDay, const DemoMonthSize& size) {
     std::string rows;
     for (int day = 1; day <= daysInMonth(monthDay.year, monthDay.month); ++day)
-        for (int i = 0; i < size.codPerDay; ++i)
-            rows += std::string(runsheet::kCodOrigin) + std::to_string(codNumber(day, i)) + ",ZENPUR,COD CONSIGNEE " +
-                    std::to_string(i + 1) + "," + std::to_string(i + 2) + " LAKE VIEW,ZENPUR,60000" +
-                    std::to_string(1 + i % 9) + ",98400" + std::to_string(11100 + i) + "," +
+        for (int i = 0; i < size.codPerDay; ++i) {
+            const std::string n = std::to_string(i + 1);
+            rows += std::string(runsheet::kCodOrigin) + std::to_string(codNumber(day, i)) + "," +
+                    db::DateTime::date(monthDay.year, monthDay.month, day).toIsoString().substr(0, 10) +
+                    ",ZENPUR,COD CONSIGNEE " + n + "," + n + " LAKE VIEW,ZENPUR,60000" + n + ",984001110" + n + "," +
                     std::to_string(500 + 25 * (i + 1)) + ".00,0.500\n";
+        }
     return rows;
 }
 

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "platform/gfx/recording_printer.h"
 #include "platform/sys/folders.h"
+#include "platform/ui/clock.h"
 #include "printing/page_preview.h"
 #include "printing/print_preview_module.h"
 #include "shell/program_end.h"
@@ -54,6 +55,8 @@ private:
 DemoProgram::DemoProgram(const std::string& user, const std::string& password)
     : driver_(app_, [](const std::string& failure) { throw std::runtime_error("the demo's work: " + failure); }),
       scratch_(scratchFolder()), printers_(printerOptions(scratch_)) {
+    // The screens' dates are the PC's, as in the program.
+    driver_.clock().setNow(ui::SystemClock().now());
     common::ResetSharedState();
     shell::ResetProgramEnd();
     RegisterStationScreens();

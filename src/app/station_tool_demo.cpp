@@ -51,11 +51,11 @@ std::vector<DemoTable> demoTables(const std::string& monthDatabase, const std::s
                                "MO,CARGO-INVOICE,1,99999\n"},
         {"tab_Settings", "Software,Description,Status\nRunsheet,Runsheet Local Manifest Check,0\n"},
         {"TBL_LATEARRIVAL_TIME", "LATETIME\n11:00:00\n"},
-        {"TBL_PRO_COD_MASTER", "CONSIGNMENT_NO,DESTINATION,CONSIGNEE_NAME,CONSIGNEE_ADDRESS1,CONSIGNEE_ADDRESS2,"
+        {"TBL_PRO_COD_MASTER", "CONSIGNMENT_NO,TRAN_DATE,DESTINATION,CONSIGNEE_NAME,CONSIGNEE_ADDRESS1,CONSIGNEE_ADDRESS2,"
                                "CONSIGNEE_PINCODE,CONSIGNEE_PHONE,CONS_VALUE,ACT_WEIGHT\n"
-                               "COD1234567890,ZENPUR,RAVI,2 LAKE VIEW,ZENPUR,600001,9840011122,1500.00,1.200\n"
-                               "COD1234567891,ZENPUR,LATHA,14 CAR STREET,ZENPUR,600002,9840033344,820.50,0.500\n"
-                               "COD1234567892,ZENPUR,MEENA STORES,3 MILL ROAD,ZENPUR,600003,,2450.00,2.750\n" +
+                               "COD1234567890,,ZENPUR,RAVI,2 LAKE VIEW,ZENPUR,600001,9840011122,1500.00,1.200\n"
+                               "COD1234567891,,ZENPUR,LATHA,14 CAR STREET,ZENPUR,600002,9840033344,820.50,0.500\n"
+                               "COD1234567892,,ZENPUR,MEENA STORES,3 MILL ROAD,ZENPUR,600003,,2450.00,2.750\n" +
                                    demoCodMasterRows(monthDay, size)},
         {"GstStatusMaster", "MonthDatabase,GstStatus\n@M,GST\n"},
         {"CityMaster", "CityCode,CityName,State,Region,GST_ID\n"

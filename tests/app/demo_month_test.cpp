@@ -6,9 +6,11 @@
 #include "app/demo_program.h"
 #include "app/station_tool.h"
 #include "common/shared_state.h"
+#include "grid/cell_grid.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/list_controls.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/text_box.h"
 #include "shell/main_window.h"
@@ -89,14 +91,23 @@ protected:
 
 // A report or query screen: its menu command, the form it opens, the grid
 // that shows its rows and, for a box on its keyboard road that needs one,
-// what is typed there (a "@" stands for a consignment of the demo month).
+// what is typed or picked there (a "@" stands for a delivered consignment of
+// the demo month).
 struct ReportCase {
     const char* item;
     const char* form;
     const char* grid;
     const char* box = "";
     const char* typed = "";
+    // A screen whose rows are chosen off its keyboard road: its steps.
+    std::function<void(ui::headless::Driver&, ui::Form&)> road = {};
 };
+
+// The COD report's period is today; its first kind is chosen and shown.
+void FirstCodReportKind(ui::headless::Driver& driver, ui::Form& form) {
+    form.get<ui::ComboBox>("cboReport").setListIndex(0);
+    driver.click("cmdShow");
+}
 
 std::ostream& operator<<(std::ostream& os, const ReportCase& c) { return os << c.item; }
 
@@ -118,13 +129,15 @@ local_seconds DemoDate(const ui::headless::Driver& driver, const std::string& pi
 
 // The screen's keyboard road as an operator walks it: each date given and
 // Enter, each list taken as offered and Enter, the case's box typed, up to
-// the button that shows the rows, which is pressed.
+// the first button, which is pressed.
 void WalkToRows(ui::headless::Driver& driver, ui::Form& form, const ReportCase& c, const std::string& typed) {
+    std::string before;
     for (int step = 0; step < 12; ++step) {
         const std::string name = driver.focusedName();
         ui::Control* control = form.find(name);
-        if (!control || dynamic_cast<ui::FlexGrid*>(control))
+        if (!control || name == before || dynamic_cast<ui::FlexGrid*>(control))
             return;
+        before = name;
         if (dynamic_cast<ui::CommandButton*>(control)) {
             if (name != "cmdExit")
                 driver.click(name);
@@ -132,6 +145,8 @@ void WalkToRows(ui::headless::Driver& driver, ui::Form& form, const ReportCase& 
         }
         if (dynamic_cast<ui::DatePicker*>(control))
             driver.setDate(name, DemoDate(driver, name));
+        else if (name == c.box && dynamic_cast<ui::ComboBox*>(control))
+            driver.pick(name, typed);
         else if (name == c.box)
             driver.type(typed);
         driver.press(ui::key::Return);
@@ -162,9 +177,14 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     driver.clearMessages();
     int rows = -1;
     driver.onModal(c.form, [&](ui::Form& form) {
-        WalkToRows(driver, form, c, typed);
+        if (c.road)
+            c.road(driver, form);
+        else
+            WalkToRows(driver, form, c, typed);
         if (auto* grid = dynamic_cast<ui::FlexGrid*>(form.find(c.grid)))
             rows = FilledRows(*grid);
+        else if (auto* cells = dynamic_cast<grid::CellGrid*>(form.find(c.grid)))
+            rows = cells->Rows();
         if (form.isLoaded())
             form.unload();
     });
@@ -178,12 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReportCase{"mnuRunsheetQuery", "frmRunQuery", "msgRunsheetDetails", "txtConsignMentNo", "@"},
                       ReportCase{"mnuManifestQuery", "frmManifestQuery", "msgManifest"},
                       ReportCase{"mnu_RunsheetDailyReport", "frmRunSheetDailyReport", "msgParticulars"},
-                      ReportCase{"mnu_RunsheetMonthlyReport", "frmRunMonthlyRpt", "msgGrid"},
+                      ReportCase{"mnu_RunsheetMonthlyReport", "frmRunMonthlyRpt", "msgGrid", "cboBranchCode", "ZNP"},
                       ReportCase{"mnuRunsheetCumulativeArea", "frmRunAreaCumRpt", "msgGrid"},
                       ReportCase{"mnuDelvReport", "frmDeliveryRunsheet", "msgGridX"},
                       ReportCase{"mnuBranchWiseDelRpt", "frmBranchWiseNDRpt", "msgDel"},
-                      ReportCase{"mnu_COD_Statement", "frmCODDailyStatement", "msgGrid"},
-                      ReportCase{"mnu_cod_rpt02", "frmCOD_Report", "msgGrid"},
+                      ReportCase{"mnu_COD_Statement", "frmCODDailyStatement", "CellGrid1", "cboBranch", "ZNP"},
+                      ReportCase{"mnu_cod_rpt02", "frmCOD_Report", "msgGrid", "", "", FirstCodReportKind},
                       ReportCase{"mnu_Localmanifest_report", "frmLocalManifestReport", "msgManifest"},
                       ReportCase{"mnu_PendingDocs_Report", "frmPendingDocReport", "msgManifest"}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.item); });
