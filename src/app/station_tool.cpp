@@ -44,6 +44,7 @@ constexpr const char* kUsage =
     "  demo --busy                  the same with a month of 200 000 run sheet lines\n"
     "  demo --main-office           a main office station (MAIN_OFFICE=True), whose\n"
     "                               non-delivery menu is open\n"
+    "  demo --masters-only          the masters alone, without the month's work\n"
     "options:\n"
     "  --engine sqlite|postgres     the database engine (default sqlite)\n"
     "  --data-dir DIR               SQLite: the station data folder\n"
@@ -69,6 +70,7 @@ struct Options {
     bool passwordFromInput = false;
     bool busy = false;
     bool mainOffice = false;
+    bool mastersOnly = false;
 };
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -83,6 +85,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.busy = true;
         } else if (a == "--main-office") {
             o.mainOffice = true;
+        } else if (a == "--masters-only") {
+            o.mastersOnly = true;
         } else if (a == "--password-stdin") {
             o.passwordFromInput = true;
         } else if (a.rfind("--", 0) == 0) {
@@ -328,6 +332,8 @@ int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::o
     const db::DateTime today = db::DateTime::now().dateOnly();
     const DemoMonthSize size = o.busy ? BusyMonthSize(today.day) : DemoMonthSize{};
     const fs::path settingsFile = sys::configFolder() / "VKM_ZNP_CONFIG.ini";
+    if (o.busy && o.mastersOnly)
+        throw UsageError("--busy makes a month's work, --masters-only none: give one of them");
     if (o.mainOffice && fs::exists(settingsFile) && !o.replace)
         throw UsageError(settingsFile.string() + " exists already; --main-office rewrites it only with --replace");
     std::string month = thisMonthDatabase(o);
@@ -360,7 +366,8 @@ int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::o
         out << "Wrote " << settingsFile.string() << ".\n";
     }
     out << "Wrote " << serverFile.string() << ".\n";
-    fillDemoMonth(password, today, size, out, err);
+    if (!o.mastersOnly)
+        fillDemoMonth(password, today, size, out, err);
     out << "Demo station ready: log in as ADMIN (or SUPERADMIN, SUPERVISOR, OPERATOR1, OPERATOR2) "
         << "with the password given (default " << kDemoPassword << ").\n";
     return 0;

@@ -17,13 +17,14 @@ namespace despatchly::app {
 //   despatchly-station create-month MONTH                 [options]   MONTH: 2025-01 or JAN25
 //   despatchly-station load FILE... [--month MONTH] [--replace] [options]
 //   despatchly-station export TABLE FILE [--month MONTH]  [options]
-//   despatchly-station demo [--password-stdin | --password PASSWORD] [--busy] [--main-office] [options]
+//   despatchly-station demo [--password-stdin | --password PASSWORD] [--busy | --masters-only] [--main-office] [options]
 //
 // The demo users' password is read from standard input (--password-stdin),
 // else from the environment variable DESPATCHLY_DEMO_PASSWORD, else from
 // --password (seen by anyone who lists the processes), else "DEMO123". The
 // demo fills this month up to today with a quiet station's work (--busy: a
-// month of 200 000 run sheet lines); --main-office makes it a main office.
+// month of 200 000 run sheet lines, --masters-only: none); --main-office
+// makes it a main office.
 //
 // Options: --engine sqlite|postgres, --data-dir DIR (SQLite), --host, --port,
 // --user, --database (PostgreSQL; the password is read from the environment

@@ -235,7 +235,7 @@ TEST_F(DemoMonth, TheCodAreaIsOneTheAreaBoxTakes) {
 // A main office's demo: its settings say so, and the non-delivery menu of
 // its main window is open to the demo's ADMIN.
 TEST(DemoMainOffice, OpensTheNonDeliveryMenu) {
-    DemoStation office({"--main-office"});
+    DemoStation office({"--main-office", "--masters-only"});
     ASSERT_EQ(office.code, 0) << office.err.str();
     DemoProgram program("ADMIN", "DEMO123");
     EXPECT_TRUE(common::gMainOffice);
