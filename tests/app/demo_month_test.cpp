@@ -101,15 +101,9 @@ struct ReportCase {
     const char* typed = "";
     // A screen whose rows are chosen off its keyboard road: its steps.
     std::function<void(ui::headless::Driver&, ui::Form&)> road = {};
+    // What the screen tells on the way, if anything.
+    const char* told = "";
 };
-
-// The COD report's period is today; its first kind is chosen and shown.
-void FirstCodReportKind(ui::headless::Driver& driver, ui::Form& form) {
-    form.get<ui::ComboBox>("cboReport").setListIndex(0);
-    driver.click("cmdShow");
-}
-
-std::ostream& operator<<(std::ostream& os, const ReportCase& c) { return os << c.item; }
 
 class DemoMonthReports : public DemoMonth, public ::testing::WithParamInterface<ReportCase> {};
 
@@ -126,6 +120,23 @@ local_seconds DemoDate(const ui::headless::Driver& driver, const std::string& pi
         return local_seconds{today};
     return local_seconds{today - days{1}};
 }
+
+// The COD cumulative report: the month processed, then shown.
+void ProcessedCodMonth(ui::headless::Driver& driver, ui::Form& form) {
+    for (const char* picker : {"dtpFromDate", "dtpToDate"})
+        driver.setDate(picker, DemoDate(driver, picker));
+    driver.click("cmdProcess");
+    form.get<ui::ComboBox>("cboReport").setListIndex(0);
+    driver.click("cmdShow");
+}
+
+// The COD report's period is today; its first kind is chosen and shown.
+void FirstCodReportKind(ui::headless::Driver& driver, ui::Form& form) {
+    form.get<ui::ComboBox>("cboReport").setListIndex(0);
+    driver.click("cmdShow");
+}
+
+std::ostream& operator<<(std::ostream& os, const ReportCase& c) { return os << c.item; }
 
 // The screen's keyboard road as an operator walks it: each date given and
 // Enter, each list taken as offered and Enter, the case's box typed, up to
@@ -164,6 +175,18 @@ int FilledRows(const ui::FlexGrid& grid) {
     return filled;
 }
 
+// The rows of each grid of the screen, for a failure's message.
+std::string GridsOf(const ui::Form& form) {
+    std::string grids;
+    for (const std::unique_ptr<ui::Control>& control : form.controls()) {
+        if (auto* grid = dynamic_cast<const ui::FlexGrid*>(control.get()))
+            grids += " " + grid->name() + ":" + std::to_string(FilledRows(*grid));
+        else if (auto* cells = dynamic_cast<const grid::CellGrid*>(control.get()))
+            grids += " " + cells->name() + ":" + std::to_string(cells->Rows());
+    }
+    return grids;
+}
+
 TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     const ReportCase& c = GetParam();
     std::string typed = c.typed;
@@ -175,7 +198,10 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     }
     ui::headless::Driver& driver = program->driver();
     driver.clearMessages();
+    if (*c.told)
+        driver.answerDefault();
     int rows = -1;
+    std::string grids;
     driver.onModal(c.form, [&](ui::Form& form) {
         if (c.road)
             c.road(driver, form);
@@ -185,12 +211,13 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
             rows = FilledRows(*grid);
         else if (auto* cells = dynamic_cast<grid::CellGrid*>(form.find(c.grid)))
             rows = cells->Rows();
+        grids = GridsOf(form);
         if (form.isLoaded())
             form.unload();
     });
     shell::RunMenuCommand(program->screens(), c.item);
-    EXPECT_EQ(driver.prompts(), std::vector<std::string>{});
-    EXPECT_GT(rows, 0) << c.form << " showed no row";
+    EXPECT_EQ(driver.prompts(), *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
+    EXPECT_GT(rows, 0) << c.form << " showed no row in " << c.grid << "; its grids:" << grids;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,7 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_COD_Statement", "frmCODDailyStatement", "CellGrid1", "cboBranch", "ZNP"},
                       ReportCase{"mnu_cod_rpt02", "frmCOD_Report", "msgGrid", "", "", FirstCodReportKind},
                       ReportCase{"mnu_Localmanifest_report", "frmLocalManifestReport", "msgManifest"},
-                      ReportCase{"mnu_PendingDocs_Report", "frmPendingDocReport", "msgManifest"}),
+                      ReportCase{"mnu_PendingDocs_Report", "frmPendingDocReport", "msgManifest"},
+                      ReportCase{"mnuMisscellaneousDocumentsRpt", "frmPendingDocReport", "msgManifest"},
+                      ReportCase{"mnu_cod_rpt03", "frmCOD_CumRpt", "msgGrid", "", "", ProcessedCodMonth, "Successfully processed"},
+                      ReportCase{"MNU_NONDELIVERY_DAILY_REPORT", "frmNDDailyReport", "msgScreen"},
+                      ReportCase{"mnuIncMFRpt", "frmManifestQuery", "msgManifest"},
+                      ReportCase{"mnuManifestCumulativeRpt", "frmRunAreaCumRpt", "msgGrid"}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.item); });
 
 // The COD area of the demo is one the COD run sheet's area box takes.
