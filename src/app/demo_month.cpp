@@ -92,7 +92,6 @@ struct RunsheetPlan {
     const char* mode;  // "Scanner", "ScannerParty" or "COD"
     const DemoArea* area;
     std::vector<runsheet::CheckedCode> codes;
-    int loadNo = 1;
 };
 
 runsheet::LaserLayout layoutOf(const std::string& mode) {
@@ -226,7 +225,7 @@ void MonthWork::runsheets(const db::DateTime& day, bool today) {
     std::vector<RunsheetPlan> plans;
     for (int first = 0, sheet = 0; first < size_.consignmentsPerDay; first += kLinesPerRunsheet, ++sheet) {
         RunsheetPlan plan{sheet % 4 == 3 ? "ScannerParty" : "Scanner",
-                          deliveryAreas[static_cast<std::size_t>(sheet) % deliveryAreas.size()], {}, 1};
+                          deliveryAreas[static_cast<std::size_t>(sheet) % deliveryAreas.size()], {}};
         const runsheet::CodeRules rules = plan.mode == std::string("ScannerParty") ? runsheet::kScannerPartyCodeRules
                                                                                     : runsheet::kScannerCodeRules;
         for (int i = first; i < std::min(first + kLinesPerRunsheet, size_.consignmentsPerDay); ++i)
@@ -234,7 +233,7 @@ void MonthWork::runsheets(const db::DateTime& day, bool today) {
         plans.push_back(std::move(plan));
     }
     if (codArea && size_.codPerDay > 0) {
-        RunsheetPlan plan{"COD", codArea, {}, 1};
+        RunsheetPlan plan{"COD", codArea, {}};
         for (int i = 0; i < size_.codPerDay; ++i)
             plan.codes.push_back(runsheet::CheckConsignmentCode(
                 std::string(runsheet::kCodOrigin) + std::to_string(codNumber(day.day, i)),
@@ -263,7 +262,6 @@ std::int64_t MonthWork::scanAndSave(const db::DateTime& day, const RunsheetPlan&
         runsheet::NewPendingLine line;
         line.area = plan.area->code;
         line.serial = ++serial;
-        line.loadNo = plan.loadNo;
         line.user = gUserName;
         line.version = common::gAppVersion;
         line.values.origin = code.origin;
