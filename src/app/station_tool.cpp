@@ -1,5 +1,6 @@
 #include "app/station_tool.h"
 
+#include "app/demo_program.h"
 #include "app/station_load.h"
 #include "platform/db/connection.h"
 #include "platform/sys/folders.h"
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <istream>
 #include <map>
 #include <optional>
@@ -36,7 +38,13 @@ constexpr const char* kUsage =
     "  demo                         create a demo station with this month's database;\n"
     "                               its users' password is read from standard input\n"
     "                               (--password-stdin), the environment variable\n"
-    "                               DESPATCHLY_DEMO_PASSWORD or --password PASSWORD\n"
+    "                               DESPATCHLY_DEMO_PASSWORD or --password PASSWORD;\n"
+    "                               the month is filled up to today with a quiet\n"
+    "                               station's work (about 300 consignments a day)\n"
+    "  demo --busy                  the same with a month of 200 000 run sheet lines\n"
+    "  demo --main-office           a main office station (MAIN_OFFICE=True), whose\n"
+    "                               non-delivery menu is open\n"
+    "  demo --masters-only          the masters alone, without the month's work\n"
     "options:\n"
     "  --engine sqlite|postgres     the database engine (default sqlite)\n"
     "  --data-dir DIR               SQLite: the station data folder\n"
@@ -60,6 +68,9 @@ struct Options {
     std::map<std::string, std::string> values;
     bool replace = false;
     bool passwordFromInput = false;
+    bool busy = false;
+    bool mainOffice = false;
+    bool mastersOnly = false;
 };
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -70,6 +81,12 @@ Options parseOptions(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--replace") {
             o.replace = true;
+        } else if (a == "--busy") {
+            o.busy = true;
+        } else if (a == "--main-office") {
+            o.mainOffice = true;
+        } else if (a == "--masters-only") {
+            o.mastersOnly = true;
         } else if (a == "--password-stdin") {
             o.passwordFromInput = true;
         } else if (a.rfind("--", 0) == 0) {
@@ -286,7 +303,25 @@ void create(const db::ServerSettings& s, const std::string& name, server::Databa
     out << "Created the " << kindName(kind) << " database " << name << " (" << whereItLives(s) << ").\n";
 }
 
-int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::ostream& out) {
+// This month's work up to today, done by the program itself as the demo's
+// ADMIN. A step the program refuses stops the work there and is told; the
+// station keeps its masters and the work done before, and can be used.
+void fillDemoMonth(const std::string& password, const db::DateTime& today, const DemoMonthSize& size,
+                   std::ostream& out, std::ostream& err) {
+    try {
+        DemoProgram program("ADMIN", password);
+        const DemoMonthMade made = FillDemoMonth(program, today, size);
+        out << "Filled the month up to today: " << made.manifestLines << " manifest lines, " << made.runsheets
+            << " run sheets of " << made.runsheetLines << " lines on " << made.printedPages << " printed pages, "
+            << made.actions << " non-delivery actions (" << std::fixed << std::setprecision(1) << made.seconds
+            << " s).\n";
+    } catch (const std::exception& e) {
+        err << "despatchly-station: the demo month's work stopped: " << e.what()
+            << "\nThe station holds its masters and the work made before that step.\n";
+    }
+}
+
+int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::ostream& out, std::ostream& err) {
     fs::path serverFile = sys::configFolder() / "RSSERVER.ini";
     if (fs::exists(serverFile) && !o.replace)
         throw UsageError(serverFile.string() + " exists already; the demo leaves it as it is (use --replace)");
@@ -294,6 +329,13 @@ int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::o
     // A users file takes a value beginning with "$" as a stored hash.
     if (password.empty() || password.front() == '$')
         throw UsageError("the demo password is one the login box types: upper case, without blanks");
+    const db::DateTime today = db::DateTime::now().dateOnly();
+    const DemoMonthSize size = o.busy ? BusyMonthSize(today.day) : DemoMonthSize{};
+    const fs::path settingsFile = sys::configFolder() / "VKM_ZNP_CONFIG.ini";
+    if (o.busy && o.mastersOnly)
+        throw UsageError("--busy makes a month's work, --masters-only none: give one of them");
+    if (o.mainOffice && fs::exists(settingsFile) && !o.replace)
+        throw UsageError(settingsFile.string() + " exists already; --main-office rewrites it only with --replace");
     std::string month = thisMonthDatabase(o);
     for (const std::string& name : {s.adminDatabase, month, s.accountsDatabase})
         if (!o.replace && db::databaseExists(s, name))
@@ -302,7 +344,7 @@ int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::o
     create(s, month, server::DatabaseKind::Monthly, o.replace, out);
     create(s, s.accountsDatabase, server::DatabaseKind::Accounts, o.replace, out);
     try {
-        for (const DemoTable& demoTable : demoTables(month, password)) {
+        for (const DemoTable& demoTable : demoTables(month, password, today, size)) {
             BaseTable table = namedTable(demoTable.table, demoTable.table);
             auto connection = openFor(s, table, month);
             loadCsv(*connection, table, demoTable.csv, "the demo's " + demoTable.table, false);
@@ -314,22 +356,24 @@ int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::o
         throw;
     }
     writeServerFile(serverFile, s);
-    // Settings made on this PC stay as they are.
-    const fs::path settingsFile = sys::configFolder() / "VKM_ZNP_CONFIG.ini";
-    if (!fs::exists(settingsFile)) {
-        std::ofstream settings(settingsFile);
-        settings << demoStationSettings();
+    // Settings made on this PC stay as they are, unless a main office is
+    // asked for again.
+    if (!fs::exists(settingsFile) || o.mainOffice) {
+        std::ofstream settings(settingsFile, std::ios::trunc);
+        settings << demoStationSettings(o.mainOffice);
         if (!settings.flush())
             throw std::runtime_error("cannot write " + settingsFile.string());
         out << "Wrote " << settingsFile.string() << ".\n";
     }
+    out << "Wrote " << serverFile.string() << ".\n";
+    if (!o.mastersOnly)
+        fillDemoMonth(password, today, size, out, err);
     out << "Demo station ready: log in as ADMIN (or SUPERADMIN, SUPERVISOR, OPERATOR1, OPERATOR2) "
-        << "with the password given (default " << kDemoPassword << ").\n"
-        << "Wrote " << serverFile.string() << ".\n";
+        << "with the password given (default " << kDemoPassword << ").\n";
     return 0;
 }
 
-int run(const Options& o, std::istream& in, std::ostream& out) {
+int run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
     db::ServerSettings s = serverSettings(o);
     auto arguments = [&](std::size_t n) {
         if (o.arguments.size() != n)
@@ -355,7 +399,7 @@ int run(const Options& o, std::istream& in, std::ostream& out) {
         exportTable(o, s, out);
     } else if (o.command == "demo") {
         arguments(0);
-        return demo(o, s, in, out);
+        return demo(o, s, in, out, err);
     } else {
         throw UsageError(o.command.empty() ? "no command given" : "unknown command \"" + o.command + "\"");
     }
@@ -366,7 +410,7 @@ int run(const Options& o, std::istream& in, std::ostream& out) {
 
 int runStationTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     try {
-        return run(parseOptions(args), in, out);
+        return run(parseOptions(args), in, out, err);
     } catch (const UsageError& e) {
         err << "despatchly-station: " << e.what() << "\n\n" << kUsage;
         return 2;

@@ -4,6 +4,7 @@
 
 #include "app/station_tool.h"
 
+#include "app/demo_month.h"
 #include "app/station_csv.h"
 
 namespace despatchly::app {
@@ -15,9 +16,18 @@ constexpr const char* kLoginRights =
     "IncomingMF,IncMFHotc,IncMFWeightEdit,IncMFNoChange,IncMFRpt,MismatchReport,IncMFCumRpt,RunsheetReports,"
     "NonDelivery";
 
+// The areas the demo's run sheets go out on.
+std::string demoAreaRows() {
+    std::string rows = "AreaCode,AreaName,BranchCode,ActiveStatus,Area_TypeID\n";
+    for (const DemoArea& area : demoAreas())
+        rows += csvLine({area.code, area.name, area.branch, "1", std::to_string(area.type)});
+    return rows;
+}
+
 } // namespace
 
-std::vector<DemoTable> demoTables(const std::string& monthDatabase, const std::string& password) {
+std::vector<DemoTable> demoTables(const std::string& monthDatabase, const std::string& password,
+                                  const db::DateTime& monthDay, const DemoMonthSize& size) {
     std::vector<DemoTable> tables = {
         {"CompanyMaster", "CompanyName,city,GST_ID,Address1,Address2\n"
                           "Zenpur Express Couriers Pvt Ltd,Zenpur,33AABCZ1234F1Z5,14 Station Road,Zenpur 600001\n"},
@@ -41,11 +51,12 @@ std::vector<DemoTable> demoTables(const std::string& monthDatabase, const std::s
                                "MO,CARGO-INVOICE,1,99999\n"},
         {"tab_Settings", "Software,Description,Status\nRunsheet,Runsheet Local Manifest Check,0\n"},
         {"TBL_LATEARRIVAL_TIME", "LATETIME\n11:00:00\n"},
-        {"TBL_PRO_COD_MASTER", "CONSIGNMENT_NO,DESTINATION,CONSIGNEE_NAME,CONSIGNEE_ADDRESS1,CONSIGNEE_ADDRESS2,"
+        {"TBL_PRO_COD_MASTER", "CONSIGNMENT_NO,TRAN_DATE,DESTINATION,CONSIGNEE_NAME,CONSIGNEE_ADDRESS1,CONSIGNEE_ADDRESS2,"
                                "CONSIGNEE_PINCODE,CONSIGNEE_PHONE,CONS_VALUE,ACT_WEIGHT\n"
-                               "COD1234567890,ZENPUR,RAVI,2 LAKE VIEW,ZENPUR,600001,9840011122,1500.00,1.200\n"
-                               "COD1234567891,ZENPUR,LATHA,14 CAR STREET,ZENPUR,600002,9840033344,820.50,0.500\n"
-                               "COD1234567892,ZENPUR,MEENA STORES,3 MILL ROAD,ZENPUR,600003,,2450.00,2.750\n"},
+                               "COD1234567890,,ZENPUR,RAVI,2 LAKE VIEW,ZENPUR,600001,9840011122,1500.00,1.200\n"
+                               "COD1234567891,,ZENPUR,LATHA,14 CAR STREET,ZENPUR,600002,9840033344,820.50,0.500\n"
+                               "COD1234567892,,ZENPUR,MEENA STORES,3 MILL ROAD,ZENPUR,600003,,2450.00,2.750\n" +
+                                   demoCodMasterRows(monthDay, size)},
         {"GstStatusMaster", "MonthDatabase,GstStatus\n@M,GST\n"},
         {"CityMaster", "CityCode,CityName,State,Region,GST_ID\n"
                        "ZNP,ZENPUR,TAMIL NADU,SOUTH,33AABCZ1001F1Z1\n"
@@ -106,14 +117,7 @@ std::vector<DemoTable> demoTables(const std::string& monthDatabase, const std::s
                           "1,OK\n2,OPEN COVER\n3,TORN COVER\n4,WET COVER\n5,ADDRESS NOT CLEAR\n"},
         {"OTCMaster", "VehicleName\nCHENNAI HUB VAN\nBENGALURU HUB TRUCK\n"},
         {"Area_Type_Master", "Area_TypeID,Area_Type\n1,DELIVERY\n2,PICKUP\n3,OUTSKIRTS DELIVERY\n6,COD\n"},
-        {"Run_AreaMaster", "AreaCode,AreaName,BranchCode,ActiveStatus,Area_TypeID\n"
-                           "A01,ANNA NAGAR,ZNP,1,1\n"
-                           "A02,T NAGAR,ZNP,1,1\n"
-                           "A03,ADYAR,ZNP,1,3\n"
-                           "A04,GUINDY PICKUP,ZNP,1,2\n"
-                           "C01,COD ZONE,ZNP,1,6\n"
-                           "N01,KOLATHUR,ZNPN,1,1\n"
-                           "MGR,MG ROAD,ZNP,1,1\n"},
+        {"Run_AreaMaster", demoAreaRows()},
         {"Run_StaffMaster", "StaffCode,StaffName,BranchCode\n"
                             "1001,RAMESH KUMAR,ZNP\n1002,SURESH BABU,ZNP\n1003,LAKSHMI DEVI,ZNP\n"
                             "2001,KARTHIK RAJ,ZNPN\n"},
@@ -149,8 +153,9 @@ std::vector<DemoTable> demoTables(const std::string& monthDatabase, const std::s
     return tables;
 }
 
-std::string demoStationSettings() {
-    return "[INVOICE]\n"
+std::string demoStationSettings(bool mainOffice) {
+    return std::string(mainOffice ? "[RUNSHEET]\nMAIN_OFFICE=True\n\n" : "") +
+           "[INVOICE]\n"
            "BILLING_PHONE=044-24561299\n"
            "BILLING_WHATSAPP=9840012399\n"
            "BILLING_EMAIL=billing@zenpurexpress.example\n"

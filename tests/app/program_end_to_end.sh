@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real program on a virtual X display, on a fresh demo station: logs in,
+# The real program on a virtual X display, on a fresh demo station (its month
+# filled up to today with the demo's work): logs in,
 # scans three documents onto incoming manifests and three onto a scanner run
 # sheet as a barcode scanner types them (the code, then Return), saves and
 # prints the run sheet on the PDF printer and leaves through the menu. Then
@@ -118,9 +119,11 @@ scan RAVI
 scan 3
 keys Return Return Down Return
 consignments=(DEL100001 MAA200002 BLR300003)
+# The demo month holds other lines: only these three count.
+ours="Origin || ConsignmentNo IN ('DEL100001', 'MAA200002', 'BLR300003')"
 for i in 0 1 2; do
   scan "${consignments[$i]}"
-  wait_for 10 "manifest line $((i + 1))" rows_reach "SELECT COUNT(*) FROM Run_Manifest" "$((i + 1))"
+  wait_for 10 "manifest line $((i + 1))" rows_reach "SELECT COUNT(*) FROM Run_Manifest WHERE $ours" "$((i + 1))"
 done
 keys alt+x
 wait_for 10 "the manifest screen to close" window_gone "^Incoming Manifest Entry - Scanner$"
@@ -136,7 +139,7 @@ scan "RAMESH KUMAR"
 keys Return Return Down Return Return Return
 for i in 0 1 2; do
   scan "${consignments[$i]}"
-  wait_for 10 "run sheet line $((i + 1))" rows_reach "SELECT COUNT(*) FROM RunsheetDetails" "$((i + 1))"
+  wait_for 10 "run sheet line $((i + 1))" rows_reach "SELECT COUNT(*) FROM RunsheetDetails WHERE $ours" "$((i + 1))"
 done
 
 # F6 saves: the contact name, the staff's mobile number, then "Are You Sure
@@ -166,12 +169,12 @@ pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
 # What the station holds.
-manifest=$(sql "SELECT Origin || ConsignmentNo || ':' || Status FROM Run_Manifest WHERE CreateUser = 'ADMIN' ORDER BY Origin")
+manifest=$(sql "SELECT Origin || ConsignmentNo || ':' || Status FROM Run_Manifest WHERE $ours ORDER BY Origin")
 [ "$manifest" = $'BLR300003:NORMAL\nDEL100001:NORMAL\nMAA200002:NORMAL' ] || fail "manifest lines: $manifest"
-runsheet=$(sql "SELECT RunsheetNo || ':' || DocumentsCount || ':' || RunsheetMode FROM RunsheetMaster")
+runsheet=$(sql "SELECT RunsheetNo || ':' || DocumentsCount || ':' || RunsheetMode FROM RunsheetMaster WHERE RunsheetNo IN (SELECT RunsheetNo FROM RunsheetDetails WHERE $ours)")
 [[ "$runsheet" =~ ^([0-9]+):3:Scanner$ ]] || fail "run sheet header: ${runsheet:-none stored}"
 number=${BASH_REMATCH[1]}
-lines=$(sql "SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = $number AND RunsheetPrintStatus = 1 AND Origin || ConsignmentNo IN ('DEL100001', 'MAA200002', 'BLR300003')")
+lines=$(sql "SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = $number AND RunsheetPrintStatus = 1 AND $ours")
 [ "$lines" = 3 ] || fail "printed run sheet lines: $lines"
 drs=$(sql "SELECT DISTINCT 'D' || m.BranchCode || d.Bar_RSNo FROM RunsheetDetails d JOIN RunsheetMaster m ON m.RunsheetNo = d.RunsheetNo WHERE d.RunsheetNo = $number")
 

@@ -123,6 +123,7 @@ TEST_F(StationTool, RefusesBadArgumentsWithAClearMessage) {
         {{"load", "/no/such/CityMaster.csv"}, "cannot read /no/such/CityMaster.csv"},
         {{"load"}, "load takes one or more files"},
         {{"demo", "--password", "$ECRET"}, "the demo password is one the login box types"},
+        {{"demo", "--busy", "--masters-only"}, "give one of them"},
         {{"export", "CityMaster"}, "export takes 2 arguments"},
         {{"create-accounts", "RO ACCOUNTS"}, "is not a database name"},
         {{"create-accounts", "A", "B"}, "at most one argument"},
@@ -283,7 +284,7 @@ TEST_F(StationTool, RowsAreAddedOrWithReplaceReplaced) {
 // back with --replace unchanged, texts that need quoting and empty values
 // included.
 TEST_F(StationTool, ExportThenLoadWithReplaceGivesTheSameRows) {
-    ASSERT_EQ(run({"demo"}), 0) << err.str();
+    ASSERT_EQ(run({"demo", "--masters-only"}), 0) << err.str();
     std::string month = demoMonth();
     server.openMonth(month)->execute(
         "INSERT INTO Run_PartyMaster (PartyCode, PartyName, Address1, Address2, MobileNo) VALUES (?, ?, ?, ?, ?)",
@@ -320,7 +321,7 @@ TEST_F(StationTool, ExportThenLoadWithReplaceGivesTheSameRows) {
 }
 
 TEST_F(StationTool, DemoMakesAStationToLogInToAndWritesTheServerFile) {
-    ASSERT_EQ(run({"demo"}), 0) << err.str();
+    ASSERT_EQ(run({"demo", "--masters-only"}), 0) << err.str();
     std::string month = demoMonth();
     ASSERT_TRUE(db::databaseExists(server.settings(), month));
 
@@ -383,7 +384,7 @@ TEST_F(StationTool, DemoMakesAStationToLogInToAndWritesTheServerFile) {
     EXPECT_EQ(out.str().find("DEMO123\n"), std::string::npos);
 
     // A second demo leaves the first alone.
-    EXPECT_EQ(run({"demo"}), 2);
+    EXPECT_EQ(run({"demo", "--masters-only"}), 2);
     EXPECT_NE(err.str().find("exists already"), std::string::npos) << err.str();
     EXPECT_EQ(admin->query("SELECT COUNT(*) FROM LoginMaster").field(0).asInteger(), 5);
 }
@@ -392,12 +393,12 @@ TEST_F(StationTool, DemoMakesAStationToLogInToAndWritesTheServerFile) {
 TEST_F(StationTool, TheServerFileIsTheOwnersAlone) {
     const auto file = server.folders().configDir() / "RSSERVER.ini";
     const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
-    ASSERT_EQ(run({"demo"}), 0) << err.str();
+    ASSERT_EQ(run({"demo", "--masters-only"}), 0) << err.str();
     EXPECT_EQ(std::filesystem::status(file).permissions(), ownerOnly);
 
     std::filesystem::permissions(file, ownerOnly | std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
-    ASSERT_EQ(run({"demo", "--replace"}), 0) << err.str();
+    ASSERT_EQ(run({"demo", "--replace", "--masters-only"}), 0) << err.str();
     EXPECT_EQ(std::filesystem::status(file).permissions(), ownerOnly);
 }
 
@@ -425,7 +426,7 @@ TEST_F(StationTool, TheDemoPasswordComesFromStandardInputOrTheEnvironment) {
         env.set("DESPATCHLY_DEMO_PASSWORD", c.environment);
         in.clear();
         in.str(c.input);
-        std::vector<std::string> args{"demo", "--replace"};
+        std::vector<std::string> args{"demo", "--replace", "--masters-only"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const int code = run(args);
         if (!c.password) {

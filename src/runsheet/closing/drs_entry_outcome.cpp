@@ -8,6 +8,7 @@
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
+#include "runsheet/closing/drs_entry_store.h"
 #include "runsheet/closing/reason_list.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
@@ -45,20 +46,6 @@ constexpr std::string_view kScannedCount =
 constexpr std::string_view kLine =
     "SELECT LineId, ReasonCode, Mobile_No, COD_AMOUNT FROM RunsheetDetails "
     "WHERE ConsignmentNo = ? AND Origin = ? AND RunsheetNo = ? AND RunsheetDate = ?";
-constexpr std::string_view kWriteOutcome =
-    "UPDATE RunsheetDetails SET DeliveryStatus = ?, ReasonCode = ?, RCode = ?, COD_AMOUNT = ?, "
-    "ND_Transfer_Status = 0, BranchCode = ?, ReturnPODDate = ?, PODScanTime = ?, Mobile_No = ?, SMS_STATUS = ?, "
-    "SMS_SENT = 0 WHERE ConsignmentNo = ? AND Origin = ? AND RunsheetNo = ? AND RunsheetDate = ?";
-constexpr std::string_view kWriteReason =
-    "UPDATE RunsheetDetails SET DeliveryStatus = ?, ReasonCode = ?, RCode = ?, COD_AMOUNT = ?, "
-    "ND_Transfer_Status = 0 WHERE ConsignmentNo = ? AND Origin = ? AND RunsheetNo = ? AND RunsheetDate = ?";
-// The first return scan of a consignment on its run sheet date stays.
-constexpr std::string_view kReturnScan =
-    "INSERT INTO tbl_DRS_Entry (EntryDate, RunsheetDate, RunsheetNo, Origin, ConsignmentNo, Received_By, TotNoDocs, "
-    "Reason, DRS_ScanTime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, SERVER_NOW()) ON CONFLICT DO NOTHING";
-constexpr std::string_view kScanDealtWith =
-    "UPDATE tbl_DRS_TIME_NON_DELVY_CONNO SET SCAN_STATUS = 1, MODIUSER = ?, MODIDATE = SERVER_NOW(), "
-    "MODIMACHINE = CLIENT_HOST() WHERE DRS_DATE = ? AND RS_NO = ? AND CONSIGNMENTNO = ?";
 
 bool IsDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -363,26 +350,26 @@ void frmDRSEntry::ConsignmentEntered() {
     const bool otherLine = !pickedLine && editMode_;
     const db::DateTime drsDate = FromLocal(dtpDRSDate.value()).dateOnly();
     const std::string scanTime = otherLine ? std::string{} : shell::GetServerTime();
-    {
-        db::Transaction write(*gMainConnection);
-        if (otherLine) {
-            gMainConnection->execute(kWriteReason, {status, reason, reason, codAmount, code.consignmentNo,
-                                                    code.origin, runsheet->runsheetNo, runsheet->date});
-        } else {
-            gMainConnection->execute(kWriteOutcome,
-                                     {status, reason, reason, codAmount, runsheet->branch, drsDate, scanTime, mobile,
-                                      hasMobile ? 1 : 0, code.consignmentNo, code.origin, runsheet->runsheetNo,
-                                      runsheet->date});
-        }
-        if (!pickedLine && !otherLine) {
-            gMainConnection->execute(kReturnScan, {drsDate, runsheet->date, runsheet->runsheetNo, code.origin,
-                                                   code.consignmentNo, TrimBlanks(txtReceivedBy.text()),
-                                                   static_cast<std::int64_t>(BoxNumber(lblDocs.caption())), reason});
-            gMainConnection->execute(kScanDealtWith, {gUserName, runsheet->date, runsheet->runsheetNo,
-                                                      TrimBlanks(txtConsignmentNo.text())});
-        }
-        write.commit();
-    }
+    const DrsLineOutcome outcome{.runsheetNo = runsheet->runsheetNo,
+                                 .runsheetDate = runsheet->date,
+                                 .origin = code.origin,
+                                 .consignmentNo = code.consignmentNo,
+                                 .scannedCode = TrimBlanks(txtConsignmentNo.text()),
+                                 .status = status,
+                                 .reason = reason,
+                                 .codAmount = codAmount,
+                                 .branch = runsheet->branch,
+                                 .drsDate = drsDate,
+                                 .scanTime = scanTime,
+                                 .mobile = mobile,
+                                 .hasMobile = hasMobile,
+                                 .receivedBy = TrimBlanks(txtReceivedBy.text()),
+                                 .documents = static_cast<std::int64_t>(BoxNumber(lblDocs.caption())),
+                                 .user = gUserName};
+    WriteDrsLineOutcome(*gMainConnection, outcome,
+                        otherLine    ? DrsLineWrite::ReasonOnly
+                        : pickedLine ? DrsLineWrite::Outcome
+                                     : DrsLineWrite::OutcomeAndReturnScan);
     editMode_ = false;
     CountNonDeliveredDocs();
     LoadOpenConsignments();

@@ -5,6 +5,7 @@
 #include "common/key_filters.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
+#include "runsheet/closing/drs_entry_store.h"
 #include "runsheet/closing/pc_date.h"
 #include "runsheet/closing/runsheet_box.h"
 #include "runsheet/entry/box_values.h"
@@ -54,9 +55,6 @@ constexpr std::string_view kOpenCodLines =
 constexpr std::string_view kOpenScanRows =
     "SELECT COUNT(*) FROM tbl_DRS_TIME_NON_DELVY_CONNO WHERE DRS_DATE = ? AND RS_NO = ? AND SCAN_STATUS = 0 "
     "AND CANCELSTATUS = 0";
-constexpr std::string_view kCloseLines =
-    "UPDATE RunsheetDetails SET ReturnPODDate = ?, PODScanTime = ?, DRS_ReceivedBy = ?, ReasonCode = 'DE', "
-    "BranchCode = ? WHERE RunsheetNo = ? AND RunsheetDate = ? AND (ReasonCode IS NULL OR ReasonCode = '')";
 
 struct GridColumn {
     const char* heading;
@@ -347,13 +345,9 @@ void frmDRSEntry::CloseRunsheet() {
         return;
     }
     const std::string scanTime = shell::GetServerTime();
-    {
-        db::Transaction close(*gMainConnection);
-        gMainConnection->execute(kCloseLines, {FromLocal(dtpDRSDate.value()).dateOnly(), scanTime,
-                                               TrimBlanks(txtReceivedBy.text()), runsheet->branch,
-                                               runsheet->runsheetNo, runsheet->date});
-        close.commit();
-    }
+    CloseDeliveredLines(*gMainConnection, runsheet->runsheetNo, runsheet->date,
+                        FromLocal(dtpDRSDate.value()).dateOnly(), scanTime, TrimBlanks(txtReceivedBy.text()),
+                        runsheet->branch);
     LoadOpenConsignments();
     SetEntryEnabled(false);
     cmdNew.setEnabled(true);

@@ -1,0 +1,508 @@
+#include "app/demo_month.h"
+
+#include "app/demo_program.h"
+#include "common/shared_state.h"
+#include "local/local_manifest_lines.h"
+#include "manifests/document_lines.h"
+#include "manifests/parcel_lines.h"
+#include "nondelivery/cls_non_delivery.h"
+#include "nondelivery/reference_number.h"
+#include "nondelivery/reminder_store.h"
+#include "pending/pending_documents.h"
+#include "platform/db/command.h"
+#include "runsheet/closing/drs_entry_store.h"
+#include "runsheet/entry/consignment_code.h"
+#include "runsheet/entry/laser_print_hook.h"
+#include "runsheet/entry/pending_lines.h"
+#include "runsheet/entry/scan_checks.h"
+#include "runsheet/entry/scanner_save.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+namespace despatchly::app {
+
+using common::gAdminConnection;
+using common::gMachineId;
+using common::gMainConnection;
+using common::gUserName;
+
+namespace {
+
+constexpr int kLinesPerRunsheet = 40;
+constexpr int kBusyLines = 200000;
+constexpr std::int64_t kFirstCodNumber = 4000000000;
+constexpr const char* kStation = "ZNP";
+constexpr const char* kNorthBranch = "ZNPN";
+constexpr const char* kVehicle = "BIKE";
+
+struct Origin {
+    const char* code;
+    const char* city;
+};
+constexpr Origin kOrigins[] = {{"DEL", "DELHI"},   {"MAA", "CHENNAI"},   {"BLR", "BENGALURU"}, {"BOM", "MUMBAI"},
+                               {"HYD", "HYDERABAD"}, {"CCU", "KOLKATA"}, {"PNQ", "PUNE"},     {"AMD", "AHMEDABAD"}};
+constexpr int kOriginCount = sizeof kOrigins / sizeof kOrigins[0];
+
+// Every tenth line comes back undelivered, for one of these reasons.
+constexpr const char* kUndeliveredReasons[] = {"DC", "NA", "RF"};
+
+const Origin* originNamed(const std::string& code) {
+    for (const Origin& origin : kOrigins)
+        if (code == origin.code)
+            return &origin;
+    throw std::logic_error("no demo origin " + code);
+}
+
+struct Consignment {
+    const Origin* origin;
+    std::int64_t number;
+    std::string code() const { return origin->code + std::to_string(number); }
+};
+
+// Unique over the month: the day and the place in the day.
+Consignment consignmentOf(int day, int index) {
+    return {&kOrigins[index % kOriginCount], 1000000000LL + day * 1000000LL + index};
+}
+
+std::int64_t codNumber(int day, int index) { return kFirstCodNumber + day * 100 + index; }
+
+db::DateTime at(const db::DateTime& day, int hour, int minute, int second = 0) {
+    return db::DateTime::dateTime(day.year, day.month, day.day, hour, minute, second);
+}
+
+std::string clockText(int hour, int minute, int second) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d:000", hour, minute, second);
+    return text;
+}
+
+bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && leapYear(year) ? 29 : kDays[month - 1];
+}
+
+// The lines of one run sheet as they are scanned: the mode of the screen,
+// its area and the consignments.
+struct RunsheetPlan {
+    const char* mode;  // "Scanner", "ScannerParty" or "COD"
+    const DemoArea* area;
+    std::vector<runsheet::CheckedCode> codes;
+};
+
+runsheet::LaserLayout layoutOf(const std::string& mode) {
+    if (mode == "ScannerParty")
+        return runsheet::LaserLayout::Party;
+    if (mode == "COD")
+        return runsheet::LaserLayout::Cod;
+    return runsheet::LaserLayout::Scanner;
+}
+
+class MonthWork {
+public:
+    MonthWork(DemoProgram& program, const DemoMonthSize& size) : program_(program), size_(size) {}
+
+    void workDay(const db::DateTime& day, bool today);
+    DemoMonthMade made;
+
+private:
+    void manifests(const db::DateTime& day);
+    void runsheets(const db::DateTime& day, bool today);
+    std::int64_t scanAndSave(const db::DateTime& day, const RunsheetPlan& plan, int deleteAt);
+    long long printAndSendOut(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo);
+    void close(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo, long long pages);
+    void actions(const db::DateTime& day);
+    void localAndPending(const db::DateTime& day);
+    void drsTime(const db::DateTime& day, std::int64_t runsheetNo, const char* entry, long long documents,
+                 long long pages);
+
+    DemoProgram& program_;
+    DemoMonthSize size_;
+    // The undelivered lines of the day before, for the next day's actions.
+    struct Undelivered {
+        Consignment consignment;
+        std::string reason;
+        db::DateTime runsheetDate;
+    };
+    std::vector<Undelivered> undelivered_;
+};
+
+void MonthWork::workDay(const db::DateTime& day, bool today) {
+    manifests(day);
+    localAndPending(day);
+    actions(day);
+    runsheets(day, today);
+}
+
+// Two of three consignments come on the document manifests, the third on
+// the parcel manifest of its origin; the day's first document line was
+// scanned twice and its copy deleted.
+void MonthWork::manifests(const db::DateTime& day) {
+    db::Connection& month = *gMainConnection;
+    std::int64_t parcelManifests[kOriginCount] = {};
+    for (int i = 0; i < size_.consignmentsPerDay; ++i) {
+        const Consignment c = consignmentOf(day.day, i);
+        const int minute = i * 180 / size_.consignmentsPerDay;
+        if (i % 3 != 2) {
+            manifests::DocumentLine line;
+            line.origin = c.origin->code;
+            line.consignmentNo = c.number;
+            line.remarks = "OK";
+            line.status = "NORMAL";
+            line.totalDocs = size_.consignmentsPerDay;
+            line.entryTime = clockText(6 + minute / 60, minute % 60, i % 60);
+            line.manifestBy = "RAVI";
+            line.machineId = gMachineId;
+            line.createUser = gUserName;
+            line.branch = kStation;
+            line.lateArrival = minute >= 5 * 60;
+            const manifests::DocumentSave saved = manifests::InsertDocumentScan(month, day, line);
+            if (saved.result != manifests::DocumentSave::Result::Saved)
+                throw std::runtime_error("the document manifest line " + c.code() + " was not saved");
+        } else {
+            std::int64_t& manifestNo = parcelManifests[i % kOriginCount];
+            const bool fromSeries = manifestNo == 0;
+            if (fromSeries)
+                manifestNo = manifests::TakeManifestNumber(month, manifests::ManifestKind::Parcel);
+            manifests::ParcelLine line;
+            line.origin = c.origin->code;
+            line.consignmentNo = c.number;
+            line.remarks = "OK";
+            line.status = "NORMAL";
+            line.weight = db::Decimal(1000 + 250 * (i % 8), 3);
+            line.otcVehicle = i % 2 ? "CHENNAI HUB VAN" : "BENGALURU HUB TRUCK";
+            line.manifestBy = "RAVI";
+            line.machineId = gMachineId;
+            line.createUser = gUserName;
+            line.createDate = at(day, 6 + minute / 60, minute % 60);
+            line.pieces = 1 + i % 3;
+            line.branch = kStation;
+            const manifests::ParcelSave saved = manifests::InsertParcelLine(
+                month, {day, manifestNo, c.origin->code, fromSeries}, line);
+            if (saved.result != manifests::ParcelSave::Result::Saved)
+                throw std::runtime_error("the parcel manifest line " + c.code() + " was not saved");
+            manifestNo = saved.manifestNo;
+        }
+        ++made.manifestLines;
+    }
+    // A scan made twice: the second line deleted again.
+    const Consignment twice = consignmentOf(day.day, size_.consignmentsPerDay);
+    manifests::DocumentLine line;
+    line.origin = twice.origin->code;
+    line.consignmentNo = twice.number;
+    line.status = "NORMAL";
+    line.entryTime = clockText(9, 0, 0);
+    line.manifestBy = "RAVI";
+    line.machineId = gMachineId;
+    line.createUser = gUserName;
+    line.branch = kStation;
+    const manifests::DocumentSave saved = manifests::InsertDocumentScan(month, day, line);
+    if (saved.result == manifests::DocumentSave::Result::Saved)
+        manifests::DeleteLine(month, manifests::ManifestKind::Document,
+                              {{day, saved.manifestNo, saved.destination, saved.serialNo}, twice.origin->code,
+                               twice.number},
+                              "Incoming Manifest Entry - Scanner");
+}
+
+// The day's consignments go out in run sheets of 40 lines, area by area;
+// every fourth run sheet is a party run sheet, and a COD run sheet takes
+// the day's COD consignments. Today's run sheets are out; those of the days
+// before are back and closed.
+void MonthWork::runsheets(const db::DateTime& day, bool today) {
+    const std::vector<DemoArea>& areas = demoAreas();
+    std::vector<const DemoArea*> deliveryAreas;
+    const DemoArea* codArea = nullptr;
+    for (const DemoArea& area : areas) {
+        if (area.type == 1 || area.type == 3)
+            deliveryAreas.push_back(&area);
+        if (area.type == 6)
+            codArea = &area;
+    }
+    std::vector<RunsheetPlan> plans;
+    for (int first = 0, sheet = 0; first < size_.consignmentsPerDay; first += kLinesPerRunsheet, ++sheet) {
+        RunsheetPlan plan{sheet % 4 == 3 ? "ScannerParty" : "Scanner",
+                          deliveryAreas[static_cast<std::size_t>(sheet) % deliveryAreas.size()], {}};
+        const runsheet::CodeRules rules = plan.mode == std::string("ScannerParty") ? runsheet::kScannerPartyCodeRules
+                                                                                    : runsheet::kScannerCodeRules;
+        for (int i = first; i < std::min(first + kLinesPerRunsheet, size_.consignmentsPerDay); ++i)
+            plan.codes.push_back(runsheet::CheckConsignmentCode(consignmentOf(day.day, i).code(), rules));
+        plans.push_back(std::move(plan));
+    }
+    if (codArea && size_.codPerDay > 0) {
+        RunsheetPlan plan{"COD", codArea, {}};
+        for (int i = 0; i < size_.codPerDay; ++i)
+            plan.codes.push_back(runsheet::CheckConsignmentCode(
+                std::string(runsheet::kCodOrigin) + std::to_string(codNumber(day.day, i)),
+                runsheet::kScannerCodeRules));
+        plans.push_back(std::move(plan));
+    }
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        const std::int64_t runsheetNo = scanAndSave(day, plans[p], p == 0 ? 3 : -1);
+        const long long pages = printAndSendOut(day, plans[p], runsheetNo);
+        if (!today)
+            close(day, plans[p], runsheetNo, pages);
+    }
+}
+
+// The lines scanned one by one as the entry screen stores them, then the
+// save under the station's next run sheet number. At `deleteAt` a wrong
+// consignment was scanned and deleted again.
+std::int64_t MonthWork::scanAndSave(const db::DateTime& day, const RunsheetPlan& plan, int deleteAt) {
+    db::Connection& month = *gMainConnection;
+    const runsheet::PendingOwner owner{gMachineId, plan.mode, day, std::nullopt};
+    const bool party = plan.mode == std::string("ScannerParty");
+    const bool cod = plan.mode == std::string("COD");
+    const runsheet::SameDayRule rule = party ? runsheet::SameDayRule::Party : runsheet::SameDayRule::Scanner;
+    int serial = 0;
+    auto scan = [&](const runsheet::CheckedCode& code) {
+        runsheet::NewPendingLine line;
+        line.area = plan.area->code;
+        line.serial = ++serial;
+        line.user = gUserName;
+        line.version = common::gAppVersion;
+        line.values.origin = code.origin;
+        line.values.consignmentNo = code.consignmentNo;
+        line.values.staff = plan.area->staffName;
+        line.values.weight = db::Decimal(250 + 50 * (serial % 5), 3);
+        line.values.mobile = cod || party ? "98400" + std::to_string(10000 + code.consignmentNo % 90000) : "";
+        line.values.consignee = party ? "ACME TRADERS" : cod ? "COD CONSIGNEE" : "";
+        line.values.cod = cod ? db::Decimal(50000 + 2500 * serial, 2) : db::Decimal(0, 2);
+        line.values.entryTime = clockText(9, serial / 60, serial % 60);
+        line.values.stamp = at(day, 9, serial / 60, serial % 60);
+        if (party)
+            line.partyCode = "ACME";
+        if (auto refusal = runsheet::StoreAcceptedLine(month, code, common::gLocalManifestCheck, owner, line, rule))
+            throw std::runtime_error("the run sheet scan of " + code.origin + code.number +
+                                     " was refused: " + refusal->text);
+    };
+    for (std::size_t i = 0; i < plan.codes.size(); ++i) {
+        if (static_cast<int>(i) == deleteAt) {
+            const Consignment wrong = consignmentOf(day.day, size_.consignmentsPerDay + 1);
+            const runsheet::CheckedCode code = runsheet::CheckConsignmentCode(wrong.code(), runsheet::kScannerCodeRules);
+            scan(code);
+            runsheet::DeletePendingLine(month, owner, code.origin, code.consignmentNo, day,
+                                        "Delivery Run Sheet Entry Form", "WRONG SCAN");
+            --serial;
+        }
+        scan(plan.codes[i]);
+    }
+    runsheet::ScannerSaveRequest request;
+    request.owner = owner;
+    request.documentCount = serial;
+    request.contactName = plan.area->staffName;
+    request.contactNo = "9840012345";
+    request.vehicleType = kVehicle;
+    request.user = gUserName;
+    request.created = at(day, 9, 45);
+    request.branchWithoutArea = plan.area->branch;
+    const runsheet::ScannerSaveResult saved = runsheet::SaveScannerRunsheet(month, *gAdminConnection, request);
+    if (saved.outcome != runsheet::ScannerSaveResult::Outcome::Saved)
+        throw std::runtime_error("a " + std::string(plan.mode) + " run sheet of " + plan.area->code +
+                                 " was not saved");
+    ++made.runsheets;
+    made.runsheetLines += serial;
+    return saved.runsheetNo;
+}
+
+void MonthWork::drsTime(const db::DateTime& day, std::int64_t runsheetNo, const char* entry, long long documents,
+                        long long pages) {
+    db::Command routine(*gMainConnection, "SP_DRS_SCANTIME_INSERT");
+    routine.addInput("RS_DATE", db::Value::Kind::DateTime, day)
+        .addInput("RUNSHEETNO", db::Value::Kind::Integer, runsheetNo)
+        .addInput("ENTRYTYPE", db::Value::Kind::Text, entry)
+        .addInput("TOT_DOCS", db::Value::Kind::Integer, documents)
+        .addInput("PAGES", db::Value::Kind::Integer, pages)
+        .addInput("USERNAME", db::Value::Kind::Text, gUserName);
+    routine.execute();
+}
+
+// The laser print the save offers, then the run sheet's out time with its
+// documents and pages; the pages printed.
+long long MonthWork::printAndSendOut(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo) {
+    const long long pagesBefore = program_.printedPages();
+    runsheet::SavedRunsheetPrint print;
+    print.layout = layoutOf(plan.mode);
+    print.runsheetDate = day;
+    print.runsheetNo = runsheetNo;
+    print.areaName = plan.area->name;
+    print.staff = plan.area->staffName;
+    print.createdText = runsheet::CreationText(at(day, 9, 45));
+    print.vehicleType = kVehicle;
+    runsheet::PrintSavedRunsheet(program_.app(), print, common::gCompanyName);
+    program_.requireNoMessage("the print of run sheet " + std::to_string(runsheetNo));
+    const long long pages = program_.printedPages() - pagesBefore;
+    made.printedPages += pages;
+    drsTime(day, runsheetNo, "DRS-OUT", static_cast<long long>(plan.codes.size()), pages);
+    return pages;
+}
+
+// Back in the evening: the in time with the undelivered count, each
+// undelivered (and each COD) consignment's outcome, then the close, which
+// marks the rest delivered.
+void MonthWork::close(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo, long long pages) {
+    db::Connection& month = *gMainConnection;
+    const bool cod = plan.mode == std::string("COD");
+    std::vector<std::size_t> notDelivered;
+    for (std::size_t i = 0; i < plan.codes.size(); ++i)
+        if (!cod && (i + static_cast<std::size_t>(day.day)) % 10 == 0)
+            notDelivered.push_back(i);
+    drsTime(day, runsheetNo, "DRS-IN", static_cast<long long>(notDelivered.size()), pages);
+    runsheet::DrsLineOutcome outcome;
+    outcome.runsheetNo = runsheetNo;
+    outcome.runsheetDate = day;
+    outcome.branch = plan.area->branch;
+    outcome.drsDate = day;
+    outcome.receivedBy = plan.area->staffName;
+    outcome.documents = static_cast<std::int64_t>(plan.codes.size());
+    outcome.user = gUserName;
+    auto write = [&](const runsheet::CheckedCode& code, const char* status, const std::string& reason, int second) {
+        outcome.origin = code.origin;
+        outcome.consignmentNo = code.consignmentNo;
+        outcome.scannedCode = code.origin + code.number;
+        outcome.status = status;
+        outcome.reason = reason;
+        outcome.scanTime = clockText(19, second / 60, second % 60);
+        outcome.mobile = "-";
+        runsheet::WriteDrsLineOutcome(month, outcome, runsheet::DrsLineWrite::OutcomeAndReturnScan);
+    };
+    int second = 0;
+    for (std::size_t i : notDelivered) {
+        const std::string reason = kUndeliveredReasons[(i / 10) % 3];
+        outcome.codAmount = db::Decimal(0, 2);
+        write(plan.codes[i], "N", reason, ++second);
+        undelivered_.push_back({{originNamed(plan.codes[i].origin), plan.codes[i].consignmentNo}, reason, day});
+    }
+    if (cod)
+        for (std::size_t i = 0; i < plan.codes.size(); ++i) {
+            outcome.codAmount = db::Decimal(50000 + 2500 * static_cast<std::int64_t>(i + 1), 2);
+            write(plan.codes[i], "D", "DE", ++second);
+        }
+    runsheet::CloseDeliveredLines(month, runsheetNo, day, day, clockText(19, 30, 0), plan.area->staffName,
+                                  plan.area->branch);
+}
+
+// The morning after: each consignment that came back gets its action, a
+// return to its origin or a reminder to the consignee, under the next
+// reference number.
+void MonthWork::actions(const db::DateTime& day) {
+    nondelivery::clsNonDelivery actions;
+    int index = 0;
+    for (const Undelivered& u : undelivered_) {
+        const std::string reference = nondelivery::GetReferenceNo();
+        const std::string number = std::to_string(u.consignment.number);
+        if (index++ % 3 == 2) {
+            nondelivery::ReminderRow row;
+            row.referenceNo = std::stoll(reference);
+            row.ndDate = day;
+            row.consignNo = u.consignment.number;
+            row.destination = u.consignment.origin->city;
+            row.branchCode = kStation;
+            row.bookingDate = u.runsheetDate;
+            row.fromAddr1 = u.consignment.origin->city;
+            row.toAddr1 = "ZENPUR";
+            row.reasonCode = u.reason;
+            row.status = "Remainder";
+            row.remainderNo = 1;
+            row.createUser = gUserName;
+            nondelivery::StoreReminder(*gMainConnection, row, std::nullopt);
+        } else {
+            const std::string status = u.reason == "RF" ? "Return" : "Normal";
+            if (actions.InsertNonDeliveryInfo(reference, day, number, u.consignment.origin->city, kStation,
+                                              u.runsheetDate.toIsoString(), "THE SENDER", u.consignment.origin->city,
+                                              "", "", "THE CONSIGNEE", "ZENPUR", "", "", u.reason, "", "", status, 0,
+                                              u.consignment.origin->city) != 1)
+                throw std::runtime_error("the non-delivery action of " + number + " was not stored");
+        }
+        ++made.actions;
+    }
+    undelivered_.clear();
+}
+
+// The consignments of the north branch's area go on the day's local
+// manifest to that branch; a few documents wait at the counter.
+void MonthWork::localAndPending(const db::DateTime& day) {
+    db::Connection& month = *gMainConnection;
+    const db::DateTime now = at(day, 8, 30);
+    for (int i = 0; i < size_.consignmentsPerDay; i += 25) {
+        const Consignment c = consignmentOf(day.day, i);
+        local::LocalManifestLine line{day, c.origin->code, c.number, kNorthBranch, 0.5, "OK", "NORMAL", ""};
+        local::AddLocalLine(local::kManifestLines, month, line, gMachineId, gUserName, now);
+    }
+    const pending::DocumentTable pendingDocs{"PendingDoc"};
+    const pending::DocumentTable miscellaneous{"Misscellaneous"};
+    for (int i = 0; i < 3; ++i) {
+        const Consignment c = consignmentOf(day.day, size_.consignmentsPerDay + 10 + i);
+        pending::AddDocument(pendingDocs, month, day, {0, c.origin->code, c.number, kStation, "NO ADDRESS"},
+                             gMachineId, gUserName);
+    }
+    const Consignment misc = consignmentOf(day.day, size_.consignmentsPerDay + 20);
+    pending::AddDocument(miscellaneous, month, day, {0, misc.origin->code, misc.number, kStation, "NO NAME"},
+                         gMachineId, gUserName);
+}
+
+// The month is made in thousands of small transactions, each as the screen
+// commits it. Made in one go, it need not wait for the disk at each commit
+// (the engine stays consistent; a machine that fails part way leaves a demo
+// to make again): these connections close at the end of the demo.
+void QuickCommits(db::Connection& connection) {
+    connection.execute(connection.engine() == db::Engine::Sqlite ? "PRAGMA synchronous = OFF"
+                                                                 : "SET synchronous_commit = off");
+}
+
+} // namespace
+
+const std::vector<DemoArea>& demoAreas() {
+    static const std::vector<DemoArea> areas = {
+        {"A01", "ANNA NAGAR", "ZNP", 1, "1001", "RAMESH KUMAR"},
+        {"A02", "T NAGAR", "ZNP", 1, "1002", "SURESH BABU"},
+        {"A03", "ADYAR", "ZNP", 3, "1003", "LAKSHMI DEVI"},
+        {"A04", "GUINDY PICKUP", "ZNP", 2, "1001", "RAMESH KUMAR"},
+        {"CODZ", "COD ZONE", "ZNP", 6, "1002", "SURESH BABU"},
+        {"N01", "KOLATHUR", "ZNPN", 1, "2001", "KARTHIK RAJ"},
+        {"MGR", "MG ROAD", "ZNP", 1, "1003", "LAKSHMI DEVI"},
+    };
+    return areas;
+}
+
+DemoMonthSize BusyMonthSize(int days) {
+    DemoMonthSize size;
+    size.consignmentsPerDay = (kBusyLines + days - 1) / days;
+    return size;
+}
+
+std::string demoCodMasterRows(const db::DateTime& monthDay, const DemoMonthSize& size) {
+    std::string rows;
+    for (int day = 1; day <= daysInMonth(monthDay.year, monthDay.month); ++day)
+        for (int i = 0; i < size.codPerDay; ++i) {
+            const std::string n = std::to_string(i + 1);
+            rows += std::string(runsheet::kCodOrigin) + std::to_string(codNumber(day, i)) + "," +
+                    db::DateTime::date(monthDay.year, monthDay.month, day).toIsoString().substr(0, 10) +
+                    ",ZENPUR,COD CONSIGNEE " + n + "," + n + " LAKE VIEW,ZENPUR,60000" + n + ",984001110" + n + "," +
+                    std::to_string(500 + 25 * (i + 1)) + ".00,0.500\n";
+        }
+    return rows;
+}
+
+DemoMonthMade FillDemoMonth(DemoProgram& program, const db::DateTime& today, const DemoMonthSize& size) {
+    const auto start = std::chrono::steady_clock::now();
+    for (db::Connection* connection : {gMainConnection.get(), gAdminConnection.get()})
+        QuickCommits(*connection);
+    MonthWork work(program, size);
+    for (int day = 1; day <= today.day; ++day) {
+        const db::DateTime date = db::DateTime::date(today.year, today.month, day);
+        try {
+            work.workDay(date, day == today.day);
+        } catch (const std::exception& e) {
+            throw std::runtime_error("the work of " + date.toIsoString() + ": " + e.what());
+        }
+    }
+    program.requireNoMessage("the month's work");
+    work.made.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return work.made;
+}
+
+} // namespace despatchly::app

@@ -1,0 +1,56 @@
+#pragma once
+
+// A month of a station's work up to today, made through the program's own
+// store routines and server routines as the screens run them: incoming
+// document and parcel manifests, scanner, party and COD run sheets printed
+// on laser stationery with their barcode DRS numbers and pages, their out
+// and in times, their closing with delivered and undelivered lines, the
+// non-delivery actions and reminders of the undelivered ones, local
+// manifests to the north branch, pending and miscellaneous documents, and a
+// few deleted lines.
+
+#include "platform/db/value.h"
+
+#include <string>
+#include <vector>
+
+namespace despatchly::app {
+
+class DemoProgram;
+
+// The demo's areas (the run sheets go out on these) with their staff.
+struct DemoArea {
+    const char* code;
+    const char* name;
+    const char* branch;
+    int type;  // Area_Type_Master: 1 delivery, 2 pickup, 3 outskirts, 6 COD
+    const char* staffCode;
+    const char* staffName;
+};
+const std::vector<DemoArea>& demoAreas();
+
+// The consignments of one day, and the COD consignments of the COD master
+// the day's COD run sheet takes.
+struct DemoMonthSize {
+    int consignmentsPerDay = 300;
+    int codPerDay = 4;
+};
+// The size the benchmarks use: 200 000 run sheet lines over the month.
+DemoMonthSize BusyMonthSize(int days);
+
+// Rows of the COD master for every day of the month `monthDay` lies in.
+std::string demoCodMasterRows(const db::DateTime& monthDay, const DemoMonthSize& size);
+
+struct DemoMonthMade {
+    long long manifestLines = 0;
+    long long runsheets = 0;
+    long long runsheetLines = 0;
+    long long printedPages = 0;
+    long long actions = 0;
+    double seconds = 0;
+};
+
+// From the first of today's month to today, on the logged-in program.
+DemoMonthMade FillDemoMonth(DemoProgram& program, const db::DateTime& today, const DemoMonthSize& size);
+
+} // namespace despatchly::app

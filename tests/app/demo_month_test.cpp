@@ -1,0 +1,283 @@
+// The demo station as a newcomer meets it: `despatchly-station demo` fills
+// the month up to today with a quiet station's work, and every report and
+// query screen, opened through its menu command, shows rows of that month.
+// The station is made once for all the cases.
+
+#include "app/demo_program.h"
+#include "app/station_tool.h"
+#include "common/shared_state.h"
+#include "grid/cell_grid.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/list_controls.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/text_box.h"
+#include "shell/main_window.h"
+#include "shell/menu_commands.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+namespace despatchly::app {
+namespace {
+
+using namespace std::chrono;
+
+// The demo's work of this month on a scratch server, and the program logged
+// in on it.
+class DemoStation {
+public:
+    explicit DemoStation(std::vector<std::string> options = {}) {
+        const db::ServerSettings& s = server.settings();
+        std::vector<std::string> args{"demo"};
+        args.insert(args.end(), options.begin(), options.end());
+        if (s.engine == db::Engine::Sqlite) {
+            args.insert(args.end(), {"--engine", "sqlite", "--data-dir", s.dataDir.string()});
+        } else {
+            env.set("DESPATCHLY_DB_PASSWORD", s.password);
+            args.insert(args.end(), {"--engine", "postgres", "--host", s.host, "--port", s.port, "--user", s.user,
+                                     "--database", s.database});
+        }
+        std::istringstream in;
+        code = runStationTool(args, in, out, err);
+    }
+
+    testing::TestDatabase server;
+    testing::ScopedEnv env;
+    std::ostringstream out;
+    std::ostringstream err;
+    int code = -1;
+};
+
+// The quiet demo station, made on first use and kept for every case of the
+// run.
+class SharedDemo : public ::testing::Environment {
+public:
+    static DemoStation& station() {
+        if (!station_)
+            station_ = std::make_unique<DemoStation>();
+        return *station_;
+    }
+    void TearDown() override { station_.reset(); }
+
+private:
+    static std::unique_ptr<DemoStation> station_;
+};
+
+std::unique_ptr<DemoStation> SharedDemo::station_;
+[[maybe_unused]] ::testing::Environment* const kSharedDemo = ::testing::AddGlobalTestEnvironment(new SharedDemo);
+
+// The program logged in on the shared demo station as its ADMIN.
+class DemoMonth : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DemoStation& demo = SharedDemo::station();
+        ASSERT_EQ(demo.code, 0) << demo.err.str();
+        ASSERT_NE(demo.out.str().find("Filled the month up to today"), std::string::npos)
+            << demo.out.str() << demo.err.str();
+        program = std::make_unique<DemoProgram>("ADMIN", "DEMO123");
+    }
+    void TearDown() override { program.reset(); }
+
+    std::unique_ptr<DemoProgram> program;
+};
+
+// A report or query screen: its menu command, the form it opens, the grid
+// that shows its rows and, for a box on its keyboard road that needs one,
+// what is typed or picked there (a "@" stands for a delivered consignment of
+// the demo month).
+struct ReportCase {
+    const char* item;
+    const char* form;
+    const char* grid;
+    const char* box = "";
+    const char* typed = "";
+    // A screen whose rows are chosen off its keyboard road: its steps.
+    std::function<void(ui::headless::Driver&, ui::Form&)> road = {};
+    // What the screen tells on the way, if anything.
+    const char* told = "";
+};
+
+class DemoMonthReports : public DemoMonth, public ::testing::WithParamInterface<ReportCase> {};
+
+// The date a picker takes: a period from the first of the month to today,
+// a single day yesterday (its run sheets are closed; on the first of the
+// month, today).
+local_seconds DemoDate(const ui::headless::Driver& driver, const std::string& picker) {
+    const local_days today = floor<days>(const_cast<ui::headless::Driver&>(driver).clock().now());
+    const year_month_day ymd{today};
+    const local_days first{ymd.year() / ymd.month() / 1};
+    if (picker.find("From") != std::string::npos)
+        return local_seconds{first};
+    if (picker.find("To") != std::string::npos || today == first)
+        return local_seconds{today};
+    return local_seconds{today - days{1}};
+}
+
+// The COD cumulative report: the month processed, then shown.
+void ProcessedCodMonth(ui::headless::Driver& driver, ui::Form& form) {
+    for (const char* picker : {"dtpFromDate", "dtpToDate"})
+        driver.setDate(picker, DemoDate(driver, picker));
+    driver.click("cmdProcess");
+    form.get<ui::ComboBox>("cboReport").setListIndex(0);
+    driver.click("cmdShow");
+}
+
+// The COD report's period is today; its first kind is chosen and shown.
+void FirstCodReportKind(ui::headless::Driver& driver, ui::Form& form) {
+    form.get<ui::ComboBox>("cboReport").setListIndex(0);
+    driver.click("cmdShow");
+}
+
+std::ostream& operator<<(std::ostream& os, const ReportCase& c) { return os << c.item; }
+
+// The screen's keyboard road as an operator walks it: each date given and
+// Enter, each list taken as offered and Enter, the case's box typed, up to
+// the first button, which is pressed.
+void WalkToRows(ui::headless::Driver& driver, ui::Form& form, const ReportCase& c, const std::string& typed) {
+    std::string before;
+    for (int step = 0; step < 12; ++step) {
+        const std::string name = driver.focusedName();
+        ui::Control* control = form.find(name);
+        if (!control || name == before || dynamic_cast<ui::FlexGrid*>(control))
+            return;
+        before = name;
+        if (dynamic_cast<ui::CommandButton*>(control)) {
+            if (name != "cmdExit")
+                driver.click(name);
+            return;
+        }
+        if (dynamic_cast<ui::DatePicker*>(control))
+            driver.setDate(name, DemoDate(driver, name));
+        else if (name == c.box && dynamic_cast<ui::ComboBox*>(control))
+            driver.pick(name, typed);
+        else if (name == c.box)
+            driver.type(typed);
+        driver.press(ui::key::Return);
+    }
+}
+
+int FilledRows(const ui::FlexGrid& grid) {
+    int filled = 0;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col)
+            if (!grid.textMatrix(row, col).empty()) {
+                ++filled;
+                break;
+            }
+    return filled;
+}
+
+// The rows of each grid of the screen, for a failure's message.
+std::string GridsOf(const ui::Form& form) {
+    std::string grids;
+    for (const std::unique_ptr<ui::Control>& control : form.controls()) {
+        if (auto* grid = dynamic_cast<const ui::FlexGrid*>(control.get()))
+            grids += " " + grid->name() + ":" + std::to_string(FilledRows(*grid));
+        else if (auto* cells = dynamic_cast<const grid::CellGrid*>(control.get()))
+            grids += " " + cells->name() + ":" + std::to_string(cells->Rows());
+    }
+    return grids;
+}
+
+TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
+    const ReportCase& c = GetParam();
+    std::string typed = c.typed;
+    if (typed == "@") {
+        db::Recordset line = common::gMainConnection->query(
+            "SELECT ConsignmentNo FROM RunsheetDetails WHERE ReasonCode = 'DE' ORDER BY LineId LIMIT 1");
+        ASSERT_FALSE(line.eof());
+        typed = line.field(0).asText();
+    }
+    ui::headless::Driver& driver = program->driver();
+    driver.clearMessages();
+    if (*c.told)
+        driver.answerDefault();
+    int rows = -1;
+    std::string grids;
+    driver.onModal(c.form, [&](ui::Form& form) {
+        if (c.road)
+            c.road(driver, form);
+        else
+            WalkToRows(driver, form, c, typed);
+        if (auto* grid = dynamic_cast<ui::FlexGrid*>(form.find(c.grid)))
+            rows = FilledRows(*grid);
+        else if (auto* cells = dynamic_cast<grid::CellGrid*>(form.find(c.grid)))
+            rows = cells->Rows();
+        grids = GridsOf(form);
+        if (form.isLoaded())
+            form.unload();
+    });
+    shell::RunMenuCommand(program->screens(), c.item);
+    EXPECT_EQ(driver.prompts(), *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
+    EXPECT_GT(rows, 0) << c.form << " showed no row in " << c.grid << "; its grids:" << grids;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DemoMonthReports,
+    ::testing::Values(ReportCase{"mnuRunsheetQuery", "frmRunQuery", "msgRunsheetDetails", "txtConsignMentNo", "@"},
+                      ReportCase{"mnuManifestQuery", "frmManifestQuery", "msgManifest"},
+                      ReportCase{"mnu_RunsheetDailyReport", "frmRunSheetDailyReport", "msgParticulars"},
+                      ReportCase{"mnu_RunsheetMonthlyReport", "frmRunMonthlyRpt", "msgGrid", "cboBranchCode", "ZNP"},
+                      ReportCase{"mnuRunsheetCumulativeArea", "frmRunAreaCumRpt", "msgGrid"},
+                      ReportCase{"mnuDelvReport", "frmDeliveryRunsheet", "msgGridX"},
+                      ReportCase{"mnuBranchWiseDelRpt", "frmBranchWiseNDRpt", "msgDel"},
+                      ReportCase{"mnu_COD_Statement", "frmCODDailyStatement", "CellGrid1", "cboBranch", "ZNP"},
+                      ReportCase{"mnu_cod_rpt02", "frmCOD_Report", "msgGrid", "", "", FirstCodReportKind},
+                      ReportCase{"mnu_Localmanifest_report", "frmLocalManifestReport", "msgManifest"},
+                      ReportCase{"mnu_PendingDocs_Report", "frmPendingDocReport", "msgManifest"},
+                      ReportCase{"mnuMisscellaneousDocumentsRpt", "frmPendingDocReport", "msgManifest"},
+                      ReportCase{"mnu_cod_rpt03", "frmCOD_CumRpt", "msgGrid", "", "", ProcessedCodMonth, "Successfully processed"},
+                      ReportCase{"MNU_NONDELIVERY_DAILY_REPORT", "frmNDDailyReport", "msgScreen"},
+                      ReportCase{"mnuIncMFRpt", "frmManifestQuery", "msgManifest"},
+                      ReportCase{"mnuManifestCumulativeRpt", "frmRunAreaCumRpt", "msgGrid"}),
+    [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.item); });
+
+// The COD area of the demo is one the COD run sheet's area box takes.
+TEST_F(DemoMonth, TheCodAreaIsOneTheAreaBoxTakes) {
+    const DemoArea* cod = nullptr;
+    for (const DemoArea& area : demoAreas())
+        if (area.type == 6)
+            cod = &area;
+    ASSERT_NE(cod, nullptr);
+    ui::headless::Driver& driver = program->driver();
+    bool shown = false;
+    driver.onModal("frmCOD_RS", [&](ui::Form& form) {
+        shown = true;
+        driver.click("cmdNew");
+        driver.focus("txtAreaCode");
+        driver.type(cod->code);
+        EXPECT_EQ(form.get<ui::TextBox>("txtAreaCode").text(), cod->code);
+        driver.press(ui::key::Return);
+        EXPECT_EQ(form.get<ui::Label>("lblAreaNameValue").caption(), "COD ZONE");
+        form.unload();
+    });
+    shell::RunMenuCommand(program->screens(), "mnu_Cod_runsheet");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{});
+}
+
+// A main office's demo: its settings say so, and the non-delivery menu of
+// its main window is open to the demo's ADMIN.
+TEST(DemoMainOffice, OpensTheNonDeliveryMenu) {
+    DemoStation office({"--main-office", "--masters-only"});
+    ASSERT_EQ(office.code, 0) << office.err.str();
+    DemoProgram program("ADMIN", "DEMO123");
+    EXPECT_TRUE(common::gMainOffice);
+    ui::MenuItem* menu = program.mainWindow().findMenu("mnu_NonDelivery");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->enabled());
+    std::ifstream settings(office.server.folders().configDir() / "VKM_ZNP_CONFIG.ini");
+    const std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("[RUNSHEET]\nMAIN_OFFICE=True\n"), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace despatchly::app
