@@ -32,7 +32,7 @@ void frmCOD_RS::SaveAndPrintCodRunsheet(const db::DateTime& day) {
         Focus(txtConsignmentNo);
         return;
     }
-    const std::optional<SavedRunsheet> saved =
+    const std::optional<NumberedRunsheet> saved =
         SaveEntryRunsheet(app(), owner, static_cast<int>(lines.size()), TrimBlanks(txtBranch.text()),
                           common::gUserBranchMobile, TrimBlanks(cboVehicleType.text()));
     if (!saved) {

@@ -233,8 +233,7 @@ TEST_F(CargoReportTest, TheWorkbookHoldsThreeTitleRowsAboveTheGrid) {
 }
 
 // 46 rows: 45 on page 1, the rule, a new page with its header, row 46 and
-// the totals. At 10 points on "VKM3" the header and 45 rows with their gaps
-// fill the sheet, so the rule runs onto a sheet of its own before page 2.
+// the totals, each page on a sheet of its own.
 TEST_F(CargoReportTest, TheTextPrintPutsFortyFiveRowsOnAPage) {
     for (int i = 1; i <= 46; ++i) registerRow("B01", day(2025, 3, 5), "ZIZ", 1000 + i, 1.5, 0, 2, 1, 0.5);
     report({}, [&](frmCargoRpt& screen) {
@@ -243,7 +242,7 @@ TEST_F(CargoReportTest, TheTextPrintPutsFortyFiveRowsOnAPage) {
         EXPECT_FALSE(screen.cmdPrint.enabled());
         EXPECT_EQ(driver.focusedName(), "dtpFDate");
     });
-    ASSERT_EQ(pageCount(), 3u);
+    ASSERT_EQ(pageCount(), 2u);
     const std::string rule = std::string(kMargin) + std::string(80, '-');
     const std::vector<std::string> header = {
         "",
@@ -284,14 +283,13 @@ TEST_F(CargoReportTest, TheTextPrintPutsFortyFiveRowsOnAPage) {
             expected.push_back(rule);
         }
     }
-    for (std::size_t sheet = 0; sheet < 3; ++sheet)
+    for (std::size_t sheet = 0; sheet < 2; ++sheet)
         for (const std::string& line : page(sheet)) lines.push_back(line);
     // Empty lines print as the margin alone; compare the lines with text.
     std::erase(expected, std::string());
     std::erase_if(lines, [](const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; });
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(page(1), std::vector<std::string>{rule});
-    EXPECT_EQ(page(2)[2], header[2] + "2");  // the new page begins with its header
+    EXPECT_EQ(page(1)[2], header[2] + "2");  // the new page begins with its header
 }
 
 TEST_F(CargoReportTest, TheTextPrintTellsAPrinterFailureAndLeavesTheButtonsOff) {

@@ -274,7 +274,7 @@ TEST_F(CargoTaxInvoicePdfTest, EveryTextAndRuleLiesInsideTheA4Page) {
     gMainConnection->execute("UPDATE CityMaster SET ADDRESS2 = 'Door 4', ADDRESS3 = 'Mill Road', "
                              "ADDRESS4 = 'Zirakpur', ADDRESS5 = 'PIN 140603' WHERE CityCode = 'ZIZ'");
     scenario(100);
-    press("cmdInvPDF");
+    writePdfs();
     const fs::path file = pdfFile("1234_ZIZ.pdf");
     ASSERT_TRUE(checks(file));
     const std::string boxes = run("pdftotext -bbox " + quote(file) + " -");

@@ -92,7 +92,7 @@ void frmComputerRunSheet::SaveNumberedRunsheet() {
     request.branchWithoutArea = gBranchCode;
     request.loadNo = gLoadNo;
     request.tripDetails = false;
-    if (const std::optional<SavedRunsheet> saved = SaveEntryRunsheet(app(), request))
+    if (const std::optional<NumberedRunsheet> saved = SaveEntryRunsheet(app(), request))
         lblRunSheetNoValue.setCaption(std::to_string(saved->runsheetNo));
     cmdNew.setEnabled(true);
     Focus(cmdNew);

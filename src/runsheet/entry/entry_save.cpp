@@ -9,7 +9,7 @@ namespace despatchly::runsheet {
 
 using namespace common;
 
-std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const PendingOwner& owner, int documentCount,
+std::optional<NumberedRunsheet> SaveEntryRunsheet(ui::Application& app, const PendingOwner& owner, int documentCount,
                                                const std::string& contactName, const std::string& contactNo,
                                                const std::string& vehicleType) {
     ScannerSaveRequest request;
@@ -24,7 +24,7 @@ std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const Pendi
     return SaveEntryRunsheet(app, request);
 }
 
-std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const ScannerSaveRequest& request) {
+std::optional<NumberedRunsheet> SaveEntryRunsheet(ui::Application& app, const ScannerSaveRequest& request) {
     ScannerSaveResult result;
     try {
         result = SaveScannerRunsheet(*gMainConnection, *gAdminConnection, request);
@@ -46,7 +46,7 @@ std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const Scann
     case ScannerSaveResult::Outcome::Saved:
         break;
     }
-    return SavedRunsheet{result.runsheetNo, request.created};
+    return NumberedRunsheet{result.runsheetNo, request.created};
 }
 
 } // namespace despatchly::runsheet

@@ -17,7 +17,7 @@ class Application;
 
 namespace despatchly::runsheet {
 
-struct SavedRunsheet {
+struct NumberedRunsheet {
     std::int64_t runsheetNo = 0;
     db::DateTime created;  // the server's clock when the save started
 };
@@ -25,10 +25,10 @@ struct SavedRunsheet {
 // Saves the owner's pending lines on the station's connections. A database
 // failure, no line to save ("No Records Found") or a used-up number range
 // is told in a message box, with nothing written; none is returned then.
-std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const PendingOwner& owner, int documentCount,
+std::optional<NumberedRunsheet> SaveEntryRunsheet(ui::Application& app, const PendingOwner& owner, int documentCount,
                                                const std::string& contactName, const std::string& contactNo,
                                                const std::string& vehicleType);
 // The same for a request the screen has filled in whole.
-std::optional<SavedRunsheet> SaveEntryRunsheet(ui::Application& app, const ScannerSaveRequest& request);
+std::optional<NumberedRunsheet> SaveEntryRunsheet(ui::Application& app, const ScannerSaveRequest& request);
 
 } // namespace despatchly::runsheet

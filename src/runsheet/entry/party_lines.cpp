@@ -104,8 +104,8 @@ long long DropStaleLines(db::Connection& month, const PendingOwner& owner, const
     return dropped;
 }
 
-ConsigneeGroup LastConsigneeGroup(db::Connection& month, const PendingOwner& owner) {
-    ConsigneeGroup group;
+PendingGroup LastConsigneeGroup(db::Connection& month, const PendingOwner& owner) {
+    PendingGroup group;
     db::Params params{owner.machine, owner.mode, owner.day.dateOnly()};
     AddOwnerNumber(params, owner);
     db::Recordset row = month.query(kLastGroup, params);

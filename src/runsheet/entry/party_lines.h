@@ -57,10 +57,10 @@ long long DropStaleLines(db::Connection& month, const PendingOwner& owner, const
 
 // The consignee group the next line of taken-up lines continues: the
 // highest group number (1 when none) and its consignee.
-struct ConsigneeGroup {
+struct PendingGroup {
     int groupNo = 1;
     std::string consignee;
 };
-ConsigneeGroup LastConsigneeGroup(db::Connection& month, const PendingOwner& owner);
+PendingGroup LastConsigneeGroup(db::Connection& month, const PendingOwner& owner);
 
 } // namespace despatchly::runsheet

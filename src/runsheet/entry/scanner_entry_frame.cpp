@@ -316,7 +316,7 @@ void ScannerEntryFrame::ResumeHeader(const PendingLine& first) {
 }
 
 void ScannerEntryFrame::SaveRunsheet() {
-    const std::optional<SavedRunsheet> saved =
+    const std::optional<NumberedRunsheet> saved =
         SaveEntryRunsheet(app(), Owner(), documentCount_, contact_.contactName(), contact_.contactNo(),
                           TrimBlanks(cboVehicleType.text()));
     if (!saved) {
@@ -333,7 +333,7 @@ void ScannerEntryFrame::SaveRunsheet() {
     Focus(cmdNew);
 }
 
-void ScannerEntryFrame::PrintSaved(std::int64_t number, const SavedRunsheet& saved) {
+void ScannerEntryFrame::PrintSaved(std::int64_t number, const NumberedRunsheet& saved) {
     SavedRunsheetPrint print;
     print.layout = scanner_.printLayout;
     print.runsheetDate = runsheetDate_;

@@ -149,7 +149,7 @@ protected:
 private:
     void WireScannerBoxes();
     bool Passes(HeaderCheck check);
-    void PrintSaved(std::int64_t number, const SavedRunsheet& saved);
+    void PrintSaved(std::int64_t number, const NumberedRunsheet& saved);
 
     ScannerSettings scanner_;
 };

@@ -43,7 +43,7 @@ void frmScannerParty::NewRunsheet() {
 
 void frmScannerParty::ResumeLines(const std::vector<PendingLine>& lines) {
     ResumeHeader(lines.front());
-    const ConsigneeGroup group = LastConsigneeGroup(*gMainConnection, Owner());
+    const PendingGroup group = LastConsigneeGroup(*gMainConnection, Owner());
     intGroupNo = group.groupNo;
     strResumedConsignee = group.consignee;
     blnGridRebuilt = true;

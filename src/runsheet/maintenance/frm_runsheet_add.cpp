@@ -269,8 +269,8 @@ void frmRunsheetAdd::FindPage() {
 
 bool frmRunsheetAdd::SeparateFunction(const ui::TextBox& box) { return KeepScannedCode(box.text()); }
 
-ScannedConsignment frmRunsheetAdd::Scan() const {
-    ScannedConsignment scan;
+ScannedAddition frmRunsheetAdd::Scan() const {
+    ScannedAddition scan;
     scan.origin = mstrOrigin;
     scan.number = std::stoll(mstrConsignmentNo);
     scan.drsNo = BoxWhole(txtfraDrsNo.text());

@@ -83,7 +83,7 @@ private:
     void UpdateStatus();
     void ShowCount();
     void ReloadGrid() override;
-    ScannedConsignment Scan() const;
+    ScannedAddition Scan() const;
 
     bool printed_ = false;
     bool cellEdits_ = false;

@@ -33,7 +33,7 @@ bool RunsheetPrinted(db::Connection& month, const SavedRunsheetKey& key) {
     return month.query(kPrinted, {key.date.dateOnly(), static_cast<long long>(key.number)}).field(0).asInteger() > 0;
 }
 
-ScanOutcome WeighScan(db::Connection& month, const SavedRunsheet& runsheet, const ScannedConsignment& scan,
+ScanOutcome WeighScan(db::Connection& month, const SavedRunsheet& runsheet, const ScannedAddition& scan,
                       bool localManifestCheck) {
     ScanOutcome outcome;
     if (localManifestCheck && !InLocalManifest(month, scan.origin, scan.number, runsheet.key.date)) {
@@ -81,7 +81,7 @@ ScanOutcome WeighScan(db::Connection& month, const SavedRunsheet& runsheet, cons
     return outcome;
 }
 
-ScanOutcome StoreScan(db::Connection& month, const SavedRunsheet& runsheet, const ScannedConsignment& scan,
+ScanOutcome StoreScan(db::Connection& month, const SavedRunsheet& runsheet, const ScannedAddition& scan,
                       bool localManifestCheck) {
     db::Transaction transaction(month);
     TakeScanLock(month);

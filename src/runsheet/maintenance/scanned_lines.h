@@ -23,7 +23,7 @@ inline constexpr const char* kRunsheetPages =
     "SELECT DISTINCT Bar_RSNo, PageNo, RunsheetNo FROM RunsheetDetails WHERE RunsheetDate = ? AND RunsheetNo = ? "
     "ORDER BY PageNo, Bar_RSNo";
 
-struct ScannedConsignment {
+struct ScannedAddition {
     std::string origin;
     std::int64_t number = 0;
     // The run sheet number of the picked page (0 before a pick), the page
@@ -59,7 +59,7 @@ struct ScanOutcome {
 // Every line of the month with the code is weighed, the latest first: one of
 // the picked page's run sheet refuses first, then one without a reason,
 // then "TD", then "DE"; Added when every line has another reason. Reads only.
-ScanOutcome WeighScan(db::Connection& month, const SavedRunsheet& runsheet, const ScannedConsignment& scan,
+ScanOutcome WeighScan(db::Connection& month, const SavedRunsheet& runsheet, const ScannedAddition& scan,
                       bool localManifestCheck);
 
 // The same weighing under the station's scan lock and, when it lets the
@@ -67,7 +67,7 @@ ScanOutcome WeighScan(db::Connection& month, const SavedRunsheet& runsheet, cons
 // + 1, the picked page on a printed run sheet not of mode "Manual", the run
 // sheet number as barcode DRS number on a "Manual" one) with the header's
 // count raised, in one transaction. Failures are thrown, nothing written.
-ScanOutcome StoreScan(db::Connection& month, const SavedRunsheet& runsheet, const ScannedConsignment& scan,
+ScanOutcome StoreScan(db::Connection& month, const SavedRunsheet& runsheet, const ScannedAddition& scan,
                       bool localManifestCheck);
 
 // "Name|Code" entries of the reason list: each reason's name in 40

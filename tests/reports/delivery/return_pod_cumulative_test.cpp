@@ -291,8 +291,7 @@ TEST_F(ReturnPodCumulativeTest, ThePdfIsSoundAndItsColumnsLineUp) {
     int status = -1;
     gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
     EXPECT_EQ(status, 0);
-    // 10 points: a character is 6 points wide.
-    const std::string text = gfx::tools::run("pdftotext -layout -fixed 6 " + gfx::tools::quote(pdf) + " -");
+    const std::string text = gfx::tools::run("pdftotext -layout " + gfx::tools::quote(pdf) + " -");
     Lines lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);

@@ -26,7 +26,7 @@ TEST(RunsheetAddPcs, TwoPcsAddingToOneRunsheetAtOnceGetDifferentSerials) {
     const auto failures = RunOnPcs(kPcs, station.folders().tempDir() / "pcs", [&](int pc) {
         auto own = db::Connection::open(settings, kTestMonth, std::chrono::seconds(60));
         for (int i = 0; i < kScans; ++i) {
-            runsheet::ScannedConsignment scan;
+            runsheet::ScannedAddition scan;
             scan.origin = pc == 0 ? "PCA" : "PCB";
             scan.number = 100 + i;
             scan.user = "OPER" + std::to_string(pc);
