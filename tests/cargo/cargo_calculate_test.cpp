@@ -19,7 +19,6 @@ using cargo::frmCargoCalculate;
 using ui::MsgResult;
 namespace key = ui::key;
 
-const db::DateTime kDay = db::DateTime::date(2025, 3, 5);
 
 const std::string kRow101 = "1|ZIZ|101|2|-1||4.00|2.00|1.00|7.00|B01";
 const std::string kRow202 = "1|ZQQ|202|4||-1|12.00|4.00|4.00|20.00|B01";

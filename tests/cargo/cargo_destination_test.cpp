@@ -15,7 +15,6 @@ using cargo::frmCargoDestination;
 using ui::MsgResult;
 namespace key = ui::key;
 
-const db::DateTime kDay = db::DateTime::date(2025, 3, 5);
 const db::DateTime kOtherDay = db::DateTime::date(2025, 3, 6);
 
 class CargoDestinationTest : public CargoStation {

@@ -18,7 +18,6 @@ using cargo::frmCargoInvoiceCumulativeReport;
 using cargo::frmPeriodicReport;
 namespace key = ui::key;
 
-std::chrono::local_days march(int dayOfMonth) { return std::chrono::local_days{std::chrono::year{2025} / 3 / dayOfMonth}; }
 
 class CargoInvoiceReportsTest : public CargoStation {
 protected:

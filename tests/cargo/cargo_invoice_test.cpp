@@ -22,7 +22,6 @@ namespace key = ui::key;
 
 const db::DateTime kMar10 = db::DateTime::date(2025, 3, 10);
 
-std::chrono::local_days march(int dayOfMonth) { return std::chrono::local_days{std::chrono::year{2025} / 3 / dayOfMonth}; }
 
 class CargoInvoiceTest : public CargoStation {
 protected:

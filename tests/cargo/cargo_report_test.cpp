@@ -19,7 +19,6 @@ using cargo::frmCargoRpt;
 using ui::MsgResult;
 namespace key = ui::key;
 
-std::chrono::local_days march(int dayOfMonth) { return std::chrono::local_days{std::chrono::year{2025} / 3 / dayOfMonth}; }
 
 class CargoReportTest : public CargoStation {
 protected:

@@ -11,7 +11,6 @@
 namespace despatchly::testing {
 namespace {
 
-const db::DateTime kDay = db::DateTime::date(2025, 3, 5);
 
 class CargoRoutineTest : public CargoStation {
 protected:

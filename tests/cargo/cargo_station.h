@@ -7,12 +7,19 @@
 #include "../masters/master_station.h"
 #include "support/print_file.h"
 
+#include "platform/db/value.h"
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace despatchly::testing {
+
+// The day the cargo tests book, weigh and bill on, and the days of its month.
+inline const db::DateTime kDay = db::DateTime::date(2025, 3, 5);
+inline std::chrono::local_days march(int dayOfMonth) { return std::chrono::local_days{std::chrono::year{2025} / 3 / dayOfMonth}; }
 
 // A report template that shows what it is sent: each section one line
 // "NAME:{1}|{2}|...", as many places as `values`, and `blankLines` empty

@@ -18,7 +18,6 @@ using cargo::frmCargoUpdate;
 using ui::MsgResult;
 namespace key = ui::key;
 
-const db::DateTime kDay = db::DateTime::date(2025, 3, 5);
 
 class CargoUpdateTest : public CargoStation {
 protected:

@@ -3,11 +3,11 @@
 #include "grid/grid_colors.h"
 #include "platform/ui/control.h"
 #include "platform/ui/system_colors.h"
+#include "rgb.h"
 
 namespace despatchly::grid {
 namespace {
 
-constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 TEST(GridColors, TranslateTurnsSystemColoursIntoTheirRgb) {
     struct Case {

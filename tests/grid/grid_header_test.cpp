@@ -6,13 +6,13 @@
 #include "grid/cell_grid.h"
 #include "platform/ui/system_colors.h"
 #include "recording_face.h"
+#include "rgb.h"
 
 namespace despatchly::grid {
 namespace {
 
 using testing::RecordingFace;
 
-constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 std::int32_t System(int index) { return static_cast<std::int32_t>(*ui::SystemColor(index)); }
 
 // One header cell, 120 pixels wide, to the right of a 10-pixel margin.

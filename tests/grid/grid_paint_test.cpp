@@ -7,6 +7,7 @@
 #include "grid/cell_grid.h"
 #include "platform/ui/system_colors.h"
 #include "recording_face.h"
+#include "rgb.h"
 
 namespace despatchly::grid {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 using testing::RecordingFace;
 
 unsigned System(int index) { return *ui::SystemColor(index); }
-constexpr unsigned Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 // A 300 x 320 pixel grid of three columns (100, 80, 60 pixels wide).
 struct PaintFixture : ::testing::Test {

@@ -15,8 +15,8 @@ using common::gMainConnection;
 using runsheet::frmDRSEntry;
 using ui::MsgResult;
 
-constexpr const char* kItem = "mnu_DRS_Enttry";
-constexpr const char* kForm = "frmDRSEntry";
+constexpr const char* kEntryItem = "mnu_DRS_Enttry";
+constexpr const char* kEntryForm = "frmDRSEntry";
 constexpr long long kCodNumber = 1234567890;
 
 class DrsEntryTest : public ClosingTest {
@@ -31,7 +31,7 @@ protected:
                                      {today, kRunsheet, code});
     }
     void Through(const std::function<void(frmDRSEntry&)>& body) {
-        ThroughMenu(kItem, kForm, "cmdReturn", [&](ui::Form& form) { body(dynamic_cast<frmDRSEntry&>(form)); });
+        ThroughMenu(kEntryItem, kEntryForm, "cmdReturn", [&](ui::Form& form) { body(dynamic_cast<frmDRSEntry&>(form)); });
     }
     // New, the date and the run sheet number, then who received the documents.
     void Choose(const std::string& runsheet = "12345") {

@@ -14,7 +14,6 @@ using common::gMainConnection;
 using runsheet::frmComputerRunSheet;
 using ui::MsgResult;
 
-constexpr const char* kCompany = "Tarvolan Couriers";
 
 class ComputerEdit : public ComputerRunsheetTest {
 protected:
@@ -69,7 +68,7 @@ TEST_F(ComputerEdit, TheGridShowsFiveColumnsAndEachCellTestPutsTheOldValueBack) 
         std::vector<std::string> stored;
     };
     const Case cases[] = {
-        {"a number held on the day by another PC", 0, runsheet::kNumberCol, "3100", false, "Already Exists", kCompany,
+        {"a number held on the day by another PC", 0, runsheet::kNumberCol, "3100", false, "Already Exists", kCompanyName,
          walkIn},
         {"an origin not on the local manifest", 0, runsheet::kOriginCol, "DEL", true,
          "This Consignment Number : 3001 Not Scanned in Local Manifest", "Despatchly", walkIn},

@@ -16,7 +16,6 @@ namespace {
 using runsheet::frmComputerRunSheet;
 using ui::MsgResult;
 
-constexpr const char* kCompany = "Tarvolan Couriers";
 
 class ComputerRunsheet : public ComputerRunsheetTest {};
 
@@ -218,7 +217,7 @@ TEST_F(ComputerRunsheet, F6SavesNothingOfAnotherScreenAndSaysSoWithoutLinesOfIts
         driver.answerDefault();
         driver.press(ui::key::F6);
         EXPECT_EQ(driver.prompts(), std::vector<std::string>{"No Records Found"});
-        EXPECT_EQ(driver.messages()[0].box.title, kCompany);
+        EXPECT_EQ(driver.messages()[0].box.title, kCompanyName);
         EXPECT_EQ(Focused(), "txtConsignmentNo");
         EXPECT_EQ(s.lblRunSheetNoValue.caption(), "");
         driver.answerDefault();
@@ -297,7 +296,7 @@ TEST_F(ComputerRunsheet, EachCheckOfATypedConsignmentRefusesWithItsMessageAndWri
             EXPECT_EQ(driver.prompts(), *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
             if (*c.message) {
                 EXPECT_EQ(driver.messages()[0].box.title,
-                          c.localManifestCheck ? std::string("Despatchly") : std::string(kCompany));
+                          c.localManifestCheck ? std::string("Despatchly") : std::string(kCompanyName));
             }
             EXPECT_EQ(s.txtConsignmentNo.text(), "");
             EXPECT_EQ(Focused(), "txtConsignmentNo");

@@ -43,7 +43,7 @@ void LogInEntryOperator(const TestStation& station) {
     common::gUserName = "RAVI";
     common::gUserBranchCode = "ZNP";
     common::gBranchCode = "ZNP";
-    common::gCompanyName = "Tarvolan Couriers";
+    common::gCompanyName = kCompanyName;
     common::gAppVersion = "1.0.27";
     common::gDefaultWeight = 0.25;
     common::gLoadNo = 1;

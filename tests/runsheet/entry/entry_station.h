@@ -21,6 +21,8 @@ namespace despatchly::testing {
 
 inline constexpr int kFirstRunsheetNo = 5001;
 inline constexpr int kLastRunsheetNo = 5999;
+// The firm the station runs under: the title of its message boxes.
+inline constexpr const char* kCompanyName = "Tarvolan Couriers";
 
 // The masters above, into the station's databases.
 void SeedEntryMasters(db::Connection& month, db::Connection& admin);

@@ -9,7 +9,6 @@
 namespace despatchly::testing {
 namespace {
 
-constexpr const char* kLines = "SELECT COUNT(*) FROM RunsheetDetails";
 
 struct Refusal {
     const char* name;

@@ -11,7 +11,6 @@ namespace {
 
 using ui::MsgResult;
 
-constexpr const char* kLines = "SELECT COUNT(*) FROM RunsheetDetails";
 constexpr const char* kLog = "SELECT COUNT(*) FROM tab_Deleted";
 
 TEST_F(ScannerRunsheetTest, OpensIdleWithOnlyNewToPress) {

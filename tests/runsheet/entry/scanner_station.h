@@ -11,6 +11,9 @@
 
 namespace despatchly::testing {
 
+// Counts every run sheet line of the station.
+inline constexpr const char* kLines = "SELECT COUNT(*) FROM RunsheetDetails";
+
 class ScannerRunsheetTest : public EntryScreenTest<runsheet::frmScannerRunSheet> {
 public:
     // The origin of the codes a test scans by default: the home station.

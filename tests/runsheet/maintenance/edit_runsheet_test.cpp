@@ -11,8 +11,8 @@ namespace {
 
 using runsheet::frmEditRunsheet;
 
-constexpr const char* kItem = "mnuConsignNoWiseEdit";
-constexpr const char* kForm = "frmEditRunsheet";
+constexpr const char* kEditItem = "mnuConsignNoWiseEdit";
+constexpr const char* kEditForm = "frmEditRunsheet";
 enum Col { kOrigin, kNumber, kName, kAddress1, kAddress2 };
 
 // Origin, number, name, address 1 and 2 of a stored line.
@@ -31,7 +31,7 @@ protected:
         AddLine({.runsheetNo = 7, .number = 5678, .load = 1});
     }
     void Through(const std::function<void(frmEditRunsheet&)>& body) {
-        ThroughMenu(kItem, kForm, [&](ui::Form& form) { body(dynamic_cast<frmEditRunsheet&>(form)); });
+        ThroughMenu(kEditItem, kEditForm, [&](ui::Form& form) { body(dynamic_cast<frmEditRunsheet&>(form)); });
     }
     // Edit, the code typed, then the load picked from the list.
     void Select(const std::string& code, int loadEntry) {

@@ -16,10 +16,10 @@ using testing::Code128;
 using testing::RunDate;
 using testing::SavedLine;
 
-constexpr double kTwips = 1440;
+using testing::kTwips;
 
 
-const std::string kDashes(110, '-');
+using testing::kDashes;
 
 class CodLayoutTest : public ::testing::Test, public LaserStation {
 protected:

@@ -25,6 +25,10 @@
 
 namespace despatchly::testing {
 
+// Twips to the inch, and the 110-dash rule of the laser run sheets.
+inline constexpr double kTwips = 1440;
+inline const std::string kDashes(110, '-');
+
 // One saved line; the layouts print what is given here.
 struct SavedLine {
     std::string origin = "BLR";

@@ -21,7 +21,7 @@ using testing::LaserStation;
 
 constexpr const char* kNoSeries =
     "There is No Starting and Ending Number Settings for this Branch. Kindly Contact Administrator";
-const std::string kDashes(110, '-');
+using testing::kDashes;
 
 class ManualRunsheetPrintTest : public ::testing::Test, public LaserStation {
 protected:

@@ -34,7 +34,7 @@ struct PlainPage {
     }
 };
 
-std::vector<PlainPage> summary(const std::vector<std::vector<std::string>>& pages) {
+std::vector<PlainPage> plainSummary(const std::vector<std::vector<std::string>>& pages) {
     std::vector<PlainPage> result;
     for (const std::vector<std::string>& lines : pages) {
         PlainPage page;
@@ -108,7 +108,7 @@ TEST_F(PlainPrintTest, PagesHoldElevenConsignmentsWholeOrByPageRange) {
     };
     expectPageRanges(cases, 200, 30001, [&](std::int64_t runsheetNo, const std::string& mode, int& start, int& end) {
         return PrintRunsheetPlain(place(), runsheetNo, mode, TextRunDate(), start, end);
-    }, summary);
+    }, plainSummary);
 }
 
 TEST_F(PlainPrintTest, AMissingRunsheetIsToldAndAnUnavailablePrinterLeavesNoJob) {

@@ -23,7 +23,7 @@ using testing::TextRunDate;
 
 constexpr int kA4 = 9;
 
-std::vector<TextLine> NineConsignees() {
+std::vector<TextLine> NineConsigneesOfTwo() {
     std::vector<TextLine> lines;
     for (int k = 1; k <= 9; ++k)
         for (int i = 0; i < 2; ++i)
@@ -47,7 +47,7 @@ std::string FirstSerialRow(const std::vector<std::string>& lines) {
 class PreviewPrintTest : public ::testing::Test, public PreviewStation {
 protected:
     PreviewPrintTest() {
-        saveRunsheet(53, TextRunDate(), "ScannerParty", NineConsignees());
+        saveRunsheet(53, TextRunDate(), "ScannerParty", NineConsigneesOfTwo());
         saveRunsheet(54, TextRunDate(), "Scanner", Singles(11, 2001));
     }
 

@@ -106,7 +106,7 @@ int numberAfter(const std::string& line, const std::string& label) {
     return std::stoi(line.substr(line.find(label) + label.size()));
 }
 
-std::vector<StatementPage> summary(const std::vector<std::vector<std::string>>& pages) {
+std::vector<StatementPage> statementSummary(const std::vector<std::vector<std::string>>& pages) {
     std::vector<StatementPage> result;
     for (const std::vector<std::string>& lines : pages) {
         StatementPage page;
@@ -172,7 +172,7 @@ TEST_F(StatementTest, GroupsNearThePageFootAndGroupsOverThePageCheckFollowThePag
         SCOPED_TRACE(c.name);
         saveRunsheet(++runsheetNo, TextRunDate(), "ScannerParty", c.lines, c.documents);
         ASSERT_TRUE(print(runsheetNo));
-        EXPECT_THAT(summary(printedPages()), ::testing::ElementsAreArray(c.pages));
+        EXPECT_THAT(statementSummary(printedPages()), ::testing::ElementsAreArray(c.pages));
         expectWholePagesThatFit();
     }
 }
@@ -249,7 +249,7 @@ TEST_F(StatementTest, AMissingNameOrAddressPrintsBlankAndTheStatementGoesOn) {
     const auto at = std::find(lines.begin(), lines.end(), "  |  2 |1002         |BLR     |                              |");
     ASSERT_NE(at, lines.end());
     EXPECT_EQ(*(at + 1), "  |    |             |        |                              |");
-    EXPECT_EQ(summary(printedPages()), (std::vector<StatementPage>{{1, true, {1, 2, 3}, {1, 1, 1}, 3}}));
+    EXPECT_EQ(statementSummary(printedPages()), (std::vector<StatementPage>{{1, true, {1, 2, 3}, {1, 1, 1}, 3}}));
 }
 
 TEST_F(StatementTest, AFailedPrintIsToldAndLeavesNoJobOpenForTheNextPrint) {
@@ -303,7 +303,7 @@ TEST_F(StatementTest, ThePrintAfterAnUnavailablePrinterIsWholeAndClean) {
     ASSERT_TRUE(print());
     ASSERT_EQ(printer->jobs().size(), 1u);
     EXPECT_EQ(printer->jobs()[0].settings.formName, "VKM3");
-    EXPECT_EQ(summary(printedPages()), (std::vector<StatementPage>{{1, true, {1, 2, 3, 4}, {3, 1}, 4}}));
+    EXPECT_EQ(statementSummary(printedPages()), (std::vector<StatementPage>{{1, true, {1, 2, 3, 4}, {3, 1}, 4}}));
     EXPECT_TRUE(driver.messages().empty());
 }
 

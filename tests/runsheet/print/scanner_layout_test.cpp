@@ -20,7 +20,7 @@ using testing::Code128;
 using testing::RunDate;
 using testing::SavedLine;
 
-constexpr double kTwips = 1440;
+using testing::kTwips;
 
 
 // A text expected on a page: where it starts (inches from the printable
