@@ -1,0 +1,165 @@
+#include "reports/nondelivery/frm_nd_report.h"
+
+#include <array>
+#include <string>
+
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "platform/db/connection.h"
+#include "platform/ui/application.h"
+#include "platform/ui/keys.h"
+
+namespace despatchly::reports {
+
+using printing::Blanks;
+using printing::LeftField;
+using printing::NumberField;
+using printing::TextPrint;
+
+namespace {
+
+constexpr const char* kForm = "frmNDReport";
+constexpr const char* kTitle = "Kimbrelo";
+constexpr const char* kNoRecords = "There is No Records Found";
+constexpr const char* kBranches = "SELECT DISTINCT BranchCode FROM BranchMaster";
+constexpr const char* kTotals = "SELECT Status, COUNT(ConsignNo) AS Total FROM tab_NonDelivery "
+                                "WHERE NDDate >= ? AND NDDate <= ?";
+constexpr const char* kOfBranch = " AND BranchCode = ?";
+constexpr const char* kGrouped = " GROUP BY Status ORDER BY COALESCE(Status, '')";
+constexpr int kCentredIn = 36;
+constexpr double kLineGap = 60;
+
+const std::array<GridColumn, 3> kColumns = {{{"Serial No", 1200}, {"Non Delivery Type", 4500}, {"  Total Documents", 2200}}};
+constexpr std::array<ui::CellAlign, 3> kAligns = {ui::CellAlign::CenterCenter, ui::CellAlign::LeftCenter,
+                                                  ui::CellAlign::LeftCenter};
+
+std::string rule() { return Blanks(11) + printing::Rule(59); }
+
+} // namespace
+
+frmNDReport::frmNDReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
+    : NDRangeScreen(app, printers, std::move(programFolder), kForm, "DateWise Non Delivery  Report"),
+      lblToDate(add<ui::Label>("lblToDate")),
+      dtpToDate(add<ui::DatePicker>("dtpToDate")),
+      Label1(add<ui::Label>("Label1")),
+      cboBranchCode(add<ui::ComboBox>("cboBranchCode")) {
+    build();
+    onLoad = [this] {
+        guarded([this] { FillBranchCodeList(); });
+        loadBackground();
+        setToday({&dtpFromDate, &dtpToDate});
+        msgGrid.setVisible(false);
+        lblEscape.setVisible(false);
+    };
+    onFromDateEnter([this] { dtpToDate.setFocus(); });
+    OnKeyDown(dtpToDate, {{ui::key::Return, [this] { toDateEntered(); }},
+                          {ui::key::PageUp, [this] { dtpFromDate.setFocus(); }},
+                          {ui::key::Escape, [this] { unload(); }}});
+    OnKeyDown(cboBranchCode, {{ui::key::Return, [this] { cmdShow.setFocus(); }},
+                              {ui::key::Escape, [this] { dtpFromDate.setFocus(); }}});
+    cmdShow.onClick = [this] { guarded([this] { show(); }); };
+    cmdPrint.onClick = [this] { print(); };
+}
+
+void frmNDReport::build() {
+    move(0, 0, 9000, 7200);
+    lblFromDate.setCaption("From Date");
+    lblFromDate.move(600, 420, 1200, 300);
+    dtpFromDate.move(1800, 360, 1800, 360);
+    lblToDate.setCaption("To Date");
+    lblToDate.move(4200, 420, 1000, 300);
+    dtpToDate.move(5280, 360, 1800, 360);
+    ShowDayMonthYear({&dtpToDate});
+    Label1.setCaption("Branch Code");
+    Label1.move(600, 960, 1200, 300);
+    cboBranchCode.move(1800, 900, 1800, 360);
+    int left = 1800;
+    for (ui::CommandButton* button : {&cmdShow, &cmdPrint, &cmdExit}) {
+        button->move(left, 1500, 1215, 450);
+        left += 1500;
+    }
+    msgGrid.move(240, 2160, 8400, 4200);
+    lblEscape.move(240, 6480, 1500, 300);
+    ui::SetTabOrder({&dtpFromDate, &dtpToDate, &cboBranchCode, &cmdShow, &cmdPrint, &cmdExit, &msgGrid});
+}
+
+void frmNDReport::FillBranchCodeList() {
+    fillChoices(cboBranchCode, common::gAdminConnection->query(kBranches));
+}
+
+void frmNDReport::toDateEntered() {
+    if (!inWorkingMonth(dtpToDate, WorkingDay::Picked)) return;
+    if (dtpToDate.date() < dtpFromDate.date()) {
+        app().msgBox("To Date Cannot be Lessthan From Date", ui::MsgIcon::Information, kTitle);
+        dtpToDate.setFocus();
+        return;
+    }
+    cboBranchCode.setFocus();
+}
+
+void frmNDReport::FlexFormat() { layOut(kColumns, kAligns); }
+
+std::vector<CountGroup> frmNDReport::totals() {
+    std::string sql = kTotals;
+    db::Params params{dateOf(dtpFromDate), dateOf(dtpToDate)};
+    if (const std::string branch = cboBranchCode.text(); !branch.empty()) {
+        sql += kOfBranch;
+        params.push_back(branch);
+    }
+    return ReadCountGroups(common::gMainConnection->query(sql + kGrouped, params), 1);
+}
+
+void frmNDReport::show() {
+    const std::vector<CountGroup> groups = totals();
+    if (groups.empty()) {
+        app().msgBox(kNoRecords, ui::MsgIcon::Information, kTitle);
+        dtpFromDate.setFocus();
+        return;
+    }
+    FlexFormat();
+    FillCountGrid(msgGrid, 1, groups, 1, "NonDelivery Total");
+    msgGrid.setVisible(true);
+    msgGrid.setColSel(2);
+    msgGrid.setFocus();
+}
+
+void frmNDReport::print() {
+    std::vector<CountGroup> groups;
+    if (!guarded([&] { groups = totals(); })) return;
+    if (groups.empty()) {
+        app().msgBox(kNoRecords, ui::MsgIcon::Information, kTitle);
+        dtpFromDate.setFocus();
+        return;
+    }
+    printReport([&](TextPrint& out) { return printTotals(out, groups); });
+}
+
+void frmNDReport::PrnHeader(TextPrint& out, int pageNo) {
+    PrintCountHeaderTop(out, pageNo, kCentredIn);
+    std::string title = "Non Delivery Report : " + LongDate(dtpFromDate) + " - " + LongDate(dtpToDate);
+    if (const std::string branch = cboBranchCode.text(); !branch.empty()) title += "  Branch : " + branch;
+    out.print({Blanks(11), title});
+    out.print();
+    out.print({rule()});
+    out.print({Blanks(11), "Sl.No", Blanks(2), "Non Delivery Type", Blanks(19), "Total Documents"});
+    out.print({rule()});
+    out.print();
+}
+
+bool frmNDReport::printTotals(TextPrint& out, const std::vector<CountGroup>& groups) {
+    PrnHeader(out, 1);
+    int serial = 1;
+    for (const CountGroup& group : groups) {
+        out.print({Blanks(12), NumberField(serial++, 3), Blanks(3), LeftField(group.texts[0], 25), Blanks(8),
+                   NumberField(group.counts[0], 5)});
+        out.gap(kLineGap);
+    }
+    out.print({rule()});
+    out.print({Blanks(12), Blanks(3), Blanks(3), LeftField("Non Delivery Total", 25), Blanks(8),
+               NumberField(CountTotals(groups)[0], 5)});
+    out.print({rule()});
+    out.endDoc();
+    return true;
+}
+
+} // namespace despatchly::reports
