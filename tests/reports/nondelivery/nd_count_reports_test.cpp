@@ -314,21 +314,23 @@ TEST_F(NDCountReportsTest, PrinterFailuresAnswerAsEachReportsConventionSays) {
     struct Case {
         const char* item;
         const char* form;
+        const char* date;
         int number;
         bool both;  // the not-connected message, then the description
     };
     const Case cases[] = {
-        {"MNU_ND_TOTAL_REPORT", "frmNDReport", 482, true},
-        {"MNU_ND_TOTAL_REPORT", "frmNDReport", 484, true},
-        {"mnu_NDBranchwiseReport", "frmNDBranchReport", 484, true},
-        {"mnu_ND_Retrun_Report", "frmNDReturnReport", 482, false},
-        {"mnu_ND_Retrun_Report", "frmNDReturnReport", 484, false},
+        {"MNU_ND_TOTAL_REPORT", "frmNDReport", "dtpFromDate", 482, true},
+        {"MNU_ND_TOTAL_REPORT", "frmNDReport", "dtpFromDate", 484, true},
+        {"mnu_NDBranchwiseReport", "frmNDBranchReport", "dtpFromDate", 484, true},
+        {"mnu_NonDel_ReasonWise_Report", "frmNonDelReasonWiseRpt", "dtpNonDelDate", 482, true},
+        {"mnu_ND_Retrun_Report", "frmNDReturnReport", "dtpFromDate", 482, false},
+        {"mnu_ND_Retrun_Report", "frmNDReturnReport", "dtpFromDate", 484, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.number));
         failing.failure = gfx::PrintError::notAvailable("Failing Printer is not available", c.number);
         openFromMenu(c.item, c.form, [&](ui::Form& form) {
-            driver.setDate("dtpFromDate", At(Jan(10)));
+            driver.setDate(c.date, At(Jan(10)));
             driver.answer(ui::MsgResult::Ok);
             driver.answer(ui::MsgResult::Ok);
             driver.click("cmdPrint");
@@ -342,7 +344,7 @@ TEST_F(NDCountReportsTest, PrinterFailuresAnswerAsEachReportsConventionSays) {
                 EXPECT_EQ(driver.messages()[1].box.title, "Despatchly");
             }
             EXPECT_TRUE(form.visible());
-            EXPECT_EQ(driver.focusedName(), "dtpFromDate");
+            EXPECT_EQ(driver.focusedName(), c.date);
             driver.clearMessages();
         });
         EXPECT_TRUE(failing.jobs().empty());

@@ -273,6 +273,20 @@ TEST_F(NDPeriodReportTest, TwoPcsRunningTheRoutineAtOnceEachReadOnlyTheirOwnRows
     }
 }
 
+TEST_F(NDPeriodReportTest, ADatabaseFailureOnShowIsToldAndTheScreenStaysWithNothingToPrint) {
+    common::gMainConnection->execute("DROP TABLE NonDelivery_temp");
+    run("mnuNonDeliveryReportReasonwise", Jan(1), Jan(31), "", "", [&](ui::Form& form) {
+        driver.answerDefault();
+        driver.click("cmdShow");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages()[0].box.title, "Zenpur Express Cargos");
+        EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+        EXPECT_TRUE(form.visible());
+        EXPECT_FALSE(driver.control("cmdPrint").enabled());
+    });
+    EXPECT_TRUE(printer->jobs().empty());
+}
+
 TEST_F(NDPeriodReportTest, TheRoutineRefusesAKindItDoesNotKnowAndKeepsTheRowsItHad) {
     EXPECT_EQ(runOn(*common::gMainConnection, "Branchwise", "2025-01-20", "2025-01-20").size(), 2u);
     EXPECT_THROW(runOn(*common::gMainConnection, "Datewise", "2025-01-01", "2025-01-31"), db::DbError);
