@@ -66,22 +66,9 @@ frmNDBranchReport::frmNDBranchReport(ui::Application& app, gfx::Printers& printe
 }
 
 void frmNDBranchReport::build() {
-    move(0, 0, 9600, 7800);
-    lblFromDate.setCaption("From Date");
-    lblFromDate.move(600, 420, 1200, 300);
-    dtpFromDate.move(1800, 360, 1800, 360);
     lblToDate.setCaption("To Date");
-    lblToDate.move(4200, 420, 1000, 300);
-    dtpToDate.move(5280, 360, 1800, 360);
     ShowDayMonthYear({&dtpToDate});
-    int left = 1800;
-    for (ui::CommandButton* button : {&cmdShow, &cmdPrint, &cmdExit}) {
-        button->move(left, 1020, 1215, 450);
-        left += 1500;
-    }
-    msgGrid.move(240, 1680, 9000, 5280);
-    lblEscape.move(240, 7080, 1500, 300);
-    ui::SetTabOrder({&dtpFromDate, &dtpToDate, &cmdShow, &cmdPrint, &cmdExit, &msgGrid});
+    placeControls(9600, "From Date", {{&lblToDate, &dtpToDate}});
 }
 
 void frmNDBranchReport::FlexFormat() { layOut(kColumns, kAligns); }

@@ -62,25 +62,10 @@ frmNDReport::frmNDReport(ui::Application& app, gfx::Printers& printers, std::fil
 }
 
 void frmNDReport::build() {
-    move(0, 0, 9000, 7200);
-    lblFromDate.setCaption("From Date");
-    lblFromDate.move(600, 420, 1200, 300);
-    dtpFromDate.move(1800, 360, 1800, 360);
     lblToDate.setCaption("To Date");
-    lblToDate.move(4200, 420, 1000, 300);
-    dtpToDate.move(5280, 360, 1800, 360);
     ShowDayMonthYear({&dtpToDate});
     Label1.setCaption("Branch Code");
-    Label1.move(600, 960, 1200, 300);
-    cboBranchCode.move(1800, 900, 1800, 360);
-    int left = 1800;
-    for (ui::CommandButton* button : {&cmdShow, &cmdPrint, &cmdExit}) {
-        button->move(left, 1500, 1215, 450);
-        left += 1500;
-    }
-    msgGrid.move(240, 2160, 8400, 4200);
-    lblEscape.move(240, 6480, 1500, 300);
-    ui::SetTabOrder({&dtpFromDate, &dtpToDate, &cboBranchCode, &cmdShow, &cmdPrint, &cmdExit, &msgGrid});
+    placeControls(9000, "From Date", {{&lblToDate, &dtpToDate}, {&Label1, &cboBranchCode}});
 }
 
 void frmNDReport::FillBranchCodeList() {

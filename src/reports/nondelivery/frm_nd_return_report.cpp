@@ -74,20 +74,7 @@ frmNDReturnReport::frmNDReturnReport(ui::Application& app, gfx::Printers& printe
     cmdPrint.onClick = [this] { print(); };
 }
 
-void frmNDReturnReport::build() {
-    move(0, 0, 8700, 7800);
-    lblFromDate.setCaption("Non Del Date");
-    lblFromDate.move(600, 420, 1200, 300);
-    dtpFromDate.move(1920, 360, 1800, 360);
-    int left = 1800;
-    for (ui::CommandButton* button : {&cmdShow, &cmdPrint, &cmdExit}) {
-        button->move(left, 1020, 1215, 450);
-        left += 1500;
-    }
-    msgGrid.move(240, 1680, 8100, 5280);
-    lblEscape.move(240, 7080, 1500, 300);
-    ui::SetTabOrder({&dtpFromDate, &cmdShow, &cmdPrint, &cmdExit, &msgGrid});
-}
+void frmNDReturnReport::build() { placeControls(8700, "Non Del Date", {}); }
 
 void frmNDReturnReport::FlexFormat() { layOut(kColumns, kAligns); }
 

@@ -1,6 +1,7 @@
 #include "reports/nondelivery/nd_count_report.h"
 
 #include <chrono>
+#include <vector>
 #include <utility>
 
 #include "common/shared_state.h"
@@ -126,6 +127,36 @@ bool NDRangeScreen::printReport(const std::function<bool(printing::TextPrint&)>&
         runPrint(printout.paperForm, ConventionErrors(app(), printout.convention), {false, "dtpFromDate"}, body);
     if (printed) dtpFromDate.setFocus();
     return printed;
+}
+
+void NDRangeScreen::placeControls(int width, std::string fromCaption,
+                                  std::initializer_list<std::pair<ui::Label*, ui::Control*>> fields) {
+    constexpr int kRowHeight = 540, kLabelWidth = 1200, kFieldWidth = 1800, kColumnWidth = 3600;
+    constexpr int kGridHeight = 5280;
+    lblFromDate.setCaption(std::move(fromCaption));
+    std::vector<std::pair<ui::Label*, ui::Control*>> all = {{&lblFromDate, &dtpFromDate}};
+    all.insert(all.end(), fields.begin(), fields.end());
+    std::vector<ui::Control*> order;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const int left = 600 + static_cast<int>(i % 2) * kColumnWidth;
+        const int top = 360 + static_cast<int>(i / 2) * kRowHeight;
+        all[i].first->move(left, top + 60, kLabelWidth, 300);
+        all[i].second->move(left + kLabelWidth + 60, top, kFieldWidth, 360);
+        order.push_back(all[i].second);
+    }
+    const int buttonsTop = 360 + static_cast<int>((all.size() + 1) / 2) * kRowHeight + 120;
+    int left = 1800;
+    for (ui::CommandButton* button : {&cmdShow, &cmdPrint, &cmdExit}) {
+        button->move(left, buttonsTop, 1215, 450);
+        left += 1500;
+        order.push_back(button);
+    }
+    const int gridTop = buttonsTop + 660;
+    msgGrid.move(240, gridTop, width - 600, kGridHeight);
+    lblEscape.move(240, gridTop + kGridHeight + 120, 1500, 300);
+    order.push_back(&msgGrid);
+    move(0, 0, width, gridTop + kGridHeight + 1020);
+    ui::SetTabOrder(order);
 }
 
 void NDRangeScreen::layOut(std::span<const GridColumn> columns, std::span<const ui::CellAlign> aligns) {

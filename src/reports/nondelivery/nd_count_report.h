@@ -70,6 +70,12 @@ protected:
     // The printer's answer to a failure: the message of this screen's
     // printout, then the focus back on the From date.
     bool printReport(const std::function<bool(printing::TextPrint&)>& body);
+    // The window `width` wide: the From date under `fromCaption`, then the
+    // `fields` (a label and its control each), two to a row; the buttons
+    // below them, the grid and the "Esc - Cancel" label under those; the
+    // tab order in that order.
+    void placeControls(int width, std::string fromCaption,
+                       std::initializer_list<std::pair<ui::Label*, ui::Control*>> fields);
     // The grid laid out with `columns`, their alignments, its font and
     // whole-row selection.
     void layOut(std::span<const GridColumn> columns, std::span<const ui::CellAlign> aligns);
