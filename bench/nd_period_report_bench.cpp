@@ -70,9 +70,9 @@ struct Kind {
 };
 
 // The month's actions, the dates taken as $`first` and the one after.
-std::string actionsFrom(int first) {
-    return "FROM tab_NonDelivery n WHERE n.NDDate >= $" + std::to_string(first) + " AND n.NDDate <= $" +
-           std::to_string(first + 1) + " AND n.ConsignNo IS NOT NULL";
+std::string periodFrom(int first) {
+    return "WHERE n.NDDate >= $" + std::to_string(first) + " AND n.NDDate <= $" + std::to_string(first + 1) +
+           " AND n.ConsignNo IS NOT NULL";
 }
 
 std::vector<Kind> kinds(const std::string& admin) {
@@ -86,7 +86,7 @@ std::vector<Kind> kinds(const std::string& admin) {
             {"INSERT INTO NonDelivery_temp (PCName, Code, Name, Locals, Others, NonDelivery) SELECT 'BENCH', g.Code, "
              "COALESCE(" + name + ", ''), g.Locals, g.Total - g.Locals, g.Total FROM (SELECT " + code +
                  " AS Code, SUM(CASE WHEN n.Destination = $1 THEN 1 ELSE 0 END) AS Locals, COUNT(*) AS Total " +
-                 actionsFrom(2) + " GROUP BY " + code + ") g",
+                 "FROM tab_NonDelivery n " + periodFrom(2) + " GROUP BY " + code + ") g",
              {"CITY 0", month[0], month[1]}},
             {"SELECT Code, Name, Locals, Others, NonDelivery FROM NonDelivery_temp WHERE PCName = 'BENCH' "
              "ORDER BY Code",
@@ -101,11 +101,10 @@ std::vector<Kind> kinds(const std::string& admin) {
          "consignment-wise",
          {{"DELETE FROM NonDeliveryCosignment_temp WHERE PCName = 'BENCH'", {}},
           {"INSERT INTO NonDeliveryCosignment_temp (PCName, Code, Name, Orgin, Consignment, Reason) SELECT 'BENCH', "
-           "g.Code, COALESCE(" + branchName +
-               ", ''), COALESCE((SELECT c.CityCode FROM CityMaster c WHERE c.CityName = g.Destination "
-               "ORDER BY c.CityCode LIMIT 1), ''), CAST(g.ConsignNo AS TEXT), g.Reason FROM (SELECT "
-               "COALESCE(n.BranchCode, '') AS Code, n.Destination, n.ConsignNo, COALESCE(n.ReasonCode, '') AS Reason " +
-               actionsFrom(1) + ") g",
+           "COALESCE(n.BranchCode, ''), COALESCE(b.BranchName, ''), COALESCE(c.CityCode, ''), "
+           "CAST(n.ConsignNo AS TEXT), COALESCE(n.ReasonCode, '') FROM tab_NonDelivery n LEFT JOIN " + admin +
+               "BranchMaster b ON b.BranchCode = n.BranchCode LEFT JOIN (SELECT CityName, MIN(CityCode) AS CityCode "
+               "FROM CityMaster GROUP BY CityName) c ON c.CityName = n.Destination " + periodFrom(1),
            month},
           {"SELECT ROW_NUMBER() OVER (ORDER BY t.Code, t.Orgin, CAST(t.Consignment AS BIGINT)) AS SNo, t.Code, "
            "t.Name, t.Orgin, t.Consignment, TRIM(COALESCE(r.ReasonName, '')) AS Reason FROM "
@@ -131,9 +130,12 @@ int main(int argc, char** argv) {
         const std::unique_ptr<bench::RawEngine> raw = bench::OpenRawEngine(station.station);
         auto& driver = station.driver;
         for (const Kind& kind : kinds(raw->adminPrefix())) {
+            std::vector<double> each(kind.statements.size());
             const auto bare = [&] {
                 raw->run("BEGIN");
-                for (const Bare& statement : kind.statements) raw->run(statement.sql, statement.params);
+                for (std::size_t i = 0; i < each.size(); ++i)
+                    each[i] = bench::TimedSeconds(
+                        [&] { raw->run(kind.statements[i].sql, kind.statements[i].params); });
                 raw->run("COMMIT");
             };
             bare();  // warm both caches alike
@@ -161,6 +163,7 @@ int main(int argc, char** argv) {
                         kind.name, rows, pages, show, print, pages ? 1000 * print / static_cast<double>(pages) : 0.0,
                         statements, show / statements, (show + print) / statements,
                         bench::MiB(afterPrint.peak - beforePrint.now), bench::MiB(beforePrint.now));
+            std::printf("  bare: clear %.3f s, fill %.3f s, read %.3f s\n", each[0], each[1], each[2]);
         }
     });
 }

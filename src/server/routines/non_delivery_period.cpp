@@ -23,14 +23,18 @@ constexpr std::string_view kCompanyCity = "SELECT city FROM VERURORAZIRIRE..Comp
 
 // The actions of the period: the dates first, then the branch and the
 // reason when they are given.
-constexpr std::string_view kActions = "FROM tab_NonDelivery n WHERE n.NDDate >= ? AND n.NDDate <= ? "
-                                      "AND n.ConsignNo IS NOT NULL";
+constexpr std::string_view kActionTable = " FROM tab_NonDelivery n";
+constexpr std::string_view kActions = " WHERE n.NDDate >= ? AND n.NDDate <= ? AND n.ConsignNo IS NOT NULL";
 constexpr std::string_view kOfBranch = " AND n.BranchCode = ?";
 constexpr std::string_view kOfReason = " AND n.ReasonCode = ?";
 
 constexpr std::string_view kBranchName =
     "(SELECT b.BranchName FROM VERURORAZIRIRE..BranchMaster b WHERE b.BranchCode = g.Code "
     "ORDER BY b.BranchName LIMIT 1)";
+constexpr std::string_view kBranchAndCity =
+    " LEFT JOIN VERURORAZIRIRE..BranchMaster b ON b.BranchCode = n.BranchCode "
+    "LEFT JOIN (SELECT CityName, MIN(CityCode) AS CityCode FROM CityMaster GROUP BY CityName) c "
+    "ON c.CityName = n.Destination";
 constexpr std::string_view kReasonName =
     "(SELECT r.ReasonName FROM Run_ReasonMaster r WHERE r.ReasonCode = g.Code ORDER BY r.ReasonName LIMIT 1)";
 
@@ -56,18 +60,17 @@ std::string summaryFill(const SummaryKind& kind, const std::string& conditions) 
            "SELECT CLIENT_HOST(), g.Code, COALESCE(" +
            std::string(kind.name) +
            ", ''), g.Locals, g.Total - g.Locals, g.Total FROM (SELECT " + code +
-           " AS Code, SUM(CASE WHEN n.Destination = ? THEN 1 ELSE 0 END) AS Locals, COUNT(*) AS Total " +
-           conditions + " GROUP BY " + code + ") g";
+           " AS Code, SUM(CASE WHEN n.Destination = ? THEN 1 ELSE 0 END) AS Locals, COUNT(*) AS Total" +
+           std::string(kActionTable) + conditions + " GROUP BY " + code + ") g";
 }
 
+// One row per action, its branch's name and its destination's first city
+// code joined once rather than looked up row by row.
 std::string consignmentFill(const std::string& conditions) {
     return "INSERT INTO NonDeliveryCosignment_temp (PCName, Code, Name, Orgin, Consignment, Reason) "
-           "SELECT CLIENT_HOST(), g.Code, COALESCE(" +
-           std::string(kBranchName) +
-           ", ''), COALESCE((SELECT c.CityCode FROM CityMaster c WHERE c.CityName = g.Destination "
-           "ORDER BY c.CityCode LIMIT 1), ''), CAST(g.ConsignNo AS TEXT), g.Reason FROM (SELECT "
-           "COALESCE(n.BranchCode, '') AS Code, n.Destination, n.ConsignNo, COALESCE(n.ReasonCode, '') AS Reason " +
-           conditions + ") g";
+           "SELECT CLIENT_HOST(), COALESCE(n.BranchCode, ''), COALESCE(b.BranchName, ''), COALESCE(c.CityCode, ''), "
+           "CAST(n.ConsignNo AS TEXT), COALESCE(n.ReasonCode, '')" +
+           std::string(kActionTable) + std::string(kBranchAndCity) + conditions;
 }
 
 db::Recordset periodCounts(db::Connection& connection, std::vector<db::Parameter>& p) {

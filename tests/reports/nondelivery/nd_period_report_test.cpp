@@ -141,6 +141,8 @@ TEST_F(NDPeriodReportTest, BranchWiseAndConsignmentWiseFollowTheListedBranchAndR
                          {"", "", "", "", "", ""},
                          {"", "", "", "3", "7", "10"}}));
     });
+    // A second code of a city: the first code stands for it.
+    common::gMainConnection->execute("INSERT INTO CityMaster (CityCode, CityName) VALUES ('ZZP', 'ZENPUR')");
     run("mnuNonDeliveryReportConsignmentwise", Jan(1), Jan(31), "B20", "DOOR LOCKED", [&](ui::Form& form) {
         EXPECT_EQ(form.get<ui::Label>("lblTitle").caption(), "Non Delivery Report - ConsignmentNo");
         driver.click("cmdShow");
