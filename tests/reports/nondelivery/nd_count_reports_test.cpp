@@ -146,6 +146,7 @@ Lines reasonPage(const std::vector<std::tuple<std::string, std::string, std::str
 }
 
 TEST_F(NDCountReportsTest, ReasonWiseCountsADayForAllBranchesOrTheNamedOne) {
+    common::gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES ('B30', 'EAST BRANCH')");
     openFromMenu("mnu_NonDel_ReasonWise_Report", "frmNonDelReasonWiseRpt", [&](ui::Form& form) {
         EXPECT_EQ(form.caption(), "Non Delivery Reason Wise Report");
         EXPECT_FALSE(driver.control("MsgReason").visible());
@@ -158,8 +159,9 @@ TEST_F(NDCountReportsTest, ReasonWiseCountsADayForAllBranchesOrTheNamedOne) {
         driver.setDate("dtpNonDelDate", At(Jan(10)));
         driver.press(ui::key::Return);
         auto& branches = static_cast<ui::ComboBox&>(driver.control("cboBranchCode"));
-        ASSERT_EQ(branches.listCount(), 2);
+        ASSERT_EQ(branches.listCount(), 3);
         EXPECT_EQ(branches.list(0), "NORTH BRANCH");
+        EXPECT_EQ(branches.list(2), "EAST BRANCH");
         EXPECT_EQ(driver.focusedName(), "cboBranchCode");
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "CmdShow");
@@ -190,6 +192,16 @@ TEST_F(NDCountReportsTest, ReasonWiseCountsADayForAllBranchesOrTheNamedOne) {
         EXPECT_EQ(onePage(), reasonPage({{"AI", "ADDRESS INCOMPLETE", "1"}, {"DL", "DOOR LOCKED", "2"},
                                          {"RF", "REFUSED", "1"}},
                                         "4"));
+
+        // A branch without actions that day: the message, and the grid
+        // emptied but shown.
+        driver.pick("cboBranchCode", "EAST BRANCH");
+        driver.answerDefault();
+        driver.click("CmdShow");
+        EXPECT_EQ(takePrompts(), Lines{"There is No Records Found"});
+        EXPECT_TRUE(driver.control("MsgReason").visible());
+        EXPECT_EQ(GridCells(grid(form, "MsgReason"))[1], (std::vector<std::string>{"", "", "", ""}));
+        EXPECT_EQ(driver.focusedName(), "dtpNonDelDate");
     });
 }
 
