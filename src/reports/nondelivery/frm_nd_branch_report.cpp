@@ -24,7 +24,8 @@ constexpr const char* kBranchCounts =
     "SELECT (SELECT b.BranchName FROM VERURORAZIRIRE..BranchMaster b WHERE b.BranchCode = n.BranchCode "
     "ORDER BY b.BranchName LIMIT 1) AS BranchName, COUNT(n.ConsignNo) AS Total, "
     "COUNT(CASE WHEN n.Destination = ? THEN n.ConsignNo END) AS Local FROM tab_NonDelivery n "
-    "WHERE n.NDDate >= ? AND n.NDDate <= ? AND n.Status <> 'Misroute' GROUP BY n.BranchCode ORDER BY COALESCE(n.BranchCode, '')";
+    "WHERE n.NDDate >= ? AND n.NDDate <= ? AND n.Status <> 'Misroute' GROUP BY n.BranchCode "
+    "ORDER BY COALESCE(n.BranchCode, '')";
 constexpr const char* kStatusCounts = "SELECT Status, COUNT(ConsignNo) AS Total FROM tab_NonDelivery "
                                       "WHERE NDDate >= ? AND NDDate <= ? AND Status <> 'Misroute' "
                                       "GROUP BY Status ORDER BY COALESCE(Status, '')";
@@ -76,7 +77,8 @@ void frmNDBranchReport::FlexFormat() { layOut(kColumns, kAligns); }
 frmNDBranchReport::Counts frmNDBranchReport::counts() {
     const db::DateTime from = dateOf(dtpFromDate), to = dateOf(dtpToDate);
     Counts counts;
-    counts.branches = ReadCountGroups(common::gMainConnection->query(kBranchCounts, {common::gCompanyCity, from, to}), 1);
+    counts.branches =
+        ReadCountGroups(common::gMainConnection->query(kBranchCounts, {common::gCompanyCity, from, to}), 1);
     if (!counts.branches.empty())
         counts.statuses = ReadCountGroups(common::gMainConnection->query(kStatusCounts, {from, to}), 1);
     return counts;

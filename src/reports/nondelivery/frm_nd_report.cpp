@@ -29,7 +29,8 @@ constexpr const char* kGrouped = " GROUP BY Status ORDER BY COALESCE(Status, '')
 constexpr int kCentredIn = 36;
 constexpr double kLineGap = 60;
 
-const std::array<GridColumn, 3> kColumns = {{{"Serial No", 1200}, {"Non Delivery Type", 4500}, {"  Total Documents", 2200}}};
+const std::array<GridColumn, 3> kColumns = {
+    {{"Serial No", 1200}, {"Non Delivery Type", 4500}, {"  Total Documents", 2200}}};
 constexpr std::array<ui::CellAlign, 3> kAligns = {ui::CellAlign::CenterCenter, ui::CellAlign::LeftCenter,
                                                   ui::CellAlign::LeftCenter};
 

@@ -58,8 +58,8 @@ frmNonDelCumRpt::frmNonDelCumRpt(ui::Application& app, gfx::Printers& printers, 
               {{ui::key::Return, [this] { dateEntered(); }}, {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
     OnKeyDown(cboDelType,
               {{ui::key::Return, [this] { cmdShow.setFocus(); }}, {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
-    OnKeyDown(msgRunsheet,
-              {{ui::key::Return, [this] { cmdPrint.setFocus(); }}, {ui::key::Escape, [this] { dtpNDDate.setFocus(); }}});
+    OnKeyDown(msgRunsheet, {{ui::key::Return, [this] { cmdPrint.setFocus(); }},
+                            {ui::key::Escape, [this] { dtpNDDate.setFocus(); }}});
     cmdShow.onClick = [this] { guarded([this] { show(); }); };
     cmdPrint.onClick = [this] { print(); };
     cmdExit.onClick = [this] { unload(); };
@@ -182,7 +182,8 @@ bool frmNonDelCumRpt::printCounts(TextPrint& out, const std::vector<CountGroup>&
     pages.start();
     int serial = 1;
     for (const CountGroup& group : groups) {
-        out.print({NumberField(serial++, 3), " ", LeftField(group.texts[0], 20), " ", NumberField(group.counts[0], 12)});
+        out.print(
+            {NumberField(serial++, 3), " ", LeftField(group.texts[0], 20), " ", NumberField(group.counts[0], 12)});
         out.gap(kLineGap);
         pages.afterLine();
     }

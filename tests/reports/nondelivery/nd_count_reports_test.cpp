@@ -52,7 +52,8 @@ Lines totalsPage(const std::string& title, const std::vector<std::pair<std::stri
                                           rule, ""});
     int serial = 1;
     for (const auto& [status, count] : counts)
-        lines.push_back(M + B(14) + std::to_string(serial++) + B(3) + status + B(25 - int(status.size()) + 8 + 5 - int(count.size())) + count);
+        lines.push_back(M + B(14) + std::to_string(serial++) + B(3) + status +
+                        B(25 - int(status.size()) + 8 + 5 - int(count.size())) + count);
     lines.push_back(rule);
     lines.push_back(M + B(18) + "Non Delivery Total" + B(7 + 8 + 5 - int(total.size())) + total);
     lines.push_back(rule);
@@ -146,7 +147,8 @@ Lines reasonPage(const std::vector<std::tuple<std::string, std::string, std::str
 }
 
 TEST_F(NDCountReportsTest, ReasonWiseCountsADayForAllBranchesOrTheNamedOne) {
-    common::gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES ('B30', 'EAST BRANCH')");
+    common::gAdminConnection->execute(
+        "INSERT INTO BranchMaster (BranchCode, BranchName) VALUES ('B30', 'EAST BRANCH')");
     openFromMenu("mnu_NonDel_ReasonWise_Report", "frmNonDelReasonWiseRpt", [&](ui::Form& form) {
         EXPECT_EQ(form.caption(), "Non Delivery Reason Wise Report");
         EXPECT_FALSE(driver.control("MsgReason").visible());

@@ -9,7 +9,8 @@ using namespace common;
 NDMonthStation::NDMonthStation() {
     gAdminConnection = station.openAdmin();
     gMainBranchPhone = "0431-2400200";
-    gAdminConnection->execute("INSERT INTO CompanyMaster (CompanyName, city) VALUES ('Zenpur Express Cargos', 'ZENPUR')");
+    gAdminConnection->execute(
+        "INSERT INTO CompanyMaster (CompanyName, city) VALUES ('Zenpur Express Cargos', 'ZENPUR')");
     for (const auto& [code, name] : {std::pair{"B10", "NORTH BRANCH"}, std::pair{"B20", "SOUTH BRANCH"}})
         gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES (?, ?)", {code, name});
     for (const auto& [code, name] : {std::pair{"AI", "ADDRESS INCOMPLETE"}, std::pair{"DL", "DOOR LOCKED"},
