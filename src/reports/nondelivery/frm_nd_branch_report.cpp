@@ -85,27 +85,27 @@ frmNDBranchReport::Counts frmNDBranchReport::counts() {
 }
 
 void frmNDBranchReport::show() {
-    const Counts found = counts();
-    if (found.branches.empty()) {
+    const Counts counted = counts();
+    if (counted.branches.empty()) {
         app().msgBox(kNoRecords, ui::MsgIcon::Information, common::gAppTitle);
         dtpFromDate.setFocus();
         return;
     }
     FlexFormat();
-    const int totalsRow = FillCountGrid(msgGrid, 1, found.branches, 1, "Grand Total");
-    FillCountGrid(msgGrid, totalsRow + 2, found.statuses, 1, "Total", false);
+    const int totalsRow = FillCountGrid(msgGrid, 1, counted.branches, 1, "Grand Total");
+    FillCountGrid(msgGrid, totalsRow + 2, counted.statuses, 1, "Total", false);
     msgGrid.setFocus();
 }
 
 void frmNDBranchReport::print() {
-    Counts found;
-    if (!guarded([&] { found = counts(); })) return;
-    if (found.branches.empty()) {
+    Counts counted;
+    if (!guarded([&] { counted = counts(); })) return;
+    if (counted.branches.empty()) {
         app().msgBox(kNoRecords, ui::MsgIcon::Information, common::gAppTitle);
         dtpFromDate.setFocus();
         return;
     }
-    printReport([&](TextPrint& out) { return printCounts(out, found); });
+    printCounts(dtpFromDate, [&](TextPrint& out) { return printBranches(out, counted); });
 }
 
 void frmNDBranchReport::PrnHeader(TextPrint& out, int pageNo) {
@@ -118,7 +118,7 @@ void frmNDBranchReport::PrnHeader(TextPrint& out, int pageNo) {
     out.print();
 }
 
-bool frmNDBranchReport::printCounts(TextPrint& out, const Counts& found) {
+bool frmNDBranchReport::printBranches(TextPrint& out, const Counts& counted) {
     PrnHeader(out, 1);
     const auto branchLine = [&](const std::string& serial, const std::string& name, std::int64_t documents,
                                 std::int64_t local) {
@@ -126,22 +126,22 @@ bool frmNDBranchReport::printCounts(TextPrint& out, const Counts& found) {
                    NumberField(local, 5)});
     };
     int serial = 1;
-    for (const CountGroup& branch : found.branches) {
+    for (const CountGroup& branch : counted.branches) {
         branchLine(NumberField(serial++, 3), branch.texts[0], branch.counts[0], branch.counts[1]);
         out.gap(kLineGap);
     }
-    const std::vector<std::int64_t> totals = CountTotals(found.branches);
+    const std::vector<std::int64_t> totals = CountTotals(counted.branches);
     out.print({rule()});
     branchLine(Blanks(3), "Grand Total", totals[0], totals[1]);
     out.print({rule()});
     out.print();
-    if (!found.statuses.empty()) {
-        for (const CountGroup& status : found.statuses) {
+    if (!counted.statuses.empty()) {
+        for (const CountGroup& status : counted.statuses) {
             out.print({LeftField(status.texts[0], 10), Blanks(8), ": ", NumberField(status.counts[0], 5)});
             out.gap(kLineGap);
         }
         out.print();
-        out.print({Blanks(10), "Total ", Blanks(4), NumberField(CountTotals(found.statuses)[0], 5)});
+        out.print({Blanks(10), "Total ", Blanks(4), NumberField(CountTotals(counted.statuses)[0], 5)});
     }
     out.endDoc();
     return true;

@@ -30,7 +30,7 @@ private:
     Counts counts();
     void show();
     void print();
-    bool printCounts(printing::TextPrint& out, const Counts& counts);
+    bool printBranches(printing::TextPrint& out, const Counts& counts);
 };
 
 } // namespace despatchly::reports

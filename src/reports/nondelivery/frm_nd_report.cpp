@@ -27,7 +27,6 @@ constexpr const char* kTotals = "SELECT Status, COUNT(ConsignNo) AS Total FROM t
 constexpr const char* kOfBranch = " AND BranchCode = ?";
 constexpr const char* kGrouped = " GROUP BY Status ORDER BY COALESCE(Status, '')";
 constexpr int kCentredIn = 36;
-constexpr double kLineGap = 60;
 
 const std::array<GridColumn, 3> kColumns = {
     {{"Serial No", 1200}, {"Non Delivery Type", 4500}, {"  Total Documents", 2200}}};
@@ -58,7 +57,7 @@ frmNDReport::frmNDReport(ui::Application& app, gfx::Printers& printers, std::fil
                           {ui::key::Escape, [this] { unload(); }}});
     OnKeyDown(cboBranchCode, {{ui::key::Return, [this] { cmdShow.setFocus(); }},
                               {ui::key::Escape, [this] { dtpFromDate.setFocus(); }}});
-    cmdShow.onClick = [this] { guarded([this] { show(); }); };
+    cmdShow.onClick = [this] { show(); };
     cmdPrint.onClick = [this] { print(); };
 }
 
@@ -96,12 +95,8 @@ std::vector<CountGroup> frmNDReport::totals() {
 }
 
 void frmNDReport::show() {
-    const std::vector<CountGroup> groups = totals();
-    if (groups.empty()) {
-        app().msgBox(kNoRecords, ui::MsgIcon::Information, kTitle);
-        dtpFromDate.setFocus();
-        return;
-    }
+    std::vector<CountGroup> groups;
+    if (!found([this] { return totals(); }, groups, kNoRecords, kTitle, dtpFromDate)) return;
     FlexFormat();
     FillCountGrid(msgGrid, 1, groups, 1, "NonDelivery Total");
     msgGrid.setVisible(true);
@@ -111,13 +106,20 @@ void frmNDReport::show() {
 
 void frmNDReport::print() {
     std::vector<CountGroup> groups;
-    if (!guarded([&] { groups = totals(); })) return;
-    if (groups.empty()) {
-        app().msgBox(kNoRecords, ui::MsgIcon::Information, kTitle);
-        dtpFromDate.setFocus();
-        return;
-    }
-    printReport([&](TextPrint& out) { return printTotals(out, groups); });
+    if (!found([this] { return totals(); }, groups, kNoRecords, kTitle, dtpFromDate)) return;
+    printCounts(dtpFromDate, [&](TextPrint& out) {
+        return PrintCountPage(out, groups,
+                              {[&] { PrnHeader(out, 1); },
+                               [](int serial, const CountGroup& group) {
+                                   return Blanks(12) + NumberField(serial, 3) + Blanks(3) +
+                                          LeftField(group.texts[0], 25) + Blanks(8) + NumberField(group.counts[0], 5);
+                               },
+                               rule(),
+                               [](std::int64_t total) {
+                                   return Blanks(18) + LeftField("Non Delivery Total", 25) + Blanks(8) +
+                                          NumberField(total, 5);
+                               }});
+    });
 }
 
 void frmNDReport::PrnHeader(TextPrint& out, int pageNo) {
@@ -130,22 +132,6 @@ void frmNDReport::PrnHeader(TextPrint& out, int pageNo) {
     out.print({Blanks(11), "Sl.No", Blanks(2), "Non Delivery Type", Blanks(19), "Total Documents"});
     out.print({rule()});
     out.print();
-}
-
-bool frmNDReport::printTotals(TextPrint& out, const std::vector<CountGroup>& groups) {
-    PrnHeader(out, 1);
-    int serial = 1;
-    for (const CountGroup& group : groups) {
-        out.print({Blanks(12), NumberField(serial++, 3), Blanks(3), LeftField(group.texts[0], 25), Blanks(8),
-                   NumberField(group.counts[0], 5)});
-        out.gap(kLineGap);
-    }
-    out.print({rule()});
-    out.print({Blanks(12), Blanks(3), Blanks(3), LeftField("Non Delivery Total", 25), Blanks(8),
-               NumberField(CountTotals(groups)[0], 5)});
-    out.print({rule()});
-    out.endDoc();
-    return true;
 }
 
 } // namespace despatchly::reports

@@ -30,7 +30,6 @@ private:
     std::vector<CountGroup> totals();
     void show();
     void print();
-    bool printTotals(printing::TextPrint& out, const std::vector<CountGroup>& groups);
 };
 
 } // namespace despatchly::reports

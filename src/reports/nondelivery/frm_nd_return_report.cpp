@@ -113,7 +113,7 @@ void frmNDReturnReport::print() {
         dtpFromDate.setFocus();
         return;
     }
-    printReport([&](TextPrint& out) { return printDocuments(out, rows); });
+    printCounts(dtpFromDate, [&](TextPrint& out) { return printDocuments(out, rows); });
 }
 
 void frmNDReturnReport::PrnHeader(TextPrint& out, int pageNo) {

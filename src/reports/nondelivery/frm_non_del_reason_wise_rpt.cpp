@@ -9,7 +9,6 @@
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
-#include "reports/nondelivery/nd_print_conventions.h"
 
 namespace despatchly::reports {
 
@@ -31,7 +30,6 @@ constexpr const char* kReasons =
 constexpr const char* kOfBranch = " AND n.BranchCode = ?";
 constexpr const char* kGrouped = " GROUP BY n.ReasonCode, r.ReasonName ORDER BY COALESCE(n.ReasonCode, '')";
 constexpr int kCentredIn = 36;
-constexpr double kLineGap = 60;
 
 const std::array<GridColumn, 4> kColumns = {
     {{"S.No", 900}, {"Reason Code", 1800}, {"Reason Name", 5500}, {"No. of Docs", 1700}}};
@@ -42,7 +40,7 @@ std::string rule() { return Blanks(5) + printing::Rule(64); }
 
 frmNonDelReasonWiseRpt::frmNonDelReasonWiseRpt(ui::Application& app, gfx::Printers& printers,
                                                std::filesystem::path programFolder)
-    : ReportScreen(app, printers, std::move(programFolder), kForm),
+    : NDCountScreen(app, printers, std::move(programFolder), kForm),
       lblNonDelDate(add<ui::Label>("lblNonDelDate")),
       dtpNonDelDate(add<ui::DatePicker>("dtpNonDelDate")),
       lblBranchCode(add<ui::Label>("lblBranchCode")),
@@ -64,7 +62,7 @@ frmNonDelReasonWiseRpt::frmNonDelReasonWiseRpt(ui::Application& app, gfx::Printe
                               {ui::key::Escape, [this] { dtpNonDelDate.setFocus(); }},
                               {ui::key::Up, [this] { dtpNonDelDate.setFocus(); }}});
     // Enter on Show runs it: the grid it moves to is shown by Show alone.
-    OnKeyDown(CmdShow, {{ui::key::Return, [this] { guarded([this] { show(); }); }},
+    OnKeyDown(CmdShow, {{ui::key::Return, [this] { show(); }},
                         {ui::key::Up, [this] { cboBranchCode.setFocus(); }},
                         {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
     OnKeyDown(MsgReason, {{ui::key::Return, [this] { cmdPrint.setFocus(); }},
@@ -73,7 +71,7 @@ frmNonDelReasonWiseRpt::frmNonDelReasonWiseRpt(ui::Application& app, gfx::Printe
                                dtpNonDelDate.setFocus();
                                MsgReason.setVisible(false);
                            }}});
-    CmdShow.onClick = [this] { guarded([this] { show(); }); };
+    CmdShow.onClick = [this] { show(); };
     cmdPrint.onClick = [this] { print(); };
     cmdExit.onClick = [this] { unload(); };
 }
@@ -147,10 +145,8 @@ std::vector<CountGroup> frmNonDelReasonWiseRpt::reasons() {
 
 void frmNonDelReasonWiseRpt::show() {
     MsgReason.setVisible(true);
-    const std::vector<CountGroup> groups = reasons();
-    if (groups.empty()) {
-        app().msgBox(kNoRecords, ui::MsgIcon::Information, kTitle);
-        dtpNonDelDate.setFocus();
+    std::vector<CountGroup> groups;
+    if (!found([this] { return reasons(); }, groups, kNoRecords, kTitle, dtpNonDelDate)) {
         for (int r = 0; r < MsgReason.rows(); ++r)
             for (int c = 0; c < MsgReason.cols(); ++c) MsgReason.setTextMatrix(r, c, "");
         return;
@@ -162,15 +158,21 @@ void frmNonDelReasonWiseRpt::show() {
 
 void frmNonDelReasonWiseRpt::print() {
     std::vector<CountGroup> groups;
-    if (!guarded([&] { groups = reasons(); })) return;
-    if (groups.empty()) {
-        app().msgBox(kNoRecords, ui::MsgIcon::Information, kTitle);
-        dtpNonDelDate.setFocus();
-        return;
-    }
-    const NDPrintout& printout = NDPrintoutOf(kForm, "Print");
-    runPrint(printout.paperForm, ConventionErrors(app(), printout.convention), {false, "dtpNonDelDate"},
-             [&](TextPrint& out) { return printReasons(out, groups); });
+    if (!found([this] { return reasons(); }, groups, kNoRecords, kTitle, dtpNonDelDate)) return;
+    printCounts(dtpNonDelDate, [&](TextPrint& out) {
+        return PrintCountPage(out, groups,
+                              {[&] { PrnHeader(out, 1); },
+                               [](int serial, const CountGroup& group) {
+                                   return Blanks(5) + NumberField(serial, 3) + Blanks(3) +
+                                          LeftField(group.texts[0], 12) + Blanks(2) + LeftField(group.texts[1], 30) +
+                                          Blanks(5) + NumberField(group.counts[0], 5);
+                               },
+                               rule(),
+                               [](std::int64_t total) {
+                                   return Blanks(28) + LeftField("Grand Total", 25) + Blanks(8) +
+                                          NumberField(total, 5);
+                               }});
+    });
     dtpNonDelDate.setFocus();
 }
 
@@ -180,22 +182,6 @@ void frmNonDelReasonWiseRpt::PrnHeader(TextPrint& out, int pageNo) {
     out.print({rule()});
     out.print({"Sl.No", Blanks(2), "Reason Code", Blanks(2), "Reason Name", Blanks(19), "Total Documents"});
     out.print({rule()});
-}
-
-bool frmNonDelReasonWiseRpt::printReasons(TextPrint& out, const std::vector<CountGroup>& groups) {
-    PrnHeader(out, 1);
-    int serial = 1;
-    for (const CountGroup& group : groups) {
-        out.print({Blanks(5), NumberField(serial++, 3), Blanks(3), LeftField(group.texts[0], 12), Blanks(2),
-                   LeftField(group.texts[1], 30), Blanks(5), NumberField(group.counts[0], 5)});
-        out.gap(kLineGap);
-    }
-    out.print({rule()});
-    out.print({Blanks(12), Blanks(3), Blanks(13), LeftField("Grand Total", 25), Blanks(8),
-               NumberField(CountTotals(groups)[0], 5)});
-    out.print({rule()});
-    out.endDoc();
-    return true;
 }
 
 } // namespace despatchly::reports

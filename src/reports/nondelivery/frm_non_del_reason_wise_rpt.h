@@ -8,7 +8,7 @@
 
 namespace despatchly::reports {
 
-class frmNonDelReasonWiseRpt : public ReportScreen {
+class frmNonDelReasonWiseRpt : public NDCountScreen {
 public:
     frmNonDelReasonWiseRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
@@ -33,7 +33,6 @@ private:
     std::vector<CountGroup> reasons();
     void show();
     void print();
-    bool printReasons(printing::TextPrint& out, const std::vector<CountGroup>& groups);
 };
 
 } // namespace despatchly::reports

@@ -81,9 +81,41 @@ int FillCountGrid(ui::FlexGrid& grid, int first, const std::vector<CountGroup>& 
     return totalsRow;
 }
 
+bool PrintCountPage(printing::TextPrint& out, const std::vector<CountGroup>& groups, const CountPage& page) {
+    constexpr double kLineGap = 60;
+    page.header();
+    int serial = 1;
+    for (const CountGroup& group : groups) {
+        out.print({page.line(serial++, group)});
+        out.gap(kLineGap);
+    }
+    out.print({page.rule});
+    out.print({page.totalLine(CountTotals(groups)[0])});
+    out.print({page.rule});
+    out.endDoc();
+    return true;
+}
+
+bool NDCountScreen::found(const std::function<std::vector<CountGroup>()>& read, std::vector<CountGroup>& groups,
+                          const std::string& noRows, const std::string& title, ui::Control& back) {
+    if (!guarded([&] { groups = read(); })) return false;
+    if (!groups.empty()) return true;
+    app().msgBox(noRows, ui::MsgIcon::Information, title);
+    back.setFocus();
+    return false;
+}
+
+bool NDCountScreen::printCounts(ui::Control& back, const std::function<bool(printing::TextPrint&)>& body) {
+    const NDPrintout& printout = NDPrintoutOf(name(), "Print");
+    const bool printed =
+        runPrint(printout.paperForm, ConventionErrors(app(), printout.convention), {false, back.name()}, body);
+    if (printed) back.setFocus();
+    return printed;
+}
+
 NDRangeScreen::NDRangeScreen(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
                              std::string formName, std::string caption)
-    : ReportScreen(app, printers, std::move(programFolder), std::move(formName)),
+    : NDCountScreen(app, printers, std::move(programFolder), std::move(formName)),
       lblFromDate(add<ui::Label>("lblFromDate")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
       msgGrid(add<ui::FlexGrid>("msgGrid")),
@@ -119,14 +151,6 @@ void NDRangeScreen::onFromDateEnter(std::function<void()> next) {
                                  if (inWorkingMonth(dtpFromDate, WorkingDay::Picked)) next();
                              }},
                             {ui::key::Escape, [this] { unload(); }}});
-}
-
-bool NDRangeScreen::printReport(const std::function<bool(printing::TextPrint&)>& body) {
-    const NDPrintout& printout = NDPrintoutOf(name(), "Print");
-    const bool printed =
-        runPrint(printout.paperForm, ConventionErrors(app(), printout.convention), {false, "dtpFromDate"}, body);
-    if (printed) dtpFromDate.setFocus();
-    return printed;
 }
 
 void NDRangeScreen::placeControls(int width, std::string fromCaption,

@@ -51,11 +51,37 @@ std::vector<std::int64_t> CountTotals(const std::vector<CountGroup>& groups);
 int FillCountGrid(ui::FlexGrid& grid, int first, const std::vector<CountGroup>& groups, int labelColumn,
                   const std::string& label, bool serials = true);
 
+// A one-page count printout: the header, one line per group with 60 twips
+// more below it, then the rule, the total line and the rule again.
+struct CountPage {
+    std::function<void()> header;
+    std::function<std::string(int serial, const CountGroup& group)> line;
+    std::string rule;
+    std::function<std::string(std::int64_t total)> totalLine;
+};
+bool PrintCountPage(printing::TextPrint& out, const std::vector<CountGroup>& groups, const CountPage& page);
+
+// A count report screen: its groups read for Show and for Print, an empty
+// result told, and its printout with the answer of its convention.
+class NDCountScreen : public ReportScreen {
+protected:
+    using ReportScreen::ReportScreen;
+
+    // The groups `read` gives; none: `noRows` told (information icon,
+    // `title`) and the focus to `back`. False after a database failure or
+    // without groups.
+    bool found(const std::function<std::vector<CountGroup>()>& read, std::vector<CountGroup>& groups,
+               const std::string& noRows, const std::string& title, ui::Control& back);
+    // The screen's printout; the focus goes to `back` after it, and after a
+    // failure too.
+    bool printCounts(ui::Control& back, const std::function<bool(printing::TextPrint&)>& body);
+};
+
 // A count report of a date range: the From date with its working-month
 // hold, a result grid whose Esc hides it and whose Enter opens Print, the
 // "Esc - Cancel" label while the grid has the focus, and Show, Print and
 // Exit. Esc in a date picker closes the screen.
-class NDRangeScreen : public ReportScreen {
+class NDRangeScreen : public NDCountScreen {
 public:
     ui::Label& lblFromDate;
     ui::DatePicker& dtpFromDate;
@@ -71,9 +97,6 @@ protected:
 
     // Enter in the From date: `next` once the date is in the working month.
     void onFromDateEnter(std::function<void()> next);
-    // The printer's answer to a failure: the message of this screen's
-    // printout, then the focus back on the From date.
-    bool printReport(const std::function<bool(printing::TextPrint&)>& body);
     // The window `width` wide: the From date under `fromCaption`, then the
     // `fields` (a label and its control each), two to a row; the buttons
     // below them, the grid and the "Esc - Cancel" label under those; the
