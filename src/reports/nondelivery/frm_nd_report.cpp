@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/shared_state.h"
-#include "common/text_fields.h"
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
