@@ -3,7 +3,8 @@
 // sort before every reason code: the lines (A0Total_Docs), those delivered
 // with "DE" or "DEL" (A1Tot_Delvy_Docs), those closed with any other reason
 // (A2Tot_NonDelvy_Docs) and those still open (A3Difference); then one row
-// per other reason with its lines. Lines not yet saved under a run sheet
+// per other reason with its lines. A branch whose run sheets of the period
+// have no lines counts 0 throughout; lines not yet saved under a run sheet
 // number belong to no branch and are left out. It replaces the rows of the
 // PC that runs it only, each row marked with its PC and period.
 
@@ -20,10 +21,11 @@ constexpr std::string_view kRoutine = "sp_Runsheet_Reasonwise";
 
 constexpr std::string_view kClear = "DELETE FROM tbl_Runsheet_Reason_Temp2 WHERE MachineName = CLIENT_HOST()";
 
-// The lines of the period with their run sheet's branch.
+// The run sheets of the period with their lines; a run sheet whose lines
+// are all gone still counts its branch.
 constexpr std::string_view kPeriodLines =
-    " FROM RunsheetDetails d JOIN RunsheetMaster m ON m.RunsheetDate = d.RunsheetDate "
-    "AND m.RunsheetNo = d.RunsheetNo WHERE d.RunsheetDate >= ? AND d.RunsheetDate <= ?";
+    " FROM RunsheetMaster m LEFT JOIN RunsheetDetails d ON d.RunsheetDate = m.RunsheetDate "
+    "AND d.RunsheetNo = m.RunsheetNo WHERE m.RunsheetDate >= ? AND m.RunsheetDate <= ?";
 constexpr std::string_view kNotDelivered = "RTRIM(d.ReasonCode) NOT IN ('', 'DE', 'DEL')";
 constexpr std::string_view kInsert = "INSERT INTO tbl_Runsheet_Reason_Temp2 (MachineName, FromDate, ToDate, "
                                      "BranchCode, Reason, Total_NonDelvd_Docs) SELECT CLIENT_HOST(), ?, ?, ";
@@ -38,7 +40,7 @@ std::string summaryRows() {
            "s.BranchCode, n.Reason, CASE n.Reason WHEN 'A0Total_Docs' THEN s.Total "
            "WHEN 'A1Tot_Delvy_Docs' THEN s.Delivered WHEN 'A2Tot_NonDelvy_Docs' THEN s.NotDelivered "
            "ELSE s.Total - s.Delivered - s.NotDelivered END "
-           "FROM (SELECT m.BranchCode, COUNT(*) AS Total, "
+           "FROM (SELECT m.BranchCode, COUNT(d.RunsheetDate) AS Total, "
            "SUM(CASE WHEN RTRIM(d.ReasonCode) IN ('DE', 'DEL') THEN 1 ELSE 0 END) AS Delivered, "
            "SUM(CASE WHEN " +
            std::string(kNotDelivered) + " THEN 1 ELSE 0 END) AS NotDelivered" + std::string(kPeriodLines) +
