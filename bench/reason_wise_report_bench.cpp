@@ -2,7 +2,8 @@
 // sheet lines: Process (the server's counts of the month, this PC's rows
 // replaced) and Show (the grid of one row per branch and one column per
 // reason), each through the screen opened from the menu, against the same
-// statements run through the engine's own API; prints the ratios.
+// statements run through the engine's own API, each the best of three runs;
+// prints the ratios.
 //
 //   DESPATCHLY_TEST_DB=sqlite   reason_wise_report_bench [--lines N]
 //   DESPATCHLY_TEST_DB=postgres reason_wise_report_bench  (with the test server's variables)
@@ -15,9 +16,12 @@
 #include "report_station.h"
 #include "reports/delivery/delivery_report_screens.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -27,6 +31,8 @@ using despatchly::testing::ReportStation;
 
 constexpr int kBranches = 20;
 constexpr int kDays = 31;
+// Each figure is the best of this many runs.
+constexpr int kRounds = 3;
 
 db::DateTime dateOf(int day) { return db::DateTime::date(2025, 1, day); }
 std::string branchCode(int b) { return "B" + std::to_string(b + 10); }
@@ -52,27 +58,36 @@ void fill(db::Connection& c, int lines) {
             base += perRunsheet;
         }
     c.CommitTrans();
+    c.execute("ANALYZE");  // the statistics a month's database has
 }
 
 // The routine's and Show's statements, this PC named as a value.
-constexpr const char* kPeriod = " FROM RunsheetMaster m LEFT JOIN RunsheetDetails d ON d.RunsheetDate = "
-                                "m.RunsheetDate AND d.RunsheetNo = m.RunsheetNo WHERE m.RunsheetDate >= '2025-01-01' "
-                                "AND m.RunsheetDate <= '2025-01-31'";
-constexpr const char* kInsert = "INSERT INTO tbl_Runsheet_Reason_Temp2 (MachineName, FromDate, ToDate, BranchCode, "
-                                "Reason, Total_NonDelvd_Docs) SELECT 'BENCH-PC', '2025-01-01', '2025-01-31', ";
-const std::string kSummaries =
-    std::string(kInsert) +
-    "s.BranchCode, n.Reason, CASE n.Reason WHEN 'A0Total_Docs' THEN s.Total WHEN 'A1Tot_Delvy_Docs' THEN "
-    "s.Delivered WHEN 'A2Tot_NonDelvy_Docs' THEN s.NotDelivered ELSE s.Total - s.Delivered - s.NotDelivered END "
-    "FROM (SELECT m.BranchCode, COUNT(d.RunsheetDate) AS Total, SUM(CASE WHEN RTRIM(d.ReasonCode) IN ('DE', 'DEL') "
-    "THEN 1 ELSE 0 END) AS Delivered, SUM(CASE WHEN RTRIM(d.ReasonCode) NOT IN ('', 'DE', 'DEL') THEN 1 ELSE 0 END) "
-    "AS NotDelivered" +
-    kPeriod +
-    " GROUP BY m.BranchCode) s CROSS JOIN (SELECT 'A0Total_Docs' AS Reason UNION ALL SELECT 'A1Tot_Delvy_Docs' "
-    "UNION ALL SELECT 'A2Tot_NonDelvy_Docs' UNION ALL SELECT 'A3Difference') n";
-const std::string kReasons = std::string(kInsert) + "m.BranchCode, RTRIM(d.ReasonCode), COUNT(*)" + kPeriod +
-                             " AND RTRIM(d.ReasonCode) NOT IN ('', 'DE', 'DEL') GROUP BY m.BranchCode, "
-                             "RTRIM(d.ReasonCode)";
+constexpr const char* kFill =
+    "INSERT INTO tbl_Runsheet_Reason_Temp2 (MachineName, FromDate, ToDate, BranchCode, Reason, "
+    "Total_NonDelvd_Docs) "
+    "WITH g AS (SELECT m.BranchCode AS BranchCode, RTRIM(d.ReasonCode) AS Reason, COUNT(d.RunsheetDate) AS Docs "
+    "FROM RunsheetMaster m LEFT JOIN RunsheetDetails d ON d.RunsheetDate = m.RunsheetDate "
+    "AND d.RunsheetNo = m.RunsheetNo WHERE m.RunsheetDate >= '2025-01-01' AND m.RunsheetDate <= '2025-01-31' "
+    "GROUP BY m.BranchCode, RTRIM(d.ReasonCode)), "
+    "s AS (SELECT BranchCode, SUM(Docs) AS Total, "
+    "SUM(CASE WHEN Reason IN ('DE', 'DEL') THEN Docs ELSE 0 END) AS Delivered, "
+    "SUM(CASE WHEN Reason NOT IN ('', 'DE', 'DEL') THEN Docs ELSE 0 END) AS NotDelivered FROM g GROUP BY BranchCode) "
+    "SELECT 'BENCH-PC', {FROM}, {TO}, s.BranchCode, n.Reason, CASE n.Reason WHEN 'A0Total_Docs' "
+    "THEN s.Total WHEN 'A1Tot_Delvy_Docs' THEN s.Delivered WHEN 'A2Tot_NonDelvy_Docs' THEN s.NotDelivered "
+    "ELSE s.Total - s.Delivered - s.NotDelivered END FROM s CROSS JOIN (SELECT 'A0Total_Docs' AS Reason "
+    "UNION ALL SELECT 'A1Tot_Delvy_Docs' UNION ALL SELECT 'A2Tot_NonDelvy_Docs' UNION ALL SELECT 'A3Difference') n "
+    "UNION ALL SELECT 'BENCH-PC', {FROM}, {TO}, BranchCode, Reason, Docs FROM g "
+    "WHERE Reason NOT IN ('', 'DE', 'DEL')";
+// The period's dates as the engine takes them in a union (a bare literal is
+// text to PostgreSQL there).
+std::string withDates(std::string sql, bool postgres) {
+    const std::string prefix = postgres ? "DATE " : "";
+    const std::pair<std::string_view, const char*> dates[] = {{"{FROM}", "'2025-01-01'"}, {"{TO}", "'2025-01-31'"}};
+    for (const auto& [mark, date] : dates)
+        for (std::size_t at; (at = sql.find(mark)) != std::string::npos;) sql.replace(at, mark.size(), prefix + date);
+    return sql;
+}
+
 constexpr const char* kClear = "DELETE FROM tbl_Runsheet_Reason_Temp2 WHERE MachineName = 'BENCH-PC'";
 constexpr const char* kShowReasons = "SELECT DISTINCT Reason FROM tbl_Runsheet_Reason_Temp2 WHERE MachineName = "
                                      "'BENCH-PC' AND COALESCE(Reason, '') <> '' ORDER BY Reason";
@@ -91,36 +106,41 @@ int main(int argc, char** argv) {
     std::printf("engine %s, %d lines, %d branches\n", postgres ? "postgres" : "sqlite", lines, kBranches);
     std::printf("fill: %.2f s\n", bench::TimedSeconds([&] { fill(*common::gMainConnection, lines); }));
     const std::unique_ptr<bench::RawEngine> raw = bench::OpenRawEngine(station.station);
-    raw->run(kSummaries);  // warm both caches alike
+    const std::string fillSql = withDates(kFill, postgres);
+    raw->run(fillSql);  // warm both caches alike
     raw->run(kClear);
 
     auto& driver = station.driver;
-    double process = 0, show = 0;
+    double process = 1e9, show = 1e9;
     int rows = 0, columns = 0;
     station.openFromMenu("mnu_reason_wise_rpt", "frmReasonWiseReport", [&](ui::Form& form) {
         driver.setDate("dtpFromDate", ReportStation::At(local_days{year{2025} / 1 / 1}));
         driver.press(ui::key::Return);
-        driver.setDate("dtpToDate", ReportStation::At(local_days{year{2025} / 1 / kDays}));
-        driver.press(ui::key::Return);
-        driver.answerDefault();  // "Process Completed"
-        process = bench::TimedSeconds([&] { driver.click("cmdProcess"); });
-        show = bench::TimedSeconds([&] { driver.click("cmdShow"); });
+        for (int round = 0; round < kRounds; ++round) {
+            driver.setDate("dtpToDate", ReportStation::At(local_days{year{2025} / 1 / kDays}));
+            driver.press(ui::key::Return);  // enables Process again
+            driver.answerDefault();         // "Process Completed"
+            process = std::min(process, bench::TimedSeconds([&] { driver.click("cmdProcess"); }));
+            show = std::min(show, bench::TimedSeconds([&] { driver.click("cmdShow"); }));
+        }
         const auto& grid = form.get<ui::FlexGrid>("msgGrid");
         rows = grid.rows() - 2;
         columns = grid.cols();
     });
 
-    const double processRaw = bench::TimedSeconds([&] {
-        raw->run("BEGIN");
-        raw->run(kClear);
-        raw->run(kSummaries);
-        raw->run(kReasons);
-        raw->run("COMMIT");
-    });
-    const double showRaw = bench::TimedSeconds([&] {
-        raw->run(kShowReasons);
-        raw->run(kShowFigures);
-    });
+    double processRaw = 1e9, showRaw = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        processRaw = std::min(processRaw, bench::TimedSeconds([&] {
+                                  raw->run("BEGIN");
+                                  raw->run(kClear);
+                                  raw->run(fillSql);
+                                  raw->run("COMMIT");
+                              }));
+        showRaw = std::min(showRaw, bench::TimedSeconds([&] {
+                               raw->run(kShowReasons);
+                               raw->run(kShowFigures);
+                           }));
+    }
     std::printf("reason-wise, Jan 1 to 31: %d branches, %d columns\n", rows, columns);
     std::printf("  Process %.3f s, statements %.3f s: %.2fx\n", process, processRaw, process / processRaw);
     std::printf("  Show    %.4f s, statements %.4f s: %.2fx\n", show, showRaw, show / showRaw);

@@ -181,14 +181,13 @@ void frmReasonWiseReport::LoadReasonBranches() {
     cboBranch.setFocus();
 }
 
-std::vector<std::string> frmReasonWiseReport::FormatReasonGrid() {
+std::vector<std::string> frmReasonWiseReport::FormatReasonGrid(db::Recordset reasonRows) {
     msgGrid.clear();
     msgGrid.setRows(2);
     msgGrid.setFixedRows(1);
     msgGrid.setFixedCols(0);
     std::vector<std::string> reasons;
-    for (db::Recordset rows = gMainConnection->query(kReasons); !rows.eof(); rows.moveNext())
-        reasons.push_back(rows.field(std::size_t{0}).asText());
+    for (; !reasonRows.eof(); reasonRows.moveNext()) reasons.push_back(reasonRows.field(std::size_t{0}).asText());
     const bool summarised = std::all_of(std::begin(kReasonSummaries), std::end(kReasonSummaries),
                                         [&](const char* name) {
                                             return std::find(reasons.begin(), reasons.end(), name) != reasons.end();
@@ -212,15 +211,9 @@ std::vector<std::string> frmReasonWiseReport::FormatReasonGrid() {
     return columns;
 }
 
+// The reasons and the figures in one trip.
 void frmReasonWiseReport::show() {
-    const std::vector<std::string> columns = FormatReasonGrid();
     const std::string branch = Trim(cboBranch.text());
-    shown_ = Shown{processed_ ? *processed_ : Period{dateOf(dtpFromDate), dateOf(dtpToDate)}, branch};
-    if (columns.empty()) return;
-    std::map<std::string, int> columnOf;
-    for (std::size_t c = 0; c < columns.size(); ++c) columnOf[columns[c]] = static_cast<int>(c) + 1;
-    const int percentColumn = static_cast<int>(columns.size()) + 1;
-
     std::string sql = kFigures;
     db::Params params;
     if (!branch.empty()) {
@@ -228,11 +221,19 @@ void frmReasonWiseReport::show() {
         params.push_back(branch);
     }
     sql += kFigureOrder;
+    std::vector<db::Recordset> results = gMainConnection->send({{kReasons, {}}, {sql, params}});
+    const std::vector<std::string> columns = FormatReasonGrid(std::move(results[0]));
+    shown_ = Shown{processed_ ? *processed_ : Period{dateOf(dtpFromDate), dateOf(dtpToDate)}, branch};
+    if (columns.empty()) return;
+    std::map<std::string, int> columnOf;
+    for (std::size_t c = 0; c < columns.size(); ++c) columnOf[columns[c]] = static_cast<int>(c) + 1;
+    const int percentColumn = static_cast<int>(columns.size()) + 1;
+
     // One row of cells per branch, in the order the branches come.
     std::vector<std::vector<std::string>> rows;
     std::vector<std::array<std::int64_t, 2>> deliveredOfTotal;
     std::string current;
-    for (db::Recordset figures = gMainConnection->query(sql, params); !figures.eof(); figures.moveNext()) {
+    for (db::Recordset& figures = results[1]; !figures.eof(); figures.moveNext()) {
         const std::string code = figures["BranchCode"].asText();
         if (rows.empty() || code != current) {
             rows.emplace_back(static_cast<std::size_t>(percentColumn + 1));

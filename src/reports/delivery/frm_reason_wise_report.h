@@ -28,11 +28,11 @@ class frmReasonWiseReport : public ReportScreen {
 public:
     frmReasonWiseReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
-    // Lays out the heading row from this PC's counts: "Branch", the summary
-    // columns, one column per other reason, "Delvy %". Answers the reasons
-    // in column order; none (and only "Branch" and "Delvy %") when the
-    // counts lack a summary name.
-    std::vector<std::string> FormatReasonGrid();
+    // Lays out the heading row from the reasons of this PC's counts
+    // (ascending): "Branch", the summary columns, one column per other
+    // reason, "Delvy %". Answers the reasons in column order; none (and only
+    // "Branch" and "Delvy %") when the counts lack a summary name.
+    std::vector<std::string> FormatReasonGrid(db::Recordset reasonRows);
     // Fills the branch list from this PC's counts.
     void LoadReasonBranches();
 

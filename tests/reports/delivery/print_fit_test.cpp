@@ -111,6 +111,21 @@ const PrintCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
+    {"branch-wise delivery against local manifests", 55, "S.No BCode", false,
+     [](PrintFitStation& s, int lines) {
+         for (int b = 1; b <= lines; ++b) {
+             const std::string code = "BRANCH" + std::to_string(100 + b);
+             gMainConnection->execute("INSERT INTO Run_LocalManifest (ManifestDate, Origin, ConsignmentNo, "
+                                      "BranchCode) VALUES (?, 'MAA', ?, ?)",
+                                      {DateOf(PrintFitStation::Today()), 60000 + s.next++, code});
+         }
+     },
+     [](PrintFitStation& s) {
+         s.openAndPrint("mnu_Branch_Delivery_Report", "frmBranchWiseLocalNDRpt", [&] {
+             s.driver.click("cmdShow");
+             s.driver.click("cmdPrint");
+         });
+     }},
     // A day line for each day of the range: a month is its fullest page.
     {"run sheet monthly report", 30, "Date      Branch Code", true,
      [](PrintFitStation&, int lines) {
