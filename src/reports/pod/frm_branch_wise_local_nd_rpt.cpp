@@ -60,23 +60,10 @@ frmBranchWiseLocalNDRpt::frmBranchWiseLocalNDRpt(ui::Application& app, gfx::Prin
       msgDel(add<ui::FlexGrid>("msgDel")),
       proBar(add<ui::ProgressBar>("proBar")) {
     build();
-    onLoad = [this] {
-        setToday({&dtpFromDate});
-        loadBackground();
-        LoadProgress(proBar);
-    };
-    onActivate = [this] { focusFirst({&dtpFromDate}); };
-    OnKeyDown(dtpFromDate, {{ui::key::Return,
-                             [this] {
-                                 if (inWorkingMonth(dtpFromDate, WorkingDay::Today)) cmdShow.setFocus();
-                             }},
-                            {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
-    OnKeyDown(msgDel, {{ui::key::Return, [this] { cmdPrint.setFocus(); }},
-                       {ui::key::Escape, [this] { dtpFromDate.setFocus(); }}});
-    cmdShow.onClick = [this] { guarded([this] { show(); }); };
+    WireOneDateReport({dtpFromDate, cmdShow, cmdExit, proBar}, [this] { show(); });
+    WireGridKeys(msgDel, cmdPrint, dtpFromDate);
     cmdPrint.onClick = [this] { print(); };
     cmdExcel.onClick = [this] { exportGrid(); };
-    cmdExit.onClick = [this] { unload(); };
 }
 
 void frmBranchWiseLocalNDRpt::build() {

@@ -82,22 +82,10 @@ frmBranchWiseNDRpt::frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& prin
       msgDel(add<ui::FlexGrid>("msgDel")),
       proBar(add<ui::ProgressBar>("proBar")) {
     build();
-    onLoad = [this] {
-        setToday({&dtpFromDate});
-        loadBackground();
-        LoadProgress(proBar);
-    };
-    onActivate = [this] { focusFirst({&dtpFromDate}); };
-    OnKeyDown(dtpFromDate, {{ui::key::Return,
-                             [this] {
-                                 if (inWorkingMonth(dtpFromDate, WorkingDay::Today)) cmdShow.setFocus();
-                             }},
-                            {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
+    WireOneDateReport({dtpFromDate, cmdShow, cmdExit, proBar}, [this] { show(); });
     WireGridKeys(msgDel, cmdPrint, dtpFromDate);
-    cmdShow.onClick = [this] { guarded([this] { show(); }); };
     cmdPrint.onClick = [this] { print(); };
     cmdExcel.onClick = [this] { exportGrid(); };
-    cmdExit.onClick = [this] { unload(); };
 }
 
 void frmBranchWiseNDRpt::build() {

@@ -89,20 +89,8 @@ frmDRSTimeDetails::frmDRSTimeDetails(ui::Application& app, gfx::Printers& printe
       msgDel(add<ui::FlexGrid>("msgDel")),
       proBar(add<ui::ProgressBar>("proBar")) {
     build();
-    onLoad = [this] {
-        setToday({&dtpFromDate});
-        loadBackground();
-        LoadProgress(proBar);
-    };
-    onActivate = [this] { focusFirst({&dtpFromDate}); };
-    OnKeyDown(dtpFromDate, {{ui::key::Return,
-                             [this] {
-                                 if (inWorkingMonth(dtpFromDate, WorkingDay::Today)) cmdShow.setFocus();
-                             }},
-                            {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
+    WireOneDateReport({dtpFromDate, cmdShow, cmdExit, proBar}, [this] { show(); });
     OnKeyDown(msgDel, {{ui::key::Return, [] {}}, {ui::key::Escape, [this] { dtpFromDate.setFocus(); }}});
-    cmdShow.onClick = [this] { guarded([this] { show(); }); };
-    cmdExit.onClick = [this] { unload(); };
 }
 
 void frmDRSTimeDetails::build() {

@@ -78,6 +78,23 @@ void PodReportScreen::WireGridKeys(ui::FlexGrid& grid, ui::CommandButton& print,
                      {ui::key::Escape, [&firstPicker] { firstPicker.setFocus(); }}});
 }
 
+void PodReportScreen::WireOneDateReport(const OneDateControls& controls, std::function<void()> show) {
+    const OneDateControls c = controls;
+    onLoad = [this, c] {
+        setToday({&c.date});
+        loadBackground();
+        LoadProgress(c.bar);
+    };
+    onActivate = [this, c] { focusFirst({&c.date}); };
+    OnKeyDown(c.date, {{ui::key::Return,
+                        [this, c] {
+                            if (inWorkingMonth(c.date, WorkingDay::Today)) c.show.setFocus();
+                        }},
+                       {ui::key::Escape, [c] { c.exit.setFocus(); }}});
+    c.show.onClick = [this, show = std::move(show)] { guarded(show); };
+    c.exit.onClick = [this] { unload(); };
+}
+
 void PodReportScreen::PrintPageTop(TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing) {
     const bool spaced = spacing == HeaderSpacing::Spaced;
     out.useNormalFont();

@@ -66,6 +66,20 @@ protected:
                      const PrintBody& body, const printing::TextPrintErrors& errors,
                      const AfterPrintFailure& after);
 
+    // The controls of a report of one date with a progress bar.
+    struct OneDateControls {
+        ui::DatePicker& date;
+        ui::CommandButton& show;
+        ui::CommandButton& exit;
+        ui::ProgressBar& bar;
+    };
+    // At load the picker takes today's date, the window its background
+    // picture and the progress bar is hidden; the picker has the focus when
+    // the window opens. Enter in it (in the working month, else today's day
+    // of it) moves to Show, Esc to Exit; Show runs `show` (a database failure
+    // told), Exit closes the screen.
+    void WireOneDateReport(const OneDateControls& controls, std::function<void()> show);
+
     // At load the progress bar is hidden, its range 0 to 1000.
     static void LoadProgress(ui::ProgressBar& bar);
     // The progress bar starts again from 0; each step makes it visible and

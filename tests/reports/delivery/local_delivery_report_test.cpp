@@ -4,7 +4,7 @@
 // printer at the station's own settings, and the workbook read back.
 
 #include "delivery_station.h"
-#include "tools.h"
+#include "read_back.h"
 
 #include "common/grid_export.h"
 #include "platform/db/connection.h"
@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace despatchly::reports {
 namespace {
@@ -99,10 +98,13 @@ TEST_F(LocalDeliveryReportTest, EachBranchOfTheLocalManifestsWithItsRunSheetCoun
     runsheet("B02", 4);
     lines("BRANCH TWO", "DE", 1);
     lines("BRANCH TWO", "", 1);
-    // B03: a load and nothing delivered; B04: no run sheet at all.
+    // B03: a load and nothing delivered; B04: no run sheet at all, and an
+    // empty name that does not take the lines stored without a branch.
     localManifest("B03", 2);
     runsheet("B03", 10);
     localManifest("B04", 1);
+    gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES ('B04', '')");
+    lines("", "DE", 2);
     // Another day's lines and manifests count nowhere.
     localManifest("B01", 5, Today() - days{1});
     runsheet("B01", 9, Today() - days{1});
@@ -195,26 +197,11 @@ TEST_F(LocalDeliveryReportTest, OnThePdfPrinterEachPageReadsWhole) {
     branches(56);
     showAndPrint();
     ASSERT_EQ(printers.pdf().files().size(), 1u);
-    const std::string text =
-        gfx::tools::run("pdftotext -layout " + gfx::tools::quote(printers.pdf().files().back()) + " -");
-    std::vector<Lines> pages(1);
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        for (std::size_t feed; (feed = line.find('\f')) != std::string::npos; line.erase(0, feed + 1))
-            pages.emplace_back();
-        if (line.find_first_not_of(' ') != std::string::npos) pages.back().push_back(line);
-    }
-    while (!pages.empty() && pages.back().empty()) pages.pop_back();
-    ASSERT_EQ(pages.size(), 2u) << text;
-    // pdftotext gives a run of blanks as one or more.
-    const auto words = [](const std::string& line) {
-        std::istringstream in(line);
-        std::string joined, word;
-        while (in >> word) joined += (joined.empty() ? "" : " ") + word;
-        return joined;
-    };
+    const std::vector<Lines> pages = testing::PdfTextPages(printers.pdf().files().back());
+    ASSERT_EQ(pages.size(), 2u);
+    const auto words = testing::Words;
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        EXPECT_EQ(words(pages[p][0]), "Page No: " + std::to_string(p + 1)) << text;
+        EXPECT_EQ(words(pages[p][0]), "Page No: " + std::to_string(p + 1));
         EXPECT_EQ(words(pages[p][4]), "Branch Wise Delivery Details Report : 14-Jan-25 - Based On Local Manifest");
         EXPECT_EQ(words(pages[p][6]), "S.No BCode L MF Load Delvy N Del Excess %");
     }
@@ -243,10 +230,7 @@ TEST_F(LocalDeliveryReportTest, TheWorkbookIsNamedAndHeadedByTheShownDate) {
         EXPECT_EQ(sheet.cell(1, 0).displayText(), "");
         EXPECT_EQ(sheet.cell(2, 0).displayText(), "LMF Date From:-14-Jan-25");
         ASSERT_EQ(shown.size(), 3u);
-        for (std::size_t r = 0; r < shown.size(); ++r)
-            for (std::size_t c = 0; c < shown[r].size(); ++c)
-                EXPECT_EQ(sheet.cell(static_cast<int>(4 + r), static_cast<int>(c)).displayText(), shown[r][c])
-                    << r << "," << c;
+        testing::ExpectSheetHoldsGrid(sheet, 4, shown);
     });
 }
 

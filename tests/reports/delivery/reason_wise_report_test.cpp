@@ -4,6 +4,7 @@
 // two PCs processing different periods each shown their own counts.
 
 #include "delivery_station.h"
+#include "read_back.h"
 
 #include "common/grid_export.h"
 #include "platform/db/command.h"
@@ -121,10 +122,7 @@ TEST_F(ReasonWiseReportTest, TheWorkbookIsNamedAndHeadedByTheShownCounts) {
         EXPECT_EQ(sheet.cell(1, 0).displayText(), "Branch: B01");
         EXPECT_EQ(sheet.cell(2, 0).displayText(), "Runsheet Date 14-Jan-25 - 15-Jan-25");
         ASSERT_EQ(shown.size(), 3u);
-        for (std::size_t r = 0; r < shown.size(); ++r)
-            for (std::size_t c = 0; c < shown[r].size(); ++c)
-                EXPECT_EQ(sheet.cell(static_cast<int>(4 + r), static_cast<int>(c)).displayText(), shown[r][c])
-                    << r << "," << c;
+        testing::ExpectSheetHoldsGrid(sheet, 4, shown);
     });
 }
 
