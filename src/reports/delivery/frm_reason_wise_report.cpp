@@ -45,13 +45,6 @@ constexpr int kRowHeight = 280;
 const ui::Font kBold{"Verdana", 8.25, true};
 const ui::Font kRegular{"Verdana", 8.25, false};
 
-std::string dateText(const db::DateTime& date, const char* format) {
-    using namespace std::chrono;
-    const local_days day{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                         std::chrono::day{static_cast<unsigned>(date.day)}};
-    return ui::formatDateTime(local_seconds{day}, format);
-}
-
 // A count the grid shows; an empty cell is 0.
 std::int64_t cellNumber(const std::string& text) {
     std::int64_t number = 0;
@@ -281,9 +274,9 @@ void frmReasonWiseReport::exportGrid() {
     const db::DateTime& from = shown.period.from;
     const db::DateTime& to = shown.period.to;
     const std::string& branch = shown.branch;
-    ReportScreen::exportGrid(kExcelStem + dateText(from, "ddMMMyy"), msgGrid,
+    ReportScreen::exportGrid(kExcelStem + DateText(from, "ddMMMyy"), msgGrid,
                              branch.empty() ? std::string{} : "Branch: " + branch,
-                             "Runsheet Date " + dateText(from, "dd-MMM-yy") + " - " + dateText(to, "dd-MMM-yy"));
+                             "Runsheet Date " + DateText(from, "dd-MMM-yy") + " - " + DateText(to, "dd-MMM-yy"));
 }
 
 } // namespace despatchly::reports
