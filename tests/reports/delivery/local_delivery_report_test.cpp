@@ -133,6 +133,11 @@ TEST_F(LocalDeliveryReportTest, EachBranchOfTheLocalManifestsWithItsRunSheetCoun
 TEST_F(LocalDeliveryReportTest, ADateWithoutLocalManifestsIsToldAndLeavesTheEmptyGrid) {
     runsheet("B01", 3);
     open([&](frmBranchWiseLocalNDRpt& screen) {
+        // Print before any Show prints the empty grid as it stands.
+        driver.click("cmdPrint");
+        ASSERT_EQ(printer->jobs().size(), 1u);
+        EXPECT_TRUE(driver.messages().empty());
+        EXPECT_EQ(pages()[0].back().substr(0, 19), "  Print Out Time : ");
         driver.answerDefault();
         driver.click("cmdShow");
         ASSERT_EQ(driver.messages().size(), 1u);
