@@ -5,6 +5,7 @@
 #include "reports/delivery/frm_delivery_runsheet.h"
 #include "reports/delivery/frm_non_closed_run_details.h"
 #include "reports/delivery/frm_non_printed_rs.h"
+#include "reports/delivery/frm_reason_wise_report.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::reports {
@@ -24,6 +25,7 @@ void RegisterDeliveryReportScreens() {
     registerScreen<frmDeliveryRunsheet>("frmDeliveryRunsheet");
     registerScreen<frmNonClosedRunDetails>("frmNonClosedRunDetails");
     registerScreen<frmNonPrintedRS>("frmNonPrintedRS");
+    registerScreen<frmReasonWiseReport>("frmReasonWiseReport");
 }
 
 } // namespace despatchly::reports

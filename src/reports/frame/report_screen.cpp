@@ -106,6 +106,12 @@ void ShowDayMonthYear(std::initializer_list<ui::DatePicker*> pickers) {
     }
 }
 
+std::string DateText(const db::DateTime& date, const char* format) {
+    const local_days day{year{date.year} / month{static_cast<unsigned>(date.month)} /
+                         std::chrono::day{static_cast<unsigned>(date.day)}};
+    return ui::formatDateTime(local_seconds{day}, format);
+}
+
 std::string PrintOutTime(const ui::Application& app) {
     return ui::formatDateTime(floor<seconds>(app.clock().now()), "dd-MM-yyyy HH:mm:ss");
 }

@@ -105,6 +105,9 @@ void OnKeyPress(ui::Control& control, std::vector<KeyStep> steps);
 // Every picker shows its date as "dd-MMM-yyyy".
 void ShowDayMonthYear(std::initializer_list<ui::DatePicker*> pickers);
 
+// A database date in `format` ("dd-MMM-yy").
+std::string DateText(const db::DateTime& date, const char* format);
+
 // The footer's time: the PC's date and time, "dd-MM-yyyy HH:mm:ss".
 std::string PrintOutTime(const ui::Application& app);
 

@@ -12,8 +12,6 @@
 namespace despatchly::reports {
 
 using namespace common;
-using printing::LeftField;
-using printing::RightField;
 using printing::TextPrint;
 
 namespace {
@@ -27,13 +25,6 @@ constexpr std::array<const char*, 4> kManifestCounts = {
     "SELECT COUNT(ConsignmentNo) FROM Run_LocalManifest WHERE ManifestDate = ? AND BranchCode = ?",
     "SELECT COUNT(ConsignmentNo) FROM Run_Branch_LocalManifest WHERE ManifestDate = ? AND BranchCode = ?",
 };
-constexpr const char* kBranchName = "SELECT BranchName FROM BranchMaster WHERE BranchCode = ?";
-// Run sheet lines carry the branch by its name or by its code; a line
-// without a reason is closed neither way.
-constexpr const char* kClosed =
-    "SELECT SUM(CASE WHEN RTRIM(ReasonCode) IN ('DE', 'DEL') THEN 1 ELSE 0 END) AS Delivered, "
-    "SUM(CASE WHEN ReasonCode IS NOT NULL AND RTRIM(ReasonCode) NOT IN ('DE', 'DEL') THEN 1 ELSE 0 END) "
-    "AS NotDelivered FROM RunsheetDetails WHERE RunsheetDate = ? AND (BranchCode = ? OR BranchCode = ?)";
 
 constexpr const char* kPaperForm = "VKM4";
 constexpr const char* kExcelStem = "Branchwise_Delivery_Rpt";
@@ -80,7 +71,7 @@ std::string DeliveredPercentage(std::int64_t part, std::int64_t whole) {
 
 frmBranchWiseNDRpt::frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& printers,
                                        std::filesystem::path programFolder)
-    : PodReportScreen(app, printers, std::move(programFolder), "frmBranchWiseNDRpt"),
+    : BranchDeliveryScreen(app, printers, std::move(programFolder), "frmBranchWiseNDRpt"),
       lblArea(add<ui::Label>("lblArea")),
       lblRDateDate(add<ui::Label>("lblRDateDate")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
@@ -91,22 +82,10 @@ frmBranchWiseNDRpt::frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& prin
       msgDel(add<ui::FlexGrid>("msgDel")),
       proBar(add<ui::ProgressBar>("proBar")) {
     build();
-    onLoad = [this] {
-        setToday({&dtpFromDate});
-        loadBackground();
-        LoadProgress(proBar);
-    };
-    onActivate = [this] { focusFirst({&dtpFromDate}); };
-    OnKeyDown(dtpFromDate, {{ui::key::Return,
-                             [this] {
-                                 if (inWorkingMonth(dtpFromDate, WorkingDay::Today)) cmdShow.setFocus();
-                             }},
-                            {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
+    WireOneDateReport({dtpFromDate, cmdShow, cmdExit, proBar}, [this] { show(); });
     WireGridKeys(msgDel, cmdPrint, dtpFromDate);
-    cmdShow.onClick = [this] { guarded([this] { show(); }); };
     cmdPrint.onClick = [this] { print(); };
     cmdExcel.onClick = [this] { exportGrid(); };
-    cmdExit.onClick = [this] { unload(); };
 }
 
 void frmBranchWiseNDRpt::build() {
@@ -155,11 +134,9 @@ void frmBranchWiseNDRpt::show() {
         for (std::size_t k = 0; k < kManifestCounts.size(); ++k)
             counts[k] = countOf(gMainConnection->query(kManifestCounts[k], {date, trimmed}).field(std::size_t{0}));
         counts[4] = countOf(branches["DocsLoad"]);
-        const db::Recordset name = gAdminConnection->query(kBranchName, {code});
-        const std::string byName = name.eof() ? code : name.field(std::size_t{0}).asText();
-        const db::Recordset closed = gMainConnection->query(kClosed, {date, byName, code});
-        counts[5] = countOf(closed["Delivered"]);
-        counts[6] = countOf(closed["NotDelivered"]);
+        const ClosedLines closed = CountClosedLines(date, code);
+        counts[5] = closed.delivered;
+        counts[6] = closed.notDelivered;
         counts[7] = counts[5] + counts[6] - counts[4];
         msgDel.setTextMatrix(row, 0, std::to_string(row));
         msgDel.setTextMatrix(row, 1, code);
@@ -183,32 +160,9 @@ void frmBranchWiseNDRpt::print() {
     PrintReport(
         kPaperForm, kPageLines, printing::Rule(kRuleLength),
         [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); },
-        [this](TextPrint& out, printing::ReportPages& pages) { return printGrid(out, pages); });
-}
-
-bool frmBranchWiseNDRpt::printGrid(TextPrint& out, printing::ReportPages& pages) {
-    const std::string rule = printing::Rule(kRuleLength);
-    ResetProgress(proBar);
-    const int last = msgDel.rows() - 1;
-    for (int row = 1; row < last; ++row) {
-        printRow(out, row, msgDel.textMatrix(row, 0), msgDel.textMatrix(row, 1));
-        out.gap(kLineGap);
-        AdvanceProgress(proBar);
-        pages.afterLine();
-    }
-    out.print({rule});
-    printRow(out, last, "", msgDel.textMatrix(last, 1));
-    out.print({rule});
-    PrintTimeLine(out);
-    out.endDoc();
-    return true;
-}
-
-void frmBranchWiseNDRpt::printRow(TextPrint& out, int row, const std::string& serial, const std::string& branch) {
-    std::string line = RightField(serial, kPrintWidths[0]) + " " + LeftField(branch, kPrintWidths[1]);
-    for (int c = 2; c < static_cast<int>(kPrintWidths.size()); ++c)
-        line += " " + RightField(msgDel.textMatrix(row, c), kPrintWidths[static_cast<std::size_t>(c)]);
-    out.print({line});
+        [this](TextPrint& out, printing::ReportPages& pages) {
+            return PrintBranchGrid(out, pages, msgDel, proBar, kPrintWidths, kRuleLength, kLineGap);
+        });
 }
 
 void frmBranchWiseNDRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/pod/pod_report_screen.h"
+#include "reports/pod/branch_delivery_lines.h"
 
 namespace despatchly::reports {
 
@@ -19,7 +19,7 @@ namespace despatchly::reports {
 // `whole` is 0.
 std::string DeliveredPercentage(std::int64_t part, std::int64_t whole);
 
-class frmBranchWiseNDRpt : public PodReportScreen {
+class frmBranchWiseNDRpt : public BranchDeliveryScreen {
 public:
     frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
@@ -41,8 +41,6 @@ private:
     void layoutGrid();
     void show();
     void print();
-    bool printGrid(printing::TextPrint& out, printing::ReportPages& pages);
-    void printRow(printing::TextPrint& out, int row, const std::string& serial, const std::string& branch);
     void exportGrid();
 
     // The date of the Show that filled the grid; the picker's before any.

@@ -42,13 +42,6 @@ printing::TextPrintErrors printErrors() {
 
 } // namespace
 
-std::string DateText(const db::DateTime& date, const char* format) {
-    using namespace std::chrono;
-    const local_days day{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                         std::chrono::day{static_cast<unsigned>(date.day)}};
-    return ui::formatDateTime(local_seconds{day}, format);
-}
-
 std::string DateText(const db::Value& value, const char* format) {
     return value.isNull() ? std::string{} : DateText(value.asDateTime(), format);
 }
@@ -76,6 +69,23 @@ void PodReportScreen::WireGridKeys(ui::FlexGrid& grid, ui::CommandButton& print,
                           print.setFocus();
                       }},
                      {ui::key::Escape, [&firstPicker] { firstPicker.setFocus(); }}});
+}
+
+void PodReportScreen::WireOneDateReport(const OneDateControls& controls, std::function<void()> show) {
+    const OneDateControls c = controls;
+    onLoad = [this, c] {
+        setToday({&c.date});
+        loadBackground();
+        LoadProgress(c.bar);
+    };
+    onActivate = [this, c] { focusFirst({&c.date}); };
+    OnKeyDown(c.date, {{ui::key::Return,
+                        [this, c] {
+                            if (inWorkingMonth(c.date, WorkingDay::Today)) c.show.setFocus();
+                        }},
+                       {ui::key::Escape, [c] { c.exit.setFocus(); }}});
+    c.show.onClick = [this, show = std::move(show)] { guarded(show); };
+    c.exit.onClick = [this] { unload(); };
 }
 
 void PodReportScreen::PrintPageTop(TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing) {

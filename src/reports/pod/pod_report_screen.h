@@ -17,7 +17,6 @@ namespace despatchly::reports {
 
 // A date in `format`; a missing value gives empty text.
 std::string DateText(const db::Value& value, const char* format);
-std::string DateText(const db::DateTime& date, const char* format);
 // A run sheet number typed in a filter list; none when the text is not a
 // whole number.
 std::optional<std::int64_t> WholeNumber(std::string_view text);
@@ -65,6 +64,20 @@ protected:
     bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
                      const PrintBody& body, const printing::TextPrintErrors& errors,
                      const AfterPrintFailure& after);
+
+    // The controls of a report of one date with a progress bar.
+    struct OneDateControls {
+        ui::DatePicker& date;
+        ui::CommandButton& show;
+        ui::CommandButton& exit;
+        ui::ProgressBar& bar;
+    };
+    // At load the picker takes today's date, the window its background
+    // picture and the progress bar is hidden; the picker has the focus when
+    // the window opens. Enter in it (in the working month, else today's day
+    // of it) moves to Show, Esc to Exit; Show runs `show` (a database failure
+    // told), Exit closes the screen.
+    void WireOneDateReport(const OneDateControls& controls, std::function<void()> show);
 
     // At load the progress bar is hidden, its range 0 to 1000.
     static void LoadProgress(ui::ProgressBar& bar);

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "reports/pod/frm_branch_wise_local_nd_rpt.h"
 #include "reports/pod/frm_branch_wise_nd_rpt.h"
+#include "reports/pod/frm_drs_time_details.h"
 #include "reports/pod/frm_non_del_docs_rpt.h"
 #include "reports/pod/frm_return_pod_cumulative_rpt.h"
 #include "reports/pod/frm_retun_pod_report.h"
@@ -21,6 +23,16 @@ void RegisterPodReportScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmBranchWiseNDRpt>(context.app, context.printers,
                                                                                     context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmBranchWiseLocalNDRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmBranchWiseLocalNDRpt>(
+                                            context.app, context.printers, context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmDRSTimeDetails",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmDRSTimeDetails>(context.app, context.printers,
+                                                                                   context.programFolder);
                                     });
     shell::ScreenRegistry::Register("frmNonDelDocsRpt",
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {

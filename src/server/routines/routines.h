@@ -54,5 +54,6 @@ void installCodDetailsRoutines(db::RoutineRegistry& registry);
 void installReceivingRoutines(db::RoutineRegistry& registry);
 void installCargoRoutines(db::RoutineRegistry& registry);
 void installNonDeliveryPeriodRoutines(db::RoutineRegistry& registry);
+void installReasonwiseRoutines(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server

@@ -98,6 +98,18 @@ void declareRunsheetTables(Catalog& catalog) {
                        {"Bar_RSNo"}};
     catalog.add(std::move(details));
 
+    // The reason-wise counts of a run sheet period, per branch: the four
+    // summary rows (A0Total_Docs, A1Tot_Delvy_Docs, A2Tot_NonDelvy_Docs,
+    // A3Difference) and one row per non-delivery reason. Each PC's run
+    // replaces its own rows only, marked with the period it counted.
+    catalog.add(Table{"tbl_Runsheet_Reason_Temp2",
+                      kMonthly,
+                      {textColumn("MachineName", 50).required(), dateColumn("FromDate"), dateColumn("ToDate"),
+                       textColumn("BranchCode", 15), textColumn("Reason", 30), bigintColumn("Total_NonDelvd_Docs")},
+                      {},
+                      {},
+                      {{"MachineName", "BranchCode"}}});
+
     // The bookings; run sheet entry reads a booking by its number.
     Table invoice{"Invoice",
                   kMonthly,

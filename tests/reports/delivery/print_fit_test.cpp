@@ -7,8 +7,8 @@
 // command joins with one row of the table.
 
 #include "delivery_station.h"
+#include "read_back.h"
 #include "runsheet_rows.h"
-#include "tools.h"
 
 #include "platform/db/connection.h"
 #include "platform/gfx/pdf_printer.h"
@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,8 +27,6 @@ namespace {
 
 using namespace std::chrono;
 using namespace common;
-using gfx::tools::quote;
-using gfx::tools::run;
 using testing::DateOf;
 using testing::DeliveryStation;
 using Lines = std::vector<std::string>;
@@ -107,6 +104,21 @@ const PrintCommand kCommands[] = {
      },
      [](PrintFitStation& s) {
          s.openAndPrint("mnuBranchWiseDelRpt", "frmBranchWiseNDRpt", [&] {
+             s.driver.click("cmdShow");
+             s.driver.click("cmdPrint");
+         });
+     }},
+    {"branch-wise delivery against local manifests", 55, "S.No BCode", false,
+     [](PrintFitStation& s, int lines) {
+         for (int b = 1; b <= lines; ++b) {
+             const std::string code = "BRANCH" + std::to_string(100 + b);
+             gMainConnection->execute("INSERT INTO Run_LocalManifest (ManifestDate, Origin, ConsignmentNo, "
+                                      "BranchCode) VALUES (?, 'MAA', ?, ?)",
+                                      {DateOf(PrintFitStation::Today()), 60000 + s.next++, code});
+         }
+     },
+     [](PrintFitStation& s) {
+         s.openAndPrint("mnu_Branch_Delivery_Report", "frmBranchWiseLocalNDRpt", [&] {
              s.driver.click("cmdShow");
              s.driver.click("cmdPrint");
          });
@@ -195,27 +207,13 @@ TEST(PrintFitTest, TheDeliveryReportAfterTheDailyReportPrintsEachPageOnItsOwnShe
     kCommands[0].fill(s, 61);
     kCommands[0].print(s);
     ASSERT_EQ(s.printers.pdf().files().size(), 2u);
-    const std::string text = run("pdftotext -layout " + quote(s.printers.pdf().files().back()) + " -");
-    std::vector<Lines> pages(1);
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        for (std::size_t feed; (feed = line.find('\f')) != std::string::npos; line.erase(0, feed + 1))
-            pages.emplace_back();
-        if (line.find_first_not_of(' ') != std::string::npos) pages.back().push_back(line);
-    }
-    while (!pages.empty() && pages.back().empty()) pages.pop_back();
-    ASSERT_EQ(pages.size(), 2u) << text;
+    const std::vector<Lines> pages = testing::PdfTextPages(s.printers.pdf().files().back());
+    ASSERT_EQ(pages.size(), 2u);
     ExpectHeadedPages(pages, "SNo RSNo.");
-    // pdftotext gives a run of blanks as one or more.
-    const auto words = [](const std::string& line) {
-        std::istringstream in(line);
-        std::string joined, word;
-        while (in >> word) joined += (joined.empty() ? "" : " ") + word;
-        return joined;
-    };
+    const auto words = testing::Words;
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        EXPECT_EQ(words(pages[p][0]), "Page No : " + std::to_string(p + 1)) << text;
-        EXPECT_EQ(words(pages[p][1]), "ZENPUR EXPRESS") << text;
+        EXPECT_EQ(words(pages[p][0]), "Page No : " + std::to_string(p + 1));
+        EXPECT_EQ(words(pages[p][1]), "ZENPUR EXPRESS");
     }
     EXPECT_EQ(words(pages[0][pages[0].size() - 1]), "60 1060 KORAMANGALA 4001 1 1 2") << "page 1 ends with line 60";
     EXPECT_EQ(words(pages[1][7]), "1 1061 KORAMANGALA 4001 1 1 2") << "page 2 takes line 61 whole, numbered anew";
