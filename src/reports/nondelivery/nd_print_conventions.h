@@ -16,6 +16,8 @@ enum class PrinterConvention {
     A,
     // As A, with error 484 an other error.
     AOn482Only,
+    // As A, with error 396 cancelling the job without a message.
+    ASilentOn396,
     // Not connected under the company name, then the description of every
     // error under the program's title.
     B,

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "reports/nondelivery/frm_daily_report.h"
 #include "reports/nondelivery/frm_nd_daily_report.h"
+#include "reports/nondelivery/frm_non_del_pending_mismatch_report.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::reports {
@@ -11,6 +13,14 @@ void RegisterNonDeliveryReportScreens() {
     shell::ScreenRegistry::Register("frmNDDailyReport", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmNDDailyReport>(context.app, context.printers, context.programFolder);
     });
+    shell::ScreenRegistry::Register("frmDailyReport", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmDailyReport>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register(
+        "frmNonDelPendingMismatchReport", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+            return std::make_unique<frmNonDelPendingMismatchReport>(context.app, context.printers,
+                                                                    context.programFolder);
+        });
 }
 
 } // namespace despatchly::reports
