@@ -32,8 +32,9 @@ std::string consignee(const db::Recordset& action, long long, int line) { return
 std::string pieces(const db::Recordset& action, long long, int) {
     return action["NoOfPcs"].isNull() ? "1" : TextOf(action, "NoOfPcs");
 }
+// The weight with its three decimals, as either engine stores it.
 std::string weight(const db::Recordset& action, long long, int) {
-    return action["Weight"].isNull() ? "0.000" : TextOf(action, "Weight");
+    return action["Weight"].isNull() ? "0.000" : action["Weight"].asDecimal(3).toString();
 }
 std::string entryDate(const db::Recordset& action, long long, int) {
     return TextOf(action, action["EntryDate"].isNull() ? "CreateDate" : "EntryDate");

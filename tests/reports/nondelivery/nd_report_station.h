@@ -5,7 +5,9 @@
 // and actions put straight into the register.
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "report_station.h"
 
@@ -21,7 +23,10 @@ struct NDAction {
     std::string to[4] = {"RECEIVER", "", "", ""};
     std::string fDestination;
     long long referenceNo = 0; // 0: the next one
+    long long consignNo = 0;   // 0: 500000 + the reference
 };
+
+using ReportPages = std::vector<std::vector<std::string>>;
 
 class NDReportStation : public ReportStation {
 public:
@@ -33,6 +38,21 @@ public:
     void addActions(std::chrono::local_days day, int count);
     // An empty register; references start again.
     void clearActions();
+
+    // A city of the city master and a pending document of a day.
+    void addCity(const std::string& code, const std::string& name);
+    void addPendingDoc(std::chrono::local_days day, const std::string& branch, const std::string& origin,
+                       long long consignNo);
+
+    // Opens the screen of menu item `item` with `day` confirmed by Enter in
+    // its date and runs `script`.
+    void onDay(const std::string& item, const std::string& form, std::chrono::local_days day,
+               const std::function<void()>& script);
+    // Types `text` and Enter into a page box.
+    void enterPage(const char* box, const std::string& text);
+    // The report's own pages of the last job: each begins with the two
+    // empty lines before its "Page No:" line, whatever sheets it ran over.
+    ReportPages reportPages() const;
 
     static std::chrono::local_days Jan(unsigned d) {
         return std::chrono::local_days{std::chrono::year{2025} / 1 / std::chrono::day{d}};
