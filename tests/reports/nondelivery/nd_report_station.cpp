@@ -77,7 +77,7 @@ void NDReportStation::addPendingDoc(std::chrono::local_days day, const std::stri
                                     long long consignNo) {
     common::gMainConnection->execute(
         "INSERT INTO PendingDoc (PendingDate, BranchCode, SerialNo, Origin, ConsignmentNo) VALUES (?, ?, ?, ?, ?)",
-        {DateOf(day), branch, nextReference_++, origin, consignNo});
+        {DateOf(day), branch, nextPendingSerial_++, origin, consignNo});
 }
 
 void NDReportStation::onDay(const std::string& item, const std::string& form, std::chrono::local_days day,

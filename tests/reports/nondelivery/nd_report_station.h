@@ -60,6 +60,7 @@ public:
 
 private:
     long long nextReference_ = 100001;
+    int nextPendingSerial_ = 1;
 };
 
 } // namespace despatchly::testing
