@@ -15,20 +15,12 @@ using common::gNDAction;
 
 namespace {
 
+using namespace action_text;
+
 constexpr const char* kForm = "frmDailyReport";
 constexpr const char* kTable = "tab_NonDelivery";
 constexpr const char* kTitle = "Kimbrelo";
 
-std::string serialText(const db::Recordset&, long long serial, int) { return std::to_string(serial); }
-template <const char* Column>
-std::string text(const db::Recordset& action, long long, int) {
-    return TextOf(action, Column);
-}
-std::string bookingDate(const db::Recordset& action, long long, int) { return DayMonthYear(action["BookingDate"]); }
-std::string consignor(const db::Recordset& action, long long, int line) {
-    return AddressLine(action, "FromAddr", line);
-}
-std::string consignee(const db::Recordset& action, long long, int line) { return AddressLine(action, "ToAddr", line); }
 std::string pieces(const db::Recordset& action, long long, int) {
     return action["NoOfPcs"].isNull() ? "1" : TextOf(action, "NoOfPcs");
 }
@@ -40,68 +32,63 @@ std::string entryDate(const db::Recordset& action, long long, int) {
     return TextOf(action, action["EntryDate"].isNull() ? "CreateDate" : "EntryDate");
 }
 
-constexpr char kReferenceNo[] = "ReferenceNo", kConsignNo[] = "ConsignNo", kDestination[] = "Destination",
-               kReasonCode[] = "ReasonCode", kRemainderNo[] = "RemainderNo", kFDestination[] = "FDestination",
-               kBranchCode[] = "BranchCode", kRemarks1[] = "Remarks1", kFromAddr1[] = "FromAddr1",
-               kToAddr1[] = "ToAddr1";
-
 using ui::CellAlign;
-constexpr RegisterColumn kSerial = {{"S.No", 800}, CellAlign::CenterCenter, true, serialText};
+constexpr RegisterColumn kSerial = {{"S.No", 800}, CellAlign::CenterCenter, true, Serial};
 constexpr RegisterColumn kDestinationColumn = {{"Destination", 2800}, CellAlign::LeftCenter, true,
-                                               text<kDestination>};
-constexpr RegisterColumn kReference = {{"Ref.No", 1500}, CellAlign::LeftCenter, true, text<kReferenceNo>};
-constexpr RegisterColumn kConsignment = {{"Con.No", 1500}, CellAlign::LeftCenter, true, text<kConsignNo>};
-constexpr RegisterColumn kBooked = {{"Booking Date", 1500}, CellAlign::LeftCenter, true, bookingDate};
-constexpr RegisterColumn kConsignor = {{"Consignor", 3300}, CellAlign::LeftCenter, false, consignor};
-constexpr RegisterColumn kConsignee = {{"Consignee", 3300}, CellAlign::LeftCenter, false, consignee};
-constexpr RegisterColumn kReason = {{"Reason Code", 1700}, CellAlign::LeftCenter, true, text<kReasonCode>};
-constexpr RegisterColumn kBranch = {{"Branch Code", 1700}, CellAlign::LeftCenter, true, text<kBranchCode>};
+                                               Column<kDestination>};
+constexpr RegisterColumn kReference = {{"Ref.No", 1500}, CellAlign::LeftCenter, true, Column<kReferenceNo>};
+constexpr RegisterColumn kConsignment = {{"Con.No", 1500}, CellAlign::LeftCenter, true, Column<kConsignNo>};
+constexpr RegisterColumn kBooked = {{"Booking Date", 1500}, CellAlign::LeftCenter, true, BookedOn};
+constexpr RegisterColumn kConsignor = {{"Consignor", 3300}, CellAlign::LeftCenter, false, Consignor};
+constexpr RegisterColumn kConsignee = {{"Consignee", 3300}, CellAlign::LeftCenter, false, Consignee};
+constexpr RegisterColumn kReason = {{"Reason Code", 1700}, CellAlign::LeftCenter, true, Column<kReasonCode>};
+constexpr RegisterColumn kBranch = {{"Branch Code", 1700}, CellAlign::LeftCenter, true, Column<kBranchCode>};
 
 const std::array<RegisterColumn, 9> kReturnColumns = {
     {kSerial, kDestinationColumn, kReference, kConsignment, kBooked, kConsignor, kConsignee, kReason, kBranch}};
 const std::array<RegisterColumn, 10> kRemainderColumns = {
     {kSerial, kDestinationColumn, kReference, kConsignment, kBooked, kConsignor, kConsignee, kReason,
-     {{"R.No", 800}, CellAlign::LeftCenter, true, text<kRemainderNo>},
-     {{"Branch Code", 1700}, CellAlign::CenterCenter, true, text<kBranchCode>}}};
+     {{"R.No", 800}, CellAlign::LeftCenter, true, Column<kRemainderNo>},
+     {{"Branch Code", 1700}, CellAlign::CenterCenter, true, Column<kBranchCode>}}};
 const std::array<RegisterColumn, 13> kMisrouteColumns = {
     {kSerial, kDestinationColumn, kReference, kConsignment, kBooked, kConsignor, kConsignee,
-     {{"Forward To", 2500}, CellAlign::LeftCenter, true, text<kFDestination>},
+     {{"Forward To", 2500}, CellAlign::LeftCenter, true, Column<kFDestination>},
      kBranch,
-     {{"Remarks", 1700}, CellAlign::General, false, text<kRemarks1>},
+     {{"Remarks", 1700}, CellAlign::General, false, Column<kRemarks1>},
      {{"Pieces", 1400}, CellAlign::General, false, pieces},
      {{"Weight", 1500}, CellAlign::General, false, weight},
      {{"Entry Date", 2000}, CellAlign::General, false, entryDate}}};
 
 const std::array<RegisterField, 8> kReturnLine = {{
-    {0, 3, true, serialText},
-    {2, 16, false, text<kDestination>},
-    {1, 12, false, text<kConsignNo>},
-    {1, 10, false, bookingDate},
-    {2, 27, false, text<kFromAddr1>},
-    {1, 27, false, text<kToAddr1>},
-    {1, 12, false, text<kReasonCode>},
-    {2, 5, false, text<kBranchCode>},
+    {0, 3, true, Serial},
+    {2, 16, false, Column<kDestination>},
+    {1, 12, false, Column<kConsignNo>},
+    {1, 10, false, BookedOn},
+    {2, 27, false, Column<kFromAddr1>},
+    {1, 27, false, Column<kToAddr1>},
+    {1, 12, false, Column<kReasonCode>},
+    {2, 5, false, Column<kBranchCode>},
 }};
 const std::array<RegisterField, 9> kRemainderLine = {{
-    {0, 3, true, serialText},
-    {3, 20, false, text<kDestination>},
-    {1, 12, false, text<kConsignNo>},
-    {1, 10, false, bookingDate},
-    {2, 27, false, text<kFromAddr1>},
-    {1, 27, false, text<kToAddr1>},
-    {1, 15, false, text<kReasonCode>},
-    {2, 3, false, text<kRemainderNo>},
-    {1, 5, false, text<kBranchCode>},
+    {0, 3, true, Serial},
+    {3, 20, false, Column<kDestination>},
+    {1, 12, false, Column<kConsignNo>},
+    {1, 10, false, BookedOn},
+    {2, 27, false, Column<kFromAddr1>},
+    {1, 27, false, Column<kToAddr1>},
+    {1, 15, false, Column<kReasonCode>},
+    {2, 3, false, Column<kRemainderNo>},
+    {1, 5, false, Column<kBranchCode>},
 }};
 const std::array<RegisterField, 8> kMisrouteLine = {{
-    {1, 3, true, serialText},
-    {2, 20, false, text<kDestination>},
-    {1, 8, false, text<kReferenceNo>},
-    {1, 12, false, text<kConsignNo>},
-    {1, 10, false, bookingDate},
-    {1, 27, false, text<kFromAddr1>},
-    {1, 27, false, text<kToAddr1>},
-    {1, 20, false, text<kFDestination>},
+    {1, 3, true, Serial},
+    {2, 20, false, Column<kDestination>},
+    {1, 8, false, Column<kReferenceNo>},
+    {1, 12, false, Column<kConsignNo>},
+    {1, 10, false, BookedOn},
+    {1, 27, false, Column<kFromAddr1>},
+    {1, 27, false, Column<kToAddr1>},
+    {1, 20, false, Column<kFDestination>},
 }};
 
 // Each caption starts in the first column of its field ("Consignee" and

@@ -9,65 +9,44 @@ namespace despatchly::reports {
 
 namespace {
 
+using namespace action_text;
+
 constexpr const char* kForm = "frmNDDailyReport";
 constexpr const char* kTable = "tab_NonDelivery";
 constexpr const char* kTitle = "Kimbrelo";
 
-std::string serialText(const db::Recordset&, long long serial, int) { return std::to_string(serial); }
-template <const char* Column>
-std::string text(const db::Recordset& action, long long, int) {
-    return TextOf(action, Column);
-}
-template <const char* Column>
-std::string dashIfEmpty(const db::Recordset& action, long long, int) {
-    const std::string value = TextOf(action, Column);
-    return value.empty() ? "-" : value;
-}
-std::string bookingDate(const db::Recordset& action, long long, int) { return DayMonthYear(action["BookingDate"]); }
-std::string consignor(const db::Recordset& action, long long, int line) {
-    return AddressLine(action, "FromAddr", line);
-}
-std::string consignee(const db::Recordset& action, long long, int line) { return AddressLine(action, "ToAddr", line); }
-std::string reminderCell(const db::Recordset& action, long long, int) {
-    const db::Value& number = action["RemainderNo"];
-    return number.isNull() || number.asInteger() == 0 ? "-" : number.asText();
-}
 std::string reminderField(const db::Recordset& action, long long, int) {
     return TextOf(action, "Status") == "Remainder" ? TextOf(action, "RemainderNo") : "  -  ";
 }
 
-constexpr char kReferenceNo[] = "ReferenceNo", kConsignNo[] = "ConsignNo", kDestination[] = "Destination",
-               kReasonCode[] = "ReasonCode", kStatus[] = "Status", kFDestination[] = "FDestination",
-               kBranchCode[] = "BranchCode", kFromAddr1[] = "FromAddr1", kToAddr1[] = "ToAddr1";
-
 using ui::CellAlign;
 const std::array<RegisterColumn, 12> kColumns = {{
-    {{"S.No", 800}, CellAlign::CenterCenter, true, serialText},
-    {{"Ref.No", 1500}, CellAlign::LeftCenter, true, text<kReferenceNo>},
-    {{"Con.No", 1200}, CellAlign::LeftCenter, true, text<kConsignNo>},
-    {{"Destination", 2800}, CellAlign::LeftCenter, true, text<kDestination>},
-    {{"Booking Date", 1400}, CellAlign::LeftCenter, true, bookingDate},
-    {{"Consignor", 3300}, CellAlign::LeftCenter, false, consignor},
-    {{"Consignee", 3300}, CellAlign::LeftCenter, false, consignee},
-    {{"Reason Code", 2000}, CellAlign::LeftCenter, true, text<kReasonCode>},
-    {{"Status", 1700}, CellAlign::LeftCenter, true, text<kStatus>},
-    {{"R.No", 800}, CellAlign::CenterCenter, true, reminderCell},
-    {{"F.Destination", 2800}, CellAlign::LeftCenter, true, dashIfEmpty<kFDestination>},
-    {{"Branch Code", 2000}, CellAlign::LeftCenter, true, dashIfEmpty<kBranchCode>},
+    {{"S.No", 800}, CellAlign::CenterCenter, true, Serial},
+    {{"Ref.No", 1500}, CellAlign::LeftCenter, true, Column<kReferenceNo>},
+    {{"Con.No", 1200}, CellAlign::LeftCenter, true, Column<kConsignNo>},
+    {{"Destination", 2800}, CellAlign::LeftCenter, true, Column<kDestination>},
+    {{"Booking Date", 1400}, CellAlign::LeftCenter, true, BookedOn},
+    {{"Consignor", 3300}, CellAlign::LeftCenter, false, Consignor},
+    {{"Consignee", 3300}, CellAlign::LeftCenter, false, Consignee},
+    {{"Reason Code", 2000}, CellAlign::LeftCenter, true, Column<kReasonCode>},
+    {{"Status", 1700}, CellAlign::LeftCenter, true, Column<kStatus>},
+    {{"R.No", 800}, CellAlign::CenterCenter, true, ReminderOrDash},
+    {{"F.Destination", 2800}, CellAlign::LeftCenter, true, ColumnOrDash<kFDestination>},
+    {{"Branch Code", 2000}, CellAlign::LeftCenter, true, ColumnOrDash<kBranchCode>},
 }};
 
 const std::array<RegisterField, 11> kFirstLine = {{
-    {0, 3, true, serialText},
-    {2, 7, false, text<kReferenceNo>},
-    {1, 12, false, text<kConsignNo>},
-    {1, 15, false, text<kDestination>},
-    {1, 10, false, bookingDate},
-    {2, 26, false, text<kFromAddr1>},
-    {1, 26, false, text<kToAddr1>},
-    {1, 6, false, text<kReasonCode>},
+    {0, 3, true, Serial},
+    {2, 7, false, Column<kReferenceNo>},
+    {1, 12, false, Column<kConsignNo>},
+    {1, 15, false, Column<kDestination>},
+    {1, 10, false, BookedOn},
+    {2, 26, false, Column<kFromAddr1>},
+    {1, 26, false, Column<kToAddr1>},
+    {1, 6, false, Column<kReasonCode>},
     {1, 5, false, reminderField},
-    {1, 9, false, text<kStatus>},
-    {1, 5, false, text<kBranchCode>},
+    {1, 9, false, Column<kStatus>},
+    {1, 5, false, Column<kBranchCode>},
 }};
 
 // Each caption starts in the first column of its field.

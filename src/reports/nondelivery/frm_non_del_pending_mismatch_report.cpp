@@ -7,7 +7,6 @@
 #include "nondelivery/consignment_lookups.h"
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
-#include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 
 namespace despatchly::reports {
@@ -15,6 +14,8 @@ namespace despatchly::reports {
 using namespace common;
 
 namespace {
+
+using namespace action_text;
 
 constexpr const char* kForm = "frmNonDelPendingMismatchReport";
 constexpr const char* kNoEntries = "Record Not Exist.....!";
@@ -36,66 +37,38 @@ const std::string kEntries = std::string("SELECT n.*") + kMismatchRows +
 const std::string kBranches = std::string("SELECT DISTINCT n.BranchCode") + kMismatchRows +
                               " AND n.BranchCode IS NOT NULL ORDER BY n.BranchCode";
 
-std::string serialText(const db::Recordset&, long long serial, int) { return std::to_string(serial); }
-template <const char* Column>
-std::string text(const db::Recordset& action, long long, int) {
-    return TextOf(action, Column);
-}
-template <const char* Column>
-std::string dashIfEmpty(const db::Recordset& action, long long, int) {
-    const std::string value = TextOf(action, Column);
-    return value.empty() ? "-" : value;
-}
 // The booking date in the short date form.
-std::string bookingDate(const db::Recordset& action, long long, int) {
-    const db::Value& value = action["BookingDate"];
-    if (value.isNull()) return {};
-    const db::DateTime date = value.asDateTime();
-    const std::chrono::local_days day{std::chrono::year{date.year} /
-                                      std::chrono::month{static_cast<unsigned>(date.month)} /
-                                      std::chrono::day{static_cast<unsigned>(date.day)}};
-    return ui::formatDateTime(std::chrono::local_seconds{day}, "dd/MM/yyyy");
+std::string bookedShort(const db::Recordset& action, long long, int) {
+    return DateText(action["BookingDate"], "dd/MM/yyyy");
 }
-std::string consignor(const db::Recordset& action, long long, int line) {
-    return AddressLine(action, "FromAddr", line);
-}
-std::string consignee(const db::Recordset& action, long long, int line) { return AddressLine(action, "ToAddr", line); }
-std::string reminderCell(const db::Recordset& action, long long, int) {
-    const db::Value& number = action["RemainderNo"];
-    return number.isNull() || number.asInteger() == 0 ? "-" : number.asText();
-}
-
-constexpr char kReferenceNo[] = "ReferenceNo", kConsignNo[] = "ConsignNo", kDestination[] = "Destination",
-               kReasonCode[] = "ReasonCode", kStatus[] = "Status", kFDestination[] = "FDestination",
-               kBranchCode[] = "BranchCode", kFromAddr1[] = "FromAddr1", kToAddr1[] = "ToAddr1";
 
 using ui::CellAlign;
 const std::array<RegisterColumn, 12> kColumns = {{
-    {{"S.No", 650}, CellAlign::CenterCenter, true, serialText},
-    {{"Ref.No", 1200}, CellAlign::LeftCenter, true, text<kReferenceNo>},
-    {{"Con.No", 1200}, CellAlign::LeftCenter, true, text<kConsignNo>},
-    {{"Destination", 2600}, CellAlign::LeftCenter, true, text<kDestination>},
-    {{"Booking Date", 1100}, CellAlign::LeftCenter, true, bookingDate},
-    {{"Consignor", 3100}, CellAlign::LeftCenter, false, consignor},
-    {{"Consignee", 3100}, CellAlign::LeftCenter, false, consignee},
-    {{"Reason Code", 1200}, CellAlign::LeftCenter, true, text<kReasonCode>},
-    {{"Status", 1300}, CellAlign::LeftCenter, true, text<kStatus>},
-    {{"R.No", 700}, CellAlign::CenterCenter, true, reminderCell},
-    {{"F.Destination", 2400}, CellAlign::LeftCenter, true, dashIfEmpty<kFDestination>},
-    {{"Branch Code", 1200}, CellAlign::LeftCenter, true, dashIfEmpty<kBranchCode>},
+    {{"S.No", 650}, CellAlign::CenterCenter, true, Serial},
+    {{"Ref.No", 1200}, CellAlign::LeftCenter, true, Column<kReferenceNo>},
+    {{"Con.No", 1200}, CellAlign::LeftCenter, true, Column<kConsignNo>},
+    {{"Destination", 2600}, CellAlign::LeftCenter, true, Column<kDestination>},
+    {{"Booking Date", 1100}, CellAlign::LeftCenter, true, bookedShort},
+    {{"Consignor", 3100}, CellAlign::LeftCenter, false, Consignor},
+    {{"Consignee", 3100}, CellAlign::LeftCenter, false, Consignee},
+    {{"Reason Code", 1200}, CellAlign::LeftCenter, true, Column<kReasonCode>},
+    {{"Status", 1300}, CellAlign::LeftCenter, true, Column<kStatus>},
+    {{"R.No", 700}, CellAlign::CenterCenter, true, ReminderOrDash},
+    {{"F.Destination", 2400}, CellAlign::LeftCenter, true, ColumnOrDash<kFDestination>},
+    {{"Branch Code", 1200}, CellAlign::LeftCenter, true, ColumnOrDash<kBranchCode>},
 }};
 
 const std::array<RegisterField, 10> kFirstLine = {{
-    {0, 3, true, serialText},
-    {2, 7, false, text<kReferenceNo>},
-    {1, 12, false, text<kConsignNo>},
-    {1, 15, false, text<kDestination>},
-    {1, 10, false, bookingDate},
-    {2, 26, false, text<kFromAddr1>},
-    {1, 26, false, text<kToAddr1>},
-    {1, 10, false, text<kReasonCode>},
-    {1, 9, false, text<kStatus>},
-    {1, 5, false, text<kBranchCode>},
+    {0, 3, true, Serial},
+    {2, 7, false, Column<kReferenceNo>},
+    {1, 12, false, Column<kConsignNo>},
+    {1, 15, false, Column<kDestination>},
+    {1, 10, false, bookedShort},
+    {2, 26, false, Column<kFromAddr1>},
+    {1, 26, false, Column<kToAddr1>},
+    {1, 10, false, Column<kReasonCode>},
+    {1, 9, false, Column<kStatus>},
+    {1, 5, false, Column<kBranchCode>},
 }};
 
 // Each caption starts in the first column of its field; "Detail" stands

@@ -21,6 +21,7 @@ using printing::Blanks;
 using printing::LeftField;
 using printing::RightField;
 using printing::TextPrint;
+using action_text::AddressLine;
 
 namespace {
 
@@ -40,21 +41,6 @@ std::string upper(std::string text) {
 bool blank(const db::Value& value) { return value.asText().find_first_not_of(' ') == std::string::npos; }
 
 } // namespace
-
-std::string AddressLine(const db::Recordset& action, const char* side, int line) {
-    return action[std::string(side) + std::to_string(line)].asText();
-}
-
-std::string TextOf(const db::Recordset& action, const char* column) { return action[column].asText(); }
-
-std::string DayMonthYear(const db::Value& value) {
-    if (value.isNull()) return {};
-    const db::DateTime date = value.asDateTime();
-    const std::chrono::local_days day{std::chrono::year{date.year} /
-                                      std::chrono::month{static_cast<unsigned>(date.month)} /
-                                      std::chrono::day{static_cast<unsigned>(date.day)}};
-    return ui::formatDateTime(std::chrono::local_seconds{day}, "dd-MMM-yy");
-}
 
 NDRegisterScreen::NDRegisterScreen(ui::Application& app, gfx::Printers& printers,
                                    std::filesystem::path programFolder, std::string formName)

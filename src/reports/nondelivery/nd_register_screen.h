@@ -18,14 +18,10 @@
 #include "platform/ui/text_box.h"
 #include "reports/frame/page_range.h"
 #include "reports/frame/report_screen.h"
+#include "reports/nondelivery/nd_action_texts.h"
 #include "reports/nondelivery/nd_print_conventions.h"
 
 namespace despatchly::reports {
-
-// The text an action gives a grid cell or a print field: from its record,
-// its serial number in the list and, in the grid, the address line (1 to 4)
-// of the row.
-using ActionText = std::string (*)(const db::Recordset& action, long long serial, int addressLine);
 
 struct RegisterColumn {
     GridColumn column;
@@ -77,13 +73,6 @@ struct RegisterLayout {
     int closingRule;
     RegisterClosing closing;
 };
-
-// Every text of an address field, a null as empty text.
-std::string AddressLine(const db::Recordset& action, const char* side, int line);
-// A column's text, a null as empty text.
-std::string TextOf(const db::Recordset& action, const char* column);
-// A date column as "dd-MMM-yy"; a null as empty text.
-std::string DayMonthYear(const db::Value& value);
 
 class NDRegisterScreen : public ReportScreen {
 public:
