@@ -369,9 +369,7 @@ TEST_F(NDDailyPrintTest, ReprintOfADayWithoutActionsOpensNoFrame) {
 }
 
 TEST_F(NDDailyPrintTest, PrinterFailuresOfPrintAndOfTheRangeGetTheirOwnMessages) {
-    auto& failing = static_cast<testing::FailingPrinter&>(
-        printers.add(std::make_unique<testing::FailingPrinter>("Failing Printer", &printers.forms())));
-    printers.setCurrent("Failing Printer");
+    testing::FailingPrinter& failing = useFailingPrinter();
     addActions(Jan(15), 3);
     struct Case {
         bool range;
@@ -393,14 +391,7 @@ TEST_F(NDDailyPrintTest, PrinterFailuresOfPrintAndOfTheRangeGetTheirOwnMessages)
         SCOPED_TRACE(std::to_string(c.range) + " " + std::to_string(c.number));
         failing.failure = gfx::PrintError::notAvailable("Failing Printer is not available", c.number);
         onDay(Jan(15), [&] {
-            if (c.range) {
-                driver.click("cmdReprint");
-                enter("txtStartPageNo", "1");
-                enter("txtEndPageNo", "1");
-            }
-            driver.clearMessages();
-            driver.answerDefault();
-            driver.click(c.range ? "cmdFraReprint" : "cmdPrint");
+            clickPrint(c.range);
             ASSERT_EQ(driver.messages().size(), 1u);
             EXPECT_EQ(driver.messages()[0].box.prompt,
                       c.prompt.empty() ? "484   " + std::string(failing.failure->what()) : c.prompt);

@@ -270,9 +270,7 @@ TEST_F(NDPendingMismatchTest, ThePrintoutEndsWithItsTimeAndARangeWithTheDaysSumm
 }
 
 TEST_F(NDPendingMismatchTest, PrinterFailuresAreToldAndLeaveNoJob) {
-    auto& failing = static_cast<testing::FailingPrinter&>(
-        printers.add(std::make_unique<testing::FailingPrinter>("Failing Printer", &printers.forms())));
-    printers.setCurrent("Failing Printer");
+    testing::FailingPrinter& failing = useFailingPrinter();
     addEntries(3);
     struct Case {
         bool range;
@@ -291,14 +289,7 @@ TEST_F(NDPendingMismatchTest, PrinterFailuresAreToldAndLeaveNoJob) {
         SCOPED_TRACE(std::to_string(c.range) + " " + c.failure.what());
         failing.failure = c.failure;
         onBranch("", [&](ui::Form&) {
-            if (c.range) {
-                driver.click("cmdReprint");
-                enterPage("txtStartPageNo", "1");
-                enterPage("txtEndPageNo", "1");
-            }
-            driver.clearMessages();
-            driver.answerDefault();
-            driver.click(c.range ? "cmdFraReprint" : "cmdPrint");
+            clickPrint(c.range);
             if (c.told) {
                 ASSERT_EQ(driver.messages().size(), 1u);
                 EXPECT_EQ(driver.messages()[0].box.prompt,

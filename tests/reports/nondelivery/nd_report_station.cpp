@@ -96,6 +96,24 @@ void NDReportStation::enterPage(const char* box, const std::string& text) {
     driver.press(ui::key::Return);
 }
 
+void NDReportStation::clickPrint(bool range) {
+    if (range) {
+        driver.click("cmdReprint");
+        enterPage("txtStartPageNo", "1");
+        enterPage("txtEndPageNo", "1");
+    }
+    driver.clearMessages();
+    driver.answerDefault();
+    driver.click(range ? "cmdFraReprint" : "cmdPrint");
+}
+
+FailingPrinter& NDReportStation::useFailingPrinter() {
+    auto& failing = static_cast<FailingPrinter&>(
+        printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
+    printers.setCurrent("Failing Printer");
+    return failing;
+}
+
 ReportPages NDReportStation::reportPages() const {
     std::vector<std::string> lines;
     for (const auto& sheet : pages()) lines.insert(lines.end(), sheet.begin(), sheet.end());

@@ -50,6 +50,11 @@ public:
                const std::function<void()>& script);
     // Types `text` and Enter into a page box.
     void enterPage(const char* box, const std::string& text);
+    // With the messages cleared and answered, Print, or Reprint with pages
+    // 1 to 1 and the frame's Print.
+    void clickPrint(bool range);
+    // A failing printer, made the current one.
+    FailingPrinter& useFailingPrinter();
     // The report's own pages of the last job: each begins with the two
     // empty lines before its "Page No:" line, whatever sheets it ran over.
     ReportPages reportPages() const;

@@ -299,9 +299,7 @@ TEST_F(NDStatusDailyTest, ReprintOffersThePagesOfThePrintoutAlone) {
 }
 
 TEST_F(NDStatusDailyTest, PrinterFailuresAreToldAsTheStatusAnswersThemAndLeaveNoJob) {
-    auto& failing = static_cast<testing::FailingPrinter&>(
-        printers.add(std::make_unique<testing::FailingPrinter>("Failing Printer", &printers.forms())));
-    printers.setCurrent("Failing Printer");
+    testing::FailingPrinter& failing = useFailingPrinter();
     const std::string notConnected = "Printer not Connected Properly.Please, Contact Your Administrator.";
     for (const Status& s : kStatuses) {
         clearActions();
@@ -313,14 +311,7 @@ TEST_F(NDStatusDailyTest, PrinterFailuresAreToldAsTheStatusAnswersThemAndLeaveNo
                 // The reminders' range answers 484 as any other error.
                 const bool told = !(range && number == 484 && std::string(s.status) == "Remainder");
                 onDay(s.item, kForm, Jan(15), [&] {
-                    if (range) {
-                        driver.click("cmdReprint");
-                        enterPage("txtStartPageNo", "1");
-                        enterPage("txtEndPageNo", "1");
-                    }
-                    driver.clearMessages();
-                    driver.answerDefault();
-                    driver.click(range ? "cmdFraReprint" : "cmdPrint");
+                    clickPrint(range);
                     ASSERT_EQ(driver.messages().size(), 1u);
                     const auto& box = driver.messages()[0].box;
                     EXPECT_EQ(box.prompt, told ? notConnected : "484   " + std::string(failing.failure->what()));
