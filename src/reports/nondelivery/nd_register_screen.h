@@ -1,87 +1,26 @@
 #pragma once
 
-// A register list of the non-delivery actions of one day: the actions on a
-// grid, one row for each address line that is not blank, the cells an action
-// repeats merged and an empty row after each action; the same actions
-// printed on the wide paper form "VKM4", twelve blocks of five lines to a
-// page under the wide page header, with the list's own closing; and any
-// range of the printout's pages printed again with the page and serial
-// numbers of the full printout. A screen gives its actions, grid columns,
-// first print line, closing rule and closing as values.
+// A report screen of one day's non-delivery register list: the date with
+// Screen, Print, Reprint and Exit, the list's grid shown by Screen in a
+// larger window, the printout and the page-range frame. A screen gives its
+// actions, its list's values, its messages and its printouts.
 
 #include <chrono>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 
 #include "platform/ui/text_box.h"
 #include "reports/frame/page_range.h"
 #include "reports/frame/report_screen.h"
-#include "reports/nondelivery/nd_action_texts.h"
+#include "reports/nondelivery/nd_register_list.h"
 #include "reports/nondelivery/nd_print_conventions.h"
 
 namespace despatchly::reports {
-
-struct RegisterColumn {
-    GridColumn column;
-    ui::CellAlign align;
-    // Equal neighbours of the column drawn as one cell.
-    bool merged;
-    ActionText text;
-};
-
-// A field of an action's first print line: the blanks before it, its width
-// and its side; a longer text keeps its first characters.
-struct RegisterField {
-    int blanks;
-    int width;
-    bool right;
-    ActionText text;
-};
-
-// How a printout ends after its last action.
-enum class RegisterClosing {
-    // An empty line, the closing rule and an empty line, unless the last
-    // action filled its page; then "Total No. Of Documents : " with the
-    // count. A range ends as the full printout does.
-    TotalLine,
-    // An empty line, the closing rule and an empty line, unless the last
-    // action filled its page; a last page of 10 to 12 actions is followed
-    // by a page of the header alone; then the day's register summary. A
-    // range that reaches the last page of actions leaves out the empty line
-    // after the rule and puts an empty line before the summary.
-    Summary,
-    // As Summary, with the print-out time in place of the summary in the
-    // full printout.
-    PrintOutTime,
-};
-
-struct RegisterLayout {
-    std::span<const RegisterColumn> columns;
-    // The header's bold title and its caption line.
-    std::string_view title;
-    std::string_view captions;
-    std::span<const RegisterField> firstLine;
-    // Address lines 2 to 4: the blanks before them and the width of each
-    // side.
-    int addressBlanks;
-    int addressWidth;
-    // Twips before the block's empty line.
-    double blankLineGap;
-    // Hyphens of the rule under a full page and at the end.
-    int closingRule;
-    RegisterClosing closing;
-};
 
 class NDRegisterScreen : public ReportScreen {
 public:
     // Prepares the window and the grid for a list.
     void Grid_Load();
-    // The header of page `pageNo`, with the column captions or without.
-    void PrintRegisterHeader(printing::TextPrint& out, int pageNo, bool captions);
-    // The day's counts of the whole register, each after an empty line.
-    void PrintRegisterSummary(printing::TextPrint& out);
 
     ui::Label& lblTitle;
     ui::Label& lblDate;
@@ -136,22 +75,14 @@ protected:
 
 private:
     void gridClosed();
-    void fillAction(int row, long long serial, const db::Recordset& action, int addressLine);
     void reprint();
     void printRange();
-    // The list's actions on pages `range` of its printout; a range closes as
-    // the closing says.
+    // The list's actions on pages `range` of its printout.
     bool printList(printing::TextPrint& out, printing::PageRange range, bool reprint);
-    void printAction(printing::TextPrint& out, long long serial, const db::Recordset& action);
-    void printSummaryLines(printing::TextPrint& out);
-    bool closingPage() const { return layout().closing != RegisterClosing::TotalLine; }
 
+    NDRegisterList list_;
     PageRangeBoxes pageBoxes_;
     std::optional<std::chrono::local_days> shownDay_;
-    // Taken by Reprint: the pages the actions fill and whether a page of the
-    // header alone follows them.
-    int rowPages_ = 0;
-    bool headerPage_ = false;
 };
 
 } // namespace despatchly::reports
