@@ -15,9 +15,6 @@ constexpr const char* kForm = "frmNDDailyReport";
 constexpr const char* kTable = "tab_NonDelivery";
 constexpr const char* kTitle = "Kimbrelo";
 
-std::string reminderField(const db::Recordset& action, long long, int) {
-    return TextOf(action, "Status") == "Remainder" ? TextOf(action, "RemainderNo") : "  -  ";
-}
 
 using ui::CellAlign;
 const std::array<RegisterColumn, 12> kColumns = {{
@@ -35,25 +32,7 @@ const std::array<RegisterColumn, 12> kColumns = {{
     {{"Branch Code", 2000}, CellAlign::LeftCenter, true, ColumnOrDash<kBranchCode>},
 }};
 
-const std::array<RegisterField, 11> kFirstLine = {{
-    {0, 3, true, Serial},
-    {2, 7, false, Column<kReferenceNo>},
-    {1, 12, false, Column<kConsignNo>},
-    {1, 15, false, Column<kDestination>},
-    {1, 10, false, BookedOn},
-    {2, 26, false, Column<kFromAddr1>},
-    {1, 26, false, Column<kToAddr1>},
-    {1, 6, false, Column<kReasonCode>},
-    {1, 5, false, reminderField},
-    {1, 9, false, Column<kStatus>},
-    {1, 5, false, Column<kBranchCode>},
-}};
-
-// Each caption starts in the first column of its field.
-constexpr const char* kCaptionLine = "S.No Ref.No  Con.No       Destination     B.Date      Consignor                  "
-                                     "Consignee                  Reason Re.No Status    BCode";
-
-const RegisterLayout kLayout = {kColumns, "NON DELIVERY DAILY REPORT", kCaptionLine, kFirstLine, 54, 26, 30, 136,
+const RegisterLayout kLayout = {kColumns, "NON DELIVERY DAILY REPORT", kWideCaptions, WideActionLine(), 54, 26, 30, 136,
                                 RegisterClosing::Summary};
 
 } // namespace

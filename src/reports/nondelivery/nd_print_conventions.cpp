@@ -13,7 +13,7 @@ namespace {
 
 using printing::TextPrintErrors;
 
-constexpr std::array<NDPrintout, 16> kPrintouts = {{
+constexpr std::array<NDPrintout, 18> kPrintouts = {{
     {"frmNDDailyReport", "Print", "VKM4", PrinterConvention::A},
     {"frmNDDailyReport", "Reprint", "VKM4", PrinterConvention::AOn482Only},
     {"frmDailyReport", "Remainder", "VKM4", PrinterConvention::A},
@@ -32,6 +32,8 @@ constexpr std::array<NDPrintout, 16> kPrintouts = {{
     {"frmNonDelReport", "Print", "VKM3", PrinterConvention::C},
     {"frmNonDelPendingMismatchReport", "Print", "VKM4", PrinterConvention::ASilentOn396},
     {"frmNonDelPendingMismatchReport", "Reprint", "VKM4", PrinterConvention::ASilentOn396},
+    {"frmMisrouteReport", "Print", "VKM3", PrinterConvention::Misroute},
+    {"frmMisrouteReport", "Reprint", "VKM4", PrinterConvention::AOn482Only},
 }};
 
 TextPrintErrors conventionA(bool on484, bool silentOn396 = false) {
@@ -72,6 +74,20 @@ TextPrintErrors conventionC() {
     return errors;
 }
 
+TextPrintErrors conventionMisroute() {
+    TextPrintErrors errors;
+    errors.notConnectedText = "Printer Not Connected Contact ur Administrator";
+    errors.notConnectedIcon = ui::MsgIcon::Information;
+    errors.notConnectedTitle = common::gCompanyName;
+    errors.silentOn396 = true;
+    errors.otherShown = TextPrintErrors::Shown::NumberAndDescription;
+    errors.separator = "-->";
+    errors.trailingBlanks = 4;
+    errors.otherIcon = ui::MsgIcon::Critical;
+    errors.otherTitle = common::gCompanyName;
+    return errors;
+}
+
 } // namespace
 
 TextPrintErrors ConventionErrors(const ui::Application& app, PrinterConvention convention) {
@@ -82,6 +98,7 @@ TextPrintErrors ConventionErrors(const ui::Application& app, PrinterConvention c
     case PrinterConvention::B: return conventionB(app, false);
     case PrinterConvention::BSingle: return conventionB(app, true);
     case PrinterConvention::C: return conventionC();
+    case PrinterConvention::Misroute: return conventionMisroute();
     }
     return conventionA(true);
 }

@@ -27,6 +27,10 @@ enum class PrinterConvention {
     // Not connected (error 482) under the company name; nothing for any
     // other error.
     C,
+    // Not connected under the company name, nothing for error 396, the
+    // number, "-->" and the description of any other error under the
+    // company name.
+    Misroute,
 };
 
 printing::TextPrintErrors ConventionErrors(const ui::Application& app, PrinterConvention convention);

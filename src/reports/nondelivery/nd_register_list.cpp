@@ -36,7 +36,31 @@ std::string upper(std::string text) {
 
 bool blank(const db::Value& value) { return value.asText().find_first_not_of(' ') == std::string::npos; }
 
+// The reminder number of a reminder, a blank field with "-" for the others.
+std::string reminderField(const db::Recordset& action, long long, int) {
+    using action_text::TextOf;
+    return TextOf(action, "Status") == "Remainder" ? TextOf(action, "RemainderNo") : "  -  ";
+}
+
 } // namespace
+
+std::span<const RegisterField> WideActionLine() {
+    using namespace action_text;
+    static const std::array<RegisterField, 11> line = {{
+        {0, 3, true, Serial},
+        {2, 7, false, Column<kReferenceNo>},
+        {1, 12, false, Column<kConsignNo>},
+        {1, 15, false, Column<kDestination>},
+        {1, 10, false, BookedOn},
+        {2, 26, false, Column<kFromAddr1>},
+        {1, 26, false, Column<kToAddr1>},
+        {1, 6, false, Column<kReasonCode>},
+        {1, 5, false, reminderField},
+        {1, 9, false, Column<kStatus>},
+        {1, 5, false, Column<kBranchCode>},
+    }};
+    return line;
+}
 
 NDRegisterList::NDRegisterList(const ui::Application& app, gfx::Printers& printers, const ui::DatePicker& day)
     : app_(app), printers_(printers), day_(day) {}

@@ -93,6 +93,15 @@ struct RegisterLayout {
     int centredIn = 68;
 };
 
+// The first print line of an action on the wide register printouts of
+// every status (serial, reference, consignment, destination, booking date,
+// first address lines, reason, reminder number, status, branch) and the
+// captions over it.
+std::span<const RegisterField> WideActionLine();
+inline constexpr std::string_view kWideCaptions =
+    "S.No Ref.No  Con.No       Destination     B.Date      Consignor                  "
+    "Consignee                  Reason Re.No Status    BCode";
+
 class NDRegisterList {
 public:
     // The list of the day in `day`.
