@@ -36,25 +36,27 @@ struct NDDailyPdfTest : ::testing::Test, testing::NDReportStation {
     // The printout of menu item `item` on 15 January: on the recording
     // printer inside its sheets' printable area, then on the PDF printer,
     // as the text of a sound file.
-    std::string printedText(const char* item, const char* form, bool branchList = false) {
-        const auto print = [&] {
-            onDay(item, form, Jan(15), [&] {
-                if (branchList) driver.press(ui::key::Return);
-                driver.click("cmdPrint");
-            });
-        };
+    // `clicks` prints from the screen with its day entered.
+    std::string printedText(const char* item, const char* form, const std::function<void()>& clicks) {
+        const auto print = [&] { onDay(item, form, Jan(15), clicks); };
         print();
         EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
+        // The text's pitch: a character is 0.6 of the size the kit printed
+        // the body at.
+        double size = 10;
+        for (const gfx::DrawOp& op : printer->jobs().back().pages.at(0).ops)
+            if (const auto* text = std::get_if<gfx::TextOp>(&op)) size = text->font.sizePoints;
         EXPECT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
         printing::RegisterLoginPaperForms(printers);
+        const std::size_t before = printers.pdf().files().size();
         print();
-        EXPECT_EQ(printers.pdf().files().size(), 1u);
-        if (printers.pdf().files().empty()) return {};
-        const auto pdf = printers.pdf().files()[0];
+        EXPECT_EQ(printers.pdf().files().size(), before + 1);
+        if (printers.pdf().files().size() == before) return {};
+        const auto pdf = printers.pdf().files().back();
         int status = -1;
         run("qpdf --check " + quote(pdf) + " >/dev/null 2>&1", &status);
         EXPECT_EQ(status, 0);
-        return run("pdftotext -layout -fixed 5.4 " + quote(pdf) + " -");
+        return run("pdftotext -layout -fixed " + std::to_string(0.6 * size) + " " + quote(pdf) + " -");
     }
 };
 
@@ -72,22 +74,8 @@ TEST_F(NDDailyPdfTest, FortyActionsMakeASoundPdfWithTheirColumnsInLine) {
     testing::NDAction reminder{Jan(15), "Remainder", "CHENNAI", "ZNP01", 3};
     reminder.referenceNo = 109999;
     addAction(reminder);
-    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
-    printing::RegisterLoginPaperForms(printers);
-    openFromMenu("MNU_NONDELIVERY_DAILY_REPORT", "frmNDDailyReport", [&](ui::Form&) {
-        driver.setDate("dtpDate", At(Jan(15)));
-        driver.press(ui::key::Return);
-        driver.click("cmdPrint");
-    });
-    ASSERT_EQ(printers.pdf().files().size(), 1u);
-    const auto pdf = printers.pdf().files()[0];
-    int status = -1;
-    run("qpdf --check " + quote(pdf) + " >/dev/null 2>&1", &status);
-    EXPECT_EQ(status, 0);
-
-    // The report prints at 9 points, the size at which a full page stands
-    // on its sheet: a character is 0.6 of that wide.
-    const std::string text = run("pdftotext -layout -fixed 5.4 " + quote(pdf) + " -");
+    const std::string text =
+        printedText("MNU_NONDELIVERY_DAILY_REPORT", "frmNDDailyReport", [&] { driver.click("cmdPrint"); });
     const std::vector<std::string> captions = linesWith(text, "Ref.No");
     ASSERT_EQ(captions.size(), 4u) << text;
     const std::string& heading = captions[0];
@@ -119,7 +107,8 @@ TEST_F(NDDailyPdfTest, FortyMisroutesFillTheirHundredAndThirtySixColumns) {
         addAction(a);
     }
     transaction.commit();
-    const std::string text = printedText("MNU_MISROUTE_DAILY_REPORT", "frmDailyReport");
+    const std::string text =
+        printedText("MNU_MISROUTE_DAILY_REPORT", "frmDailyReport", [&] { driver.click("cmdPrint"); });
     const std::vector<std::string> captions = linesWith(text, "Ref.No");
     ASSERT_EQ(captions.size(), 4u) << text;
     const std::size_t left = captions[0].find("S.No");
@@ -145,7 +134,10 @@ TEST_F(NDDailyPdfTest, FortyEntriesWithoutAPendingDocumentLineUpUnderTheirCaptio
     testing::NDAction reminder{Jan(15), "Remainder", "MADURAI", "ZNP01", 3};
     reminder.referenceNo = 109999;
     addAction(reminder);
-    const std::string text = printedText("mnu_NonDelPendingMisMatch_Report", "frmNonDelPendingMismatchReport", true);
+    const std::string text = printedText("mnu_NonDelPendingMisMatch_Report", "frmNonDelPendingMismatchReport", [&] {
+        driver.press(ui::key::Return);
+        driver.click("cmdPrint");
+    });
     const std::vector<std::string> captions = linesWith(text, "Ref.No");
     ASSERT_EQ(captions.size(), 4u) << text;
     const std::string& heading = captions[0];
@@ -162,6 +154,46 @@ TEST_F(NDDailyPdfTest, FortyEntriesWithoutAPendingDocumentLineUpUnderTheirCaptio
     EXPECT_EQ(heading.find("BCode") + 5 - left, 134u) << text;
     EXPECT_EQ(linesWith(text, "Print Out Time :").size(), 1u) << text;
     EXPECT_EQ(linesWith(text, "Page No: 4").size(), 1u) << text;
+}
+
+TEST_F(NDDailyPdfTest, TheMisrouteReportsPrintSoundFilesWithTheirColumnsInLine) {
+    common::gMainBranchPhone = "0431-2400100";
+    addManifestLines(Jan(15), "MISROUTE", 40);
+    addActions(Jan(15), 39);
+    testing::NDAction reminder{Jan(15), "Remainder", "CHENNAI", "ZNP01", 3};
+    reminder.referenceNo = 109999;
+    addAction(reminder);
+    const auto previewAndPrint = [&] {
+        driver.click("cmdShow");
+        driver.press(ui::key::Return);
+        driver.click("cmdPrint");
+    };
+
+    const std::string entries = printedText("mnu_NDVsManifest_Report", "frmMisrouteReport", previewAndPrint);
+    const std::vector<std::string> captions = linesWith(entries, "Ref.No");
+    ASSERT_EQ(captions.size(), 4u) << entries;
+    const std::string& heading = captions[0];
+    const std::size_t left = heading.find("S.No");
+    const std::vector<std::string> last = linesWith(entries, "109999");
+    ASSERT_EQ(last.size(), 1u) << entries;
+    for (const Column c : {Column{"Ref.No", "109999"}, Column{"Con.No", "609999"}, Column{"Destination", "CHENNAI"},
+                           Column{"B.Date", "10-Jan-25"}, Column{"Consignor", "SENDER"},
+                           Column{"Consignee", "RECEIVER"}, Column{"Reason", "DL"}, Column{"Re.No", "3 "},
+                           Column{"Status", "Remainder"}, Column{"BCode", "ZNP01"}}) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(last[0].find(c.value), heading.find(c.caption)) << entries;
+    }
+    EXPECT_EQ(heading.find("BCode") + 5 - left, 136u) << entries;
+    EXPECT_EQ(linesWith(entries, "Phone : 0431-2400100").size(), 4u) << entries;
+
+    printers.setCurrent(kPrinter);
+    const std::string lines = printedText("mnu_ManifestVsND_Report", "frmMisrouteReport", previewAndPrint);
+    const std::vector<std::string> titles = linesWith(lines, "ManifestNo");
+    ASSERT_EQ(titles.size(), 2u) << lines;
+    const std::vector<std::string> fortieth = linesWith(lines, "70040");
+    ASSERT_EQ(fortieth.size(), 1u) << lines;
+    expectColumns(fortieth[0], titles[0].find("S.No."), {{"40", 2}, {"11", 9}, {"70040", 22}, {"MAA", 51}}, lines);
+    EXPECT_EQ(fortieth[0].find("MAA") - titles[0].find("Origin"), 3u) << lines;
 }
 
 } // namespace
