@@ -95,23 +95,15 @@ frmMisrouteReport::frmMisrouteReport(ui::Application& app, gfx::Printers& printe
       cmdReprint(add<ui::CommandButton>("cmdReprint")),
       cmdExit(add<ui::CommandButton>("cmdExit")),
       msgMisroute(add<ui::FlexGrid>("msgMisroute")),
-      fraReprint(add<ui::Frame>("fraReprint")),
-      lblReprintTitle(add<ui::Label>("lblReprintTitle")),
-      lblStartPgNo(add<ui::Label>("lblStartPgNo")),
-      txtStartPageNo(add<ui::TextBox>("txtStartPageNo")),
-      lblEndPgNo(add<ui::Label>("lblEndPgNo")),
-      txtEndPageNo(add<ui::TextBox>("txtEndPageNo")),
-      cmdFraReprint(add<ui::CommandButton>("cmdFraReprint")),
-      cmdCancel(add<ui::CommandButton>("cmdCancel")),
-      list_(app, printers, dtpDate),
-      pageBoxes_(app, txtStartPageNo, txtEndPageNo, cmdFraReprint) {
+      reprintFrame(*this, app, 3000, 2040),
+      list_(app, printers, dtpDate) {
     build();
     onLoad = [this] {
         loadBackground();
         setToday({&dtpDate});
         cmdShow.setEnabled(false);
         cmdPrint.setEnabled(false);
-        fraReprint.setVisible(false);
+        reprintFrame.fraReprint.setVisible(false);
     };
     onActivate = [this] {
         layOutMode();
@@ -134,9 +126,9 @@ frmMisrouteReport::frmMisrouteReport(ui::Application& app, gfx::Printers& printe
     cmdShow.onClick = [this] { preview(); };
     cmdPrint.onClick = [this] { print(); };
     cmdReprint.onClick = [this] { reprint(); };
-    cmdFraReprint.onClick = [this] { printRange(); };
-    cmdCancel.onClick = [this] {
-        fraReprint.setVisible(false);
+    reprintFrame.cmdFraReprint.onClick = [this] { printRange(); };
+    reprintFrame.cmdCancel.onClick = [this] {
+        reprintFrame.fraReprint.setVisible(false);
         dtpDate.setFocus();
     };
     cmdExit.onClick = [this] { unload(); };
@@ -158,25 +150,8 @@ void frmMisrouteReport::build() {
         left += 1155;
     }
     msgMisroute.move(90, 720, kEntriesWidth - 240, 6810);
-    fraReprint.move(3000, 2040, 4800, 2520);
-    lblReprintTitle.setCaption("Reprint");
-    lblReprintTitle.setFontBold(true);
-    lblStartPgNo.setCaption("Start Page No");
-    lblEndPgNo.setCaption("End Page No");
-    cmdFraReprint.setCaption("Pr&int");
-    cmdCancel.setCaption("&Cancel");
-    for (ui::Control* inside : std::initializer_list<ui::Control*>{
-             &lblReprintTitle, &lblStartPgNo, &txtStartPageNo, &lblEndPgNo, &txtEndPageNo, &cmdFraReprint, &cmdCancel})
-        inside->setContainer(&fraReprint);
-    lblReprintTitle.move(1920, 180, 1000, 300);
-    lblStartPgNo.move(600, 660, 1500, 300);
-    txtStartPageNo.move(2400, 600, 1200, 360);
-    lblEndPgNo.move(600, 1140, 1500, 300);
-    txtEndPageNo.move(2400, 1080, 1200, 360);
-    cmdFraReprint.move(960, 1740, 1215, 450);
-    cmdCancel.move(2520, 1740, 1215, 450);
-    ui::SetTabOrder({&cmdPrint, &dtpDate, &cmdShow, &msgMisroute, &cmdReprint, &cmdExit, &txtStartPageNo,
-                     &txtEndPageNo, &cmdFraReprint, &cmdCancel});
+    ui::SetTabOrder({&cmdPrint, &dtpDate, &cmdShow, &msgMisroute, &cmdReprint, &cmdExit, &reprintFrame.txtStartPageNo,
+                     &reprintFrame.txtEndPageNo, &reprintFrame.cmdFraReprint, &reprintFrame.cmdCancel});
 }
 
 bool frmMisrouteReport::manifestMode() const { return gMismatchKind == "Manifest"; }
@@ -324,14 +299,14 @@ void frmMisrouteReport::reprint() {
         }
         std::optional<db::Recordset> rows = register_.GetDestination("tab_NonDelivery", "NDDate", dateOf(dtpDate));
         const long long count = rows ? static_cast<long long>(rows->recordCount()) : 0;
-        fraReprint.setVisible(true);
-        cmdFraReprint.setEnabled(false);
-        pageBoxes_.open(list_.countPages(count, kEntries_));
+        reprintFrame.fraReprint.setVisible(true);
+        reprintFrame.cmdFraReprint.setEnabled(false);
+        reprintFrame.boxes.open(list_.countPages(count, kEntries_));
     });
 }
 
 void frmMisrouteReport::printRange() {
-    const std::optional<printing::PageRange> asked = pageBoxes_.range();
+    const std::optional<printing::PageRange> asked = reprintFrame.boxes.range();
     if (!asked) return;
     const NDPrintout& printout = NDPrintoutOf(kForm, "Reprint");
     const bool printed =
@@ -342,7 +317,7 @@ void frmMisrouteReport::printRange() {
                                        list_.rangeOf(*asked), true);
         });
     if (!printed) return;
-    fraReprint.setVisible(false);
+    reprintFrame.fraReprint.setVisible(false);
     dtpDate.setFocus();
 }
 

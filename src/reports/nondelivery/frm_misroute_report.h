@@ -7,10 +7,9 @@
 // the day ("NonDel"), printed twelve to a page on "VKM3", with any range of
 // the pages of all the day's entries printed again on "VKM4".
 
-#include "platform/ui/text_box.h"
-#include "reports/frame/page_range.h"
 #include "reports/frame/report_screen.h"
 #include "reports/nondelivery/nd_register_list.h"
+#include "reports/nondelivery/nd_reprint_frame.h"
 
 namespace despatchly::reports {
 
@@ -31,14 +30,7 @@ public:
     ui::CommandButton& cmdReprint;
     ui::CommandButton& cmdExit;
     ui::FlexGrid& msgMisroute;
-    ui::Frame& fraReprint;
-    ui::Label& lblReprintTitle;
-    ui::Label& lblStartPgNo;
-    ui::TextBox& txtStartPageNo;
-    ui::Label& lblEndPgNo;
-    ui::TextBox& txtEndPageNo;
-    ui::CommandButton& cmdFraReprint;
-    ui::CommandButton& cmdCancel;
+    ReprintFrame reprintFrame;
 
 private:
     void build();
@@ -55,7 +47,6 @@ private:
     db::Params day() const;
 
     NDRegisterList list_;
-    PageRangeBoxes pageBoxes_;
 };
 
 } // namespace despatchly::reports

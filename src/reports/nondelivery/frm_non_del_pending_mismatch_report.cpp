@@ -97,7 +97,8 @@ frmNonDelPendingMismatchReport::frmNonDelPendingMismatchReport(ui::Application& 
     cboBranchCode.move(3600, 960, 1800, 360);
     msgScreen.move(0, 375, 11340, 7350);
     ui::SetTabOrder({&dtpDate, &cboBranchCode, &cmdScreen, &cmdPrint, &cmdReprint, &cmdExit, &msgScreen,
-                     &txtStartPageNo, &txtEndPageNo, &cmdFraReprint, &cmdCancel});
+                     &reprintFrame.txtStartPageNo, &reprintFrame.txtEndPageNo, &reprintFrame.cmdFraReprint,
+                     &reprintFrame.cmdCancel});
     OnKeyDown(cboBranchCode, {{ui::key::Return,
                                [this] {
                                    cmdScreen.setEnabled(true);

@@ -25,21 +25,13 @@ NDRegisterScreen::NDRegisterScreen(ui::Application& app, gfx::Printers& printers
       cmdPrint(add<ui::CommandButton>("cmdPrint")),
       cmdReprint(add<ui::CommandButton>("cmdReprint")),
       cmdExit(add<ui::CommandButton>("cmdExit")),
-      fraReprint(add<ui::Frame>("fraReprint")),
-      lblReprintTitle(add<ui::Label>("lblReprintTitle")),
-      lblStartPgNo(add<ui::Label>("lblStartPgNo")),
-      txtStartPageNo(add<ui::TextBox>("txtStartPageNo")),
-      lblEndPgNo(add<ui::Label>("lblEndPgNo")),
-      txtEndPageNo(add<ui::TextBox>("txtEndPageNo")),
-      cmdFraReprint(add<ui::CommandButton>("cmdFraReprint")),
-      cmdCancel(add<ui::CommandButton>("cmdCancel")),
-      list_(app, printers, dtpDate),
-      pageBoxes_(app, txtStartPageNo, txtEndPageNo, cmdFraReprint) {
+      reprintFrame(*this, app, 1020, 2280),
+      list_(app, printers, dtpDate) {
     onLoad = [this] {
         loadBackground();
         setToday({&dtpDate});
         smallWindow();
-        fraReprint.setVisible(false);
+        reprintFrame.fraReprint.setVisible(false);
         cmdScreen.setEnabled(false);
         cmdPrint.setEnabled(false);
         msgScreen.setVisible(false);
@@ -54,9 +46,9 @@ NDRegisterScreen::NDRegisterScreen(ui::Application& app, gfx::Printers& printers
     cmdScreen.onClick = [this] { guarded([this] { showList(); }); };
     cmdPrint.onClick = [this] { print(); };
     cmdReprint.onClick = [this] { reprint(); };
-    cmdFraReprint.onClick = [this] { printRange(); };
-    cmdCancel.onClick = [this] {
-        fraReprint.setVisible(false);
+    reprintFrame.cmdFraReprint.onClick = [this] { printRange(); };
+    reprintFrame.cmdCancel.onClick = [this] {
+        reprintFrame.fraReprint.setVisible(false);
         dtpDate.setFocus();
     };
     cmdExit.onClick = [this] { unload(); };
@@ -82,27 +74,11 @@ void NDRegisterScreen::build(const char* caption, std::initializer_list<ui::Comm
     cmdPrint.setCaption("&Print");
     cmdReprint.setCaption("&Reprint");
     cmdExit.setCaption("E&xit");
-    fraReprint.move(1020, 2280, 4800, 2520);
-    lblReprintTitle.setCaption("Reprint");
-    lblReprintTitle.setFontBold(true);
-    lblStartPgNo.setCaption("Start Page No");
-    lblEndPgNo.setCaption("End Page No");
-    cmdFraReprint.setCaption("Pr&int");
-    cmdCancel.setCaption("&Cancel");
-    for (ui::Control* inside : std::initializer_list<ui::Control*>{
-             &lblReprintTitle, &lblStartPgNo, &txtStartPageNo, &lblEndPgNo, &txtEndPageNo, &cmdFraReprint, &cmdCancel})
-        inside->setContainer(&fraReprint);
-    lblReprintTitle.move(1920, 180, 1000, 300);
-    lblStartPgNo.move(600, 660, 1500, 300);
-    txtStartPageNo.move(2400, 600, 1200, 360);
-    lblEndPgNo.move(600, 1140, 1500, 300);
-    txtEndPageNo.move(2400, 1080, 1200, 360);
-    cmdFraReprint.move(960, 1740, 1215, 450);
-    cmdCancel.move(2520, 1740, 1215, 450);
     msgScreen.move(120, 720, kListWidth - 360, kListHeight - 1320);
     std::vector<ui::Control*> order = {&dtpDate};
     order.insert(order.end(), buttons.begin(), buttons.end());
-    order.insert(order.end(), {&msgScreen, &txtStartPageNo, &txtEndPageNo, &cmdFraReprint, &cmdCancel});
+    order.insert(order.end(), {&msgScreen, &reprintFrame.txtStartPageNo, &reprintFrame.txtEndPageNo,
+                               &reprintFrame.cmdFraReprint, &reprintFrame.cmdCancel});
     ui::SetTabOrder(order);
 }
 
@@ -177,20 +153,20 @@ void NDRegisterScreen::reprint() {
         std::optional<db::Recordset> rows = actions();
         const long long count = rows ? static_cast<long long>(rows->recordCount()) : 0;
         rows.reset();
-        fraReprint.setVisible(true);
-        cmdFraReprint.setEnabled(false);
-        pageBoxes_.open(list_.countPages(count, layout()));
+        reprintFrame.fraReprint.setVisible(true);
+        reprintFrame.cmdFraReprint.setEnabled(false);
+        reprintFrame.boxes.open(list_.countPages(count, layout()));
     });
 }
 
 void NDRegisterScreen::printRange() {
-    const std::optional<printing::PageRange> asked = pageBoxes_.range();
+    const std::optional<printing::PageRange> asked = reprintFrame.boxes.range();
     if (!asked) return;
     const printing::PageRange range = list_.rangeOf(*asked);
     const bool printed = runPrint("", ConventionErrors(app(), printout(true).convention), {false, "cmdExit"},
                                   [&](TextPrint& out) { return printList(out, range, true); });
     if (!printed) return;
-    fraReprint.setVisible(false);
+    reprintFrame.fraReprint.setVisible(false);
     afterRange().setFocus();
 }
 

@@ -9,10 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/text_box.h"
-#include "reports/frame/page_range.h"
 #include "reports/frame/report_screen.h"
 #include "reports/nondelivery/nd_register_list.h"
+#include "reports/nondelivery/nd_reprint_frame.h"
 #include "reports/nondelivery/nd_print_conventions.h"
 
 namespace despatchly::reports {
@@ -30,14 +29,7 @@ public:
     ui::CommandButton& cmdPrint;
     ui::CommandButton& cmdReprint;
     ui::CommandButton& cmdExit;
-    ui::Frame& fraReprint;
-    ui::Label& lblReprintTitle;
-    ui::Label& lblStartPgNo;
-    ui::TextBox& txtStartPageNo;
-    ui::Label& lblEndPgNo;
-    ui::TextBox& txtEndPageNo;
-    ui::CommandButton& cmdFraReprint;
-    ui::CommandButton& cmdCancel;
+    ReprintFrame reprintFrame;
 
 protected:
     // The button a list's keys and clicks start from.
@@ -81,7 +73,6 @@ private:
     bool printList(printing::TextPrint& out, printing::PageRange range, bool reprint);
 
     NDRegisterList list_;
-    PageRangeBoxes pageBoxes_;
     std::optional<std::chrono::local_days> shownDay_;
 };
 
