@@ -19,13 +19,13 @@ namespace {
 using namespace std::chrono;
 using testing::NDAction;
 using testing::NDReportStation;
+using testing::blanks;
+using testing::kMargin;
 using Pages = testing::ReportPages;
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 constexpr const char* kItem = "MNU_NONDELIVERY_DAILY_REPORT";
 constexpr const char* kForm = "frmNDDailyReport";
-const std::string kMargin = "  ";
 const std::string kDashes = kMargin + std::string(136, '-');
 const std::string kCaptions = kMargin + "S.No" + blanks(1) + "Ref.No" + blanks(2) + "Con.No" + blanks(7) +
                               "Destination" + blanks(5) + "B.Date" + blanks(6) + "Consignor " + blanks(17) +

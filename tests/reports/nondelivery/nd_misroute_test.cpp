@@ -18,22 +18,17 @@ namespace {
 using namespace std::chrono;
 using testing::NDAction;
 using testing::NDReportStation;
+using testing::blanks;
+using testing::kMargin;
+using testing::right;
+using testing::trimmed;
 using Pages = testing::ReportPages;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kManifestItem = "mnu_ManifestVsND_Report";
 constexpr const char* kEntriesItem = "mnu_NDVsManifest_Report";
 constexpr const char* kForm = "frmMisrouteReport";
-const std::string kMargin = "  ";
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string right(const std::string& text, int width) {
-    return blanks(width - static_cast<int>(text.size())) + text;
-}
-std::string trimmed(std::string line) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
-}
 
 struct NDMisrouteTest : ::testing::Test, NDReportStation {
     NDMisrouteTest() { common::gMainBranchPhone = "0431-2400100"; }

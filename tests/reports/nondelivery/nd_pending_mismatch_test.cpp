@@ -19,15 +19,15 @@ namespace {
 using namespace std::chrono;
 using testing::NDAction;
 using testing::NDReportStation;
+using testing::blanks;
+using testing::kMargin;
 using Pages = testing::ReportPages;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kItem = "mnu_NonDelPendingMisMatch_Report";
 constexpr const char* kForm = "frmNonDelPendingMismatchReport";
-const std::string kMargin = "  ";
 const std::string kRule = kMargin + std::string(134, '-');
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 struct NDPendingMismatchTest : ::testing::Test, NDReportStation {
     NDPendingMismatchTest() {

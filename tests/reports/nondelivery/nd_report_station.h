@@ -28,6 +28,24 @@ struct NDAction {
 
 using ReportPages = std::vector<std::vector<std::string>>;
 
+// The laser style's margin before every printed line.
+inline const std::string kMargin = "  ";
+inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+// A text in a field of `width`: padded after it, or cut to its first
+// characters; or padded before it.
+inline std::string left(const std::string& text, int width) {
+    return text.size() >= static_cast<std::size_t>(width) ? text.substr(0, static_cast<std::size_t>(width))
+                                                          : text + blanks(width - static_cast<int>(text.size()));
+}
+inline std::string right(const std::string& text, int width) {
+    return blanks(width - static_cast<int>(text.size())) + text;
+}
+// A line as a page shows it, without its trailing blanks.
+inline std::string trimmed(std::string line) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
 class NDReportStation : public ReportStation {
 public:
     NDReportStation();

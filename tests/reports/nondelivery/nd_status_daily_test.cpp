@@ -21,24 +21,16 @@ namespace {
 using namespace std::chrono;
 using testing::NDAction;
 using testing::NDReportStation;
+using testing::blanks;
+using testing::kMargin;
+using testing::left;
+using testing::right;
+using testing::trimmed;
 using Pages = testing::ReportPages;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kForm = "frmDailyReport";
-const std::string kMargin = "  ";
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string left(const std::string& text, int width) {
-    return text.size() >= static_cast<std::size_t>(width) ? text.substr(0, static_cast<std::size_t>(width))
-                                                          : text + blanks(width - static_cast<int>(text.size()));
-}
-std::string right(const std::string& text, int width) {
-    return blanks(width - static_cast<int>(text.size())) + text;
-}
-std::string trimmed(std::string line) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
-}
 
 // One status's report as a user meets it: the menu item, the grid's
 // heading, the printed title, captions and first line of an action, and
