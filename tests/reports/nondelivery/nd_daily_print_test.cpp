@@ -392,11 +392,8 @@ TEST_F(NDDailyPrintTest, PrinterFailuresOfPrintAndOfTheRangeGetTheirOwnMessages)
         failing.failure = gfx::PrintError::notAvailable("Failing Printer is not available", c.number);
         onDay(Jan(15), [&] {
             clickPrint(c.range);
-            ASSERT_EQ(driver.messages().size(), 1u);
-            EXPECT_EQ(driver.messages()[0].box.prompt,
-                      c.prompt.empty() ? "484   " + std::string(failing.failure->what()) : c.prompt);
-            EXPECT_EQ(driver.messages()[0].box.icon, c.icon);
-            EXPECT_EQ(driver.messages()[0].box.title, c.title);
+            expectTold(c.prompt.empty() ? "484   " + std::string(failing.failure->what()) : c.prompt, c.icon,
+                       c.title);
             EXPECT_EQ(driver.focusedName(), "cmdExit");
             EXPECT_EQ(driver.control("fraReprint").visible(), c.range);
         });

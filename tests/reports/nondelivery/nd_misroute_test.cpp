@@ -317,11 +317,8 @@ TEST_F(NDMisrouteTest, PrinterFailuresOfThePrintoutAndTheRangeAreToldAndLeaveNoJ
         preview(kEntriesItem, [&](ui::Form&) {
             driver.press(ui::key::Return);
             clickPrint(c.range);
-            ASSERT_EQ(driver.messages().size(), 1u);
-            EXPECT_EQ(driver.messages()[0].box.prompt,
-                      c.prompt.empty() ? "484   " + std::string(failing.failure->what()) : c.prompt);
-            EXPECT_EQ(driver.messages()[0].box.icon, c.icon);
-            EXPECT_EQ(driver.messages()[0].box.title, c.title);
+            expectTold(c.prompt.empty() ? "484   " + std::string(failing.failure->what()) : c.prompt, c.icon,
+                       c.title);
             EXPECT_EQ(driver.control("fraReprint").visible(), c.range);
             EXPECT_EQ(driver.control("cmdPrint").enabled(), c.range);
         });

@@ -291,11 +291,8 @@ TEST_F(NDPendingMismatchTest, PrinterFailuresAreToldAndLeaveNoJob) {
         onBranch("", [&](ui::Form&) {
             clickPrint(c.range);
             if (c.told) {
-                ASSERT_EQ(driver.messages().size(), 1u);
-                EXPECT_EQ(driver.messages()[0].box.prompt,
-                          "Printer not Connected Properly.Please, Contact Your Administrator.");
-                EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
-                EXPECT_EQ(driver.messages()[0].box.title, "Printer Error");
+                expectTold("Printer not Connected Properly.Please, Contact Your Administrator.", ui::MsgIcon::Critical,
+                           "Printer Error");
             } else {
                 EXPECT_TRUE(driver.messages().empty());
             }

@@ -4,6 +4,8 @@
 #include "platform/db/connection.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text_box.h"
+
+#include <gtest/gtest.h>
 #include "reports/nondelivery/nondelivery_report_screens.h"
 
 namespace despatchly::testing {
@@ -112,6 +114,13 @@ FailingPrinter& NDReportStation::useFailingPrinter() {
         printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
     printers.setCurrent("Failing Printer");
     return failing;
+}
+
+void NDReportStation::expectTold(const std::string& prompt, ui::MsgIcon icon, const std::string& title) const {
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].box.prompt, prompt);
+    EXPECT_EQ(driver.messages()[0].box.icon, icon);
+    EXPECT_EQ(driver.messages()[0].box.title, title);
 }
 
 ReportPages NDReportStation::reportPages() const {

@@ -73,6 +73,8 @@ public:
     void clickPrint(bool range);
     // A failing printer, made the current one.
     FailingPrinter& useFailingPrinter();
+    // The last step told exactly this, in this message box.
+    void expectTold(const std::string& prompt, ui::MsgIcon icon, const std::string& title) const;
     // The report's own pages of the last job: each begins with the two
     // empty lines before its "Page No:" line, whatever sheets it ran over.
     ReportPages reportPages() const;

@@ -304,11 +304,9 @@ TEST_F(NDStatusDailyTest, PrinterFailuresAreToldAsTheStatusAnswersThemAndLeaveNo
                 const bool told = !(range && number == 484 && std::string(s.status) == "Remainder");
                 onDay(s.item, kForm, Jan(15), [&] {
                     clickPrint(range);
-                    ASSERT_EQ(driver.messages().size(), 1u);
-                    const auto& box = driver.messages()[0].box;
-                    EXPECT_EQ(box.prompt, told ? notConnected : "484   " + std::string(failing.failure->what()));
-                    EXPECT_EQ(box.icon, told ? ui::MsgIcon::Critical : ui::MsgIcon::Information);
-                    EXPECT_EQ(box.title, told ? "Printer Error" : "Error");
+                    expectTold(told ? notConnected : "484   " + std::string(failing.failure->what()),
+                               told ? ui::MsgIcon::Critical : ui::MsgIcon::Information,
+                               told ? "Printer Error" : "Error");
                     EXPECT_EQ(driver.focusedName(), "cmdExit");
                     EXPECT_EQ(driver.control("fraReprint").visible(), range);
                 });
