@@ -32,18 +32,17 @@ constexpr int kManifestLinesPerPage = 39;
 constexpr int kManifestRule = 65;
 constexpr double kManifestGap = 60;
 
-// The misrouted manifest lines of the day (?, ? the status) whose
-// consignment has no non-delivery entry of the day (?).
+// The manifest lines of the day (?) without a non-delivery entry of the day
+// (?) that are misrouted (? the status).
 constexpr const char* kManifestLines =
-    "SELECT m.ManifestNo, m.SerialNo, m.ConsignmentNo, m.Origin FROM Run_Manifest m"
-    " WHERE m.ManifestDate = ? AND m.Status = ?"
+    "SELECT m.ManifestNo, m.SerialNo, m.ConsignmentNo, m.Origin FROM Run_Manifest m WHERE m.ManifestDate = ?"
     " AND NOT EXISTS (SELECT 1 FROM tab_NonDelivery n WHERE n.NDDate = ? AND n.ConsignNo = m.ConsignmentNo)"
-    " ORDER BY m.ManifestNo, m.Origin, m.ConsignmentNo";
-// The entries of the day (?) whose consignment is on no misrouted manifest
-// line (? the status) of the day (?).
+    " AND m.Status = ? ORDER BY m.ManifestNo, m.Origin, m.ConsignmentNo";
+// The entries of the day (?) whose consignment is on no manifest line of the
+// day (?) that is misrouted (? the status).
 constexpr const char* kEntries =
     "SELECT n.* FROM tab_NonDelivery n WHERE n.NDDate = ?"
-    " AND NOT EXISTS (SELECT 1 FROM Run_Manifest m WHERE m.Status = ? AND m.ManifestDate = ?"
+    " AND NOT EXISTS (SELECT 1 FROM Run_Manifest m WHERE m.ManifestDate = ? AND m.Status = ?"
     " AND m.ConsignmentNo = n.ConsignNo)"
     " ORDER BY n.BranchCode, n.Destination, n.ConsignNo";
 
@@ -66,17 +65,17 @@ const std::array<RegisterColumn, 12> kEntryColumns = {{
     {{"Branch Code", 1000}, CellAlign::LeftCenter, true, ColumnOrDash<kBranchCode>},
 }};
 
-const RegisterLayout kEntries_ = {kEntryColumns,
-                                  "NON DELIVERY DOCS VS INCOMING MANIFEST REPORT",
-                                  kWideCaptions,
-                                  WideActionLine(),
-                                  54,
-                                  26,
-                                  30,
-                                  136,
-                                  RegisterClosing::HeaderOnly,
-                                  RegisterHeading::PhoneAndTitleAtMargin,
-                                  70};
+const RegisterLayout kEntryLayout = {kEntryColumns,
+                                     "NON DELIVERY DOCS VS INCOMING MANIFEST REPORT",
+                                     kWideCaptions,
+                                     WideActionLine(),
+                                     54,
+                                     26,
+                                     30,
+                                     136,
+                                     RegisterClosing::HeaderOnly,
+                                     RegisterHeading::PhoneAndTitleAtMargin,
+                                     70};
 
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -166,9 +165,10 @@ void frmMisrouteReport::layOutMode() {
     if (manifest) setLeft(1500);
 }
 
+// The day twice and the misrouted status, as both lists take them.
 db::Params frmMisrouteReport::day() const {
     const db::DateTime date = dateOf(dtpDate);
-    return {date, kMisroute, date};
+    return {date, date, kMisroute};
 }
 
 void frmMisrouteReport::noRows(const char* message, ui::MsgIcon icon) {
@@ -180,7 +180,7 @@ void frmMisrouteReport::noRows(const char* message, ui::MsgIcon icon) {
 void frmMisrouteReport::FlexGridFormat() { LayoutGrid(msgMisroute, kManifestColumns); }
 
 void frmMisrouteReport::Grid_Settings() {
-    list_.layOut(msgMisroute, kEntries_);
+    list_.layOut(msgMisroute, kEntryLayout);
     msgMisroute.setFontSize(8);
 }
 
@@ -196,8 +196,7 @@ void frmMisrouteReport::preview() {
 
 void frmMisrouteReport::showManifestLines() {
     FlexGridFormat();
-    const db::DateTime date = dateOf(dtpDate);
-    const db::Recordset rows = gMainConnection->query(kManifestLines, {date, kMisroute, date});
+    const db::Recordset rows = gMainConnection->query(kManifestLines, day());
     if (rows.eof()) {
         noRows("No Mistroute Records Found .....    ", ui::MsgIcon::Information);
         return;
@@ -216,7 +215,7 @@ void frmMisrouteReport::showEntries() {
         return;
     }
     Grid_Settings();
-    list_.fill(msgMisroute, kEntries_, rows);
+    list_.fill(msgMisroute, kEntryLayout, rows);
     msgMisroute.setVisible(true);
     msgMisroute.setFocus();
 }
@@ -225,12 +224,13 @@ void frmMisrouteReport::print() {
     cmdPrint.setEnabled(false);
     const NDPrintout& printout = NDPrintoutOf(kForm, "Print");
     bool printed = false;
-    runPrint("", ConventionErrors(app(), printout.convention), {}, [&](TextPrint& out) {
+    runPrint("", ConventionErrors(app(), printout.convention), {}, [&](TextPrint &out) {
         if (manifestMode()) {
             printed = printManifestLines(out);
             return printed;
         }
-        printed = list_.print(out, kEntries_, gMainConnection->query(kEntries, day()), printout.paperForm, {}, false);
+        printed =
+            list_.print(out, kEntryLayout, gMainConnection->query(kEntries, day()), printout.paperForm, {}, false);
         return printed;
     });
     if (printed) (manifestMode() ? static_cast<ui::Control&>(dtpDate) : cmdExit).setFocus();
@@ -259,8 +259,7 @@ void frmMisrouteReport::PrnHeader(TextPrint& out, int pageNo) {
 }
 
 bool frmMisrouteReport::printManifestLines(TextPrint& out) {
-    const db::DateTime date = dateOf(dtpDate);
-    const db::Recordset rows = gMainConnection->query(kManifestLines, {date, kMisroute, date});
+    const db::Recordset rows = gMainConnection->query(kManifestLines, day());
     if (rows.eof()) {
         app().msgBox("No misroute Records Found", ui::MsgIcon::Information, gCompanyName);
         dtpDate.setFocus();
@@ -301,7 +300,7 @@ void frmMisrouteReport::reprint() {
         const long long count = rows ? static_cast<long long>(rows->recordCount()) : 0;
         reprintFrame.fraReprint.setVisible(true);
         reprintFrame.cmdFraReprint.setEnabled(false);
-        reprintFrame.boxes.open(list_.countPages(count, kEntries_));
+        reprintFrame.boxes.open(list_.countPages(count, kEntryLayout));
     });
 }
 
@@ -313,7 +312,7 @@ void frmMisrouteReport::printRange() {
         runPrint("", ConventionErrors(app(), printout.convention), {false, "cmdExit"}, [&](TextPrint& out) {
             std::optional<db::Recordset> rows = nondelivery::gNonDelivery().GetDestination(
                 "tab_NonDelivery", "NDDate", dateOf(dtpDate), "", "BranchCode,ReferenceNo");
-            return rows && list_.print(out, kEntries_, std::move(*rows), printout.paperForm,
+            return rows && list_.print(out, kEntryLayout, std::move(*rows), printout.paperForm,
                                        list_.rangeOf(*asked), true);
         });
     if (!printed) return;

@@ -22,9 +22,10 @@ void RegisterNonDeliveryReportScreens() {
             return std::make_unique<frmNonDelPendingMismatchReport>(context.app, context.printers,
                                                                     context.programFolder);
         });
-    shell::ScreenRegistry::Register("frmMisrouteReport", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return std::make_unique<frmMisrouteReport>(context.app, context.printers, context.programFolder);
-    });
+    shell::ScreenRegistry::Register(
+        "frmMisrouteReport", [](shell::ScreenContext &context) -> std::unique_ptr<ui::Form> {
+            return std::make_unique<frmMisrouteReport>(context.app, context.printers, context.programFolder);
+        });
 }
 
 } // namespace despatchly::reports

@@ -123,8 +123,9 @@ TEST_F(NDMisrouteTest, EachDirectionListsWhatTheOtherRegisterLacks) {
         const char* message;
         ui::MsgIcon icon;
     };
-    for (const Case& c : {Case{kManifestItem, Jan(15), "No Mistroute Records Found .....    ", ui::MsgIcon::Information},
-                          Case{kEntriesItem, Jan(17), "Misroute Records Not Found .....   ", ui::MsgIcon::Critical}}) {
+    for (const Case &c :
+         {Case{kManifestItem, Jan(15), "No Mistroute Records Found .....    ", ui::MsgIcon::Information},
+          Case{kEntriesItem, Jan(17), "Misroute Records Not Found .....   ", ui::MsgIcon::Critical}}) {
         SCOPED_TRACE(c.item);
         onDay(c.item, kForm, c.day, [&] {
             driver.clearMessages();

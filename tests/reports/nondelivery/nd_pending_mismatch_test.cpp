@@ -173,11 +173,20 @@ TEST_F(NDPendingMismatchTest, EntriesWithoutAPendingDocumentOfTheDayBeforeAreLis
     const Lines heading = {"S.No",      "Ref.No",      "Con.No", "Destination", "Booking Date",  "Consignor",
                            "Consignee", "Reason Code", "Status", "R.No",        "F.Destination", "Branch Code"};
     const Lines empty(12, "");
-    const auto entryRow = [](const char* serial, const char* reference, const char* consignNo,
-                             const char* destination, const char* from, const char* status, const char* reminder,
-                             const char* branch) {
-        return Lines{serial, reference, consignNo, destination, "10/01/2025", from, from == std::string("SENDER") ? "RECEIVER" : "",
-                     "DL",   status,    reminder,  "-",         branch};
+    const auto entryRow = [](const char *serial, const char *reference, const char *consignNo, const char *destination,
+                             const char *from, const char *status, const char *reminder, const char *branch) {
+        return Lines{serial,
+                     reference,
+                     consignNo,
+                     destination,
+                     "10/01/2025",
+                     from,
+                     from == std::string("SENDER") ? "RECEIVER" : "",
+                     "DL",
+                     status,
+                     reminder,
+                     "-",
+                     branch};
     };
     struct Case {
         std::string branch;

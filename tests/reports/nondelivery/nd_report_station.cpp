@@ -46,10 +46,10 @@ void NDReportStation::addAction(const NDAction& a) {
         "INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, "
         "FromAddr1, FromAddr2, FromAddr3, FromAddr4, ToAddr1, ToAddr2, ToAddr3, ToAddr4, ReasonCode, Status, "
         "RemainderNo, FDestination) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'DL', ?, ?, ?)",
-        {reference, day, a.consignNo != 0 ? a.consignNo : 500000 + reference, a.destination, a.branch, db::DateTime::date(2025, 1, 10),
-         textOrNull(a.from[0]), textOrNull(a.from[1]), textOrNull(a.from[2]), textOrNull(a.from[3]),
-         textOrNull(a.to[0]), textOrNull(a.to[1]), textOrNull(a.to[2]), textOrNull(a.to[3]), a.status, a.remainderNo,
-         a.fDestination});
+        {reference, day, a.consignNo != 0 ? a.consignNo : 500000 + reference, a.destination, a.branch,
+         db::DateTime::date(2025, 1, 10), textOrNull(a.from[0]), textOrNull(a.from[1]), textOrNull(a.from[2]),
+         textOrNull(a.from[3]), textOrNull(a.to[0]), textOrNull(a.to[1]), textOrNull(a.to[2]), textOrNull(a.to[3]),
+         a.status, a.remainderNo, a.fDestination});
 }
 
 void NDReportStation::addActions(std::chrono::local_days day, int count) {

@@ -61,7 +61,8 @@ const Status kStatuses[] = {
          blanks(18) + "Consignee " + blanks(18) + "Reason Code" + blanks(3) + "B.Code",
      [](int serial) {
          return right(std::to_string(serial), 3) + "  " + left("MADURAI", 16) + " " + left(consignment(serial), 12) +
-                " " + left("10-Jan-25", 10) + "  " + left("SENDER", 27) + " " + left("RECEIVER", 27) + " " + left("DL", 12) + "  B1";
+                " " + left("10-Jan-25", 10) + "  " + left("SENDER", 27) + " " + left("RECEIVER", 27) + " " +
+                left("DL", 12) + "  B1";
      },
      136},
     {"Remainder",
@@ -74,21 +75,22 @@ const Status kStatuses[] = {
          blanks(18) + "Consignee " + blanks(18) + "Reason Code" + blanks(5) + "R.No" + blanks(1) + "BCode",
      [](int serial) {
          return right(std::to_string(serial), 3) + "   " + left("MADURAI", 20) + " " + left(consignment(serial), 12) +
-                " " + left("10-Jan-25", 10) + "  " + left("SENDER", 27) + " " + left("RECEIVER", 27) + " " + left("DL", 15) + "  2   B1";
+                " " + left("10-Jan-25", 10) + "  " + left("SENDER", 27) + " " + left("RECEIVER", 27) + " " +
+                left("DL", 15) + "  2   B1";
      },
      134},
     {"Misroute",
      "MNU_MISROUTE_DAILY_REPORT",
-     {"S.No", "Destination", "Ref.No", "Con.No", "Booking Date", "Consignor", "Consignee", "Forward To",
-      "Branch Code", "Remarks", "Pieces", "Weight", "Entry Date"},
+     {"S.No", "Destination", "Ref.No", "Con.No", "Booking Date", "Consignor", "Consignee", "Forward To", "Branch Code",
+      "Remarks", "Pieces", "Weight", "Entry Date"},
      "MISROUTE DAILY REPORT",
      24,
      "S.No" + blanks(1) + "Destination" + blanks(11) + "Ref.No" + blanks(3) + "Con.No" + blanks(7) + "B.Date" +
          blanks(5) + "Consignor " + blanks(19) + "Consignee " + blanks(19) + "Forward To",
      [](int serial) {
          return " " + right(std::to_string(serial), 3) + "  " + left("MADURAI", 20) + " " +
-                left(std::to_string(100000 + serial), 8) + " " + left(consignment(serial), 12) + " " + left("10-Jan-25", 10) +
-                " " + left("SENDER", 27) + " " + left("RECEIVER", 27) + " CHENNAI";
+                left(std::to_string(100000 + serial), 8) + " " + left(consignment(serial), 12) + " " +
+                left("10-Jan-25", 10) + " " + left("SENDER", 27) + " " + left("RECEIVER", 27) + " CHENNAI";
      },
      134},
 };
@@ -179,7 +181,8 @@ TEST_F(NDStatusDailyTest, EachStatusListsItsActionsUnderItsOwnColumns) {
             "UPDATE tab_NonDelivery SET Weight = NULL, CreateDate = ? WHERE ReferenceNo = 100002",
             {db::DateTime{2025, 1, 15, 11, 0, 0}});
         onDay(s.item, kForm, Jan(15), [&] {
-            EXPECT_EQ(static_cast<ui::Label&>(driver.control("lblTitle")).caption(), std::string(s.status) + " Daily Report");
+            EXPECT_EQ(static_cast<ui::Label &>(driver.control("lblTitle")).caption(),
+                      std::string(s.status) + " Daily Report");
             driver.click("cmdScreen");
             const auto& grid = static_cast<ui::FlexGrid&>(driver.control("msgScreen"));
             EXPECT_TRUE(grid.visible());
@@ -218,7 +221,8 @@ TEST_F(NDStatusDailyTest, EachStatusListsItsActionsUnderItsOwnColumns) {
             EXPECT_EQ(grid.mergeCells(), ui::GridMerge::Free);
             EXPECT_TRUE(grid.mergeCol(0));
             EXPECT_FALSE(grid.mergeCol(5));
-            if (s.heading.size() > 9) EXPECT_EQ(grid.mergeCol(9), status == "Remainder");
+            if (s.heading.size() > 9)
+                EXPECT_EQ(grid.mergeCol(9), status == "Remainder");
 
             // The workbook takes the list's day, also after the picker
             // moved on.
