@@ -278,6 +278,30 @@ TEST_F(NDPendingMismatchTest, ThePrintoutEndsWithItsTimeAndARangeWithTheDaysSumm
     }
 }
 
+TEST_F(NDPendingMismatchTest, ASummaryCountThatFailsIsToldAndPrintsNothing) {
+    addEntries(5);
+    const std::size_t jobs = printer->jobs().size();
+    onBranch("", [&](ui::Form&) {
+        driver.click("cmdReprint");
+        enterPage("txtStartPageNo", "1");
+        enterPage("txtEndPageNo", "1");
+        // The register's counts read a month that cannot be read.
+        const std::string month = common::gMonthDatabase;
+        common::gMonthDatabase = "ZNPFEB24";
+        driver.clearMessages();
+        driver.answerDefault();
+        driver.click("cmdFraReprint");
+        common::gMonthDatabase = month;
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages()[0].box.title, "Error");
+        EXPECT_NE(driver.messages()[0].box.prompt.find("ZNPFEB24"), std::string::npos) << driver.messages()[0].box.prompt;
+        EXPECT_EQ(driver.focusedName(), "cmdExit");
+        EXPECT_TRUE(driver.control("fraReprint").visible());
+    });
+    EXPECT_EQ(printer->jobs().size(), jobs);
+    EXPECT_FALSE(printer->jobStarted());
+}
+
 TEST_F(NDPendingMismatchTest, PrinterFailuresAreToldAndLeaveNoJob) {
     testing::FailingPrinter& failing = useFailingPrinter();
     addEntries(3);
