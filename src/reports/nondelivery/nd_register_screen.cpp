@@ -95,13 +95,17 @@ void NDRegisterScreen::dateConfirmed() {
     cmdScreen.setFocus();
 }
 
-void NDRegisterScreen::gridClosed() {
-    if (smallAfterList())
+void NDRegisterScreen::windowWithoutList() {
+    if (smallAfterList()) {
         smallWindow();
-    else {
-        fixSizeCentred(width(), height());
-        centreTitle();
+        return;
     }
+    fixSizeCentred(width(), height());
+    centreTitle();
+}
+
+void NDRegisterScreen::gridClosed() {
+    windowWithoutList();
     msgScreen.setVisible(false);
     cmdPrint.setFocus();
 }
@@ -114,7 +118,7 @@ void NDRegisterScreen::Grid_Load() {
 
 void NDRegisterScreen::showList() {
     if (!hasActions(Click::Screen)) {
-        if (smallAfterList()) smallWindow();
+        windowWithoutList();
         msgScreen.setVisible(false);
         dtpDate.setFocus();
         return;

@@ -66,6 +66,8 @@ protected:
     const std::optional<std::chrono::local_days>& shownDay() const { return shownDay_; }
 
 private:
+    // The window as it stands without the list.
+    void windowWithoutList();
     void gridClosed();
     void reprint();
     void printRange();
