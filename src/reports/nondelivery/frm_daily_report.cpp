@@ -33,16 +33,15 @@ std::string entryDate(const db::Recordset& action, long long, int) {
 }
 
 using ui::CellAlign;
-constexpr RegisterColumn kSerial = {{"S.No", 800}, CellAlign::CenterCenter, true, Serial};
-constexpr RegisterColumn kDestinationColumn = {{"Destination", 2800}, CellAlign::LeftCenter, true,
-                                               Column<kDestination>};
-constexpr RegisterColumn kReference = {{"Ref.No", 1500}, CellAlign::LeftCenter, true, Column<kReferenceNo>};
-constexpr RegisterColumn kConsignment = {{"Con.No", 1500}, CellAlign::LeftCenter, true, Column<kConsignNo>};
-constexpr RegisterColumn kBooked = {{"Booking Date", 1500}, CellAlign::LeftCenter, true, BookedOn};
-constexpr RegisterColumn kConsignor = {{"Consignor", 3300}, CellAlign::LeftCenter, false, Consignor};
-constexpr RegisterColumn kConsignee = {{"Consignee", 3300}, CellAlign::LeftCenter, false, Consignee};
-constexpr RegisterColumn kReason = {{"Reason Code", 1700}, CellAlign::LeftCenter, true, Column<kReasonCode>};
-constexpr RegisterColumn kBranch = {{"Branch Code", 1700}, CellAlign::LeftCenter, true, Column<kBranchCode>};
+const RegisterColumn kSerial = {{"S.No", 800}, CellAlign::CenterCenter, true, Serial};
+const RegisterColumn kDestinationColumn = {{"Destination", 2800}, CellAlign::LeftCenter, true, Column<kDestination>};
+const RegisterColumn kReference = {{"Ref.No", 1500}, CellAlign::LeftCenter, true, Column<kReferenceNo>};
+const RegisterColumn kConsignment = {{"Con.No", 1500}, CellAlign::LeftCenter, true, Column<kConsignNo>};
+const RegisterColumn kBooked = {{"Booking Date", 1500}, CellAlign::LeftCenter, true, BookedOn};
+const RegisterColumn kConsignor = {{"Consignor", 3300}, CellAlign::LeftCenter, false, Consignor};
+const RegisterColumn kConsignee = {{"Consignee", 3300}, CellAlign::LeftCenter, false, Consignee};
+const RegisterColumn kReason = {{"Reason Code", 1700}, CellAlign::LeftCenter, true, Column<kReasonCode>};
+const RegisterColumn kBranch = {{"Branch Code", 1700}, CellAlign::LeftCenter, true, Column<kBranchCode>};
 
 const std::array<RegisterColumn, 9> kReturnColumns = {
     {kSerial, kDestinationColumn, kReference, kConsignment, kBooked, kConsignor, kConsignee, kReason, kBranch}};
