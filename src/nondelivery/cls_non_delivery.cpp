@@ -210,14 +210,22 @@ long long clsNonDelivery::GetRecordCount(const std::string& tableName, const std
                                          const std::string& Data2, const std::string& FieldName3,
                                          const std::string& Data3, const std::string& FieldName4,
                                          const std::string& Data4) {
-    const BuiltStatement statement = BuildCount(
-        tableName, manifestConditions(FieldName1, Data1, FieldName2, Data2, FieldName3, Data3, FieldName4, Data4));
-    statement_ = statement.sql;
     try {
-        return RunQuery(connection_.current(), statement).field(0).asInteger();
+        return CountRecords(tableName, FieldName1, Data1, FieldName2, Data2, FieldName3, Data3, FieldName4, Data4);
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+long long clsNonDelivery::CountRecords(const std::string& tableName, const std::string& FieldName1,
+                                       const db::Value& Data1, const std::string& FieldName2,
+                                       const std::string& Data2, const std::string& FieldName3,
+                                       const std::string& Data3, const std::string& FieldName4,
+                                       const std::string& Data4) {
+    const BuiltStatement statement = BuildCount(
+        tableName, manifestConditions(FieldName1, Data1, FieldName2, Data2, FieldName3, Data3, FieldName4, Data4));
+    statement_ = statement.sql;
+    return RunQuery(connection_.current(), statement).field(0).asInteger();
 }
 
 std::optional<db::Recordset> clsNonDelivery::GetPCRecordCount(const std::string& tableName,

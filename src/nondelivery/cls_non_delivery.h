@@ -86,6 +86,12 @@ public:
                              const std::string& Data2 = "", const std::string& FieldName3 = "",
                              const std::string& Data3 = "", const std::string& FieldName4 = "",
                              const std::string& Data4 = "");
+    // As GetRecordCount; errors reach the caller.
+    long long CountRecords(const std::string& tableName, const std::string& FieldName1 = "",
+                           const db::Value& Data1 = "", const std::string& FieldName2 = "",
+                           const std::string& Data2 = "", const std::string& FieldName3 = "",
+                           const std::string& Data3 = "", const std::string& FieldName4 = "",
+                           const std::string& Data4 = "");
     // Each distinct value of DField on DateVal with the number of its rows
     // (column RecordCount), ordered by DField; CData as a literal.
     std::optional<db::Recordset> GetPCRecordCount(const std::string& tableName, const std::string& DateField,

@@ -367,6 +367,9 @@ TEST_F(RegisterStation, CountsAreWholeAndGrouped) {
     EXPECT_EQ(nd.GetRecordCount("tab_NonDelivery", "Destination", "DELHI", "RemainderNo", "one"), 0)
         << "an unusable literal counts nothing";
     EXPECT_EQ(nd.GetRecordCount("NoSuchTable"), 0);
+    // The count that hands its failure on: a report never prints it as 0.
+    EXPECT_EQ(nd.CountRecords("tab_NonDelivery", "Destination", "DELHI", "RemainderNo", "1"), 1);
+    EXPECT_ANY_THROW(nd.CountRecords("NoSuchTable"));
 
     std::optional<db::Recordset> groups = nd.GetPCRecordCount("tab_NonDelivery", "NDDate",
                                                               db::DateTime::date(2025, 1, 10), "Status");

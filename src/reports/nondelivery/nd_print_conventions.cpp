@@ -13,7 +13,7 @@ namespace {
 
 using printing::TextPrintErrors;
 
-constexpr std::array<NDPrintout, 14> kPrintouts = {{
+constexpr std::array<NDPrintout, 18> kPrintouts = {{
     {"frmNDDailyReport", "Print", "VKM4", PrinterConvention::A},
     {"frmNDDailyReport", "Reprint", "VKM4", PrinterConvention::AOn482Only},
     {"frmDailyReport", "Remainder", "VKM4", PrinterConvention::A},
@@ -30,15 +30,19 @@ constexpr std::array<NDPrintout, 14> kPrintouts = {{
     // neighbours' on the same paper.
     {"frmNonDelCumRpt", "Print", "VKM3", PrinterConvention::B},
     {"frmNonDelReport", "Print", "VKM3", PrinterConvention::C},
+    {"frmNonDelPendingMismatchReport", "Print", "VKM4", PrinterConvention::ASilentOn396},
+    {"frmNonDelPendingMismatchReport", "Reprint", "VKM4", PrinterConvention::ASilentOn396},
+    {"frmMisrouteReport", "Print", "VKM3", PrinterConvention::Misroute},
+    {"frmMisrouteReport", "Reprint", "VKM4", PrinterConvention::AOn482Only},
 }};
 
-TextPrintErrors conventionA(bool on484) {
+TextPrintErrors conventionA(bool on484, bool silentOn396 = false) {
     TextPrintErrors errors;
     errors.notConnectedOn484 = on484;
     errors.notConnectedText = "Printer not Connected Properly.Please, Contact Your Administrator.";
     errors.notConnectedIcon = ui::MsgIcon::Critical;
     errors.notConnectedTitle = "Printer Error";
-    errors.silentOn396 = false;
+    errors.silentOn396 = silentOn396;
     errors.otherShown = TextPrintErrors::Shown::NumberAndDescription;
     errors.separator = "   ";
     errors.otherIcon = ui::MsgIcon::Information;
@@ -70,15 +74,31 @@ TextPrintErrors conventionC() {
     return errors;
 }
 
+TextPrintErrors conventionMisroute() {
+    TextPrintErrors errors;
+    errors.notConnectedText = "Printer Not Connected Contact ur Administrator";
+    errors.notConnectedIcon = ui::MsgIcon::Information;
+    errors.notConnectedTitle = common::gCompanyName;
+    errors.silentOn396 = true;
+    errors.otherShown = TextPrintErrors::Shown::NumberAndDescription;
+    errors.separator = "-->";
+    errors.trailingBlanks = 4;
+    errors.otherIcon = ui::MsgIcon::Critical;
+    errors.otherTitle = common::gCompanyName;
+    return errors;
+}
+
 } // namespace
 
 TextPrintErrors ConventionErrors(const ui::Application& app, PrinterConvention convention) {
     switch (convention) {
     case PrinterConvention::A: return conventionA(true);
     case PrinterConvention::AOn482Only: return conventionA(false);
+    case PrinterConvention::ASilentOn396: return conventionA(true, true);
     case PrinterConvention::B: return conventionB(app, false);
     case PrinterConvention::BSingle: return conventionB(app, true);
     case PrinterConvention::C: return conventionC();
+    case PrinterConvention::Misroute: return conventionMisroute();
     }
     return conventionA(true);
 }

@@ -16,6 +16,8 @@ enum class PrinterConvention {
     A,
     // As A, with error 484 an other error.
     AOn482Only,
+    // As A, with error 396 cancelling the job without a message.
+    ASilentOn396,
     // Not connected under the company name, then the description of every
     // error under the program's title.
     B,
@@ -25,6 +27,10 @@ enum class PrinterConvention {
     // Not connected (error 482) under the company name; nothing for any
     // other error.
     C,
+    // Not connected under the company name, nothing for error 396, the
+    // number, "-->" and the description of any other error under the
+    // company name.
+    Misroute,
 };
 
 printing::TextPrintErrors ConventionErrors(const ui::Application& app, PrinterConvention convention);

@@ -19,13 +19,13 @@ namespace {
 using namespace std::chrono;
 using testing::NDAction;
 using testing::NDReportStation;
-using Pages = std::vector<std::vector<std::string>>;
+using testing::blanks;
+using testing::kMargin;
+using Pages = testing::ReportPages;
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 constexpr const char* kItem = "MNU_NONDELIVERY_DAILY_REPORT";
 constexpr const char* kForm = "frmNDDailyReport";
-const std::string kMargin = "  ";
 const std::string kDashes = kMargin + std::string(136, '-');
 const std::string kCaptions = kMargin + "S.No" + blanks(1) + "Ref.No" + blanks(2) + "Con.No" + blanks(7) +
                               "Destination" + blanks(5) + "B.Date" + blanks(6) + "Consignor " + blanks(17) +
@@ -37,39 +37,16 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& lines)
 }
 
 struct NDDailyPrintTest : ::testing::Test, NDReportStation {
-    // The report's own pages of the last job: each begins with the two
-    // empty lines before its "Page No:" line, whatever sheets it ran over.
-    Pages reportPages() const {
-        std::vector<std::string> lines;
-        for (const auto& sheet : pages()) append(lines, sheet);
-        Pages result;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (i + 2 < lines.size() && lines[i + 2].find("Page No: ") != std::string::npos) result.emplace_back();
-            if (!result.empty()) result.back().push_back(lines[i]);
-        }
-        return result;
-    }
-    // Opens the screen on `day` confirmed with Enter and runs `script`.
     void onDay(local_days day, const std::function<void()>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form&) {
-            driver.setDate("dtpDate", At(day));
-            driver.press(ui::key::Return);
-            script();
-        });
+        NDReportStation::onDay(kItem, kForm, day, script);
     }
+    void enter(const char* box, const std::string& text) { enterPage(box, text); }
     Pages printDay(local_days day) {
         onDay(day, [&] {
             driver.click("cmdPrint");
             EXPECT_EQ(driver.focusedName(), "cmdExit");
         });
         return reportPages();
-    }
-    // Types `text` and Enter into a page box.
-    void enter(const char* box, const std::string& text) {
-        driver.focus(box);
-        static_cast<ui::TextBox&>(driver.control(box)).setText("");
-        driver.type(text);
-        driver.press(ui::key::Return);
     }
     // Reprint, then the range `first` to `last` printed.
     Pages reprint(local_days day, int first, int last) {
@@ -391,23 +368,8 @@ TEST_F(NDDailyPrintTest, ReprintOfADayWithoutActionsOpensNoFrame) {
     });
 }
 
-// A printer whose jobs fail when they are handed over.
-class FailingPrinter : public gfx::RecordingPrinter {
-public:
-    using gfx::RecordingPrinter::RecordingPrinter;
-    std::optional<gfx::PrintError> failure;
-
-protected:
-    void submit(const gfx::PrintJob& job) override {
-        if (failure) throw *failure;
-        gfx::RecordingPrinter::submit(job);
-    }
-};
-
 TEST_F(NDDailyPrintTest, PrinterFailuresOfPrintAndOfTheRangeGetTheirOwnMessages) {
-    auto& failing = static_cast<FailingPrinter&>(
-        printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
-    printers.setCurrent("Failing Printer");
+    testing::FailingPrinter& failing = useFailingPrinter();
     addActions(Jan(15), 3);
     struct Case {
         bool range;
@@ -429,19 +391,9 @@ TEST_F(NDDailyPrintTest, PrinterFailuresOfPrintAndOfTheRangeGetTheirOwnMessages)
         SCOPED_TRACE(std::to_string(c.range) + " " + std::to_string(c.number));
         failing.failure = gfx::PrintError::notAvailable("Failing Printer is not available", c.number);
         onDay(Jan(15), [&] {
-            if (c.range) {
-                driver.click("cmdReprint");
-                enter("txtStartPageNo", "1");
-                enter("txtEndPageNo", "1");
-            }
-            driver.clearMessages();
-            driver.answerDefault();
-            driver.click(c.range ? "cmdFraReprint" : "cmdPrint");
-            ASSERT_EQ(driver.messages().size(), 1u);
-            EXPECT_EQ(driver.messages()[0].box.prompt,
-                      c.prompt.empty() ? "484   " + std::string(failing.failure->what()) : c.prompt);
-            EXPECT_EQ(driver.messages()[0].box.icon, c.icon);
-            EXPECT_EQ(driver.messages()[0].box.title, c.title);
+            clickPrint(c.range);
+            expectTold(c.prompt.empty() ? "484   " + std::string(failing.failure->what()) : c.prompt, c.icon,
+                       c.title);
             EXPECT_EQ(driver.focusedName(), "cmdExit");
             EXPECT_EQ(driver.control("fraReprint").visible(), c.range);
         });

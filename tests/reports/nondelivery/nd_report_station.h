@@ -5,7 +5,9 @@
 // and actions put straight into the register.
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "report_station.h"
 
@@ -21,7 +23,28 @@ struct NDAction {
     std::string to[4] = {"RECEIVER", "", "", ""};
     std::string fDestination;
     long long referenceNo = 0; // 0: the next one
+    long long consignNo = 0;   // 0: 500000 + the reference
 };
+
+using ReportPages = std::vector<std::vector<std::string>>;
+
+// The laser style's margin before every printed line.
+inline const std::string kMargin = "  ";
+inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+// A text in a field of `width`: padded after it, or cut to its first
+// characters; or padded before it.
+inline std::string left(const std::string& text, int width) {
+    return text.size() >= static_cast<std::size_t>(width) ? text.substr(0, static_cast<std::size_t>(width))
+                                                          : text + blanks(width - static_cast<int>(text.size()));
+}
+inline std::string right(const std::string& text, int width) {
+    return blanks(width - static_cast<int>(text.size())) + text;
+}
+// A line as a page shows it, without its trailing blanks.
+inline std::string trimmed(std::string line) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
 
 class NDReportStation : public ReportStation {
 public:
@@ -34,12 +57,35 @@ public:
     // An empty register; references start again.
     void clearActions();
 
+    // A city of the city master and a pending document of a day.
+    void addCity(const std::string& code, const std::string& name);
+    void addPendingDoc(std::chrono::local_days day, const std::string& branch, const std::string& origin,
+                       long long consignNo);
+
+    // Opens the screen of menu item `item` with `day` confirmed by Enter in
+    // its date and runs `script`.
+    void onDay(const std::string& item, const std::string& form, std::chrono::local_days day,
+               const std::function<void()>& script);
+    // Types `text` and Enter into a page box.
+    void enterPage(const char* box, const std::string& text);
+    // With the messages cleared and answered, Print, or Reprint with pages
+    // 1 to 1 and the frame's Print.
+    void clickPrint(bool range);
+    // A failing printer, made the current one.
+    FailingPrinter& useFailingPrinter();
+    // The last step told exactly this, in this message box.
+    void expectTold(const std::string& prompt, ui::MsgIcon icon, const std::string& title) const;
+    // The report's own pages of the last job: each begins with the two
+    // empty lines before its "Page No:" line, whatever sheets it ran over.
+    ReportPages reportPages() const;
+
     static std::chrono::local_days Jan(unsigned d) {
         return std::chrono::local_days{std::chrono::year{2025} / 1 / std::chrono::day{d}};
     }
 
 private:
     long long nextReference_ = 100001;
+    int nextPendingSerial_ = 1;
 };
 
 } // namespace despatchly::testing

@@ -1,0 +1,178 @@
+#include "reports/nondelivery/frm_daily_report.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/shared_state.h"
+#include "nondelivery/cls_master.h"
+#include "nondelivery/cls_non_delivery.h"
+#include "platform/ui/application.h"
+#include "platform/ui/date_format.h"
+
+namespace despatchly::reports {
+
+using common::gNDAction;
+
+namespace {
+
+using namespace action_text;
+
+constexpr const char* kForm = "frmDailyReport";
+constexpr const char* kTable = "tab_NonDelivery";
+constexpr const char* kTitle = "Kimbrelo";
+
+std::string pieces(const db::Recordset& action, long long, int) {
+    return action["NoOfPcs"].isNull() ? "1" : TextOf(action, "NoOfPcs");
+}
+// The weight with its three decimals, as either engine stores it.
+std::string weight(const db::Recordset& action, long long, int) {
+    return action["Weight"].isNull() ? "0.000" : action["Weight"].asDecimal(3).toString();
+}
+std::string entryDate(const db::Recordset& action, long long, int) {
+    return TextOf(action, action["EntryDate"].isNull() ? "CreateDate" : "EntryDate");
+}
+
+using ui::CellAlign;
+const RegisterColumn kSerial = {{"S.No", 800}, CellAlign::CenterCenter, true, Serial};
+const RegisterColumn kDestinationColumn = {{"Destination", 2800}, CellAlign::LeftCenter, true, Column<kDestination>};
+const RegisterColumn kReference = {{"Ref.No", 1500}, CellAlign::LeftCenter, true, Column<kReferenceNo>};
+const RegisterColumn kConsignment = {{"Con.No", 1500}, CellAlign::LeftCenter, true, Column<kConsignNo>};
+const RegisterColumn kBooked = {{"Booking Date", 1500}, CellAlign::LeftCenter, true, BookedOn};
+const RegisterColumn kConsignor = {{"Consignor", 3300}, CellAlign::LeftCenter, false, Consignor};
+const RegisterColumn kConsignee = {{"Consignee", 3300}, CellAlign::LeftCenter, false, Consignee};
+const RegisterColumn kReason = {{"Reason Code", 1700}, CellAlign::LeftCenter, true, Column<kReasonCode>};
+const RegisterColumn kBranch = {{"Branch Code", 1700}, CellAlign::LeftCenter, true, Column<kBranchCode>};
+
+const std::array<RegisterColumn, 9> kReturnColumns = {
+    {kSerial, kDestinationColumn, kReference, kConsignment, kBooked, kConsignor, kConsignee, kReason, kBranch}};
+const std::array<RegisterColumn, 10> kRemainderColumns = {
+    {kSerial, kDestinationColumn, kReference, kConsignment, kBooked, kConsignor, kConsignee, kReason,
+     {{"R.No", 800}, CellAlign::LeftCenter, true, Column<kRemainderNo>},
+     {{"Branch Code", 1700}, CellAlign::CenterCenter, true, Column<kBranchCode>}}};
+const std::array<RegisterColumn, 13> kMisrouteColumns = {
+    {kSerial, kDestinationColumn, kReference, kConsignment, kBooked, kConsignor, kConsignee,
+     {{"Forward To", 2500}, CellAlign::LeftCenter, true, Column<kFDestination>},
+     kBranch,
+     {{"Remarks", 1700}, CellAlign::General, false, Column<kRemarks1>},
+     {{"Pieces", 1400}, CellAlign::General, false, pieces},
+     {{"Weight", 1500}, CellAlign::General, false, weight},
+     {{"Entry Date", 2000}, CellAlign::General, false, entryDate}}};
+
+const std::array<RegisterField, 8> kReturnLine = {{
+    {0, 3, true, Serial},
+    {2, 16, false, Column<kDestination>},
+    {1, 12, false, Column<kConsignNo>},
+    {1, 10, false, BookedOn},
+    {2, 27, false, Column<kFromAddr1>},
+    {1, 27, false, Column<kToAddr1>},
+    {1, 12, false, Column<kReasonCode>},
+    {2, 5, false, Column<kBranchCode>},
+}};
+const std::array<RegisterField, 9> kRemainderLine = {{
+    {0, 3, true, Serial},
+    {3, 20, false, Column<kDestination>},
+    {1, 12, false, Column<kConsignNo>},
+    {1, 10, false, BookedOn},
+    {2, 27, false, Column<kFromAddr1>},
+    {1, 27, false, Column<kToAddr1>},
+    {1, 15, false, Column<kReasonCode>},
+    {2, 3, false, Column<kRemainderNo>},
+    {1, 5, false, Column<kBranchCode>},
+}};
+const std::array<RegisterField, 8> kMisrouteLine = {{
+    {1, 3, true, Serial},
+    {2, 20, false, Column<kDestination>},
+    {1, 8, false, Column<kReferenceNo>},
+    {1, 12, false, Column<kConsignNo>},
+    {1, 10, false, BookedOn},
+    {1, 27, false, Column<kFromAddr1>},
+    {1, 27, false, Column<kToAddr1>},
+    {1, 20, false, Column<kFDestination>},
+}};
+
+// Each caption starts in the first column of its field ("Consignee" and
+// "Forward To" of the misroutes one further on).
+constexpr const char* kReturnCaptions = "S.No Destination      Con.No       B.Date      Consignor                   "
+                                        "Consignee                   Reason Code   B.Code";
+constexpr const char* kRemainderCaptions = "S.No  Destination          Con.No       B.Date      Consignor            "
+                                           "       Consignee                   Reason Code     R.No BCode";
+constexpr const char* kMisrouteCaptions = "S.No Destination           Ref.No   Con.No       B.Date     Consignor      "
+                                          "              Consignee                    Forward To";
+
+struct StatusReport {
+    const char* status;
+    RegisterLayout layout;
+    // The focus after a printed range.
+    bool rangeToDate;
+};
+const std::array<StatusReport, 3> kReports = {{
+    {"Return",
+     {kReturnColumns, "RETURN DAILY REPORT", kReturnCaptions, kReturnLine, 47, 27, 25, 136,
+      RegisterClosing::TotalLine},
+     true},
+    {"Remainder",
+     {kRemainderColumns, "REMAINDER DAILY REPORT", kRemainderCaptions, kRemainderLine, 52, 27, 30, 134,
+      RegisterClosing::TotalLine},
+     false},
+    {"Misroute",
+     {kMisrouteColumns, "MISROUTE DAILY REPORT", kMisrouteCaptions, kMisrouteLine, 60, 27, 30, 134,
+      RegisterClosing::TotalLine},
+     false},
+}};
+
+// The report of the status the menu command set; the menu sets one of the
+// three.
+const StatusReport& report() {
+    const auto found = std::find_if(kReports.begin(), kReports.end(),
+                                    [](const StatusReport& r) { return gNDAction == r.status; });
+    return found == kReports.end() ? kReports.front() : *found;
+}
+
+std::string format(std::chrono::local_days day, const char* pattern) {
+    return ui::formatDateTime(std::chrono::local_seconds{day}, pattern);
+}
+
+} // namespace
+
+frmDailyReport::frmDailyReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
+    : NDRegisterScreen(app, printers, std::move(programFolder), kForm), cmdExcel(add<ui::CommandButton>("cmdExcel")) {
+    build("Daily Report", {&cmdScreen, &cmdPrint, &cmdReprint, &cmdExcel, &cmdExit});
+    lblDate.setCaption("Non Del Date");
+    cmdExcel.setCaption("&Excel");
+    cmdExcel.onClick = [this] { exportList(); };
+}
+
+const RegisterLayout& frmDailyReport::layout() const { return report().layout; }
+
+std::optional<db::Recordset> frmDailyReport::actions() {
+    return nondelivery::gNonDelivery().GetActionRecords(kTable, "NDDate", dateOf(dtpDate), "Status",
+                                                        nondelivery::gMaster().DataStr(report().status, true), "",
+                                                        "Destination,ReferenceNo");
+}
+
+bool frmDailyReport::hasActions(Click) {
+    if (nondelivery::gNonDelivery().IsDataExists(kTable, "NDDate", dateOf(dtpDate), "Status",
+                                                 nondelivery::gMaster().DataStr(report().status, true)))
+        return true;
+    app().msgBox("There is No Records in " + format(dtpDate.date(), "dd-MMM-yyyy"), ui::MsgIcon::Information, kTitle);
+    return false;
+}
+
+const NDPrintout& frmDailyReport::printout(bool range) const {
+    return NDPrintoutOf(kForm, (range ? "Reprint " : "") + std::string(report().status));
+}
+
+ui::Control& frmDailyReport::afterRange() {
+    if (report().rangeToDate) return dtpDate;
+    return cmdExit;
+}
+
+void frmDailyReport::exportList() {
+    // The workbook takes the day of the list it holds; before any list, the
+    // day in the picker.
+    const std::string day = format(shownDay().value_or(dtpDate.date()), "dd-MMM-yy");
+    const std::string status = report().status;
+    exportGrid(status + "_Report_" + day, msgScreen, status + " - Daily Report - " + " As on :" + day, "");
+}
+
+} // namespace despatchly::reports
