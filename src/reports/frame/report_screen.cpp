@@ -47,6 +47,13 @@ void LayoutGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns) {
     }
 }
 
+void LayoutGrid(ui::FlexGrid& grid, std::span<const AlignedColumn> columns) {
+    std::vector<GridColumn> plain;
+    for (const AlignedColumn& column : columns) plain.push_back({column.caption, column.width});
+    LayoutGrid(grid, plain);
+    for (std::size_t c = 0; c < columns.size(); ++c) grid.setColAlignment(static_cast<int>(c), columns[c].align);
+}
+
 void GridRows::skip(int count) {
     row_ += count;
     grid_.setRows(row_ + 1);
@@ -170,9 +177,9 @@ void ReportScreen::wireDayBranchKeys(const DayBranchControls& controls, std::fun
 }
 
 bool ReportScreen::inWorkingMonth(ui::DatePicker& picker, WorkingDay day, std::optional<std::string> message,
-                                  ui::Control* holdOn) {
+                                  ui::Control* holdOn, std::optional<std::string> title) {
     if (!common::HoldInWorkingMonth(picker, day == WorkingDay::Today)) return true;
-    if (message) app().msgBox(*message, ui::MsgIcon::Information, gCompanyName);
+    if (message) app().msgBox(*message, ui::MsgIcon::Information, title ? *title : gCompanyName);
     ui::Control& target = holdOn ? *holdOn : picker;
     if (target.canFocusNow()) target.setFocus();
     return false;
@@ -203,9 +210,10 @@ void ReportScreen::tellNoRows(const std::string& text, std::optional<std::string
     app().msgBox(text, ui::MsgIcon::Information, title ? *title : gCompanyName);
 }
 
-bool ReportScreen::guarded(const std::function<void()>& step) {
+bool ReportScreen::guarded(const std::function<void()>& step, bool hourglass) {
     try {
-        WaitPointer wait(app());
+        std::optional<WaitPointer> wait;
+        if (hourglass) wait.emplace(app());
         step();
         return true;
     } catch (const db::DbError& error) {

@@ -45,6 +45,15 @@ struct GridColumn {
 // captions and one empty data row.
 void LayoutGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns);
 
+// A grid column with the alignment of its cells.
+struct AlignedColumn {
+    std::string caption;
+    int width = 0;  // twips
+    ui::CellAlign align = ui::CellAlign::General;
+};
+// As above, each column aligned as it says.
+void LayoutGrid(ui::FlexGrid& grid, std::span<const AlignedColumn> columns);
+
 // Fills a laid-out grid from row 1: each row written adds a row below it, so
 // one empty row stays at the bottom. The texts of a row are moved into its
 // cells.
@@ -134,9 +143,10 @@ protected:
     // Enter in a picker at the main office: a date outside the working month
     // moves into it on the day `day` says, `message` (if any) is told, the
     // focus goes to `holdOn` (the picker when null) and false is answered;
-    // true when the date may be used.
+    // true when the date may be used. The message's title is gCompanyName
+    // unless another is given.
     bool inWorkingMonth(ui::DatePicker& picker, WorkingDay day, std::optional<std::string> message = std::nullopt,
-                        ui::Control* holdOn = nullptr);
+                        ui::Control* holdOn = nullptr, std::optional<std::string> title = std::nullopt);
     // The focus to the first of the targets that is shown and enabled.
     void focusFirst(std::initializer_list<ui::Control*> targets);
     // The controls of a report of one day by branch.
@@ -163,9 +173,10 @@ protected:
     // The message an empty result gives (information icon, gCompanyName as
     // title unless another is given).
     void tellNoRows(const std::string& text, std::optional<std::string> title = std::nullopt);
-    // Runs a Show or a list fill; a database failure is told under
+    // Runs a Show or a list fill, with the hourglass unless the step waits
+    // for the user (a look-up window); a database failure is told under
     // gCompanyName and the screen stays. False after a failure.
-    bool guarded(const std::function<void()>& step);
+    bool guarded(const std::function<void()>& step, bool hourglass = true);
     // The screen's text print on the current printer: the paper form (the
     // printer's own paper when empty, whatever an earlier print chose) and,
     // on a laser printer, its font size, then `body`, every page fitted to
