@@ -82,6 +82,7 @@ std::optional<std::int64_t> runsheetNumber(const std::string& text) {
 // One "..." button: the box it fills, what it offers and where the focus
 // goes after a choice.
 struct frmRSLog_Rpt::LookUp {
+    ui::CommandButton& button;
     ui::TextBox& box;
     const char* query;
     std::array<const char*, 3> fields;
@@ -120,7 +121,14 @@ frmRSLog_Rpt::frmRSLog_Rpt(ui::Application& app, gfx::Printers& printers, std::f
         cmdExcel.setEnabled(false);
         for (const Ordering& ordering : kOrderings) cboOrderBy.addItem(ordering.entry);
     };
-    onActivate = [this] { focusFirst({&dtpDate}); };
+    // The date takes the focus, and with it its default, when the screen
+    // opens, not each time a look-up window hands the screen back: the date
+    // a look-up listed stays the date Show reads.
+    onActivate = [this] {
+        if (opened_) return;
+        opened_ = true;
+        focusFirst({&dtpDate});
+    };
     defaultOnFocus(dtpDate);
     OnKeyDown(dtpDate, {{ui::key::Return, [this] { dateEntered(); }},
                         {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
@@ -134,28 +142,23 @@ frmRSLog_Rpt::frmRSLog_Rpt(ui::Application& app, gfx::Printers& printers, std::f
                                  msgManifest.setVisible(false);
                                  cmdExit.setFocus();
                              }}});
-    const auto wire = [this](ui::CommandButton& button, LookUp lookUp) {
-        button.onClick = [this, lookUp] { this->lookUp(lookUp); };
+    const LookUp lookUps[] = {
+        {cmdFindOrigin, txtOrigin,
+         "SELECT DISTINCT Origin FROM RunsheetDetails WHERE RunsheetDate = ? ORDER BY Origin",
+         {"Origin", "", ""}, {"DRS Origin", "", ""}, "RunsheetDetails", cmdFindBranch},
+        {cmdFindBranch, txtBranch,
+         "SELECT DISTINCT BranchCode FROM RunsheetMaster WHERE RunsheetDate = ? ORDER BY BranchCode",
+         {"BranchCode", "", ""}, {"Branch Code", "", ""}, "RUNSHEETMASTER", cmdFindRSNo},
+        {cmdFindRSNo, txtRunsheetNo,
+         "SELECT DISTINCT RunsheetNo, AreaCode, BranchCode FROM RunsheetMaster WHERE RunsheetDate = ? "
+         "ORDER BY RunsheetNo, AreaCode, BranchCode",
+         {"RUNSHEETNO", "AreaCode", "BranchCode"}, {"RUNSHEET NO", "Area Code", "Branch Code"}, "RUNSHEETMASTER",
+         cmdFindMachine},
+        {cmdFindMachine, txtMachineId,
+         "SELECT DISTINCT MachineId FROM RunsheetDetails WHERE RunsheetDate = ? ORDER BY MachineId",
+         {"MACHINEID", "", ""}, {"MACHINE ID", "", ""}, "RUNSHEETDETAILS", cmdShow},
     };
-    wire(cmdFindOrigin, {txtOrigin,
-                         "SELECT DISTINCT Origin FROM RunsheetDetails WHERE RunsheetDate = ? ORDER BY Origin",
-                         {"Origin", "", ""},
-                         {"DRS Origin", "", ""},
-                         "RunsheetDetails",
-                         cmdFindBranch});
-    wire(cmdFindBranch,
-         {txtBranch, "SELECT DISTINCT BranchCode FROM RunsheetMaster WHERE RunsheetDate = ? ORDER BY BranchCode",
-          {"BranchCode", "", ""}, {"Branch Code", "", ""}, "RUNSHEETMASTER", cmdFindRSNo});
-    wire(cmdFindRSNo, {txtRunsheetNo,
-                       "SELECT DISTINCT RunsheetNo, AreaCode, BranchCode FROM RunsheetMaster WHERE RunsheetDate = ? "
-                       "ORDER BY RunsheetNo, AreaCode, BranchCode",
-                       {"RUNSHEETNO", "AreaCode", "BranchCode"},
-                       {"RUNSHEET NO", "Area Code", "Branch Code"},
-                       "RUNSHEETMASTER",
-                       cmdFindMachine});
-    wire(cmdFindMachine,
-         {txtMachineId, "SELECT DISTINCT MachineId FROM RunsheetDetails WHERE RunsheetDate = ? ORDER BY MachineId",
-          {"MACHINEID", "", ""}, {"MACHINE ID", "", ""}, "RUNSHEETDETAILS", cmdShow});
+    for (const LookUp& l : lookUps) l.button.onClick = [this, l] { lookUp(l); };
     cmdShow.onClick = [this] { show(); };
     cmdExcel.onClick = [this] { exportGrid(); };
     cmdExit.onClick = [this] { unload(); };
@@ -222,8 +225,8 @@ void frmRSLog_Rpt::dateEntered() {
     }
 }
 
-// After a choice the focus moves on; Show while still disabled keeps it on
-// the button.
+// After a choice the focus moves on (Show while still disabled keeps it on
+// the button); without one it stays on the button.
 void frmRSLog_Rpt::lookUp(const LookUp& lookUp) {
     gLookupValue1.clear();
     gLookupValue2.clear();
@@ -235,9 +238,12 @@ void frmRSLog_Rpt::lookUp(const LookUp& lookUp) {
                          "Runsheet Details", lookUp.headings[0], lookUp.headings[1], lookUp.headings[2],
                          lookUp.table);
     }, false);
-    if (!listed || Trim(gLookupValue1).empty()) return;
+    if (!listed || Trim(gLookupValue1).empty()) {
+        lookUp.button.setFocus();
+        return;
+    }
     lookUp.box.setText(gLookupValue1);
-    if (lookUp.next.canFocusNow()) lookUp.next.setFocus();
+    focusFirst({&lookUp.next, &lookUp.button});
 }
 
 void frmRSLog_Rpt::show() {

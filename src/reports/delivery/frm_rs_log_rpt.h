@@ -50,6 +50,7 @@ private:
 
     // The day of the Show that filled the grid; none before one.
     std::optional<std::chrono::local_seconds> shownDay_;
+    bool opened_ = false;
 };
 
 } // namespace despatchly::reports
