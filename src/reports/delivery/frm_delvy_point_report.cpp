@@ -77,30 +77,15 @@ void frmDelvyPointReport::build() {
     lblHeading.setCaption("Delivery Points Report");
     lblHeading.setFont({"Verdana", 9.75, true});
     lblHeading.move(4800, 120, 3600, 300);
-    struct Filter {
-        ui::Label& label;
-        const char* caption;
-        ui::Control& box;
-        int left;
-        int width;
-    };
-    const Filter filters[] = {{lblFromDate, "RS From Date", dtpFromDate, 120, 1700},
-                              {lblToDate, "RS To Date", dtpToDate, 1920, 1700},
-                              {lblBranch, "Branch", cboBranch, 3720, 1800},
-                              {lblAreaName, "Delivery Area Name", cboAreaName, 5620, 2600}};
-    for (const Filter& f : filters) {
-        f.label.setCaption(f.caption);
-        f.label.move(f.left, 540, f.width, 255);
-        f.box.move(f.left, 810, f.width, 330);
-    }
+    const FilterPlace filters[] = {{lblFromDate, "RS From Date", dtpFromDate, 120, 1700},
+                                   {lblToDate, "RS To Date", dtpToDate, 1920, 1700},
+                                   {lblBranch, "Branch", cboBranch, 3720, 1800},
+                                   {lblAreaName, "Delivery Area Name", cboAreaName, 5620, 2600}};
+    PlaceFilters(filters, 540);
     ShowDayMonthYear({&dtpFromDate, &dtpToDate});
     cboBranch.setStyle(ui::ComboStyle::DropDownList);
     cboAreaName.setStyle(ui::ComboStyle::DropDownList);
-    int left = 8520;
-    for (ui::CommandButton* button : {&cmdShow, &cmdExcel, &cmdExit}) {
-        button->move(left, 780, 1100, 390);
-        left += 1200;
-    }
+    PlaceButtons({&cmdShow, &cmdExcel, &cmdExit}, 8520, 780, 1100, 100);
     cmdShow.setCaption("&Show");
     cmdExcel.setCaption("&Excel");
     cmdExit.setCaption("E&xit");
@@ -114,11 +99,7 @@ void frmDelvyPointReport::FormatDeliveryPointsGrid() {
 }
 
 void frmDelvyPointReport::toDateEntered() {
-    if (dtpToDate.date() < dtpFromDate.date()) {
-        app().msgBox("Select Correct From or To Date", ui::MsgIcon::Information);
-        dtpToDate.setFocus();
-        return;
-    }
+    if (!periodInOrder(dtpFromDate, dtpToDate, "Select Correct From or To Date")) return;
     if (guarded([this] { LoadDeliveryPointBranches(); })) cboBranch.setFocus();
 }
 

@@ -76,28 +76,13 @@ void frmMisrouteDet_Rpt::build() {
     const ui::Font bold{"Verdana", 8.25, true};
     lblHeading.setCaption("Misroute Documents Details Report");
     lblHeading.move(5220, 120, 4800, 300);
-    struct Filter {
-        ui::Label& label;
-        const char* caption;
-        ui::Control& box;
-        int left;
-        int width;
-    };
-    const Filter filters[] = {{lblFromDate, "From Date", dtpFromDate, 120, 1700},
-                              {lblToDate, "To Date", dtpToDate, 1920, 1700},
-                              {lblBranch, "Branch Name", cboBranch, 3720, 2200}};
-    for (const Filter& f : filters) {
-        f.label.setCaption(f.caption);
-        f.label.move(f.left, 540, f.width, 255);
-        f.box.move(f.left, 810, f.width, 330);
-    }
+    const FilterPlace filters[] = {{lblFromDate, "From Date", dtpFromDate, 120, 1700},
+                                   {lblToDate, "To Date", dtpToDate, 1920, 1700},
+                                   {lblBranch, "Branch Name", cboBranch, 3720, 2200}};
+    PlaceFilters(filters, 540);
     ShowDayMonthYear({&dtpFromDate, &dtpToDate});
     cboBranch.setStyle(ui::ComboStyle::DropDownList);
-    int left = 6120;
-    for (ui::CommandButton* button : {&cmdShow, &cmdExcel, &cmdExit}) {
-        button->move(left, 780, 1100, 390);
-        left += 1200;
-    }
+    PlaceButtons({&cmdShow, &cmdExcel, &cmdExit}, 6120, 780, 1100, 100);
     cmdShow.setCaption("&Show");
     cmdExcel.setCaption("&Excel");
     cmdExit.setCaption("E&xit");
@@ -115,12 +100,7 @@ void frmMisrouteDet_Rpt::FormatMisrouteGrid() {
 }
 
 void frmMisrouteDet_Rpt::toDateEntered() {
-    if (dtpFromDate.date() > dtpToDate.date()) {
-        app().msgBox("Select Correct Date", ui::MsgIcon::Information);
-        dtpToDate.setFocus();
-        return;
-    }
-    guarded([this] { LoadMisrouteBranches(); });
+    if (periodInOrder(dtpFromDate, dtpToDate, "Select Correct Date")) guarded([this] { LoadMisrouteBranches(); });
 }
 
 // No branch in the period leaves the list empty and the focus on the date.

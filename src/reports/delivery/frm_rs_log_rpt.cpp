@@ -22,11 +22,7 @@ using ui::CellAlign;
 // The order list's entries and the fixed ordering each selects. A missing
 // value sorts first, as on the firm's server; the line's own number keeps
 // rows of equal keys in the order they were entered.
-struct Ordering {
-    const char* entry;
-    const char* orderBy;
-};
-constexpr std::array<Ordering, 6> kOrderings = {{
+constexpr std::array<ListOrdering, 6> kOrderings = {{
     {"RunsheetNo,SerialNo", "RD.RunsheetNo, COALESCE(RD.SerialNo, 0), RD.LineId"},
     {"Origin,ConsignmentNo", "COALESCE(RD.Origin, ''), COALESCE(RD.ConsignmentNo, 0), RD.LineId"},
     {"EntryTime", "COALESCE(RD.EntryTime, ''), RD.LineId"},
@@ -119,7 +115,7 @@ frmRSLog_Rpt::frmRSLog_Rpt(ui::Application& app, gfx::Printers& printers, std::f
         setToday({&dtpDate});
         cmdShow.setEnabled(false);
         cmdExcel.setEnabled(false);
-        for (const Ordering& ordering : kOrderings) cboOrderBy.addItem(ordering.entry);
+        FillOrderings(cboOrderBy, kOrderings);
     };
     // The date takes the focus, and with it its default, when the screen
     // opens, not each time a look-up window hands the screen back: the date
@@ -172,40 +168,30 @@ void frmRSLog_Rpt::build() {
     lblTitle.setCaption("Runsheet Log Report");
     lblTitle.setFont({"Verdana", 9, true});
     lblTitle.move(5460, 60, 6000, 255);
-    struct Filter {
-        ui::Label& label;
-        const char* caption;
-        ui::Control& box;
-        ui::CommandButton* find;
-        int left;
-        int width;
-    };
-    const Filter filters[] = {{lblDate, "Date", dtpDate, nullptr, 120, 1800},
-                              {lblOrigin, "Origin", txtOrigin, &cmdFindOrigin, 2040, 900},
-                              {lblBranch, "Branch Code", txtBranch, &cmdFindBranch, 3420, 1300},
-                              {lblRunsheetNo, "Runsheet No.", txtRunsheetNo, &cmdFindRSNo, 5200, 1500},
-                              {lblMachineId, "Machine Id", txtMachineId, &cmdFindMachine, 7180, 1900},
-                              {lblOrderBy, "Order By", cboOrderBy, nullptr, 9560, 2600}};
-    for (const Filter& f : filters) {
-        f.label.setCaption(f.caption);
+    const FilterPlace filters[] = {{lblDate, "Date", dtpDate, 120, 1800},
+                                   {lblOrigin, "Origin", txtOrigin, 2040, 900},
+                                   {lblBranch, "Branch Code", txtBranch, 3420, 1300},
+                                   {lblRunsheetNo, "Runsheet No.", txtRunsheetNo, 5200, 1500},
+                                   {lblMachineId, "Machine Id", txtMachineId, 7180, 1900},
+                                   {lblOrderBy, "Order By", cboOrderBy, 9560, 2600}};
+    PlaceFilters(filters, 420);
+    for (const FilterPlace& f : filters) {
         f.label.setFont(bold);
-        f.label.move(f.left, 420, f.width, 255);
         f.box.setFont(plain);
-        f.box.move(f.left, 690, f.width, 315);
-        if (!f.find) continue;
-        f.find->setCaption("...");
-        f.find->setFont({"Verdana", 9, false});
-        f.find->move(f.left + f.width, 690, 360, 315);
+    }
+    // Each look-up button right of its box, the boxes after the date.
+    const std::array<ui::CommandButton*, 4> finds = {&cmdFindOrigin, &cmdFindBranch, &cmdFindRSNo, &cmdFindMachine};
+    for (std::size_t i = 0; i < finds.size(); ++i) {
+        const FilterPlace& box = filters[i + 1];
+        finds[i]->setCaption("...");
+        finds[i]->setFont({"Verdana", 9, false});
+        finds[i]->move(box.left + box.width, 690, 360, 330);
     }
     dtpDate.setFont(bold);
     ShowDayMonthYear({&dtpDate});
     cboOrderBy.setStyle(ui::ComboStyle::DropDownList);
-    int left = 12600;
-    for (ui::CommandButton* button : {&cmdShow, &cmdExcel, &cmdExit}) {
-        button->setFont(bold);
-        button->move(left, 600, 1300, 420);
-        left += 1400;
-    }
+    PlaceButtons({&cmdShow, &cmdExcel, &cmdExit}, 12600, 630, 1300, 100);
+    for (ui::CommandButton* button : {&cmdShow, &cmdExcel, &cmdExit}) button->setFont(bold);
     cmdShow.setCaption("&Show");
     cmdExcel.setCaption("&Excel");
     cmdExit.setCaption("E&xit");
@@ -271,8 +257,7 @@ void frmRSLog_Rpt::show() {
         sql += " AND RD.MachineId = ?";
         params.push_back(machine);
     }
-    const int chosen = cboOrderBy.listIndex();
-    sql += std::string(" ORDER BY ") + kOrderings[chosen < 0 ? 0 : static_cast<std::size_t>(chosen)].orderBy;
+    sql += " ORDER BY " + OrderingOf(cboOrderBy, kOrderings);
     guarded([&] {
         // A run sheet number that is no number matches no line.
         std::optional<db::Recordset> rows;

@@ -23,11 +23,7 @@ using ui::CellAlign;
 // The order list's entries and the fixed ordering each selects. A missing
 // value sorts first; the line's own number keeps rows of equal keys in the
 // order they were entered.
-struct Ordering {
-    const char* entry;
-    const char* orderBy;
-};
-constexpr std::array<Ordering, 6> kOrderings = {{
+constexpr std::array<ListOrdering, 6> kOrderings = {{
     {"RunsheetDate,Origin,ConsignmentNo", "RunsheetDate, COALESCE(Origin, ''), COALESCE(ConsignmentNo, 0), LineId"},
     {"RunsheetDate,Origin,Weight", "RunsheetDate, COALESCE(Origin, ''), Weight, LineId"},
     {"RunsheetDate,Weight DESC", "RunsheetDate, Weight DESC, LineId"},
@@ -93,7 +89,7 @@ frmRunReport::frmRunReport(ui::Application& app, gfx::Printers& printers, std::f
     build();
     onLoad = [this] {
         setToday({&dtpFromDate, &dtpToDate});
-        for (const Ordering& ordering : kOrderings) cboOrderBy.addItem(ordering.entry);
+        FillOrderings(cboOrderBy, kOrderings);
         cboOrderBy.setListIndex(0);
     };
     onActivate = [this] { focusFirst({&dtpFromDate}); };
@@ -133,32 +129,17 @@ void frmRunReport::build() {
     lblHeading.setCaption("Runsheet Weighted Consignment No. Report");
     lblHeading.setFont({"Verdana", 9.75, true});
     lblHeading.move(3300, 120, 6000, 300);
-    struct Filter {
-        ui::Label& label;
-        const char* caption;
-        ui::Control& box;
-        int left;
-        int width;
-    };
-    const Filter filters[] = {{lblFromDate, "From Date", dtpFromDate, 120, 1700},
-                              {lblToDate, "To Date", dtpToDate, 1920, 1700},
-                              {lblOrigin, "Origin", cboOrigin, 3720, 1200},
-                              {lblWeight, "Weight", txtWeight, 5020, 1000},
-                              {lblOrderBy, "Order By", cboOrderBy, 6120, 3300}};
-    for (const Filter& f : filters) {
-        f.label.setCaption(f.caption);
-        f.label.move(f.left, 540, f.width, 255);
-        f.box.move(f.left, 810, f.width, 330);
-    }
+    const FilterPlace filters[] = {{lblFromDate, "From Date", dtpFromDate, 120, 1700},
+                                   {lblToDate, "To Date", dtpToDate, 1920, 1700},
+                                   {lblOrigin, "Origin", cboOrigin, 3720, 1200},
+                                   {lblWeight, "Weight", txtWeight, 5020, 1000},
+                                   {lblOrderBy, "Order By", cboOrderBy, 6120, 3300}};
+    PlaceFilters(filters, 540);
     ShowDayMonthYear({&dtpFromDate, &dtpToDate});
     cboOrigin.setStyle(ui::ComboStyle::DropDownList);
     cboOrderBy.setStyle(ui::ComboStyle::DropDownList);
     txtWeight.setAlignment(ui::TextAlignment::Right);
-    int left = 9540;
-    for (ui::CommandButton* button : {&cmdShow, &cmdExcel, &cmdExit}) {
-        button->move(left, 780, 960, 390);
-        left += 1000;
-    }
+    PlaceButtons({&cmdShow, &cmdExcel, &cmdExit}, 9540, 780, 960, 40);
     cmdShow.setCaption("&Show");
     cmdExcel.setCaption("&Excel");
     cmdExit.setCaption("E&xit");
@@ -174,12 +155,7 @@ void frmRunReport::GridAlignment() {
 }
 
 void frmRunReport::toDateEntered() {
-    if (dtpFromDate.date() > dtpToDate.date()) {
-        app().msgBox("Select Correct To Date", ui::MsgIcon::Information);
-        dtpToDate.setFocus();
-        return;
-    }
-    guarded([this] { LoadRunsheetOrigins(); });
+    if (periodInOrder(dtpFromDate, dtpToDate, "Select Correct To Date")) guarded([this] { LoadRunsheetOrigins(); });
 }
 
 void frmRunReport::LoadRunsheetOrigins() {
@@ -202,8 +178,7 @@ void frmRunReport::show() {
         sql += " AND Origin = ?";
         params.push_back(origin);
     }
-    const int chosen = cboOrderBy.listIndex();
-    sql += std::string(" ORDER BY ") + kOrderings[chosen < 0 ? 0 : static_cast<std::size_t>(chosen)].orderBy;
+    sql += " ORDER BY " + OrderingOf(cboOrderBy, kOrderings);
     guarded([&] {
         db::Recordset rows = gMainConnection->query(sql, params);
         GridRows grid(msgGrid);
