@@ -123,12 +123,19 @@ int main(int argc, char** argv) {
         driver.clearMessages();
     });
     const Step bareShow = measure([&] { raw->run(kShow); });
+    // The same statement through the program's database layer, rows read
+    // into values: what the Show costs before its grid.
+    const Step layer = measure([&] {
+        common::gMainConnection->query(kShow);
+    });
     bareExport = measure([&] {
         common::ExportGridToExcel("RUNSHEET_LOG_BARE", cells, "RUNSHEET ENTRIES REPORT", "RUNSHEET DATE:15-01-2025");
     });
     std::printf("Show: %d lines in %.3f s, statement %.3f s: %.2fx; peak %.1f MiB above before, statement %.1f MiB\n",
                 listed, show.seconds, bareShow.seconds, show.seconds / bareShow.seconds, bench::MiB(show.peak),
                 bench::MiB(bareShow.peak));
+    std::printf("  of which the statement through the database layer %.3f s (%.2fx the bare one)\n", layer.seconds,
+                layer.seconds / bareShow.seconds);
     std::printf("Excel: %.3f s, the cells written alone %.3f s: %.2fx; peak %.1f MiB above before, alone %.1f MiB\n",
                 exported.seconds, bareExport.seconds, exported.seconds / bareExport.seconds,
                 bench::MiB(exported.peak), bench::MiB(bareExport.peak));

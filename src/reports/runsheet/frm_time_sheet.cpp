@@ -111,6 +111,7 @@ void frmTimeSheet::show() {
             cmdExit.setFocus();
             return;
         }
+        shownDay_ = dtpDate.value();
         sp1.clearCells();
         sp1.setMaxRows(static_cast<int>(rows.recordCount()));
         for (int row = 1; !rows.eof(); rows.moveNext(), ++row) {
@@ -124,10 +125,12 @@ void frmTimeSheet::show() {
     });
 }
 
-// The workbook holds the program's heading rows, then the sheet's cells from
-// row 5; it is written whole or not at all, and only then reported done.
+// The workbook, named and headed after the date of the sheet's Show (the
+// picker's before any Show), holds the program's heading rows, then the
+// sheet's cells from row 5; it is written whole or not at all, and only
+// then reported done.
 void frmTimeSheet::exportSheet() {
-    const std::chrono::local_seconds day = dtpDate.value();
+    const std::chrono::local_seconds day = shownDay_.value_or(dtpDate.value());
     const std::filesystem::path file =
         ExcelExportFolder() / ("TimeSheet" + ui::formatDateTime(day, "dd-MMM-yy") + ".xlsx");
     bool done = false;

@@ -29,6 +29,9 @@ private:
     void build();
     void show();
     void exportSheet();
+
+    // The date of the Show that filled the sheet; none before one.
+    std::optional<std::chrono::local_seconds> shownDay_;
 };
 
 } // namespace despatchly::reports

@@ -129,6 +129,7 @@ TEST_F(TimeSheetTest, TheWorkbookHoldsTheHeadingRowsThenTheSheetAndReadsInAnothe
     openFromMenu(kItem, kForm, [&](ui::Form& form) {
         auto& screen = static_cast<frmTimeSheet&>(form);
         show(screen, Today());
+        screen.dtpDate.setValue(At(Today() + days{2}));  // not shown: the workbook keeps the Show's date
         driver.answerDefault();
         driver.click("cmdExcel");
         ASSERT_EQ(driver.messages().size(), 1u);
