@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils zbar-tools fonts-liberation fonts-urw-base35 fontconfig locales
   xvfb xauth
-  libcsv-dev sqlite3 xdotool lld
+  libcsv-dev sqlite3 xdotool lld python3-openpyxl
 )
 
 missing=()

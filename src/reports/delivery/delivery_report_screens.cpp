@@ -4,8 +4,12 @@
 
 #include "reports/delivery/frm_delivery_runsheet.h"
 #include "reports/delivery/frm_non_closed_run_details.h"
+#include "reports/delivery/frm_delvy_point_report.h"
+#include "reports/delivery/frm_misroute_det_rpt.h"
 #include "reports/delivery/frm_non_printed_rs.h"
 #include "reports/delivery/frm_reason_wise_report.h"
+#include "reports/delivery/frm_rs_log_rpt.h"
+#include "reports/delivery/frm_run_report.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::reports {
@@ -26,6 +30,10 @@ void RegisterDeliveryReportScreens() {
     registerScreen<frmNonClosedRunDetails>("frmNonClosedRunDetails");
     registerScreen<frmNonPrintedRS>("frmNonPrintedRS");
     registerScreen<frmReasonWiseReport>("frmReasonWiseReport");
+    registerScreen<frmRSLog_Rpt>("frmRSLog_Rpt");
+    registerScreen<frmRunReport>("frmRunReport");
+    registerScreen<frmDelvyPointReport>("frmDelvyPointReport");
+    registerScreen<frmMisrouteDet_Rpt>("frmMisrouteDet_Rpt");
 }
 
 } // namespace despatchly::reports

@@ -47,6 +47,41 @@ void LayoutGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns) {
     }
 }
 
+void LayoutGrid(ui::FlexGrid& grid, std::span<const AlignedColumn> columns) {
+    std::vector<GridColumn> plain;
+    for (const AlignedColumn& column : columns) plain.push_back({column.caption, column.width});
+    LayoutGrid(grid, plain);
+    for (std::size_t c = 0; c < columns.size(); ++c) grid.setColAlignment(static_cast<int>(c), columns[c].align);
+}
+
+void FillOrderings(ui::ComboBox& list, std::span<const ListOrdering> orderings) {
+    for (const ListOrdering& ordering : orderings) list.addItem(ordering.entry);
+}
+
+std::string OrderingOf(const ui::ComboBox& list, std::span<const ListOrdering> orderings) {
+    const int chosen = list.listIndex();
+    return orderings[chosen < 0 || static_cast<std::size_t>(chosen) >= orderings.size() ? 0
+                                                                                        : static_cast<std::size_t>(chosen)]
+        .orderBy;
+}
+
+void PlaceFilters(std::span<const FilterPlace> filters, int top) {
+    constexpr int kLabelHeight = 255, kBoxTop = 270, kBoxHeight = 330;
+    for (const FilterPlace& f : filters) {
+        f.label.setCaption(f.caption);
+        f.label.move(f.left, top, f.width, kLabelHeight);
+        f.box.move(f.left, top + kBoxTop, f.width, kBoxHeight);
+    }
+}
+
+void PlaceButtons(std::initializer_list<ui::CommandButton*> buttons, int left, int top, int width, int gap) {
+    constexpr int kHeight = 390;
+    for (ui::CommandButton* button : buttons) {
+        button->move(left, top, width, kHeight);
+        left += width + gap;
+    }
+}
+
 void GridRows::skip(int count) {
     row_ += count;
     grid_.setRows(row_ + 1);
@@ -176,11 +211,18 @@ void ReportScreen::wireDayBranchKeys(const DayBranchControls& controls, std::fun
 }
 
 bool ReportScreen::inWorkingMonth(ui::DatePicker& picker, WorkingDay day, std::optional<std::string> message,
-                                  ui::Control* holdOn) {
+                                  ui::Control* holdOn, std::optional<std::string> title) {
     if (!common::HoldInWorkingMonth(picker, day == WorkingDay::Today)) return true;
-    if (message) app().msgBox(*message, ui::MsgIcon::Information, gCompanyName);
+    if (message) app().msgBox(*message, ui::MsgIcon::Information, title ? *title : gCompanyName);
     ui::Control& target = holdOn ? *holdOn : picker;
     if (target.canFocusNow()) target.setFocus();
+    return false;
+}
+
+bool ReportScreen::periodInOrder(const ui::DatePicker& from, ui::DatePicker& to, const std::string& message) {
+    if (from.date() <= to.date()) return true;
+    app().msgBox(message, ui::MsgIcon::Information);
+    to.setFocus();
     return false;
 }
 
@@ -209,9 +251,10 @@ void ReportScreen::tellNoRows(const std::string& text, std::optional<std::string
     app().msgBox(text, ui::MsgIcon::Information, title ? *title : gCompanyName);
 }
 
-bool ReportScreen::guarded(const std::function<void()>& step) {
+bool ReportScreen::guarded(const std::function<void()>& step, bool hourglass) {
     try {
-        WaitPointer wait(app());
+        std::optional<WaitPointer> wait;
+        if (hourglass) wait.emplace(app());
         step();
         return true;
     } catch (const db::DbError& error) {

@@ -45,6 +45,39 @@ struct GridColumn {
 // captions and one empty data row.
 void LayoutGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns);
 
+// A grid column with the alignment of its cells.
+struct AlignedColumn {
+    std::string caption;
+    int width = 0;  // twips
+    ui::CellAlign align = ui::CellAlign::General;
+};
+// As above, each column aligned as it says.
+void LayoutGrid(ui::FlexGrid& grid, std::span<const AlignedColumn> columns);
+
+// One entry of an order list and the fixed ordering it selects: the entry's
+// text is only shown, never put into a statement.
+struct ListOrdering {
+    const char* entry;
+    const char* orderBy;
+};
+// The list's entries in the orderings' order, none chosen.
+void FillOrderings(ui::ComboBox& list, std::span<const ListOrdering> orderings);
+// The ordering the chosen entry selects; the first when none is chosen.
+std::string OrderingOf(const ui::ComboBox& list, std::span<const ListOrdering> orderings);
+
+// A filter control with its caption above it.
+struct FilterPlace {
+    ui::Label& label;
+    const char* caption;
+    ui::Control& box;
+    int left;
+    int width;
+};
+// Each caption at `top` (twips) and its control under it, as wide as it.
+void PlaceFilters(std::span<const FilterPlace> filters, int top);
+// The buttons side by side from `left`, each `width` wide with `gap` between.
+void PlaceButtons(std::initializer_list<ui::CommandButton*> buttons, int left, int top, int width, int gap);
+
 // Fills a laid-out grid from row 1: each row written adds a row below it, so
 // one empty row stays at the bottom. The texts of a row are moved into its
 // cells.
@@ -137,9 +170,13 @@ protected:
     // Enter in a picker at the main office: a date outside the working month
     // moves into it on the day `day` says, `message` (if any) is told, the
     // focus goes to `holdOn` (the picker when null) and false is answered;
-    // true when the date may be used.
+    // true when the date may be used. The message's title is gCompanyName
+    // unless another is given.
     bool inWorkingMonth(ui::DatePicker& picker, WorkingDay day, std::optional<std::string> message = std::nullopt,
-                        ui::Control* holdOn = nullptr);
+                        ui::Control* holdOn = nullptr, std::optional<std::string> title = std::nullopt);
+    // Enter in a period's to-date: true when the from-date is not after it;
+    // otherwise `message` is told and the focus stays on the to-date.
+    bool periodInOrder(const ui::DatePicker& from, ui::DatePicker& to, const std::string& message);
     // The focus to the first of the targets that is shown and enabled.
     void focusFirst(std::initializer_list<ui::Control*> targets);
     // The controls of a report of one day by branch.
@@ -166,9 +203,10 @@ protected:
     // The message an empty result gives (information icon, gCompanyName as
     // title unless another is given).
     void tellNoRows(const std::string& text, std::optional<std::string> title = std::nullopt);
-    // Runs a Show or a list fill; a database failure is told under
+    // Runs a Show or a list fill, with the hourglass unless the step waits
+    // for the user (a look-up window); a database failure is told under
     // gCompanyName and the screen stays. False after a failure.
-    bool guarded(const std::function<void()>& step);
+    bool guarded(const std::function<void()>& step, bool hourglass = true);
     // The screen's text print on the current printer: the paper form (the
     // printer's own paper when empty, whatever an earlier print chose) and,
     // on a laser printer, its font size, then `body`, every page fitted to

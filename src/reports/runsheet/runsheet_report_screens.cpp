@@ -7,6 +7,7 @@
 #include "reports/runsheet/frm_run_sheet_daily_report.h"
 #include "reports/runsheet/frm_scanner_manual_runsheet_report.h"
 #include "reports/runsheet/frm_run_sht_time_rpt.h"
+#include "reports/runsheet/frm_time_sheet.h"
 #include "reports/runsheet/frm_user_mf_rpt.h"
 #include "reports/runsheet/frm_user_wise_report.h"
 #include "shell/screen_registry.h"
@@ -41,6 +42,9 @@ void RegisterRunsheetReportScreens() {
                                         return std::make_unique<frmScannerManualRunsheetReport>(
                                             context.app, context.printers, context.programFolder);
                                     });
+    shell::ScreenRegistry::Register("frmTimeSheet", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmTimeSheet>(context.app, context.printers, context.programFolder);
+    });
 }
 
 } // namespace despatchly::reports

@@ -21,6 +21,7 @@ void installRoutines(db::RoutineRegistry& registry) {
     installCargoRoutines(registry);
     installNonDeliveryPeriodRoutines(registry);
     installReasonwiseRoutines(registry);
+    installTimeSheetRoutines(registry);
     for (const db::SqlFunction& function : catalog().functions())
         db::sqlFunctions().add(function);
 }

@@ -55,5 +55,6 @@ void installReceivingRoutines(db::RoutineRegistry& registry);
 void installCargoRoutines(db::RoutineRegistry& registry);
 void installNonDeliveryPeriodRoutines(db::RoutineRegistry& registry);
 void installReasonwiseRoutines(db::RoutineRegistry& registry);
+void installTimeSheetRoutines(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server

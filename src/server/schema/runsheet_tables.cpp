@@ -224,6 +224,19 @@ void declareRunsheetTables(Catalog& catalog) {
                       {textColumn("LockName", 30).required(), bigintColumn("Taken").required().defaultsTo("0")},
                       {"LockName"},
                       {}});
+
+    // The time sheet report's work table, filled by Run_Time_sheet: each
+    // PC's branches of the last date it asked for, the start and end of the
+    // local manifest, run sheet entry and DRS return scans as "hh:mm:ss".
+    catalog.add(Table{"Run_Timesheet_Temp",
+                      kMonthly,
+                      {textColumn("MachineName", 50).required(), textColumn("Branch_Code", 15),
+                       dateColumn("TimeSheetDate"), textColumn("LM_StartTime", 12), textColumn("LM_EndTime", 12),
+                       textColumn("Run_StartTime", 12), textColumn("Run_EndTime", 12),
+                       textColumn("Rtn_StartTime", 12), textColumn("Rtn_EndTime", 12)},
+                      {},
+                      {},
+                      {{"MachineName"}}});
 }
 
 } // namespace despatchly::server

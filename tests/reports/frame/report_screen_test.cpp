@@ -301,6 +301,30 @@ TEST_F(ReportScreenTest, ADatabaseFailureIsToldAndTheScreenStaysOpen) {
     EXPECT_EQ(driver.messages()[0].box.title, "Zenpur Express");
     EXPECT_TRUE(screen.visible());
     EXPECT_TRUE(screen.guarded([] {}));
+    // A step that waits for the user (a look-up window) runs without the hourglass.
+    EXPECT_TRUE(screen.guarded([&] { during = app.mousePointer(); }, false));
+    EXPECT_EQ(during, ui::MousePointer::Default);
+}
+
+TEST_F(ReportScreenTest, AlignedColumnsAreLaidOutWithTheirAlignmentsAndTheMonthMessageTakesItsTitle) {
+    SampleReport screen(app, printers, folder());
+    screen.show();
+    const std::array<AlignedColumn, 2> columns = {AlignedColumn{"Code", 1000, ui::CellAlign::LeftCenter},
+                                                  AlignedColumn{"Count", 1500}};
+    LayoutGrid(screen.msgGrid, columns);
+    EXPECT_EQ(screen.msgGrid.rows(), 2);
+    EXPECT_EQ(screen.msgGrid.textMatrix(0, 1), "Count");
+    EXPECT_EQ(screen.msgGrid.colWidth(1), 1500);
+    EXPECT_EQ(screen.msgGrid.colAlignment(0), ui::CellAlign::LeftCenter);
+    EXPECT_EQ(screen.msgGrid.colAlignment(1), ui::CellAlign::General);
+
+    common::gMainOffice = true;
+    common::gMonthDatabase = "ZNPAPR25";
+    screen.dtpFrom.setValue(local_seconds{local_days{year{2025} / 6 / 3}});
+    driver.answerDefault();
+    EXPECT_FALSE(screen.inWorkingMonth(screen.dtpFrom, WorkingDay::Picked, "Check the date", nullptr, "Date Check"));
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].box.title, "Date Check");
 }
 
 TEST_F(ReportScreenTest, AFailedPrintLeavesTheScreenOrClosesItAsThePrintSays) {

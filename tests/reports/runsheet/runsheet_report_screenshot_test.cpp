@@ -2,6 +2,7 @@
 // real Qt window (the offscreen platform under the test runner), filled,
 // saved as screenshots.
 
+#include "platform/db/connection.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/front_end.h"
 #include "platform/ui/keys.h"
@@ -79,6 +80,40 @@ TEST(RunsheetReportScreenshot, TheDailyAndMonthlyScreensShowTheirFilledGrids) {
         ASSERT_FALSE(shot.isNull());
         EXPECT_EQ(focused, s.focused);
     }
+}
+
+TEST(RunsheetReportScreenshot, TheTimeSheetShowsItsBranchesInTheSpreadsheetGrid) {
+    testing::QtTestApplication();
+    testing::ReportStation station;
+    const db::DateTime today = testing::DateOf(testing::ReportStation::Today());
+    for (int i = 1; i <= 3; ++i) {
+        const std::string branch = i == 1 ? "ZNP" : i == 2 ? "HSR" : "TRZ";
+        common::gMainConnection->execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode) "
+                                         "VALUES (?, ?, ?)",
+                                         {1000 + i, today, branch});
+        common::gMainConnection->execute(
+            "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, EntryTime) "
+            "VALUES (?, ?, 'BLR', ?, 1, ?)",
+            {1000 + i, today, 80000 + i, "1" + std::to_string(i) + ":15:00:000"});
+        common::gMainConnection->execute(
+            "INSERT INTO Run_LocalManifest (ManifestDate, Origin, ConsignmentNo, BranchCode, CreateDate) "
+            "VALUES (?, 'BLR', ?, ?, ?)",
+            {today, 80000 + i, branch, *db::DateTime::parse("2025-01-14 0" + std::to_string(i) + ":40:00")});
+    }
+    qtui::QtFrontEnd frontEnd(station.app);
+    QImage shot;
+    QTimer::singleShot(0, [&] {
+        ui::Form& screen = *station.app.findForm("frmTimeSheet");
+        station.driver.click("cmdShow");
+        QTest::qWait(50);
+        QMainWindow* window = frontEnd.windowOf(screen)->window();
+        shot = window->grab().toImage();
+        shot.save(QDir::current().filePath("time-sheet-report.png"), "PNG");
+        EXPECT_EQ(window->windowTitle().toStdString(), "Runsheet - Time sheet Report");
+        screen.unload();
+    });
+    shell::RunMenuCommand(station.screens, "mnu_Time_sheet");
+    ASSERT_FALSE(shot.isNull());
 }
 
 } // namespace
