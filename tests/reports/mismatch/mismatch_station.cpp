@@ -1,0 +1,67 @@
+#include "mismatch_station.h"
+
+#include "platform/db/connection.h"
+#include "reports/mismatch/mismatch_report_screens.h"
+
+#include <memory>
+
+namespace despatchly::testing {
+
+using namespace common;
+
+MismatchStation::MismatchStation() {
+    gStationCode = "ZNP";
+    gMainBranchPhone = "0431-2400200";
+    reports::RegisterMismatchReportScreens();
+}
+
+void MismatchStation::manifestLine(std::chrono::local_days day, const ManifestLine& line) {
+    gMainConnection->execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, "
+                             "SerialNo, Status, Weight, Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                             {DateOf(day), line.manifestNo, line.destination, line.origin, line.consignment,
+                              nextSerial_++, line.status, db::Decimal::parse(line.weight), line.remarks});
+}
+
+void MismatchStation::runsheetLine(std::chrono::local_days day, const RunsheetLine& line) {
+    gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, "
+                             "SerialNo, ReasonCode, RunsheetMode, BranchCode) VALUES (?, ?, ?, ?, ?, ?, ?, 'Scanner', "
+                             "'ZNP')",
+                             {line.runsheetNo, DateOf(day), line.area, line.origin, line.consignment, nextSerial_++,
+                              line.reason ? db::Value(*line.reason) : db::Value()});
+}
+
+long long MismatchStation::ndAction(std::chrono::local_days day, const NDAction& action) {
+    const long long reference = nextReference_++;
+    gMainConnection->execute(
+        "INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, "
+        "FromAddr1, FromAddr2, FromAddr3, FromAddr4, ToAddr1, ToAddr2, ToAddr3, ToAddr4, ReasonCode, Status, "
+        "RemainderNo, FDestination) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {reference, DateOf(day), action.consignment, action.destination, action.branch,
+         DateOf(day - std::chrono::days{4}), action.from[0], action.from[1], action.from[2], action.from[3],
+         action.to[0], action.to[1], action.to[2], action.to[3], action.reason, action.status,
+         action.remainderNo ? db::Value(*action.remainderNo) : db::Value(), action.forward});
+    return reference;
+}
+
+void MismatchStation::outgoing(std::chrono::local_days day, const std::string& origin, long long consignment,
+                               const std::string& remarks) {
+    gMainConnection->execute("INSERT INTO Manifest (ManifestDate, Origin, ConsignmentNo, Remarks) VALUES (?, ?, ?, ?)",
+                             {DateOf(day), origin, consignment, remarks});
+}
+
+void MismatchStation::city(const std::string& code, const std::string& name) {
+    gMainConnection->execute("INSERT INTO CityMaster (CityCode, CityName) VALUES (?, ?)", {code, name});
+}
+
+FailingPrinter& MismatchStation::useFailingPrinter() {
+    auto& failing = static_cast<FailingPrinter&>(
+        printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
+    printers.setCurrent("Failing Printer");
+    return failing;
+}
+
+std::vector<std::string> MismatchStation::Row(const ui::FlexGrid& grid, int row) {
+    return GridCells(grid).at(static_cast<std::size_t>(row));
+}
+
+} // namespace despatchly::testing
