@@ -115,6 +115,11 @@ void PodReportScreen::PrintPageTop(TextPrint& out, std::int64_t pageNo, const Pa
     out.print({Blanks(*top.phoneIndent), "Phone No :", gMainBranchPhone});
 }
 
+void PodReportScreen::KeepOnSheet(TextPrint& out, int lines) {
+    const double height = out.printer().textHeight("X") * lines;
+    if (out.y() > 0 && out.y() + height > out.printer().scaleHeight()) out.newPage();
+}
+
 void PodReportScreen::PrintFooter(TextPrint& out, const std::string& rule, std::int32_t docs) {
     out.print({rule});
     out.print({"No.of Docs : ", TextItem::Number(docs)});

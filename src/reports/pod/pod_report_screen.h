@@ -74,6 +74,11 @@ protected:
     // bold, the page line, the firm's name and city in upper case centred in
     // the page width in the title font, then the phone line in the body font.
     static void PrintPageTop(printing::TextPrint& out, std::int64_t pageNo, const PageTop& top);
+    // For a report whose pages follow each other without an eject, where
+    // the sheet's length decides where a sheet ends: a new sheet starts when
+    // the next `lines` lines of the current font would run past this one's
+    // foot.
+    static void KeepOnSheet(printing::TextPrint& out, int lines);
     // The footer after the last line: rule, "No.of Docs : " with the count,
     // rule, then the print-out time.
     void PrintFooter(printing::TextPrint& out, const std::string& rule, std::int32_t docs);
