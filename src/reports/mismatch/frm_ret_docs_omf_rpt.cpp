@@ -36,6 +36,8 @@ constexpr const char* kPaperForm = "VKM3";
 constexpr int kPageLines = 55;
 constexpr int kRuleLength = 80;
 constexpr double kGap = 40;
+// The lines of a page header.
+constexpr int kHeaderLines = 11;
 
 struct Column {
     GridColumn column;
@@ -201,17 +203,22 @@ void frmRetDocsOMFRpt::print() {
     if (!guarded([&] { rows = mismatches(); })) return;
     if (!rows || rows->eof()) {
         tellNoRows("There is no record", std::string{});
-        cmdPrint.setEnabled(false);
+        printDone();
         return;
     }
     // The pages follow each other without an eject: the body heads each
-    // page itself.
+    // page itself, and a sheet ends where its length says.
     if (PrintReport(
             kPaperForm, INT_MAX, printing::Rule(kRuleLength),
             [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); },
             [&](TextPrint& out, printing::ReportPages&) { return printRows(out, std::move(*rows)); }, printErrors(),
             {}, WhenNotConnected::Close))
-        cmdPrint.setEnabled(false);
+        printDone();
+}
+
+void frmRetDocsOMFRpt::printDone() {
+    cmdPrint.setEnabled(false);
+    cmdExit.setFocus();
 }
 
 bool frmRetDocsOMFRpt::printRows(TextPrint& out, db::Recordset rows) {
@@ -220,6 +227,7 @@ bool frmRetDocsOMFRpt::printRows(TextPrint& out, db::Recordset rows) {
     std::int64_t pageNo = 1;
     for (; !rows.eof(); rows.moveNext()) {
         ++count;
+        KeepOnSheet(out, 1);
         out.print({RightField(std::to_string(count), 3), gSpaces1, LeftField(rows["ReferenceNo"].asText(), 10),
                    gSpaces1, LeftField(rows["ConsignNo"].asText(), 14), gSpaces1,
                    LeftField(rows["Destination"].asText(), 20), gSpaces1, LeftField(rows["BranchCode"].asText(), 10),
@@ -227,13 +235,20 @@ bool frmRetDocsOMFRpt::printRows(TextPrint& out, db::Recordset rows) {
                    LeftField(rows["ReasonCode"].asText(), 5)});
         out.gap(kGap);
         if (count % kPageLines == 0) {
+            KeepOnSheet(out, 1);
             out.print({rule});
+            KeepOnSheet(out, kHeaderLines);
             PrintHeader(out, ++pageNo);
         }
     }
-    out.print({rule});
-    out.print({"Total No.of Docs : ", gSpaces1, std::to_string(count)});
-    out.print({rule});
+    const auto footerLine = [&](std::initializer_list<printing::TextItem> items) {
+        KeepOnSheet(out, 1);
+        out.print(items);
+    };
+    footerLine({rule});
+    footerLine({"Total No.of Docs : ", gSpaces1, std::to_string(count)});
+    footerLine({rule});
+    KeepOnSheet(out, 1);
     PrintTimeLine(out);
     out.endDoc();
     return true;

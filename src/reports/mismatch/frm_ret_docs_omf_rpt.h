@@ -42,6 +42,8 @@ private:
     std::optional<db::Recordset> mismatches() const;
     void show();
     void print();
+    // Print is done for this opening; the focus goes to Exit.
+    void printDone();
     bool printRows(printing::TextPrint& out, db::Recordset rows);
 };
 
