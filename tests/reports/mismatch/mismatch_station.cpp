@@ -1,7 +1,10 @@
 #include "mismatch_station.h"
 
 #include "platform/db/connection.h"
+#include "platform/gfx/pdf_printer.h"
+#include "printing/system_paper_forms.h"
 #include "reports/mismatch/mismatch_report_screens.h"
+#include "tools.h"
 
 #include <memory>
 
@@ -58,6 +61,21 @@ FailingPrinter& MismatchStation::useFailingPrinter() {
         printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
     printers.setCurrent("Failing Printer");
     return failing;
+}
+
+void MismatchStation::usePdfPrinter() {
+    EXPECT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
+    printing::RegisterLoginPaperForms(printers);
+}
+
+std::string MismatchStation::pdfText(double characterWidth) {
+    EXPECT_EQ(printers.pdf().files().size(), 1u);
+    if (printers.pdf().files().empty()) return {};
+    const std::string pdf = gfx::tools::quote(printers.pdf().files()[0]);
+    int status = -1;
+    gfx::tools::run("qpdf --check " + pdf + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0) << "qpdf finds the file sound";
+    return gfx::tools::run("pdftotext -layout -fixed " + std::to_string(characterWidth) + " " + pdf + " -");
 }
 
 std::vector<std::string> MismatchStation::Row(const ui::FlexGrid& grid, int row) {

@@ -58,6 +58,11 @@ public:
 
     // A printer that fails as told, made the current one.
     FailingPrinter& useFailingPrinter();
+    // The PDF printer, with the station's paper forms, made the current one.
+    void usePdfPrinter();
+    // The text of the one PDF file printed, laid out at `characterWidth`
+    // points a character, once qpdf has found the file sound.
+    std::string pdfText(double characterWidth);
 
     static std::vector<std::string> Row(const ui::FlexGrid& grid, int row);
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace despatchly::reports {
 namespace {
 
@@ -68,6 +70,13 @@ Lines Header(int pageNo) {
             kRule,
             "  SNo Ref.No     ConSignNo     Destiantion          BranchCode BDate    RCode",
             kRule};
+}
+
+// A printed action of the fixture's returns.
+std::string Line(int serial, long long reference, long long consignment) {
+    const std::string number = std::to_string(serial);
+    return "  " + std::string(3 - number.size(), ' ') + number + " " + std::to_string(reference) + "     " +
+           std::to_string(consignment) + "          BANGALORE            ZNP        10-01-25 DL";
 }
 
 TEST_F(RetDocsOmfTest, ListsTheActionsTheOutgoingManifestLacksWithATotal) {
@@ -196,10 +205,7 @@ TEST_F(RetDocsOmfTest, PrintsFiftyFiveLinesAPageWithoutAnEjectBetweenPages) {
         for (const Lines& sheet : pages()) printed.insert(printed.end(), sheet.begin(), sheet.end());
         Lines expected = Header(1);
         for (int line = 1; line <= count; ++line) {
-            const std::string serial = std::to_string(line);
-            expected.push_back("  " + std::string(3 - serial.size(), ' ') + serial + " " + std::to_string(firstReference + line - 1) +
-                               "     " + std::to_string(20000 + line) + "          BANGALORE            ZNP        " +
-                               "10-01-25 DL");
+            expected.push_back(Line(line, firstReference + line - 1, 20000 + line));
             if (line % 55 == 0) {
                 expected.push_back(kRule);
                 const Lines next = Header(line / 55 + 1);
@@ -209,6 +215,30 @@ TEST_F(RetDocsOmfTest, PrintsFiftyFiveLinesAPageWithoutAnEjectBetweenPages) {
         expected.insert(expected.end(), {kRule, "  Total No.of Docs :  " + std::to_string(count), kRule,
                                          "  Print Out Time :  14-01-2025 10:00:00"});
         EXPECT_EQ(printed, expected);
+    }
+}
+
+TEST_F(RetDocsOmfTest, OnThePdfPrinterTheFieldsStandInLine) {
+    ASSERT_EQ(returns(56), 700001);
+    usePdfPrinter();
+    open([&](frmRetDocsOMFRpt& screen) {
+        choose(screen, "Return");
+        driver.click("cmdPrint");
+    });
+    const std::string text = pdfText(6);
+    std::string caption, last;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (caption.empty() && line.find("SNo Ref.No") != line.npos) caption = line;
+        if (line.find("20056") != line.npos) last = line;
+    }
+    ASSERT_FALSE(caption.empty()) << text;
+    ASSERT_FALSE(last.empty()) << text;
+    // Each field stands where the text print puts it against the captions.
+    const std::string modelCaption = Header(1)[9], modelLine = Line(56, 700056, 20056);
+    for (const char* field : {"56 ", "700056", "20056", "BANGALORE", "ZNP", "10-01-25", "DL"}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(last.find(field) - caption.find("SNo"), modelLine.find(field) - modelCaption.find("SNo")) << text;
     }
 }
 

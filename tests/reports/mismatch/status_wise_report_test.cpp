@@ -6,12 +6,9 @@
 #include "mismatch_station.h"
 
 #include "platform/db/connection.h"
-#include "platform/gfx/pdf_printer.h"
 #include "platform/ui/keys.h"
-#include "printing/system_paper_forms.h"
 #include "reports/mismatch/frm_inc_mf_status_wise_rpt.h"
 #include "support/printable_area.h"
-#include "tools.h"
 
 #include <gtest/gtest.h>
 
@@ -340,17 +337,11 @@ TEST_F(StatusWiseReportTest, PrinterErrorsAreToldAndTheScreenStays) {
 
 TEST_F(StatusWiseReportTest, OnThePdfPrinterTheFieldsStandInLine) {
     unscanned(56);
-    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
-    printing::RegisterLoginPaperForms(printers);
+    usePdfPrinter();
     printAll();
-    ASSERT_EQ(printers.pdf().files().size(), 1u);
-    const auto pdf = printers.pdf().files()[0];
-    int status = -1;
-    gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
-    EXPECT_EQ(status, 0);
     // A full page stands on the PDF printer's sheet at 9 points, where a
     // character is 5.4 points wide.
-    const std::string text = gfx::tools::run("pdftotext -layout -fixed 5.4 " + gfx::tools::quote(pdf) + " -");
+    const std::string text = pdfText(5.4);
     std::string caption, last;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
