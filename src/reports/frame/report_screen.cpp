@@ -47,6 +47,14 @@ void LayoutGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns) {
     }
 }
 
+void LayoutGrid(ui::FlexGrid& grid, std::span<const AlignedColumn> columns) {
+    std::vector<GridColumn> plain;
+    for (const AlignedColumn& column : columns) plain.push_back(column.column);
+    LayoutGrid(grid, plain);
+    grid.setFixedCols(0);
+    for (std::size_t c = 0; c < columns.size(); ++c) grid.setColAlignment(static_cast<int>(c), columns[c].align);
+}
+
 void GridRows::skip(int count) {
     row_ += count;
     grid_.setRows(row_ + 1);

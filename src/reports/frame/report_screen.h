@@ -45,6 +45,15 @@ struct GridColumn {
 // captions and one empty data row.
 void LayoutGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns);
 
+// A report grid's column with the alignment of its cells.
+struct AlignedColumn {
+    GridColumn column;
+    ui::CellAlign align;
+};
+
+// The same, each column aligned as it says and no fixed column.
+void LayoutGrid(ui::FlexGrid& grid, std::span<const AlignedColumn> columns);
+
 // Fills a laid-out grid from row 1: each row written adds a row below it, so
 // one empty row stays at the bottom. The texts of a row are moved into its
 // cells.
