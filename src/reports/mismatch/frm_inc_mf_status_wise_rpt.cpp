@@ -8,6 +8,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/keys.h"
+#include "reports/mismatch/mismatch_print_errors.h"
 
 namespace despatchly::reports {
 
@@ -40,12 +41,8 @@ constexpr int kHeaderRule = 214;
 constexpr double kGap = 40;
 constexpr const char* kOpeningStatus = "CboStatus";
 
-struct Column {
-    GridColumn column;
-    ui::CellAlign align;
-};
 constexpr ui::CellAlign kLeft = ui::CellAlign::LeftCenter, kRight = ui::CellAlign::RightCenter;
-const std::array<Column, 12> kColumns = {{{{"Sl.No", 700}, kRight},
+const std::array<AlignedColumn, 12> kColumns = {{{{"Sl.No", 700}, kRight},
                                           {{"Destination", 1100}, kLeft},
                                           {{"ManifestNo", 1600}, kRight},
                                           {{"Origin", 800}, kLeft},
@@ -76,16 +73,7 @@ constexpr std::array<PrintedField, 11> kPrinted = {{{"Destination", 6},
                                                     {"FDestination", 5}}};
 
 printing::TextPrintErrors printErrors() {
-    printing::TextPrintErrors errors;
-    errors.notConnectedText = "Printer not connected";
-    errors.notConnectedIcon = ui::MsgIcon::Information;
-    errors.notConnectedTitle = gCompanyName;
-    errors.separator = " : ";
-    errors.trailingBlanks = 5;
-    errors.otherIcon = ui::MsgIcon::Information;
-    errors.otherTitle = gCompanyName;
-    errors.databaseTitle = gCompanyName;
-    return errors;
+    return MismatchPrintErrors({"Printer not connected", ui::MsgIcon::Information, "", ui::MsgIcon::Information, 5});
 }
 
 PageRangeWording pageWording() {
@@ -185,11 +173,7 @@ void frmIncMFStatusWiseRpt::build() {
 }
 
 void frmIncMFStatusWiseRpt::GridAlignment() {
-    std::array<GridColumn, kColumns.size()> columns;
-    std::ranges::transform(kColumns, columns.begin(), &Column::column);
-    LayoutGrid(Msggrid, columns);
-    Msggrid.setFixedCols(0);
-    for (std::size_t c = 0; c < kColumns.size(); ++c) Msggrid.setColAlignment(static_cast<int>(c), kColumns[c].align);
+    LayoutGrid(Msggrid, kColumns);
 }
 
 void frmIncMFStatusWiseRpt::statusList() {
@@ -202,7 +186,8 @@ void frmIncMFStatusWiseRpt::statusList() {
     cboStatus.clear();
     cboStatus.setText("");
     for (; !statuses.eof(); statuses.moveNext())
-        if (const db::Value status = statuses.field(std::size_t{0}); !status.isNull()) cboStatus.addItem(status.asText());
+        if (const db::Value status = statuses.field(std::size_t{0}); !status.isNull())
+            cboStatus.addItem(status.asText());
     cboStatus.setFocus();
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/shared_state.h"
 #include "platform/ui/keys.h"
+#include "reports/mismatch/mismatch_print_errors.h"
 
 namespace despatchly::reports {
 
@@ -98,16 +99,8 @@ const Mode* ModeOf(const std::string& kind) {
 }
 
 printing::TextPrintErrors printErrors() {
-    printing::TextPrintErrors errors;
-    errors.notConnectedText = "Printer Not Connected Contact ur Administrator";
-    errors.notConnectedIcon = ui::MsgIcon::Information;
-    errors.notConnectedTitle = gCompanyName;
-    errors.separator = " : ";
-    errors.trailingBlanks = 8;
-    errors.otherIcon = ui::MsgIcon::Critical;
-    errors.otherTitle = gCompanyName;
-    errors.databaseTitle = gCompanyName;
-    return errors;
+    return MismatchPrintErrors({"Printer Not Connected Contact ur Administrator", ui::MsgIcon::Information, "",
+                                ui::MsgIcon::Critical, 8});
 }
 
 } // namespace
@@ -245,7 +238,8 @@ bool frmMisMatchIncMFRetPod::printLines(TextPrint& out, printing::ReportPages& p
         std::string line = RightField(std::to_string(++running), 3) + Blanks(5);
         for (const PrintedField& field : mode_->printed) {
             const db::Value value = rows[field.column];
-            const std::string text = std::string_view(field.column) == "Weight" ? PlainNumberText(value) : value.asText();
+            const std::string text =
+                std::string_view(field.column) == "Weight" ? PlainNumberText(value) : value.asText();
             line += (field.right ? RightField(text, field.width) : LeftField(text, field.width)) +
                     Blanks(field.blanksAfter);
         }

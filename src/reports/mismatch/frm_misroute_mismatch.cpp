@@ -157,8 +157,9 @@ void frmMisrouteMismatch::show() {
         GridAlignment();
         const Reason& reason = ReasonOf(Trim(cboReason.text()));
         takeNames();
-        db::Recordset rows = gMainConnection->query(kMismatches, {dateOf(dtpRunDate), reason.first, reason.second,
-                                                                  dateOf(dtpFromDate), dateOf(dtpToDate), gStationCode});
+        db::Recordset rows =
+            gMainConnection->query(kMismatches, {dateOf(dtpRunDate), reason.first, reason.second, dateOf(dtpFromDate),
+                                                 dateOf(dtpToDate), gStationCode});
         if (rows.eof()) {
             app().msgBox("There is No Records Found", ui::MsgIcon::Information);
             cmdExit.setFocus();

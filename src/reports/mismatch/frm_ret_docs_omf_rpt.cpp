@@ -8,6 +8,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/keys.h"
+#include "reports/mismatch/mismatch_print_errors.h"
 
 namespace despatchly::reports {
 
@@ -39,12 +40,8 @@ constexpr double kGap = 40;
 // The lines of a page header.
 constexpr int kHeaderLines = 11;
 
-struct Column {
-    GridColumn column;
-    ui::CellAlign align;
-};
 constexpr ui::CellAlign kLeft = ui::CellAlign::LeftCenter, kRight = ui::CellAlign::RightCenter;
-const std::array<Column, 10> kColumns = {{{{"S No", 700}, kRight},
+const std::array<AlignedColumn, 10> kColumns = {{{{"S No", 700}, kRight},
                                           {{"Reference No", 2000}, kRight},
                                           {{"Consign No", 1500}, kRight},
                                           {{"Destination", 1800}, kLeft},
@@ -56,16 +53,8 @@ const std::array<Column, 10> kColumns = {{{{"S No", 700}, kRight},
                                           {{"R.No", 1800}, kRight}}};
 
 printing::TextPrintErrors printErrors() {
-    printing::TextPrintErrors errors;
-    errors.notConnectedText = "Printer Not Connected. Please Contact Your Administrator.";
-    errors.notConnectedIcon = ui::MsgIcon::Critical;
-    errors.notConnectedTitle = "Printer Error";
-    errors.separator = " : ";
-    errors.trailingBlanks = 5;
-    errors.otherIcon = ui::MsgIcon::Critical;
-    errors.otherTitle = gCompanyName;
-    errors.databaseTitle = gCompanyName;
-    return errors;
+    return MismatchPrintErrors({"Printer Not Connected. Please Contact Your Administrator.", ui::MsgIcon::Critical,
+                                "Printer Error", ui::MsgIcon::Critical, 5});
 }
 
 // A side's four address lines joined by commas; empty when all are.
@@ -150,11 +139,7 @@ void frmRetDocsOMFRpt::build() {
 }
 
 void frmRetDocsOMFRpt::GridAlignment() {
-    std::array<GridColumn, kColumns.size()> columns;
-    std::ranges::transform(kColumns, columns.begin(), &Column::column);
-    LayoutGrid(msgGrid, columns);
-    msgGrid.setFixedCols(0);
-    for (std::size_t c = 0; c < kColumns.size(); ++c) msgGrid.setColAlignment(static_cast<int>(c), kColumns[c].align);
+    LayoutGrid(msgGrid, kColumns);
 }
 
 void frmRetDocsOMFRpt::typeList() {

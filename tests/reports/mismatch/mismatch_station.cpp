@@ -78,6 +78,22 @@ std::string MismatchStation::pdfText(double characterWidth) {
     return gfx::tools::run("pdftotext -layout -fixed " + std::to_string(characterWidth) + " " + pdf + " -");
 }
 
+void MismatchStation::clickTold(const std::string& button, const std::optional<ui::MessageBox>& told) {
+    if (told) driver.answerDefault();
+    driver.click(button);
+    if (told) {
+        EXPECT_EQ(driver.messages().size(), 1u);
+        if (!driver.messages().empty()) {
+            EXPECT_EQ(driver.messages()[0].box.prompt, told->prompt);
+            EXPECT_EQ(driver.messages()[0].box.icon, told->icon);
+            EXPECT_EQ(driver.messages()[0].box.title, told->title);
+        }
+    } else {
+        EXPECT_TRUE(driver.messages().empty());
+    }
+    driver.clearMessages();
+}
+
 std::vector<std::string> MismatchStation::Row(const ui::FlexGrid& grid, int row) {
     return GridCells(grid).at(static_cast<std::size_t>(row));
 }

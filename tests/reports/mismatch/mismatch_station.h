@@ -64,6 +64,10 @@ public:
     // points a character, once qpdf has found the file sound.
     std::string pdfText(double characterWidth);
 
+    // Clicks `button`, answering the one message `told` expects (prompt, icon
+    // and title), or none.
+    void clickTold(const std::string& button, const std::optional<ui::MessageBox>& told);
+
     static std::vector<std::string> Row(const ui::FlexGrid& grid, int row);
 
 private:

@@ -268,17 +268,7 @@ TEST_F(RetDocsOmfTest, AnUnreachablePrinterClosesTheScreenOtherErrorsLeavePrintE
         failing.failure = c.failure;
         open([&](frmRetDocsOMFRpt& screen) {
             choose(screen, "Return");
-            if (c.told) driver.answerDefault();
-            driver.click("cmdPrint");
-            if (c.told) {
-                ASSERT_EQ(driver.messages().size(), 1u);
-                EXPECT_EQ(driver.messages()[0].box.prompt, c.told->prompt);
-                EXPECT_EQ(driver.messages()[0].box.icon, c.told->icon);
-                EXPECT_EQ(driver.messages()[0].box.title, c.told->title);
-            } else {
-                EXPECT_TRUE(driver.messages().empty());
-            }
-            driver.clearMessages();
+            clickTold("cmdPrint", c.told);
             EXPECT_EQ(screen.visible(), !c.closes);
             if (!c.closes) EXPECT_TRUE(screen.cmdPrint.enabled());
         });

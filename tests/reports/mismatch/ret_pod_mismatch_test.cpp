@@ -208,17 +208,7 @@ TEST_F(RetPodMismatchTest, PrinterErrorsAreToldAndPrintStaysDisabled) {
         open(kManifestItem, [&](frmMisMatchIncMFRetPod& screen) {
             driver.focus("dtpMismatchDate");
             driver.press(ui::key::Return);
-            if (c.told) driver.answerDefault();
-            driver.click("cmdPrint");
-            if (c.told) {
-                ASSERT_EQ(driver.messages().size(), 1u);
-                EXPECT_EQ(driver.messages()[0].box.prompt, c.told->prompt);
-                EXPECT_EQ(driver.messages()[0].box.icon, c.told->icon);
-                EXPECT_EQ(driver.messages()[0].box.title, c.told->title);
-            } else {
-                EXPECT_TRUE(driver.messages().empty());
-            }
-            driver.clearMessages();
+            clickTold("cmdPrint", c.told);
             EXPECT_TRUE(screen.visible());
             EXPECT_FALSE(screen.cmdPrint.enabled());
         });

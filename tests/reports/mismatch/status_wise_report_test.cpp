@@ -317,17 +317,10 @@ TEST_F(StatusWiseReportTest, PrinterErrorsAreToldAndTheScreenStays) {
         open([&](frmIncMFStatusWiseRpt& screen) {
             driver.focus("dtpDate");
             driver.press(ui::key::Return);
-            if (c.told) driver.answerDefault();
-            driver.click("cmdPrint");
-            if (c.told) {
-                ASSERT_EQ(driver.messages().size(), 1u);
-                EXPECT_EQ(driver.messages()[0].box.prompt, *c.told);
-                EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Information);
-                EXPECT_EQ(driver.messages()[0].box.title, "Zenpur Express");
-            } else {
-                EXPECT_TRUE(driver.messages().empty());
-            }
-            driver.clearMessages();
+            clickTold("cmdPrint", c.told ? std::optional<ui::MessageBox>(ui::MessageBox{
+                                                  *c.told, ui::MsgIcon::Information, ui::MsgButtons::Ok, 1,
+                                                  "Zenpur Express"})
+                                            : std::nullopt);
             EXPECT_TRUE(screen.visible());
         });
         EXPECT_FALSE(failing.jobStarted());
