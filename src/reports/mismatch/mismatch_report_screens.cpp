@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "reports/mismatch/frm_inc_mf_status_wise_rpt.h"
+#include "reports/mismatch/frm_local_mismatch.h"
 #include "reports/mismatch/frm_mis_match_inc_mf_ret_pod.h"
 #include "reports/mismatch/frm_misroute_mismatch.h"
 #include "reports/mismatch/frm_ret_docs_omf_rpt.h"
@@ -19,6 +20,12 @@ void RegisterScreen(const char* formName) {
     });
 }
 
+void RegisterLocalMismatch(const char* formName, const frmLocalMismatch::Report& report) {
+    shell::ScreenRegistry::Register(formName, [&report](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmLocalMismatch>(context.app, context.printers, context.programFolder, report);
+    });
+}
+
 } // namespace
 
 void RegisterMismatchReportScreens() {
@@ -26,6 +33,8 @@ void RegisterMismatchReportScreens() {
     RegisterScreen<frmMisMatchIncMFRetPod>("frmMisMatchIncMFRetPod");
     RegisterScreen<frmRetDocsOMFRpt>("frmRetDocsOMFRpt");
     RegisterScreen<frmMisrouteMismatch>("frmMisrouteMismatch");
+    RegisterLocalMismatch("frmLocalMismatch", BranchLocalAgainstRunsheets());
+    RegisterLocalMismatch("frmBranchLocalMismatch", HeadOfficeAgainstBranchLocal());
 }
 
 } // namespace despatchly::reports
