@@ -31,6 +31,8 @@ struct Column {
     const char* source;
     Cell cell;
     int width;  // twips
+    // In a flex grid.
+    ui::CellAlign align = ui::CellAlign::General;
 };
 
 } // namespace
@@ -58,6 +60,9 @@ struct frmLocalMismatch::Report {
     const char* formName;
     const char* caption;
     const char* title;
+    // A flex grid filled in one step and exported as every flex grid is, or
+    // the spreadsheet grids with their title rows.
+    bool flexGrid;
     Direction first;
     Direction second;
 };
@@ -68,8 +73,8 @@ using Direction = frmLocalMismatch::Direction;
 using Report = frmLocalMismatch::Report;
 
 // The incoming manifest line of a listed line's consignment, if any.
-#define INCOMING_OF(listed)                                                                                           \
-    " LEFT JOIN Run_Manifest m ON m.ConsignmentNo = " listed ".ConsignmentNo AND trim(m.Origin) = trim(" listed       \
+#define INCOMING_OF(table, listed)                                                                                    \
+    " LEFT JOIN " table " m ON m.ConsignmentNo = " listed ".ConsignmentNo AND trim(m.Origin) = trim(" listed         \
     ".Origin)"
 // No line of `table` in the period carries the listed line's consignment.
 #define MISSING_FROM(table, date, listed)                                                                             \
@@ -91,12 +96,13 @@ const Report kBranchAgainstRunsheets{
     "frmLocalMismatch",
     "Branch Local Mismatch Vs Runsheet Mismatch Report",
     "Branch Local Manifest Vs Runsheet Mismatch Report",
+    false,
     {"&Local Manifest Mismatch",
      "SELECT DISTINCT BranchCode FROM Run_Branch_LocalManifest WHERE ManifestDate >= ? AND ManifestDate <= ? "
      "ORDER BY BranchCode",
      "SELECT l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo, l.Weight, m.ManifestDate AS MFDate, "
      "m.ManifestNo AS MFNo, m.Destination AS MFOrigin FROM Run_Branch_LocalManifest l" INCOMING_OF(
-         "l") " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" MISSING_FROM("RunsheetDetails", "RunsheetDate", "l"),
+         "Run_Manifest", "l") " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" MISSING_FROM("RunsheetDetails", "RunsheetDate", "l"),
      " AND l.BranchCode = ?",
      kLocalOrder,
      false,
@@ -111,7 +117,7 @@ const Report kBranchAgainstRunsheets{
      "SELECT r.RunsheetDate, r.Origin, r.ConsignmentNo, r.RunsheetNo, r.ReturnPODDate, p.StaffName, r.AreaName, "
      "r.DRSNo, m.ManifestDate AS MFDate, m.ManifestNo AS MFNo, m.Destination AS MFOrigin FROM RunsheetDetails r "
      "LEFT JOIN tab_ReturnPODMaster p ON p.RSNo = r.DRSNo LEFT JOIN RunsheetMaster s ON s.RunsheetNo = r.RunsheetNo" INCOMING_OF(
-         "r") " WHERE r.RunsheetDate >= ? AND r.RunsheetDate <= ?" MISSING_FROM("Run_Branch_LocalManifest",
+         "Run_Manifest", "r") " WHERE r.RunsheetDate >= ? AND r.RunsheetDate <= ?" MISSING_FROM("Run_Branch_LocalManifest",
                                                                                 "ManifestDate", "r"),
      " AND s.BranchCode = ?",
      " ORDER BY r.RunsheetDate, r.Origin, r.ConsignmentNo",
@@ -138,12 +144,13 @@ const Report kHeadOfficeAgainstBranch{
     "frmBranchLocalMismatch",
     "HO Local MF Vs Branch Local MF Mismatch Report",
     "HO Local Manifest Vs Branch Local Manifest Mismatch Report",
+    false,
     {"&HO Local MF Mismatch",
      "SELECT DISTINCT BranchCode FROM Run_LocalManifest WHERE ManifestDate >= ? AND ManifestDate <= ? "
      "ORDER BY BranchCode",
      "SELECT l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo, l.Weight, m.ManifestDate AS MFDate, "
      "m.ManifestNo AS MFNo, m.Destination AS MFOrigin FROM Run_LocalManifest l" INCOMING_OF(
-         "l") " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" MISSING_FROM("Run_Branch_LocalManifest",
+         "Run_Manifest", "l") " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" MISSING_FROM("Run_Branch_LocalManifest",
                                                                                 "ManifestDate", "l"),
      " AND l.BranchCode = ?",
      kLocalOrder,
@@ -158,7 +165,7 @@ const Report kHeadOfficeAgainstBranch{
      "ORDER BY BranchCode",
      "SELECT l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo, l.Weight, m.ManifestDate AS MFDate, "
      "m.ManifestNo AS MFNo, m.Destination AS MFOrigin FROM Run_Branch_LocalManifest l" INCOMING_OF(
-         "l") " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" MISSING_FROM("Run_LocalManifest", "ManifestDate",
+         "Run_Manifest", "l") " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" MISSING_FROM("Run_LocalManifest", "ManifestDate",
                                                                                 "l"),
      " AND l.BranchCode = ?",
      kLocalOrder,
@@ -168,6 +175,64 @@ const Report kHeadOfficeAgainstBranch{
      "HO_Branch_LMF_Mismatch_",
      "Branch Local Manifest details - NOT IN HO Local Manifest",
      kLocalHeadings}};
+
+constexpr ui::CellAlign kLeft = ui::CellAlign::LeftCenter, kRight = ui::CellAlign::RightCenter;
+
+const Report kHeadOfficeAgainstRunsheets{
+    "frmHOLocalMismatch",
+    "HO Local Mismatch Vs Runsheet Mismatch Report",
+    "HO Local Manifest Vs Runsheet Mismatch Report",
+    true,
+    {"&Local Manifest Mismatch",
+     "SELECT DISTINCT BranchCode FROM Run_LocalManifest WHERE ManifestDate >= ? AND ManifestDate <= ? "
+     "ORDER BY BranchCode",
+     "SELECT l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo, l.Weight, m.MANIFESTDATE AS MFDate, "
+     "m.MANIFESTNO AS MFNo, m.DESTINATION AS MFOrigin FROM Run_LocalManifest l" INCOMING_OF(
+         "VW_IMF_DETAILS", "l") " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" MISSING_FROM("RunsheetDetails",
+                                                                                                  "RunsheetDate", "l"),
+     " AND l.BranchCode = ?",
+     kLocalOrder,
+     false,
+     {{"LMF Date", "ManifestDate", Cell::Day, 1400},
+      {"Branch", "BranchCode", Cell::Text, 1100, kLeft},
+      {"Origin", "Origin", Cell::Text, 1000, kLeft},
+      {"Consignment No.", "ConsignmentNo", Cell::Text, 1600, kLeft},
+      {"Weight", "Weight", Cell::Weight, 1600, kRight},
+      {"PCS", "", Cell::One, 1000, kRight},
+      {"MF Date", "MFDate", Cell::Day, 1400, kLeft},
+      {"MF No.", "MFNo", Cell::Text, 1400},
+      {"MF Origin", "MFOrigin", Cell::Text, 1400, kLeft}},
+     "",
+     "LMF_Mismatch_HO_",
+     "HO Local Manifest details - NOT in Runsheet",
+     {}},
+    {"&Runsheet Mismatch",
+     "SELECT DISTINCT BranchCode FROM RunsheetMaster WHERE RunsheetDate >= ? AND RunsheetDate <= ? "
+     "ORDER BY BranchCode",
+     "SELECT r.RunsheetDate, r.Origin, r.ConsignmentNo, r.RunsheetNo, r.ReturnPODDate, r.StaffCode, "
+     "s.BranchCode AS RSBranch, r.AreaName, r.SerialNo, m.MANIFESTDATE AS MFDate, m.MANIFESTNO AS MFNo, "
+     "m.DESTINATION AS MFOrigin FROM RunsheetDetails r LEFT JOIN RunsheetMaster s ON s.RunsheetNo = r.RunsheetNo" INCOMING_OF(
+         "VW_IMF_DETAILS", "r") " WHERE r.RunsheetDate >= ? AND r.RunsheetDate <= ?" MISSING_FROM("Run_LocalManifest",
+                                                                                                  "ManifestDate", "r"),
+     " AND s.BranchCode = ?",
+     " ORDER BY r.RunsheetDate, r.Origin, r.ConsignmentNo",
+     false,
+     {{"RS Date", "RunsheetDate", Cell::Day, 1400},
+      {"Origin", "Origin", Cell::Text, 1000, kLeft},
+      {"Consignment No.", "ConsignmentNo", Cell::Text, 1600, kLeft},
+      {"RS No.", "RunsheetNo", Cell::Text, 1300, kRight},
+      {"Rtn Pod Date", "ReturnPODDate", Cell::Day, 1400, kRight},
+      {"Staff", "StaffCode", Cell::Text, 1900, kLeft},
+      {"Branch", "RSBranch", Cell::Text, 1900, kLeft},
+      {"Delvy Line", "AreaName", Cell::Text, 1900},
+      {"DRS No.", "SerialNo", Cell::Text, 1200, kRight},
+      {"IMF Date", "MFDate", Cell::Day, 1400},
+      {"IMF No.", "MFNo", Cell::Text, 1300, kRight},
+      {"IMF Origin", "MFOrigin", Cell::Text, 1300}},
+     "",
+     "DRS_Mismatch_HO_",
+     "Runsheet Details - NOT in HO Local Manifest",
+     {}}};
 
 #undef INCOMING_OF
 #undef MISSING_FROM
@@ -197,6 +262,7 @@ std::string CellText(const Column& column, const db::Recordset& rows, int serial
 
 const Report& BranchLocalAgainstRunsheets() { return kBranchAgainstRunsheets; }
 const Report& HeadOfficeAgainstBranchLocal() { return kHeadOfficeAgainstBranch; }
+const Report& HeadOfficeLocalAgainstRunsheets() { return kHeadOfficeAgainstRunsheets; }
 
 frmLocalMismatch::frmLocalMismatch(ui::Application& app, gfx::Printers& printers,
                                    std::filesystem::path programFolder, const Report& report)
@@ -217,12 +283,14 @@ frmLocalMismatch::frmLocalMismatch(ui::Application& app, gfx::Printers& printers
       cmdExit(add<ui::CommandButton>("cmdExit")),
       sp1(add<ui::SpreadGrid>("sp1")),
       sp2(add<ui::SpreadGrid>("sp2")),
+      msgGrid(add<ui::FlexGrid>("msgGrid")),
       report_(report) {
     build();
     onLoad = [this] {
         setToday({&dtpFromDate, &dtpToDate});
         sp1.setVisible(false);
         sp2.setVisible(false);
+        msgGrid.setVisible(report_.flexGrid);
     };
     onActivate = [this] { focusFirst({&dtpFromDate}); };
     OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}});
@@ -272,10 +340,11 @@ void frmLocalMismatch::build() {
     PlaceButtons(9600, 600, 1680, {&cmdShow, &cmdExcel, &cmdExit});
     sp1.move(120, 1800, 15000, 6600);
     sp2.move(120, 1800, 15000, 6600);
+    msgGrid.move(120, 1800, 15000, 6600);
     layOut(sp1, report_.first);
     layOut(sp2, report_.second.secondGrid ? report_.second : report_.first);
     ui::SetTabOrder({&dtpFromDate, &dtpToDate, &optLocal, &optRun, &cboBranch, &cmdShow, &cmdExcel, &cmdExit, &sp1,
-                     &sp2});
+                     &sp2, &msgGrid});
 }
 
 void frmLocalMismatch::layOut(ui::SpreadGrid& grid, const Direction& direction) {
@@ -307,9 +376,11 @@ ui::SpreadGrid& frmLocalMismatch::gridOf(const Direction& direction) { return di
 
 void frmLocalMismatch::optionEntered(ui::OptionButton& option) {
     const Direction& chosen = &option == &optLocal ? report_.first : report_.second;
-    ui::SpreadGrid& grid = gridOf(chosen);
-    (&grid == &sp1 ? sp2 : sp1).setVisible(false);
-    grid.setVisible(true);
+    if (!report_.flexGrid) {
+        ui::SpreadGrid& grid = gridOf(chosen);
+        (&grid == &sp1 ? sp2 : sp1).setVisible(false);
+        grid.setVisible(true);
+    }
     if (*chosen.description) lblDesc.setCaption(chosen.description);
     guarded([&] {
         // A period without lines keeps the list and its choice.
@@ -319,13 +390,7 @@ void frmLocalMismatch::optionEntered(ui::OptionButton& option) {
     cboBranch.setFocus();
 }
 
-void frmLocalMismatch::show() {
-    const Direction& shown = direction();
-    ui::SpreadGrid& grid = gridOf(shown);
-    if (&grid == &sp1)
-        Spread1_Grid_Init();
-    else
-        Spread2_Grid_Init();
+db::Recordset frmLocalMismatch::lines(const Direction& shown) const {
     const db::DateTime from = dateOf(dtpFromDate), to = dateOf(dtpToDate);
     std::string sql = shown.lines;
     db::Params params{from, to, from, to};
@@ -335,6 +400,18 @@ void frmLocalMismatch::show() {
     }
     db::Recordset rows = gMainConnection->query(sql + shown.order, params);
     if (rows.eof()) app().msgBox("There is No Records to Display", ui::MsgIcon::Information);
+    return rows;
+}
+
+void frmLocalMismatch::show() {
+    const Direction& shown = direction();
+    if (report_.flexGrid) return showInFlexGrid(shown);
+    ui::SpreadGrid& grid = gridOf(shown);
+    if (&grid == &sp1)
+        Spread1_Grid_Init();
+    else
+        Spread2_Grid_Init();
+    db::Recordset rows = lines(shown);
     for (int row = 1; !rows.eof(); rows.moveNext(), ++row) {
         for (std::size_t c = 0; c < shown.columns.size(); ++c)
             grid.setCellText(static_cast<int>(c) + 1, row, CellText(shown.columns[c], rows, row));
@@ -344,20 +421,40 @@ void frmLocalMismatch::show() {
     grid.setFocus();
 }
 
+void frmLocalMismatch::showInFlexGrid(const Direction& shown) {
+    std::vector<AlignedColumn> columns;
+    for (const Column& column : shown.columns) columns.push_back({{column.heading, column.width}, column.align});
+    LayoutGrid(msgGrid, columns);
+    const db::Recordset rows = lines(shown);
+    if (rows.recordCount() > 0) {
+        // The whole result at once: the grid sized from its count first.
+        msgGrid.setRows(static_cast<int>(rows.recordCount()) + 1);
+        std::vector<std::string> texts(shown.columns.size());
+        int row = 1;
+        for (db::Recordset each = rows; !each.eof(); each.moveNext(), ++row) {
+            for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = CellText(shown.columns[c], each, row);
+            msgGrid.setRowTexts(row, texts);
+        }
+        msgGrid.setRow(1);
+    }
+    msgGrid.setFocus();
+}
+
 std::string frmLocalMismatch::period(const char* format) const {
     return DateText(dateOf(dtpFromDate), format) + "_" + DateText(dateOf(dtpToDate), format);
 }
 
 void frmLocalMismatch::excel() {
     const Direction& exported = direction();
+    const std::string dates = "From Date" + DateText(dateOf(dtpFromDate), "dd-MMM-yyyy") + " To " +
+                              DateText(dateOf(dtpToDate), "dd-MMM-yyyy");
+    if (report_.flexGrid) return exportGrid(exported.stem + period("dd-MMM-yyyy"), msgGrid, exported.heading, dates);
     const ui::SpreadGrid& grid = gridOf(exported);
     GridTexts texts{std::vector<std::string>(exported.exportHeadings.begin(), exported.exportHeadings.end())};
     for (int row = 1; row <= grid.maxRows(); ++row) {
         texts.emplace_back();
         for (int col = 1; col <= grid.maxCols(); ++col) texts.back().push_back(grid.cellText(col, row));
     }
-    const std::string dates = "From Date" + DateText(dateOf(dtpFromDate), "dd-MMM-yyyy") + " To " +
-                              DateText(dateOf(dtpToDate), "dd-MMM-yyyy");
     WaitPointer wait(app());
     const ExportResult result = ExportGridToExcel(exported.stem + period("dd-MMM-yyyy"), texts, exported.heading,
                                                   dates, HeadingBlock::TitlesOnly);

@@ -5,8 +5,9 @@
 // (origin, trimmed, and number) the other register of the period lacks,
 // each with its incoming manifest line, narrowed to a branch when one is
 // chosen. Each direction fills a spreadsheet grid, exported to a workbook
-// under title rows. The branch manifest against run sheets and head office
-// against branch manifests are this screen with their own values.
+// under title rows, or a flex grid in one step, exported as flex grids are.
+// The branch and the head-office manifests against run sheets and head
+// office against branch manifests are this screen with their own values.
 
 #include <string>
 
@@ -45,6 +46,7 @@ public:
     ui::CommandButton& cmdExit;
     ui::SpreadGrid& sp1;
     ui::SpreadGrid& sp2;
+    ui::FlexGrid& msgGrid;
 
 private:
     void build();
@@ -53,7 +55,10 @@ private:
     const Direction& direction() const;
     ui::SpreadGrid& gridOf(const Direction& direction);
     void optionEntered(ui::OptionButton& option);
+    // The direction's lines for the period and branch; no line is told.
+    db::Recordset lines(const Direction& direction) const;
     void show();
+    void showInFlexGrid(const Direction& direction);
     void excel();
     std::string period(const char* format) const;
 
@@ -63,5 +68,6 @@ private:
 // The family's reports by form name.
 const frmLocalMismatch::Report& BranchLocalAgainstRunsheets();
 const frmLocalMismatch::Report& HeadOfficeAgainstBranchLocal();
+const frmLocalMismatch::Report& HeadOfficeLocalAgainstRunsheets();
 
 } // namespace despatchly::reports

@@ -35,6 +35,7 @@ void RegisterMismatchReportScreens() {
     RegisterScreen<frmMisrouteMismatch>("frmMisrouteMismatch");
     RegisterLocalMismatch("frmLocalMismatch", BranchLocalAgainstRunsheets());
     RegisterLocalMismatch("frmBranchLocalMismatch", HeadOfficeAgainstBranchLocal());
+    RegisterLocalMismatch("frmHOLocalMismatch", HeadOfficeLocalAgainstRunsheets());
 }
 
 } // namespace despatchly::reports

@@ -92,11 +92,16 @@ void declareManifestTables(Catalog& catalog) {
                      "UNION ALL "
                      "SELECT trim(Origin) || CAST(ConsignmentNo AS TEXT) AS CONSIGNMENTNO, ManifestDate AS MANIFESTDATE, "
                      "Destination AS MF_DEST, ManifestNo AS MANIFESTNO FROM Run_HOTCManifest WHERE Origin = 'COD'"});
-    // The incoming weight of a consignment, as the local manifest scan reads it.
+    // The incoming weight of a consignment, as the local manifest scan reads
+    // it, and the manifest it came on, as the local manifest reports read it.
     catalog.add(View{"VW_IMF_DETAILS", kMonthly,
-                     "SELECT Origin AS ORIGIN, ConsignmentNo AS CONSIGNMENTNO, Weight AS WEIGHT FROM Run_Manifest "
+                     "SELECT Origin AS ORIGIN, ConsignmentNo AS CONSIGNMENTNO, Weight AS WEIGHT, "
+                     "ManifestDate AS MANIFESTDATE, ManifestNo AS MANIFESTNO, Destination AS DESTINATION "
+                     "FROM Run_Manifest "
                      "UNION ALL "
-                     "SELECT Origin AS ORIGIN, ConsignmentNo AS CONSIGNMENTNO, Weight AS WEIGHT FROM Run_HOTCManifest"});
+                     "SELECT Origin AS ORIGIN, ConsignmentNo AS CONSIGNMENTNO, Weight AS WEIGHT, "
+                     "ManifestDate AS MANIFESTDATE, ManifestNo AS MANIFESTNO, Destination AS DESTINATION "
+                     "FROM Run_HOTCManifest"});
 
     // The outgoing manifest lines, one per consignment sent on from the
     // station, filled from outside the program and only read: Remarks "RTN"

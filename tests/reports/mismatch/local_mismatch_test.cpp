@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace despatchly::reports {
 namespace {
 
@@ -166,6 +168,51 @@ TEST_F(LocalMismatchTest, HeadOfficeAgainstBranchManifestsBothWays) {
     EXPECT_EQ(book.activeSheet().cell(1, 0).text, "HO Local Manifest details - NOT IN Branch Local Manifest");
     EXPECT_EQ(book.activeSheet().cell(3, 0).text, "SlNo");
     EXPECT_EQ(book.activeSheet().cell(5, 4).displayText(), "501");
+}
+
+TEST_F(LocalMismatchTest, HeadOfficeManifestAgainstRunSheetsInAFlexGrid) {
+    branchLine("Run_LocalManifest", kFrom + days{1}, "B02", "BLR", 601, "1.5");   // one side only
+    branchLine("Run_LocalManifest", kFrom + days{1}, "B02", "BLR", 602, "1");     // both, a trailing blank
+    runsheetLine(kFrom + days{2}, {.origin = " BLR", .consignment = 602, .runsheetNo = 81});
+    runsheetLine(kFrom + days{2}, {.origin = "AMD", .consignment = 603, .runsheetNo = 82});  // run sheet only
+    runsheet(kFrom + days{2}, 81, "B02");
+    manifestLine(kFrom, {.origin = "BLR", .consignment = 601, .manifestNo = 41, .destination = "DEL"});
+    gMainConnection->execute("INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, "
+                             "ConsignmentNo, SerialNo) VALUES (?, 42, 'HYD', 'BLR', 601, 1)",
+                             {DateOf(kFrom)});
+    open("mnu_Ho_localMismatch", "frmHOLocalMismatch", [&](frmLocalMismatch& screen) {
+        EXPECT_EQ(screen.caption(), "HO Local Mismatch Vs Runsheet Mismatch Report");
+        showFor(screen, false);
+        EXPECT_EQ(driver.focusedName(), "msgGrid");
+        std::vector<Lines> cells = testing::GridCells(screen.msgGrid);
+        ASSERT_EQ(cells.size(), 3u) << "one row for each incoming manifest line, document or parcel";
+        EXPECT_EQ(cells[0], (Lines{"LMF Date", "Branch", "Origin", "Consignment No.", "Weight", "PCS", "MF Date",
+                                   "MF No.", "MF Origin"}));
+        std::sort(cells.begin() + 1, cells.end());
+        EXPECT_EQ(cells[1], (Lines{"02-12-2026", "B02", "BLR", "601", "1.500", "1", "01-12-2026", "41", "DEL"}));
+        EXPECT_EQ(cells[2][8], "HYD");
+        driver.answerDefault();
+        driver.click("cmdExcel");
+        driver.clearMessages();
+        showFor(screen, true);
+        EXPECT_EQ(testing::GridCells(screen.msgGrid),
+                  (std::vector<Lines>{{"RS Date", "Origin", "Consignment No.", "RS No.", "Rtn Pod Date", "Staff",
+                                       "Branch", "Delvy Line", "DRS No.", "IMF Date", "IMF No.", "IMF Origin"},
+                                      {"03-12-2026", "AMD", "603", "82", "", "", "", "", "2", "", "", ""}}));
+        // Its run sheet has no header, so a branch leaves it out.
+        driver.answerDefault();
+        showFor(screen, true, "B02");
+        EXPECT_EQ(takePrompts(), Lines{"There is No Records to Display"});
+        EXPECT_EQ(screen.msgGrid.rows(), 2);
+        EXPECT_EQ(driver.focusedName(), "msgGrid");
+    });
+    const office::Workbook book = workbook("LMF_Mismatch_HO_01-Dec-2026_15-Dec-2026");
+    const office::Worksheet& sheet = book.activeSheet();
+    EXPECT_EQ(sheet.cell(1, 0).text, "HO Local Manifest details - NOT in Runsheet");
+    EXPECT_EQ(sheet.cell(2, 0).text, "From Date01-Dec-2026 To 15-Dec-2026");
+    EXPECT_EQ(sheet.cell(4, 0).text, "LMF Date");
+    EXPECT_EQ(sheet.mergedRanges().size(), 4u);
+    EXPECT_EQ(sheet.mergedRanges()[0], (office::CellRange{0, 0, 0, 8}));
 }
 
 } // namespace
