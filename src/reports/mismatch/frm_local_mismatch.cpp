@@ -1,6 +1,5 @@
 #include "reports/mismatch/frm_local_mismatch.h"
 
-#include <array>
 #include <vector>
 
 #include "common/grid_export.h"

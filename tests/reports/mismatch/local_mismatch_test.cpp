@@ -215,5 +215,42 @@ TEST_F(LocalMismatchTest, HeadOfficeManifestAgainstRunSheetsInAFlexGrid) {
     EXPECT_EQ(sheet.mergedRanges()[0], (office::CellRange{0, 0, 0, 8}));
 }
 
+// The branch list is filled only by Enter on an option, and kept when the
+// period has no branch; Show without an option lists the second direction.
+TEST_F(LocalMismatchTest, TheBranchListFollowsEnterOnAnOptionOnly) {
+    branchLine("Run_Branch_LocalManifest", kFrom + days{1}, "B02", "DEL", 901, "1");
+    branchLine("Run_Branch_LocalManifest", kFrom + days{1}, "B03", "DEL", 902, "1");
+    runsheetLine(kFrom + days{1}, {.origin = "DEL", .consignment = 903, .runsheetNo = 91});
+    open("mnu_LocalMismatch", "frmLocalMismatch", [&](frmLocalMismatch& screen) {
+        screen.dtpFromDate.setValue(At(kFrom));
+        screen.dtpToDate.setValue(At(kTo));
+        driver.click("cmdShow");
+        EXPECT_TRUE(screen.sp2.visible());
+        EXPECT_EQ(screen.sp2.cellText(4, 1), "903");
+        showFor(screen, false, "B03");
+        EXPECT_EQ(screen.sp1.cellText(5, 1), "902");
+        EXPECT_EQ(screen.sp1.maxRows(), 2);
+        // The run sheets' branches: none in the period, so the list stays.
+        driver.focus("optRun");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(screen.cboBranch.listCount(), 2);
+        EXPECT_EQ(screen.cboBranch.text(), "B03");
+        EXPECT_TRUE(screen.sp2.visible());
+        EXPECT_FALSE(screen.sp1.visible());
+        // A period before every line keeps it too.
+        screen.dtpFromDate.setValue(At(kFrom - days{30}));
+        screen.dtpToDate.setValue(At(kFrom - days{20}));
+        driver.focus("optLocal");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(screen.cboBranch.text(), "B03");
+        driver.focus("dtpToDate");
+        screen.dtpToDate.setValue(At(kFrom - days{31}));
+        driver.answerDefault();
+        driver.press(ui::key::Return);
+        EXPECT_EQ(takePrompts(), Lines{"Select Correct To Date"});
+        EXPECT_EQ(driver.focusedName(), "dtpToDate");
+    });
+}
+
 } // namespace
 } // namespace despatchly::reports
