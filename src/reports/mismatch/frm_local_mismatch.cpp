@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "common/grid_export.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/keys.h"
@@ -448,16 +447,9 @@ void frmLocalMismatch::excel() {
     const std::string dates = "From Date" + DateText(dateOf(dtpFromDate), "dd-MMM-yyyy") + " To " +
                               DateText(dateOf(dtpToDate), "dd-MMM-yyyy");
     if (report_.flexGrid) return exportGrid(exported.stem + period("dd-MMM-yyyy"), msgGrid, exported.heading, dates);
-    const ui::SpreadGrid& grid = gridOf(exported);
-    GridTexts texts{std::vector<std::string>(exported.exportHeadings.begin(), exported.exportHeadings.end())};
-    for (int row = 1; row <= grid.maxRows(); ++row) {
-        texts.emplace_back();
-        for (int col = 1; col <= grid.maxCols(); ++col) texts.back().push_back(grid.cellText(col, row));
-    }
-    WaitPointer wait(app());
-    const ExportResult result = ExportGridToExcel(exported.stem + period("dd-MMM-yyyy"), texts, exported.heading,
-                                                  dates, HeadingBlock::TitlesOnly);
-    app().msgBox(result.ok ? "Export complete." : "Export did not succeed.", ui::MsgIcon::Information, "Result");
+    exportSpreadGrid(exported.stem + period("dd-MMM-yyyy"), gridOf(exported),
+                     std::vector<std::string>(exported.exportHeadings.begin(), exported.exportHeadings.end()),
+                     exported.heading, dates);
 }
 
 } // namespace despatchly::reports
