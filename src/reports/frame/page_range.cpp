@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
@@ -13,8 +14,6 @@
 namespace despatchly::reports {
 
 namespace {
-
-constexpr const char* kTitle = "Kimbrelo";
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -35,10 +34,15 @@ long long valueOf(const ui::TextBox& box) {
 } // namespace
 
 PageRangeBoxes::PageRangeBoxes(ui::Application& app, ui::TextBox& start, ui::TextBox& end, ui::CommandButton& print)
+    : PageRangeBoxes(app, start, end, print, PageRangeWording{}) {}
+
+PageRangeBoxes::PageRangeBoxes(ui::Application& app, ui::TextBox& start, ui::TextBox& end, ui::CommandButton& print,
+                               PageRangeWording wording)
     : app_(app),
       start_(start),
       end_(end),
-      print_(print) {
+      print_(print),
+      wording_(std::move(wording)) {
     for (ui::TextBox* box : {&start_, &end_}) {
         box->onGotFocus = [box] { common::HighlightTextGreen(*box); };
         box->onLostFocus = [box] { common::UnhighlightTextWhite(*box); };
@@ -62,53 +66,58 @@ void PageRangeBoxes::keyPress(ui::TextBox& box, int& keyAscii) {
         keyAscii = 0;
         return;
     }
-    if (keyAscii != ui::key::Return || trimmed(box.text()).empty()) return;
+    if (keyAscii != ui::key::Return) return;
+    if (trimmed(box.text()).empty()) {
+        const std::optional<PageBoxMessage>& blank = &box == &start_ ? wording_.startBlank : wording_.endBlank;
+        if (blank) refuse(box, *blank);
+        return;
+    }
     if (&box == &start_)
         startEntered();
     else
         endEntered();
 }
 
-const char* PageRangeBoxes::startFault() const {
+const PageBoxMessage* PageRangeBoxes::startFault() const {
     const long long start = valueOf(start_);
-    if (start <= 0) return "Starting Page Cannot be Zero or Lessthan Zero.";
-    if (start > limit_) return "Starting Page Exceeds the Total No. Of Pages.";
+    if (start <= 0) return &wording_.startBelowOne;
+    if (start > limit_) return &wording_.startPastLimit;
     return nullptr;
 }
 
-const char* PageRangeBoxes::endFault() const {
+const PageBoxMessage* PageRangeBoxes::endFault() const {
     const long long end = valueOf(end_);
-    if (end <= 0) return "End Page Cannot be Zero or Lessthan Zero.";
-    if (valueOf(start_) > end) return "Ending Page No. Can't be Lessthan the Starting Page No.";
-    if (end > limit_) return "End Page No Can't Exceeds the Total No. Of Pages.";
+    if (end <= 0) return &wording_.endBelowOne;
+    if (valueOf(start_) > end) return &wording_.endBeforeStart;
+    if (end > limit_) return &wording_.endPastLimit;
     return nullptr;
 }
 
-void PageRangeBoxes::refuse(ui::TextBox& box, const char* message) {
-    app_.msgBox(message, ui::MsgIcon::Information, kTitle);
-    box.setText("");
+void PageRangeBoxes::refuse(ui::TextBox& box, const PageBoxMessage& message) {
+    app_.msgBox(message.text, message.icon, wording_.title);
+    if (message.empties) box.setText("");
     box.setFocus();
 }
 
 void PageRangeBoxes::startEntered() {
-    if (const char* fault = startFault()) return refuse(start_, fault);
+    if (const PageBoxMessage* fault = startFault()) return refuse(start_, *fault);
     end_.setText(std::to_string(limit_));
     end_.setFocus();
 }
 
 void PageRangeBoxes::endEntered() {
-    if (const char* fault = endFault()) return refuse(end_, fault);
+    if (const PageBoxMessage* fault = endFault()) return refuse(end_, *fault);
     print_.setEnabled(true);
     print_.setFocus();
 }
 
 std::optional<printing::PageRange> PageRangeBoxes::range() {
-    if (const char* fault = startFault()) {
-        refuse(start_, fault);
+    if (const PageBoxMessage* fault = startFault()) {
+        refuse(start_, *fault);
         return std::nullopt;
     }
-    if (const char* fault = endFault()) {
-        refuse(end_, fault);
+    if (const PageBoxMessage* fault = endFault()) {
+        refuse(end_, *fault);
         return std::nullopt;
     }
     return printing::PageRange{static_cast<int>(valueOf(start_)), static_cast<int>(valueOf(end_))};

@@ -296,6 +296,20 @@ void ReportScreen::exportGrid(const std::string& stem, ui::FlexGrid& grid, const
     app().msgBox(result.message, result.ok ? ui::MsgIcon::Information : ui::MsgIcon::Critical, gCompanyName);
 }
 
+void ReportScreen::exportSpreadGrid(const std::string& stem, const ui::SpreadGrid& grid,
+                                    const std::vector<std::string>& headings, const std::string& heading1,
+                                    const std::string& heading2) {
+    WaitPointer wait(app());
+    common::GridTexts texts{headings};
+    for (int row = 1; row <= grid.maxRows(); ++row) {
+        texts.emplace_back();
+        for (int col = 1; col <= grid.maxCols(); ++col) texts.back().push_back(grid.cellText(col, row));
+    }
+    const common::ExportResult result =
+        common::ExportGridToExcel(stem, texts, heading1, heading2, common::HeadingBlock::TitlesOnly);
+    app().msgBox(result.ok ? "Export complete." : "Export did not succeed.", ui::MsgIcon::Information, "Result");
+}
+
 db::DateTime ReportScreen::dateOf(const ui::DatePicker& picker) {
     const year_month_day day{picker.date()};
     return db::DateTime::date(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),

@@ -21,6 +21,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_controls.h"
+#include "platform/ui/spread_grid.h"
 #include "printing/report_pages.h"
 #include "printing/text_print_job.h"
 
@@ -220,6 +221,13 @@ protected:
     void exportGrid(const std::string& stem, ui::FlexGrid& grid, const std::string& heading1,
                     const std::string& heading2,
                     common::HeadingBlock block = common::HeadingBlock::TitlesAndBlankRow);
+    // A spreadsheet grid's cells into the workbook `stem`: the firm's title
+    // and the two heading lines each merged over the sheet's width, the
+    // column headings in row 4 and the grid's rows below them. "Export
+    // complete." or "Export did not succeed." is told under "Result".
+    void exportSpreadGrid(const std::string& stem, const ui::SpreadGrid& grid,
+                          const std::vector<std::string>& headings, const std::string& heading1,
+                          const std::string& heading2);
     // A picker's date as a database value.
     static db::DateTime dateOf(const ui::DatePicker& picker);
 

@@ -1,3 +1,7 @@
+#include "reports/nondelivery/nondelivery_report_screens.h"
+
+#include <memory>
+
 #include "reports/nondelivery/frm_daily_report.h"
 #include "reports/nondelivery/frm_misroute_report.h"
 #include "reports/nondelivery/frm_nd_branch_report.h"
@@ -8,10 +12,6 @@
 #include "reports/nondelivery/frm_non_del_pending_mismatch_report.h"
 #include "reports/nondelivery/frm_non_del_reason_wise_rpt.h"
 #include "reports/nondelivery/frm_non_del_report.h"
-#include "reports/nondelivery/nondelivery_report_screens.h"
-
-#include <memory>
-
 #include "shell/screen_registry.h"
 
 namespace despatchly::reports {

@@ -14,6 +14,7 @@
 namespace despatchly::reports {
 
 using namespace common;
+using printing::Blanks;
 using printing::TextItem;
 using printing::TextPrint;
 
@@ -53,6 +54,15 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
     return number;
 }
 
+std::string PlainNumberText(const db::Value& value) {
+    if (value.isNull()) return {};
+    std::string text = value.asDecimal().toString();
+    if (text.find('.') == std::string::npos) return text;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 void PodReportScreen::PlaceButtons(int left, int top, int step, std::initializer_list<ui::CommandButton*> buttons) {
     for (ui::CommandButton* button : buttons) {
         for (const auto& [name, caption] : kButtonCaptions)
@@ -89,19 +99,35 @@ void PodReportScreen::WireOneDateReport(const OneDateControls& controls, std::fu
 }
 
 void PodReportScreen::PrintPageTop(TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing) {
-    const bool spaced = spacing == HeaderSpacing::Spaced;
+    PageTop top;
+    if (spacing == HeaderSpacing::Close) {
+        top.blankLines = 0;
+        top.spaced = false;
+    }
+    PrintPageTop(out, pageNo, top);
+}
+
+void PodReportScreen::PrintPageTop(TextPrint& out, std::int64_t pageNo, const PageTop& top) {
     out.useNormalFont();
     out.setBold(false);
-    if (spaced) out.print();
-    out.print({gSpaces60, "Page No: ", printing::RightField(std::to_string(pageNo), 3)});
-    if (spaced) out.print();
+    for (int line = 0; line < top.blankLines; ++line) out.print();
+    const std::string page = top.signedPage ? printing::SignedText(pageNo) : std::to_string(pageNo);
+    out.print({gSpaces60, top.pageLabel, printing::RightField(page, top.pageWidth)});
+    if (top.spaced) out.print();
     out.useTitleFont();
     out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::TabToColumn);
-    if (spaced) out.print();
+    if (top.spaced) out.print();
     out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::TabToColumn);
-    out.gap(60);
+    if (top.blankAfterCity) out.print();
     out.useNormalFont();
-    out.print({gSpaces60, "Phone No :", gMainBranchPhone});
+    if (!top.phoneIndent) return;
+    out.gap(top.gapBeforePhone);
+    out.print({Blanks(*top.phoneIndent), "Phone No :", gMainBranchPhone});
+}
+
+void PodReportScreen::KeepOnSheet(TextPrint& out, int lines) {
+    const double height = out.printer().textHeight("X") * lines;
+    if (out.y() > 0 && out.y() + height > out.printer().scaleHeight()) out.newPage();
 }
 
 void PodReportScreen::PrintFooter(TextPrint& out, const std::string& rule, std::int32_t docs) {
@@ -128,6 +154,16 @@ bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, con
                                   const printing::TextPrintErrors& errors, const AfterPrintFailure& after) {
     bool notConnected = false;
     return printPaged(paperForm, pageLines, rule, header, body, errors, after, notConnected);
+}
+
+bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
+                                  const PageHeader& header, const PrintBody& body,
+                                  const printing::TextPrintErrors& errors, const AfterPrintFailure& after,
+                                  WhenNotConnected notConnected) {
+    bool unreachable = false;
+    const bool printed = printPaged(paperForm, pageLines, rule, header, body, errors, after, unreachable);
+    if (unreachable && notConnected == WhenNotConnected::Close) unload();
+    return printed;
 }
 
 bool PodReportScreen::printPaged(std::string_view paperForm, int pageLines, const std::string& rule,

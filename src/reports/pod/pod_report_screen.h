@@ -20,6 +20,10 @@ std::string DateText(const db::Value& value, const char* format);
 // A run sheet number typed in a filter list; none when the text is not a
 // whole number.
 std::optional<std::int64_t> WholeNumber(std::string_view text);
+// A stored number's plain text, as a print shows it unformatted: no
+// trailing zeros after the point ("0.25", "2"); a missing value gives empty
+// text.
+std::string PlainNumberText(const db::Value& value);
 
 class PodReportScreen : public ReportScreen {
 protected:
@@ -46,6 +50,34 @@ protected:
     // right-aligned in three characters, the firm's name and city in upper
     // case centred in the page width, 60 twips down, the phone number.
     static void PrintPageTop(printing::TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing);
+    // How a page header's top lines stand, screen by screen.
+    struct PageTop {
+        // Empty lines before the page number's line.
+        int blankLines = 1;
+        std::string pageLabel = "Page No: ";
+        // The page number right-aligned in this many characters; a signed
+        // number keeps a blank before its digits, so it is cut to its first
+        // ones from a width's worth of digits on.
+        int pageWidth = 3;
+        bool signedPage = false;
+        // Empty lines after the page number and between the name and city.
+        bool spaced = true;
+        // An empty line after the city.
+        bool blankAfterCity = false;
+        // Twips down before the phone line, and the blanks it starts with;
+        // no phone line without them.
+        double gapBeforePhone = 60;
+        std::optional<int> phoneIndent = 60;
+    };
+    // The page header's top lines the way `top` says: in the body font, not
+    // bold, the page line, the firm's name and city in upper case centred in
+    // the page width in the title font, then the phone line in the body font.
+    static void PrintPageTop(printing::TextPrint& out, std::int64_t pageNo, const PageTop& top);
+    // For a report whose pages follow each other without an eject, where
+    // the sheet's length decides where a sheet ends: a new sheet starts when
+    // the next `lines` lines of the current font would run past this one's
+    // foot.
+    static void KeepOnSheet(printing::TextPrint& out, int lines);
     // The footer after the last line: rule, "No.of Docs : " with the count,
     // rule, then the print-out time.
     void PrintFooter(printing::TextPrint& out, const std::string& rule, std::int32_t docs);
@@ -64,6 +96,13 @@ protected:
     bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
                      const PrintBody& body, const printing::TextPrintErrors& errors,
                      const AfterPrintFailure& after);
+    // What an unreachable printer does to the screen after its message.
+    enum class WhenNotConnected { Stay, Close };
+    // The same, with an unreachable printer closing the screen when
+    // `notConnected` says so; other failures follow `after`.
+    bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
+                     const PrintBody& body, const printing::TextPrintErrors& errors, const AfterPrintFailure& after,
+                     WhenNotConnected notConnected);
 
     // The controls of a report of one date with a progress bar.
     struct OneDateControls {

@@ -1,7 +1,7 @@
-// The incoming manifests of a monthly database: document and parcel (HOTC)
-// manifest lines, the view over both, the station codes they are checked
-// against, and the masters the scanning screens offer in their lists when no
-// master screen has declared them yet.
+// The manifests of a monthly database: incoming document and parcel (HOTC)
+// manifest lines, the view over both, the outgoing manifest lines, the
+// station codes they are checked against, and the masters the scanning
+// screens offer in their lists when no master screen has declared them yet.
 
 #include "server/schema/catalog.h"
 
@@ -92,11 +92,29 @@ void declareManifestTables(Catalog& catalog) {
                      "UNION ALL "
                      "SELECT trim(Origin) || CAST(ConsignmentNo AS TEXT) AS CONSIGNMENTNO, ManifestDate AS MANIFESTDATE, "
                      "Destination AS MF_DEST, ManifestNo AS MANIFESTNO FROM Run_HOTCManifest WHERE Origin = 'COD'"});
-    // The incoming weight of a consignment, as the local manifest scan reads it.
+    // The incoming weight of a consignment, as the local manifest scan reads
+    // it, and the manifest it came on, as the local manifest reports read it.
     catalog.add(View{"VW_IMF_DETAILS", kMonthly,
-                     "SELECT Origin AS ORIGIN, ConsignmentNo AS CONSIGNMENTNO, Weight AS WEIGHT FROM Run_Manifest "
+                     "SELECT Origin AS ORIGIN, ConsignmentNo AS CONSIGNMENTNO, Weight AS WEIGHT, "
+                     "ManifestDate AS MANIFESTDATE, ManifestNo AS MANIFESTNO, Destination AS DESTINATION "
+                     "FROM Run_Manifest "
                      "UNION ALL "
-                     "SELECT Origin AS ORIGIN, ConsignmentNo AS CONSIGNMENTNO, Weight AS WEIGHT FROM Run_HOTCManifest"});
+                     "SELECT Origin AS ORIGIN, ConsignmentNo AS CONSIGNMENTNO, Weight AS WEIGHT, "
+                     "ManifestDate AS MANIFESTDATE, ManifestNo AS MANIFESTNO, Destination AS DESTINATION "
+                     "FROM Run_HOTCManifest"});
+
+    // The outgoing manifest lines, one per consignment sent on from the
+    // station, filled from outside the program and only read: Remarks "RTN"
+    // a returned consignment, "FWD" a misrouted one forwarded onward. The
+    // mismatch reports look a day's or a period's lines up by remark and
+    // number, or by origin and number.
+    catalog.add(Table{"Manifest",
+                      kMonthly,
+                      {dateColumn("ManifestDate").required(), textColumn("Origin", 10), bigintColumn("ConsignmentNo"),
+                       textColumn("Remarks", 50)},
+                      {},
+                      {},
+                      {{"ManifestDate", "Remarks", "ConsignmentNo"}, {"ConsignmentNo", "Origin", "ManifestDate"}}});
 
     // Two PCs saving lines of one kind take turns on this row (see the
     // manifest store), so manifest numbers, serials and the duplicate test

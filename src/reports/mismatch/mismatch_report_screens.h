@@ -1,0 +1,8 @@
+#pragma once
+
+namespace despatchly::reports {
+
+// Registers the mismatch report screens under their form names.
+void RegisterMismatchReportScreens();
+
+} // namespace despatchly::reports
