@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
@@ -14,13 +15,13 @@ namespace despatchly::reports {
 
 namespace {
 
-constexpr const char* kTitle = "Kimbrelo";
-
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+bool blank(const ui::TextBox& box) { return trimmed(box.text()).empty(); }
 
 // The box's trimmed digits as a number; one too long for a number counts as
 // the largest, beyond any limit.
@@ -34,11 +35,13 @@ long long valueOf(const ui::TextBox& box) {
 
 } // namespace
 
-PageRangeBoxes::PageRangeBoxes(ui::Application& app, ui::TextBox& start, ui::TextBox& end, ui::CommandButton& print)
+PageRangeBoxes::PageRangeBoxes(ui::Application& app, ui::TextBox& start, ui::TextBox& end, ui::CommandButton& print,
+                               PageRangeTexts texts)
     : app_(app),
       start_(start),
       end_(end),
-      print_(print) {
+      print_(print),
+      texts_(std::move(texts)) {
     for (ui::TextBox* box : {&start_, &end_}) {
         box->onGotFocus = [box] { common::HighlightTextGreen(*box); };
         box->onLostFocus = [box] { common::UnhighlightTextWhite(*box); };
@@ -49,11 +52,13 @@ PageRangeBoxes::PageRangeBoxes(ui::Application& app, ui::TextBox& start, ui::Tex
     };
 }
 
-void PageRangeBoxes::open(int limit) {
+void PageRangeBoxes::open(int limit, Boxes boxes) {
     limit_ = limit;
     print_.setEnabled(false);
-    start_.setText("");
-    end_.setText("");
+    if (boxes == Boxes::Emptied) {
+        start_.setText("");
+        end_.setText("");
+    }
     start_.setFocus();
 }
 
@@ -62,53 +67,58 @@ void PageRangeBoxes::keyPress(ui::TextBox& box, int& keyAscii) {
         keyAscii = 0;
         return;
     }
-    if (keyAscii != ui::key::Return || trimmed(box.text()).empty()) return;
+    if (keyAscii != ui::key::Return) return;
+    const PageRangeMessage& blankMessage = &box == &start_ ? texts_.startBlank : texts_.endBlank;
+    if (blank(box) && blankMessage.text.empty()) return;
     if (&box == &start_)
         startEntered();
     else
         endEntered();
 }
 
-const char* PageRangeBoxes::startFault() const {
+const PageRangeMessage* PageRangeBoxes::startFault() const {
+    if (blank(start_) && !texts_.startBlank.text.empty()) return &texts_.startBlank;
     const long long start = valueOf(start_);
-    if (start <= 0) return "Starting Page Cannot be Zero or Lessthan Zero.";
-    if (start > limit_) return "Starting Page Exceeds the Total No. Of Pages.";
+    if (start <= 0) return &texts_.startBelowOne;
+    if (start > limit_) return &texts_.startPastLimit;
     return nullptr;
 }
 
-const char* PageRangeBoxes::endFault() const {
+const PageRangeMessage* PageRangeBoxes::endFault() const {
+    if (blank(end_) && !texts_.endBlank.text.empty()) return &texts_.endBlank;
     const long long end = valueOf(end_);
-    if (end <= 0) return "End Page Cannot be Zero or Lessthan Zero.";
-    if (valueOf(start_) > end) return "Ending Page No. Can't be Lessthan the Starting Page No.";
-    if (end > limit_) return "End Page No Can't Exceeds the Total No. Of Pages.";
+    if (end <= 0) return &texts_.endBelowOne;
+    if (valueOf(start_) > end) return &texts_.endBeforeStart;
+    if (end > limit_) return &texts_.endPastLimit;
     return nullptr;
 }
 
-void PageRangeBoxes::refuse(ui::TextBox& box, const char* message) {
-    app_.msgBox(message, ui::MsgIcon::Information, kTitle);
-    box.setText("");
-    box.setFocus();
+void PageRangeBoxes::refuse(ui::TextBox& box, const PageRangeMessage& message) {
+    app_.msgBox(message.text, message.icon, texts_.title);
+    ui::TextBox& refused = message.backToStart ? start_ : box;
+    refused.setText("");
+    refused.setFocus();
 }
 
 void PageRangeBoxes::startEntered() {
-    if (const char* fault = startFault()) return refuse(start_, fault);
+    if (const PageRangeMessage* fault = startFault()) return refuse(start_, *fault);
     end_.setText(std::to_string(limit_));
     end_.setFocus();
 }
 
 void PageRangeBoxes::endEntered() {
-    if (const char* fault = endFault()) return refuse(end_, fault);
+    if (const PageRangeMessage* fault = endFault()) return refuse(end_, *fault);
     print_.setEnabled(true);
     print_.setFocus();
 }
 
 std::optional<printing::PageRange> PageRangeBoxes::range() {
-    if (const char* fault = startFault()) {
-        refuse(start_, fault);
+    if (const PageRangeMessage* fault = startFault()) {
+        refuse(start_, *fault);
         return std::nullopt;
     }
-    if (const char* fault = endFault()) {
-        refuse(end_, fault);
+    if (const PageRangeMessage* fault = endFault()) {
+        refuse(end_, *fault);
         return std::nullopt;
     }
     return printing::PageRange{static_cast<int>(valueOf(start_)), static_cast<int>(valueOf(end_))};
