@@ -5,6 +5,8 @@
 #include "reports/delivery/frm_delivery_runsheet.h"
 #include "reports/delivery/frm_non_closed_run_details.h"
 #include "reports/delivery/frm_non_printed_rs.h"
+#include "reports/delivery/frm_run_sheet_area_rpt.h"
+#include "reports/delivery/frm_run_sheet_area_status_rpt.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::reports {
@@ -24,6 +26,8 @@ void RegisterDeliveryReportScreens() {
     registerScreen<frmDeliveryRunsheet>("frmDeliveryRunsheet");
     registerScreen<frmNonClosedRunDetails>("frmNonClosedRunDetails");
     registerScreen<frmNonPrintedRS>("frmNonPrintedRS");
+    registerScreen<frmRunSheetAreaStatusRpt>("frmRunSheetAreaStatusRpt");
+    registerScreen<frmRunSheetAreaRpt>("frmRunSheetAreaRpt");
 }
 
 } // namespace despatchly::reports
