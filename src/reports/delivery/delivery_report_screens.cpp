@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "reports/delivery/frm_cumulative_report.h"
 #include "reports/delivery/frm_delivery_runsheet.h"
 #include "reports/delivery/frm_non_closed_run_details.h"
 #include "reports/delivery/frm_non_printed_rs.h"
@@ -28,6 +29,7 @@ void RegisterDeliveryReportScreens() {
     registerScreen<frmNonPrintedRS>("frmNonPrintedRS");
     registerScreen<frmRunSheetAreaStatusRpt>("frmRunSheetAreaStatusRpt");
     registerScreen<frmRunSheetAreaRpt>("frmRunSheetAreaRpt");
+    registerScreen<frmCumulativeReport>("frmCumulativeReport");
 }
 
 } // namespace despatchly::reports
