@@ -8,9 +8,13 @@
 
 #include "platform/db/connection.h"
 #include "platform/ui/keys.h"
+#include "platform/gfx/pdf_printer.h"
 #include "support/printable_area.h"
+#include "tools.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace despatchly::reports {
 namespace {
@@ -171,6 +175,24 @@ TEST_F(CumulativeReportTest, TheManifestKindCountsBySendingStationThenByStatusFo
     });
 }
 
+TEST_F(CumulativeReportTest, AtTheMainOfficeADateOfAnotherMonthMovesIntoTheWorkingMonthSilently) {
+    common::gMainOffice = true;
+    common::gMonthDatabase = "ZNPJAN25";
+    origins({{"BLR", 1}});
+    open(kRunsheetItem, [&](ui::Form& form) {
+        auto& date = form.get<ui::DatePicker>("dtpDate");
+        driver.focus("dtpDate");
+        driver.setDate("dtpDate", At(local_days{year{2024} / 12 / 31}));
+        driver.press(ui::key::Return);
+        EXPECT_TRUE(takePrompts().empty());
+        EXPECT_EQ(date.date(), local_days{year{2025} / 1 / 31});
+        EXPECT_EQ(driver.focusedName(), "dtpDate");
+        EXPECT_FALSE(driver.control("cmdShow").enabled());
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.focusedName(), "cmdShow");
+    });
+}
+
 TEST_F(CumulativeReportTest, ADayWithoutLinesIsToldAndNothingIsPrinted) {
     origins({{"BLR", 1}}, Today() - days{1});
     for (const char* item : {kRunsheetItem, kManifestItem}) {
@@ -274,6 +296,42 @@ TEST_F(CumulativeReportTest, TheManifestKindPrintsItsStationInTheTitleAndTheStat
             text && text->font.bold && text->text.find_first_not_of(' ') != std::string::npos)
             bold.push_back(text->text);
     EXPECT_EQ(bold, (Lines{"For ", "TRZ", "14-Jan-2025", "PARTICULARS"}));
+}
+
+TEST_F(CumulativeReportTest, OnThePdfPrinterThreePagesMakeASoundPdfWithTheCountsInLine) {
+    std::vector<std::pair<std::string, int>> counts;
+    for (int s = 1; s <= 91; ++s) counts.push_back({"S" + std::to_string(100 + s), s % 12 + 1});
+    origins(counts);
+    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
+    open(kRunsheetItem, [&](ui::Form&) {
+        enterDate();
+        driver.click("cmdPrint");
+    });
+    ASSERT_EQ(printers.pdf().files().size(), 1u);
+    const auto pdf = printers.pdf().files()[0];
+    int status = -1;
+    gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+    const std::string text = gfx::tools::run("pdftotext -layout -fixed 6 " + gfx::tools::quote(pdf) + " -");
+    // Every station's name starts, and its count and every total ends, in
+    // one column.
+    std::istringstream rows(text);
+    std::vector<std::size_t> nameAt, countEnd;
+    int carried = 0;
+    for (std::string row; std::getline(rows, row);) {
+        const bool total = row.find("Carried Over") != std::string::npos ||
+                           row.find("Previous Total") != std::string::npos || row.find("Total No.of") != std::string::npos;
+        carried += row.find("Carried Over") != std::string::npos;
+        const auto name = row.find(" S1");
+        if (!total && name == std::string::npos) continue;
+        if (!total) nameAt.push_back(name);
+        countEnd.push_back(row.find_last_not_of(' '));
+    }
+    EXPECT_EQ(carried, 2) << text;
+    ASSERT_EQ(nameAt.size(), 91u) << text;
+    ASSERT_EQ(countEnd.size(), 91u + 2 + 2 + 1) << text;
+    for (std::size_t i = 1; i < nameAt.size(); ++i) EXPECT_EQ(nameAt[i], nameAt[0]) << text;
+    for (std::size_t i = 1; i < countEnd.size(); ++i) EXPECT_EQ(countEnd[i], countEnd[0]) << text;
 }
 
 TEST_F(CumulativeReportTest, APrinterFailureIsFollowedByItsNumberAndTheJobThrownAway) {
