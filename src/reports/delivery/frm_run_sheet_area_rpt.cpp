@@ -68,10 +68,12 @@ void frmRunSheetAreaRpt::addRow(GridRows& grid, const db::Recordset& line) {
               line["ConsigneeName"].asText(), addressOf(line), line["Remarks"].asText()});
 }
 
+// The line goes to the printer as one text: a page of them is many lines.
 void frmRunSheetAreaRpt::printLine(TextPrint& out, std::int64_t serial, const db::Recordset& line) {
-    out.print({NumberField(serial, 3), gSpaces1, LeftField(line["Origin"].asText(), 6), gSpaces1,
-               LeftField(line["ConsignmentNo"].asText(), 12), gSpaces1, LeftField(line["ConsigneeName"].asText(), 30),
-               gSpaces1, LeftField(addressOf(line), 30), gSpaces1, LeftField(line["Remarks"].asText(), 10)});
+    out.print({NumberField(serial, 3) + gSpaces1 + LeftField(line["Origin"].asText(), 6) + gSpaces1 +
+               LeftField(line["ConsignmentNo"].asText(), 12) + gSpaces1 +
+               LeftField(line["ConsigneeName"].asText(), 30) + gSpaces1 + LeftField(addressOf(line), 30) + gSpaces1 +
+               LeftField(line["Remarks"].asText(), 10)});
 }
 
 void frmRunSheetAreaRpt::printHeads(TextPrint& out) {

@@ -1,6 +1,7 @@
 #include "reports/delivery/frm_run_sheet_area_status_rpt.h"
 
 #include <array>
+#include <string>
 
 #include "common/shared_state.h"
 
@@ -13,15 +14,25 @@ using printing::TextPrint;
 
 namespace {
 
-// Each line with its consignment's first manifest line of the run sheet
-// date (the least manifest number, station and serial), read with the lines
-// in one statement however many there are.
-constexpr const char* kLinesFrom =
+// A column of the consignment's first manifest line of the run sheet date
+// (the least manifest number, station and serial); null when it has none.
+// The date is compared through COALESCE so that the line is found by its
+// consignment's index: offered the day's index, SQLite would walk the
+// whole day's manifest lines for every run sheet line.
+std::string firstManifest(const std::string& column) {
+    return "(SELECT M." + column +
+           " FROM Run_Manifest M WHERE M.Origin = RD.Origin AND M.ConsignmentNo = RD.ConsignmentNo "
+           "AND COALESCE(M.ManifestDate, M.ManifestDate) = ? ORDER BY COALESCE(M.ManifestNo, 0), M.Destination, M.SerialNo LIMIT 1)";
+}
+
+// Each line with its manifest line, read with the lines in one statement
+// however many there are; the manifest line's serial, never null, tells
+// whether there is one.
+const std::string kLinesFrom =
     "SELECT RD.SerialNo, RD.Origin, RD.ConsignmentNo, RD.RunsheetNo, RD.Remarks, RD.RunsheetDate, RD.AreaCode, "
-    "RD.StaffCode, M.ManifestNo, M.Status, M.Nth FROM RunsheetDetails RD LEFT JOIN "
-    "(SELECT Origin, ConsignmentNo, ManifestNo, Status, ROW_NUMBER() OVER (PARTITION BY Origin, ConsignmentNo "
-    "ORDER BY ManifestNo, Destination, SerialNo) AS Nth FROM Run_Manifest WHERE ManifestDate = ?) M "
-    "ON M.Origin = RD.Origin AND M.ConsignmentNo = RD.ConsignmentNo AND M.Nth = 1";
+    "RD.StaffCode, " +
+    firstManifest("ManifestNo") + " AS ManifestNo, " + firstManifest("Status") + " AS Status, " +
+    firstManifest("SerialNo") + " AS Manifested FROM RunsheetDetails RD";
 
 constexpr auto kRight = ui::CellAlign::RightCenter;
 constexpr auto kLeft = ui::CellAlign::LeftCenter;
@@ -55,7 +66,7 @@ const AreaReportLook kLook{.formName = "frmRunSheetAreaStatusRpt",
                            .listAndGridKeys = false,
                            .cancelBlanks = false};
 
-bool manifested(const db::Recordset& line) { return !line["Nth"].isNull(); }
+bool manifested(const db::Recordset& line) { return !line["Manifested"].isNull(); }
 
 // A line without a manifest line shows a single blank.
 std::string statusOf(const db::Recordset& line) { return manifested(line) ? line["Status"].asText() : " "; }
@@ -77,9 +88,10 @@ void frmRunSheetAreaStatusRpt::addRow(GridRows& grid, const db::Recordset& line)
               line["Remarks"].asText()});
 }
 
+// The line goes to the printer as one text: a page of them is many lines.
 void frmRunSheetAreaStatusRpt::printLine(TextPrint& out, std::int64_t serial, const db::Recordset& line) {
-    out.print({NumberField(serial, 3), gSpaces1, LeftField(line["Origin"].asText(), 6), gSpaces1,
-               LeftField(line["ConsignmentNo"].asText(), 12), gSpaces1, LeftField(statusOf(line), 20), gSpaces1,
+    out.print({NumberField(serial, 3) + gSpaces1 + LeftField(line["Origin"].asText(), 6) + gSpaces1 +
+               LeftField(line["ConsignmentNo"].asText(), 12) + gSpaces1 + LeftField(statusOf(line), 20) + gSpaces1 +
                LeftField(line["Remarks"].asText(), 10)});
 }
 
