@@ -9,7 +9,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/text.h"
+#include "reports/delivery/report_heads.h"
 
 namespace despatchly::reports {
 
@@ -297,10 +297,7 @@ void AreaLinesReport::PrintAreaReportHeader(TextPrint& out, std::int64_t pageNo)
     out.print();
     out.print({gSpaces60, "Page No ", NumberField(pageNo, 3)});
     out.print();
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::BlanksAfterMargin);
+    PrintCompanyAndCity(out);
     out.print();
     out.useNormalFont();
     out.print({"RunSheet Area Name Wise Report as on ", ui::formatDateTime(dtpRunSheetDate.value(), "dd-MMM-yyyy")});

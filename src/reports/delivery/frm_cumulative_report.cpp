@@ -8,7 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/text.h"
+#include "reports/delivery/report_heads.h"
 
 namespace despatchly::reports {
 
@@ -320,10 +320,7 @@ void frmCumulativeReport::PrnHeader(TextPrint& out, std::int64_t pageNo) {
     out.print();
     out.print({Blanks(65), "Page No  : ", TextItem::Number(pageNo)});
     out.print();
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::BlanksAfterMargin);
+    PrintCompanyAndCity(out);
     out.useNormalFont();
     out.print({Blanks(56), "Phone : ", gBranchPhone});
     const std::string chosen = station();

@@ -12,7 +12,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/text_box.h"
 #include "support/printable_area.h"
-#include "tools.h"
+#include "sound_pdf.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,22 @@ protected:
     std::vector<long long> lines(int count, const std::string& area = "A01") {
         return addStatusLines(Today(), 1001,
                               std::vector<StatusLine>(static_cast<std::size_t>(count), StatusLine{.area = area}));
+    }
+
+    // The page header with its rules of `rule` and its column heads.
+    static Lines areaHeader(long long page, int ruleLength, const std::string& heads) {
+        const std::string n = std::to_string(page);
+        return {"",
+                blanks(62) + "Page No " + blanks(3 - static_cast<int>(n.size())) + n,
+                "",
+                blanks(40) + "ZENPUR EXPRESS",
+                "",
+                blanks(44) + "ZENPUR",
+                "",
+                "  RunSheet Area Name Wise Report as on 14-Jan-2025",
+                rule(ruleLength),
+                heads,
+                rule(ruleLength)};
     }
 
     void enter(const char* box, const std::string& text) {
@@ -160,20 +176,7 @@ TEST_F(AreaReportTest, ShowSendsAsManyStatementsForManyLinesAsForOne) {
 
 class AreaStatusPrintTest : public AreaReportTest {
 protected:
-    static Lines header(long long page) {
-        const std::string n = std::to_string(page);
-        return {"",
-                blanks(62) + "Page No " + blanks(3 - static_cast<int>(n.size())) + n,
-                "",
-                blanks(40) + "ZENPUR EXPRESS",
-                "",
-                blanks(44) + "ZENPUR",
-                "",
-                "  RunSheet Area Name Wise Report as on 14-Jan-2025",
-                rule(60),
-                "  SNo Origin Con.No.     Incoming Status     Remarks",
-                rule(60)};
-    }
+    static Lines header(long long page) { return areaHeader(page, 60, "  SNo Origin Con.No.     Incoming Status     Remarks"); }
 
     static std::string body(long long serial, long long consignment) {
         const std::string s = std::to_string(serial);
@@ -401,11 +404,7 @@ TEST_F(AreaStatusPrintTest, OnThePdfPrinterTheListIsASoundPdfWithItsColumnsInLin
         driver.click("cmdPrint");
     });
     ASSERT_EQ(printers.pdf().files().size(), 1u);
-    const auto pdf = printers.pdf().files()[0];
-    int status = -1;
-    gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
-    EXPECT_EQ(status, 0);
-    const std::string text = gfx::tools::run("pdftotext -layout -fixed 6 " + gfx::tools::quote(pdf) + " -");
+    const std::string text = testing::SoundPdfText(printers.pdf().files()[0]);
     // Every body line has its serial's last digit, its consignment and its
     // status in the same columns.
     std::istringstream rows(text);
@@ -479,25 +478,13 @@ TEST_F(AreaNamePrintTest, EachLineShowsAndPrintsItsConsigneeAndAddressInTheConde
                            " " + name + blanks(30 - static_cast<int>(name.size())) + " " + address;
         return text.substr(0, text.find_last_not_of(' ') + 1);
     };
-    EXPECT_EQ(printed[0], (Lines{"",
-                                 blanks(62) + "Page No   1",
-                                 "",
-                                 blanks(40) + "ZENPUR EXPRESS",
-                                 "",
-                                 blanks(44) + "ZENPUR",
-                                 "",
-                                 "  RunSheet Area Name Wise Report as on 14-Jan-2025",
-                                 rule(95),
-                                 "  SNo Origin Con.No.     Consignee Name" + blanks(18) + "Address" + blanks(18) +
-                                     "Remarks",
-                                 rule(95),
-                                 line(1, c[0], "RAVI KUMAR", "12 MG ROAD,BANGALORE"),
-                                 line(2, c[1], "SITA", "4 HOSUR ROAD,"),
-                                 line(3, c[2], "", ",KORAMANGALA"),
-                                 line(4, c[3], "A CONSIGNEE WITH A VERY LONG N", ""),
-                                 rule(95),
-                                 blanks(32) + "Total No.Docs  4",
-                                 "  Print Out Time :  14-01-2025 10:00:00"}));
+    Lines expected = areaHeader(1, 95, "  SNo Origin Con.No.     Consignee Name" + blanks(18) + "Address" + blanks(18) +
+                                           "Remarks");
+    expected.insert(expected.end(), {line(1, c[0], "RAVI KUMAR", "12 MG ROAD,BANGALORE"),
+                                     line(2, c[1], "SITA", "4 HOSUR ROAD,"), line(3, c[2], "", ",KORAMANGALA"),
+                                     line(4, c[3], "A CONSIGNEE WITH A VERY LONG N", ""), rule(95),
+                                     blanks(32) + "Total No.Docs  4", "  Print Out Time :  14-01-2025 10:00:00"});
+    EXPECT_EQ(printed[0], expected);
 }
 
 TEST_F(AreaNamePrintTest, OnADotMatrixPrinterTheHeadsBodyAndClosingLinesAreCondensed) {

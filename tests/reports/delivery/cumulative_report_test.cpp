@@ -10,7 +10,7 @@
 #include "platform/ui/keys.h"
 #include "platform/gfx/pdf_printer.h"
 #include "support/printable_area.h"
-#include "tools.h"
+#include "sound_pdf.h"
 
 #include <gtest/gtest.h>
 
@@ -308,11 +308,7 @@ TEST_F(CumulativeReportTest, OnThePdfPrinterThreePagesMakeASoundPdfWithTheCounts
         driver.click("cmdPrint");
     });
     ASSERT_EQ(printers.pdf().files().size(), 1u);
-    const auto pdf = printers.pdf().files()[0];
-    int status = -1;
-    gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
-    EXPECT_EQ(status, 0);
-    const std::string text = gfx::tools::run("pdftotext -layout -fixed 6 " + gfx::tools::quote(pdf) + " -");
+    const std::string text = testing::SoundPdfText(printers.pdf().files()[0]);
     // Every station's name starts, and its count and every total ends, in
     // one column.
     std::istringstream rows(text);
