@@ -136,6 +136,8 @@ TEST_F(CumulativeReportTest, TheRunSheetKindCountsTheDaysLinesByOriginWithTheirT
 
 TEST_F(CumulativeReportTest, TheManifestKindCountsBySendingStationThenByStatusForAllOrOneStation) {
     aManifestDay();
+    // A line without a status is counted under a blank one, first.
+    common::gMainConnection->execute("UPDATE Run_Manifest SET Status = NULL WHERE Status = 'MISROUTE'");
     open(kManifestItem, [&](ui::Form& form) {
         EXPECT_EQ(form.caption(), "DateWise Cumulative Report  -  Incoming Manifest");
         auto& list = form.get<ui::ComboBox>("cboOrigin");
@@ -157,7 +159,7 @@ TEST_F(CumulativeReportTest, TheManifestKindCountsBySendingStationThenByStatusFo
                                                   {"", "", ""},
                                                   {"", "Total", "10"},
                                                   {"", "PARTICULARS", ""},
-                                                  {"", "    MISROUTE", "1"},
+                                                  {"", "    ", "1"},
                                                   {"", "    NORMAL", "5"},
                                                   {"", "    SHORT", "4"}}));
         enterDate();
