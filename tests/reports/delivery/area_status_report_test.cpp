@@ -154,6 +154,24 @@ TEST_F(AreaReportTest, ADayWithoutLinesIsToldOnEnterAndAnAreaWithoutLinesShowsAn
     });
 }
 
+TEST_F(AreaReportTest, AtTheMainOfficeADateOfAnotherMonthMovesIntoTheWorkingMonthSilently) {
+    common::gMainOffice = true;
+    common::gMonthDatabase = "ZNPJAN25";
+    addRunsheet(local_days{year{2025} / 1 / 30}, {1002});
+    addStatusLines(local_days{year{2025} / 1 / 30}, 1002, {{}});
+    openStatus([&] {
+        driver.focus("dtpRunSheetDate");
+        driver.setDate("dtpRunSheetDate", At(local_days{year{2024} / 12 / 30}));
+        driver.press(ui::key::Return);
+        EXPECT_TRUE(takePrompts().empty());
+        EXPECT_EQ(driver.get<ui::DatePicker>("dtpRunSheetDate").date(), local_days{year{2025} / 1 / 30});
+        EXPECT_EQ(driver.focusedName(), "dtpRunSheetDate");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.focusedName(), "cboAreaName");
+        EXPECT_EQ(driver.get<ui::ComboBox>("cboAreaName").listCount(), 1);
+    });
+}
+
 TEST_F(AreaReportTest, ShowSendsAsManyStatementsForManyLinesAsForOne) {
     std::vector<long long> trips;
     int added = 0;
