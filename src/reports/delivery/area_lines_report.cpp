@@ -41,16 +41,20 @@ constexpr double kLineGap = 40;
 // The page number line: 60 blanks, "Page No " and three digits.
 constexpr int kPageNoColumns = 71;
 
-const PageRangeTexts kPageTexts{
-    .title = "",
-    .startBlank = {"Enter Starting PageNumber "},
-    .startBelowOne = {"Pl. Correct Start Page No."},
-    .startPastLimit = {"Pl. Correct Start Page No."},
-    .endBlank = {"Enter Ending Page Number "},
-    .endBelowOne = {"Pl. Correct Start Page No.", ui::MsgIcon::Information, true},
-    .endBeforeStart = {"Pl. Correct Start Page No.", ui::MsgIcon::Information, true},
-    .endPastLimit = {"page exist", ui::MsgIcon::None},
-};
+// A page below 1, or a last page before the first, is refused as a first
+// page past the last is.
+PageRangeWording pageWording() {
+    PageRangeWording wording;
+    wording.title.clear();
+    wording.startBlank = PageBoxMessage{"Enter Starting PageNumber ", ui::MsgIcon::Information, false};
+    wording.startBelowOne = {"Pl. Correct Start Page No."};
+    wording.startPastLimit = {"Pl. Correct Start Page No."};
+    wording.endBlank = PageBoxMessage{"Enter Ending Page Number ", ui::MsgIcon::Information, false};
+    wording.endBelowOne = {"Pl. Correct Start Page No."};
+    wording.endBeforeStart = {"Pl. Correct Start Page No."};
+    wording.endPastLimit = {"page exist", ui::MsgIcon::None};
+    return wording;
+}
 
 printing::TextPrintErrors printErrors() {
     printing::TextPrintErrors errors;
@@ -88,7 +92,7 @@ AreaLinesReport::AreaLinesReport(ui::Application& app, gfx::Printers& printers, 
       cmdReprint1(add<ui::CommandButton>("cmdReprint1")),
       cancelButton(add<ui::CommandButton>(look.cancelButton)),
       look_(look),
-      pageBoxes_(app, startBox, endBox, cmdReprint1, kPageTexts) {
+      pageBoxes_(app, startBox, endBox, cmdReprint1, pageWording()) {
     build();
     onLoad = [this] {
         setToday({&dtpRunSheetDate});
@@ -241,7 +245,11 @@ void AreaLinesReport::reprint() {
     std::int64_t pages = 0;
     if (!guarded([&] { pages = CountReportPages(); })) return;
     fraReprint.setVisible(true);
-    pageBoxes_.open(static_cast<int>(std::min<std::int64_t>(pages, INT_MAX)), PageRangeBoxes::Boxes::AsTheyStand);
+    // The boxes keep the pages asked last.
+    const std::string first = startBox.text(), last = endBox.text();
+    pageBoxes_.open(static_cast<int>(std::min<std::int64_t>(pages, INT_MAX)));
+    startBox.setText(first);
+    endBox.setText(last);
 }
 
 void AreaLinesReport::printRange() {

@@ -21,8 +21,6 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool blank(const ui::TextBox& box) { return trimmed(box.text()).empty(); }
-
 // The box's trimmed digits as a number; one too long for a number counts as
 // the largest, beyond any limit.
 long long valueOf(const ui::TextBox& box) {
@@ -35,13 +33,16 @@ long long valueOf(const ui::TextBox& box) {
 
 } // namespace
 
+PageRangeBoxes::PageRangeBoxes(ui::Application& app, ui::TextBox& start, ui::TextBox& end, ui::CommandButton& print)
+    : PageRangeBoxes(app, start, end, print, PageRangeWording{}) {}
+
 PageRangeBoxes::PageRangeBoxes(ui::Application& app, ui::TextBox& start, ui::TextBox& end, ui::CommandButton& print,
-                               PageRangeTexts texts)
+                               PageRangeWording wording)
     : app_(app),
       start_(start),
       end_(end),
       print_(print),
-      texts_(std::move(texts)) {
+      wording_(std::move(wording)) {
     for (ui::TextBox* box : {&start_, &end_}) {
         box->onGotFocus = [box] { common::HighlightTextGreen(*box); };
         box->onLostFocus = [box] { common::UnhighlightTextWhite(*box); };
@@ -52,13 +53,11 @@ PageRangeBoxes::PageRangeBoxes(ui::Application& app, ui::TextBox& start, ui::Tex
     };
 }
 
-void PageRangeBoxes::open(int limit, Boxes boxes) {
+void PageRangeBoxes::open(int limit) {
     limit_ = limit;
     print_.setEnabled(false);
-    if (boxes == Boxes::Emptied) {
-        start_.setText("");
-        end_.setText("");
-    }
+    start_.setText("");
+    end_.setText("");
     start_.setFocus();
 }
 
@@ -68,56 +67,56 @@ void PageRangeBoxes::keyPress(ui::TextBox& box, int& keyAscii) {
         return;
     }
     if (keyAscii != ui::key::Return) return;
-    const PageRangeMessage& blankMessage = &box == &start_ ? texts_.startBlank : texts_.endBlank;
-    if (blank(box) && blankMessage.text.empty()) return;
+    if (trimmed(box.text()).empty()) {
+        const std::optional<PageBoxMessage>& blank = &box == &start_ ? wording_.startBlank : wording_.endBlank;
+        if (blank) refuse(box, *blank);
+        return;
+    }
     if (&box == &start_)
         startEntered();
     else
         endEntered();
 }
 
-const PageRangeMessage* PageRangeBoxes::startFault() const {
-    if (blank(start_) && !texts_.startBlank.text.empty()) return &texts_.startBlank;
+const PageBoxMessage* PageRangeBoxes::startFault() const {
     const long long start = valueOf(start_);
-    if (start <= 0) return &texts_.startBelowOne;
-    if (start > limit_) return &texts_.startPastLimit;
+    if (start <= 0) return &wording_.startBelowOne;
+    if (start > limit_) return &wording_.startPastLimit;
     return nullptr;
 }
 
-const PageRangeMessage* PageRangeBoxes::endFault() const {
-    if (blank(end_) && !texts_.endBlank.text.empty()) return &texts_.endBlank;
+const PageBoxMessage* PageRangeBoxes::endFault() const {
     const long long end = valueOf(end_);
-    if (end <= 0) return &texts_.endBelowOne;
-    if (valueOf(start_) > end) return &texts_.endBeforeStart;
-    if (end > limit_) return &texts_.endPastLimit;
+    if (end <= 0) return &wording_.endBelowOne;
+    if (valueOf(start_) > end) return &wording_.endBeforeStart;
+    if (end > limit_) return &wording_.endPastLimit;
     return nullptr;
 }
 
-void PageRangeBoxes::refuse(ui::TextBox& box, const PageRangeMessage& message) {
-    app_.msgBox(message.text, message.icon, texts_.title);
-    ui::TextBox& refused = message.backToStart ? start_ : box;
-    refused.setText("");
-    refused.setFocus();
+void PageRangeBoxes::refuse(ui::TextBox& box, const PageBoxMessage& message) {
+    app_.msgBox(message.text, message.icon, wording_.title);
+    if (message.empties) box.setText("");
+    box.setFocus();
 }
 
 void PageRangeBoxes::startEntered() {
-    if (const PageRangeMessage* fault = startFault()) return refuse(start_, *fault);
+    if (const PageBoxMessage* fault = startFault()) return refuse(start_, *fault);
     end_.setText(std::to_string(limit_));
     end_.setFocus();
 }
 
 void PageRangeBoxes::endEntered() {
-    if (const PageRangeMessage* fault = endFault()) return refuse(end_, *fault);
+    if (const PageBoxMessage* fault = endFault()) return refuse(end_, *fault);
     print_.setEnabled(true);
     print_.setFocus();
 }
 
 std::optional<printing::PageRange> PageRangeBoxes::range() {
-    if (const PageRangeMessage* fault = startFault()) {
+    if (const PageBoxMessage* fault = startFault()) {
         refuse(start_, *fault);
         return std::nullopt;
     }
-    if (const PageRangeMessage* fault = endFault()) {
+    if (const PageBoxMessage* fault = endFault()) {
         refuse(end_, *fault);
         return std::nullopt;
     }

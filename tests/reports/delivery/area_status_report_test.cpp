@@ -299,7 +299,7 @@ TEST_F(AreaStatusPrintTest, EachPageBoxCheckTellsItsMessageAndPrintsNothing) {
         std::string value;
         const char* message;
         ui::MsgIcon icon;
-        const char* focus;  // the box refused, emptied
+        const char* focus;  // the box refused
     };
     const auto info = ui::MsgIcon::Information;
     const Case cases[] = {
@@ -309,9 +309,8 @@ TEST_F(AreaStatusPrintTest, EachPageBoxCheckTellsItsMessageAndPrintsNothing) {
         {"a first page of 0", "", "txtStartPageNo", "0", "Pl. Correct Start Page No.", info, "txtStartPageNo"},
         {"a blank last page", "2", "txtToPageNo", "", "Enter Ending Page Number ", info, "txtToPageNo"},
         {"a last page past the last", "2", "txtToPageNo", "4", "page exist", ui::MsgIcon::None, "txtToPageNo"},
-        {"a last page before the first", "2", "txtToPageNo", "1", "Pl. Correct Start Page No.", info,
-         "txtStartPageNo"},
-        {"a last page of 0", "2", "txtToPageNo", "0", "Pl. Correct Start Page No.", info, "txtStartPageNo"},
+        {"a last page before the first", "2", "txtToPageNo", "1", "Pl. Correct Start Page No.", info, "txtToPageNo"},
+        {"a last page of 0", "2", "txtToPageNo", "0", "Pl. Correct Start Page No.", info, "txtToPageNo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
