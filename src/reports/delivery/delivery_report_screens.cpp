@@ -2,14 +2,17 @@
 
 #include <memory>
 
+#include "reports/delivery/frm_cumulative_report.h"
 #include "reports/delivery/frm_delivery_runsheet.h"
-#include "reports/delivery/frm_non_closed_run_details.h"
 #include "reports/delivery/frm_delvy_point_report.h"
 #include "reports/delivery/frm_misroute_det_rpt.h"
+#include "reports/delivery/frm_non_closed_run_details.h"
 #include "reports/delivery/frm_non_printed_rs.h"
 #include "reports/delivery/frm_reason_wise_report.h"
 #include "reports/delivery/frm_rs_log_rpt.h"
 #include "reports/delivery/frm_run_report.h"
+#include "reports/delivery/frm_run_sheet_area_rpt.h"
+#include "reports/delivery/frm_run_sheet_area_status_rpt.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::reports {
@@ -34,6 +37,9 @@ void RegisterDeliveryReportScreens() {
     registerScreen<frmRunReport>("frmRunReport");
     registerScreen<frmDelvyPointReport>("frmDelvyPointReport");
     registerScreen<frmMisrouteDet_Rpt>("frmMisrouteDet_Rpt");
+    registerScreen<frmRunSheetAreaStatusRpt>("frmRunSheetAreaStatusRpt");
+    registerScreen<frmRunSheetAreaRpt>("frmRunSheetAreaRpt");
+    registerScreen<frmCumulativeReport>("frmCumulativeReport");
 }
 
 } // namespace despatchly::reports

@@ -8,7 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/text.h"
+#include "reports/delivery/report_heads.h"
 
 namespace despatchly::reports {
 
@@ -282,10 +282,7 @@ void frmNonClosedRunDetails::PrintNonClosedHeader(TextPrint& out, std::int64_t p
     out.print();
     out.print({gSpaces60, "Page No ", NumberField(pageNo, 3)});
     out.print();
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::BlanksAfterMargin);
+    PrintCompanyAndCity(out);
     out.print();
     out.print({"Non Closed Runsheet Details Report as on ",
                ui::formatDateTime(dtpRunsheetDate.value(), "dd-MMM-yy")});

@@ -8,7 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/text.h"
+#include "reports/delivery/report_heads.h"
 #include "shell/server_values.h"
 
 namespace despatchly::reports {
@@ -209,10 +209,7 @@ void frmNonPrintedRS::PrintHeader(TextPrint& out, std::int64_t pageNo) {
     out.setBold(false);
     out.print({gSpaces60, "Page No: ", NumberField(pageNo, 3)});
     out.print();
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::BlanksAfterMargin);
+    PrintCompanyAndCity(out);
     out.useNormalFont();
     out.gap(kLineGap);
     out.print({gSpaces50, gSpaces6, "Phone No :", gMainBranchPhone});

@@ -247,8 +247,8 @@ void frmUserWiseReport::print() {
 
 void frmUserWiseReport::printLine(TextPrint& out, const std::string& serial, const std::string& runsheet,
                                   const std::string& area, const std::string& staff, std::int32_t documents) {
-    out.print({" ", serial, " ", LeftField(runsheet, 12), " ", LeftField(area, 30), " ", LeftField(staff, 25), " ",
-               NumberField(documents, 5)});
+    out.print({" " + serial + " " + LeftField(runsheet, 12) + " " + LeftField(area, 30) + " " + LeftField(staff, 25) +
+               " " + NumberField(documents, 5)});
 }
 
 bool frmUserWiseReport::printRunsheets(TextPrint& out, const std::vector<Runsheet>& runsheets) {

@@ -9,7 +9,7 @@
 #include "platform/gfx/pdf_printer.h"
 #include "platform/ui/keys.h"
 #include "support/printable_area.h"
-#include "tools.h"
+#include "sound_pdf.h"
 
 #include <gtest/gtest.h>
 
@@ -296,11 +296,7 @@ TEST_F(NonClosedPrintTest, OnThePdfPrinterTheListIsASoundPdfWithItsColumnsInLine
     ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
     print();
     ASSERT_EQ(printers.pdf().files().size(), 1u);
-    const auto pdf = printers.pdf().files()[0];
-    int status = -1;
-    gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
-    EXPECT_EQ(status, 0);
-    const std::string text = gfx::tools::run("pdftotext -layout -fixed 6 " + gfx::tools::quote(pdf) + " -");
+    const std::string text = testing::SoundPdfText(printers.pdf().files()[0]);
     // Every body line has its consignment's and run sheet's last digits and
     // its area's first letter in the same columns.
     std::istringstream rows(text);
