@@ -108,6 +108,13 @@ void ShowDayMonthYear(std::initializer_list<ui::DatePicker*> pickers);
 // The footer's time: the PC's date and time, "dd-MM-yyyy HH:mm:ss".
 std::string PrintOutTime(const ui::Application& app);
 
+// A date in `format`; a missing value gives empty text.
+std::string DateText(const db::Value& value, const char* format);
+std::string DateText(const db::DateTime& date, const char* format);
+// A stored date and time as the footer writes one ("dd-MM-yyyy HH:mm:ss"),
+// a date alone without its time; a missing value gives empty text.
+std::string GeneralDateText(const db::Value& value);
+
 class ReportScreen : public ui::Form {
 public:
     // What a failed print does after its message: the screen stays, with
