@@ -13,6 +13,7 @@
 #include "pod/pod_screens.h"
 #include "queries/query_screens.h"
 #include "reports/delivery/delivery_report_screens.h"
+#include "reports/manifest/manifest_report_screens.h"
 #include "reports/nondelivery/nondelivery_report_screens.h"
 #include "reports/pod/pod_report_screens.h"
 #include "reports/runsheet/runsheet_report_screens.h"
@@ -37,6 +38,7 @@ void RegisterStationScreens() {
     reports::RegisterDeliveryReportScreens();
     reports::RegisterPodReportScreens();
     reports::RegisterNonDeliveryReportScreens();
+    reports::RegisterManifestReportScreens();
     queries::RegisterQueryScreens();
     runsheet::RegisterTextPrintScreens();
     runsheet::RegisterPreprintScreens();
