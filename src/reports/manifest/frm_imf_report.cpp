@@ -20,8 +20,6 @@ using printing::TextPrint;
 namespace {
 
 constexpr const char* kPaperForm = "VKM3";
-constexpr int kPageLines = 55;
-constexpr int kRuleLength = 80;
 constexpr double kLineGap = 40;
 constexpr int kMaxConsignmentDigits = 14;
 constexpr int kConsignmentColumn = 5;
@@ -361,12 +359,7 @@ void frmIMFReport::show() {
                       rows["Status"].asText(), rows["Remarks"].asText(), rows["MachineId"].asText(),
                       rows["CreateUser"].asText(), entryTime(rows["EntryTime"])});
         shown_ = Shown{dateOf(dtpFromDate), dateOf(dtpToDate), Trim(cboOrigin.text())};
-        msgManifest.setVisible(true);
-        msgManifest.setSelectionMode(ui::GridSelection::ByRow);
-        msgManifest.setRow(1);
-        msgManifest.setCol(0);
-        msgManifest.setColSel(kSelectionEndColumn);
-        msgManifest.setFocus();
+        ShowFilledGrid(msgManifest, kSelectionEndColumn);
     });
 }
 
@@ -385,9 +378,7 @@ bool frmIMFReport::printLines(TextPrint& out) {
         backToStart();
         return false;
     }
-    const std::string rule = printing::Rule(kRuleLength);
-    printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
-                                {[&](int pageNo) { PrintHeader(out, pageNo); }, [&] { out.print({rule}); }, {}});
+    printing::ReportPages pages = RuledPages(out, [&](int pageNo) { PrintHeader(out, pageNo); });
     pages.start();
     for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
         out.gap(kLineGap);
@@ -400,7 +391,7 @@ bool frmIMFReport::printLines(TextPrint& out) {
                    LeftField(rows["Remarks"].asText(), 10)});
         pages.afterLine();
     }
-    out.print({rule});
+    out.print({ManifestRule()});
     PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
@@ -425,7 +416,7 @@ void frmIMFReport::PrintHeader(TextPrint& out, std::int64_t pageNo) {
     const std::string status = Trim(cboStatus.text());
     if (!status.empty()) out.print({gSpaces5, "Status : ", status});
     out.print();
-    const std::string rule = printing::Rule(kRuleLength);
+    const std::string rule = ManifestRule();
     out.print({rule});
     out.print({"SNo", gSpaces1, "MF.Date", gSpaces2, "Destn", gSpaces1, "M SNo", gSpaces3, "MF. No.", gSpaces1,
                "Con. No.", gSpaces7, "Origin", gSpaces3, "Status", gSpaces5, "Remarks"});

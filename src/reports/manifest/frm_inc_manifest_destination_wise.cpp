@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kPaperForm = "VKM3";
 constexpr int kPageLines = 55;
-constexpr int kRuleLength = 80;
 constexpr double kLineGap = 40;
 constexpr double kGroupGap = 50;
 constexpr int kSelectionEndColumn = 6;
@@ -288,13 +287,11 @@ bool frmIncManifestDestinationWise::printPages(TextPrint& out, std::int64_t firs
         tellNoRows(kNotFound);
         return false;
     }
-    const std::string rule = printing::Rule(kRuleLength);
     // The pages before the range are laid out unprinted, so each page of
     // the range holds the lines, group lines and serials it has in the
     // whole printout.
-    printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
-                                {[&](int pageNo) { PrintHeader(out, pageNo); }, [&] { out.print({rule}); }, {}},
-                                {static_cast<int>(first), static_cast<int>(last)});
+    printing::ReportPages pages = RuledPages(out, [&](int pageNo) { PrintHeader(out, pageNo); },
+                                             {static_cast<int>(first), static_cast<int>(last)});
     pages.start();
     std::optional<std::string> station;
     std::int64_t serial = 0;
@@ -320,7 +317,7 @@ bool frmIncManifestDestinationWise::printPages(TextPrint& out, std::int64_t firs
         out.newPage();
         PrintHeader(out, pages.pageNo());
     }
-    out.print({rule});
+    out.print({ManifestRule()});
     PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
@@ -336,7 +333,7 @@ void frmIncManifestDestinationWise::PrintHeader(TextPrint& out, std::int64_t pag
     out.print();
     out.print({"Incoming Manifest Destination Wise Report as on ",
                DateText(shownDate_ ? *shownDate_ : dateOf(dtpIncManifestDestnWise), "dd-MMM-yyyy")});
-    const std::string rule = printing::Rule(kRuleLength);
+    const std::string rule = ManifestRule();
     out.print({rule});
     out.print({"S.No", gSpaces1, "Origin", gSpaces1, "ConsignmentNo", gSpaces1, "Weight", gSpaces1, "Status",
                gSpaces9, "Remarks"});

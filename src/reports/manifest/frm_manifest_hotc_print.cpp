@@ -19,8 +19,6 @@ using printing::TextPrint;
 namespace {
 
 constexpr const char* kPaperForm = "VKM3";
-constexpr int kPageLines = 55;
-constexpr int kRuleLength = 80;
 constexpr double kLineGap = 40;
 constexpr int kOriginColumn = 2;
 constexpr int kSelectionEndColumn = 6;
@@ -257,12 +255,7 @@ void frmManifestHOTCPrint::show() {
         grid.skip(1);
         grid.set({"", "", "", "Tot. No. Docs", std::to_string(count)});
         shown_ = Shown{dateOf(dtpFromDate), Trim(cboOrigin.text())};
-        msgManifest.setVisible(true);
-        msgManifest.setSelectionMode(ui::GridSelection::ByRow);
-        msgManifest.setRow(1);
-        msgManifest.setCol(0);
-        msgManifest.setColSel(kSelectionEndColumn);
-        msgManifest.setFocus();
+        ShowFilledGrid(msgManifest, kSelectionEndColumn);
     });
 }
 
@@ -281,9 +274,7 @@ bool frmManifestHOTCPrint::printLines(TextPrint& out) {
         backToStart();
         return false;
     }
-    const std::string rule = printing::Rule(kRuleLength);
-    printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
-                                {[&](int pageNo) { PrintHeader(out, pageNo); }, [&] { out.print({rule}); }, {}});
+    printing::ReportPages pages = RuledPages(out, [&](int pageNo) { PrintHeader(out, pageNo); });
     pages.start();
     std::optional<std::string> previous;
     for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
@@ -298,7 +289,7 @@ bool frmManifestHOTCPrint::printLines(TextPrint& out) {
         previous = status;
         pages.afterLine();
     }
-    out.print({rule});
+    out.print({ManifestRule()});
     out.print({"Time : ", ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "HH:mm:ss"),
                gSpaces10, gSpaces5, "Checked By"});
     PrintOutTimeLine(out, app());
@@ -323,7 +314,7 @@ void frmManifestHOTCPrint::PrintHeader(TextPrint& out, std::int64_t pageNo) {
         out.print({gSpaces5, "- Origin : ", origin});
         out.print();
     }
-    const std::string rule = printing::Rule(kRuleLength);
+    const std::string rule = ManifestRule();
     out.print({rule});
     out.print({"S No", gSpaces1, "M.F No.", gSpaces4, "Origin", gSpaces1, "Con. No.", gSpaces8, "Weight", gSpaces2,
                "Status", gSpaces8, "Remarks"});

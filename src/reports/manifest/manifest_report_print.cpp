@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/shared_state.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/text.h"
 #include "reports/frame/report_screen.h"
 
@@ -41,6 +42,22 @@ void PrintCompanyLines(TextPrint& out, bool spaced) {
 void PrintPhoneLine(TextPrint& out) {
     out.gap(40);
     out.print({gSpaces60, "Phone No :", gMainBranchPhone});
+}
+
+std::string ManifestRule() { return printing::Rule(80); }
+
+printing::ReportPages RuledPages(TextPrint& out, std::function<void(int pageNo)> header, printing::PageRange range) {
+    return printing::ReportPages(out, 55, printing::PageBreakRule::WhenFull,
+                                 {std::move(header), [&out] { out.print({ManifestRule()}); }, {}}, range);
+}
+
+void ShowFilledGrid(ui::FlexGrid& grid, int lastColumn) {
+    grid.setVisible(true);
+    grid.setSelectionMode(ui::GridSelection::ByRow);
+    grid.setRow(1);
+    grid.setCol(0);
+    grid.setColSel(lastColumn);
+    grid.setFocus();
 }
 
 void PrintOutTimeLine(TextPrint& out, const ui::Application& app) {

@@ -5,16 +5,19 @@
 // them, and a file-name part taken from a picked station.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/ui/services.h"
+#include "printing/report_pages.h"
 #include "printing/text_print.h"
 #include "printing/text_print_job.h"
 
 namespace despatchly::ui {
 class Application;
-}
+class FlexGrid;
+} // namespace despatchly::ui
 
 namespace despatchly::reports {
 
@@ -35,6 +38,17 @@ void PrintPageNoLine(printing::TextPrint& out, std::int64_t pageNo);
 void PrintCompanyLines(printing::TextPrint& out, bool spaced);
 // After a gap of 40 twips: 60 blanks, "Phone No :" and gMainBranchPhone.
 void PrintPhoneLine(printing::TextPrint& out);
+// The pages of a manifest report: 55 lines each, a full page closed at once
+// with a rule of 80 hyphens, each page opened by `header`; the pages outside
+// `range` laid out unprinted.
+printing::ReportPages RuledPages(printing::TextPrint& out, std::function<void(int pageNo)> header,
+                                 printing::PageRange range = {});
+// The rule of 80 hyphens those pages close with.
+std::string ManifestRule();
+// A filled grid shown with its rows selected whole from the first, up to
+// column `lastColumn`, and the focus in it.
+void ShowFilledGrid(ui::FlexGrid& grid, int lastColumn);
+
 // "Print Out Time : ", a blank and the PC's date and time.
 void PrintOutTimeLine(printing::TextPrint& out, const ui::Application& app);
 
