@@ -49,7 +49,8 @@ void fill(db::Connection& c, int lines) {
 }
 
 constexpr const char* kLines =
-    "SELECT * FROM Run_Manifest WHERE ManifestDate >= '2025-01-01' AND ManifestDate <= '2025-01-31' "
+    "SELECT ManifestDate, Destination, SerialNo, ManifestNo, ConsignmentNo, Origin, Weight, Status, Remarks, "
+    "MachineId, CreateUser, EntryTime FROM Run_Manifest WHERE ManifestDate >= '2025-01-01' AND ManifestDate <= '2025-01-31' "
     "ORDER BY ManifestDate, Destination, ConsignmentNo";
 
 } // namespace
@@ -84,8 +85,11 @@ int main(int argc, char** argv) {
         pages = station.pages().size();
     });
     const double bare = bench::TimedSeconds([&] { raw->run(kLines); });
-    std::printf("details report: %d lines on %zu pages; Show %.3f s, Print %.3f s, statement %.3f s: Show %.2fx, "
-                "Print %.2fx\n",
-                listed, pages, show, print, bare, show / bare, print / bare);
+    // The same statement read whole through the program's database layer.
+    const double layer = bench::TimedSeconds([&] { common::gMainConnection->query(kLines); });
+    std::printf("details report: %d lines on %zu pages; Show %.3f s, Print %.3f s, statement %.3f s bare, %.3f s "
+                "through the database layer: Show %.2fx, Print %.2fx (%.3f ms a page)\n",
+                listed, pages, show, print, bare, layer, show / bare, print / bare,
+                pages ? 1000 * print / static_cast<double>(pages) : 0.0);
     return 0;
 }

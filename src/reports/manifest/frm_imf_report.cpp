@@ -25,6 +25,10 @@ constexpr int kMaxConsignmentDigits = 14;
 constexpr int kConsignmentColumn = 5;
 constexpr int kSelectionEndColumn = 9;
 constexpr const char* kNotFound = "RECORDS NOT FOUND";
+// The columns the grid and the printout read.
+constexpr const char* kLineColumns =
+    "SELECT ManifestDate, Destination, SerialNo, ManifestNo, ConsignmentNo, Origin, Weight, Status, Remarks, "
+    "MachineId, CreateUser, EntryTime FROM Run_Manifest";
 constexpr const char* kSelectOrder = "Select Any One Order";
 
 // The order list's entries and the statement piece each stands for; no
@@ -326,7 +330,7 @@ db::Recordset frmIMFReport::lines() {
     }
     const int order = cboOrder.listIndex();
     const std::string orderBy = !number && order >= 0 ? kOrders[static_cast<std::size_t>(order)].orderBy : "";
-    return gMainConnection->query("SELECT * FROM Run_Manifest" + s.where + orderBy, s.params);
+    return gMainConnection->query(std::string(kLineColumns) + s.where + orderBy, s.params);
 }
 
 void frmIMFReport::backToStart() {
