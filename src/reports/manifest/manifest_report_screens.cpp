@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "reports/manifest/frm_imf_report.h"
+#include "reports/manifest/frm_in_mf_origin_wise_rpt.h"
 #include "reports/manifest/frm_inc_manifest_destination_wise.h"
 #include "reports/manifest/frm_manifest_hotc_print.h"
 #include "shell/screen_registry.h"
@@ -22,6 +23,11 @@ void RegisterManifestReportScreens() {
         "frmIncManifestDestinationWise", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
             return std::make_unique<frmIncManifestDestinationWise>(context.app, context.printers, context.programFolder);
         });
+    shell::ScreenRegistry::Register("frmInMFOriginWiseRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmInMFOriginWiseRpt>(context.app, context.printers,
+                                                                                      context.programFolder);
+                                    });
 }
 
 } // namespace despatchly::reports

@@ -22,7 +22,8 @@ std::vector<long long> ManifestStation::addDocLines(const std::vector<DocLine>& 
             "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
             "Weight, Status, Remarks, MachineId, CreateUser, EntryTime, BranchCode) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ZNP')",
-            {DateOf(line.day), line.manifestNo, line.station, line.origin, number, nextSerial_++,
+            {DateOf(line.day), line.manifestNo, line.station, line.origin, number,
+             line.serial ? line.serial : nextSerial_++,
              db::Decimal::parse(line.weight), line.status ? db::Value(*line.status) : db::Value(),
              line.remarks ? db::Value(*line.remarks) : db::Value(), line.machine, line.user, line.entryTime});
     }

@@ -25,6 +25,7 @@ struct DocLine {
     std::string machine = "PC1";
     std::string user = "OPER1";
     std::string entryTime = "10:15:30:120";
+    int serial = 0;  // 0: the station's next serial
 };
 
 struct ParcelLine {
