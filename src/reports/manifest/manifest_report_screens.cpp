@@ -4,6 +4,7 @@
 
 #include "reports/manifest/frm_imf_report.h"
 #include "reports/manifest/frm_in_mf_origin_wise_rpt.h"
+#include "reports/manifest/frm_manifest_docs_report.h"
 #include "reports/manifest/frm_inc_manifest_destination_wise.h"
 #include "reports/manifest/frm_manifest_hotc_print.h"
 #include "shell/screen_registry.h"
@@ -27,6 +28,11 @@ void RegisterManifestReportScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmInMFOriginWiseRpt>(context.app, context.printers,
                                                                                       context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmManifestDocsReport",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmManifestDocsReport>(context.app, context.printers,
+                                                                                       context.programFolder);
                                     });
 }
 
