@@ -1,7 +1,7 @@
 // Times the incoming manifest details report's Show and Print over a month
-// of 300 000 document manifest lines, through the screen opened from the
-// menu, against the same statement run through the engine's own API; prints
-// the ratios.
+// of 300 000 document manifest lines, and the control sheet's of the
+// month's middle day, each through the screen opened from the menu, against
+// the same statements run through the engine's own API; prints the ratios.
 //
 //   DESPATCHLY_TEST_DB=sqlite   manifest_reports_bench [--lines N]
 //   DESPATCHLY_TEST_DB=postgres manifest_reports_bench  (with the test server's variables)
@@ -53,6 +53,14 @@ constexpr const char* kLines =
     "MachineId, CreateUser, EntryTime FROM Run_Manifest WHERE ManifestDate >= '2025-01-01' AND ManifestDate <= '2025-01-31' "
     "ORDER BY ManifestDate, Destination, ConsignmentNo";
 
+// The control sheet's statements of one day: the statuses and the lines
+// counted by manifest, origin and status.
+constexpr const char* kStatuses = "SELECT StatusName FROM StatusMaster ORDER BY StatusName";
+constexpr const char* kCounts =
+    "SELECT Destination, ManifestNo, Origin, UPPER(TRIM(Status)) AS StatusKey, COUNT(*) AS Lines, "
+    "MIN(ManifestBy) AS ManifestBy, MIN(TotalDocs) AS TotalDocs FROM Run_Manifest WHERE ManifestDate = '2025-01-15' "
+    "GROUP BY Destination, ManifestNo, Origin, UPPER(TRIM(Status)) ORDER BY Destination, ManifestNo, Origin";
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +71,9 @@ int main(int argc, char** argv) {
     const bool postgres = station.station.engine() == db::Engine::Postgres;
     std::printf("engine %s, %d lines\n", postgres ? "postgres" : "sqlite", lines);
     std::printf("fill: %.2f s\n", bench::TimedSeconds([&] { fill(*common::gMainConnection, lines); }));
+    int id = 1;
+    for (const char* status : {"NORMAL", "MISROUTE", "EXCESS", "SHORT"})
+        common::gMainConnection->execute("INSERT INTO StatusMaster (StatusId, StatusName) VALUES (?, ?)", {id++, status});
     const std::unique_ptr<bench::RawEngine> raw = bench::OpenRawEngine(station.station);
     raw->run(kLines);  // warm both caches alike
 
@@ -84,6 +95,19 @@ int main(int argc, char** argv) {
         print = bench::TimedSeconds([&] { driver.click("cmdPrint"); });
         pages = station.pages().size();
     });
+    double sheetShow = 0, sheetPrint = 0;
+    int sheetRows = 0;
+    station.openFromMenu("mnuManifestDocsOriginReport", "frmManifestDocsReport", [&](ui::Form& form) {
+        driver.setDate("dtpDate", ReportStation::At(local_days{year{2025} / 1 / 15}));
+        driver.press(ui::key::Return);
+        sheetShow = bench::TimedSeconds([&] { driver.click("cmdShow"); });
+        sheetRows = form.get<ui::FlexGrid>("msgManifest").rows() - 2;
+        sheetPrint = bench::TimedSeconds([&] { driver.click("cmdPrint"); });
+    });
+    const double sheetBare = bench::TimedSeconds([&] {
+        raw->run(kStatuses);
+        raw->run(kCounts);
+    });
     const double bare = bench::TimedSeconds([&] { raw->run(kLines); });
     // The same statement read whole through the program's database layer.
     const double layer = bench::TimedSeconds([&] { common::gMainConnection->query(kLines); });
@@ -91,5 +115,8 @@ int main(int argc, char** argv) {
                 "through the database layer: Show %.2fx, Print %.2fx (%.3f ms a page)\n",
                 listed, pages, show, print, bare, layer, show / bare, print / bare,
                 pages ? 1000 * print / static_cast<double>(pages) : 0.0);
+    std::printf("control sheet, 15 Jan: %d rows; Show %.3f s, Print %.3f s, statements %.3f s: Show %.2fx, "
+                "Print %.2fx\n",
+                sheetRows, sheetShow, sheetPrint, sheetBare, sheetShow / sheetBare, sheetPrint / sheetBare);
     return 0;
 }
