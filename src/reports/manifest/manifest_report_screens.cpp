@@ -4,6 +4,7 @@
 
 #include "reports/manifest/frm_imf_report.h"
 #include "reports/manifest/frm_in_mf_origin_wise_rpt.h"
+#include "reports/manifest/frm_inc_mf_letter_rpt.h"
 #include "reports/manifest/frm_manifest_docs_report.h"
 #include "reports/manifest/frm_inc_manifest_destination_wise.h"
 #include "reports/manifest/frm_manifest_hotc_print.h"
@@ -34,6 +35,9 @@ void RegisterManifestReportScreens() {
                                         return std::make_unique<frmManifestDocsReport>(context.app, context.printers,
                                                                                        context.programFolder);
                                     });
+    shell::ScreenRegistry::Register("frmIncMFLetterRpt", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmIncMFLetterRpt>(context.app, context.printers, context.programFolder);
+    });
 }
 
 } // namespace despatchly::reports
