@@ -46,8 +46,9 @@ void PrintPhoneLine(TextPrint& out) {
 
 std::string ManifestRule() { return printing::Rule(80); }
 
-printing::ReportPages RuledPages(TextPrint& out, std::function<void(int pageNo)> header, printing::PageRange range) {
-    return printing::ReportPages(out, 55, printing::PageBreakRule::WhenFull,
+printing::ReportPages RuledPages(TextPrint& out, std::function<void(int pageNo)> header, printing::PageRange range,
+                                 int pageLength) {
+    return printing::ReportPages(out, pageLength, printing::PageBreakRule::WhenFull,
                                  {std::move(header), [&out] { out.print({ManifestRule()}); }, {}}, range);
 }
 

@@ -38,11 +38,11 @@ void PrintPageNoLine(printing::TextPrint& out, std::int64_t pageNo);
 void PrintCompanyLines(printing::TextPrint& out, bool spaced);
 // After a gap of 40 twips: 60 blanks, "Phone No :" and gMainBranchPhone.
 void PrintPhoneLine(printing::TextPrint& out);
-// The pages of a manifest report: 55 lines each, a full page closed at once
-// with a rule of 80 hyphens, each page opened by `header`; the pages outside
-// `range` laid out unprinted.
+// The pages of a manifest report: `pageLength` lines each, a full page
+// closed at once with a rule of 80 hyphens, each page opened by `header`;
+// the pages outside `range` laid out unprinted.
 printing::ReportPages RuledPages(printing::TextPrint& out, std::function<void(int pageNo)> header,
-                                 printing::PageRange range = {});
+                                 printing::PageRange range = {}, int pageLength = 55);
 // The rule of 80 hyphens those pages close with.
 std::string ManifestRule();
 // A filled grid shown with its rows selected whole from the first, up to

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "reports/manifest/frm_imf_entry_rpt.h"
 #include "reports/manifest/frm_imf_report.h"
 #include "reports/manifest/frm_in_mf_origin_wise_rpt.h"
 #include "reports/manifest/frm_inc_mf_letter_rpt.h"
@@ -37,6 +38,9 @@ void RegisterManifestReportScreens() {
                                     });
     shell::ScreenRegistry::Register("frmIncMFLetterRpt", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmIncMFLetterRpt>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmIMFEntryRpt", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmIMFEntryRpt>(context.app, context.printers, context.programFolder);
     });
 }
 
