@@ -248,9 +248,11 @@ void frmIMFEntryRpt::show() {
     const int order = cboOrderBy.listIndex() < 0 ? 0 : cboOrderBy.listIndex();
     guarded([&] {
         Selection s = narrowed(4);
+        // The prefix is compared as typed: "%" and "_" are characters of it.
         if (const std::string prefix = Trim(txtOrigin.text()); !prefix.empty()) {
-            s.where += " AND MANIFESTNO LIKE ?";
-            s.params.push_back(prefix + "%");
+            s.where += " AND SUBSTR(MANIFESTNO, 1, ?) = ?";
+            s.params.push_back(static_cast<std::int64_t>(prefix.size()));
+            s.params.push_back(prefix);
         }
         db::Recordset rows = gMainConnection->query(
             std::string("SELECT ROW_NUMBER() OVER (ORDER BY ") + kRecordOrder +
@@ -335,8 +337,9 @@ void frmIMFEntryRpt::PrintHeader(TextPrint& out, std::int64_t pageNo) {
     out.gap(kLineGap);
     out.print({std::string(56, ' '), "Phone No :", gMainBranchPhone});
     out.gap(kLineGap);
+    // The print holds every record of the range, whatever the look-ups.
     out.print({"Incoming Manifest Entry Report As on ", dayText(dateOf(dtpFromDate)), " - ",
-               dayText(dateOf(dtpToDate))});
+               dayText(dateOf(dtpToDate)), ", All Records"});
     out.gap(kLineGap);
     const std::string rule = ManifestRule();
     out.print({rule});

@@ -3,9 +3,9 @@
 // Who handed each incoming manifest of a date range to whom: narrowed step
 // by step through look-ups of the issuing employee, the receiving employee,
 // the recording machine and the remark, and by the beginning of the
-// manifest number, in one of seven orders; shown in a grid, every record of
-// the range printed 60 a page on paper form "VKM3", and the grid saved as a
-// workbook.
+// manifest number (compared as typed), in one of seven orders; shown in a
+// grid, every record of the range printed 60 a page on paper form "VKM3",
+// and the grid saved as a workbook.
 
 #include <cstdint>
 #include <optional>

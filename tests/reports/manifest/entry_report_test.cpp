@@ -7,14 +7,20 @@
 #include "reports/manifest/frm_imf_entry_rpt.h"
 
 #include "common/help_windows.h"
+#include "tools.h"
+
 #include "common/grid_export.h"
 #include "common/lookup_window.h"
+#include "platform/gfx/pdf_printer.h"
 #include "platform/office/workbook_reader.h"
 #include "platform/db/connection.h"
 #include "platform/ui/keys.h"
+#include "printing/system_paper_forms.h"
 #include "support/printable_area.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace despatchly::reports {
 namespace {
@@ -95,7 +101,7 @@ protected:
                 "",
                 blanks(41) + "ZENPUR",
                 blanks(58) + "Phone No :0431-2400100",
-                "  Incoming Manifest Entry Report As on " + from + " - " + to,
+                "  Incoming Manifest Entry Report As on " + from + " - " + to + ", All Records",
                 kRule,
                 "  S No Manifest No     Emp Id Staff Name                     Received Time",
                 kRule};
@@ -163,6 +169,14 @@ TEST_F(EntryReportTest, LookUpsNarrowOneAnotherAndTheGridIsNumberedByDayAndRecor
         const auto grid = testing::GridCells(screen.msgGrid);
         ASSERT_EQ(grid.size(), 2u);
         EXPECT_EQ(grid[1][2], "BLR2001");
+        // "%" and "_" are characters of the prefix, not wildcards.
+        for (const char* typed : {"%", "B_R"}) {
+            screen.txtOrigin.setText(typed);
+            driver.answerDefault();
+            driver.click("cmdShow");
+            EXPECT_EQ(takePrompts(), Lines{"There is No Records"}) << typed;
+        }
+        screen.txtOrigin.setText("BLR");
         // Nothing found keeps the empty grid.
         driver.focus("txtOrigin");
         driver.type("X");
@@ -281,6 +295,43 @@ TEST_F(EntryReportTest, TheWorkbookAndTheMessagesOfPrint) {
         EXPECT_EQ(driver.focusedName(), "cmdPrint");
     });
     EXPECT_TRUE(failing.jobs().empty());
+}
+
+TEST_F(EntryReportTest, ThePdfPrinterMakesASoundFileWithTheColumnsInLine) {
+    std::vector<HandOver> records(61);
+    for (int i = 1; i < 61; ++i) records[static_cast<std::size_t>(i)] = {.manifestNo = "BLR" + std::to_string(i), .minute = i};
+    records[0] = {.manifestNo = "MAA7777", .empId = 345, .empName = "LAKSHMI NARAYANAN", .minute = 0};
+    add(records);
+    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
+    printing::RegisterLoginPaperForms(printers);
+    open([&](frmIMFEntryRpt&) { driver.click("cmdPrint"); });
+    ASSERT_EQ(printers.pdf().files().size(), 1u);
+    const auto pdf = printers.pdf().files()[0];
+    int status = -1;
+    gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+    const std::string text = gfx::tools::run("pdftotext -layout -fixed 5.4 " + gfx::tools::quote(pdf) + " -");
+    std::string heading, line;
+    int pageLines = 0;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+        if (l.find("Staff Name") != std::string::npos && heading.empty()) heading = l;
+        if (l.find("MAA7777") != std::string::npos) line = l;
+        if (l.find("Page No:") != std::string::npos) ++pageLines;
+    }
+    ASSERT_FALSE(heading.empty()) << text;
+    ASSERT_FALSE(line.empty()) << text;
+    EXPECT_EQ(pageLines, 2);
+    // Each field under its heading; the text layout may place a column one off.
+    const auto under = [&](const char* field, const char* title) {
+        const auto at = static_cast<long>(line.find(field));
+        const auto head = static_cast<long>(heading.find(title));
+        EXPECT_LE(std::abs(at - head), 1) << field << "\n" << heading << "\n" << line;
+    };
+    under("MAA7777", "Manifest No");
+    under("345", "Emp Id");
+    under("LAKSHMI", "Staff Name");
+    under("14-01-2025", "Received Time");
 }
 
 } // namespace
