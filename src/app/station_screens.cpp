@@ -14,6 +14,7 @@
 #include "queries/query_screens.h"
 #include "reports/delivery/delivery_report_screens.h"
 #include "reports/mismatch/mismatch_report_screens.h"
+#include "reports/manifest/manifest_report_screens.h"
 #include "reports/nondelivery/nondelivery_report_screens.h"
 #include "reports/pod/pod_report_screens.h"
 #include "reports/runsheet/runsheet_report_screens.h"
@@ -39,6 +40,7 @@ void RegisterStationScreens() {
     reports::RegisterPodReportScreens();
     reports::RegisterNonDeliveryReportScreens();
     reports::RegisterMismatchReportScreens();
+    reports::RegisterManifestReportScreens();
     queries::RegisterQueryScreens();
     runsheet::RegisterTextPrintScreens();
     runsheet::RegisterPreprintScreens();

@@ -151,6 +151,19 @@ std::string PrintOutTime(const ui::Application& app) {
     return ui::formatDateTime(floor<seconds>(app.clock().now()), "dd-MM-yyyy HH:mm:ss");
 }
 
+std::string DateText(const db::Value& value, const char* format) {
+    return value.isNull() ? std::string{} : DateText(value.asDateTime(), format);
+}
+
+std::string GeneralDateText(const db::Value& value) {
+    if (value.isNull()) return {};
+    const db::DateTime d = value.asDateTime();
+    if (!d.hasTime) return DateText(d, "dd-MM-yyyy");
+    const local_days day{year{d.year} / month{static_cast<unsigned>(d.month)} / std::chrono::day{static_cast<unsigned>(d.day)}};
+    return ui::formatDateTime(local_seconds{day} + hours{d.hour} + minutes{d.minute} + seconds{d.second},
+                              "dd-MM-yyyy HH:mm:ss");
+}
+
 ReportScreen::ReportScreen(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
                            std::string formName)
     : ui::Form(app, std::move(formName)), printers_(printers), programFolder_(std::move(programFolder)) {}

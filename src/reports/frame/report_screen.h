@@ -145,6 +145,12 @@ std::string DateText(const db::DateTime& date, const char* format);
 // The footer's time: the PC's date and time, "dd-MM-yyyy HH:mm:ss".
 std::string PrintOutTime(const ui::Application& app);
 
+// The same of a stored value; a missing value gives empty text.
+std::string DateText(const db::Value& value, const char* format);
+// A stored date and time as the footer writes one ("dd-MM-yyyy HH:mm:ss"),
+// a date alone without its time; a missing value gives empty text.
+std::string GeneralDateText(const db::Value& value);
+
 class ReportScreen : public ui::Form {
 public:
     // What a failed print does after its message: the screen stays, with

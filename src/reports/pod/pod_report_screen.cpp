@@ -43,10 +43,6 @@ printing::TextPrintErrors printErrors() {
 
 } // namespace
 
-std::string DateText(const db::Value& value, const char* format) {
-    return value.isNull() ? std::string{} : DateText(value.asDateTime(), format);
-}
-
 std::optional<std::int64_t> WholeNumber(std::string_view text) {
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -15,8 +15,6 @@
 
 namespace despatchly::reports {
 
-// A date in `format`; a missing value gives empty text.
-std::string DateText(const db::Value& value, const char* format);
 // A run sheet number typed in a filter list; none when the text is not a
 // whole number.
 std::optional<std::int64_t> WholeNumber(std::string_view text);

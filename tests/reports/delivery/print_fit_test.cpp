@@ -14,6 +14,8 @@
 #include "platform/gfx/pdf_printer.h"
 #include "platform/ui/keys.h"
 #include "printing/system_paper_forms.h"
+#include "reports/manifest/manifest_report_screens.h"
+#include "shell/menu_commands.h"
 #include "support/printable_area.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +35,10 @@ using Lines = std::vector<std::string>;
 
 class PrintFitStation : public DeliveryStation {
 public:
-    PrintFitStation() { gAdminConnection = station.openAdmin(); }
+    PrintFitStation() {
+        gAdminConnection = station.openAdmin();
+        RegisterManifestReportScreens();
+    }
 
     void openAndPrint(const std::string& item, const std::string& form, const std::function<void()>& steps) {
         openFromMenu(item, form, [&](ui::Form&) { steps(); });
@@ -44,6 +49,19 @@ public:
         driver.press(ui::key::Return);
         driver.press(ui::key::Return);
         for (int i = 0; i < lists; ++i) driver.press(ui::key::Return);
+    }
+
+    // `count` incoming manifest lines of today, of the document or the
+    // parcel manifests.
+    void addManifestLines(const char* table, int count) {
+        db::Transaction transaction(*gMainConnection);
+        for (int i = 0; i < count; ++i, ++next)
+            gMainConnection->execute(std::string("INSERT INTO ") + table +
+                                         " (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
+                                         "Weight, Status, Remarks) VALUES (?, 5001, 'MAA', 'ABC', ?, ?, 12.5, "
+                                         "'MISROUTE', 'DAMAGED')",
+                                     {DateOf(Today()), 600000 + next, next});
+        transaction.commit();
     }
 
     int next = 1;
@@ -122,6 +140,25 @@ const PrintCommand kCommands[] = {
              s.driver.click("cmdShow");
              s.driver.click("cmdPrint");
          });
+      }},
+    {"incoming manifest details report", 55, "SNo MF.Date", false,
+     [](PrintFitStation& s, int lines) { s.addManifestLines("Run_Manifest", lines); },
+     [](PrintFitStation& s) { s.openAndPrint("mnu_IMF_Report", "frmIMFReport", [&] { s.driver.click("cmdPrint"); }); }},
+    {"incoming HOTC manifest report", 55, "S No M.F No.", false,
+     [](PrintFitStation& s, int lines) { s.addManifestLines("Run_HOTCManifest", lines); },
+     [](PrintFitStation& s) {
+         s.openAndPrint("mnu_IncMF_Hotc_Report", "frmManifestHOTCPrint", [&] { s.driver.click("cmdPrint"); });
+     }},
+    // The window stays open beside the main window.
+    {"origin-wise incoming manifest report", 55, "S.No Origin", false,
+     [](PrintFitStation& s, int lines) { s.addManifestLines("Run_Manifest", lines); },
+     [](PrintFitStation& s) {
+         shell::RunMenuCommand(s.screens, "mnuIncMFDestinationWiseRpt");
+         s.driver.focus("dtpIncManifestDestnWise");
+         s.driver.press(ui::key::Return);
+         s.driver.click("cmdShow");
+         s.driver.click("cmdPrint");
+         s.driver.click("cmdExit");
      }},
     // A day line for each day of the range: a month is its fullest page.
     {"run sheet monthly report", 30, "Date      Branch Code", true,

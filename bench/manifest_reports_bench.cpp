@@ -1,0 +1,122 @@
+// Times the incoming manifest details report's Show and Print over a month
+// of 300 000 document manifest lines, and the control sheet's of the
+// month's middle day, each through the screen opened from the menu, against
+// the same statements run through the engine's own API; prints the ratios.
+//
+//   DESPATCHLY_TEST_DB=sqlite   manifest_reports_bench [--lines N]
+//   DESPATCHLY_TEST_DB=postgres manifest_reports_bench  (with the test server's variables)
+
+#include "bench_common.h"
+#include "raw_engines.h"
+#include "platform/db/connection.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/keys.h"
+#include "report_station.h"
+#include "reports/manifest/manifest_report_screens.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using namespace despatchly;
+using namespace std::chrono;
+using despatchly::testing::ReportStation;
+
+constexpr int kDays = 31;
+constexpr int kStations = 12;
+
+// The lines spread evenly over the days and sending stations, one status
+// in ten not ordinary.
+void fill(db::Connection& c, int lines) {
+    const int perStationDay = lines / (kDays * kStations);
+    c.BeginTrans();
+    long long base = 100000;
+    for (int day = 1; day <= kDays; ++day)
+        for (int s = 0; s < kStations; ++s) {
+            c.execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, "
+                      "SerialNo, Weight, Status, Remarks, MachineId, CreateUser, EntryTime) "
+                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                      "SELECT ?, ?, ?, 'BLR', ? + i, i, (i % 50) * 0.125, "
+                      "CASE WHEN i % 10 = 0 THEN 'MISROUTE' ELSE 'NORMAL' END, NULL, 'PC1', 'OPER1', "
+                      "'10:15:30:120' FROM n",
+                      {perStationDay, db::DateTime::date(2025, 1, day), day * 100 + s, "S" + std::to_string(s + 10),
+                       base});
+            base += perStationDay;
+        }
+    c.CommitTrans();
+}
+
+constexpr const char* kLines =
+    "SELECT ManifestDate, Destination, SerialNo, ManifestNo, ConsignmentNo, Origin, Weight, Status, Remarks, "
+    "MachineId, CreateUser, EntryTime FROM Run_Manifest WHERE ManifestDate >= '2025-01-01' AND ManifestDate <= '2025-01-31' "
+    "ORDER BY ManifestDate, Destination, ConsignmentNo";
+
+// The control sheet's statements of one day: the statuses and the lines
+// counted by manifest, origin and status.
+constexpr const char* kStatuses = "SELECT StatusName FROM StatusMaster ORDER BY StatusName";
+constexpr const char* kCounts =
+    "SELECT Destination, ManifestNo, Origin, UPPER(TRIM(Status)) AS StatusKey, COUNT(*) AS Lines, "
+    "MIN(ManifestBy) AS ManifestBy, MIN(TotalDocs) AS TotalDocs FROM Run_Manifest WHERE ManifestDate = '2025-01-15' "
+    "GROUP BY Destination, ManifestNo, Origin, UPPER(TRIM(Status)) ORDER BY Destination, ManifestNo, Origin";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int lines = 300000;
+    bench::ParseSizes(argc, argv, {{"--lines", &lines}});
+    ReportStation station;
+    reports::RegisterManifestReportScreens();
+    const bool postgres = station.station.engine() == db::Engine::Postgres;
+    std::printf("engine %s, %d lines\n", postgres ? "postgres" : "sqlite", lines);
+    std::printf("fill: %.2f s\n", bench::TimedSeconds([&] { fill(*common::gMainConnection, lines); }));
+    int id = 1;
+    for (const char* status : {"NORMAL", "MISROUTE", "EXCESS", "SHORT"})
+        common::gMainConnection->execute("INSERT INTO StatusMaster (StatusId, StatusName) VALUES (?, ?)", {id++, status});
+    const std::unique_ptr<bench::RawEngine> raw = bench::OpenRawEngine(station.station);
+    raw->run(kLines);  // warm both caches alike
+
+    auto& driver = station.driver;
+    double show = 0, print = 0;
+    int listed = 0;
+    std::size_t pages = 0;
+    station.openFromMenu("mnu_IMF_Report", "frmIMFReport", [&](ui::Form& form) {
+        driver.setDate("dtpFromDate", ReportStation::At(local_days{year{2025} / 1 / 1}));
+        driver.press(ui::key::Return);
+        driver.setDate("dtpToDate", ReportStation::At(local_days{year{2025} / 1 / 31}));
+        driver.press(ui::key::Return);
+        driver.focus("cboOrder");
+        driver.pick("cboOrder", "ManifestDate,Destination,ConsignmentNo");
+        driver.press(ui::key::Return);
+        show = bench::TimedSeconds([&] { driver.click("cmdShow"); });
+        listed = form.get<ui::FlexGrid>("msgManifest").rows() - 2;
+        driver.press(ui::key::Return);
+        print = bench::TimedSeconds([&] { driver.click("cmdPrint"); });
+        pages = station.pages().size();
+    });
+    double sheetShow = 0, sheetPrint = 0;
+    int sheetRows = 0;
+    station.openFromMenu("mnuManifestDocsOriginReport", "frmManifestDocsReport", [&](ui::Form& form) {
+        driver.setDate("dtpDate", ReportStation::At(local_days{year{2025} / 1 / 15}));
+        driver.press(ui::key::Return);
+        sheetShow = bench::TimedSeconds([&] { driver.click("cmdShow"); });
+        sheetRows = form.get<ui::FlexGrid>("msgManifest").rows() - 2;
+        sheetPrint = bench::TimedSeconds([&] { driver.click("cmdPrint"); });
+    });
+    const double sheetBare = bench::TimedSeconds([&] {
+        raw->run(kStatuses);
+        raw->run(kCounts);
+    });
+    const double bare = bench::TimedSeconds([&] { raw->run(kLines); });
+    // The same statement read whole through the program's database layer.
+    const double layer = bench::TimedSeconds([&] { common::gMainConnection->query(kLines); });
+    std::printf("details report: %d lines on %zu pages; Show %.3f s, Print %.3f s, statement %.3f s bare, %.3f s "
+                "through the database layer: Show %.2fx, Print %.2fx (%.3f ms a page)\n",
+                listed, pages, show, print, bare, layer, show / bare, print / bare,
+                pages ? 1000 * print / static_cast<double>(pages) : 0.0);
+    std::printf("control sheet, 15 Jan: %d rows; Show %.3f s, Print %.3f s, statements %.3f s: Show %.2fx, "
+                "Print %.2fx\n",
+                sheetRows, sheetShow, sheetPrint, sheetBare, sheetShow / sheetBare, sheetPrint / sheetBare);
+    return 0;
+}

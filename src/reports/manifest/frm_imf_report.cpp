@@ -1,0 +1,441 @@
+#include "reports/manifest/frm_imf_report.h"
+
+#include <array>
+
+#include "common/focus_colors.h"
+#include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "platform/db/connection.h"
+#include "platform/ui/application.h"
+#include "platform/ui/date_format.h"
+#include "platform/ui/keys.h"
+#include "reports/manifest/manifest_report_print.h"
+
+namespace despatchly::reports {
+
+using namespace common;
+using printing::LeftField;
+using printing::TextPrint;
+
+namespace {
+
+constexpr const char* kPaperForm = "VKM3";
+constexpr double kLineGap = 40;
+constexpr int kMaxConsignmentDigits = 14;
+constexpr int kConsignmentColumn = 5;
+constexpr int kSelectionEndColumn = 9;
+constexpr const char* kNotFound = "RECORDS NOT FOUND";
+// The columns the grid and the printout read.
+constexpr const char* kLineColumns =
+    "SELECT ManifestDate, Destination, SerialNo, ManifestNo, ConsignmentNo, Origin, Weight, Status, Remarks, "
+    "MachineId, CreateUser, EntryTime FROM Run_Manifest";
+constexpr const char* kSelectOrder = "Select Any One Order";
+
+// The order list's entries and the statement piece each stands for; no
+// other text ever orders the lines.
+struct Order {
+    const char* entry;
+    const char* orderBy;
+};
+constexpr std::array<Order, 6> kOrders = {{
+    {"MachineId,EntryTime", " ORDER BY MachineId, EntryTime"},
+    {"MachineId,SerialNo", " ORDER BY MachineId, SerialNo"},
+    {"ManifestDate,Origin,ConsignmentNo", " ORDER BY ManifestDate, Origin, ConsignmentNo"},
+    {"ManifestDate,Destination,ConsignmentNo", " ORDER BY ManifestDate, Destination, ConsignmentNo"},
+    {"ManifestDate,Destination,Weight Asc", " ORDER BY ManifestDate, Destination, Weight ASC"},
+    {"ManifestDate,Destination,Weight Desc", " ORDER BY ManifestDate, Destination, Weight DESC"},
+}};
+
+constexpr std::array<GridColumn, 13> kColumns = {{{"S No", 700},
+                                                  {"Date", 1000},
+                                                  {"Destn", 800},
+                                                  {"Sl No", 900},
+                                                  {"M.F No.", 1500},
+                                                  {"Con. No.", 1800},
+                                                  {"Origin", 900},
+                                                  {"Weight", 1000},
+                                                  {"Status", 1100},
+                                                  {"Remarks", 1600},
+                                                  {"MachineId", 1600},
+                                                  {"Create User", 1700},
+                                                  {"Entry Time", 1700}}};
+
+std::string weightText(const db::Value& weight) {
+    return weight.isNull() ? std::string() : weight.asDecimal(3).toString();
+}
+
+// The entry time as stored ("hh:mi:ss:mmm") to the second.
+std::string entryTime(const db::Value& value) { return value.asText().substr(0, 8); }
+
+} // namespace
+
+frmIMFReport::frmIMFReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
+    : ReportScreen(app, printers, std::move(programFolder), "frmIMFReport"),
+      lblFromDate(add<ui::Label>("lblFromDate")),
+      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
+      lblToDate(add<ui::Label>("lblToDate")),
+      dtpToDate(add<ui::DatePicker>("dtpToDate")),
+      lblOrigin(add<ui::Label>("lblOrigin")),
+      cboOrigin(add<ui::ComboBox>("cboOrigin")),
+      txtOrigin(add<ui::TextBox>("txtOrigin")),
+      lblStatus(add<ui::Label>("lblStatus")),
+      cboStatus(add<ui::ComboBox>("cboStatus")),
+      lblConsignmentNo(add<ui::Label>("lblConsignmentNo")),
+      txtConsignNo(add<ui::TextBox>("txtConsignNo")),
+      lblRemarks(add<ui::Label>("lblRemarks")),
+      cboRemarks(add<ui::ComboBox>("cboRemarks")),
+      Label1(add<ui::Label>("Label1")),
+      cboOrder(add<ui::ComboBox>("cboOrder")),
+      chkNormal(add<ui::CheckBox>("chkNormal")),
+      cmdPrint(add<ui::CommandButton>("cmdPrint")),
+      cmdShow(add<ui::CommandButton>("cmdShow")),
+      cmdExcel(add<ui::CommandButton>("cmdExcel")),
+      cmdExit(add<ui::CommandButton>("cmdExit")),
+      msgManifest(add<ui::FlexGrid>("msgManifest")) {
+    build();
+    onLoad = [this] {
+        loadBackground();
+        setToday({&dtpFromDate, &dtpToDate});
+        cboOrder.clear();
+        for (const Order& order : kOrders) cboOrder.addItem(order.entry);
+        msgManifest.setVisible(false);
+        cmdPrint.setVisible(gMFQueryMode == "PrintMode");
+        cmdShow.setEnabled(false);
+    };
+    onActivate = [this] { focusFirst({&dtpFromDate}); };
+    wireKeys();
+    cmdShow.onClick = [this] { show(); };
+    cmdPrint.onClick = [this] { print(); };
+    cmdExcel.onClick = [this] { ExportReportToExcel(); };
+    cmdExit.onClick = [this] { unload(); };
+}
+
+void frmIMFReport::build() {
+    setCaption("Incoming Manifest Details Report");
+    fixSizeCentred(14445, 9540);
+    const auto place = [](ui::Label& label, const char* caption, ui::Control& control, int left, int width,
+                          int height) {
+        label.setCaption(caption);
+        label.move(left, 60, width, 300);
+        control.move(left, 405, width, height);
+    };
+    place(lblFromDate, "IMF From Date", dtpFromDate, 45, 1725, 360);
+    place(lblToDate, "IMF To Date", dtpToDate, 1875, 1725, 360);
+    place(lblOrigin, "M.F Origin", cboOrigin, 3705, 1815, 360);
+    txtOrigin.move(3720, 405, 1785, 360);
+    place(lblStatus, "Status", cboStatus, 5610, 2220, 360);
+    place(lblConsignmentNo, "Consign.No", txtConsignNo, 7950, 2535, 375);
+    place(lblRemarks, "Remarks", cboRemarks, 10605, 2580, 360);
+    ShowDayMonthYear({&dtpFromDate, &dtpToDate});
+    for (ui::ComboBox* list : {&cboOrigin, &cboStatus, &cboRemarks, &cboOrder})
+        list->setStyle(ui::ComboStyle::DropDownList);
+    txtConsignNo.setMaxLength(kMaxConsignmentDigits);
+    Label1.setCaption("Order By");
+    Label1.move(45, 960, 1020, 300);
+    cboOrder.move(1140, 915, 4395, 315);
+    chkNormal.setCaption("Except &Normal");
+    chkNormal.move(7335, 915, 1860, 195);
+    const std::array<std::pair<ui::CommandButton*, const char*>, 4> buttons = {
+        {{&cmdPrint, "&Print"}, {&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdExit, "E&xit"}}};
+    int left = 9210;
+    for (const auto& [button, caption] : buttons) {
+        button->setCaption(caption);
+        button->move(left, 915, 915, 405);
+        left += 1025;
+    }
+    msgManifest.move(15, 1425, 14385, 8070);
+    ui::SetTabOrder({&dtpFromDate, &dtpToDate, &cboOrigin, &txtOrigin, &cboStatus, &txtConsignNo, &cboRemarks,
+                     &cboOrder, &chkNormal, &cmdPrint, &cmdShow, &cmdExcel, &cmdExit, &msgManifest});
+    FlexFormat();
+}
+
+void frmIMFReport::wireKeys() {
+    defaultOnFocus(dtpFromDate);
+    defaultOnFocus(dtpToDate);
+    for (ui::TextBox* box : {&txtConsignNo, &txtOrigin}) {
+        box->onGotFocus = [box] { HighlightText(*box); };
+        box->onLostFocus = [box] { UnhighlightText(*box); };
+    }
+    const KeyStep toExit{ui::key::Escape, [this] { cmdExit.setFocus(); }};
+    OnKeyDown(dtpFromDate, {{ui::key::Return,
+                             [this] {
+                                 if (!inWorkingMonth(dtpFromDate, WorkingDay::Picked)) return;
+                                 dtpToDate.setEnabled(true);
+                                 dtpToDate.setFocus();
+                             }},
+                            toExit});
+    OnKeyDown(dtpToDate, {{ui::key::Return, [this] { toDateEntered(); }},
+                          {ui::key::PageUp,
+                           [this] {
+                               dtpFromDate.setEnabled(true);
+                               dtpFromDate.setFocus();
+                           }},
+                          {ui::key::Escape,
+                           [this] {
+                               ControlClear();
+                               dtpFromDate.setFocus();
+                           }}});
+    OnKeyPress(cboOrigin, {{ui::key::Return, [this] {
+                                // With no origin picked the status list takes every line of the month.
+                                const std::string origin = Trim(cboOrigin.text());
+                                Selection where = dateRange();
+                                if (origin.empty())
+                                    where = {};
+                                else {
+                                    where.where += " AND Destination = ?";
+                                    where.params.push_back(origin);
+                                }
+                                guarded([&] { LoadDistinctList("Status", cboStatus, where); });
+                                cboStatus.setFocus();
+                            }}});
+    OnKeyDown(cboStatus, {{ui::key::Return, [this] { txtConsignNo.setFocus(); }},
+                          {ui::key::PageUp,
+                           [this] {
+                               txtOrigin.setEnabled(true);
+                               txtOrigin.setFocus();
+                           }},
+                          toExit});
+    txtOrigin.onKeyPress = [this](int& keyAscii) {
+        if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
+        const bool kept = (keyAscii >= 65 && keyAscii <= 122) || keyAscii == ' ' || keyAscii == 8 ||
+                          keyAscii == ui::key::Return || keyAscii == ui::key::Escape;
+        if (!kept) keyAscii = 0;
+        if (keyAscii == ui::key::Return) {
+            keyAscii = 0;
+            cboStatus.setFocus();
+        }
+    };
+    OnKeyDown(txtOrigin, {{ui::key::Up, [this] { dtpToDate.setFocus(); }}});
+    txtConsignNo.onKeyPress = [this](int& keyAscii) {
+        const bool digit = keyAscii >= '0' && keyAscii <= '9';
+        if (!digit && keyAscii != 8 && keyAscii != ui::key::Return && keyAscii != ui::key::Escape) keyAscii = 0;
+        if (keyAscii == ui::key::Return) {
+            keyAscii = 0;
+            Selection where = dateRange();
+            for (const auto& [column, list] : {std::pair{" AND Status = ?", &cboStatus},
+                                               std::pair{" AND Destination = ?", &cboOrigin}}) {
+                const std::string value = Trim(list->text());
+                if (value.empty()) continue;
+                where.where += column;
+                where.params.push_back(value);
+            }
+            guarded([&] { LoadDistinctList("Remarks", cboRemarks, where); });
+            cboRemarks.setFocus();
+        } else if (keyAscii == ui::key::Escape) {
+            keyAscii = 0;
+            cmdExit.setFocus();
+        }
+    };
+    OnKeyDown(txtConsignNo, {{ui::key::Up, [this] { cboStatus.setFocus(); }}});
+    OnKeyPress(cboRemarks, {{ui::key::Return, [this] { cboOrder.setFocus(); }}, toExit});
+    OnKeyPress(cboOrder, {{ui::key::Return,
+                           [this] {
+                               if (cboOrder.listIndex() < 0) {
+                                   app().msgBox(kSelectOrder);
+                                   return;
+                               }
+                               cmdPrint.setEnabled(true);
+                               cmdShow.setEnabled(true);
+                               cmdShow.setFocus();
+                           }},
+                          toExit});
+    OnKeyPress(msgManifest, {{ui::key::Return,
+                              [this] {
+                                  cmdPrint.setEnabled(true);
+                                  cmdPrint.setFocus();
+                              }},
+                             {ui::key::Escape, [this] { backToStart(); }}});
+}
+
+void frmIMFReport::ControlClear() {
+    txtOrigin.setText("");
+    setToday({&dtpFromDate, &dtpToDate});
+    for (ui::ComboBox* list : {&cboStatus, &cboRemarks, &cboOrigin}) list->clear();
+}
+
+void frmIMFReport::FlexFormat() {
+    LayoutGrid(msgManifest, kColumns);
+    msgManifest.setFixedCols(0);
+    msgManifest.setFontBold(true);
+    for (int c = 0; c < static_cast<int>(kColumns.size()); ++c) msgManifest.setColAlignment(c, ui::CellAlign::General);
+    msgManifest.setColAlignment(kConsignmentColumn, ui::CellAlign::LeftCenter);
+}
+
+frmIMFReport::Selection frmIMFReport::dateRange() const {
+    return {" WHERE ManifestDate >= ? AND ManifestDate <= ?", {dateOf(dtpFromDate), dateOf(dtpToDate)}};
+}
+
+void frmIMFReport::toDateEntered() {
+    if (!inWorkingMonth(dtpToDate, WorkingDay::Picked)) return;
+    if (dtpToDate.date() < dtpFromDate.date()) {
+        app().msgBox("To date should not be less than From Date", ui::MsgIcon::Information, gCompanyName);
+        dtpToDate.setFocus();
+        return;
+    }
+    guarded([this] { LoadOriginList(); });
+    cboOrigin.setEnabled(true);
+    cboOrigin.setFocus();
+}
+
+void frmIMFReport::LoadOriginList() {
+    cboOrigin.clear();
+    const Selection where = dateRange();
+    fillChoices(cboOrigin, gMainConnection->query("SELECT DISTINCT COALESCE(Destination, '') AS Destination "
+                                                  "FROM Run_Manifest" + where.where + " ORDER BY 1",
+                                                  where.params));
+}
+
+void frmIMFReport::LoadDistinctList(const char* column, ui::ComboBox& list, const Selection& where) {
+    const std::string name(column);
+    db::Recordset rows = gMainConnection->query(
+        "SELECT DISTINCT COALESCE(" + name + ", '') AS " + name + " FROM Run_Manifest" + where.where + " ORDER BY 1",
+        where.params);
+    if (rows.eof()) {
+        app().msgBox("There is no information", ui::MsgIcon::Critical);
+        return;
+    }
+    fillChoices(list, std::move(rows));
+}
+
+std::optional<std::int64_t> frmIMFReport::consignmentNo() const {
+    std::int64_t value = 0;
+    for (const char c : Trim(txtConsignNo.text())) {
+        if (c < '0' || c > '9') break;
+        value = value * 10 + (c - '0');
+    }
+    if (value > 0) return value;
+    return std::nullopt;
+}
+
+// The report's lines under the filters as they stand; a consignment number
+// leaves them in the database's order.
+db::Recordset frmIMFReport::lines() {
+    Selection s = dateRange();
+    const std::optional<std::int64_t> number = consignmentNo();
+    if (number) {
+        s.where += " AND ConsignmentNo = ?";
+        s.params.push_back(*number);
+    }
+    for (const auto& [condition, list] : {std::pair{" AND Destination = ?", &cboOrigin},
+                                          std::pair{" AND Status = ?", &cboStatus},
+                                          std::pair{" AND Remarks = ?", &cboRemarks}}) {
+        const std::string value = Trim(list->text());
+        if (value.empty()) continue;
+        s.where += condition;
+        s.params.push_back(value);
+    }
+    if (chkNormal.checked()) {
+        s.where += " AND Status <> ?";
+        s.params.push_back(std::string("NORMAL"));
+    }
+    const int order = cboOrder.listIndex();
+    const std::string orderBy = !number && order >= 0 ? kOrders[static_cast<std::size_t>(order)].orderBy : "";
+    return gMainConnection->query(std::string(kLineColumns) + s.where + orderBy, s.params);
+}
+
+void frmIMFReport::backToStart() {
+    msgManifest.setVisible(false);
+    ControlClear();
+    dtpFromDate.setFocus();
+}
+
+void frmIMFReport::show() {
+    cmdShow.setEnabled(false);
+    cmdPrint.setEnabled(false);
+    if (cboOrder.listIndex() < 0) {
+        app().msgBox(kSelectOrder);
+        cboOrder.setFocus();
+        return;
+    }
+    FlexFormat();
+    guarded([this] {
+        db::Recordset rows = lines();
+        if (rows.eof()) {
+            tellNoRows(kNotFound);
+            backToStart();
+            return;
+        }
+        GridRows grid(msgManifest);
+        for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial)
+            grid.add({std::to_string(serial), DateText(rows["ManifestDate"], "dd-MM-yy"),
+                      rows["Destination"].asText(), rows["SerialNo"].asText(), rows["ManifestNo"].asText(),
+                      rows["ConsignmentNo"].asText(), rows["Origin"].asText(), weightText(rows["Weight"]),
+                      rows["Status"].asText(), rows["Remarks"].asText(), rows["MachineId"].asText(),
+                      rows["CreateUser"].asText(), entryTime(rows["EntryTime"])});
+        shown_ = Shown{dateOf(dtpFromDate), dateOf(dtpToDate), Trim(cboOrigin.text())};
+        ShowFilledGrid(msgManifest, kSelectionEndColumn);
+    });
+}
+
+void frmIMFReport::print() {
+    cmdPrint.setEnabled(false);
+    cmdShow.setEnabled(false);
+    if (runPrint(kPaperForm, ManifestPrintErrors("Printer Not Connected Contact ur Administrator", 6), {},
+                 [this](TextPrint& out) { return printLines(out); }))
+        backToStart();
+}
+
+bool frmIMFReport::printLines(TextPrint& out) {
+    db::Recordset rows = lines();
+    if (rows.eof()) {
+        tellNoRows(kNotFound);
+        backToStart();
+        return false;
+    }
+    printing::ReportPages pages = RuledPages(out, [&](int pageNo) { PrintHeader(out, pageNo); });
+    pages.start();
+    for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
+        out.gap(kLineGap);
+        out.print({WholeRight(std::to_string(serial), 4), gSpaces1,
+                   LeftField(DateText(rows["ManifestDate"], "dd-MM-yy"), 8), gSpaces1,
+                   LeftField(rows["Destination"].asText(), 6), gSpaces1, WholeRight(rows["SerialNo"].asText(), 4),
+                   gSpaces1, WholeLeft(rows["ManifestNo"].asText(), 10), gSpaces1,
+                   WholeLeft(rows["ConsignmentNo"].asText(), 14), gSpaces1, LeftField(rows["Origin"].asText(), 6),
+                   gSpaces1, LeftField(rows["Status"].asText(), 10), gSpaces1,
+                   LeftField(rows["Remarks"].asText(), 10)});
+        pages.afterLine();
+    }
+    out.print({ManifestRule()});
+    PrintOutTimeLine(out, app());
+    out.endDoc();
+    return true;
+}
+
+void frmIMFReport::PrintHeader(TextPrint& out, std::int64_t pageNo) {
+    out.useNormalFont();
+    out.setBold(false);
+    out.print();
+    out.print();
+    PrintPageNoLine(out, pageNo);
+    out.print();
+    PrintCompanyLines(out, true);
+    PrintPhoneLine(out);
+    out.gap(kLineGap);
+    out.print({"Incoming Manifest Report ", "From :", ui::formatDateTime(dtpFromDate.value(), "dd-MM-yy"), gSpaces2,
+               "To :", ui::formatDateTime(dtpToDate.value(), "dd-MM-yy")},
+              gfx::LineEnd::No);
+    // Each further piece begins with the margin again, on the same line.
+    if (const std::string origin = Trim(txtOrigin.text()); !origin.empty())
+        out.print({gSpaces2, "Origin : ", origin}, gfx::LineEnd::No);
+    const std::string status = Trim(cboStatus.text());
+    if (!status.empty()) out.print({gSpaces5, "Status : ", status});
+    out.print();
+    const std::string rule = ManifestRule();
+    out.print({rule});
+    out.print({"SNo", gSpaces1, "MF.Date", gSpaces2, "Destn", gSpaces1, "M SNo", gSpaces3, "MF. No.", gSpaces1,
+               "Con. No.", gSpaces7, "Origin", gSpaces3, "Status", gSpaces5, "Remarks"});
+    out.print({rule});
+}
+
+void frmIMFReport::ExportReportToExcel() {
+    const Shown labels = shown_ ? *shown_ : Shown{dateOf(dtpFromDate), dateOf(dtpToDate), Trim(cboOrigin.text())};
+    const std::string origin = FileNamePart(labels.origin);
+    const std::string stem = "IMF_" + (origin.empty() ? std::string() : origin + "_") +
+                             DateText(labels.from, "ddMMMyy") + "_" + DateText(labels.to, "ddMMMyy");
+    exportGrid(stem, msgManifest, "Incoming Manifest Report",
+               "Origin-" + labels.origin + "- From " + DateText(labels.from, "dd-MMM-yyyy") + " To " +
+                   DateText(labels.to, "dd-MMM-yyyy"),
+               HeadingBlock::TitlesOnly);
+}
+
+} // namespace despatchly::reports

@@ -1,0 +1,81 @@
+#pragma once
+
+// The incoming document manifest lines of a date range: narrowed by the
+// station that sent them, status, consignment number and remark, with or
+// without the ordinary ("NORMAL") lines, in one of six orders; shown in a
+// grid, printed 55 a page on paper form "VKM3" and saved as a workbook.
+
+#include <cstdint>
+#include <optional>
+
+#include "reports/frame/report_screen.h"
+
+namespace despatchly::reports {
+
+class frmIMFReport : public ReportScreen {
+public:
+    frmIMFReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
+
+    // Empties the origin text and the origin, status and remarks lists and
+    // sets both pickers to today.
+    void ControlClear();
+    // Lays out the empty grid.
+    void FlexFormat();
+    // The heading of page `pageNo`.
+    void PrintHeader(printing::TextPrint& out, std::int64_t pageNo);
+
+    ui::Label& lblFromDate;
+    ui::DatePicker& dtpFromDate;
+    ui::Label& lblToDate;
+    ui::DatePicker& dtpToDate;
+    ui::Label& lblOrigin;
+    ui::ComboBox& cboOrigin;
+    ui::TextBox& txtOrigin;
+    ui::Label& lblStatus;
+    ui::ComboBox& cboStatus;
+    ui::Label& lblConsignmentNo;
+    ui::TextBox& txtConsignNo;
+    ui::Label& lblRemarks;
+    ui::ComboBox& cboRemarks;
+    ui::Label& Label1;
+    ui::ComboBox& cboOrder;
+    ui::CheckBox& chkNormal;
+    ui::CommandButton& cmdPrint;
+    ui::CommandButton& cmdShow;
+    ui::CommandButton& cmdExcel;
+    ui::CommandButton& cmdExit;
+    ui::FlexGrid& msgManifest;
+
+private:
+    // The statement's conditions and their values.
+    struct Selection {
+        std::string where;
+        db::Params params;
+    };
+    // What a workbook is named and headed after.
+    struct Shown {
+        db::DateTime from;
+        db::DateTime to;
+        std::string origin;
+    };
+
+    void build();
+    void wireKeys();
+    void toDateEntered();
+    void LoadOriginList();
+    // The distinct values of `column` under `where` into `list`; a list
+    // that finds none keeps its entries after the message.
+    void LoadDistinctList(const char* column, ui::ComboBox& list, const Selection& where);
+    Selection dateRange() const;
+    std::optional<std::int64_t> consignmentNo() const;
+    db::Recordset lines();
+    void backToStart();
+    void show();
+    void print();
+    bool printLines(printing::TextPrint& out);
+    void ExportReportToExcel();
+
+    std::optional<Shown> shown_;
+};
+
+} // namespace despatchly::reports

@@ -1,0 +1,85 @@
+#include "reports/manifest/manifest_report_print.h"
+
+#include <utility>
+
+#include "common/shared_state.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/text.h"
+#include "reports/frame/report_screen.h"
+
+namespace despatchly::reports {
+
+using namespace common;
+using printing::TextPrint;
+
+printing::TextPrintErrors ManifestPrintErrors(std::string notConnected, int trailingBlanks, ui::MsgIcon otherIcon) {
+    printing::TextPrintErrors errors;
+    errors.notConnectedText = std::move(notConnected);
+    errors.notConnectedIcon = ui::MsgIcon::Information;
+    errors.notConnectedTitle = gCompanyName;
+    errors.silentOn396 = true;
+    errors.otherShown = printing::TextPrintErrors::Shown::NumberAndDescription;
+    errors.separator = " : ";
+    errors.trailingBlanks = trailingBlanks;
+    errors.otherIcon = otherIcon;
+    errors.otherTitle = gCompanyName;
+    errors.databaseTitle = gCompanyName;
+    return errors;
+}
+
+void PrintPageNoLine(TextPrint& out, std::int64_t pageNo) {
+    out.print({gSpaces60, "Page No: ", printing::NumberField(pageNo, 3)});
+}
+
+void PrintCompanyLines(TextPrint& out, bool spaced) {
+    out.useTitleFont();
+    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::TabToColumn);
+    if (spaced) out.print();
+    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::TabToColumn);
+    out.useNormalFont();
+}
+
+void PrintPhoneLine(TextPrint& out) {
+    out.gap(40);
+    out.print({gSpaces60, "Phone No :", gMainBranchPhone});
+}
+
+std::string ManifestRule() { return printing::Rule(80); }
+
+printing::ReportPages RuledPages(TextPrint& out, std::function<void(int pageNo)> header, printing::PageRange range,
+                                 int pageLength) {
+    return printing::ReportPages(out, pageLength, printing::PageBreakRule::WhenFull,
+                                 {std::move(header), [&out] { out.print({ManifestRule()}); }, {}}, range);
+}
+
+void ShowFilledGrid(ui::FlexGrid& grid, int lastColumn) {
+    grid.setVisible(true);
+    grid.setSelectionMode(ui::GridSelection::ByRow);
+    grid.setRow(1);
+    grid.setCol(0);
+    grid.setColSel(lastColumn);
+    grid.setFocus();
+}
+
+void PrintOutTimeLine(TextPrint& out, const ui::Application& app) {
+    out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app)});
+}
+
+std::string FileNamePart(std::string_view text) {
+    std::string kept;
+    for (const char c : text) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (letter || (c >= '0' && c <= '9') || c == '_' || c == '-') kept += c;
+    }
+    return kept;
+}
+
+std::string WholeLeft(std::string_view text, int width) {
+    return static_cast<int>(text.size()) >= width ? std::string(text) : printing::LeftField(text, width);
+}
+
+std::string WholeRight(std::string_view text, int width) {
+    return static_cast<int>(text.size()) >= width ? std::string(text) : printing::RightField(text, width);
+}
+
+} // namespace despatchly::reports

@@ -1,0 +1,65 @@
+#pragma once
+
+// What the incoming manifest report screens print alike: their printer
+// errors, the pieces of their page headings, the print-out time that closes
+// them, and a file-name part taken from a picked station.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/services.h"
+#include "printing/report_pages.h"
+#include "printing/text_print.h"
+#include "printing/text_print_job.h"
+
+namespace despatchly::ui {
+class Application;
+class FlexGrid;
+} // namespace despatchly::ui
+
+namespace despatchly::reports {
+
+// The printer errors of a manifest report, each told under gCompanyName: an
+// unreachable printer (482, 484) as `notConnected` with the information
+// icon; a page setting changed inside a page (396) silently; any other
+// error as its number, " : ", its description and `trailingBlanks` blanks
+// with `otherIcon`; a database failure under gCompanyName.
+printing::TextPrintErrors ManifestPrintErrors(std::string notConnected, int trailingBlanks,
+                                              ui::MsgIcon otherIcon = ui::MsgIcon::Critical);
+
+// 60 blanks, "Page No: " and the page right-aligned in 3 characters (a
+// larger number keeps all its digits).
+void PrintPageNoLine(printing::TextPrint& out, std::int64_t pageNo);
+// gCompanyName and then gCompanyCity in capitals in the title font, each
+// moved to its centred column of the page width, an empty line between
+// them when `spaced`; the normal font afterwards.
+void PrintCompanyLines(printing::TextPrint& out, bool spaced);
+// After a gap of 40 twips: 60 blanks, "Phone No :" and gMainBranchPhone.
+void PrintPhoneLine(printing::TextPrint& out);
+// The pages of a manifest report: `pageLength` lines each, a full page
+// closed at once with a rule of 80 hyphens, each page opened by `header`;
+// the pages outside `range` laid out unprinted.
+printing::ReportPages RuledPages(printing::TextPrint& out, std::function<void(int pageNo)> header,
+                                 printing::PageRange range = {}, int pageLength = 55);
+// The rule of 80 hyphens those pages close with.
+std::string ManifestRule();
+// A filled grid shown with its rows selected whole from the first, up to
+// column `lastColumn`, and the focus in it.
+void ShowFilledGrid(ui::FlexGrid& grid, int lastColumn);
+
+// "Print Out Time : ", a blank and the PC's date and time.
+void PrintOutTimeLine(printing::TextPrint& out, const ui::Application& app);
+
+// The text with only its letters, digits, "_" and "-": what a picked
+// station may add to a workbook's file name.
+std::string FileNamePart(std::string_view text);
+
+// A value in a field of `width`: padded on the right, or whole when longer
+// (numbers are never cut).
+std::string WholeLeft(std::string_view text, int width);
+// A value in a field of `width`: padded on the left, or whole when longer.
+std::string WholeRight(std::string_view text, int width);
+
+} // namespace despatchly::reports
