@@ -9,6 +9,8 @@
 #include "common/shared_state.h"
 #include "pending/pending_screens.h"
 #include "support/print_fit.h"
+#include "printing/system_paper_forms.h"
+#include "platform/gfx/pdf_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,31 @@ TEST_P(LocalPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, LocalPrintFit, ::testing::ValuesIn(kCommands),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// On the PDF printer the completion's detail print and the pending
+// documents report read whole as text, a full page and the page after it.
+TEST_F(LocalPrintFit, OnThePdfPrinterTheDetailPrintAndThePendingReportReadWhole) {
+    ASSERT_TRUE(printers->setCurrent(gfx::PdfPrinter::kDeviceName));
+    printing::RegisterLoginPaperForms(*printers);
+    for (int serial = 1; serial <= 111; ++serial) AddLine(serial, "ABC", 1000 + serial, "B01", "PC-2");
+    Complete("cmdComplete");
+    ASSERT_EQ(printers->pdf().files().size(), 1u);
+    std::vector<std::string> texts = {"LOCAL MANIFEST - B01"};
+    for (int n = 1; n <= 111; ++n)
+        texts.push_back(std::to_string(n) + " " + std::to_string(n) + " ABC " + std::to_string(1000 + n));
+    texts.push_back("Total Documents : 111");
+    texts.push_back("Verified by Staff Signature");
+    ExpectPdfReadsWhole(printers->pdf().files()[0], 2, "LOCAL MANIFEST - B01", texts);
+
+    Documents("PendingDoc", 1, 26);
+    BranchReport("mnu_PendingDocs_Report");
+    ASSERT_EQ(printers->pdf().files().size(), 2u);
+    texts = {"Pending Documents Report As on 07-Mar-24", "Branch:-B01"};
+    for (int n = 1; n <= 26; ++n)
+        texts.push_back(std::to_string(n) + " ABC " + std::to_string(1000 + n) + " B01 REMARK OF 15 CH");
+    texts.push_back("Print Out Time : 07-03-2024 10:00:00");
+    ExpectPdfReadsWhole(printers->pdf().files()[1], 2, "Sl. No Origin", texts);
+}
 
 } // namespace
 } // namespace despatchly::testing

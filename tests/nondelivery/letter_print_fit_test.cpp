@@ -11,6 +11,8 @@
 #include "platform/ui/keys.h"
 #include "shell/menu_commands.h"
 #include "support/print_fit.h"
+#include "printing/system_paper_forms.h"
+#include "platform/gfx/pdf_printer.h"
 #include "support/printed_page.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +205,33 @@ TEST_F(LetterPrintFit, ACoveringLetterTooLongForItsSheetRunsOnToTheNextOneWithEv
     for (int i = 1; i <= 60; ++i)
         EXPECT_NE(printed.find(" " + std::to_string(123400 + i) + " "), std::string::npos) << i << "\n" << printed;
     EXPECT_NE(printed.find("Yours Faithfully,"), std::string::npos) << printed;
+}
+
+// On the PDF printer each letter of a run and the covering letter read
+// whole as text, each on its page.
+TEST_F(LetterPrintFit, OnThePdfPrinterTheLettersReadWhole) {
+    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
+    printing::RegisterLoginPaperForms(printers);
+    Reminders(1, 2);
+    kCommands[0].print(*this);
+    ASSERT_EQ(printers.pdf().files().size(), 2u);
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        ExpectPdfReadsWhole(printers.pdf().files()[static_cast<std::size_t>(i - 1)], 1, kLetterHeading,
+                            {"TARVOLAN COURIERS", "Ref. No : 10030" + std::to_string(i),
+                             "NON DELIVERY REMAINDER-1", "Consignor Consignee", "CHENNAI ORVANTA",
+                             "Remarks : CONSIGNEE NOT AVAILABLE AT THE ADDRESS GIVEN, CALLED TWICE",
+                             "Thanking You Yours Faithfully,"});
+    }
+    Misroutes(1, 11);
+    PrintCoveringLetters(*this);
+    ASSERT_EQ(printers.pdf().files().size(), 3u);
+    std::vector<std::string> texts = {"Ref. No : 100401", "MISROUTE DOCUMENT", "SNo Booking Consignment No Destination"};
+    for (int i = 1; i <= 11; ++i)
+        texts.push_back(std::to_string(i) + " 11-01-2025 " + std::to_string(123400 + i) + " MADURAI");
+    texts.push_back("This is for your kind information.");
+    texts.push_back("Thanking You Yours Faithfully,");
+    ExpectPdfReadsWhole(printers.pdf().files().back(), 1, kLetterHeading, texts);
 }
 
 } // namespace

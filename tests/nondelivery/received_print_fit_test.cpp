@@ -10,6 +10,8 @@
 #include "nondelivery/frm_non_del_received.h"
 #include "platform/ui/date_picker.h"
 #include "support/print_fit.h"
+#include "printing/system_paper_forms.h"
+#include "platform/gfx/pdf_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,24 @@ TEST_P(ReceivingPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, ReceivingPrintFit, ::testing::ValuesIn(kCommands),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// On the PDF printer the completion's lists read whole as text: a full
+// page of documents not received, the next page with the last of them and
+// the excess documents.
+TEST_F(ReceivingPrintFit, OnThePdfPrinterTheCompletionListsReadWhole) {
+    ASSERT_TRUE(printers->setCurrent(gfx::PdfPrinter::kDeviceName));
+    printing::RegisterLoginPaperForms(*printers);
+    Awaited(1, 52);
+    for (int n = 1; n <= 3; ++n) AddReceived("B01", n, "XYZ", n);
+    Complete(true);
+    ASSERT_EQ(printers->pdf().files().size(), 1u);
+    std::vector<std::string> texts = {"Branch Non Delivery Document Not Received Details Report As on 07-Mar-24"};
+    for (int n = 1; n <= 52; ++n) texts.push_back(std::to_string(n) + " ABC " + std::to_string(n) + " NA 1");
+    texts.push_back("Branch Non Delivery Documents Excess Details Report As on 07-Mar-24");
+    for (int n = 1; n <= 3; ++n) texts.push_back(std::to_string(n) + " XYZ " + std::to_string(n) + " ");
+    texts.push_back("Print Out Time : 07-03-2024 10:00:00");
+    ExpectPdfReadsWhole(printers->pdf().files()[0], 2, "Branch - ", texts);
+}
 
 } // namespace
 } // namespace despatchly::testing

@@ -66,4 +66,22 @@ std::string Words(const std::string& line) {
     return joined;
 }
 
+void ExpectPdfReadsWhole(const std::filesystem::path& pdf, std::size_t pages, const std::string& heading,
+                         const std::vector<std::string>& texts) {
+    const TextPages read = PdfTextPages(pdf);
+    std::string whole;
+    for (const std::vector<std::string>& page : read) {
+        for (const std::string& line : page) whole += Words(line) + "\n";
+        whole += "\f\n";
+    }
+    ASSERT_EQ(read.size(), pages) << whole;
+    ExpectHeadedPages(read, heading);
+    std::size_t at = 0;
+    for (const std::string& text : texts) {
+        const std::size_t found = whole.find(text, at);
+        ASSERT_NE(found, std::string::npos) << "'" << text << "' after offset " << at << " of\n" << whole;
+        at = found + text.size();
+    }
+}
+
 } // namespace despatchly::testing

@@ -79,4 +79,10 @@ TextPages PdfTextPages(const std::filesystem::path& pdf);
 // of blanks as one or more).
 std::string Words(const std::string& line);
 
+// The PDF file `pdf` read whole: each of its `pages` pages under its
+// heading with something below it, and `texts` (their words one blank
+// apart) read in this order over its pages.
+void ExpectPdfReadsWhole(const std::filesystem::path& pdf, std::size_t pages, const std::string& heading,
+                         const std::vector<std::string>& texts);
+
 } // namespace despatchly::testing
