@@ -103,6 +103,33 @@ const PrintCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
+    // Its statuses print on without page breaks: a page of them.
+    {"ManifestCumulative", 45, "Sl.No  Status", false,
+     [](ReportStation& s, int first, int last) {
+         for (int i = first; i <= last; ++i) s.addManifestLines(ReportStation::Today(), "S" + std::to_string(100 + i), 1);
+     },
+     [](ReportStation& s) {
+         s.openFromMenu("mnuManifestCumulativeRpt", "frmRunAreaCumRpt", [&](ui::Form&) {
+             s.driver.press(ui::key::Return);
+             s.driver.click("cmdShow");
+             s.driver.press(ui::key::Return);
+             s.driver.click("cmdPrint");
+         });
+     }},
+    // One page of the day's counts, however many lines.
+    {"RunsheetDailyReport", 1, "Particulars", false,
+     [](ReportStation&, int first, int last) {
+         for (int i = first; i <= last; ++i) testing::AddLine({ReportStation::Today(), 1, "D", "BLR", 1000 + i});
+     },
+     [](ReportStation& s) {
+         common::gBranchCode = "ZNP";
+         s.openFromMenu("mnu_RunsheetDailyReport", "frmRunSheetDailyReport", [&](ui::Form&) {
+             s.driver.setDate("dtpDate", ReportStation::At(ReportStation::Today()));
+             s.driver.press(ui::key::Return);
+             s.driver.press(ui::key::Return);
+             s.driver.click("cmdPrint");
+         });
+     }},
     {"RunsheetEntryTimes", 45, "S.No Area Name", false,
      [](ReportStation&, int first, int last) {
          if (first == 1) testing::AddArea("A01", "Gandhi Nagar");
