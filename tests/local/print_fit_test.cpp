@@ -103,12 +103,7 @@ const LocalCommand kCommands[] = {
 };
 
 TEST_P(LocalPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
-    ExpectEveryPageOnItsSheet<LocalPrintFit>(*this, GetParam(), *office, [](bool laser) {
-        if (laser)
-            UseLaserTextStyle();
-        else
-            UseDotMatrixTextStyle();
-    });
+    ExpectEveryPageOnItsSheet<LocalPrintFit>(*this, GetParam(), *office, UseTextStyle);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, LocalPrintFit, ::testing::ValuesIn(kCommands),

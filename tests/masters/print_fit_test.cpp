@@ -53,12 +53,7 @@ const MasterCommand kCommands[] = {
 };
 
 TEST_P(MasterPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
-    ExpectEveryPageOnItsSheet<MasterPrintFit>(*this, GetParam(), recorder(), [](bool laser) {
-        if (laser)
-            UseLaserTextStyle();
-        else
-            UseDotMatrixTextStyle();
-    });
+    ExpectEveryPageOnItsSheet<MasterPrintFit>(*this, GetParam(), recorder(), UseTextStyle);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, MasterPrintFit, ::testing::ValuesIn(kCommands),

@@ -94,12 +94,7 @@ const ReceivingCommand kCommands[] = {
 };
 
 TEST_P(ReceivingPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
-    ExpectEveryPageOnItsSheet<ReceivingPrintFit>(*this, GetParam(), *office, [](bool laser) {
-        if (laser)
-            UseLaserTextStyle();
-        else
-            UseDotMatrixTextStyle();
-    });
+    ExpectEveryPageOnItsSheet<ReceivingPrintFit>(*this, GetParam(), *office, UseTextStyle);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, ReceivingPrintFit, ::testing::ValuesIn(kCommands),

@@ -59,12 +59,7 @@ const PendingCommand kCommands[] = {
 };
 
 TEST_P(PendingPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
-    ExpectEveryPageOnItsSheet<PendingPrintFit>(*this, GetParam(), recorder(), [](bool laser) {
-        if (laser)
-            UseLaserTextStyle();
-        else
-            UseDotMatrixTextStyle();
-    });
+    ExpectEveryPageOnItsSheet<PendingPrintFit>(*this, GetParam(), recorder(), UseTextStyle);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, PendingPrintFit, ::testing::ValuesIn(kCommands),

@@ -49,12 +49,7 @@ class QueryPrintFit : public ::testing::TestWithParam<QueryCommand> {};
 TEST_P(QueryPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     ReportStation s;
     RegisterQueryScreens();
-    testing::ExpectEveryPageOnItsSheet(s, GetParam(), *s.printer, [](bool laser) {
-        if (laser)
-            ReportStation::UseLaserStyle();
-        else
-            ReportStation::UseDotMatrixStyle();
-    });
+    testing::ExpectEveryPageOnItsSheet(s, GetParam(), *s.printer, ReportStation::UseStyle);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, QueryPrintFit, ::testing::ValuesIn(kCommands),

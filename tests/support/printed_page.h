@@ -53,6 +53,14 @@ inline void UseDotMatrixTextStyle() {
     common::gLaserFontSize = 0;
 }
 
+// The laser style, or the dot-matrix one.
+inline void UseTextStyle(bool laser) {
+    if (laser)
+        UseLaserTextStyle();
+    else
+        UseDotMatrixTextStyle();
+}
+
 // The program's printers without the system's, their PDF files and
 // settings kept below `root`.
 inline std::unique_ptr<gfx::Printers> ScratchPrinters(const std::filesystem::path& root) {

@@ -168,12 +168,7 @@ class ReportPrintFit : public ::testing::TestWithParam<PrintCommand> {};
 
 TEST_P(ReportPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     PrintFitStation s;
-    testing::ExpectEveryPageOnItsSheet(s, GetParam(), *s.printer, [](bool laser) {
-        if (laser)
-            PrintFitStation::UseLaserStyle();
-        else
-            PrintFitStation::UseDotMatrixStyle();
-    });
+    testing::ExpectEveryPageOnItsSheet(s, GetParam(), *s.printer, PrintFitStation::UseStyle);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, ReportPrintFit, ::testing::ValuesIn(kCommands),

@@ -34,12 +34,7 @@ class NdReportPrintFit : public ::testing::TestWithParam<NdCommand> {};
 
 TEST_P(NdReportPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     NDReportStation s;
-    testing::ExpectEveryPageOnItsSheet(s, GetParam(), *s.printer, [](bool laser) {
-        if (laser)
-            NDReportStation::UseLaserStyle();
-        else
-            NDReportStation::UseDotMatrixStyle();
-    });
+    testing::ExpectEveryPageOnItsSheet(s, GetParam(), *s.printer, NDReportStation::UseStyle);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, NdReportPrintFit, ::testing::ValuesIn(kCommands),

@@ -171,12 +171,7 @@ class RunsheetReportPrintFit : public ::testing::TestWithParam<PrintCommand> {};
 
 TEST_P(RunsheetReportPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     ReportStation s;
-    testing::ExpectEveryPageOnItsSheet(s, GetParam(), *s.printer, [](bool laser) {
-        if (laser)
-            ReportStation::UseLaserStyle();
-        else
-            ReportStation::UseDotMatrixStyle();
-    });
+    testing::ExpectEveryPageOnItsSheet(s, GetParam(), *s.printer, ReportStation::UseStyle);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, RunsheetReportPrintFit, ::testing::ValuesIn(kCommands),
