@@ -89,7 +89,8 @@ const LocalCommand kCommands[] = {
      [](LocalPrintFit& s) { s.Complete("cmdSplPrint"); }},
     {"LocalManifestReport", 60, "S No Origin Con. No", false,
      [](LocalPrintFit& s, int first, int last) {
-         for (int serial = first; serial <= last; ++serial) s.AddLine(serial, "ABC", 1000 + serial, "B01", "PC-1", "SPL");
+         for (int serial = first; serial <= last; ++serial)
+             s.AddLine(serial, "ABC", 1000 + serial, "B01", "PC-1", "SPL");
      },
      [](LocalPrintFit& s) {
          s.Report("mnu_Localmanifest_report", "frmLocalManifestReport", [&] { s.driver.click("cmdPrint"); });
@@ -106,8 +107,7 @@ TEST_P(LocalPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     ExpectEveryPageOnItsSheet<LocalPrintFit>(*this, GetParam(), *office, UseTextStyle);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, LocalPrintFit, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, LocalPrintFit, ::testing::ValuesIn(kCommands), RowName());
 
 // On the PDF printer the completion's detail print and the pending
 // documents report read whole as text, a full page and the page after it.

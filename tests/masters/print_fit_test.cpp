@@ -56,8 +56,7 @@ TEST_P(MasterPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     ExpectEveryPageOnItsSheet<MasterPrintFit>(*this, GetParam(), recorder(), UseTextStyle);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, MasterPrintFit, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, MasterPrintFit, ::testing::ValuesIn(kCommands), RowName());
 
 } // namespace
 } // namespace despatchly::testing

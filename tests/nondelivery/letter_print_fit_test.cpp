@@ -57,7 +57,20 @@ public:
         OpenForm(item, "frmNonDeliveryReprint", [&](ui::Form&) { steps(); });
     }
 
-    long long nextMisroute = 123456;
+    // An undelivered line of run sheet 5012 of 12 March: the station's own
+    // first, then one more each time.
+    long long NextUndeliveredLine() {
+        const long long consignNo = nextLine_++;
+        if (consignNo > kStationsLine)
+            Month("INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, Origin, ConsignmentNo, "
+                  "DeliveryStatus, ReasonCode, RunsheetPrintStatus) VALUES (?, 5012, ?, 'MAA', ?, 'N', 'DL', 1)",
+                  {db::DateTime::date(2025, 3, 12), consignNo - kStationsLine + 3, consignNo});
+        return consignNo;
+    }
+
+private:
+    static constexpr long long kStationsLine = 123456;
+    long long nextLine_ = kStationsLine;
 };
 
 // The covering letter of the 12th to CHENNAI, as a branch prints it.
@@ -160,10 +173,7 @@ const LetterCommand kCommands[] = {
     {"MisroutePrintEntry", 1, kLetterHeading, false, [](LetterPrintFit&, int, int) {},
      [](LetterPrintFit& s) {
          common::gMainOffice = false;
-         const long long consignNo = s.nextMisroute++;
-         if (consignNo != 123456) s.Month("INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, Origin, ConsignmentNo, "
-                 "DeliveryStatus, ReasonCode, RunsheetPrintStatus) VALUES (?, 5012, ?, 'MAA', ?, 'N', 'DL', 1)",
-                 {db::DateTime::date(2025, 3, 12), consignNo - 123450, consignNo});
+         const long long consignNo = s.NextUndeliveredLine();
          s.Open(
              "mnu_Misroute_P",
              [&](nondelivery::frmNonDel&) {
@@ -185,8 +195,7 @@ TEST_P(LetterPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     ExpectEveryPageOnItsSheet<LetterPrintFit>(*this, GetParam(), office, [this](bool laser) { UseStyle(laser); });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, LetterPrintFit, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, LetterPrintFit, ::testing::ValuesIn(kCommands), RowName());
 
 // A listing longer than the sheet holds at the smallest laser size runs on
 // to the next sheet of the job, as the letter has no page breaks of its
@@ -226,7 +235,8 @@ TEST_F(LetterPrintFit, OnThePdfPrinterTheLettersReadWhole) {
     Misroutes(1, 11);
     PrintCoveringLetters(*this);
     ASSERT_EQ(printers.pdf().files().size(), 3u);
-    std::vector<std::string> texts = {"Ref. No : 100401", "MISROUTE DOCUMENT", "SNo Booking Consignment No Destination"};
+    std::vector<std::string> texts = {"Ref. No : 100401", "MISROUTE DOCUMENT",
+                                      "SNo Booking Consignment No Destination"};
     for (int i = 1; i <= 11; ++i)
         texts.push_back(std::to_string(i) + " 11-01-2025 " + std::to_string(123400 + i) + " MADURAI");
     texts.push_back("This is for your kind information.");

@@ -97,8 +97,7 @@ TEST_P(ReceivingPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     ExpectEveryPageOnItsSheet<ReceivingPrintFit>(*this, GetParam(), *office, UseTextStyle);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, ReceivingPrintFit, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, ReceivingPrintFit, ::testing::ValuesIn(kCommands), RowName());
 
 // On the PDF printer the completion's lists read whole as text: a full
 // page of documents not received, the next page with the last of them and

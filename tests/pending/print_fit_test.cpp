@@ -62,8 +62,7 @@ TEST_P(PendingPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     ExpectEveryPageOnItsSheet<PendingPrintFit>(*this, GetParam(), recorder(), UseTextStyle);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, PendingPrintFit, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, PendingPrintFit, ::testing::ValuesIn(kCommands), RowName());
 
 } // namespace
 } // namespace despatchly::testing

@@ -52,8 +52,7 @@ TEST_P(QueryPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     testing::ExpectEveryPageOnItsSheet(s, GetParam(), *s.printer, ReportStation::UseStyle);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, QueryPrintFit, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, QueryPrintFit, ::testing::ValuesIn(kCommands), testing::RowName());
 
 } // namespace
 } // namespace despatchly::queries

@@ -38,6 +38,13 @@ template <class Station> void PrintTo(const PrintCommand<Station>& command, std:
     *out << command.name;
 }
 
+// A table row's test name.
+struct RowName {
+    template <class Station> std::string operator()(const ::testing::TestParamInfo<PrintCommand<Station>>& row) const {
+        return row.param.name;
+    }
+};
+
 // A page's lines (printed_page.h) for each sheet of `job`.
 TextPages PagesOf(const gfx::PrintJob& job);
 

@@ -171,8 +171,7 @@ TEST_P(ReportPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     testing::ExpectEveryPageOnItsSheet(s, GetParam(), *s.printer, PrintFitStation::UseStyle);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, ReportPrintFit, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, ReportPrintFit, ::testing::ValuesIn(kCommands), testing::RowName());
 
 // The run sheet daily report chooses "VKM2"; the delivery report after it
 // chooses none and so prints on the PDF printer's own paper, each page on

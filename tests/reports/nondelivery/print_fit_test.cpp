@@ -37,8 +37,7 @@ TEST_P(NdReportPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     testing::ExpectEveryPageOnItsSheet(s, GetParam(), *s.printer, NDReportStation::UseStyle);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, NdReportPrintFit, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, NdReportPrintFit, ::testing::ValuesIn(kCommands), testing::RowName());
 
 } // namespace
 } // namespace despatchly::reports

@@ -106,7 +106,8 @@ const PrintCommand kCommands[] = {
     // Its statuses print on without page breaks: a page of them.
     {"ManifestCumulative", 45, "Sl.No  Status", false,
      [](ReportStation& s, int first, int last) {
-         for (int i = first; i <= last; ++i) s.addManifestLines(ReportStation::Today(), "S" + std::to_string(100 + i), 1);
+         for (int i = first; i <= last; ++i)
+             s.addManifestLines(ReportStation::Today(), "S" + std::to_string(100 + i), 1);
      },
      [](ReportStation& s) {
          s.openFromMenu("mnuManifestCumulativeRpt", "frmRunAreaCumRpt", [&](ui::Form&) {
@@ -174,8 +175,7 @@ TEST_P(RunsheetReportPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
     testing::ExpectEveryPageOnItsSheet(s, GetParam(), *s.printer, ReportStation::UseStyle);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, RunsheetReportPrintFit, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, RunsheetReportPrintFit, ::testing::ValuesIn(kCommands), testing::RowName());
 
 } // namespace
 } // namespace despatchly::reports
