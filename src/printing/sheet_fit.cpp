@@ -168,14 +168,17 @@ void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style) {
     if (!style.laser || style.laserFontSize <= kSmallest) return;
     std::vector<gfx::DrawnPage> whole = WholePages(job);
     if (gfx::overflowPages(job) == 0 && AllFit(whole)) return;
-    std::vector<gfx::DrawnPage> fitted;
     // At the style's own size the joined pages may already fit: only blanks
     // ran past the bottom.
     for (double size = style.laserFontSize; size >= kSmallest; size -= kStep) {
-        fitted = Resized(whole, Resize(style, size));
-        if (AllFit(fitted)) break;
+        std::vector<gfx::DrawnPage> fitted = Resized(whole, Resize(style, size));
+        if (AllFit(fitted)) {
+            job.pages = std::move(fitted);
+            return;
+        }
     }
-    job.pages = std::move(fitted);
+    // Not even the smallest size fits: the job stays as printed, its text
+    // running on to further sheets rather than off the sheet.
 }
 
 SheetFitting::SheetFitting(gfx::Printer& printer, const TextPrintStyle& style)

@@ -13,7 +13,8 @@ namespace despatchly::printing {
 // it is left as it is; else the sheets its text ran on to join their page
 // again and every page takes the largest laser size from the style's down,
 // in half points, at which the fullest of them fits (4 points at the
-// least). Columns follow the character width and lines the line height;
+// least; a page that fits at none leaves the job as printed, running on to
+// further sheets). Columns follow the character width and lines the line height;
 // the gaps between lines keep their twips, the lines, columns and page
 // breaks stay. The dot-matrix style keeps its fixed pitch and leaves the
 // job as it is.

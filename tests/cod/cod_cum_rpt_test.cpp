@@ -2,7 +2,7 @@
 // lists them through the filters with the grand total, Print pages them 55
 // lines a page, and two PCs processing different periods keep their own rows.
 
-#include "cod_station.h"
+#include "cod_report_station.h"
 
 #include "cod/frm_cod_cum_rpt.h"
 #include "common/grid_export.h"
@@ -24,44 +24,8 @@ using namespace std::chrono;
 constexpr const char* kItem = "mnu_cod_rpt03";
 constexpr const char* kForm = "frmCOD_CumRpt";
 
-class CodCumRptTest : public CodRunsheetTest {
+class CodCumRptTest : public CodReportStation {
 public:
-    void SetUp() override {
-        CodRunsheetTest::SetUp();
-        common::gAdminConnection->execute("DELETE FROM TBL_PRO_COD_MASTER");
-        recorder = static_cast<gfx::RecordingPrinter*>(
-            &printers->add(std::make_unique<gfx::RecordingPrinter>("Station Laser", &printers->forms())));
-        printers->setCurrent("Station Laser");
-        printers->forms().add("Station Laser", "VKM3", {254000, 304800});  // the report's paper, 10 by 12 in
-        driver.clock().setNow(runsheet::ToLocal(Today()) + hours(10));
-    }
-    // A COD master consignment booked on `day` at noon with its value.
-    void Master(long long number, const db::DateTime& day, double value) {
-        common::gAdminConnection->execute(
-            "INSERT INTO TBL_PRO_COD_MASTER (CONSIGNMENT_NO, CONSIGNEE_NAME, CONS_VALUE, ACT_WEIGHT, TRAN_DATE) "
-            "VALUES (?, 'RAVI', ?, 1, ?)",
-            {"COD" + std::to_string(number), value, runsheet::FromLocal(runsheet::ToLocal(day) + hours(12))});
-    }
-    // A numbered run sheet line carrying the consignment with its COD amount.
-    void Carried(long long number, long long runsheetNo, const std::string& reason, double amount,
-                 const db::DateTime& day) {
-        AddLine("PC-1", number, day, runsheetNo, "D", 1, reason);
-        Month("UPDATE RunsheetDetails SET COD_AMOUNT = ? WHERE ConsignmentNo = ? AND RunsheetNo = ?",
-              {amount, number, runsheetNo});
-    }
-    db::DateTime Yesterday() {
-        return runsheet::FromLocal(runsheet::ToLocal(Today()) - days(1));
-    }
-    void Process(cod::frmCOD_CumRpt& s) {
-        driver.focus("dtpToDate");
-        driver.press(ui::key::Return);
-        ASSERT_TRUE(s.cmdProcess.enabled());
-        driver.answerDefault();
-        driver.click("cmdProcess");
-        EXPECT_EQ(LastPrompt(), "Successfully processed");
-        EXPECT_FALSE(s.cmdProcess.enabled());
-        EXPECT_EQ(Focused(), "cmdCNo_Search");
-    }
     void ShowKind(cod::frmCOD_CumRpt& s, int kind) {
         s.cboReport.setListIndex(kind);
         driver.click("cmdShow");
@@ -79,7 +43,6 @@ public:
             .field(0)
             .asInteger();
     }
-    gfx::RecordingPrinter* recorder = nullptr;
 };
 
 TEST_F(CodCumRptTest, ProcessGathersTheManifestsRunsheetAndAmountsAndShowTotalsThem) {

@@ -3,19 +3,17 @@
 // list, Show with the charges and the total, the workbook, the statements on
 // the recording printer and the posting to the RO accounts.
 
-#include "report_station.h"
+#include "expenses_station.h"
 
 #include "common/grid_export.h"
 #include "invoices/frm_delivery_expenses_cum_rpt.h"
 #include "invoices/frm_delivery_expenses_rpt.h"
-#include "invoices/invoice_screens.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
 #include "platform/gfx/pdf_printer.h"
 #include "platform/gfx/print_error.h"
 #include "platform/office/workbook_reader.h"
 #include "platform/ui/keys.h"
-#include "server/database_setup.h"
 #include "tools.h"
 
 #include <gtest/gtest.h>
@@ -31,129 +29,15 @@ using namespace std::chrono;
 using namespace common;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kItem = "mnu_Delivery_Expenses_Rpt";
-constexpr const char* kForm = "frmDeliveryExpensesRpt";
 const std::string kRule = "  " + std::string(80, '-');
 
-db::DateTime dateOf(local_days day) {
-    const year_month_day d{day};
-    return db::DateTime::date(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
-                              static_cast<int>(static_cast<unsigned>(d.day())));
-}
-
-class DeliveryExpensesReportTest : public ::testing::Test, public testing::ReportStation {
+class DeliveryExpensesReportTest : public ::testing::Test, public testing::ExpensesStation {
 protected:
-    DeliveryExpensesReportTest() {
-        RegisterInvoiceScreens();
-        // The accounts database is attached as the monthly connection opens.
-        server::createStationDatabase(station.settings(), station.settings().accountsDatabase,
-                                      server::DatabaseKind::Accounts);
-        gMainConnection = station.openMonth();
-        admin = station.openAdmin();
-        gStationCode = "ZNP";
-        gUserName = "ADMIN";
-        gGstStatus = "GST";
-        gCompanyAddress1 = "1 Main Road";
-        gCompanyAddress2 = "Fort";
-        gCompanyGstId = "33aaact1234z1z5";
-        gFirmPan = "AAACT1234Z";
-        gServiceTaxRegistrationNo = "AAACT1234ZST001";
-        rate(15);
-        admin->execute("INSERT INTO TBL_RO_INVOICE_MASTER (FIN_FR_YEAR, FIN_TO_YEAR, INVOICE_NO) VALUES (?, ?, NULL)",
-                       {db::DateTime::date(2024, 4, 1), db::DateTime::date(2025, 3, 31)});
-        gMainConnection->execute("INSERT INTO GST_Master (EffectDate, IGST, CGST, SGST) VALUES (?, 18, 9, 9)",
-                                 {db::DateTime::date(2017, 7, 1)});
-        gMainConnection->execute(
-            "INSERT INTO CityMaster (CityCode, CityName, Region) VALUES ('MAA', 'Chennai', 'ARANI'), "
-            "('BLR', 'Bangalore', 'KARNATAKA'), ('DEL', NULL, NULL)");
-    }
-
-    void rate(double value) {
-        admin->execute("DELETE FROM CargoRateMaster");
-        admin->execute("INSERT INTO CargoRateMaster (EffectDate, Rate) VALUES (?, ?)",
-                       {db::DateTime::date(2017, 7, 1), value});
-    }
-    void received(const char* origin, long long number, double weight, local_days day = Today()) {
-        gMainConnection->execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, "
-                                 "ConsignmentNo, SerialNo) VALUES (?, 11, ?, 'ZNP', ?, ?, ?)",
-                                 {dateOf(day), weight, origin, number, ++serial_});
-    }
-    void sent(const char* destination, long long number, double weight, db::Value pieces = {}) {
-        gMainConnection->execute("INSERT INTO Invoice (ConsignmentNo, BookingDate, Destination, Weight, PIECES) "
-                                 "VALUES (?, ?, ?, ?, ?)",
-                                 {number, dateOf(Today()), destination, weight, pieces});
-    }
-    void manyReceived(const char* origin, int count) {
-        db::Transaction transaction(*gMainConnection);
-        for (int i = 0; i < count; ++i) received(origin, 500000 + i, 1.0);
-        transaction.commit();
-    }
-    void manySent(const char* destination, int count) {
-        db::Transaction transaction(*gMainConnection);
-        for (int i = 0; i < count; ++i) sent(destination, 800000 + i, 1.0);
-        transaction.commit();
-    }
-
-    void openCumulative(const std::function<void(frmDeliveryExpensesCumRpt&)>& script) {
-        openFromMenu("mnu_delivery_cum_rpt", "frmDeliveryExpensesCumRpt",
-                     [&](ui::Form& form) { script(static_cast<frmDeliveryExpensesCumRpt&>(form)); });
-    }
-    // Enter in the dates, Process, Enter on the region list and the city
-    // list, every city ticked.
-    void processAll() {
-        driver.focus("dtpFromDate");
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        ASSERT_EQ(driver.focusedName(), "cmdProcess");
-        driver.click("cmdProcess");
-        ASSERT_EQ(driver.focusedName(), "cboRegion");
-        driver.press(ui::key::Return);
-        ASSERT_EQ(driver.focusedName(), "lstDestn");
-        driver.click("chkSelect");
-        driver.focus("lstDestn");
-        driver.press(ui::key::Return);
-        ASSERT_EQ(driver.focusedName(), "cmdShow");
-    }
-
-    void open(const std::function<void(frmDeliveryExpensesRpt&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmDeliveryExpensesRpt&>(form)); });
-    }
-    // The Enter chain for a type, ticking the stations whose codes are given
-    // (all with none), up to Show.
-    void chooseStations(frmDeliveryExpensesRpt& screen, const std::string& type, const Lines& codes = {}) {
-        driver.focus("dtpFromDate");
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        screen.cboType.setText(type);
-        driver.press(ui::key::Return);
-        ASSERT_EQ(driver.focusedName(), "cboRegion");
-        driver.press(ui::key::Return);
-        ASSERT_EQ(driver.focusedName(), "lstDestn");
-        for (int i = 0; i < screen.lstDestn.listCount(); ++i) {
-            const std::string code = screen.lstDestn.list(i).substr(0, 3);
-            if (codes.empty() || std::find(codes.begin(), codes.end(), code) != codes.end())
-                screen.lstDestn.setSelected(i, true);
-        }
-        driver.press(ui::key::Return);
-        driver.press(ui::key::Return);
-        ASSERT_EQ(driver.focusedName(), "cmdShow");
-    }
     static Lines row(const ui::FlexGrid& grid, int r) {
         Lines cells;
         for (int c = 0; c < grid.cols(); ++c) cells.push_back(grid.textMatrix(r, c));
         return cells;
     }
-    long long invoiceNo() {
-        return admin->query("SELECT INVOICE_NO FROM TBL_RO_INVOICE_MASTER").field(std::size_t{0}).asInteger();
-    }
-    long long posted() {
-        auto accounts =
-            db::Connection::open(station.settings(), station.settings().accountsDatabase, std::chrono::seconds(30));
-        return accounts->query("SELECT COUNT(*) FROM TBL_RO_INCOMING_CONSIGNMENTS").field(std::size_t{0}).asInteger();
-    }
-
-    std::unique_ptr<db::Connection> admin;
-    int serial_ = 0;
 };
 
 TEST_F(DeliveryExpensesReportTest, ShowListsTheTickedStationsWithChargesAndTheTotal) {

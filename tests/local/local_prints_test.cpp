@@ -7,6 +7,7 @@
 #include "common/shared_state.h"
 #include "local/frm_local_manifest.h"
 #include "printing/text_print.h"
+#include "support/printable_area.h"
 
 namespace despatchly::testing {
 namespace {
@@ -163,8 +164,8 @@ TEST_F(LocalPrintsTest, TheCompletionPrintsPagesByItsLineCount) {
             Complete("cmdComplete");
         });
         ASSERT_EQ(office->jobs().size(), job + 1);
-        // The print's own pages, each begun by its header, whatever sheets
-        // the printer needed for them.
+        EXPECT_EQ(ItemsPastPrintableArea(office->jobs()[job]), std::vector<std::string>{});
+        // The print's pages, each on a sheet of its own begun by its header.
         std::vector<PageRules> pages;
         for (std::size_t p = 0; p < office->jobs()[job].pages.size(); ++p) {
             for (const std::string& line : PrintedPage(job, p)) {

@@ -6,6 +6,7 @@
 
 #include "common/shared_state.h"
 #include "local/frm_local_manifest_report.h"
+#include "support/printable_area.h"
 
 namespace despatchly::testing {
 namespace {
@@ -128,8 +129,8 @@ TEST_F(LocalReportTest, PrintSixtyLinesAPageWithoutShow) {
             EXPECT_EQ(driver.focusedName(), "dtpFromDate");
         });
         ASSERT_EQ(office->jobs().size(), job + 1);
-        // The report's pages by their headers (a 60-line page runs onto a
-        // second sheet of the 12 in form, as on the real printer).
+        EXPECT_EQ(ItemsPastPrintableArea(office->jobs()[job]), std::vector<std::string>{});
+        // The report's pages by their headers, each on a sheet of its own.
         std::vector<std::vector<std::string>> pages;
         for (std::size_t sheet = 0; sheet < office->jobs().at(job).pages.size(); ++sheet)
             for (const std::string& line : PrintedPage(job, sheet)) {

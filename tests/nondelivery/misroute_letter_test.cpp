@@ -8,6 +8,7 @@
 #include "nondelivery/reprint_receiving_screens.h"
 #include "support/printed_page.h"
 #include "shell/menu_commands.h"
+#include "support/printable_area.h"
 
 
 namespace despatchly::testing {
@@ -102,8 +103,10 @@ TEST_F(MisrouteLetterTest, TwoSelectedDestinationsGiveTwoLettersEachFromItsOwnRo
     EXPECT_EQ(Job(1), letter("100303", "VKM/IXM-MADURAI",
                              {"    1 10-01-2025   500001          CHENNAI", "    2 10-01-2025   500002          CHENNAI",
                               "    3 10-01-2025   500003          CHENNAI"}));
-    for (const gfx::PrintJob& job : office.jobs())
+    for (const gfx::PrintJob& job : office.jobs()) {
         EXPECT_EQ(job.settings.formName, "VKM2");
+        EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
+    }
 }
 
 TEST_F(MisrouteLetterTest, ADateWithoutMisroutesAndShowOfOneDestination) {

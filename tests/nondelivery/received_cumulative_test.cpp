@@ -11,6 +11,7 @@
 #include "nondelivery/non_del_received_sets.h"
 #include "platform/db/command.h"
 #include "server/database_names.h"
+#include "support/printable_area.h"
 
 #include <algorithm>
 #include <cctype>
@@ -136,7 +137,8 @@ TEST_F(ReceivingCumulativeTest, SixtyBranchesPrintFiftyTwoOnTheFirstPage) {
         CountDay(kDay);
         driver.click("cmdPrint");
         ASSERT_EQ(office->jobs().size(), 1u);
-        // The report's own pages, whatever sheets the printer needs for them.
+        EXPECT_EQ(ItemsPastPrintableArea(office->jobs()[0]), std::vector<std::string>{});
+        // The report's pages, each on a sheet of its own.
         std::vector<std::string> lines;
         for (std::size_t sheet = 0; sheet < office->jobs()[0].pages.size(); ++sheet)
             for (const std::string& line : PrintedPage(0, sheet))

@@ -9,6 +9,7 @@
 #include "common/shared_state.h"
 #include "nondelivery/frm_non_del_received.h"
 #include "nondelivery/frm_non_del_received_report.h"
+#include "support/printable_area.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -87,6 +88,7 @@ TEST_F(ReceivingReportTest, FiftyRowsFillAPageAndTheNextHoldsItsHeaderAlone) {
         driver.click("cmdPrint");
         ASSERT_EQ(office->jobs().size(), 1u);
         EXPECT_EQ(office->jobs()[0].settings.formName, "VKM2");
+        EXPECT_EQ(ItemsPastPrintableArea(office->jobs()[0]), std::vector<std::string>{});
         EXPECT_FALSE(s.cmdPrint.enabled());
         EXPECT_FALSE(s.cmdShow.enabled());
         EXPECT_EQ(driver.focusedName(), "dtpFromDate");

@@ -7,6 +7,7 @@
 #include "common/shared_state.h"
 #include "pending/frm_pending_doc_report.h"
 #include "pending/pending_screens.h"
+#include "support/printable_area.h"
 
 namespace despatchly::testing {
 namespace {
@@ -48,7 +49,7 @@ protected:
             cells.push_back(s.msgManifest.textMatrix(row, col));
         return cells;
     }
-    // The report's pages by their headers, over the sheets of the job.
+    // The report's pages by their headers, each on a sheet of its own.
     std::vector<std::vector<std::string>> Pages(std::size_t job) {
         std::vector<std::vector<std::string>> pages;
         for (std::size_t sheet = 0; sheet < office->jobs().at(job).pages.size(); ++sheet)
@@ -117,6 +118,7 @@ TEST_F(PendingReportTest, TheMiscellaneousPrintHoldsTwentyFiveAPageUnderTheBranc
         });
         ASSERT_EQ(office->jobs().size(), job + 1);
         EXPECT_EQ(office->jobs()[job].settings.formName, "VKM2");
+        EXPECT_EQ(ItemsPastPrintableArea(office->jobs()[job]), std::vector<std::string>{});
         const std::vector<std::vector<std::string>> pages = Pages(job);
         ASSERT_EQ(pages.size(), 2u);
         const std::vector<std::string>& first = pages.front();

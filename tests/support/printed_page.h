@@ -1,8 +1,8 @@
 #pragma once
 
 // A recording printer's pages as text, and the station set-up the text
-// prints share: the laser printer style and a recording printer as the
-// current one.
+// prints share: the laser or dot-matrix printer style and a recording
+// printer as the current one.
 
 #include "common/shared_state.h"
 #include "platform/gfx/fonts.h"
@@ -40,6 +40,25 @@ inline void UseLaserTextStyle() {
     common::gLeftMargin = "  ";
     common::gPageWidth = 90;
     common::gLaserFontSize = 10;
+}
+
+// The dot-matrix printer style: the printer's own draft faces, no margin,
+// 40 columns, no laser size.
+inline void UseDotMatrixTextStyle() {
+    common::gReportPrinterType = "DOS";
+    common::gFontTitle = "Draft 5cpi";
+    common::gFontNormal = "Draft 10Cpi";
+    common::gLeftMargin = "";
+    common::gPageWidth = 40;
+    common::gLaserFontSize = 0;
+}
+
+// The laser style, or the dot-matrix one.
+inline void UseTextStyle(bool laser) {
+    if (laser)
+        UseLaserTextStyle();
+    else
+        UseDotMatrixTextStyle();
 }
 
 // The program's printers without the system's, their PDF files and

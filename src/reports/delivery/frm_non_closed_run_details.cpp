@@ -46,14 +46,7 @@ constexpr const char* kPrintFindsNone = "There is no record";
 constexpr const char* kPaperForm = "VKM3";
 constexpr int kPageLines = 55;
 constexpr int kRule = 80;
-constexpr int kHeaderLines = 11;
-constexpr int kClosingLines = 4;
 constexpr double kLineGap = 40;
-// A full page closes with a rule; the last one holds at most one line less
-// and the closing lines.
-constexpr printing::PageExtent kFullPage{kHeaderLines + kPageLines + 1, kPageLines * kLineGap, kRule};
-constexpr printing::PageExtent kLastPage{kHeaderLines + kPageLines - 1 + kClosingLines, (kPageLines - 1) * kLineGap,
-                                         kRule};
 
 const std::array<GridColumn, 6> kColumns = {{{"S No", 700},
                                              {"Origin", 1000},
@@ -253,7 +246,6 @@ void frmNonClosedRunDetails::print() {
 }
 
 void frmNonClosedRunDetails::printLines(TextPrint& out, db::Recordset rows) {
-    out.useLaserSizeToFit({kFullPage, kLastPage});
     const std::string rule = printing::Rule(kRule);
     printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
                                 {[&](int pageNo) { PrintNonClosedHeader(out, pageNo); },

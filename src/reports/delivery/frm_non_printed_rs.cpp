@@ -33,14 +33,7 @@ constexpr const char* kPrintFindsNone = "RECORDS NOT FOUND";
 constexpr const char* kPaperForm = "VKM3";
 constexpr int kPageLines = 60;
 constexpr int kRule = 80;
-constexpr int kHeaderLines = 10;
 constexpr double kLineGap = 40;
-constexpr double kHeaderGaps = 3 * kLineGap;
-// A full page closes with a rule; the last one holds at most one line less,
-// a rule and the print-out time.
-constexpr printing::PageExtent kFullPage{kHeaderLines + kPageLines + 1, kHeaderGaps + kPageLines * kLineGap, kRule};
-constexpr printing::PageExtent kLastPage{kHeaderLines + kPageLines + 1, kHeaderGaps + (kPageLines - 1) * kLineGap,
-                                         kRule};
 
 const std::array<GridColumn, 6> kColumns = {{{"SNo", 800},
                                              {"RS No", 1300},
@@ -186,7 +179,6 @@ bool frmNonPrintedRS::printRunsheets(TextPrint& out) {
         dtpFromDate.setFocus();
         return false;
     }
-    out.useLaserSizeToFit({kFullPage, kLastPage});
     const std::string rule = printing::Rule(kRule);
     printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
                                 {[&](int pageNo) { PrintHeader(out, pageNo); }, [&] { out.print({rule}); }, {}});

@@ -1,6 +1,5 @@
 #include "reports/runsheet/frm_run_sht_time_rpt.h"
 
-#include <algorithm>
 #include <array>
 
 #include "common/shared_state.h"
@@ -33,10 +32,6 @@ constexpr const char* kNoRecords = "Records Not Found..........!";
 constexpr const char* kPaperForm = "VKM3";
 constexpr int kPageRows = 45;
 constexpr int kRuleLength = 67;
-// The page header's lines and gaps, and a body line's width.
-constexpr int kHeaderLines = 16;
-constexpr double kHeaderTwips = 120;
-constexpr int kBodyColumns = 72;
 constexpr double kBodyGap = 50;
 
 std::int64_t integerOf(const db::Value& value) { return value.isNull() ? 0 : value.asInteger(); }
@@ -154,10 +149,6 @@ bool frmRunShtTimeRpt::printTimings(TextPrint& out, const std::vector<Timing>& t
     const std::string rule = printing::Rule(kRuleLength);
     printing::ReportPages pages(out, kPageRows, printing::PageBreakRule::BeforeNextLine,
                                 {[&](int pageNo) { PrintHeader(out, pageNo); }, [&] { out.print({rule}); }, nullptr});
-    // A full page: the header, the rows, the closing rule and the footer.
-    const int phoneColumns = 70 + static_cast<int>(gMainBranchPhone.size());
-    out.useLaserSizeToFit({kHeaderLines + kPageRows + 2, kHeaderTwips + kPageRows * kBodyGap,
-                           std::max(kBodyColumns, phoneColumns)});
     pages.start();
     long long serial = 0;
     for (const Timing& t : timings) {

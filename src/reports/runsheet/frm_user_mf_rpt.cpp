@@ -1,6 +1,5 @@
 #include "reports/runsheet/frm_user_mf_rpt.h"
 
-#include <algorithm>
 #include <array>
 
 #include "common/shared_state.h"
@@ -55,9 +54,6 @@ constexpr const char* kPaperForm = "VKM3";
 constexpr int kFirstPageLines = 55;
 constexpr int kPageLines = 54;
 constexpr int kRuleLength = 80;
-// The page header's lines and gaps.
-constexpr int kHeaderLines = 12;
-constexpr double kHeaderTwips = 80;
 constexpr double kBodyGap = 40;
 
 struct Titles {
@@ -313,11 +309,6 @@ bool frmUserMFRpt::printRows(TextPrint& out, const std::vector<Row>& rows) {
     printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::BeforeNextLine,
                                 {[&](int pageNo) { PrintHeader(out, pageNo); }, nullptr, nullptr});
     pages.setFirstPageLength(kFirstPageLines);
-    // The first page, the fullest: the header, the lines, the closing rule
-    // and the footer.
-    const int phoneColumns = 70 + static_cast<int>(gMainBranchPhone.size());
-    out.useLaserSizeToFit({kHeaderLines + kFirstPageLines + 2, kHeaderTwips + kFirstPageLines * kBodyGap,
-                           std::max(kRuleLength, phoneColumns)});
     pages.start();
     long long serial = 1;
     for (const Row& row : rows) {

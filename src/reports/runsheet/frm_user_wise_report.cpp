@@ -1,6 +1,5 @@
 #include "reports/runsheet/frm_user_wise_report.h"
 
-#include <algorithm>
 #include <array>
 
 #include "common/shared_state.h"
@@ -43,10 +42,6 @@ constexpr const char* kPaperForm = "VKM3";
 constexpr int kPageRows = 55;
 constexpr int kRuleLength = 80;
 constexpr int kCentringWidth = 36;
-// The page header's lines and gaps, and its column headings' width.
-constexpr int kHeaderLines = 12;
-constexpr double kHeaderTwips = 170;
-constexpr int kHeadingColumns = 84;
 constexpr double kBodyGap = 40;
 const ui::Color kTotalColour = gfx::rgb(64, 0, 0);
 
@@ -264,11 +259,6 @@ bool frmUserWiseReport::printRunsheets(TextPrint& out, const std::vector<Runshee
                                      printLine(out, Blanks(3), "", "", "PREVIOUS TOTAL  ", total);
                                      out.gap(50);
                                  }});
-    // A full page: the header, the previous total, the rows, the page end
-    // and the footer.
-    const int phoneColumns = 60 + static_cast<int>(gMainBranchPhone.size());
-    out.useLaserSizeToFit({kHeaderLines + 1 + kPageRows + 3 + 1, kHeaderTwips + 50 + kPageRows * kBodyGap,
-                           std::max(kHeadingColumns, phoneColumns)});
     pages.start();
     long long serial = 1;
     for (const Runsheet& r : runsheets) {

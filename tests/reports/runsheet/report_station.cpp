@@ -48,13 +48,8 @@ void ReportStation::UseLaserStyle() {
 }
 
 void ReportStation::UseDotMatrixStyle() {
-    gReportPrinterType = "DOS";
-    gFontTitle = "Draft 5cpi";
-    gFontNormal = "Draft 10Cpi";
+    UseDotMatrixTextStyle();
     gFontCondensed = "Draft 12Cpi";
-    gLeftMargin = "";
-    gPageWidth = 40;
-    gLaserFontSize = 0;
 }
 
 void ReportStation::addRunsheetLines(std::chrono::local_days day, const std::string& area, int count) {

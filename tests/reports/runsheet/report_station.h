@@ -36,6 +36,8 @@ public:
 
     static void UseLaserStyle();
     static void UseDotMatrixStyle();
+    // The laser style, or the dot-matrix one.
+    static void UseStyle(bool laser) { laser ? UseLaserStyle() : UseDotMatrixStyle(); }
 
     // `count` run sheet lines of a day in an area.
     void addRunsheetLines(std::chrono::local_days day, const std::string& area, int count);

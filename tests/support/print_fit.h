@@ -1,0 +1,95 @@
+#pragma once
+
+// The table every print command of the program joins: the command as a
+// station gives it (its menu command or print button, at the station's own
+// printer style, on the paper it chooses, on the recording printer), once
+// with a full page and once with a line more, in the laser and the
+// dot-matrix style. Each page stands on one sheet inside its printable
+// area, under its heading, with something below the heading.
+
+#include "platform/gfx/recording_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace despatchly::testing {
+
+using TextPages = std::vector<std::vector<std::string>>;
+
+template <class Station> struct PrintCommand {
+    const char* name;     // the table row's test name
+    int pageLines;        // the body lines of a full page
+    const char* heading;  // a text of the last line of every page's header
+    // Whether a full page stands on its sheet at the dot-matrix pitch.
+    bool fitsAtDraftPitch;
+    // Puts in the body lines numbered `first` to `last`.
+    std::function<void(Station&, int first, int last)> fill;
+    // Opens the screen as the station does and prints.
+    std::function<void(Station&)> print;
+};
+
+template <class Station> void PrintTo(const PrintCommand<Station>& command, std::ostream* out) {
+    *out << command.name;
+}
+
+// A table row's test name.
+struct RowName {
+    template <class Station> std::string operator()(const ::testing::TestParamInfo<PrintCommand<Station>>& row) const {
+        return row.param.name;
+    }
+};
+
+// A page's lines (printed_page.h) for each sheet of `job`.
+TextPages PagesOf(const gfx::PrintJob& job);
+
+// Each page under its heading with something below it.
+void ExpectHeadedPages(const TextPages& pages, const std::string& heading);
+
+// The jobs `printer` was handed from `firstJob` on, each page on its own
+// sheet inside its printable area and headed; at the dot-matrix pitch a
+// command whose page is larger than the sheet runs past it instead.
+void ExpectJobsOnTheirSheets(const gfx::RecordingPrinter& printer, std::size_t firstJob, const std::string& heading,
+                             bool spillsAtDraftPitch);
+
+// The command printed with a full page and with a line more, each in both
+// styles (`useStyle(true)` sets the laser one), on one station.
+template <class Station>
+void ExpectEveryPageOnItsSheet(Station& station, const PrintCommand<Station>& command,
+                               const gfx::RecordingPrinter& printer, const std::function<void(bool laser)>& useStyle) {
+    int filled = 0;
+    for (const int lines : {command.pageLines, command.pageLines + 1}) {
+        command.fill(station, filled + 1, lines);
+        filled = lines;
+        for (const bool laser : {true, false}) {
+            SCOPED_TRACE(std::string(command.name) + (laser ? ", laser, " : ", dot-matrix, ") +
+                         std::to_string(lines) + " lines");
+            useStyle(laser);
+            const std::size_t before = printer.jobs().size();
+            command.print(station);
+            ASSERT_GT(printer.jobs().size(), before) << "nothing printed";
+            ExpectJobsOnTheirSheets(printer, before, command.heading, !laser && !command.fitsAtDraftPitch);
+        }
+    }
+}
+
+// The pages of a PDF file as `pdftotext -layout` reads them, lines holding
+// only blanks left out.
+TextPages PdfTextPages(const std::filesystem::path& pdf);
+
+// The words of a line with one blank between them (pdftotext gives a run
+// of blanks as one or more).
+std::string Words(const std::string& line);
+
+// The PDF file `pdf` read whole: each of its `pages` pages under its
+// heading with something below it, and `texts` (their words one blank
+// apart) read in this order over its pages.
+void ExpectPdfReadsWhole(const std::filesystem::path& pdf, std::size_t pages, const std::string& heading,
+                         const std::vector<std::string>& texts);
+
+} // namespace despatchly::testing
