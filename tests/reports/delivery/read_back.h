@@ -1,21 +1,16 @@
 #pragma once
 
-// What a report wrote, read back: a PDF print as text, the way pdftotext
-// -layout lays it out, and an exported workbook's grid.
+// What a report wrote, read back: a PDF print as text (the print-fit
+// helpers' reader) and an exported workbook's grid.
 
 #include "platform/office/workbook_reader.h"
+#include "support/print_fit.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace despatchly::testing {
-
-// The file's pages, each its lines that hold more than blanks.
-std::vector<std::vector<std::string>> PdfTextPages(const std::filesystem::path& file);
-// The words of a line one blank apart: pdftotext gives a run of blanks as
-// one or more.
-std::string Words(const std::string& line);
 
 // Every cell of `grid` at its place in `sheet`, the grid's row 0 at sheet
 // row `firstRow`.
