@@ -1,0 +1,37 @@
+#pragma once
+
+// What the consignment queries share: the number typed as digits, the
+// chosen origin, dates shown in a format, reason and city names, and the
+// cells of a non-delivery action.
+
+#include <string>
+
+#include "platform/db/recordset.h"
+#include "platform/db/value.h"
+#include "platform/ui/list_controls.h"
+
+namespace despatchly::queries {
+
+// The whole number the digits of `text` make (leading zeros do not count);
+// 0 for no digits.
+long long DigitsValue(const std::string& text);
+// The chosen entry's text without blanks around it; empty when none is chosen.
+std::string ChosenText(const ui::ComboBox& list);
+// A date shown in `format`; empty for a missing value.
+std::string DateText(const db::Value& value, const char* format);
+// The name of a reason code; empty when there is no code or no such reason.
+std::string ReasonName(const db::Value& code);
+// The city name of an origin code through the shared record access; empty
+// when the code has no city.
+std::string CityNameOf(const std::string& origin);
+
+// The cells of one non-delivery action as the consignment grids show it.
+struct ActionCells {
+    std::string type;    // the status, a reminder with its number
+    std::string reason;  // the reason's name, a misroute's forward destination
+    std::string to;      // receiving address lines 1 to 3 joined by ","
+    std::string from;    // sending address lines 1 to 3 joined by ","
+};
+ActionCells ActionCellsOf(const db::Recordset& action);
+
+} // namespace despatchly::queries
