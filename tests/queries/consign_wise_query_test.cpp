@@ -20,6 +20,8 @@ namespace {
 
 using namespace std::chrono;
 using Cells = std::vector<std::string>;
+using testing::QueryAction;
+using testing::QueryLine;
 using testing::QueryStation;
 
 constexpr const char* kItem = "mnuConsignWiseQuery";
@@ -95,7 +97,7 @@ TEST_F(DatedQueryTest, TwoRunsheetsTheDeliveredDayAndTheNotDeliveredDayWithItsAc
 TEST_F(DatedQueryTest, DeliveryOutcomes) {
     struct Case {
         const char* name;
-        QueryLine line;
+        QueryLine runsheet;
         std::vector<QueryAction> actions;
         Cells delivery; // status, reason, consignor, address 1 and 2, action status, line under it
     };
@@ -121,7 +123,7 @@ TEST_F(DatedQueryTest, DeliveryOutcomes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ++con;
-        line(c.line, con);
+        line(c.runsheet, con);
         for (const QueryAction& a : c.actions) action(a, con);
         openFromMenu(kItem, kForm, [&](ui::Form& form) {
             ask(form, 5, std::to_string(con));
