@@ -117,6 +117,7 @@ TEST_F(NDSearchTest, TheEnterPathWithItsLookUpsAndKeys) {
         EXPECT_EQ(driver.focusedName(), "txtReferenceNo");
         driver.press(ui::key::Up);
         EXPECT_EQ(driver.focusedName(), "txtConsignNo");
+        for (int i = 0; i < 3; ++i) driver.press(ui::key::Back);
         driver.press(ui::key::Return);
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "cboStatus");
@@ -134,16 +135,22 @@ TEST_F(NDSearchTest, TheEnterPathWithItsLookUpsAndKeys) {
         const auto& branches = form.get<ui::ComboBox>("cboBranchCode");
         ASSERT_EQ(branches.listCount(), 2); // MUMBAI's branches, whatever the status
         EXPECT_EQ(branches.list(0), "B01");
+        // The Enter that brings the focus here is released in the box: a
+        // search without an address, which finds MUMBAI's return.
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "txtName");
+        EXPECT_EQ(references(form), Cells{"3"});
+        // A search at every key typed; none matches.
         for (int i = 0; i < 8; ++i) driver.answerDefault();
         driver.type("a b-.'/[");
         EXPECT_EQ(form.get<ui::TextBox>("txtName").text(), "AB/[");
-        EXPECT_EQ(takePrompts(), Cells(8, "There is No Data.")); // a search at every key, none matches
-        driver.answerDefault();
-        driver.pressCtrl('A');
-        driver.press(ui::key::Back); // the box empty again: the search without it finds MUMBAI's return
-        EXPECT_EQ(references(form), Cells{"3"});
+        EXPECT_EQ(takePrompts(), Cells(8, "There is No Data."));
+        EXPECT_EQ(references(form), Cells{"3"}); // the grid keeps its rows
+        for (int i = 0; i < 3; ++i) driver.answerDefault();
+        for (int i = 0; i < 4; ++i) driver.press(ui::key::Back);
+        // The last Backspace empties the box: found again, the focus kept.
+        EXPECT_EQ(takePrompts(), Cells(3, "There is No Data."));
+        EXPECT_TRUE(form.get<ui::FlexGrid>("msgScreen").visible());
         EXPECT_EQ(driver.focusedName(), "txtName");
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "txtToAddress");
@@ -287,8 +294,7 @@ TEST_F(NDSearchTest, SearchCases) {
         driver.focus("txtName");
         driver.type("[a]");
         EXPECT_EQ(references(form), Cells{"13"});
-        driver.pressCtrl('A');
-        driver.press(ui::key::Back);
+        for (int i = 0; i < 3; ++i) driver.press(ui::key::Back);
         EXPECT_EQ(references(form), (Cells{"9", "10", "11", "12", "13", "14"}));
         driver.focus("txtConsignNo");
         driver.type("43");
@@ -299,14 +305,15 @@ TEST_F(NDSearchTest, SearchCases) {
 
 TEST_F(NDSearchTest, EveryKeyOfTheAddressCostsOneStatementAndNoValueBecomesStatementText) {
     const char* hostile = "X' OR '1'='1'; DROP TABLE tab_NonDelivery; --";
-    add({.ref = 1, .destination = hostile, .branch = hostile});
+    const char* hostileBranch = "B' OR 1=1 --";
+    add({.ref = 1, .destination = hostile, .branch = hostileBranch});
     add({.ref = 2, .destination = "MUMBAI"});
     open([&](ui::Form& form) {
         driver.focus("cboStatus");
         driver.press(ui::key::Return);
         driver.pick("cboDestination", std::string(hostile));
         driver.press(ui::key::Return);
-        driver.pick("cboBranchCode", std::string(hostile));
+        driver.pick("cboBranchCode", std::string(hostileBranch));
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "txtName");
         std::vector<long long> perKey;
@@ -322,9 +329,9 @@ TEST_F(NDSearchTest, EveryKeyOfTheAddressCostsOneStatementAndNoValueBecomesState
         EXPECT_LE(perKey.front(), 2);
         for (std::size_t key = 1; key < perKey.size(); ++key) EXPECT_EQ(perKey[key], 1) << key;
         EXPECT_TRUE(driver.messages().empty());
-        const NDSearchFilters filters{Day(1), Day(31), "7", "8", "Normal", hostile, hostile, "SHREE", "ABC"};
+        const NDSearchFilters filters{Day(1), Day(31), "7", "8", "Normal", hostile, hostileBranch, "SHREE", "ABC"};
         const std::string sql = SearchStatement(filters).sql;
-        for (const char* value : {"DROP", "SHREE", "ABC", "Normal", "'1'"})
+        for (const char* value : {"DROP", "1=1", "SHREE", "ABC", "Normal", "'1'"})
             EXPECT_EQ(sql.find(value), std::string::npos) << value;
     });
     EXPECT_TRUE(gMainConnection->tableExists("tab_NonDelivery"));

@@ -29,7 +29,7 @@ void QueryStation::line(const QueryLine& l, long long con) {
         "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, SerialNo, "
         "RunsheetMode, LoadDetails, RunsheetPrintStatus, DeliveryStatus, ReasonCode, ConsignorName, ConsignorAddress1, "
         "ConsignorAddress2) VALUES (?, ?, ?, 'S7', ?, ?, ?, 'Scanner', 1, ?, ?, ?, ?, ?, ?)",
-        {l.runsheetNo == 0 ? db::Value() : db::Value(l.runsheetNo), Day(l.day), l.area, l.origin, con, l.serial,
+        {l.runsheetNo, Day(l.day), l.area, l.origin, con, l.serial,
          l.printed, l.delivery, TextOrNull(l.reason), TextOrNull(l.consignor[0]), TextOrNull(l.consignor[1]),
          TextOrNull(l.consignor[2])});
 }
