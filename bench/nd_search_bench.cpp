@@ -23,11 +23,12 @@ using namespace despatchly;
 using bench::Clock;
 using bench::SecondsSince;
 using common::gMainConnection;
+using despatchly::testing::NDReportStation;
 
 // What the operator types: each key narrows the consignors "RAVIKUMAR<n>".
 const std::string kTyped = "RAVIKUMAR1234";
 
-struct Station : ::testing::Test, testing::QueryStation {};
+struct Station : ::testing::Test, despatchly::testing::QueryStation {};
 using BenchStation = bench::FixtureBench<Station>;
 
 // The actions spread evenly over the 31 days of January.
@@ -44,9 +45,9 @@ void fill(db::Connection& month, int actions) {
 double screenKeys(BenchStation& station) {
     double seconds = 0;
     station.openFromMenu("MNU_NONDELIVERY_QUERY", "frmNDSearch", [&](ui::Form&) {
-        station.driver.setDate("dtpFromDate", testing::ReportStation::At(testing::NDReportStation::Jan(1)));
+        station.driver.setDate("dtpFromDate", NDReportStation::At(NDReportStation::Jan(1)));
         station.driver.press(ui::key::Return);
-        station.driver.setDate("dtpToDate", testing::ReportStation::At(testing::NDReportStation::Jan(31)));
+        station.driver.setDate("dtpToDate", NDReportStation::At(NDReportStation::Jan(31)));
         station.driver.press(ui::key::Return);
         station.driver.focus("txtName");
         const auto start = Clock::now();
