@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "common/focus_colors.h"
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
@@ -63,12 +62,7 @@ frmConsignWiseGridQuery::frmConsignWiseGridQuery(ui::Application& app, gfx::Prin
         showPostCards(false);
     };
     onActivate = [this] { focusFirst({&txtConsignMentNo}); };
-    txtConsignMentNo.onGotFocus = [this] { HighlightText(txtConsignMentNo); };
-    txtConsignMentNo.onLostFocus = [this] { UnhighlightText(txtConsignMentNo); };
-    txtConsignMentNo.onKeyPress = [](int& keyAscii) {
-        const bool digit = keyAscii >= '0' && keyAscii <= '9';
-        if (!digit && keyAscii != 8 && keyAscii != 13 && keyAscii != 27) keyAscii = 0;
-    };
+    WireNumberBox(txtConsignMentNo);
     OnKeyDown(txtConsignMentNo, {{ui::key::Return, [this] { guarded([this] { numberEntered(); }); }},
                                  {ui::key::Escape, [this] { unload(); }}});
     const auto back = [this] { txtConsignMentNo.setFocus(); };
@@ -125,17 +119,9 @@ void frmConsignWiseGridQuery::showPostCards(bool shown) {
 }
 
 void frmConsignWiseGridQuery::numberEntered() {
-    const long long number = DigitsValue(txtConsignMentNo.text());
-    if (number == 0) {
-        app().msgBox("Enter Valid ConsignmentNo", ui::MsgIcon::Information, gCompanyName);
-        txtConsignMentNo.setText("");
-        txtConsignMentNo.setFocus();
-        return;
-    }
-    db::Recordset origins = gMainConnection->query(
-        "SELECT DISTINCT Origin FROM RunsheetDetails WHERE ConsignmentNo = ? AND RunsheetPrintStatus = 1 "
-        "ORDER BY Origin",
-        {number});
+    const std::optional<long long> entered = EnteredNumber(*this, txtConsignMentNo);
+    if (!entered) return;
+    db::Recordset origins = PrintedOrigins(*entered);
     cboOrigin.clear();
     if (origins.eof()) {
         app().msgBox("This Consignment Does Not Exists on this Date", ui::MsgIcon::Information, gCompanyName);

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "common/focus_colors.h"
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
@@ -72,12 +71,7 @@ frmConsignWiseQuery::frmConsignWiseQuery(ui::Application& app, gfx::Printers& pr
     };
     onActivate = [this] { focusFirst({&dtpDate}); };
     defaultOnFocus(dtpDate);
-    txtConsignMentNo.onGotFocus = [this] { HighlightText(txtConsignMentNo); };
-    txtConsignMentNo.onLostFocus = [this] { UnhighlightText(txtConsignMentNo); };
-    txtConsignMentNo.onKeyPress = [](int& keyAscii) {
-        const bool digit = keyAscii >= '0' && keyAscii <= '9';
-        if (!digit && keyAscii != 8 && keyAscii != 13 && keyAscii != 27) keyAscii = 0;
-    };
+    WireNumberBox(txtConsignMentNo);
     OnKeyDown(dtpDate, {{ui::key::Return, [this] { dateEntered(); }}, {ui::key::Escape, [this] { unload(); }}});
     OnKeyDown(txtConsignMentNo, {{ui::key::Return, [this] { guarded([this] { numberEntered(); }); }},
                                  {ui::key::Escape, [this] { backToDate(); }},
@@ -217,18 +211,10 @@ void frmConsignWiseQuery::backToDate() {
 }
 
 void frmConsignWiseQuery::numberEntered() {
-    const long long number = DigitsValue(txtConsignMentNo.text());
-    if (number == 0) {
-        app().msgBox("Enter Valid ConsignmentNo", ui::MsgIcon::Information, gCompanyName);
-        txtConsignMentNo.setText("");
-        txtConsignMentNo.setFocus();
-        return;
-    }
+    const std::optional<long long> entered = EnteredNumber(*this, txtConsignMentNo);
+    if (!entered) return;
     cboOrigin.clear();
-    db::Recordset origins = gMainConnection->query(
-        "SELECT DISTINCT Origin FROM RunsheetDetails WHERE ConsignmentNo = ? AND RunsheetPrintStatus = 1 AND "
-        "RunsheetDate = ? ORDER BY Origin",
-        {number, dateOf(dtpDate)});
+    db::Recordset origins = PrintedOrigins(*entered, dateOf(dtpDate));
     if (origins.eof()) {
         app().msgBox("This Consignment Does Not exists on this Date", ui::MsgIcon::Information, gCompanyName);
         txtConsignMentNo.setText("");

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <initializer_list>
 
-#include "common/focus_colors.h"
 #include "common/list_lookups.h"
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
@@ -70,12 +69,7 @@ frmRunQuery::frmRunQuery(ui::Application& app, gfx::Printers& printers, std::fil
         FormatNonDeliveryGrid();
     };
     onActivate = [this] { focusFirst({&txtConsignMentNo}); };
-    txtConsignMentNo.onGotFocus = [this] { HighlightText(txtConsignMentNo); };
-    txtConsignMentNo.onLostFocus = [this] { UnhighlightText(txtConsignMentNo); };
-    txtConsignMentNo.onKeyPress = [](int& keyAscii) {
-        const bool digit = keyAscii >= '0' && keyAscii <= '9';
-        if (!digit && keyAscii != 8 && keyAscii != 13 && keyAscii != 27) keyAscii = 0;
-    };
+    WireNumberBox(txtConsignMentNo);
     OnKeyDown(txtConsignMentNo,
               {{ui::key::Return, [this] { numberEntered(); }}, {ui::key::Escape, [this] { unload(); }}});
     const auto back = [this] { txtConsignMentNo.setFocus(); };
@@ -155,17 +149,10 @@ void frmRunQuery::FormatReturnPODGrid() {
 }
 
 void frmRunQuery::numberEntered() {
-    const long long consignment = number();
-    if (consignment == 0) {
-        app().msgBox("Enter Valid ConsignmentNo", ui::MsgIcon::Information, gCompanyName);
-        txtConsignMentNo.setText("");
-        txtConsignMentNo.setFocus();
-        return;
-    }
-    db::Recordset origins = gMainConnection->query(
-        "SELECT DISTINCT Origin FROM RunsheetDetails WHERE ConsignmentNo = ? AND RunsheetPrintStatus = 1 "
-        "ORDER BY Origin",
-        {consignment});
+    const std::optional<long long> entered = EnteredNumber(*this, txtConsignMentNo);
+    if (!entered) return;
+    const long long consignment = *entered;
+    db::Recordset origins = PrintedOrigins(consignment);
     cboOrigin.clear();
     if (!origins.eof()) {
         for (; !origins.eof(); origins.moveNext()) cboOrigin.addItem(origins["Origin"].asText());

@@ -2,10 +2,12 @@
 
 #include <chrono>
 
+#include "common/focus_colors.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "nondelivery/cls_master.h"
 #include "platform/db/connection.h"
+#include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 
 namespace despatchly::queries {
@@ -28,6 +30,33 @@ long long DigitsValue(const std::string& text) {
     for (char c : text)
         if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
     return value;
+}
+
+void WireNumberBox(ui::TextBox& box) {
+    box.onGotFocus = [&box] { common::HighlightText(box); };
+    box.onLostFocus = [&box] { common::UnhighlightText(box); };
+    box.onKeyPress = [](int& keyAscii) {
+        const bool digit = keyAscii >= '0' && keyAscii <= '9';
+        if (!digit && keyAscii != 8 && keyAscii != 13 && keyAscii != 27) keyAscii = 0;
+    };
+}
+
+std::optional<long long> EnteredNumber(ui::Form& form, ui::TextBox& box) {
+    if (const long long number = DigitsValue(box.text()); number != 0) return number;
+    form.app().msgBox("Enter Valid ConsignmentNo", ui::MsgIcon::Information, common::gCompanyName);
+    box.setText("");
+    box.setFocus();
+    return std::nullopt;
+}
+
+db::Recordset PrintedOrigins(long long number, const std::optional<db::DateTime>& day) {
+    std::string sql = "SELECT DISTINCT Origin FROM RunsheetDetails WHERE ConsignmentNo = ? AND RunsheetPrintStatus = 1";
+    db::Params params{number};
+    if (day) {
+        sql += " AND RunsheetDate = ?";
+        params.emplace_back(*day);
+    }
+    return common::gMainConnection->query(sql + " ORDER BY Origin", params);
 }
 
 std::string ChosenText(const ui::ComboBox& list) {
