@@ -337,6 +337,26 @@ TEST_F(NDSearchTest, EveryKeyOfTheAddressCostsOneStatementAndNoValueBecomesState
     EXPECT_TRUE(gMainConnection->tableExists("tab_NonDelivery"));
 }
 
+TEST_F(NDSearchTest, ARefusedSearchIsToldAndTheNextOneRunsNormally) {
+    add({.ref = 1});
+    open([&](ui::Form& form) {
+        gMainConnection->execute("ALTER TABLE tab_NonDelivery RENAME TO tab_NonDeliveryAway");
+        driver.answerDefault();
+        driver.click("cmdFind");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        const auto& told = driver.messages().front().box;
+        EXPECT_EQ(told.prompt.rfind("Error ", 0), 0u) << told.prompt;
+        EXPECT_EQ(told.icon, ui::MsgIcon::Exclamation);
+        EXPECT_EQ(told.title, "Despatchly");
+        EXPECT_FALSE(form.get<ui::FlexGrid>("msgScreen").visible());
+        driver.clearMessages();
+        gMainConnection->execute("ALTER TABLE tab_NonDeliveryAway RENAME TO tab_NonDelivery");
+        driver.click("cmdFind");
+        EXPECT_EQ(references(form), Cells{"1"});
+        EXPECT_TRUE(driver.messages().empty());
+    });
+}
+
 TEST_F(NDSearchTest, FortyThousandMatchingActionsAreAllShown) {
     constexpr int kActions = 40000;
     gMainConnection->execute(
