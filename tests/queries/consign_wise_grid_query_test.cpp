@@ -135,14 +135,15 @@ TEST_F(GridQueryTest, ActionTextsAndMerging) {
     });
 }
 
-TEST_F(GridQueryTest, AnOriginWithoutKnownLinesEmptiesThePanesAndAPostCardlessOneHidesThePane) {
+TEST_F(GridQueryTest, ANewNumberWithoutKnownLinesEmptiesThePanesAndHidesThePostCards) {
     twoRunsheets();
     line({.day = 5, .area = "NOAREA"}, 77);
     query("4455", [&](ui::Form& form) {
         driver.press(ui::key::Return);
         EXPECT_TRUE(postCardsShown(form));
+        // A new number typed but not confirmed goes with the origin still chosen.
         driver.type("77");
-        driver.press(ui::key::Return);
+        driver.focus("cboOrigin");
         driver.press(ui::key::Return);
         EXPECT_EQ(status(form), "");
         EXPECT_EQ(grid(form, "msgRunsheetDetails").rows(), 2);
