@@ -4,15 +4,12 @@
 #include <chrono>
 #include <initializer_list>
 
-#include "common/focus_colors.h"
 #include "common/list_lookups.h"
 #include "common/shared_state.h"
-#include "nondelivery/cls_master.h"
-#include "nondelivery/shared_instances.h"
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
-#include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
+#include "queries/query_texts.h"
 
 namespace despatchly::queries {
 
@@ -41,31 +38,7 @@ void Layout(ui::FlexGrid& grid, std::initializer_list<Column> columns, bool byRo
     if (byRow) grid.setSelectionMode(ui::GridSelection::ByRow);
 }
 
-std::string Format(const db::Value& value, const char* format) {
-    if (value.isNull()) return {};
-    const db::DateTime d = value.asDateTime();
-    const std::chrono::local_days day{std::chrono::year{d.year} / std::chrono::month{static_cast<unsigned>(d.month)} /
-                                      std::chrono::day{static_cast<unsigned>(d.day)}};
-    return ui::formatDateTime(std::chrono::local_seconds{day}, format);
-}
-
 db::DateTime DateOf(const db::Value& value) { return value.asDateTime().dateOnly(); }
-
-std::string Joined(const db::Recordset& rows, const char* side) {
-    std::string text;
-    for (int line = 1; line <= 3; ++line) {
-        if (line > 1) text += ",";
-        text += rows[side + std::to_string(line)].asText();
-    }
-    return text;
-}
-
-std::string ReasonName(const std::string& code) {
-    db::Recordset found =
-        gMainConnection->query("SELECT ReasonName FROM Run_ReasonMaster WHERE ReasonCode = ?", {code});
-    if (found.eof()) return {};
-    return found["ReasonName"].asText();
-}
 
 } // namespace
 
@@ -96,12 +69,7 @@ frmRunQuery::frmRunQuery(ui::Application& app, gfx::Printers& printers, std::fil
         FormatNonDeliveryGrid();
     };
     onActivate = [this] { focusFirst({&txtConsignMentNo}); };
-    txtConsignMentNo.onGotFocus = [this] { HighlightText(txtConsignMentNo); };
-    txtConsignMentNo.onLostFocus = [this] { UnhighlightText(txtConsignMentNo); };
-    txtConsignMentNo.onKeyPress = [](int& keyAscii) {
-        const bool digit = keyAscii >= '0' && keyAscii <= '9';
-        if (!digit && keyAscii != 8 && keyAscii != 13 && keyAscii != 27) keyAscii = 0;
-    };
+    WireNumberBox(txtConsignMentNo);
     OnKeyDown(txtConsignMentNo,
               {{ui::key::Return, [this] { numberEntered(); }}, {ui::key::Escape, [this] { unload(); }}});
     const auto back = [this] { txtConsignMentNo.setFocus(); };
@@ -148,21 +116,9 @@ void frmRunQuery::build() {
                      &msgDeliveryDetails});
 }
 
-long long frmRunQuery::number() const {
-    const std::string& text = txtConsignMentNo.text();
-    long long value = 0;
-    for (char c : text)
-        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
-    return value;
-}
+long long frmRunQuery::number() const { return DigitsValue(txtConsignMentNo.text()); }
 
-std::string frmRunQuery::origin() const {
-    if (cboOrigin.listIndex() < 0) return {};
-    const std::string& text = cboOrigin.list(cboOrigin.listIndex());
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string frmRunQuery::origin() const { return ChosenText(cboOrigin); }
 
 void frmRunQuery::FormatLoadEntryGrid() {
     Layout(msgRunsheetDetails,
@@ -193,17 +149,10 @@ void frmRunQuery::FormatReturnPODGrid() {
 }
 
 void frmRunQuery::numberEntered() {
-    const long long consignment = number();
-    if (consignment == 0) {
-        app().msgBox("Enter Valid ConsignmentNo", ui::MsgIcon::Information, gCompanyName);
-        txtConsignMentNo.setText("");
-        txtConsignMentNo.setFocus();
-        return;
-    }
-    db::Recordset origins = gMainConnection->query(
-        "SELECT DISTINCT Origin FROM RunsheetDetails WHERE ConsignmentNo = ? AND RunsheetPrintStatus = 1 "
-        "ORDER BY Origin",
-        {consignment});
+    const std::optional<long long> entered = EnteredNumber(*this, txtConsignMentNo);
+    if (!entered) return;
+    const long long consignment = *entered;
+    db::Recordset origins = PrintedOrigins(consignment);
     cboOrigin.clear();
     if (!origins.eof()) {
         for (; !origins.eof(); origins.moveNext()) cboOrigin.addItem(origins["Origin"].asText());
@@ -290,7 +239,7 @@ void frmRunQuery::FillLoadEntryGrid(long long consignment, const std::string& fr
     std::string statusCode;
     for (; !lines.eof(); lines.moveNext()) {
         const db::Value& runsheetNo = lines["RunsheetNo"];
-        loads.add({Format(lines["RunsheetDate"], "dd-MM-yy") + " -" + Format(lines["RunsheetDate"], "dddd"),
+        loads.add({DateText(lines["RunsheetDate"], "dd-MM-yy") + " -" + DateText(lines["RunsheetDate"], "dddd"),
                    runsheetNo.isNull() ? "0" : runsheetNo.asText(), lines["SerialNo"].asText(),
                    GetAreaName(lines["AreaCode"].asText()), lines["StaffCode"].asText(), lines["RunsheetMode"].asText(),
                    lines["LoadDetails"].asText()});
@@ -301,7 +250,7 @@ void frmRunQuery::FillLoadEntryGrid(long long consignment, const std::string& fr
         }
         db::Recordset header = gMainConnection->query("SELECT StaffName FROM tab_ReturnPODMaster WHERE RSNo = ?",
                                                       {lines["DRSNo"]});
-        returns.add({Format(lines["ReturnPODDate"], "dd-MM-yy") + "-" + Format(lines["ReturnPODDate"], "dddd"),
+        returns.add({DateText(lines["ReturnPODDate"], "dd-MM-yy") + "-" + DateText(lines["ReturnPODDate"], "dddd"),
                      lines["Origin"].asText(), lines["ConsignmentNo"].asText(), lines["DRSNo"].asText(),
                      lines["AreaName"].asText(), branch, header.eof() ? "" : header["StaffName"].asText(),
                      lines["ReasonCode"].asText()});
@@ -326,7 +275,7 @@ void frmRunQuery::FillIncomingManifestGrid(long long consignment, const std::opt
         sql += " ORDER BY ManifestDate, ManifestNo, SerialNo";
         for (db::Recordset found = gMainConnection->query(sql, params); !found.eof(); found.moveNext()) {
             const db::Value& date = found["ManifestDate"];
-            rows.add({document ? Format(date, "dd-MM-yy") + "-" + Format(date, "dddd") : Format(date, "dd-MMM-yyyy"),
+            rows.add({document ? DateText(date, "dd-MM-yy") + "-" + DateText(date, "dddd") : DateText(date, "dd-MMM-yyyy"),
                       found["Destination"].asText(), found["ManifestNo"].asText(), found["Origin"].asText(),
                       found["ConsignmentNo"].asText(), found["Status"].asText(), found["Remarks"].asText()});
         }
@@ -334,10 +283,7 @@ void frmRunQuery::FillIncomingManifestGrid(long long consignment, const std::opt
 }
 
 void frmRunQuery::FillNonDeliveryGrid(long long consignment, const std::string& from) {
-    std::string cityName;
-    if (std::optional<db::Recordset> city = nondelivery::gMaster().GetRecordInfo("CityMaster", "", "CityCode", from);
-        city && !city->eof())
-        cityName = (*city)["CityName"].asText();
+    const std::string cityName = CityNameOf(from);
     db::Recordset actions = gMainConnection->query(
         "SELECT * FROM tab_NonDelivery WHERE ConsignNo = ? AND Destination = ? ORDER BY NDDate, ReferenceNo",
         {consignment, cityName});
@@ -345,17 +291,9 @@ void frmRunQuery::FillNonDeliveryGrid(long long consignment, const std::string& 
     FormatNonDeliveryGrid();
     GridRows rows(msgDeliveryDetails);
     for (; !actions.eof(); actions.moveNext()) {
-        const std::string status = actions["Status"].asText();
-        std::string type = status;
-        if (status == "Remainder")
-            type += actions["RemainderNo"].isNull() ? " " : " Remainder No. " + actions["RemainderNo"].asText();
-        std::string reason;
-        if (status == "Misroute")
-            reason = actions["FDestination"].isNull() ? "" : "F-Destination To " + actions["FDestination"].asText();
-        else if (!actions["ReasonCode"].isNull())
-            reason = ReasonName(actions["ReasonCode"].asText());
-        rows.add({Format(actions["NDDate"], "dd-MMM-yyyy"), type, reason, Joined(actions, "ToAddr"),
-                  Joined(actions, "FromAddr")});
+        ActionCells cells = ActionCellsOf(actions);
+        rows.add({DateText(actions["NDDate"], "dd-MMM-yyyy"), std::move(cells.type), std::move(cells.reason),
+                  std::move(cells.to), std::move(cells.from)});
     }
     msgDeliveryDetails.setFocus();
 }
@@ -369,7 +307,7 @@ void frmRunQuery::LoadRunsheetDates(long long consignment, const std::string& fr
     dates_.clear();
     if (dates.eof()) return;
     for (; !dates.eof(); dates.moveNext()) {
-        cboRSDate.addItem(Format(dates["RunsheetDate"], "dd-MMM-yyyy"));
+        cboRSDate.addItem(DateText(dates["RunsheetDate"], "dd-MMM-yyyy"));
         dates_.push_back(DateOf(dates["RunsheetDate"]));
     }
     cboRSDate.setListIndex(0);

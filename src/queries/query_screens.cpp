@@ -2,21 +2,32 @@
 
 #include <memory>
 
+#include "queries/frm_consign_wise_grid_query.h"
+#include "queries/frm_consign_wise_query.h"
 #include "queries/frm_manifest_query.h"
+#include "queries/frm_nd_search.h"
 #include "queries/frm_run_query.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::queries {
 
-void RegisterQueryScreens() {
-    shell::ScreenRegistry::Register("frmRunQuery", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return std::make_unique<frmRunQuery>(context.app, context.printers, context.programFolder);
+namespace {
+
+template <class Screen>
+void Register(const char* formName) {
+    shell::ScreenRegistry::Register(formName, [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<Screen>(context.app, context.printers, context.programFolder);
     });
-    shell::ScreenRegistry::Register("frmManifestQuery",
-                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-                                        return std::make_unique<frmManifestQuery>(context.app, context.printers,
-                                                                                  context.programFolder);
-                                    });
+}
+
+} // namespace
+
+void RegisterQueryScreens() {
+    Register<frmRunQuery>("frmRunQuery");
+    Register<frmManifestQuery>("frmManifestQuery");
+    Register<frmConsignWiseGridQuery>("frmConsignWiseGridQuery");
+    Register<frmConsignWiseQuery>("frmConsignWiseQuery");
+    Register<frmNDSearch>("frmNDSearch");
 }
 
 } // namespace despatchly::queries
