@@ -107,7 +107,7 @@ printing::TextPrintErrors printErrors() {
 
 frmMisMatchIncMFRetPod::frmMisMatchIncMFRetPod(ui::Application& app, gfx::Printers& printers,
                                                std::filesystem::path programFolder)
-    : PodReportScreen(app, printers, std::move(programFolder), "frmMisMatchIncMFRetPod"),
+    : MismatchScreen(app, printers, std::move(programFolder), "frmMisMatchIncMFRetPod"),
       cmdPrint(add<ui::CommandButton>("cmdPrint")),
       lblMismatch(add<ui::Label>("lblMismatch")),
       dtpMismatchDate(add<ui::DatePicker>("dtpMismatchDate")),
@@ -254,24 +254,7 @@ bool frmMisMatchIncMFRetPod::printLines(TextPrint& out, printing::ReportPages& p
 }
 
 void frmMisMatchIncMFRetPod::PrnHeader(TextPrint& out, std::int64_t pageNo) {
-    PageTop top;
-    top.blankLines = 2;
-    top.signedPage = true;
-    PrintPageTop(out, pageNo, top);
-    out.gap(kGap);
-    out.useTitleFont();
-    out.setBold(true);
-    out.print();
-    out.print({Blanks(6), mode_->title});
-    out.print();
-    out.print();
-    out.setBold(false);
-    out.useNormalFont();
-    out.print({"Date : ", DateText(dateOf(dtpMismatchDate), "dd-MMM-yyyy")});
-    const std::string rule = printing::Rule(kRuleLength);
-    out.print({rule});
-    out.print({mode_->captions});
-    out.print({rule});
+    PrintDayMismatchHeader(out, pageNo, mode_->title, dateOf(dtpMismatchDate), mode_->captions);
 }
 
 } // namespace despatchly::reports
