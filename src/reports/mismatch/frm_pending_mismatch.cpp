@@ -203,8 +203,9 @@ void frmPendingMismatch::print() {
 bool frmPendingMismatch::printRows(TextPrint& out, printing::ReportPages& pages, db::Recordset rows) {
     std::int64_t running = 0;
     for (; !rows.eof(); rows.moveNext()) {
+        // No step between the lines: 55 of them stand on the six-inch sheet
+        // only close together.
         const std::string number = std::to_string(++running);
-        out.gap(kGap);
         out.print({RightField(number, std::max<int>(6, static_cast<int>(number.size()))) + Blanks(1) +
                    LeftField(rows["Origin"].asText(), 10) + Blanks(1) + LeftField(rows["ConsignmentNo"].asText(), 14) +
                    Blanks(1) + LeftField(rows["BranchCode"].asText(), 11) + Blanks(1) +
