@@ -19,7 +19,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,15 +53,33 @@ void fillManifest(db::Connection& c, int lines, long long runsheetLines) {
               {lines, db::DateTime::date(2025, 1, 30), runsheetLines, lines});
 }
 
-constexpr const char* kManifestLines =
-    "SELECT ManifestDate, ManifestNo, Origin, ConsignmentNo, Weight, NOOFPCS, Remarks, Status, EntryTime, "
-    "'DOC' AS IMF_TYPE, BranchCode, SerialNo FROM Run_Manifest WHERE ManifestDate = '2025-01-30' "
-    "UNION ALL "
-    "SELECT ManifestDate, ManifestNo, Origin, ConsignmentNo, Weight, NOOFPCS, Remarks, Status, EntryTime, "
-    "'HOTC' AS IMF_TYPE, BranchCode, SerialNo FROM Run_HOTCManifest WHERE ManifestDate = '2025-01-30' "
-    "ORDER BY ManifestDate, ManifestNo, Origin, ConsignmentNo";
-constexpr const char* kRunsheetKeys = "SELECT DISTINCT Origin, ConsignmentNo FROM RunsheetDetails "
-                                      "WHERE RunsheetDate >= '2025-01-01' AND RunsheetDate <= '2025-02-28'";
+// The screen's statements: the day's lines missing from January's run
+// sheets of the range, then February asked about the numbers left, 500 at a
+// time.
+const std::string kMissing =
+    " AND NOT EXISTS (SELECT 1 FROM RunsheetDetails c WHERE c.ConsignmentNo = m.ConsignmentNo AND c.Origin = m.Origin "
+    "AND c.RunsheetDate >= '2025-01-01' AND c.RunsheetDate <= '2025-02-28')";
+const std::string kColumns = "SELECT m.ManifestDate, m.ManifestNo, m.Origin, m.ConsignmentNo, m.Weight, m.NOOFPCS, "
+                             "m.Remarks, m.Status, m.EntryTime, ";
+const std::string kManifestLines =
+    kColumns + "'DOC' AS IMF_TYPE, m.BranchCode, m.SerialNo FROM Run_Manifest m WHERE m.ManifestDate = '2025-01-30'" +
+    kMissing + " UNION ALL " + kColumns +
+    "'HOTC' AS IMF_TYPE, m.BranchCode, m.SerialNo FROM Run_HOTCManifest m WHERE m.ManifestDate = '2025-01-30'" +
+    kMissing + " ORDER BY 1, 2, 3, 4";
+
+// February asked about the even lines' numbers and about those of the odd
+// lines January lacks, as the screen asks: `numbers` of them, 500 a statement.
+std::vector<std::string> FebruaryQuestions(const std::vector<long long>& numbers) {
+    std::vector<std::string> statements;
+    for (std::size_t first = 0; first < numbers.size(); first += 500) {
+        std::string sql = "SELECT DISTINCT Origin, ConsignmentNo FROM RunsheetDetails WHERE RunsheetDate >= "
+                          "'2025-01-01' AND RunsheetDate <= '2025-02-28' AND ConsignmentNo IN (";
+        for (std::size_t i = first; i < std::min(numbers.size(), first + 500); ++i)
+            sql += (i == first ? "" : ", ") + std::to_string(numbers[i]);
+        statements.push_back(sql + ")");
+    }
+    return statements;
+}
 
 } // namespace
 
@@ -87,13 +107,17 @@ int main(int argc, char** argv) {
                     fillRunsheets(*station.station.openMonth("ZNPFEB25"), 2, 28, lines / 2, lines / 2);
                     fillManifest(*common::gMainConnection, manifest, lines);
                 }));
+    // The numbers the screen asks February about: those January lacks.
+    std::vector<long long> left;
+    for (db::Recordset rows = common::gMainConnection->query(kManifestLines); !rows.eof(); rows.moveNext())
+        left.push_back(rows["ConsignmentNo"].asInteger());
+    const std::vector<std::string> questions = FebruaryQuestions(left);
     const auto raw = [&] {
         const auto january = bench::OpenRawEngine(station.station);
         const auto february = bench::OpenRawEngine(station.station, "ZNPFEB25");
         return bench::TimedSeconds([&] {
             january->run(kManifestLines);
-            january->run(kRunsheetKeys);
-            february->run(kRunsheetKeys);
+            for (const std::string& question : questions) february->run(question);
         });
     };
     raw();  // warm both caches alike

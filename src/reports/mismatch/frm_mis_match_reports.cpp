@@ -30,27 +30,46 @@ constexpr int kPageLines = 39;
 constexpr int kRuleLength = 65;
 constexpr double kGap = 60;
 
-// Both incoming manifests' lines of a date, in the order the report lists them.
-constexpr const char* kManifestLines =
-    "SELECT ManifestDate, ManifestNo, Origin, ConsignmentNo, Weight, NOOFPCS, Remarks, Status, EntryTime, "
-    "'DOC' AS IMF_TYPE, BranchCode, SerialNo FROM Run_Manifest WHERE ManifestDate = ? "
-    "UNION ALL "
-    "SELECT ManifestDate, ManifestNo, Origin, ConsignmentNo, Weight, NOOFPCS, Remarks, Status, EntryTime, "
-    "'HOTC' AS IMF_TYPE, BranchCode, SerialNo FROM Run_HOTCManifest WHERE ManifestDate = ? "
-    "ORDER BY ManifestDate, ManifestNo, Origin, ConsignmentNo";
+// A register a manifest line is looked for in: its table and date column.
+struct Compared {
+    const char* table;
+    const char* date;
+};
+constexpr Compared kRunsheets{"RunsheetDetails", "RunsheetDate"};
+constexpr Compared kLocalManifests{"Run_LocalManifest", "ManifestDate"};
+
+// Both incoming manifests' lines of a date (first parameter) whose
+// consignment the register lacks in this database between two dates (the
+// second and third), in the order the report lists them.
+std::string ManifestLinesMissing(const Compared& compared) {
+    const std::string missing = std::string(" AND NOT EXISTS (SELECT 1 FROM ") + compared.table +
+                                " c WHERE c.ConsignmentNo = m.ConsignmentNo AND c.Origin = m.Origin AND c." +
+                                compared.date + " >= ? AND c." + compared.date + " <= ?)";
+    const std::string columns =
+        "SELECT m.ManifestDate, m.ManifestNo, m.Origin, m.ConsignmentNo, m.Weight, m.NOOFPCS, m.Remarks, m.Status, "
+        "m.EntryTime, ";
+    return columns + "'DOC' AS IMF_TYPE, m.BranchCode, m.SerialNo FROM Run_Manifest m WHERE m.ManifestDate = ?" +
+           missing + " UNION ALL " + columns +
+           "'HOTC' AS IMF_TYPE, m.BranchCode, m.SerialNo FROM Run_HOTCManifest m WHERE m.ManifestDate = ?" + missing +
+           " ORDER BY 1, 2, 3, 4";
+}
 constexpr std::size_t kShownColumns = 11;
+
+// The consignments among `count` numbers that the register holds between
+// two dates.
+std::string ConsignmentsAmong(const Compared& compared, std::size_t count) {
+    std::string sql = std::string("SELECT DISTINCT Origin, ConsignmentNo FROM ") + compared.table + " WHERE " +
+                      compared.date + " >= ? AND " + compared.date + " <= ? AND ConsignmentNo IN (?";
+    for (std::size_t i = 1; i < count; ++i) sql += ", ?";
+    return sql + ")";
+}
+// Numbers asked about in one statement.
+constexpr std::size_t kNumbersAStatement = 500;
 
 // The origins of both manifests of a date.
 constexpr const char* kImfOrigins =
     "SELECT Origin FROM Run_Manifest WHERE ManifestDate = ? "
     "UNION SELECT Origin FROM Run_HOTCManifest WHERE ManifestDate = ? ORDER BY Origin";
-
-// The consignments of the registers a manifest line is looked for in, over
-// a period.
-constexpr const char* kRunsheetKeys =
-    "SELECT DISTINCT Origin, ConsignmentNo FROM RunsheetDetails WHERE RunsheetDate >= ? AND RunsheetDate <= ?";
-constexpr const char* kLocalManifestKeys =
-    "SELECT DISTINCT Origin, ConsignmentNo FROM Run_LocalManifest WHERE ManifestDate >= ? AND ManifestDate <= ?";
 
 constexpr const char* kMisroutes = "SELECT DISTINCT ConsignmentNo FROM tbl_Incoming_Misroute_Entry";
 
@@ -252,42 +271,60 @@ std::optional<frmMisMatchReports::Found> frmMisMatchReports::manifestLinesMissin
     const db::DateTime imf = dateOf(dtpMismatchDate);
     const db::DateTime from = dateOf(dtpFromDate);
     const db::DateTime to = dateOf(dtpToDate);
+    const Compared& compared = optRS.value() ? kRunsheets : kLocalManifests;
     MonthDatabases months;
     db::Connection* imfMonth = months.of(imf);
-    std::unordered_set<std::string> compared;
-    const char* keys = optRS.value() ? kRunsheetKeys : kLocalManifestKeys;
+    // The other months of the range, each database opened before anything
+    // is read, so that a missing one stops the report at once.
+    std::vector<db::Connection*> others;
     for (year_month month = MonthOf(from); imfMonth && month <= MonthOf(to); month += std::chrono::months{1}) {
+        if (month == MonthOf(imf)) continue;
         db::Connection* database = months.of(FirstOf(month));
-        if (!database) {
-            imfMonth = nullptr;
-            break;
-        }
-        for (db::Recordset rows = database->query(keys, {from, to}); !rows.eof(); rows.moveNext())
-            compared.insert(KeyOf(rows.field(std::size_t{0}), rows.field(std::size_t{1})));
+        if (!database) imfMonth = nullptr;
+        others.push_back(database);
     }
     if (!imfMonth) {
         tellNoRows("The monthly database " + months.missing() + " does not exist: the report cannot be made.");
         return std::nullopt;
     }
+    // The lines the IMF date's own month lacks, the comparison made there.
+    const db::Recordset lines = imfMonth->query(ManifestLinesMissing(compared), {imf, from, to, imf, from, to});
+    const std::string origin = ui::asciiUpper(Trim(cboOrigin.text()));
+    std::vector<const std::vector<db::Value>*> candidates;
+    std::vector<db::Value> numbers;
+    std::unordered_set<std::string> asked;
+    for (const std::vector<db::Value>& line : lines.rows()) {
+        if (!origin.empty() && ui::asciiUpper(Trim(line[2].asText())) != origin) continue;
+        candidates.push_back(&line);
+        if (asked.insert(line[3].asText()).second) numbers.push_back(line[3]);
+    }
+    // The other months are asked about these consignments only.
+    std::unordered_set<std::string> elsewhere;
+    for (db::Connection* database : others)
+        for (std::size_t first = 0; first < numbers.size(); first += kNumbersAStatement) {
+            const std::size_t count = std::min(kNumbersAStatement, numbers.size() - first);
+            db::Params params{from, to};
+            params.insert(params.end(), numbers.begin() + static_cast<std::ptrdiff_t>(first),
+                          numbers.begin() + static_cast<std::ptrdiff_t>(first + count));
+            for (db::Recordset rows = database->query(ConsignmentsAmong(compared, count), params); !rows.eof();
+                 rows.moveNext())
+                elsewhere.insert(KeyOf(rows.field(std::size_t{0}), rows.field(std::size_t{1})));
+        }
     std::unordered_set<std::string> misroutes;
     if (chkMisroute.checked())
         for (db::Recordset rows = imfMonth->query(kMisroutes); !rows.eof(); rows.moveNext())
             misroutes.insert(ui::asciiUpper(Trim(rows.field(std::size_t{0}).asText())));
-    const std::string origin = ui::asciiUpper(Trim(cboOrigin.text()));
-    const db::Recordset lines = imfMonth->query(kManifestLines, {imf, imf});
     std::vector<std::string> columns;
     for (std::size_t c = 0; c < kShownColumns; ++c) columns.push_back(lines.fieldName(c));
     Found found;
     std::vector<std::vector<db::Value>> shown;
-    for (const std::vector<db::Value>& line : lines.rows()) {
-        const db::Value& lineOrigin = line[2];
-        if (!origin.empty() && ui::asciiUpper(Trim(lineOrigin.asText())) != origin) continue;
-        const std::string key = KeyOf(lineOrigin, line[3]);
-        if (compared.contains(key) || misroutes.contains(WithoutSpaces(key))) continue;
-        std::vector<db::Value> row(line.begin(), line.begin() + kShownColumns);
-        row[0] = db::Value(DateText(line[0], "yyyy-MM-dd"));
+    for (const std::vector<db::Value>* line : candidates) {
+        const std::string key = KeyOf((*line)[2], (*line)[3]);
+        if (elsewhere.contains(key) || misroutes.contains(WithoutSpaces(key))) continue;
+        std::vector<db::Value> row(line->begin(), line->begin() + kShownColumns);
+        row[0] = db::Value(DateText((*line)[0], "yyyy-MM-dd"));
         shown.push_back(std::move(row));
-        found.printed.push_back({line[1].asText(), line[3].asText(), line[11].asText(), lineOrigin.asText()});
+        found.printed.push_back({(*line)[1].asText(), (*line)[3].asText(), (*line)[11].asText(), (*line)[2].asText()});
     }
     found.rows = db::Recordset(std::move(columns), std::move(shown));
     return found;
