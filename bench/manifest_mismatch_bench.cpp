@@ -67,8 +67,8 @@ const std::string kManifestLines =
     "'HOTC' AS IMF_TYPE, m.BranchCode, m.SerialNo FROM Run_HOTCManifest m WHERE m.ManifestDate = '2025-01-30'" +
     kMissing + " ORDER BY 1, 2, 3, 4";
 
-// February asked about the even lines' numbers and about those of the odd
-// lines January lacks, as the screen asks: `numbers` of them, 500 a statement.
+// February asked about the numbers January lacks, 500 a statement, as the
+// screen asks.
 std::vector<std::string> FebruaryQuestions(const std::vector<long long>& numbers) {
     std::vector<std::string> statements;
     for (std::size_t first = 0; first < numbers.size(); first += 500) {

@@ -115,8 +115,8 @@ year_month MonthOf(const db::DateTime& day) {
     return year{day.year} / month{static_cast<unsigned>(day.month)};
 }
 
-// A number in a right-aligned field, widened rather than cut.
-std::string NumberField(const std::string& digits, int width) {
+// A stored number's text right-aligned in a field, widened rather than cut.
+std::string WholeField(const std::string& digits, int width) {
     return RightField(digits, std::max(width, static_cast<int>(digits.size())));
 }
 
@@ -404,8 +404,8 @@ bool frmMisMatchReports::printLines(TextPrint& out, printing::ReportPages& pages
     out.print();
     std::int64_t running = 0;
     for (const PrintedLine& line : shownLines_) {
-        out.print({NumberField(std::to_string(++running), 3) + Blanks(5) + LeftField(line.number, 10) + Blanks(3) +
-                   LeftField(line.consignment, 14) + Blanks(2) + NumberField(line.serial, 3) + Blanks(6) +
+        out.print({printing::NumberField(++running, 3) + Blanks(5) + LeftField(line.number, 10) + Blanks(3) +
+                   LeftField(line.consignment, 14) + Blanks(2) + WholeField(line.serial, 3) + Blanks(6) +
                    LeftField(line.origin, 10)});
         out.gap(kGap);
         pages.afterLine();

@@ -9,6 +9,7 @@
 // exported to a workbook and printed 39 lines a page on paper form "VKM3".
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "reports/mismatch/frm_pending_mismatch.h"
 
-#include <algorithm>
 #include <array>
 
 #include "common/shared_state.h"
@@ -14,7 +13,6 @@ namespace despatchly::reports {
 using namespace common;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
 using printing::TextPrint;
 
 namespace {
@@ -205,8 +203,7 @@ bool frmPendingMismatch::printRows(TextPrint& out, printing::ReportPages& pages,
     for (; !rows.eof(); rows.moveNext()) {
         // No step between the lines: 55 of them stand on the six-inch sheet
         // only close together.
-        const std::string number = std::to_string(++running);
-        out.print({RightField(number, std::max<int>(6, static_cast<int>(number.size()))) + Blanks(1) +
+        out.print({printing::NumberField(++running, 6) + Blanks(1) +
                    LeftField(rows["Origin"].asText(), 10) + Blanks(1) + LeftField(rows["ConsignmentNo"].asText(), 14) +
                    Blanks(1) + LeftField(rows["BranchCode"].asText(), 11) + Blanks(1) +
                    LeftField(rows["Remarks"].asText(), 20)});

@@ -7,6 +7,7 @@
 // grid and printed 55 lines a page on paper form "VKM2".
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "reports/pod/pod_report_screen.h"

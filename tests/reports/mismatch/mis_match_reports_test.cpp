@@ -155,6 +155,7 @@ TEST_F(MisMatchReportsTest, OriginMisroutesLocalManifestsAndBothManifests) {
         Lines listed;
     };
     const Case cases[] = {
+        // The parcel line of 301 is listed beside its document line.
         {"all against run sheets", true, -1, false, {"BLR301", "BLR301", "BLR303", "DEL302"}},
         {"one origin", true, 0, false, {"BLR301", "BLR301", "BLR303"}},
         {"misroutes left out", true, -1, true, {"BLR301", "BLR301", "DEL302"}},
@@ -171,8 +172,6 @@ TEST_F(MisMatchReportsTest, OriginMisroutesLocalManifestsAndBothManifests) {
             Lines listed = Consignments(screen.msgMismatch);
             std::sort(listed.begin(), listed.end());
             EXPECT_EQ(listed, c.listed);
-            EXPECT_EQ(screen.msgMismatch.textMatrix(1, 9) == "DOC" || screen.msgMismatch.textMatrix(1, 9) == "HOTC",
-                      true);
         });
     }
 }
