@@ -120,6 +120,27 @@ TEST_F(MisMatchReportsTest, EveryMonthOfTheRangeIsReadAndOnlyTheConsignmentOnNoR
     });
 }
 
+TEST_F(MisMatchReportsTest, AnotherMonthsManifestDateReadsItsOriginsAndMisroutesInItsOwnMonth) {
+    station.createMonth("ZNPFEB25");
+    auto february = station.openMonth("ZNPFEB25");
+    const local_days imf = Day(2025, 2, 3);
+    for (long long number : {111, 112})
+        february->execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, "
+                          "SerialNo) VALUES (?, 7, 'MAA', 'PNQ', ?, ?)",
+                          {testing::DateOf(imf), number, number});
+    february->execute("INSERT INTO tbl_Incoming_Misroute_Entry (Imf_Date, ConsignmentNo) VALUES (?, 'PNQ112')",
+                      {testing::DateOf(imf)});
+    manifestLine(Day(2025, 1, 3), {.origin = "BLR", .consignment = 113});  // the working month's
+    open(kManifestItem, [&](frmMisMatchReports& screen) {
+        choose(screen, imf, imf, imf);
+        ASSERT_EQ(screen.cboOrigin.listCount(), 1);
+        EXPECT_EQ(screen.cboOrigin.list(0), "PNQ");
+        screen.chkMisroute.setChecked(true);
+        driver.click("cmdShow");
+        EXPECT_EQ(Consignments(screen.msgMismatch), Lines{"PNQ111"});
+    });
+}
+
 TEST_F(MisMatchReportsTest, AMonthOfTheRangeWithoutADatabaseIsNamedAndNothingIsListed) {
     station.createMonth("ZNPMAR25");
     const local_days imf = Day(2025, 1, 30);

@@ -33,6 +33,8 @@ const Screen kNonDelivery{"mnu_PendingNonDelMisMatch_Report", "frmPendNDMismatch
 const std::string kRule = "  " + std::string(82, '-');
 const char* const kCaptions = "  Sl. No Origin     Con. No        Branch Code Remarks";
 
+local_days Day(int y, unsigned m, unsigned d) { return local_days{year{y} / month{m} / day{d}}; }
+
 class PendingMismatchTest : public ::testing::Test, public MismatchStation {
 protected:
     void open(const Screen& screen, const std::function<void(frmPendingMismatch&)>& script) {
@@ -190,6 +192,21 @@ TEST_F(PendingMismatchTest, TheNonDeliveryPrintCarriesItsTitleAndNoDate) {
     EXPECT_NE(sheets[0][7].find("NON DELIVERY MISMATCH REPORT"), std::string::npos) << sheets[0][7];
     for (const std::string& line : sheets[0]) EXPECT_EQ(line.find("Jan-2025"), std::string::npos) << line;
     EXPECT_EQ(sheets[0][8], kRule);
+}
+
+TEST_F(PendingMismatchTest, AtTheMainOfficeADateOutsideTheWorkingMonthTakesTodaysDayInIt) {
+    gMainOffice = true;
+    for (const Screen& which : {kRunsheets, kNonDelivery}) {
+        SCOPED_TRACE(which.form);
+        open(which, [&](frmPendingMismatch& screen) {
+            driver.focus("dtpFromDate");
+            screen.dtpFromDate.setValue(At(Day(2025, 3, 31)));
+            driver.press(ui::key::Return);
+            EXPECT_EQ(screen.dtpFromDate.value(), At(Today()));
+            EXPECT_EQ(driver.focusedName(), "dtpFromDate");
+            EXPECT_FALSE(screen.cmdShow.enabled());
+        });
+    }
 }
 
 TEST_F(PendingMismatchTest, OnThePdfPrinterTheFieldsStandInLine) {
