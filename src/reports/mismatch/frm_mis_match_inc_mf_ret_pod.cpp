@@ -6,7 +6,6 @@
 
 #include "common/shared_state.h"
 #include "platform/ui/keys.h"
-#include "reports/mismatch/mismatch_print_errors.h"
 
 namespace despatchly::reports {
 
@@ -17,11 +16,6 @@ using printing::RightField;
 using printing::TextPrint;
 
 namespace {
-
-constexpr const char* kPaperForm = "VKM3";
-constexpr int kPageLines = 39;
-constexpr int kRuleLength = 65;
-constexpr double kGap = 60;
 
 // A field of the printed line: its column, width, alignment and the blanks
 // after it.
@@ -96,11 +90,6 @@ const Mode* ModeOf(const std::string& kind) {
     for (const Mode& mode : kModes)
         if (mode.kind == kind) return &mode;
     return nullptr;
-}
-
-printing::TextPrintErrors printErrors() {
-    return MismatchPrintErrors({"Printer Not Connected Contact ur Administrator", ui::MsgIcon::Information, "",
-                                ui::MsgIcon::Critical, 8});
 }
 
 } // namespace
@@ -223,10 +212,10 @@ void frmMisMatchIncMFRetPod::print() {
         return;
     }
     const bool printed = PrintReport(
-        kPaperForm, kPageLines, printing::Rule(kRuleLength),
+        kDayMismatchForm, kDayMismatchLines, printing::Rule(kDayMismatchRule),
         [this](TextPrint& out, std::int16_t pageNo) { PrnHeader(out, pageNo); },
         [&](TextPrint& out, printing::ReportPages& pages) { return printLines(out, pages, std::move(*rows)); },
-        printErrors(), {});
+        DayMismatchPrintErrors(), {});
     if (printed) dtpMismatchDate.setFocus();
 }
 
@@ -244,10 +233,10 @@ bool frmMisMatchIncMFRetPod::printLines(TextPrint& out, printing::ReportPages& p
                     Blanks(field.blanksAfter);
         }
         out.print({line});
-        out.gap(kGap);
+        out.gap(kDayMismatchGap);
         pages.afterLine();
     }
-    out.print({printing::Rule(kRuleLength)});
+    out.print({printing::Rule(kDayMismatchRule)});
     if (mode_->printOutTime) PrintTimeLine(out);
     out.endDoc();
     return true;

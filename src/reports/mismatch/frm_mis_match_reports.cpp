@@ -10,7 +10,6 @@
 #include "common/text_fields.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
-#include "reports/mismatch/mismatch_print_errors.h"
 #include "reports/mismatch/month_databases.h"
 #include "shell/server_values.h"
 
@@ -25,10 +24,6 @@ using printing::TextPrint;
 
 namespace {
 
-constexpr const char* kPaperForm = "VKM3";
-constexpr int kPageLines = 39;
-constexpr int kRuleLength = 65;
-constexpr double kGap = 60;
 
 // A register a manifest line is looked for in: its table and date column.
 struct Compared {
@@ -118,11 +113,6 @@ year_month MonthOf(const db::DateTime& day) {
 // A stored number's text right-aligned in a field, widened rather than cut.
 std::string WholeField(const std::string& digits, int width) {
     return RightField(digits, std::max(width, static_cast<int>(digits.size())));
-}
-
-printing::TextPrintErrors printErrors() {
-    return MismatchPrintErrors({"Printer Not Connected Contact ur Administrator", ui::MsgIcon::Information, "",
-                                ui::MsgIcon::Critical, 8});
 }
 
 } // namespace
@@ -394,9 +384,9 @@ void frmMisMatchReports::print() {
         return;
     }
     const bool printed = PrintReport(
-        kPaperForm, kPageLines, printing::Rule(kRuleLength),
+        kDayMismatchForm, kDayMismatchLines, printing::Rule(kDayMismatchRule),
         [this](TextPrint& out, std::int16_t pageNo) { PrnHeader(out, pageNo); },
-        [this](TextPrint& out, printing::ReportPages& pages) { return printLines(out, pages); }, printErrors(), {});
+        [this](TextPrint& out, printing::ReportPages& pages) { return printLines(out, pages); }, DayMismatchPrintErrors(), {});
     if (printed) dtpMismatchDate.setFocus();
 }
 
@@ -407,10 +397,10 @@ bool frmMisMatchReports::printLines(TextPrint& out, printing::ReportPages& pages
         out.print({printing::NumberField(++running, 3) + Blanks(5) + LeftField(line.number, 10) + Blanks(3) +
                    LeftField(line.consignment, 14) + Blanks(2) + WholeField(line.serial, 3) + Blanks(6) +
                    LeftField(line.origin, 10)});
-        out.gap(kGap);
+        out.gap(kDayMismatchGap);
         pages.afterLine();
     }
-    out.print({printing::Rule(kRuleLength)});
+    out.print({printing::Rule(kDayMismatchRule)});
     if (!runsheetMode()) PrintTimeLine(out);
     out.endDoc();
     return true;

@@ -1,15 +1,15 @@
 #include "reports/mismatch/mismatch_screen.h"
 
+#include "reports/mismatch/mismatch_print_errors.h"
+
 namespace despatchly::reports {
 
 using printing::Blanks;
 
-namespace {
-
-constexpr int kRuleLength = 65;
-constexpr double kGap = 60;
-
-} // namespace
+printing::TextPrintErrors MismatchScreen::DayMismatchPrintErrors() {
+    return MismatchPrintErrors({"Printer Not Connected Contact ur Administrator", ui::MsgIcon::Information, "",
+                                ui::MsgIcon::Critical, 8});
+}
 
 void MismatchScreen::PrintDayMismatchHeader(printing::TextPrint& out, std::int64_t pageNo, const std::string& title,
                                             const db::DateTime& day, const std::string& captions) {
@@ -17,7 +17,7 @@ void MismatchScreen::PrintDayMismatchHeader(printing::TextPrint& out, std::int64
     top.blankLines = 2;
     top.signedPage = true;
     PrintPageTop(out, pageNo, top);
-    out.gap(kGap);
+    out.gap(kDayMismatchGap);
     out.useTitleFont();
     out.setBold(true);
     out.print();
@@ -27,7 +27,7 @@ void MismatchScreen::PrintDayMismatchHeader(printing::TextPrint& out, std::int64
     out.setBold(false);
     out.useNormalFont();
     out.print({"Date : ", DateText(day, "dd-MMM-yyyy")});
-    const std::string rule = printing::Rule(kRuleLength);
+    const std::string rule = printing::Rule(kDayMismatchRule);
     out.print({rule});
     out.print({captions});
     out.print({rule});

@@ -269,7 +269,9 @@ TEST_F(MisMatchReportsTest, ThePrintListsTheShownRowsThirtyNineAPage) {
         const Lines second(sheets[1].begin(), sheets[1].begin() + 16);
         EXPECT_EQ(second, header(2, "Manifest Mismatch Report", kCaptions));
         EXPECT_EQ(sheets[1].size(), 16u + (count - 39) + 2);
-        if (count == 40) EXPECT_EQ(sheets[1][16].substr(0, 6), "   40 ");
+        if (count == 40) {
+            EXPECT_EQ(sheets[1][16].substr(0, 6), "   40 ");
+        }
         EXPECT_EQ(sheets[1][sheets[1].size() - 2], kRule);
         EXPECT_EQ(sheets[1].back(), "  Print Out Time :  14-01-2025 10:00:00");
         for (const Lines& sheet : sheets)

@@ -179,7 +179,9 @@ TEST_F(PendingMismatchTest, FiftyFiveAPageTheRunningNumberGoingOn) {
         EXPECT_EQ(sheets[0].back(), kRule);
         EXPECT_EQ(sheets[1][1], "  " + std::string(60, ' ') + "Page No:   2");
         EXPECT_EQ(sheets[1].size(), 11u + (count - 55) + 2);
-        if (count == 56) EXPECT_EQ(sheets[1][11], "      56 BLR        90056          B01");
+        if (count == 56) {
+            EXPECT_EQ(sheets[1][11], "      56 BLR        90056          B01");
+        }
         EXPECT_EQ(sheets[1].back(), "  Print Out Time :  14-01-2025 10:00:00");
     }
 }
