@@ -386,7 +386,8 @@ void frmMisMatchReports::print() {
     const bool printed = PrintReport(
         kDayMismatchForm, kDayMismatchLines, printing::Rule(kDayMismatchRule),
         [this](TextPrint& out, std::int16_t pageNo) { PrnHeader(out, pageNo); },
-        [this](TextPrint& out, printing::ReportPages& pages) { return printLines(out, pages); }, DayMismatchPrintErrors(), {});
+        [this](TextPrint& out, printing::ReportPages& pages) { return printLines(out, pages); },
+        DayMismatchPrintErrors(), {});
     if (printed) dtpMismatchDate.setFocus();
 }
 

@@ -29,9 +29,11 @@ void RegisterLocalMismatch(const char* formName, const frmLocalMismatch::Report&
 }
 
 void RegisterPendingMismatch(const frmPendingMismatch::Report& report) {
-    shell::ScreenRegistry::Register(report.formName, [&report](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return std::make_unique<frmPendingMismatch>(context.app, context.printers, context.programFolder, report);
-    });
+    shell::ScreenRegistry::Register(report.formName,
+                                    [&report](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmPendingMismatch>(context.app, context.printers,
+                                                                                    context.programFolder, report);
+                                    });
 }
 
 } // namespace
