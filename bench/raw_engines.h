@@ -29,8 +29,9 @@ public:
 
 class RawSqlite : public RawEngine {
 public:
-    explicit RawSqlite(const despatchly::testing::TestStation& station) {
-        const auto file = station.settings().dataDir / (std::string(despatchly::testing::kTestMonth) + ".db");
+    explicit RawSqlite(const despatchly::testing::TestStation& station,
+                       const std::string& month = despatchly::testing::kTestMonth) {
+        const auto file = station.settings().dataDir / (month + ".db");
         if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + file.string());
         const auto admin = station.settings().dataDir / (station.settings().adminDatabase + ".db");
@@ -64,7 +65,8 @@ private:
 
 class RawPostgres : public RawEngine {
 public:
-    explicit RawPostgres(const despatchly::testing::TestStation& station) {
+    explicit RawPostgres(const despatchly::testing::TestStation& station,
+                         const std::string& month = despatchly::testing::kTestMonth) {
         const db::ServerSettings& s = station.settings();
         const char* keys[] = {"host", "port", "user", "password", "dbname", nullptr};
         const char* vals[] = {s.host.c_str(),     s.port.c_str(),     s.user.c_str(),
@@ -72,7 +74,7 @@ public:
         conn_ = PQconnectdbParams(keys, vals, 0);
         if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
         run("SELECT set_config('search_path', $1, false)",
-            {db::schemaNameOf(despatchly::testing::kTestMonth) + ", public"});
+            {db::schemaNameOf(month) + ", public"});
         admin_ = db::schemaNameOf(s.adminDatabase);
     }
     ~RawPostgres() override { PQfinish(conn_); }
@@ -95,11 +97,12 @@ private:
     std::string admin_;
 };
 
-// A connection of the station's engine.
-inline std::unique_ptr<RawEngine> OpenRawEngine(const despatchly::testing::TestStation& station) {
+// A connection of the station's engine to a monthly database.
+inline std::unique_ptr<RawEngine> OpenRawEngine(const despatchly::testing::TestStation& station,
+                                                const std::string& month = despatchly::testing::kTestMonth) {
     if (station.engine() == db::Engine::Postgres)
-        return std::make_unique<RawPostgres>(station);
-    return std::make_unique<RawSqlite>(station);
+        return std::make_unique<RawPostgres>(station, month);
+    return std::make_unique<RawSqlite>(station, month);
 }
 
 } // namespace despatchly::bench

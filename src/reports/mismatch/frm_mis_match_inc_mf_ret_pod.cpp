@@ -6,7 +6,6 @@
 
 #include "common/shared_state.h"
 #include "platform/ui/keys.h"
-#include "reports/mismatch/mismatch_print_errors.h"
 
 namespace despatchly::reports {
 
@@ -17,11 +16,6 @@ using printing::RightField;
 using printing::TextPrint;
 
 namespace {
-
-constexpr const char* kPaperForm = "VKM3";
-constexpr int kPageLines = 39;
-constexpr int kRuleLength = 65;
-constexpr double kGap = 60;
 
 // A field of the printed line: its column, width, alignment and the blanks
 // after it.
@@ -98,16 +92,11 @@ const Mode* ModeOf(const std::string& kind) {
     return nullptr;
 }
 
-printing::TextPrintErrors printErrors() {
-    return MismatchPrintErrors({"Printer Not Connected Contact ur Administrator", ui::MsgIcon::Information, "",
-                                ui::MsgIcon::Critical, 8});
-}
-
 } // namespace
 
 frmMisMatchIncMFRetPod::frmMisMatchIncMFRetPod(ui::Application& app, gfx::Printers& printers,
                                                std::filesystem::path programFolder)
-    : PodReportScreen(app, printers, std::move(programFolder), "frmMisMatchIncMFRetPod"),
+    : MismatchScreen(app, printers, std::move(programFolder), "frmMisMatchIncMFRetPod"),
       cmdPrint(add<ui::CommandButton>("cmdPrint")),
       lblMismatch(add<ui::Label>("lblMismatch")),
       dtpMismatchDate(add<ui::DatePicker>("dtpMismatchDate")),
@@ -223,10 +212,10 @@ void frmMisMatchIncMFRetPod::print() {
         return;
     }
     const bool printed = PrintReport(
-        kPaperForm, kPageLines, printing::Rule(kRuleLength),
+        kDayMismatchForm, kDayMismatchLines, printing::Rule(kDayMismatchRule),
         [this](TextPrint& out, std::int16_t pageNo) { PrnHeader(out, pageNo); },
         [&](TextPrint& out, printing::ReportPages& pages) { return printLines(out, pages, std::move(*rows)); },
-        printErrors(), {});
+        DayMismatchPrintErrors(), {});
     if (printed) dtpMismatchDate.setFocus();
 }
 
@@ -244,34 +233,17 @@ bool frmMisMatchIncMFRetPod::printLines(TextPrint& out, printing::ReportPages& p
                     Blanks(field.blanksAfter);
         }
         out.print({line});
-        out.gap(kGap);
+        out.gap(kDayMismatchGap);
         pages.afterLine();
     }
-    out.print({printing::Rule(kRuleLength)});
+    out.print({printing::Rule(kDayMismatchRule)});
     if (mode_->printOutTime) PrintTimeLine(out);
     out.endDoc();
     return true;
 }
 
 void frmMisMatchIncMFRetPod::PrnHeader(TextPrint& out, std::int64_t pageNo) {
-    PageTop top;
-    top.blankLines = 2;
-    top.signedPage = true;
-    PrintPageTop(out, pageNo, top);
-    out.gap(kGap);
-    out.useTitleFont();
-    out.setBold(true);
-    out.print();
-    out.print({Blanks(6), mode_->title});
-    out.print();
-    out.print();
-    out.setBold(false);
-    out.useNormalFont();
-    out.print({"Date : ", DateText(dateOf(dtpMismatchDate), "dd-MMM-yyyy")});
-    const std::string rule = printing::Rule(kRuleLength);
-    out.print({rule});
-    out.print({mode_->captions});
-    out.print({rule});
+    PrintDayMismatchHeader(out, pageNo, mode_->title, dateOf(dtpMismatchDate), mode_->captions);
 }
 
 } // namespace despatchly::reports

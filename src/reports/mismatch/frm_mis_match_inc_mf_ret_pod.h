@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "reports/pod/pod_report_screen.h"
+#include "reports/mismatch/mismatch_screen.h"
 
 namespace despatchly::reports {
 
-class frmMisMatchIncMFRetPod : public PodReportScreen {
+class frmMisMatchIncMFRetPod : public MismatchScreen {
 public:
     frmMisMatchIncMFRetPod(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 

@@ -5,7 +5,9 @@
 #include "reports/mismatch/frm_inc_mf_status_wise_rpt.h"
 #include "reports/mismatch/frm_local_mismatch.h"
 #include "reports/mismatch/frm_mis_match_inc_mf_ret_pod.h"
+#include "reports/mismatch/frm_mis_match_reports.h"
 #include "reports/mismatch/frm_misroute_mismatch.h"
+#include "reports/mismatch/frm_pending_mismatch.h"
 #include "reports/mismatch/frm_ret_docs_omf_rpt.h"
 #include "shell/screen_registry.h"
 
@@ -26,6 +28,14 @@ void RegisterLocalMismatch(const char* formName, const frmLocalMismatch::Report&
     });
 }
 
+void RegisterPendingMismatch(const frmPendingMismatch::Report& report) {
+    shell::ScreenRegistry::Register(report.formName,
+                                    [&report](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmPendingMismatch>(context.app, context.printers,
+                                                                                    context.programFolder, report);
+                                    });
+}
+
 } // namespace
 
 void RegisterMismatchReportScreens() {
@@ -36,6 +46,9 @@ void RegisterMismatchReportScreens() {
     RegisterLocalMismatch("frmLocalMismatch", BranchLocalAgainstRunsheets());
     RegisterLocalMismatch("frmBranchLocalMismatch", HeadOfficeAgainstBranchLocal());
     RegisterLocalMismatch("frmHOLocalMismatch", HeadOfficeLocalAgainstRunsheets());
+    RegisterScreen<frmMisMatchReports>("frmMisMatchReports");
+    RegisterPendingMismatch(PendingAgainstRunsheets());
+    RegisterPendingMismatch(PendingAgainstNonDelivery());
 }
 
 } // namespace despatchly::reports

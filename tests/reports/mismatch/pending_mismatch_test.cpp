@@ -1,0 +1,257 @@
+// The pending documents of a day against the run sheets of a date and
+// against the non-delivery entries of their own date, each screen opened by
+// its menu command: the list, the branch list, the messages and the print,
+// 55 a page, on the recording and the PDF printer.
+
+#include "mismatch_station.h"
+
+#include "platform/db/connection.h"
+#include "platform/ui/keys.h"
+#include "reports/mismatch/frm_pending_mismatch.h"
+#include "support/printable_area.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace despatchly::reports {
+namespace {
+
+using namespace std::chrono;
+using namespace common;
+using Lines = std::vector<std::string>;
+using testing::MismatchStation;
+using testing::NDAction;
+using testing::RunsheetLine;
+
+struct Screen {
+    const char* item;
+    const char* form;
+};
+const Screen kRunsheets{"mnu_PendingMisMatch_Report", "frmPendingMismatch"};
+const Screen kNonDelivery{"mnu_PendingNonDelMisMatch_Report", "frmPendNDMismatchReport"};
+const std::string kRule = "  " + std::string(82, '-');
+const char* const kCaptions = "  Sl. No Origin     Con. No        Branch Code Remarks";
+
+local_days Day(int y, unsigned m, unsigned d) { return local_days{year{y} / month{m} / day{d}}; }
+
+class PendingMismatchTest : public ::testing::Test, public MismatchStation {
+protected:
+    void open(const Screen& screen, const std::function<void(frmPendingMismatch&)>& script) {
+        openFromMenu(screen.item, screen.form, [&](ui::Form& form) { script(static_cast<frmPendingMismatch&>(form)); });
+    }
+    void pending(std::chrono::local_days day, const std::string& origin, long long number, const std::string& branch,
+                 const std::optional<std::string>& remarks = std::nullopt) {
+        gMainConnection->execute("INSERT INTO PendingDoc (PendingDate, Origin, ConsignmentNo, BranchCode, SerialNo, "
+                                 "Remarks) VALUES (?, ?, ?, ?, ?, ?)",
+                                 {testing::DateOf(day), origin, number, branch, ++serial_,
+                                  remarks ? db::Value(*remarks) : db::Value()});
+    }
+    // Enter on the date or dates (and the branch list), then Show.
+    void show(const frmPendingMismatch& screen) {
+        driver.focus("dtpFromDate");
+        driver.press(ui::key::Return);
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.focusedName(), "cmdShow") << screen.name();
+        driver.click("cmdShow");
+    }
+    static Lines listed(const ui::FlexGrid& grid) {
+        Lines numbers;
+        for (int r = 1; r < grid.rows(); ++r) numbers.push_back(grid.textMatrix(r, 3));
+        return numbers;
+    }
+    int serial_ = 0;
+};
+
+TEST_F(PendingMismatchTest, EachReportListsTheDocumentsItsRegisterLacks) {
+    city("DEL", "DELHI");
+    city("MAA", "CHENNAI");
+    pending(Today(), "BLR", 701, "B01");                                   // on a run sheet
+    runsheetLine(Today(), {.origin = "BLR", .consignment = 701, .runsheetNo = 0});
+    pending(Today(), "DEL", 702, "B01", "Door locked");                    // with a non-delivery entry
+    ndAction(Today(), {.consignment = 702, .destination = "DELHI", .branch = "B01"});
+    pending(Today(), "MAA", 703, "B02");                                   // neither
+    runsheetLine(Today() - days{1}, {.origin = "MAA", .consignment = 703}); // another day's run sheet
+    ndAction(Today(), {.consignment = 703, .destination = "CHENNAI", .branch = "B01"});  // another branch's entry
+    struct Case {
+        const char* name;
+        Screen screen;
+        const char* caption;
+        std::vector<Lines> grid;
+    };
+    const Lines headings{"Sl.No", "Serial No", "Origin", "Con. No", "Brn. Code", "Remarks"};
+    const Case cases[] = {
+        {"not on run sheets", kRunsheets, "Pending Documents Mismatch Report.",
+         {headings, {"1", "2", "DEL", "702", "B01", "Door locked"}, {"2", "3", "MAA", "703", "B02", ""},
+          Lines(6, "")}},
+        {"without a non-delivery entry", kNonDelivery, "Non Delivery Mismatch Report",
+         {headings, {"1", "1", "BLR", "701", "B01", ""}, {"2", "3", "MAA", "703", "B02", ""}, Lines(6, "")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.screen, [&](frmPendingMismatch& screen) {
+            EXPECT_EQ(screen.caption(), c.caption);
+            EXPECT_FALSE(screen.cmdShow.enabled());
+            EXPECT_TRUE(screen.cmdPrint.enabled());
+            show(screen);
+            EXPECT_EQ(testing::GridCells(screen.msgManifest), c.grid);
+            EXPECT_EQ(driver.focusedName(), "msgManifest");
+            EXPECT_FALSE(screen.cmdShow.enabled());
+            driver.press(ui::key::Escape);
+            EXPECT_FALSE(screen.msgManifest.visible());
+            EXPECT_EQ(driver.focusedName(), "dtpFromDate");
+        });
+    }
+}
+
+TEST_F(PendingMismatchTest, TheBranchListOffersTheBranchesWithListedDocuments) {
+    city("BLR", "BANGALORE");
+    pending(Today(), "BLR", 801, "B03");
+    pending(Today(), "BLR", 802, "B01");
+    pending(Today(), "BLR", 803, "B02");
+    ndAction(Today(), {.consignment = 803, .destination = "BANGALORE", .branch = "B02"});
+    open(kNonDelivery, [&](frmPendingMismatch& screen) {
+        EXPECT_FALSE(screen.dtpPendingDate.visible());
+        driver.focus("dtpFromDate");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.focusedName(), "cboBranchCode");
+        ASSERT_EQ(screen.cboBranchCode.listCount(), 3);
+        EXPECT_EQ(screen.cboBranchCode.list(0), "");
+        EXPECT_EQ(screen.cboBranchCode.list(1), "B01");
+        EXPECT_EQ(screen.cboBranchCode.list(2), "B03");
+        screen.cboBranchCode.setListIndex(2);
+        driver.press(ui::key::Return);
+        driver.click("cmdShow");
+        EXPECT_EQ(listed(screen.msgManifest), (Lines{"801", ""}));
+        // A day without listed documents.
+        driver.focus("dtpFromDate");
+        screen.dtpFromDate.setValue(At(Today() + days{1}));
+        driver.answerDefault();
+        driver.press(ui::key::Return);
+        EXPECT_EQ(takePrompts(), Lines{"Records Not Exist......!"});
+        EXPECT_EQ(screen.cboBranchCode.listCount(), 0);
+        EXPECT_EQ(driver.focusedName(), "dtpFromDate");
+    });
+}
+
+TEST_F(PendingMismatchTest, NothingMissingIsToldByShowAndByPrint) {
+    open(kRunsheets, [&](frmPendingMismatch& screen) {
+        driver.answerDefault();
+        show(screen);
+        EXPECT_EQ(takePrompts(), Lines{"RECORDS NOT FOUND"});
+        EXPECT_FALSE(screen.msgManifest.visible());
+        EXPECT_EQ(driver.focusedName(), "dtpFromDate");
+        EXPECT_FALSE(screen.cmdPrint.enabled()) << "Show leaves Print disabled";
+    });
+    open(kNonDelivery, [&](frmPendingMismatch&) {
+        driver.answerDefault();
+        driver.click("cmdPrint");
+        EXPECT_EQ(takePrompts(), Lines{"RECORDS NOT FOUND"});
+    });
+    EXPECT_TRUE(printer->jobs().empty());
+}
+
+TEST_F(PendingMismatchTest, FiftyFiveAPageTheRunningNumberGoingOn) {
+    for (int count : {55, 56}) {
+        SCOPED_TRACE(count);
+        gMainConnection->execute("DELETE FROM PendingDoc");
+        {
+            db::Transaction transaction(*gMainConnection);
+            for (int i = 1; i <= count; ++i)
+                pending(Today(), "BLR", 90000 + i, "B01", i == 1 ? std::optional<std::string>("NOBODY AT HOME.")
+                                                                 : std::nullopt);
+            transaction.commit();
+        }
+        open(kRunsheets, [&](frmPendingMismatch& screen) {
+            driver.click("cmdPrint");  // straight after opening
+            EXPECT_FALSE(screen.cmdPrint.enabled());
+            EXPECT_EQ(driver.focusedName(), "dtpFromDate");
+        });
+        EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
+        const auto sheets = pages();
+        ASSERT_EQ(sheets.size(), 2u);
+        const Lines top{"", "  " + std::string(60, ' ') + "Page No:   1", "", std::string(37, ' ') + "ZENPUR EXPRESS", "",
+                        std::string(41, ' ') + "ZENPUR", "  " + std::string(56, ' ') + "Phone No :0431-2400200",
+                        "  RunSheet vs Pending Documnets Mismatch Report as on 14-Jan-2025", kRule, kCaptions, kRule};
+        EXPECT_EQ(Lines(sheets[0].begin(), sheets[0].begin() + 11), top);
+        EXPECT_EQ(sheets[0][11], "       1 BLR        90001          B01         NOBODY AT HOME.");
+        EXPECT_EQ(sheets[0].size(), 11u + 55 + 1);
+        EXPECT_EQ(sheets[0].back(), kRule);
+        EXPECT_EQ(sheets[1][1], "  " + std::string(60, ' ') + "Page No:   2");
+        EXPECT_EQ(sheets[1].size(), 11u + (count - 55) + 2);
+        if (count == 56) {
+            EXPECT_EQ(sheets[1][11], "      56 BLR        90056          B01");
+        }
+        EXPECT_EQ(sheets[1].back(), "  Print Out Time :  14-01-2025 10:00:00");
+    }
+}
+
+TEST_F(PendingMismatchTest, TheNonDeliveryPrintCarriesItsTitleAndNoDate) {
+    pending(Today(), "BLR", 901, "B01");
+    open(kNonDelivery, [&](frmPendingMismatch&) { driver.click("cmdPrint"); });
+    const auto sheets = pages();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_NE(sheets[0][7].find("NON DELIVERY MISMATCH REPORT"), std::string::npos) << sheets[0][7];
+    for (const std::string& line : sheets[0]) EXPECT_EQ(line.find("Jan-2025"), std::string::npos) << line;
+    EXPECT_EQ(sheets[0][8], kRule);
+}
+
+TEST_F(PendingMismatchTest, AtTheMainOfficeADateOutsideTheWorkingMonthTakesTodaysDayInIt) {
+    gMainOffice = true;
+    for (const Screen& which : {kRunsheets, kNonDelivery}) {
+        SCOPED_TRACE(which.form);
+        open(which, [&](frmPendingMismatch& screen) {
+            driver.focus("dtpFromDate");
+            screen.dtpFromDate.setValue(At(Day(2025, 3, 31)));
+            driver.press(ui::key::Return);
+            EXPECT_EQ(screen.dtpFromDate.value(), At(Today()));
+            EXPECT_EQ(driver.focusedName(), "dtpFromDate");
+            EXPECT_FALSE(screen.cmdShow.enabled());
+        });
+    }
+}
+
+TEST_F(PendingMismatchTest, OnThePdfPrinterTheFieldsStandInLine) {
+    for (int i = 1; i <= 56; ++i) pending(Today(), "BLR", 90000 + i, "B01", "DOOR LOCKED");
+    usePdfPrinter();
+    open(kRunsheets, [&](frmPendingMismatch&) { driver.click("cmdPrint"); });
+    // A full page of 55 lines stands on the six-inch VKM2 sheet at 5
+    // points, 3 points a character.
+    const std::string text = pdfText(3);
+    std::string caption, last;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (caption.empty() && line.find("Sl. No") != line.npos) caption = line;
+        if (line.find("90056") != line.npos) last = line;
+    }
+    ASSERT_FALSE(caption.empty()) << text;
+    ASSERT_FALSE(last.empty()) << text;
+    const std::string modelCaption = std::string(kCaptions).substr(2),
+                      modelLine = "    56 BLR        90056          B01         DOOR LOCKED";
+    for (const char* field : {"56 ", "BLR", "90056", "B01", "DOOR LOCKED"}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(last.find(field) - caption.find("Sl. No"), modelLine.find(field) - modelCaption.find("Sl. No"))
+            << text;
+    }
+}
+
+TEST_F(PendingMismatchTest, PrinterErrorsAreToldWithTheirArrow) {
+    testing::FailingPrinter& failing = useFailingPrinter();
+    pending(Today(), "BLR", 951, "B01");
+    failing.failure = gfx::PrintError(gfx::PrintErrorKind::Other, 380, "Invalid property value");
+    open(kRunsheets, [&](frmPendingMismatch& screen) {
+        clickTold("cmdPrint", ui::MessageBox{"380-->Invalid property value", ui::MsgIcon::Critical, ui::MsgButtons::Ok,
+                                             1, "Zenpur Express"});
+        EXPECT_FALSE(screen.cmdPrint.enabled());
+        EXPECT_FALSE(screen.cmdShow.enabled());
+        failing.failure = gfx::PrintError::notAvailable("Failing Printer is not available", 484);
+        screen.cmdPrint.setEnabled(true);
+        clickTold("cmdPrint", ui::MessageBox{"Printer Not Connected Contact ur Administrator", ui::MsgIcon::Information,
+                                             ui::MsgButtons::Ok, 1, "Zenpur Express"});
+        EXPECT_TRUE(screen.visible());
+    });
+    EXPECT_TRUE(failing.jobs().empty());
+}
+
+} // namespace
+} // namespace despatchly::reports
