@@ -64,6 +64,7 @@ void frmViewFile::build() {
     oleTextFile.move(3480, 240, 9480, 6960);
     oleTextFile.setMultiLine(true);
     oleTextFile.setLocked(true);
+    oleTextFile.setFontName("Courier New"); // the records' columns line up
     cmdExit.setCaption("E&xit");
     cmdExit.move(240, 7440, 1400, 420);
     ui::SetTabOrder({&flbTextFile, &oleTextFile, &cmdExit});
