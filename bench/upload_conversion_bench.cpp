@@ -1,6 +1,7 @@
 // Times the daily conversion of a day of 20 000 out-station run sheet lines
-// through its screen, opened by its command, against writing the same bytes
-// bare (one plain file write, no temporary file and no flush to the disk);
+// through its screen, opened by its command, against its selection run bare
+// plus writing the same bytes bare (one plain file write, no temporary file
+// and no flush to the disk);
 // prints the peak memory the conversion takes against the file's size.
 //
 //   DESPATCHLY_TEST_DB=sqlite   upload_conversion_bench [--lines N]
@@ -70,12 +71,20 @@ int main(int argc, char** argv) {
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         if (bytes.size() < static_cast<std::size_t>(lines) * 90) throw std::runtime_error("the file is short");
         const std::filesystem::path bareFile = file.parent_path() / "bare.txt";
-        const double bare = bench::TimedSeconds([&] { std::ofstream(bareFile, std::ios::binary) << bytes; });
+        const double write = bench::TimedSeconds([&] { std::ofstream(bareFile, std::ios::binary) << bytes; });
+        // The conversion's own selection, its rows read and dropped.
+        const double select = bench::TimedSeconds([&] {
+            db::Recordset rows = common::gMainConnection->query(
+                "SELECT RunsheetDate, Origin, ConsignmentNo, ReasonCode, DRSNo, RunsheetNo, CreateDate "
+                "FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin <> ? ORDER BY LineId",
+                {db::DateTime::date(2025, 1, 14), std::string("ZNP")});
+            if (rows.recordCount() != static_cast<std::size_t>(lines)) throw std::runtime_error("rows missing");
+        });
 
         std::printf("daily conversion of %d lines (%zu bytes), %s\n", lines, bytes.size(),
                     station.station.engine() == db::Engine::Postgres ? "PostgreSQL" : "SQLite");
-        bench::PrintScreenAgainstBare("lines", "a 1000 lines", lines / 1000 ? lines / 1000 : 1, screen,
-                                      "the same bytes written bare", bare);
+        std::printf("the selection alone: %.3f s; the same bytes written bare: %.4f s\n", select, write);
+        bench::PrintScreenAgainstBare("lines", "a line", lines, screen, "selection + bare write", select + write);
         std::printf("peak memory above the start: %.1f MiB (the file: %.1f MiB)\n",
                     bench::MiB(peak > before ? peak - before : 0), bench::MiB(bytes.size()));
     });
