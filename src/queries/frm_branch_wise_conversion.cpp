@@ -1,10 +1,8 @@
 #include "queries/frm_branch_wise_conversion.h"
 
-#include <array>
-#include <cstdio>
-
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
+#include "common/text_fields.h"
 #include "platform/db/error.h"
 #include "platform/sys/code_page.h"
 #include "platform/sys/folders.h"
@@ -23,36 +21,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kWidth = 40;
-constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                     "July",    "August",   "September", "October", "November", "December"};
 
-std::string Two(int value) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", value % 100);
-    return buf;
-}
-
-std::string DateText(const db::DateTime& d) {
-    std::string text = Two(d.day) + "-" + Two(d.month) + "-" + std::to_string(d.year);
-    if (d.hasTime) text += " " + Two(d.hour) + ":" + Two(d.minute) + ":" + Two(d.second);
-    return text;
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string DateText(const db::DateTime& d) { return FormatDate(d, d.hasTime ? "dd-MM-yyyy HH:mm:ss" : "dd-MM-yyyy"); }
 
 // The working month's full name ("March" for ZNPMAR25).
 std::string WorkingMonthName() {
     const std::string month = gMonthDatabase.size() >= 6 ? gMonthDatabase.substr(3, 3) : std::string();
-    for (std::size_t i = 0; i < kMonths.size(); ++i) {
-        std::string upper = kMonths[i];
-        for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-        if (upper == month) return kMonthNames[i];
+    for (int m = 1; m <= 12; ++m) {
+        const db::DateTime first = db::DateTime::date(2000, m, 1);
+        std::string abbreviation = FormatDate(first, "MMM");
+        for (char& c : abbreviation) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        if (abbreviation == month) return FormatDate(first, "MMMM");
     }
     return month;
 }
@@ -153,7 +132,7 @@ void frmBranchWiseConversion::dateEntered() {
 }
 
 fs::path frmBranchWiseConversion::chkFolderFile(const std::string& name) {
-    const fs::path folder = sys::dataFolder() / SafeNamePart(Trimmed(name));
+    const fs::path folder = sys::dataFolder() / SafeNamePart(Trim(name));
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     return folder;
@@ -172,8 +151,7 @@ void frmBranchWiseConversion::convertBranchWise() {
             app().msgBox("There is no record for the Branch : " + gBranchName, ui::MsgIcon::None, gAppTitle);
             return;
         }
-        const std::string name = SafeNamePart(Trimmed(first["BranchCode"].asText())) + Two(day.day) + "-" +
-                                 kMonths.at(static_cast<std::size_t>(day.month - 1)) + "-" + Two(day.year) + ".Txt";
+        const std::string name = SafeNamePart(Trim(first["BranchCode"].asText())) + FormatDate(day, "dd-MMM-yy") + ".Txt";
         mode_ = 'R';
         ConversionTextFile(chkFolderFile(gBranchName) / name, *connection_,
                            std::string("SELECT *") + where + " ORDER BY RunsheetDate, ConsignmentNo", params,

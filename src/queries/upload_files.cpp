@@ -1,13 +1,15 @@
 #include "queries/upload_files.h"
 
-#include <array>
+#include <chrono>
 #include <cstdio>
 
 #include "common/shared_state.h"
+#include "common/text_fields.h"
 #include "platform/sys/folders.h"
 #include "platform/sys/replace_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/date_format.h"
 
 namespace despatchly::queries {
 
@@ -25,22 +27,16 @@ void Put(std::string& out, std::string_view text, std::size_t width) {
     out.append(width - n, ' ');
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string Digits(int value, int width) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%0*d", width, value);
+std::string SixDigits(std::int64_t value) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%06lld", static_cast<long long>(value));
     return buf;
 }
 
 // DRSNo when it holds a value, else RunsheetNo; none when neither does.
 std::optional<std::int64_t> SheetNumber(const db::Recordset& line) {
     const db::Value& drs = line["DRSNo"];
-    if (!drs.isNull() && !Trimmed(drs.asText()).empty()) return drs.asInteger();
+    if (!drs.isNull() && !common::Trim(drs.asText()).empty()) return drs.asInteger();
     const db::Value& runsheet = line["RunsheetNo"];
     if (runsheet.isNull()) return std::int64_t{0};
     return runsheet.asInteger();
@@ -56,12 +52,14 @@ fs::path UploadFolder() {
 
 fs::path BranchwiseUploadFolder() { return UploadFolder() / "Branchwise"; }
 
-std::string UploadFileName(const db::DateTime& day) {
-    static constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return Digits(day.day, 2) + "-" + kMonths.at(static_cast<std::size_t>(day.month - 1)) + Digits(day.year % 100, 2) +
-           ".txt";
+std::string FormatDate(const db::DateTime& value, std::string_view format) {
+    using namespace std::chrono;
+    const local_days day{year{value.year} / month{static_cast<unsigned>(value.month)} /
+                         std::chrono::day{static_cast<unsigned>(value.day)}};
+    return ui::formatDateTime(day + hours{value.hour} + minutes{value.minute} + seconds{value.second}, format);
 }
+
+std::string UploadFileName(const db::DateTime& day) { return FormatDate(day, "dd-MMMyy") + ".txt"; }
 
 std::string SafeNamePart(std::string_view text) {
     std::string safe;
@@ -73,7 +71,7 @@ std::string SafeNamePart(std::string_view text) {
 }
 
 void UploadRecords::add(const db::Recordset& line) {
-    const std::string origin{Trimmed(line["Origin"].asText())};
+    const std::string origin = common::Trim(line["Origin"].asText());
     const std::optional<std::int64_t> sheet = SheetNumber(line);
     const db::Value& consignment = line["ConsignmentNo"];
     const std::int64_t number = consignment.isNull() ? -1 : consignment.asInteger();
@@ -82,28 +80,23 @@ void UploadRecords::add(const db::Recordset& line) {
                          (sheet ? std::to_string(*sheet) : std::string("?")));
         return;
     }
-    const db::DateTime date = line["RunsheetDate"].asDateTime();
     std::string record;
     record.reserve(kUploadRecordLength + 2);
     record += 'D';
-    record += Digits(date.month, 2) + "/" + Digits(date.day, 2) + "/" + Digits(date.year, 4);
+    record += FormatDate(line["RunsheetDate"].asDateTime(), "MM/dd/yyyy");
     Put(record, station_, 3);
     record += ' ';
     Put(record, origin, 3);
     record += ' ';
     const db::Value& created = line["CreateDate"];
-    if (created.isNull()) {
-        record.append(8, ' ');
-    } else {
-        const db::DateTime at = created.asDateTime();
-        record += Digits(at.hour, 2) + ":" + Digits(at.minute, 2) + ":" + Digits(at.second, 2);
-    }
+    if (created.isNull()) record.append(8, ' ');
+    else record += FormatDate(created.asDateTime(), "HH:mm:ss");
     record.append(4, ' ');
     Put(record, line["ReasonCode"].asText(), 3);
     record.append(7, ' ');
     record += 'D';
     Put(record, station_, 3);
-    record += Digits(static_cast<int>(*sheet), 6);
+    record += SixDigits(*sheet);
     record.append(5, ' ');
     record += "INBOUND";
     record.append(2, ' ');

@@ -43,6 +43,9 @@ std::filesystem::path UploadFolder();
 // The files of chosen branches: "Branchwise" in the upload folder.
 std::filesystem::path BranchwiseUploadFolder();
 
+// A database date and time in a date picker's custom format ("dd-MMM-yy").
+std::string FormatDate(const db::DateTime& value, std::string_view format);
+
 // "05-Mar24.txt" for 5 March 2024.
 std::string UploadFileName(const db::DateTime& day);
 
