@@ -110,7 +110,7 @@ bool frmBranchWiseConversion::openConnection() {
         connection_ = shell::OpenDatabase(gMonthDatabase, server::kMonthConnectionTimeout);
         return true;
     } catch (const db::DbError& e) {
-        if (e.code() == db::DbError::Code::MissingDatabase || e.code() == db::DbError::Code::Connect) {
+        if (e.code() == db::DbError::Code::MissingDatabase) {
             app().msgBox("Data Base Error. " + WorkingMonthName() + " Month Data Base Not Found",
                          ui::MsgIcon::Exclamation, gAppTitle);
             app().msgBox("If You Want to Last Month Data, Please Change the Month/Year", ui::MsgIcon::Information,
@@ -151,7 +151,8 @@ void frmBranchWiseConversion::convertBranchWise() {
             app().msgBox("There is no record for the Branch : " + gBranchName, ui::MsgIcon::None, gAppTitle);
             return;
         }
-        const std::string name = SafeNamePart(Trim(first["BranchCode"].asText())) + FormatDate(day, "dd-MMM-yy") + ".Txt";
+        const std::string name =
+            SafeNamePart(Trim(first["BranchCode"].asText())) + FormatDate(day, "dd-MMM-yy") + ".Txt";
         mode_ = 'R';
         ConversionTextFile(chkFolderFile(gBranchName) / name, *connection_,
                            std::string("SELECT *") + where + " ORDER BY RunsheetDate, ConsignmentNo", params,

@@ -33,13 +33,12 @@ std::string SixDigits(std::int64_t value) {
     return buf;
 }
 
-// DRSNo when it holds a value, else RunsheetNo; none when neither does.
-std::optional<std::int64_t> SheetNumber(const db::Recordset& line) {
+// DRSNo when it holds a value, else RunsheetNo (0 when it has none).
+std::int64_t SheetNumber(const db::Recordset& line) {
     const db::Value& drs = line["DRSNo"];
     if (!drs.isNull() && !common::Trim(drs.asText()).empty()) return drs.asInteger();
     const db::Value& runsheet = line["RunsheetNo"];
-    if (runsheet.isNull()) return std::int64_t{0};
-    return runsheet.asInteger();
+    return runsheet.isNull() ? 0 : runsheet.asInteger();
 }
 
 } // namespace
@@ -72,12 +71,11 @@ std::string SafeNamePart(std::string_view text) {
 
 void UploadRecords::add(const db::Recordset& line) {
     const std::string origin = common::Trim(line["Origin"].asText());
-    const std::optional<std::int64_t> sheet = SheetNumber(line);
+    const std::int64_t sheet = SheetNumber(line);
     const db::Value& consignment = line["ConsignmentNo"];
     const std::int64_t number = consignment.isNull() ? -1 : consignment.asInteger();
-    if (!sheet || *sheet < 0 || *sheet > kMaxRunsheetNo || number < 0 || number > kMaxConsignmentNo) {
-        unfit_.push_back(origin + " " + consignment.asText() + " on run sheet " +
-                         (sheet ? std::to_string(*sheet) : std::string("?")));
+    if (sheet < 0 || sheet > kMaxRunsheetNo || number < 0 || number > kMaxConsignmentNo) {
+        unfit_.push_back(origin + " " + consignment.asText() + " on run sheet " + std::to_string(sheet));
         return;
     }
     std::string record;
@@ -96,7 +94,7 @@ void UploadRecords::add(const db::Recordset& line) {
     record.append(7, ' ');
     record += 'D';
     Put(record, station_, 3);
-    record += SixDigits(*sheet);
+    record += SixDigits(sheet);
     record.append(5, ' ');
     record += "INBOUND";
     record.append(2, ' ');
