@@ -274,6 +274,30 @@ TEST_F(UploadFilesTest, AWriteThatFailsLeavesTheEarlierFileWhole) {
     EXPECT_EQ(Names(Daily().parent_path()), std::vector<std::string>{"15-Jan25.txt"});
 }
 
+// Keys of the picker, the main office's hold to the working month, and the
+// busy bar that runs 0 to 100 every 30 ms while the window is open.
+TEST_F(UploadFilesTest, PickerKeysAndTheBusyBar) {
+    open(shell::ShowConversion, "frmConversion", [&](ui::Form& screen) {
+        driver.focus("dtpDate");
+        driver.setDate("dtpDate", At(std::chrono::local_days{std::chrono::year{2025} / 2 / 9}));
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.focusedName(), "dtpDate");
+        EXPECT_EQ(screen.get<ui::DatePicker>("dtpDate").value(),
+                  At(std::chrono::local_days{std::chrono::year{2025} / 1 / 9}));
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.focusedName(), "cmdConvert");
+        driver.focus("dtpDate");
+        driver.press(ui::key::Escape);
+        EXPECT_EQ(driver.focusedName(), "cmdExit");
+        auto& bar = screen.get<ui::ProgressBar>("prgbarConvert");
+        EXPECT_FALSE(bar.visible());
+        driver.advance(std::chrono::milliseconds(30 * 99));
+        EXPECT_EQ(bar.value(), 99);
+        driver.advance(std::chrono::milliseconds(30 * 2));
+        EXPECT_EQ(bar.value(), 0);
+    });
+}
+
 TEST_F(UploadFilesTest, TheUploadFolderIsASetting) {
     add(kGoldenDay);
     gUploadPath = (sys::dataFolder() / "elsewhere").string();
