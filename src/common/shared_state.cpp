@@ -17,7 +17,7 @@ namespace despatchly::common {
     X(gLateArrivalTime) X(gGstStatus) X(gCompanyName) X(gCompanyCity) X(gCompanyGstId) X(gCompanyAddress1)     \
     X(gCompanyAddress2) X(gMainBranchName) X(gMainBranchPhone) X(gBranchCode) X(gBranchName) X(gBranchPhone)   \
     X(gUserName) X(gMachineId) X(gUserCategory) X(gUserBranchCode) X(gUserBranchName) X(gUserBranchMobile)     \
-    X(gReportPath) X(gPrintFilePath) X(gRtfTemplateFile) X(gRtfPrintFile) X(gRunsheetPrinterName) X(gPdfPrintPath) \
+    X(gReportPath) X(gPrintFilePath) X(gRtfTemplateFile) X(gRtfPrintFile) X(gRunsheetPrinterName) X(gPdfPrintPath) X(gUploadPath) \
     X(gPrintBarcode) X(gReportPrinterType) X(gFontTitle) X(gFontNormal) X(gFontCondensed) X(gLeftMargin)       \
     X(gScaleSettings) X(gScaleType) X(gSpaces0) X(gSpaces1) X(gSpaces2) X(gSpaces3) X(gSpaces4) X(gSpaces5)    \
     X(gSpaces6) X(gSpaces7) X(gSpaces8) X(gSpaces9) X(gSpaces10) X(gSpaces20) X(gSpaces30) X(gSpaces40)        \

@@ -111,6 +111,7 @@ extern std::string gRtfTemplateFile;
 extern std::string gRtfPrintFile;
 extern std::string gRunsheetPrinterName;
 extern std::string gPdfPrintPath;  // the PDF printer's folder
+extern std::string gUploadPath;    // the upload text files' folder (empty: the default)
 extern std::string gPrintBarcode;  // "YES" or "NO"
 extern std::string gReportPrinterType;  // "LASER" or anything else (dot-matrix)
 extern std::string gFontTitle;

@@ -2,11 +2,15 @@
 
 #include <memory>
 
+#include "queries/frm_branch_wise_conversion.h"
+#include "queries/frm_branchwise_convert_text.h"
 #include "queries/frm_consign_wise_grid_query.h"
 #include "queries/frm_consign_wise_query.h"
+#include "queries/frm_conversion.h"
 #include "queries/frm_manifest_query.h"
 #include "queries/frm_nd_search.h"
 #include "queries/frm_run_query.h"
+#include "queries/frm_view_file.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::queries {
@@ -20,6 +24,14 @@ void Register(const char* formName) {
     });
 }
 
+// The conversions into upload text files and their viewer.
+void RegisterExportScreens() {
+    Register<frmConversion>("frmConversion");
+    Register<frmViewFile>("frmViewFile");
+    Register<frmBranchwiseConvertText>("frmBranchwiseConvertText");
+    Register<frmBranchWiseConversion>("frmBranchWiseConversion");
+}
+
 } // namespace
 
 void RegisterQueryScreens() {
@@ -28,6 +40,7 @@ void RegisterQueryScreens() {
     Register<frmConsignWiseGridQuery>("frmConsignWiseGridQuery");
     Register<frmConsignWiseQuery>("frmConsignWiseQuery");
     Register<frmNDSearch>("frmNDSearch");
+    RegisterExportScreens();
 }
 
 } // namespace despatchly::queries

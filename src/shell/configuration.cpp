@@ -127,6 +127,7 @@ void readStationFile() {
     gReportPath = textValue(file, "RUNSHEET", "RS_REPORT_PATH", gReportPath);
     gPrintFilePath = textValue(file, "RUNSHEET", "RS_PRT_PATH", gPrintFilePath);
     gPdfPrintPath = textValue(file, "RUNSHEET", "RS_PDF_PATH", (sys::dataFolder() / "Prints").string());
+    gUploadPath = textValue(file, "RUNSHEET", "RS_UPLOAD_PATH", "");
     gPrintBarcode = textValue(file, "RUNSHEET", "RS_PRINT_BARCODE", "NO");
     gReportPrinterType = textValue(file, "RUNSHEET", "RS_OTHER_RPT_PRINT", "LASER");
     gScaleType = textValue(file, "INVOICE", "SCALE_TYPE", "1");

@@ -1,0 +1,91 @@
+// Times the daily conversion of a day of 20 000 out-station run sheet lines
+// through its screen, opened by its command, against its selection run bare
+// plus writing the same bytes bare (one plain file write, no temporary file
+// and no flush to the disk);
+// prints the peak memory the conversion takes against the file's size.
+//
+//   DESPATCHLY_TEST_DB=sqlite   upload_conversion_bench [--lines N]
+//   DESPATCHLY_TEST_DB=postgres upload_conversion_bench  (with the test server's variables)
+
+#include "bench_common.h"
+#include "process_memory.h"
+#include "platform/db/connection.h"
+#include "platform/sys/folders.h"
+#include "platform/ui/keys.h"
+#include "queries/query_screens.h"
+#include "report_station.h"
+#include "shell/menu_commands.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace despatchly;
+using despatchly::testing::ReportStation;
+
+void fill(db::Connection& c, int lines) {
+    c.BeginTrans();
+    c.execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, DRSNo, "
+              "ReasonCode, CreateDate) "
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+              "SELECT i / 40 + 1, ?, CASE WHEN i % 3 = 0 THEN 'TRZ' ELSE 'BLR' END, 50000000 + i, i % 40 + 1, "
+              "CASE WHEN i % 2 = 0 THEN i / 40 + 1 ELSE NULL END, CASE i % 4 WHEN 0 THEN 'DE' WHEN 1 THEN 'DEL' "
+              "ELSE NULL END, ? FROM n",
+              {lines, db::DateTime::date(2025, 1, 14), db::DateTime::dateTime(2025, 1, 14, 15, 30, 5)});
+    c.CommitTrans();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int lines = 20000;
+    bench::ParseSizes(argc, argv, {{"--lines", &lines}});
+    return bench::RunBenchmark("upload_conversion_bench", [&] {
+        ReportStation station;
+        queries::RegisterQueryScreens();
+        common::gStationCode = "ZNP";
+        common::gAppTitle = "Despatchly";
+        fill(*common::gMainConnection, lines);
+        const std::filesystem::path file = sys::dataFolder() / "UploadFile" / "14-Jan25.txt";
+
+        bench::ResetPeakMemory();
+        const std::size_t before = bench::ReadResidentMemory().now;
+        const double screen = bench::TimedSeconds([&] {
+            station.driver.onModal("frmConversion", [&](ui::Form& form) {
+                station.driver.answerDefault();
+                station.driver.click("cmdConvert");
+                form.unload();
+            });
+            shell::ShowConversion(station.app);
+        });
+        const std::size_t peak = bench::ReadResidentMemory().peak;
+        if (station.driver.prompts() != std::vector<std::string>{"Successfully Converted..."})
+            throw std::runtime_error("the conversion did not succeed");
+
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        if (bytes.size() < static_cast<std::size_t>(lines) * 90) throw std::runtime_error("the file is short");
+        const std::filesystem::path bareFile = file.parent_path() / "bare.txt";
+        const double write = bench::TimedSeconds([&] { std::ofstream(bareFile, std::ios::binary) << bytes; });
+        // The conversion's own selection, its rows read and dropped.
+        const double select = bench::TimedSeconds([&] {
+            db::Recordset rows = common::gMainConnection->query(
+                "SELECT RunsheetDate, Origin, ConsignmentNo, ReasonCode, DRSNo, RunsheetNo, CreateDate "
+                "FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin <> ? ORDER BY LineId",
+                {db::DateTime::date(2025, 1, 14), std::string("ZNP")});
+            if (rows.recordCount() != static_cast<std::size_t>(lines)) throw std::runtime_error("rows missing");
+        });
+
+        std::printf("daily conversion of %d lines (%zu bytes), %s\n", lines, bytes.size(),
+                    station.station.engine() == db::Engine::Postgres ? "PostgreSQL" : "SQLite");
+        std::printf("the selection alone: %.3f s; the same bytes written bare: %.4f s\n", select, write);
+        bench::PrintScreenAgainstBare("lines", "a line", lines, screen, "selection + bare write", select + write);
+        std::printf("peak memory above the start: %.1f MiB (the file: %.1f MiB)\n",
+                    bench::MiB(peak > before ? peak - before : 0), bench::MiB(bytes.size()));
+    });
+}

@@ -1,0 +1,115 @@
+#include "queries/frm_branchwise_convert_text.h"
+
+#include "common/shared_state.h"
+#include "platform/db/connection.h"
+#include "platform/ui/application.h"
+#include "platform/ui/keys.h"
+#include "queries/upload_files.h"
+
+namespace despatchly::queries {
+
+using namespace common;
+
+frmBranchwiseConvertText::frmBranchwiseConvertText(ui::Application& app, gfx::Printers& printers,
+                                                   std::filesystem::path programFolder)
+    : ReportScreen(app, printers, std::move(programFolder), "frmBranchwiseConvertText"),
+      lblDate(add<ui::Label>("lblDate")),
+      dtpDate(add<ui::DatePicker>("dtpDate")),
+      lstBranch(add<ui::ListBox>("lstBranch")),
+      cmdConvert(add<ui::CommandButton>("cmdConvert")),
+      cmdExit(add<ui::CommandButton>("cmdExit")),
+      pgbConvert(add<ui::ProgressBar>("pgbConvert")),
+      Timer1(add<ui::Timer>("Timer1")) {
+    build();
+    onLoad = [this] {
+        loadBackground();
+        std::error_code ignored;
+        std::filesystem::create_directories(BranchwiseUploadFolder(), ignored);
+        setToday({&dtpDate});
+        pgbConvert.setVisible(false);
+        pgbConvert.setValue(0);
+        guarded([this] { listBranches(); });
+    };
+    onActivate = [this] { focusFirst({&dtpDate}); };
+    defaultOnFocus(dtpDate);
+    reports::OnKeyDown(dtpDate, {{ui::key::Return,
+                                  [this] {
+                                      if (inWorkingMonth(dtpDate, reports::WorkingDay::Picked)) lstBranch.setFocus();
+                                  }},
+                                 {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
+    reports::OnKeyDown(lstBranch, {{ui::key::Return, [this] { cmdConvert.setFocus(); }},
+                                   {ui::key::Escape, [this] { dtpDate.setFocus(); }}});
+    cmdConvert.onClick = [this] { guarded([this] { convert(); }); };
+    cmdExit.onClick = [this] { unload(); };
+    Timer1.onTimer = [this] { AdvanceBusyBar(pgbConvert); };
+}
+
+void frmBranchwiseConvertText::build() {
+    setCaption("Branchwise Conversion");
+    fixSizeCentred(6000, 6000);
+    lblDate.setCaption("Date");
+    lblDate.move(480, 420, 900, 300);
+    dtpDate.move(1500, 360, 2100, 360);
+    reports::ShowDayMonthYear({&dtpDate});
+    lstBranch.setMultiSelect(ui::MultiSelect::Simple);
+    lstBranch.move(480, 900, 4920, 3000);
+    cmdConvert.setCaption("&Convert");
+    cmdConvert.move(1200, 4200, 1400, 420);
+    cmdExit.setCaption("E&xit");
+    cmdExit.move(2880, 4200, 1400, 420);
+    pgbConvert.move(480, 4920, 4920, 300);
+    pgbConvert.setMin(0);
+    pgbConvert.setMax(100);
+    Timer1.setInterval(30);
+    ui::SetTabOrder({&dtpDate, &lstBranch, &cmdConvert, &cmdExit});
+}
+
+void frmBranchwiseConvertText::listBranches() {
+    lstBranch.clear();
+    codes_.clear();
+    for (db::Recordset rows = gAdminConnection->query("SELECT BranchName, BranchCode FROM BranchMaster "
+                                                      "ORDER BY BranchName");
+         !rows.eof(); rows.moveNext()) {
+        lstBranch.addItem(rows["BranchName"].asText());
+        codes_.push_back(rows["BranchCode"].asText());
+    }
+}
+
+// A line belongs to a branch when its BranchCode holds the branch's name (as
+// the return of its proof of delivery writes it) or its code.
+void frmBranchwiseConvertText::convert() {
+    const db::DateTime day = dateOf(dtpDate);
+    if (lstBranch.selCount() == 0) {
+        app().msgBox("Select the Branches to Convert", ui::MsgIcon::Information, gAppTitle);
+        lstBranch.setFocus();
+        return;
+    }
+    UploadRecords records(gStationCode);
+    for (int entry = 0; entry < lstBranch.listCount(); ++entry) {
+        if (!lstBranch.selected(entry)) continue;
+        db::Recordset lines = gMainConnection->query(
+            std::string("SELECT ") + kUploadColumns +
+                " FROM RunsheetDetails WHERE RunsheetDate = ? AND (BranchCode = ? OR BranchCode = ?) ORDER BY LineId",
+            {day, lstBranch.list(entry), codes_[static_cast<std::size_t>(entry)]});
+        if (lines.eof()) {
+            app().msgBox("No Record Found " + lstBranch.list(entry), ui::MsgIcon::Information, gAppTitle);
+            dtpDate.setFocus();
+            continue;
+        }
+        pgbConvert.setVisible(true);
+        for (; !lines.eof(); lines.moveNext()) {
+            records.add(lines);
+            pgbConvert.setValue(pgbConvert.value() >= 100 ? 1 : pgbConvert.value() + 1);
+        }
+        pgbConvert.setVisible(false);
+    }
+    if (records.empty()) {
+        app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);
+    } else if (SaveUploadFile(app(), BranchwiseUploadFolder() / UploadFileName(day), records)) {
+        app().msgBox("Successfully Converted...", ui::MsgIcon::Information, gAppTitle);
+    }
+    for (int entry = 0; entry < lstBranch.listCount(); ++entry) lstBranch.setSelected(entry, false);
+    cmdExit.setFocus();
+}
+
+} // namespace despatchly::queries
