@@ -1,5 +1,6 @@
 #include "reports/pod/pod_report_screen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <utility>
@@ -27,8 +28,9 @@ constexpr int kButtonHeight = 450;
 constexpr std::pair<std::string_view, const char*> kButtonCaptions[] = {
     {"cmdShow", "&Show"}, {"cmdPrint", "&Print"}, {"cmdExcel", "&Excel"}, {"cmdExit", "E&xit"}};
 
-printing::TextPrintErrors printErrors() {
+printing::TextPrintErrors printErrors(int otherErrorBlanks) {
     printing::TextPrintErrors errors;
+    errors.trailingBlanks = otherErrorBlanks;
     errors.notConnectedText = "Printer Not Connected. Please Contact Your Administrator.";
     errors.notConnectedIcon = ui::MsgIcon::Critical;
     errors.notConnectedTitle = "Printer Error";
@@ -60,6 +62,14 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
     return number;
 }
 
+std::string LeftNumber(std::string_view digits, int width) {
+    return printing::LeftField(digits, std::max(width, static_cast<int>(digits.size())));
+}
+
+std::string RightNumber(std::string_view digits, int width) {
+    return printing::RightField(digits, std::max(width, static_cast<int>(digits.size())));
+}
+
 void PodReportScreen::PlaceButtons(int left, int top, int step, std::initializer_list<ui::CommandButton*> buttons) {
     for (ui::CommandButton* button : buttons) {
         for (const auto& [name, caption] : kButtonCaptions)
@@ -78,18 +88,20 @@ void PodReportScreen::WireGridKeys(ui::FlexGrid& grid, ui::CommandButton& print,
                      {ui::key::Escape, [&firstPicker] { firstPicker.setFocus(); }}});
 }
 
-void PodReportScreen::PrintPageTop(TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing) {
-    const bool spaced = spacing == HeaderSpacing::Spaced;
+void PodReportScreen::PrintPageTop(TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing, double phoneGap,
+                                   int centreWidth) {
+    const bool spaced = spacing != HeaderSpacing::Close;
+    const int width = centreWidth > 0 ? centreWidth : gPageWidth;
     out.useNormalFont();
     out.setBold(false);
-    if (spaced) out.print();
+    if (spacing == HeaderSpacing::Spaced) out.print();
     out.print({gSpaces60, "Page No: ", printing::RightField(std::to_string(pageNo), 3)});
     if (spaced) out.print();
     out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::TabToColumn);
+    out.printCentred(ui::asciiUpper(gCompanyName), width, printing::Centring::TabToColumn);
     if (spaced) out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::TabToColumn);
-    out.gap(60);
+    out.printCentred(ui::asciiUpper(gCompanyCity), width, printing::Centring::TabToColumn);
+    out.gap(phoneGap);
     out.useNormalFont();
     out.print({gSpaces60, "Phone No :", gMainBranchPhone});
 }
@@ -106,9 +118,10 @@ void PodReportScreen::PrintTimeLine(TextPrint& out) {
 }
 
 bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
-                                  const PageHeader& header, const PrintBody& body) {
+                                  const PageHeader& header, const PrintBody& body, int otherErrorBlanks) {
     bool notConnected = false;
-    const bool printed = printPaged(paperForm, pageLines, rule, header, body, printErrors(), {}, notConnected);
+    const bool printed =
+        printPaged(paperForm, pageLines, rule, header, body, printErrors(otherErrorBlanks), {}, notConnected);
     if (notConnected) unload();
     return printed;
 }

@@ -21,6 +21,10 @@ std::string DateText(const db::DateTime& date, const char* format);
 // A run sheet number typed in a filter list; none when the text is not a
 // whole number.
 std::optional<std::int64_t> WholeNumber(std::string_view text);
+// A number's text padded with blanks on the right, or on the left, to
+// `width`; a longer one keeps all its digits.
+std::string LeftNumber(std::string_view digits, int width);
+std::string RightNumber(std::string_view digits, int width);
 
 class PodReportScreen : public ReportScreen {
 protected:
@@ -34,8 +38,9 @@ protected:
     // moves it back to the first date picker.
     static void WireGridKeys(ui::FlexGrid& grid, ui::CommandButton& print, ui::DatePicker& firstPicker);
 
-    // Whether the page header's top lines stand apart by empty lines.
-    enum class HeaderSpacing { Spaced, Close };
+    // Whether the page header's top lines stand apart by empty lines, also
+    // one above the page number, or not.
+    enum class HeaderSpacing { Spaced, SpacedBelowPageNo, Close };
 
     // Prints one page of these screens' reports each time a page starts.
     using PageHeader = std::function<void(printing::TextPrint& out, std::int16_t pageNo)>;
@@ -45,8 +50,10 @@ protected:
 
     // The page header down to the phone line: bold off, the page number
     // right-aligned in three characters, the firm's name and city in upper
-    // case centred in the page width, 60 twips down, the phone number.
-    static void PrintPageTop(printing::TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing);
+    // case centred in `centreWidth` (the page width when 0), `phoneGap`
+    // twips down, the phone number.
+    static void PrintPageTop(printing::TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing,
+                             double phoneGap = 60, int centreWidth = 0);
     // The footer after the last line: rule, "No.of Docs : " with the count,
     // rule, then the print-out time.
     void PrintFooter(printing::TextPrint& out, const std::string& rule, std::int32_t docs);
@@ -57,9 +64,10 @@ protected:
     // closed by `rule` and the next one headed by `header`. An unreachable
     // printer is told under "Printer Error" and closes the screen; any other
     // failure is told under gCompanyName and the screen stays. No job is
-    // left behind either way. False when nothing was printed.
+    // left behind either way; any other error's message ends in
+    // `otherErrorBlanks` blanks. False when nothing was printed.
     bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
-                     const PrintBody& body);
+                     const PrintBody& body, int otherErrorBlanks = 0);
     // The same with the screen's own printer messages and what follows a
     // failed print; the screen stays open.
     bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
