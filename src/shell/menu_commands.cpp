@@ -356,6 +356,7 @@ const MenuCommand kCommands[] = {
     {"ShowBranchwiseConvertText", "frmBranchwiseConvertText", Modal},
     {"ShowConversion", "frmConversion", Modal},
     {"ShowViewFile", "frmViewFile", Modal},
+    {"ShowMobileNoReport", "frmMobileNoRpt", Modal},
 };
 
 bool gatePasses(CommandGate gate) {
