@@ -28,7 +28,7 @@ constexpr const char* kColumnsRead =
     "SELECT u.TRAN_DATE, m.BranchCode, u.DRS_NO, m.AreaCode, m.StaffCode, u.CONSIGNMENTNO, u.MOBILE_NO";
 constexpr const char* kOfBranch = " AND m.BranchCode = ?";
 constexpr const char* kEntryOrder = " ORDER BY CASE WHEN m.BranchCode IS NULL THEN 0 ELSE 1 END, m.BranchCode, "
-                                    "u.TRAN_DATE, u.DRS_NO, u.CONSIGNMENTNO";
+                                    "u.TRAN_DATE, u.DRS_NO, u.CONSIGNMENTNO, m.RunsheetDate";
 
 constexpr const char* kPaperForm = "VKM3";
 constexpr int kPageLines = 55;

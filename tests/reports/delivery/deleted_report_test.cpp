@@ -7,16 +7,20 @@
 
 #include "manifests/manifest_screens.h"
 #include "platform/db/connection.h"
+#include "platform/gfx/pdf_printer.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/keys.h"
 #include "reports/pod/frm_deleted_rpt.h"
 #include "reports/pod/pod_report_screens.h"
 #include "runsheet/maintenance/maintenance_screens.h"
+#include "printing/system_paper_forms.h"
 #include "support/printable_area.h"
+#include "tools.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 
 namespace despatchly::reports {
 namespace {
@@ -167,6 +171,34 @@ TEST_F(DeletedReportTest, PrintsOn134ColumnsInsideThePrintableArea) {
     EXPECT_EQ(first.back(), kRule);
     EXPECT_EQ(pages[1][kHeaderLines].substr(0, 6), "    56");
     EXPECT_EQ(pages[1][pages[1].size() - 3], "  No.of Docs :  56");
+}
+
+// The 134 columns on the PDF printer: a sound file whose text reads as
+// printed, with the entry type line of a chosen type.
+TEST_F(DeletedReportTest, ThePdfHoldsTheWholeLine) {
+    printers.setCurrent(gfx::PdfPrinter::kDeviceName);
+    printing::RegisterLoginPaperForms(printers);
+    add({});
+    open([&](frmDeletedRpt&) {
+        range(Today() - days{5}, Today());
+        driver.pick("cboEType", "Scanner Manual RunSheet");
+        driver.click("cmdPrint");
+    });
+    ASSERT_EQ(printers.pdf().files().size(), 1u);
+    const auto pdf = printers.pdf().files()[0];
+    int status = -1;
+    gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+    const std::string text = gfx::tools::run("pdftotext -layout " + gfx::tools::quote(pdf) + " -");
+    std::istringstream in(text);
+    std::string joined, word;
+    while (in >> word) joined += (joined.empty() ? "" : " ") + word;
+    for (const char* expected :
+         {"Deleted Details Report From : 09-Jan-25 To : 14-Jan-25 Entry Type : Scanner Manual RunSheet",
+          "S.No Trs.No EDate Origin Con.No Entry Type Remarks Mach.Id CUser CDate",
+          "1 1 12-01-25 BOM 98765432 Scanner Manual RunSheet RunsheetNo 1234 PC-07 ramesh 13-01-25",
+          "No.of Docs : 1"})
+        EXPECT_NE(joined.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
 // A run sheet line deleted on the run sheet documents delete screen and a

@@ -7,16 +7,20 @@
 
 #include "common/grid_export.h"
 #include "platform/db/connection.h"
+#include "platform/gfx/pdf_printer.h"
 #include "platform/office/workbook_reader.h"
 #include "platform/ui/keys.h"
 #include "reports/pod/frm_nd_documents_origin.h"
 #include "reports/pod/frm_nd_documents_rpt.h"
 #include "reports/pod/pod_report_screens.h"
+#include "printing/system_paper_forms.h"
 #include "support/printable_area.h"
+#include "tools.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 
 namespace despatchly::reports {
 namespace {
@@ -336,6 +340,99 @@ TEST_F(NdDocumentsOriginTest, EachTickedOriginGetsItsOwnSheetTwoDocumentsALine) 
     EXPECT_EQ(maa[0][1], "  " + std::string(60, ' ') + "Page No:   1");
     EXPECT_EQ(maa[0][14].substr(0, 7), "    3 8");
     EXPECT_EQ(maa[0][15], kRule);
+}
+
+// A failing printer made the current one.
+testing::FailingPrinter& UseFailingPrinter(gfx::Printers& printers) {
+    auto& failing = static_cast<testing::FailingPrinter&>(
+        printers.add(std::make_unique<testing::FailingPrinter>("Failing Printer", &printers.forms())));
+    printers.setCurrent("Failing Printer");
+    return failing;
+}
+
+TEST_F(NdDocumentsRptTest, APrinterErrorIsToldWithItsBlanksAndTheScreenStays) {
+    testing::FailingPrinter& failing = UseFailingPrinter(printers);
+    add({.number = 41});
+    failing.failure = gfx::PrintError(gfx::PrintErrorKind::Other, 1004, "Paper out");
+    open([&](frmNDDocumentsRpt& screen) {
+        driver.answerDefault();
+        showAndPrint();
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages()[0].box.prompt, "1004 : Paper out     ");
+        EXPECT_EQ(driver.messages()[0].box.title, gCompanyName);
+        EXPECT_TRUE(screen.visible());
+        failing.failure.reset();
+        driver.click("cmdPrint");
+        EXPECT_EQ(failing.jobs().size(), 1u);
+    });
+}
+
+TEST_F(NdDocumentsOriginTest, AnUnreachablePrinterClosesTheScreenBeforeTheNextOrigin) {
+    testing::FailingPrinter& failing = UseFailingPrinter(printers);
+    addMany(2, "BLR");
+    addMany(2, "MAA");
+    failing.failure = gfx::PrintError::notAvailable("Failing Printer is not available", 482);
+    open([&](frmNDDocumentsOrigin& screen) {
+        driver.focus("dtpFromDate");
+        driver.press(ui::key::Return);
+        for (int i = 0; i < screen.lstOrigin.listCount(); ++i) screen.lstOrigin.setSelected(i, true);
+        driver.click("cmdShow");
+        driver.press(ui::key::Return);
+        driver.answerDefault();
+        driver.click("cmdPrint");
+        EXPECT_EQ(takePrompts(), Lines{"Printer Not Connected. Please Contact Your Administrator."});
+        EXPECT_FALSE(screen.visible());
+    });
+    EXPECT_EQ(failing.attempts, 1);
+    EXPECT_TRUE(failing.jobs().empty());
+}
+
+// The sheets on the PDF printer: each a sound file whose text reads as
+// printed, the two halves of a line side by side.
+TEST_F(NdDocumentsOriginTest, ThreeOriginsGiveThreeSoundPdfSheets) {
+    printers.setCurrent(gfx::PdfPrinter::kDeviceName);
+    printing::RegisterLoginPaperForms(printers);
+    reason("NA", "NOBODY AVAILABLE");
+    addMany(3, "BLR");
+    addMany(2, "DEL");
+    addMany(41, "MAA");
+    open([&](frmNDDocumentsOrigin& screen) {
+        driver.focus("dtpFromDate");
+        driver.press(ui::key::Return);
+        for (int i = 0; i < screen.lstOrigin.listCount(); ++i) screen.lstOrigin.setSelected(i, true);
+        driver.click("cmdShow");
+        driver.press(ui::key::Return);
+        driver.click("cmdPrint");
+    });
+    const auto& files = printers.pdf().files();
+    ASSERT_EQ(files.size(), 3u);
+    const auto words = [](const std::string& line) {
+        std::istringstream in(line);
+        std::string joined, word;
+        while (in >> word) joined += (joined.empty() ? "" : " ") + word;
+        return joined;
+    };
+    const char* origins[] = {"BLR", "DEL", "MAA"};
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        SCOPED_TRACE(origins[f]);
+        int status = -1;
+        gfx::tools::run("qpdf --check " + gfx::tools::quote(files[f]) + " >/dev/null 2>&1", &status);
+        EXPECT_EQ(status, 0);
+        const std::string text = gfx::tools::run("pdftotext -layout " + gfx::tools::quote(files[f]) + " -");
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(words(line));
+        const auto has = [&](const std::string& wanted) {
+            return std::find(lines.begin(), lines.end(), wanted) != lines.end();
+        };
+        EXPECT_TRUE(has("Station : " + std::string(origins[f]) + " Date of Remainder : 14-01-25")) << text;
+        EXPECT_TRUE(has("SNo ConsignNo Reason Name SNo ConsignNo Reason Name")) << text;
+        EXPECT_NE(words(text).find("Page No: 1"), std::string::npos) << text;
+    }
+    const std::string maa = gfx::tools::run("pdftotext -layout " + gfx::tools::quote(files[2]) + " -");
+    EXPECT_NE(words(maa).find("1 80006 NOBODY AVAILABLE 2 80007 NOBODY AVAILABLE"), std::string::npos) << maa;
+    EXPECT_NE(words(maa).find("Page No: 2"), std::string::npos) << "41 documents: two pages";
+    EXPECT_NE(words(maa).find("No.of Docs : 41"), std::string::npos) << maa;
 }
 
 } // namespace
