@@ -167,39 +167,24 @@ void frmDeletedRpt::show() {
 }
 
 void frmDeletedRpt::print() {
-    std::optional<db::Recordset> rows;
-    if (!guarded([&] { rows = deletions(); })) return;
-    if (rows->eof()) {
-        tellNoRows("There is no record", std::string{});
-        return;
-    }
-    proBar.setMax(static_cast<int>(rows->recordCount()));
-    ResetProgress(proBar);
-    PrintReport(
-        kPaperForm, kPageLines, printing::Rule(kRuleLength),
-        [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); },
-        [&](TextPrint& out, printing::ReportPages& pages) { return printLines(out, pages, std::move(*rows)); });
+    PrintRows(
+        kPaperForm, kPageLines, kRuleLength, kLineGap,
+        [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); }, [this] { return deletions(); },
+        [this](TextPrint& out, const db::Recordset& row, std::int32_t serial) {
+            if (serial == 1) {
+                proBar.setMax(static_cast<int>(row.recordCount()));
+                ResetProgress(proBar);
+            }
+            out.print({NumberField(serial, 4), gSpaces1, NumberField(row["Transno"].asInteger(), 7), gSpaces1,
+                       LeftField(DateText(row["EntryDate"], "dd-MM-yy"), 8), gSpaces1,
+                       LeftField(row["origin"].asText(), 6), gSpaces1, LeftNumber(row["ConsignmentNo"].asText(), 14),
+                       gSpaces1, LeftField(row["EntryType"].asText(), 30), gSpaces1,
+                       LeftField(row["Remarks"].asText(), 25), gSpaces1, LeftField(row["MachineId"].asText(), 8),
+                       gSpaces1, LeftField(row["CreateUser"].asText(), 15), gSpaces1,
+                       LeftField(DateText(row["CreateDate"], "dd-MM-yy"), 8)});
+            AdvanceProgress(proBar);
+        });
     proBar.setVisible(false);
-}
-
-bool frmDeletedRpt::printLines(TextPrint& out, printing::ReportPages& pages, db::Recordset rows) {
-    std::int32_t docs = 0;
-    for (; !rows.eof(); rows.moveNext()) {
-        out.print({NumberField(docs + 1, 4), gSpaces1, NumberField(rows["Transno"].asInteger(), 7), gSpaces1,
-                   LeftField(DateText(rows["EntryDate"], "dd-MM-yy"), 8), gSpaces1,
-                   LeftField(rows["origin"].asText(), 6), gSpaces1, LeftNumber(rows["ConsignmentNo"].asText(), 14),
-                   gSpaces1, LeftField(rows["EntryType"].asText(), 30), gSpaces1,
-                   LeftField(rows["Remarks"].asText(), 25), gSpaces1, LeftField(rows["MachineId"].asText(), 8),
-                   gSpaces1, LeftField(rows["CreateUser"].asText(), 15), gSpaces1,
-                   LeftField(DateText(rows["CreateDate"], "dd-MM-yy"), 8)});
-        out.gap(kLineGap);
-        ++docs;
-        AdvanceProgress(proBar);
-        pages.afterLine();
-    }
-    PrintFooter(out, printing::Rule(kRuleLength), docs);
-    out.endDoc();
-    return true;
 }
 
 void frmDeletedRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {

@@ -39,7 +39,6 @@ private:
     db::Recordset deletions();
     void show();
     void print();
-    bool printLines(printing::TextPrint& out, printing::ReportPages& pages, db::Recordset rows);
 };
 
 } // namespace despatchly::reports

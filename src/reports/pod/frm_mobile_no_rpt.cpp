@@ -188,38 +188,21 @@ void frmMobileNoRpt::show() {
 }
 
 void frmMobileNoRpt::print() {
-    std::optional<db::Recordset> rows;
-    if (!guarded([&] { rows = entries(); })) return;
-    if (rows->eof()) {
-        tellNoRows("There is no record", std::string{});
-        return;
-    }
-    PrintReport(
-        kPaperForm, kPageLines, printing::Rule(kRuleLength),
-        [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); },
-        [&](TextPrint& out, printing::ReportPages& pages) { return printLines(out, pages, std::move(*rows)); },
+    PrintRows(
+        kPaperForm, kPageLines, kRuleLength, kLineGap,
+        [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); }, [this] { return entries(); },
+        [](TextPrint& out, const db::Recordset& row, std::int32_t serial) {
+            const std::string values[] = {std::to_string(serial),
+                                          DateText(row["TRAN_DATE"], "dd-MM-yyyy"),
+                                          row["BranchCode"].asText(),
+                                          row["DRS_NO"].asText(),
+                                          row["AreaCode"].asText(),
+                                          row["StaffCode"].asText(),
+                                          row["CONSIGNMENTNO"].asText(),
+                                          row["MOBILE_NO"].asText()};
+            out.print({Joined([&](std::size_t i) { return std::string_view(values[i]); })});
+        },
         kOtherErrorBlanks);
-}
-
-bool frmMobileNoRpt::printLines(TextPrint& out, printing::ReportPages& pages, db::Recordset rows) {
-    std::int32_t docs = 0;
-    for (; !rows.eof(); rows.moveNext()) {
-        const std::string values[] = {std::to_string(docs + 1),
-                                      DateText(rows["TRAN_DATE"], "dd-MM-yyyy"),
-                                      rows["BranchCode"].asText(),
-                                      rows["DRS_NO"].asText(),
-                                      rows["AreaCode"].asText(),
-                                      rows["StaffCode"].asText(),
-                                      rows["CONSIGNMENTNO"].asText(),
-                                      rows["MOBILE_NO"].asText()};
-        out.print({Joined([&](std::size_t i) { return std::string_view(values[i]); })});
-        out.gap(kLineGap);
-        ++docs;
-        pages.afterLine();
-    }
-    PrintFooter(out, printing::Rule(kRuleLength), docs);
-    out.endDoc();
-    return true;
 }
 
 void frmMobileNoRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {

@@ -39,7 +39,6 @@ private:
     db::Recordset entries();
     void show();
     void print();
-    bool printLines(printing::TextPrint& out, printing::ReportPages& pages, db::Recordset rows);
     void exportGrid();
 
     // The dates and branch of the Show that filled the grid.

@@ -265,40 +265,23 @@ void frmNDDocumentsRpt::show() {
 }
 
 void frmNDDocumentsRpt::print() {
-    std::optional<db::Recordset> rows;
-    const bool read = guarded([&] {
-        const Query query = report();
-        rows = gMainConnection->query(query.sql, query.params);
-    });
-    if (!read) return;
-    if (rows->eof()) {
-        tellNoRows("There is no record", std::string{});
-        return;
-    }
-    PrintReport(
-        kPaperForm, kPageLines, printing::Rule(kRuleLength),
+    PrintRows(
+        kPaperForm, kPageLines, kRuleLength, kLineGap,
         [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); },
-        [&](TextPrint& out, printing::ReportPages& pages) { return printLines(out, pages, std::move(*rows)); },
+        [this] {
+            const Query query = report();
+            return gMainConnection->query(query.sql, query.params);
+        },
+        [](TextPrint& out, const db::Recordset& row, std::int32_t serial) {
+            out.useCondensedFont();
+            out.print({NumberField(serial, 3), gSpaces1, LeftField(row["Origin"].asText(), 6), gSpaces1,
+                       RightNumber(row["ConsignmentNo"].asText(), 12), gSpaces1,
+                       RightNumber(row["RunsheetNo"].asText(), 8), gSpaces1, LeftField(row["BranchCode"].asText(), 6),
+                       gSpaces1, LeftField(row["AreaName"].asText(), 20), gSpaces1,
+                       LeftField(row["ReasonCode"].asText(), 6), gSpaces1, RightField(row["LoadDetails"].asText(), 1),
+                       gSpaces1, LeftField(row["Mobile_No"].asText(), 10)});
+        },
         kOtherErrorBlanks);
-}
-
-bool frmNDDocumentsRpt::printLines(TextPrint& out, printing::ReportPages& pages, db::Recordset rows) {
-    std::int32_t docs = 0;
-    for (; !rows.eof(); rows.moveNext()) {
-        out.useCondensedFont();
-        out.print({NumberField(docs + 1, 3), gSpaces1, LeftField(rows["Origin"].asText(), 6), gSpaces1,
-                   RightNumber(rows["ConsignmentNo"].asText(), 12), gSpaces1,
-                   RightNumber(rows["RunsheetNo"].asText(), 8), gSpaces1, LeftField(rows["BranchCode"].asText(), 6),
-                   gSpaces1, LeftField(rows["AreaName"].asText(), 20), gSpaces1,
-                   LeftField(rows["ReasonCode"].asText(), 6), gSpaces1, RightField(rows["LoadDetails"].asText(), 1),
-                   gSpaces1, LeftField(rows["Mobile_No"].asText(), 10)});
-        out.gap(kLineGap);
-        ++docs;
-        pages.afterLine();
-    }
-    PrintFooter(out, printing::Rule(kRuleLength), docs);
-    out.endDoc();
-    return true;
 }
 
 void frmNDDocumentsRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {

@@ -63,7 +63,6 @@ private:
     void originList();
     void show();
     void print();
-    bool printLines(printing::TextPrint& out, printing::ReportPages& pages, db::Recordset rows);
     void exportGrid();
 };
 

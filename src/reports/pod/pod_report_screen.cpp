@@ -126,6 +126,32 @@ bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, con
     return printed;
 }
 
+bool PodReportScreen::PrintRows(std::string_view paperForm, int pageLines, int ruleLength, double lineGap,
+                                const PageHeader& header, const std::function<db::Recordset()>& read,
+                                const PrintLine& line, int otherErrorBlanks) {
+    std::optional<db::Recordset> rows;
+    if (!guarded([&] { rows = read(); })) return false;
+    if (rows->eof()) {
+        tellNoRows("There is no record", std::string{});
+        return false;
+    }
+    const std::string rule = printing::Rule(ruleLength);
+    return PrintReport(
+        paperForm, pageLines, rule, header,
+        [&](TextPrint& out, printing::ReportPages& pages) {
+            std::int32_t docs = 0;
+            for (; !rows->eof(); rows->moveNext()) {
+                line(out, *rows, ++docs);
+                out.gap(lineGap);
+                pages.afterLine();
+            }
+            PrintFooter(out, rule, docs);
+            out.endDoc();
+            return true;
+        },
+        otherErrorBlanks);
+}
+
 bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
                                   const PageHeader& header, const PrintBody& body,
                                   const printing::TextPrintErrors& errors, const AfterPrintFailure& after) {

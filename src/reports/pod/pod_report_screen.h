@@ -68,6 +68,18 @@ protected:
     // `otherErrorBlanks` blanks. False when nothing was printed.
     bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
                      const PrintBody& body, int otherErrorBlanks = 0);
+    // One printed line of a report's row; `serial` counts from 1 over the
+    // whole printout.
+    using PrintLine =
+        std::function<void(printing::TextPrint& out, const db::Recordset& row, std::int32_t serial)>;
+    // The rows `read` gives on `paperForm`, each line `lineGap` twips above
+    // the next, then the footer with their count, the rules `ruleLength`
+    // long; no row is told "There is no record" and nothing is printed.
+    // Printer errors as PrintReport tells them. False when nothing was
+    // printed.
+    bool PrintRows(std::string_view paperForm, int pageLines, int ruleLength, double lineGap,
+                   const PageHeader& header, const std::function<db::Recordset()>& read, const PrintLine& line,
+                   int otherErrorBlanks = 0);
     // The same with the screen's own printer messages and what follows a
     // failed print; the screen stays open.
     bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
