@@ -144,26 +144,15 @@ db::Recordset frmDeletedRpt::deletions() {
 void frmDeletedRpt::show() {
     layoutGrid();
     msgDel.setVisible(true);
-    db::Recordset rows = deletions();
-    if (rows.eof()) {
-        tellNoRows("Records Not Found ", std::string{});
-        dtpFromDate.setFocus();
-        return;
-    }
-    proBar.setMax(static_cast<int>(rows.recordCount()));
-    ResetProgress(proBar);
-    GridRows grid(msgDel);
-    std::int64_t docs = 0;
-    for (; !rows.eof(); rows.moveNext(), ++docs) {
-        grid.add({std::to_string(grid.row()), rows["Transno"].asText(), DateText(rows["EntryDate"], "dd-MM-yy"),
-                  rows["origin"].asText(), rows["ConsignmentNo"].asText(), rows["EntryType"].asText(),
-                  rows["Remarks"].asText(), rows["MachineId"].asText(), rows["CreateUser"].asText(),
-                  DateText(rows["CreateDate"], "dd-MM-yy")});
-        AdvanceProgress(proBar);
-    }
-    grid.set({"", "No.of Docs", std::to_string(docs)});
-    msgDel.setFocus();
-    proBar.setVisible(false);
+    ShowRows(
+        msgDel, proBar, deletions(), dtpFromDate,
+        [](GridRows& grid, const db::Recordset& row) {
+            grid.add({std::to_string(grid.row()), row["Transno"].asText(), DateText(row["EntryDate"], "dd-MM-yy"),
+                      row["origin"].asText(), row["ConsignmentNo"].asText(), row["EntryType"].asText(),
+                      row["Remarks"].asText(), row["MachineId"].asText(), row["CreateUser"].asText(),
+                      DateText(row["CreateDate"], "dd-MM-yy")});
+        },
+        [](GridRows& grid, std::int64_t count) { grid.set({"", "No.of Docs", std::to_string(count)}); });
 }
 
 void frmDeletedRpt::print() {

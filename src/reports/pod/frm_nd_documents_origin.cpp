@@ -136,24 +136,13 @@ void frmNDDocumentsOrigin::show() {
     const int cursor = lstOrigin.listIndex();
     std::optional<std::string> origin;
     if (cursor >= 0 && lstOrigin.selected(cursor)) origin = Trim(lstOrigin.list(cursor));
-    db::Recordset rows = documents(origin);
-    if (rows.eof()) {
-        tellNoRows("Records Not Found ", std::string{});
-        dtpFromDate.setFocus();
-        return;
-    }
-    proBar.setMax(static_cast<int>(rows.recordCount()));
-    ResetProgress(proBar);
-    GridRows grid(msgReturn);
-    std::int64_t docs = 0;
-    for (; !rows.eof(); rows.moveNext(), ++docs) {
-        grid.add({std::to_string(grid.row()), rows["Origin"].asText(), rows["ConsignmentNo"].asText(),
-                  rows["ReasonName"].asText()});
-        AdvanceProgress(proBar);
-    }
-    grid.set({"", "", "No.of Docs", std::to_string(docs)});
-    msgReturn.setFocus();
-    proBar.setVisible(false);
+    ShowRows(
+        msgReturn, proBar, documents(origin), dtpFromDate,
+        [](GridRows& grid, const db::Recordset& row) {
+            grid.add({std::to_string(grid.row()), row["Origin"].asText(), row["ConsignmentNo"].asText(),
+                      row["ReasonName"].asText()});
+        },
+        [](GridRows& grid, std::int64_t count) { grid.set({"", "", "No.of Docs", std::to_string(count)}); });
 }
 
 void frmNDDocumentsOrigin::print() {

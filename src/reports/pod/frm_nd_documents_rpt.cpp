@@ -241,27 +241,15 @@ void frmNDDocumentsRpt::show() {
     msgReturn.setVisible(true);
     keepShown({dateOf(dtpFromDate), dateOf(dtpToDate)});
     const Query query = report();
-    db::Recordset rows = gMainConnection->query(query.sql, query.params);
-    if (rows.eof()) {
-        tellNoRows("Records Not Found ", std::string{});
-        dtpFromDate.setFocus();
-        return;
-    }
-    proBar.setMax(static_cast<int>(rows.recordCount()));
-    ResetProgress(proBar);
-    GridRows grid(msgReturn);
-    std::int64_t docs = 0;
-    for (; !rows.eof(); rows.moveNext(), ++docs) {
-        grid.add({std::to_string(grid.row()), DateText(rows["RunsheetDate"], "dd-MM-yy"), rows["Origin"].asText(),
-                  rows["ConsignmentNo"].asText(), rows["RunsheetNo"].asText(), rows["BranchCode"].asText(),
-                  rows["AreaName"].asText(), rows["ReasonCode"].asText(), rows["LoadDetails"].asText(),
-                  rows["Mobile_No"].asText()});
-        msgReturn.setRows(grid.row() + 1);
-        AdvanceProgress(proBar);
-    }
-    grid.set({"", "", "No.of Docs", std::to_string(docs)});
-    msgReturn.setFocus();
-    proBar.setVisible(false);
+    ShowRows(
+        msgReturn, proBar, gMainConnection->query(query.sql, query.params), dtpFromDate,
+        [](GridRows& grid, const db::Recordset& row) {
+            grid.add({std::to_string(grid.row()), DateText(row["RunsheetDate"], "dd-MM-yy"), row["Origin"].asText(),
+                      row["ConsignmentNo"].asText(), row["RunsheetNo"].asText(), row["BranchCode"].asText(),
+                      row["AreaName"].asText(), row["ReasonCode"].asText(), row["LoadDetails"].asText(),
+                      row["Mobile_No"].asText()});
+        },
+        [](GridRows& grid, std::int64_t count) { grid.set({"", "", "No.of Docs", std::to_string(count)}); });
 }
 
 void frmNDDocumentsRpt::print() {

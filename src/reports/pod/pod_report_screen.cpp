@@ -178,6 +178,27 @@ bool PodReportScreen::printPaged(std::string_view paperForm, int pageLines, cons
     });
 }
 
+void PodReportScreen::ShowRows(ui::FlexGrid& grid, ui::ProgressBar& bar, db::Recordset rows, ui::Control& noRows,
+                               const std::function<void(GridRows& grid, const db::Recordset& row)>& fill,
+                               const std::function<void(GridRows& grid, std::int64_t count)>& total) {
+    if (rows.eof()) {
+        tellNoRows("Records Not Found ", std::string{});
+        noRows.setFocus();
+        return;
+    }
+    bar.setMax(static_cast<int>(rows.recordCount()));
+    ResetProgress(bar);
+    GridRows written(grid);
+    std::int64_t count = 0;
+    for (; !rows.eof(); rows.moveNext(), ++count) {
+        fill(written, rows);
+        AdvanceProgress(bar);
+    }
+    total(written, count);
+    grid.setFocus();
+    bar.setVisible(false);
+}
+
 void PodReportScreen::LoadProgress(ui::ProgressBar& bar) {
     bar.setVisible(false);
     bar.setMin(0);

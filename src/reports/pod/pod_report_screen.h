@@ -86,6 +86,15 @@ protected:
                      const PrintBody& body, const printing::TextPrintErrors& errors,
                      const AfterPrintFailure& after);
 
+    // Fills the laid-out grid with `rows`, each written by `fill`, the
+    // progress bar running up to their number, then the row below them by
+    // `total` with their count; the focus goes to the grid and the bar is
+    // hidden. No row is told "Records Not Found " and the focus goes to
+    // `noRows`.
+    void ShowRows(ui::FlexGrid& grid, ui::ProgressBar& bar, db::Recordset rows, ui::Control& noRows,
+                  const std::function<void(GridRows& grid, const db::Recordset& row)>& fill,
+                  const std::function<void(GridRows& grid, std::int64_t count)>& total);
+
     // At load the progress bar is hidden, its range 0 to 1000.
     static void LoadProgress(ui::ProgressBar& bar);
     // The progress bar starts again from 0; each step makes it visible and
