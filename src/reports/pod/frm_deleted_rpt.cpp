@@ -48,7 +48,7 @@ constexpr std::array<int, 3> kRightAligned = {0, 1, 4};
 } // namespace
 
 frmDeletedRpt::frmDeletedRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
-    : PodReportScreen(app, printers, std::move(programFolder), "frmDeletedRpt"),
+    : PodListScreen(app, printers, std::move(programFolder), "frmDeletedRpt"),
       lblArea(add<ui::Label>("lblArea")),
       lblRDateDate(add<ui::Label>("lblRDateDate")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
@@ -157,7 +157,7 @@ void frmDeletedRpt::show() {
 
 void frmDeletedRpt::print() {
     PrintRows(
-        kPaperForm, kPageLines, kRuleLength, kLineGap,
+        {kPaperForm, kPageLines, kRuleLength, kLineGap},
         [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); }, [this] { return deletions(); },
         [this](TextPrint& out, const db::Recordset& row, std::int32_t serial) {
             if (serial == 1) {
@@ -177,7 +177,9 @@ void frmDeletedRpt::print() {
 }
 
 void frmDeletedRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
-    PrintPageTop(out, intPageNo, HeaderSpacing::Spaced, 60, kCentreWidth);
+    PageTop top;
+    top.centreWidth = kCentreWidth;
+    PrintPageTop(out, intPageNo, top);
     out.print();
     out.print({"Deleted Details Report From : ", ui::formatDateTime(dtpFromDate.value(), "dd-MMM-yy"), " To : ",
                ui::formatDateTime(dtpToDate.value(), "dd-MMM-yy")});

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/pod/pod_report_screen.h"
+#include "reports/pod/pod_list_screen.h"
 
 namespace despatchly::reports {
 
-class frmDeletedRpt : public PodReportScreen {
+class frmDeletedRpt : public PodListScreen {
 public:
     frmDeletedRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 

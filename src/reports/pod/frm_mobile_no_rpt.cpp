@@ -92,7 +92,7 @@ std::string Joined(const Text& texts) {
 } // namespace
 
 frmMobileNoRpt::frmMobileNoRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
-    : PodReportScreen(app, printers, std::move(programFolder), "frmMobileNoRpt"),
+    : PodListScreen(app, printers, std::move(programFolder), "frmMobileNoRpt"),
       Label1(add<ui::Label>("Label1")),
       Label2(add<ui::Label>("Label2")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
@@ -189,7 +189,7 @@ void frmMobileNoRpt::show() {
 
 void frmMobileNoRpt::print() {
     PrintRows(
-        kPaperForm, kPageLines, kRuleLength, kLineGap,
+        {kPaperForm, kPageLines, kRuleLength, kLineGap, kOtherErrorBlanks},
         [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); }, [this] { return entries(); },
         [](TextPrint& out, const db::Recordset& row, std::int32_t serial) {
             const std::string values[] = {std::to_string(serial),
@@ -201,12 +201,13 @@ void frmMobileNoRpt::print() {
                                           row["CONSIGNMENTNO"].asText(),
                                           row["MOBILE_NO"].asText()};
             out.print({Joined([&](std::size_t i) { return std::string_view(values[i]); })});
-        },
-        kOtherErrorBlanks);
+        });
 }
 
 void frmMobileNoRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
-    PrintPageTop(out, intPageNo, HeaderSpacing::SpacedBelowPageNo);
+    PageTop top;
+    top.blankLines = 0;
+    PrintPageTop(out, intPageNo, top);
     out.print();
     out.print({kTitle, " : ", ui::formatDateTime(dtpFromDate.value(), "dd-MMM-yy"), " To : ",
                ui::formatDateTime(dtpToDate.value(), "dd-MMM-yy")});

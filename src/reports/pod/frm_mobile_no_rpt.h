@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/pod/pod_report_screen.h"
+#include "reports/pod/pod_list_screen.h"
 
 namespace despatchly::reports {
 
-class frmMobileNoRpt : public PodReportScreen {
+class frmMobileNoRpt : public PodListScreen {
 public:
     frmMobileNoRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 

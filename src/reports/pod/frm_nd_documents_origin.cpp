@@ -50,7 +50,7 @@ constexpr std::array<GridColumn, 4> kColumns = {
 
 frmNDDocumentsOrigin::frmNDDocumentsOrigin(ui::Application& app, gfx::Printers& printers,
                                            std::filesystem::path programFolder)
-    : PodReportScreen(app, printers, std::move(programFolder), "frmNDDocumentsOrigin"),
+    : PodListScreen(app, printers, std::move(programFolder), "frmNDDocumentsOrigin"),
       lblTitle(add<ui::Label>("lblTitle")),
       lblFromDate(add<ui::Label>("lblFromDate")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
@@ -162,11 +162,10 @@ bool frmNDDocumentsOrigin::PrintOriginSheet(const std::string& origin) {
         tellNoRows("There is no record", std::string{});
         return true;
     }
-    PrintReport(
-        kPaperForm, kPageLines, printing::Rule(kRuleLength),
+    PrintList(
+        {kPaperForm, kPageLines, kRuleLength, kLineGap, kOtherErrorBlanks},
         [&](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo, origin); },
-        [&](TextPrint& out, printing::ReportPages& pages) { return printSheet(out, pages, std::move(*rows)); },
-        kOtherErrorBlanks);
+        [&](TextPrint& out, printing::ReportPages& pages) { return printSheet(out, pages, std::move(*rows)); });
     return visible();
 }
 
@@ -197,7 +196,9 @@ bool frmNDDocumentsOrigin::printSheet(TextPrint& out, printing::ReportPages& pag
 }
 
 void frmNDDocumentsOrigin::PrintHeader(TextPrint& out, std::int16_t intPageNo, const std::string& origin) {
-    PrintPageTop(out, intPageNo, HeaderSpacing::Spaced, kPhoneGap);
+    PageTop top;
+    top.gapBeforePhone = kPhoneGap;
+    PrintPageTop(out, intPageNo, top);
     out.useTitleFont();
     out.printCentred(ui::asciiUpper("Non-Delivery Remainder"), gPageWidth, printing::Centring::TabToColumn);
     out.print();

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "reports/pod/pod_report_screen.h"
+#include "reports/pod/pod_list_screen.h"
 
 namespace despatchly::reports {
 
-class frmNDDocumentsOrigin : public PodReportScreen {
+class frmNDDocumentsOrigin : public PodListScreen {
 public:
     frmNDDocumentsOrigin(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 

@@ -63,7 +63,7 @@ constexpr int kAlignedColumns = 9;
 
 frmNDDocumentsRpt::frmNDDocumentsRpt(ui::Application& app, gfx::Printers& printers,
                                      std::filesystem::path programFolder)
-    : PodReportScreen(app, printers, std::move(programFolder), "frmNDDocumentsRpt"),
+    : PodListScreen(app, printers, std::move(programFolder), "frmNDDocumentsRpt"),
       Label1(add<ui::Label>("Label1")),
       lblFromDate(add<ui::Label>("lblFromDate")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
@@ -254,7 +254,7 @@ void frmNDDocumentsRpt::show() {
 
 void frmNDDocumentsRpt::print() {
     PrintRows(
-        kPaperForm, kPageLines, kRuleLength, kLineGap,
+        {kPaperForm, kPageLines, kRuleLength, kLineGap, kOtherErrorBlanks},
         [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); },
         [this] {
             const Query query = report();
@@ -268,8 +268,7 @@ void frmNDDocumentsRpt::print() {
                        gSpaces1, LeftField(row["AreaName"].asText(), 20), gSpaces1,
                        LeftField(row["ReasonCode"].asText(), 6), gSpaces1, RightField(row["LoadDetails"].asText(), 1),
                        gSpaces1, LeftField(row["Mobile_No"].asText(), 10)});
-        },
-        kOtherErrorBlanks);
+        });
 }
 
 void frmNDDocumentsRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {

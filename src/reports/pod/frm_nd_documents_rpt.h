@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/pod/pod_report_screen.h"
+#include "reports/pod/pod_list_screen.h"
 
 namespace despatchly::reports {
 
-class frmNDDocumentsRpt : public PodReportScreen {
+class frmNDDocumentsRpt : public PodListScreen {
 public:
     frmNDDocumentsRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 

@@ -1,6 +1,5 @@
 #include "reports/pod/pod_report_screen.h"
 
-#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <utility>
@@ -15,6 +14,7 @@
 namespace despatchly::reports {
 
 using namespace common;
+using printing::Blanks;
 using printing::TextItem;
 using printing::TextPrint;
 
@@ -28,9 +28,8 @@ constexpr int kButtonHeight = 450;
 constexpr std::pair<std::string_view, const char*> kButtonCaptions[] = {
     {"cmdShow", "&Show"}, {"cmdPrint", "&Print"}, {"cmdExcel", "&Excel"}, {"cmdExit", "E&xit"}};
 
-printing::TextPrintErrors printErrors(int otherErrorBlanks) {
+printing::TextPrintErrors printErrors() {
     printing::TextPrintErrors errors;
-    errors.trailingBlanks = otherErrorBlanks;
     errors.notConnectedText = "Printer Not Connected. Please Contact Your Administrator.";
     errors.notConnectedIcon = ui::MsgIcon::Critical;
     errors.notConnectedTitle = "Printer Error";
@@ -62,12 +61,13 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
     return number;
 }
 
-std::string LeftNumber(std::string_view digits, int width) {
-    return printing::LeftField(digits, std::max(width, static_cast<int>(digits.size())));
-}
-
-std::string RightNumber(std::string_view digits, int width) {
-    return printing::RightField(digits, std::max(width, static_cast<int>(digits.size())));
+std::string PlainNumberText(const db::Value& value) {
+    if (value.isNull()) return {};
+    std::string text = value.asDecimal().toString();
+    if (text.find('.') == std::string::npos) return text;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
 }
 
 void PodReportScreen::PlaceButtons(int left, int top, int step, std::initializer_list<ui::CommandButton*> buttons) {
@@ -88,22 +88,54 @@ void PodReportScreen::WireGridKeys(ui::FlexGrid& grid, ui::CommandButton& print,
                      {ui::key::Escape, [&firstPicker] { firstPicker.setFocus(); }}});
 }
 
-void PodReportScreen::PrintPageTop(TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing, double phoneGap,
-                                   int centreWidth) {
-    const bool spaced = spacing != HeaderSpacing::Close;
-    const int width = centreWidth > 0 ? centreWidth : gPageWidth;
+void PodReportScreen::WireOneDateReport(const OneDateControls& controls, std::function<void()> show) {
+    const OneDateControls c = controls;
+    onLoad = [this, c] {
+        setToday({&c.date});
+        loadBackground();
+        LoadProgress(c.bar);
+    };
+    onActivate = [this, c] { focusFirst({&c.date}); };
+    OnKeyDown(c.date, {{ui::key::Return,
+                        [this, c] {
+                            if (inWorkingMonth(c.date, WorkingDay::Today)) c.show.setFocus();
+                        }},
+                       {ui::key::Escape, [c] { c.exit.setFocus(); }}});
+    c.show.onClick = [this, show = std::move(show)] { guarded(show); };
+    c.exit.onClick = [this] { unload(); };
+}
+
+void PodReportScreen::PrintPageTop(TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing) {
+    PageTop top;
+    if (spacing == HeaderSpacing::Close) {
+        top.blankLines = 0;
+        top.spaced = false;
+    }
+    PrintPageTop(out, pageNo, top);
+}
+
+void PodReportScreen::PrintPageTop(TextPrint& out, std::int64_t pageNo, const PageTop& top) {
     out.useNormalFont();
     out.setBold(false);
-    if (spacing == HeaderSpacing::Spaced) out.print();
-    out.print({gSpaces60, "Page No: ", printing::RightField(std::to_string(pageNo), 3)});
-    if (spaced) out.print();
+    for (int line = 0; line < top.blankLines; ++line) out.print();
+    const std::string page = top.signedPage ? printing::SignedText(pageNo) : std::to_string(pageNo);
+    out.print({gSpaces60, top.pageLabel, printing::RightField(page, top.pageWidth)});
+    if (top.spaced) out.print();
     out.useTitleFont();
+    const int width = top.centreWidth > 0 ? top.centreWidth : gPageWidth;
     out.printCentred(ui::asciiUpper(gCompanyName), width, printing::Centring::TabToColumn);
-    if (spaced) out.print();
+    if (top.spaced) out.print();
     out.printCentred(ui::asciiUpper(gCompanyCity), width, printing::Centring::TabToColumn);
-    out.gap(phoneGap);
+    if (top.blankAfterCity) out.print();
     out.useNormalFont();
-    out.print({gSpaces60, "Phone No :", gMainBranchPhone});
+    if (!top.phoneIndent) return;
+    out.gap(top.gapBeforePhone);
+    out.print({Blanks(*top.phoneIndent), "Phone No :", gMainBranchPhone});
+}
+
+void PodReportScreen::KeepOnSheet(TextPrint& out, int lines) {
+    const double height = out.printer().textHeight("X") * lines;
+    if (out.y() > 0 && out.y() + height > out.printer().scaleHeight()) out.newPage();
 }
 
 void PodReportScreen::PrintFooter(TextPrint& out, const std::string& rule, std::int32_t docs) {
@@ -118,38 +150,11 @@ void PodReportScreen::PrintTimeLine(TextPrint& out) {
 }
 
 bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
-                                  const PageHeader& header, const PrintBody& body, int otherErrorBlanks) {
+                                  const PageHeader& header, const PrintBody& body) {
     bool notConnected = false;
-    const bool printed =
-        printPaged(paperForm, pageLines, rule, header, body, printErrors(otherErrorBlanks), {}, notConnected);
+    const bool printed = printPaged(paperForm, pageLines, rule, header, body, printErrors(), {}, notConnected);
     if (notConnected) unload();
     return printed;
-}
-
-bool PodReportScreen::PrintRows(std::string_view paperForm, int pageLines, int ruleLength, double lineGap,
-                                const PageHeader& header, const std::function<db::Recordset()>& read,
-                                const PrintLine& line, int otherErrorBlanks) {
-    std::optional<db::Recordset> rows;
-    if (!guarded([&] { rows = read(); })) return false;
-    if (rows->eof()) {
-        tellNoRows("There is no record", std::string{});
-        return false;
-    }
-    const std::string rule = printing::Rule(ruleLength);
-    return PrintReport(
-        paperForm, pageLines, rule, header,
-        [&](TextPrint& out, printing::ReportPages& pages) {
-            std::int32_t docs = 0;
-            for (; !rows->eof(); rows->moveNext()) {
-                line(out, *rows, ++docs);
-                out.gap(lineGap);
-                pages.afterLine();
-            }
-            PrintFooter(out, rule, docs);
-            out.endDoc();
-            return true;
-        },
-        otherErrorBlanks);
 }
 
 bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
@@ -157,6 +162,16 @@ bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, con
                                   const printing::TextPrintErrors& errors, const AfterPrintFailure& after) {
     bool notConnected = false;
     return printPaged(paperForm, pageLines, rule, header, body, errors, after, notConnected);
+}
+
+bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
+                                  const PageHeader& header, const PrintBody& body,
+                                  const printing::TextPrintErrors& errors, const AfterPrintFailure& after,
+                                  WhenNotConnected notConnected) {
+    bool unreachable = false;
+    const bool printed = printPaged(paperForm, pageLines, rule, header, body, errors, after, unreachable);
+    if (unreachable && notConnected == WhenNotConnected::Close) unload();
+    return printed;
 }
 
 bool PodReportScreen::printPaged(std::string_view paperForm, int pageLines, const std::string& rule,
@@ -178,27 +193,6 @@ bool PodReportScreen::printPaged(std::string_view paperForm, int pageLines, cons
     });
 }
 
-void PodReportScreen::ShowRows(ui::FlexGrid& grid, ui::ProgressBar& bar, db::Recordset rows, ui::Control& noRows,
-                               const std::function<void(GridRows& grid, const db::Recordset& row)>& fill,
-                               const std::function<void(GridRows& grid, std::int64_t count)>& total) {
-    if (rows.eof()) {
-        tellNoRows("Records Not Found ", std::string{});
-        noRows.setFocus();
-        return;
-    }
-    bar.setMax(static_cast<int>(rows.recordCount()));
-    ResetProgress(bar);
-    GridRows written(grid);
-    std::int64_t count = 0;
-    for (; !rows.eof(); rows.moveNext(), ++count) {
-        fill(written, rows);
-        AdvanceProgress(bar);
-    }
-    total(written, count);
-    grid.setFocus();
-    bar.setVisible(false);
-}
-
 void PodReportScreen::LoadProgress(ui::ProgressBar& bar) {
     bar.setVisible(false);
     bar.setMin(0);
@@ -210,5 +204,7 @@ void PodReportScreen::AdvanceProgress(ui::ProgressBar& bar) {
     if (bar.value() < bar.max()) bar.setValue(bar.value() + 1);
     app().repaintNow();
 }
+
+printing::TextPrintErrors PodReportScreen::PrinterErrors() { return printErrors(); }
 
 } // namespace despatchly::reports

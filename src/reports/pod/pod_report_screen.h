@@ -21,10 +21,10 @@ std::string DateText(const db::DateTime& date, const char* format);
 // A run sheet number typed in a filter list; none when the text is not a
 // whole number.
 std::optional<std::int64_t> WholeNumber(std::string_view text);
-// A number's text padded with blanks on the right, or on the left, to
-// `width`; a longer one keeps all its digits.
-std::string LeftNumber(std::string_view digits, int width);
-std::string RightNumber(std::string_view digits, int width);
+// A stored number's plain text, as a print shows it unformatted: no
+// trailing zeros after the point ("0.25", "2"); a missing value gives empty
+// text.
+std::string PlainNumberText(const db::Value& value);
 
 class PodReportScreen : public ReportScreen {
 protected:
@@ -38,9 +38,8 @@ protected:
     // moves it back to the first date picker.
     static void WireGridKeys(ui::FlexGrid& grid, ui::CommandButton& print, ui::DatePicker& firstPicker);
 
-    // Whether the page header's top lines stand apart by empty lines, also
-    // one above the page number, or not.
-    enum class HeaderSpacing { Spaced, SpacedBelowPageNo, Close };
+    // Whether the page header's top lines stand apart by empty lines.
+    enum class HeaderSpacing { Spaced, Close };
 
     // Prints one page of these screens' reports each time a page starts.
     using PageHeader = std::function<void(printing::TextPrint& out, std::int16_t pageNo)>;
@@ -50,10 +49,38 @@ protected:
 
     // The page header down to the phone line: bold off, the page number
     // right-aligned in three characters, the firm's name and city in upper
-    // case centred in `centreWidth` (the page width when 0), `phoneGap`
-    // twips down, the phone number.
-    static void PrintPageTop(printing::TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing,
-                             double phoneGap = 60, int centreWidth = 0);
+    // case centred in the page width, 60 twips down, the phone number.
+    static void PrintPageTop(printing::TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing);
+    // How a page header's top lines stand, screen by screen.
+    struct PageTop {
+        // Empty lines before the page number's line.
+        int blankLines = 1;
+        std::string pageLabel = "Page No: ";
+        // The page number right-aligned in this many characters; a signed
+        // number keeps a blank before its digits, so it is cut to its first
+        // ones from a width's worth of digits on.
+        int pageWidth = 3;
+        bool signedPage = false;
+        // Empty lines after the page number and between the name and city.
+        bool spaced = true;
+        // An empty line after the city.
+        bool blankAfterCity = false;
+        // Twips down before the phone line, and the blanks it starts with;
+        // no phone line without them.
+        double gapBeforePhone = 60;
+        std::optional<int> phoneIndent = 60;
+        // The width the name and city are centred in; the page width when 0.
+        int centreWidth = 0;
+    };
+    // The page header's top lines the way `top` says: in the body font, not
+    // bold, the page line, the firm's name and city in upper case centred in
+    // the page width in the title font, then the phone line in the body font.
+    static void PrintPageTop(printing::TextPrint& out, std::int64_t pageNo, const PageTop& top);
+    // For a report whose pages follow each other without an eject, where
+    // the sheet's length decides where a sheet ends: a new sheet starts when
+    // the next `lines` lines of the current font would run past this one's
+    // foot.
+    static void KeepOnSheet(printing::TextPrint& out, int lines);
     // The footer after the last line: rule, "No.of Docs : " with the count,
     // rule, then the print-out time.
     void PrintFooter(printing::TextPrint& out, const std::string& rule, std::int32_t docs);
@@ -64,36 +91,35 @@ protected:
     // closed by `rule` and the next one headed by `header`. An unreachable
     // printer is told under "Printer Error" and closes the screen; any other
     // failure is told under gCompanyName and the screen stays. No job is
-    // left behind either way; any other error's message ends in
-    // `otherErrorBlanks` blanks. False when nothing was printed.
+    // left behind either way. False when nothing was printed.
     bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
-                     const PrintBody& body, int otherErrorBlanks = 0);
-    // One printed line of a report's row; `serial` counts from 1 over the
-    // whole printout.
-    using PrintLine =
-        std::function<void(printing::TextPrint& out, const db::Recordset& row, std::int32_t serial)>;
-    // The rows `read` gives on `paperForm`, each line `lineGap` twips above
-    // the next, then the footer with their count, the rules `ruleLength`
-    // long; no row is told "There is no record" and nothing is printed.
-    // Printer errors as PrintReport tells them. False when nothing was
-    // printed.
-    bool PrintRows(std::string_view paperForm, int pageLines, int ruleLength, double lineGap,
-                   const PageHeader& header, const std::function<db::Recordset()>& read, const PrintLine& line,
-                   int otherErrorBlanks = 0);
+                     const PrintBody& body);
     // The same with the screen's own printer messages and what follows a
     // failed print; the screen stays open.
     bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
                      const PrintBody& body, const printing::TextPrintErrors& errors,
                      const AfterPrintFailure& after);
+    // What an unreachable printer does to the screen after its message.
+    enum class WhenNotConnected { Stay, Close };
+    // The same, with an unreachable printer closing the screen when
+    // `notConnected` says so; other failures follow `after`.
+    bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
+                     const PrintBody& body, const printing::TextPrintErrors& errors, const AfterPrintFailure& after,
+                     WhenNotConnected notConnected);
 
-    // Fills the laid-out grid with `rows`, each written by `fill`, the
-    // progress bar running up to their number, then the row below them by
-    // `total` with their count; the focus goes to the grid and the bar is
-    // hidden. No row is told "Records Not Found " and the focus goes to
-    // `noRows`.
-    void ShowRows(ui::FlexGrid& grid, ui::ProgressBar& bar, db::Recordset rows, ui::Control& noRows,
-                  const std::function<void(GridRows& grid, const db::Recordset& row)>& fill,
-                  const std::function<void(GridRows& grid, std::int64_t count)>& total);
+    // The controls of a report of one date with a progress bar.
+    struct OneDateControls {
+        ui::DatePicker& date;
+        ui::CommandButton& show;
+        ui::CommandButton& exit;
+        ui::ProgressBar& bar;
+    };
+    // At load the picker takes today's date, the window its background
+    // picture and the progress bar is hidden; the picker has the focus when
+    // the window opens. Enter in it (in the working month, else today's day
+    // of it) moves to Show, Esc to Exit; Show runs `show` (a database failure
+    // told), Exit closes the screen.
+    void WireOneDateReport(const OneDateControls& controls, std::function<void()> show);
 
     // At load the progress bar is hidden, its range 0 to 1000.
     static void LoadProgress(ui::ProgressBar& bar);
@@ -101,6 +127,8 @@ protected:
     // advances it by one up to its maximum, the window repainted.
     static void ResetProgress(ui::ProgressBar& bar) { bar.setValue(0); }
     void AdvanceProgress(ui::ProgressBar& bar);
+    // The printer messages PrintReport tells.
+    static printing::TextPrintErrors PrinterErrors();
 
 private:
     // Prints the paged report; `notConnected` tells whether it failed on an
