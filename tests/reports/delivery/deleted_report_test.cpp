@@ -3,7 +3,9 @@
 // 134 columns of paper form "VKM4", and rows that the entry screens wrote
 // when lines were deleted through them.
 
+#include "read_back.h"
 #include "report_station.h"
+#include "sound_pdf.h"
 
 #include "manifests/manifest_screens.h"
 #include "platform/db/connection.h"
@@ -15,12 +17,10 @@
 #include "runsheet/maintenance/maintenance_screens.h"
 #include "printing/system_paper_forms.h"
 #include "support/printable_area.h"
-#include "tools.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 
 namespace despatchly::reports {
 namespace {
@@ -185,14 +185,8 @@ TEST_F(DeletedReportTest, ThePdfHoldsTheWholeLine) {
         driver.click("cmdPrint");
     });
     ASSERT_EQ(printers.pdf().files().size(), 1u);
-    const auto pdf = printers.pdf().files()[0];
-    int status = -1;
-    gfx::tools::run("qpdf --check " + gfx::tools::quote(pdf) + " >/dev/null 2>&1", &status);
-    EXPECT_EQ(status, 0);
-    const std::string text = gfx::tools::run("pdftotext -layout " + gfx::tools::quote(pdf) + " -");
-    std::istringstream in(text);
-    std::string joined, word;
-    while (in >> word) joined += (joined.empty() ? "" : " ") + word;
+    const std::string text = testing::SoundPdfText(printers.pdf().files()[0]);
+    const std::string joined = testing::Words(text);
     for (const char* expected :
          {"Deleted Details Report From : 09-Jan-25 To : 14-Jan-25 Entry Type : Scanner Manual RunSheet",
           "S.No Trs.No EDate Origin Con.No Entry Type Remarks Mach.Id CUser CDate",

@@ -2,6 +2,7 @@
 // the entries of a range with the run sheets they name, by branch, in a
 // grid, a workbook and on paper form "VKM3".
 
+#include "read_back.h"
 #include "report_station.h"
 
 #include "common/grid_export.h"
@@ -150,10 +151,7 @@ TEST_F(MobileNoReportTest, TheWorkbookIsNamedAndHeadedByTheShow) {
         const office::Worksheet& sheet = book.activeSheet();
         EXPECT_EQ(sheet.cell(1, 0).displayText(), "Mobile No Entry Report - Branch: HOSUR");
         EXPECT_EQ(sheet.cell(2, 0).displayText(), "Entry From Date 12-Jan-25 To Date : 14-Jan-25");
-        for (std::size_t r = 0; r < shown.size(); ++r)
-            for (std::size_t c = 0; c < shown[r].size(); ++c)
-                EXPECT_EQ(sheet.cell(static_cast<int>(4 + r), static_cast<int>(c)).displayText(), shown[r][c])
-                    << r << "," << c;
+        testing::ExpectSheetHoldsGrid(sheet, 4, shown);
     });
 }
 

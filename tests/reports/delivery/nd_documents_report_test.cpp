@@ -3,7 +3,9 @@
 // workbook; and the one-day report that prints a reminder sheet for each
 // ticked origin.
 
+#include "read_back.h"
 #include "report_station.h"
+#include "sound_pdf.h"
 
 #include "common/grid_export.h"
 #include "platform/db/connection.h"
@@ -15,12 +17,10 @@
 #include "reports/pod/pod_report_screens.h"
 #include "printing/system_paper_forms.h"
 #include "support/printable_area.h"
-#include "tools.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 
 namespace despatchly::reports {
 namespace {
@@ -241,10 +241,7 @@ TEST_F(NdDocumentsRptTest, TheWorkbookIsNamedAndHeadedByTheShownRange) {
         EXPECT_EQ(sheet.cell(0, 0).displayText(), "The Tarvolan - Orvanta");
         EXPECT_EQ(sheet.cell(1, 0).displayText(), "Runsheet Non Delivery Documents Report");
         EXPECT_EQ(sheet.cell(2, 0).displayText(), "From Date 14-Jan-2025 - To Date:14-Jan-2025");
-        for (std::size_t r = 0; r < shown.size(); ++r)
-            for (std::size_t c = 0; c < shown[r].size(); ++c)
-                EXPECT_EQ(sheet.cell(static_cast<int>(4 + r), static_cast<int>(c)).displayText(), shown[r][c])
-                    << r << "," << c;
+        testing::ExpectSheetHoldsGrid(sheet, 4, shown);
     });
 }
 
@@ -406,33 +403,21 @@ TEST_F(NdDocumentsOriginTest, ThreeOriginsGiveThreeSoundPdfSheets) {
     });
     const auto& files = printers.pdf().files();
     ASSERT_EQ(files.size(), 3u);
-    const auto words = [](const std::string& line) {
-        std::istringstream in(line);
-        std::string joined, word;
-        while (in >> word) joined += (joined.empty() ? "" : " ") + word;
-        return joined;
-    };
     const char* origins[] = {"BLR", "DEL", "MAA"};
+    std::vector<std::string> texts;
     for (std::size_t f = 0; f < files.size(); ++f) {
         SCOPED_TRACE(origins[f]);
-        int status = -1;
-        gfx::tools::run("qpdf --check " + gfx::tools::quote(files[f]) + " >/dev/null 2>&1", &status);
-        EXPECT_EQ(status, 0);
-        const std::string text = gfx::tools::run("pdftotext -layout " + gfx::tools::quote(files[f]) + " -");
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) lines.push_back(words(line));
-        const auto has = [&](const std::string& wanted) {
-            return std::find(lines.begin(), lines.end(), wanted) != lines.end();
-        };
-        EXPECT_TRUE(has("Station : " + std::string(origins[f]) + " Date of Remainder : 14-01-25")) << text;
-        EXPECT_TRUE(has("SNo ConsignNo Reason Name SNo ConsignNo Reason Name")) << text;
-        EXPECT_NE(words(text).find("Page No: 1"), std::string::npos) << text;
+        const std::string text = testing::Words(testing::SoundPdfText(files[f]));
+        for (const std::string& wanted :
+             {std::string("Page No: 1"), "Station : " + std::string(origins[f]) + " Date of Remainder : 14-01-25",
+              std::string("SNo ConsignNo Reason Name SNo ConsignNo Reason Name")})
+            EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+        texts.push_back(text);
     }
-    const std::string maa = gfx::tools::run("pdftotext -layout " + gfx::tools::quote(files[2]) + " -");
-    EXPECT_NE(words(maa).find("1 80006 NOBODY AVAILABLE 2 80007 NOBODY AVAILABLE"), std::string::npos) << maa;
-    EXPECT_NE(words(maa).find("Page No: 2"), std::string::npos) << "41 documents: two pages";
-    EXPECT_NE(words(maa).find("No.of Docs : 41"), std::string::npos) << maa;
+    const std::string& maa = texts[2];
+    EXPECT_NE(maa.find("1 80006 NOBODY AVAILABLE 2 80007 NOBODY AVAILABLE"), std::string::npos) << maa;
+    EXPECT_NE(maa.find("Page No: 2"), std::string::npos) << "41 documents: two pages";
+    EXPECT_NE(maa.find("No.of Docs : 41"), std::string::npos) << maa;
 }
 
 } // namespace
