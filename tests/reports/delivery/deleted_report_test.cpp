@@ -134,7 +134,7 @@ TEST_F(DeletedReportTest, ShowListsTheRowsOfOneTypeOrAllInDateAndTypeOrder) {
 
 TEST_F(DeletedReportTest, PrintsOn134ColumnsInsideThePrintableArea) {
     add({});
-    add({.origin = "MAA", .number = 12345678901234, .type = "Incoming HOTC Manifest - Scanner",
+    add({.origin = "MAA", .number = 1234567890123456, .type = "Incoming HOTC Manifest - Scanner",
          .machine = "A-LONG-HOSTNAME", .user = "a-very-long-user-name"});
     {
         db::Transaction transaction(*gMainConnection);
@@ -165,7 +165,7 @@ TEST_F(DeletedReportTest, PrintsOn134ColumnsInsideThePrintableArea) {
               "PC-07    ramesh          13-01-25");
     // Long texts keep their first characters, numbers all their digits.
     EXPECT_EQ(first[kHeaderLines],
-              "     1       2 12-01-25 MAA    12345678901234 Incoming HOTC Manifest - Scann RunsheetNo  1234          "
+              "     1       2 12-01-25 MAA    1234567890123456 Incoming HOTC Manifest - Scann RunsheetNo  1234          "
               "A-LONG-H a-very-long-use 13-01-25");
     EXPECT_EQ(first.size(), kHeaderLines + 56);
     EXPECT_EQ(first.back(), kRule);
