@@ -356,6 +356,7 @@ const MenuCommand kCommands[] = {
     {"ShowBranchwiseConvertText", "frmBranchwiseConvertText", Modal},
     {"ShowConversion", "frmConversion", Modal},
     {"ShowViewFile", "frmViewFile", Modal},
+    {"ShowMobileNoReport", "frmMobileNoRpt", Modal},
 };
 
 bool gatePasses(CommandGate gate) {
@@ -449,6 +450,7 @@ void ShowReturnPODCheck(ui::Application& app) { runNamed(app, "ShowReturnPODChec
 void ShowBranchwiseConvertText(ui::Application& app) { runNamed(app, "ShowBranchwiseConvertText"); }
 void ShowConversion(ui::Application& app) { runNamed(app, "ShowConversion"); }
 void ShowViewFile(ui::Application& app) { runNamed(app, "ShowViewFile"); }
+void ShowMobileNoReport(ui::Application& app) { runNamed(app, "ShowMobileNoReport"); }
 
 bool RunAboutProgram(ui::Application& app) {
     const std::filesystem::path program = Screens::Of(app).context().programFolder / "Aboutus.exe";

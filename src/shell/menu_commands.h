@@ -81,6 +81,7 @@ void ShowReturnPODCheck(ui::Application& app);
 void ShowBranchwiseConvertText(ui::Application& app);
 void ShowConversion(ui::Application& app);
 void ShowViewFile(ui::Application& app);
+void ShowMobileNoReport(ui::Application& app);
 
 // The separate program "Aboutus.exe" of the program folder, started with
 // no arguments, with sys::ChildEnvironment() (no database credentials), and

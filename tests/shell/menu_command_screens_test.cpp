@@ -209,6 +209,7 @@ TEST_F(CommandScreens, TheCommandsWithoutAMenuItemOpenTheirScreens) {
         {ShowBranchwiseConvertText, "frmBranchwiseConvertText", true},
         {ShowConversion, "frmConversion", true},
         {ShowViewFile, "frmViewFile", true},
+        {ShowMobileNoReport, "frmMobileNoRpt", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -111,9 +111,10 @@ void PodReportScreen::PrintPageTop(TextPrint& out, std::int64_t pageNo, const Pa
     out.print({gSpaces60, top.pageLabel, printing::RightField(page, top.pageWidth)});
     if (top.spaced) out.print();
     out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::TabToColumn);
+    const int width = top.centreWidth > 0 ? top.centreWidth : gPageWidth;
+    out.printCentred(ui::asciiUpper(gCompanyName), width, printing::Centring::TabToColumn);
     if (top.spaced) out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::TabToColumn);
+    out.printCentred(ui::asciiUpper(gCompanyCity), width, printing::Centring::TabToColumn);
     if (top.blankAfterCity) out.print();
     out.useNormalFont();
     if (!top.phoneIndent) return;
@@ -192,5 +193,7 @@ void PodReportScreen::AdvanceProgress(ui::ProgressBar& bar) {
     if (bar.value() < bar.max()) bar.setValue(bar.value() + 1);
     app().repaintNow();
 }
+
+printing::TextPrintErrors PodReportScreen::PrinterErrors() { return printErrors(); }
 
 } // namespace despatchly::reports

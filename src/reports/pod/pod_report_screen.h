@@ -66,6 +66,8 @@ protected:
         // no phone line without them.
         double gapBeforePhone = 60;
         std::optional<int> phoneIndent = 60;
+        // The width the name and city are centred in; the page width when 0.
+        int centreWidth = 0;
     };
     // The page header's top lines the way `top` says: in the body font, not
     // bold, the page line, the firm's name and city in upper case centred in
@@ -122,6 +124,8 @@ protected:
     // advances it by one up to its maximum, the window repainted.
     static void ResetProgress(ui::ProgressBar& bar) { bar.setValue(0); }
     void AdvanceProgress(ui::ProgressBar& bar);
+    // The printer messages PrintReport tells.
+    static printing::TextPrintErrors PrinterErrors();
 
 private:
     // Prints the paged report; `notConnected` tells whether it failed on an

@@ -4,7 +4,11 @@
 
 #include "reports/pod/frm_branch_wise_local_nd_rpt.h"
 #include "reports/pod/frm_branch_wise_nd_rpt.h"
+#include "reports/pod/frm_deleted_rpt.h"
 #include "reports/pod/frm_drs_time_details.h"
+#include "reports/pod/frm_mobile_no_rpt.h"
+#include "reports/pod/frm_nd_documents_origin.h"
+#include "reports/pod/frm_nd_documents_rpt.h"
 #include "reports/pod/frm_non_del_docs_rpt.h"
 #include "reports/pod/frm_return_pod_cumulative_rpt.h"
 #include "reports/pod/frm_retun_pod_report.h"
@@ -48,6 +52,26 @@ void RegisterPodReportScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmRetunPODReport>(context.app, context.printers,
                                                                                    context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmNDDocumentsRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmNDDocumentsRpt>(context.app, context.printers,
+                                                                     context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmNDDocumentsOrigin",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmNDDocumentsOrigin>(context.app, context.printers,
+                                                                     context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmDeletedRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmDeletedRpt>(context.app, context.printers,
+                                                                     context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmMobileNoRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmMobileNoRpt>(context.app, context.printers,
+                                                                     context.programFolder);
                                     });
 }
 
