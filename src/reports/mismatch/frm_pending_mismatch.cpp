@@ -55,12 +55,12 @@ const frmPendingMismatch::Report kAgainstNonDelivery{"frmPendNDMismatchReport",
                                                      "Non Delivery Mismatch Report",
                                                      false};
 
-const std::array<AlignedColumn, 6> kColumns = {{{{"Sl.No", 800}, ui::CellAlign::LeftCenter},
-                                                {{"Serial No", 1200}, ui::CellAlign::LeftCenter},
-                                                {{"Origin", 1400}, ui::CellAlign::General},
-                                                {{"Con. No", 1600}, ui::CellAlign::LeftCenter},
-                                                {{"Brn. Code", 1400}, ui::CellAlign::LeftCenter},
-                                                {{"Remarks", 2600}, ui::CellAlign::LeftCenter}}};
+const std::array<AlignedColumn, 6> kColumns = {{{"Sl.No", 800, ui::CellAlign::LeftCenter},
+                                                {"Serial No", 1200, ui::CellAlign::LeftCenter},
+                                                {"Origin", 1400, ui::CellAlign::General},
+                                                {"Con. No", 1600, ui::CellAlign::LeftCenter},
+                                                {"Brn. Code", 1400, ui::CellAlign::LeftCenter},
+                                                {"Remarks", 2600, ui::CellAlign::LeftCenter}}};
 
 printing::TextPrintErrors printErrors() {
     printing::TextPrintErrors errors = MismatchPrintErrors(
@@ -137,6 +137,7 @@ void frmPendingMismatch::build() {
 
 void frmPendingMismatch::FlexFormat() {
     LayoutGrid(msgManifest, kColumns);
+    msgManifest.setFixedCols(0);
     msgManifest.setFontBold(true);
 }
 
