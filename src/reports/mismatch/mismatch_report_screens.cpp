@@ -7,6 +7,7 @@
 #include "reports/mismatch/frm_mis_match_inc_mf_ret_pod.h"
 #include "reports/mismatch/frm_misroute_mismatch.h"
 #include "reports/mismatch/frm_ret_docs_omf_rpt.h"
+#include "reports/mismatch/frm_weight_mismatch.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::reports {
@@ -36,6 +37,7 @@ void RegisterMismatchReportScreens() {
     RegisterLocalMismatch("frmLocalMismatch", BranchLocalAgainstRunsheets());
     RegisterLocalMismatch("frmBranchLocalMismatch", HeadOfficeAgainstBranchLocal());
     RegisterLocalMismatch("frmHOLocalMismatch", HeadOfficeLocalAgainstRunsheets());
+    RegisterScreen<frmWeightMismatch>("frmWeightMismatch");
 }
 
 } // namespace despatchly::reports

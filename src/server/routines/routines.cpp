@@ -19,6 +19,7 @@ void installRoutines(db::RoutineRegistry& registry) {
     installCodDetailsRoutines(registry);
     installReceivingRoutines(registry);
     installCargoRoutines(registry);
+    installWeightMismatchRoutines(registry);
     for (const db::SqlFunction& function : catalog().functions())
         db::sqlFunctions().add(function);
 }

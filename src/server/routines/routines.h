@@ -53,5 +53,6 @@ void installPostCardRoutines(db::RoutineRegistry& registry);
 void installCodDetailsRoutines(db::RoutineRegistry& registry);
 void installReceivingRoutines(db::RoutineRegistry& registry);
 void installCargoRoutines(db::RoutineRegistry& registry);
+void installWeightMismatchRoutines(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server

@@ -165,6 +165,19 @@ void declareManifestTables(Catalog& catalog) {
                       {"Origin", "ConsignNo"},
                       {}});
 
+    // Each run sheet line of a period with its consignment's manifest weight
+    // and the manifest table it stands in ("DOC" or "HOTC", none when on
+    // neither); each PC's run replaces its own rows only.
+    catalog.add(Table{"IMF_TEMP",
+                      kMonthly,
+                      {textColumn("MachineName", 50).required(), textColumn("ROrigin", 10), textColumn("BranchCode", 15),
+                       dateColumn("Runsheetdate"), bigintColumn("RUNSHEETNO"), textColumn("AreaCode", 10),
+                       textColumn("ConNo", 30), textColumn("DocType", 10), decimalColumn("Run_Weight", 12, 3),
+                       decimalColumn("IMF_Weight", 12, 3)},
+                      {},
+                      {},
+                      {{"MachineName", "BranchCode"}}});
+
     // The masters of the manifest lines' lists, declared here until their
     // master screens declare them.
     if (!catalog.findTable("StatusMaster"))
