@@ -4,13 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "common/decimal_fields.h"
-#include "common/focus_colors.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
 #include "platform/ui/keys.h"
+#include "reports/mismatch/weight_corrections.h"
 
 namespace despatchly::reports {
 
@@ -70,13 +69,6 @@ const std::array<AlignedColumn, 10> kColumns = {{{{"S No", 700}, kRight},
 constexpr int kConsignCol = 5, kDocTypeCol = 6, kRunWeightCol = 7, kImfWeightCol = 8;
 
 db::Decimal WeightOf(const db::Value& value) { return value.isNull() ? db::Decimal(0, 3) : value.asDecimal(3); }
-
-// A grid row Update writes: its consignment, run sheet weight and table.
-struct Correction {
-    std::string consignment;
-    db::Decimal weight;
-    const ManifestTable* table;
-};
 
 } // namespace
 
@@ -182,15 +174,7 @@ void frmWeightMismatch::wireKeys() {
                                txtWeight.setText("");
                                cmdExit.setFocus();
                            }}});
-    txtWeight.onKeyPress = [this](int& key) { FilterDecimalKey(key, txtWeight, 3); };
-    txtWeight.onGotFocus = [this] {
-        HighlightText(txtWeight);
-        FocusDecimalField(txtWeight, 3);
-    };
-    txtWeight.onLostFocus = [this] {
-        UnhighlightText(txtWeight);
-        FormatDecimalField(txtWeight, 3);
-    };
+    WireWeightBox(txtWeight);
     enterMoves(cboBranch, cmdShow);
     for (ui::Control* control : std::initializer_list<ui::Control*>{&cmdProcess, &cmdShow, &cmdExcel, &cmdUpdate, &msgGrid})
         OnKeyDown(*control, {toExit});
@@ -283,14 +267,15 @@ void frmWeightMismatch::show() {
 
 void frmWeightMismatch::update() {
     if (!shownPeriod_) return;
-    std::vector<Correction> corrections;
+    std::vector<WeightCorrection> corrections;
     for (int r = 1; r < msgGrid.rows(); ++r) {
         if (Trim(msgGrid.textMatrix(r, 0)).empty()) continue;
         const auto run = db::Decimal::tryParse(Trim(msgGrid.textMatrix(r, kRunWeightCol)));
         const auto imf = db::Decimal::tryParse(Trim(msgGrid.textMatrix(r, kImfWeightCol)));
         const ManifestTable* table = TableOf(msgGrid.textMatrix(r, kDocTypeCol));
         if (!run || !imf || !(*run > *imf) || !table) continue;
-        corrections.push_back({Trim(msgGrid.textMatrix(r, kConsignCol)), *run, table});
+        corrections.push_back({table->update,
+                               {*run, Trim(msgGrid.textMatrix(r, kConsignCol)), (*shownPeriod_)[0], (*shownPeriod_)[1]}});
     }
     if (corrections.empty()) {
         app().msgBox("There is No Weight to Update", ui::MsgIcon::Information);
@@ -302,13 +287,7 @@ void frmWeightMismatch::update() {
         return;
     }
     long long written = 0;
-    const bool done = guarded([&] {
-        db::Transaction transaction(*gMainConnection);
-        for (const Correction& correction : corrections)
-            written += gMainConnection->execute(correction.table->update, {correction.weight, correction.consignment,
-                                                                           (*shownPeriod_)[0], (*shownPeriod_)[1]});
-        transaction.commit();
-    });
+    const bool done = guarded([&] { written = WriteWeightCorrections(corrections); });
     if (done)
         app().msgBox("Weight Updated on " + std::to_string(written) + " Manifest Lines", ui::MsgIcon::Information);
 }

@@ -5,6 +5,7 @@
 #include "reports/mismatch/frm_inc_mf_status_wise_rpt.h"
 #include "reports/mismatch/frm_local_mismatch.h"
 #include "reports/mismatch/frm_mis_match_inc_mf_ret_pod.h"
+#include "reports/mismatch/frm_otc_mismatch_rpt.h"
 #include "reports/mismatch/frm_misroute_mismatch.h"
 #include "reports/mismatch/frm_ret_docs_omf_rpt.h"
 #include "reports/mismatch/frm_weight_mismatch.h"
@@ -38,6 +39,7 @@ void RegisterMismatchReportScreens() {
     RegisterLocalMismatch("frmBranchLocalMismatch", HeadOfficeAgainstBranchLocal());
     RegisterLocalMismatch("frmHOLocalMismatch", HeadOfficeLocalAgainstRunsheets());
     RegisterScreen<frmWeightMismatch>("frmWeightMismatch");
+    RegisterScreen<frmOTCMismatch_Rpt>("frmOTCMismatch_Rpt");
 }
 
 } // namespace despatchly::reports
