@@ -8,6 +8,7 @@
 #include "reports/mismatch/frm_otc_mismatch_rpt.h"
 #include "reports/mismatch/frm_misroute_mismatch.h"
 #include "reports/mismatch/frm_ret_docs_omf_rpt.h"
+#include "reports/mismatch/frm_runvs_imf.h"
 #include "reports/mismatch/frm_weight_mismatch.h"
 #include "shell/screen_registry.h"
 
@@ -40,6 +41,7 @@ void RegisterMismatchReportScreens() {
     RegisterLocalMismatch("frmHOLocalMismatch", HeadOfficeLocalAgainstRunsheets());
     RegisterScreen<frmWeightMismatch>("frmWeightMismatch");
     RegisterScreen<frmOTCMismatch_Rpt>("frmOTCMismatch_Rpt");
+    RegisterScreen<frmRunvsIMF>("frmRunvsIMF");
 }
 
 } // namespace despatchly::reports

@@ -1,8 +1,10 @@
-// IMF_Runsheet_Wgt_Mismatch: each run sheet line of a period beside the
-// weight of its consignment on the incoming manifests, document lines
-// first, then parcel lines. It replaces the rows of the PC that runs it
-// only, in one transaction, so two PCs pairing different periods each read
-// their own.
+// The run sheet lines of a period against the incoming manifests.
+// IMF_Runsheet_Wgt_Mismatch: each line beside the weight of its
+// consignment on the incoming manifests, document lines first, then parcel
+// lines. RUNSHEET_IMF_MISMATCH_DETAILS: the lines whose consignment stands
+// on no incoming manifest line of the month. Each replaces the rows of the
+// PC that runs it only, in one transaction, so two PCs comparing different
+// periods each read their own.
 
 #include "platform/db/connection.h"
 #include "server/routines/routines.h"
@@ -14,8 +16,27 @@ namespace despatchly::server {
 namespace {
 
 constexpr std::string_view kRoutine = "IMF_Runsheet_Wgt_Mismatch";
+constexpr std::string_view kMissingRoutine = "RUNSHEET_IMF_MISMATCH_DETAILS";
 
 constexpr std::string_view kClear = "DELETE FROM IMF_TEMP WHERE MachineName = CLIENT_HOST()";
+constexpr std::string_view kClearMissing =
+    "DELETE FROM tbl_Runsheet_IMF_Mismatch_Temp WHERE MachineName = CLIENT_HOST()";
+
+std::string onManifest(const char* table) {
+    return std::string("EXISTS (SELECT 1 FROM ") + table +
+           " i WHERE i.ConsignmentNo = d.ConsignmentNo AND trim(i.Origin) = trim(d.Origin))";
+}
+
+const std::string& fillMissing() {
+    static const std::string sql =
+        "INSERT INTO tbl_Runsheet_IMF_Mismatch_Temp (MachineName, RunsheetDate, AreaCode, StaffCode, Origin, "
+        "ConsignmentNo, Weight, RUNSHEETNO, Bar_RSNo, PageNo, BranchCode) "
+        "SELECT CLIENT_HOST(), d.RunsheetDate, COALESCE(d.AreaCode, ''), COALESCE(d.StaffCode, ''), d.Origin, "
+        "d.ConsignmentNo, COALESCE(d.Weight, 0), d.RunsheetNo, d.Bar_RSNo, d.PageNo, d.BranchCode "
+        "FROM RunsheetDetails d WHERE d.RunsheetDate >= ? AND d.RunsheetDate <= ? AND NOT " +
+        onManifest("Run_Manifest") + " AND NOT " + onManifest("Run_HOTCManifest");
+    return sql;
+}
 
 // The weight of the consignment's lines in one manifest table: the largest,
 // where it stands on several.
@@ -39,19 +60,29 @@ const std::string& fill() {
     return sql;
 }
 
-db::Recordset pairWeights(db::Connection& connection, std::vector<db::Parameter>& p) {
-    requireParameterCount(kRoutine, p, 2);
-    const db::DateTime from = dateInput(kRoutine, p, 0).dateOnly();
-    const db::DateTime to = dateInput(kRoutine, p, 1).dateOnly();
+// Replaces this PC's rows by those `fill` selects from the period of the
+// two parameters.
+db::Recordset refill(std::string_view routine, std::string_view clear, const std::string& fill,
+                     db::Connection& connection, std::vector<db::Parameter>& p) {
+    requireParameterCount(routine, p, 2);
+    const db::DateTime from = dateInput(routine, p, 0).dateOnly();
+    const db::DateTime to = dateInput(routine, p, 1).dateOnly();
     db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
-    connection.execute(kClear);
-    connection.execute(fill(), {from, to});
+    connection.execute(clear);
+    connection.execute(fill, {from, to});
     transaction.commit();
     return {};
 }
 
 } // namespace
 
-void installWeightMismatchRoutines(db::RoutineRegistry& registry) { registry.add(kRoutine, pairWeights); }
+void installWeightMismatchRoutines(db::RoutineRegistry& registry) {
+    registry.add(kRoutine, [](db::Connection& connection, std::vector<db::Parameter>& p) {
+        return refill(kRoutine, kClear, fill(), connection, p);
+    });
+    registry.add(kMissingRoutine, [](db::Connection& connection, std::vector<db::Parameter>& p) {
+        return refill(kMissingRoutine, kClearMissing, fillMissing(), connection, p);
+    });
+}
 
 } // namespace despatchly::server

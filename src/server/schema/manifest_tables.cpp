@@ -178,6 +178,18 @@ void declareManifestTables(Catalog& catalog) {
                       {},
                       {{"MachineName", "BranchCode"}}});
 
+    // The run sheet lines of a period whose consignment stands on no
+    // incoming manifest line; each PC's run replaces its own rows only.
+    catalog.add(Table{"tbl_Runsheet_IMF_Mismatch_Temp",
+                      kMonthly,
+                      {textColumn("MachineName", 50).required(), dateColumn("RunsheetDate"), textColumn("AreaCode", 10),
+                       textColumn("StaffCode", 30), textColumn("Origin", 10), bigintColumn("ConsignmentNo"),
+                       decimalColumn("Weight", 12, 3), bigintColumn("RUNSHEETNO"), bigintColumn("Bar_RSNo"),
+                       integerColumn("PageNo"), textColumn("BranchCode", 15)},
+                      {},
+                      {},
+                      {{"MachineName", "RunsheetDate"}}});
+
     // The masters of the manifest lines' lists, declared here until their
     // master screens declare them.
     if (!catalog.findTable("StatusMaster"))
