@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "reports/mismatch/frm_imf_mismatch_rpt.h"
 #include "reports/mismatch/frm_inc_mf_status_wise_rpt.h"
 #include "reports/mismatch/frm_local_mismatch.h"
 #include "reports/mismatch/frm_mis_match_inc_mf_ret_pod.h"
@@ -42,6 +43,7 @@ void RegisterMismatchReportScreens() {
     RegisterScreen<frmWeightMismatch>("frmWeightMismatch");
     RegisterScreen<frmOTCMismatch_Rpt>("frmOTCMismatch_Rpt");
     RegisterScreen<frmRunvsIMF>("frmRunvsIMF");
+    RegisterScreen<frmIMFMismatchRpt>("frmIMFMismatchRpt");
 }
 
 } // namespace despatchly::reports

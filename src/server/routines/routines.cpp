@@ -20,6 +20,7 @@ void installRoutines(db::RoutineRegistry& registry) {
     installReceivingRoutines(registry);
     installCargoRoutines(registry);
     installWeightMismatchRoutines(registry);
+    installIncomingMismatchRoutines(registry);
     for (const db::SqlFunction& function : catalog().functions())
         db::sqlFunctions().add(function);
 }

@@ -54,5 +54,6 @@ void installCodDetailsRoutines(db::RoutineRegistry& registry);
 void installReceivingRoutines(db::RoutineRegistry& registry);
 void installCargoRoutines(db::RoutineRegistry& registry);
 void installWeightMismatchRoutines(db::RoutineRegistry& registry);
+void installIncomingMismatchRoutines(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server

@@ -190,6 +190,20 @@ void declareManifestTables(Catalog& catalog) {
                       {},
                       {{"MachineName", "RunsheetDate"}}});
 
+    // The incoming manifest lines of a date on neither a run sheet nor an
+    // outgoing manifest of the periods asked; each PC's run replaces its own
+    // rows only. MachineId is the PC the line was entered on.
+    catalog.add(Table{"Run_IMF_Mismatch",
+                      kMonthly,
+                      {textColumn("MachineName", 50).required(), dateColumn("ManifestDate"),
+                       textColumn("Destination", 10), integerColumn("SerialNo"), textColumn("Origin", 10),
+                       bigintColumn("ConsignmentNo"), decimalColumn("Weight", 10, 3), textColumn("Status", 30),
+                       textColumn("Remarks", 50), textColumn("MachineId", 50), textColumn("CreateUser", 50),
+                       dateTimeColumn("EntryTime")},
+                      {},
+                      {},
+                      {{"MachineName", "ManifestDate"}}});
+
     // The masters of the manifest lines' lists, declared here until their
     // master screens declare them.
     if (!catalog.findTable("StatusMaster"))
