@@ -4,6 +4,7 @@
 
 #include "reports/mismatch/frm_imf_mismatch_rpt.h"
 #include "reports/mismatch/frm_inc_mf_status_wise_rpt.h"
+#include "reports/mismatch/frm_local_booking_rpt.h"
 #include "reports/mismatch/frm_local_mismatch.h"
 #include "reports/mismatch/frm_mis_match_inc_mf_ret_pod.h"
 #include "reports/mismatch/frm_otc_mismatch_rpt.h"
@@ -44,6 +45,7 @@ void RegisterMismatchReportScreens() {
     RegisterScreen<frmOTCMismatch_Rpt>("frmOTCMismatch_Rpt");
     RegisterScreen<frmRunvsIMF>("frmRunvsIMF");
     RegisterScreen<frmIMFMismatchRpt>("frmIMFMismatchRpt");
+    RegisterLocalBookingScreens();
 }
 
 } // namespace despatchly::reports

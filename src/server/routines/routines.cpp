@@ -21,6 +21,7 @@ void installRoutines(db::RoutineRegistry& registry) {
     installCargoRoutines(registry);
     installWeightMismatchRoutines(registry);
     installIncomingMismatchRoutines(registry);
+    installLocalBookingRoutines(registry);
     for (const db::SqlFunction& function : catalog().functions())
         db::sqlFunctions().add(function);
 }

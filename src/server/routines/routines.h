@@ -55,5 +55,6 @@ void installReceivingRoutines(db::RoutineRegistry& registry);
 void installCargoRoutines(db::RoutineRegistry& registry);
 void installWeightMismatchRoutines(db::RoutineRegistry& registry);
 void installIncomingMismatchRoutines(db::RoutineRegistry& registry);
+void installLocalBookingRoutines(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server
