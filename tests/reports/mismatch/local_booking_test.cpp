@@ -137,6 +137,23 @@ TEST_F(LocalBookingTest, ShowListsTheLocalRunsheetLinesWithNoBookingOfThePeriod)
     EXPECT_EQ(book.activeSheet().cell(2, 0).text, "Booking Date From:-11-Jan-2514-Jan-25");
 }
 
+TEST_F(LocalBookingTest, TenRowsOrMoreOpenScrolledToTheLast) {
+    // Two unbooked lines stand already; the rest are added.
+    for (int count : {9, 10}) {
+        SCOPED_TRACE(count);
+        gMainConnection->execute("DELETE FROM RunsheetDetails WHERE ConsignmentNo >= 400");
+        for (int i = 0; i < count - 2; ++i) runsheetLine(Today(), {.origin = "ZNP", .consignment = 400 + i});
+        open("mnu_Local_Mismatch_Rpt", "frmLocalMismatchRpt", [&](frmLocalBookingRpt& screen) {
+            keyDates(screen);
+            driver.answerDefault();
+            driver.click("cmdShow");
+            driver.clearMessages();
+            EXPECT_EQ(screen.msgGrid.rows(), count + 1);
+            EXPECT_EQ(screen.msgGrid.topRow(), count == 10 ? 10 : 1);
+        });
+    }
+}
+
 TEST_F(LocalBookingTest, ThePeriodsAreCheckedOnEnterAndAtProcess) {
     struct Case {
         const char* item;
