@@ -22,8 +22,6 @@ namespace {
 constexpr const char* kRoutine = "RUNSHEET_IMF_MISMATCH_DETAILS";
 constexpr const char* kHeading = "Incoming Manifest - Missing weighted Consignment details report";
 
-constexpr const char* kOrigins = "SELECT DISTINCT Origin FROM RunsheetDetails WHERE RunsheetDate >= ? AND "
-                                 "RunsheetDate <= ? ORDER BY Origin";
 constexpr const char* kBranches = "SELECT DISTINCT BranchCode FROM RunsheetDetails WHERE RunsheetDate >= ? AND "
                                   "RunsheetDate <= ?";
 constexpr const char* kOfOrigin = " AND Origin = ?";
@@ -61,7 +59,7 @@ printing::TextPrintErrors printErrors() {
 } // namespace
 
 frmRunvsIMF::frmRunvsIMF(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
-    : PodReportScreen(app, printers, std::move(programFolder), "frmRunvsIMF"),
+    : RunsheetPeriodScreen(app, printers, std::move(programFolder), "frmRunvsIMF"),
       lblHeading(add<ui::Label>("lblHeading")),
       lblFromDate(add<ui::Label>("lblFromDate")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
@@ -81,7 +79,7 @@ frmRunvsIMF::frmRunvsIMF(ui::Application& app, gfx::Printers& printers, std::fil
     onActivate = [this] { focusFirst({&dtpFromDate}); };
     const KeyStep toExit{ui::key::Escape, [this] { cmdExit.setFocus(); }};
     OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}, toExit});
-    OnKeyDown(dtpToDate, {{ui::key::Return, [this] { toDateEntered(); }}, toExit});
+    OnKeyDown(dtpToDate, {{ui::key::Return, [this] { listPeriodOrigins(dtpFromDate, dtpToDate, cboOrigin); }}, toExit});
     OnKeyDown(cboOrigin, {{ui::key::Return, [this] { listBranches(); }}, toExit});
     OnKeyDown(cboBranch, {{ui::key::Return, [this] { cmdShow.setFocus(); }}, toExit});
     for (ui::Control* control : std::initializer_list<ui::Control*>{&cmdShow, &cmdPrint, &cmdExcel, &msgGrid})
@@ -118,22 +116,6 @@ void frmRunvsIMF::build() {
 void frmRunvsIMF::GridAlignment() {
     LayoutGrid(msgGrid, kColumns);
     msgGrid.setVisible(true);
-}
-
-void frmRunvsIMF::toDateEntered() {
-    if (dtpToDate.date() < dtpFromDate.date()) {
-        app().msgBox("Select Correct To Date", ui::MsgIcon::Information);
-        dtpToDate.setFocus();
-        return;
-    }
-    guarded([this] {
-        if (!fillChoices(cboOrigin, gMainConnection->query(kOrigins, {dateOf(dtpFromDate), dateOf(dtpToDate)}))) {
-            app().msgBox("There is No origin Details", ui::MsgIcon::Information);
-            dtpToDate.setFocus();
-            return;
-        }
-        cboOrigin.setFocus();
-    });
 }
 
 void frmRunvsIMF::listBranches() {

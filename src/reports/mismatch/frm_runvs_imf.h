@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "reports/pod/pod_report_screen.h"
+#include "reports/mismatch/runsheet_origins.h"
 
 namespace despatchly::reports {
 
-class frmRunvsIMF : public PodReportScreen {
+class frmRunvsIMF : public RunsheetPeriodScreen {
 public:
     frmRunvsIMF(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
@@ -34,7 +34,6 @@ public:
 
 private:
     void build();
-    void toDateEntered();
     void listBranches();
     // This PC's lines under the origin and branch chosen, in report order.
     db::Recordset lines() const;

@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* kRoutine = "IMF_Runsheet_Wgt_Mismatch";
 
-constexpr const char* kOrigins = "SELECT DISTINCT Origin FROM RunsheetDetails WHERE RunsheetDate >= ? AND "
-                                 "RunsheetDate <= ? ORDER BY Origin";
 constexpr const char* kBranches =
     "SELECT DISTINCT BranchCode FROM IMF_TEMP WHERE MachineName = CLIENT_HOST() ORDER BY BranchCode";
 constexpr const char* kPairs = "SELECT Runsheetdate, RUNSHEETNO, AreaCode, BranchCode, ConNo, DocType, Run_Weight, "
@@ -73,7 +71,7 @@ db::Decimal WeightOf(const db::Value& value) { return value.isNull() ? db::Decim
 } // namespace
 
 frmWeightMismatch::frmWeightMismatch(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
-    : PodReportScreen(app, printers, std::move(programFolder), "frmWeightMismatch"),
+    : RunsheetPeriodScreen(app, printers, std::move(programFolder), "frmWeightMismatch"),
       lblHeading(add<ui::Label>("lblHeading")),
       lblFromDate(add<ui::Label>("lblFromDate")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
@@ -152,7 +150,7 @@ void frmWeightMismatch::wireKeys() {
         OnKeyDown(from, {{ui::key::Return, [&to] { to.setFocus(); }}, toExit});
     };
     enterMoves(dtpFromDate, dtpToDate);
-    OnKeyDown(dtpToDate, {{ui::key::Return, [this] { toDateEntered(); }}, toExit});
+    OnKeyDown(dtpToDate, {{ui::key::Return, [this] { listPeriodOrigins(dtpFromDate, dtpToDate, cboOrigin); }}, toExit});
     enterMoves(cboOrigin, cboType);
     OnKeyDown(cboType, {{ui::key::Return,
                          [this] {
@@ -183,22 +181,6 @@ void frmWeightMismatch::wireKeys() {
 void frmWeightMismatch::GridAlignment() {
     LayoutGrid(msgGrid, kColumns);
     msgGrid.setVisible(true);
-}
-
-void frmWeightMismatch::toDateEntered() {
-    if (dtpToDate.date() < dtpFromDate.date()) {
-        app().msgBox("Select Correct To Date", ui::MsgIcon::Information);
-        dtpToDate.setFocus();
-        return;
-    }
-    guarded([this] {
-        if (!fillChoices(cboOrigin, gMainConnection->query(kOrigins, {dateOf(dtpFromDate), dateOf(dtpToDate)}))) {
-            app().msgBox("There is No origin Details", ui::MsgIcon::Information);
-            dtpToDate.setFocus();
-            return;
-        }
-        cboOrigin.setFocus();
-    });
 }
 
 void frmWeightMismatch::process() {

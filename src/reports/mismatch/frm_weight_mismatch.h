@@ -10,11 +10,11 @@
 #include <string>
 
 #include "platform/db/value.h"
-#include "reports/pod/pod_report_screen.h"
+#include "reports/mismatch/runsheet_origins.h"
 
 namespace despatchly::reports {
 
-class frmWeightMismatch : public PodReportScreen {
+class frmWeightMismatch : public RunsheetPeriodScreen {
 public:
     frmWeightMismatch(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
@@ -45,7 +45,6 @@ public:
 private:
     void build();
     void wireKeys();
-    void toDateEntered();
     void process();
     void show();
     void update();
