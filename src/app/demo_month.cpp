@@ -34,6 +34,7 @@ namespace {
 constexpr int kLinesPerRunsheet = 40;
 constexpr int kBusyLines = 200000;
 constexpr std::int64_t kFirstCodNumber = 4000000000;
+constexpr std::int64_t kFirstLocalBooking = 3000000000;
 constexpr const char* kStation = "ZNP";
 constexpr const char* kNorthBranch = "ZNPN";
 constexpr const char* kVehicle = "BIKE";
@@ -442,6 +443,12 @@ void MonthWork::localAndPending(const db::DateTime& day) {
     const Consignment misc = consignmentOf(day.day, size_.consignmentsPerDay + 20);
     pending::AddDocument(miscellaneous, month, day, {0, misc.origin->code, misc.number, kStation, "NO NAME"},
                          gMachineId, gUserName);
+    // The day's counter bookings, as the station's booking system writes them.
+    for (int i = 0; i < 4; ++i)
+        month.execute("INSERT INTO tbl_Local_Booking (Bk_Date, ConsignmentNo, Destination, Weight, TranMode, BMode, "
+                      "Branch, Create_User, Create_Date) VALUES (?, ?, ?, ?, ?, 'CASH', ?, ?, ?)",
+                      {day, kFirstLocalBooking + day.day * 1000LL + i, kOrigins[i % kOriginCount].code,
+                       db::Decimal(500 + 250 * i, 3), i % 2 ? "SURFACE" : "AIR", kStation, gUserName, now});
 }
 
 // The month is made in thousands of small transactions, each as the screen

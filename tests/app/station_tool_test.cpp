@@ -292,12 +292,16 @@ TEST_F(StationTool, ExportThenLoadWithReplaceGivesTheSameRows) {
     server.openMonth(month)->execute("INSERT INTO Run_Branch_LocalManifest (ManifestDate, BranchCode, Origin, "
                                      "ConsignmentNo, Weight) VALUES (?, 'HSR', 'BLR', 123456789, ?)",
                                      {db::DateTime::date(2025, 1, 14), *db::Decimal::tryParse("1.250")});
+    server.openMonth(month)->execute("INSERT INTO tbl_Local_Booking (Bk_Date, ConsignmentNo, Destination, Weight, "
+                                     "TranMode, BMode, Branch, Create_User) VALUES (?, 3000014001, 'DEL', ?, 'AIR', "
+                                     "'CASH', 'ZNP', 'BOOKER')",
+                                     {db::DateTime::date(2025, 1, 14), *db::Decimal::tryParse("0.500")});
     const char* tables[] = {"CompanyMaster", "BranchMaster", "LoginMaster", "VERSION_MASTER", "tab_Settings",
                             "RunsheetNoMaster", "ReferenceNoMaster", "NumberSeriesMaster", "TBL_LATEARRIVAL_TIME",
                             "GstStatusMaster", "CityMaster", "GST_Master", "ServiceTax", "Area_Type_Master",
                             "Run_AreaMaster", "Run_StaffMaster", "StatusMaster", "RemarksMaster", "OTCMaster",
                             "Run_Vehicle_Type_Master", "Run_PartyMaster", "Run_ReasonMaster", "DelyAreaMaster",
-                            "RUN_EMPLOYEE_MASTER", "Run_Branch_LocalManifest"};
+                            "RUN_EMPLOYEE_MASTER", "Run_Branch_LocalManifest", "tbl_Local_Booking"};
     std::string monthArg = month.substr(3);
     for (const char* table : tables) {
         SCOPED_TRACE(table);
@@ -314,6 +318,9 @@ TEST_F(StationTool, ExportThenLoadWithReplaceGivesTheSameRows) {
     }
     EXPECT_NE(readFile((server.folders().tempDir() / "Run_Branch_LocalManifest.csv").string())
                   .find("2025-01-14,HSR,BLR,123456789,1.250"),
+              std::string::npos);
+    EXPECT_NE(readFile((server.folders().tempDir() / "tbl_Local_Booking.csv").string())
+                  .find("2025-01-14,3000014001,DEL,0.500,AIR,CASH,ZNP,BOOKER,"),
               std::string::npos);
     EXPECT_NE(readFile((server.folders().tempDir() / "Run_PartyMaster.csv").string())
                   .find("QUOT,\"SHAH \"\"BIG\"\" STORES, MAIN\",\"LINE 1\nLINE 2\",\"\",,"),

@@ -2,13 +2,18 @@
 
 #include <memory>
 
+#include "reports/mismatch/frm_imf_mismatch_rpt.h"
 #include "reports/mismatch/frm_inc_mf_status_wise_rpt.h"
+#include "reports/mismatch/frm_local_booking_rpt.h"
 #include "reports/mismatch/frm_local_mismatch.h"
 #include "reports/mismatch/frm_mis_match_inc_mf_ret_pod.h"
 #include "reports/mismatch/frm_mis_match_reports.h"
 #include "reports/mismatch/frm_misroute_mismatch.h"
+#include "reports/mismatch/frm_otc_mismatch_rpt.h"
 #include "reports/mismatch/frm_pending_mismatch.h"
 #include "reports/mismatch/frm_ret_docs_omf_rpt.h"
+#include "reports/mismatch/frm_runvs_imf.h"
+#include "reports/mismatch/frm_weight_mismatch.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::reports {
@@ -49,6 +54,11 @@ void RegisterMismatchReportScreens() {
     RegisterScreen<frmMisMatchReports>("frmMisMatchReports");
     RegisterPendingMismatch(PendingAgainstRunsheets());
     RegisterPendingMismatch(PendingAgainstNonDelivery());
+    RegisterScreen<frmWeightMismatch>("frmWeightMismatch");
+    RegisterScreen<frmOTCMismatch_Rpt>("frmOTCMismatch_Rpt");
+    RegisterScreen<frmRunvsIMF>("frmRunvsIMF");
+    RegisterScreen<frmIMFMismatchRpt>("frmIMFMismatchRpt");
+    RegisterLocalBookingScreens();
 }
 
 } // namespace despatchly::reports

@@ -22,6 +22,9 @@ void installRoutines(db::RoutineRegistry& registry) {
     installNonDeliveryPeriodRoutines(registry);
     installReasonwiseRoutines(registry);
     installTimeSheetRoutines(registry);
+    installWeightMismatchRoutines(registry);
+    installIncomingMismatchRoutines(registry);
+    installLocalBookingRoutines(registry);
     for (const db::SqlFunction& function : catalog().functions())
         db::sqlFunctions().add(function);
 }

@@ -56,5 +56,8 @@ void installCargoRoutines(db::RoutineRegistry& registry);
 void installNonDeliveryPeriodRoutines(db::RoutineRegistry& registry);
 void installReasonwiseRoutines(db::RoutineRegistry& registry);
 void installTimeSheetRoutines(db::RoutineRegistry& registry);
+void installWeightMismatchRoutines(db::RoutineRegistry& registry);
+void installIncomingMismatchRoutines(db::RoutineRegistry& registry);
+void installLocalBookingRoutines(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server

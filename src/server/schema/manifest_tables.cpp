@@ -116,6 +116,48 @@ void declareManifestTables(Catalog& catalog) {
                       {},
                       {{"ManifestDate", "Remarks", "ConsignmentNo"}, {"ConsignmentNo", "Origin", "ManifestDate"}}});
 
+    // The station's local bookings, one line per consignment booked here,
+    // filled by the station's booking system and only read: the local
+    // booking and local document mismatch reports look a period's bookings
+    // up by date and a consignment's by number.
+    catalog.add(Table{"tbl_Local_Booking",
+                      kMonthly,
+                      {dateColumn("Bk_Date").required(), bigintColumn("ConsignmentNo").required(),
+                       textColumn("Destination", 10), decimalColumn("Weight", 10, 3), textColumn("TranMode", 20),
+                       textColumn("BMode", 20), textColumn("Branch", 15), textColumn("Create_User", 30),
+                       dateTimeColumn("Create_Date")},
+                      {},
+                      {},
+                      {{"Bk_Date", "ConsignmentNo"}, {"ConsignmentNo", "Bk_Date"}}});
+
+    // The local bookings of a period with their run sheet lines of another
+    // (RS_Date none when on no run sheet), and the home station's run sheet
+    // lines of a period with no booking of another; each PC's run replaces
+    // its own rows only.
+    catalog.add(Table{"tbl_Local_Booking_Mismatch_Rpt_Temp",
+                      kMonthly,
+                      {textColumn("MachineName", 50).required(), dateColumn("Bk_Date"), bigintColumn("ConsignmentNo"),
+                       textColumn("Destination", 10), decimalColumn("Weight", 10, 3), textColumn("TranMode", 20),
+                       textColumn("BMode", 20), textColumn("Branch", 15), textColumn("Create_User", 30),
+                       dateTimeColumn("Create_Date"), dateColumn("RS_Date"), textColumn("ACode", 10),
+                       textColumn("scode", 30), textColumn("RSOrigin", 10), integerColumn("RSNo"),
+                       integerColumn("SNo"), textColumn("DStatus", 1), textColumn("RCode", 10), bigintColumn("BRSNo"),
+                       integerColumn("PG_No")},
+                      {},
+                      {},
+                      {{"MachineName", "Bk_Date"}}});
+    catalog.add(Table{"tbl_Local_Mismatch_Rpt_Temp",
+                      kMonthly,
+                      {textColumn("MachineName", 50).required(), dateColumn("RUNSHEETDATE"), textColumn("ORIGIN", 10),
+                       bigintColumn("CONSIGNMENTNO"), integerColumn("RUNSHEETNO"), integerColumn("SERIALNO"),
+                       textColumn("DELIVERYSTATUS", 1), textColumn("REASONCODE", 10), dateColumn("RTN_POD_DATE"),
+                       textColumn("BRANCHCODE", 15), textColumn("AREANAME", 30), textColumn("PODSCANTIME", 20),
+                       decimalColumn("WEIGHT", 12, 3), bigintColumn("BAR_RSNO"), integerColumn("PAGENO"),
+                       textColumn("CREATE_USER", 30), dateTimeColumn("CREATE_DATE")},
+                      {},
+                      {},
+                      {{"MachineName", "RUNSHEETDATE"}}});
+
     // Two PCs saving lines of one kind take turns on this row (see the
     // manifest store), so manifest numbers, serials and the duplicate test
     // never race.
@@ -164,6 +206,45 @@ void declareManifestTables(Catalog& catalog) {
                        realColumn("NoOfPcs"), realColumn("Weight"), dateTimeColumn("CreateDate")},
                       {"Origin", "ConsignNo"},
                       {}});
+
+    // Each run sheet line of a period with its consignment's manifest weight
+    // and the manifest table it stands in ("DOC" or "HOTC", none when on
+    // neither); each PC's run replaces its own rows only.
+    catalog.add(Table{"IMF_TEMP",
+                      kMonthly,
+                      {textColumn("MachineName", 50).required(), textColumn("ROrigin", 10), textColumn("BranchCode", 15),
+                       dateColumn("Runsheetdate"), bigintColumn("RUNSHEETNO"), textColumn("AreaCode", 10),
+                       textColumn("ConNo", 30), textColumn("DocType", 10), decimalColumn("Run_Weight", 12, 3),
+                       decimalColumn("IMF_Weight", 12, 3)},
+                      {},
+                      {},
+                      {{"MachineName", "BranchCode"}}});
+
+    // The run sheet lines of a period whose consignment stands on no
+    // incoming manifest line; each PC's run replaces its own rows only.
+    catalog.add(Table{"tbl_Runsheet_IMF_Mismatch_Temp",
+                      kMonthly,
+                      {textColumn("MachineName", 50).required(), dateColumn("RunsheetDate"), textColumn("AreaCode", 10),
+                       textColumn("StaffCode", 30), textColumn("Origin", 10), bigintColumn("ConsignmentNo"),
+                       decimalColumn("Weight", 12, 3), bigintColumn("RUNSHEETNO"), bigintColumn("Bar_RSNo"),
+                       integerColumn("PageNo"), textColumn("BranchCode", 15)},
+                      {},
+                      {},
+                      {{"MachineName", "RunsheetDate"}}});
+
+    // The incoming manifest lines of a date on neither a run sheet nor an
+    // outgoing manifest of the periods asked; each PC's run replaces its own
+    // rows only. MachineId is the PC the line was entered on.
+    catalog.add(Table{"Run_IMF_Mismatch",
+                      kMonthly,
+                      {textColumn("MachineName", 50).required(), dateColumn("ManifestDate"),
+                       textColumn("Destination", 10), integerColumn("SerialNo"), textColumn("Origin", 10),
+                       bigintColumn("ConsignmentNo"), decimalColumn("Weight", 10, 3), textColumn("Status", 30),
+                       textColumn("Remarks", 50), textColumn("MachineId", 50), textColumn("CreateUser", 50),
+                       dateTimeColumn("EntryTime")},
+                      {},
+                      {},
+                      {{"MachineName", "ManifestDate"}}});
 
     // The masters of the manifest lines' lists, declared here until their
     // master screens declare them.

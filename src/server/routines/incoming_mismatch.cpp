@@ -1,0 +1,58 @@
+// Incoming_Mismatch_Rpt: the incoming manifest lines, documents and
+// parcels, of one manifest date whose consignment stands neither on a run
+// sheet line of the run sheet period nor on an outgoing manifest line of the
+// outgoing manifest period. It replaces the rows of the PC that runs it
+// only, in one transaction.
+
+#include "platform/db/connection.h"
+#include "server/routines/routines.h"
+
+#include <string>
+
+namespace despatchly::server {
+
+namespace {
+
+constexpr std::string_view kRoutine = "Incoming_Mismatch_Rpt";
+
+constexpr std::string_view kClear = "DELETE FROM Run_IMF_Mismatch WHERE MachineName = CLIENT_HOST()";
+
+// The lines of one manifest table; the dates bound in the order IMF date,
+// run sheet from and to, outgoing manifest from and to.
+std::string linesOf(const char* table) {
+    return std::string("SELECT CLIENT_HOST(), i.ManifestDate, COALESCE(i.Destination, ''), i.SerialNo, i.Origin, "
+                       "i.ConsignmentNo, COALESCE(i.Weight, 0), i.Status, i.Remarks, i.MachineId, "
+                       "COALESCE(i.ManifestBy, i.CreateUser), i.CreateDate FROM ") +
+           table +
+           " i WHERE i.ManifestDate = ? AND NOT EXISTS (SELECT 1 FROM RunsheetDetails r WHERE r.ConsignmentNo = "
+           "i.ConsignmentNo AND trim(r.Origin) = trim(i.Origin) AND r.RunsheetDate >= ? AND r.RunsheetDate <= ?) "
+           "AND NOT EXISTS (SELECT 1 FROM Manifest o WHERE o.ConsignmentNo = i.ConsignmentNo AND trim(o.Origin) = "
+           "trim(i.Origin) AND o.ManifestDate >= ? AND o.ManifestDate <= ?)";
+}
+
+const std::string& fill() {
+    static const std::string sql = "INSERT INTO Run_IMF_Mismatch (MachineName, ManifestDate, Destination, SerialNo, "
+                                   "Origin, ConsignmentNo, Weight, Status, Remarks, MachineId, CreateUser, "
+                                   "EntryTime) " +
+                                   linesOf("Run_Manifest") + " UNION ALL " + linesOf("Run_HOTCManifest");
+    return sql;
+}
+
+db::Recordset incomingMismatch(db::Connection& connection, std::vector<db::Parameter>& p) {
+    requireParameterCount(kRoutine, p, 5);
+    db::Params dates;
+    for (std::size_t i = 0; i < 5; ++i) dates.emplace_back(dateInput(kRoutine, p, i).dateOnly());
+    db::Params both = dates;
+    both.insert(both.end(), dates.begin(), dates.end());
+    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
+    connection.execute(kClear);
+    connection.execute(fill(), both);
+    transaction.commit();
+    return {};
+}
+
+} // namespace
+
+void installIncomingMismatchRoutines(db::RoutineRegistry& registry) { registry.add(kRoutine, incomingMismatch); }
+
+} // namespace despatchly::server

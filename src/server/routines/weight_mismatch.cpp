@@ -1,0 +1,88 @@
+// The run sheet lines of a period against the incoming manifests.
+// IMF_Runsheet_Wgt_Mismatch: each line beside the weight of its
+// consignment on the incoming manifests, document lines first, then parcel
+// lines. RUNSHEET_IMF_MISMATCH_DETAILS: the lines whose consignment stands
+// on no incoming manifest line of the month. Each replaces the rows of the
+// PC that runs it only, in one transaction, so two PCs comparing different
+// periods each read their own.
+
+#include "platform/db/connection.h"
+#include "server/routines/routines.h"
+
+#include <string>
+
+namespace despatchly::server {
+
+namespace {
+
+constexpr std::string_view kRoutine = "IMF_Runsheet_Wgt_Mismatch";
+constexpr std::string_view kMissingRoutine = "RUNSHEET_IMF_MISMATCH_DETAILS";
+
+constexpr std::string_view kClear = "DELETE FROM IMF_TEMP WHERE MachineName = CLIENT_HOST()";
+constexpr std::string_view kClearMissing =
+    "DELETE FROM tbl_Runsheet_IMF_Mismatch_Temp WHERE MachineName = CLIENT_HOST()";
+
+std::string onManifest(const char* table) {
+    return std::string("EXISTS (SELECT 1 FROM ") + table +
+           " i WHERE i.ConsignmentNo = d.ConsignmentNo AND trim(i.Origin) = trim(d.Origin))";
+}
+
+const std::string& fillMissing() {
+    static const std::string sql =
+        "INSERT INTO tbl_Runsheet_IMF_Mismatch_Temp (MachineName, RunsheetDate, AreaCode, StaffCode, Origin, "
+        "ConsignmentNo, Weight, RUNSHEETNO, Bar_RSNo, PageNo, BranchCode) "
+        "SELECT CLIENT_HOST(), d.RunsheetDate, COALESCE(d.AreaCode, ''), COALESCE(d.StaffCode, ''), d.Origin, "
+        "d.ConsignmentNo, COALESCE(d.Weight, 0), d.RunsheetNo, d.Bar_RSNo, d.PageNo, d.BranchCode "
+        "FROM RunsheetDetails d WHERE d.RunsheetDate >= ? AND d.RunsheetDate <= ? AND NOT " +
+        onManifest("Run_Manifest") + " AND NOT " + onManifest("Run_HOTCManifest");
+    return sql;
+}
+
+// The weight of the consignment's lines in one manifest table: the largest,
+// where it stands on several.
+std::string manifestWeight(const char* table) {
+    return std::string("(SELECT MAX(i.Weight) FROM ") + table +
+           " i WHERE i.ConsignmentNo = d.ConsignmentNo AND trim(i.Origin) = trim(d.Origin))";
+}
+
+const std::string& fill() {
+    static const std::string doc = manifestWeight("Run_Manifest");
+    static const std::string hotc = manifestWeight("Run_HOTCManifest");
+    static const std::string sql =
+        "INSERT INTO IMF_TEMP (MachineName, ROrigin, BranchCode, Runsheetdate, RUNSHEETNO, AreaCode, ConNo, DocType, "
+        "Run_Weight, IMF_Weight) "
+        "SELECT CLIENT_HOST(), d.Origin, COALESCE(m.BranchCode, d.BranchCode), d.RunsheetDate, d.RunsheetNo, "
+        "d.AreaCode, trim(d.Origin) || CAST(d.ConsignmentNo AS TEXT), "
+        "CASE WHEN " + doc + " IS NOT NULL THEN 'DOC' WHEN " + hotc + " IS NOT NULL THEN 'HOTC' END, "
+        "COALESCE(d.Weight, 0), COALESCE(" + doc + ", " + hotc + ", 0) "
+        "FROM RunsheetDetails d LEFT JOIN RunsheetMaster m ON m.RunsheetNo = d.RunsheetNo "
+        "AND m.RunsheetDate = d.RunsheetDate WHERE d.RunsheetDate >= ? AND d.RunsheetDate <= ?";
+    return sql;
+}
+
+// Replaces this PC's rows by those `fill` selects from the period of the
+// two parameters.
+db::Recordset refill(std::string_view routine, std::string_view clear, const std::string& fill,
+                     db::Connection& connection, std::vector<db::Parameter>& p) {
+    requireParameterCount(routine, p, 2);
+    const db::DateTime from = dateInput(routine, p, 0).dateOnly();
+    const db::DateTime to = dateInput(routine, p, 1).dateOnly();
+    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
+    connection.execute(clear);
+    connection.execute(fill, {from, to});
+    transaction.commit();
+    return {};
+}
+
+} // namespace
+
+void installWeightMismatchRoutines(db::RoutineRegistry& registry) {
+    registry.add(kRoutine, [](db::Connection& connection, std::vector<db::Parameter>& p) {
+        return refill(kRoutine, kClear, fill(), connection, p);
+    });
+    registry.add(kMissingRoutine, [](db::Connection& connection, std::vector<db::Parameter>& p) {
+        return refill(kMissingRoutine, kClearMissing, fillMissing(), connection, p);
+    });
+}
+
+} // namespace despatchly::server

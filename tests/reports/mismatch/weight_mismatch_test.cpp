@@ -1,0 +1,367 @@
+// Run sheet weights against incoming manifest weights as a supervisor meets
+// them: opened by its menu command, the period keyed with Enter, the
+// weights paired for this PC by Process, the differences listed by
+// direction and amount, and the larger run sheet weight written into the
+// listed manifest lines by Update.
+
+#include "mismatch_station.h"
+
+#include "common/grid_export.h"
+#include "common/shared_state.h"
+#include "platform/db/command.h"
+#include "platform/db/connection.h"
+#include "platform/office/workbook_reader.h"
+#include "platform/ui/keys.h"
+#include "reports/mismatch/frm_weight_mismatch.h"
+#include "server/database_names.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+namespace despatchly::reports {
+namespace {
+
+using namespace std::chrono;
+using namespace common;
+using Lines = std::vector<std::string>;
+using testing::DateOf;
+using testing::MismatchStation;
+
+constexpr const char* kItem = "mnu_rs_imf_mismatch";
+constexpr const char* kForm = "frmWeightMismatch";
+
+// The period the screen pairs: two days up to today.
+const local_days kFrom = MismatchStation::Today() - days{2};
+
+class WeightMismatchTest : public ::testing::Test, public MismatchStation {
+protected:
+    void open(const std::function<void(frmWeightMismatch&)>& script) {
+        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmWeightMismatch&>(form)); });
+    }
+    // A run sheet line of `day` on run sheet `runsheet` of branch "B01".
+    void runsheetWeight(local_days day, const std::string& origin, long long consignment, const char* weight,
+                        int runsheet = 15) {
+        gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, "
+                                 "ConsignmentNo, SerialNo, RunsheetMode, BranchCode, Weight) VALUES (?, ?, 'A1', ?, "
+                                 "?, ?, 'Scanner', 'ZNP', ?)",
+                                 {runsheet, DateOf(day), origin, consignment, serial_++, db::Decimal::parse(weight)});
+    }
+    void runsheetOfBranch(local_days day, int runsheet, const std::string& branch) {
+        gMainConnection->execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode) VALUES (?, ?, ?)",
+                                 {runsheet, DateOf(day), branch});
+    }
+    // A manifest line of the document ("Run_Manifest") or parcel table.
+    void manifestWeight(const char* table, local_days day, const std::string& origin, long long consignment,
+                        const char* weight) {
+        gMainConnection->execute(std::string("INSERT INTO ") + table +
+                                     " (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
+                                     "Weight) VALUES (?, 11, 'MAA', ?, ?, ?, ?)",
+                                 {DateOf(day), origin, consignment, serial_++, db::Decimal::parse(weight)});
+    }
+    Lines weights(const char* table, long long consignment) {
+        Lines found;
+        db::Recordset rows = gMainConnection->query(std::string("SELECT Weight FROM ") + table +
+                                                        " WHERE ConsignmentNo = ? ORDER BY ManifestDate",
+                                                    {consignment});
+        for (; !rows.eof(); rows.moveNext()) found.push_back(rows.field(0).asDecimal(3).toString());
+        return found;
+    }
+    // The period from kFrom to today keyed in, then Process.
+    void process(frmWeightMismatch& screen) {
+        screen.dtpFromDate.setValue(At(kFrom));
+        driver.focus("dtpFromDate");
+        driver.press(ui::key::Return);
+        screen.dtpToDate.setValue(At(Today()));
+        driver.press(ui::key::Return);
+        driver.click("cmdProcess");
+    }
+    static void choose(ui::ComboBox& list, const std::string& entry) {
+        list.setListIndex(-1);
+        for (int i = 0; i < list.listCount(); ++i)
+            if (list.list(i) == entry) list.setListIndex(i);
+    }
+    void show(frmWeightMismatch& screen, const std::string& type, const std::string& comparison,
+              const std::string& threshold, const std::string& origin = "") {
+        choose(screen.cboOrigin, origin);
+        choose(screen.cboType, type);
+        choose(screen.cboWgtOpt, comparison);
+        screen.txtWeight.setText(threshold);
+        driver.click("cmdShow");
+    }
+    // The consignments listed, in grid order.
+    static Lines listed(const ui::FlexGrid& grid) {
+        Lines codes;
+        for (int r = 1; r < grid.rows(); ++r)
+            if (!grid.textMatrix(r, 0).empty()) codes.push_back(grid.textMatrix(r, 5));
+        return codes;
+    }
+
+    int serial_ = 1;
+};
+
+// The period holds a line of each kind: the run sheet weight above the
+// document manifest's, equal to it, below the parcel manifest's, and a line
+// on no manifest; a line before the period is never paired.
+class WeightMonthTest : public WeightMismatchTest {
+protected:
+    void SetUp() override {
+        runsheetOfBranch(Today() - days{1}, 15, "B01");
+        runsheetWeight(Today() - days{1}, "DEL", 1001, "2.500");
+        manifestWeight("Run_Manifest", Today() - days{1}, "DEL", 1001, "2.000");
+        runsheetWeight(Today() - days{1}, "DEL", 1002, "1.000");
+        manifestWeight("Run_Manifest", Today() - days{1}, "DEL", 1002, "1.000");
+        runsheetWeight(Today(), "BLR", 1003, "0.500", 16);
+        manifestWeight("Run_HOTCManifest", Today(), "BLR", 1003, "1.200");
+        runsheetWeight(Today(), "BLR", 1004, "0.750", 16);
+        runsheetWeight(Today() - days{5}, "AMD", 1005, "4.000");
+        manifestWeight("Run_Manifest", Today() - days{5}, "AMD", 1005, "1.000");
+    }
+};
+
+TEST_F(WeightMonthTest, ListsThePairsByDirectionAndAmount) {
+    struct Case {
+        const char* type;
+        const char* comparison;
+        const char* threshold;
+        const char* origin;
+        Lines listed;
+        Lines totals;
+    };
+    const Case cases[] = {
+        {"RS Weight - IMF Weight", ">=", "0.300", "", {"BLR1004", "DEL1001"}, {"3.250", "2.000", "1.250"}},
+        {"IMF Weight - RS Weight", ">=", "0.300", "", {"BLR1003"}, {"0.500", "1.200", "0.700"}},
+        {"RS Weight - IMF Weight", "<>", "0.300", "", {"BLR1004", "DEL1001", "BLR1003"}, {"3.750", "3.200", "0.550"}},
+        {"RS Weight - IMF Weight", "<=", "0.000", "", {"DEL1002", "BLR1003"}, {"1.500", "2.200", "-0.700"}},
+        {"RS Weight - IMF Weight", ">=", "0.300", "DEL", {"DEL1001"}, {"2.500", "2.000", "0.500"}},
+        {"IMF Weight - RS Weight", ">=", "0.800", "", {}, {}},
+    };
+    open([&](frmWeightMismatch& screen) {
+        EXPECT_EQ(screen.caption(), "Runsheet Vs Incoming Manifest Weight Mismatch");
+        process(screen);
+        EXPECT_TRUE(driver.messages().empty());
+        EXPECT_EQ(driver.focusedName(), "cboBranch");
+        EXPECT_EQ(screen.cboOrigin.listCount(), 2);
+        EXPECT_EQ(screen.cboOrigin.list(0), "BLR");
+        // Run sheet 15 has its branch; run sheet 16 none, so its lines keep their own.
+        ASSERT_EQ(screen.cboBranch.listCount(), 2);
+        EXPECT_EQ(screen.cboBranch.list(0), "B01");
+        EXPECT_EQ(screen.cboBranch.list(1), "ZNP");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.type) + " " + c.comparison + " " + c.threshold + " " + c.origin);
+            show(screen, c.type, c.comparison, c.threshold, c.origin);
+            EXPECT_EQ(listed(screen.msgGrid), c.listed);
+            EXPECT_EQ(driver.focusedName(), "msgGrid");
+            const int rows = static_cast<int>(c.listed.size());
+            if (c.listed.empty()) {
+                EXPECT_EQ(screen.msgGrid.rows(), 2);
+                continue;
+            }
+            ASSERT_EQ(screen.msgGrid.rows(), rows + 3);
+            EXPECT_EQ(MismatchStation::Row(screen.msgGrid, rows + 1), Lines(10, ""));
+            const Lines totals = MismatchStation::Row(screen.msgGrid, rows + 2);
+            EXPECT_EQ(Lines(totals.begin() + 7, totals.end()), c.totals);
+        }
+        EXPECT_TRUE(driver.messages().empty());
+        EXPECT_EQ(screen.txtWeight.text(), "0.800");
+        show(screen, "RS Weight - IMF Weight", "<>", "0.500");
+        EXPECT_EQ(screen.txtWeight.text(), "0");
+        EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 0),
+                  (Lines{"S No", "RS Date", "RS No.", "Area Code", "Branch", "Consign No.", "Doc Type", "RS Weight",
+                         "IMF Weight", "Wgt Diff"}));
+        EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 1),
+                  (Lines{"1", "14-01-2025", "16", "A1", "ZNP", "BLR1004", "", "0.750", "0.000", "0.750"}));
+        EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 2),
+                  (Lines{"2", "13-01-2025", "15", "A1", "B01", "DEL1001", "DOC", "2.500", "2.000", "0.500"}));
+        EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 3),
+                  (Lines{"3", "14-01-2025", "16", "A1", "ZNP", "BLR1003", "HOTC", "0.500", "1.200", "-0.700"}));
+        // No option: every pair of the branch, unsorted, without differences.
+        choose(screen.cboBranch, "ZNP");
+        show(screen, "", ">=", "");
+        Lines all = listed(screen.msgGrid);
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(all, (Lines{"BLR1003", "BLR1004"}));
+        EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 4), (Lines{"", "", "", "", "", "", "", "1.250", "1.200", ""}));
+        driver.answerDefault();
+        driver.click("cmdExcel");
+        driver.clearMessages();
+    });
+    const auto file = common::ExcelExportFolder() / "RS_IMF_Weight_Mis_Report_12Jan25_14Jan25.xlsx";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const office::Workbook book = office::WorkbookReader::read(file);
+    const office::Worksheet& sheet = book.activeSheet();
+    EXPECT_EQ(sheet.cell(1, 0).text, "Runsheet Weight Vs IMF Weight Mismatch Report");
+    EXPECT_EQ(sheet.cell(2, 0).text, "Runsheet From Date 12-Jan-25 To Date : 14-Jan-25");
+}
+
+TEST_F(WeightMismatchTest, TheDatesAndTheChoicesAreCheckedOnEnterAndAtProcess) {
+    open([&](frmWeightMismatch& screen) {
+        EXPECT_EQ(driver.focusedName(), "dtpFromDate");
+        driver.press(ui::key::Return);
+        screen.dtpToDate.setValue(At(Today() - days{1}));
+        driver.answerDefault();
+        driver.press(ui::key::Return);
+        EXPECT_EQ(takePrompts(), Lines{"Select Correct To Date"});
+        EXPECT_EQ(driver.focusedName(), "dtpToDate");
+        driver.answerDefault();
+        driver.click("cmdProcess");
+        EXPECT_EQ(takePrompts(), Lines{"Select Correct To Date"});
+        EXPECT_EQ(driver.focusedName(), "dtpToDate");
+        screen.dtpToDate.setValue(At(Today()));
+        driver.answerDefault();
+        driver.press(ui::key::Return);
+        EXPECT_EQ(takePrompts(), Lines{"There is No origin Details"});
+        runsheetWeight(Today(), "DEL", 7, "1.000");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.focusedName(), "cboOrigin");
+        driver.press(ui::key::Return);
+        driver.answerDefault();
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.messages().back().box.title, "Despatchly");
+        EXPECT_EQ(takePrompts(), Lines{"Select any one option"});
+        EXPECT_EQ(driver.focusedName(), "cboType");
+        screen.cboType.setListIndex(1);
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.focusedName(), "txtWeight");
+        screen.txtWeight.setText("");
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.focusedName(), "cmdProcess");
+        EXPECT_EQ(screen.txtWeight.text(), "0.000");
+        gMainConnection->execute("DELETE FROM RunsheetDetails");
+        driver.answerDefault();
+        driver.click("cmdProcess");
+        EXPECT_EQ(takePrompts(), Lines{"There is No Branch Details"});
+        EXPECT_EQ(driver.focusedName(), "cboBranch");
+    });
+}
+
+// Run sheet weights above the manifest's of a document and a parcel, the
+// document also on an earlier manifest outside the period, and a parcel
+// heavier on the manifest than on the run sheet.
+class WeightUpdateTest : public WeightMismatchTest {
+protected:
+    void SetUp() override {
+        runsheetWeight(Today() - days{1}, "DEL", 1001, "2.500");
+        manifestWeight("Run_Manifest", Today() - days{1}, "DEL", 1001, "2.000");
+        manifestWeight("Run_Manifest", Today() - days{10}, "DEL", 1001, "2.000");
+        runsheetWeight(Today(), "BLR", 1006, "3.000");
+        manifestWeight("Run_HOTCManifest", Today(), "BLR", 1006, "1.000");
+        runsheetWeight(Today(), "BLR", 1003, "0.500");
+        manifestWeight("Run_HOTCManifest", Today(), "BLR", 1003, "1.200");
+    }
+    void expectUntouched() {
+        EXPECT_EQ(weights("Run_Manifest", 1001), (Lines{"2.000", "2.000"}));
+        EXPECT_EQ(weights("Run_HOTCManifest", 1006), Lines{"1.000"});
+        EXPECT_EQ(weights("Run_HOTCManifest", 1003), Lines{"1.200"});
+    }
+    // Every pair listed: the parcel first, then the document, then the
+    // heavier manifest.
+    void showAll(frmWeightMismatch& screen) {
+        process(screen);
+        show(screen, "RS Weight - IMF Weight", "<>", "0");
+        EXPECT_EQ(listed(screen.msgGrid), (Lines{"BLR1006", "DEL1001", "BLR1003"}));
+    }
+};
+
+TEST_F(WeightUpdateTest, WritesTheRunsheetWeightIntoTheListedLinesOnlyAfterYes) {
+    open([&](frmWeightMismatch& screen) {
+        driver.click("cmdUpdate");  // before any Show
+        EXPECT_TRUE(driver.messages().empty());
+        showAll(screen);
+        driver.answer(ui::MsgResult::No);
+        driver.click("cmdUpdate");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages()[0].box.prompt, "Are You Sure to Update the Weight of 2 Consignments");
+        EXPECT_EQ(driver.messages()[0].box.buttons, ui::MsgButtons::YesNo);
+        EXPECT_EQ(ui::defaultResult(driver.messages()[0].box), ui::MsgResult::No);
+        driver.clearMessages();
+        EXPECT_EQ(driver.focusedName(), "cmdExit");
+        expectUntouched();
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdUpdate");
+        EXPECT_EQ(takePrompts(), (Lines{"Are You Sure to Update the Weight of 2 Consignments",
+                                        "Weight Updated on 2 Manifest Lines"}));
+        // The grid still shows the weights as paired.
+        EXPECT_EQ(screen.msgGrid.textMatrix(1, 8), "1.000");
+    });
+    EXPECT_EQ(weights("Run_Manifest", 1001), (Lines{"2.000", "2.500"}));  // the earlier manifest is not listed
+    EXPECT_EQ(weights("Run_HOTCManifest", 1006), Lines{"3.000"});
+    EXPECT_EQ(weights("Run_HOTCManifest", 1003), Lines{"1.200"});  // never lowered
+}
+
+TEST_F(WeightUpdateTest, AFailureMidwayLeavesEveryWeightAsItWas) {
+    open([&](frmWeightMismatch& screen) {
+        showAll(screen);
+        // The parcel line is written first; the document table is gone.
+        gMainConnection->execute("ALTER TABLE Run_Manifest RENAME TO Run_Manifest_Away");
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdUpdate");
+        ASSERT_EQ(driver.messages().size(), 2u);
+        EXPECT_EQ(driver.messages()[1].box.title, gCompanyName);
+        driver.clearMessages();
+        gMainConnection->execute("ALTER TABLE Run_Manifest_Away RENAME TO Run_Manifest");
+    });
+    expectUntouched();
+}
+
+TEST_F(WeightUpdateTest, TwoPcsCorrectingTheSameLinesEachWriteWhole) {
+    db::ServerSettings other = station.settings();
+    other.clientHost = "PC-2";
+    auto pc2 = db::Connection::open(other, testing::kTestMonth, server::kMonthConnectionTimeout);
+    open([&](frmWeightMismatch& screen) {
+        showAll(screen);
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        std::thread theirs([&] {
+            db::Transaction transaction(*pc2);
+            pc2->execute("UPDATE Run_HOTCManifest SET Weight = 9 WHERE ConsignmentNo = 1006");
+            pc2->execute("UPDATE Run_Manifest SET Weight = 9 WHERE ConsignmentNo = 1001");
+            transaction.commit();
+        });
+        driver.click("cmdUpdate");
+        theirs.join();
+        EXPECT_EQ(takePrompts().back(), "Weight Updated on 2 Manifest Lines");
+    });
+    const Lines parcel = weights("Run_HOTCManifest", 1006);
+    const Lines document = weights("Run_Manifest", 1001);
+    const bool oursLast = parcel == Lines{"3.000"} && document == (Lines{"9.000", "2.500"});
+    const bool theirsLast = parcel == Lines{"9.000"} && document == (Lines{"9.000", "9.000"});
+    EXPECT_TRUE(oursLast || theirsLast) << parcel[0] << " " << document[0] << " " << document[1];
+}
+
+TEST_F(WeightMonthTest, TwoPcsPairingDifferentPeriodsAtOnceEachShowTheirOwn) {
+    db::ServerSettings other = station.settings();
+    other.clientHost = "PC-2";
+    auto pc2 = db::Connection::open(other, testing::kTestMonth, server::kMonthConnectionTimeout);
+    open([&](frmWeightMismatch& screen) {
+        std::thread theirs([&] {
+            db::Command routine(*pc2, "IMF_Runsheet_Wgt_Mismatch");
+            routine.addInput("FromDate", db::Value::Kind::Text, std::string("2025-01-09"));
+            routine.addInput("ToDate", db::Value::Kind::Text, std::string("2025-01-09"));
+            routine.execute();
+        });
+        process(screen);
+        theirs.join();
+        EXPECT_EQ(screen.cboBranch.listCount(), 2);
+        show(screen, "", ">=", "");
+        Lines ours = listed(screen.msgGrid);
+        std::sort(ours.begin(), ours.end());
+        EXPECT_EQ(ours, (Lines{"BLR1003", "BLR1004", "DEL1001", "DEL1002"}));
+    });
+    db::Recordset theirs =
+        pc2->query("SELECT ConNo, DocType, Run_Weight, IMF_Weight FROM IMF_TEMP WHERE MachineName = CLIENT_HOST()");
+    ASSERT_FALSE(theirs.eof());
+    EXPECT_EQ(theirs.field(0).asText(), "AMD1005");
+    EXPECT_EQ(theirs.field(1).asText(), "DOC");
+    EXPECT_EQ(theirs.field(2).asDecimal(3).toString(), "4.000");
+    EXPECT_EQ(theirs.field(3).asDecimal(3).toString(), "1.000");
+    theirs.moveNext();
+    EXPECT_TRUE(theirs.eof());
+}
+
+} // namespace
+} // namespace despatchly::reports
