@@ -36,18 +36,18 @@ constexpr std::array<Order, 6> kOrders = {{{"MachineId,EntryTime", "MachineId, E
                                             "ManifestDate, Destination, Weight DESC"}}};
 
 constexpr ui::CellAlign kGeneral = ui::CellAlign::General;
-const std::array<AlignedColumn, 12> kColumns = {{{{"S No", 700}, kGeneral},
-                                                 {{"Date", 1000}, kGeneral},
-                                                 {{"Destn", 800}, kGeneral},
-                                                 {{"Sl No", 900}, kGeneral},
-                                                 {{"Origin", 1500}, kGeneral},
-                                                 {{"Con. No.", 1800}, ui::CellAlign::LeftCenter},
-                                                 {{"Weight", 900}, kGeneral},
-                                                 {{"Status", 1000}, kGeneral},
-                                                 {{"Remarks", 1100}, kGeneral},
-                                                 {{"MachineId", 1600}, kGeneral},
-                                                 {{"Create User", 1600}, kGeneral},
-                                                 {{"Entry Time", 1700}, kGeneral}}};
+const std::array<AlignedColumn, 12> kColumns = {{{"S No", 700, kGeneral},
+                                                 {"Date", 1000, kGeneral},
+                                                 {"Destn", 800, kGeneral},
+                                                 {"Sl No", 900, kGeneral},
+                                                 {"Origin", 1500, kGeneral},
+                                                 {"Con. No.", 1800, ui::CellAlign::LeftCenter},
+                                                 {"Weight", 900, kGeneral},
+                                                 {"Status", 1000, kGeneral},
+                                                 {"Remarks", 1100, kGeneral},
+                                                 {"MachineId", 1600, kGeneral},
+                                                 {"Create User", 1600, kGeneral},
+                                                 {"Entry Time", 1700, kGeneral}}};
 
 constexpr int kProgressMax = 100;
 
@@ -150,6 +150,7 @@ void frmIMFMismatchRpt::build() {
 
 void frmIMFMismatchRpt::FlexFormat() {
     LayoutGrid(msgManifest, kColumns);
+    msgManifest.setFixedCols(0);
     msgManifest.setFontBold(true);
 }
 

@@ -226,8 +226,9 @@ void frmLocalBookingRpt::build() {
 void frmLocalBookingRpt::Grid_Format() {
     std::vector<AlignedColumn> columns;
     for (const WorkColumn& c : report_.columns)
-        columns.push_back({c.column, columns.size() == 2 ? ui::CellAlign::LeftCenter : ui::CellAlign::General});
+        columns.push_back({c.column.caption, c.column.width, columns.size() == 2 ? ui::CellAlign::LeftCenter : ui::CellAlign::General});
     LayoutGrid(msgGrid, columns);
+    msgGrid.setFixedCols(0);
 }
 
 bool frmLocalBookingRpt::periodInOrder(ui::DatePicker& from, ui::DatePicker& to, const char* message) {

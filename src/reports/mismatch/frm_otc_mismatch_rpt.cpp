@@ -33,13 +33,13 @@ constexpr const char* kCorrect =
 
 constexpr ui::CellAlign kLeft = ui::CellAlign::LeftCenter, kRight = ui::CellAlign::RightCenter,
                         kGeneral = ui::CellAlign::General;
-const std::array<AlignedColumn, 7> kColumns = {{{{"IMF Date", 1300}, kRight},
-                                                {{"Destination", 1600}, kGeneral},
-                                                {{"Origin", 1700}, kLeft},
-                                                {{"Consign No", 1700}, kLeft},
-                                                {{"IMF Wgt", 1700}, kRight},
-                                                {{"OTC Wgt", 1700}, kGeneral},
-                                                {{"Diff Wgt", 1700}, kGeneral}}};
+const std::array<AlignedColumn, 7> kColumns = {{{"IMF Date", 1300, kRight},
+                                                {"Destination", 1600, kGeneral},
+                                                {"Origin", 1700, kLeft},
+                                                {"Consign No", 1700, kLeft},
+                                                {"IMF Wgt", 1700, kRight},
+                                                {"OTC Wgt", 1700, kGeneral},
+                                                {"Diff Wgt", 1700, kGeneral}}};
 constexpr int kRowHeight = 300;
 
 db::Decimal WeightOf(const db::Value& value) {
@@ -141,6 +141,7 @@ void frmOTCMismatch_Rpt::LoadOtcOrigins() {
 
 void frmOTCMismatch_Rpt::FormatOtcMismatchGrid() {
     LayoutGrid(msgGrid, kColumns);
+    msgGrid.setFixedCols(0);
     for (int r = 0; r < msgGrid.rows(); ++r) msgGrid.setRowHeight(r, kRowHeight);
 }
 

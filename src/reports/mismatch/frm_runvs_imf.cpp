@@ -37,17 +37,17 @@ constexpr int kRuleLength = 80;
 constexpr double kGap = 40;
 
 constexpr ui::CellAlign kLeft = ui::CellAlign::LeftCenter, kRight = ui::CellAlign::RightCenter;
-const std::array<AlignedColumn, 11> kColumns = {{{{"S No", 700}, kRight},
-                                                 {{"RS Date", 1400}, kLeft},
-                                                 {{"Area Code", 1500}, kRight},
-                                                 {{"Staff Code", 1600}, kLeft},
-                                                 {{"Origin", 1100}, kLeft},
-                                                 {{"Consign No.", 2100}, kLeft},
-                                                 {{"Weight", 1400}, kLeft},
-                                                 {{"RS No.", 1400}, kRight},
-                                                 {{"Bar RSNo", 1400}, kRight},
-                                                 {{"Page No", 900}, kLeft},
-                                                 {{"Branch", 1900}, kLeft}}};
+const std::array<AlignedColumn, 11> kColumns = {{{"S No", 700, kRight},
+                                                 {"RS Date", 1400, kLeft},
+                                                 {"Area Code", 1500, kRight},
+                                                 {"Staff Code", 1600, kLeft},
+                                                 {"Origin", 1100, kLeft},
+                                                 {"Consign No.", 2100, kLeft},
+                                                 {"Weight", 1400, kLeft},
+                                                 {"RS No.", 1400, kRight},
+                                                 {"Bar RSNo", 1400, kRight},
+                                                 {"Page No", 900, kLeft},
+                                                 {"Branch", 1900, kLeft}}};
 
 std::string WeightText(const db::Value& value) { return value.isNull() ? std::string() : value.asDecimal(3).toString(); }
 
@@ -115,6 +115,7 @@ void frmRunvsIMF::build() {
 
 void frmRunvsIMF::GridAlignment() {
     LayoutGrid(msgGrid, kColumns);
+    msgGrid.setFixedCols(0);
     msgGrid.setVisible(true);
 }
 

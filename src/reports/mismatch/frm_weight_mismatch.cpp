@@ -54,16 +54,16 @@ const ManifestTable* TableOf(const std::string& docType) {
 }
 
 constexpr ui::CellAlign kLeft = ui::CellAlign::LeftCenter, kRight = ui::CellAlign::RightCenter;
-const std::array<AlignedColumn, 10> kColumns = {{{{"S No", 700}, kRight},
-                                                 {{"RS Date", 1400}, kLeft},
-                                                 {{"RS No.", 1500}, kRight},
-                                                 {{"Area Code", 1600}, kLeft},
-                                                 {{"Branch", 1400}, kLeft},
-                                                 {{"Consign No.", 2100}, kLeft},
-                                                 {{"Doc Type", 1400}, kLeft},
-                                                 {{"RS Weight", 1400}, kRight},
-                                                 {{"IMF Weight", 1400}, kRight},
-                                                 {{"Wgt Diff", 1300}, kRight}}};
+const std::array<AlignedColumn, 10> kColumns = {{{"S No", 700, kRight},
+                                                 {"RS Date", 1400, kLeft},
+                                                 {"RS No.", 1500, kRight},
+                                                 {"Area Code", 1600, kLeft},
+                                                 {"Branch", 1400, kLeft},
+                                                 {"Consign No.", 2100, kLeft},
+                                                 {"Doc Type", 1400, kLeft},
+                                                 {"RS Weight", 1400, kRight},
+                                                 {"IMF Weight", 1400, kRight},
+                                                 {"Wgt Diff", 1300, kRight}}};
 constexpr int kConsignCol = 5, kDocTypeCol = 6, kRunWeightCol = 7, kImfWeightCol = 8;
 
 db::Decimal WeightOf(const db::Value& value) { return value.isNull() ? db::Decimal(0, 3) : value.asDecimal(3); }
@@ -180,6 +180,7 @@ void frmWeightMismatch::wireKeys() {
 
 void frmWeightMismatch::GridAlignment() {
     LayoutGrid(msgGrid, kColumns);
+    msgGrid.setFixedCols(0);
     msgGrid.setVisible(true);
 }
 
