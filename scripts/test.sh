@@ -66,7 +66,11 @@ timed "CUPS test server" cups_test_server_start "$root/build/cups"
 trap 'pg_test_server_stop; cups_test_server_stop' EXIT
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+# The leak check's walk of the threads' dynamic TLS can read past a Qt
+# plugin's stale TLS block at exit and crash the checker ("Tracer caught
+# signal 11"); without the __tls_get_addr tracking it keeps scanning the
+# static TLS and every stack and heap block.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
