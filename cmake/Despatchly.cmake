@@ -4,8 +4,8 @@
 # parsing them: the library sources share one copy of the standard headers
 # they use most (DESPATCHLY_PCH_HEADERS, made by the first library), the test
 # targets one of GoogleTest and the standard headers
-# (DESPATCHLY_TEST_PCH_HEADERS). Targets that link Qt compile with -fPIC,
-# which those copies cannot serve: they parse the headers themselves.
+# (DESPATCHLY_TEST_PCH_HEADERS). Libraries and test code all compile -fPIC
+# (tests/CMakeLists.txt), so one copy serves each family, Qt users included.
 # GCC does not keep the system-header mark of precompiled headers, so its
 # known false alarms about libstdc++'s own inlined string copies
 # (-Warray-bounds, -Wstringop-overflow) would be reported in our sources: a
@@ -57,23 +57,30 @@ function(_despatchly_pch_warnings target)
 endfunction()
 
 # A test target compiles with the test support library's precompiled
-# headers (unless it links Qt).
+# headers.
 function(despatchly_test_pch target)
-  if(DESPATCHLY_PCH AND TARGET despatchly_test_support AND NOT "${ARGN}" MATCHES "Qt6::")
+  if(DESPATCHLY_PCH AND TARGET despatchly_test_support)
     target_precompile_headers(${target} REUSE_FROM despatchly_test_support)
     _despatchly_pch_warnings(${target})
   endif()
 endfunction()
 
 # despatchly_library(NAME <target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
-# A static library whose headers are included as "platform/db/connection.h",
+# A library (shared unless DESPATCHLY_SHARED_LIBS is off) whose headers are included as "platform/db/connection.h",
 # "shell/login.h" and so on, relative to src/.
 function(despatchly_library)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
-  add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+  if(DESPATCHLY_SHARED_LIBS)
+    add_library(${ARG_NAME} SHARED ${ARG_SOURCES})
+    # No <target>_EXPORTS macro: it differs per library and would keep the
+    # libraries from sharing a precompiled header.
+    set_target_properties(${ARG_NAME} PROPERTIES DEFINE_SYMBOL "")
+  else()
+    add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
-  if(DESPATCHLY_PCH AND NOT "${ARG_PUBLIC_LIBS};${ARG_PRIVATE_LIBS}" MATCHES "Qt6::")
+  if(DESPATCHLY_PCH)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     if(folder MATCHES "^src/(platform|server)(/|$)")
       set(family DESPATCHLY_PCH_LIBRARY)
