@@ -199,7 +199,7 @@ void frmIHOTCRpt::wireKeys() {
         {{&txtDelvyAmount, &txtOuterCharge}, {&txtOuterCharge, &txtServAmount}, {&txtServAmount, &txtTransAmount}}};
     for (const auto& [box, next] : rates)
         OnKeyDown(*box, {{ui::key::Return,
-                          [this, box, next] {
+                          [this, box = box, next = next] {
                               if (rateEntered(*box)) focusFirst({next});
                           }},
                          toExit});

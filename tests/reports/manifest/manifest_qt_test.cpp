@@ -99,7 +99,7 @@ TEST_F(ManifestQtTest, EachReportScreenFilled) {
              enter(2);
              driver.click("cmdShow");
          },
-         "msgGrid"},
+         "cmdShow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);

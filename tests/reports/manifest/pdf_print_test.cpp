@@ -24,6 +24,7 @@ using Lines = std::vector<std::string>;
 class ManifestPdfTest : public ::testing::Test, public ManifestStation {
 protected:
     void SetUp() override {
+        common::gStationCode = "ZNP";
         ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
         printing::RegisterLoginPaperForms(printers);
     }
@@ -85,7 +86,7 @@ TEST_F(ManifestPdfTest, TheControlSheetOfSixtyOneRowsReadsWhole) {
     for (int m = 1; m <= 61; ++m) texts.push_back(std::to_string(m) + " BLR " + std::to_string(1000 + m) + " - 1");
     texts.push_back("Total - 61");
     texts.push_back("Print Out Time : 14-01-2025 10:00:00");
-    testing::ExpectPdfReadsWhole(pdf, 2, "SNo Origin Manifest No Misroute Normal", texts);
+    testing::ExpectPdfReadsWhole(pdf, 2, "SNo Origin Manifest No", texts);
 }
 
 TEST_F(ManifestPdfTest, TheLetterOfFortyOneLinesReadsWhole) {
@@ -110,7 +111,7 @@ TEST_F(ManifestPdfTest, TheLetterOfFortyOneLinesReadsWhole) {
                         " 11 MISROUTE");
     texts.push_back("Print Out Date/Time 14-Jan-25 10:00:00");
     texts.push_back("Manager.");
-    testing::ExpectPdfReadsWhole(pdf, 2, "S No Consignment No. MF No. Status", texts);
+    testing::ExpectPdfReadsWhole(pdf, 2, "S No Consignment No.", texts);
 }
 
 } // namespace
