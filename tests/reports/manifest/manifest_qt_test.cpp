@@ -85,11 +85,14 @@ TEST_F(ManifestQtTest, EachReportScreenFilled) {
              driver.type("0.5");
              enter(1);
              driver.click("cmdProcess");
-             enter(2);
+             enter(1);
+             driver.pick("cboRegion", "KAR \\ AP");
+             enter(1);
              for (const char* rate : {"5", "8", "2", "1.5"}) {
                  driver.type(rate);
                  enter(1);
              }
+             driver.click("optBoth");
              driver.click("cmdShow");
          },
          "cmdExcel"},
