@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace despatchly::reports {
 namespace {
 
@@ -29,11 +31,24 @@ protected:
         printing::RegisterLoginPaperForms(printers);
     }
 
-    // The one file written since `before` files, checked by qpdf.
-    std::filesystem::path newFile(std::size_t before) {
+    // The screen of `item` opened, `choose` run on it, then Show, Enter in
+    // the grid and Print; the file it wrote.
+    std::filesystem::path shownAndPrinted(const char* item, const char* form, const std::function<void()>& choose) {
+        openFromMenu(item, form, [&](ui::Form&) {
+            choose();
+            driver.click("cmdShow");
+            driver.press(ui::key::Return);
+            driver.click("cmdPrint");
+            EXPECT_TRUE(takePrompts().empty());
+        });
+        return onlyFile();
+    }
+
+    // The one file the test has written, checked by qpdf.
+    std::filesystem::path onlyFile() {
         const auto& files = printers.pdf().files();
-        EXPECT_EQ(files.size(), before + 1);
-        if (files.size() != before + 1) return {};
+        EXPECT_EQ(files.size(), 1u);
+        if (files.size() != 1) return {};
         int status = -1;
         gfx::tools::run("qpdf --check " + gfx::tools::quote(files.back()) + " >/dev/null 2>&1", &status);
         EXPECT_EQ(status, 0) << files.back();
@@ -54,14 +69,16 @@ TEST_F(ManifestPdfTest, TheHalfPagePrintOfEachManifestReadsWhole) {
         driver.click("cmdPrint");
         EXPECT_TRUE(takePrompts().empty());
     });
-    const std::filesystem::path pdf = newFile(0);
+    const std::filesystem::path pdf = onlyFile();
     ASSERT_FALSE(pdf.empty());
     Lines texts = {"INCOMING COURIER MANIFEST", "MF.No. : 6", "ORGIN : ZNP DESTINATION : BLR"};
     for (int s = 1; s <= 105; ++s) texts.push_back(std::to_string(s) + " ABC " + std::to_string(7000 + s));
     texts.push_back("Tot No. Doc : 105");
     texts.push_back("Print Out Time : 14-01-2025 10:00:00");
-    testing::ExpectPdfReadsWhole(pdf, testing::PdfTextPages(pdf).size(), "", texts);
-    EXPECT_GT(testing::PdfTextPages(pdf).size(), 1u);
+    // The forms after the first go on without a heading.
+    const std::size_t forms = testing::PdfTextPages(pdf).size();
+    EXPECT_GT(forms, 1u);
+    testing::ExpectPdfReadsWhole(pdf, forms, "", texts);
 }
 
 TEST_F(ManifestPdfTest, TheControlSheetOfSixtyOneRowsReadsWhole) {
@@ -72,15 +89,10 @@ TEST_F(ManifestPdfTest, TheControlSheetOfSixtyOneRowsReadsWhole) {
     std::vector<DocLine> lines;
     for (int m = 1; m <= 61; ++m) lines.push_back({.station = "BLR", .manifestNo = 1000 + m});
     addDocLines(lines);
-    openFromMenu("mnuManifestDocsOriginReport", "frmManifestDocsReport", [&](ui::Form&) {
+    const std::filesystem::path pdf = shownAndPrinted("mnuManifestDocsOriginReport", "frmManifestDocsReport", [&] {
         driver.focus("dtpDate");
         driver.press(ui::key::Return);
-        driver.click("cmdShow");
-        driver.press(ui::key::Return);
-        driver.click("cmdPrint");
-        EXPECT_TRUE(takePrompts().empty());
     });
-    const std::filesystem::path pdf = newFile(0);
     ASSERT_FALSE(pdf.empty());
     Lines texts;
     for (int m = 1; m <= 61; ++m) texts.push_back(std::to_string(m) + " BLR " + std::to_string(1000 + m) + " - 1");
@@ -91,19 +103,14 @@ TEST_F(ManifestPdfTest, TheControlSheetOfSixtyOneRowsReadsWhole) {
 
 TEST_F(ManifestPdfTest, TheLetterOfFortyOneLinesReadsWhole) {
     const auto numbers = addDocLines(std::vector<DocLine>(41, DocLine{.origin = "ABC", .status = "MISROUTE"}));
-    openFromMenu("mnu_IMF_Action", "frmIncMFLetterRpt", [&](ui::Form&) {
+    const std::filesystem::path pdf = shownAndPrinted("mnu_IMF_Action", "frmIncMFLetterRpt", [&] {
         driver.focus("dtpManifestDate");
         driver.press(ui::key::Return);
         driver.pick("cboOrigin", "ABC");
         driver.press(ui::key::Return);
         driver.pick("cboStatus", "MISROUTE");
         driver.press(ui::key::Return);
-        driver.click("cmdShow");
-        driver.press(ui::key::Return);
-        driver.click("cmdPrint");
-        EXPECT_TRUE(takePrompts().empty());
     });
-    const std::filesystem::path pdf = newFile(0);
     ASSERT_FALSE(pdf.empty());
     Lines texts = {"The Manager,", "VKM/ABC", "Kindly take note of the Status for the following Consignments"};
     for (int n = 1; n <= 41; ++n)
