@@ -244,11 +244,10 @@ bool frmIHOTCRpt::LoadDestination() {
     return false;
 }
 
-bool frmIHOTCRpt::LoadRegion() {
-    if (fillChoices(cboRegion, gMainConnection->query(kRegions))) return true;
+void frmIHOTCRpt::LoadRegion() {
+    if (fillChoices(cboRegion, gMainConnection->query(kRegions))) return;
     app().msgBox("There is No cboRegion Details", ui::MsgIcon::Information);
     focusFirst({&cmdExit});
-    return false;
 }
 
 // The lines of the period at or above the least weight, of the chosen

@@ -69,8 +69,10 @@ private:
     // the focus stays; otherwise true.
     bool rateEntered(ui::TextBox& box);
     void process();
+    // The lists of the origins and of the regions of this PC's lines, each
+    // told when empty; LoadDestination answers false then.
     bool LoadDestination();
-    bool LoadRegion();
+    void LoadRegion();
     void show();
     db::Recordset lines();
     void clear();
