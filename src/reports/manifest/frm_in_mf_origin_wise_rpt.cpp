@@ -85,7 +85,7 @@ frmInMFOriginWiseRpt::frmInMFOriginWiseRpt(ui::Application& app, gfx::Printers& 
 
 void frmInMFOriginWiseRpt::build() {
     setCaption("Incoming Manifest -Destination Wise");
-    fixSizeCentred(11400, 7800);
+    fixSizeCentred(11760, 7800);
     lblFromDate.setCaption("In MF Date");
     lblFromDate.move(240, 180, 1500, 300);
     dtpFromDate.move(240, 480, 1800, 360);
@@ -102,7 +102,7 @@ void frmInMFOriginWiseRpt::build() {
         button->move(left, 480, 1215, 405);
         left += 1335;
     }
-    msgManifest.move(240, 3000, 10920, 4560);
+    msgManifest.move(240, 3000, 11280, 4560);
     ui::SetTabOrder({&dtpFromDate, &lstDestn, &cmdShow, &cmdPrint, &cmdExit, &msgManifest});
     FlexFormat();
 }

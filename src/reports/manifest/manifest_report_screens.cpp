@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "reports/manifest/frm_ihotc_rpt.h"
 #include "reports/manifest/frm_imf_entry_rpt.h"
 #include "reports/manifest/frm_imf_report.h"
 #include "reports/manifest/frm_in_mf_origin_wise_rpt.h"
@@ -41,6 +42,9 @@ void RegisterManifestReportScreens() {
     });
     shell::ScreenRegistry::Register("frmIMFEntryRpt", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
         return std::make_unique<frmIMFEntryRpt>(context.app, context.printers, context.programFolder);
+    });
+    shell::ScreenRegistry::Register("frmIHOTCRpt", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+        return std::make_unique<frmIHOTCRpt>(context.app, context.printers, context.programFolder);
     });
 }
 

@@ -24,6 +24,7 @@ void installRoutines(db::RoutineRegistry& registry) {
     installTimeSheetRoutines(registry);
     installWeightMismatchRoutines(registry);
     installIncomingMismatchRoutines(registry);
+    installIncomingCargoRoutines(registry);
     installLocalBookingRoutines(registry);
     for (const db::SqlFunction& function : catalog().functions())
         db::sqlFunctions().add(function);

@@ -58,6 +58,7 @@ void installReasonwiseRoutines(db::RoutineRegistry& registry);
 void installTimeSheetRoutines(db::RoutineRegistry& registry);
 void installWeightMismatchRoutines(db::RoutineRegistry& registry);
 void installIncomingMismatchRoutines(db::RoutineRegistry& registry);
+void installIncomingCargoRoutines(db::RoutineRegistry& registry);
 void installLocalBookingRoutines(db::RoutineRegistry& registry);
 
 } // namespace despatchly::server

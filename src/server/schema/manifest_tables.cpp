@@ -246,6 +246,19 @@ void declareManifestTables(Catalog& catalog) {
                       {},
                       {{"MachineName", "ManifestDate"}}});
 
+    // The parcel lines of a period at or above a least weight, with the rate
+    // their delivery is charged at ("OUTER" for an origin classed as an
+    // others destination, else "LOCAL") and their pieces; each PC's run
+    // replaces its own rows only.
+    catalog.add(Table{"Incoming_Cargo_Cum_Rpt",
+                      kMonthly,
+                      {textColumn("MachineName", 50).required(), dateColumn("ManifestDate"), textColumn("Origin", 10),
+                       bigintColumn("ConsignmentNo"), decimalColumn("Weight", 10, 3), textColumn("Delvy_Type", 10),
+                       integerColumn("NOPCS")},
+                      {},
+                      {},
+                      {{"MachineName", "ManifestDate"}}});
+
     // The masters of the manifest lines' lists, declared here until their
     // master screens declare them.
     if (!catalog.findTable("StatusMaster"))
