@@ -109,7 +109,7 @@ void PodReportScreen::PrintPageTop(TextPrint& out, std::int64_t pageNo, const Pa
     for (int line = 0; line < top.blankLines; ++line) out.print();
     const std::string page = top.signedPage ? printing::SignedText(pageNo) : std::to_string(pageNo);
     out.print({gSpaces60, top.pageLabel, printing::RightField(page, top.pageWidth)});
-    if (top.spaced) out.print();
+    if (top.blankAfterPage.value_or(top.spaced)) out.print();
     out.useTitleFont();
     const int width = top.centreWidth > 0 ? top.centreWidth : gPageWidth;
     out.printCentred(ui::asciiUpper(gCompanyName), width, printing::Centring::TabToColumn);

@@ -60,6 +60,9 @@ protected:
         bool signedPage = false;
         // Empty lines after the page number and between the name and city.
         bool spaced = true;
+        // Whether the page number's line is followed by an empty one, where
+        // that differs from `spaced`.
+        std::optional<bool> blankAfterPage;
         // An empty line after the city.
         bool blankAfterCity = false;
         // Twips down before the phone line, and the blanks it starts with;
