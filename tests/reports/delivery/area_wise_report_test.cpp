@@ -199,7 +199,6 @@ TEST_F(AreaWiseReportTest, EachStepTellsWhatIsMissingAndKeysMoveTheFocus) {
                              "VALUES (301, ?, 'BDR', 'X01')",
                              {DateOf(Today())});
     open([&](frmAreaWiseNDRpt& screen) {
-        driver.answerDefault();
         driver.focus("dtpFromDate");
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "cboBCode");
@@ -210,17 +209,20 @@ TEST_F(AreaWiseReportTest, EachStepTellsWhatIsMissingAndKeysMoveTheFocus) {
         // A blank branch goes nowhere on Enter and is told on Show.
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "cboBCode");
+        driver.answerDefault();
         driver.click("cmdShow");
         EXPECT_EQ(takePrompts(), AreaWiseLines{"Select Branch Code"});
         EXPECT_EQ(driver.focusedName(), "cboBCode");
         // BDR's only run sheet lies in an exception area.
         driver.pick("cboBCode", "BDR");
+        driver.answerDefault();
         driver.click("cmdShow");
         EXPECT_EQ(takePrompts(), AreaWiseLines{"Records Not Found "});
         EXPECT_EQ(driver.focusedName(), "dtpFromDate");
         EXPECT_EQ(screen.msgDel.rows(), 2);
         // A day without run sheets keeps the list as it was.
         driver.setDate("dtpFromDate", At(Today() - days{1}));
+        driver.answerDefault();
         driver.press(ui::key::Return);
         EXPECT_EQ(takePrompts(), AreaWiseLines{"Record Not Found"});
         EXPECT_EQ(driver.focusedName(), "dtpFromDate");

@@ -63,11 +63,12 @@ public:
     // One return POD of the older entry in each of the delivery areas of
     // branches B101 on.
     void returnPodsByBranch(int first, int last) {
+        for (int b = first; b <= last; ++b)
+            gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES (?, ?)",
+                                      {"B" + std::to_string(100 + b), "BRANCH " + std::to_string(100 + b)});
         db::Transaction transaction(*gMainConnection);
         for (int b = first; b <= last; ++b) {
             const std::string branch = "B" + std::to_string(100 + b);
-            gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES (?, ?)",
-                                      {branch, "BRANCH " + std::to_string(100 + b)});
             gMainConnection->execute("INSERT INTO DelyAreaMaster (DelyId, BranchCode, DelyAreaName) VALUES (?, ?, ?)",
                                      {b, branch, "AREA " + std::to_string(b)});
             gMainConnection->execute("INSERT INTO ReturnPOD (ReturnDate, DelyId, Origin, RunSheetNo, ConsignmentNo, "
