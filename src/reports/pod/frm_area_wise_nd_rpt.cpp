@@ -173,7 +173,8 @@ void frmAreaWiseNDRpt::build() {
     setCaption(" Area wise Delivery Report");
     fixSizeCentred(13200, 8160);
     lblArea.setCaption("Area Wise Delivery Report");
-    lblArea.move(4500, 120, 4200, 360);
+    lblArea.setFontBold(true);
+    lblArea.move(5160, 120, 2760, 360);
     lblRDateDate.setCaption(" Date");
     lblRDateDate.move(240, 660, 720, 300);
     dtpFromDate.move(960, 600, 1800, 360);

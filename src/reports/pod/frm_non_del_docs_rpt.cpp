@@ -64,7 +64,8 @@ void frmNonDelDocsRpt::build() {
     setCaption(" Non Delivered Docs Report ");
     fixSizeCentred(8100, 7560);
     lblArea.setCaption(" Non Delivered Docs Report ");
-    lblArea.move(2040, 120, 4020, 360);
+    lblArea.setFontBold(true);
+    lblArea.move(2460, 120, 2700, 360);
     lblRDateDate.setCaption(" Date");
     lblRDateDate.move(240, 660, 720, 300);
     dtpFromDate.move(960, 600, 1800, 360);
