@@ -260,6 +260,51 @@ TEST_F(AreaWiseReportTest, ABranchCodeStoredInAnotherCaseClosesTheAreasBeforeWit
     });
 }
 
+// The misrouted consignments leave the grand total's load and not-delivered
+// figures, so its percentage may pass a hundred: printed whole, never cut.
+TEST_F(AreaWiseReportTest, MisroutedConsignmentsLeaveTheGrandTotalsLoadAndItsPercentagePrintsWhole) {
+    struct Case {
+        const char* name;
+        std::vector<AreaWiseLine> lines;
+        AreaWiseLines grandTotal;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"three delivered and one misrouted delivered",
+         {{101, "A01", "BLR", 1, "DE", "ZNP"},
+          {101, "A01", "BLR", 2, "DE", "ZNP"},
+          {101, "A01", "BLR", 3, "DE", "ZNP"},
+          {103, "M01", "DEL", 9, "DE", "ZNP"}},
+         {"", "", "", "Grand Total", "", "3", "4", "-1", "0", "133.33"},
+         "              Grand Total                                3     4    -1     0 133.33"},
+        {"all misrouted, one delivered",
+         {{103, "M01", "DEL", 9, "DE", "ZNP"}, {103, "M01", "DEL", 10, "NA", "ZNP"}},
+         {"", "", "", "Grand Total", "", "0", "1", "-1", "0", "0.00"},
+         "              Grand Total                                0     1    -1     0  0.00"},
+    };
+    addArea("M01", "MISROUTE");
+    addRunsheet(Today(), {101, "A01"});
+    addRunsheet(Today(), {103, "M01"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gMainConnection->execute("DELETE FROM RunsheetDetails");
+        lines(c.lines);
+        open([&](frmAreaWiseNDRpt& screen) {
+            chooseBranch("ZNP");
+            driver.click("cmdShow");
+            const AreaWiseGrid grid = testing::GridCells(screen.msgDel);
+            const auto total = std::find_if(grid.begin(), grid.end(),
+                                            [](const AreaWiseLines& row) { return row[3] == "Grand Total"; });
+            ASSERT_NE(total, grid.end());
+            EXPECT_EQ(*total, c.grandTotal);
+            driver.click("cmdPrint");
+        });
+        const auto pages = this->pages();
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_NE(std::find(pages[0].begin(), pages[0].end(), c.printed), pages[0].end());
+    }
+}
+
 // The print copies the grid as it stands, under the date and branch of the
 // Show that filled it.
 TEST_F(AreaWiseReportTest, ThePrintCopiesTheGridUnderTheShowsDateAndBranch) {
