@@ -145,28 +145,9 @@ frmAreaWiseNDRpt::frmAreaWiseNDRpt(ui::Application& app, gfx::Printers& printers
       msgDel(add<ui::FlexGrid>("msgDel")),
       proBar(add<ui::ProgressBar>("proBar")) {
     build();
-    onLoad = [this] {
-        setToday({&dtpFromDate});
-        LoadProgress(proBar);
-        loadBackground();
-    };
-    onActivate = [this] { focusFirst({&dtpFromDate}); };
-    const KeyStep toExit{ui::key::Escape, [this] { cmdExit.setFocus(); }};
-    OnKeyDown(dtpFromDate, {{ui::key::Return,
-                             [this] {
-                                 if (inWorkingMonth(dtpFromDate, WorkingDay::Today))
-                                     guarded([this] { branchList(); });
-                             }},
-                            toExit});
-    OnKeyDown(cboBCode, {{ui::key::Return,
-                          [this] {
-                              if (!Trim(cboBCode.text()).empty()) cmdShow.setFocus();
-                          }},
-                         toExit});
-    WireGridKeys(msgDel, cmdPrint, dtpFromDate);
-    cmdShow.onClick = [this] { guarded([this] { show(); }); };
+    WireDateBranchReport({dtpFromDate, cboBCode, msgDel, cmdShow, cmdPrint, cmdExit, proBar}, kBranches,
+                         BlankBranch::Stays, [this] { show(); });
     cmdPrint.onClick = [this] { print(); };
-    cmdExit.onClick = [this] { unload(); };
 }
 
 void frmAreaWiseNDRpt::build() {
@@ -194,17 +175,6 @@ void frmAreaWiseNDRpt::build() {
 void frmAreaWiseNDRpt::layoutGrid() {
     LayoutGrid(msgDel, kColumns);
     msgDel.setFixedCols(0);
-}
-
-void frmAreaWiseNDRpt::branchList() {
-    db::Recordset branches = gMainConnection->query(kBranches, {dateOf(dtpFromDate)});
-    if (branches.eof()) {
-        tellNoRows("Record Not Found", std::string{});
-        dtpFromDate.setFocus();
-        return;
-    }
-    fillChoices(cboBCode, std::move(branches));
-    cboBCode.setFocus();
 }
 
 frmAreaWiseNDRpt::Filter frmAreaWiseNDRpt::reportFilter() const {

@@ -46,7 +46,6 @@ private:
 
     void build();
     void layoutGrid();
-    void branchList();
     void show();
     void print();
 

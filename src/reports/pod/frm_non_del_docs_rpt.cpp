@@ -40,24 +40,9 @@ frmNonDelDocsRpt::frmNonDelDocsRpt(ui::Application& app, gfx::Printers& printers
       msgDel(add<ui::FlexGrid>("msgDel")),
       proBar(add<ui::ProgressBar>("proBar")) {
     build();
-    onLoad = [this] {
-        setToday({&dtpFromDate});
-        LoadProgress(proBar);
-        loadBackground();
-    };
-    onActivate = [this] { focusFirst({&dtpFromDate}); };
-    const KeyStep toExit{ui::key::Escape, [this] { cmdExit.setFocus(); }};
-    OnKeyDown(dtpFromDate, {{ui::key::Return,
-                             [this] {
-                                 if (inWorkingMonth(dtpFromDate, WorkingDay::Today))
-                                     guarded([this] { branchList(); });
-                             }},
-                            toExit});
-    OnKeyDown(cboBCode, {{ui::key::Return, [this] { cmdShow.setFocus(); }}, toExit});
-    WireGridKeys(msgDel, cmdPrint, dtpFromDate);
-    cmdShow.onClick = [this] { guarded([this] { show(); }); };
+    WireDateBranchReport({dtpFromDate, cboBCode, msgDel, cmdShow, cmdPrint, cmdExit, proBar}, kBranches,
+                         BlankBranch::MovesOn, [this] { show(); });
     // No printout of this report exists: the button stays without an action.
-    cmdExit.onClick = [this] { unload(); };
 }
 
 void frmNonDelDocsRpt::build() {
@@ -87,17 +72,6 @@ void frmNonDelDocsRpt::layoutGrid() {
     msgDel.setColAlignment(1, ui::CellAlign::LeftCenter);
     msgDel.setColAlignment(2, ui::CellAlign::LeftCenter);
     msgDel.setColAlignment(3, ui::CellAlign::RightCenter);
-}
-
-void frmNonDelDocsRpt::branchList() {
-    db::Recordset branches = gMainConnection->query(kBranches, {dateOf(dtpFromDate)});
-    if (branches.eof()) {
-        tellNoRows("Record Not Found", std::string{});
-        dtpFromDate.setFocus();
-        return;
-    }
-    fillChoices(cboBCode, std::move(branches));
-    cboBCode.setFocus();
 }
 
 void frmNonDelDocsRpt::show() {
