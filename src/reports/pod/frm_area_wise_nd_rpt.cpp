@@ -5,7 +5,6 @@
 #include "common/list_lookups.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
-#include "platform/ui/keys.h"
 #include "reports/pod/branch_delivery_lines.h"
 #include "reports/pod/frm_branch_wise_nd_rpt.h"
 #include "reports/pod/pod_list_screen.h"
@@ -224,9 +223,9 @@ void frmAreaWiseNDRpt::show() {
                   number(figures.difference), percentage(figures.delivered, figures.load)});
         AdvanceProgress(proBar);
     }
-    rows.set({"", "", "", "Sub Total", "", number(subTotal.load), number(subTotal.delivered),
-              number(subTotal.notDelivered), number(subTotal.difference)});
-    rows.skip(2);
+    // The branch's sub-total, then an empty row.
+    addSubTotal(rows, subTotal);
+    rows.skip(1);
     showTotals(rows, filter);
     shown_ = filter;
     msgDel.setFocus();

@@ -5,7 +5,6 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
-#include "platform/ui/keys.h"
 
 namespace despatchly::reports {
 
