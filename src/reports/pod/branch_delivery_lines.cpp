@@ -15,18 +15,21 @@ constexpr const char* kClosed =
     "SELECT SUM(CASE WHEN RTRIM(ReasonCode) IN ('DE', 'DEL') THEN 1 ELSE 0 END) AS Delivered, "
     "SUM(CASE WHEN ReasonCode IS NOT NULL AND RTRIM(ReasonCode) NOT IN ('DE', 'DEL') THEN 1 ELSE 0 END) "
     "AS NotDelivered FROM RunsheetDetails WHERE RunsheetDate = ? AND (BranchCode = ? OR BranchCode = ?)";
+constexpr const char* kOfArea = " AND AreaCode = ?";
 
 std::int64_t countOf(const db::Value& value) { return value.isNull() ? 0 : value.asInteger(); }
 
 } // namespace
 
-ClosedLines CountClosedLines(const db::DateTime& date, const std::string& code) {
+ClosedLines CountClosedLines(const db::DateTime& date, const std::string& code,
+                             const std::optional<std::string>& area) {
     const db::Recordset name = gAdminConnection->query(kBranchName, {code});
     // Without a name the code alone: an empty name would take the lines that
     // carry no branch.
     std::string byName = name.eof() ? std::string{} : name.field(std::size_t{0}).asText();
     if (byName.empty()) byName = code;
-    const db::Recordset closed = gMainConnection->query(kClosed, {date, byName, code});
+    const db::Recordset closed = area ? gMainConnection->query(std::string(kClosed) + kOfArea, {date, byName, code, *area})
+                                      : gMainConnection->query(kClosed, {date, byName, code});
     return {countOf(closed["Delivered"]), countOf(closed["NotDelivered"])};
 }
 

@@ -5,6 +5,7 @@
 // grid row as one printed line.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,11 +20,12 @@ struct ClosedLines {
     std::int64_t notDelivered = 0;
 };
 
-// The run sheet lines of `date` stored under the branch's code or under its
-// name in BranchMaster: delivered with "DE" or "DEL", not delivered with
-// any other reason (an empty one too); a line without a reason counts in
-// neither.
-ClosedLines CountClosedLines(const db::DateTime& date, const std::string& code);
+// The run sheet lines of `date` (of the delivery area `area` alone when
+// given) stored under the branch's code or under its name in BranchMaster:
+// delivered with "DE" or "DEL", not delivered with any other reason (an
+// empty one too); a line without a reason counts in neither.
+ClosedLines CountClosedLines(const db::DateTime& date, const std::string& code,
+                             const std::optional<std::string>& area = std::nullopt);
 
 // Grid row `row` as a printed line: `serial` right-aligned in the first
 // width, the branch cell left-aligned in the second, every other cell

@@ -5,7 +5,6 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
-#include "platform/ui/keys.h"
 
 namespace despatchly::reports {
 
@@ -40,31 +39,17 @@ frmNonDelDocsRpt::frmNonDelDocsRpt(ui::Application& app, gfx::Printers& printers
       msgDel(add<ui::FlexGrid>("msgDel")),
       proBar(add<ui::ProgressBar>("proBar")) {
     build();
-    onLoad = [this] {
-        setToday({&dtpFromDate});
-        LoadProgress(proBar);
-        loadBackground();
-    };
-    onActivate = [this] { focusFirst({&dtpFromDate}); };
-    const KeyStep toExit{ui::key::Escape, [this] { cmdExit.setFocus(); }};
-    OnKeyDown(dtpFromDate, {{ui::key::Return,
-                             [this] {
-                                 if (inWorkingMonth(dtpFromDate, WorkingDay::Today))
-                                     guarded([this] { branchList(); });
-                             }},
-                            toExit});
-    OnKeyDown(cboBCode, {{ui::key::Return, [this] { cmdShow.setFocus(); }}, toExit});
-    WireGridKeys(msgDel, cmdPrint, dtpFromDate);
-    cmdShow.onClick = [this] { guarded([this] { show(); }); };
+    WireDateBranchReport({dtpFromDate, cboBCode, msgDel, cmdShow, cmdPrint, cmdExit, proBar}, kBranches,
+                         BlankBranch::MovesOn, [this] { show(); });
     // No printout of this report exists: the button stays without an action.
-    cmdExit.onClick = [this] { unload(); };
 }
 
 void frmNonDelDocsRpt::build() {
     setCaption(" Non Delivered Docs Report ");
     fixSizeCentred(8100, 7560);
     lblArea.setCaption(" Non Delivered Docs Report ");
-    lblArea.move(2040, 120, 4020, 360);
+    lblArea.setFontBold(true);
+    lblArea.move(2460, 120, 2700, 360);
     lblRDateDate.setCaption(" Date");
     lblRDateDate.move(240, 660, 720, 300);
     dtpFromDate.move(960, 600, 1800, 360);
@@ -86,17 +71,6 @@ void frmNonDelDocsRpt::layoutGrid() {
     msgDel.setColAlignment(1, ui::CellAlign::LeftCenter);
     msgDel.setColAlignment(2, ui::CellAlign::LeftCenter);
     msgDel.setColAlignment(3, ui::CellAlign::RightCenter);
-}
-
-void frmNonDelDocsRpt::branchList() {
-    db::Recordset branches = gMainConnection->query(kBranches, {dateOf(dtpFromDate)});
-    if (branches.eof()) {
-        tellNoRows("Record Not Found", std::string{});
-        dtpFromDate.setFocus();
-        return;
-    }
-    fillChoices(cboBCode, std::move(branches));
-    cboBCode.setFocus();
 }
 
 void frmNonDelDocsRpt::show() {

@@ -26,7 +26,6 @@ public:
 private:
     void build();
     void layoutGrid();
-    void branchList();
     void show();
 };
 

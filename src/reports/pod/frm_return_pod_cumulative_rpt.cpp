@@ -118,7 +118,8 @@ frmReturnPODCumulativeRpt::frmReturnPODCumulativeRpt(ui::Application& app, gfx::
 void frmReturnPODCumulativeRpt::build() {
     setCaption("Return POD Cumulative Report");
     fixSizeCentred(12240, 8040);
-    lblArea.move(2520, 120, 7200, 360);
+    lblArea.setFontBold(true);
+    lblArea.move(4020, 120, 4200, 360);
     const auto place = [](ui::Label& label, const char* caption, ui::Control& control, int left, int width) {
         label.setCaption(caption);
         label.move(left, 660, 1440, 300);

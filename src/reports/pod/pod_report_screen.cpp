@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "common/shared_state.h"
+#include "common/text_fields.h"
+#include "platform/db/connection.h"
 #include "platform/gfx/print_error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
@@ -94,6 +96,41 @@ void PodReportScreen::WireOneDateReport(const OneDateControls& controls, std::fu
     c.exit.onClick = [this] { unload(); };
 }
 
+void PodReportScreen::WireDateBranchReport(const DateBranchControls& controls, const char* branchQuery,
+                                           BlankBranch blank, std::function<void()> show) {
+    const DateBranchControls c = controls;
+    onLoad = [this, c] {
+        setToday({&c.date});
+        LoadProgress(c.bar);
+        loadBackground();
+    };
+    onActivate = [this, c] { focusFirst({&c.date}); };
+    const KeyStep toExit{ui::key::Escape, [c] { c.exit.setFocus(); }};
+    const auto listBranches = [this, c, branchQuery] {
+        db::Recordset branches = gMainConnection->query(branchQuery, {dateOf(c.date)});
+        if (branches.eof()) {
+            tellNoRows("Record Not Found", std::string{});
+            c.date.setFocus();
+            return;
+        }
+        fillChoices(c.branch, std::move(branches));
+        c.branch.setFocus();
+    };
+    OnKeyDown(c.date, {{ui::key::Return,
+                        [this, c, listBranches] {
+                            if (inWorkingMonth(c.date, WorkingDay::Today)) guarded(listBranches);
+                        }},
+                       toExit});
+    OnKeyDown(c.branch, {{ui::key::Return,
+                          [c, blank] {
+                              if (blank == BlankBranch::MovesOn || !Trim(c.branch.text()).empty()) c.show.setFocus();
+                          }},
+                         toExit});
+    WireGridKeys(c.grid, c.print, c.date);
+    c.show.onClick = [this, show = std::move(show)] { guarded(show); };
+    c.exit.onClick = [this] { unload(); };
+}
+
 void PodReportScreen::PrintPageTop(TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing) {
     PageTop top;
     if (spacing == HeaderSpacing::Close) {
@@ -109,7 +146,7 @@ void PodReportScreen::PrintPageTop(TextPrint& out, std::int64_t pageNo, const Pa
     for (int line = 0; line < top.blankLines; ++line) out.print();
     const std::string page = top.signedPage ? printing::SignedText(pageNo) : std::to_string(pageNo);
     out.print({gSpaces60, top.pageLabel, printing::RightField(page, top.pageWidth)});
-    if (top.spaced) out.print();
+    if (top.blankAfterPage.value_or(top.spaced)) out.print();
     out.useTitleFont();
     const int width = top.centreWidth > 0 ? top.centreWidth : gPageWidth;
     out.printCentred(ui::asciiUpper(gCompanyName), width, printing::Centring::TabToColumn);

@@ -60,6 +60,9 @@ protected:
         bool signedPage = false;
         // Empty lines after the page number and between the name and city.
         bool spaced = true;
+        // Whether the page number's line is followed by an empty one, where
+        // that differs from `spaced`.
+        std::optional<bool> blankAfterPage;
         // An empty line after the city.
         bool blankAfterCity = false;
         // Twips down before the phone line, and the blanks it starts with;
@@ -117,6 +120,29 @@ protected:
     // of it) moves to Show, Esc to Exit; Show runs `show` (a database failure
     // told), Exit closes the screen.
     void WireOneDateReport(const OneDateControls& controls, std::function<void()> show);
+
+    // The controls of a report of one date and a branch picked from the
+    // branches of that date, with a progress bar.
+    struct DateBranchControls {
+        ui::DatePicker& date;
+        ui::ComboBox& branch;
+        ui::FlexGrid& grid;
+        ui::CommandButton& show;
+        ui::CommandButton& print;
+        ui::CommandButton& exit;
+        ui::ProgressBar& bar;
+    };
+    // Whether Enter in the branch list moves to Show with the list blank.
+    enum class BlankBranch { MovesOn, Stays };
+    // At load as a one-date report. Enter in the picker (in the working
+    // month, else today's day of it) fills the branch list from
+    // `branchQuery` (the date its one parameter), or with no branch tells
+    // "Record Not Found" and keeps the list and the focus; Enter in the list
+    // moves to Show as `blank` says; Esc in either goes to Exit. The grid's
+    // keys as WireGridKeys; Show runs `show` (a database failure told), Exit
+    // closes the screen.
+    void WireDateBranchReport(const DateBranchControls& controls, const char* branchQuery, BlankBranch blank,
+                              std::function<void()> show);
 
     // At load the progress bar is hidden, its range 0 to 1000.
     static void LoadProgress(ui::ProgressBar& bar);

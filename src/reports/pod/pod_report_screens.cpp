@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "reports/pod/frm_area_wise_nd_rpt.h"
 #include "reports/pod/frm_branch_wise_local_nd_rpt.h"
 #include "reports/pod/frm_branch_wise_nd_rpt.h"
 #include "reports/pod/frm_deleted_rpt.h"
@@ -32,6 +33,11 @@ void RegisterPodReportScreens() {
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
                                         return std::make_unique<frmBranchWiseLocalNDRpt>(
                                             context.app, context.printers, context.programFolder);
+                                    });
+    shell::ScreenRegistry::Register("frmAreaWiseNDRpt",
+                                    [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
+                                        return std::make_unique<frmAreaWiseNDRpt>(context.app, context.printers,
+                                                                                  context.programFolder);
                                     });
     shell::ScreenRegistry::Register("frmDRSTimeDetails",
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
