@@ -4,8 +4,8 @@
 // in a real Qt window (the offscreen platform under the test runner) as
 // it opens and after its user's keys, each saved as a screenshot in the
 // test's working folder; the window's title, the focus, no caption or
-// cell text cut, no control out of its container, and as it opens none on
-// another. The test answers the message
+// cell text cut, no control out of its container or over the title, and
+// as it opens none on another. The test answers the message
 // boxes the keys bring up.
 
 #include "platform/qt/form_window.h"
@@ -107,11 +107,12 @@ template <class Station> void ExpectMenuScreenshot(const MenuShot<Station>& s) {
             EXPECT_EQ(shown->window()->windowTitle().toStdString(), s.caption);
         }
         EXPECT_EQ(CaptionFaults(screen, ScreenMetrics()), std::vector<std::string>{});
-        // A list shown over the boxes that chose its rows is laid there.
-        std::vector<std::string> outside;
+        // A list shown may lie over the boxes that chose its rows, never
+        // over the screen's title.
+        std::vector<std::string> misplaced;
         for (const std::string& fault : LayoutFaults(screen))
-            if (fault.ends_with(" outside")) outside.push_back(fault);
-        EXPECT_EQ(outside, std::vector<std::string>{});
+            if (fault.ends_with(" outside") || fault.find("lblTitle") != std::string::npos) misplaced.push_back(fault);
+        EXPECT_EQ(misplaced, std::vector<std::string>{});
         EXPECT_EQ(CellFaults(screen, ScreenMetrics()), std::vector<std::string>{});
         screen.unload();
         done = true;

@@ -129,7 +129,8 @@ const PdfCase kCases[] = {
       "4 SH SHIFTED 1 1 2", "Total No.Docs : 4"}},
     {"PeriodConsignmentWise", "mnuNonDeliveryReportConsignmentwise", "frmNonDelReport", nullptr,
      periodOverJanuary(), 1, "ConsignmentNo",
-     {"S.No Branch Branch Name Orgin ConsignmentNo Reason", "1 B10 NORTH BRANCH MDU 700001 DOOR LOCKED",
+     {"S.No Branch Branch Name Orgin ConsignmentNo Reason", "1 B10 NORTH BRANCH 700005 SHIFTED",
+      "2 B10 NORTH BRANCH MDU 700001 DOOR LOCKED", "10 B20 SOUTH BRANCH ZNP 700004 DOOR LOCKED",
       "Total No.Docs : 10"}},
 };
 
