@@ -4,8 +4,8 @@
 // in a real Qt window (the offscreen platform under the test runner) as
 // it opens and after its user's keys, each saved as a screenshot in the
 // test's working folder; the window's title, the focus, no caption or
-// cell text cut, no control out of its container or over the title, and
-// as it opens none on another. The test answers the message
+// cell text cut, no control out of its container or over the title, as
+// it opens none on another, and no list left selected whole. The test answers the message
 // boxes the keys bring up.
 
 #include "platform/qt/form_window.h"
@@ -76,6 +76,17 @@ inline std::vector<std::string> CellFaults(const ui::Form& form, const TextMetri
     return faults;
 }
 
+// Each shown flex grid whose selection runs over more than its current row.
+inline std::vector<std::string> SpreadSelections(const ui::Form& form) {
+    std::vector<std::string> grids;
+    for (const auto& owned : form.controls())
+        if (owned->isShown() && owned->kind() == ui::ControlKind::FlexGrid) {
+            const auto& grid = static_cast<const ui::FlexGrid&>(*owned);
+            if (grid.rowSel() != grid.row()) grids.push_back(grid.name());
+        }
+    return grids;
+}
+
 // The window of `form` grabbed as it stands, saved as `file`.
 inline QImage SaveWindowShot(qtui::QtFrontEnd& frontEnd, const ui::Form& form, const std::string& file) {
     QTest::qWait(50);
@@ -114,6 +125,7 @@ template <class Station> void ExpectMenuScreenshot(const MenuShot<Station>& s) {
             if (fault.ends_with(" outside") || fault.find("lblTitle") != std::string::npos) misplaced.push_back(fault);
         EXPECT_EQ(misplaced, std::vector<std::string>{});
         EXPECT_EQ(CellFaults(screen, ScreenMetrics()), std::vector<std::string>{});
+        EXPECT_EQ(SpreadSelections(screen), std::vector<std::string>{});
         screen.unload();
         done = true;
     };
