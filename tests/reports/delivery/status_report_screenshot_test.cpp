@@ -168,6 +168,13 @@ const StatusShot kStatusShots[] = {
      "cmdShow"},
     {"mnuSepRunAreaStatusWiseRpt", "frmRunSheetAreaStatusRpt", "RunSheet Area Wise Status Report",
      "area-status-report", areaLines, "dtpRunSheetDate", enterThenShow("dtpRunSheetDate", 1), "msgRunsheet"},
+    {"mnuSepRunAreaStatusWiseRpt", "frmRunSheetAreaStatusRpt", "RunSheet Area Wise Status Report",
+     "area-status-reprint", areaLines, "dtpRunSheetDate",
+     [](StatusKeys& driver) {
+         enterThenShow("dtpRunSheetDate", 1)(driver);
+         driver.click("cmdReprint");
+     },
+     "txtStartPageNo"},
     {"mnuRunsheetAreaWiseReport", "frmRunSheetAreaRpt", "RunSheet Area Name wise Report", "area-name-report",
      areaLines, "dtpRunSheetDate", enterThenShow("dtpRunSheetDate", 1), "msgRunsheet"},
     {"mnuRunsheetCumulative", "frmCumulativeReport", "DateWise Cumulative Report  -  Runsheet",
