@@ -40,6 +40,8 @@ constexpr const char* kSummaryCaptions[] = {"Total Docs", "Tot Delvd", "Tot Non 
 constexpr const char* kPercentCaption = "Delvy %";
 constexpr int kBranchWidth = 1300;
 constexpr int kReasonWidth = 1000;
+// The summary columns are wide enough for their captions.
+constexpr int kSummaryWidth = 1300;
 constexpr int kRowHeight = 280;
 
 const ui::Font kBold{"Verdana", 8.25, true};
@@ -196,7 +198,7 @@ std::vector<std::string> frmReasonWiseReport::FormatReasonGrid(db::Recordset rea
     msgGrid.setColWidth(0, kBranchWidth);
     msgGrid.setTextMatrix(0, 0, "Branch");
     for (int c = 1; c <= count; ++c) {
-        msgGrid.setColWidth(c, kReasonWidth);
+        msgGrid.setColWidth(c, c <= 4 ? kSummaryWidth : kReasonWidth);
         msgGrid.setTextMatrix(0, c, c <= 4 ? kSummaryCaptions[c - 1] : columns[static_cast<std::size_t>(c - 1)]);
     }
     msgGrid.setTextMatrix(0, count + 1, kPercentCaption);

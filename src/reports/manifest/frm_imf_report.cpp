@@ -55,7 +55,7 @@ constexpr std::array<GridColumn, 13> kColumns = {{{"S No", 700},
                                                   {"Origin", 900},
                                                   {"Weight", 1000},
                                                   {"Status", 1100},
-                                                  {"Remarks", 1600},
+                                                  {"Remarks", 2300},  // a remark of the master list shows whole
                                                   {"MachineId", 1600},
                                                   {"Create User", 1700},
                                                   {"Entry Time", 1700}}};
@@ -76,8 +76,8 @@ frmIMFReport::frmIMFReport(ui::Application& app, gfx::Printers& printers, std::f
       lblToDate(add<ui::Label>("lblToDate")),
       dtpToDate(add<ui::DatePicker>("dtpToDate")),
       lblOrigin(add<ui::Label>("lblOrigin")),
-      cboOrigin(add<ui::ComboBox>("cboOrigin")),
       txtOrigin(add<ui::TextBox>("txtOrigin")),
+      cboOrigin(add<ui::ComboBox>("cboOrigin")),
       lblStatus(add<ui::Label>("lblStatus")),
       cboStatus(add<ui::ComboBox>("cboStatus")),
       lblConsignmentNo(add<ui::Label>("lblConsignmentNo")),

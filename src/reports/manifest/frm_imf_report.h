@@ -30,8 +30,9 @@ public:
     ui::Label& lblToDate;
     ui::DatePicker& dtpToDate;
     ui::Label& lblOrigin;
-    ui::ComboBox& cboOrigin;
+    // The text box lies behind the list at its place.
     ui::TextBox& txtOrigin;
+    ui::ComboBox& cboOrigin;
     ui::Label& lblStatus;
     ui::ComboBox& cboStatus;
     ui::Label& lblConsignmentNo;

@@ -56,12 +56,14 @@ const std::array<RegisterColumn, 12> kEntryColumns = {{
     {{"Con.No", 1200}, CellAlign::LeftCenter, true, Column<kConsignNo>},
     {{"Destination", 2100}, CellAlign::LeftCenter, true, Column<kDestination>},
     {{"Booking Date", 1100}, CellAlign::LeftCenter, true, BookedOn},
-    {{"Consignor", 2100}, CellAlign::LeftCenter, false, Consignor},
-    {{"Consignee", 2100}, CellAlign::LeftCenter, false, Consignee},
+    // The address and forwarding columns as wide as the pending mismatch
+    // list's, so an address line shows whole.
+    {{"Consignor", 3100}, CellAlign::LeftCenter, false, Consignor},
+    {{"Consignee", 3100}, CellAlign::LeftCenter, false, Consignee},
     {{"Reason Code", 1300}, CellAlign::LeftCenter, true, Column<kReasonCode>},
     {{"Status", 1200}, CellAlign::LeftCenter, true, Column<kStatus>},
     {{"R.No", 600}, CellAlign::CenterCenter, true, ReminderOrDash},
-    {{"F.Destination", 1200}, CellAlign::LeftCenter, true, ColumnOrDash<kFDestination>},
+    {{"F.Destination", 2400}, CellAlign::LeftCenter, true, ColumnOrDash<kFDestination>},
     {{"Branch Code", 1000}, CellAlign::LeftCenter, true, ColumnOrDash<kBranchCode>},
 }};
 

@@ -88,6 +88,8 @@ frmNonDelPendingMismatchReport::frmNonDelPendingMismatchReport(ui::Application& 
       cboBranchCode(add<ui::ComboBox>("cboBranchCode")) {
     build("Non Delivery Mismatch Report", {&cmdScreen, &cmdPrint, &cmdReprint, &cmdExit});
     lblTitle.setCaption("Non Delivery Mismatch Report");
+    // Above the list, which stands 375 twips below the top.
+    lblTitle.move(lblTitle.left(), 30, lblTitle.width(), 345);
     lblDate.setCaption("Non Del Date");
     lblDate.move(840, 660, 1500, 300);
     dtpDate.move(840, 960, 1800, 360);

@@ -238,6 +238,10 @@ void frmNonDelReport::loadConsignments() {
     FillGridAtOnce(msgArea, rows);
     shownRows_ = msgArea.rows() - 1;
     msgArea.setRows(shownRows_ + 2);
+    // The first row current, as the row-by-row fill of the summaries
+    // leaves it, not the whole list selected.
+    msgArea.setRow(1);
+    msgArea.setCol(0);
 }
 
 void frmNonDelReport::print() {
