@@ -63,7 +63,7 @@ public:
 
 // The sheet prints its lines two to a printed line with no page break.
 const ManifestCommand kManifestCommands[] = {
-    {"IncomingManifestSheet", 2 * 9, "SNoConsign. No", false,
+    {"IncomingManifestSheet", 2 * 14, "SNoConsign. No", false,
      [](ManifestPrintFit& s, int first, int last) { s.Lines(first, last); },
      [](ManifestPrintFit& s) { s.Print(); }},
 };

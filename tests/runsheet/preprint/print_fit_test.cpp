@@ -1,7 +1,8 @@
 // The pre-printed run sheet prints in the table of every print command
 // (support/print_fit.h): a first print of a scanner and of a party run
 // sheet on the DRS stationery from "Runsheet Print - Preprint", eighteen
-// lines a form.
+// lines a form. At the dot-matrix pitch the totals under a full form run
+// past its foot; under a form's single line they fit.
 
 #include "preprint_station.h"
 
@@ -53,7 +54,7 @@ private:
 };
 
 PreprintCommand FirstPrintRow(const char* name, const char* mode) {
-    return {name, 18, "ZNP", true, [mode](PreprintPrintFit& s, int, int last) { s.Lines(mode, last); },
+    return {name, 18, "ZNP", {false, true}, [mode](PreprintPrintFit& s, int, int last) { s.Lines(mode, last); },
             [](PreprintPrintFit& s) { s.FirstPrint(); }};
 }
 

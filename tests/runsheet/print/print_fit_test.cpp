@@ -116,8 +116,8 @@ LaserCommand ManualRow(const char* name, int paper, int rows) {
 
 const LaserCommand kLaserCommands[] = {
     RunsheetRow("ScannerRunsheet", "Scanner", 13, "S No  Consignment No", false),
-    RunsheetRow("ComputerRunsheet", "ScannerParty", 13, "S No  Consignment No", false),
-    RunsheetRow("CodRunsheet", "COD", 13, "S No  Consignment No", false),
+    RunsheetRow("ComputerRunsheet", "ScannerParty", 11, "S No  Consignment No", false),
+    RunsheetRow("CodRunsheet", "COD", 10, "S No  Consignment No", false),
     RunsheetRow("DrsPreviewPrintAll", "Scanner", 13, "S No  Consignment No", true),
     ManualRow("ManualRunsheetPodSheet", 0, 4),
     ManualRow("ManualRunsheetHalfSheet", 1, 7),

@@ -54,13 +54,13 @@ public:
 };
 
 // The single lines the first screen page of a party run sheet shows.
-constexpr int kFirstScreenPageLines = 9;
+constexpr int kFirstScreenPageLines = 6;
 
 const PreviewCommand kPreviewCommands[] = {
-    {"RunsheetStatement", 6, "Runsheet Statement", false,
+    {"RunsheetStatement", 5, "Runsheet Statement", false,
      [](PreviewPrintFit& s, int, int last) { s.Runsheet("ScannerParty", last); },
      [](PreviewPrintFit& s) { s.PrintAll("mnuReprint"); }},
-    {"RunsheetStatementFromPage", 6, "Runsheet Statement", false,
+    {"RunsheetStatementFromPage", 5, "Runsheet Statement", false,
      [](PreviewPrintFit& s, int, int last) { s.Runsheet("ScannerParty", kFirstScreenPageLines + last); },
      [](PreviewPrintFit& s) { s.PrintFromPageTwo(); }},
     {"PlainRunsheet", 11, "Runsheet Statement", false,
