@@ -27,25 +27,19 @@ public:
         SetCurrent(7000);
     }
 
+    // The mode and the number of lines of the run sheet each print saves.
     void Lines(const std::string& mode, int lines) {
         mode_ = mode;
         lines_ = lines;
     }
 
-    // The run sheet saved afresh, unprinted, then New, the run sheet from
-    // the look-up and "&Print" answered Yes.
+    // The run sheet saved afresh, unprinted, and printed a first time.
     void FirstPrint() {
         common::gMainConnection->execute("DELETE FROM RunsheetDetails WHERE RunsheetNo = ?", {kFitRunsheetNo});
         common::gMainConnection->execute("DELETE FROM RunsheetMaster WHERE RunsheetNo = ?", {kFitRunsheetNo});
         common::gRunsheetMode = mode_;
         SaveRunsheet(kFitRunsheetNo, lines_, mode_);
-        ThroughMenu("mnu_RS_Preprint", "frmRSPrint", [&](ui::Form&) {
-            driver.click("cmdNew");
-            driver.onModal("frmHelp3", [&](ui::Form&) { driver.dblClickCell("Grid", 0, 0); });
-            driver.click("cmdFind");
-            driver.answer(ui::MsgResult::Yes);
-            driver.click("cmdPrint");
-        });
+        FirstPrintThroughMenu();
     }
 
 private:
