@@ -9,6 +9,8 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/text.h"
 #include "printing/paper_form_operations.h"
+#include "printing/sheet_fit.h"
+#include "printing/text_print.h"
 
 #include <cctype>
 #include <chrono>
@@ -190,6 +192,9 @@ void Incoming_Manifest_Half_Print(ui::Application& app, gfx::Printers& printers,
             f.sizePoints = gLaserFontSize;
             printer->setFont(f);
         }
+        // A manifest longer than the form prints smaller in the laser style
+        // rather than running on to an unheaded sheet.
+        const printing::SheetFitting fitting(*printer, printing::StationTextPrintStyle());
         Sheet sheet(*printer);
         sheet.header(manifestDate, destination, manifestNo);
         sheet.body(lines);

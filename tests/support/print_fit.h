@@ -22,12 +22,21 @@ namespace despatchly::testing {
 
 using TextPages = std::vector<std::vector<std::string>>;
 
+// Whether the command's pages stand on their sheets at the dot-matrix pitch:
+// with a full page, and with a line more (a form whose last page holds the
+// totals under a full page may fit once the line more takes them over).
+struct DraftPitchFit {
+    DraftPitchFit(bool fits) : fullPage(fits), lineMore(fits) {}
+    DraftPitchFit(bool fullPage, bool lineMore) : fullPage(fullPage), lineMore(lineMore) {}
+    bool fullPage;
+    bool lineMore;
+};
+
 template <class Station> struct PrintCommand {
     const char* name;     // the table row's test name
     int pageLines;        // the body lines of a full page
     const char* heading;  // a text of the last line of every page's header
-    // Whether a full page stands on its sheet at the dot-matrix pitch.
-    bool fitsAtDraftPitch;
+    DraftPitchFit fitsAtDraftPitch;
     // Puts in the body lines numbered `first` to `last`.
     std::function<void(Station&, int first, int last)> fill;
     // Opens the screen as the station does and prints.
@@ -73,7 +82,9 @@ void ExpectEveryPageOnItsSheet(Station& station, const PrintCommand<Station>& co
             const std::size_t before = printer.jobs().size();
             command.print(station);
             ASSERT_GT(printer.jobs().size(), before) << "nothing printed";
-            ExpectJobsOnTheirSheets(printer, before, command.heading, !laser && !command.fitsAtDraftPitch);
+            const bool fitsAtDraftPitch = lines == command.pageLines ? command.fitsAtDraftPitch.fullPage
+                                                                     : command.fitsAtDraftPitch.lineMore;
+            ExpectJobsOnTheirSheets(printer, before, command.heading, !laser && !fitsAtDraftPitch);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
 #include "printing/paper_form_operations.h"
+#include "printing/sheet_fit.h"
 #include "printing/text_functions.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
@@ -547,7 +548,9 @@ void frmRunsheetReport::dispatch(int startPage, int endPage) {
 }
 
 void frmRunsheetReport::printFromPage(int startPage, int endPage) {
-    printing::TextPrint out(printers_.current(), printing::StationTextPrintStyle());
+    const printing::TextPrintStyle style = printing::StationTextPrintStyle();
+    const printing::SheetFitting fitting(printers_.current(), style);
+    printing::TextPrint out(printers_.current(), style);
     out.useLaserSize();
     if (PrintStatementFromPage(app(), out, {msgGrid, startPage, endPage, createUser_, createDate_})) out.endDoc();
 }

@@ -154,7 +154,9 @@ void DrawCodDashes(printing::clsPagePreview& page) {
     page.pPrint(std::string(110, '-'), 0.25);
 }
 
-void DrawTableRule(printing::clsPagePreview& page) { page.pLine(0.1, 8.0, 1, true); }
+void DrawTableRule(printing::clsPagePreview& page, double right) {
+    page.pLine(0.1, std::min(right, page.GetPaperWidth()), 1, true);
+}
 
 void DrawLineBarcode(printing::clsPagePreview& page, LaserPageState& state, std::string_view fontText, double left,
                      int size) {

@@ -61,8 +61,9 @@ void prnHeader_COD_Laser(printing::clsPagePreview& page, const LaserPageHeader& 
 // consignee groups, from 0.25 inch, in kCodPageFont size 8.
 void DrawCodDashes(printing::clsPagePreview& page);
 
-// The rule across the line grid: 0.1 to 8.0 inch, with space around it.
-void DrawTableRule(printing::clsPagePreview& page);
+// The rule across the line grid: 0.1 to `right` inch, with space around
+// it; on a paper narrower than that it ends at the paper's printable edge.
+void DrawTableRule(printing::clsPagePreview& page, double right = 8.0);
 
 // A line's barcode: the font text in the "Code 128" font of that size at
 // `left`, ending the line.

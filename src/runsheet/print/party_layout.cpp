@@ -168,7 +168,7 @@ private:
             if (next.origin == "COD") page_.pPrint("");
             DrawColumnRules(page_, state_, page_.CurrentY());
             page_.Fontsize(8);
-            page_.pLine(0.1, 9.0, 1, true);
+            DrawTableRule(page_, 9.0);
             page_.Fontsize(9);
         } else {
             font(8);

@@ -21,13 +21,7 @@ TEST_F(PreprintTest, TheFirstPrintIsASoundPdfWithItsHeadersAndLines) {
     SaveRunsheet(12, 20);
     ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
     printing::RegisterLoginPaperForms(printers);
-    ThroughMenu("mnu_RS_Preprint", "frmRSPrint", [&](ui::Form&) {
-        driver.click("cmdNew");
-        driver.onModal("frmHelp3", [&](ui::Form&) { driver.dblClickCell("Grid", 0, 0); });
-        driver.click("cmdFind");
-        driver.answer(ui::MsgResult::Yes);
-        driver.click("cmdPrint");
-    });
+    FirstPrintThroughMenu();
     ASSERT_EQ(printers.pdf().files().size(), 1u);
     const auto pdf = printers.pdf().files()[0];
     int status = -1;

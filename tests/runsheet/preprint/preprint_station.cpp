@@ -94,4 +94,14 @@ void PreprintTest::ThroughMenu(const char* item, const char* form, const std::fu
     EXPECT_TRUE(shown) << item;
 }
 
+void PreprintTest::FirstPrintThroughMenu() {
+    ThroughMenu("mnu_RS_Preprint", "frmRSPrint", [&](ui::Form&) {
+        driver.click("cmdNew");
+        driver.onModal("frmHelp3", [&](ui::Form&) { driver.dblClickCell("Grid", 0, 0); });
+        driver.click("cmdFind");
+        driver.answer(ui::MsgResult::Yes);
+        driver.click("cmdPrint");
+    });
+}
+
 } // namespace despatchly::testing

@@ -54,6 +54,9 @@ protected:
     // Chooses the menu item and runs `body` while its modal screen is
     // shown, then presses "E&xit".
     void ThroughMenu(const char* item, const char* form, const std::function<void(ui::Form&)>& body);
+    // "Runsheet Print - Preprint" from its menu item: New, the first run
+    // sheet of the look-up and "&Print" answered Yes.
+    void FirstPrintThroughMenu();
 
     shell::Screens screens{app, printers, station.folders().root() / "program"};
 };
