@@ -21,9 +21,9 @@ using CodCommand = PrintCommand<CodPrintFit>;
 
 class CodPrintFit : public CodReportStation, public ::testing::WithParamInterface<CodCommand> {};
 
-// A consignment of today's COD master a line, each delivered on run sheet
-// 4711.
 const CodCommand kCommands[] = {
+    // A consignment of today's COD master a line, each delivered on run
+    // sheet 4711.
     {"CodDrsReport", 55, "SNo Con. No", false,
      [](CodPrintFit& s, int first, int last) {
          for (int n = first; n <= last; ++n) {
