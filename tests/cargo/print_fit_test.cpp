@@ -1,8 +1,8 @@
 // The cargo prints in the table of every print command
 // (support/print_fit.h): the cargo report, the cargo invoice cumulative
-// statement and the invoice receipt report through their shipped
-// templates, and the rate list of the cargo master, each screen opened by
-// its command and printed with its button.
+// statement, the invoice receipt report and the cargo invoice through their
+// shipped templates, and the rate list of the cargo master, each screen
+// opened by its command and printed with its button.
 
 #include "cargo_station.h"
 
@@ -82,6 +82,20 @@ public:
         driver.click("cmdShow");
         screen.unload();
     }
+    // The first live incoming invoice, looked up and printed.
+    void printInvoice() {
+        chooseMenu("ShowCargoInvoice");
+        ui::Form& screen = *menuScreens.loaded("frmGargoInvoice");
+        driver.focus("cboAction");
+        driver.pick("cboAction", "View");
+        driver.press(ui::key::Return);
+        driver.pick("cboType", "Incoming");
+        driver.press(ui::key::Return);
+        driver.onModal("frmHelp3", [&](ui::Form&) { driver.press(ui::key::Return); });
+        driver.click("help1");
+        driver.click("cmdPrint");
+        screen.unload();
+    }
     void printRateList() {
         throughCommand("ShowCargoMaster", "frmCargoMas", [&](ui::Form&) { driver.click("cmdPrint"); });
     }
@@ -129,6 +143,18 @@ const CargoCommand kCommands[] = {
          }
      },
      [](CargoPrintFit& s) { s.printReceipts(); }},
+    // A fixed form of one page: the invoice of MADURAI's parcels.
+    {"CargoInvoice", 1, "Particulars", true,
+     [](CargoPrintFit& s, int first, int) {
+         if (first > 1) return;
+         s.exec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, "
+                "GrandTotal, Status) VALUES ('1', ?, 'Orvanta', 'MADURAI', 20, 'Incoming', 500, 0)",
+                {CargoPrintFit::day(2025, 3, 10)});
+         s.exec("INSERT INTO tblCargoInvoice_Particulars (InvoiceNo, InvoiceDate, Type, Particulars, Weight, Charge) "
+                "VALUES ('1', ?, 'Incoming', 'Parcels', 20, 500)",
+                {CargoPrintFit::day(2025, 3, 10)});
+     },
+     [](CargoPrintFit& s) { s.printInvoice(); }},
     // 45 branches fill the list's 45 lines; the grid's empty row closes the
     // list on the last branch's page.
     {"CargoMasterRateList", 45, "Sno B.Code", false,
