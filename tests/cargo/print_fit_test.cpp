@@ -86,13 +86,7 @@ public:
     void printInvoice() {
         chooseMenu("ShowCargoInvoice");
         ui::Form& screen = *menuScreens.loaded("frmGargoInvoice");
-        driver.focus("cboAction");
-        driver.pick("cboAction", "View");
-        driver.press(ui::key::Return);
-        driver.pick("cboType", "Incoming");
-        driver.press(ui::key::Return);
-        driver.onModal("frmHelp3", [&](ui::Form&) { driver.press(ui::key::Return); });
-        driver.click("help1");
+        viewFirstInvoice("Incoming");
         driver.click("cmdPrint");
         screen.unload();
     }
