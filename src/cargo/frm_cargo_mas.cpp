@@ -434,6 +434,10 @@ void frmCargoMas::printRateList() {
         for (int col = 0; col < kGridCols && col < msgCargo.cols(); ++col) cells[col] = msgCargo.textMatrix(row, col);
         entries.push_back({listLine(cells, false)});
     }
+    // The grid's empty last row closes the list on the last branch's page:
+    // it never begins a page of its own.
+    const bool emptyLast = msgCargo.rows() > 1 && msgCargo.textMatrix(msgCargo.rows() - 1, 1).empty();
+    if (emptyLast && entries.size() % static_cast<std::size_t>(layout.entriesPerPage) == 1) entries.pop_back();
     masters::MasterPrintMessages messages;
     messages.notConnected = "Printer Not Connected contact ur Administrator";
     messages.numberEveryError = true;

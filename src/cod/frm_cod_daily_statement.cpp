@@ -40,6 +40,7 @@ constexpr std::string_view kStatement =
 
 constexpr int kLeft = 4, kRight = 6;
 constexpr double kMargin = 0.1;
+constexpr double kRowGap = 0.02;  // inches under a row and above the last rule
 const std::string kRule(90, '-');
 
 db::DateTime dayOf(const ui::DatePicker& picker) {
@@ -264,6 +265,11 @@ void frmCODDailyStatement::PrintCodStatement() {
 }
 
 void frmCODDailyStatement::PrintStatementPass(printing::clsPagePreview& page) {
+    const auto nextPage = [&] {
+        page.pPrint(kRule, kMargin);
+        page.pNewPage();
+        PrintCodStatementHeader(page);
+    };
     page.pStartDoc();
     PrintCodStatementHeader(page);
     for (int row = 0; row < CellGrid1.Rows(); ++row) {
@@ -273,18 +279,19 @@ void frmCODDailyStatement::PrintStatementPass(printing::clsPagePreview& page) {
                                   withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 3))),
                                   TrimBlanks(CellGrid1.CellText(row, 4)), amount),
                     kMargin);
-        page.CurrentY(page.CurrentY() + 0.02);
-        if (page.pEndOfPage(0, true)) {
-            page.pPrint(kRule, kMargin);
-            page.pNewPage();
-            PrintCodStatementHeader(page);
-        }
+        page.CurrentY(page.CurrentY() + kRowGap);
+        if (page.pEndOfPage(0, true)) nextPage();
     }
+    // The closing lines stand on the last rows' page while they keep above
+    // the room a page keeps at its foot; else that page closes as a full one
+    // does and they follow the next page's header.
+    const int closingLines = CellGrid1.TotalsLineShow() ? 4 : 2;
+    if (page.pEndOfPage((closingLines - 1) * page.GetTextHeight(kRule) + kRowGap, true)) nextPage();
     if (CellGrid1.TotalsLineShow()) {
         page.pPrint(kRule, kMargin);
         page.pPrint(statementLine("", "", "Total", "", "", amountIn(CellGrid1.TotalsCol(5), 9)), kMargin);
     }
-    page.CurrentY(page.CurrentY() + 0.02);
+    page.CurrentY(page.CurrentY() + kRowGap);
     page.pPrint(kRule, kMargin);
     page.pPrint("Printed Date & Time:" +
                     ui::formatDateTime(runsheet::ToLocal(common::gServerDate), "dd-MM-yyyy HH:mm:ss"),

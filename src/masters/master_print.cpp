@@ -1,11 +1,11 @@
 #include "masters/master_print.h"
 
 #include "common/shared_state.h"
-#include "platform/gfx/print_error.h"
 #include "platform/gfx/printers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/text.h"
 #include "printing/paper_form_operations.h"
+#include "printing/text_print_job.h"
 
 #include <cctype>
 #include <string>
@@ -14,7 +14,6 @@ namespace despatchly::masters {
 
 using common::gCompanyCity;
 using common::gCompanyName;
-using common::gLeftMargin;
 
 namespace {
 
@@ -31,36 +30,30 @@ std::string upper(std::string_view text) {
 
 class ListPrinter {
 public:
-    ListPrinter(gfx::Printer& printer, const MasterPrintLayout& layout) : printer_(printer), layout_(layout) {}
+    ListPrinter(printing::TextPrint& out, const MasterPrintLayout& layout) : out_(out), layout_(layout) {}
 
-    void line(std::string_view text = {}) { printer_.print(gLeftMargin + std::string(text)); }
+    void line(std::string_view text = {}) { out_.print({text}); }
 
     void header(int pageNo) {
         const bool compact = layout_.compactHeader;
         line();
         if (!compact) line();
-        font([](gfx::Font& f) { f.name = common::gFontNormal; });
+        out_.useNormalFont();
         line(std::string(60, ' ') + "Page No  : " + PrintedNumber(pageNo));
         if (!compact) line();
         const bool larger = layout_.companyLarger;
-        font([larger](gfx::Font& f) {
-            f.name = common::gFontTitle;
-            if (larger) f.sizePoints = kCompanySize;
-        });
+        out_.useTitleFont();
+        if (larger) size(kCompanySize);
         line(std::string(6, ' ') + upper(gCompanyName));
-        if (larger) font([](gfx::Font& f) { f.sizePoints = kNormalSize; });
+        if (larger) size(kNormalSize);
         line();
         line(std::string(15, ' ') + upper(gCompanyCity));
         line();
-        font([](gfx::Font& f) {
-            f.name = common::gFontTitle;
-            f.bold = true;
-        });
+        out_.useTitleFont();
+        out_.setBold(true);
         line(std::string(static_cast<std::size_t>(layout_.titleIndent), ' ') + layout_.title);
-        font([](gfx::Font& f) {
-            f.bold = false;
-            f.name = common::gFontNormal;
-        });
+        out_.setBold(false);
+        out_.useNormalFont();
         const bool spaced = layout_.spacedRules;
         if (!compact && spaced) line();
         rules();
@@ -72,7 +65,7 @@ public:
     void entry(const std::vector<std::string>& lines) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             line(lines[i]);
-            if (i == 0) printer_.setCurrentY(printer_.currentY() + kEntryGapTwips);
+            if (i == 0) out_.gap(kEntryGapTwips);
         }
     }
 
@@ -82,37 +75,36 @@ private:
         if (!layout_.secondRule.empty()) line(layout_.secondRule);
     }
 
-    template <class Change>
-    void font(Change change) {
-        gfx::Font f = printer_.font();
-        change(f);
-        printer_.setFont(f);
+    void size(double points) {
+        gfx::Font f = out_.printer().font();
+        f.sizePoints = points;
+        out_.printer().setFont(f);
     }
 
-    gfx::Printer& printer_;
+    printing::TextPrint& out_;
     const MasterPrintLayout& layout_;
 };
 
-void report(ui::Application& app, const MasterPrintMessages& messages, const gfx::PrintError& error) {
+// The screen's messages as the print kit tells a failure: every one under
+// gCompanyName.
+printing::TextPrintErrors printErrors(const MasterPrintMessages& messages) {
+    printing::TextPrintErrors errors;
+    errors.notConnectedText = messages.notConnected;
+    errors.notConnectedTitle = gCompanyName;
+    errors.otherTitle = gCompanyName;
+    errors.databaseTitle = gCompanyName;
     if (messages.numberEveryError) {
-        if (error.kind() == gfx::PrintErrorKind::PrinterNotAvailable)
-            app.msgBox(messages.notConnected, ui::MsgIcon::Information, gCompanyName);
-        app.msgBox(std::to_string(error.number()) + "-->" + error.what() + std::string(4, ' '), ui::MsgIcon::Critical,
-                   gCompanyName);
-        return;
+        errors.otherAfterNotConnected = true;
+        errors.silentOn396 = false;
+        errors.separator = "-->";
+        errors.trailingBlanks = 4;
+        return errors;
     }
-    switch (error.kind()) {
-    case gfx::PrintErrorKind::PrinterNotAvailable:
-        app.msgBox(messages.notConnected, ui::MsgIcon::Information, gCompanyName);
-        break;
-    case gfx::PrintErrorKind::PagePropertyInsidePage:
-        break;
-    case gfx::PrintErrorKind::Other:
-        if (messages.showOtherErrors)
-            app.msgBox(std::to_string(error.number()) + " : " + error.what() + std::string(5, ' '),
-                       messages.otherErrorIcon, gCompanyName);
-        break;
-    }
+    errors.otherShown = messages.showOtherErrors ? printing::TextPrintErrors::Shown::NumberAndDescription
+                                                 : printing::TextPrintErrors::Shown::Nothing;
+    errors.trailingBlanks = 5;
+    errors.otherIcon = messages.otherErrorIcon;
+    return errors;
 }
 
 } // namespace
@@ -139,42 +131,35 @@ template <class Next>
 bool printEntries(ui::Application& app, gfx::Printers& printers, const MasterPrintLayout& layout,
                   const MasterPrintMessages& messages, Next next) {
     gfx::Printer& printer = printers.current();
-    try {
-        printing::SelectPaperForm(printers, printer.deviceName(), kPaperForm);
-        if (common::gReportPrinterType == "LASER") {
-            gfx::Font f = printer.font();
-            f.sizePoints = common::gLaserFontSize;
-            printer.setFont(f);
-        }
-        ListPrinter list(printer, layout);
-        int pageNo = 1;
-        list.header(pageNo);
-        long long counter = 0;
-        bool pageFull = false;
-        std::vector<std::string> lines;
-        while (next(counter + 1, lines)) {
-            if (pageFull) {
-                list.line(layout.closingRule);
-                printer.newPage();
-                list.header(pageNo);
-                pageFull = false;
+    printing::SelectPaperForm(printers, printer.deviceName(), kPaperForm);
+    return printing::RunTextPrint(
+        app, printer, printing::StationTextPrintStyle(), printErrors(messages), [&](printing::TextPrint& out) {
+            out.useLaserSize();
+            ListPrinter list(out, layout);
+            int pageNo = 1;
+            list.header(pageNo);
+            long long counter = 0;
+            bool pageFull = false;
+            std::vector<std::string> lines;
+            while (next(counter + 1, lines)) {
+                if (pageFull) {
+                    list.line(layout.closingRule);
+                    out.newPage();
+                    list.header(pageNo);
+                    pageFull = false;
+                }
+                ++counter;
+                list.entry(lines);
+                if (counter == static_cast<long long>(pageNo) * layout.entriesPerPage) {
+                    pageFull = true;
+                    ++pageNo;
+                }
             }
-            ++counter;
-            list.entry(lines);
-            if (counter == static_cast<long long>(pageNo) * layout.entriesPerPage) {
-                pageFull = true;
-                ++pageNo;
-            }
-        }
-        list.line(layout.closingRule);
-        if (layout.totalLine) list.line("Total No.Docs : " + PrintedNumber(counter));
-        printer.endDoc();
-        return true;
-    } catch (const gfx::PrintError& error) {
-        printer.killDoc();
-        report(app, messages, error);
-        return false;
-    }
+            list.line(layout.closingRule);
+            if (layout.totalLine) list.line("Total No.Docs : " + PrintedNumber(counter));
+            out.endDoc();
+            return true;
+        });
 }
 
 } // namespace

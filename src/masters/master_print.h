@@ -57,7 +57,10 @@ struct MasterPrintMessages {
 };
 
 // Prints every row of `rows` on the current printer on the paper form
-// "VKM3". False when the printer failed; the message, if any, is shown.
+// "VKM3" in the station's printer style, every page on its own sheet (the
+// laser style prints the whole list smaller where a page would not fit).
+// False when the printer or the database failed; the message, if any, is
+// shown.
 bool PrintMasterList(ui::Application& app, gfx::Printers& printers, const MasterPrintLayout& layout,
                      const MasterPrintMessages& messages, db::Recordset& rows);
 // The same for entries already made into their lines (layout.entryLines

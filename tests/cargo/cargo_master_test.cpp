@@ -313,7 +313,7 @@ std::vector<std::string> header(int pageNo) {
             m};
 }
 
-TEST_F(CargoMasterTest, TheRateListPrintsFortyFiveLinesAPageWithTheEmptyRowLast) {
+TEST_F(CargoMasterTest, TheRateListPrintsFortyFiveLinesAPageWithTheEmptyRowLastButNeverAlone) {
     const std::string longRule = std::string(kMargin) + std::string(80, '-');
     const std::string emptyLine = listLine("", "", "", "", {"", "", "", "", "", ""});
     for (int branches : {44, 45}) {
@@ -341,14 +341,21 @@ TEST_F(CargoMasterTest, TheRateListPrintsFortyFiveLinesAPageWithTheEmptyRowLast)
         first.insert(first.end(), lines.begin(), lines.begin() + 45);
         first.push_back(longRule);
         EXPECT_EQ(printer->lineTexts(jobs, 0), first);
-        ASSERT_EQ(printer->jobs().back().pages.size(), branches == 44 ? 1u : 2u);
-        if (branches == 45) {
-            std::vector<std::string> second = header(2);
-            second.push_back(emptyLine);
-            second.push_back(longRule);
-            EXPECT_EQ(printer->lineTexts(jobs, 1), second);
-        }
+        // The empty row would stand alone on page 2: it is left out.
+        ASSERT_EQ(printer->jobs().back().pages.size(), 1u);
     }
+    // One branch more: page 2 holds it and the empty row.
+    monthExec("INSERT INTO CargoMaster (BranchCode, BranchName, Type, LocalDelivery, LocalService, LocalTransport, "
+              "OtherDelivery, OtherService, OtherTransport) VALUES ('B046', 'BRANCH 46', 'Both', 2, 1, 0.5, 3, 1, 1)");
+    const std::size_t jobs = printer->jobs().size();
+    throughCommand("ShowCargoMaster", "frmCargoMas", [&](ui::Form&) { driver.click("cmdPrint"); });
+    ASSERT_EQ(printer->jobs().size(), jobs + 1);
+    ASSERT_EQ(printer->jobs().back().pages.size(), 2u);
+    std::vector<std::string> second = header(2);
+    second.push_back(listLine("46", "B046", "BRANCH 46", "Both", {"2", "1", "0.5", "3", "1", "1"}));
+    second.push_back(emptyLine);
+    second.push_back(longRule);
+    EXPECT_EQ(printer->lineTexts(jobs, 1), second);
 }
 
 TEST_F(CargoMasterTest, AnUnreachablePrinterIsNamedThenNumbered) {

@@ -129,13 +129,7 @@ TEST_F(CargoQtTest, NoCaptionOfACargoScreenIsCut) {
                        "VALUES ('125', ?, 1125.91, 0, 'Incoming'), ('125', ?, 1000, 125.91, 'Incoming')",
                        {day, day});
              auto& screen = invoice();
-             driver.focus("cboAction");
-             driver.pick("cboAction", "View");
-             driver.press(ui::key::Return);
-             driver.pick("cboType", "Incoming");
-             driver.press(ui::key::Return);
-             driver.onModal("frmHelp3", [&](ui::Form&) { driver.press(ui::key::Return); });
-             driver.click("help1");
+             viewFirstInvoice("Incoming");
              driver.click("cmdReceipt");
              return screen;
          }},

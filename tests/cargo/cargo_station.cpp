@@ -3,6 +3,7 @@
 #include "cargo/cargo_screens.h"
 #include "cargo/cargo_sheet.h"
 #include "common/shared_state.h"
+#include "platform/ui/keys.h"
 
 #include <fstream>
 
@@ -54,6 +55,16 @@ void CargoStation::throughCommand(const std::string& command, const std::string&
     });
     chooseMenu(command);
     EXPECT_TRUE(shown) << command << " opened no " << formName;
+}
+
+void CargoStation::viewFirstInvoice(const char* type) {
+    driver.focus("cboAction");
+    driver.pick("cboAction", "View");
+    driver.press(ui::key::Return);
+    driver.pick("cboType", type);
+    driver.press(ui::key::Return);
+    driver.onModal("frmHelp3", [&](ui::Form&) { driver.press(ui::key::Return); });
+    driver.click("help1");
 }
 
 void CargoStation::addBranch(const std::string& code, const std::string& name) {

@@ -49,6 +49,10 @@ protected:
     void throughCommand(const std::string& command, const std::string& formName,
                         const std::function<void(ui::Form&)>& script);
 
+    // On the open cargo invoice screen: View, the type, and the look-up's
+    // first live invoice of that type loaded.
+    void viewFirstInvoice(const char* type);
+
     void addBranch(const std::string& code, const std::string& name);
     void addRates(const std::string& branch, const std::string& type, double localDelivery, double localService,
                   double localTransport, double otherDelivery, double otherService, double otherTransport);

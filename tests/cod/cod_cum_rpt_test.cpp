@@ -38,6 +38,9 @@ public:
         return numbers;
     }
     std::string Total(cod::frmCOD_CumRpt& s, int col) { return s.msgGrid.textMatrix(s.msgGrid.rows() - 1, col); }
+    // What a printed line starts with: the style's margin, then the
+    // report's own margin (the rules carry the style's alone).
+    static std::string Margins() { return common::gLeftMargin + common::gLeftMargin; }
     long long PcRows(db::Connection& pc) {
         return pc.query("SELECT COUNT(*) FROM tbl_COD_Delivery_Det_Temp WHERE PCName = CLIENT_HOST()")
             .field(0)
@@ -244,8 +247,8 @@ TEST_F(CodCumRptTest, TwoPcsProcessingDifferentPeriodsShowAndPrintTheirOwnRows) 
         ASSERT_EQ(recorder->jobs().size(), job + 1);
         const std::vector<std::string> lines = recorder->lineTexts(job, 0);
         ASSERT_GE(lines.size(), 8u);
-        EXPECT_EQ(lines[7].substr(4, 13), "COD" + pc.shown[0]);
-        EXPECT_EQ(lines[lines.size() - 3], "No.of Docs : " + std::to_string(pc.shown.size() - 1));
+        EXPECT_EQ(lines[7].substr(Margins().size() + 4, 13), "COD" + pc.shown[0]);
+        EXPECT_EQ(lines[lines.size() - 3], Margins() + "No.of Docs : " + std::to_string(pc.shown.size() - 1));
     }
     std::swap(common::gMainConnection, otherPc);
     EXPECT_EQ(PcRows(*common::gMainConnection), 1);
@@ -254,22 +257,20 @@ TEST_F(CodCumRptTest, TwoPcsProcessingDifferentPeriodsShowAndPrintTheirOwnRows) 
 
 // 55 lines fill a page: with exactly 55 the rule of 98 dashes closes it and
 // a second page holds only the header and the footer; with 56 it holds the
-// last line. Non Delivered prints the reason of each line. On the laser
-// style (size 10) a VKM3 sheet holds 44 lines, so the printer itself starts
-// a sheet inside a report page; the lines
-// are read across the sheets of the job.
+// last line. Non Delivered prints the reason of each line. At the station's
+// laser style each page stands on a VKM3 sheet of its own.
 TEST_F(CodCumRptTest, PrintPagesFiftyFiveLinesAPageAndNonDeliveredPrintsTheReason) {
     for (int n = 0; n < 56; ++n) {
         Master(1000000000 + n, Today(), 100 + n);
         Carried(1000000000 + n, 4711, n % 2 ? "NC" : "DE", 100 + n, Today());
     }
     const auto printed = [&](std::size_t job) {
-        std::vector<std::string> lines;
+        std::vector<std::vector<std::string>> pages;
         for (std::size_t sheet = 0; sheet < recorder->jobs()[job].pages.size(); ++sheet)
-            for (const std::string& line : recorder->lineTexts(job, sheet))
-                lines.push_back(line);
-        return lines;
+            pages.push_back(recorder->lineTexts(job, sheet));
+        return pages;
     };
+    const std::string m = Margins();
     const auto at = [](const std::vector<std::string>& lines, const std::string& start) {
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (lines[i].rfind(start, 0) == 0)
@@ -286,33 +287,37 @@ TEST_F(CodCumRptTest, PrintPagesFiftyFiveLinesAPageAndNonDeliveredPrintsTheReaso
         EXPECT_EQ(recorder->jobs()[0].settings.formName, "VKM3");
         char day[16];
         std::snprintf(day, sizeof day, "%02d-%02d-%02d", Today().day, Today().month, Today().year % 100);
-        const std::vector<std::string> full = printed(0);
-        ASSERT_EQ(full.size(), 7u + 55u + 1u + 7u + 3u);
-        EXPECT_EQ(full[0], "Page No:   1");
-        EXPECT_EQ(full[3].rfind("COD COD Details Report Details Report From : ", 0), 0u);
-        EXPECT_EQ(full[5], "SNo Con. No         IMF Date Branch DRS Date Amount   Remarks");
-        EXPECT_EQ(full[7], "  1 COD1000000001            ZNP    " + std::string(day) + " 101.00  ");
-        EXPECT_EQ(full[7 + 54].substr(0, 19), " 55 COD1000000055  ");
-        EXPECT_EQ(full[7 + 55], std::string(98, '-'));
-        EXPECT_EQ(full[7 + 56], "Page No:   2");
-        EXPECT_EQ(full[7 + 56 + 7], "No.of Docs : 55");
-        EXPECT_EQ(full.back().rfind("Print Out Time :  ", 0), 0u);
+        const auto full = printed(0);
+        ASSERT_EQ(full.size(), 2u);
+        ASSERT_EQ(full[0].size(), 7u + 55u + 1u);
+        ASSERT_EQ(full[1].size(), 7u + 3u);
+        EXPECT_EQ(full[0][0], m + std::string(60, ' ') + "Page No:   1");
+        EXPECT_EQ(full[0][3].rfind(m + "COD COD Details Report Details Report From : ", 0), 0u);
+        EXPECT_EQ(full[0][5], m + "SNo Con. No         IMF Date Branch DRS Date Amount   Remarks");
+        EXPECT_EQ(full[0][7], m + "  1 COD1000000001            ZNP    " + std::string(day) + " 101.00  ");
+        EXPECT_EQ(full[0][7 + 54], m + " 55 COD1000000055            ZNP    " + std::string(day) + " 155.00  ");
+        EXPECT_EQ(full[0][7 + 55], common::gLeftMargin + std::string(98, '-'));
+        EXPECT_EQ(full[1][0], m + std::string(60, ' ') + "Page No:   2");
+        EXPECT_EQ(full[1][7], m + "No.of Docs : 55");
+        EXPECT_EQ(full[1].back().rfind(m + "Print Out Time :  ", 0), 0u);
 
         s.txtAmount.setText("");  // all 56
         driver.click("cmdPrint");
         ASSERT_EQ(recorder->jobs().size(), 2u);
-        const std::vector<std::string> all = printed(1);
-        EXPECT_EQ(at(all, " 56 COD1000000055"), 7 + 56 + 7);
-        EXPECT_EQ(at(all, "No.of Docs : 56"), 7 + 56 + 8);
+        const auto all = printed(1);
+        ASSERT_EQ(all.size(), 2u);
+        EXPECT_EQ(at(all[1], m + " 56 COD1000000055"), 7);
+        EXPECT_EQ(at(all[1], m + "No.of Docs : 56"), 8);
 
         s.cboReport.setListIndex(2);  // Non Delivered
         driver.click("cmdPrint");
         ASSERT_EQ(recorder->jobs().size(), 3u);
-        const std::vector<std::string> remarks = printed(2);
-        EXPECT_EQ(remarks[3].rfind("COD Non Delivered Details Report From : ", 0), 0u);
-        EXPECT_EQ(remarks[7].substr(0, 17), "  1 COD1000000001");
-        EXPECT_EQ(remarks[7].substr(53, 3), " NC");  // after the amount's 8 places
-        EXPECT_NE(at(remarks, "No.of Docs : 28"), -1);
+        const auto remarks = printed(2);
+        ASSERT_EQ(remarks.size(), 1u);
+        EXPECT_EQ(remarks[0][3].rfind(m + "COD Non Delivered Details Report From : ", 0), 0u);
+        EXPECT_EQ(remarks[0][7].substr(0, m.size() + 17), m + "  1 COD1000000001");
+        EXPECT_EQ(remarks[0][7].substr(m.size() + 53, 3), " NC");  // after the amount's 8 places
+        EXPECT_NE(at(remarks[0], m + "No.of Docs : 28"), -1);
     });
 }
 
@@ -330,7 +335,7 @@ TEST_F(CodCumRptTest, AWideAmountIsPrintedWhole) {
     ASSERT_EQ(recorder->jobs().size(), 1u);
     const std::vector<std::string> lines = recorder->lineTexts(0, 0);
     ASSERT_GE(lines.size(), 8u);
-    EXPECT_EQ(lines[7].substr(0, 19), "  1 COD1234567890  ");
+    EXPECT_EQ(lines[7].substr(0, Margins().size() + 19), Margins() + "  1 COD1234567890  ");
     EXPECT_NE(lines[7].find(" 123456789.50"), std::string::npos) << lines[7];
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The COD station with the COD-DRS report's printer: a recording laser
-// printer with the report's paper "VKM3", the COD master's consignments and
-// the run sheet lines that carry them, and the report's Process.
+// printer with the report's paper "VKM3" at the station's laser style and
+// space strings, the COD master's consignments and the run sheet lines that
+// carry them, and the report's Process.
 
 #include "cod_station.h"
 
@@ -11,6 +12,7 @@
 #include "platform/gfx/recording_printer.h"
 #include "platform/ui/keys.h"
 #include "runsheet/entry/box_values.h"
+#include "support/printed_page.h"
 
 #include <chrono>
 #include <memory>
@@ -27,6 +29,8 @@ public:
             &printers->add(std::make_unique<gfx::RecordingPrinter>("Station Laser", &printers->forms())));
         printers->setCurrent("Station Laser");
         printers->forms().add("Station Laser", "VKM3", {254000, 304800});  // the report's paper, 10 by 12 in
+        common::InitSpaceStrings();
+        UseLaserTextStyle();
         driver.clock().setNow(runsheet::ToLocal(Today()) + std::chrono::hours(10));
     }
     // A COD master consignment booked on `day` at noon with its value.

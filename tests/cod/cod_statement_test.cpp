@@ -9,6 +9,8 @@
 #include "platform/gfx/recording_printer.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
+#include "support/print_fit.h"
+#include "support/printable_area.h"
 #include "tools.h"
 
 #include <algorithm>
@@ -173,6 +175,30 @@ TEST_F(CodStatementTest, AWideAmountIsPrintedWhole) {
     };
     EXPECT_TRUE(endingIn("COD200          123456789.50"));
     EXPECT_TRUE(endingIn(" 123457140.00"));
+}
+
+// The closing rule, total and print time follow the last row on its page
+// while they fit above the room the page keeps at its foot; a page a row
+// or two short of full sends them under the next page's header instead of
+// past its sheet.
+TEST_F(CodStatementTest, TheClosingLinesStayOnASheetUnderAHeader) {
+    int added = 3;  // the branch's delivered lines of the day
+    for (const int rows : {59, 60, 61}) {
+        SCOPED_TRACE(rows);
+        for (; added < rows; ++added) {
+            AddLine("PC-1", 1000 + added, Today(), 4711, "D", 1, "DE");
+            Month("UPDATE RunsheetDetails SET COD_AMOUNT = 10 WHERE ConsignmentNo = ?", {1000 + added});
+        }
+        FromMenu(kItem, kForm, [&](ui::Form& form) {
+            ShowToday(form);
+            driver.onModal("frmPrinterSetUp", [&](ui::Form&) { driver.click("cmdPrint"); });
+            driver.click("cmdPrint");
+        });
+        const gfx::PrintJob& job = recorder->jobs().back();
+        EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
+        ExpectHeadedPages(PagesOf(job), "SNo  DRS Date");
+        EXPECT_EQ(PagesOf(job).back().back().rfind(" Printed Date & Time:", 0), 0u);
+    }
 }
 
 TEST_F(CodStatementTest, OnThePdfPrinterTheStatementIsASoundPdf) {

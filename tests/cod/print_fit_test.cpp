@@ -1,9 +1,11 @@
-// The COD-DRS report's print command in the table of every print command
-// (support/print_fit.h): opened by its menu command, processed and printed
-// with its button.
+// The COD prints in the table of every print command (support/print_fit.h):
+// the COD-DRS report opened by its menu command, processed and printed with
+// its button; the COD daily statement opened by its menu command, shown and
+// printed with its button and the printer set-up's Print.
 
 #include "cod_report_station.h"
 
+#include "cod/frm_cod_daily_statement.h"
 #include "support/print_fit.h"
 #include "support/printed_page.h"
 
@@ -19,9 +21,9 @@ using CodCommand = PrintCommand<CodPrintFit>;
 
 class CodPrintFit : public CodReportStation, public ::testing::WithParamInterface<CodCommand> {};
 
-// A consignment of today's COD master a line, each delivered on run sheet
-// 4711.
 const CodCommand kCommands[] = {
+    // A consignment of today's COD master a line, each delivered on run
+    // sheet 4711.
     {"CodDrsReport", 55, "SNo Con. No", false,
      [](CodPrintFit& s, int first, int last) {
          for (int n = first; n <= last; ++n) {
@@ -34,6 +36,32 @@ const CodCommand kCommands[] = {
              auto& screen = dynamic_cast<cod::frmCOD_CumRpt&>(form);
              s.Process(screen);
              screen.cboReport.setListIndex(0);
+             s.driver.click("cmdPrint");
+         });
+     }},
+    // Today's COD run sheet 4711 of the branch, a delivered COD
+    // consignment a line; 61 fill the printer's own paper.
+    {"CodDailyStatement", 61, "SNo  DRS Date", true,
+     [](CodPrintFit& s, int first, int last) {
+         if (first == 1)
+             s.Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, RunsheetMode) "
+                     "VALUES (4711, ?, 'ZNP', 'COD')",
+                     {s.Today()});
+         for (int n = first; n <= last; ++n) {
+             s.AddLine("PC-1", 2000 + n, s.Today(), 4711, "D", 1, "DE");
+             s.Month("UPDATE RunsheetDetails SET COD_AMOUNT = ? WHERE ConsignmentNo = ?", {100 + n, 2000 + n});
+         }
+     },
+     [](CodPrintFit& s) {
+         s.FromMenu("mnu_COD_Statement", "frmCODDailyStatement", [&](ui::Form& form) {
+             auto& screen = dynamic_cast<cod::frmCODDailyStatement&>(form);
+             s.driver.focus("dtpRSTDate");
+             s.driver.press(ui::key::Return);
+             ASSERT_EQ(screen.cboBranch.listCount(), 1);
+             s.driver.pick("cboBranch", "ZNP");
+             s.driver.press(ui::key::Return);
+             s.driver.click("cmdShow");
+             s.driver.onModal("frmPrinterSetUp", [&](ui::Form&) { s.driver.click("cmdPrint"); });
              s.driver.click("cmdPrint");
          });
      }},

@@ -1,6 +1,6 @@
 // The master screens' list prints in the table of every print command
 // (support/print_fit.h): each screen opened by its menu command, its list
-// printed with Print and Enter in the grid.
+// printed with Print (and Enter in the grid of the grid screens).
 
 #include "master_station.h"
 
@@ -23,14 +23,17 @@ public:
     MasterPrintFit() { monthExec("INSERT INTO Area_Type_Master (Area_TypeID, Area_Type) VALUES (1, 'DELIVERY')"); }
 
     void add(const std::string& sql, const db::Params& params) { monthExec(sql, params); }
-    // The list printed from the screen the menu item opens.
-    void printList(const char* item, const char* form) {
-        driver.onModal(form, [&](ui::Form& shown) {
+    // How the screen the menu item opens prints its list.
+    enum class Screen { Grid, List, ModelessList };
+    void printList(const char* item, const char* form, Screen screen = Screen::Grid) {
+        const auto print = [&](ui::Form& shown) {
             driver.click("cmdPrint");
-            driver.press(ui::key::Return);
+            if (screen == Screen::Grid) driver.press(ui::key::Return);
             shown.unload();
-        });
+        };
+        if (screen != Screen::ModelessList) driver.onModal(form, print);
         chooseMenu(item);
+        if (screen == Screen::ModelessList) print(menuScreen<ui::Form>(form));
     }
     const gfx::RecordingPrinter& recorder() const { return *printer; }
 };
@@ -50,6 +53,66 @@ const MasterCommand kCommands[] = {
                    {1000 + i, "STAFF " + std::to_string(i)});
      },
      [](MasterPrintFit& s) { s.printList("mnuStaffMastter", "frmStaffMaster"); }},
+    {"ReasonMaster", 45, "S.No  Reason Code", false,
+     [](MasterPrintFit& s, int first, int last) {
+         for (int i = first; i <= last; ++i)
+             s.add("INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName, SMS_DESC, DISP_RS_STATUS) "
+                   "VALUES (?, ?, 'SMS', 1)",
+                   {"R" + std::to_string(100 + i), "REASON " + std::to_string(i)});
+     },
+     [](MasterPrintFit& s) { s.printList("mnuReasonMaster", "frmReasonMaster", MasterPrintFit::Screen::List); }},
+    {"PostCardReasonMaster", 45, "S.No  Reason Code", false,
+     [](MasterPrintFit& s, int first, int last) {
+         for (int i = first; i <= last; ++i)
+             s.add("INSERT INTO PostCardReasonMaster (ReasonCode, ReasonName) VALUES (?, ?)",
+                   {"P" + std::to_string(100 + i), "REASON " + std::to_string(i)});
+     },
+     [](MasterPrintFit& s) {
+         s.printList("mnuPostCardReasonMaster", "frmPostCardReasonMaster", MasterPrintFit::Screen::List);
+     }},
+    // Three lines a party: its name and first address line, the second
+    // address line and an empty one.
+    {"PartyMaster", 18, "S.No  Party Code", false,
+     [](MasterPrintFit& s, int first, int last) {
+         for (int i = first; i <= last; ++i)
+             s.add("INSERT INTO Run_PartyMaster (PartyCode, PartyName, Address1, Address2, MobileNo, BranchCode) "
+                   "VALUES (?, ?, 'MAIN ROAD', 'CHENNAI', '9876543210', 'ZNP')",
+                   {"P" + std::to_string(100 + i), "PARTY " + std::to_string(i)});
+     },
+     [](MasterPrintFit& s) { s.printList("mnuPartyMaster", "frmPartyMaster", MasterPrintFit::Screen::List); }},
+    {"StatusMaster", 50, "S.No  Status", false,
+     [](MasterPrintFit& s, int first, int last) {
+         for (int i = first; i <= last; ++i)
+             s.add("INSERT INTO StatusMaster (StatusId, StatusName) VALUES (?, ?)",
+                   {i, "STATUS " + std::to_string(100 + i)});
+     },
+     [](MasterPrintFit& s) {
+         s.printList("mnuStatusMaster", "frmStatusMaster", MasterPrintFit::Screen::ModelessList);
+     }},
+    {"RemarksMaster", 50, "S.No  Remarks Name", false,
+     [](MasterPrintFit& s, int first, int last) {
+         for (int i = first; i <= last; ++i)
+             s.add("INSERT INTO RemarksMaster (StatusId, Remarks) VALUES (?, ?)",
+                   {i, "REMARK " + std::to_string(100 + i)});
+     },
+     [](MasterPrintFit& s) {
+         s.printList("mnuremarksmaster", "frmStatusMaster", MasterPrintFit::Screen::ModelessList);
+     }},
+    {"OtcMaster", 45, "S.No  OTC Vehicle Name", false,
+     [](MasterPrintFit& s, int first, int last) {
+         for (int i = first; i <= last; ++i)
+             s.add("INSERT INTO OTCMaster (VehicleName) VALUES (?)", {"VEHICLE " + std::to_string(100 + i)});
+     },
+     [](MasterPrintFit& s) { s.printList("mnu_OTC_Master", "frmOTCMaster", MasterPrintFit::Screen::List); }},
+    {"DeliveryAreaMaster", 45, "S.No  BranchCode", false,
+     [](MasterPrintFit& s, int first, int last) {
+         for (int i = first; i <= last; ++i)
+             s.add("INSERT INTO DelyAreaMaster (DelyId, BranchCode, DelyAreaName) VALUES (?, 'ZNP', ?)",
+                   {i, "AREA " + std::to_string(100 + i)});
+     },
+     [](MasterPrintFit& s) {
+         s.printList("mnuDelyAreaMaster", "frmDlyAreaMaster", MasterPrintFit::Screen::List);
+     }},
 };
 
 TEST_P(MasterPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {

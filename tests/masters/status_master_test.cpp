@@ -6,6 +6,7 @@
 #include "common/shared_state.h"
 #include "masters/frm_status_master.h"
 #include "platform/ui/keys.h"
+#include "support/printable_area.h"
 
 namespace despatchly::testing {
 namespace {
@@ -226,10 +227,10 @@ TEST_F(StatusMasterTest, PrintsFiftyNamesAPageInNameOrder) {
     open<frmStatusMaster>();
     driver.click("cmdPrint");
     // Fifty entries at 10 points are more than a 12-inch sheet holds, so the
-    // printer carries the tail of the first fifty over; the 51st entry still
-    // starts the list's second page, under its own header.
-    const std::size_t pages = pageCount();
-    ASSERT_GE(pages, 2u);
+    // whole list is printed at one smaller size, each page on its sheet; the
+    // 51st entry starts the second page under its own header.
+    ASSERT_EQ(pageCount(), 2u);
+    EXPECT_EQ(ItemsPastPrintableArea(printer->jobs()[0]), std::vector<std::string>{});
     const std::string rule = std::string(10, ' ') + std::string(57, '-');
     // The heading is twelve lines, the company name at the list's own size.
     std::vector<std::string> last =
@@ -237,13 +238,14 @@ TEST_F(StatusMasterTest, PrintsFiftyNamesAPageInNameOrder) {
     ASSERT_EQ(last.size(), 12u);
     last.push_back(std::string(kMargin) + std::string(10, ' ') + " 51   " + masters::LeftAligned("REMARK 151", 30));
     last.push_back(kMargin + rule);
-    EXPECT_EQ(page(pages - 1), last);
-    for (std::size_t i = 0; i < pages; ++i)
+    EXPECT_EQ(page(1), last);
+    const double size = printer->lines(0, 0).front().font.sizePoints;
+    EXPECT_LT(size, 10);
+    for (std::size_t i = 0; i < 2; ++i)
         for (const gfx::PrintedLine& line : printer->lines(0, i))
-            EXPECT_EQ(line.font.sizePoints, 10) << "page " << i + 1 << ": " << line.text;
+            EXPECT_EQ(line.font.sizePoints, size) << "page " << i + 1 << ": " << line.text;
     std::size_t entries = 0;
-    for (std::size_t i = 0; i + 1 < pages; ++i)
-        for (const std::string& line : page(i)) entries += line.find("   REMARK ") != std::string::npos;
+    for (const std::string& line : page(0)) entries += line.find("   REMARK ") != std::string::npos;
     EXPECT_EQ(entries, 50u);
 }
 
