@@ -6,6 +6,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/db/connection.h"
+#include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "shell/server_values.h"
 
