@@ -121,7 +121,7 @@ void frmIncManifestDestinationWise::build() {
     setCaption("Incoming Manifest Origin Wise Report.");
     fixSizeCentred(11190, 7860);
     lblDate.setCaption("In M.F Date");
-    lblDate.move(345, 210, 1185, 240);
+    lblDate.move(345, 210, 1140, 240);
     dtpIncManifestDestnWise.move(1515, 165, 1740, 360);
     ShowDayMonthYear({&dtpIncManifestDestnWise});
     const std::array<std::tuple<ui::CommandButton*, const char*, int, int>, 4> buttons = {

@@ -138,6 +138,7 @@ frmDailyReport::frmDailyReport(ui::Application& app, gfx::Printers& printers, st
     : NDRegisterScreen(app, printers, std::move(programFolder), kForm), cmdExcel(add<ui::CommandButton>("cmdExcel")) {
     build("Daily Report", {&cmdScreen, &cmdPrint, &cmdReprint, &cmdExcel, &cmdExit});
     lblDate.setCaption("Non Del Date");
+    lblDate.move(1380, 900, 1260, 300);
     cmdExcel.setCaption("&Excel");
     cmdExcel.onClick = [this] { exportList(); };
 }
