@@ -505,10 +505,22 @@ void MonthWork::localAndPending(const db::DateTime& day) {
 // The month is made in thousands of small transactions, each as the screen
 // commits it. Made in one go, it need not wait for the disk at each commit
 // (the engine stays consistent; a machine that fails part way leaves a demo
-// to make again): these connections close at the end of the demo.
+// to make again): these connections close at the end of the demo. On SQLite
+// that holds for every database file the connection has attached too (the
+// administration and accounts databases the monthly statements write), and
+// each file keeps a cache of 64 MB, so a busy month's indexes stay in memory.
 void QuickCommits(db::Connection& connection) {
-    connection.execute(connection.engine() == db::Engine::Sqlite ? "PRAGMA synchronous = OFF"
-                                                                 : "SET synchronous_commit = off");
+    if (connection.engine() != db::Engine::Sqlite) {
+        connection.execute("SET synchronous_commit = off");
+        return;
+    }
+    std::vector<std::string> schemas;
+    for (db::Recordset attached = connection.query("PRAGMA database_list"); !attached.eof(); attached.moveNext())
+        schemas.push_back(attached.field(1).asText());
+    for (const std::string& schema : schemas) {
+        connection.execute("PRAGMA \"" + schema + "\".synchronous = OFF");
+        connection.execute("PRAGMA \"" + schema + "\".cache_size = -65536");
+    }
 }
 
 } // namespace
