@@ -1,3 +1,4 @@
+#include "platform/ui/application.h"
 #include "reports/mismatch/frm_otc_mismatch_rpt.h"
 
 #include <array>
@@ -6,7 +7,6 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/db/connection.h"
-#include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "shell/server_values.h"
 

@@ -1,3 +1,4 @@
+#include "platform/ui/application.h"
 #include "reports/mismatch/frm_weight_mismatch.h"
 
 #include <array>
@@ -8,7 +9,6 @@
 #include "common/text_fields.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
-#include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "reports/mismatch/weight_corrections.h"
 
