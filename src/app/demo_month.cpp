@@ -1,5 +1,6 @@
 #include "app/demo_month.h"
 
+#include "app/demo_counter_work.h"
 #include "app/demo_program.h"
 #include "common/shared_state.h"
 #include "local/local_manifest_lines.h"
@@ -32,6 +33,8 @@ using common::gUserName;
 namespace {
 
 constexpr int kLinesPerRunsheet = 40;
+// The reminders of a day that also get a post card.
+constexpr std::size_t kPostCardsPerDay = 4;
 constexpr int kBusyLines = 200000;
 constexpr std::int64_t kFirstCodNumber = 4000000000;
 constexpr std::int64_t kFirstLocalBooking = 3000000000;
@@ -47,8 +50,21 @@ constexpr Origin kOrigins[] = {{"DEL", "DELHI"},   {"MAA", "CHENNAI"},   {"BLR",
                                {"HYD", "HYDERABAD"}, {"CCU", "KOLKATA"}, {"PNQ", "PUNE"},     {"AMD", "AHMEDABAD"}};
 constexpr int kOriginCount = sizeof kOrigins / sizeof kOrigins[0];
 
-// Every tenth line comes back undelivered, for one of these reasons.
-constexpr const char* kUndeliveredReasons[] = {"DC", "NA", "RF"};
+// Every tenth line comes back undelivered, for one of these reasons (code
+// and name).
+struct Reason {
+    const char* code;
+    const char* name;
+};
+constexpr Reason kUndeliveredReasons[] = {
+    {"DC", "DOOR LOCKED"}, {"NA", "ADDRESSEE NOT AVAILABLE"}, {"RF", "REFUSED BY CONSIGNEE"}};
+
+const char* reasonName(const std::string& code) {
+    for (const Reason& reason : kUndeliveredReasons)
+        if (code == reason.code)
+            return reason.name;
+    throw std::logic_error("no demo reason " + code);
+}
 
 const Origin* originNamed(const std::string& code) {
     for (const Origin& origin : kOrigins)
@@ -116,6 +132,8 @@ private:
     std::int64_t scanAndSave(const db::DateTime& day, const RunsheetPlan& plan, int deleteAt);
     long long printAndSendOut(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo);
     void close(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo, long long pages);
+    void returnPods(const RunsheetPlan& plan, std::int64_t runsheetNo);
+    void dummyPods(const db::DateTime& day);
     void actions(const db::DateTime& day);
     void localAndPending(const db::DateTime& day);
     void drsTime(const db::DateTime& day, std::int64_t runsheetNo, const char* entry, long long documents,
@@ -133,7 +151,9 @@ private:
 };
 
 void MonthWork::workDay(const db::DateTime& day, bool today) {
+    SetDemoClock(program_, day, today);
     manifests(day);
+    dummyPods(day);
     localAndPending(day);
     actions(day);
     runsheets(day, today);
@@ -244,8 +264,16 @@ void MonthWork::runsheets(const db::DateTime& day, bool today) {
     for (std::size_t p = 0; p < plans.size(); ++p) {
         const std::int64_t runsheetNo = scanAndSave(day, plans[p], p == 0 ? 3 : -1);
         const long long pages = printAndSendOut(day, plans[p], runsheetNo);
-        if (!today)
+        if (today)
+            continue;
+        // The first run sheet's POD slips come back and are scanned in; the
+        // others are closed at the counter.
+        if (p == 0) {
+            drsTime(day, runsheetNo, "DRS-IN", 0, pages);
+            returnPods(plans[p], runsheetNo);
+        } else {
             close(day, plans[p], runsheetNo, pages);
+        }
     }
 }
 
@@ -268,7 +296,7 @@ std::int64_t MonthWork::scanAndSave(const db::DateTime& day, const RunsheetPlan&
         line.values.origin = code.origin;
         line.values.consignmentNo = code.consignmentNo;
         line.values.staff = plan.area->staffName;
-        line.values.weight = db::Decimal(250 + 50 * (serial % 5), 3);
+        line.values.weight = db::Decimal(250 + 250 * (serial % 5), 3);
         line.values.mobile = cod || party ? "98400" + std::to_string(10000 + code.consignmentNo % 90000) : "";
         line.values.consignee = party ? "ACME TRADERS" : cod ? "COD CONSIGNEE" : "";
         line.values.cod = cod ? db::Decimal(50000 + 2500 * serial, 2) : db::Decimal(0, 2);
@@ -372,7 +400,7 @@ void MonthWork::close(const db::DateTime& day, const RunsheetPlan& plan, std::in
     };
     int second = 0;
     for (std::size_t i : notDelivered) {
-        const std::string reason = kUndeliveredReasons[(i / 10) % 3];
+        const std::string reason = kUndeliveredReasons[(i / 10) % 3].code;
         outcome.codAmount = db::Decimal(0, 2);
         write(plan.codes[i], "N", reason, ++second);
         undelivered_.push_back({{originNamed(plan.codes[i].origin), plan.codes[i].consignmentNo}, reason, day});
@@ -386,11 +414,30 @@ void MonthWork::close(const db::DateTime& day, const RunsheetPlan& plan, std::in
                                   plan.area->branch);
 }
 
+void MonthWork::returnPods(const RunsheetPlan& plan, std::int64_t runsheetNo) {
+    std::vector<DemoConsignment> lines;
+    for (const runsheet::CheckedCode& code : plan.codes)
+        lines.push_back({code.origin, code.consignmentNo});
+    EnterReturnPods(program_, runsheetNo, lines, 14);
+    made.returnPods += static_cast<long long>(lines.size());
+}
+
+// Two parcels booked at the counter without a consignment note get a dummy
+// POD each.
+void MonthWork::dummyPods(const db::DateTime& day) {
+    const Origin& first = kOrigins[day.day % kOriginCount];
+    const Origin& second = kOrigins[(day.day + 3) % kOriginCount];
+    EnterDummyPods(program_, {{first.code, std::string(first.city) + " TRADERS"},
+                              {second.code, std::string(second.city) + " AGENCIES"}});
+    made.dummyPods += 2;
+}
+
 // The morning after: each consignment that came back gets its action, a
-// return to its origin or a reminder to the consignee, under the next
-// reference number.
+// return to its origin or a reminder to the consignee (the first few with a
+// post card), under the next reference number.
 void MonthWork::actions(const db::DateTime& day) {
     nondelivery::clsNonDelivery actions;
+    std::vector<DemoPostCard> postCards;
     int index = 0;
     for (const Undelivered& u : undelivered_) {
         const std::string reference = nondelivery::GetReferenceNo();
@@ -410,6 +457,8 @@ void MonthWork::actions(const db::DateTime& day) {
             row.remainderNo = 1;
             row.createUser = gUserName;
             nondelivery::StoreReminder(*gMainConnection, row, std::nullopt);
+            if (postCards.size() < kPostCardsPerDay)
+                postCards.push_back({{u.consignment.origin->code, u.consignment.number}, reasonName(u.reason)});
         } else {
             const std::string status = u.reason == "RF" ? "Return" : "Normal";
             if (actions.InsertNonDeliveryInfo(reference, day, number, u.consignment.origin->city, kStation,
@@ -421,6 +470,8 @@ void MonthWork::actions(const db::DateTime& day) {
         ++made.actions;
     }
     undelivered_.clear();
+    EnterPostCards(program_, postCards, kStation);
+    made.postCards += static_cast<long long>(postCards.size());
 }
 
 // The consignments of the north branch's area go on the day's local
@@ -454,10 +505,22 @@ void MonthWork::localAndPending(const db::DateTime& day) {
 // The month is made in thousands of small transactions, each as the screen
 // commits it. Made in one go, it need not wait for the disk at each commit
 // (the engine stays consistent; a machine that fails part way leaves a demo
-// to make again): these connections close at the end of the demo.
+// to make again): these connections close at the end of the demo. On SQLite
+// that holds for every database file the connection has attached too (the
+// administration and accounts databases the monthly statements write), and
+// each file keeps a cache of 64 MB, so a busy month's indexes stay in memory.
 void QuickCommits(db::Connection& connection) {
-    connection.execute(connection.engine() == db::Engine::Sqlite ? "PRAGMA synchronous = OFF"
-                                                                 : "SET synchronous_commit = off");
+    if (connection.engine() != db::Engine::Sqlite) {
+        connection.execute("SET synchronous_commit = off");
+        return;
+    }
+    std::vector<std::string> schemas;
+    for (db::Recordset attached = connection.query("PRAGMA database_list"); !attached.eof(); attached.moveNext())
+        schemas.push_back(attached.field(1).asText());
+    for (const std::string& schema : schemas) {
+        connection.execute("PRAGMA \"" + schema + "\".synchronous = OFF");
+        connection.execute("PRAGMA \"" + schema + "\".cache_size = -65536");
+    }
 }
 
 } // namespace
@@ -507,6 +570,10 @@ DemoMonthMade FillDemoMonth(DemoProgram& program, const db::DateTime& today, con
             throw std::runtime_error("the work of " + date.toIsoString() + ": " + e.what());
         }
     }
+    // The delivery charges of the closed days billed.
+    if (today.day > 1)
+        CreateDeliveryInvoices(program, db::DateTime::date(today.year, today.month, 1),
+                               db::DateTime::date(today.year, today.month, today.day - 1));
     program.requireNoMessage("the month's work");
     work.made.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return work.made;

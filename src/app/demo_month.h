@@ -5,9 +5,10 @@
 // document and parcel manifests, scanner, party and COD run sheets printed
 // on laser stationery with their barcode DRS numbers and pages, their out
 // and in times, their closing with delivered and undelivered lines, the
-// non-delivery actions and reminders of the undelivered ones, local
-// manifests to the north branch, pending and miscellaneous documents, and a
-// few deleted lines.
+// non-delivery actions and reminders of the undelivered ones with their
+// post cards, return PODs and dummy PODs, local manifests to the north
+// branch, pending and miscellaneous documents, a few deleted lines, and the
+// delivery charges of the closed days invoiced.
 
 #include "platform/db/value.h"
 
@@ -47,6 +48,9 @@ struct DemoMonthMade {
     long long runsheetLines = 0;
     long long printedPages = 0;
     long long actions = 0;
+    long long postCards = 0;
+    long long dummyPods = 0;
+    long long returnPods = 0;
     double seconds = 0;
 };
 

@@ -94,12 +94,14 @@ DemoProgram::~DemoProgram() {
 
 long long DemoProgram::printedPages() const { return printer_->pages(); }
 
-void DemoProgram::requireNoMessage(const std::string& step) {
-    if (driver_.messages().empty())
-        return;
-    const std::string text = driver_.prompts().front();
+void DemoProgram::requireMessages(const std::string& step, const std::vector<std::string>& expected) {
+    const std::vector<std::string> told = driver_.prompts();
     driver_.clearMessages();
-    throw std::runtime_error(step + " was answered with \"" + text + "\"");
+    for (std::size_t i = 0; i < told.size(); ++i)
+        if (i >= expected.size() || told[i] != expected[i])
+            throw std::runtime_error(step + " was answered with \"" + told[i] + "\"");
+    if (told.size() < expected.size())
+        throw std::runtime_error(step + " did not tell \"" + expected[told.size()] + "\"");
 }
 
 } // namespace despatchly::app

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace despatchly::app {
 
@@ -38,7 +39,10 @@ public:
     long long printedPages() const;
     // Throws when a screen or a store routine showed a message box: the
     // demo's work is meant to pass every check.
-    void requireNoMessage(const std::string& step);
+    void requireNoMessage(const std::string& step) { requireMessages(step, {}); }
+    // Throws unless the message boxes shown since the last check told
+    // exactly these prompts, in order.
+    void requireMessages(const std::string& step, const std::vector<std::string>& expected);
 
 private:
     ui::Application app_{"Despatchly"};

@@ -32,7 +32,7 @@ constexpr Listed kTables[] = {
     {"StatusMaster", false},      {"RemarksMaster", false},      {"OTCMaster", false},
     {"Run_Vehicle_Type_Master", false}, {"Run_PartyMaster", false}, {"Run_ReasonMaster", false},
     {"Run_AutoDelivery_DRS_Mapping", false}, {"DelyAreaMaster", false}, {"RUN_EMPLOYEE_MASTER", false},
-    {"Run_Branch_LocalManifest", false}, {"tbl_Local_Booking", false},
+    {"Run_Branch_LocalManifest", false}, {"tbl_Local_Booking", false}, {"PostCardReasonMaster", false},
 };
 
 // The categories login knows.

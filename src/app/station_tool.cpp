@@ -313,7 +313,8 @@ void fillDemoMonth(const std::string& password, const db::DateTime& today, const
         const DemoMonthMade made = FillDemoMonth(program, today, size);
         out << "Filled the month up to today: " << made.manifestLines << " manifest lines, " << made.runsheets
             << " run sheets of " << made.runsheetLines << " lines on " << made.printedPages << " printed pages, "
-            << made.actions << " non-delivery actions (" << std::fixed << std::setprecision(1) << made.seconds
+            << made.actions << " non-delivery actions, " << made.postCards << " post cards, " << made.returnPods
+            << " return PODs, " << made.dummyPods << " dummy PODs (" << std::fixed << std::setprecision(1) << made.seconds
             << " s).\n";
     } catch (const std::exception& e) {
         err << "despatchly-station: the demo month's work stopped: " << e.what()

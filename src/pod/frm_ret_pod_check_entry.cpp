@@ -156,7 +156,7 @@ void frmRetPODCheckEntry::LayOut() {
     rows.DropList(lstReasonCode, 6000);
     rows.Row(lblMobile, "Mobile No.", txtMobileNo, 1800);
     rows.Row(lblConsignment, "Consignment No. ", txtConsignmentNo, 2400);
-    rows.MessageLine(lblMessage, 6000);
+    rows.MessageLine(lblMessage, 5700);
 
     const int right = 6100;
     lblLastDrsCaption.setCaption("DRS Last Entry Time");

@@ -3,8 +3,9 @@
 // query screen, opened through its menu command, shows rows of that month.
 // The station is made once for all the cases.
 
+#include "demo_station.h"
+
 #include "app/demo_program.h"
-#include "app/station_tool.h"
 #include "common/shared_state.h"
 #include "grid/cell_grid.h"
 #include "platform/ui/controls.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/text_box.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
-#include "support/test_database.h"
 
 #include <gtest/gtest.h>
 
@@ -29,32 +29,6 @@ namespace despatchly::app {
 namespace {
 
 using namespace std::chrono;
-
-// The demo's work of this month on a scratch server, and the program logged
-// in on it.
-class DemoStation {
-public:
-    explicit DemoStation(std::vector<std::string> options = {}) {
-        const db::ServerSettings& s = server.settings();
-        std::vector<std::string> args{"demo"};
-        args.insert(args.end(), options.begin(), options.end());
-        if (s.engine == db::Engine::Sqlite) {
-            args.insert(args.end(), {"--engine", "sqlite", "--data-dir", s.dataDir.string()});
-        } else {
-            env.set("DESPATCHLY_DB_PASSWORD", s.password);
-            args.insert(args.end(), {"--engine", "postgres", "--host", s.host, "--port", s.port, "--user", s.user,
-                                     "--database", s.database});
-        }
-        std::istringstream in;
-        code = runStationTool(args, in, out, err);
-    }
-
-    testing::TestDatabase server;
-    testing::ScopedEnv env;
-    std::ostringstream out;
-    std::ostringstream err;
-    int code = -1;
-};
 
 // The quiet demo station, made on first use and kept for every case of the
 // run.
@@ -134,6 +108,20 @@ void ProcessedCodMonth(ui::headless::Driver& driver, ui::Form& form) {
 void FirstCodReportKind(ui::headless::Driver& driver, ui::Form& form) {
     form.get<ui::ComboBox>("cboReport").setListIndex(0);
     driver.click("cmdShow");
+}
+
+// The delivery expense invoices of the month: the period and the incoming
+// kind given, then "Show Inv Details".
+void InvoicesOfTheMonth(ui::headless::Driver& driver, ui::Form& form) {
+    for (const char* picker : {"dtpFromDate", "dtpToDate"})
+        driver.setDate(picker, DemoDate(driver, picker));
+    driver.focus("dtpFromDate");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    form.get<ui::ComboBox>("cboType").setText("Incoming");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    driver.click("cmdInvoice");
 }
 
 std::ostream& operator<<(std::ostream& os, const ReportCase& c) { return os << c.item; }
@@ -237,7 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_cod_rpt03", "frmCOD_CumRpt", "msgGrid", "", "", ProcessedCodMonth, "Successfully processed"},
                       ReportCase{"MNU_NONDELIVERY_DAILY_REPORT", "frmNDDailyReport", "msgScreen"},
                       ReportCase{"mnuIncMFRpt", "frmManifestQuery", "msgManifest"},
-                      ReportCase{"mnuManifestCumulativeRpt", "frmRunAreaCumRpt", "msgGrid"}),
+                      ReportCase{"mnuManifestCumulativeRpt", "frmRunAreaCumRpt", "msgGrid"},
+                      ReportCase{"mnuDummyPodReport", "frmDummyPodReport", "msgGrid"},
+                      ReportCase{"mnuPostCardEntryReport", "frmPostCardEntryReport", "msgArea"},
+                      ReportCase{"mnu_Return_Pod_Rpt", "frmReturnPODRpt", "msgReturn"},
+                      ReportCase{"mnuRetAreaWise", "frmReturnPODCumulativeRpt", "msgReturnPOD"},
+                      ReportCase{"mnu_delvy_Inv_generate", "frmDelvyExpInvoice", "CellGrid1", "", "",
+                                 InvoicesOfTheMonth}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.item); });
 
 // The COD area of the demo is one the COD run sheet's area box takes.

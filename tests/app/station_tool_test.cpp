@@ -1,3 +1,5 @@
+#include "demo_station.h"
+
 #include "app/station_tool.h"
 #include "platform/db/connection.h"
 #include "server/password_hash.h"
@@ -18,14 +20,7 @@ class StationTool : public ::testing::Test {
 protected:
     // Runs the tool against the test's scratch server.
     int run(std::vector<std::string> args) {
-        const db::ServerSettings& s = server.settings();
-        if (s.engine == db::Engine::Sqlite) {
-            args.insert(args.end(), {"--engine", "sqlite", "--data-dir", s.dataDir.string()});
-        } else {
-            env.set("DESPATCHLY_DB_PASSWORD", s.password);
-            args.insert(args.end(), {"--engine", "postgres", "--host", s.host, "--port", s.port, "--user", s.user,
-                                     "--database", s.database});
-        }
+        AddServerOptions(args, server, env);
         out.str("");
         err.str("");
         return runStationTool(args, in, out, err);

@@ -16,11 +16,12 @@
 namespace despatchly::testing {
 
 // "a ~ b" for each pair of shown controls of one container that overlap,
-// "a outside" for each shown control not wholly inside its container.
+// "a outside" for each shown control not wholly inside its container. A
+// timer is never drawn.
 inline std::vector<std::string> LayoutFaults(const ui::Form& form) {
     std::vector<const ui::Control*> shown;
     for (const auto& control : form.controls())
-        if (control->isShown())
+        if (control->isShown() && control->kind() != ui::ControlKind::Timer)
             shown.push_back(control.get());
     auto overlap = [](const ui::Control& a, const ui::Control& b) {
         return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() && a.top() < b.top() + b.height() &&

@@ -122,7 +122,8 @@ void frmIMFReport::build() {
     place(lblFromDate, "IMF From Date", dtpFromDate, 45, 1725, 360);
     place(lblToDate, "IMF To Date", dtpToDate, 1875, 1725, 360);
     place(lblOrigin, "M.F Origin", cboOrigin, 3705, 1815, 360);
-    txtOrigin.move(3720, 405, 1785, 360);
+    // The free text lies inside the origin list's outline, its arrow left clear.
+    txtOrigin.move(3720, 435, 1455, 300);
     place(lblStatus, "Status", cboStatus, 5610, 2220, 360);
     place(lblConsignmentNo, "Consign.No", txtConsignNo, 7950, 2535, 375);
     place(lblRemarks, "Remarks", cboRemarks, 10605, 2580, 360);

@@ -207,10 +207,12 @@ void frmMisMatchReports::build() {
     for (ui::DatePicker* picker : {&dtpMismatchDate, &dtpFromDate, &dtpToDate}) picker->setTabStop(false);
     cboOrigin.setStyle(ui::ComboStyle::DropDownList);
     fraOption.move(240, 1080, 5400, 480);
+    optRS.setContainer(&fraOption);
     optRS.setCaption("&Not In Runsheet");
-    optRS.move(360, 1200, 2400, 300);
+    optRS.move(120, 120, 2400, 300);
+    optLS.setContainer(&fraOption);
     optLS.setCaption("Not In &Local Manifest");
-    optLS.move(3000, 1200, 2520, 300);
+    optLS.move(2760, 120, 2520, 300);
     chkMisroute.setCaption("Exclude Misroute, Forward");
     chkMisroute.move(6000, 1200, 2880, 300);
     cmdShow.setCaption("P&review");

@@ -163,7 +163,7 @@ void frmScannerManualRunSheet::LayOut() {
     fraContact.move(kGridLeft + 600, 2400, 5100, 1500);
     const FieldRow contactRows[] = {{"lblContact", "Contact Name", &txtContact, 3240},
                                     {"lblMobile", "Mobile No.", &txtMobile, 3240}};
-    PlaceFieldRows(*this, {120, 1680, 480, kColumn.boxHeight, &fraContact}, 270, contactRows);
+    PlaceFieldRows(*this, {120, 1680, 480, kColumn.boxHeight, &fraContact}, 360, contactRows);
 
     Frame1.move(kGridLeft + 300, 1500, 6600, 3600);
     const FieldRow statusRows[] = {{"lblDelvyRunsheetNo", "Runsheet No.", &txtDelvyRunsheetNo, 1500},

@@ -152,7 +152,7 @@ void frmScannerParty::LayOut() {
     fraContact.move(8400, 3000, 5100, 1500);
     const FieldRow contactRows[] = {{"lblContact", "Contact Name", &txtContact, 3240},
                                     {"lblMobile", "Mobile No.", &txtMobile, 3240}};
-    PlaceFieldRows(*this, {120, 1680, 480, kBoxHeight, &fraContact}, 270, contactRows);
+    PlaceFieldRows(*this, {120, 1680, 480, kBoxHeight, &fraContact}, 360, contactRows);
     txtPartyCode.setMaxLength(10);
     for (ui::TextBox* box : {&txtConsigneeName, &txtAddress2, &txtAddress3})
         box->setMaxLength(30);

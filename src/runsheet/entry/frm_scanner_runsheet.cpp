@@ -124,7 +124,7 @@ void frmScannerRunSheet::LayOut() {
     fraContact.move(kGridLeft + 1800, 3000, 5100, 1500);
     const FieldRow contactRows[] = {{"lblContact", "Contact Name", &txtContact, 3240},
                                     {"lblMobile", "Staff Mobile No.", &txtMobile, 3240}};
-    PlaceFieldRows(*this, {120, 1680, 480, kColumn.boxHeight, &fraContact}, 270, contactRows);
+    PlaceFieldRows(*this, {120, 1680, 480, kColumn.boxHeight, &fraContact}, 360, contactRows);
 }
 
 void frmScannerRunSheet::AddCaptions() {

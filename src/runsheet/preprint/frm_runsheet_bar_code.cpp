@@ -80,6 +80,7 @@ frmRunsheetBarCode::frmRunsheetBarCode(ui::Application& app, const std::filesyst
       cmdCancel(add<ui::CommandButton>("cmdCancel")) {
     LayOut();
     AddRow(0);
+    PlaceRows();
     Wire();
     LoadBackground(*this, programFolder);
     onLoad = [this] {

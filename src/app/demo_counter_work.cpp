@@ -1,0 +1,162 @@
+#include "app/demo_counter_work.h"
+
+#include "app/demo_program.h"
+#include "common/shared_state.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/list_controls.h"
+#include "shell/menu_commands.h"
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+
+namespace despatchly::app {
+
+namespace {
+
+using namespace std::chrono;
+namespace key = ui::key;
+
+local_days dayOf(const db::DateTime& day) {
+    return local_days{year{day.year} / static_cast<unsigned>(day.month) / static_cast<unsigned>(day.day)};
+}
+
+// Runs the menu command, does `work` on the modal screen it opens and
+// closes the screen; a failure on the way comes back out of the command.
+void OnMenuScreen(DemoProgram& program, const char* item, const char* form,
+                  const std::function<void(ui::Form&)>& work) {
+    bool shown = false;
+    std::exception_ptr failure;
+    program.driver().onModal(form, [&](ui::Form& screen) {
+        shown = true;
+        try {
+            work(screen);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (screen.isLoaded())
+            screen.unload();
+    });
+    shell::RunMenuCommand(program.screens(), item);
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!shown)
+        throw std::runtime_error(std::string(item) + " did not open " + form);
+}
+
+void Enter(ui::headless::Driver& driver, const std::string& typed = {}) {
+    driver.type(typed);
+    driver.press(key::Return);
+}
+
+} // namespace
+
+void SetDemoClock(DemoProgram& program, const db::DateTime& day, bool today) {
+    program.driver().clock().setNow(today ? ui::SystemClock().now() : local_seconds{dayOf(day)} + hours{19});
+}
+
+void EnterDummyPods(DemoProgram& program, const std::vector<DemoDummyPod>& pods) {
+    ui::headless::Driver& driver = program.driver();
+    OnMenuScreen(program, "mnupod", "frmPodCreate", [&](ui::Form& screen) {
+        for (const DemoDummyPod& pod : pods) {
+            driver.click("cmdNew");
+            Enter(driver);
+            Enter(driver, pod.origin);
+            Enter(driver, "0.5");
+            if (!screen.get<ui::CheckBox>("chkAutogenerate").checked()) {
+                driver.click("chkAutogenerate");
+                driver.focus("txtNoOfPcs");
+            }
+            Enter(driver, "1");
+            for (const std::string& line : {pod.sender, std::string("MAIN ROAD"), std::string(), std::string("COUNTER"),
+                                            std::string("ZENPUR MAIN"), std::string()})
+                Enter(driver, line);
+            driver.answerDefault();
+            driver.click("cmdSave");
+            program.requireMessages("the dummy POD of " + pod.sender, {"One Dummy POD Successfully Saved"});
+        }
+    });
+}
+
+void EnterPostCards(DemoProgram& program, const std::vector<DemoPostCard>& cards, const std::string& branch) {
+    if (cards.empty())
+        return;
+    ui::headless::Driver& driver = program.driver();
+    OnMenuScreen(program, "mnuPostCardEntry", "frmPostCardEntry", [&](ui::Form&) {
+        int index = 0;
+        for (const DemoPostCard& card : cards) {
+            driver.click("cmdNew");
+            driver.press(key::Return);
+            Enter(driver, card.consignment.origin + std::to_string(card.consignment.number));
+            driver.pick("cboBCode", branch);
+            driver.press(key::Return);
+            driver.pick("cboPostReason", index++ % 2 ? 1 : 0);
+            driver.press(key::Return);
+            driver.pick("cboNonDelReason", card.reasonName);
+            driver.press(key::Return);
+            driver.answerDefault();
+            driver.click("cmdSave");
+            program.requireMessages("the post card of " + card.consignment.origin +
+                                        std::to_string(card.consignment.number),
+                                    {"Successfully Added"});
+        }
+    });
+}
+
+void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::vector<DemoConsignment>& lines,
+                     int lastDeliveryHour) {
+    ui::headless::Driver& driver = program.driver();
+    shell::RunMenuCommand(program.screens(), "mnuReturnPODCheckEntry");
+    ui::Form* screen = program.app().findForm("frmRetPODCheckEntry");
+    if (!screen || !screen->isLoaded())
+        throw std::runtime_error("the return POD entry did not open");
+    driver.click("cmdNew");
+    Enter(driver);
+    Enter(driver);
+    Enter(driver, common::gUserName);
+    Enter(driver, std::to_string(runsheetNo));
+    program.requireNoMessage("the return POD entry of run sheet " + std::to_string(runsheetNo));
+    screen->get<ui::DatePicker>("dtpPTime")
+        .userSetValue(floor<days>(driver.clock().now()) + hours{lastDeliveryHour});
+    Enter(driver);
+    Enter(driver);
+    Enter(driver, "DE");
+    for (const DemoConsignment& line : lines)
+        Enter(driver, line.origin + std::to_string(line.number));
+    program.requireNoMessage("the return PODs of run sheet " + std::to_string(runsheetNo));
+    const std::string shown = screen->get<ui::Label>("lblSerialNo").caption();
+    screen->unload();
+    if (shown != std::to_string(lines.size()))
+        throw std::runtime_error("the return POD entry of run sheet " + std::to_string(runsheetNo) + " took " +
+                                 shown + " of " + std::to_string(lines.size()) + " PODs");
+}
+
+void CreateDeliveryInvoices(DemoProgram& program, const db::DateTime& from, const db::DateTime& to) {
+    ui::headless::Driver& driver = program.driver();
+    OnMenuScreen(program, "mnu_delvy_Inv_generate", "frmDelvyExpInvoice", [&](ui::Form& screen) {
+        screen.get<ui::DatePicker>("dtpFromDate").setValue(local_seconds{dayOf(from)});
+        screen.get<ui::DatePicker>("dtpToDate").setValue(local_seconds{dayOf(to)});
+        driver.focus("dtpFromDate");
+        driver.press(key::Return);
+        driver.press(key::Return);
+        screen.get<ui::ComboBox>("cboType").setText("Incoming");
+        driver.press(key::Return);
+        driver.press(key::Return);
+        auto& origins = screen.get<ui::ListBox>("lstDestn");
+        for (int i = 0; i < origins.listCount(); ++i)
+            origins.setSelected(i, true);
+        driver.press(key::Return);
+        driver.press(key::Return);
+        driver.click("cmdShow");
+        program.requireNoMessage("the delivery expense Show");
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdInvCreate");
+        program.requireMessages("the invoices' creation", {"Do You Want to Generate Invoice", "Cargo Invoice generated."});
+    });
+}
+
+} // namespace despatchly::app

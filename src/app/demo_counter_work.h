@@ -1,0 +1,51 @@
+#pragma once
+
+// The demo's counter work that an operator does on the screens themselves:
+// each is opened through its menu command on the logged-in program and
+// typed as its operator types, so its rows are written by the screen's own
+// statements. The PC's clock stands at the day worked.
+
+#include "platform/db/value.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace despatchly::app {
+
+class DemoProgram;
+
+struct DemoConsignment {
+    std::string origin;
+    std::int64_t number;
+};
+
+// The PC's clock at the day's evening (today: at the present time).
+void SetDemoClock(DemoProgram& program, const db::DateTime& day, bool today);
+
+// Dummy POD > "&Dummy POD": one auto-numbered dummy POD each, with its slip.
+struct DemoDummyPod {
+    std::string origin;  // letters
+    std::string sender;
+};
+void EnterDummyPods(DemoProgram& program, const std::vector<DemoDummyPod>& pods);
+
+// Post Card Entry: a card for each consignment, with the non-delivery
+// reason's name.
+struct DemoPostCard {
+    DemoConsignment consignment;
+    std::string reasonName;
+};
+void EnterPostCards(DemoProgram& program, const std::vector<DemoPostCard>& cards, const std::string& branch);
+
+// Return POD Check Entry: the delivered POD slips of a run sheet of the
+// day, scanned back in the order given, with the last delivery time.
+void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::vector<DemoConsignment>& lines,
+                     int lastDeliveryHour);
+
+// Delivery Expense Invoice Generate: the delivered incoming consignments of
+// the period shown for every origin to bill, and their GST cargo invoices
+// created, one per origin.
+void CreateDeliveryInvoices(DemoProgram& program, const db::DateTime& from, const db::DateTime& to);
+
+} // namespace despatchly::app

@@ -1,0 +1,102 @@
+// Every screen of the station as its menu command opens it, on a main
+// office's demo station (every command's gate passes for its ADMIN): no
+// control on top of another or outside its form or frame, and no caption
+// cut at the screen's fonts.
+
+#include "demo_station.h"
+
+#include "app/demo_program.h"
+#include "platform/ui/menu.h"
+#include "shell/main_window.h"
+#include "shell/menu_commands.h"
+#include "shell/screen_registry.h"
+#include "support/qt_view.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace despatchly::app {
+namespace {
+
+const QApplication& kQt = testing::QtTestApplication();
+
+// The commands no menu item invokes, which other screens run.
+constexpr const char* kCommandsOffTheMenu[] = {
+    "ShowCargoDestination", "ShowCargoCalculate", "ShowCargoMaster",      "ShowOthersDestination",
+    "ShowCargoMapping",     "ShowCargoUpdate",    "ShowCargoInvoice",     "ShowCargoInvoiceCumulative",
+    "ShowPeriodicReport",   "ShowReturnPODCheck", "ShowBranchwiseConvertText", "ShowConversion",
+    "ShowViewFile",         "ShowMobileNoReport"};
+
+void MenuItemsUnder(const ui::MenuItem& menu, std::vector<std::string>& items) {
+    for (const auto& item : menu.items()) {
+        if (item->items().empty())
+            items.push_back(item->name());
+        else
+            MenuItemsUnder(*item, items);
+    }
+}
+
+// Overlaps the screens mean: the origin's free-text box lies inside the
+// origin list's outline, its arrow left clear, so the two read as one list
+// that also takes a typed code.
+const std::set<std::string> kIntendedOverlaps = {"frmManifestQuery: cboOrigin ~ txtOrigin",
+                                                 "frmIMFReport: cboOrigin ~ txtOrigin"};
+
+// "form: fault" for each layout or caption fault of the screen as shown.
+std::vector<std::string> FaultsOf(const ui::Form& form) {
+    std::vector<std::string> faults;
+    for (const std::string& fault : testing::LayoutFaults(form))
+        if (!kIntendedOverlaps.contains(form.name() + ": " + fault))
+            faults.push_back(form.name() + ": " + fault);
+    for (const std::string& fault : testing::CaptionFaults(form, testing::ScreenMetrics()))
+        faults.push_back(form.name() + ": caption " + fault);
+    return faults;
+}
+
+TEST(StationScreens, LayOutWithoutFaults) {
+    DemoStation station({"--main-office", "--masters-only"});
+    ASSERT_EQ(station.code, 0) << station.err.str();
+    DemoProgram program("ADMIN", "DEMO123");
+    ui::headless::Driver& driver = program.driver();
+
+    std::vector<std::string> items;
+    MenuItemsUnder(program.mainWindow().menu(), items);
+    items.insert(items.end(), std::begin(kCommandsOffTheMenu), std::end(kCommandsOffTheMenu));
+    std::set<std::string> opened;
+    std::vector<std::string> faults;
+    for (const std::string& item : items) {
+        const shell::MenuCommand* command = shell::FindMenuCommand(item);
+        if (!command || !shell::ScreenRegistry::IsRegistered(command->screen) || opened.contains(command->screen))
+            continue;
+        bool shown = false;
+        auto check = [&](ui::Form& form) {
+            shown = true;
+            for (std::string& fault : FaultsOf(form))
+                faults.push_back(item + " > " + fault);
+            if (form.isLoaded())
+                form.unload();
+        };
+        if (command->show == ui::ShowMode::Modal)
+            driver.onModal(command->screen, check);
+        try {
+            shell::RunMenuCommand(program.screens(), item);
+            if (command->show == ui::ShowMode::Modeless)
+                if (ui::Form* form = program.screens().loaded(command->screen))
+                    check(*form);
+        } catch (const std::exception& e) {
+            faults.push_back(item + " > " + e.what());
+        }
+        driver.clearMessages();
+        if (!shown)
+            faults.push_back(item + " > " + command->screen + " did not open");
+        opened.insert(command->screen);
+    }
+    EXPECT_GT(opened.size(), 100u);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace despatchly::app
