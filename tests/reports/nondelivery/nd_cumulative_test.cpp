@@ -4,6 +4,7 @@
 
 #include "nd_month_station.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/list_controls.h"
 #include "support/printable_area.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,9 @@
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/list_controls.h"
 #include "server/database_names.h"
 #include "support/printable_area.h"
 

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/pdf_printer.h"
 #include "platform/gfx/recording_printer.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_controls.h"
