@@ -382,10 +382,7 @@ bool frmIMFReport::printLines(TextPrint& out) {
         backToStart();
         return false;
     }
-    printing::ReportPages pages = RuledPages(out, [&](int pageNo) { PrintHeader(out, pageNo); });
-    pages.start();
-    for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
-        out.gap(kLineGap);
+    PrintRuledLines(out, app(), rows, [&](int pageNo) { PrintHeader(out, pageNo); }, [&](std::int64_t serial) {
         out.print({WholeRight(std::to_string(serial), 4), gSpaces1,
                    LeftField(DateText(rows["ManifestDate"], "dd-MM-yy"), 8), gSpaces1,
                    LeftField(rows["Destination"].asText(), 6), gSpaces1, WholeRight(rows["SerialNo"].asText(), 4),
@@ -393,11 +390,7 @@ bool frmIMFReport::printLines(TextPrint& out) {
                    WholeLeft(rows["ConsignmentNo"].asText(), 14), gSpaces1, LeftField(rows["Origin"].asText(), 6),
                    gSpaces1, LeftField(rows["Status"].asText(), 10), gSpaces1,
                    LeftField(rows["Remarks"].asText(), 10)});
-        pages.afterLine();
-    }
-    out.print({ManifestRule()});
-    PrintOutTimeLine(out, app());
-    out.endDoc();
+    });
     return true;
 }
 

@@ -274,12 +274,9 @@ bool frmManifestHOTCPrint::printLines(TextPrint& out) {
         backToStart();
         return false;
     }
-    printing::ReportPages pages = RuledPages(out, [&](int pageNo) { PrintHeader(out, pageNo); });
-    pages.start();
     std::optional<std::string> previous;
-    for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
+    const auto line = [&](std::int64_t serial) {
         const std::string status = rows["Status"].asText();
-        out.gap(kLineGap);
         out.print({WholeRight(std::to_string(serial), 4), gSpaces1, WholeLeft(rows["ManifestNo"].asText(), 10),
                    gSpaces1, LeftField(rows["Origin"].asText(), 4), gSpaces1,
                    WholeLeft(rows["ConsignmentNo"].asText(), 12), gSpaces1,
@@ -287,13 +284,12 @@ bool frmManifestHOTCPrint::printLines(TextPrint& out) {
                    LeftField(previous == status ? kDitto : status, 15), gSpaces1,
                    LeftField(rows["Remarks"].asText(), 15)});
         previous = status;
-        pages.afterLine();
-    }
-    out.print({ManifestRule()});
-    out.print({"Time : ", ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "HH:mm:ss"),
-               gSpaces10, gSpaces5, "Checked By"});
-    PrintOutTimeLine(out, app());
-    out.endDoc();
+    };
+    PrintRuledLines(out, app(), rows, [&](int pageNo) { PrintHeader(out, pageNo); }, line, [&] {
+        out.print({"Time : ",
+                   ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "HH:mm:ss"),
+                   gSpaces10, gSpaces5, "Checked By"});
+    });
     return true;
 }
 

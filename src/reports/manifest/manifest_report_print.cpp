@@ -52,6 +52,22 @@ printing::ReportPages RuledPages(TextPrint& out, std::function<void(int pageNo)>
                                  {std::move(header), [&out] { out.print({ManifestRule()}); }, {}}, range);
 }
 
+void PrintRuledLines(TextPrint& out, const ui::Application& app, db::Recordset& rows,
+                     std::function<void(int pageNo)> header, const std::function<void(std::int64_t serial)>& line,
+                     const std::function<void()>& footer) {
+    printing::ReportPages pages = RuledPages(out, std::move(header));
+    pages.start();
+    for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
+        out.gap(40);
+        line(serial);
+        pages.afterLine();
+    }
+    out.print({ManifestRule()});
+    if (footer) footer();
+    PrintOutTimeLine(out, app);
+    out.endDoc();
+}
+
 void ShowFilledGrid(ui::FlexGrid& grid, int lastColumn) {
     grid.setVisible(true);
     grid.setSelectionMode(ui::GridSelection::ByRow);

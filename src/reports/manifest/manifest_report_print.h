@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/db/recordset.h"
 #include "platform/ui/services.h"
 #include "printing/report_pages.h"
 #include "printing/text_print.h"
@@ -45,6 +46,12 @@ printing::ReportPages RuledPages(printing::TextPrint& out, std::function<void(in
                                  printing::PageRange range = {}, int pageLength = 55);
 // The rule of 80 hyphens those pages close with.
 std::string ManifestRule();
+// Each of `rows` printed by `line` (given its running number from 1) after
+// a gap of 40 twips, on ruled pages of 55 lines under `header`; then the
+// closing rule, `footer` and the print-out time; the document ended.
+void PrintRuledLines(printing::TextPrint& out, const ui::Application& app, db::Recordset& rows,
+                     std::function<void(int pageNo)> header, const std::function<void(std::int64_t serial)>& line,
+                     const std::function<void()>& footer = {});
 // A filled grid shown with its rows selected whole from the first, up to
 // column `lastColumn`, and the focus in it.
 void ShowFilledGrid(ui::FlexGrid& grid, int lastColumn);

@@ -4,6 +4,7 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 
 namespace despatchly::reports {
@@ -126,9 +127,9 @@ const Report kBranchAgainstRunsheets{
       {"Consignment No.", "ConsignmentNo", Cell::Text, 1600},
       {"Runsheet No.", "RunsheetNo", Cell::Text, 1100},
       {"Rtn POD Date", "ReturnPODDate", Cell::PodDay, 1300},
-      {"Staff", "StaffName", Cell::Text, 1600},
+      {"Staff", "StaffName", Cell::Text, 1400},
       {"Delvy Line", "AreaName", Cell::Text, 1500},
-      {"Delvy Runsheet No.", "DRSNo", Cell::Number, 1200},
+      {"Delvy Runsheet No.", "DRSNo", Cell::Number, 1600},
       {"IMF Date", "MFDate", Cell::Day, 1200},
       {"IMF No.", "MFNo", Cell::Number, 1100},
       {"IMF Origin", "MFOrigin", Cell::Text, 1100}},

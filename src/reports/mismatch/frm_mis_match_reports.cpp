@@ -8,6 +8,7 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
 #include "reports/mismatch/month_databases.h"
@@ -206,15 +207,16 @@ void frmMisMatchReports::build() {
     for (ui::DatePicker* picker : {&dtpMismatchDate, &dtpFromDate, &dtpToDate}) picker->setTabStop(false);
     cboOrigin.setStyle(ui::ComboStyle::DropDownList);
     fraOption.move(240, 1080, 5400, 480);
+    optRS.setContainer(&fraOption);
+    optLS.setContainer(&fraOption);
     optRS.setCaption("&Not In Runsheet");
-    optRS.move(360, 1200, 2400, 300);
+    optRS.move(120, 120, 2400, 300);
     optLS.setCaption("Not In &Local Manifest");
-    optLS.move(3000, 1200, 2520, 300);
+    optLS.move(2760, 120, 2520, 300);
     chkMisroute.setCaption("Exclude Misroute, Forward");
     chkMisroute.move(6000, 1200, 2880, 300);
+    PlaceButtons(3600, 7560, 1440, {&cmdShow, &cmdExcel, &cmdPrint, &cmdExit});
     cmdShow.setCaption("P&review");
-    cmdShow.move(3600, 7560, 1215, 400);
-    PlaceButtons(5040, 7560, 1440, {&cmdExcel, &cmdPrint, &cmdExit});
     cmdShow.setEnabled(false);
     cmdExcel.setEnabled(false);
     cmdPrint.setEnabled(false);
