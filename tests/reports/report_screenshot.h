@@ -10,9 +10,11 @@
 #include "support/form_layout.h"
 #include "support/qt_view.h"
 
+#include "platform/ui/list_controls.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/spread_grid.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +22,8 @@
 namespace despatchly::testing {
 
 // "name r,c: text" for each cell below the headings of a shown grid whose
-// text is wider than the column (or merged columns) it stands in.
+// text is wider than the column (or merged columns) it stands in, and for
+// each entry of a shown list (r its index) wider than the list's box.
 inline std::vector<std::string> CellFaults(const ui::Form& form, const TextMetrics& metrics) {
     std::vector<std::string> faults;
     const auto check = [&](const ui::Control& grid, int row, int col, const std::string& text, int width) {
@@ -38,6 +41,11 @@ inline std::vector<std::string> CellFaults(const ui::Form& form, const TextMetri
                     for (int c = col; c < col + grid.mergedAcross(row, col); ++c) width += grid.colWidth(c);
                     check(grid, row, col, grid.textMatrix(row, col), width);
                 }
+        } else if (control.kind() == ui::ControlKind::ComboBox) {
+            // A list's entries beside its drop-down button.
+            const auto& list = static_cast<const ui::ComboBox&>(control);
+            for (int i = 0; i < list.listCount(); ++i)
+                check(list, i, 0, list.list(i), list.width() - kMarkCaptionRoom * ui::kTwipsPerPixel);
         } else if (control.kind() == ui::ControlKind::SpreadGrid) {
             const auto& grid = static_cast<const ui::SpreadGrid&>(control);
             for (int row = 0; row <= grid.maxRows(); ++row)
@@ -73,6 +81,33 @@ inline ReportShot ShootReport(ReportStation& station, const std::string& item, c
             shot.faults.insert(shot.faults.end(), found.begin(), found.end());
     });
     return shot;
+}
+
+// A screen as its menu command opens it, the keys that fill its list, the
+// file its window is saved as and what the window must show.
+template <class Station> struct ScreenShot {
+    const char* item;
+    const char* form;
+    const char* file;
+    const char* caption;
+    const char* opened;  // the first box, focused as the screen opens
+    std::function<void(Station&, ui::Form&)> keys;
+};
+
+// Each of `shots` shot on `station`: saved under its caption, opened on its
+// first box, nothing shown wrongly.
+template <class Station, std::size_t N>
+void ExpectScreensShownWhole(Station& station, const ScreenShot<Station> (&shots)[N]) {
+    for (const ScreenShot<Station>& s : shots) {
+        SCOPED_TRACE(s.file);
+        const ReportShot shot =
+            ShootReport(station, s.item, s.form, s.file, [&](ui::Form& form) { s.keys(station, form); });
+        station.driver.clearMessages();
+        EXPECT_TRUE(shot.saved);
+        EXPECT_EQ(shot.caption, s.caption);
+        EXPECT_EQ(shot.opened, s.opened);
+        EXPECT_EQ(shot.faults, std::vector<std::string>{});
+    }
 }
 
 } // namespace despatchly::testing

@@ -62,15 +62,7 @@ protected:
     }
 };
 
-// A screen as its menu command opens it and the keys that fill its list.
-struct NdDocumentsShot {
-    const char* item;
-    const char* form;
-    const char* file;
-    const char* caption;
-    const char* opened;
-    std::function<void(ReportStation&, ui::Form&)> keys;
-};
+using NdDocumentsShot = testing::ScreenShot<ReportStation>;
 
 // The period from `from` to today keyed with Enter.
 void KeyPeriod(ReportStation& s, local_days from) {
@@ -112,16 +104,7 @@ const NdDocumentsShot kNdDocumentsShots[] = {
 };
 
 TEST_F(NdDocumentsScreenshotTest, EachScreenOpensOnItsFirstBoxAndShowsItsListWhole) {
-    for (const NdDocumentsShot& s : kNdDocumentsShots) {
-        SCOPED_TRACE(s.file);
-        const testing::ReportShot shot = testing::ShootReport(
-            *this, s.item, s.form, s.file, [&](ui::Form& form) { s.keys(*this, form); });
-        driver.clearMessages();
-        EXPECT_TRUE(shot.saved);
-        EXPECT_EQ(shot.caption, s.caption);
-        EXPECT_EQ(shot.opened, s.opened);
-        EXPECT_EQ(shot.faults, std::vector<std::string>{});
-    }
+    testing::ExpectScreensShownWhole<ReportStation>(*this, kNdDocumentsShots);
 }
 
 } // namespace

@@ -46,14 +46,6 @@ void ChooseEntry(ui::ComboBox& list, const std::string& entry) {
 class MismatchScreenshotTest : public ::testing::Test, public MismatchStation {
 protected:
     MismatchScreenshotTest() {
-        const db::ServerSettings& s = station.settings();
-        gDbEngine = s.engine == db::Engine::Postgres ? "POSTGRES" : "SQLITE";
-        gServerName = s.engine == db::Engine::Postgres ? s.host : s.dataDir.string();
-        gDbPort = s.port;
-        gDbServerDatabase = s.database;
-        gDbUser = s.user;
-        gDbPassword = s.password;
-        gAdminDatabase = s.adminDatabase;
         gAdminConnection = station.openAdmin();
         gUserName = "SUPERVISOR";
         gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName, MainBranch) VALUES "
@@ -130,15 +122,7 @@ protected:
     int serial_ = 1;
 };
 
-// A screen as its menu command opens it and the keys that fill its list.
-struct MismatchShot {
-    const char* item;
-    const char* form;
-    const char* file;
-    const char* caption;
-    const char* opened;
-    std::function<void(MismatchStation&, ui::Form&)> keys;
-};
+using MismatchShot = testing::ScreenShot<MismatchStation>;
 
 // Enter in each of the first `boxes` boxes from `first` on.
 void EnterThrough(MismatchStation& s, const char* first, int boxes) {
@@ -291,16 +275,7 @@ const MismatchShot kMismatchShots[] = {
 };
 
 TEST_F(MismatchScreenshotTest, EachScreenOpensOnItsFirstBoxAndShowsItsListWhole) {
-    for (const MismatchShot& s : kMismatchShots) {
-        SCOPED_TRACE(s.file);
-        const testing::ReportShot shot = testing::ShootReport(
-            *this, s.item, s.form, s.file, [&](ui::Form& form) { s.keys(*this, form); });
-        driver.clearMessages();
-        EXPECT_TRUE(shot.saved);
-        EXPECT_EQ(shot.caption, s.caption);
-        EXPECT_EQ(shot.opened, s.opened);
-        EXPECT_EQ(shot.faults, std::vector<std::string>{});
-    }
+    testing::ExpectScreensShownWhole<MismatchStation>(*this, kMismatchShots);
 }
 
 } // namespace
