@@ -31,7 +31,7 @@ constexpr int kBusiestDay = 15;
 constexpr int kAreas = 20;
 constexpr int kLinesPerRunsheet = 50;
 
-db::DateTime dateOf(int day) { return db::DateTime::date(2025, 1, day); }
+using bench::JanuaryDate;
 
 // The month's lines, `dayLines` of them on the 15th and the rest spread
 // over the other days, in run sheets of 50 lines across 20 areas; each line
@@ -50,19 +50,19 @@ void fill(db::Connection& c, int lines, int dayLines) {
                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
                   "SELECT ? + i / ?, ?, CASE WHEN i % 3 = 0 THEN 'TRZ' ELSE 'BLR' END, ? + i, i % ? + 1, "
                   "'A' || CAST(11 + i / ? % ? AS VARCHAR(3)), '4001', CASE WHEN i % 7 = 0 THEN 'FRAGILE' END FROM n",
-                  {count, day * 1000, kLinesPerRunsheet, dateOf(day), base, kLinesPerRunsheet, kLinesPerRunsheet,
+                  {count, day * 1000, kLinesPerRunsheet, JanuaryDate(day), base, kLinesPerRunsheet, kLinesPerRunsheet,
                    kAreas});
         c.execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
                   "Status) "
                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
                   "SELECT ?, 1 + i / 500, 'MAA', CASE WHEN i % 3 = 0 THEN 'TRZ' ELSE 'BLR' END, ? + i, i, "
                   "CASE WHEN i % 5 = 0 THEN 'MISROUTE' ELSE 'NORMAL' END FROM n",
-                  {count, dateOf(day), base});
+                  {count, JanuaryDate(day), base});
         c.execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
                   "Status) "
                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 10 FROM n WHERE i + 10 < ?) "
                   "SELECT ?, 900, 'MAA', CASE WHEN i % 3 = 0 THEN 'TRZ' ELSE 'BLR' END, ? + i, i, 'EXCESS' FROM n",
-                  {count, dateOf(day), base});
+                  {count, JanuaryDate(day), base});
         base += count;
     }
     c.CommitTrans();

@@ -11,9 +11,14 @@
 #include <exception>
 #include <initializer_list>
 
+#include "platform/sys/date_time.h"
+
 namespace despatchly::bench {
 
 using Clock = std::chrono::steady_clock;
+
+// A day of January 2025, the month the report benchmarks fill.
+inline sys::DateTime JanuaryDate(int day) { return sys::DateTime::date(2025, 1, day); }
 
 // A size given on the command line as `name N`.
 struct SizeOption {

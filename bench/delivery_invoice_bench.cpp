@@ -36,7 +36,7 @@ constexpr int kTicked = 12;
 constexpr int kInvoiced = 10;
 constexpr int kDays = 31;
 
-db::DateTime dateOf(int day) { return db::DateTime::date(2025, 1, day); }
+using bench::JanuaryDate;
 std::string originCode(int o) { return "O" + std::to_string(o + 10); }
 
 void fill(db::Connection& c, db::Connection& admin, int lines) {
@@ -55,12 +55,12 @@ void fill(db::Connection& c, db::Connection& admin, int lines) {
                   "CARGO_INV_STATUS, Weight, NoOfPcs) "
                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                   "SELECT ?, ?, 'O' || CAST(i % 40 + 10 AS TEXT), ? + i, 'DE', 0, 0.3 + (i % 50) * 0.1, 1 FROM n",
-                  {perDay, day, dateOf(day), day * 100000LL});
+                  {perDay, day, JanuaryDate(day), day * 100000LL});
         c.execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, ConsignmentNo, "
                   "SerialNo) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                   "SELECT ?, ?, 0.5 + (i % 30) * 0.1, 'ZNP', 'O' || CAST(i % 40 + 10 AS TEXT), ? + i, i FROM n "
                   "WHERE i % 2 = 0",
-                  {perDay, dateOf(day), day, day * 100000LL});
+                  {perDay, JanuaryDate(day), day, day * 100000LL});
     }
     c.CommitTrans();
 }

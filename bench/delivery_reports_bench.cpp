@@ -34,7 +34,7 @@ constexpr int kDays = 31;
 constexpr int kBusiestDay = 15;
 constexpr int kManifestLinesPerBranch = 400;
 
-db::DateTime dateOf(int day) { return db::DateTime::date(2025, 1, day); }
+using bench::JanuaryDate;
 std::string branchCode(int b) { return "B" + std::to_string(b + 10); }
 
 // What a grid's cells hold: their count and the bytes of their texts.
@@ -67,14 +67,14 @@ void fill(db::Connection& c, db::Connection& admin, int lines) {
             const int count = day == kBusiestDay ? perBranchDay * 5 : perBranchDay;
             c.execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, DocumentsCount) "
                       "VALUES (?, ?, ?, ?)",
-                      {runsheet, dateOf(day), branchCode(b), count});
+                      {runsheet, JanuaryDate(day), branchCode(b), count});
             c.execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, "
                       "StaffCode, BranchCode, AreaName, DRSNo, ReturnPODDate, ReasonCode) "
                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                       "SELECT ?, ?, CASE WHEN i % 3 = 0 THEN 'TRZ' ELSE 'BLR' END, ? + i, i, '4001', ?, "
                       "CASE WHEN i % 2 = 0 THEN 'AREA EAST' ELSE 'AREA WEST' END, i % 40 + 1, ?, "
                       "CASE i % 4 WHEN 0 THEN 'DE' WHEN 1 THEN 'DEL' WHEN 2 THEN 'RF' ELSE NULL END FROM n",
-                      {count, runsheet, dateOf(day), base, branchCode(b), dateOf(day)});
+                      {count, runsheet, JanuaryDate(day), base, branchCode(b), JanuaryDate(day)});
             base += count;
             ++runsheet;
         }
@@ -84,7 +84,7 @@ void fill(db::Connection& c, db::Connection& admin, int lines) {
                           " (ManifestDate, ConsignmentNo, SerialNo, BranchCode, ManifestNo, Destination, Origin) "
                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                           "SELECT ?, ? + i, i, ?, ?, 'TRZ', 'MAA' FROM n",
-                      {kManifestLinesPerBranch, dateOf(kBusiestDay), 900000 + b * 1000, branchCode(b), b + 1});
+                      {kManifestLinesPerBranch, JanuaryDate(kBusiestDay), 900000 + b * 1000, branchCode(b), b + 1});
     c.CommitTrans();
 }
 

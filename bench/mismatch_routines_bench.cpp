@@ -24,7 +24,7 @@ using despatchly::testing::ReportStation;
 
 constexpr int kDays = 31;
 
-db::DateTime dateOf(int day) { return db::DateTime::date(2025, 1, day); }
+using bench::JanuaryDate;
 
 // Each day's manifest lines, four documents to one parcel; two in three of
 // them go out on a run sheet of the next day, a little heavier one time in
@@ -44,7 +44,7 @@ void fill(db::Connection& c, int runsheetLines, int manifestLines) {
                           "SELECT ?, i % 40, 'MAA', CASE WHEN i % 3 = 0 THEN 'DEL' ELSE 'BLR' END, ? + i, i, "
                           "0.5 + i % 7, 'PC-1', ? FROM n WHERE i % 5 " +
                           (parcels ? "= 0" : "<> 0"),
-                      {perDay, dateOf(day), base, dateOf(day)});
+                      {perDay, JanuaryDate(day), base, JanuaryDate(day)});
         }
         if (day < kDays)
             c.execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, "
@@ -52,11 +52,11 @@ void fill(db::Connection& c, int runsheetLines, int manifestLines) {
                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                       "SELECT 1 + i % 30, ?, 'A1', CASE WHEN i % 3 = 0 THEN 'DEL' ELSE 'BLR' END, ? + i * 3 / 2, i, "
                       "'Scanner', 'ZNP', CASE WHEN i % 5 = 0 THEN 1.5 ELSE 0.5 END + i * 3 / 2 % 7 FROM n",
-                      {onRunsheets, dateOf(day + 1), base});
+                      {onRunsheets, JanuaryDate(day + 1), base});
         c.execute("INSERT INTO Manifest (ManifestDate, Origin, ConsignmentNo, Remarks) "
                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                   "SELECT ?, CASE WHEN i % 3 = 0 THEN 'DEL' ELSE 'BLR' END, ? + i, 'FWD' FROM n WHERE i % 20 = 1",
-                  {perDay, dateOf(day), base});
+                  {perDay, JanuaryDate(day), base});
     }
     c.CommitTrans();
 }
@@ -130,12 +130,12 @@ int main(int argc, char** argv) {
             });
         };
         bare("Run_IMF_Mismatch", kIncomingBare);  // warm both caches alike
-        const double incoming = routine("Incoming_Mismatch_Rpt", {dateOf(15), dateOf(1), dateOf(31), dateOf(1),
-                                                                  dateOf(31)});
+        const double incoming = routine("Incoming_Mismatch_Rpt", {JanuaryDate(15), JanuaryDate(1), JanuaryDate(31),
+                                                                  JanuaryDate(1), JanuaryDate(31)});
         const double incomingBare = bare("Run_IMF_Mismatch", kIncomingBare);
         std::printf("Incoming_Mismatch_Rpt: %lld lines of the 15th in %.3f s, bare %.3f s: %.2fx\n",
                     rowsOf("Run_IMF_Mismatch"), incoming, incomingBare, incoming / incomingBare);
-        const double weights = routine("IMF_Runsheet_Wgt_Mismatch", {dateOf(1), dateOf(31)});
+        const double weights = routine("IMF_Runsheet_Wgt_Mismatch", {JanuaryDate(1), JanuaryDate(31)});
         const double weightsBare = bare("IMF_TEMP", kWeightsBare);
         std::printf("IMF_Runsheet_Wgt_Mismatch: %lld run sheet lines in %.3f s, bare %.3f s: %.2fx\n",
                     rowsOf("IMF_TEMP"), weights, weightsBare, weights / weightsBare);

@@ -34,7 +34,7 @@ constexpr int kDays = 31;
 // Each figure is the best of this many runs.
 constexpr int kRounds = 3;
 
-db::DateTime dateOf(int day) { return db::DateTime::date(2025, 1, day); }
+using bench::JanuaryDate;
 std::string branchCode(int b) { return "B" + std::to_string(b + 10); }
 
 // Each day one run sheet a branch; of its lines half delivered, one in
@@ -48,13 +48,13 @@ void fill(db::Connection& c, int lines) {
         for (int b = 0; b < kBranches; ++b, ++runsheet) {
             c.execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, DocumentsCount) "
                       "VALUES (?, ?, ?, ?)",
-                      {runsheet, dateOf(day), branchCode(b), perRunsheet});
+                      {runsheet, JanuaryDate(day), branchCode(b), perRunsheet});
             c.execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, "
                       "ReasonCode) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                       "SELECT ?, ?, 'BLR', ? + i, i, CASE i % 16 WHEN 0 THEN 'NA' WHEN 1 THEN 'RF' WHEN 2 THEN 'MR' "
                       "WHEN 3 THEN 'CL' WHEN 4 THEN 'AD' WHEN 5 THEN 'DL' WHEN 6 THEN 'NS' WHEN 7 THEN 'A' "
                       "WHEN 8 THEN NULL WHEN 9 THEN '' WHEN 10 THEN 'DEL' ELSE 'DE' END FROM n",
-                      {perRunsheet, runsheet, dateOf(day), base});
+                      {perRunsheet, runsheet, JanuaryDate(day), base});
             base += perRunsheet;
         }
     c.CommitTrans();

@@ -32,7 +32,7 @@ constexpr int kDays = 31;
 constexpr int kBusiestDay = 15;
 constexpr int kRunsheetLines = 50;
 
-db::DateTime dateOf(int day) { return db::DateTime::date(2025, 1, day); }
+using bench::JanuaryDate;
 
 // The month's lines in run sheets of 50, the busiest day holding its share
 // and the other days the rest; every log column filled.
@@ -47,7 +47,7 @@ void fill(db::Connection& c, int lines, int dayLines) {
         for (; left > 0; left -= kRunsheetLines, ++runsheet) {
             const int count = std::min(left, kRunsheetLines);
             c.execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode) VALUES (?, ?, ?)",
-                      {runsheet, dateOf(day), runsheet % 2 ? "ZNP" : "HSR"});
+                      {runsheet, JanuaryDate(day), runsheet % 2 ? "ZNP" : "HSR"});
             c.execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, "
                       "SerialNo, LoadDetails, ReasonCode, RunsheetMode, EntryTime, BranchCode, PODScanTime, "
                       "CreateUser, CreateDate, MachineId, Weight, PageNo, Bar_RSNo, Mobile_No) "
@@ -56,7 +56,7 @@ void fill(db::Connection& c, int lines, int dayLines) {
                       "CASE WHEN i % 3 = 0 THEN 'TRZ' ELSE 'BLR' END, ? + i, i, 1, "
                       "CASE WHEN i % 4 = 0 THEN NULL ELSE 'DE' END, 'Scanner', '10:15:30:125', 'ZNP', '17:05:00', "
                       "'RAVI', ?, 'COUNTER-1', 1.25, i / 20 + 1, ? + i, '9845012345' FROM n",
-                      {count, runsheet, dateOf(day), base, dateOf(day), 700000 + base});
+                      {count, runsheet, JanuaryDate(day), base, JanuaryDate(day), 700000 + base});
             base += count;
         }
     }

@@ -32,7 +32,7 @@ constexpr int kDays = 31;
 constexpr int kRunsheetsPerBranch = 10;
 constexpr int kUsers = 4;
 
-db::DateTime dateOf(int day) { return db::DateTime::date(2025, 1, day); }
+using bench::JanuaryDate;
 
 // Lines spread over the days, the 15th the busiest; each branch day has its
 // run sheets, made by four users on four PCs in ten areas, and a share of
@@ -55,7 +55,7 @@ void fill(db::Connection& c, int lines) {
                 const int user = (b + r) % kUsers + 1;
                 c.execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, AreaCode, StaffCode, "
                           "RunsheetMode, DocumentsCount, CreateUser, MachineId) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                          {b * 100 + r, dateOf(day), branch, "A" + std::to_string(r), std::to_string(4000 + r),
+                          {b * 100 + r, JanuaryDate(day), branch, "A" + std::to_string(r), std::to_string(4000 + r),
                            r % 2 ? "Scanner" : "Computer", count / kRunsheetsPerBranch,
                            "USER" + std::to_string(user), "PC" + std::to_string(user)});
             }
@@ -66,7 +66,7 @@ void fill(db::Connection& c, int lines) {
                       "? + i - i % 17 / 16, i, CASE WHEN i % 5 = 0 THEN 2 ELSE 1 END, "
                       "CASE WHEN i % 4 < 2 THEN 'D' ELSE 'N' END, "
                       "CASE i % 4 WHEN 0 THEN 'DE' WHEN 1 THEN 'DEL' WHEN 2 THEN 'RF' ELSE NULL END, ? FROM n",
-                      {count, b * 100, dateOf(day), base, branch});
+                      {count, b * 100, JanuaryDate(day), base, branch});
             base += count;
         }
     c.CommitTrans();

@@ -8,6 +8,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/frame/count_report_page.h"
 
 #include <chrono>
 #include <utility>
@@ -173,21 +174,7 @@ void frmPostCardEntryReport::PrintPostCardCounts() {
 
 void frmPostCardEntryReport::PrintHeader(std::int16_t intPageNo) {
     printing::TextPrint& out = *out_;
-    out.print();
-    out.print();
-    out.useNormalFont();
-    out.print({gSpaces60, "Page No  : ", SignedText(intPageNo)});
-    out.print();
-    out.useTitleFont();
-    gfx::Font font = out.printer().font();
-    font.sizePoints = 16;
-    out.printer().setFont(font);
-    out.print({gSpaces6, ui::asciiUpper(gCompanyName)});
-    font.sizePoints = 10;
-    out.printer().setFont(font);
-    out.print();
-    out.print({gSpaces10, gSpaces5, ui::asciiUpper(gCompanyCity)});
-    out.print();
+    reports::PrintCountReportPageTop(out, intPageNo);
     out.useTitleFont();
     out.setBold(true);
     out.print({gSpaces10, "Post Card Entry Report"});

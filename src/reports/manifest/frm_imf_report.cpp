@@ -19,7 +19,6 @@ using printing::TextPrint;
 
 namespace {
 
-constexpr const char* kPaperForm = "VKM3";
 constexpr double kLineGap = 40;
 constexpr int kMaxConsignmentDigits = 14;
 constexpr int kConsignmentColumn = 5;
@@ -70,7 +69,7 @@ std::string entryTime(const db::Value& value) { return value.asText().substr(0, 
 } // namespace
 
 frmIMFReport::frmIMFReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
-    : ReportScreen(app, printers, std::move(programFolder), "frmIMFReport"),
+    : RuledLinesReport(app, printers, std::move(programFolder), "frmIMFReport"),
       lblFromDate(add<ui::Label>("lblFromDate")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
       lblToDate(add<ui::Label>("lblToDate")),
@@ -369,37 +368,18 @@ void frmIMFReport::show() {
 }
 
 void frmIMFReport::print() {
-    cmdPrint.setEnabled(false);
-    cmdShow.setEnabled(false);
-    if (runPrint(kPaperForm, ManifestPrintErrors("Printer Not Connected Contact ur Administrator", 6), {},
-                 [this](TextPrint& out) { return printLines(out); }))
-        backToStart();
-}
-
-bool frmIMFReport::printLines(TextPrint& out) {
-    db::Recordset rows = lines();
-    if (rows.eof()) {
-        tellNoRows(kNotFound);
-        backToStart();
-        return false;
-    }
-    printing::ReportPages pages = RuledPages(out, [&](int pageNo) { PrintHeader(out, pageNo); });
-    pages.start();
-    for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
-        out.gap(kLineGap);
-        out.print({WholeRight(std::to_string(serial), 4), gSpaces1,
-                   LeftField(DateText(rows["ManifestDate"], "dd-MM-yy"), 8), gSpaces1,
-                   LeftField(rows["Destination"].asText(), 6), gSpaces1, WholeRight(rows["SerialNo"].asText(), 4),
-                   gSpaces1, WholeLeft(rows["ManifestNo"].asText(), 10), gSpaces1,
-                   WholeLeft(rows["ConsignmentNo"].asText(), 14), gSpaces1, LeftField(rows["Origin"].asText(), 6),
-                   gSpaces1, LeftField(rows["Status"].asText(), 10), gSpaces1,
-                   LeftField(rows["Remarks"].asText(), 10)});
-        pages.afterLine();
-    }
-    out.print({ManifestRule()});
-    PrintOutTimeLine(out, app());
-    out.endDoc();
-    return true;
+    printRuledLines(
+        cmdPrint, cmdShow, [this] { return lines(); }, [this] { backToStart(); },
+        [this](TextPrint& out, int pageNo) { PrintHeader(out, pageNo); },
+        [](TextPrint& out, const db::Recordset& rows, std::int64_t serial) {
+            out.print({WholeRight(std::to_string(serial), 4), gSpaces1,
+                       LeftField(DateText(rows["ManifestDate"], "dd-MM-yy"), 8), gSpaces1,
+                       LeftField(rows["Destination"].asText(), 6), gSpaces1, WholeRight(rows["SerialNo"].asText(), 4),
+                       gSpaces1, WholeLeft(rows["ManifestNo"].asText(), 10), gSpaces1,
+                       WholeLeft(rows["ConsignmentNo"].asText(), 14), gSpaces1, LeftField(rows["Origin"].asText(), 6),
+                       gSpaces1, LeftField(rows["Status"].asText(), 10), gSpaces1,
+                       LeftField(rows["Remarks"].asText(), 10)});
+        });
 }
 
 void frmIMFReport::PrintHeader(TextPrint& out, std::int64_t pageNo) {

@@ -10,10 +10,11 @@
 
 #include "platform/ui/text_box.h"
 #include "reports/frame/report_screen.h"
+#include "reports/manifest/manifest_report_print.h"
 
 namespace despatchly::reports {
 
-class frmIMFReport : public ReportScreen {
+class frmIMFReport : public RuledLinesReport {
 public:
     frmIMFReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
@@ -74,7 +75,6 @@ private:
     void backToStart();
     void show();
     void print();
-    bool printLines(printing::TextPrint& out);
     void ExportReportToExcel();
 
     std::optional<Shown> shown_;

@@ -18,7 +18,6 @@ using printing::TextPrint;
 
 namespace {
 
-constexpr const char* kPaperForm = "VKM3";
 constexpr double kLineGap = 40;
 constexpr int kOriginColumn = 2;
 constexpr int kSelectionEndColumn = 6;
@@ -53,7 +52,7 @@ std::string weightText(const db::Value& weight) {
 
 frmManifestHOTCPrint::frmManifestHOTCPrint(ui::Application& app, gfx::Printers& printers,
                                            std::filesystem::path programFolder)
-    : ReportScreen(app, printers, std::move(programFolder), "frmManifestHOTCPrint"),
+    : RuledLinesReport(app, printers, std::move(programFolder), "frmManifestHOTCPrint"),
       lblFromDate(add<ui::Label>("lblFromDate")),
       dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
       Label2(add<ui::Label>("Label2")),
@@ -260,41 +259,26 @@ void frmManifestHOTCPrint::show() {
 }
 
 void frmManifestHOTCPrint::print() {
-    cmdPrint.setEnabled(false);
-    cmdShow.setEnabled(false);
-    if (runPrint(kPaperForm, ManifestPrintErrors("Printer Not Connected Contact ur Administrator", 6), {},
-                 [this](TextPrint& out) { return printLines(out); }))
-        backToStart();
-}
-
-bool frmManifestHOTCPrint::printLines(TextPrint& out) {
-    db::Recordset rows = lines();
-    if (rows.eof()) {
-        tellNoRows(kNotFound);
-        backToStart();
-        return false;
-    }
-    printing::ReportPages pages = RuledPages(out, [&](int pageNo) { PrintHeader(out, pageNo); });
-    pages.start();
+    // A status printed again under the one above it is ditto-marked.
     std::optional<std::string> previous;
-    for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
-        const std::string status = rows["Status"].asText();
-        out.gap(kLineGap);
-        out.print({WholeRight(std::to_string(serial), 4), gSpaces1, WholeLeft(rows["ManifestNo"].asText(), 10),
-                   gSpaces1, LeftField(rows["Origin"].asText(), 4), gSpaces1,
-                   WholeLeft(rows["ConsignmentNo"].asText(), 12), gSpaces1,
-                   WholeLeft(weightText(rows["Weight"]), 7), gSpaces1,
-                   LeftField(previous == status ? kDitto : status, 15), gSpaces1,
-                   LeftField(rows["Remarks"].asText(), 15)});
-        previous = status;
-        pages.afterLine();
-    }
-    out.print({ManifestRule()});
-    out.print({"Time : ", ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "HH:mm:ss"),
-               gSpaces10, gSpaces5, "Checked By"});
-    PrintOutTimeLine(out, app());
-    out.endDoc();
-    return true;
+    printRuledLines(
+        cmdPrint, cmdShow, [this] { return lines(); }, [this] { backToStart(); },
+        [this](TextPrint& out, int pageNo) { PrintHeader(out, pageNo); },
+        [&previous](TextPrint& out, const db::Recordset& rows, std::int64_t serial) {
+            const std::string status = rows["Status"].asText();
+            out.print({WholeRight(std::to_string(serial), 4), gSpaces1, WholeLeft(rows["ManifestNo"].asText(), 10),
+                       gSpaces1, LeftField(rows["Origin"].asText(), 4), gSpaces1,
+                       WholeLeft(rows["ConsignmentNo"].asText(), 12), gSpaces1,
+                       WholeLeft(weightText(rows["Weight"]), 7), gSpaces1,
+                       LeftField(previous == status ? kDitto : status, 15), gSpaces1,
+                       LeftField(rows["Remarks"].asText(), 15)});
+            previous = status;
+        },
+        [this](TextPrint& out) {
+            out.print({"Time : ",
+                       ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "HH:mm:ss"),
+                       gSpaces10, gSpaces5, "Checked By"});
+        });
 }
 
 void frmManifestHOTCPrint::PrintHeader(TextPrint& out, std::int64_t pageNo) {

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "reports/frame/report_screen.h"
+#include "reports/manifest/manifest_report_print.h"
 
 namespace despatchly::reports {
 
-class frmManifestHOTCPrint : public ReportScreen {
+class frmManifestHOTCPrint : public RuledLinesReport {
 public:
     frmManifestHOTCPrint(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
@@ -66,7 +66,6 @@ private:
     void backToStart();
     void show();
     void print();
-    bool printLines(printing::TextPrint& out);
     void ExportReportToExcel();
 
     // The six lists in their order, each with its column.

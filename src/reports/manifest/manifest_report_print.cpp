@@ -52,6 +52,39 @@ printing::ReportPages RuledPages(TextPrint& out, std::function<void(int pageNo)>
                                  {std::move(header), [&out] { out.print({ManifestRule()}); }, {}}, range);
 }
 
+RuledLinesReport::~RuledLinesReport() = default;
+
+void RuledLinesReport::printRuledLines(ui::CommandButton& print, ui::CommandButton& show,
+                                       const std::function<db::Recordset()>& read,
+                                       const std::function<void()>& backToStart,
+                                       const std::function<void(TextPrint& out, int pageNo)>& header,
+                                       const RuledLine& line, const std::function<void(TextPrint& out)>& footer) {
+    print.setEnabled(false);
+    show.setEnabled(false);
+    const auto body = [&](TextPrint& out) {
+        db::Recordset rows = read();
+        if (rows.eof()) {
+            tellNoRows("RECORDS NOT FOUND");
+            backToStart();
+            return false;
+        }
+        printing::ReportPages pages = RuledPages(out, [&](int pageNo) { header(out, pageNo); });
+        pages.start();
+        for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
+            out.gap(40);
+            line(out, rows, serial);
+            pages.afterLine();
+        }
+        out.print({ManifestRule()});
+        if (footer) footer(out);
+        PrintOutTimeLine(out, app());
+        out.endDoc();
+        return true;
+    };
+    if (runPrint("VKM3", ManifestPrintErrors("Printer Not Connected Contact ur Administrator", 6), {}, body))
+        backToStart();
+}
+
 void ShowFilledGrid(ui::FlexGrid& grid, int lastColumn) {
     grid.setVisible(true);
     grid.setSelectionMode(ui::GridSelection::ByRow);

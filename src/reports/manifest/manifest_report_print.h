@@ -9,10 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/db/recordset.h"
 #include "platform/ui/services.h"
 #include "printing/report_pages.h"
 #include "printing/text_print.h"
 #include "printing/text_print_job.h"
+#include "reports/frame/report_screen.h"
 
 namespace despatchly::ui {
 class Application;
@@ -45,6 +47,29 @@ printing::ReportPages RuledPages(printing::TextPrint& out, std::function<void(in
                                  printing::PageRange range = {}, int pageLength = 55);
 // The rule of 80 hyphens those pages close with.
 std::string ManifestRule();
+
+// A manifest report that prints its lines on the ruled pages of paper form
+// "VKM3".
+class RuledLinesReport : public ReportScreen {
+public:
+    ~RuledLinesReport() override;
+
+protected:
+    using ReportScreen::ReportScreen;
+
+    // The printed line of a row, given its running number from 1.
+    using RuledLine = std::function<void(printing::TextPrint& out, const db::Recordset& row, std::int64_t serial)>;
+    // Print: `print` and `show` disabled, then the rows `read` gives, each
+    // printed by `line` after a gap of 40 twips, on ruled pages of 55 lines
+    // under `header`; the closing rule, `footer` and the print-out time.
+    // With no row "RECORDS NOT FOUND" is told and nothing is printed. After
+    // a print, or no row, `backToStart` runs. Printer errors as
+    // ManifestPrintErrors tells them.
+    void printRuledLines(ui::CommandButton& print, ui::CommandButton& show, const std::function<db::Recordset()>& read,
+                         const std::function<void()>& backToStart,
+                         const std::function<void(printing::TextPrint& out, int pageNo)>& header,
+                         const RuledLine& line, const std::function<void(printing::TextPrint& out)>& footer = {});
+};
 // A filled grid shown with its rows selected whole from the first, up to
 // column `lastColumn`, and the focus in it.
 void ShowFilledGrid(ui::FlexGrid& grid, int lastColumn);

@@ -135,10 +135,13 @@ void frmIMFMismatchRpt::build() {
                                                                        {&lblOrder, "Order By"}}};
     const std::array<ui::Control*, 6> boxes = {&dtpIMFDate,    &dtpRSFromDate, &dtpRSToDate,
                                                &dtpMFFromDate, &dtpMFToDate,   &cboOrder};
+    // The order list takes the room its longest order needs; the pickers share the rest.
     for (std::size_t i = 0; i < labels.size(); ++i) {
+        const int left = 120 + static_cast<int>(i) * 2280;
+        const int width = i + 1 == labels.size() ? 3840 : 2160;
         labels[i].first->setCaption(labels[i].second);
-        labels[i].first->move(120 + static_cast<int>(i) * 2580, 600, 2460, 300);
-        boxes[i]->move(120 + static_cast<int>(i) * 2580, 900, 2460, 360);
+        labels[i].first->move(left, 600, width, 300);
+        boxes[i]->move(left, 900, width, 360);
     }
     cboOrder.setStyle(ui::ComboStyle::DropDownList);
     ShowDayMonthYear({&dtpIMFDate, &dtpRSFromDate, &dtpRSToDate, &dtpMFFromDate, &dtpMFToDate});

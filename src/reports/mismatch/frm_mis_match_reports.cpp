@@ -216,8 +216,7 @@ void frmMisMatchReports::build() {
     chkMisroute.setCaption("Exclude Misroute, Forward");
     chkMisroute.move(6000, 1200, 2880, 300);
     cmdShow.setCaption("P&review");
-    cmdShow.move(3600, 7560, 1215, 400);
-    PlaceButtons(5040, 7560, 1440, {&cmdExcel, &cmdPrint, &cmdExit});
+    PlaceButtons(3600, 7560, 1440, {&cmdShow, &cmdExcel, &cmdPrint, &cmdExit});
     cmdShow.setEnabled(false);
     cmdExcel.setEnabled(false);
     cmdPrint.setEnabled(false);

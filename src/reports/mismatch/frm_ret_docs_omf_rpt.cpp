@@ -47,8 +47,8 @@ const std::array<AlignedColumn, 10> kColumns = {{{"S No", 700, kRight},
                                           {"Destination", 1800, kLeft},
                                           {"BranchCode", 1500, kLeft},
                                           {"Booking Date", 1500, kLeft},
-                                          {"From Address", 4000, kLeft},
-                                          {"To Address", 4000, kLeft},
+                                          {"From Address", 6000, kLeft},
+                                          {"To Address", 6000, kLeft},
                                           {"Reason Code", 1500, kLeft},
                                           {"R.No", 1800, kRight}}};
 

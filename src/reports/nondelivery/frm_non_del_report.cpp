@@ -11,6 +11,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/frame/count_report_page.h"
 #include "reports/nondelivery/nd_print_conventions.h"
 
 namespace despatchly::reports {
@@ -259,21 +260,7 @@ void frmNonDelReport::print() {
 }
 
 void frmNonDelReport::printHeader(TextPrint& out, int pageNo, std::initializer_list<printing::TextItem> captions) {
-    out.print();
-    out.print();
-    out.useNormalFont();
-    out.print({Blanks(60), "Page No  : ", printing::SignedText(pageNo)});
-    out.print();
-    out.useTitleFont();
-    gfx::Font font = out.printer().font();
-    font.sizePoints = 16;
-    out.printer().setFont(font);
-    out.print({Blanks(6), ui::asciiUpper(gCompanyName)});
-    font.sizePoints = 10;
-    out.printer().setFont(font);
-    out.print();
-    out.print({Blanks(15), ui::asciiUpper(common::gCompanyCity)});
-    out.print();
+    PrintCountReportPageTop(out, pageNo);
     out.setBold(true);
     out.print({Blanks(10), "Non Delivery Report"});
     out.setBold(false);

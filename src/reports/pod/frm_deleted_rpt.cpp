@@ -39,8 +39,8 @@ constexpr std::array<GridColumn, 10> kColumns = {{{"SNo", 600},
                                                   {"Origin", 1000},
                                                   {"Con.No", 1400},
                                                   {"Entry Type", 3000},
-                                                  {"Remarks", 2500},
-                                                  {"MachineId", 1000},
+                                                  {"Remarks", 2100},
+                                                  {"MachineId", 1800},
                                                   {"CreateUser", 1100},
                                                   {"CreateDate", 1000}}};
 constexpr std::array<int, 3> kRightAligned = {0, 1, 4};

@@ -95,27 +95,10 @@ frmNDDocumentsRpt::frmNDDocumentsRpt(ui::Application& app, gfx::Printers& printe
     onActivate = [this] { focusFirst({&dtpFromDate}); };
     defaultOnFocus(dtpFromDate);
     defaultOnFocus(dtpToDate);
-    const KeyStep toExit{ui::key::Escape, [this] { cmdExit.setFocus(); }};
-    OnKeyDown(dtpFromDate, {{ui::key::Return,
-                             [this] {
-                                 if (inWorkingMonth(dtpFromDate, WorkingDay::Today)) dtpToDate.setFocus();
-                             }},
-                            toExit});
-    OnKeyDown(dtpToDate, {{ui::key::Return,
-                           [this] {
-                               if (inWorkingMonth(dtpToDate, WorkingDay::Today)) guarded([this] { branchList(); });
-                           }},
-                          toExit,
-                          {ui::key::PageUp, [this] { dtpFromDate.setFocus(); }}});
-    OnKeyDown(cboBranch, {{ui::key::Return, [this] { guarded([this] { areaList(); }); }},
-                          toExit,
-                          {ui::key::PageUp, [this] { dtpToDate.setFocus(); }}});
-    OnKeyDown(cboAreaName, {{ui::key::Return, [this] { guarded([this] { drsList(); }); }},
-                            {ui::key::PageUp, [this] { cboBranch.setFocus(); }}});
-    OnKeyDown(cboRSNo, {{ui::key::Return, [this] { guarded([this] { originList(); }); }},
-                        toExit,
-                        {ui::key::PageUp, [this] { cboAreaName.setFocus(); }}});
-    OnKeyDown(cboOrigin, {{ui::key::Return, [this] { cmdShow.setFocus(); }}, toExit});
+    WireRunsheetLists({dtpFromDate, dtpToDate, cboBranch, cboAreaName, cboRSNo, cmdExit}, [this] { branchList(); },
+                      [this] { areaList(); }, [this] { drsList(); }, [this] { guarded([this] { originList(); }); });
+    OnKeyDown(cboOrigin, {{ui::key::Return, [this] { cmdShow.setFocus(); }},
+                          {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
     WireGridKeys(msgReturn, cmdPrint, dtpFromDate);
     cmdShow.onClick = [this] { guarded([this] { show(); }); };
     cmdPrint.onClick = [this] { print(); };
@@ -134,12 +117,13 @@ void frmNDDocumentsRpt::build() {
         label.move(left, top + 60, 1320, 300);
         control.move(left + 1320, top, width, 360);
     };
+    // Two rows of three boxes, their labels in columns.
     place(lblFromDate, "RS From Date", dtpFromDate, 120, 600, 1440);
-    place(Label2, "RS To Date", dtpToDate, 2940, 600, 1440);
-    place(lblBranch, "Branch Code", cboBranch, 5760, 600, 2400);
+    place(Label2, "RS To Date", dtpToDate, 4680, 600, 1440);
+    place(lblBranch, "Branch Code", cboBranch, 9240, 600, 2400);
     place(lblArea, "Area Name", cboAreaName, 120, 1080, 3000);
-    place(lblDrsNo, "R.S No", cboRSNo, 4560, 1080, 1800);
-    place(lblOrigin, "Origin", cboOrigin, 7800, 1080, 1440);
+    place(lblDrsNo, "R.S No", cboRSNo, 4680, 1080, 1800);
+    place(lblOrigin, "Origin", cboOrigin, 9240, 1080, 1440);
     ShowDayMonthYear({&dtpFromDate, &dtpToDate});
     msgReturn.move(120, 1620, 13800, 5640);
     proBar.move(120, 7320, 13800, 240);

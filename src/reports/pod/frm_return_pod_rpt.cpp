@@ -74,26 +74,8 @@ frmReturnPODRpt::frmReturnPODRpt(ui::Application& app, gfx::Printers& printers, 
     onActivate = [this] { focusFirst({&dtpFromDate}); };
     defaultOnFocus(dtpFromDate);
     defaultOnFocus(dtpToDate);
-    const KeyStep toExit{ui::key::Escape, [this] { cmdExit.setFocus(); }};
-    OnKeyDown(dtpFromDate, {{ui::key::Return,
-                             [this] {
-                                 if (inWorkingMonth(dtpFromDate, WorkingDay::Today)) dtpToDate.setFocus();
-                             }},
-                            toExit});
-    OnKeyDown(dtpToDate, {{ui::key::Return,
-                           [this] {
-                               if (inWorkingMonth(dtpToDate, WorkingDay::Today)) guarded([this] { branchList(); });
-                           }},
-                          toExit,
-                          {ui::key::PageUp, [this] { dtpFromDate.setFocus(); }}});
-    OnKeyDown(cboBranch, {{ui::key::Return, [this] { guarded([this] { areaList(); }); }},
-                          toExit,
-                          {ui::key::PageUp, [this] { dtpToDate.setFocus(); }}});
-    OnKeyDown(cboAreaName, {{ui::key::Return, [this] { guarded([this] { drsList(); }); }},
-                            {ui::key::PageUp, [this] { cboBranch.setFocus(); }}});
-    OnKeyDown(cboRSNo, {{ui::key::Return, [this] { cmdShow.setFocus(); }},
-                        toExit,
-                        {ui::key::PageUp, [this] { cboAreaName.setFocus(); }}});
+    WireRunsheetLists({dtpFromDate, dtpToDate, cboBranch, cboAreaName, cboRSNo, cmdExit}, [this] { branchList(); },
+                      [this] { areaList(); }, [this] { drsList(); }, [this] { cmdShow.setFocus(); });
     WireGridKeys(msgReturn, cmdPrint, dtpFromDate);
     cmdShow.onClick = [this] { guarded([this] { show(); }); };
     cmdPrint.onClick = [this] { print(); };

@@ -129,6 +129,28 @@ void PodReportScreen::WireDateBranchReport(const DateBranchControls& controls, c
     WireGridKeys(c.grid, c.print, c.date);
     c.show.onClick = [this, show = std::move(show)] { guarded(show); };
     c.exit.onClick = [this] { unload(); };
+void PodReportScreen::WireRunsheetLists(const RunsheetListControls& controls, std::function<void()> branches,
+                                        std::function<void()> areas, std::function<void()> runsheets,
+                                        std::function<void()> next) {
+    const RunsheetListControls c = controls;
+    const KeyStep toExit{ui::key::Escape, [c] { c.exit.setFocus(); }};
+    OnKeyDown(c.from, {{ui::key::Return,
+                        [this, c] {
+                            if (inWorkingMonth(c.from, WorkingDay::Today)) c.to.setFocus();
+                        }},
+                       toExit});
+    OnKeyDown(c.to, {{ui::key::Return,
+                      [this, c, branches = std::move(branches)] {
+                          if (inWorkingMonth(c.to, WorkingDay::Today)) guarded(branches);
+                      }},
+                     toExit,
+                     {ui::key::PageUp, [c] { c.from.setFocus(); }}});
+    OnKeyDown(c.branch, {{ui::key::Return, [this, areas = std::move(areas)] { guarded(areas); }},
+                         toExit,
+                         {ui::key::PageUp, [c] { c.to.setFocus(); }}});
+    OnKeyDown(c.area, {{ui::key::Return, [this, runsheets = std::move(runsheets)] { guarded(runsheets); }},
+                       {ui::key::PageUp, [c] { c.branch.setFocus(); }}});
+    OnKeyDown(c.runsheet, {{ui::key::Return, std::move(next)}, toExit, {ui::key::PageUp, [c] { c.area.setFocus(); }}});
 }
 
 void PodReportScreen::PrintPageTop(TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing) {

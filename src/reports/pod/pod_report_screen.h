@@ -143,6 +143,23 @@ protected:
     // closes the screen.
     void WireDateBranchReport(const DateBranchControls& controls, const char* branchQuery, BlankBranch blank,
                               std::function<void()> show);
+    // The controls of a report of a run sheet period narrowed by branch,
+    // area and run sheet number, each list filled from the ones before it.
+    struct RunsheetListControls {
+        ui::DatePicker& from;
+        ui::DatePicker& to;
+        ui::ComboBox& branch;
+        ui::ComboBox& area;
+        ui::ComboBox& runsheet;
+        ui::CommandButton& exit;
+    };
+    // Enter in the from date (in the working month, else today's day of it)
+    // moves to the to date; Enter in that (likewise) runs `branches`, Enter
+    // in the branch list `areas`, in the area list `runsheets` (each a
+    // database failure told) and in the run sheet list `next`. Page Up goes
+    // back a box, Esc to Exit from all but the area list.
+    void WireRunsheetLists(const RunsheetListControls& controls, std::function<void()> branches,
+                           std::function<void()> areas, std::function<void()> runsheets, std::function<void()> next);
 
     // At load the progress bar is hidden, its range 0 to 1000.
     static void LoadProgress(ui::ProgressBar& bar);
