@@ -8,6 +8,7 @@
 // it opens none on another, and no list left selected whole. The test answers the message
 // boxes the keys bring up.
 
+#include "cell_faults.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/front_end.h"
 #include "platform/ui/headless/driver.h"
@@ -55,26 +56,6 @@ struct ShotName {
         return name;
     }
 };
-
-// "grid row,col: text" for each cell below a shown flex grid's fixed rows
-// whose text is wider than its column at the screen's font.
-inline std::vector<std::string> CellFaults(const ui::Form& form, const TextMetrics& metrics) {
-    std::vector<std::string> faults;
-    for (const auto& owned : form.controls()) {
-        if (!owned->isShown() || owned->kind() != ui::ControlKind::FlexGrid) continue;
-        const auto& grid = static_cast<const ui::FlexGrid&>(*owned);
-        for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-            for (int col = 0; col < grid.cols(); ++col) {
-                int width = 0;
-                for (int c = col; c < col + grid.mergedAcross(row, col); ++c) width += grid.colWidth(c);
-                const std::string& text = grid.textMatrix(row, col);
-                if (width > 0 && !text.empty() &&
-                    metrics.width(grid.font(), text) > width - kCellCaptionRoom * ui::kTwipsPerPixel)
-                    faults.push_back(grid.name() + " " + std::to_string(row) + "," + std::to_string(col) + ": " + text);
-            }
-    }
-    return faults;
-}
 
 // Each shown flex grid whose selection runs over more than its current row.
 inline std::vector<std::string> SpreadSelections(const ui::Form& form) {
