@@ -129,6 +129,8 @@ void PodReportScreen::WireDateBranchReport(const DateBranchControls& controls, c
     WireGridKeys(c.grid, c.print, c.date);
     c.show.onClick = [this, show = std::move(show)] { guarded(show); };
     c.exit.onClick = [this] { unload(); };
+}
+
 void PodReportScreen::WireRunsheetLists(const RunsheetListControls& controls, std::function<void()> branches,
                                         std::function<void()> areas, std::function<void()> runsheets,
                                         std::function<void()> next) {
