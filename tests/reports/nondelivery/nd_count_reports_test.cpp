@@ -5,6 +5,7 @@
 
 #include "nd_month_station.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/list_controls.h"
 #include "support/printable_area.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ using testing::NDMonthStation;
 using Cells = std::vector<std::vector<std::string>>;
 using Lines = std::vector<std::string>;
 
-const std::string M = NDMonthStation::kMargin;
-std::string B(int n) { return NDMonthStation::Blanks(n); }
+using testing::B;
+using testing::M;
 std::string dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
 
 struct NDCountReportsTest : ::testing::Test, NDMonthStation {

@@ -35,4 +35,10 @@ private:
     long long nextReference_ = 200001;
 };
 
+// Short names for the expected lines: the margin, `n` blanks, the rule
+// under a count report's captions.
+inline const std::string M = NDMonthStation::kMargin;
+inline std::string B(int n) { return NDMonthStation::Blanks(n); }
+inline const std::string kRule = M + std::string(80, '-');
+
 } // namespace despatchly::testing

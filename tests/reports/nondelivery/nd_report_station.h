@@ -30,7 +30,6 @@ using ReportPages = std::vector<std::vector<std::string>>;
 
 // The laser style's margin before every printed line.
 inline const std::string kMargin = "  ";
-inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 // A text in a field of `width`: padded after it, or cut to its first
 // characters; or padded before it.
 inline std::string left(const std::string& text, int width) {
@@ -45,6 +44,10 @@ inline std::string trimmed(std::string line) {
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
 }
+
+// The daily report's menu item and form.
+inline constexpr const char* kNDDailyItem = "MNU_NONDELIVERY_DAILY_REPORT";
+inline constexpr const char* kNDDailyForm = "frmNDDailyReport";
 
 class NDReportStation : public ReportStation {
 public:

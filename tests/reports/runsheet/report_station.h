@@ -89,4 +89,12 @@ std::vector<std::vector<std::string>> GridCells(const ui::FlexGrid& grid);
 // The database date of a calendar day.
 db::DateTime DateOf(std::chrono::local_days day);
 
+// A day of January 2025.
+inline std::chrono::local_days Jan(unsigned d) {
+    return std::chrono::local_days{std::chrono::year{2025} / 1 / std::chrono::day{d}};
+}
+
+// `n` blanks.
+inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
 } // namespace despatchly::testing
