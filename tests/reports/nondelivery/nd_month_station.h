@@ -35,10 +35,8 @@ private:
     long long nextReference_ = 200001;
 };
 
-// Short names for the expected lines: the margin, `n` blanks, the rule
-// under a count report's captions.
+// Short names for the expected lines: the margin and `n` blanks.
 inline const std::string M = NDMonthStation::kMargin;
 inline std::string B(int n) { return NDMonthStation::Blanks(n); }
-inline const std::string kRule = M + std::string(80, '-');
 
 } // namespace despatchly::testing

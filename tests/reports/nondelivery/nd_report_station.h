@@ -74,17 +74,11 @@ public:
     // With the messages cleared and answered, Print, or Reprint with pages
     // 1 to 1 and the frame's Print.
     void clickPrint(bool range);
-    // A failing printer, made the current one.
-    FailingPrinter& useFailingPrinter();
     // The last step told exactly this, in this message box.
     void expectTold(const std::string& prompt, ui::MsgIcon icon, const std::string& title) const;
     // The report's own pages of the last job: each begins with the two
     // empty lines before its "Page No:" line, whatever sheets it ran over.
     ReportPages reportPages() const;
-
-    static std::chrono::local_days Jan(unsigned d) {
-        return std::chrono::local_days{std::chrono::year{2025} / 1 / std::chrono::day{d}};
-    }
 
 private:
     long long nextReference_ = 100001;

@@ -26,7 +26,6 @@ constexpr const char* kEntryTimeItem = "mnu_EntryTimeRpt";
 constexpr const char* kEntryTimeForm = "frmRunShtTimeRpt";
 
 using testing::blanks;
-using testing::Jan;
 
 class EntryTimeReportTest : public ::testing::Test, public ReportStation {
 protected:

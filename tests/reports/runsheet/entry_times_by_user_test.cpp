@@ -23,7 +23,6 @@ using Rows = std::vector<std::vector<std::string>>;
 constexpr const char* kUserEntryTimesForm = "frmUserMFRpt";
 
 using testing::blanks;
-using testing::Jan;
 
 struct Entry {
     local_days day;

@@ -23,7 +23,6 @@ using testing::ReportStation;
 constexpr const char* kRunsheetReportItem = "mnuRunsheetReport";
 constexpr const char* kRunsheetReportForm = "frmScannerManualRunsheetReport";
 
-using testing::Jan;
 
 class ManualRunsheetReportTest : public ::testing::Test, public ReportStation {
 protected:

@@ -29,7 +29,6 @@ constexpr const char* kMonthlyItem = "mnu_RunsheetMonthlyReport";
 constexpr const char* kMonthlyForm = "frmRunMonthlyRpt";
 
 using testing::blanks;
-using testing::Jan;
 
 class MonthlyReportTest : public ::testing::Test, public ReportStation {
 protected:

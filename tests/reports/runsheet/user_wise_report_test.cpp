@@ -31,7 +31,6 @@ using Rows = std::vector<std::vector<std::string>>;
 constexpr const char* kUserWiseForm = "frmUserWiseReport";
 
 using testing::blanks;
-using testing::Jan;
 
 class UserWiseReportTest : public ::testing::Test, public ReportStation {
 protected:
@@ -175,7 +174,7 @@ TEST_F(UserWiseReportTest, AWrongOrEmptyRangeSaysSoAndKeepsTheToDate) {
 // from 101; the first is keyed by scanner, the others by hand.
 void runsheets(int count) {
     for (int i = 0; i < count; ++i)
-        AddHeader({Jan(14), 101 + i, "A01", "7", i == 0 ? "Scanner" : "Manual", 3, "anand", "PC1"});
+        AddHeader({ReportStation::Jan(14), 101 + i, "A01", "7", i == 0 ? "Scanner" : "Manual", 3, "anand", "PC1"});
 }
 
 std::string bodyLine(const std::string& serial, const std::string& runsheet, const std::string& area,
