@@ -66,7 +66,8 @@ protected:
     }
 
     void open(const std::function<void(frmBranchWiseNDRpt&)>& script) {
-        openFromMenu(kBranchWiseItem, kBranchWiseForm, [&](ui::Form& form) { script(static_cast<frmBranchWiseNDRpt&>(form)); });
+        openFromMenu(kBranchWiseItem, kBranchWiseForm,
+                     [&](ui::Form& form) { script(static_cast<frmBranchWiseNDRpt&>(form)); });
     }
     static Lines row(const ui::FlexGrid& grid, int r) {
         Lines cells;
@@ -132,7 +133,8 @@ TEST_F(BranchWiseReportTest, OneBranchsDayOnScreenAndOnPaper) {
     ASSERT_EQ(page.size(), kBranchWiseHeaderLines + 5);
     EXPECT_EQ(page[kBranchWiseHeaderLines], "     1 B01      5    2      0      0      8      7      1      0   87.5");
     EXPECT_EQ(page[kBranchWiseHeaderLines + 1], kRule);
-    EXPECT_EQ(page[kBranchWiseHeaderLines + 2], "       Grand    5    2      0      0      8      7      1      0   87.5");
+    EXPECT_EQ(page[kBranchWiseHeaderLines + 2],
+              "       Grand    5    2      0      0      8      7      1      0   87.5");
     EXPECT_EQ(page[kBranchWiseHeaderLines + 3], kRule);
     EXPECT_EQ(page[kBranchWiseHeaderLines + 4].substr(0, 19), "  Print Out Time : ");
     for (const std::string& line : page) EXPECT_EQ(line.find("No.of Docs"), std::string::npos) << line;
@@ -215,7 +217,8 @@ TEST_F(BranchWiseReportTest, PagesHold55BranchesAndTheTotalsLineSaysGrand) {
         EXPECT_EQ(first[4], "  Branch Wise Delivery Details Report : 14-Jan-25");
         EXPECT_EQ(first[5], kRule);
         EXPECT_EQ(first[6], "  S.No BCode DOCS HOTC HO LMF Br LMF   Load   Delvy  N Del  Excess    %");
-        EXPECT_EQ(first[kBranchWiseHeaderLines], "     1 BRANC    0    0      0      0      2      0      0     -2      0");
+        EXPECT_EQ(first[kBranchWiseHeaderLines],
+                  "     1 BRANC    0    0      0      0      2      0      0     -2      0");
         EXPECT_EQ(first.size(), kBranchWiseHeaderLines + 56);
         EXPECT_EQ(first.back(), kRule);
         const Lines& second = pages[1];

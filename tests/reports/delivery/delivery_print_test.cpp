@@ -126,7 +126,8 @@ TEST_F(DeliveryPrintTest, SixtyLinesAPageNumberedFromOneAndTheClosingLineOnAFres
             EXPECT_EQ(Lines(full.end() - 2, full.end()), (Lines{kDeliveryRule, kDeliveryRule}));
             EXPECT_EQ(last[0], "  " + std::string(60, ' ') + "Page No  :  2");
             EXPECT_EQ(Lines(last.begin() + 4, last.end()),
-                      (Lines{kDeliveryRule, kPrintHeadings, kDeliveryRule, kDeliveryRule, "  Print Out Time :  14-01-2025 10:00:00"}));
+                      (Lines{kDeliveryRule, kPrintHeadings, kDeliveryRule, kDeliveryRule,
+                             "  Print Out Time :  14-01-2025 10:00:00"}));
         } else {
             EXPECT_EQ(*(last.end() - 2), kDeliveryRule);
             EXPECT_NE((last.end() - 3)->find("Total"), std::string::npos);

@@ -67,7 +67,8 @@ protected:
         line(0, "A03", "", "");
     }
     void open(const std::function<void(frmDRSTimeDetails&)>& script) {
-        openFromMenu(kTimeMenuItem, kTimeScreen, [&](ui::Form& form) { script(static_cast<frmDRSTimeDetails&>(form)); });
+        openFromMenu(kTimeMenuItem, kTimeScreen,
+                     [&](ui::Form& form) { script(static_cast<frmDRSTimeDetails&>(form)); });
     }
 
     int next_ = 1;

@@ -70,7 +70,8 @@ protected:
         }
     }
     void open(const std::function<void(frmBranchWiseLocalNDRpt&)>& script) {
-        openFromMenu(kLocalMenuItem, kLocalScreen, [&](ui::Form& form) { script(static_cast<frmBranchWiseLocalNDRpt&>(form)); });
+        openFromMenu(kLocalMenuItem, kLocalScreen,
+                     [&](ui::Form& form) { script(static_cast<frmBranchWiseLocalNDRpt&>(form)); });
     }
     void showAndPrint() {
         open([&](frmBranchWiseLocalNDRpt&) {

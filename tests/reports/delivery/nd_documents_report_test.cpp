@@ -216,7 +216,8 @@ TEST_F(NdDocumentsRptTest, PagesHold55LinesInsideThePrintableArea) {
         EXPECT_EQ(first[8], "  Runsheet Non Delivery Documents Report From : 14-Jan-25 To : 14-Jan-25");
         EXPECT_EQ(first[9], kRule);
         EXPECT_EQ(first[10], "  SNo Origin Con. No      RS. No   Branch Dely.Area Name       Reason L Mobile");
-        EXPECT_EQ(first[kNdDocsHeaderLines], "    1 BLR           80001      501 ZENPUR KORAMANGALA          NA     1 9800012345");
+        EXPECT_EQ(first[kNdDocsHeaderLines],
+                  "    1 BLR           80001      501 ZENPUR KORAMANGALA          NA     1 9800012345");
         EXPECT_EQ(first[kNdDocsHeaderLines + 55], kRule);
         EXPECT_EQ(first.size(), kNdDocsHeaderLines + 56);
         const Lines& second = pages[1];

@@ -32,7 +32,8 @@ using testing::blanks;
 class NonClosedReportTest : public ::testing::Test, public DeliveryStation {
 protected:
     void open(const std::function<void(frmNonClosedRunDetails&)>& script) {
-        openFromMenu(kNonClosedItem, kNonClosedForm, [&](ui::Form& form) { script(static_cast<frmNonClosedRunDetails&>(form)); });
+        openFromMenu(kNonClosedItem, kNonClosedForm,
+                     [&](ui::Form& form) { script(static_cast<frmNonClosedRunDetails&>(form)); });
     }
 
     // Enter in the date, the branch picked and Enter, the run sheet picked

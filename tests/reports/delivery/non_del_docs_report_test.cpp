@@ -50,7 +50,8 @@ protected:
     }
 
     void open(const std::function<void(frmNonDelDocsRpt&)>& script) {
-        openFromMenu(kNonDelDocsItem, kNonDelDocsForm, [&](ui::Form& form) { script(static_cast<frmNonDelDocsRpt&>(form)); });
+        openFromMenu(kNonDelDocsItem, kNonDelDocsForm,
+                     [&](ui::Form& form) { script(static_cast<frmNonDelDocsRpt&>(form)); });
     }
     static Lines row(const ui::FlexGrid& grid, int r) {
         return testing::DeliveryStation::gridOf(grid).at(static_cast<std::size_t>(r));

@@ -74,7 +74,8 @@ protected:
     }
 
     void open(const std::function<void(frmRetunPODReport&)>& script) {
-        openFromMenu(kRetunPodItem, kRetunPodForm, [&](ui::Form& form) { script(static_cast<frmRetunPODReport&>(form)); });
+        openFromMenu(kRetunPodItem, kRetunPodForm,
+                     [&](ui::Form& form) { script(static_cast<frmRetunPODReport&>(form)); });
     }
     static Lines row(const ui::FlexGrid& grid, int r) {
         return testing::DeliveryStation::gridOf(grid).at(static_cast<std::size_t>(r));

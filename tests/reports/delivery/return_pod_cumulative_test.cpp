@@ -70,7 +70,8 @@ protected:
     }
 
     void open(const char* item, const std::function<void(frmReturnPODCumulativeRpt&)>& script) {
-        openFromMenu(item, kPodCumulativeForm, [&](ui::Form& form) { script(static_cast<frmReturnPODCumulativeRpt&>(form)); });
+        openFromMenu(item, kPodCumulativeForm,
+                     [&](ui::Form& form) { script(static_cast<frmReturnPODCumulativeRpt&>(form)); });
     }
     static std::vector<Lines> gridOf(const ui::FlexGrid& grid) { return testing::DeliveryStation::gridOf(grid); }
     static Lines listOf(const ui::ComboBox& list) {
@@ -130,7 +131,8 @@ TEST_F(ReturnPodCumulativeTest, AreaWiseRowPerHeaderWithReturnedAndMissing) {
     EXPECT_EQ(rows[1].substr(5), " ELECTRONIC CITY PHAS 82                      6          1            5");
     EXPECT_EQ(rows[2].substr(5), " INDIRANAGAR          72                      2          3           -1");
     EXPECT_EQ(page[kPodCumulativeHeaderLines + 4], kRule);
-    EXPECT_EQ(page[kPodCumulativeHeaderLines + 5], "      Grand Total :                               17         11            6");
+    EXPECT_EQ(page[kPodCumulativeHeaderLines + 5],
+              "      Grand Total :                               17         11            6");
     EXPECT_EQ(page[kPodCumulativeHeaderLines + 6], kRule);
     EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs()[0]), Lines{});
 }

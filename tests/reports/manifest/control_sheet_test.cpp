@@ -33,7 +33,8 @@ protected:
     }
 
     void open(const std::function<void(frmManifestDocsReport&)>& script) {
-        openFromMenu(kControlSheetItem, kControlSheetForm, [&](ui::Form& form) { script(static_cast<frmManifestDocsReport&>(form)); });
+        openFromMenu(kControlSheetItem, kControlSheetForm,
+                     [&](ui::Form& form) { script(static_cast<frmManifestDocsReport&>(form)); });
     }
 
     // Manifest 11 of MAA with its origins interleaving, manifest 12 of BLR.

@@ -63,7 +63,8 @@ protected:
         }
     }
     void open(const std::function<void(frmIMFEntryRpt&)>& script) {
-        openFromMenu(kEntryReportItem, kEntryReportForm, [&](ui::Form& form) { script(static_cast<frmIMFEntryRpt&>(form)); });
+        openFromMenu(kEntryReportItem, kEntryReportForm,
+                     [&](ui::Form& form) { script(static_cast<frmIMFEntryRpt&>(form)); });
     }
     // The look-up `button` opens lists `listed` (its first two columns);
     // `pick` searched in the second column and chosen, or cancelled when empty.

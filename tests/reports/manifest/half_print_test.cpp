@@ -29,7 +29,8 @@ protected:
     HalfPrintTest() { common::gStationCode = "ZNP"; }
 
     void open(const std::function<void(frmInMFOriginWiseRpt&)>& script) {
-        openFromMenu(kOriginWiseItem, kOriginWiseForm, [&](ui::Form& form) { script(static_cast<frmInMFOriginWiseRpt&>(form)); });
+        openFromMenu(kOriginWiseItem, kOriginWiseForm,
+                     [&](ui::Form& form) { script(static_cast<frmInMFOriginWiseRpt&>(form)); });
     }
 
     // Three lines in manifest `no` of `station`, the third made by OPER3.

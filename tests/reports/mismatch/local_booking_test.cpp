@@ -58,7 +58,8 @@ protected:
     void keyDates(frmLocalBookingRpt& screen) {
         for (ui::DatePicker* picker :
              {&screen.dtpRS_FromDate, &screen.dtpRS_ToDate, &screen.dtpBkFromDate, &screen.dtpBkToDate})
-            picker->setValue(At(picker == &screen.dtpRS_FromDate || picker == &screen.dtpBkFromDate ? kBookingFrom : Today()));
+            picker->setValue(
+                At(picker == &screen.dtpRS_FromDate || picker == &screen.dtpBkFromDate ? kBookingFrom : Today()));
         driver.focus("dtpRS_FromDate");
         for (int i = 0; i < 4; ++i) driver.press(ui::key::Return);
     }

@@ -28,7 +28,8 @@ constexpr const char* kMisrouteForm = "frmMisrouteMismatch";
 class MisrouteMismatchTest : public ::testing::Test, public MismatchStation {
 protected:
     void open(const std::function<void(frmMisrouteMismatch&)>& script) {
-        openFromMenu(kMisrouteItem, kMisrouteForm, [&](ui::Form& form) { script(static_cast<frmMisrouteMismatch&>(form)); });
+        openFromMenu(kMisrouteItem, kMisrouteForm,
+                     [&](ui::Form& form) { script(static_cast<frmMisrouteMismatch&>(form)); });
     }
     // The period from the run sheet date to `to`, the reason `reason` (none
     // when empty), then Show.

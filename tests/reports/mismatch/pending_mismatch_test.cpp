@@ -172,7 +172,8 @@ TEST_F(PendingMismatchTest, FiftyFiveAPageTheRunningNumberGoingOn) {
         ASSERT_EQ(sheets.size(), 2u);
         const Lines top{"", "  " + std::string(60, ' ') + "Page No:   1", "", std::string(37, ' ') + "ZENPUR EXPRESS", "",
                         std::string(41, ' ') + "ZENPUR", "  " + std::string(56, ' ') + "Phone No :0431-2400200",
-                        "  RunSheet vs Pending Documnets Mismatch Report as on 14-Jan-2025", kPendingRule, kPendingCaptions, kPendingRule};
+                        "  RunSheet vs Pending Documnets Mismatch Report as on 14-Jan-2025", kPendingRule,
+                        kPendingCaptions, kPendingRule};
         EXPECT_EQ(Lines(sheets[0].begin(), sheets[0].begin() + 11), top);
         EXPECT_EQ(sheets[0][11], "       1 BLR        90001          B01         NOBODY AT HOME.");
         EXPECT_EQ(sheets[0].size(), 11u + 55 + 1);

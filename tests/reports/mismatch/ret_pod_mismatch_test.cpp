@@ -80,7 +80,8 @@ TEST_F(RetPodMismatchTest, ManifestLinesOnNoRunSheetOfAnyDayAreListed) {
     EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
     Lines expected = header(1, "Manifest Mismatch Report", kManifestCaptions);
     expected.insert(expected.end(),
-                    {"", "    1     21           BLR           802               3         0.25    SHORT", kRetPodRule});
+                    {"", "    1     21           BLR           802               3         0.25    SHORT",
+                     kRetPodRule});
     EXPECT_EQ(pages(), std::vector<Lines>{expected});
 }
 

@@ -3,6 +3,7 @@
 // user and machine, and the printout of 55 lines on the first page and 54
 // on the others.
 
+#include "platform/ui/controls.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_controls.h"

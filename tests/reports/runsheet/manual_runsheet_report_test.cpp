@@ -2,6 +2,7 @@
 // its number or from the date's list, its lines on screen, and a
 // consignment found among them.
 
+#include "platform/ui/controls.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_controls.h"

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/pdf_printer.h"
 #include "platform/gfx/recording_printer.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_controls.h"
@@ -74,7 +75,8 @@ protected:
 
 };
 
-const std::vector<std::string> kUserWiseCaptions = {"", "SL NO", "RUNSHEET NO.", "DATE", "AREA NAME", "STAFF NAME", "DOCS"};
+const std::vector<std::string> kUserWiseCaptions = {"",          "SL NO",      "RUNSHEET NO.", "DATE",
+                                                    "AREA NAME", "STAFF NAME", "DOCS"};
 const std::vector<std::string> kUserWiseEmpty(7, "");
 
 TEST_F(UserWiseReportTest, UsersAndMachinesListTheirRunsheetsWithMarksAndTotal) {
