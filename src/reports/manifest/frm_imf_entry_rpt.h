@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/text_box.h"
 #include "reports/frame/report_screen.h"
 
 namespace despatchly::reports {

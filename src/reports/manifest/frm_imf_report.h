@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/ui/text_box.h"
 #include "reports/frame/report_screen.h"
 
 namespace despatchly::reports {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "platform/db/connection.h"
 #include "reports/frame/report_screen.h"
 
 namespace despatchly::reports {

@@ -7,6 +7,7 @@
 #include "common/shared_state.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
+#include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 
 namespace despatchly::reports {

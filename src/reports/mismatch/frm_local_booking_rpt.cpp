@@ -8,6 +8,7 @@
 #include "common/shared_state.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
+#include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "shell/screen_registry.h"
 

@@ -5,6 +5,7 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 
 namespace despatchly::reports {

@@ -7,6 +7,7 @@
 #include "common/text_fields.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
+#include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "reports/mismatch/mismatch_print_errors.h"
 

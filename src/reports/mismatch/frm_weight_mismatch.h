@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/db/value.h"
+#include "platform/ui/text_box.h"
 #include "reports/mismatch/runsheet_origins.h"
 
 namespace despatchly::reports {

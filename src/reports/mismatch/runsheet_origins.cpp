@@ -2,6 +2,7 @@
 
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
+#include "platform/ui/application.h"
 
 namespace despatchly::reports {
 

@@ -7,6 +7,7 @@
 
 #include "platform/db/value.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/text_box.h"
 
 namespace despatchly::reports {
 

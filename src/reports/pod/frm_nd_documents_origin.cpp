@@ -4,6 +4,7 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"

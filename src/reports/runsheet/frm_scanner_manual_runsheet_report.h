@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/ui/text_box.h"
 #include "reports/frame/report_screen.h"
 
 namespace despatchly::reports {

@@ -8,6 +8,7 @@
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/screen_guard.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>

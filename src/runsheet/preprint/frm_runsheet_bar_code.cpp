@@ -11,6 +11,7 @@
 #include "runsheet/entry/screen_guard.h"
 #include "shell/screen_registry.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
