@@ -1,3 +1,4 @@
+#include "platform/ui/application.h"
 #include "reports/mismatch/frm_otc_mismatch_rpt.h"
 
 #include <array>

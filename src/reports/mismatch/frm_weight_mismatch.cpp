@@ -1,3 +1,4 @@
+#include "platform/ui/application.h"
 #include "reports/mismatch/frm_weight_mismatch.h"
 
 #include <array>
