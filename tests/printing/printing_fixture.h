@@ -10,7 +10,7 @@
 namespace despatchly::printing::testing {
 
 // Twips in an inch: the unit of the pages' coordinates.
-constexpr double kTwips = 1440;
+inline constexpr double kTwips = 1440;
 
 // The program's printers on a scratch station: no system printers, the PDF
 // printer writing into the scratch folder, and a recording printer "Station
