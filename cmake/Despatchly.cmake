@@ -102,7 +102,7 @@ endfunction()
 
 # despatchly_test(NAME <target> SOURCES ... [LIBS ...] [DATABASE]
 #                 [ENGINE_SPECIFIC | ENGINE_SPECIFIC_TESTS <gtest pattern> ...]
-#                 [SHARDS <n>] [SEPARATE_SOURCES])
+#                 [SHARDS <n>])
 # A GoogleTest executable registered with CTest. With DATABASE the same
 # executable is registered once per engine; the test support library reads
 # DESPATCHLY_TEST_DB to choose SQLite or PostgreSQL.
@@ -129,8 +129,7 @@ set(DESPATCHLY_TESTS_PER_SHARD 12 CACHE STRING "Tests per ctest entry of a datab
 # templates and inline functions it shares with the others (GoogleTest, the
 # ui model, the standard library), which are then compiled once. The
 # generated source names them relative to the build folder, so clones share
-# the compiler cache. SEPARATE_SOURCES keeps the sources apart, for an
-# executable whose sources define file-local names alike.
+# the compiler cache.
 option(DESPATCHLY_UNITY_TESTS "Compile each test executable's sources as one" ON)
 
 function(_despatchly_test_unity out executable)
@@ -146,7 +145,7 @@ function(_despatchly_test_unity out executable)
 endfunction()
 
 function(despatchly_test)
-  cmake_parse_arguments(ARG "DATABASE;ENGINE_SPECIFIC;SEPARATE_SOURCES" "NAME;SHARDS" "SOURCES;LIBS;ENGINE_SPECIFIC_TESTS"
+  cmake_parse_arguments(ARG "DATABASE;ENGINE_SPECIFIC" "NAME;SHARDS" "SOURCES;LIBS;ENGINE_SPECIFIC_TESTS"
     ${ARGN})
   # A source without tests of its own (a test station, drawing tools) is
   # compiled once, however many executables list it.
@@ -162,7 +161,7 @@ function(despatchly_test)
     endif()
   endforeach()
   list(LENGTH test_sources count)
-  if(DESPATCHLY_UNITY_TESTS AND NOT ARG_SEPARATE_SOURCES AND count GREATER 1)
+  if(DESPATCHLY_UNITY_TESTS AND count GREATER 1)
     _despatchly_test_unity(test_sources ${ARG_NAME} ${test_sources})
   endif()
   add_executable(${ARG_NAME} ${test_sources})

@@ -86,7 +86,7 @@ class CargoMappingCases : public CargoMappingTest, public ::testing::WithParamIn
 
 const auto kNoSeed = [](CargoMappingTest&) {};
 
-const MappingCase kCases[] = {
+const MappingCase kMappingCases[] = {
     {"ALocalBranchMapsEveryActiveAreaToLocal", kNoSeed,
      [](CargoMappingTest& t, frmCargoMapping& s, std::vector<std::string>& g) {
          t.fill("cmdNew", "B01");
@@ -209,7 +209,7 @@ TEST_P(CargoMappingCases, GridMessagesAndRows) {
     EXPECT_EQ(stored(), c.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, CargoMappingCases, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EdgeCases, CargoMappingCases, ::testing::ValuesIn(kMappingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 
 using testing::RecordingFace;
 
-unsigned System(int index) { return *ui::SystemColor(index); }
+unsigned SystemRgb(int index) { return *ui::SystemColor(index); }
 
 // A 300 x 320 pixel grid of three columns (100, 80, 60 pixels wide).
 struct PaintFixture : ::testing::Test {
@@ -47,9 +47,9 @@ TEST_F(PaintFixture, AnEmptyGridShowsItsHeadersOnTheBackground) {
     grid.Redraw(true);
     grid.Refresh();
     const gfx::Picture face = Shown("empty");
-    EXPECT_EQ(face.pixel(150, 300), System(ui::system_color::AppWorkspace));
-    EXPECT_EQ(face.pixel(50, 3), System(ui::system_color::ButtonFace)) << "the header band";
-    EXPECT_EQ(face.pixel(260, 3), System(ui::system_color::AppWorkspace)) << "right of the last column";
+    EXPECT_EQ(face.pixel(150, 300), SystemRgb(ui::system_color::AppWorkspace));
+    EXPECT_EQ(face.pixel(50, 3), SystemRgb(ui::system_color::ButtonFace)) << "the header band";
+    EXPECT_EQ(face.pixel(260, 3), SystemRgb(ui::system_color::AppWorkspace)) << "right of the last column";
     ASSERT_FALSE(requested.empty());
     EXPECT_EQ(requested.back(), -1);
 }
@@ -60,12 +60,12 @@ TEST_F(PaintFixture, TenRowsAlternateOverAHiddenRowAndShowTheSelection) {
     grid.Redraw(true);
     grid.Row(5);
     const gfx::Picture face = Shown("ten_rows");
-    const unsigned back = System(ui::system_color::Window), even = Rgb(224, 235, 237);
+    const unsigned back = SystemRgb(ui::system_color::Window), even = Rgb(224, 235, 237);
     struct Case {
         int row;
         unsigned colour;
     };
-    const Case cases[] = {{0, back}, {1, even}, {2, back}, {4, even}, {5, System(ui::system_color::Highlight)},
+    const Case cases[] = {{0, back}, {1, even}, {2, back}, {4, even}, {5, SystemRgb(ui::system_color::Highlight)},
                           {6, even}, {7, back}, {8, even}, {9, back}};
     for (const Case& c : cases) EXPECT_EQ(face.pixel(90, RowMiddle(c.row)), c.colour) << "row " << c.row;
     EXPECT_EQ(grid.RowLastVisible(), 9);
@@ -79,7 +79,7 @@ TEST_F(PaintFixture, TenRowsAlternateOverAHiddenRowAndShowTheSelection) {
     bool selectedText = false;
     for (const gfx::DrawOp& op : grid.Surface.operations())
         if (const auto* text = std::get_if<gfx::TextOp>(&op))
-            if (text->text == "C5") selectedText = text->color == System(ui::system_color::HighlightText);
+            if (text->text == "C5") selectedText = text->color == SystemRgb(ui::system_color::HighlightText);
     EXPECT_TRUE(selectedText);
 }
 
@@ -98,7 +98,7 @@ TEST_F(PaintFixture, RowNumbersAndTheFrozenBlocksDoubleLine) {
     grid.Redraw(true);
     const gfx::Picture face = Shown("row_numbers_frozen");
     EXPECT_EQ(grid.RowNumberWidth, 19) << "at least 19 pixels";
-    EXPECT_EQ(face.pixel(3, RowMiddle(4)), System(ui::system_color::ButtonFace));
+    EXPECT_EQ(face.pixel(3, RowMiddle(4)), SystemRgb(ui::system_color::ButtonFace));
     const int afterFrozen = grid.RowNumberWidth + 100;
     const unsigned line = Rgb(192, 192, 192);
     EXPECT_EQ(face.pixel(afterFrozen, RowMiddle(4)), line);
@@ -139,7 +139,7 @@ TEST_F(PaintFixture, FocusRectanglesFrameTheRowOrTheCell) {
     grid.RowColSet(4, 1);
     const gfx::Picture dotted = Shown("focus_dotted");
     const int top = grid.RowTop(4, 0) + 1;
-    const unsigned highlight = System(ui::system_color::Highlight);
+    const unsigned highlight = SystemRgb(ui::system_color::Highlight);
     EXPECT_EQ(dotted.pixel(41, top), (~highlight) & 0xFFFFFF) << "inverted";
     EXPECT_EQ(dotted.pixel(42, top), highlight) << "dotted";
 }
@@ -166,7 +166,7 @@ TEST_F(PaintFixture, TheTotalsLineShowsSumsAndAverages) {
     EXPECT_EQ(grid.TotalsCol(9), 0);
     const int y = grid.RowTop(2, 0) + static_cast<int>(RowHeight(2));
     EXPECT_EQ(face.pixel(50, y), 0u) << "the band's top edge in the header text colour";
-    EXPECT_EQ(face.pixel(50, y + 4), System(ui::system_color::ButtonFace));
+    EXPECT_EQ(face.pixel(50, y + 4), SystemRgb(ui::system_color::ButtonFace));
     EXPECT_EQ(requested.back(), 2);
 }
 

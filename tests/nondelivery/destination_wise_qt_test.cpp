@@ -11,8 +11,6 @@
 namespace despatchly::testing {
 namespace {
 
-const QApplication& kQt = QtTestApplication();
-
 std::chrono::local_seconds January(unsigned d) {
     using namespace std::chrono;
     return local_seconds{local_days{year_month_day{year{2025}, std::chrono::January, day{d}}}};

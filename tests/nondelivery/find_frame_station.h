@@ -18,6 +18,10 @@ namespace despatchly::testing {
 
 using Refs = std::vector<std::string>;
 
+// The day of the find frames' actions.
+inline constexpr std::chrono::year_month_day kThursday{std::chrono::year{2025}, std::chrono::March,
+                                                       std::chrono::day{13}};
+
 class FindFrameStation;
 
 // A search of the frame: the steps after the date's search, and what the

@@ -24,7 +24,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr local_days kTenth{year{2025} / 1 / 10}, kTwelfth{year{2025} / 1 / 12};
 constexpr const char* kLetterHeading = "Ref. No";
 
 class LetterPrintFit;

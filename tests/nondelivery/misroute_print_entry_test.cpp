@@ -19,7 +19,7 @@ using namespace std::chrono;
 using nondelivery::frmNonDel;
 namespace key = ui::key;
 
-db::DateTime March(int d) { return db::DateTime::date(2025, 3, d); }
+db::DateTime MarchDate(int d) { return db::DateTime::date(2025, 3, d); }
 
 class MisrouteEntry : public NonDelStation {
 public:
@@ -29,7 +29,7 @@ public:
         Month("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BookingDate, FromAddr1, "
               "ToAddr1, ReasonCode, FDestination, Remarks1, Status) "
               "VALUES (?, ?, 123456, ?, ?, ?, 'ABC TRADERS', 'AR', ?, 'CALLED', ?)",
-              {ref, March(day), destination, March(day - 2), from, fDestination, status});
+              {ref, MarchDate(day), destination, MarchDate(day - 2), from, fDestination, status});
     }
 };
 

@@ -14,8 +14,6 @@ namespace {
 using namespace std::chrono;
 using nondelivery::frmNormalNonDelReprint;
 
-constexpr local_days kTwelfth{year{2025} / 1 / 12};
-
 class MisrouteReprintTest : public NdLetterStation {
 public:
     MisrouteReprintTest() {

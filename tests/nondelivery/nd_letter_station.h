@@ -10,12 +10,16 @@
 #include "nondelivery/letters/nd_letter.h"
 #include "printing/paper_form_operations.h"
 
+#include <chrono>
 #include <cstdint>
-
 #include <optional>
 #include <string>
 
 namespace despatchly::testing {
+
+// The letter days the reprint windows are asked for.
+inline constexpr std::chrono::local_days kTenth{std::chrono::year{2025} / 1 / 10};
+inline constexpr std::chrono::local_days kTwelfth{std::chrono::year{2025} / 1 / 12};
 
 // A register row; each case names only the columns it changes.
 struct NdRow {

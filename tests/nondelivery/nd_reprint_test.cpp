@@ -16,8 +16,6 @@ using namespace std::chrono;
 using nondelivery::frmNonDeliveryReprint;
 using ui::MsgResult;
 
-constexpr local_days kTenth{year{2025} / 1 / 10};
-
 class NdReprintTest : public NdLetterStation {
 public:
     NdReprintTest() {

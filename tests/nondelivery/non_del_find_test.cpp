@@ -17,7 +17,6 @@ using nondelivery::frmNonDel;
 using ui::key::Escape;
 using ui::key::Return;
 
-constexpr std::chrono::year_month_day kThursday{std::chrono::year{2025}, std::chrono::March, std::chrono::day{13}};
 constexpr std::chrono::year_month_day kEmptyDay{std::chrono::year{2025}, std::chrono::March, std::chrono::day{20}};
 
 class FindFrame : public FindFrameStation {

@@ -9,6 +9,8 @@
 namespace despatchly::testing {
 namespace {
 
+// The Qt application of all this program's windows, made before any test
+// starts.
 const QApplication& kQt = QtTestApplication();
 
 TEST_F(NonDelStation, TheReturnScreenShowsItsFieldsWithNoCaptionCut) {

@@ -19,7 +19,6 @@ using nondelivery::frmNormalNonDel;
 using ui::key::Escape;
 using ui::key::Return;
 
-constexpr year_month_day kThursday{year{2025}, March, day{13}};
 constexpr year_month_day kToday{year{2025}, March, day{20}};
 
 class NormalFindFrame : public FindFrameStation {

@@ -23,13 +23,6 @@ namespace {
 using common::gMainConnection;
 using nondelivery::frmBranchNonDelvyEntry;
 
-std::vector<std::string> GridRow(const ui::FlexGrid& grid, int row) {
-    std::vector<std::string> cells;
-    for (int col = 0; col < grid.cols(); ++col)
-        cells.push_back(grid.textMatrix(row, col));
-    return cells;
-}
-
 class ReceivingCumulativeTest : public ReceivingStationTest {
 protected:
     void SetUp() override {

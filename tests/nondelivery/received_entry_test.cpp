@@ -18,13 +18,6 @@ using printing::LeftField;
 using printing::RightField;
 using ui::MsgResult;
 
-std::vector<std::string> GridRow(const ui::FlexGrid& grid, int row) {
-    std::vector<std::string> cells;
-    for (int col = 0; col < grid.cols(); ++col)
-        cells.push_back(grid.textMatrix(row, col));
-    return cells;
-}
-
 std::string Trimmed(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;

@@ -117,4 +117,11 @@ std::vector<std::string> ReceivingStationTest::PrintedPage(std::size_t job, std:
     return PageLines(office->jobs().at(job).pages.at(page));
 }
 
+std::vector<std::string> GridRow(const ui::FlexGrid& grid, int row) {
+    std::vector<std::string> cells;
+    for (int col = 0; col < grid.cols(); ++col)
+        cells.push_back(grid.textMatrix(row, col));
+    return cells;
+}
+
 } // namespace despatchly::testing

@@ -9,6 +9,7 @@
 #include "platform/gfx/printers.h"
 #include "platform/gfx/recording_printer.h"
 #include "platform/ui/application.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/headless/driver.h"
 #include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
@@ -85,5 +86,8 @@ public:
     gfx::RecordingPrinter* office = nullptr;
     std::unique_ptr<shell::Screens> screens;
 };
+
+// The texts of a grid row, column by column.
+std::vector<std::string> GridRow(const ui::FlexGrid& grid, int row);
 
 } // namespace despatchly::testing

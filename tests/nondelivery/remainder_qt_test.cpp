@@ -11,8 +11,6 @@
 namespace despatchly::testing {
 namespace {
 
-const QApplication& kQt = QtTestApplication();
-
 TEST_F(NonDelStation, TheBulkReminderEntryShowsItsFieldsWithNoCaptionCut) {
     common::gCompanyCity = "ORVANTA";
     OpenScreen<nondelivery::frmNonDelRemainder>("mnuNonDelRem", "frmNonDelRemainder",

@@ -13,7 +13,7 @@
 namespace despatchly::printing {
 namespace {
 
-constexpr double kTwips = 1440;
+using testing::kTwips;
 constexpr double kNear = 1e-6;
 
 // Text and shapes drawn through the engine on the recording printer, one

@@ -18,7 +18,7 @@ namespace despatchly::printing {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr double kTwips = 1440;
+using testing::kTwips;
 
 // What a preview window saw of the engine.
 struct WindowLog {

@@ -9,6 +9,9 @@
 
 namespace despatchly::printing::testing {
 
+// Twips in an inch: the unit of the pages' coordinates.
+inline constexpr double kTwips = 1440;
+
 // The program's printers on a scratch station: no system printers, the PDF
 // printer writing into the scratch folder, and a recording printer "Station
 // Laser" as the current printer.

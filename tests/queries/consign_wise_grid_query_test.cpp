@@ -20,14 +20,14 @@ namespace {
 using Cells = std::vector<std::string>;
 using testing::QueryStation;
 
-constexpr const char* kItem = "mnu_ConsignmentWiseGridQuery";
-constexpr const char* kForm = "frmConsignWiseGridQuery";
+constexpr const char* kGridQueryItem = "mnu_ConsignmentWiseGridQuery";
+constexpr const char* kGridQueryForm = "frmConsignWiseGridQuery";
 
 struct GridQueryTest : ::testing::Test, QueryStation {
     // Opens the screen from its menu, types `number` and Enter; `told`
     // answers the message that follows.
     void query(const std::string& number, const std::function<void(ui::Form&)>& then, bool told = false) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        openFromMenu(kGridQueryItem, kGridQueryForm, [&](ui::Form& form) {
             EXPECT_EQ(driver.focusedName(), "txtConsignMentNo");
             if (told) driver.answerDefault();
             driver.type(number);

@@ -24,8 +24,8 @@ using testing::QueryAction;
 using testing::QueryLine;
 using testing::QueryStation;
 
-constexpr const char* kItem = "mnuConsignWiseQuery";
-constexpr const char* kForm = "frmConsignWiseQuery";
+constexpr const char* kDatedQueryItem = "mnuConsignWiseQuery";
+constexpr const char* kDatedQueryForm = "frmConsignWiseQuery";
 constexpr gfx::Color kWhite = gfx::rgb(255, 255, 255);
 
 const std::vector<const char*> kResults = {
@@ -55,7 +55,7 @@ struct DatedQueryTest : ::testing::Test, QueryStation {
 };
 
 TEST_F(DatedQueryTest, OpenedAtTodayWithEveryFieldBlankAndTheStatusFlashing) {
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kDatedQueryItem, kDatedQueryForm, [&](ui::Form& form) {
         EXPECT_EQ(driver.focusedName(), "dtpDate");
         EXPECT_EQ(form.get<ui::DatePicker>("dtpDate").date(), Jan(15));
         EXPECT_FALSE(form.get<ui::TextBox>("txtConsignMentNo").enabled());
@@ -82,7 +82,7 @@ TEST_F(DatedQueryTest, OpenedAtTodayWithEveryFieldBlankAndTheStatusFlashing) {
 
 TEST_F(DatedQueryTest, TwoRunsheetsTheDeliveredDayAndTheNotDeliveredDayWithItsAction) {
     twoRunsheets();
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kDatedQueryItem, kDatedQueryForm, [&](ui::Form& form) {
         ask(form, 5, "04455");
         EXPECT_EQ(results(form), (Cells{"11", "3", "GANDHI NAGAR", "S7", "Scanner", "ZENPUR MAIN", "21", "4", "SHORT",
                                         "Delivered", "", "", "", "", "", ""}));
@@ -125,7 +125,7 @@ TEST_F(DatedQueryTest, DeliveryOutcomes) {
         ++con;
         line(c.runsheet, con);
         for (const QueryAction& a : c.actions) action(a, con);
-        openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        openFromMenu(kDatedQueryItem, kDatedQueryForm, [&](ui::Form& form) {
             ask(form, 5, std::to_string(con));
             const Cells all = results(form);
             EXPECT_EQ(Cells(all.begin() + 9, all.end()), c.delivery);
@@ -141,7 +141,7 @@ TEST_F(DatedQueryTest, NumbersOriginsAndTheWayBack) {
     line({.day = 5, .area = "NOAREA"}, 66);
     manifest(5, "ABC", 31, 66);
     manifest(6, "ABC", 32, 66);
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kDatedQueryItem, kDatedQueryForm, [&](ui::Form& form) {
         auto& box = form.get<ui::TextBox>("txtConsignMentNo");
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "txtConsignMentNo");
@@ -188,7 +188,7 @@ TEST_F(DatedQueryTest, NumbersOriginsAndTheWayBack) {
 
 TEST_F(DatedQueryTest, AtTheMainOfficeADateOfAnotherMonthIsFirstMovedIntoTheWorkingMonth) {
     common::gMainOffice = true;
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kDatedQueryItem, kDatedQueryForm, [&](ui::Form& form) {
         driver.setDate("dtpDate", At(local_days{year{2025} / 3 / 10}));
         driver.press(ui::key::Return);
         EXPECT_EQ(form.get<ui::DatePicker>("dtpDate").date(), Jan(10));

@@ -18,6 +18,7 @@
 #include "platform/ui/keys.h"
 #include "queries/frm_manifest_query.h"
 #include "queries/query_screens.h"
+#include "query_station.h"
 #include "report_station.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,11 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kQueryItem = "mnuManifestQuery";
 constexpr const char* kReportItem = "mnuIncMFRpt";
-constexpr const char* kForm = "frmManifestQuery";
+constexpr const char* kManifestQueryForm = "frmManifestQuery";
 const std::string kRule = "  " + std::string(80, '-');
 constexpr std::size_t kHeaderLines = 12;
 
-db::DateTime Day(int d) { return db::DateTime::date(2025, 1, d); }
+using testing::Day;
 db::Value TextOrNull(const std::optional<std::string>& text) { return text ? db::Value(*text) : db::Value(); }
 
 struct ManifestLine {
@@ -71,7 +72,7 @@ struct ManifestQueryTest : ::testing::Test, ReportStation {
     }
 
     void open(const char* item, const std::function<void(frmManifestQuery&)>& script) {
-        openFromMenu(item, kForm, [&](ui::Form& form) { script(static_cast<frmManifestQuery&>(form)); });
+        openFromMenu(item, kManifestQueryForm, [&](ui::Form& form) { script(static_cast<frmManifestQuery&>(form)); });
     }
 
     // The filters walked with Enter from the From date, a text typed into

@@ -25,10 +25,12 @@ namespace {
 using namespace common;
 using namespace std::chrono;
 using Cells = std::vector<std::string>;
+using testing::Day;
 using testing::QueryStation;
+using testing::TextOrNull;
 
-constexpr const char* kItem = "MNU_NONDELIVERY_QUERY";
-constexpr const char* kForm = "frmNDSearch";
+constexpr const char* kNDSearchItem = "MNU_NONDELIVERY_QUERY";
+constexpr const char* kNDSearchForm = "frmNDSearch";
 
 struct NDRow {
     long long ref;
@@ -43,7 +45,6 @@ struct NDRow {
     const char* fDestination = nullptr;
 };
 
-db::Value TextOrNull(const char* text) { return text ? db::Value(std::string(text)) : db::Value(); }
 
 struct NDSearchTest : ::testing::Test, QueryStation {
     void add(const NDRow& r) {
@@ -59,7 +60,7 @@ struct NDSearchTest : ::testing::Test, QueryStation {
     // Opens the screen and takes the Enter path to "Consign No" over the
     // dates 1 to 31 January, the statuses loaded.
     void open(const std::function<void(ui::Form&)>& then) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        openFromMenu(kNDSearchItem, kNDSearchForm, [&](ui::Form& form) {
             driver.setDate("dtpFromDate", At(Jan(1)));
             driver.press(ui::key::Return);
             driver.setDate("dtpToDate", At(Jan(31)));
@@ -88,7 +89,7 @@ TEST_F(NDSearchTest, TheEnterPathWithItsLookUpsAndKeys) {
     add({.ref = 2, .destination = "PUNE", .branch = "B02", .status = "Return"});
     add({.ref = 3, .destination = "MUMBAI", .branch = "B03", .status = "Return"});
     add({.ref = 4, .day = 20, .destination = "DELHI", .branch = "B04", .status = "Misroute"});
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kNDSearchItem, kNDSearchForm, [&](ui::Form& form) {
         EXPECT_EQ(driver.focusedName(), "dtpFromDate");
         EXPECT_FALSE(form.get<ui::FlexGrid>("msgScreen").visible());
         EXPECT_EQ(form.get<ui::DatePicker>("dtpToDate").date(), Jan(15));
@@ -164,7 +165,7 @@ TEST_F(NDSearchTest, TheEnterPathWithItsLookUpsAndKeys) {
 }
 
 TEST_F(NDSearchTest, ADateOfAnotherMonthOrYearIsFirstMovedIntoTheWorkingMonth) {
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kNDSearchItem, kNDSearchForm, [&](ui::Form& form) {
         for (const local_days day : {local_days{year{2025} / 3 / 10}, local_days{year{2024} / 1 / 10}}) {
             driver.setDate("dtpFromDate", At(day));
             driver.press(ui::key::Return);

@@ -7,9 +7,10 @@ namespace despatchly::testing {
 
 using namespace common;
 
+db::Value TextOrNull(const char* text) { return text ? db::Value(std::string(text)) : db::Value(); }
+
 namespace {
 
-db::Value TextOrNull(const char* text) { return text ? db::Value(std::string(text)) : db::Value(); }
 db::Value TextOrNull(const std::string& text) { return text.empty() ? db::Value() : db::Value(text); }
 
 } // namespace

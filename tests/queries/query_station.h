@@ -11,6 +11,11 @@
 
 namespace despatchly::testing {
 
+// A day of January 2025, the month of the queries' rows.
+inline db::DateTime Day(int d) { return db::DateTime::date(2025, 1, d); }
+// A text column's value: Null for no text.
+db::Value TextOrNull(const char* text);
+
 struct QueryLine {
     int day;
     std::string origin = "ABC";
@@ -47,7 +52,6 @@ public:
     // delivered, the later not, with a non-delivery action and a post card.
     void twoRunsheets();
 
-    static db::DateTime Day(int d) { return db::DateTime::date(2025, 1, d); }
     static std::vector<std::string> Row(const ui::FlexGrid& grid, int row);
 
 private:

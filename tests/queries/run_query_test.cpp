@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "nd_report_station.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/list_controls.h"
 #include "platform/ui/text_box.h"
 #include "queries/query_screens.h"
+#include "query_station.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ constexpr const char* kItem = "mnuRunsheetQuery";
 constexpr const char* kForm = "frmRunQuery";
 constexpr long long kCon = 1234567;
 
-db::DateTime Day(int d) { return db::DateTime::date(2025, 1, d); }
-db::Value TextOrNull(const char* text) { return text ? db::Value(std::string(text)) : db::Value(); }
+using testing::Day;
+using testing::TextOrNull;
 
 struct Line {
     int day;

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "nd_report_station.h"
 #include "platform/db/connection.h"
 #include "platform/sys/folders.h"
 #include "platform/ui/controls.h"
@@ -25,6 +24,7 @@
 #include "queries/frm_branch_wise_conversion.h"
 #include "queries/query_screens.h"
 #include "queries/upload_files.h"
+#include "query_station.h"
 #include "shell/menu_commands.h"
 
 #include <gtest/gtest.h>
@@ -55,9 +55,9 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
-db::Value TextOrNull(const char* text) { return text ? db::Value(std::string(text)) : db::Value(); }
+using testing::TextOrNull;
 
-struct Line {
+struct UploadLine {
     const char* origin;
     long long consignment;
     long long runsheetNo;
@@ -72,7 +72,7 @@ db::DateTime Time(int h, int m, int s) { return db::DateTime::dateTime(2025, 1, 
 
 // The day of the golden file: every field at its widest and its narrowest,
 // and a line of the home station, which stays out.
-const std::vector<Line> kGoldenDay = {
+const std::vector<UploadLine> kGoldenDay = {
     {"BOM", 98765432, 1234, std::nullopt, "DE", Time(14, 7, 9)},
     {"MA", 42, 0, std::nullopt, nullptr, Time(9, 30, 0)},
     {"ZNP", 111, 3, std::nullopt, "DE", Time(10, 0, 0)},
@@ -97,7 +97,7 @@ struct UploadFilesTest : ::testing::Test, NDReportStation {
     }
     ~UploadFilesTest() override { gAdminConnection.reset(); }
 
-    void add(const Line& l) {
+    void add(const UploadLine& l) {
         gMainConnection->execute(
             "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, SerialNo, "
             "RunsheetMode, DRSNo, ReasonCode, CreateDate, BranchCode) VALUES (?, ?, 'A1', ?, ?, 1, 'Scanner', ?, ?, "
@@ -106,8 +106,8 @@ struct UploadFilesTest : ::testing::Test, NDReportStation {
              l.drsNo ? db::Value(*l.drsNo) : db::Value(), TextOrNull(l.reason),
              l.created ? db::Value(*l.created) : db::Value(), TextOrNull(l.branch)});
     }
-    void add(const std::vector<Line>& lines) {
-        for (const Line& l : lines) add(l);
+    void add(const std::vector<UploadLine>& lines) {
+        for (const UploadLine& l : lines) add(l);
     }
     // Runs a command without a menu item; `script` acts on its modal screen.
     void open(void (*command)(ui::Application&), const std::string& form,

@@ -30,16 +30,16 @@ namespace {
 
 using namespace common;
 
-struct Shot {
+struct WindowShot {
     std::string title;
     QImage image;
 };
 
 // Opens `form` through `open`, lets `act` work on it, and grabs its window.
-Shot Grab(testing::NDReportStation& station, const char* form, const char* file,
+WindowShot Grab(testing::NDReportStation& station, const char* form, const char* file,
           const std::function<void(ui::Form&)>& act, const std::function<void()>& open) {
     qtui::QtFrontEnd frontEnd(station.app);
-    Shot shot;
+    WindowShot shot;
     // A screen's Load may let Qt run (its hourglass repaints), so the work
     // waits until the window is up.
     std::function<void()> step = [&] {
@@ -75,7 +75,7 @@ struct UploadScreenshot : ::testing::Test {
 };
 
 TEST_F(UploadScreenshot, TheDailyConversion) {
-    const Shot shot = Grab(station, "frmConversion", "upload-conversion.png", [](ui::Form&) {},
+    const WindowShot shot = Grab(station, "frmConversion", "upload-conversion.png", [](ui::Form&) {},
                            [&] { shell::ShowConversion(station.app); });
     ASSERT_FALSE(shot.image.isNull());
     EXPECT_EQ(shot.title, "File Conversion");
@@ -85,7 +85,7 @@ TEST_F(UploadScreenshot, TheBranchwiseConversionWithABranchMarked) {
     for (const char* name : {"ANNA NAGAR", "BESANT"})
         gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES (?, ?)",
                                   {std::string(name).substr(0, 3), std::string(name)});
-    const Shot shot = Grab(
+    const WindowShot shot = Grab(
         station, "frmBranchwiseConvertText", "upload-branchwise.png",
         [](ui::Form& screen) {
             auto& list = screen.get<ui::ListBox>("lstBranch");
@@ -102,7 +102,7 @@ TEST_F(UploadScreenshot, TheViewerShowingAFile) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "15-Jan25.txt", std::ios::binary)
         << "D01/15/2025ZNP BOM 14:07:09    DE        DZNP001234     INBOUND  BOM98765432         VKM\r\n";
-    const Shot shot = Grab(
+    const WindowShot shot = Grab(
         station, "frmViewFile", "upload-viewer.png",
         [&](ui::Form&) {
             station.driver.pick("flbTextFile", 0);
@@ -114,7 +114,7 @@ TEST_F(UploadScreenshot, TheViewerShowingAFile) {
 }
 
 TEST_F(UploadScreenshot, TheBranchTextFileConversion) {
-    const Shot shot = Grab(station, "frmBranchWiseConversion", "branch-text-conversion.png", [](ui::Form&) {},
+    const WindowShot shot = Grab(station, "frmBranchWiseConversion", "branch-text-conversion.png", [](ui::Form&) {},
                            [&] { station.screens.open("frmBranchWiseConversion", ui::ShowMode::Modal); });
     ASSERT_FALSE(shot.image.isNull());
     EXPECT_EQ(shot.title, "Convert To Text File");

@@ -32,7 +32,7 @@ constexpr const char* kStatusForm = "frmRunSheetAreaStatusRpt";
 constexpr const char* kNameItem = "mnuRunsheetAreaWiseReport";
 constexpr const char* kNameForm = "frmRunSheetAreaRpt";
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::blanks;
 std::string rule(int length) { return "  " + std::string(static_cast<std::size_t>(length), '-'); }
 
 class AreaReportTest : public ::testing::Test, public DeliveryStation {

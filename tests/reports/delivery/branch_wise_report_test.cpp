@@ -20,18 +20,13 @@ namespace {
 
 using namespace std::chrono;
 using namespace common;
+using testing::DateOf;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kForm = "frmBranchWiseNDRpt";
-constexpr const char* kItem = "mnuBranchWiseDelRpt";
-const std::string kRule = "  " + std::string(80, '-');
-constexpr std::size_t kHeaderLines = 8;
-
-db::DateTime dateOf(local_days day) {
-    const year_month_day d{day};
-    return db::DateTime::date(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
-                              static_cast<int>(static_cast<unsigned>(d.day())));
-}
+constexpr const char* kBranchWiseForm = "frmBranchWiseNDRpt";
+constexpr const char* kBranchWiseItem = "mnuBranchWiseDelRpt";
+using testing::kRule;
+constexpr std::size_t kBranchWiseHeaderLines = 8;
 
 class BranchWiseReportTest : public ::testing::Test, public testing::ReportStation {
 protected:
@@ -43,7 +38,7 @@ protected:
     void runsheet(const std::string& branch, int documents, local_days day = Today()) {
         gMainConnection->execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, DocumentsCount) "
                                  "VALUES (?, ?, ?, ?)",
-                                 {nextNo_++, dateOf(day), branch, documents});
+                                 {nextNo_++, DateOf(day), branch, documents});
     }
     // Run sheet lines stored under `branch` (a code, a name or nothing).
     void lines(const db::Value& branch, const std::optional<std::string>& reason, int count) {
@@ -52,7 +47,7 @@ protected:
             gMainConnection->execute(
                 "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, BranchCode, "
                 "ReasonCode) VALUES (1, ?, 'BLR', ?, ?, ?, ?)",
-                {dateOf(Today()), 70000 + serial, serial, branch, reason ? db::Value(*reason) : db::Value()});
+                {DateOf(Today()), 70000 + serial, serial, branch, reason ? db::Value(*reason) : db::Value()});
         }
     }
     // One consignment line of a manifest kind for `branch`.
@@ -67,11 +62,12 @@ protected:
                                     ? "INSERT INTO Run_Branch_LocalManifest (ManifestDate, ConsignmentNo, Weight, "
                                       "BranchCode, Origin) VALUES (?, ?, ?, ?, 'MAA')"
                                     : "INSERT INTO " + table + columns;
-        gMainConnection->execute(sql, {dateOf(day), 90000 + serial, serial, branch});
+        gMainConnection->execute(sql, {DateOf(day), 90000 + serial, serial, branch});
     }
 
     void open(const std::function<void(frmBranchWiseNDRpt&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmBranchWiseNDRpt&>(form)); });
+        openFromMenu(kBranchWiseItem, kBranchWiseForm,
+                     [&](ui::Form& form) { script(static_cast<frmBranchWiseNDRpt&>(form)); });
     }
     static Lines row(const ui::FlexGrid& grid, int r) {
         Lines cells;
@@ -134,12 +130,13 @@ TEST_F(BranchWiseReportTest, OneBranchsDayOnScreenAndOnPaper) {
     const auto pages = this->pages();
     ASSERT_EQ(pages.size(), 1u);
     const Lines& page = pages[0];
-    ASSERT_EQ(page.size(), kHeaderLines + 5);
-    EXPECT_EQ(page[kHeaderLines], "     1 B01      5    2      0      0      8      7      1      0   87.5");
-    EXPECT_EQ(page[kHeaderLines + 1], kRule);
-    EXPECT_EQ(page[kHeaderLines + 2], "       Grand    5    2      0      0      8      7      1      0   87.5");
-    EXPECT_EQ(page[kHeaderLines + 3], kRule);
-    EXPECT_EQ(page[kHeaderLines + 4].substr(0, 19), "  Print Out Time : ");
+    ASSERT_EQ(page.size(), kBranchWiseHeaderLines + 5);
+    EXPECT_EQ(page[kBranchWiseHeaderLines], "     1 B01      5    2      0      0      8      7      1      0   87.5");
+    EXPECT_EQ(page[kBranchWiseHeaderLines + 1], kRule);
+    EXPECT_EQ(page[kBranchWiseHeaderLines + 2],
+              "       Grand    5    2      0      0      8      7      1      0   87.5");
+    EXPECT_EQ(page[kBranchWiseHeaderLines + 3], kRule);
+    EXPECT_EQ(page[kBranchWiseHeaderLines + 4].substr(0, 19), "  Print Out Time : ");
     for (const std::string& line : page) EXPECT_EQ(line.find("No.of Docs"), std::string::npos) << line;
 }
 
@@ -220,12 +217,13 @@ TEST_F(BranchWiseReportTest, PagesHold55BranchesAndTheTotalsLineSaysGrand) {
         EXPECT_EQ(first[4], "  Branch Wise Delivery Details Report : 14-Jan-25");
         EXPECT_EQ(first[5], kRule);
         EXPECT_EQ(first[6], "  S.No BCode DOCS HOTC HO LMF Br LMF   Load   Delvy  N Del  Excess    %");
-        EXPECT_EQ(first[kHeaderLines], "     1 BRANC    0    0      0      0      2      0      0     -2      0");
-        EXPECT_EQ(first.size(), kHeaderLines + 56);
+        EXPECT_EQ(first[kBranchWiseHeaderLines],
+                  "     1 BRANC    0    0      0      0      2      0      0     -2      0");
+        EXPECT_EQ(first.size(), kBranchWiseHeaderLines + 56);
         EXPECT_EQ(first.back(), kRule);
         const Lines& second = pages[1];
         EXPECT_EQ(second[0], "  " + std::string(60, ' ') + "Page No:   2");
-        EXPECT_EQ(second.size(), kHeaderLines + (branches - 55) + 4);
+        EXPECT_EQ(second.size(), kBranchWiseHeaderLines + (branches - 55) + 4);
         const Lines footer(second.end() - 4, second.end());
         EXPECT_EQ(footer[0], kRule);
         EXPECT_EQ(footer[1], "       Grand    0    0      0      0 " + std::string(branches == 55 ? "   110" : "   112") +

@@ -29,8 +29,8 @@ constexpr const char* kRunsheetItem = "mnuRunsheetCumulative";
 constexpr const char* kManifestItem = "mnuManifestCumulative";
 constexpr const char* kCumulativeForm = "frmCumulativeReport";
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-const std::string kRule = "  " + blanks(10) + std::string(55, '-');
+using testing::blanks;
+const std::string kCumulativeRule = "  " + blanks(10) + std::string(55, '-');
 const std::string kShortRule = "  " + blanks(44) + "------";
 
 class CumulativeReportTest : public ::testing::Test, public DeliveryStation {
@@ -81,9 +81,9 @@ protected:
                 blanks(58) + "Phone : 0431-2400200",
                 blanks(22) + title,
                 "",
-                kRule,
+                kCumulativeRule,
                 "  " + blanks(11) + "Sl.No  Origin" + blanks(19) + "No.oF Documents",
-                kRule,
+                kCumulativeRule,
                 ""};
     }
 
@@ -263,7 +263,7 @@ TEST_F(CumulativeReportTest, FortyFiveStationsAPageTheTotalCarriedOverAndBrought
             }
             const bool last = p + 1 == printed.size();
             for (const std::string& l :
-                 total(kRule, last ? "    Total No.of Docs" : "          Carried Over", running))
+                 total(kCumulativeRule, last ? "    Total No.of Docs" : "          Carried Over", running))
                 expected.push_back(l);
             if (last) expected.push_back("  Print Out Time :  14-01-2025 10:00:00");
             EXPECT_EQ(printed[p], expected) << "page " << p + 1;
@@ -288,7 +288,7 @@ TEST_F(CumulativeReportTest, TheManifestKindPrintsItsStationInTheTitleAndTheStat
     expected.push_back("  " + blanks(18) + "PARTICULARS");
     expected.push_back(line("", "    NORMAL", 2));
     expected.push_back(line("", "    SHORT", 4));
-    for (const std::string& l : total(kRule, "    Total No.of Docs", 6)) expected.push_back(l);
+    for (const std::string& l : total(kCumulativeRule, "    Total No.of Docs", 6)) expected.push_back(l);
     expected.push_back("  Print Out Time :  14-01-2025 10:00:00");
     EXPECT_EQ(pages(), std::vector<Lines>{expected});
     // The station and the date stand in bold.

@@ -30,8 +30,8 @@ using namespace common;
 using testing::DateOf;
 using Lines = std::vector<std::string>;
 
-const std::string kRule = "  " + std::string(134, '-');
-constexpr std::size_t kHeaderLines = 13;
+const std::string kDeletedRule = "  " + std::string(134, '-');
+constexpr std::size_t kDeletedHeaderLines = 13;
 
 struct LogRow {
     local_days entry = testing::ReportStation::Today() - days{2};
@@ -157,19 +157,19 @@ TEST_F(DeletedReportTest, PrintsOn134ColumnsInsideThePrintableArea) {
     EXPECT_EQ(first[3], "  " + std::string(20, ' ') + "ZENPUR EXPRESS");  // centred in 60
     EXPECT_EQ(first[8], "  Deleted Details Report From : 09-Jan-25 To : 14-Jan-25");
     EXPECT_EQ(first[9], "");
-    EXPECT_EQ(first[10], kRule);
+    EXPECT_EQ(first[10], kDeletedRule);
     EXPECT_EQ(first[11], "  S.No Trs.No  EDate    Origin Con.No         Entry Type                     Remarks        "
                          "           Mach.Id  CUser           CDate");
-    EXPECT_EQ(first[kHeaderLines + 1],
+    EXPECT_EQ(first[kDeletedHeaderLines + 1],
               "     2       1 12-01-25 BOM    98765432       Scanner Manual RunSheet        RunsheetNo  1234          "
               "PC-07    ramesh          13-01-25");
     // Long texts keep their first characters, numbers all their digits.
-    EXPECT_EQ(first[kHeaderLines],
+    EXPECT_EQ(first[kDeletedHeaderLines],
               "     1       2 12-01-25 MAA    1234567890123456 Incoming HOTC Manifest - Scann RunsheetNo  1234          "
               "A-LONG-H a-very-long-use 13-01-25");
-    EXPECT_EQ(first.size(), kHeaderLines + 56);
-    EXPECT_EQ(first.back(), kRule);
-    EXPECT_EQ(pages[1][kHeaderLines].substr(0, 6), "    56");
+    EXPECT_EQ(first.size(), kDeletedHeaderLines + 56);
+    EXPECT_EQ(first.back(), kDeletedRule);
+    EXPECT_EQ(pages[1][kDeletedHeaderLines].substr(0, 6), "    56");
     EXPECT_EQ(pages[1][pages[1].size() - 3], "  No.of Docs :  56");
 }
 

@@ -53,7 +53,7 @@ protected:
     }
 };
 
-const std::vector<std::string> kHeaders = {"RS Date",    "Runsheet No.",    "Branch",      "Area Name",
+const std::vector<std::string> kPointsHeaders = {"RS Date",    "Runsheet No.",    "Branch",      "Area Name",
                                            "Staff Name", "Last Delvy Time", "Delvy Points"};
 
 TEST_F(DeliveryPointsTest, TheHeadersOfThePeriodByBranchAndArea) {
@@ -65,7 +65,7 @@ TEST_F(DeliveryPointsTest, TheHeadersOfThePeriodByBranchAndArea) {
         ASSERT_EQ(screen.cboBranch.listCount(), 2);
         EXPECT_EQ(screen.cboBranch.list(0), "HSR");
         driver.click("cmdShow");
-        const Grid all = {kHeaders,
+        const Grid all = {kPointsHeaders,
                           {"13 Jan 2025", "1020", "HSR", "KORAMANGALA", "MANI", "", ""},
                           {"14 Jan 2025", "1003", "ZNP", "HSR LAYOUT", "MANI", "16:05:00:000", "9"},
                           {"14 Jan 2025", "1012", "ZNP", "KORAMANGALA", "MANI", "17:45:10:000", "14"}};
@@ -80,7 +80,7 @@ TEST_F(DeliveryPointsTest, TheHeadersOfThePeriodByBranchAndArea) {
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "cmdShow");
         driver.click("cmdShow");
-        EXPECT_EQ(testing::GridCells(screen.msgGrid), (Grid{kHeaders, all[3]}));
+        EXPECT_EQ(testing::GridCells(screen.msgGrid), (Grid{kPointsHeaders, all[3]}));
         // New dates keep the area picked until Enter in the branch list.
         enterPeriod(screen, Today() - days{4});
         EXPECT_EQ(screen.cboAreaName.text(), "KORAMANGALA");
@@ -106,7 +106,7 @@ TEST_F(DeliveryPointsTest, AWrongPeriodAndAPeriodWithoutHeaders) {
         EXPECT_EQ(driver.messages()[0].box.title, "Despatchly");
         driver.clearMessages();
         EXPECT_EQ(driver.focusedName(), "cmdExit");
-        EXPECT_EQ(testing::GridCells(screen.msgGrid), (Grid{kHeaders, std::vector<std::string>(7)}));
+        EXPECT_EQ(testing::GridCells(screen.msgGrid), (Grid{kPointsHeaders, std::vector<std::string>(7)}));
     });
 }
 

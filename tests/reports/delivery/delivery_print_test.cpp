@@ -24,8 +24,8 @@ using testing::FailingPrinter;
 using testing::RunsheetHead;
 using Lines = std::vector<std::string>;
 
-const std::string kRule = "  " + std::string(95, '-');
-const std::string kHeadings =
+const std::string kDeliveryRule = "  " + std::string(95, '-');
+const std::string kPrintHeadings =
     "  SNo RSNo.       Area Name                 Staff Name      Dely. NDely Total Out Time In Time";
 
 class DeliveryPrintTest : public ::testing::Test, public DeliveryStation {
@@ -63,10 +63,10 @@ TEST_F(DeliveryPrintTest, TheTitleLineNamesTheBranchAndTheLoadWhenGiven) {
     };
     const std::string title = "                      Delivery Run Sheet Report as on 14-Jan-2025";
     const Case cases[] = {
-        {"", "", {title, kRule}},
-        {"ZNP", "", {title + "  ZNP -", kRule}},
-        {"", "1", {title + "  1 -", kRule}},
-        {"ZNP", "1", {title + "  ZNP -", "  1 -", kRule}},
+        {"", "", {title, kDeliveryRule}},
+        {"ZNP", "", {title + "  ZNP -", kDeliveryRule}},
+        {"", "1", {title + "  1 -", kDeliveryRule}},
+        {"ZNP", "1", {title + "  ZNP -", "  1 -", kDeliveryRule}},
     };
     for (const Case& c : cases) {
         printWith(c.branch, c.load);
@@ -79,13 +79,13 @@ TEST_F(DeliveryPrintTest, TheTitleLineNamesTheBranchAndTheLoadWhenGiven) {
         EXPECT_NE(page[2].find("ZENPUR"), std::string::npos);
         EXPECT_EQ(Lines(page.begin() + 3, page.begin() + 3 + static_cast<long>(c.title.size())), c.title);
         const auto at = page.begin() + 3 + static_cast<long>(c.title.size());
-        EXPECT_EQ(*at, kHeadings);
-        EXPECT_EQ(*(at + 1), kRule);
+        EXPECT_EQ(*at, kPrintHeadings);
+        EXPECT_EQ(*(at + 1), kDeliveryRule);
         EXPECT_EQ(*(at + 2), detail(1, 1001) + " 09:05     18:30");
-        EXPECT_EQ(*(at + 3), kRule);
+        EXPECT_EQ(*(at + 3), kDeliveryRule);
         EXPECT_EQ(*(at + 4), "  " + std::string(16 + 25 - 5, ' ') + "Total" + std::string(17, ' ') +
                                  "    1     1     2");
-        EXPECT_EQ(*(at + 5), kRule);
+        EXPECT_EQ(*(at + 5), kDeliveryRule);
         EXPECT_EQ(*(at + 6), "  Print Out Time :  14-01-2025 10:00:00");
         EXPECT_EQ(page.size(), static_cast<std::size_t>(at + 7 - page.begin()));
     }
@@ -121,14 +121,15 @@ TEST_F(DeliveryPrintTest, SixtyLinesAPageNumberedFromOneAndTheClosingLineOnAFres
         EXPECT_EQ(last.back(), "  Print Out Time :  14-01-2025 10:00:00");
         if (c.closingOnNewPage) {
             const Lines& full = pages[pages.size() - 2];
-            EXPECT_EQ(*(full.end() - 4), kRule);
+            EXPECT_EQ(*(full.end() - 4), kDeliveryRule);
             EXPECT_NE((full.end() - 3)->find("Total"), std::string::npos);
-            EXPECT_EQ(Lines(full.end() - 2, full.end()), (Lines{kRule, kRule}));
+            EXPECT_EQ(Lines(full.end() - 2, full.end()), (Lines{kDeliveryRule, kDeliveryRule}));
             EXPECT_EQ(last[0], "  " + std::string(60, ' ') + "Page No  :  2");
             EXPECT_EQ(Lines(last.begin() + 4, last.end()),
-                      (Lines{kRule, kHeadings, kRule, kRule, "  Print Out Time :  14-01-2025 10:00:00"}));
+                      (Lines{kDeliveryRule, kPrintHeadings, kDeliveryRule, kDeliveryRule,
+                             "  Print Out Time :  14-01-2025 10:00:00"}));
         } else {
-            EXPECT_EQ(*(last.end() - 2), kRule);
+            EXPECT_EQ(*(last.end() - 2), kDeliveryRule);
             EXPECT_NE((last.end() - 3)->find("Total"), std::string::npos);
         }
     }

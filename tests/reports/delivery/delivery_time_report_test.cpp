@@ -21,9 +21,9 @@ using testing::GridCells;
 using Lines = std::vector<std::string>;
 using Grid = std::vector<Lines>;
 
-constexpr const char* kMenuItem = "mnu_Delivery_Time_Report";
-constexpr const char* kScreen = "frmDRSTimeDetails";
-const Lines kHeading = {"S.No", "BCode", "LMF StartTime", "LMF EndTime", "Duration", "", "", "", ""};
+constexpr const char* kTimeMenuItem = "mnu_Delivery_Time_Report";
+constexpr const char* kTimeScreen = "frmDRSTimeDetails";
+const Lines kTimeHeading = {"S.No", "BCode", "LMF StartTime", "LMF EndTime", "Duration", "", "", "", ""};
 const Lines kRunsheetHeading = {"S.No",       "Area Code",  "Runsheet No", "Tot Docs",    "RS OutTime",
                                 "DRS InTime", "Duration",   "POD ScanTime", "Duration"};
 const Lines kEmpty(9, "");
@@ -67,7 +67,8 @@ protected:
         line(0, "A03", "", "");
     }
     void open(const std::function<void(frmDRSTimeDetails&)>& script) {
-        openFromMenu(kMenuItem, kScreen, [&](ui::Form& form) { script(static_cast<frmDRSTimeDetails&>(form)); });
+        openFromMenu(kTimeMenuItem, kTimeScreen,
+                     [&](ui::Form& form) { script(static_cast<frmDRSTimeDetails&>(form)); });
     }
 
     int next_ = 1;
@@ -97,7 +98,7 @@ TEST_F(DeliveryTimeReportTest, TheBranchesAndTheRunSheetsOfADateWithTheirDuratio
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "cmdShow");
         driver.click("cmdShow");
-        Grid expected = {kHeading,
+        Grid expected = {kTimeHeading,
                          {"1", "B01", "08:00:00", "10:30:00", "9000", "", "", "", ""},
                          {"2", "B02", "", "", "0", "", "", "", ""},
                          {"3", "B03", "00:00:01", "23:59:59", "86398", "", "", "", ""},
@@ -123,7 +124,7 @@ TEST_F(DeliveryTimeReportTest, WithoutLocalManifestsTheRunSheetsFollowTheMessage
             driver.answerDefault();
             driver.click("cmdShow");
             EXPECT_EQ(takePrompts(), Lines{"Local Manifest Records Not Found "});
-            Grid expected = {kHeading, kEmpty, kEmpty, kRunsheetHeading};
+            Grid expected = {kTimeHeading, kEmpty, kEmpty, kRunsheetHeading};
             expected.insert(expected.end(), kRunsheetRows.begin(), kRunsheetRows.end());
             expected.push_back(kEmpty);
             EXPECT_EQ(GridCells(screen.msgDel), expected);
@@ -137,7 +138,7 @@ TEST_F(DeliveryTimeReportTest, ADateWithoutRunSheetsEndsWithTheirHeadingAndAnEmp
         driver.click("cmdShow");
         EXPECT_TRUE(driver.messages().empty());
         EXPECT_EQ(GridCells(screen.msgDel),
-                  (Grid{kHeading, {"1", "B01", "08:00:00", "08:00:00", "0", "", "", "", ""}, kEmpty, kEmpty,
+                  (Grid{kTimeHeading, {"1", "B01", "08:00:00", "08:00:00", "0", "", "", "", ""}, kEmpty, kEmpty,
                         kRunsheetHeading, kEmpty}));
     });
 }

@@ -29,10 +29,10 @@ using testing::FailingPrinter;
 using Lines = std::vector<std::string>;
 using Grid = std::vector<Lines>;
 
-constexpr const char* kMenuItem = "mnu_Branch_Delivery_Report";
-constexpr const char* kScreen = "frmBranchWiseLocalNDRpt";
-const std::string kRule = "  " + std::string(80, '-');
-constexpr std::size_t kHeaderLines = 13;
+constexpr const char* kLocalMenuItem = "mnu_Branch_Delivery_Report";
+constexpr const char* kLocalScreen = "frmBranchWiseLocalNDRpt";
+using testing::kRule;
+constexpr std::size_t kLocalHeaderLines = 13;
 
 class LocalDeliveryReportTest : public ::testing::Test, public testing::DeliveryStation {
 protected:
@@ -70,7 +70,8 @@ protected:
         }
     }
     void open(const std::function<void(frmBranchWiseLocalNDRpt&)>& script) {
-        openFromMenu(kMenuItem, kScreen, [&](ui::Form& form) { script(static_cast<frmBranchWiseLocalNDRpt&>(form)); });
+        openFromMenu(kLocalMenuItem, kLocalScreen,
+                     [&](ui::Form& form) { script(static_cast<frmBranchWiseLocalNDRpt&>(form)); });
     }
     void showAndPrint() {
         open([&](frmBranchWiseLocalNDRpt&) {
@@ -165,14 +166,14 @@ TEST_F(LocalDeliveryReportTest, TheGridOnTheWideFormWithTheHeaderAndClosingLines
     const auto pages = this->pages();
     ASSERT_EQ(pages.size(), 1u);
     const Lines& page = pages[0];
-    ASSERT_EQ(page.size(), kHeaderLines + 5);
-    EXPECT_EQ(Lines(page.begin(), page.begin() + kHeaderLines),
+    ASSERT_EQ(page.size(), kLocalHeaderLines + 5);
+    EXPECT_EQ(Lines(page.begin(), page.begin() + kLocalHeaderLines),
               (Lines{"", "  " + std::string(60, ' ') + "Page No:   1", "", page[3], "", page[5],
                      "  " + std::string(60, ' ') + "Phone No :" + gMainBranchPhone, "",
                      "  Branch Wise Delivery Details Report : 14-Jan-25 - Based On Local Manifest", "", kRule,
                      "  S.No BCode   L MF   Load   Delvy  N Del  Excess    %", kRule}));
     EXPECT_NE(page[3].find("ZENPUR EXPRESS"), std::string::npos);
-    EXPECT_EQ(Lines(page.begin() + kHeaderLines, page.end() - 1),
+    EXPECT_EQ(Lines(page.begin() + kLocalHeaderLines, page.end() - 1),
               (Lines{"     1 B01       40     38     35      2     -1  92.11", kRule,
                      "       Grand     40     38     35      2     -1  92.11", kRule}));
     EXPECT_EQ(page.back(), "  Print Out Time :  14-01-2025 10:00:00");
@@ -185,13 +186,13 @@ TEST_F(LocalDeliveryReportTest, SixtyBranchesPrint55OnPage1AndTheRestWithTheClos
     EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs()[0]), Lines{});
     const auto pages = this->pages();
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0].size(), kHeaderLines + 55 + 1);
-    EXPECT_EQ(pages[0][kHeaderLines + 54], "    55 BR155      1      2      0      0     -2      0");
+    EXPECT_EQ(pages[0].size(), kLocalHeaderLines + 55 + 1);
+    EXPECT_EQ(pages[0][kLocalHeaderLines + 54], "    55 BR155      1      2      0      0     -2      0");
     EXPECT_EQ(pages[0].back(), kRule);
     EXPECT_EQ(pages[1][1], "  " + std::string(60, ' ') + "Page No:   2");
-    EXPECT_EQ(pages[1].size(), kHeaderLines + 5 + 4);
-    EXPECT_EQ(pages[1][kHeaderLines], "    56 BR156      1      2      0      0     -2      0");
-    EXPECT_EQ(pages[1][kHeaderLines + 6], "       Grand     60    120      0      0   -120   0.00");
+    EXPECT_EQ(pages[1].size(), kLocalHeaderLines + 5 + 4);
+    EXPECT_EQ(pages[1][kLocalHeaderLines], "    56 BR156      1      2      0      0     -2      0");
+    EXPECT_EQ(pages[1][kLocalHeaderLines + 6], "       Grand     60    120      0      0   -120   0.00");
 }
 
 // The station prints its reports on the PDF printer: each page reads whole

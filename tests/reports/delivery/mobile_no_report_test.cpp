@@ -23,7 +23,7 @@ using namespace common;
 using testing::DateOf;
 using Lines = std::vector<std::string>;
 
-const std::string kRule = "  " + std::string(80, '-');
+using testing::kRule;
 
 class MobileNoReportTest : public ::testing::Test, public testing::ReportStation {
 protected:

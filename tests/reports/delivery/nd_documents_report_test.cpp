@@ -30,9 +30,9 @@ using namespace common;
 using testing::DateOf;
 using Lines = std::vector<std::string>;
 
-const std::string kRule = "  " + std::string(80, '-');
+using testing::kRule;
 // The page header's lines, empty ones included, of the range report.
-constexpr std::size_t kHeaderLines = 12;
+constexpr std::size_t kNdDocsHeaderLines = 12;
 
 // A run sheet line with its reason and return-POD columns.
 struct NdLine {
@@ -216,11 +216,12 @@ TEST_F(NdDocumentsRptTest, PagesHold55LinesInsideThePrintableArea) {
         EXPECT_EQ(first[8], "  Runsheet Non Delivery Documents Report From : 14-Jan-25 To : 14-Jan-25");
         EXPECT_EQ(first[9], kRule);
         EXPECT_EQ(first[10], "  SNo Origin Con. No      RS. No   Branch Dely.Area Name       Reason L Mobile");
-        EXPECT_EQ(first[kHeaderLines], "    1 BLR           80001      501 ZENPUR KORAMANGALA          NA     1 9800012345");
-        EXPECT_EQ(first[kHeaderLines + 55], kRule);
-        EXPECT_EQ(first.size(), kHeaderLines + 56);
+        EXPECT_EQ(first[kNdDocsHeaderLines],
+                  "    1 BLR           80001      501 ZENPUR KORAMANGALA          NA     1 9800012345");
+        EXPECT_EQ(first[kNdDocsHeaderLines + 55], kRule);
+        EXPECT_EQ(first.size(), kNdDocsHeaderLines + 56);
         const Lines& second = pages[1];
-        EXPECT_EQ(second.size(), kHeaderLines + (lines - 55) + 4);
+        EXPECT_EQ(second.size(), kNdDocsHeaderLines + (lines - 55) + 4);
         EXPECT_EQ(second[second.size() - 3], "  No.of Docs :  " + std::to_string(lines));
     }
 }
@@ -339,16 +340,8 @@ TEST_F(NdDocumentsOriginTest, EachTickedOriginGetsItsOwnSheetTwoDocumentsALine) 
     EXPECT_EQ(maa[0][15], kRule);
 }
 
-// A failing printer made the current one.
-testing::FailingPrinter& UseFailingPrinter(gfx::Printers& printers) {
-    auto& failing = static_cast<testing::FailingPrinter&>(
-        printers.add(std::make_unique<testing::FailingPrinter>("Failing Printer", &printers.forms())));
-    printers.setCurrent("Failing Printer");
-    return failing;
-}
-
 TEST_F(NdDocumentsRptTest, APrinterErrorIsToldWithItsBlanksAndTheScreenStays) {
-    testing::FailingPrinter& failing = UseFailingPrinter(printers);
+    testing::FailingPrinter& failing = useFailingPrinter();
     add({.number = 41});
     failing.failure = gfx::PrintError(gfx::PrintErrorKind::Other, 1004, "Paper out");
     open([&](frmNDDocumentsRpt& screen) {
@@ -365,7 +358,7 @@ TEST_F(NdDocumentsRptTest, APrinterErrorIsToldWithItsBlanksAndTheScreenStays) {
 }
 
 TEST_F(NdDocumentsOriginTest, AnUnreachablePrinterClosesTheScreenBeforeTheNextOrigin) {
-    testing::FailingPrinter& failing = UseFailingPrinter(printers);
+    testing::FailingPrinter& failing = useFailingPrinter();
     addMany(2, "BLR");
     addMany(2, "MAA");
     failing.failure = gfx::PrintError::notAvailable("Failing Printer is not available", 482);

@@ -25,14 +25,15 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kNonClosedItem = "mnuNonclosed";
 constexpr const char* kNonClosedForm = "frmNonClosedRunDetails";
-const std::string kRule = "  " + std::string(80, '-');
+using testing::kRule;
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::blanks;
 
 class NonClosedReportTest : public ::testing::Test, public DeliveryStation {
 protected:
     void open(const std::function<void(frmNonClosedRunDetails&)>& script) {
-        openFromMenu(kNonClosedItem, kNonClosedForm, [&](ui::Form& form) { script(static_cast<frmNonClosedRunDetails&>(form)); });
+        openFromMenu(kNonClosedItem, kNonClosedForm,
+                     [&](ui::Form& form) { script(static_cast<frmNonClosedRunDetails&>(form)); });
     }
 
     // Enter in the date, the branch picked and Enter, the run sheet picked

@@ -22,8 +22,8 @@ using namespace common;
 using Lines = std::vector<std::string>;
 using testing::DateOf;
 
-constexpr const char* kForm = "frmNonDelDocsRpt";
-constexpr const char* kItem = "mnuNonDelDocsReport";
+constexpr const char* kNonDelDocsForm = "frmNonDelDocsRpt";
+constexpr const char* kNonDelDocsItem = "mnuNonDelDocsReport";
 
 class NonDelDocsReportTest : public ::testing::Test, public testing::ReportStation {
 protected:
@@ -50,7 +50,8 @@ protected:
     }
 
     void open(const std::function<void(frmNonDelDocsRpt&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmNonDelDocsRpt&>(form)); });
+        openFromMenu(kNonDelDocsItem, kNonDelDocsForm,
+                     [&](ui::Form& form) { script(static_cast<frmNonDelDocsRpt&>(form)); });
     }
     static Lines row(const ui::FlexGrid& grid, int r) {
         return testing::DeliveryStation::gridOf(grid).at(static_cast<std::size_t>(r));

@@ -25,9 +25,9 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kNonPrintedItem = "mnu_NonPrinted_DRS";
 constexpr const char* kNonPrintedForm = "frmNonPrintedRS";
-const std::string kRule = "  " + std::string(80, '-');
+using testing::kRule;
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::blanks;
 
 class NonPrintedReportTest : public ::testing::Test, public DeliveryStation {
 protected:

@@ -24,10 +24,10 @@ using namespace common;
 using Lines = std::vector<std::string>;
 using testing::DateOf;
 
-constexpr const char* kForm = "frmRetunPODReport";
-constexpr const char* kItem = "mnuReturnPODCumulativeReport";
-const std::string kRule = "  " + std::string(85, '-');
-constexpr std::size_t kHeaderLines = 8;
+constexpr const char* kRetunPodForm = "frmRetunPODReport";
+constexpr const char* kRetunPodItem = "mnuReturnPODCumulativeReport";
+const std::string kRetunPodRule = "  " + std::string(85, '-');
+constexpr std::size_t kRetunPodHeaderLines = 8;
 
 class RetunPodReportTest : public ::testing::Test, public testing::ReportStation {
 protected:
@@ -74,7 +74,8 @@ protected:
     }
 
     void open(const std::function<void(frmRetunPODReport&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmRetunPODReport&>(form)); });
+        openFromMenu(kRetunPodItem, kRetunPodForm,
+                     [&](ui::Form& form) { script(static_cast<frmRetunPODReport&>(form)); });
     }
     static Lines row(const ui::FlexGrid& grid, int r) {
         return testing::DeliveryStation::gridOf(grid).at(static_cast<std::size_t>(r));
@@ -110,17 +111,17 @@ TEST_F(RetunPodReportTest, CountsPerBranchOfTheDeliveryAreaOnScreenAndOnPaper) {
     const auto pages = this->pages();
     ASSERT_EQ(pages.size(), 1u);
     const Lines& page = pages[0];
-    ASSERT_EQ(page.size(), kHeaderLines + 5);
+    ASSERT_EQ(page.size(), kRetunPodHeaderLines + 5);
     EXPECT_EQ(page[4], "  ReturnPOD Cumulative Report as on 14-Jan-2025");
-    EXPECT_EQ(page[5], kRule);
+    EXPECT_EQ(page[5], kRetunPodRule);
     EXPECT_EQ(page[6], "  SNo Branch Name    No.of.Docs");
-    Lines lines(page.begin() + kHeaderLines, page.begin() + kHeaderLines + 3);
+    Lines lines(page.begin() + kRetunPodHeaderLines, page.begin() + kRetunPodHeaderLines + 3);
     std::sort(lines.begin(), lines.end(),
               [](const std::string& a, const std::string& b) { return a.substr(6) < b.substr(6); });
     EXPECT_EQ(lines[0].substr(5), "                          1");
     EXPECT_EQ(lines[1].substr(5), " HOSUR ROAD AND           4");
-    EXPECT_EQ(page[kHeaderLines + 3], kRule);
-    EXPECT_EQ(page[kHeaderLines + 4], "               Total No.Docs  10");
+    EXPECT_EQ(page[kRetunPodHeaderLines + 3], kRetunPodRule);
+    EXPECT_EQ(page[kRetunPodHeaderLines + 4], "               Total No.Docs  10");
 }
 
 TEST_F(RetunPodReportTest, AChosenBranchIsCountedAloneAndNamedInTheHeading) {
@@ -148,7 +149,7 @@ TEST_F(RetunPodReportTest, AChosenBranchIsCountedAloneAndNamedInTheHeading) {
     ASSERT_EQ(pages.size(), 1u);
     const Lines& page = pages[0];
     EXPECT_EQ(page[4], "  ReturnPOD Cumulative Report as on 14-Jan-2025    Branch Name : ZENPUR MAIN");
-    EXPECT_EQ(page[kHeaderLines], "    1 ZENPUR MAIN              5");
+    EXPECT_EQ(page[kRetunPodHeaderLines], "    1 ZENPUR MAIN              5");
 }
 
 TEST_F(RetunPodReportTest, ADateWithoutReturnPodsIsToldAtEveryStep) {
@@ -206,15 +207,15 @@ TEST_F(RetunPodReportTest, PagesHold55BranchesAndTheTotalAlwaysFollows) {
         ASSERT_EQ(pages.size(), branches < 55 ? 1u : 2u);
         const std::string total = "               Total No.Docs  " + std::to_string(branches);
         if (branches < 55) {
-            EXPECT_EQ(pages[0].size(), kHeaderLines + branches + 2);
+            EXPECT_EQ(pages[0].size(), kRetunPodHeaderLines + branches + 2);
             EXPECT_EQ(pages[0].back(), total);
             continue;
         }
-        EXPECT_EQ(pages[0].size(), kHeaderLines + 56);
-        EXPECT_EQ(pages[0].back(), kRule);
+        EXPECT_EQ(pages[0].size(), kRetunPodHeaderLines + 56);
+        EXPECT_EQ(pages[0].back(), kRetunPodRule);
         EXPECT_EQ(pages[1][4], "  ReturnPOD Cumulative Report as on 14-Jan-2025");
-        EXPECT_EQ(pages[1].size(), kHeaderLines + (branches - 55) + 2);
-        if (branches == 56) EXPECT_EQ(pages[1][kHeaderLines].substr(0, 6), "   56 ");
+        EXPECT_EQ(pages[1].size(), kRetunPodHeaderLines + (branches - 55) + 2);
+        if (branches == 56) EXPECT_EQ(pages[1][kRetunPodHeaderLines].substr(0, 6), "   56 ");
         EXPECT_EQ(pages[1].back(), total);
     }
 }

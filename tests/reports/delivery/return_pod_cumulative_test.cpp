@@ -26,12 +26,12 @@ using namespace common;
 using Lines = std::vector<std::string>;
 using testing::DateOf;
 
-constexpr const char* kForm = "frmReturnPODCumulativeRpt";
+constexpr const char* kPodCumulativeForm = "frmReturnPODCumulativeRpt";
 constexpr const char* kAreaItem = "mnuRetAreaWise";
 constexpr const char* kBranchItem = "mnuBranchWiseRpt";
-const std::string kRule = "  " + std::string(80, '-');
+using testing::kRule;
 // The page header's lines, empty ones included.
-constexpr std::size_t kHeaderLines = 10;
+constexpr std::size_t kPodCumulativeHeaderLines = 10;
 
 class ReturnPodCumulativeTest : public ::testing::Test, public testing::ReportStation {
 protected:
@@ -70,7 +70,8 @@ protected:
     }
 
     void open(const char* item, const std::function<void(frmReturnPODCumulativeRpt&)>& script) {
-        openFromMenu(item, kForm, [&](ui::Form& form) { script(static_cast<frmReturnPODCumulativeRpt&>(form)); });
+        openFromMenu(item, kPodCumulativeForm,
+                     [&](ui::Form& form) { script(static_cast<frmReturnPODCumulativeRpt&>(form)); });
     }
     static std::vector<Lines> gridOf(const ui::FlexGrid& grid) { return testing::DeliveryStation::gridOf(grid); }
     static Lines listOf(const ui::ComboBox& list) {
@@ -119,19 +120,20 @@ TEST_F(ReturnPodCumulativeTest, AreaWiseRowPerHeaderWithReturnedAndMissing) {
     const auto pages = this->pages();
     ASSERT_EQ(pages.size(), 1u);
     const Lines& page = pages[0];
-    ASSERT_EQ(page.size(), kHeaderLines + 7);
+    ASSERT_EQ(page.size(), kPodCumulativeHeaderLines + 7);
     EXPECT_EQ(page[1], "  " + std::string(60, ' ') + "Page No   1");
     EXPECT_EQ(page[6], "  Return POD Cumulative Area Wise Report as on 14-Jan-25");
     EXPECT_EQ(page[7], kRule);
     EXPECT_EQ(page[8], "  SNo Branch Del. AreaName RSNo.          Inc.Docs   Ret.Docs   Miss Ret.POD");
-    Lines rows(page.begin() + kHeaderLines, page.begin() + kHeaderLines + 4);
+    Lines rows(page.begin() + kPodCumulativeHeaderLines, page.begin() + kPodCumulativeHeaderLines + 4);
     std::sort(rows.begin(), rows.end(),
               [](const std::string& a, const std::string& b) { return a.substr(6) < b.substr(6); });
     EXPECT_EQ(rows[1].substr(5), " ELECTRONIC CITY PHAS 82                      6          1            5");
     EXPECT_EQ(rows[2].substr(5), " INDIRANAGAR          72                      2          3           -1");
-    EXPECT_EQ(page[kHeaderLines + 4], kRule);
-    EXPECT_EQ(page[kHeaderLines + 5], "      Grand Total :                               17         11            6");
-    EXPECT_EQ(page[kHeaderLines + 6], kRule);
+    EXPECT_EQ(page[kPodCumulativeHeaderLines + 4], kRule);
+    EXPECT_EQ(page[kPodCumulativeHeaderLines + 5],
+              "      Grand Total :                               17         11            6");
+    EXPECT_EQ(page[kPodCumulativeHeaderLines + 6], kRule);
     EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs()[0]), Lines{});
 }
 
@@ -163,11 +165,11 @@ TEST_F(ReturnPodCumulativeTest, BranchWiseSumsHeadersAndCountsEveryLineOfTheBran
     const auto pages = this->pages();
     ASSERT_EQ(pages.size(), 1u);
     const Lines& page = pages[0];
-    ASSERT_EQ(page.size(), kHeaderLines + 6);
+    ASSERT_EQ(page.size(), kPodCumulativeHeaderLines + 6);
     EXPECT_EQ(page[6], "  Return POD Cumulative Branch Wise Report as on 14-Jan-25");
     EXPECT_EQ(page[8], "  SNo Branch Name Inc.Docs   Ret.POD Docs      Missing Ret.POD");
-    EXPECT_EQ(page[kHeaderLines + 3], "      Grand Total :                17         12            5");
-    EXPECT_EQ(page[kHeaderLines + 5].substr(0, 19), "  Print Out Time : ");
+    EXPECT_EQ(page[kPodCumulativeHeaderLines + 3], "      Grand Total :                17         12            5");
+    EXPECT_EQ(page[kPodCumulativeHeaderLines + 5].substr(0, 19), "  Print Out Time : ");
 }
 
 TEST_F(ReturnPodCumulativeTest, TheListsNarrowTheAreaWiseReport) {
@@ -262,19 +264,19 @@ TEST_F(ReturnPodCumulativeTest, PagesHold55RowsInBothModes) {
             const auto pages = pagesOf(this->pages());
             ASSERT_EQ(pages.size(), rows < 55 ? 1u : 2u);
             const Lines& first = pages[0];
-            EXPECT_EQ(first[kHeaderLines].substr(0, 6), "    1 ");
+            EXPECT_EQ(first[kPodCumulativeHeaderLines].substr(0, 6), "    1 ");
             const std::size_t footer = item == kAreaItem ? 3 : 4;
             if (rows < 55) {
-                EXPECT_EQ(first.size(), kHeaderLines + rows + footer);
+                EXPECT_EQ(first.size(), kPodCumulativeHeaderLines + rows + footer);
                 continue;
             }
-            EXPECT_EQ(first.size(), kHeaderLines + 56);
+            EXPECT_EQ(first.size(), kPodCumulativeHeaderLines + 56);
             EXPECT_EQ(first.back(), kRule);
             const Lines& second = pages[1];
             EXPECT_EQ(second[1], "  " + std::string(60, ' ') + "Page No   2");
-            EXPECT_EQ(second.size(), kHeaderLines + (rows - 55) + footer);
-            if (rows == 56) EXPECT_EQ(second[kHeaderLines].substr(0, 6), "   56 ");
-            EXPECT_EQ(second[kHeaderLines + (rows - 55)], kRule);
+            EXPECT_EQ(second.size(), kPodCumulativeHeaderLines + (rows - 55) + footer);
+            if (rows == 56) EXPECT_EQ(second[kPodCumulativeHeaderLines].substr(0, 6), "   56 ");
+            EXPECT_EQ(second[kPodCumulativeHeaderLines + (rows - 55)], kRule);
         }
     }
 }

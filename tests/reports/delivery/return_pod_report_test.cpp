@@ -20,19 +20,15 @@ namespace {
 
 using namespace std::chrono;
 using namespace common;
+using testing::DateOf;
+using testing::FailingPrinter;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kForm = "frmReturnPODRpt";
 constexpr const char* kItem = "mnuRetPODReport";
-const std::string kRule = "  " + std::string(98, '-');
+const std::string kReturnPodRule = "  " + std::string(98, '-');
 // The page header's lines, empty ones included.
 constexpr std::size_t kHeaderLines = 12;
-
-db::DateTime dateOf(local_days day) {
-    const year_month_day d{day};
-    return db::DateTime::date(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
-                              static_cast<int>(static_cast<unsigned>(d.day())));
-}
 
 // A run sheet line with its return-POD columns; nullopt leaves one missing.
 struct PodLine {
@@ -54,8 +50,8 @@ protected:
             "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, StaffCode, "
             "BranchCode, AreaName, DRSNo, ReturnPODDate, ReasonCode) VALUES (?, ?, 'BLR', ?, ?, '4001', ?, ?, ?, ?, "
             "?)",
-            {line.runsheet, dateOf(line.day), 70000 + serial, serial, opt(line.branch), opt(line.area),
-             line.drs ? db::Value(*line.drs) : db::Value(), dateOf(Today() + days{1}), opt(line.reason)});
+            {line.runsheet, DateOf(line.day), 70000 + serial, serial, opt(line.branch), opt(line.area),
+             line.drs ? db::Value(*line.drs) : db::Value(), DateOf(Today() + days{1}), opt(line.reason)});
     }
     void addMany(int count) {
         db::Transaction transaction(*gMainConnection);
@@ -274,13 +270,13 @@ TEST_F(ReturnPodReportTest, PagesHold55LinesAndSerialsRunOn) {
         const Lines& first = pages[0];
         EXPECT_EQ(first[1], "  " + std::string(60, ' ') + "Page No:   1");
         EXPECT_EQ(first[8], "  Return POD Report From : 14-Jan-25 To : 14-Jan-25");
-        EXPECT_EQ(first[9], kRule);
+        EXPECT_EQ(first[9], kReturnPodRule);
         EXPECT_EQ(first[10], "  SNo Origin  Con. No        RS. No         Branch     Area Name            SCode "
                              "RPOD Date Reason");
         EXPECT_EQ(first[kHeaderLines], "    1 BLR              70001            501 ZENPUR MAI KORAMANGALA          "
                                        "4001  15-01-25  DE");
         EXPECT_EQ(first[kHeaderLines + 54].substr(0, 5), "   55");
-        EXPECT_EQ(first[kHeaderLines + 55], kRule);
+        EXPECT_EQ(first[kHeaderLines + 55], kReturnPodRule);
         EXPECT_EQ(first.size(), kHeaderLines + 56);
         const Lines& second = pages[1];
         EXPECT_EQ(second[1], "  " + std::string(60, ' ') + "Page No:   2");
@@ -288,9 +284,9 @@ TEST_F(ReturnPodReportTest, PagesHold55LinesAndSerialsRunOn) {
             EXPECT_EQ(second[kHeaderLines].substr(0, 5), "   56");
         }
         const Lines footer(second.end() - 4, second.end());
-        EXPECT_EQ(footer[0], kRule);
+        EXPECT_EQ(footer[0], kReturnPodRule);
         EXPECT_EQ(footer[1], "  No.of Docs :  " + std::to_string(c.lines));
-        EXPECT_EQ(footer[2], kRule);
+        EXPECT_EQ(footer[2], kReturnPodRule);
         EXPECT_EQ(footer[3].substr(0, 19), "  Print Out Time : ");
         EXPECT_EQ(second.size(), kHeaderLines + c.secondPageLines + 4);
     }
@@ -308,7 +304,7 @@ TEST_F(ReturnPodReportTest, PrintReadsTheFiltersAsTheyStandAndNothingFoundIsTold
         const auto pages = this->pages();
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_NE(pages[0][kHeaderLines].find("502 HOSUR"), std::string::npos);
-        EXPECT_EQ(pages[0][kHeaderLines + 1], kRule);
+        EXPECT_EQ(pages[0][kHeaderLines + 1], kReturnPodRule);
         const std::size_t jobs = printer->jobs().size();
         screen.cboBranch.setText("NOWHERE");
         driver.answerDefault();
@@ -318,29 +314,8 @@ TEST_F(ReturnPodReportTest, PrintReadsTheFiltersAsTheyStandAndNothingFoundIsTold
     });
 }
 
-// A printer whose jobs fail when they are handed over.
-class FailingPrinter : public gfx::RecordingPrinter {
-public:
-    using gfx::RecordingPrinter::RecordingPrinter;
-    std::optional<gfx::PrintError> failure;
-
-protected:
-    void submit(const gfx::PrintJob& job) override {
-        if (failure) throw *failure;
-        gfx::RecordingPrinter::submit(job);
-    }
-};
-
-// A failing printer made the current one.
-FailingPrinter& UseFailingPrinter(gfx::Printers& printers) {
-    auto& failing = static_cast<FailingPrinter&>(
-        printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
-    printers.setCurrent("Failing Printer");
-    return failing;
-}
-
 TEST_F(ReturnPodReportTest, AnUnreachablePrinterIsToldOnceAndClosesTheScreen) {
-    FailingPrinter& failing = UseFailingPrinter(printers);
+    FailingPrinter& failing = useFailingPrinter();
     add({});
     for (int code : {482, 484}) {
         SCOPED_TRACE(code);
@@ -361,7 +336,7 @@ TEST_F(ReturnPodReportTest, AnUnreachablePrinterIsToldOnceAndClosesTheScreen) {
 }
 
 TEST_F(ReturnPodReportTest, AnyOtherPrinterErrorIsToldAndTheScreenStaysToPrintAgain) {
-    FailingPrinter& failing = UseFailingPrinter(printers);
+    FailingPrinter& failing = useFailingPrinter();
     add({});
     failing.failure = gfx::PrintError(gfx::PrintErrorKind::Other, 1004, "Paper out");
     open([&](frmReturnPODRpt& screen) {

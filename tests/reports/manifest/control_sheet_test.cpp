@@ -20,8 +20,8 @@ using testing::DocLine;
 using testing::ManifestStation;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kItem = "mnuManifestDocsOriginReport";
-constexpr const char* kForm = "frmManifestDocsReport";
+constexpr const char* kControlSheetItem = "mnuManifestDocsOriginReport";
+constexpr const char* kControlSheetForm = "frmManifestDocsReport";
 
 class ControlSheetTest : public ::testing::Test, public ManifestStation {
 protected:
@@ -33,7 +33,8 @@ protected:
     }
 
     void open(const std::function<void(frmManifestDocsReport&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmManifestDocsReport&>(form)); });
+        openFromMenu(kControlSheetItem, kControlSheetForm,
+                     [&](ui::Form& form) { script(static_cast<frmManifestDocsReport&>(form)); });
     }
 
     // Manifest 11 of MAA with its origins interleaving, manifest 12 of BLR.

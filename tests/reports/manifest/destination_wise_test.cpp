@@ -21,16 +21,16 @@ using testing::DocLine;
 using testing::ManifestStation;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kItem = "mnuIncMFDestinationWiseRpt";
-constexpr const char* kForm = "frmIncManifestDestinationWise";
-const std::string kRule = "  " + std::string(80, '-');
+constexpr const char* kDestinationItem = "mnuIncMFDestinationWiseRpt";
+constexpr const char* kDestinationForm = "frmIncManifestDestinationWise";
+using testing::kRule;
 constexpr std::size_t kHeading = 12;
 
 class DestinationWiseTest : public ::testing::Test, public ManifestStation {
 protected:
     frmIncManifestDestinationWise& open() {
-        shell::RunMenuCommand(screens, kItem);
-        auto* form = dynamic_cast<frmIncManifestDestinationWise*>(screens.loaded(kForm));
+        shell::RunMenuCommand(screens, kDestinationItem);
+        auto* form = dynamic_cast<frmIncManifestDestinationWise*>(screens.loaded(kDestinationForm));
         EXPECT_NE(form, nullptr);
         EXPECT_TRUE(form->visible());
         return *form;
@@ -89,7 +89,7 @@ TEST_F(DestinationWiseTest, ShownHiddenBehindAModalWindowAndByCancelThenShownAga
 
     // A modal window over it leaves it as it stands.
     openFromMenu("mnu_IMF_Report", "frmIMFReport", [&](ui::Form&) { EXPECT_TRUE(report.visible()); });
-    EXPECT_EQ(screens.loaded(kForm), &report);
+    EXPECT_EQ(screens.loaded(kDestinationForm), &report);
     EXPECT_EQ(testing::GridCells(report.msgIncManifestDestnWise), grid);
 
     driver.click("cmdReprint");
@@ -102,7 +102,7 @@ TEST_F(DestinationWiseTest, ShownHiddenBehindAModalWindowAndByCancelThenShownAga
     EXPECT_EQ(report.txtStartPageNo.text(), "1");
     EXPECT_TRUE(report.cmdReprint.enabled());
     driver.click("cmdExit");
-    EXPECT_EQ(screens.loaded(kForm), nullptr);
+    EXPECT_EQ(screens.loaded(kDestinationForm), nullptr);
 }
 
 TEST_F(DestinationWiseTest, FiftyFiveLinesAPageUnderUncountedStationLines) {

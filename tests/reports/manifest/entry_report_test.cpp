@@ -30,11 +30,10 @@ using testing::FailingPrinter;
 using testing::ManifestStation;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kItem = "mnu_IMF_Entry_Rpt";
-constexpr const char* kForm = "frmIMFEntryRpt";
-const std::string kRule = "  " + std::string(80, '-');
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+constexpr const char* kEntryReportItem = "mnu_IMF_Entry_Rpt";
+constexpr const char* kEntryReportForm = "frmIMFEntryRpt";
+using testing::blanks;
+using testing::kRule;
 
 struct HandOver {
     std::chrono::local_days day = ManifestStation::Today();
@@ -64,7 +63,8 @@ protected:
         }
     }
     void open(const std::function<void(frmIMFEntryRpt&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmIMFEntryRpt&>(form)); });
+        openFromMenu(kEntryReportItem, kEntryReportForm,
+                     [&](ui::Form& form) { script(static_cast<frmIMFEntryRpt&>(form)); });
     }
     // The look-up `button` opens lists `listed` (its first two columns);
     // `pick` searched in the second column and chosen, or cancelled when empty.

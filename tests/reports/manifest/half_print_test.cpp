@@ -19,18 +19,18 @@ using testing::FailingPrinter;
 using testing::ManifestStation;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kItem = "mnuIncMFDestnWise";
-constexpr const char* kForm = "frmInMFOriginWiseRpt";
-const std::string kRule = "  " + std::string(80, '-');
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+constexpr const char* kOriginWiseItem = "mnuIncMFDestnWise";
+constexpr const char* kOriginWiseForm = "frmInMFOriginWiseRpt";
+using testing::blanks;
+using testing::kRule;
 
 class HalfPrintTest : public ::testing::Test, public ManifestStation {
 protected:
     HalfPrintTest() { common::gStationCode = "ZNP"; }
 
     void open(const std::function<void(frmInMFOriginWiseRpt&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmInMFOriginWiseRpt&>(form)); });
+        openFromMenu(kOriginWiseItem, kOriginWiseForm,
+                     [&](ui::Form& form) { script(static_cast<frmInMFOriginWiseRpt&>(form)); });
     }
 
     // Three lines in manifest `no` of `station`, the third made by OPER3.

@@ -20,15 +20,15 @@ using testing::ManifestStation;
 using testing::ParcelLine;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kItem = "mnu_IncMF_Hotc_Report";
-constexpr const char* kForm = "frmManifestHOTCPrint";
-const std::string kRule = "  " + std::string(80, '-');
+constexpr const char* kHotcItem = "mnu_IncMF_Hotc_Report";
+constexpr const char* kHotcForm = "frmManifestHOTCPrint";
+using testing::kRule;
 const char* const kLists[] = {"cboBranch", "cboOTC", "cboOrigin", "cboPickCenter", "cboStatus", "cboRemarks"};
 
 class HOTCReportTest : public ::testing::Test, public ManifestStation {
 protected:
     void open(const std::function<void(frmManifestHOTCPrint&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmManifestHOTCPrint&>(form)); });
+        openFromMenu(kHotcItem, kHotcForm, [&](ui::Form& form) { script(static_cast<frmManifestHOTCPrint&>(form)); });
     }
 
     static Lines entries(const ui::ComboBox& list) {

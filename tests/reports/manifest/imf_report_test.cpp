@@ -30,9 +30,8 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kItem = "mnu_IMF_Report";
 constexpr const char* kForm = "frmIMFReport";
-const std::string kRule = "  " + std::string(80, '-');
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::blanks;
+using testing::kRule;
 local_days jan(unsigned d) { return local_days{year{2025} / 1 / d}; }
 
 struct Filters {

@@ -18,16 +18,15 @@ using testing::FailingPrinter;
 using testing::ManifestStation;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kItem = "mnu_IMF_Action";
-constexpr const char* kForm = "frmIncMFLetterRpt";
-const std::string kRule = "  " + std::string(80, '-');
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+constexpr const char* kLetterItem = "mnu_IMF_Action";
+constexpr const char* kLetterForm = "frmIncMFLetterRpt";
+using testing::blanks;
+using testing::kRule;
 
 class LetterTest : public ::testing::Test, public ManifestStation {
 protected:
     void open(const std::function<void(frmIncMFLetterRpt&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmIncMFLetterRpt&>(form)); });
+        openFromMenu(kLetterItem, kLetterForm, [&](ui::Form& form) { script(static_cast<frmIncMFLetterRpt&>(form)); });
     }
 
     // Enter on today, the origin and the status picked, Show.

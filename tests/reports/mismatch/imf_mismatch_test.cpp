@@ -28,8 +28,8 @@ using Lines = std::vector<std::string>;
 using testing::DateOf;
 using testing::MismatchStation;
 
-constexpr const char* kItem = "mnu_IMF_RS_MF_Rpt";
-constexpr const char* kForm = "frmIMFMismatchRpt";
+constexpr const char* kImfItem = "mnu_IMF_RS_MF_Rpt";
+constexpr const char* kImfForm = "frmIMFMismatchRpt";
 
 const local_days kImfDay = MismatchStation::Today() - days{3};
 
@@ -54,7 +54,7 @@ protected:
         runsheetLine(day, {.origin = origin, .consignment = consignment});
     }
     void open(const std::function<void(frmIMFMismatchRpt&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmIMFMismatchRpt&>(form)); });
+        openFromMenu(kImfItem, kImfForm, [&](ui::Form& form) { script(static_cast<frmIMFMismatchRpt&>(form)); });
     }
     // The IMF date, the run sheet period from it to today, the outgoing
     // manifest period likewise, then the order and Show.

@@ -29,7 +29,7 @@ using Lines = std::vector<std::string>;
 using testing::DateOf;
 using testing::MismatchStation;
 
-const local_days kFrom = MismatchStation::Today() - days{3};
+const local_days kBookingFrom = MismatchStation::Today() - days{3};
 
 // Bookings of the home station ZNP and its run sheet lines: 301 booked and
 // taken out, 302 booked and never taken out, 303 booked before the period,
@@ -54,11 +54,12 @@ protected:
                                  "'ZNP', 'BOOKER')",
                                  {DateOf(day), consignment});
     }
-    // The four dates keyed in screen order, each period from kFrom to today.
+    // The four dates keyed in screen order, each period from kBookingFrom to today.
     void keyDates(frmLocalBookingRpt& screen) {
         for (ui::DatePicker* picker :
              {&screen.dtpRS_FromDate, &screen.dtpRS_ToDate, &screen.dtpBkFromDate, &screen.dtpBkToDate})
-            picker->setValue(At(picker == &screen.dtpRS_FromDate || picker == &screen.dtpBkFromDate ? kFrom : Today()));
+            picker->setValue(
+                At(picker == &screen.dtpRS_FromDate || picker == &screen.dtpBkFromDate ? kBookingFrom : Today()));
         driver.focus("dtpRS_FromDate");
         for (int i = 0; i < 4; ++i) driver.press(ui::key::Return);
     }

@@ -25,12 +25,12 @@ using testing::ManifestLine;
 using testing::MismatchStation;
 using testing::RunsheetLine;
 
-constexpr const char* kForm = "frmMisMatchReports";
+constexpr const char* kMisMatchForm = "frmMisMatchReports";
 constexpr const char* kManifestItem = "mnuManifestMatch";
 constexpr const char* kRunsheetItem = "mnuRunsheetMismatch";
-const std::string kRule = "  " + std::string(65, '-');
+const std::string kMatchRule = "  " + std::string(65, '-');
 
-local_days Day(int y, unsigned m, unsigned d) { return local_days{year{y} / month{m} / day{d}}; }
+using testing::Day;
 
 class MisMatchReportsTest : public ::testing::Test, public MismatchStation {
 protected:
@@ -47,7 +47,7 @@ protected:
     }
 
     void open(const char* item, const std::function<void(frmMisMatchReports&)>& script) {
-        openFromMenu(item, kForm, [&](ui::Form& form) { script(static_cast<frmMisMatchReports&>(form)); });
+        openFromMenu(item, kMisMatchForm, [&](ui::Form& form) { script(static_cast<frmMisMatchReports&>(form)); });
     }
     // The dates by Enter, the origin list, an option and Preview.
     void choose(frmMisMatchReports& screen, local_days imf, local_days from, local_days to, bool runsheets = true) {
@@ -77,14 +77,14 @@ protected:
         return {"", "", "  " + std::string(60, ' ') + "Page No: " + std::string(3 - page.size(), ' ') + page, "",
                 std::string(37, ' ') + "ZENPUR EXPRESS", "", std::string(41, ' ') + "ZENPUR",
                 "  " + std::string(60, ' ') + "Phone No :0431-2400200", "", std::string(8, ' ') + title, "", "",
-                "  Date : 30-Jan-2025", kRule, captions, kRule};
+                "  Date : 30-Jan-2025", kMatchRule, captions, kMatchRule};
     }
 };
 
 const char* const kCaptions = "  S.No.   ManifestNo   Consign. No.    M.Sl.No  Origin";
 
 // A printed detail line of manifest 11 from BLR.
-std::string Line(int running, long long consignment, int serial) {
+std::string MatchLine(int running, long long consignment, int serial) {
     const std::string r = std::to_string(running), s = std::to_string(serial), c = std::to_string(consignment);
     return "  " + std::string(3 - r.size(), ' ') + r + std::string(5, ' ') + "11" + std::string(8, ' ') +
            std::string(3, ' ') + c + std::string(14 - c.size(), ' ') + "  " + std::string(3 - s.size(), ' ') + s +
@@ -263,16 +263,16 @@ TEST_F(MisMatchReportsTest, ThePrintListsTheShownRowsThirtyNineAPage) {
         const Lines first(sheets[0].begin(), sheets[0].begin() + 16);
         EXPECT_EQ(first, header(1, "Manifest Mismatch Report", kCaptions));
         EXPECT_EQ(sheets[0][16], "");
-        EXPECT_EQ(sheets[0][17].substr(0, 40), Line(1, 30001, 1).substr(0, 40));
+        EXPECT_EQ(sheets[0][17].substr(0, 40), MatchLine(1, 30001, 1).substr(0, 40));
         EXPECT_EQ(sheets[0].size(), 16u + 1 + 39 + 1);
-        EXPECT_EQ(sheets[0].back(), kRule);
+        EXPECT_EQ(sheets[0].back(), kMatchRule);
         const Lines second(sheets[1].begin(), sheets[1].begin() + 16);
         EXPECT_EQ(second, header(2, "Manifest Mismatch Report", kCaptions));
         EXPECT_EQ(sheets[1].size(), 16u + (count - 39) + 2);
         if (count == 40) {
             EXPECT_EQ(sheets[1][16].substr(0, 6), "   40 ");
         }
-        EXPECT_EQ(sheets[1][sheets[1].size() - 2], kRule);
+        EXPECT_EQ(sheets[1][sheets[1].size() - 2], kMatchRule);
         EXPECT_EQ(sheets[1].back(), "  Print Out Time :  14-01-2025 10:00:00");
         for (const Lines& sheet : sheets)
             for (const std::string& line : sheet) EXPECT_EQ(line.find("39999"), std::string::npos);
@@ -298,7 +298,7 @@ TEST_F(MisMatchReportsTest, OnThePdfPrinterTheFieldsStandInLine) {
     }
     ASSERT_FALSE(caption.empty()) << text;
     ASSERT_FALSE(last.empty()) << text;
-    const std::string modelCaption = kCaptions, modelLine = Line(40, 30040, 40);
+    const std::string modelCaption = kCaptions, modelLine = MatchLine(40, 30040, 40);
     for (const char* field : {"40 ", "11", "30040", "BLR"}) {
         SCOPED_TRACE(field);
         EXPECT_EQ(last.find(field) - caption.find("S.No."), modelLine.find(field) - modelCaption.find("S.No."))
@@ -332,7 +332,7 @@ TEST_F(MisMatchReportsTest, TheRunSheetDirectionListsRunSheetLinesOnNoManifestOf
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0][9], std::string(8, ' ') + "Runsheet Mismatch Report");
     EXPECT_EQ(sheets[0][14], "  S.No.   RunsheetNo   Consign. No.    R.Sl.No  Origin");
-    EXPECT_EQ(sheets[0].back(), kRule) << "no print-out time in this direction";
+    EXPECT_EQ(sheets[0].back(), kMatchRule) << "no print-out time in this direction";
 }
 
 TEST_F(MisMatchReportsTest, PrinterErrorsAreToldAndPrintStaysDisabled) {

@@ -56,13 +56,6 @@ void MismatchStation::city(const std::string& code, const std::string& name) {
     gMainConnection->execute("INSERT INTO CityMaster (CityCode, CityName) VALUES (?, ?)", {code, name});
 }
 
-FailingPrinter& MismatchStation::useFailingPrinter() {
-    auto& failing = static_cast<FailingPrinter&>(
-        printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
-    printers.setCurrent("Failing Printer");
-    return failing;
-}
-
 void MismatchStation::usePdfPrinter() {
     EXPECT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
     printing::RegisterLoginPaperForms(printers);

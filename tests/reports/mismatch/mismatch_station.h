@@ -56,8 +56,6 @@ public:
                   const std::string& remarks);
     void city(const std::string& code, const std::string& name);
 
-    // A printer that fails as told, made the current one.
-    FailingPrinter& useFailingPrinter();
     // The PDF printer, with the station's paper forms, made the current one.
     void usePdfPrinter();
     // The text of the one PDF file printed, laid out at `characterWidth`
@@ -74,5 +72,10 @@ private:
     int nextSerial_ = 1;
     long long nextReference_ = 700001;
 };
+
+// A calendar day.
+inline std::chrono::local_days Day(int y, unsigned m, unsigned d) {
+    return std::chrono::local_days{std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d}};
+}
 
 } // namespace despatchly::testing

@@ -22,13 +22,14 @@ using Lines = std::vector<std::string>;
 using testing::MismatchStation;
 using testing::RunsheetLine;
 
-constexpr const char* kItem = "mnu_mis_run_omf";
-constexpr const char* kForm = "frmMisrouteMismatch";
+constexpr const char* kMisrouteItem = "mnu_mis_run_omf";
+constexpr const char* kMisrouteForm = "frmMisrouteMismatch";
 
 class MisrouteMismatchTest : public ::testing::Test, public MismatchStation {
 protected:
     void open(const std::function<void(frmMisrouteMismatch&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmMisrouteMismatch&>(form)); });
+        openFromMenu(kMisrouteItem, kMisrouteForm,
+                     [&](ui::Form& form) { script(static_cast<frmMisrouteMismatch&>(form)); });
     }
     // The period from the run sheet date to `to`, the reason `reason` (none
     // when empty), then Show.

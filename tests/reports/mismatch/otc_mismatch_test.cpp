@@ -25,10 +25,10 @@ using Lines = std::vector<std::string>;
 using testing::DateOf;
 using testing::MismatchStation;
 
-constexpr const char* kItem = "mnu_OTC_Mismatch_Report";
-constexpr const char* kForm = "frmOTCMismatch_Rpt";
+constexpr const char* kOtcItem = "mnu_OTC_Mismatch_Report";
+constexpr const char* kOtcForm = "frmOTCMismatch_Rpt";
 
-const local_days kFrom = MismatchStation::Today() - days{3};
+const local_days kOtcFrom = MismatchStation::Today() - days{3};
 
 class OtcMismatchTest : public ::testing::Test, public MismatchStation {
 protected:
@@ -71,11 +71,11 @@ protected:
         return found;
     }
     void open(const std::function<void(frmOTCMismatch_Rpt&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmOTCMismatch_Rpt&>(form)); });
+        openFromMenu(kOtcItem, kOtcForm, [&](ui::Form& form) { script(static_cast<frmOTCMismatch_Rpt&>(form)); });
     }
     // The period keyed in, the least difference typed, then Show.
     void showFor(frmOTCMismatch_Rpt& screen, const std::string& least) {
-        screen.dtpFromDate.setValue(At(kFrom));
+        screen.dtpFromDate.setValue(At(kOtcFrom));
         screen.dtpToDate.setValue(At(Today()));
         driver.focus("dtpFromDate");
         driver.press(ui::key::Return);

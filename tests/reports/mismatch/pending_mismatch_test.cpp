@@ -30,10 +30,10 @@ struct Screen {
 };
 const Screen kRunsheets{"mnu_PendingMisMatch_Report", "frmPendingMismatch"};
 const Screen kNonDelivery{"mnu_PendingNonDelMisMatch_Report", "frmPendNDMismatchReport"};
-const std::string kRule = "  " + std::string(82, '-');
-const char* const kCaptions = "  Sl. No Origin     Con. No        Branch Code Remarks";
+const std::string kPendingRule = "  " + std::string(82, '-');
+const char* const kPendingCaptions = "  Sl. No Origin     Con. No        Branch Code Remarks";
 
-local_days Day(int y, unsigned m, unsigned d) { return local_days{year{y} / month{m} / day{d}}; }
+using testing::Day;
 
 class PendingMismatchTest : public ::testing::Test, public MismatchStation {
 protected:
@@ -172,11 +172,12 @@ TEST_F(PendingMismatchTest, FiftyFiveAPageTheRunningNumberGoingOn) {
         ASSERT_EQ(sheets.size(), 2u);
         const Lines top{"", "  " + std::string(60, ' ') + "Page No:   1", "", std::string(37, ' ') + "ZENPUR EXPRESS", "",
                         std::string(41, ' ') + "ZENPUR", "  " + std::string(56, ' ') + "Phone No :0431-2400200",
-                        "  RunSheet vs Pending Documnets Mismatch Report as on 14-Jan-2025", kRule, kCaptions, kRule};
+                        "  RunSheet vs Pending Documnets Mismatch Report as on 14-Jan-2025", kPendingRule,
+                        kPendingCaptions, kPendingRule};
         EXPECT_EQ(Lines(sheets[0].begin(), sheets[0].begin() + 11), top);
         EXPECT_EQ(sheets[0][11], "       1 BLR        90001          B01         NOBODY AT HOME.");
         EXPECT_EQ(sheets[0].size(), 11u + 55 + 1);
-        EXPECT_EQ(sheets[0].back(), kRule);
+        EXPECT_EQ(sheets[0].back(), kPendingRule);
         EXPECT_EQ(sheets[1][1], "  " + std::string(60, ' ') + "Page No:   2");
         EXPECT_EQ(sheets[1].size(), 11u + (count - 55) + 2);
         if (count == 56) {
@@ -193,7 +194,7 @@ TEST_F(PendingMismatchTest, TheNonDeliveryPrintCarriesItsTitleAndNoDate) {
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_NE(sheets[0][7].find("NON DELIVERY MISMATCH REPORT"), std::string::npos) << sheets[0][7];
     for (const std::string& line : sheets[0]) EXPECT_EQ(line.find("Jan-2025"), std::string::npos) << line;
-    EXPECT_EQ(sheets[0][8], kRule);
+    EXPECT_EQ(sheets[0][8], kPendingRule);
 }
 
 TEST_F(PendingMismatchTest, AtTheMainOfficeADateOutsideTheWorkingMonthTakesTodaysDayInIt) {
@@ -226,7 +227,7 @@ TEST_F(PendingMismatchTest, OnThePdfPrinterTheFieldsStandInLine) {
     }
     ASSERT_FALSE(caption.empty()) << text;
     ASSERT_FALSE(last.empty()) << text;
-    const std::string modelCaption = std::string(kCaptions).substr(2),
+    const std::string modelCaption = std::string(kPendingCaptions).substr(2),
                       modelLine = "    56 BLR        90056          B01         DOOR LOCKED";
     for (const char* field : {"56 ", "BLR", "90056", "B01", "DOOR LOCKED"}) {
         SCOPED_TRACE(field);

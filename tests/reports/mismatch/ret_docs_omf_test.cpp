@@ -23,13 +23,13 @@ using Lines = std::vector<std::string>;
 using testing::MismatchStation;
 using testing::NDAction;
 
-constexpr const char* kItem = "mnuRetOMFRpt";
-constexpr const char* kForm = "frmRetDocsOMFRpt";
+constexpr const char* kRetDocsItem = "mnuRetOMFRpt";
+constexpr const char* kRetDocsForm = "frmRetDocsOMFRpt";
 
 class RetDocsOmfTest : public ::testing::Test, public MismatchStation {
 protected:
     void open(const std::function<void(frmRetDocsOMFRpt&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmRetDocsOMFRpt&>(form)); });
+        openFromMenu(kRetDocsItem, kRetDocsForm, [&](ui::Form& form) { script(static_cast<frmRetDocsOMFRpt&>(form)); });
     }
     // Enter in the action date, the type `type` chosen, Enter in it and in
     // the outgoing manifest's date (`omfDay`).
@@ -55,9 +55,9 @@ protected:
     }
 };
 
-const std::string kRule = "  " + std::string(80, '-');
+using testing::kRule;
 
-Lines Header(int pageNo) {
+Lines RetDocsHeader(int pageNo) {
     const std::string page = std::to_string(pageNo);
     return {"",
             "  " + std::string(60, ' ') + "Page No " + std::string(3 - page.size(), ' ') + page,
@@ -73,7 +73,7 @@ Lines Header(int pageNo) {
 }
 
 // A printed action of the fixture's returns.
-std::string Line(int serial, long long reference, long long consignment) {
+std::string RetDocsLine(int serial, long long reference, long long consignment) {
     const std::string number = std::to_string(serial);
     return "  " + std::string(3 - number.size(), ' ') + number + " " + std::to_string(reference) + "     " +
            std::to_string(consignment) + "          BANGALORE            ZNP        10-01-25 DL";
@@ -203,12 +203,12 @@ TEST_F(RetDocsOmfTest, PrintsFiftyFiveLinesAPageWithoutAnEjectBetweenPages) {
         EXPECT_EQ(testing::ItemsPastPrintableArea(job), Lines{});
         Lines printed;
         for (const Lines& sheet : pages()) printed.insert(printed.end(), sheet.begin(), sheet.end());
-        Lines expected = Header(1);
+        Lines expected = RetDocsHeader(1);
         for (int line = 1; line <= count; ++line) {
-            expected.push_back(Line(line, firstReference + line - 1, 20000 + line));
+            expected.push_back(RetDocsLine(line, firstReference + line - 1, 20000 + line));
             if (line % 55 == 0) {
                 expected.push_back(kRule);
-                const Lines next = Header(line / 55 + 1);
+                const Lines next = RetDocsHeader(line / 55 + 1);
                 expected.insert(expected.end(), next.begin(), next.end());
             }
         }
@@ -235,7 +235,7 @@ TEST_F(RetDocsOmfTest, OnThePdfPrinterTheFieldsStandInLine) {
     ASSERT_FALSE(caption.empty()) << text;
     ASSERT_FALSE(last.empty()) << text;
     // Each field stands where the text print puts it against the captions.
-    const std::string modelCaption = Header(1)[9], modelLine = Line(56, 700056, 20056);
+    const std::string modelCaption = RetDocsHeader(1)[9], modelLine = RetDocsLine(56, 700056, 20056);
     for (const char* field : {"56 ", "700056", "20056", "BANGALORE", "ZNP", "10-01-25", "DL"}) {
         SCOPED_TRACE(field);
         EXPECT_EQ(last.find(field) - caption.find("SNo"), modelLine.find(field) - modelCaption.find("SNo")) << text;

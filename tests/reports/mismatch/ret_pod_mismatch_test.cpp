@@ -21,15 +21,15 @@ using testing::ManifestLine;
 using testing::MismatchStation;
 using testing::RunsheetLine;
 
-constexpr const char* kForm = "frmMisMatchIncMFRetPod";
-constexpr const char* kManifestItem = "muIncMFRetPOD";
-constexpr const char* kRunsheetItem = "mnuRetPodvsIncMF";
-const std::string kRule = "  " + std::string(65, '-');
+constexpr const char* kRetPodForm = "frmMisMatchIncMFRetPod";
+constexpr const char* kRetPodManifestItem = "muIncMFRetPOD";
+constexpr const char* kRetPodRunsheetItem = "mnuRetPodvsIncMF";
+const std::string kRetPodRule = "  " + std::string(65, '-');
 
 class RetPodMismatchTest : public ::testing::Test, public MismatchStation {
 protected:
     void open(const char* item, const std::function<void(frmMisMatchIncMFRetPod&)>& script) {
-        openFromMenu(item, kForm, [&](ui::Form& form) { script(static_cast<frmMisMatchIncMFRetPod&>(form)); });
+        openFromMenu(item, kRetPodForm, [&](ui::Form& form) { script(static_cast<frmMisMatchIncMFRetPod&>(form)); });
     }
     // Enter in the date, then Preview by Enter on it.
     void preview() {
@@ -42,7 +42,7 @@ protected:
         return {"", "", "  " + std::string(60, ' ') + "Page No: " + std::string(3 - page.size(), ' ') + page, "",
                 std::string(37, ' ') + "ZENPUR EXPRESS", "", std::string(41, ' ') + "ZENPUR",
                 "  " + std::string(60, ' ') + "Phone No :0431-2400200", "", std::string(8, ' ') + title, "", "",
-                "  Date : 14-Jan-2025", kRule, captions, kRule};
+                "  Date : 14-Jan-2025", kRetPodRule, captions, kRetPodRule};
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(RetPodMismatchTest, ManifestLinesOnNoRunSheetOfAnyDayAreListed) {
     manifestLine(Today(), {.origin = "BLR", .consignment = 802, .status = "SHORT", .manifestNo = 21, .weight = "0.25"});
     manifestLine(Today() - days{1}, {.consignment = 803});                   // another day
     runsheetLine(Today(), {.consignment = 804});                             // the other register only
-    open(kManifestItem, [&](frmMisMatchIncMFRetPod& screen) {
+    open(kRetPodManifestItem, [&](frmMisMatchIncMFRetPod& screen) {
         EXPECT_EQ(screen.caption(), "Zenpur Express - Manifest Mismatch Display");
         EXPECT_FALSE(screen.cmdShow.enabled());
         EXPECT_FALSE(screen.cmdPrint.enabled());
@@ -80,7 +80,8 @@ TEST_F(RetPodMismatchTest, ManifestLinesOnNoRunSheetOfAnyDayAreListed) {
     EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
     Lines expected = header(1, "Manifest Mismatch Report", kManifestCaptions);
     expected.insert(expected.end(),
-                    {"", "    1     21           BLR           802               3         0.25    SHORT", kRule});
+                    {"", "    1     21           BLR           802               3         0.25    SHORT",
+                     kRetPodRule});
     EXPECT_EQ(pages(), std::vector<Lines>{expected});
 }
 
@@ -93,7 +94,7 @@ TEST_F(RetPodMismatchTest, RunSheetLinesBookedElsewhereInNoManifestAreListed) {
                              {testing::DateOf(Today())});  // a parcel manifest does not count
     runsheetLine(Today(), {.origin = "ZNP", .consignment = 903});           // the home station's own
     manifestLine(Today(), {.consignment = 904});                            // the other register only
-    open(kRunsheetItem, [&](frmMisMatchIncMFRetPod& screen) {
+    open(kRetPodRunsheetItem, [&](frmMisMatchIncMFRetPod& screen) {
         EXPECT_EQ(screen.caption(), "Zenpur Express - RunSheet Mismatch Display");
         preview();
         EXPECT_EQ(testing::GridCells(screen.msgMismatch),
@@ -105,14 +106,14 @@ TEST_F(RetPodMismatchTest, RunSheetLinesBookedElsewhereInNoManifestAreListed) {
     });
     Lines expected = header(1, "Runsheet Mismatch Report", kRunsheetCaptions);
     expected.insert(expected.end(), {"", "    1     61           A07           902               3      BLR           D",
-                                     kRule, "  Print Out Time :  14-01-2025 10:00:00"});
+                                     kRetPodRule, "  Print Out Time :  14-01-2025 10:00:00"});
     EXPECT_EQ(pages(), std::vector<Lines>{expected});
 }
 
 TEST_F(RetPodMismatchTest, ADayWithoutCandidatesIsToldOneWithoutMismatchesShowsAnEmptyGrid) {
     manifestLine(Today(), {.consignment = 701});
     runsheetLine(Today(), {.consignment = 701});
-    open(kManifestItem, [&](frmMisMatchIncMFRetPod& screen) {
+    open(kRetPodManifestItem, [&](frmMisMatchIncMFRetPod& screen) {
         preview();
         EXPECT_TRUE(driver.messages().empty());
         EXPECT_TRUE(screen.msgMismatch.visible());
@@ -150,7 +151,7 @@ TEST_F(RetPodMismatchTest, ThirtyNineLinesAPageTheRunningNumberGoingOn) {
         db::Transaction transaction(*gMainConnection);
         for (int i = 1; i <= count; ++i) manifestLine(Today(), {.consignment = 30000 + i});
         transaction.commit();
-        open(kManifestItem, [&](frmMisMatchIncMFRetPod&) {
+        open(kRetPodManifestItem, [&](frmMisMatchIncMFRetPod&) {
             driver.focus("dtpMismatchDate");
             driver.press(ui::key::Return);
             driver.click("cmdPrint");
@@ -159,19 +160,19 @@ TEST_F(RetPodMismatchTest, ThirtyNineLinesAPageTheRunningNumberGoingOn) {
         const auto sheets = pages();
         ASSERT_EQ(sheets.size(), 2u);
         EXPECT_EQ(sheets[0].size(), 16u + 1 + 39 + 1);
-        EXPECT_EQ(sheets[0].back(), kRule);
+        EXPECT_EQ(sheets[0].back(), kRetPodRule);
         const Lines second(sheets[1].begin(), sheets[1].begin() + 16);
         EXPECT_EQ(second, header(2, "Manifest Mismatch Report", kManifestCaptions));
         EXPECT_EQ(sheets[1].size(), 16u + (count - 39) + 1);
         if (count == 40) EXPECT_EQ(sheets[1][16].substr(0, 6), "   40 ");
-        EXPECT_EQ(sheets[1].back(), kRule);
+        EXPECT_EQ(sheets[1].back(), kRetPodRule);
     }
 }
 
 TEST_F(RetPodMismatchTest, InTheWorkingMonthAnotherMonthsDateMovesToItsDay) {
     gMainOffice = true;
     manifestLine(Today(), {.consignment = 601});
-    open(kManifestItem, [&](frmMisMatchIncMFRetPod& screen) {
+    open(kRetPodManifestItem, [&](frmMisMatchIncMFRetPod& screen) {
         driver.focus("dtpMismatchDate");
         screen.dtpMismatchDate.setValue(At(local_days{year{2025} / 3 / 31}));
         driver.press(ui::key::Return);
@@ -205,7 +206,7 @@ TEST_F(RetPodMismatchTest, PrinterErrorsAreToldAndPrintStaysDisabled) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         failing.failure = c.failure;
-        open(kManifestItem, [&](frmMisMatchIncMFRetPod& screen) {
+        open(kRetPodManifestItem, [&](frmMisMatchIncMFRetPod& screen) {
             driver.focus("dtpMismatchDate");
             driver.press(ui::key::Return);
             clickTold("cmdPrint", c.told);

@@ -30,12 +30,12 @@ using Lines = std::vector<std::string>;
 using testing::DateOf;
 using testing::MismatchStation;
 
-constexpr const char* kItem = "mnuRuns_MFDAte";
-constexpr const char* kForm = "frmRunvsIMF";
+constexpr const char* kRunVsImfItem = "mnuRuns_MFDAte";
+constexpr const char* kRunVsImfForm = "frmRunvsIMF";
 
-const local_days kFrom = MismatchStation::Today() - days{2};
+const local_days kRunVsImfFrom = MismatchStation::Today() - days{2};
 
-struct Line {
+struct RunVsImfLine {
     std::string origin = "DEL";
     long long consignment = 0;
     std::optional<long long> barRsNo = 9001;
@@ -46,7 +46,7 @@ struct Line {
 
 class RunvsImfTest : public ::testing::Test, public MismatchStation {
 protected:
-    void line(local_days day, const Line& l) {
+    void line(local_days day, const RunVsImfLine& l) {
         gMainConnection->execute(
             "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, "
             "SerialNo, RunsheetMode, BranchCode, Weight, Bar_RSNo, PageNo) VALUES (15, ?, ?, 'S7', ?, ?, ?, "
@@ -61,7 +61,7 @@ protected:
                                  {DateOf(Today() - days{20}), origin, consignment, serial_++});
     }
     void open(const std::function<void(frmRunvsIMF&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmRunvsIMF&>(form)); });
+        openFromMenu(kRunVsImfItem, kRunVsImfForm, [&](ui::Form& form) { script(static_cast<frmRunvsIMF&>(form)); });
     }
     static void choose(ui::ComboBox& list, const std::string& entry) {
         list.setListIndex(-1);
@@ -70,7 +70,7 @@ protected:
     }
     // The period keyed in, the origin and branch chosen with Enter, then Show.
     void showFor(frmRunvsIMF& screen, const std::string& origin, const std::string& branch) {
-        screen.dtpFromDate.setValue(At(kFrom));
+        screen.dtpFromDate.setValue(At(kRunVsImfFrom));
         screen.dtpToDate.setValue(At(Today()));
         driver.focus("dtpFromDate");
         driver.press(ui::key::Return);

@@ -30,16 +30,16 @@ using Lines = std::vector<std::string>;
 using testing::DateOf;
 using testing::MismatchStation;
 
-constexpr const char* kItem = "mnu_rs_imf_mismatch";
-constexpr const char* kForm = "frmWeightMismatch";
+constexpr const char* kWeightItem = "mnu_rs_imf_mismatch";
+constexpr const char* kWeightForm = "frmWeightMismatch";
 
 // The period the screen pairs: two days up to today.
-const local_days kFrom = MismatchStation::Today() - days{2};
+const local_days kWeightFrom = MismatchStation::Today() - days{2};
 
 class WeightMismatchTest : public ::testing::Test, public MismatchStation {
 protected:
     void open(const std::function<void(frmWeightMismatch&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmWeightMismatch&>(form)); });
+        openFromMenu(kWeightItem, kWeightForm, [&](ui::Form& form) { script(static_cast<frmWeightMismatch&>(form)); });
     }
     // A run sheet line of `day` on run sheet `runsheet` of branch "B01".
     void runsheetWeight(local_days day, const std::string& origin, long long consignment, const char* weight,
@@ -69,9 +69,9 @@ protected:
         for (; !rows.eof(); rows.moveNext()) found.push_back(rows.field(0).asDecimal(3).toString());
         return found;
     }
-    // The period from kFrom to today keyed in, then Process.
+    // The period from kWeightFrom to today keyed in, then Process.
     void process(frmWeightMismatch& screen) {
-        screen.dtpFromDate.setValue(At(kFrom));
+        screen.dtpFromDate.setValue(At(kWeightFrom));
         driver.focus("dtpFromDate");
         driver.press(ui::key::Return);
         screen.dtpToDate.setValue(At(Today()));

@@ -19,8 +19,8 @@ using testing::NDMonthStation;
 using Cells = std::vector<std::vector<std::string>>;
 using Lines = std::vector<std::string>;
 
-const std::string M = NDMonthStation::kMargin;
-std::string B(int n) { return NDMonthStation::Blanks(n); }
+using testing::B;
+using testing::M;
 std::string dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
 
 struct NDCountReportsTest : ::testing::Test, NDMonthStation {

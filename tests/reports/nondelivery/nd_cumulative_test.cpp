@@ -18,16 +18,16 @@ using testing::NDMonthStation;
 using Cells = std::vector<std::vector<std::string>>;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kItem = "mnuNDCumRpt";
-constexpr const char* kForm = "frmNonDelCumRpt";
-const std::string M = NDMonthStation::kMargin;
-std::string B(int n) { return NDMonthStation::Blanks(n); }
-const std::string kRule = M + std::string(80, '-');
+constexpr const char* kCumulativeItem = "mnuNDCumRpt";
+constexpr const char* kCumulativeForm = "frmNonDelCumRpt";
+using testing::B;
+using testing::kRule;
+using testing::M;
 
 struct NDCumulativeTest : ::testing::Test, NDMonthStation {
     // Opens the screen, confirms `day` with Enter and runs `script`.
     void onDay(local_days day, const std::function<void(ui::Form&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        openFromMenu(kCumulativeItem, kCumulativeForm, [&](ui::Form& form) {
             driver.setDate("dtpNDDate", At(day));
             driver.press(ui::key::Return);
             script(form);
@@ -35,8 +35,8 @@ struct NDCumulativeTest : ::testing::Test, NDMonthStation {
     }
 };
 
-// The header of page `pageNo` of the 10th of January.
-Lines header(int pageNo) {
+// The cumulativeHeader of page `pageNo` of the 10th of January.
+Lines cumulativeHeader(int pageNo) {
     const std::string page = std::to_string(pageNo);
     // Centred in the laser style's 90 columns: 34.5 and 42 blanks.
     return {"",
@@ -85,7 +85,7 @@ TEST_F(NDCumulativeTest, TheDayCountsEachDestinationForEveryStatusOrTheChosenOne
         EXPECT_EQ(driver.focusedName(), "cmdPrint");
         driver.click("cmdPrint");
         EXPECT_EQ(printer->jobs().back().settings.formName, "VKM3");
-        Lines page = header(1);
+        Lines page = cumulativeHeader(1);
         for (const Lines more = {line(1, "", 1), line(2, "COIMBATORE", 2), line(3, "MADURAI", 2),
                                  line(4, "ZENPUR", 2), kRule, totalLine(7), kRule};
              const std::string& l : more)
@@ -133,7 +133,7 @@ TEST_F(NDCumulativeTest, FiftyFiveDestinationsFillAPageAndTheRuleAndHeaderFollow
         int serial = 1;
         for (std::size_t p = 0; p < printed.size(); ++p) {
             SCOPED_TRACE(p + 1);
-            Lines expected = header(static_cast<int>(p) + 1);
+            Lines expected = cumulativeHeader(static_cast<int>(p) + 1);
             for (std::size_t i = 0; i < c.linesOnPages[p]; ++i, ++serial) {
                 char name[16];
                 std::snprintf(name, sizeof name, "CITY %03d", serial);
@@ -164,7 +164,7 @@ TEST_F(NDCumulativeTest, AWorkingMonthOfTheYearBeforeTakesTodaysDayClampedToTheM
         SCOPED_TRACE(c.monthDatabase);
         common::gMonthDatabase = c.monthDatabase;
         driver.clock().setNow(At(c.today) + hours(10));
-        openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        openFromMenu(kCumulativeItem, kCumulativeForm, [&](ui::Form& form) {
             driver.setDate("dtpNDDate", At(Jan(10)));
             driver.press(ui::key::Return);
             const auto& picker = form.get<ui::DatePicker>("dtpNDDate");

@@ -24,8 +24,8 @@ using testing::kMargin;
 using Pages = testing::ReportPages;
 
 
-constexpr const char* kItem = "MNU_NONDELIVERY_DAILY_REPORT";
-constexpr const char* kForm = "frmNDDailyReport";
+using testing::kNDDailyForm;
+using testing::kNDDailyItem;
 const std::string kDashes = kMargin + std::string(136, '-');
 const std::string kCaptions = kMargin + "S.No" + blanks(1) + "Ref.No" + blanks(2) + "Con.No" + blanks(7) +
                               "Destination" + blanks(5) + "B.Date" + blanks(6) + "Consignor " + blanks(17) +
@@ -38,7 +38,7 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& lines)
 
 struct NDDailyPrintTest : ::testing::Test, NDReportStation {
     void onDay(local_days day, const std::function<void()>& script) {
-        NDReportStation::onDay(kItem, kForm, day, script);
+        NDReportStation::onDay(kNDDailyItem, kNDDailyForm, day, script);
     }
     void enter(const char* box, const std::string& text) { enterPage(box, text); }
     Pages printDay(local_days day) {
@@ -160,7 +160,7 @@ TEST_F(NDDailyPrintTest, TheDayOfTenActionsPrintsItsSummaryOnAPageOfItsOwn) {
 
     // Reprint from the list: the small window, the frame, a start page past
     // the limit refused, then pages 1 to 2 again.
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kNDDailyItem, kNDDailyForm, [&](ui::Form& form) {
         driver.setDate("dtpDate", At(day));
         driver.press(ui::key::Return);
         driver.click("cmdScreen");

@@ -15,14 +15,14 @@ using namespace std::chrono;
 using testing::NDAction;
 using testing::NDReportStation;
 
-constexpr const char* kItem = "MNU_NONDELIVERY_DAILY_REPORT";
-constexpr const char* kForm = "frmNDDailyReport";
+using testing::kNDDailyForm;
+using testing::kNDDailyItem;
 
 struct NDDailyScreenTest : ::testing::Test, NDReportStation {
     // Opens the screen, confirms `date` with Enter, clicks Screen and runs
     // `then` on the grid.
     void list(local_days date, const std::function<void(ui::Form&, ui::FlexGrid&)>& then) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        openFromMenu(kNDDailyItem, kNDDailyForm, [&](ui::Form& form) {
             driver.setDate("dtpDate", At(date));
             driver.press(ui::key::Return);
             driver.click("cmdScreen");
@@ -45,7 +45,7 @@ TEST_F(NDDailyScreenTest, TheDayOfTenActionsListsEachOnItsRowWithAnEmptyRowAfter
         if (std::string(status) == "Remainder") action.remainderNo = ++reminders;
         addAction(action);
     }
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kNDDailyItem, kNDDailyForm, [&](ui::Form& form) {
         EXPECT_EQ(form.height(), 5745);
         EXPECT_EQ(form.width(), 7045);
         EXPECT_EQ(form.caption(), "Daily Report");
@@ -102,7 +102,7 @@ TEST_F(NDDailyScreenTest, EnterOutsideTheWorkingMonthMovesTheDateIntoItFirst) {
                           Case{true, Jan(20), Jan(20), true}, Case{false, mar15, mar15, true}}) {
         SCOPED_TRACE(c.mainOffice);
         common::gMainOffice = c.mainOffice;
-        openFromMenu(kItem, kForm, [&](ui::Form&) {
+        openFromMenu(kNDDailyItem, kNDDailyForm, [&](ui::Form&) {
             driver.setDate("dtpDate", At(c.picked));
             driver.press(ui::key::Return);
             EXPECT_EQ(dynamic_cast<ui::DatePicker&>(driver.control("dtpDate")).date(), c.held);

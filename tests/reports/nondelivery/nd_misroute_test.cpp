@@ -27,14 +27,14 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kManifestItem = "mnu_ManifestVsND_Report";
 constexpr const char* kEntriesItem = "mnu_NDVsManifest_Report";
-constexpr const char* kForm = "frmMisrouteReport";
+constexpr const char* kMisrouteForm = "frmMisrouteReport";
 
 
 struct NDMisrouteTest : ::testing::Test, NDReportStation {
     NDMisrouteTest() { common::gMainBranchPhone = "0431-2400100"; }
     // Preview of the mode's list for 15 January, then `script`.
     void preview(const char* item, const std::function<void(ui::Form&)>& script) {
-        openFromMenu(item, kForm, [&](ui::Form& form) {
+        openFromMenu(item, kMisrouteForm, [&](ui::Form& form) {
             driver.setDate("dtpDate", At(Jan(15)));
             driver.press(ui::key::Return);
             EXPECT_EQ(driver.focusedName(), "cmdShow");
@@ -53,7 +53,7 @@ struct NDMisrouteTest : ::testing::Test, NDReportStation {
         return reportPages();
     }
     Pages reprint(int first, int last) {
-        onDay(kEntriesItem, kForm, Jan(15), [&] {
+        onDay(kEntriesItem, kMisrouteForm, Jan(15), [&] {
             driver.click("cmdReprint");
             enterPage("txtStartPageNo", std::to_string(first));
             enterPage("txtEndPageNo", std::to_string(last));
@@ -127,7 +127,7 @@ TEST_F(NDMisrouteTest, EachDirectionListsWhatTheOtherRegisterLacks) {
          {Case{kManifestItem, Jan(15), "No Mistroute Records Found .....    ", ui::MsgIcon::Information},
           Case{kEntriesItem, Jan(17), "Misroute Records Not Found .....   ", ui::MsgIcon::Critical}}) {
         SCOPED_TRACE(c.item);
-        onDay(c.item, kForm, c.day, [&] {
+        onDay(c.item, kMisrouteForm, c.day, [&] {
             driver.clearMessages();
             driver.answerDefault();
             driver.click("cmdShow");
@@ -270,7 +270,7 @@ TEST_F(NDMisrouteTest, ARangeReprintsEveryEntryOfTheDayWithItsClosingPage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.value);
-        onDay(kEntriesItem, kForm, Jan(15), [&] {
+        onDay(kEntriesItem, kMisrouteForm, Jan(15), [&] {
             driver.click("cmdReprint");
             EXPECT_FALSE(driver.control("cmdFraReprint").enabled());
             if (!c.start.empty()) enterPage("txtStartPageNo", c.start);
@@ -284,7 +284,7 @@ TEST_F(NDMisrouteTest, ARangeReprintsEveryEntryOfTheDayWithItsClosingPage) {
             EXPECT_FALSE(driver.control("cmdFraReprint").enabled());
         });
     }
-    onDay(kEntriesItem, kForm, Jan(17), [&] {
+    onDay(kEntriesItem, kMisrouteForm, Jan(17), [&] {
         driver.clearMessages();
         driver.answerDefault();
         driver.click("cmdReprint");

@@ -35,4 +35,8 @@ private:
     long long nextReference_ = 200001;
 };
 
+// Short names for the expected lines: the margin and `n` blanks.
+inline const std::string M = NDMonthStation::kMargin;
+inline std::string B(int n) { return NDMonthStation::Blanks(n); }
+
 } // namespace despatchly::testing

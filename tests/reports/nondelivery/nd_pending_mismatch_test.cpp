@@ -1,7 +1,7 @@
 // The non-delivery entries without a pending document of the day before,
 // opened from the mismatch reports menu: the branch list and the grid of
 // one branch or all, the printout with its print-out time, the range with
-// the day's register summary, and the printer failures of both.
+// the day's register pendingSummary, and the printer failures of both.
 
 #include "nd_report_station.h"
 #include "platform/db/connection.h"
@@ -24,9 +24,9 @@ using testing::kMargin;
 using Pages = testing::ReportPages;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kItem = "mnu_NonDelPendingMisMatch_Report";
-constexpr const char* kForm = "frmNonDelPendingMismatchReport";
-const std::string kRule = kMargin + std::string(134, '-');
+constexpr const char* kPendingItem = "mnu_NonDelPendingMisMatch_Report";
+constexpr const char* kPendingForm = "frmNonDelPendingMismatchReport";
+const std::string kPendingRule = kMargin + std::string(134, '-');
 
 
 struct NDPendingMismatchTest : ::testing::Test, NDReportStation {
@@ -38,7 +38,7 @@ struct NDPendingMismatchTest : ::testing::Test, NDReportStation {
     // Opens the screen on 15 January with the branch `branch` chosen in
     // the list and runs `script`.
     void onBranch(const std::string& branch, const std::function<void(ui::Form&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        openFromMenu(kPendingItem, kPendingForm, [&](ui::Form& form) {
             driver.setDate("dtpDate", At(Jan(15)));
             driver.press(ui::key::Return);
             auto& list = form.get<ui::ComboBox>("cboBranchCode");
@@ -80,7 +80,7 @@ struct NDPendingMismatchTest : ::testing::Test, NDReportStation {
     }
 };
 
-Lines header(int pageNo, bool captions) {
+Lines pendingHeader(int pageNo, bool captions) {
     Lines lines = {"",
                    "",
                    kMargin + blanks(115) + "Page No: " + std::to_string(pageNo),
@@ -113,24 +113,24 @@ Lines entry(int serial) {
 const std::string kPrintOutTime = kMargin + "Print Out Time :  15-01-2025 10:00:00";
 
 // The full printout of `count` entries.
-Pages expectedPrint(int count) {
+Pages expectedPendingPrint(int count) {
     Pages pages;
     for (int serial = 1; serial <= count; ++serial) {
-        if ((serial - 1) % 12 == 0) pages.push_back(header(static_cast<int>(pages.size()) + 1, true));
+        if ((serial - 1) % 12 == 0) pages.push_back(pendingHeader(static_cast<int>(pages.size()) + 1, true));
         const Lines lines = entry(serial);
         pages.back().insert(pages.back().end(), lines.begin(), lines.end());
-        if (serial % 12 == 0) pages.back().push_back(kRule);
+        if (serial % 12 == 0) pages.back().push_back(kPendingRule);
     }
     const int last = count % 12 == 0 ? 12 : count % 12;
-    if (last < 12) pages.back().insert(pages.back().end(), {"", kRule, ""});
-    if (last >= 10) pages.push_back(header(static_cast<int>(pages.size()) + 1, false));
+    if (last < 12) pages.back().insert(pages.back().end(), {"", kPendingRule, ""});
+    if (last >= 10) pages.push_back(pendingHeader(static_cast<int>(pages.size()) + 1, false));
     pages.back().push_back(kPrintOutTime);
     return pages;
 }
 
 // The day's register: the listed entries and the local return with its
 // pending document.
-Lines summary(int listed) {
+Lines pendingSummary(int listed) {
     const auto line = [](const char* label, int count) {
         return kMargin + blanks(15) + label + " " + std::to_string(count);
     };
@@ -226,7 +226,7 @@ TEST_F(NDPendingMismatchTest, EntriesWithoutAPendingDocumentOfTheDayBeforeAreLis
 
 TEST_F(NDPendingMismatchTest, ADayWithoutEntriesIsToldAndOffersNoBranch) {
     addEntries(0);
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kPendingItem, kPendingForm, [&](ui::Form& form) {
         EXPECT_FALSE(driver.control("cmdScreen").enabled());
         EXPECT_FALSE(driver.control("cmdPrint").enabled());
         driver.setDate("dtpDate", At(Jan(15)));
@@ -251,11 +251,11 @@ TEST_F(NDPendingMismatchTest, ThePrintoutEndsWithItsTimeAndARangeWithTheDaysSumm
         addEntries(count);
         const Pages full = print();
         ASSERT_EQ(printer->jobs().back().settings.formName, "VKM4");
-        EXPECT_EQ(full, expectedPrint(count));
+        EXPECT_EQ(full, expectedPendingPrint(count));
         EXPECT_EQ(printer->jobs().back().pages.size(), full.size());
         EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
 
-        // The range of every page ends with the summary where the full
+        // The range of every page ends with the pendingSummary where the full
         // printout has its time, after the rule without its empty line.
         Pages expected = full;
         Lines& last = expected.back();
@@ -265,7 +265,7 @@ TEST_F(NDPendingMismatchTest, ThePrintoutEndsWithItsTimeAndARangeWithTheDaysSumm
             expected[expected.size() - 2].pop_back();
         else if (onLastPage != 0)
             last.pop_back();
-        const Lines tail = summary(count);
+        const Lines tail = pendingSummary(count);
         last.insert(last.end(), tail.begin(), tail.end());
         const int pages = static_cast<int>(full.size());
         EXPECT_EQ(reprint(1, pages), expected);

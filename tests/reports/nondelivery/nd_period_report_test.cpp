@@ -26,10 +26,10 @@ using testing::NDMonthStation;
 using Cells = std::vector<std::vector<std::string>>;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kForm = "frmNonDelReport";
-const std::string M = NDMonthStation::kMargin;
-std::string B(int n) { return NDMonthStation::Blanks(n); }
-const std::string kRule = M + std::string(80, '-');
+constexpr const char* kPeriodForm = "frmNonDelReport";
+using testing::B;
+using testing::kRule;
+using testing::M;
 
 struct NDPeriodReportTest : ::testing::Test, NDMonthStation {
     NDPeriodReportTest() { addMonth(); }
@@ -38,7 +38,7 @@ struct NDPeriodReportTest : ::testing::Test, NDMonthStation {
     // `branch` and `reason` picked on the way, and runs `script`.
     void run(const char* item, local_days from, local_days to, const std::string& branch, const std::string& reason,
              const std::function<void(ui::Form&)>& script) {
-        openFromMenu(item, kForm, [&](ui::Form& form) {
+        openFromMenu(item, kPeriodForm, [&](ui::Form& form) {
             driver.setDate("DTPFrom", At(from));
             driver.press(ui::key::Return);
             driver.setDate("DTPTo", At(to));

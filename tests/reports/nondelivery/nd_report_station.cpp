@@ -109,13 +109,6 @@ void NDReportStation::clickPrint(bool range) {
     driver.click(range ? "cmdFraReprint" : "cmdPrint");
 }
 
-FailingPrinter& NDReportStation::useFailingPrinter() {
-    auto& failing = static_cast<FailingPrinter&>(
-        printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
-    printers.setCurrent("Failing Printer");
-    return failing;
-}
-
 void NDReportStation::expectTold(const std::string& prompt, ui::MsgIcon icon, const std::string& title) const {
     ASSERT_EQ(driver.messages().size(), 1u);
     EXPECT_EQ(driver.messages()[0].box.prompt, prompt);

@@ -30,7 +30,6 @@ using ReportPages = std::vector<std::vector<std::string>>;
 
 // The laser style's margin before every printed line.
 inline const std::string kMargin = "  ";
-inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 // A text in a field of `width`: padded after it, or cut to its first
 // characters; or padded before it.
 inline std::string left(const std::string& text, int width) {
@@ -45,6 +44,10 @@ inline std::string trimmed(std::string line) {
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
 }
+
+// The daily report's menu item and form.
+inline constexpr const char* kNDDailyItem = "MNU_NONDELIVERY_DAILY_REPORT";
+inline constexpr const char* kNDDailyForm = "frmNDDailyReport";
 
 class NDReportStation : public ReportStation {
 public:
@@ -71,17 +74,11 @@ public:
     // With the messages cleared and answered, Print, or Reprint with pages
     // 1 to 1 and the frame's Print.
     void clickPrint(bool range);
-    // A failing printer, made the current one.
-    FailingPrinter& useFailingPrinter();
     // The last step told exactly this, in this message box.
     void expectTold(const std::string& prompt, ui::MsgIcon icon, const std::string& title) const;
     // The report's own pages of the last job: each begins with the two
     // empty lines before its "Page No:" line, whatever sheets it ran over.
     ReportPages reportPages() const;
-
-    static std::chrono::local_days Jan(unsigned d) {
-        return std::chrono::local_days{std::chrono::year{2025} / 1 / std::chrono::day{d}};
-    }
 
 private:
     long long nextReference_ = 100001;

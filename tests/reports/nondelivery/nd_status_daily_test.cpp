@@ -29,7 +29,7 @@ using testing::trimmed;
 using Pages = testing::ReportPages;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kForm = "frmDailyReport";
+constexpr const char* kStatusForm = "frmDailyReport";
 
 
 // One status's report as a user meets it: the menu item, the grid's
@@ -110,14 +110,14 @@ struct NDStatusDailyTest : ::testing::Test, NDReportStation {
         transaction.commit();
     }
     Pages print(const Status& s) {
-        onDay(s.item, kForm, Jan(15), [&] {
+        onDay(s.item, kStatusForm, Jan(15), [&] {
             driver.click("cmdPrint");
             EXPECT_EQ(driver.focusedName(), "cmdExit");
         });
         return reportPages();
     }
     Pages reprint(const Status& s, int first, int last) {
-        onDay(s.item, kForm, Jan(15), [&] {
+        onDay(s.item, kStatusForm, Jan(15), [&] {
             driver.click("cmdReprint");
             enterPage("txtStartPageNo", std::to_string(first));
             enterPage("txtEndPageNo", std::to_string(last));
@@ -130,7 +130,7 @@ struct NDStatusDailyTest : ::testing::Test, NDReportStation {
     }
 };
 
-Lines header(const Status& s, int pageNo) {
+Lines statusHeader(const Status& s, int pageNo) {
     return {"",
             "",
             kMargin + blanks(115) + "Page No: " + std::to_string(pageNo),
@@ -150,7 +150,7 @@ Pages expectedPrint(const Status& s, int count) {
     Pages pages;
     const std::string rule = kMargin + std::string(static_cast<std::size_t>(s.rule), '-');
     for (int serial = 1; serial <= count; ++serial) {
-        if ((serial - 1) % 12 == 0) pages.push_back(header(s, static_cast<int>(pages.size()) + 1));
+        if ((serial - 1) % 12 == 0) pages.push_back(statusHeader(s, static_cast<int>(pages.size()) + 1));
         Lines& page = pages.back();
         page.insert(page.end(), {trimmed(kMargin + s.first(serial)), "", "", "", ""});
         if (serial % 12 == 0) page.push_back(rule);
@@ -180,7 +180,7 @@ TEST_F(NDStatusDailyTest, EachStatusListsItsActionsUnderItsOwnColumns) {
         common::gMainConnection->execute(
             "UPDATE tab_NonDelivery SET Weight = NULL, CreateDate = ? WHERE ReferenceNo = 100002",
             {db::DateTime{2025, 1, 15, 11, 0, 0}});
-        onDay(s.item, kForm, Jan(15), [&] {
+        onDay(s.item, kStatusForm, Jan(15), [&] {
             EXPECT_EQ(static_cast<ui::Label &>(driver.control("lblTitle")).caption(),
                       std::string(s.status) + " Daily Report");
             driver.click("cmdScreen");
@@ -247,7 +247,7 @@ TEST_F(NDStatusDailyTest, ADayWithoutActionsOfTheStatusIsToldByDate) {
     addActions(Jan(15), 2);
     for (const char* button : {"cmdScreen", "cmdPrint", "cmdReprint"}) {
         SCOPED_TRACE(button);
-        onDay("MNU_MISROUTE_DAILY_REPORT", kForm, Jan(15), [&] {
+        onDay("MNU_MISROUTE_DAILY_REPORT", kStatusForm, Jan(15), [&] {
             driver.clearMessages();
             driver.answerDefault();
             driver.click(button);
@@ -285,7 +285,7 @@ TEST_F(NDStatusDailyTest, ReprintOffersThePagesOfThePrintoutAlone) {
         SCOPED_TRACE(count);
         clearActions();
         addStatusActions(kStatuses[0], count);
-        onDay(kStatuses[0].item, kForm, Jan(15), [&] {
+        onDay(kStatuses[0].item, kStatusForm, Jan(15), [&] {
             driver.click("cmdReprint");
             EXPECT_EQ(driver.control("fraReprint").visible(), true);
             enterPage("txtStartPageNo", "1");
@@ -306,7 +306,7 @@ TEST_F(NDStatusDailyTest, PrinterFailuresAreToldAsTheStatusAnswersThemAndLeaveNo
                 failing.failure = gfx::PrintError::notAvailable("Failing Printer is not available", number);
                 // The reminders' range answers 484 as any other error.
                 const bool told = !(range && number == 484 && std::string(s.status) == "Remainder");
-                onDay(s.item, kForm, Jan(15), [&] {
+                onDay(s.item, kStatusForm, Jan(15), [&] {
                     clickPrint(range);
                     expectTold(told ? notConnected : "484   " + std::string(failing.failure->what()),
                                told ? ui::MsgIcon::Critical : ui::MsgIcon::Information,

@@ -21,6 +21,7 @@ namespace despatchly::reports {
 namespace {
 
 using namespace std::chrono;
+using testing::FailingPrinter;
 using testing::ReportStation;
 
 class AreaPrintTest : public ::testing::Test, public ReportStation {
@@ -47,7 +48,7 @@ protected:
     }
 };
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::blanks;
 
 // A body line as the columns after the margin hold it: the serial in 13 to
 // 15, the name in 19 to 43, the count in 46 to 50.
@@ -280,19 +281,6 @@ TEST_F(AreaPrintTest, NothingToPrintSaysRecordsNotFound) {
     EXPECT_EQ(takePrompts(), std::vector<std::string>{"Records not found"});
     EXPECT_TRUE(printer->jobs().empty());
 }
-
-// A printer whose jobs fail as it is told when they are handed over.
-class FailingPrinter : public gfx::RecordingPrinter {
-public:
-    using gfx::RecordingPrinter::RecordingPrinter;
-    std::optional<gfx::PrintError> failure;
-
-protected:
-    void submit(const gfx::PrintJob& job) override {
-        if (failure) throw *failure;
-        gfx::RecordingPrinter::submit(job);
-    }
-};
 
 TEST_F(AreaPrintTest, PrinterFailuresAreToldTheJobIsThrownAwayAndTheNextPrintIsClean) {
     auto& failing = static_cast<FailingPrinter&>(

@@ -17,13 +17,14 @@ namespace {
 using namespace std::chrono;
 using testing::AddAction;
 using testing::AddLine;
+using testing::FailingPrinter;
 using testing::ReportStation;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr const char* kItem = "mnu_RunsheetDailyReport";
-constexpr const char* kForm = "frmRunSheetDailyReport";
+constexpr const char* kDailyItem = "mnu_RunsheetDailyReport";
+constexpr const char* kDailyForm = "frmRunSheetDailyReport";
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::blanks;
 
 local_days Mar(unsigned d) { return local_days{year{2025} / 3 / day{d}}; }
 
@@ -46,7 +47,7 @@ protected:
 
     // Opens the screen, fills it for `date` and runs `then` on it.
     void fill(local_days date, const std::function<void(ui::FlexGrid&)>& then) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        openFromMenu(kDailyItem, kDailyForm, [&](ui::Form& form) {
             EXPECT_EQ(driver.focusedName(), "dtpDate");
             driver.setDate("dtpDate", At(date));
             driver.press(ui::key::Return);
@@ -187,7 +188,7 @@ TEST_F(DailyReportTest, TheTitleCarriesTheDayOfTheFillAfterThePickerMoved) {
 }
 
 TEST_F(DailyReportTest, PrintStaysOffUntilTheGridIsFilled) {
-    openFromMenu(kItem, kForm, [&](ui::Form&) {
+    openFromMenu(kDailyItem, kDailyForm, [&](ui::Form&) {
         driver.focus("msgParticulars");
         driver.press(ui::key::Return);
         EXPECT_FALSE(driver.control("cmdPrint").enabled());
@@ -200,19 +201,6 @@ TEST_F(DailyReportTest, PrintStaysOffUntilTheGridIsFilled) {
     });
     EXPECT_TRUE(printer->jobs().empty());
 }
-
-// A printer whose jobs fail when they are handed over.
-class FailingPrinter : public gfx::RecordingPrinter {
-public:
-    using gfx::RecordingPrinter::RecordingPrinter;
-    std::optional<gfx::PrintError> failure;
-
-protected:
-    void submit(const gfx::PrintJob& job) override {
-        if (failure) throw *failure;
-        gfx::RecordingPrinter::submit(job);
-    }
-};
 
 TEST_F(DailyReportTest, EveryPrinterFailureShowsItsDescriptionAndPrintStaysOn) {
     auto& failing = static_cast<FailingPrinter&>(

@@ -22,11 +22,10 @@ using testing::GridCells;
 using testing::ReportStation;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr const char* kItem = "mnu_EntryTimeRpt";
-constexpr const char* kForm = "frmRunShtTimeRpt";
+constexpr const char* kEntryTimeItem = "mnu_EntryTimeRpt";
+constexpr const char* kEntryTimeForm = "frmRunShtTimeRpt";
 
-local_days Jan(unsigned d) { return local_days{year{2025} / 1 / day{d}}; }
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::blanks;
 
 class EntryTimeReportTest : public ::testing::Test, public ReportStation {
 protected:
@@ -38,7 +37,7 @@ protected:
 
     // Enters the date and shows; `then` runs on the shown screen.
     void show(local_days date, const std::function<void(ui::Form&)>& then) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        openFromMenu(kEntryTimeItem, kEntryTimeForm, [&](ui::Form& form) {
             EXPECT_EQ(driver.focusedName(), "dtpRunSheetDate");
             driver.setDate("dtpRunSheetDate", At(date));
             driver.press(ui::key::Return);
@@ -50,9 +49,9 @@ protected:
 
 };
 
-const std::vector<std::string> kCaptions = {"S.No",       "Dely.Area Name", "No. of Docs",
+const std::vector<std::string> kEntryTimeCaptions = {"S.No",       "Dely.Area Name", "No. of Docs",
                                             "RunSheetNo", "Starting Time",  "Closing Time"};
-const std::vector<std::string> kEmpty(6, "");
+const std::vector<std::string> kEntryTimeEmpty(6, "");
 
 TEST_F(EntryTimeReportTest, EachRunsheetShowsTheTimesOfItsFirstAndLastLine) {
     AddHeader({Jan(14), 5, "A01", "7", "Scanner", 3});
@@ -74,11 +73,11 @@ TEST_F(EntryTimeReportTest, EachRunsheetShowsTheTimesOfItsFirstAndLastLine) {
         EXPECT_EQ(driver.focusedName(), "msgRunSheet");
         EXPECT_TRUE(driver.control("cmdPrint").enabled());
         EXPECT_EQ(GridCells(form.get<ui::FlexGrid>("msgRunSheet")),
-                  (Rows{kCaptions,
+                  (Rows{kEntryTimeCaptions,
                         {"1", "Gandhi Nagar", "3", "5", "09:05:03", "14:20:09"},
                         {"2", "Gandhi Nagar Extension Colony", "4", "7", "11:11:11", "11:11:11"},
                         {"3", "", "1", "6", "10:00:00", "10:00:00"},
-                        kEmpty}));
+                        kEntryTimeEmpty}));
         driver.click("cmdPrint");
         EXPECT_EQ(driver.focusedName(), "cmdExit");
     });
@@ -119,7 +118,7 @@ TEST_F(EntryTimeReportTest, ADateWithoutRunsheetsSaysSoAndPrintsNothing) {
     show(Jan(12), [&](ui::Form& form) {
         EXPECT_EQ(takePrompts(), std::vector<std::string>{"Records Not Found..........!"});
         EXPECT_EQ(driver.focusedName(), "dtpRunSheetDate");
-        EXPECT_EQ(GridCells(form.get<ui::FlexGrid>("msgRunSheet")), (Rows{kCaptions, kEmpty}));
+        EXPECT_EQ(GridCells(form.get<ui::FlexGrid>("msgRunSheet")), (Rows{kEntryTimeCaptions, kEntryTimeEmpty}));
         EXPECT_FALSE(driver.control("cmdPrint").enabled());
         driver.focus("msgRunSheet");
         driver.press(ui::key::Return);

@@ -21,10 +21,9 @@ using testing::GridCells;
 using testing::ReportStation;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr const char* kForm = "frmUserMFRpt";
+constexpr const char* kUserEntryTimesForm = "frmUserMFRpt";
 
-local_days Jan(unsigned d) { return local_days{year{2025} / 1 / day{d}}; }
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::blanks;
 
 struct Entry {
     local_days day;
@@ -77,7 +76,7 @@ protected:
     // all) and shows.
     void show(const char* item, local_days date, const std::string& user, const std::string& machine,
               const std::function<void(ui::Form&)>& then) {
-        openFromMenu(item, kForm, [&](ui::Form& form) {
+        openFromMenu(item, kUserEntryTimesForm, [&](ui::Form& form) {
             EXPECT_EQ(driver.focusedName(), "dtpDate");
             driver.setDate("dtpDate", At(date));
             driver.press(ui::key::Return);
@@ -146,7 +145,7 @@ TEST_F(EntryTimesByUserTest, EachKindListsItsLinesForTheChosenUserAndMachine) {
 
 TEST_F(EntryTimesByUserTest, ADateWithoutLinesSaysSoAndNoManifestOfTheUserMachineToo) {
     day();
-    openFromMenu("mnu_UserMFTime_Report", kForm, [&](ui::Form& form) {
+    openFromMenu("mnu_UserMFTime_Report", kUserEntryTimesForm, [&](ui::Form& form) {
         driver.setDate("dtpDate", At(Jan(12)));
         driver.answerDefault();
         driver.press(ui::key::Return);
@@ -158,7 +157,7 @@ TEST_F(EntryTimesByUserTest, ADateWithoutLinesSaysSoAndNoManifestOfTheUserMachin
         EXPECT_EQ(form.get<ui::ComboBox>("cboUser").listCount(), 0);
     });
     // RAVI never keyed on PC2: no manifest.
-    openFromMenu("mnu_IncMF_EntryTime_Rpt", kForm, [&](ui::Form& form) {
+    openFromMenu("mnu_IncMF_EntryTime_Rpt", kUserEntryTimesForm, [&](ui::Form& form) {
         driver.setDate("dtpDate", At(Jan(14)));
         driver.press(ui::key::Return);
         driver.pick("cboUser", "RAVI");

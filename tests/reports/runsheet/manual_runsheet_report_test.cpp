@@ -21,10 +21,9 @@ using testing::AddHeader;
 using testing::DateOf;
 using testing::ReportStation;
 
-constexpr const char* kItem = "mnuRunsheetReport";
-constexpr const char* kForm = "frmScannerManualRunsheetReport";
+constexpr const char* kRunsheetReportItem = "mnuRunsheetReport";
+constexpr const char* kRunsheetReportForm = "frmScannerManualRunsheetReport";
 
-local_days Jan(unsigned d) { return local_days{year{2025} / 1 / day{d}}; }
 
 class ManualRunsheetReportTest : public ::testing::Test, public ReportStation {
 protected:
@@ -76,7 +75,7 @@ protected:
 };
 
 TEST_F(ManualRunsheetReportTest, F3FindsAConsignmentAmongThreeHundredLines) {
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kRunsheetReportItem, kRunsheetReportForm, [&](ui::Form& form) {
         typeNumber(Jan(14), "4a0");  // the letter never reaches the box
         EXPECT_EQ(driver.focusedName(), "cmdScreen");
         driver.click("cmdScreen");
@@ -117,7 +116,7 @@ TEST_F(ManualRunsheetReportTest, F3FindsAConsignmentAmongThreeHundredLines) {
 }
 
 TEST_F(ManualRunsheetReportTest, TheListOffersTheDatesManualRunsheetsInKnownAreas) {
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kRunsheetReportItem, kRunsheetReportForm, [&](ui::Form& form) {
         typeNumber(Jan(14), "");
         const auto& list = form.get<ui::ListBox>("lstRunsheetClose");
         EXPECT_EQ(driver.focusedName(), "lstRunsheetClose");
@@ -130,7 +129,7 @@ TEST_F(ManualRunsheetReportTest, TheListOffersTheDatesManualRunsheetsInKnownArea
         EXPECT_EQ(form.get<ui::FlexGrid>("msgRunSheet").rows(), 302);
     });
     // Not on the date, of another mode, and in an unknown area.
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kRunsheetReportItem, kRunsheetReportForm, [&](ui::Form& form) {
         for (const auto& [date, number] : {std::pair{Jan(13), "40"}, std::pair{Jan(14), "42"}}) {
             driver.answerDefault();
             typeNumber(date, number);
@@ -143,7 +142,7 @@ TEST_F(ManualRunsheetReportTest, TheListOffersTheDatesManualRunsheetsInKnownArea
         EXPECT_EQ(form.get<ui::FlexGrid>("msgRunSheet").textMatrix(1, 3), "DEL");
     });
     // A date without manual run sheets.
-    openFromMenu(kItem, kForm, [&](ui::Form&) {
+    openFromMenu(kRunsheetReportItem, kRunsheetReportForm, [&](ui::Form&) {
         driver.answerDefault();
         typeNumber(Jan(12), "");
         EXPECT_EQ(takePrompts(), std::vector<std::string>{"There is no Runsheet No."});

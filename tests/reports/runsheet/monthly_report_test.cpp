@@ -25,11 +25,10 @@ using testing::FailingPrinter;
 using testing::ReportStation;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr const char* kItem = "mnu_RunsheetMonthlyReport";
-constexpr const char* kForm = "frmRunMonthlyRpt";
+constexpr const char* kMonthlyItem = "mnu_RunsheetMonthlyReport";
+constexpr const char* kMonthlyForm = "frmRunMonthlyRpt";
 
-local_days Jan(unsigned d) { return local_days{year{2025} / 1 / day{d}}; }
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::blanks;
 
 class MonthlyReportTest : public ::testing::Test, public ReportStation {
 protected:
@@ -64,7 +63,7 @@ protected:
     // runs on the filled screen.
     void show(local_days from, local_days to, const std::string& branch,
               const std::function<void(ui::FlexGrid&)>& then = {}) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        openFromMenu(kMonthlyItem, kMonthlyForm, [&](ui::Form& form) {
             driver.setDate("dtpFromDate", At(from));
             driver.press(ui::key::Return);
             EXPECT_EQ(driver.focusedName(), "dtpToDate");
@@ -146,7 +145,7 @@ TEST_F(MonthlyReportTest, DayLinesWithoutGapsTheLastZeroDayAndTheGrandTotal) {
 
 TEST_F(MonthlyReportTest, ARangeWithoutRunsheetsSaysSoAndKeepsTheToDate) {
     documents();
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kMonthlyItem, kMonthlyForm, [&](ui::Form& form) {
         driver.setDate("dtpFromDate", At(Jan(6)));
         driver.press(ui::key::Return);
         driver.setDate("dtpToDate", At(Jan(9)));
@@ -282,7 +281,7 @@ TEST_F(MonthlyReportTest, AtTheMainOfficeADateOfAnotherMonthTakesTodaysDayInTheW
     for (const Case& c : cases) {
         SCOPED_TRACE(c.month);
         common::gMonthDatabase = c.month;
-        openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        openFromMenu(kMonthlyItem, kMonthlyForm, [&](ui::Form& form) {
             for (const char* picker : {"dtpFromDate", "dtpToDate"}) {
                 driver.focus(picker);
                 driver.setDate(picker, At(Jan(31)));

@@ -5,6 +5,7 @@
 #include "shell/menu_commands.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace despatchly::testing {
 
@@ -69,6 +70,13 @@ void ReportStation::addManifestLines(std::chrono::local_days day, const std::str
                                  "ConsignmentNo, SerialNo, Status) VALUES (?, 11, 'MAA', 'MAA', ?, ?, ?)",
                                  {DateOf(day), 70000 + nextSerial_, nextSerial_, status});
     transaction.commit();
+}
+
+FailingPrinter& ReportStation::useFailingPrinter() {
+    auto& failing = static_cast<FailingPrinter&>(
+        printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
+    printers.setCurrent("Failing Printer");
+    return failing;
 }
 
 void ReportStation::openFromMenu(const std::string& item, const std::string& formName,

@@ -27,6 +27,8 @@
 
 namespace despatchly::testing {
 
+class FailingPrinter;
+
 class ReportStation {
 public:
     static constexpr const char* kPrinter = "Counter Printer";
@@ -52,8 +54,14 @@ public:
     // piece stand for its position, trailing blanks dropped.
     std::vector<std::vector<std::string>> pages() const;
     std::vector<std::string> takePrompts();
+    // A printer that fails as told, made the current one.
+    FailingPrinter& useFailingPrinter();
 
     static std::chrono::local_days Today() { return std::chrono::local_days{std::chrono::year{2025} / 1 / 14}; }
+    // A day of January 2025.
+    static std::chrono::local_days Jan(unsigned d) {
+        return std::chrono::local_days{std::chrono::year{2025} / 1 / std::chrono::day{d}};
+    }
     static std::chrono::local_seconds At(std::chrono::local_days day) { return std::chrono::local_seconds{day}; }
 
     TestStation station;
@@ -88,5 +96,10 @@ std::vector<std::vector<std::string>> GridCells(const ui::FlexGrid& grid);
 
 // The database date of a calendar day.
 db::DateTime DateOf(std::chrono::local_days day);
+
+// `n` blanks.
+inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+// The rule of a laser page: the margin and 80 dashes.
+inline const std::string kRule = "  " + std::string(80, '-');
 
 } // namespace despatchly::testing

@@ -24,8 +24,8 @@ using namespace std::chrono;
 using testing::DateOf;
 using testing::SheetRows;
 
-constexpr const char* kItem = "mnu_Time_sheet";
-constexpr const char* kForm = "frmTimeSheet";
+constexpr const char* kTimeSheetItem = "mnu_Time_sheet";
+constexpr const char* kTimeSheetForm = "frmTimeSheet";
 
 class TimeSheetTest : public ::testing::Test, public testing::ReportStation {
 protected:
@@ -103,7 +103,7 @@ private:
 
 TEST_F(TimeSheetTest, EachShowListsTheBranchesOfItsDateAloneAndADateWithoutRowsLeavesTheSheet) {
     twoDays();
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kTimeSheetItem, kTimeSheetForm, [&](ui::Form& form) {
         auto& screen = static_cast<frmTimeSheet&>(form);
         EXPECT_EQ(screen.caption(), "Runsheet - Time sheet Report");
         EXPECT_EQ(screen.dtpDate.date(), Today());
@@ -126,7 +126,7 @@ TEST_F(TimeSheetTest, EachShowListsTheBranchesOfItsDateAloneAndADateWithoutRowsL
 
 TEST_F(TimeSheetTest, TheWorkbookHoldsTheHeadingRowsThenTheSheetAndReadsInAnotherReader) {
     twoDays();
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kTimeSheetItem, kTimeSheetForm, [&](ui::Form& form) {
         auto& screen = static_cast<frmTimeSheet&>(form);
         show(screen, Today());
         screen.dtpDate.setValue(At(Today() + days{2}));  // not shown: the workbook keeps the Show's date
@@ -162,7 +162,7 @@ TEST_F(TimeSheetTest, AnExportThatCannotBeWrittenSaysSoAndLeavesNoFile) {
     twoDays();
     const std::filesystem::path file = common::ExcelExportFolder() / "TimeSheet14-Jan-25.xlsx";
     std::filesystem::create_directories(file);  // a folder where the workbook would go
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kTimeSheetItem, kTimeSheetForm, [&](ui::Form& form) {
         show(static_cast<frmTimeSheet&>(form), Today());
         driver.answerDefault();
         driver.click("cmdExcel");
@@ -198,7 +198,7 @@ TEST_F(TimeSheetTest, AtTheMainOfficeADateOutsideTheWorkingMonthMovesToTodaysDay
         common::gMainOffice = c.mainOffice;
         common::gMonthDatabase = c.month;
         driver.clock().setNow(At(c.today) + hours(10));
-        openFromMenu(kItem, kForm, [&](ui::Form& form) {
+        openFromMenu(kTimeSheetItem, kTimeSheetForm, [&](ui::Form& form) {
             auto& screen = static_cast<frmTimeSheet&>(form);
             screen.dtpDate.setValue(At(c.picked));
             driver.focus("dtpDate");
@@ -235,7 +235,7 @@ TEST_F(TimeSheetTest, TwoPcsAskingForDifferentDatesAtOnceEachSeeTheirOwnRows) {
         return pc.query("SELECT Branch_Code, TimeSheetDate FROM Run_Timesheet_Temp "
                         "WHERE MachineName = CLIENT_HOST() ORDER BY Branch_Code");
     };
-    openFromMenu(kItem, kForm, [&](ui::Form& form) {
+    openFromMenu(kTimeSheetItem, kTimeSheetForm, [&](ui::Form& form) {
         auto& screen = static_cast<frmTimeSheet&>(form);
         askOn(*otherPc, Yesterday());
         show(screen, Today());

@@ -29,10 +29,9 @@ using testing::GridCells;
 using testing::ReportStation;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr const char* kForm = "frmUserWiseReport";
+constexpr const char* kUserWiseForm = "frmUserWiseReport";
 
-local_days Jan(unsigned d) { return local_days{year{2025} / 1 / day{d}}; }
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::blanks;
 
 class UserWiseReportTest : public ::testing::Test, public ReportStation {
 protected:
@@ -60,7 +59,7 @@ protected:
     // `then` on the screen with the list entered.
     void choose(const char* item, local_days from, local_days to, const std::string& name,
                 const std::function<void(ui::Form&)>& then) {
-        openFromMenu(item, kForm, [&](ui::Form& form) {
+        openFromMenu(item, kUserWiseForm, [&](ui::Form& form) {
             EXPECT_EQ(driver.focusedName(), "dtpFromDate");
             driver.setDate("dtpFromDate", At(from));
             driver.press(ui::key::Return);
@@ -76,8 +75,9 @@ protected:
 
 };
 
-const std::vector<std::string> kCaptions = {"", "SL NO", "RUNSHEET NO.", "DATE", "AREA NAME", "STAFF NAME", "DOCS"};
-const std::vector<std::string> kEmpty(7, "");
+const std::vector<std::string> kUserWiseCaptions = {"",          "SL NO",      "RUNSHEET NO.", "DATE",
+                                                    "AREA NAME", "STAFF NAME", "DOCS"};
+const std::vector<std::string> kUserWiseEmpty(7, "");
 
 TEST_F(UserWiseReportTest, UsersAndMachinesListTheirRunsheetsWithMarksAndTotal) {
     day();
@@ -93,18 +93,18 @@ TEST_F(UserWiseReportTest, UsersAndMachinesListTheirRunsheetsWithMarksAndTotal) 
     const Case cases[] = {
         {"mnuUserWise", "Runsheet User Wise Report", "Runsheet Report - User Wise", "User Name", {"anand", "balu"},
          "anand",
-         {kCaptions,
+         {kUserWiseCaptions,
           {"", "1", "11 (M)", "14-Jan-2025", "RAILWAY COLONY EAST EXTENSION", "8", "4"},
           {"", "2", "12 (C)", "14-Jan-2025", "GANDHI NAGAR", "7", "25"},
-          kEmpty,
+          kUserWiseEmpty,
           {"", "", "", "", "", "TOTAL", "29"}}},
         {"mnuMachineWise", "Runsheet User Machine Report", "Runsheet Report - Machine Wise", "Machine Name",
          {"PC1", "PC2"}, "PC2",
-         {kCaptions,
+         {kUserWiseCaptions,
           {"", "1", "11 (M)", "14-Jan-2025", "RAILWAY COLONY EAST EXTENSION", "8", "4"},
           {"", "2", "13 (C)", "14-Jan-2025", "GANDHI NAGAR", "8", "9"},
           {"", "3", "14 (M)", "14-Jan-2025", "GANDHI NAGAR", "7", "1"},
-          kEmpty,
+          kUserWiseEmpty,
           {"", "", "", "", "", "TOTAL", "14"}}},
     };
     for (const Case& c : cases) {
@@ -140,7 +140,7 @@ TEST_F(UserWiseReportTest, UsersAndMachinesListTheirRunsheetsWithMarksAndTotal) 
 
 TEST_F(UserWiseReportTest, AWrongOrEmptyRangeSaysSoAndKeepsTheToDate) {
     day();
-    openFromMenu("mnuUserWise", kForm, [&](ui::Form& form) {
+    openFromMenu("mnuUserWise", kUserWiseForm, [&](ui::Form& form) {
         auto& names = form.get<ui::ComboBox>("cboNameWise");
         driver.setDate("dtpFromDate", At(Jan(13)));
         driver.press(ui::key::Return);
@@ -176,7 +176,7 @@ TEST_F(UserWiseReportTest, AWrongOrEmptyRangeSaysSoAndKeepsTheToDate) {
 // from 101; the first is keyed by scanner, the others by hand.
 void runsheets(int count) {
     for (int i = 0; i < count; ++i)
-        AddHeader({Jan(14), 101 + i, "A01", "7", i == 0 ? "Scanner" : "Manual", 3, "anand", "PC1"});
+        AddHeader({ReportStation::Jan(14), 101 + i, "A01", "7", i == 0 ? "Scanner" : "Manual", 3, "anand", "PC1"});
 }
 
 std::string bodyLine(const std::string& serial, const std::string& runsheet, const std::string& area,
@@ -256,7 +256,7 @@ TEST_F(UserWiseReportTest, LongNamesAreCutToTheirFieldsAndNoRunsheetPrintsNothin
     // BALU's only run sheet lies in an area no master knows.
     choose("mnuUserWise", Jan(14), Jan(14), "balu", [&](ui::Form& form) {
         driver.click("cmdShow");
-        EXPECT_EQ(GridCells(form.get<ui::FlexGrid>("msgGrid")), (Rows{kCaptions, kEmpty}));
+        EXPECT_EQ(GridCells(form.get<ui::FlexGrid>("msgGrid")), (Rows{kUserWiseCaptions, kUserWiseEmpty}));
         driver.press(ui::key::Return);
         driver.click("cmdPrint");
         EXPECT_EQ(driver.focusedName(), "dtpFromDate");

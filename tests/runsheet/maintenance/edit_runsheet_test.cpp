@@ -13,7 +13,6 @@ using runsheet::frmEditRunsheet;
 
 constexpr const char* kEditItem = "mnuConsignNoWiseEdit";
 constexpr const char* kEditForm = "frmEditRunsheet";
-enum Col { kOrigin, kNumber, kName, kAddress1, kAddress2 };
 
 // Origin, number, name, address 1 and 2 of a stored line.
 using Stored = std::vector<std::string>;

@@ -24,6 +24,10 @@ namespace despatchly::testing {
 inline const db::DateTime kRunsheetDay = db::DateTime::date(2024, 12, 16);
 inline constexpr const char* kCompany = "Tarvolan Couriers";
 
+// The columns of the edit screens' run sheet grids (the weight only in the
+// run sheet edit's).
+enum Col { kOrigin, kNumber, kName, kAddress1, kAddress2, kWeight };
+
 // A saved run sheet line.
 struct SavedLineRow {
     long long runsheetNo = 7;

@@ -10,7 +10,6 @@ namespace {
 
 using runsheet::frmRunsheetEdit;
 using Lines_ = std::vector<std::string>;
-enum Col { kOrigin, kNumber, kName, kAddress1, kAddress2, kWeight };
 
 class RunsheetCellTest : public SavedRunsheetTest {
 protected:
