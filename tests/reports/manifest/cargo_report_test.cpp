@@ -26,8 +26,8 @@ using testing::ManifestStation;
 using testing::ParcelLine;
 using Lines = std::vector<std::string>;
 
-constexpr const char* kItem = "mnu_IMF_Rpt";
-constexpr const char* kForm = "frmIHOTCRpt";
+constexpr const char* kCargoReportItem = "mnu_IMF_Rpt";
+constexpr const char* kCargoReportForm = "frmIHOTCRpt";
 
 class CargoReportTest : public ::testing::Test, public ManifestStation {
 protected:
@@ -46,7 +46,7 @@ protected:
     }
 
     void open(const std::function<void(frmIHOTCRpt&)>& script) {
-        openFromMenu(kItem, kForm, [&](ui::Form& form) { script(static_cast<frmIHOTCRpt&>(form)); });
+        openFromMenu(kCargoReportItem, kCargoReportForm, [&](ui::Form& form) { script(static_cast<frmIHOTCRpt&>(form)); });
     }
 
     // Enter on both dates and on the weight, then Process.
