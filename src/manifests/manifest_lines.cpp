@@ -18,6 +18,11 @@ constexpr std::string_view kOnAnyManifest =
     "SELECT IMF_Type, ManifestNo, BranchCode FROM VW_IMF_DOC_HOTC_DETAILS "
     "WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?";
 
+// The day's manifest of a sending station, read from its first line alone
+// (every line of it carries the number).
+constexpr const char* kFirstManifestOfStation =
+    " WHERE ManifestDate = ? AND Destination = ? AND ManifestNo IS NOT NULL ORDER BY ManifestNo LIMIT 1";
+
 constexpr const char* kSeriesRoutine = "VERURORAZIRIRE..sp_Auto_LASER_INVOICENO";
 constexpr const char* kSeriesBranch = "MO";
 
@@ -63,10 +68,8 @@ std::int64_t LockTurnOf(const db::Recordset& answer) { return answer.eof() ? 0 :
 
 db::Connection::Statement ManifestNoLookup(ManifestKind kind, const db::DateTime& date, const std::string& destination) {
     static const std::string texts[] = {
-        "SELECT ManifestNo FROM " + table(ManifestKind::Document) +
-            " WHERE ManifestDate = ? AND Destination = ? AND ManifestNo IS NOT NULL",
-        "SELECT ManifestNo FROM " + table(ManifestKind::Parcel) +
-            " WHERE ManifestDate = ? AND Destination = ? AND ManifestNo IS NOT NULL"};
+        "SELECT ManifestNo FROM " + table(ManifestKind::Document) + kFirstManifestOfStation,
+        "SELECT ManifestNo FROM " + table(ManifestKind::Parcel) + kFirstManifestOfStation};
     return {texts[kind == ManifestKind::Document ? 0 : 1], {ManifestDay(date), destination}};
 }
 

@@ -395,5 +395,34 @@ TEST_F(ParcelScreenTest, AScanTakesFewTripsToTheEngine) {
     EXPECT_EQ(lines(), 3);
 }
 
+TEST_F(ParcelScreenTest, AScanOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {
+    if (!testing::EngineCountsSteps())
+        GTEST_SKIP() << "the engine does not count its work";
+    open(false);
+    auto scan = [&](const std::string& code) {
+        scanCode(code);
+        driver.pressCtrl('A');
+        driver.type("1");
+        driver.press(Return);
+    };
+    enterHeaderAndScan("BLR5001");
+    driver.pressCtrl('A');
+    driver.type("1");
+    driver.press(Return);
+    scan("BLR5002");
+    // Four thousand parcels more on this manifest, and three thousand
+    // documents of the day.
+    auto busyDay = [&] {
+        const db::DateTime day = fixture.today();
+        const std::string columns = "ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, BranchCode";
+        testing::AddNumberedRows(fixture.month(), "Run_HOTCManifest", columns,
+                                 "?, 7001, 'BLR', 'BLR', 200000000 + i, 10 + i, 'BR01'", {day}, 4000);
+        testing::AddNumberedRows(fixture.month(), "Run_Manifest", columns,
+                                 "?, 5001, 'BLR', 'BLR', 300000000 + i, i, 'BR01'", {day}, 3000);
+    };
+    testing::ExpectScanWorkDoesNotGrowWithTheDay(scan, "BLR5003", busyDay, "BLR5004");
+    EXPECT_EQ(lines("ConsignmentNo = 5004 AND ManifestNo = 7001 AND SerialNo = 4011"), 1);
+}
+
 } // namespace
 } // namespace despatchly::manifests

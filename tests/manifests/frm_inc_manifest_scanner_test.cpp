@@ -461,5 +461,26 @@ TEST_F(DocumentScannerTest, AScanTakesFewTripsToTheEngine) {
     EXPECT_EQ(lines(), 3);
 }
 
+TEST_F(DocumentScannerTest, AScanOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {
+    if (!testing::EngineCountsSteps())
+        GTEST_SKIP() << "the engine does not count its work";
+    enterHeader();
+    scan("BLR123456781");
+    scan("BLR123456782");
+    // Six thousand lines more of the day: four thousand on this manifest,
+    // the rest from another station.
+    auto busyDay = [&] {
+        const db::DateTime day = fixture.today();
+        const std::string columns = "ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, BranchCode";
+        testing::AddNumberedRows(fixture.month(), "Run_Manifest", columns, "?, 5001, 'BLR', 'BLR', 200000000 + i, 10 + i, 'BR01'",
+                                 {day}, 4000);
+        testing::AddNumberedRows(fixture.month(), "Run_Manifest", columns, "?, 4001, 'MAA', 'MAA', 300000000 + i, i, 'BR01'",
+                                 {day}, 2000);
+    };
+    testing::ExpectScanWorkDoesNotGrowWithTheDay([this](const std::string& code) { scan(code); }, "BLR123456783",
+                                                 busyDay, "BLR123456784");
+    EXPECT_EQ(lines("ConsignmentNo = 123456784 AND ManifestNo = 5001 AND SerialNo = 4011"), 1);
+}
+
 } // namespace
 } // namespace despatchly::manifests

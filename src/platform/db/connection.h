@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,11 @@ public:
     void createFunction(const SqlFunction& function);
 
     const RoundTrips& roundTrips() const { return roundTrips_; }
+    // The work the engine has done for this connection's statements, in the
+    // engine's own steps, where it counts them (SQLite's virtual machine
+    // steps); nothing elsewhere. A statement that reads by index takes about
+    // as many steps however large its tables grow.
+    virtual std::optional<long long> engineSteps() const { return std::nullopt; }
 
     // Whether one transaction of this connection commits what it writes to
     // the administration database and to its own database as one. Not so

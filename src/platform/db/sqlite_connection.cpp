@@ -216,6 +216,8 @@ public:
     // SQLite commits each attached file on its own, this file first.
     bool commitsWithAdministration() const override { return !adminAttached_; }
 
+    std::optional<long long> engineSteps() const override { return steps_; }
+
     ~SqliteConnection() override {
         for (auto& [sql, stmt] : cache_)
             sqlite3_finalize(stmt);
@@ -232,11 +234,13 @@ protected:
         sqlite3_stmt* stmt = prepared(sql);
         struct Reset {
             sqlite3_stmt* s;
+            long long& steps;
             ~Reset() {
+                steps += sqlite3_stmt_status(s, SQLITE_STMTSTATUS_VM_STEP, 1);
                 sqlite3_reset(s);
                 sqlite3_clear_bindings(s);
             }
-        } reset{stmt};
+        } reset{stmt, steps_};
         for (std::size_t i = 0; i < params.size(); ++i)
             bind(stmt, int(i) + 1, params[i]);
         Result result;
@@ -330,6 +334,7 @@ private:
     static constexpr std::size_t kCacheSize = 128;
     sqlite3* db_;
     bool adminAttached_;
+    long long steps_ = 0;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
     std::vector<QueryFunction*> functions_;  // SQLite's to delete
 };

@@ -45,6 +45,9 @@ constexpr const char* kBothKindsSelect =
     "SELECT trim(Origin) || CAST(ConsignmentNo AS TEXT) AS CONNO, Origin, ConsignmentNo, ManifestDate, ManifestNo, "
     "'HOTC' AS IMF_Type, Weight, NOOFPCS AS NoOfPcs, BranchCode, Destination, SerialNo FROM Run_HOTCManifest";
 
+// A consignment's lines, of any day or of one: with the date in the index
+// the look-up of one day never reads that day's other lines.
+const std::vector<std::string> kConsignmentOfDay{"ConsignmentNo", "Origin", "ManifestDate"};
 // The last serial number of one manifest of a day.
 const std::vector<std::string> kSerialsOfManifest{"ManifestDate", "ManifestNo", "Destination", "SerialNo"};
 // The manifest of a day a sending station's lines go under.
@@ -65,7 +68,7 @@ void declareManifestTables(Catalog& catalog) {
     // newest lines in the order it lists them, from an index alone, however
     // many lines the day holds;
     // the reports read a day's lines by status.
-    document.indexes = {{"ConsignmentNo", "Origin"},
+    document.indexes = {kConsignmentOfDay,
                         kSerialsOfManifest,
                         kManifestOfStation,
                         {"ManifestDate", "BranchCode", "SerialNo", "Destination", "ManifestNo"},
@@ -80,7 +83,7 @@ void declareManifestTables(Catalog& catalog) {
     addLineStamps(parcel);
     parcel.columns.push_back(textColumn("EntryTime", 12));
     parcel.columns.push_back(textColumn("PickupCentre", 30));
-    parcel.indexes = {{"ConsignmentNo", "Origin"}, kSerialsOfManifest, kManifestOfStation};
+    parcel.indexes = {kConsignmentOfDay, kSerialsOfManifest, kManifestOfStation};
     catalog.add(std::move(parcel));
 
     catalog.add(View{"VW_IMF_DOC_HOTC_DETAILS", kMonthly, kBothKindsSelect});

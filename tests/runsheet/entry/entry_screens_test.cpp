@@ -67,6 +67,32 @@ TYPED_TEST(EntryScreens, AScanTakesFewTripsToTheEngine) {
     EXPECT_EQ(this->Count("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1'"), 3);
 }
 
+TYPED_TEST(EntryScreens, AScanOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {
+    if (!EngineCountsSteps())
+        GTEST_SKIP() << "the engine does not count its work";
+    this->Open();
+    this->StartRunsheet();
+    const std::string origin = TypeParam::kScanOrigin;
+    this->Scan(origin + "1000001");
+    this->Scan(origin + "1000002");
+    // Four thousand lines of the day on other PCs' run sheets, and three
+    // thousand on the day's incoming manifest.
+    auto busyDay = [&] {
+        const db::DateTime day = this->Today();
+        AddNumberedRows(*common::gMainConnection, "RunsheetDetails",
+                        "RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, SerialNo, RunsheetMode, "
+                        "RunsheetPrintStatus, MachineId",
+                        "4000 + i / 40, ?, 'AR1', ?, 2000000 + i, i % 40 + 1, 'Scanner', 1, 'PC-9'", {day, origin},
+                        4000);
+        AddNumberedRows(*common::gMainConnection, "Run_Manifest",
+                        "ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, BranchCode",
+                        "?, 1, ?, ?, 3000000 + i, i, 'ZNP'", {day, origin, origin}, 3000);
+    };
+    ExpectScanWorkDoesNotGrowWithTheDay([this](const std::string& code) { this->Scan(code); }, origin + "1000003",
+                                        busyDay, origin + "1000004");
+    EXPECT_EQ(this->Count("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1'"), 4);
+}
+
 TYPED_TEST(EntryScreens, ACodeKeptAfterARefusalIsReplacedByTheNextScan) {
     this->Open();
     this->StartRunsheet();
