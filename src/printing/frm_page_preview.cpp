@@ -91,6 +91,7 @@ void frmPagePreview::buildToolbar() {
     cmdFullPage.setToolTip("Fit Page");
     place(cmdFullPage, 30, 1340, 495, 600);
     Label1.setCaption("P 1");
+    Label1.setAlignment(ui::TextAlignment::Center);
     place(Label1, 30, 1980, 495, 700);
     Command1[0]->setCaption("<");
     Command1[0]->setToolTip("Prev. Page");

@@ -1,7 +1,7 @@
 // Every screen of the station as its menu command opens it, on a main
 // office's demo station (every command's gate passes for its ADMIN): no
-// control on top of another or outside its form or frame, and no caption
-// cut at the screen's fonts.
+// control on top of another or outside its form or frame, no caption cut at
+// the screen's fonts, and the headings centred where the screen centres them.
 
 #include "demo_station.h"
 
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,9 +47,21 @@ void MenuItemsUnder(const ui::MenuItem& menu, std::vector<std::string>& items) {
 const std::set<std::string> kIntendedOverlaps = {"frmManifestQuery: cboOrigin ~ txtOrigin",
                                                  "frmIMFReport: txtOrigin ~ cboOrigin"};
 
+// The heading labels whose text stands centred across them.
+const std::map<std::string, std::string> kCentredHeadings = {
+    {"frmNonClosedRunDetails", "lblHeading"}, {"frmMisrouteDet_Rpt", "lblHeading"},
+    {"frmReasonWiseReport", "lblHeading"},    {"frmRSLog_Rpt", "lblTitle"},
+    {"frmDailyReport", "lblTitle"},           {"frmNDDailyReport", "lblTitle"},
+    {"frmNonDelPendingMismatchReport", "lblTitle"}};
+
 // "form: fault" for each layout or caption fault of the screen as shown.
 std::vector<std::string> FaultsOf(const ui::Form& form) {
     std::vector<std::string> faults;
+    if (auto heading = kCentredHeadings.find(form.name()); heading != kCentredHeadings.end()) {
+        const auto* label = dynamic_cast<const ui::Label*>(form.find(heading->second));
+        if (!label || label->alignment() != ui::TextAlignment::Center)
+            faults.push_back(form.name() + ": " + heading->second + " not centred");
+    }
     for (const std::string& fault : testing::LayoutFaults(form))
         if (!kIntendedOverlaps.contains(form.name() + ": " + fault))
             faults.push_back(form.name() + ": " + fault);
@@ -96,6 +109,8 @@ TEST(StationScreens, LayOutWithoutFaults) {
         opened.insert(command->screen);
     }
     EXPECT_GT(opened.size(), 100u);
+    for (const auto& [form, heading] : kCentredHeadings)
+        EXPECT_TRUE(opened.contains(form)) << form;
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/gfx/picture.h"
 #include "platform/gfx/surface.h"
+#include "platform/ui/control.h"
 
 namespace despatchly::qtui {
 
@@ -19,6 +20,12 @@ QColor toQColor(gfx::Color color);
 // The installed face the model's font name stands for, at its size.
 QFont toQFont(const gfx::Font& font);
 QImage toQImage(const gfx::Picture& picture);
+// The horizontal alignment of a text box's or a label's text.
+inline Qt::Alignment toQt(ui::TextAlignment alignment) {
+    return alignment == ui::TextAlignment::Right    ? Qt::AlignRight
+           : alignment == ui::TextAlignment::Center ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
+}
 
 // A caption as a widget without access keys shows it: "&" marks dropped,
 // "&&" shown as one "&".

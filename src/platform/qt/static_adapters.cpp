@@ -18,7 +18,6 @@ class LabelAdapter final : public ControlAdapter {
 public:
     LabelAdapter(FormWindow& window, ui::Label& label)
         : ControlAdapter(window, label, new QLabel), label_(label), widget_(static_cast<QLabel*>(widget())) {
-        widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget_->setWordWrap(true);
         widget_->setTextFormat(Qt::PlainText);
         fillBackground();
@@ -29,6 +28,7 @@ protected:
     void show(ui::Prop prop) override {
         if (prop == ui::Prop::Caption) widget_->setText(withoutAccessMarks(label_.caption()));
         else ControlAdapter::show(prop);
+        if (prop == ui::Prop::Style) widget_->setAlignment(toQt(label_.alignment()) | Qt::AlignTop);
         if (prop == ui::Prop::Colors || prop == ui::Prop::Layout) fillBackground();
     }
 

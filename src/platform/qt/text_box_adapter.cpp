@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/qt/adapters.h"
+#include "platform/qt/conversions.h"
 #include "platform/qt/text_positions.h"
 
 namespace despatchly::qtui {
@@ -57,15 +58,12 @@ private:
     }
 
     void showLook() {
-        const Qt::Alignment alignment = box_.alignment() == ui::TextAlignment::Right    ? Qt::AlignRight
-                                        : box_.alignment() == ui::TextAlignment::Center ? Qt::AlignHCenter
-                                                                                        : Qt::AlignLeft;
         if (multiLine_) {
             auto* edit = static_cast<QPlainTextEdit*>(widget());
             edit->setFrameShape(box_.border() ? QFrame::StyledPanel : QFrame::NoFrame);
         } else {
             auto* edit = static_cast<QLineEdit*>(widget());
-            edit->setAlignment(alignment | Qt::AlignVCenter);
+            edit->setAlignment(toQt(box_.alignment()) | Qt::AlignVCenter);
             edit->setFrame(box_.border());
         }
     }

@@ -34,6 +34,10 @@ enum class ControlKind {
     StatusBar,
 };
 
+// Where a text box or a label shows its text, numbered as the original's
+// Alignment.
+enum class TextAlignment { Left = 0, Right = 1, Center = 2 };
+
 // Mouse buttons as the mouse events receive them.
 namespace mouse {
 constexpr int Left = 1;

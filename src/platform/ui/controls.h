@@ -24,6 +24,12 @@ private:
 class Label : public CaptionControl {
 public:
     Label(Form& form, std::string name, int index);
+    // Where the caption stands across the label's width.
+    TextAlignment alignment() const { return alignment_; }
+    void setAlignment(TextAlignment alignment) { assign(alignment_, alignment, Prop::Style); }
+
+private:
+    TextAlignment alignment_ = TextAlignment::Left;
 };
 
 class CommandButton : public CaptionControl {

@@ -7,8 +7,6 @@
 
 namespace despatchly::ui {
 
-// Where a text box shows its text, numbered as the original's Alignment.
-enum class TextAlignment { Left = 0, Right = 1, Center = 2 };
 // What typing does to letters: kept, made capitals or made small.
 enum class LetterCase { AsTyped, Upper, Lower };
 

@@ -75,6 +75,7 @@ void frmMisrouteDet_Rpt::build() {
     move(0, 0, 15240, 8400);
     const ui::Font bold{"Verdana", 8.25, true};
     lblHeading.setCaption("Misroute Documents Details Report");
+    lblHeading.setAlignment(ui::TextAlignment::Center);
     lblHeading.move(5220, 120, 4800, 300);
     const FilterPlace filters[] = {{lblFromDate, "From Date", dtpFromDate, 120, 1700},
                                    {lblToDate, "To Date", dtpToDate, 1920, 1700},

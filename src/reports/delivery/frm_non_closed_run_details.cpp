@@ -109,6 +109,7 @@ void frmNonClosedRunDetails::build() {
     setCaption("Non Closed RunSheet Details Report");
     move(0, 0, 11400, 7200);
     lblHeading.setCaption("Non Closed Runsheet Details Report");
+    lblHeading.setAlignment(ui::TextAlignment::Center);
     lblHeading.move(240, 120, 10800, 360);
     lblDate.setCaption("RunSheet Date");
     lblDate.move(240, 660, 1440, 300);

@@ -113,6 +113,7 @@ void frmReasonWiseReport::build() {
              &cmdShow, &cmdExcel, &cmdExit})
         control->setFont(kBold);
     lblHeading.setCaption("Reason wise Non Delivery Details Report");
+    lblHeading.setAlignment(ui::TextAlignment::Center);
     lblHeading.move(4500, 120, 6000, 360);
     lblFromDate.setCaption("RS From Date");
     lblFromDate.move(120, 660, 1320, 300);

@@ -166,6 +166,7 @@ void frmRSLog_Rpt::build() {
     const ui::Font bold{"Verdana", 8.25, true};
     const ui::Font plain{"Verdana", 8.25, false};
     lblTitle.setCaption("Runsheet Log Report");
+    lblTitle.setAlignment(ui::TextAlignment::Center);
     lblTitle.setFont({"Verdana", 9, true});
     lblTitle.move(5460, 60, 6000, 255);
     const FilterPlace filters[] = {{lblDate, "Date", dtpDate, 120, 1800},

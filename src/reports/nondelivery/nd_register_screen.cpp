@@ -58,6 +58,7 @@ void NDRegisterScreen::build(const char* caption, std::initializer_list<ui::Comm
     setCaption(caption);
     move(0, 0, kSmallWidth, kSmallHeight);
     lblTitle.setFontBold(true);
+    lblTitle.setAlignment(ui::TextAlignment::Center);
     lblTitle.setFontSize(12);
     lblTitle.move(1020, 180, 4800, 400);
     lblDate.move(2040, 900, 600, 300);

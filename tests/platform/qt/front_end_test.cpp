@@ -220,6 +220,9 @@ TEST_F(QtFrontEndTest, PropertyChangesOfTheModelShowAtOnce) {
     EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(106, 251, 248));
     form.lblCode.setCaption("Area");
     EXPECT_EQ(label->text(), "Area");
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    form.lblCode.setAlignment(ui::TextAlignment::Center);
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     form.chkActive.setChecked(true);
     EXPECT_EQ(check->checkState(), Qt::Checked);
     form.cmdSave.setEnabled(false);
