@@ -5,6 +5,7 @@
 #include "ret_pod_entry_station.h"
 
 #include "common/shared_state.h"
+#include "support/scan_trips.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,25 @@ TEST_F(RetPodEntry, ReturnedRunsheetIsTakenScannedAndGetsOneHeader) {
 }
 
 // Each run sheet, the message its checks give and where the entry stands.
+TEST_F(RetPodEntry, AScanOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {
+    if (!EngineCountsSteps())
+        GTEST_SKIP() << "the engine does not count its work";
+    ReadyToScan();
+    Enter("abc123");
+    // Five thousand lines of the day on other run sheets, back on their own
+    // return PODs.
+    auto busyDay = [&] {
+        AddNumberedRows(*gMainConnection, "RunsheetDetails",
+                        "RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, BranchCode, DeliveryStatus, "
+                        "ReasonCode, DRSNo, DRSSlNo",
+                        "1000 + i / 40, ?, 'AR1', 'ABC', 500000 + i, 'B01', 'D', 'DE', 1000 + i / 40, i % 40 + 1",
+                        {kDay}, 5000);
+    };
+    ExpectScanWorkDoesNotGrowWithTheDay([&](const std::string& code) { Enter(code); }, "abc124", busyDay, "abc125");
+    EXPECT_EQ(Line(125, "DRSNo, DRSSlNo"), "345|3");
+    EXPECT_EQ(TakePrompts(), std::vector<std::string>{});
+}
+
 TEST_F(RetPodEntry, RunsheetChecks) {
     AddRunsheet(400, kDay, "B02", "AR1");
     AddLine(400, kDay, "ABC", 401, "AR1", 9002, "10:00:00");

@@ -13,25 +13,19 @@ namespace {
 
 constexpr std::string_view kAnyUnprinted =
     "SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetMode = ? AND RunsheetDate = ? AND RunsheetPrintStatus = 0";
+// Before the condition on the owner's lines.
 constexpr std::string_view kReadLines =
     "SELECT Origin, ConsignmentNo, ConsigneeName, ConsigneeAddress1, ConsigneeAddress2, Weight, Mobile_No, LineId "
-    "FROM RunsheetDetails WHERE RunsheetDate = ? AND (? = 1 OR MachineId = ?) AND RunsheetPrintStatus = 0 "
-    "AND RunsheetMode = ? AND (? = 1 OR RunsheetNo = ?) ORDER BY Origin, ConsignmentNo, LineId";
+    "FROM RunsheetDetails WHERE ";
 constexpr std::string_view kInLocalManifest =
     "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?";
 constexpr std::string_view kOnDay =
     "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? AND RunsheetDate = ?";
-// Only while the line is still one of the PC's pending lines.
+// Only while the line is still one of the owner's pending lines: the
+// condition on them follows.
 constexpr std::string_view kStoreLine =
     "UPDATE RunsheetDetails SET Origin = ?, ConsignmentNo = ?, ConsigneeName = ?, ConsigneeAddress1 = ?, "
-    "ConsigneeAddress2 = ?, Weight = ?, Mobile_No = ? "
-    "WHERE LineId = ? AND (? = 1 OR MachineId = ?) AND RunsheetMode = ? AND RunsheetDate = ? "
-    "AND RunsheetPrintStatus = 0 "
-    "AND (? = 1 OR RunsheetNo = ?)";
-constexpr std::string_view kOrigins =
-    "SELECT Origin, MIN(LineId) FROM RunsheetDetails WHERE (? = 1 OR MachineId = ?) AND RunsheetMode = ? "
-    "AND RunsheetDate = ? AND RunsheetPrintStatus = 0 AND ConsignmentNo = ? AND (? = 1 OR RunsheetNo = ?) "
-    "GROUP BY Origin ORDER BY 2";
+    "ConsigneeAddress2 = ?, Weight = ?, Mobile_No = ? WHERE LineId = ? AND ";
 constexpr std::string_view kRunsheetNoOf =
     "SELECT RunsheetNo FROM RunsheetDetails WHERE RunsheetDate = ? AND ConsignmentNo = ? AND Origin = ? "
     "ORDER BY LineId";
@@ -95,11 +89,10 @@ PendingLineRows::PendingLineRows(db::Connection& month, PendingOwner owner)
 
 std::vector<PendingLineRows::Line> PendingLineRows::read() const {
     std::vector<Line> lines;
-    db::Params params{owner_.day.dateOnly()};
-    AddOwnerMachine(params, owner_);
-    params.emplace_back(owner_.mode);
-    AddOwnerNumber(params, owner_);
-    for (db::Recordset rows = month_.query(kReadLines, params);
+    const OwnerLines owned = OwnerLinesOf(owner_);
+    for (db::Recordset rows =
+             month_.query(std::string(kReadLines) + owned.condition + " ORDER BY Origin, ConsignmentNo, LineId",
+                          owned.params);
          !rows.eof(); rows.moveNext()) {
         Line line;
         line.id = rows.field(kKeyCol).asInteger();
@@ -189,13 +182,11 @@ GridStore StoreGridLine(db::Connection& month, const PendingLineRows& rows, int 
         if (ConsignmentOnDay(month, origin, consignment, owner.day))
             return GridStore::AlreadyOnDay;
     }
-    db::Params params{textValue(cell(kOriginCol)),   *number, textValue(cell(kConsigneeCol)),
-                      textValue(cell(kAddress1Col)), textValue(cell(kAddress2Col)), *weight,
-                      textValue(cell(kMobileCol)),   static_cast<long long>(rows.lineId(row))};
-    AddOwnerMachine(params, owner);
-    params.insert(params.end(), {owner.mode, owner.day.dateOnly()});
-    AddOwnerNumber(params, owner);
-    if (month.execute(kStoreLine, params) == 0)
+    const OwnerLines owned = OwnerLinesOf(owner);
+    const db::Params params = owned.after({textValue(cell(kOriginCol)), *number, textValue(cell(kConsigneeCol)),
+                                           textValue(cell(kAddress1Col)), textValue(cell(kAddress2Col)), *weight,
+                                           textValue(cell(kMobileCol)), static_cast<long long>(rows.lineId(row))});
+    if (month.execute(std::string(kStoreLine) + owned.condition, params) == 0)
         return GridStore::NotStored;
     transaction.commit();
     return GridStore::Stored;
@@ -203,11 +194,11 @@ GridStore StoreGridLine(db::Connection& month, const PendingLineRows& rows, int 
 
 std::vector<std::string> PendingOriginsOf(db::Connection& month, const PendingOwner& owner, std::int64_t number) {
     std::vector<std::string> origins;
-    db::Params params;
-    AddOwnerMachine(params, owner);
-    params.insert(params.end(), {owner.mode, owner.day.dateOnly(), static_cast<long long>(number)});
-    AddOwnerNumber(params, owner);
-    for (db::Recordset rows = month.query(kOrigins, params); !rows.eof(); rows.moveNext())
+    const OwnerLines owned = OwnerLinesOf(owner);
+    for (db::Recordset rows = month.query("SELECT Origin, MIN(LineId) FROM RunsheetDetails WHERE " + owned.condition +
+                                              " AND ConsignmentNo = ? GROUP BY Origin ORDER BY 2",
+                                          owned.with({static_cast<long long>(number)}));
+         !rows.eof(); rows.moveNext())
         origins.push_back(rows.field(0).asText());
     return origins;
 }

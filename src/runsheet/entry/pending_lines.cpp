@@ -25,18 +25,6 @@ constexpr std::string_view kUpdate =
     "NoOfPcs = ?, RCode = ? "
     "WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? AND (? = 1 OR RunsheetNo = ?) "
     "AND RunsheetPrintStatus = 0 AND AreaCode = ? AND SerialNo = ?";
-constexpr std::string_view kSerialOf =
-    "SELECT SerialNo FROM RunsheetDetails WHERE (? = 1 OR MachineId = ?) AND RunsheetMode = ? AND RunsheetDate = ? "
-    "AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0 AND Origin = ? AND ConsignmentNo = ? "
-    "ORDER BY SerialNo";
-constexpr std::string_view kDeleteLine =
-    "DELETE FROM RunsheetDetails WHERE (? = 1 OR MachineId = ?) AND RunsheetMode = ? AND RunsheetDate = ? "
-    "AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0 AND Origin = ? AND ConsignmentNo = ?";
-// Group numbers stay as they were.
-constexpr std::string_view kCloseUp =
-    "UPDATE RunsheetDetails SET SerialNo = SerialNo - 1 WHERE (? = 1 OR MachineId = ?) AND RunsheetMode = ? "
-    "AND RunsheetDate = ? AND (? = 1 OR RunsheetNo = ?) AND RunsheetPrintStatus = 0 AND SerialNo > ?";
-
 db::Params ownerParams(const PendingOwner& owner) {
     db::Params params{owner.machine, owner.mode, owner.day.dateOnly()};
     AddOwnerNumber(params, owner);
@@ -45,16 +33,6 @@ db::Params ownerParams(const PendingOwner& owner) {
 
 db::Params ownerParams(const PendingOwner& owner, db::Params more) {
     db::Params params = ownerParams(owner);
-    params.insert(params.end(), more.begin(), more.end());
-    return params;
-}
-
-// The same with the machine's condition "(? = 1 OR MachineId = ?)" first.
-db::Params everyMachineParams(const PendingOwner& owner, db::Params more) {
-    db::Params params;
-    AddOwnerMachine(params, owner);
-    params.insert(params.end(), {owner.mode, owner.day.dateOnly()});
-    AddOwnerNumber(params, owner);
     params.insert(params.end(), more.begin(), more.end());
     return params;
 }
@@ -72,9 +50,30 @@ void AddOwnerNumber(db::Params& params, const PendingOwner& owner) {
     params.emplace_back(static_cast<long long>(owner.runsheetNo.value_or(0)));
 }
 
-void AddOwnerMachine(db::Params& params, const PendingOwner& owner) {
-    params.emplace_back(owner.everyMachine ? 1 : 0);
-    params.emplace_back(owner.machine);
+OwnerLines OwnerLinesOf(const PendingOwner& owner) {
+    OwnerLines lines;
+    if (!owner.everyMachine) {
+        lines.condition = "MachineId = ? AND ";
+        lines.params.emplace_back(owner.machine);
+    }
+    lines.condition += "RunsheetMode = ? AND RunsheetDate = ? AND RunsheetPrintStatus = 0";
+    lines.params.insert(lines.params.end(), {owner.mode, owner.day.dateOnly()});
+    if (owner.runsheetNo) {
+        lines.condition += " AND RunsheetNo = ?";
+        lines.params.emplace_back(static_cast<long long>(*owner.runsheetNo));
+    }
+    return lines;
+}
+
+db::Params OwnerLines::after(db::Params before) const {
+    before.insert(before.end(), params.begin(), params.end());
+    return before;
+}
+
+db::Params OwnerLines::with(std::initializer_list<db::Value> more) const {
+    db::Params all = params;
+    all.insert(all.end(), more);
+    return all;
 }
 
 int CountPendingLines(db::Connection& month, const PendingOwner& owner) {
@@ -134,16 +133,22 @@ bool UpdatePendingLine(db::Connection& month, const PendingOwner& owner, const s
 bool DeletePendingLine(db::Connection& month, const PendingOwner& owner, const std::string& origin,
                        std::int64_t consignmentNo, const db::DateTime& logDate, const std::string& entryType,
                        const std::string& remarks) {
+    const OwnerLines lines = OwnerLinesOf(owner);
+    const std::string theLine = " WHERE " + lines.condition + " AND Origin = ? AND ConsignmentNo = ?";
     db::Transaction transaction(month);
-    db::Recordset found = month.query(kSerialOf, everyMachineParams(owner, {origin, consignmentNo}));
+    db::Recordset found =
+        month.query("SELECT SerialNo FROM RunsheetDetails" + theLine + " ORDER BY SerialNo", lines.with({origin, consignmentNo}));
     if (found.eof())
         return false;
     // A line without a serial number leaves the others' numbers as they are.
     const std::int64_t serial = found.field(0).isNull() ? 0 : found.field(0).asInteger();
     common::LogDeletedConsignment(logDate, origin, static_cast<double>(consignmentNo), remarks, entryType);
-    month.execute(kDeleteLine, everyMachineParams(owner, {origin, consignmentNo}));
+    month.execute("DELETE FROM RunsheetDetails" + theLine, lines.with({origin, consignmentNo}));
+    // Group numbers stay as they were.
     if (serial != 0)
-        month.execute(kCloseUp, everyMachineParams(owner, {serial}));
+        month.execute("UPDATE RunsheetDetails SET SerialNo = SerialNo - 1 WHERE " + lines.condition +
+                          " AND SerialNo > ?",
+                      lines.with({serial}));
     transaction.commit();
     return true;
 }

@@ -33,8 +33,19 @@ struct PendingOwner {
 // "(? = 1 OR RunsheetNo = ?)" that every statement on the owner's lines has
 // beside its machine, mode and day.
 void AddOwnerNumber(db::Params& params, const PendingOwner& owner);
-// Adds the two values of "(? = 1 OR MachineId = ?)".
-void AddOwnerMachine(db::Params& params, const PendingOwner& owner);
+// The owner's pending lines, of every PC where the owner says so, as a
+// condition the engine answers from the index of a machine's pending lines
+// or of a run sheet number (never by reading the day's lines), with its
+// values in order.
+struct OwnerLines {
+    std::string condition;
+    db::Params params;
+    // The values of the statement before the condition, then these.
+    db::Params after(db::Params before) const;
+    // These, then the values after the condition.
+    db::Params with(std::initializer_list<db::Value> more) const;
+};
+OwnerLines OwnerLinesOf(const PendingOwner& owner);
 
 // A line as the grid shows it, with the header it was stored under.
 struct PendingLine {

@@ -89,13 +89,15 @@ void declareRunsheetTables(Catalog& catalog) {
         {}};
     // The scan checks look a consignment up on every scan, the entry screens
     // their machine's pending lines, most readers a run sheet by number, the
-    // reports a day's lines, and the barcode DRS number checks a number on
-    // any line.
+    // reports a day's lines, the barcode DRS number checks a number on any
+    // line, and the return POD scans the lines of a return POD and its last
+    // serial.
     details.indexes = {{"ConsignmentNo", "Origin", "RunsheetDate"},
                        {"MachineId", "RunsheetDate", "RunsheetPrintStatus"},
                        {"RunsheetNo", "RunsheetDate"},
                        {"RunsheetDate", "AreaCode"},
-                       {"Bar_RSNo"}};
+                       {"Bar_RSNo"},
+                       {"DRSNo", "RunsheetDate", "DRSSlNo"}};
     catalog.add(std::move(details));
 
     // The reason-wise counts of a run sheet period, per branch: the four

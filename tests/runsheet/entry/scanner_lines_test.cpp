@@ -99,6 +99,33 @@ TEST_F(ScannerLinesTest, NoDropsThemWithoutALogAndLeavesOtherLinesAlone) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted"), 0);
 }
 
+TEST_F(ScannerLinesTest, ADeleteOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {
+    if (!EngineCountsSteps())
+        GTEST_SKIP() << "the engine does not count its work";
+    StoreFive();
+    // The grid's first line deleted with F5, answered Yes.
+    auto deleteFirst = [&](const std::string&) {
+        driver.press(ui::key::F1);
+        for (int i = 0; i < 5; ++i)
+            driver.press(ui::key::Up);
+        driver.answer(MsgResult::Yes);
+        driver.answerDefault();  // "Record was Successfully Deleted"
+        driver.press(ui::key::F5);
+        driver.press(ui::key::Escape);
+    };
+    // Four thousand lines of the day still pending on other PCs.
+    auto busyDay = [&] {
+        AddNumberedRows(*common::gMainConnection, "RunsheetDetails",
+                        "RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, SerialNo, RunsheetMode, "
+                        "RunsheetPrintStatus, MachineId",
+                        "0, ?, 'AR1', 'ZNP', 2000000 + i, i % 400 + 1, 'Scanner', 0, 'PC-' || (2 + i % 10)",
+                        {Today()}, 4000);
+    };
+    ExpectScanWorkDoesNotGrowWithTheDay(deleteFirst, "", busyDay, "");
+    EXPECT_EQ(Column("SerialNo"), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted"), 2);
+}
+
 TEST_F(ScannerLinesTest, F5DeletesWithTheLogAndClosesUpTheSerials) {
     StoreFive();
     AddLine("PC-2", "ZNP", 2000001, Today());
