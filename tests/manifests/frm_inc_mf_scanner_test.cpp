@@ -8,6 +8,7 @@
 #include "manifest_station.h"
 #include "shell/screen_registry.h"
 #include "support/form_layout.h"
+#include "support/scan_trips.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,28 @@ TEST_F(MachineScannerTest, ScansAreNumberedPerWorkstationAndTakeParcelValues) {
                                                     "6 BLR 400 7.500 HOTC NORMAL DAMAGED",
                                                     "7 MAA 500 0.250 RETURN "}));
     EXPECT_EQ(fixture.count("Run_Manifest", "ManifestNo IS NOT NULL"), 2);
+}
+
+TEST_F(MachineScannerTest, AScanOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {
+    if (!testing::EngineCountsSteps())
+        GTEST_SKIP() << "the engine does not count its work";
+    // Lines of the day, every other one this PC's: on a quiet day more than
+    // the grid lists, then six thousand more.
+    auto addLines = [&](long long first, long long lines) {
+        testing::AddNumberedRows(*gMainConnection, "Run_Manifest",
+                                 "ManifestDate, Destination, Origin, ConsignmentNo, SerialNo, MachineId",
+                                 "?, 'BLR', 'BLR', ? + i, ? + i, CASE WHEN i % 2 = 0 THEN 'PC07' ELSE 'PC08' END",
+                                 {today(), 600000 + first, 100 + first}, lines);
+    };
+    addLines(0, 300);
+    fromCommand([&](frmIncMFScanner& screen) {
+        enterHeader();
+        scan("BLR100");
+        testing::ExpectScanWorkDoesNotGrowWithTheDay([&](const std::string& code) { scan(code); }, "BLR101",
+                                                     [&] { addLines(300, 6000); }, "BLR102");
+        EXPECT_EQ(screen.lblSerialNoValue.caption(), "6401");
+    });
+    EXPECT_EQ(fixture.count("Run_Manifest", "ConsignmentNo = 102 AND SerialNo = 6401 AND MachineId = 'PC07'"), 1);
 }
 
 TEST_F(MachineScannerTest, DeleteLogsAndClosesUpOnlyThisScreensLines) {

@@ -66,13 +66,15 @@ void declareManifestTables(Catalog& catalog) {
     // a manifest scan reads its station's manifest, the last serial numbers
     // of that manifest and of its branch's day, and its grid the branch's
     // newest lines in the order it lists them, from an index alone, however
-    // many lines the day holds;
+    // many lines the day holds; the scan without manifest numbers reads its
+    // workstation's last serial and newest lines alike;
     // the reports read a day's lines by status.
     document.indexes = {kConsignmentOfDay,
                         kSerialsOfManifest,
                         kManifestOfStation,
                         {"ManifestDate", "BranchCode", "SerialNo", "Destination", "ManifestNo"},
-                        {"ManifestDate", "Status"}};
+                        {"ManifestDate", "Status"},
+                        {"ManifestDate", "MachineId", "SerialNo"}};
     catalog.add(std::move(document));
 
     Table parcel{"Run_HOTCManifest", kMonthly, manifestLineHead(), {}, {kLineKey}};
