@@ -6,6 +6,7 @@
 
 #include "common/shared_state.h"
 #include "local/frm_local_manifest.h"
+#include "support/scan_trips.h"
 
 namespace despatchly::testing {
 namespace {
@@ -191,6 +192,33 @@ TEST_F(LocalCorrectionsTest, RightsRefuseTheDeleteAndTheMove) {
                                                 : std::vector<std::string>{"Edit Option is not available. Contact Main Office"});
         });
     }
+}
+
+TEST_F(LocalCorrectionsTest, TheMovesLookUpOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {
+    if (!EngineCountsSteps())
+        GTEST_SKIP() << "the engine does not count its work";
+    common::gUserCategory = "Administrator";
+    AddLine(1, "ABC", 101);
+    AddLine(2, "ABC", 102);
+    ThroughMenu([&](frmLocalManifest& s) {
+        driver.click("cmdEdit");
+        driver.press(ui::key::Return);
+        // The box cleared and the next code scanned into it.
+        auto lookUp = [&](const std::string& code) {
+            s.txtEditConNo.setText("");
+            driver.focus("txtEditConNo");
+            Scan(code);
+        };
+        // Five thousand lines more of the day, on both branches.
+        auto busyDay = [&] {
+            AddNumberedRows(*gMainConnection, "Run_LocalManifest",
+                            "ManifestDate, Origin, ConsignmentNo, BranchCode, SerialNo, MachineId",
+                            "?, 'ABC', 500000 + i, CASE WHEN i % 2 = 0 THEN 'B01' ELSE 'B02' END, 10 + i, 'PC-2'",
+                            {kManifestDay}, 5000);
+        };
+        ExpectScanWorkDoesNotGrowWithTheDay(lookUp, "ABC101", busyDay, "ABC102");
+        EXPECT_EQ(s.txtEditBranch.text(), "B01");
+    });
 }
 
 TEST_F(LocalCorrectionsTest, TheMoveGivesTheNextSerialOfTheTargetAndClosesUpTheOldBranch) {

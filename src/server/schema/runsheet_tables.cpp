@@ -11,6 +11,11 @@ namespace {
 
 constexpr DatabaseKind kMonthly = DatabaseKind::Monthly;
 
+// The local manifest and misroute lines: a consignment's lines of a day in
+// branch and serial order, and a branch's lines of a day by serial.
+const std::vector<std::vector<std::string>> kLocalLineIndexes = {
+    {"ConsignmentNo", "Origin", "ManifestDate", "BranchCode", "SerialNo"}, {"ManifestDate", "BranchCode", "SerialNo"}};
+
 } // namespace
 
 void declareRunsheetTables(Catalog& catalog) {
@@ -144,7 +149,7 @@ void declareRunsheetTables(Catalog& catalog) {
                          dateTimeColumn("ModiDate")},
                         {},
                         {}};
-    localManifest.indexes = {{"ConsignmentNo", "Origin", "ManifestDate"}, {"ManifestDate", "BranchCode", "SerialNo"}};
+    localManifest.indexes = kLocalLineIndexes;
     catalog.add(std::move(localManifest));
 
     // The pickup log: one row per pickup a staff member made from a party,
@@ -191,7 +196,7 @@ void declareRunsheetTables(Catalog& catalog) {
                          textColumn("ModiUser", 30), dateTimeColumn("ModiDate")},
                         {},
                         {}};
-    localMisroute.indexes = {{"ConsignmentNo", "Origin", "ManifestDate"}, {"ManifestDate", "BranchCode", "SerialNo"}};
+    localMisroute.indexes = kLocalLineIndexes;
     catalog.add(std::move(localMisroute));
 
     // The misrouted consignments of incoming manifests with the station they
