@@ -12,6 +12,7 @@
 #include "platform/ui/list_controls.h"
 #include "platform/ui/text_box.h"
 #include "query_station.h"
+#include "support/scan_trips.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,30 @@ TEST_F(DatedQueryTest, TwoRunsheetsTheDeliveredDayAndTheNotDeliveredDayWithItsAc
         ask(form, 6, "4455");
         EXPECT_EQ(results(form), (Cells{"12", "7", "GANDHI NAGAR", "S7", "Scanner", "ZENPUR MAIN", "", "", "",
                                         "Not Delivered", "DOOR LOCKED", "12 TEMPLE ST", "", "ZENPUR", "Normal", ""}));
+    });
+}
+
+TEST_F(DatedQueryTest, AQueryOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {
+    if (!testing::EngineCountsSteps())
+        GTEST_SKIP() << "the engine does not count its work";
+    twoRunsheets();
+    // Five thousand more consignments of the day on its manifests and run
+    // sheets.
+    auto busyDay = [&] {
+        testing::AddNumberedRows(*gMainConnection, "Run_Manifest",
+                                 "ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo",
+                                 "?, 21 + i / 500, 'OTC1', 'ABC', 100000 + i, 10 + i", {testing::Day(5)}, 5000);
+        testing::AddNumberedRows(*gMainConnection, "RunsheetDetails",
+                                 "RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, SerialNo, "
+                                 "RunsheetPrintStatus, DeliveryStatus",
+                                 "100 + i / 40, ?, 'A1', 'ABC', 100000 + i, i % 40 + 1, 1, 'D'", {testing::Day(5)},
+                                 5000);
+    };
+    openFromMenu(kDatedQueryItem, kDatedQueryForm, [&](ui::Form& form) {
+        testing::ExpectScanWorkDoesNotGrowWithTheDay([&](const std::string& number) { ask(form, 5, number); },
+                                                     "4455", busyDay, "4455");
+        EXPECT_EQ(shown(form, "lblMfNoVal"), "21");
+        EXPECT_EQ(shown(form, "lblMfSlnoVal"), "4");
     });
 }
 

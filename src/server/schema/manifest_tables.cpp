@@ -45,9 +45,10 @@ constexpr const char* kBothKindsSelect =
     "SELECT trim(Origin) || CAST(ConsignmentNo AS TEXT) AS CONNO, Origin, ConsignmentNo, ManifestDate, ManifestNo, "
     "'HOTC' AS IMF_Type, Weight, NOOFPCS AS NoOfPcs, BranchCode, Destination, SerialNo FROM Run_HOTCManifest";
 
-// A consignment's lines, of any day or of one: with the date in the index
-// the look-up of one day never reads that day's other lines.
-const std::vector<std::string> kConsignmentOfDay{"ConsignmentNo", "Origin", "ManifestDate"};
+// A consignment's lines, of any day or of one, in manifest and serial
+// order: with the date in the index the look-up of one day never reads that
+// day's other lines.
+const std::vector<std::string> kConsignmentOfDay{"ConsignmentNo", "Origin", "ManifestDate", "ManifestNo", "SerialNo"};
 // The last serial number of one manifest of a day.
 const std::vector<std::string> kSerialsOfManifest{"ManifestDate", "ManifestNo", "Destination", "SerialNo"};
 // The manifest of a day a sending station's lines go under.
