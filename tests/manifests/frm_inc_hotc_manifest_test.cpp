@@ -414,7 +414,8 @@ TEST_F(ParcelScreenTest, AScanOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {
     // documents of the day.
     auto busyDay = [&] {
         const db::DateTime day = fixture.today();
-        const std::string columns = "ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, BranchCode";
+        const std::string columns =
+            "ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, BranchCode";
         testing::AddNumberedRows(fixture.month(), "Run_HOTCManifest", columns,
                                  "?, 7001, 'BLR', 'BLR', 200000000 + i, 10 + i, 'BR01'", {day}, 4000);
         testing::AddNumberedRows(fixture.month(), "Run_Manifest", columns,

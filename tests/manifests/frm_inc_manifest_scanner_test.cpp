@@ -471,11 +471,12 @@ TEST_F(DocumentScannerTest, AScanOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {
     // the rest from another station.
     auto busyDay = [&] {
         const db::DateTime day = fixture.today();
-        const std::string columns = "ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, BranchCode";
-        testing::AddNumberedRows(fixture.month(), "Run_Manifest", columns, "?, 5001, 'BLR', 'BLR', 200000000 + i, 10 + i, 'BR01'",
-                                 {day}, 4000);
-        testing::AddNumberedRows(fixture.month(), "Run_Manifest", columns, "?, 4001, 'MAA', 'MAA', 300000000 + i, i, 'BR01'",
-                                 {day}, 2000);
+        const std::string columns =
+            "ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, BranchCode";
+        testing::AddNumberedRows(fixture.month(), "Run_Manifest", columns,
+                                 "?, 5001, 'BLR', 'BLR', 200000000 + i, 10 + i, 'BR01'", {day}, 4000);
+        testing::AddNumberedRows(fixture.month(), "Run_Manifest", columns,
+                                 "?, 4001, 'MAA', 'MAA', 300000000 + i, i, 'BR01'", {day}, 2000);
     };
     testing::ExpectScanWorkDoesNotGrowWithTheDay([this](const std::string& code) { scan(code); }, "BLR123456783",
                                                  busyDay, "BLR123456784");

@@ -136,8 +136,8 @@ bool DeletePendingLine(db::Connection& month, const PendingOwner& owner, const s
     const OwnerLines lines = OwnerLinesOf(owner);
     const std::string theLine = " WHERE " + lines.condition + " AND Origin = ? AND ConsignmentNo = ?";
     db::Transaction transaction(month);
-    db::Recordset found =
-        month.query("SELECT SerialNo FROM RunsheetDetails" + theLine + " ORDER BY SerialNo", lines.with({origin, consignmentNo}));
+    db::Recordset found = month.query("SELECT SerialNo FROM RunsheetDetails" + theLine + " ORDER BY SerialNo",
+                                      lines.with({origin, consignmentNo}));
     if (found.eof())
         return false;
     // A line without a serial number leaves the others' numbers as they are.
