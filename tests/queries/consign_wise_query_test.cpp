@@ -99,23 +99,32 @@ TEST_F(DatedQueryTest, AQueryOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {
     if (!testing::EngineCountsSteps())
         GTEST_SKIP() << "the engine does not count its work";
     twoRunsheets();
-    // Five thousand more consignments of the day on its manifests and run
-    // sheets.
-    auto busyDay = [&] {
+    // Five thousand more consignments of a day on its manifests and run
+    // sheets, and three thousand of its non-delivery actions.
+    auto busyDay = [&](int d) {
         testing::AddNumberedRows(*gMainConnection, "Run_Manifest",
                                  "ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo",
-                                 "?, 21 + i / 500, 'OTC1', 'ABC', 100000 + i, 10 + i", {testing::Day(5)}, 5000);
+                                 "?, 21 + i / 500, 'OTC1', 'ABC', 100000 + i, 10 + i", {testing::Day(d)}, 5000);
         testing::AddNumberedRows(*gMainConnection, "RunsheetDetails",
                                  "RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, SerialNo, "
                                  "RunsheetPrintStatus, DeliveryStatus",
-                                 "100 + i / 40, ?, 'A1', 'ABC', 100000 + i, i % 40 + 1, 1, 'D'", {testing::Day(5)},
+                                 "100 + i / 40, ?, 'A1', 'ABC', 100000 + i, i % 40 + 1, 1, 'D'", {testing::Day(d)},
                                  5000);
+        testing::AddNumberedRows(*gMainConnection, "tab_NonDelivery",
+                                 "ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, Status",
+                                 "900000 + ? * 10000 + i, ?, 200000 + i, 'ABCPUR', 'B01', 'Normal'",
+                                 {d, testing::Day(d)}, 3000);
     };
     openFromMenu(kDatedQueryItem, kDatedQueryForm, [&](ui::Form& form) {
-        testing::ExpectScanWorkDoesNotGrowWithTheDay([&](const std::string& number) { ask(form, 5, number); },
-                                                     "4455", busyDay, "4455");
-        EXPECT_EQ(shown(form, "lblMfNoVal"), "21");
-        EXPECT_EQ(shown(form, "lblMfSlnoVal"), "4");
+        // The delivered day with its manifest line, and the day the
+        // consignment came back with its action.
+        for (int d : {5, 6}) {
+            SCOPED_TRACE(d);
+            testing::ExpectScanWorkDoesNotGrowWithTheDay([&](const std::string& number) { ask(form, d, number); },
+                                                         "4455", [&] { busyDay(d); }, "4455");
+        }
+        EXPECT_EQ(shown(form, "lblDeliveryStatus"), "Not Delivered");
+        EXPECT_EQ(shown(form, "lblStatus"), "Normal");
     });
 }
 
