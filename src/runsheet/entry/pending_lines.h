@@ -30,8 +30,9 @@ struct PendingOwner {
 };
 
 // Adds to `params` the two values of the condition
-// "(? = 1 OR RunsheetNo = ?)" that every statement on the owner's lines has
-// beside its machine, mode and day.
+// "(? = 1 OR RunsheetNo = ?)" that the statements on this PC's own pending
+// lines have beside its machine, mode and day (the machine's index finds
+// those lines; the edit grid and the delete use OwnerLinesOf below).
 void AddOwnerNumber(db::Params& params, const PendingOwner& owner);
 // The owner's pending lines, of every PC where the owner says so, as a
 // condition the engine answers from the index of a machine's pending lines
