@@ -157,7 +157,8 @@ TEST_F(CodReportTest, AFailedWorkbookKeepsTheEarlierOneWhole) {
                 FailingFolder failing(file.parent_path(), fault);
                 driver.click("cmdExcel");
             }
-            EXPECT_EQ(LastPrompt(), "Cannot write the Excel file " + file.string() + ": " + FailingFolder::cause(fault));
+            EXPECT_EQ(LastPrompt(),
+                      "Cannot write the Excel file " + file.string() + ": " + FailingFolder::cause(fault));
             EXPECT_EQ(bytesOf(file), earlier);
             EXPECT_EQ(office::WorkbookReader::read(file).activeSheet().cell(6, 2).displayText(), "COD1234567890");
             EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)

@@ -195,9 +195,9 @@ TEST_F(ExportFixture, AFullDiskOrAReadOnlyFolderKeepsTheEarlierFileAndLeavesNoPa
             despatchly::testing::FailingFolder failing(folder, c.fault);
             grid.ExportGrid("Expenses");
         }
-        EXPECT_EQ(driver.prompts(), std::vector<std::string>{std::string(c.number) + "\r\nExpenses.csv was not saved in " +
-                                                             folder.string() + ": " +
-                                                             despatchly::testing::FailingFolder::cause(c.fault) + "."});
+        const std::string told = std::string(c.number) + "\r\nExpenses.csv was not saved in " + folder.string() +
+                                 ": " + despatchly::testing::FailingFolder::cause(c.fault) + ".";
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{told});
         EXPECT_EQ(driver.messages()[0].box.title, "CellGrid.Export");
         EXPECT_EQ(Written("Expenses"), earlier);
         std::vector<std::string> names;
