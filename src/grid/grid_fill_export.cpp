@@ -1,13 +1,12 @@
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "common/grid_export.h"
 #include "grid/cell_grid.h"
+#include "platform/sys/replace_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/text.h"
@@ -24,19 +23,41 @@ struct ExportError {
     std::string description;
 };
 
+// A sign followed by digits, their group blanks and a point: a number to a
+// spreadsheet, and nothing it could run.
+bool ReadsAsNumber(std::string_view text) {
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    bool digits = false, point = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) digits = true;
+        else if (c == '.' && !point) point = true;
+        else if (!(c == ' ' && digits && !point && i + 1 < text.size() && isDigit(text[i + 1]))) return false;
+    }
+    return digits;
+}
+
+// A text that a spreadsheet would take for a formula ("=HYPERLINK(...)",
+// "-2+3", "@SUM(...)") gets a leading apostrophe, the common mark of a cell
+// that is text; numbers, negative ones too, stay numbers.
+bool ReadsAsFormula(std::string_view text) {
+    return !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos &&
+           !ReadsAsNumber(text);
+}
+
 // A text as a CSV field: commas and line breaks become blanks; a text
 // holding a quote is enclosed in quotes, its own quotes doubled, so every
 // reader of CSV files takes it as one field.
 std::string Field(std::string_view text, bool replaceCommas) {
-    const bool quoted = text.find('"') != std::string_view::npos;
-    std::string field = quoted ? "\"" : "";
-    for (const char c : text) {
-        if ((replaceCommas && c == ',') || c == '\r' || c == '\n') field += ' ';
-        else if (c == '"') field += "\"\"";
-        else field += c;
-    }
-    if (quoted) field += '"';
-    return field;
+    std::string value;
+    for (const char c : text)
+        value += (replaceCommas && c == ',') || c == '\r' || c == '\n' ? ' ' : c;
+    if (ReadsAsFormula(value)) value.insert(0, 1, '\'');
+    if (value.find('"') == std::string::npos) return value;
+    std::string field = "\"";
+    for (const char c : value) field += c == '"' ? "\"\"" : std::string(1, c);
+    return field + '"';
 }
 
 // A check-box text read as a truth value.
@@ -63,16 +84,23 @@ std::string GeneralNumber(double value) {
     return text;
 }
 
-ExportError FileError(const std::error_code& error) {
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return {70, "Permission denied"};
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return {76, "Path not found"};
-    return {75, "Path/File access error"};
+// A file that could not be written, numbered as the original numbered it
+// and told in the station's words.
+ExportError FileError(const std::error_code& error, const fs::path& file) {
+    ExportError failure{75, "Path/File access error"};
+    if (error == std::errc::no_space_on_device) failure = {61, "Disk full"};
+    else if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+             error == std::errc::read_only_file_system || error == std::errc::device_or_resource_busy ||
+             error == std::errc::text_file_busy)
+        failure = {70, "Permission denied"};
+    else if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        failure = {76, "Path not found"};
+    failure.description += "\r\n" + file.filename().string() + " was not saved in " + file.parent_path().string() +
+                           ": " + sys::fileProblemInWords(error) + ".";
+    return failure;
 }
 
-// Appends the CSV text of the grid to out; a failing field throws and leaves
-// what came before it.
+// Appends the CSV text of the grid to out; a failing field throws.
 void AppendExport(CellGrid& grid, std::string& out, bool vbVisibleColsOnly, bool vbVisibleRowsOnly,
                   bool vbBooleanAsText) {
     if (!grid.Caption().empty()) out += Field(grid.Caption(), false) + "\r\n";
@@ -190,25 +218,15 @@ void CellGrid::ExportGrid(std::string_view strGridName, bool vbVisibleColsOnly, 
     const std::string fileName = std::string(strGridName) + ".csv";
     const fs::path path = common::ExcelExportFolder() / fileName;
     try {
-        std::error_code error;
-        fs::create_directories(path.parent_path(), error);
-        if (!fs::is_directory(path.parent_path(), error)) throw ExportError{76, "Path not found"};
-        if (fs::exists(path, error) && !fs::remove(path, error)) throw FileError(error);
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            const bool folderWritable = ::access(path.parent_path().c_str(), W_OK) == 0;
-            throw folderWritable ? ExportError{75, "Path/File access error"} : ExportError{70, "Permission denied"};
-        }
+        // Put together whole, then put in place in one step: a failure leaves
+        // the earlier file as it was and no part of the new one.
         std::string text;
+        AppendExport(*this, text, vbVisibleColsOnly, vbVisibleRowsOnly, vbBooleanAsText);
         try {
-            AppendExport(*this, text, vbVisibleColsOnly, vbVisibleRowsOnly, vbBooleanAsText);
-        } catch (const ExportError&) {
-            file << text; // what was written before the failure stays
-            throw;
+            sys::replaceFileContent(path, text);
+        } catch (const sys::ReplaceFileError& e) {
+            throw FileError(e.code(), path);
         }
-        file << text;
-        file.close();
-        if (!file) throw ExportError{75, "Path/File access error"};
     } catch (const ExportError& failure) {
         app.msgBox("Error# " + std::to_string(failure.number) + "\r\n" + failure.description, ui::MsgIcon::Critical,
                    "CellGrid.Export");

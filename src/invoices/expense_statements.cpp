@@ -5,6 +5,7 @@
 #include "invoices/expense_report_lists.h"
 #include "invoices/statement_reference.h"
 #include "platform/db/connection.h"
+#include "platform/sys/utf8.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/text.h"
@@ -43,12 +44,18 @@ constexpr const char* kInHomeState =
 
 enum class Align { Left, Right };
 
-// The text in a field of `width`, padded on the side away from its
-// alignment; a wider text stays whole.
-std::string field(const std::string& text, int width, Align align) {
-    const int fill = width - static_cast<int>(text.size());
-    if (fill <= 0) return text;
-    return align == Align::Left ? text + Blanks(fill) : Blanks(fill) + text;
+// What becomes of a text wider than its field: the values of a line are
+// printed whole (the line grows), the heading keeps the field's width of
+// its leftmost characters so the date beside it stays in place.
+enum class Wider { StaysWhole, IsCut };
+
+// The text in a field of `width` characters, padded with blanks on the side
+// away from its alignment.
+std::string field(const std::string& text, int width, Align align, Wider wider = Wider::StaysWhole) {
+    const std::string kept = wider == Wider::IsCut ? sys::utf8Substr(text, 0, static_cast<std::size_t>(width)) : text;
+    const int fill = width - static_cast<int>(sys::utf8CharCount(kept));
+    if (fill <= 0) return kept;
+    return align == Align::Left ? kept + Blanks(fill) : Blanks(fill) + kept;
 }
 
 std::string number(double value, int decimals, int width) { return field(FixedText(value, decimals), width, Align::Right); }
@@ -86,7 +93,8 @@ public:
     }
     // The code and name of the statement's station.
     std::string stationText(const std::string& name) const {
-        return Blanks(5) + field(request_.code, 10, Align::Left) + " - " + field(name, 30, Align::Left);
+        return Blanks(5) + field(request_.code, 10, Align::Left, Wider::IsCut) + " - " +
+               field(name, 30, Align::Left, Wider::IsCut);
     }
     void printOutTime(bool withTime = true) {
         rule();

@@ -8,6 +8,9 @@
 #include "platform/office/workbook_reader.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
+#include "support/failing_folder.h"
+
+#include <fstream>
 
 namespace despatchly::testing {
 namespace {
@@ -123,6 +126,45 @@ TEST_F(CodReportTest, TheThreeKindsListTheirConsignmentsAndTheirWorkbooksReadBac
         EXPECT_EQ(LastPrompt(), "Select From/To Date");
         EXPECT_EQ(Focused(), "dtpToDate");
     });
+}
+
+// The Excel button after an earlier workbook: a full disk or a read-only
+// folder is told with the file and its cause, and the earlier workbook
+// stays as it was, with no part of the new one beside it.
+TEST_F(CodReportTest, AFailedWorkbookKeepsTheEarlierOneWhole) {
+    using despatchly::testing::FailingFolder;
+    namespace fs = std::filesystem;
+    const auto bytesOf = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string from = ui::formatDateTime(runsheet::ToLocal(Today()), "dd-MMM");
+    for (const FolderFault fault : {FolderFault::DiskFull, FolderFault::ReadOnly}) {
+        SCOPED_TRACE(FailingFolder::cause(fault));
+        FromMenu("mnu_cod_rpt02", "frmCOD_Report", [&](ui::Form& form) {
+            auto& s = dynamic_cast<cod::frmCOD_Report&>(form);
+            ShowKind(s, 0);
+            driver.answerDefault();
+            driver.click("cmdExcel");
+            const fs::path file = common::ExcelExportFolder() / ("COD_Details_Rpt_" + from + from + ".xlsx");
+            const std::string earlier = bytesOf(file);
+            ASSERT_FALSE(earlier.empty());
+
+            s.txtConsignNo.setText("COD1234567891");
+            ShowKind(s, 0);
+            driver.answerDefault();
+            {
+                FailingFolder failing(file.parent_path(), fault);
+                driver.click("cmdExcel");
+            }
+            EXPECT_EQ(LastPrompt(),
+                      "Cannot write the Excel file " + file.string() + ": " + FailingFolder::cause(fault));
+            EXPECT_EQ(bytesOf(file), earlier);
+            EXPECT_EQ(office::WorkbookReader::read(file).activeSheet().cell(6, 2).displayText(), "COD1234567890");
+            EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
+                << "no part of the new workbook";
+        });
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/gfx/recording_printer.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
+#include "support/failing_folder.h"
 #include "support/print_fit.h"
 #include "support/printable_area.h"
 #include "tools.h"
@@ -22,6 +23,11 @@ namespace {
 using gfx::tools::quote;
 using gfx::tools::run;
 using ui::MsgResult;
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class CodStatementTest : public CodRunsheetTest {
 public:
@@ -109,6 +115,60 @@ TEST_F(CodStatementTest, TheStatementListsTheDeliveredCodLinesRunsheetByRunsheet
         EXPECT_EQ(LastPrompt(), "Select Correct From/To Date");
         EXPECT_EQ(Focused(), "dtpRSTDate");
     });
+}
+
+// The Excel button again after an earlier export: a full disk or a
+// read-only folder is told with the file and its cause, and the earlier file
+// stays as it was, with no part of the new one beside it.
+TEST_F(CodStatementTest, AFailedExportKeepsTheEarlierFileWhole) {
+    using despatchly::testing::FailingFolder;
+    namespace fs = std::filesystem;
+    const std::string day = ui::formatDateTime(runsheet::ToLocal(Today()), "dd-MMM-yyyy");
+    const std::string file = "COD_Delivery_Report_ZNP_" + day + "_" + day + ".csv";
+    struct Case {
+        FolderFault fault;
+        const char* error;
+    };
+    for (const Case& c : {Case{FolderFault::DiskFull, "Error# 61\r\nDisk full"},
+                          Case{FolderFault::ReadOnly, "Error# 70\r\nPermission denied"}}) {
+        SCOPED_TRACE(c.error);
+        FromMenu(kItem, kForm, [&](ui::Form& form) {
+            ShowToday(form);
+            driver.answer(MsgResult::No);
+            driver.click("cmdExcel");
+            const fs::path folder = common::ExcelExportFolder();
+            const std::string earlier = FileText(folder / file);
+            ASSERT_FALSE(earlier.empty());
+            Month("UPDATE RunsheetDetails SET COD_AMOUNT = 999 WHERE ConsignmentNo = 300");
+            driver.click("cmdShow");
+            driver.answerDefault();
+            {
+                FailingFolder failing(folder, c.fault);
+                driver.click("cmdExcel");
+            }
+            EXPECT_EQ(LastPrompt(), std::string(c.error) + "\r\n" + file + " was not saved in " + folder.string() +
+                                        ": " + FailingFolder::cause(c.fault) + ".");
+            EXPECT_EQ(FileText(folder / file), earlier);
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+            EXPECT_EQ(names, std::vector<std::string>{file});
+        });
+    }
+}
+
+// A route name typed as a formula reaches the file as text.
+TEST_F(CodStatementTest, ARouteNameThatReadsAsAFormulaIsWrittenAsText) {
+    Month("UPDATE Run_AreaMaster SET AreaName = ? WHERE AreaCode = 'C01'", {std::string("=HYPERLINK(\"http://x\")")});
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        ShowToday(form);
+        driver.answer(MsgResult::No);
+        driver.click("cmdExcel");
+    });
+    const std::string day = ui::formatDateTime(runsheet::ToLocal(Today()), "dd-MMM-yyyy");
+    const std::string csv =
+        FileText(common::ExcelExportFolder() / ("COD_Delivery_Report_ZNP_" + day + "_" + day + ".csv"));
+    EXPECT_NE(csv.find(",\"'=HYPERLINK(\"\"http://x\"\")\","), std::string::npos) << csv;
+    EXPECT_EQ(csv.find(",=HYPERLINK"), std::string::npos) << csv;
 }
 
 TEST_F(CodStatementTest, PrintPrintsOncePreviewAndPrintAllOnceCancelNever) {

@@ -2,6 +2,7 @@
 
 #include "platform/office/workbook_reader.h"
 
+#include "support/failing_folder.h"
 #include "support/scratch_folders.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +24,11 @@ protected:
 
     despatchly::testing::ScratchFolders scratch_;
 };
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // A report grid of 5 columns and 10 rows, its heading row first.
 GridTexts ReportGrid() {
@@ -132,6 +138,39 @@ TEST_F(GridExportTest, ReplacesAnEarlierExportOfTheSameName) {
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_EQ(office::WorkbookReader::read(result.file).activeSheet().cell(4, 0).displayText(), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(exportFolder()), fs::directory_iterator()), 1);
+}
+
+TEST_F(GridExportTest, AFullDiskOrAReadOnlyFolderKeepsTheEarlierWorkbookAndLeavesNoPartOfTheNew) {
+    using despatchly::testing::FailingFolder;
+    using despatchly::testing::FolderFault;
+    for (const FolderFault fault : {FolderFault::DiskFull, FolderFault::ReadOnly}) {
+        SCOPED_TRACE(FailingFolder::cause(fault));
+        const ExportResult earlier = ExportGridToExcel("daily", {{"old"}}, "", "");
+        ASSERT_TRUE(earlier.ok) << earlier.message;
+        const std::string earlierBytes = Bytes(earlier.file);
+        ExportResult result;
+        {
+            FailingFolder failing(exportFolder(), fault);
+            result = ExportGridToExcel("daily", {{"new"}}, "", "");
+        }
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message,
+                  "Cannot write the Excel file " + earlier.file.string() + ": " + FailingFolder::cause(fault));
+        EXPECT_EQ(Bytes(earlier.file), earlierBytes);
+        EXPECT_EQ(std::distance(fs::directory_iterator(exportFolder()), fs::directory_iterator()), 1)
+            << "no part of the new workbook";
+    }
+}
+
+TEST_F(GridExportTest, TextsThatLookLikeEscapesReadBackAsWritten) {
+    const GridTexts grid = {{"_x0041_ and _x005F_", "_X00e9_", "__x0041__", "_x12_", "_x004G_", "a_x0041_"}};
+    const ExportResult result = ExportGridToExcel("escapes", grid, "_x0042_ heading", "");
+    ASSERT_TRUE(result.ok) << result.message;
+    const office::Workbook book = office::WorkbookReader::read(result.file);
+    const office::Worksheet& sheet = book.activeSheet();
+    EXPECT_EQ(sheet.cell(1, 0).text, "_x0042_ heading");
+    for (std::size_t c = 0; c < grid[0].size(); ++c)
+        EXPECT_EQ(sheet.cell(4, static_cast<int>(c)).text, grid[0][c]);
 }
 
 TEST_F(GridExportTest, RefusesNamesThatAreNoPlainFileName) {

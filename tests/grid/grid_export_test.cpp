@@ -7,6 +7,7 @@
 #include <string>
 
 #include "grid_window_fixture.h"
+#include "support/failing_folder.h"
 #include "support/scratch_folders.h"
 
 namespace despatchly::grid {
@@ -93,7 +94,8 @@ TEST_F(ExportFixture, AMissingFolderIsMadeAndOneThatCannotBeIsReported) {
     grid.ExportGrid("Expenses");
     ASSERT_EQ(driver.messages().size(), 1u) << "no question about opening";
     const ui::MessageBox& box = driver.messages()[0].box;
-    EXPECT_EQ(box.prompt, "Error# 76\r\nPath not found");
+    EXPECT_EQ(box.prompt, "Error# 76\r\nPath not found\r\nExpenses.csv was not saved in " + folder.string() +
+                              ": a file stands where its folder should be.");
     EXPECT_EQ(box.title, "CellGrid.Export");
     EXPECT_EQ(box.icon, ui::MsgIcon::Critical);
     EXPECT_TRUE(fs::is_regular_file(folder)) << "what stands there is left alone";
@@ -104,7 +106,9 @@ TEST_F(ExportFixture, AnOldFileThatCannotBeReplacedEndsInTheErrorBox) {
     fs::create_directories(folder / "Expenses.csv" / "held");
     driver.answerDefault();
     grid.ExportGrid("Expenses");
-    EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Error# 75\r\nPath/File access error"});
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Error# 75\r\nPath/File access error\r\nExpenses.csv was not "
+                                                         "saved in " + folder.string() +
+                                                         ": a folder of that name stands in its place."});
     EXPECT_TRUE(fs::exists(folder / "Expenses.csv" / "held")) << "nothing of it was deleted";
 }
 
@@ -132,11 +136,12 @@ TEST_F(ExportFixture, HiddenColumnsRowsAndCheckBoxes) {
         EXPECT_EQ(Export("Codes", c.colsOnly, c.rowsOnly, c.boolText), c.csv)
             << c.colsOnly << c.rowsOnly << c.boolText;
 
+    const std::string earlier = Written("Codes");
     grid.CellText(0, 2, "Maybe");
     driver.answerDefault();
     grid.ExportGrid("Codes", true, false, false);
     EXPECT_EQ(driver.prompts().back(), "Error# 13\r\nType mismatch");
-    EXPECT_EQ(Written("Codes"), "Code,Paid,\r\nA1,") << "what came before the failure stays";
+    EXPECT_EQ(Written("Codes"), earlier) << "the earlier file stays whole";
 }
 
 TEST_F(ExportFixture, TheTotalsAverageIsOverTheRowsAndLineBreaksBecomeBlanks) {
@@ -170,6 +175,65 @@ TEST_F(ExportFixture, ATextHoldingAQuoteIsQuotedSoEveryReaderKeepsItsFields) {
                                 "\"\"\"\",A3,\r\n"
                                 "plain,A4,\r\n"
                                 ",\"Count \"\"4\"\"\",");
+}
+
+TEST_F(ExportFixture, AFullDiskOrAReadOnlyFolderKeepsTheEarlierFileAndLeavesNoPartOfTheNew) {
+    struct Case {
+        despatchly::testing::FolderFault fault;
+        const char* number;
+    };
+    const Case cases[] = {{despatchly::testing::FolderFault::DiskFull, "Error# 61\r\nDisk full"},
+                          {despatchly::testing::FolderFault::ReadOnly, "Error# 70\r\nPermission denied"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        Expenses();
+        const std::string earlier = Export("Expenses");
+        grid.AddItem("02-Jan-2024\t10.00");
+        driver.clearMessages();
+        driver.answerDefault();
+        {
+            despatchly::testing::FailingFolder failing(folder, c.fault);
+            grid.ExportGrid("Expenses");
+        }
+        const std::string told = std::string(c.number) + "\r\nExpenses.csv was not saved in " + folder.string() +
+                                 ": " + despatchly::testing::FailingFolder::cause(c.fault) + ".";
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{told});
+        EXPECT_EQ(driver.messages()[0].box.title, "CellGrid.Export");
+        EXPECT_EQ(Written("Expenses"), earlier);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"Expenses.csv"}) << "no part of the new file";
+        EXPECT_NE(Export("Expenses"), earlier) << "the next export goes through";
+    }
+}
+
+TEST_F(ExportFixture, ATextASpreadsheetWouldRunIsWrittenAsTextAndNumbersStayNumbers) {
+    struct Case {
+        const char* cell;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"=1+2", "'=1+2"},
+        {"+SUM(A1:A9)", "'+SUM(A1:A9)"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"-", "'-"},
+        {"-A1", "'-A1"},
+        {"-1250.50", "-1250.50"},
+        {"-1,250.50", "-1 250.50"},
+        {"+5", "+5"},
+        {"-.5", "-.5"},
+        {"+1 2", "+1 2"},
+        {"-1 ", "'-1 "},
+        {"12-A", "12-A"},
+        {"a=b", "a=b"},
+    };
+    grid.AddColumn("=Route");
+    for (const Case& c : cases) grid.AddItem(c.cell);
+    std::string expected = "'=Route,\r\n";
+    for (const Case& c : cases) expected += std::string(c.field) + ",\r\n";
+    EXPECT_EQ(Export("Routes"), expected);
 }
 
 TEST_F(ExportFixture, FormatCellsSetsOneAttributeOverARectangle) {

@@ -239,6 +239,38 @@ TEST_F(DeliveryExpensesReportTest, TheIncomingStatementCarriesItsReferenceTaxesW
     }
 }
 
+// The heading's city name keeps its 30 characters: a longer one is cut, a
+// name outside ASCII is padded by its characters, and the date stays in
+// its column.
+TEST_F(DeliveryExpensesReportTest, TheHeadingCityNameTakesThirtyCharactersWhateverItsLength) {
+    struct Case {
+        const char* code;
+        std::string name;
+        std::string field;
+    };
+    const Case cases[] = {
+        {"LKO", "Lucknow Charbagh Transport Nagar Hub", "Lucknow Charbagh Transport Nag"},
+        {"VNS", "वाराणसी Varanasi", "वाराणसी Varanasi" + std::string(14, ' ')},
+        {"AGR", std::string(30, 'A'), std::string(30, 'A')},
+    };
+    int number = 2000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        gMainConnection->execute("INSERT INTO CityMaster (CityCode, CityName, Region) VALUES (?, ?, 'UP')",
+                                 {std::string(c.code), c.name});
+        received(c.code, ++number, 10);
+        open([&](frmDeliveryExpensesRpt& screen) {
+            chooseStations(screen, "Incoming", {c.code});
+            driver.click("cmdShow");
+            driver.click("cmdPrint");
+        });
+        const Lines page = pages().at(0);
+        const std::string expected = "       " + std::string(c.code) + std::string(7, ' ') + " - " + c.field +
+                                     "  Date:14-01-2025";
+        EXPECT_NE(std::find(page.begin(), page.end(), expected), page.end()) << expected;
+    }
+}
+
 TEST_F(DeliveryExpensesReportTest, FiftyLinesPutTheTotalsOnANewPageUnderTheSameReference) {
     for (int lines : {50, 51}) {
         SCOPED_TRACE(lines);

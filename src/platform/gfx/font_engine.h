@@ -4,6 +4,9 @@
 // sixteenths of a twip; painters scale by kFontUnitsPerTwip down.
 
 #include <QFont>
+#include <QString>
+
+#include <string_view>
 
 #include "platform/gfx/surface.h"
 
@@ -11,6 +14,11 @@ namespace despatchly::gfx {
 
 constexpr double kFontUnitsPerTwip = 16.0;
 
+// Every font has faces behind it for the characters it lacks.
 QFont qtFont(const Font& font);
+
+// The line as the font draws it: a character that no face has becomes a
+// visible replacement mark, never an empty box.
+QString drawnText(const Font& font, std::string_view line);
 
 } // namespace despatchly::gfx

@@ -7,11 +7,16 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
+#include <QChar>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QString>
+#include <QStringList>
 
 #include "platform/gfx/font_engine.h"
 #include "platform/gfx/qt_app.h"
@@ -44,6 +49,13 @@ constexpr std::array<Alias, 8> kAliases = {{
     {"MS Sans Serif", "Liberation Sans"},
     {"Symbol", "DejaVu Sans"},
 }};
+
+// The faces that stand behind every font, in this order, for the characters
+// it lacks: most scripts, Devanagari among them (fonts-freefont-ttf), then
+// symbols and emoji (fonts-symbola).
+constexpr std::array<const char*, 2> kFallbackFamilies = {"FreeSans", "Symbola"};
+// Drawn for a character that no face has, in place of an empty box.
+constexpr char32_t kReplacementMark = 0xFFFD;
 
 struct DraftFont {
     std::string_view name;
@@ -132,6 +144,27 @@ bool faceShapesCharactersAlone(const QFont& font) {
     return it->second;
 }
 
+// The fallback faces that are installed.
+const std::vector<QRawFont>& fallbackFaces() {
+    static const std::vector<QRawFont> faces = [] {
+        std::vector<QRawFont> found;
+        for (const char* family : kFallbackFamilies) {
+            const QFont font = baseFont(family, 10);
+            if (QFontInfo(font).family() == QLatin1String(family)) found.push_back(QRawFont::fromFont(font));
+        }
+        return found;
+    }();
+    return faces;
+}
+
+// Characters a face draws nothing visible for, whether it has them or not
+// (joiners, variation selectors, combining marks): they stay as they are.
+bool drawsNothingAlone(char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Format || category == QChar::Mark_NonSpacing ||
+           category == QChar::Mark_Enclosing;
+}
+
 // How one font measures.
 class FontMeasure {
 public:
@@ -139,6 +172,15 @@ public:
         : face_(resolveFont(font)), qt_(qtFont(font)), metrics_(qt_), height_(metrics_.height() / kFontUnitsPerTwip),
           ascent_(metrics_.ascent() / kFontUnitsPerTwip) {
         alone_.fill(-1);
+    }
+
+    // The line as it is drawn: a character that neither the font nor a
+    // face behind it has becomes the replacement mark.
+    QString drawn(std::string_view line) {
+        std::u32string text = sys::decodeUtf8OrLatin1(line);
+        for (char32_t& c : text)
+            if (c >= 0x80 && !drawsNothingAlone(c) && !hasGlyph(c)) c = replacementMark();
+        return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
     }
 
     double width(std::string_view line) {
@@ -151,12 +193,23 @@ public:
             // Past this Qt's own sum runs over; let it give what it gives.
             if (sum <= std::numeric_limits<int>::max()) return static_cast<double>(sum) / 64 / kFontUnitsPerTwip;
         }
-        return metrics_.horizontalAdvance(QString::fromStdString(sys::normalizeUtf8(line))) / kFontUnitsPerTwip;
+        return metrics_.horizontalAdvance(drawn(line)) / kFontUnitsPerTwip;
     }
     double height() const { return height_; }
     double ascent() const { return ascent_; }
 
 private:
+    bool hasGlyph(char32_t c) {
+        if (!own_.isValid()) own_ = QRawFont::fromFont(qt_);
+        auto [it, added] = hasGlyph_.try_emplace(c, false);
+        if (added)
+            it->second = own_.supportsCharacter(c) || std::ranges::any_of(fallbackFaces(), [c](const QRawFont& face) {
+                             return face.supportsCharacter(c);
+                         });
+        return it->second;
+    }
+    char32_t replacementMark() { return hasGlyph(kReplacementMark) ? kReplacementMark : U'?'; }
+
     bool addsUp() {
         if (!addsUp_) addsUp_ = faceShapesCharactersAlone(qt_);
         return *addsUp_;
@@ -173,6 +226,8 @@ private:
     double height_, ascent_;
     std::optional<bool> addsUp_;
     std::array<qint64, kPlainCount> alone_; // in 64ths of a pixel, -1 until measured
+    QRawFont own_;  // the font's own face, for its characters
+    std::map<char32_t, bool> hasGlyph_;
 };
 
 struct FontLess {
@@ -205,6 +260,9 @@ FontFace resolveFont(const Font& font) {
 QFont qtFont(const Font& font) {
     const FontFace face = resolveFont(font);
     QFont result = baseFont(face.barcode == BarcodeFont::None ? face.family : kMono, face.sizePoints);
+    QStringList families{result.family()};
+    for (const char* fallback : kFallbackFamilies) families << QString::fromLatin1(fallback);
+    result.setFamilies(families);
     result.setBold(font.bold);
     result.setItalic(font.italic);
     result.setUnderline(font.underline);
@@ -213,6 +271,8 @@ QFont qtFont(const Font& font) {
 }
 
 double textWidthTwips(const Font& font, std::string_view line) { return measureFor(font).width(line); }
+
+QString drawnText(const Font& font, std::string_view line) { return measureFor(font).drawn(line); }
 
 double lineHeightTwips(const Font& font) { return measureFor(font).height(); }
 

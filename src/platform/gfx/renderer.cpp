@@ -89,7 +89,7 @@ void paintText(QPainter& painter, const TextOp& op, BarSnapping snapping) {
         painter.scale(1 / kFontUnitsPerTwip, 1 / kFontUnitsPerTwip);
         painter.setFont(qtFont(op.font));
         painter.setPen(qtColor(op.color));
-        painter.drawText(QPointF(0, 0), QString::fromStdString(op.text));
+        painter.drawText(QPointF(0, 0), drawnText(op.font, op.text));
     }
     painter.restore();
 }

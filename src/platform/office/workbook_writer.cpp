@@ -9,7 +9,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace despatchly::office {
 
@@ -39,6 +44,35 @@ void CheckSheetName(const std::string& name) {
         throw WorkbookError("the sheet name \"" + name + "\" must not hold any of []:*?/\\");
     if (name.front() == '\'' || name.back() == '\'')
         throw WorkbookError("the sheet name \"" + name + "\" must not begin or end with an apostrophe");
+}
+
+// Workbooks keep characters that XML cannot carry as "_xHHHH_", so a text
+// that holds such a run itself has its underscore written as "_x005F_":
+// "_x0041_" reads back as "_x0041_", not "A".
+std::string EscapeUnderscores(const std::string& text) {
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string escaped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool run = text.compare(i, 2, "_x") == 0 && i + 7 <= text.size() && text[i + 6] == '_' &&
+                         std::all_of(text.begin() + i + 2, text.begin() + i + 6, isHex);
+        if (run) escaped += "_x005F";
+        escaped += text[i];
+    }
+    return escaped;
+}
+
+// The bytes a file descriptor holds, from its start.
+std::string ContentOf(int fd) {
+    std::string bytes;
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw WorkbookError("the workbook cannot be put together: " + std::string(std::strerror(errno)));
+        if (n == 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        at += n;
+    }
 }
 
 void Check(lxw_error error) {
@@ -162,10 +196,23 @@ WorksheetWriter& WorkbookWriter::addSheet(const std::string& name) {
 }
 
 void WorkbookWriter::save(const fs::path& file) const {
+    // The library writes the workbook into memory; only the whole of it
+    // goes to the disk, where a failure has a cause to tell.
+    const int fd = ::memfd_create("workbook", MFD_CLOEXEC);
+    if (fd < 0) throw WorkbookError("the workbook cannot be put together: " + std::string(std::strerror(errno)));
+    std::string bytes;
     try {
-        sys::replaceFile(file, [this](const fs::path& temporary) { writeWorkbook(temporary); });
+        writeWorkbook("/proc/self/fd/" + std::to_string(fd));
+        bytes = ContentOf(fd);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    try {
+        sys::replaceFileContent(file, bytes);
     } catch (const sys::ReplaceFileError& e) {
-        throw WorkbookError(e.what());
+        throw WorkbookError(sys::fileProblemInWords(e.code()));
     }
 }
 
@@ -183,7 +230,7 @@ void WorkbookWriter::writeWorkbook(const fs::path& file) const {
             writeSheet(workbook, formats, sheet);
     } catch (...) {
         // workbook_close is the library's only way to free a workbook; what
-        // it writes goes to the new file, which is removed.
+        // it writes goes to memory and is dropped.
         workbook_close(workbook);
         throw;
     }
@@ -210,9 +257,10 @@ void WorkbookWriter::writeSheet(lxw_workbook* workbook, Formats& formats, const 
             const auto last = static_cast<lxw_col_t>(merge->lastColumn);
             // The library refuses a merged range of a single cell.
             if (first == last)
-                Check(worksheet_write_string(worksheet, row, first, merge->text.c_str(), centred));
+                Check(worksheet_write_string(worksheet, row, first, EscapeUnderscores(merge->text).c_str(), centred));
             else
-                Check(worksheet_merge_range(worksheet, row, first, row, last, merge->text.c_str(), centred));
+                Check(worksheet_merge_range(worksheet, row, first, row, last, EscapeUnderscores(merge->text).c_str(),
+                                            centred));
         }
     };
     for (const WorksheetWriter::Cell* cell : sheet.cellsInOrder()) {
@@ -220,7 +268,7 @@ void WorkbookWriter::writeSheet(lxw_workbook* workbook, Formats& formats, const 
         const auto row = static_cast<lxw_row_t>(cell->row);
         const auto column = static_cast<lxw_col_t>(cell->column);
         if (const auto* text = std::get_if<WorksheetWriter::Text>(&cell->value)) {
-            Check(worksheet_write_string(worksheet, row, column, text->value.c_str(), nullptr));
+            Check(worksheet_write_string(worksheet, row, column, EscapeUnderscores(text->value).c_str(), nullptr));
         } else if (const auto* number = std::get_if<WorksheetWriter::Number>(&cell->value)) {
             Check(worksheet_write_number(worksheet, row, column, number->value,
                                          formats.get(sheet.formats_[number->format], false)));

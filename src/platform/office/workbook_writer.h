@@ -92,13 +92,15 @@ public:
 
     // Writes the workbook to file, replacing a file of that name. The file
     // appears whole or not at all: it is written under a temporary name in
-    // the same folder and renamed when complete. Raises WorkbookError with
-    // the reason when the file cannot be written.
+    // the same folder and renamed when complete, so on a failure a file of
+    // that name keeps its earlier content. Raises WorkbookError with the
+    // reason in the station's words ("the disk is full") when the file
+    // cannot be written.
     void save(const std::filesystem::path& file) const;
 
 private:
     class Formats;
-    // Writes the whole workbook straight to `file`.
+    // Writes the whole workbook straight to `file`, a name the library opens.
     void writeWorkbook(const std::filesystem::path& file) const;
     static void writeSheet(lxw_workbook* workbook, Formats& formats, const WorksheetWriter& sheet);
 

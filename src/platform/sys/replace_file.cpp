@@ -1,5 +1,6 @@
 #include "platform/sys/replace_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -16,6 +17,14 @@ namespace {
 constexpr int kNameAttempts = 20;
 
 [[noreturn]] void fail(int error) { throw ReplaceFileError(std::error_code(error, std::generic_category())); }
+
+// The fault a ScopedWriteFault put in place.
+struct WriteFault {
+    bool active = false;
+    int error = 0;
+    std::size_t bytesAllowed = 0;
+};
+WriteFault writeFault;
 
 // An open file descriptor, closed when the scope ends.
 class Descriptor {
@@ -51,6 +60,7 @@ public:
             char name[40];
             std::snprintf(name, sizeof name, ".despatchly-%016llx.tmp", static_cast<unsigned long long>(generator()));
             fs::path candidate = folder / name;
+            if (writeFault.active && writeFault.bytesAllowed == 0) fail(writeFault.error);
             const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd >= 0) {
                 ::close(fd);
@@ -79,7 +89,12 @@ private:
 
 void writeAll(int fd, std::string_view bytes) {
     for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        std::size_t size = bytes.size() - done;
+        if (writeFault.active) {
+            if (done >= writeFault.bytesAllowed) fail(writeFault.error);
+            size = std::min(size, writeFault.bytesAllowed - done);
+        }
+        const ssize_t n = ::write(fd, bytes.data() + done, size);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail(errno);
         done += static_cast<std::size_t>(n);
@@ -94,6 +109,32 @@ void syncToDisk(const fs::path& file) {
 }
 
 } // namespace
+
+ScopedWriteFault::ScopedWriteFault(std::errc error, std::size_t bytesAllowed) {
+    writeFault = {true, static_cast<int>(error), bytesAllowed};
+}
+
+ScopedWriteFault::~ScopedWriteFault() { writeFault = {}; }
+
+std::string fileProblemInWords(const std::error_code& code) {
+    if (code.category() != std::generic_category() && code.category() != std::system_category()) return code.message();
+    switch (code.value()) {
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "the folder is read-only";
+    case EBUSY:
+    case ETXTBSY: return "the file is open in another program";
+    case ENOENT: return "the folder cannot be found";
+    case ENOTDIR: return "a file stands where its folder should be";
+    case EISDIR: return "a folder of that name stands in its place";
+    case ENAMETOOLONG: return "the file name is too long";
+    case EFBIG: return "the file is too large for the disk";
+    case EIO: return "the disk cannot be written";
+    default: return code.message();
+    }
+}
 
 ReplaceFileError::ReplaceFileError(std::error_code code) : std::runtime_error(code.message()), code_(code) {}
 

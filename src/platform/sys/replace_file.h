@@ -35,4 +35,21 @@ void replaceFile(const std::filesystem::path& target, const std::function<void(c
 // The same with `bytes` as the whole content.
 void replaceFileContent(const std::filesystem::path& target, std::string_view bytes, mode_t mode = 0666);
 
+// Why a file could not be written, in the words a station understands:
+// "the disk is full", "the folder is read-only", "the file is open in
+// another program"...
+std::string fileProblemInWords(const std::error_code& code);
+
+// Stands in for a disk that fails, where tests cannot fill or lock a real
+// one. While it lives, making the new file of replaceFile fails with
+// `error` when `bytesAllowed` is 0; otherwise writing the content of
+// replaceFileContent fails with it once `bytesAllowed` bytes are written.
+class ScopedWriteFault {
+public:
+    ScopedWriteFault(std::errc error, std::size_t bytesAllowed);
+    ~ScopedWriteFault();
+    ScopedWriteFault(const ScopedWriteFault&) = delete;
+    ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+};
+
 } // namespace despatchly::sys

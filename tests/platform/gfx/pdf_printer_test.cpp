@@ -63,6 +63,29 @@ TEST_F(PdfPrinterTest, EachJobBecomesACheckedPdfWithItsTextAndBarcode) {
     EXPECT_NE(printer.files()[0], printer.files()[1]);
 }
 
+// Text outside a font's own characters is drawn from a face that has them;
+// a character no face has prints as the replacement mark.
+TEST_F(PdfPrinterTest, CharactersTheFontLacksComeFromAFaceThatHasThem) {
+    PdfPrinter printer(folders.root() / "prints", &forms);
+    ASSERT_TRUE(printer.selectForm("VKM2"));
+    for (const char* name : {"Courier New", "Arial", "Times New Roman"}) {
+        printer.setFont({name, 10});
+        printer.print(std::string(name) + ": \u0928\u092E\u0938\u094D\u0924\u0947 \U0001F600 [\U0010FFFD]");
+    }
+    printer.endDoc();
+    ASSERT_EQ(printer.files().size(), 1u);
+    const auto pdf = printer.files()[0];
+
+    const std::string fonts = run("pdffonts " + quote(pdf));
+    EXPECT_NE(fonts.find("FreeSans"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("Symbola"), std::string::npos) << fonts;
+    const std::string text = run("pdftotext -layout " + quote(pdf) + " -");
+    for (const char* name : {"Courier New", "Arial", "Times New Roman"})
+        EXPECT_NE(text.find(std::string(name) + ": "), std::string::npos) << text;
+    EXPECT_NE(text.find("[\uFFFD]"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\U0010FFFD"), std::string::npos) << text;
+}
+
 TEST_F(PdfPrinterTest, AnUnwritableFolderIsAPrinterNotAvailable) {
     const auto blocker = folders.root() / "not-a-folder";
     std::ofstream(blocker) << "x";

@@ -103,6 +103,37 @@ TEST(ReplaceFile, APlaceThatCannotTakeTheFileIsReportedWithItsReason) {
     EXPECT_TRUE(fs::is_empty(dir.path() / "folder"));
 }
 
+TEST(ReplaceFile, AFailingDiskLeavesTheTargetWholeAndTellsTheCauseInWords) {
+    struct Case {
+        std::errc error;
+        std::size_t bytesAllowed;
+        const char* words;
+    };
+    const Case cases[] = {{std::errc::no_space_on_device, 3, "the disk is full"},
+                          {std::errc::no_space_on_device, 0, "the disk is full"},
+                          {std::errc::permission_denied, 0, "the folder is read-only"},
+                          {std::errc::read_only_file_system, 0, "the folder is read-only"},
+                          {std::errc::device_or_resource_busy, 2, "the file is open in another program"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        testing::TempDir dir;
+        const fs::path file = dir.path() / "export.csv";
+        replaceFileContent(file, "earlier");
+        try {
+            ScopedWriteFault fault(c.error, c.bytesAllowed);
+            replaceFileContent(file, "the new content");
+            ADD_FAILURE() << "written";
+        } catch (const ReplaceFileError& e) {
+            EXPECT_EQ(e.code(), std::make_error_code(c.error));
+            EXPECT_EQ(fileProblemInWords(e.code()), c.words);
+        }
+        EXPECT_EQ(readFile(file), "earlier");
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"export.csv"});
+        replaceFileContent(file, "later");
+        EXPECT_EQ(readFile(file), "later") << "the fault ends with its scope";
+    }
+}
+
 TEST(ReplaceFile, TheNewFileTakesTheModeLessTheUmask) {
     testing::TempDir dir;
     const ::mode_t previous = ::umask(022);
