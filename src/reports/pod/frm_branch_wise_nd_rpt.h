@@ -14,11 +14,6 @@
 
 namespace despatchly::reports {
 
-// `part` as a percentage of `whole`, rounded half to even at two decimals
-// from the exact quotient and written without trailing zeros; "0.00" when
-// `whole` is 0.
-std::string DeliveredPercentage(std::int64_t part, std::int64_t whole);
-
 class frmBranchWiseNDRpt : public BranchDeliveryScreen {
 public:
     frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
