@@ -69,6 +69,27 @@ std::string BranchRowLine(const ui::FlexGrid& grid, int row, const std::string& 
     return line;
 }
 
+BranchDeliveryScreen::BranchDeliveryScreen(ui::Application& app, gfx::Printers& printers,
+                                           std::filesystem::path programFolder, std::string formName,
+                                           const char* dateCaptionName)
+    : PodReportScreen(app, printers, std::move(programFolder), std::move(formName)),
+      lblArea(add<ui::Label>("lblArea")),
+      dateCaption(add<ui::Label>(dateCaptionName)),
+      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
+      cmdShow(add<ui::CommandButton>("cmdShow")),
+      cmdPrint(add<ui::CommandButton>("cmdPrint")),
+      cmdExcel(add<ui::CommandButton>("cmdExcel")),
+      cmdExit(add<ui::CommandButton>("cmdExit")),
+      msgDel(add<ui::FlexGrid>("msgDel")),
+      proBar(add<ui::ProgressBar>("proBar")) {}
+
+void BranchDeliveryScreen::wireBranchReport() {
+    WireOneDateReport({dtpFromDate, cmdShow, cmdExit, proBar}, [this] { show(); });
+    WireGridKeys(msgDel, cmdPrint, dtpFromDate);
+    cmdPrint.onClick = [this] { print(); };
+    cmdExcel.onClick = [this] { exportGrid(); };
+}
+
 void BranchDeliveryScreen::FillBranchRows(ui::FlexGrid& grid, ui::ProgressBar& bar, db::Recordset& branches,
                                           const BranchCells& cellsOf) {
     std::vector<std::int64_t> totals;

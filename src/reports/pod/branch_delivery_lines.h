@@ -47,8 +47,33 @@ std::string BranchRowLine(const ui::FlexGrid& grid, int row, const std::string& 
 using BranchCells = std::function<std::vector<std::string>(const db::Recordset& branch, const std::string& code)>;
 
 class BranchDeliveryScreen : public PodReportScreen {
+public:
+    ui::Label& lblArea;
+    ui::Label& dateCaption;
+    ui::DatePicker& dtpFromDate;
+    ui::CommandButton& cmdShow;
+    ui::CommandButton& cmdPrint;
+    ui::CommandButton& cmdExcel;
+    ui::CommandButton& cmdExit;
+    ui::FlexGrid& msgDel;
+    ui::ProgressBar& proBar;
+
 protected:
-    using PodReportScreen::PodReportScreen;
+    // The heading, the date under its caption `dateCaptionName`, Show,
+    // Print, Excel, Exit, the grid and the progress bar.
+    BranchDeliveryScreen(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
+                         std::string formName, const char* dateCaptionName);
+
+    // Once the screen is built: the date's keys and Show as a one-date
+    // report's, the grid's keys, Print and Excel.
+    void wireBranchReport();
+    virtual void show() = 0;
+    virtual void print() = 0;
+    virtual void exportGrid() = 0;
+
+    // The date of the Show that filled the grid; the picker's before any.
+    db::DateTime reportDate() const { return shownDate_ ? *shownDate_ : dateOf(dtpFromDate); }
+    std::optional<db::DateTime> shownDate_;
 
     // A row of the grid from row 1 for each of `branches` (the progress bar
     // stepping on): its serial, its code (column "BranchCode"), the cells

@@ -41,21 +41,10 @@ constexpr std::array<int, 8> kPrintWidths = {4, 5, 6, 6, 6, 6, 6, 6};
 
 frmBranchWiseLocalNDRpt::frmBranchWiseLocalNDRpt(ui::Application& app, gfx::Printers& printers,
                                                  std::filesystem::path programFolder)
-    : BranchDeliveryScreen(app, printers, std::move(programFolder), "frmBranchWiseLocalNDRpt"),
-      lblArea(add<ui::Label>("lblArea")),
-      lblDate(add<ui::Label>("lblDate")),
-      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
-      cmdShow(add<ui::CommandButton>("cmdShow")),
-      cmdPrint(add<ui::CommandButton>("cmdPrint")),
-      cmdExcel(add<ui::CommandButton>("cmdExcel")),
-      cmdExit(add<ui::CommandButton>("cmdExit")),
-      msgDel(add<ui::FlexGrid>("msgDel")),
-      proBar(add<ui::ProgressBar>("proBar")) {
+    : BranchDeliveryScreen(app, printers, std::move(programFolder), "frmBranchWiseLocalNDRpt", "lblDate"),
+      lblDate(dateCaption) {
     build();
-    WireOneDateReport({dtpFromDate, cmdShow, cmdExit, proBar}, [this] { show(); });
-    WireGridKeys(msgDel, cmdPrint, dtpFromDate);
-    cmdPrint.onClick = [this] { print(); };
-    cmdExcel.onClick = [this] { exportGrid(); };
+    wireBranchReport();
 }
 
 void frmBranchWiseLocalNDRpt::build() {
@@ -82,10 +71,6 @@ void frmBranchWiseLocalNDRpt::FormatLocalDeliveryGrid() {
     msgDel.setColAlignment(0, ui::CellAlign::RightCenter);
     msgDel.setColAlignment(1, ui::CellAlign::LeftCenter);
     for (int c = 2; c < static_cast<int>(kColumns.size()); ++c) msgDel.setColAlignment(c, ui::CellAlign::RightCenter);
-}
-
-db::DateTime frmBranchWiseLocalNDRpt::reportDate() const {
-    return shownDate_ ? *shownDate_ : dateOf(dtpFromDate);
 }
 
 void frmBranchWiseLocalNDRpt::show() {

@@ -52,21 +52,10 @@ std::int64_t countOf(const db::Value& value) { return value.isNull() ? 0 : value
 
 frmBranchWiseNDRpt::frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& printers,
                                        std::filesystem::path programFolder)
-    : BranchDeliveryScreen(app, printers, std::move(programFolder), "frmBranchWiseNDRpt"),
-      lblArea(add<ui::Label>("lblArea")),
-      lblRDateDate(add<ui::Label>("lblRDateDate")),
-      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
-      cmdShow(add<ui::CommandButton>("cmdShow")),
-      cmdPrint(add<ui::CommandButton>("cmdPrint")),
-      cmdExcel(add<ui::CommandButton>("cmdExcel")),
-      cmdExit(add<ui::CommandButton>("cmdExit")),
-      msgDel(add<ui::FlexGrid>("msgDel")),
-      proBar(add<ui::ProgressBar>("proBar")) {
+    : BranchDeliveryScreen(app, printers, std::move(programFolder), "frmBranchWiseNDRpt", "lblRDateDate"),
+      lblRDateDate(dateCaption) {
     build();
-    WireOneDateReport({dtpFromDate, cmdShow, cmdExit, proBar}, [this] { show(); });
-    WireGridKeys(msgDel, cmdPrint, dtpFromDate);
-    cmdPrint.onClick = [this] { print(); };
-    cmdExcel.onClick = [this] { exportGrid(); };
+    wireBranchReport();
 }
 
 void frmBranchWiseNDRpt::build() {
@@ -92,8 +81,6 @@ void frmBranchWiseNDRpt::layoutGrid() {
     msgDel.setColAlignment(1, ui::CellAlign::LeftCenter);
     for (int c = 2; c < static_cast<int>(kColumns.size()); ++c) msgDel.setColAlignment(c, ui::CellAlign::RightCenter);
 }
-
-db::DateTime frmBranchWiseNDRpt::reportDate() const { return shownDate_ ? *shownDate_ : dateOf(dtpFromDate); }
 
 void frmBranchWiseNDRpt::show() {
     layoutGrid();
