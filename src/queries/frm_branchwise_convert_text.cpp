@@ -12,36 +12,15 @@ using namespace common;
 
 frmBranchwiseConvertText::frmBranchwiseConvertText(ui::Application& app, gfx::Printers& printers,
                                                    std::filesystem::path programFolder)
-    : ReportScreen(app, printers, std::move(programFolder), "frmBranchwiseConvertText"),
-      lblDate(add<ui::Label>("lblDate")),
-      dtpDate(add<ui::DatePicker>("dtpDate")),
-      lstBranch(add<ui::ListBox>("lstBranch")),
-      cmdConvert(add<ui::CommandButton>("cmdConvert")),
-      cmdExit(add<ui::CommandButton>("cmdExit")),
-      pgbConvert(add<ui::ProgressBar>("pgbConvert")),
-      Timer1(add<ui::Timer>("Timer1")) {
+    : ConversionScreen(app, printers, std::move(programFolder), "frmBranchwiseConvertText", "pgbConvert",
+                       BranchwiseUploadFolder),
+      pgbConvert(busyBar()),
+      Timer1(timer()),
+      lstBranch(add<ui::ListBox>("lstBranch")) {
     build();
-    onLoad = [this] {
-        loadBackground();
-        std::error_code ignored;
-        std::filesystem::create_directories(BranchwiseUploadFolder(), ignored);
-        setToday({&dtpDate});
-        pgbConvert.setVisible(false);
-        pgbConvert.setValue(0);
-        guarded([this] { listBranches(); });
-    };
-    onActivate = [this] { focusFirst({&dtpDate}); };
-    defaultOnFocus(dtpDate);
-    reports::OnKeyDown(dtpDate, {{ui::key::Return,
-                                  [this] {
-                                      if (inWorkingMonth(dtpDate, reports::WorkingDay::Picked)) lstBranch.setFocus();
-                                  }},
-                                 {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
+    wireConversion(lstBranch, [this] { guarded([this] { listBranches(); }); });
     reports::OnKeyDown(lstBranch, {{ui::key::Return, [this] { cmdConvert.setFocus(); }},
                                    {ui::key::Escape, [this] { dtpDate.setFocus(); }}});
-    cmdConvert.onClick = [this] { guarded([this] { convert(); }); };
-    cmdExit.onClick = [this] { unload(); };
-    Timer1.onTimer = [this] { AdvanceBusyBar(pgbConvert); };
 }
 
 void frmBranchwiseConvertText::build() {
@@ -58,9 +37,6 @@ void frmBranchwiseConvertText::build() {
     cmdExit.setCaption("E&xit");
     cmdExit.move(2880, 4200, 1400, 420);
     pgbConvert.move(480, 4920, 4920, 300);
-    pgbConvert.setMin(0);
-    pgbConvert.setMax(100);
-    Timer1.setInterval(30);
     ui::SetTabOrder({&dtpDate, &lstBranch, &cmdConvert, &cmdExit});
 }
 

@@ -8,26 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "reports/frame/report_screen.h"
+#include "queries/conversion_screen.h"
 
 namespace despatchly::queries {
 
-class frmBranchwiseConvertText : public reports::ReportScreen {
+class frmBranchwiseConvertText : public ConversionScreen {
 public:
     frmBranchwiseConvertText(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
-    ui::Label& lblDate;
-    ui::DatePicker& dtpDate;
-    ui::ListBox& lstBranch;
-    ui::CommandButton& cmdConvert;
-    ui::CommandButton& cmdExit;
     ui::ProgressBar& pgbConvert;
     ui::Timer& Timer1;
+    ui::ListBox& lstBranch;
 
 private:
     void build();
     void listBranches();
-    void convert();
+    void convert() override;
 
     // The code of each entry of lstBranch, entry by entry.
     std::vector<std::string> codes_;

@@ -190,15 +190,8 @@ void frmConsignWiseGridQuery::FillPostCardGrid(const std::string& origin) {
 }
 
 void frmConsignWiseGridQuery::fillNonDeliveryGrid(long long number, const std::string& origin) {
-    db::Recordset actions = gMainConnection->query(
-        "SELECT * FROM tab_NonDelivery WHERE ConsignNo = ? AND Destination = ? ORDER BY NDDate, ReferenceNo",
-        {number, CityNameOf(origin)});
-    GridRows rows(msgDeliveryDetails);
-    for (; !actions.eof(); actions.moveNext()) {
-        ActionCells cells = ActionCellsOf(actions);
-        rows.add({DateText(actions["NDDate"], "dd-MMM-yyyy"), std::move(cells.type), std::move(cells.reason),
-                  std::move(cells.to)});
-    }
+    db::Recordset actions = NonDeliveryActions(number, origin);
+    FillActionRows(msgDeliveryDetails, actions, false);
     msgDeliveryDetails.setMergeCol(kReasonColumn, true);
     msgDeliveryDetails.setMergeCol(kAddressColumn, true);
     msgDeliveryDetails.setMergeCells(ui::GridMerge::Free);

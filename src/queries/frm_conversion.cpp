@@ -3,7 +3,6 @@
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
-#include "platform/ui/keys.h"
 #include "queries/upload_files.h"
 
 namespace despatchly::queries {
@@ -11,32 +10,11 @@ namespace despatchly::queries {
 using namespace common;
 
 frmConversion::frmConversion(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder)
-    : ReportScreen(app, printers, std::move(programFolder), "frmConversion"),
-      lblDate(add<ui::Label>("lblDate")),
-      dtpDate(add<ui::DatePicker>("dtpDate")),
-      cmdConvert(add<ui::CommandButton>("cmdConvert")),
-      cmdExit(add<ui::CommandButton>("cmdExit")),
-      prgbarConvert(add<ui::ProgressBar>("prgbarConvert")),
-      Timer1(add<ui::Timer>("Timer1")) {
+    : ConversionScreen(app, printers, std::move(programFolder), "frmConversion", "prgbarConvert", UploadFolder),
+      prgbarConvert(busyBar()),
+      Timer1(timer()) {
     build();
-    onLoad = [this] {
-        loadBackground();
-        std::error_code ignored;
-        std::filesystem::create_directories(UploadFolder(), ignored);
-        setToday({&dtpDate});
-        prgbarConvert.setVisible(false);
-        prgbarConvert.setValue(0);
-    };
-    onActivate = [this] { focusFirst({&dtpDate}); };
-    defaultOnFocus(dtpDate);
-    reports::OnKeyDown(dtpDate, {{ui::key::Return,
-                                  [this] {
-                                      if (inWorkingMonth(dtpDate, reports::WorkingDay::Picked)) cmdConvert.setFocus();
-                                  }},
-                                 {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
-    cmdConvert.onClick = [this] { guarded([this] { convert(); }); };
-    cmdExit.onClick = [this] { unload(); };
-    Timer1.onTimer = [this] { AdvanceBusyBar(prgbarConvert); };
+    wireConversion(cmdConvert);
 }
 
 void frmConversion::build() {
@@ -51,9 +29,6 @@ void frmConversion::build() {
     cmdExit.setCaption("E&xit");
     cmdExit.move(2700, 1080, 1400, 420);
     prgbarConvert.move(480, 1800, 4320, 300);
-    prgbarConvert.setMin(0);
-    prgbarConvert.setMax(100);
-    Timer1.setInterval(30);
     ui::SetTabOrder({&dtpDate, &cmdConvert, &cmdExit});
 }
 

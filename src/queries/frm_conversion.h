@@ -5,24 +5,20 @@
 
 #include <filesystem>
 
-#include "reports/frame/report_screen.h"
+#include "queries/conversion_screen.h"
 
 namespace despatchly::queries {
 
-class frmConversion : public reports::ReportScreen {
+class frmConversion : public ConversionScreen {
 public:
     frmConversion(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
-    ui::Label& lblDate;
-    ui::DatePicker& dtpDate;
-    ui::CommandButton& cmdConvert;
-    ui::CommandButton& cmdExit;
     ui::ProgressBar& prgbarConvert;
     ui::Timer& Timer1;
 
 private:
     void build();
-    void convert();
+    void convert() override;
 };
 
 } // namespace despatchly::queries

@@ -304,11 +304,8 @@ void frmManifestQuery::FillDistinctCombo(ui::ComboBox& list, const std::string& 
 
 void frmManifestQuery::toDateEntered() {
     if (!inWorkingMonth(dtpToDate, WorkingDay::Picked)) return;
-    if (dtpToDate.date() < dtpFromDate.date()) {
-        app().msgBox("To date should not be less than From Date", ui::MsgIcon::Information, gCompanyName);
-        dtpToDate.setFocus();
+    if (!periodInOrder(dtpFromDate, dtpToDate, "To date should not be less than From Date", &dtpToDate, gCompanyName))
         return;
-    }
     if (guarded([this] { LoadManifestBranches(); })) cboBranch.setFocus();
 }
 
@@ -350,7 +347,7 @@ void frmManifestQuery::show() {
         const db::Value weight = rows["Weight"];
         grid.add({std::to_string(serial), DateText(rows["ManifestDate"], "dd-MM-yy"), rows["Destination"].asText(),
                   rows["SerialNo"].asText(), rows["ManifestNo"].asText(), rows["ConsignmentNo"].asText(),
-                  rows["Origin"].asText(), weight.isNull() ? std::string() : weight.asDecimal(3).toString(),
+                  rows["Origin"].asText(), reports::WeightText(weight),
                   rows["Status"].asText(), rows["Remarks"].asText(), rows["BranchCode"].asText(),
                   rows["CreateUser"].asText(), rows["MachineId"].asText(), GeneralDateText(rows["CreateDate"])});
     }

@@ -283,18 +283,10 @@ void frmRunQuery::FillIncomingManifestGrid(long long consignment, const std::opt
 }
 
 void frmRunQuery::FillNonDeliveryGrid(long long consignment, const std::string& from) {
-    const std::string cityName = CityNameOf(from);
-    db::Recordset actions = gMainConnection->query(
-        "SELECT * FROM tab_NonDelivery WHERE ConsignNo = ? AND Destination = ? ORDER BY NDDate, ReferenceNo",
-        {consignment, cityName});
+    db::Recordset actions = NonDeliveryActions(consignment, from);
     if (actions.eof()) return;
     FormatNonDeliveryGrid();
-    GridRows rows(msgDeliveryDetails);
-    for (; !actions.eof(); actions.moveNext()) {
-        ActionCells cells = ActionCellsOf(actions);
-        rows.add({DateText(actions["NDDate"], "dd-MMM-yyyy"), std::move(cells.type), std::move(cells.reason),
-                  std::move(cells.to), std::move(cells.from)});
-    }
+    FillActionRows(msgDeliveryDetails, actions, true);
     msgDeliveryDetails.setFocus();
 }
 

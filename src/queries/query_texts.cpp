@@ -9,6 +9,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
+#include "reports/frame/report_screen.h"
 
 namespace despatchly::queries {
 
@@ -86,19 +87,31 @@ std::string CityNameOf(const std::string& origin) {
     return (*city)["CityName"].asText();
 }
 
-ActionCells ActionCellsOf(const db::Recordset& action) {
-    ActionCells cells;
-    const std::string status = action["Status"].asText();
-    cells.type = status;
-    if (status == "Remainder")
-        cells.type += action["RemainderNo"].isNull() ? " " : " Remainder No. " + action["RemainderNo"].asText();
-    if (status == "Misroute")
-        cells.reason = action["FDestination"].isNull() ? "" : "F-Destination To " + action["FDestination"].asText();
-    else
-        cells.reason = ReasonName(action["ReasonCode"]);
-    cells.to = Joined(action, "ToAddr");
-    cells.from = Joined(action, "FromAddr");
-    return cells;
+db::Recordset NonDeliveryActions(long long number, const std::string& origin) {
+    return common::gMainConnection->query(
+        "SELECT * FROM tab_NonDelivery WHERE ConsignNo = ? AND Destination = ? ORDER BY NDDate, ReferenceNo",
+        {number, CityNameOf(origin)});
+}
+
+void FillActionRows(ui::FlexGrid& grid, db::Recordset& actions, bool withSender) {
+    reports::GridRows rows(grid);
+    for (; !actions.eof(); actions.moveNext()) {
+        const std::string status = actions["Status"].asText();
+        std::string type = status;
+        if (status == "Remainder")
+            type += actions["RemainderNo"].isNull() ? " " : " Remainder No. " + actions["RemainderNo"].asText();
+        std::string reason;
+        if (status == "Misroute")
+            reason = actions["FDestination"].isNull() ? "" : "F-Destination To " + actions["FDestination"].asText();
+        else
+            reason = ReasonName(actions["ReasonCode"]);
+        std::string date = DateText(actions["NDDate"], "dd-MMM-yyyy");
+        if (withSender)
+            rows.add({std::move(date), std::move(type), std::move(reason), Joined(actions, "ToAddr"),
+                      Joined(actions, "FromAddr")});
+        else
+            rows.add({std::move(date), std::move(type), std::move(reason), Joined(actions, "ToAddr")});
+    }
 }
 
 } // namespace despatchly::queries

@@ -10,6 +10,7 @@
 
 #include "platform/db/recordset.h"
 #include "platform/db/value.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_controls.h"
 #include "platform/ui/text_box.h"
@@ -38,13 +39,14 @@ std::string ReasonName(const db::Value& code);
 // when the code has no city.
 std::string CityNameOf(const std::string& origin);
 
-// The cells of one non-delivery action as the consignment grids show it.
-struct ActionCells {
-    std::string type;    // the status, a reminder with its number
-    std::string reason;  // the reason's name, a misroute's forward destination
-    std::string to;      // receiving address lines 1 to 3 joined by ","
-    std::string from;    // sending address lines 1 to 3 joined by ","
-};
-ActionCells ActionCellsOf(const db::Recordset& action);
+// The non-delivery actions of a consignment number from `origin` (kept
+// under the origin's city name), in date and reference order.
+db::Recordset NonDeliveryActions(long long number, const std::string& origin);
+// Each action a row of the laid-out grid from row 1: its date
+// ("dd-MMM-yyyy"), its type (the status, a reminder with its number), its
+// reason (the reason's name, a misroute's forward destination), the
+// receiving address lines joined by "," and, with `withSender`, the
+// sending ones.
+void FillActionRows(ui::FlexGrid& grid, db::Recordset& actions, bool withSender);
 
 } // namespace despatchly::queries

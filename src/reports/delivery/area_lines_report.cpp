@@ -83,14 +83,19 @@ AreaLinesReport::AreaLinesReport(ui::Application& app, gfx::Printers& printers, 
       cmdReprint(add<ui::CommandButton>("cmdReprint")),
       cmdExit(add<ui::CommandButton>("cmdExit")),
       msgRunsheet(add<ui::FlexGrid>("msgRunsheet")),
-      fraReprint(add<ui::Frame>("fraReprint")),
-      Label5(add<ui::Label>("Label5")),
-      Label3(add<ui::Label>("Label3")),
-      startBox(add<ui::TextBox>(look.startBox)),
-      Label4(add<ui::Label>("Label4")),
-      endBox(add<ui::TextBox>(look.endBox)),
-      cmdReprint1(add<ui::CommandButton>("cmdReprint1")),
-      cancelButton(add<ui::CommandButton>(look.cancelButton)),
+      pageRange(*this,
+                {.title = "Label5", .startLabel = "Label3", .start = look.startBox, .endLabel = "Label4",
+                 .end = look.endBox, .print = "cmdReprint1", .cancel = look.cancelButton},
+                {.title = "Reprint", .start = look.startLabel, .end = look.endLabel, .print = look.printRangeCaption,
+                 .cancel = look.cancelCaption}),
+      fraReprint(pageRange.frame),
+      Label5(*pageRange.title),
+      Label3(pageRange.startLabel),
+      startBox(pageRange.start),
+      Label4(pageRange.endLabel),
+      endBox(pageRange.end),
+      cmdReprint1(pageRange.print),
+      cancelButton(pageRange.cancel),
       look_(look),
       pageBoxes_(app, startBox, endBox, cmdReprint1, pageWording()) {
     build();
@@ -145,17 +150,8 @@ void AreaLinesReport::build() {
     msgRunsheet.move(120, 720, 11640, 7200);
     fraReprint.move(3600, 2400, 4200, 2400);
     fraReprint.setVisible(false);
-    Label5.setCaption("Reprint");
-    Label5.setFontBold(true);
-    Label3.setCaption(look_.startLabel);
     startBox.setText(" ");
-    Label4.setCaption(look_.endLabel);
     endBox.setText(" ");
-    cmdReprint1.setCaption(look_.printRangeCaption);
-    cancelButton.setCaption(look_.cancelCaption);
-    for (ui::Control* inside : std::initializer_list<ui::Control*>{&Label5, &Label3, &startBox, &Label4, &endBox,
-                                                                     &cmdReprint1, &cancelButton})
-        inside->setContainer(&fraReprint);
     Label5.move(1600, 180, 1000, 300);
     Label3.move(360, 660, 1500, 300);
     startBox.move(2160, 600, 1200, 360);

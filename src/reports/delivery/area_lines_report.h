@@ -13,6 +13,7 @@
 
 #include "platform/ui/text_box.h"
 #include "reports/frame/page_range.h"
+#include "reports/frame/page_range_frame.h"
 #include "reports/frame/report_screen.h"
 
 namespace despatchly::reports {
@@ -66,6 +67,7 @@ public:
     ui::CommandButton& cmdReprint;
     ui::CommandButton& cmdExit;
     ui::FlexGrid& msgRunsheet;
+    PageRangeFrame pageRange;
     ui::Frame& fraReprint;
     ui::Label& Label5;
     ui::Label& Label3;

@@ -19,7 +19,6 @@ namespace {
 using ui::CellAlign;
 
 constexpr const char* kOfPeriod = " FROM tab_ReturnPODMaster WHERE RunsheetDate >= ? AND RunsheetDate <= ?";
-constexpr const char* kNoRecords = "There is No Records";
 
 const std::array<AlignedColumn, 7> kColumns = {{{"RS Date", 1300},
                                                 {"Runsheet No.", 1400, CellAlign::LeftCenter},
@@ -44,31 +43,11 @@ std::string lastDelivery(const db::Value& value) {
 
 frmDelvyPointReport::frmDelvyPointReport(ui::Application& app, gfx::Printers& printers,
                                          std::filesystem::path programFolder)
-    : ReportScreen(app, printers, std::move(programFolder), "frmDelvyPointReport"),
-      lblHeading(add<ui::Label>("lblHeading")),
-      lblFromDate(add<ui::Label>("lblFromDate")),
-      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
-      lblToDate(add<ui::Label>("lblToDate")),
-      dtpToDate(add<ui::DatePicker>("dtpToDate")),
-      lblBranch(add<ui::Label>("lblBranch")),
-      cboBranch(add<ui::ComboBox>("cboBranch")),
+    : PeriodBranchReport(app, printers, std::move(programFolder), "frmDelvyPointReport"),
       lblAreaName(add<ui::Label>("lblAreaName")),
-      cboAreaName(add<ui::ComboBox>("cboAreaName")),
-      cmdShow(add<ui::CommandButton>("cmdShow")),
-      cmdExcel(add<ui::CommandButton>("cmdExcel")),
-      cmdExit(add<ui::CommandButton>("cmdExit")),
-      msgGrid(add<ui::FlexGrid>("msgGrid")) {
+      cboAreaName(add<ui::ComboBox>("cboAreaName")) {
     build();
-    onLoad = [this] { setToday({&dtpFromDate, &dtpToDate}); };
-    onActivate = [this] { focusFirst({&dtpFromDate}); };
-    const KeyStep toExit{ui::key::Escape, [this] { cmdExit.setFocus(); }};
-    OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}, toExit});
-    OnKeyDown(dtpToDate, {{ui::key::Return, [this] { toDateEntered(); }}, toExit});
-    OnKeyPress(cboBranch, {{ui::key::Return, [this] { guarded([this] { LoadDeliveryPointAreas(); }); }}, toExit});
-    OnKeyPress(cboAreaName, {{ui::key::Return, [this] { cmdShow.setFocus(); }}, toExit});
-    cmdShow.onClick = [this] { show(); };
-    cmdExcel.onClick = [this] { exportGrid(); };
-    cmdExit.onClick = [this] { unload(); };
+    OnKeyPress(cboAreaName, {{ui::key::Return, [this] { cmdShow.setFocus(); }}, toExit()});
 }
 
 void frmDelvyPointReport::build() {
@@ -109,6 +88,10 @@ void frmDelvyPointReport::LoadDeliveryPointBranches() {
                                                   {dateOf(dtpFromDate), dateOf(dtpToDate)}));
 }
 
+void frmDelvyPointReport::branchEntered() {
+    guarded([this] { LoadDeliveryPointAreas(); });
+}
+
 void frmDelvyPointReport::LoadDeliveryPointAreas() {
     std::string sql = std::string("SELECT DISTINCT DlyAreaName") + kOfPeriod + " AND DlyAreaName IS NOT NULL";
     db::Params params{dateOf(dtpFromDate), dateOf(dtpToDate)};
@@ -143,11 +126,7 @@ void frmDelvyPointReport::show() {
     guarded([&] {
         const db::Recordset rows = gMainConnection->query(sql, params);
         shown_ = asked;
-        if (rows.eof()) {
-            app().msgBox(kNoRecords, ui::MsgIcon::Information);
-            cmdExit.setFocus();
-            return;
-        }
+        if (noRecords(rows)) return;
         msgGrid.setRows(static_cast<int>(rows.recordCount()) + 1);
         int row = 1;
         for (const std::vector<db::Value>& record : rows.rows()) {

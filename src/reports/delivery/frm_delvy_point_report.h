@@ -9,27 +9,16 @@
 #include <optional>
 #include <string>
 
-#include "reports/frame/report_screen.h"
+#include "reports/delivery/period_branch_report.h"
 
 namespace despatchly::reports {
 
-class frmDelvyPointReport : public ReportScreen {
+class frmDelvyPointReport : public PeriodBranchReport {
 public:
     frmDelvyPointReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
-    ui::Label& lblHeading;
-    ui::Label& lblFromDate;
-    ui::DatePicker& dtpFromDate;
-    ui::Label& lblToDate;
-    ui::DatePicker& dtpToDate;
-    ui::Label& lblBranch;
-    ui::ComboBox& cboBranch;
     ui::Label& lblAreaName;
     ui::ComboBox& cboAreaName;
-    ui::CommandButton& cmdShow;
-    ui::CommandButton& cmdExcel;
-    ui::CommandButton& cmdExit;
-    ui::FlexGrid& msgGrid;
 
 private:
     // What the grid shows: the period, branch and area of its Show.
@@ -44,9 +33,10 @@ private:
     void FormatDeliveryPointsGrid();
     void LoadDeliveryPointBranches();
     void LoadDeliveryPointAreas();
-    void toDateEntered();
-    void show();
-    void exportGrid();
+    void toDateEntered() override;
+    void branchEntered() override;
+    void show() override;
+    void exportGrid() override;
     Shown filters() const;
 
     std::optional<Shown> shown_;

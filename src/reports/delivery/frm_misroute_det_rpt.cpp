@@ -6,7 +6,6 @@
 #include "common/text_fields.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
-#include "platform/ui/keys.h"
 
 namespace despatchly::reports {
 
@@ -46,29 +45,11 @@ const std::array<GridColumn, 12> kColumns = {{{"S No", 800},
 
 frmMisrouteDet_Rpt::frmMisrouteDet_Rpt(ui::Application& app, gfx::Printers& printers,
                                        std::filesystem::path programFolder)
-    : ReportScreen(app, printers, std::move(programFolder), "frmMisrouteDet_Rpt"),
-      lblHeading(add<ui::Label>("lblHeading")),
-      lblFromDate(add<ui::Label>("lblFromDate")),
-      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
-      lblToDate(add<ui::Label>("lblToDate")),
-      dtpToDate(add<ui::DatePicker>("dtpToDate")),
-      lblBranch(add<ui::Label>("lblBranch")),
-      cboBranch(add<ui::ComboBox>("cboBranch")),
-      cmdShow(add<ui::CommandButton>("cmdShow")),
-      cmdExcel(add<ui::CommandButton>("cmdExcel")),
-      cmdExit(add<ui::CommandButton>("cmdExit")),
-      msgGrid(add<ui::FlexGrid>("msgGrid")) {
+    : PeriodBranchReport(app, printers, std::move(programFolder), "frmMisrouteDet_Rpt") {
     build();
-    onLoad = [this] { setToday({&dtpFromDate, &dtpToDate}); };
-    onActivate = [this] { focusFirst({&dtpFromDate}); };
-    const KeyStep toExit{ui::key::Escape, [this] { cmdExit.setFocus(); }};
-    OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}, toExit});
-    OnKeyDown(dtpToDate, {{ui::key::Return, [this] { toDateEntered(); }}, toExit});
-    OnKeyPress(cboBranch, {{ui::key::Return, [this] { cmdShow.setFocus(); }}, toExit});
-    cmdShow.onClick = [this] { show(); };
-    cmdExcel.onClick = [this] { exportGrid(); };
-    cmdExit.onClick = [this] { unload(); };
 }
+
+void frmMisrouteDet_Rpt::branchEntered() { cmdShow.setFocus(); }
 
 void frmMisrouteDet_Rpt::build() {
     setCaption("Misroute Documents details Report.");
@@ -129,11 +110,7 @@ void frmMisrouteDet_Rpt::show() {
     guarded([&] {
         const db::Recordset rows = gMainConnection->query(sql, params);
         shown_ = asked;
-        if (rows.eof()) {
-            app().msgBox("There is No Records", ui::MsgIcon::Information);
-            cmdExit.setFocus();
-            return;
-        }
+        if (noRecords(rows)) return;
         FillGridAtOnce(msgGrid, rows);
         msgGrid.setRow(1);
     });

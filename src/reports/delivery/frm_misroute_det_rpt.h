@@ -9,25 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "reports/frame/report_screen.h"
+#include "reports/delivery/period_branch_report.h"
 
 namespace despatchly::reports {
 
-class frmMisrouteDet_Rpt : public ReportScreen {
+class frmMisrouteDet_Rpt : public PeriodBranchReport {
 public:
     frmMisrouteDet_Rpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
-
-    ui::Label& lblHeading;
-    ui::Label& lblFromDate;
-    ui::DatePicker& dtpFromDate;
-    ui::Label& lblToDate;
-    ui::DatePicker& dtpToDate;
-    ui::Label& lblBranch;
-    ui::ComboBox& cboBranch;
-    ui::CommandButton& cmdShow;
-    ui::CommandButton& cmdExcel;
-    ui::CommandButton& cmdExit;
-    ui::FlexGrid& msgGrid;
 
 private:
     // What the grid shows: the period and branch of its Show.
@@ -40,9 +28,10 @@ private:
     void build();
     void FormatMisrouteGrid();
     void LoadMisrouteBranches();
-    void toDateEntered();
-    void show();
-    void exportGrid();
+    void toDateEntered() override;
+    void branchEntered() override;
+    void show() override;
+    void exportGrid() override;
     Shown filters() const;
 
     std::optional<Shown> shown_;

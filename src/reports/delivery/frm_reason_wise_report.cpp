@@ -140,11 +140,7 @@ void frmReasonWiseReport::build() {
 }
 
 void frmReasonWiseReport::checkRange() {
-    if (dtpFromDate.date() > dtpToDate.date()) {
-        app().msgBox(kWrongRange, ui::MsgIcon::Information);
-        dtpToDate.setFocus();
-        return;
-    }
+    if (!periodInOrder(dtpFromDate, dtpToDate, kWrongRange)) return;
     cmdProcess.setEnabled(true);
     cmdProcess.setFocus();
 }

@@ -74,6 +74,16 @@ void PlaceFilters(std::span<const FilterPlace> filters, int top) {
     }
 }
 
+void PlaceFilterRow(std::span<const RowFilter> filters, const FilterRow& row) {
+    int left = row.left;
+    for (const RowFilter& f : filters) {
+        f.label.setCaption(f.caption);
+        f.label.move(left, row.captionTop, row.captionWidth, row.captionHeight);
+        f.box.move(left + row.boxShift, row.boxTop, row.boxWidth == 0 ? row.captionWidth : row.boxWidth, row.boxHeight);
+        left += row.step;
+    }
+}
+
 void PlaceButtons(std::initializer_list<ui::CommandButton*> buttons, int left, int top, int width, int gap) {
     constexpr int kHeight = 390;
     for (ui::CommandButton* button : buttons) {
@@ -127,13 +137,6 @@ void OnKeyPress(ui::Control& control, std::vector<KeyStep> steps) {
     control.onKeyPress = [steps = std::move(steps)](int& keyAscii) { runStep(steps, keyAscii); };
 }
 
-WaitPointer::WaitPointer(ui::Application& app) : app_(app), before_(app.mousePointer()) {
-    app_.setMousePointer(ui::MousePointer::Hourglass);
-    app_.repaintNow();
-}
-
-WaitPointer::~WaitPointer() { app_.setMousePointer(before_); }
-
 void ShowDayMonthYear(std::initializer_list<ui::DatePicker*> pickers) {
     for (ui::DatePicker* picker : pickers) {
         picker->setFormat(ui::DateFormat::Custom);
@@ -153,6 +156,10 @@ std::string PrintOutTime(const ui::Application& app) {
 
 std::string DateText(const db::Value& value, const char* format) {
     return value.isNull() ? std::string{} : DateText(value.asDateTime(), format);
+}
+
+std::string WeightText(const db::Value& weight) {
+    return weight.isNull() ? std::string{} : weight.asDecimal(3).toString();
 }
 
 std::string GeneralDateText(const db::Value& value) {
@@ -232,11 +239,23 @@ bool ReportScreen::inWorkingMonth(ui::DatePicker& picker, WorkingDay day, std::o
     return false;
 }
 
-bool ReportScreen::periodInOrder(const ui::DatePicker& from, ui::DatePicker& to, const std::string& message) {
+bool ReportScreen::periodInOrder(const ui::DatePicker& from, const ui::DatePicker& to, const std::string& message,
+                                 ui::Control* holdOn, std::optional<std::string> title) {
     if (from.date() <= to.date()) return true;
-    app().msgBox(message, ui::MsgIcon::Information);
-    to.setFocus();
+    app().msgBox(message, ui::MsgIcon::Information, title.value_or(std::string{}));
+    if (holdOn) holdOn->setFocus();
     return false;
+}
+
+KeyStep ReportScreen::choiceNeeded(int key, const ui::ComboBox& list, std::string message,
+                                   std::function<void()> next, ui::MsgIcon icon) {
+    return {key, [this, &list, message = std::move(message), next = std::move(next), icon] {
+                if (list.listIndex() < 0) {
+                    app().msgBox(message, icon);
+                    return;
+                }
+                next();
+            }};
 }
 
 void ReportScreen::focusFirst(std::initializer_list<ui::Control*> targets) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/grid_export.h"
+#include "common/wait_pointer.h"
 #include "platform/db/recordset.h"
 #include "platform/db/value.h"
 #include "platform/ui/controls.h"
@@ -76,6 +77,29 @@ struct FilterPlace {
 };
 // Each caption at `top` (twips) and its control under it, as wide as it.
 void PlaceFilters(std::span<const FilterPlace> filters, int top);
+// A filter of a row: its caption, and the control under or beside it.
+struct RowFilter {
+    ui::Label& label;
+    const char* caption;
+    ui::Control& box;
+};
+// Where a row of filters stands (twips): the first caption at `left`, each
+// next one `step` further right; every caption at `captionTop`, its control
+// `boxShift` right of it at `boxTop`, as wide as the caption unless
+// `boxWidth` says otherwise.
+struct FilterRow {
+    int left = 0;
+    int step = 0;
+    int captionTop = 0;
+    int captionWidth = 0;
+    int captionHeight = 300;
+    int boxShift = 0;
+    int boxTop = 0;
+    int boxWidth = 0;
+    int boxHeight = 360;
+};
+// Each caption set and each filter placed as the row says.
+void PlaceFilterRow(std::span<const RowFilter> filters, const FilterRow& row);
 // The buttons side by side from `left`, each `width` wide with `gap` between.
 void PlaceButtons(std::initializer_list<ui::CommandButton*> buttons, int left, int top, int width, int gap);
 
@@ -112,19 +136,7 @@ private:
 // heading row alone.
 void FillGridAtOnce(ui::FlexGrid& grid, const db::Recordset& rows);
 
-// The pointer shows the hourglass while the object lives, the windows
-// painted as they stand when it starts.
-class WaitPointer {
-public:
-    explicit WaitPointer(ui::Application& app);
-    ~WaitPointer();
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-
-private:
-    ui::Application& app_;
-    ui::MousePointer before_;
-};
+using common::WaitPointer;
 
 // Keys a control answers with a step each: the key is used up by its step;
 // other keys go on as usual. By KeyDown the key is a key code (Enter,
@@ -147,6 +159,8 @@ std::string PrintOutTime(const ui::Application& app);
 
 // The same of a stored value; a missing value gives empty text.
 std::string DateText(const db::Value& value, const char* format);
+// A stored weight with its three decimals; a missing value gives empty text.
+std::string WeightText(const db::Value& weight);
 // A stored date and time as the footer writes one ("dd-MM-yyyy HH:mm:ss"),
 // a date alone without its time; a missing value gives empty text.
 std::string GeneralDateText(const db::Value& value);
@@ -182,8 +196,19 @@ protected:
     bool inWorkingMonth(ui::DatePicker& picker, WorkingDay day, std::optional<std::string> message = std::nullopt,
                         ui::Control* holdOn = nullptr, std::optional<std::string> title = std::nullopt);
     // Enter in a period's to-date: true when the from-date is not after it;
-    // otherwise `message` is told and the focus stays on the to-date.
-    bool periodInOrder(const ui::DatePicker& from, ui::DatePicker& to, const std::string& message);
+    // otherwise `message` is told (information icon, the application's
+    // title unless another is given), the focus goes to `holdOn` (stays
+    // where it is when null) and false is answered.
+    bool periodInOrder(const ui::DatePicker& from, const ui::DatePicker& to, const std::string& message,
+                       ui::Control* holdOn, std::optional<std::string> title = std::nullopt);
+    // As above, the focus held on the to-date.
+    bool periodInOrder(const ui::DatePicker& from, ui::DatePicker& to, const std::string& message) {
+        return periodInOrder(from, to, message, &to);
+    }
+    // The step of `key` on a list: `next` when an entry is chosen; otherwise
+    // `message` is told (under the application's title) and the focus stays.
+    KeyStep choiceNeeded(int key, const ui::ComboBox& list, std::string message, std::function<void()> next,
+                         ui::MsgIcon icon = ui::MsgIcon::Information);
     // The focus to the first of the targets that is shown and enabled.
     void focusFirst(std::initializer_list<ui::Control*> targets);
     // The controls of a report of one day by branch.

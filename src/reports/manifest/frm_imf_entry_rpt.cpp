@@ -174,12 +174,8 @@ void frmIMFEntryRpt::wireKeys() {
     OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}, toExit});
     OnKeyDown(dtpToDate, {{ui::key::Return,
                            [this] {
-                               if (dtpFromDate.date() > dtpToDate.date()) {
-                                   app().msgBox("Select Correct From Date", ui::MsgIcon::Information);
-                                   dtpFromDate.setFocus();
-                                   return;
-                               }
-                               cmdFind1.setFocus();
+                               if (periodInOrder(dtpFromDate, dtpToDate, "Select Correct From Date", &dtpFromDate))
+                                   cmdFind1.setFocus();
                            }},
                           toExit});
     txtOrigin.onKeyPress = [this](int& keyAscii) {

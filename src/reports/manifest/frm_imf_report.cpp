@@ -59,10 +59,6 @@ constexpr std::array<GridColumn, 13> kColumns = {{{"S No", 700},
                                                   {"Create User", 1700},
                                                   {"Entry Time", 1700}}};
 
-std::string weightText(const db::Value& weight) {
-    return weight.isNull() ? std::string() : weight.asDecimal(3).toString();
-}
-
 // The entry time as stored ("hh:mi:ss:mmm") to the second.
 std::string entryTime(const db::Value& value) { return value.asText().substr(0, 8); }
 
@@ -228,16 +224,13 @@ void frmIMFReport::wireKeys() {
     };
     OnKeyDown(txtConsignNo, {{ui::key::Up, [this] { cboStatus.setFocus(); }}});
     OnKeyPress(cboRemarks, {{ui::key::Return, [this] { cboOrder.setFocus(); }}, toExit});
-    OnKeyPress(cboOrder, {{ui::key::Return,
-                           [this] {
-                               if (cboOrder.listIndex() < 0) {
-                                   app().msgBox(kSelectOrder);
-                                   return;
-                               }
-                               cmdPrint.setEnabled(true);
-                               cmdShow.setEnabled(true);
-                               cmdShow.setFocus();
-                           }},
+    OnKeyPress(cboOrder, {choiceNeeded(ui::key::Return, cboOrder, kSelectOrder,
+                                       [this] {
+                                           cmdPrint.setEnabled(true);
+                                           cmdShow.setEnabled(true);
+                                           cmdShow.setFocus();
+                                       },
+                                       ui::MsgIcon::None),
                           toExit});
     OnKeyPress(msgManifest, {{ui::key::Return,
                               [this] {
@@ -267,11 +260,8 @@ frmIMFReport::Selection frmIMFReport::dateRange() const {
 
 void frmIMFReport::toDateEntered() {
     if (!inWorkingMonth(dtpToDate, WorkingDay::Picked)) return;
-    if (dtpToDate.date() < dtpFromDate.date()) {
-        app().msgBox("To date should not be less than From Date", ui::MsgIcon::Information, gCompanyName);
-        dtpToDate.setFocus();
+    if (!periodInOrder(dtpFromDate, dtpToDate, "To date should not be less than From Date", &dtpToDate, gCompanyName))
         return;
-    }
     guarded([this] { LoadOriginList(); });
     cboOrigin.setEnabled(true);
     cboOrigin.setFocus();
@@ -359,7 +349,7 @@ void frmIMFReport::show() {
         for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial)
             grid.add({std::to_string(serial), DateText(rows["ManifestDate"], "dd-MM-yy"),
                       rows["Destination"].asText(), rows["SerialNo"].asText(), rows["ManifestNo"].asText(),
-                      rows["ConsignmentNo"].asText(), rows["Origin"].asText(), weightText(rows["Weight"]),
+                      rows["ConsignmentNo"].asText(), rows["Origin"].asText(), WeightText(rows["Weight"]),
                       rows["Status"].asText(), rows["Remarks"].asText(), rows["MachineId"].asText(),
                       rows["CreateUser"].asText(), entryTime(rows["EntryTime"])});
         shown_ = Shown{dateOf(dtpFromDate), dateOf(dtpToDate), Trim(cboOrigin.text())};

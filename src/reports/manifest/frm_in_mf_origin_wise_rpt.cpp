@@ -180,7 +180,7 @@ void frmInMFOriginWiseRpt::show() {
         for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
             const db::Value& weight = rows["Weight"];
             grid.add({std::to_string(serial), rows["ManifestNo"].asText(), rows["Origin"].asText(),
-                      rows["ConsignmentNo"].asText(), weight.isNull() ? std::string() : weight.asDecimal(3).toString(),
+                      rows["ConsignmentNo"].asText(), WeightText(weight),
                       rows["Status"].asText(), rows["Remarks"].asText()});
         }
         ShowFilledGrid(msgManifest, static_cast<int>(kColumns.size()) - 1);

@@ -30,6 +30,9 @@ constexpr int kSelectionEndColumn = 6;
 constexpr const char* kLines =
     "SELECT * FROM Run_Manifest WHERE ManifestDate = ? ORDER BY Destination, ManifestNo, SerialNo";
 constexpr const char* kNotFound = "Records Not Found..........!";
+constexpr PageRangeNames kPageRangeNames{
+    .frame = "fraStatus", .startLabel = "lblstartpage", .endLabel = "lblEndPage", .print = "cmdPrintPage"};
+constexpr PageRangeCaptions kPageRangeCaptions{.start = "Starting  Page", .end = "Ending Page", .print = "P&rint"};
 constexpr const char* kWrongStart = "Pl. Correct Start Page No.";
 constexpr const char* kWrongEnd = "Enter the Page Number Correctly";
 
@@ -63,10 +66,6 @@ std::int64_t pageOf(const ui::TextBox& box) {
     return static_cast<std::int64_t>(std::nearbyint(leadingNumber(box.text())));
 }
 
-std::string weightText(const db::Value& weight) {
-    return weight.isNull() ? std::string() : weight.asDecimal(3).toString();
-}
-
 } // namespace
 
 frmIncManifestDestinationWise::frmIncManifestDestinationWise(ui::Application& app, gfx::Printers& printers,
@@ -79,13 +78,14 @@ frmIncManifestDestinationWise::frmIncManifestDestinationWise(ui::Application& ap
       cmdReprint(add<ui::CommandButton>("cmdReprint")),
       cmdExit(add<ui::CommandButton>("cmdExit")),
       msgIncManifestDestnWise(add<ui::FlexGrid>("msgIncManifestDestnWise")),
-      fraStatus(add<ui::Frame>("fraStatus")),
-      lblstartpage(add<ui::Label>("lblstartpage")),
-      txtStartPageNo(add<ui::TextBox>("txtStartPageNo")),
-      lblEndPage(add<ui::Label>("lblEndPage")),
-      txtEndPageNo(add<ui::TextBox>("txtEndPageNo")),
-      cmdPrintPage(add<ui::CommandButton>("cmdPrintPage")),
-      cmdCancel(add<ui::CommandButton>("cmdCancel")) {
+      pageRange(*this, kPageRangeNames, kPageRangeCaptions),
+      fraStatus(pageRange.frame),
+      lblstartpage(pageRange.startLabel),
+      txtStartPageNo(pageRange.start),
+      lblEndPage(pageRange.endLabel),
+      txtEndPageNo(pageRange.end),
+      cmdPrintPage(pageRange.print),
+      cmdCancel(pageRange.cancel) {
     build();
     onLoad = [this] {
         setToday({&dtpIncManifestDestnWise});
@@ -136,13 +136,6 @@ void frmIncManifestDestinationWise::build() {
     msgIncManifestDestnWise.setFontSize(8.25);
     fraStatus.setCaption("Print");
     fraStatus.move(3300, 2790, 2940, 2025);
-    lblstartpage.setCaption("Starting  Page");
-    lblEndPage.setCaption("Ending Page");
-    cmdPrintPage.setCaption("P&rint");
-    cmdCancel.setCaption("&Cancel");
-    for (ui::Control* inside : std::initializer_list<ui::Control*>{&lblstartpage, &txtStartPageNo, &lblEndPage,
-                                                                   &txtEndPageNo, &cmdPrintPage, &cmdCancel})
-        inside->setContainer(&fraStatus);
     lblstartpage.move(150, 330, 1485, 240);
     txtStartPageNo.move(1710, 255, 1020, 390);
     lblEndPage.move(165, 855, 1350, 240);
@@ -218,7 +211,7 @@ void frmIncManifestDestinationWise::show() {
         GridRows grid(msgIncManifestDestnWise);
         for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial)
             grid.add({std::to_string(serial), rows["Destination"].asText(), rows["ManifestNo"].asText(),
-                      rows["Origin"].asText(), rows["ConsignmentNo"].asText(), weightText(rows["Weight"]),
+                      rows["Origin"].asText(), rows["ConsignmentNo"].asText(), WeightText(rows["Weight"]),
                       rows["Status"].asText(), rows["Remarks"].asText()});
         cmdPrint.setEnabled(true);
         msgIncManifestDestnWise.setVisible(true);
@@ -304,7 +297,7 @@ bool frmIncManifestDestinationWise::printPages(TextPrint& out, std::int64_t firs
         }
         out.print({WholeRight(std::to_string(++serial), 4), gSpaces1, LeftField(rows["Origin"].asText(), 7),
                    gSpaces1, WholeLeft(rows["ConsignmentNo"].asText(), 15), gSpaces1,
-                   WholeRight(weightText(rows["Weight"]), 6), gSpaces1, LeftField(rows["Status"].asText(), 15),
+                   WholeRight(WeightText(rows["Weight"]), 6), gSpaces1, LeftField(rows["Status"].asText(), 15),
                    gSpaces1, LeftField(rows["Remarks"].asText(), 15)});
         out.gap(kLineGap);
         station = destination;

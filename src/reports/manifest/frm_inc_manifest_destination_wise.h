@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/ui/text_box.h"
+#include "reports/frame/page_range_frame.h"
 #include "reports/frame/report_screen.h"
 
 namespace despatchly::reports {
@@ -34,6 +35,7 @@ public:
     ui::CommandButton& cmdReprint;
     ui::CommandButton& cmdExit;
     ui::FlexGrid& msgIncManifestDestnWise;
+    PageRangeFrame pageRange;
     ui::Frame& fraStatus;
     ui::Label& lblstartpage;
     ui::TextBox& txtStartPageNo;

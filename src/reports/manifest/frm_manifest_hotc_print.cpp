@@ -44,10 +44,6 @@ constexpr std::array<GridColumn, 13> kColumns = {{{"Sl.No", 700},
                                                   {"CreateUser", 2000},
                                                   {"MachineId", 2000}}};
 
-std::string weightText(const db::Value& weight) {
-    return weight.isNull() ? std::string() : weight.asDecimal(3).toString();
-}
-
 } // namespace
 
 frmManifestHOTCPrint::frmManifestHOTCPrint(ui::Application& app, gfx::Printers& printers,
@@ -247,7 +243,7 @@ void frmManifestHOTCPrint::show() {
         std::int64_t count = 0;
         for (; !rows.eof(); rows.moveNext())
             grid.add({std::to_string(++count), rows["ManifestNo"].asText(), rows["Origin"].asText(),
-                      rows["ConsignmentNo"].asText(), weightText(rows["Weight"]), rows["PickupCentre"].asText(),
+                      rows["ConsignmentNo"].asText(), WeightText(rows["Weight"]), rows["PickupCentre"].asText(),
                       rows["Status"].asText(), rows["Remarks"].asText(), rows["ManifestBy"].asText(),
                       GeneralDateText(rows["CreateDate"]), rows["BranchCode"].asText(),
                       rows["CreateUser"].asText(), rows["MachineId"].asText()});
@@ -269,7 +265,7 @@ void frmManifestHOTCPrint::print() {
             out.print({WholeRight(std::to_string(serial), 4), gSpaces1, WholeLeft(rows["ManifestNo"].asText(), 10),
                        gSpaces1, LeftField(rows["Origin"].asText(), 4), gSpaces1,
                        WholeLeft(rows["ConsignmentNo"].asText(), 12), gSpaces1,
-                       WholeLeft(weightText(rows["Weight"]), 7), gSpaces1,
+                       WholeLeft(WeightText(rows["Weight"]), 7), gSpaces1,
                        LeftField(previous == status ? kDitto : status, 15), gSpaces1,
                        LeftField(rows["Remarks"].asText(), 15)});
             previous = status;

@@ -100,22 +100,13 @@ frmIMFMismatchRpt::frmIMFMismatchRpt(ui::Application& app, gfx::Printers& printe
     for (const auto& [from, to] : chain) OnKeyDown(*from, {{ui::key::Return, [next = to] { next->setFocus(); }}, toExit});
     OnKeyDown(dtpMFToDate, {{ui::key::Return,
                              [this] {
-                                 if (dtpMFToDate.date() < dtpMFFromDate.date()) {
-                                     this->app().msgBox("Select Correct To Date", ui::MsgIcon::Information);
-                                     return;
-                                 }
-                                 cboOrder.setFocus();
+                                 if (periodInOrder(dtpMFFromDate, dtpMFToDate, "Select Correct To Date", nullptr))
+                                     cboOrder.setFocus();
                              }},
                             toExit});
-    OnKeyPress(cboOrder, {{ui::ascii::Return,
-                           [this] {
-                               if (cboOrder.listIndex() < 0) {
-                                   this->app().msgBox("Select Order By Option", ui::MsgIcon::Information);
-                                   return;
-                               }
-                               cmdShow.setFocus();
-                           }},
-                          {ui::ascii::Escape, [this] { cmdExit.setFocus(); }}});
+    OnKeyPress(cboOrder,
+               {choiceNeeded(ui::ascii::Return, cboOrder, "Select Order By Option", [this] { cmdShow.setFocus(); }),
+                {ui::ascii::Escape, [this] { cmdExit.setFocus(); }}});
     cmdShow.onClick = [this] { show(); };
     cmdExcel.onClick = [this] { excel(); };
     cmdExit.onClick = [this] { unload(); };
@@ -127,22 +118,15 @@ void frmIMFMismatchRpt::build() {
     lblHeading.setCaption("Incoming Manifest Details ( Not in Runsheet, Outgoing Manifest) Report");
     lblHeading.setFontBold(true);
     lblHeading.move(2400, 120, 10800, 360);
-    const std::array<std::pair<ui::Label*, const char*>, 6> labels = {{{&lblIMFDate, "IMF Date"},
-                                                                       {&lblRSFromDate, "RS From Date"},
-                                                                       {&lblRSToDate, "RS To Date"},
-                                                                       {&lblMFFromDate, "MF From Date"},
-                                                                       {&lblMFToDate, "MF To Date"},
-                                                                       {&lblOrder, "Order By"}}};
-    const std::array<ui::Control*, 6> boxes = {&dtpIMFDate,    &dtpRSFromDate, &dtpRSToDate,
-                                               &dtpMFFromDate, &dtpMFToDate,   &cboOrder};
+    const std::array<RowFilter, 5> pickers = {{{lblIMFDate, "IMF Date", dtpIMFDate},
+                                               {lblRSFromDate, "RS From Date", dtpRSFromDate},
+                                               {lblRSToDate, "RS To Date", dtpRSToDate},
+                                               {lblMFFromDate, "MF From Date", dtpMFFromDate},
+                                               {lblMFToDate, "MF To Date", dtpMFToDate}}};
+    const std::array<RowFilter, 1> order = {{{lblOrder, "Order By", cboOrder}}};
     // The order list takes the room its longest order needs; the pickers share the rest.
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const int left = 120 + static_cast<int>(i) * 2280;
-        const int width = i + 1 == labels.size() ? 3840 : 2160;
-        labels[i].first->setCaption(labels[i].second);
-        labels[i].first->move(left, 600, width, 300);
-        boxes[i]->move(left, 900, width, 360);
-    }
+    PlaceFilterRow(pickers, {.left = 120, .step = 2280, .captionTop = 600, .captionWidth = 2160, .boxTop = 900});
+    PlaceFilterRow(order, {.left = 120 + 5 * 2280, .captionTop = 600, .captionWidth = 3840, .boxTop = 900});
     cboOrder.setStyle(ui::ComboStyle::DropDownList);
     ShowDayMonthYear({&dtpIMFDate, &dtpRSFromDate, &dtpRSToDate, &dtpMFFromDate, &dtpMFToDate});
     PlaceButtons(4800, 1500, 2040, {&cmdShow, &cmdExcel, &cmdExit});
@@ -185,7 +169,7 @@ void frmIMFMismatchRpt::show() {
             grid.add({std::to_string(grid.row()), DateText(rows["ManifestDate"], "dd-MM-yy"),
                       rows["Destination"].asText(), rows["SerialNo"].asText(), rows["Origin"].asText(),
                       rows["ConsignmentNo"].asText(),
-                      rows["Weight"].isNull() ? std::string() : rows["Weight"].asDecimal(3).toString(),
+                      WeightText(rows["Weight"]),
                       rows["Status"].asText(), rows["Remarks"].asText(), rows["MachineId"].asText(),
                       rows["CreateUser"].asText(), TimeText(rows["EntryTime"])});
             // A sign of life: up by one, back to 1 on reaching the top.

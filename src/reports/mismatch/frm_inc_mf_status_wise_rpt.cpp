@@ -76,6 +76,10 @@ printing::TextPrintErrors printErrors() {
     return MismatchPrintErrors({"Printer not connected", ui::MsgIcon::Information, "", ui::MsgIcon::Information, 5});
 }
 
+constexpr PageRangeNames kPageRangeNames{
+    .frame = "fraStatus", .startLabel = "lblStartPage", .endLabel = "lblEndPage", .print = "cmdPrintPage"};
+constexpr PageRangeCaptions kPageRangeCaptions{.start = "Starting  Page", .end = "Ending Page", .print = "P&rint"};
+
 PageRangeWording pageWording() {
     PageRangeWording wording;
     wording.title.clear();
@@ -107,13 +111,14 @@ frmIncMFStatusWiseRpt::frmIncMFStatusWiseRpt(ui::Application& app, gfx::Printers
       cmdReprint(add<ui::CommandButton>("cmdReprint")),
       cmdExit(add<ui::CommandButton>("cmdExit")),
       Msggrid(add<ui::FlexGrid>("Msggrid")),
-      fraStatus(add<ui::Frame>("fraStatus")),
-      lblStartPage(add<ui::Label>("lblStartPage")),
-      txtStartPageNo(add<ui::TextBox>("txtStartPageNo")),
-      lblEndPage(add<ui::Label>("lblEndPage")),
-      txtEndPageNo(add<ui::TextBox>("txtEndPageNo")),
-      cmdPrintPage(add<ui::CommandButton>("cmdPrintPage")),
-      cmdCancel(add<ui::CommandButton>("cmdCancel")),
+      pageRange(*this, kPageRangeNames, kPageRangeCaptions),
+      fraStatus(pageRange.frame),
+      lblStartPage(pageRange.startLabel),
+      txtStartPageNo(pageRange.start),
+      lblEndPage(pageRange.endLabel),
+      txtEndPageNo(pageRange.end),
+      cmdPrintPage(pageRange.print),
+      cmdCancel(pageRange.cancel),
       pageBoxes_(app, txtStartPageNo, txtEndPageNo, cmdPrintPage, pageWording()) {
     build();
     onLoad = [this] {
@@ -154,13 +159,6 @@ void frmIncMFStatusWiseRpt::build() {
     cmdReprint.setCaption("R&eprint");
     Msggrid.move(120, 1440, 11040, 6360);
     fraStatus.move(7080, 120, 4080, 1200);
-    lblStartPage.setCaption("Starting  Page");
-    lblEndPage.setCaption("Ending Page");
-    cmdPrintPage.setCaption("P&rint");
-    cmdCancel.setCaption("&Cancel");
-    for (ui::Control* inside : std::initializer_list<ui::Control*>{&lblStartPage, &txtStartPageNo, &lblEndPage,
-                                                                   &txtEndPageNo, &cmdPrintPage, &cmdCancel})
-        inside->setContainer(&fraStatus);
     lblStartPage.move(120, 240, 1200, 300);
     txtStartPageNo.move(1320, 200, 720, 360);
     lblEndPage.move(120, 720, 1200, 300);
@@ -216,7 +214,7 @@ void frmIncMFStatusWiseRpt::show() {
         const db::Value weight = rows["Weight"];
         grid.add({std::to_string(grid.row()), rows["Destination"].asText(), rows["ManifestNo"].asText(),
                   rows["Origin"].asText(), rows["ConsignmentNo"].asText(),
-                  weight.isNull() ? std::string() : weight.asDecimal(3).toString(), rows["Remarks"].asText(),
+                  WeightText(weight), rows["Remarks"].asText(),
                   rows["BranchCode"].asText(), rows["ReasonCode"].asText(), rows["NDStatus"].asText(),
                   rows["RemainderNo"].asText(), rows["FDestination"].asText()});
     }

@@ -9,6 +9,7 @@
 
 #include "platform/ui/text_box.h"
 #include "reports/frame/page_range.h"
+#include "reports/frame/page_range_frame.h"
 #include "reports/pod/pod_report_screen.h"
 
 namespace despatchly::reports {
@@ -29,6 +30,7 @@ public:
     ui::CommandButton& cmdReprint;
     ui::CommandButton& cmdExit;
     ui::FlexGrid& Msggrid;
+    PageRangeFrame pageRange;
     ui::Frame& fraStatus;
     ui::Label& lblStartPage;
     ui::TextBox& txtStartPageNo;

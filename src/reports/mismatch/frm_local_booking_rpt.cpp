@@ -199,13 +199,11 @@ void frmLocalBookingRpt::build() {
     lblHeading.setCaption(report_.heading);
     lblHeading.setFontBold(true);
     lblHeading.move(3600, 120, 7800, 360);
-    const std::array<ui::Label*, 4> labels = {&lblFirstFrom, &lblFirstTo, &lblSecondFrom, &lblSecondTo};
-    const std::array<ui::DatePicker*, 4> pickers = {&dtpRS_FromDate, &dtpRS_ToDate, &dtpBkFromDate, &dtpBkToDate};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i]->setCaption(report_.labels[i]);
-        labels[i]->move(240 + static_cast<int>(i) * 2400, 600, 2160, 300);
-        pickers[i]->move(240 + static_cast<int>(i) * 2400, 900, 2160, 360);
-    }
+    const std::array<RowFilter, 4> pickers = {{{lblFirstFrom, report_.labels[0], dtpRS_FromDate},
+                                               {lblFirstTo, report_.labels[1], dtpRS_ToDate},
+                                               {lblSecondFrom, report_.labels[2], dtpBkFromDate},
+                                               {lblSecondTo, report_.labels[3], dtpBkToDate}}};
+    PlaceFilterRow(pickers, {.left = 240, .step = 2400, .captionTop = 600, .captionWidth = 2160, .boxTop = 900});
     ShowDayMonthYear({&dtpRS_FromDate, &dtpRS_ToDate, &dtpBkFromDate, &dtpBkToDate});
     fraOption.move(240, 1380, 4800, 540);
     optAll.setCaption("&All Details");
@@ -230,15 +228,6 @@ void frmLocalBookingRpt::Grid_Format() {
         columns.push_back({c.column.caption, c.column.width, columns.size() == 2 ? ui::CellAlign::LeftCenter : ui::CellAlign::General});
     LayoutGrid(msgGrid, columns);
     msgGrid.setFixedCols(0);
-}
-
-bool frmLocalBookingRpt::periodInOrder(ui::DatePicker& from, ui::DatePicker& to, const char* message) {
-    if (to.date() < from.date()) {
-        app().msgBox(message, ui::MsgIcon::Information);
-        to.setFocus();
-        return false;
-    }
-    return true;
 }
 
 void frmLocalBookingRpt::secondPeriodEntered() {

@@ -43,9 +43,6 @@ public:
 
 private:
     void build();
-    // Whether the period of `from` and `to` is in order; told by `message`
-    // when not, the focus left on `to`.
-    bool periodInOrder(ui::DatePicker& from, ui::DatePicker& to, const char* message);
     void secondPeriodEntered();
     // Runs the routine with the four dates in screen order.
     void runRoutine();

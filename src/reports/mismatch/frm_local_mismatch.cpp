@@ -252,7 +252,7 @@ std::string CellText(const Column& column, const db::Recordset& rows, int serial
             return {};
         return DateText(value, "dd-MMM-yyyy");
     case Cell::Number: return value.isNull() ? "0" : value.asText();
-    case Cell::Weight: return value.isNull() ? std::string() : value.asDecimal(3).toString();
+    case Cell::Weight: return WeightText(value);
     default: return value.asText();
     }
 }
@@ -294,11 +294,8 @@ frmLocalMismatch::frmLocalMismatch(ui::Application& app, gfx::Printers& printers
     onActivate = [this] { focusFirst({&dtpFromDate}); };
     OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}});
     OnKeyDown(dtpToDate, {{ui::key::Return, [this] {
-                               if (dtpToDate.date() < dtpFromDate.date()) {
-                                   this->app().msgBox("Select Correct To Date", ui::MsgIcon::Information);
-                                   return;
-                               }
-                               optLocal.setFocus();
+                               if (periodInOrder(dtpFromDate, dtpToDate, "Select Correct To Date", nullptr))
+                                   optLocal.setFocus();
                            }}});
     for (ui::OptionButton* option : {&optLocal, &optRun}) {
         option->onGotFocus = [option] { option->setValue(true); };

@@ -193,16 +193,12 @@ void frmMisMatchReports::build() {
     lblTitle.setCaption(" Incoming Manifest vs Runsheet / Local Manifest");
     lblTitle.setFontBold(true);
     lblTitle.move(3000, 120, 6000, 360);
-    const std::array<std::pair<ui::Label*, const char*>, 4> labels = {{{&lblMismatchDate, "IMF  Date"},
-                                                                       {&lblFromDate, "From Date"},
-                                                                       {&lblToDate, "To Date"},
-                                                                       {&lblOrigin, "IMF Origin"}}};
-    const std::array<ui::Control*, 4> boxes = {&dtpMismatchDate, &dtpFromDate, &dtpToDate, &cboOrigin};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i].first->setCaption(labels[i].second);
-        labels[i].first->move(240 + static_cast<int>(i) * 3000, 660, 1000, 300);
-        boxes[i]->move(1260 + static_cast<int>(i) * 3000, 600, 1680, 360);
-    }
+    const std::array<RowFilter, 4> filters = {{{lblMismatchDate, "IMF  Date", dtpMismatchDate},
+                                               {lblFromDate, "From Date", dtpFromDate},
+                                               {lblToDate, "To Date", dtpToDate},
+                                               {lblOrigin, "IMF Origin", cboOrigin}}};
+    PlaceFilterRow(filters, {.left = 240, .step = 3000, .captionTop = 660, .captionWidth = 1000, .boxShift = 1020,
+                             .boxTop = 600, .boxWidth = 1680});
     ShowDayMonthYear({&dtpMismatchDate, &dtpFromDate, &dtpToDate});
     for (ui::DatePicker* picker : {&dtpMismatchDate, &dtpFromDate, &dtpToDate}) picker->setTabStop(false);
     cboOrigin.setStyle(ui::ComboStyle::DropDownList);
@@ -233,11 +229,7 @@ void frmMisMatchReports::FlexGridFormat() {
 }
 
 void frmMisMatchReports::toDateEntered() {
-    if (dtpFromDate.date() > dtpToDate.date()) {
-        app().msgBox("Select Correct From/To Date", ui::MsgIcon::Information);
-        dtpToDate.setFocus();
-        return;
-    }
+    if (!periodInOrder(dtpFromDate, dtpToDate, "Select Correct From/To Date")) return;
     guarded([this] { LoadImfOrigins(); });
 }
 

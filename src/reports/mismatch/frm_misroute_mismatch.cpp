@@ -94,14 +94,7 @@ frmMisrouteMismatch::frmMisrouteMismatch(ui::Application& app, gfx::Printers& pr
                              }},
                             toExit});
     OnKeyDown(dtpToDate, {{ui::key::Return, [this] { toDateEntered(); }}, toExit});
-    OnKeyPress(cboReason, {{ui::ascii::Return,
-                            [this] {
-                                if (cboReason.listIndex() < 0) {
-                                    this->app().msgBox("Select Reason", ui::MsgIcon::Information);
-                                    return;
-                                }
-                                cmdShow.setFocus();
-                            }},
+    OnKeyPress(cboReason, {choiceNeeded(ui::ascii::Return, cboReason, "Select Reason", [this] { cmdShow.setFocus(); }),
                            {ui::ascii::Escape, [this] { cmdExit.setFocus(); }}});
     cmdShow.onClick = [this] { show(); };
     cmdExcel.onClick = [this] { excel(); };
@@ -114,16 +107,12 @@ void frmMisrouteMismatch::build() {
     lblHeading.setCaption("Runsheet Misroute Docs Vs Outgoing Manifest Mismatch Report");
     lblHeading.setFontBold(true);
     lblHeading.move(2400, 120, 7200, 360);
-    const std::array<std::pair<ui::Label*, const char*>, 4> labels = {{{&lblRunDate, "Runsheet Date"},
-                                                                       {&lblFromDate, "OMF From Date"},
-                                                                       {&lblToDate, "OMF To Date"},
-                                                                       {&lblReason, "Reason"}}};
-    const std::array<ui::Control*, 4> boxes = {&dtpRunDate, &dtpFromDate, &dtpToDate, &cboReason};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i].first->setCaption(labels[i].second);
-        labels[i].first->move(240 + static_cast<int>(i) * 2880, 660, 1200, 300);
-        boxes[i]->move(1440 + static_cast<int>(i) * 2880, 600, 1560, 360);
-    }
+    const std::array<RowFilter, 4> filters = {{{lblRunDate, "Runsheet Date", dtpRunDate},
+                                               {lblFromDate, "OMF From Date", dtpFromDate},
+                                               {lblToDate, "OMF To Date", dtpToDate},
+                                               {lblReason, "Reason", cboReason}}};
+    PlaceFilterRow(filters, {.left = 240, .step = 2880, .captionTop = 660, .captionWidth = 1200, .boxShift = 1200,
+                             .boxTop = 600, .boxWidth = 1560});
     cboReason.setStyle(ui::ComboStyle::DropDownList);
     ShowDayMonthYear({&dtpRunDate, &dtpFromDate, &dtpToDate});
     PlaceButtons(3600, 1200, 1680, {&cmdShow, &cmdExcel, &cmdExit});
@@ -139,11 +128,7 @@ void frmMisrouteMismatch::GridAlignment() {
 }
 
 void frmMisrouteMismatch::toDateEntered() {
-    if (dtpToDate.date() < dtpFromDate.date()) {
-        app().msgBox("Select Correct To Date", ui::MsgIcon::Information);
-        return;
-    }
-    cboReason.setFocus();
+    if (periodInOrder(dtpFromDate, dtpToDate, "Select Correct To Date", nullptr)) cboReason.setFocus();
 }
 
 void frmMisrouteMismatch::takeNames() {

@@ -82,12 +82,8 @@ frmOTCMismatch_Rpt::frmOTCMismatch_Rpt(ui::Application& app, gfx::Printers& prin
     OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}, toExit});
     OnKeyDown(dtpToDate, {{ui::key::Return,
                            [this] {
-                               if (dtpFromDate.date() > dtpToDate.date()) {
-                                   this->app().msgBox("Check From Date or To Date", ui::MsgIcon::Information);
-                                   dtpToDate.setFocus();
-                                   return;
-                               }
-                               LoadOtcOrigins();
+                               if (periodInOrder(dtpFromDate, dtpToDate, "Check From Date or To Date"))
+                                   LoadOtcOrigins();
                            }},
                           toExit});
     OnKeyDown(txtDiff, {{ui::key::Return,
@@ -109,16 +105,11 @@ void frmOTCMismatch_Rpt::build() {
     lblHeading.setCaption("OTC vs Incoming Manifest Mismatch Report");
     lblHeading.setFontBold(true);
     lblHeading.move(3000, 120, 6600, 360);
-    const std::array<std::pair<ui::Label*, const char*>, 4> labels = {{{&lblFromDate, "IMF From Date"},
-                                                                       {&lblToDate, "IMF To Date"},
-                                                                       {&lblOrigin, "Origin"},
-                                                                       {&lblDiff, "Weight Diff (>)"}}};
-    const std::array<ui::Control*, 4> boxes = {&dtpFromDate, &dtpToDate, &cboOrigin, &txtDiff};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i].first->setCaption(labels[i].second);
-        labels[i].first->move(240 + static_cast<int>(i) * 3000, 600, 2760, 300);
-        boxes[i]->move(240 + static_cast<int>(i) * 3000, 900, 2760, 360);
-    }
+    const std::array<RowFilter, 4> filters = {{{lblFromDate, "IMF From Date", dtpFromDate},
+                                               {lblToDate, "IMF To Date", dtpToDate},
+                                               {lblOrigin, "Origin", cboOrigin},
+                                               {lblDiff, "Weight Diff (>)", txtDiff}}};
+    PlaceFilterRow(filters, {.left = 240, .step = 3000, .captionTop = 600, .captionWidth = 2760, .boxTop = 900});
     txtDiff.setText("0.000");
     ShowDayMonthYear({&dtpFromDate, &dtpToDate});
     PlaceButtons(2400, 1500, 1920, {&cmdShow, &cmdExcel, &cmdUpdate, &cmdExit});

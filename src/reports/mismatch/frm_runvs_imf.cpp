@@ -50,8 +50,6 @@ const std::array<AlignedColumn, 11> kColumns = {{{"S No", 700, kRight},
                                                  {"Page No", 900, kLeft},
                                                  {"Branch", 1900, kLeft}}};
 
-std::string WeightText(const db::Value& value) { return value.isNull() ? std::string() : value.asDecimal(3).toString(); }
-
 printing::TextPrintErrors printErrors() {
     return MismatchPrintErrors({"Printer Not Connected. Please Contact Your Administrator.", ui::MsgIcon::Critical,
                                 "Printer Error", ui::MsgIcon::Critical, 5});
@@ -97,14 +95,12 @@ void frmRunvsIMF::build() {
     lblHeading.setCaption(kHeading);
     lblHeading.setFontBold(true);
     lblHeading.move(3000, 120, 9600, 360);
-    const std::array<std::pair<ui::Label*, const char*>, 4> labels = {
-        {{&lblFromDate, "From Date"}, {&lblToDate, "To Date"}, {&lblOrigin, "Origin"}, {&lblBranch, "Branch"}}};
-    const std::array<ui::Control*, 4> boxes = {&dtpFromDate, &dtpToDate, &cboOrigin, &cboBranch};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i].first->setCaption(labels[i].second);
-        labels[i].first->move(240 + static_cast<int>(i) * 3600, 660, 1200, 300);
-        boxes[i]->move(1440 + static_cast<int>(i) * 3600, 600, 2040, 360);
-    }
+    const std::array<RowFilter, 4> filters = {{{lblFromDate, "From Date", dtpFromDate},
+                                               {lblToDate, "To Date", dtpToDate},
+                                               {lblOrigin, "Origin", cboOrigin},
+                                               {lblBranch, "Branch", cboBranch}}};
+    PlaceFilterRow(filters, {.left = 240, .step = 3600, .captionTop = 660, .captionWidth = 1200, .boxShift = 1200,
+                             .boxTop = 600, .boxWidth = 2040});
     cboOrigin.setStyle(ui::ComboStyle::DropDownList);
     cboBranch.setStyle(ui::ComboStyle::DropDownList);
     ShowDayMonthYear({&dtpFromDate, &dtpToDate});

@@ -119,18 +119,13 @@ void frmWeightMismatch::build() {
     lblHeading.setCaption("Runsheet Vs Incoming Manifest Weight Mismatch Report");
     lblHeading.setFontBold(true);
     lblHeading.move(3600, 120, 7800, 360);
-    const std::array<std::pair<ui::Label*, const char*>, 6> labels = {{{&lblFromDate, "From Date"},
-                                                                       {&lblToDate, "To Date"},
-                                                                       {&lblOrigin, "Origin"},
-                                                                       {&lblType, "Option"},
-                                                                       {&lblWgtOpt, "Wgt Option"},
-                                                                       {&lblWeight, "Weight Diff"}}};
-    const std::array<ui::Control*, 6> boxes = {&dtpFromDate, &dtpToDate, &cboOrigin, &cboType, &cboWgtOpt, &txtWeight};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i].first->setCaption(labels[i].second);
-        labels[i].first->move(120 + static_cast<int>(i) * 2460, 600, 2340, 300);
-        boxes[i]->move(120 + static_cast<int>(i) * 2460, 900, 2340, 360);
-    }
+    const std::array<RowFilter, 6> filters = {{{lblFromDate, "From Date", dtpFromDate},
+                                               {lblToDate, "To Date", dtpToDate},
+                                               {lblOrigin, "Origin", cboOrigin},
+                                               {lblType, "Option", cboType},
+                                               {lblWgtOpt, "Wgt Option", cboWgtOpt},
+                                               {lblWeight, "Weight Diff", txtWeight}}};
+    PlaceFilterRow(filters, {.left = 120, .step = 2460, .captionTop = 600, .captionWidth = 2340, .boxTop = 900});
     for (ui::ComboBox* list : {&cboOrigin, &cboType, &cboWgtOpt, &cboBranch}) list->setStyle(ui::ComboStyle::DropDownList);
     ShowDayMonthYear({&dtpFromDate, &dtpToDate});
     lblBranch.setCaption("Branch");
@@ -153,15 +148,9 @@ void frmWeightMismatch::wireKeys() {
     enterMoves(dtpFromDate, dtpToDate);
     OnKeyDown(dtpToDate, {{ui::key::Return, [this] { listPeriodOrigins(dtpFromDate, dtpToDate, cboOrigin); }}, toExit});
     enterMoves(cboOrigin, cboType);
-    OnKeyDown(cboType, {{ui::key::Return,
-                         [this] {
-                             if (cboType.listIndex() < 0) {
-                                 app().msgBox("Select any one option", ui::MsgIcon::Information);
-                                 return;
-                             }
-                             txtWeight.setFocus();
-                         }},
-                        toExit});
+    OnKeyDown(cboType,
+              {choiceNeeded(ui::key::Return, cboType, "Select any one option", [this] { txtWeight.setFocus(); }),
+               toExit});
     OnKeyDown(cboWgtOpt, {toExit});
     OnKeyDown(txtWeight, {{ui::key::Return,
                            [this] {
@@ -186,11 +175,7 @@ void frmWeightMismatch::GridAlignment() {
 }
 
 void frmWeightMismatch::process() {
-    if (dtpToDate.date() < dtpFromDate.date()) {
-        app().msgBox("Select Correct To Date", ui::MsgIcon::Information);
-        dtpToDate.setFocus();
-        return;
-    }
+    if (!periodInOrder(dtpFromDate, dtpToDate, "Select Correct To Date")) return;
     guarded([this] {
         db::Command routine(*gMainConnection, kRoutine);
         routine.addInput("FromDate", db::Value::Kind::Text, DateText(dateOf(dtpFromDate), "yyyy-MM-dd"));

@@ -12,11 +12,7 @@ constexpr const char* kOrigins = "SELECT DISTINCT Origin FROM RunsheetDetails WH
 }
 
 void RunsheetPeriodScreen::listPeriodOrigins(ui::DatePicker& from, ui::DatePicker& to, ui::ComboBox& origins) {
-    if (to.date() < from.date()) {
-        app().msgBox("Select Correct To Date", ui::MsgIcon::Information);
-        to.setFocus();
-        return;
-    }
+    if (!periodInOrder(from, to, "Select Correct To Date")) return;
     guarded([&] {
         if (!fillChoices(origins, common::gMainConnection->query(kOrigins, {dateOf(from), dateOf(to)}))) {
             app().msgBox("There is No origin Details", ui::MsgIcon::Information);

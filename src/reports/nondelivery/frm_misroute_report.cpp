@@ -96,7 +96,7 @@ frmMisrouteReport::frmMisrouteReport(ui::Application& app, gfx::Printers& printe
       cmdReprint(add<ui::CommandButton>("cmdReprint")),
       cmdExit(add<ui::CommandButton>("cmdExit")),
       msgMisroute(add<ui::FlexGrid>("msgMisroute")),
-      reprintFrame(*this, app, 3000, 2040),
+      reprintFrame(*this, app, 3000, 2040, dtpDate),
       list_(app, printers, dtpDate) {
     build();
     onLoad = [this] {
@@ -128,10 +128,6 @@ frmMisrouteReport::frmMisrouteReport(ui::Application& app, gfx::Printers& printe
     cmdPrint.onClick = [this] { print(); };
     cmdReprint.onClick = [this] { reprint(); };
     reprintFrame.cmdFraReprint.onClick = [this] { printRange(); };
-    reprintFrame.cmdCancel.onClick = [this] {
-        reprintFrame.fraReprint.setVisible(false);
-        dtpDate.setFocus();
-    };
     cmdExit.onClick = [this] { unload(); };
 }
 
@@ -300,9 +296,7 @@ void frmMisrouteReport::reprint() {
         }
         std::optional<db::Recordset> rows = register_.GetDestination("tab_NonDelivery", "NDDate", dateOf(dtpDate));
         const long long count = rows ? static_cast<long long>(rows->recordCount()) : 0;
-        reprintFrame.fraReprint.setVisible(true);
-        reprintFrame.cmdFraReprint.setEnabled(false);
-        reprintFrame.boxes.open(list_.countPages(count, kEntryLayout));
+        reprintFrame.open(list_.countPages(count, kEntryLayout));
     });
 }
 
@@ -318,7 +312,7 @@ void frmMisrouteReport::printRange() {
                                        list_.rangeOf(*asked), true);
         });
     if (!printed) return;
-    reprintFrame.fraReprint.setVisible(false);
+    reprintFrame.close();
     dtpDate.setFocus();
 }
 

@@ -73,11 +73,7 @@ void frmNDReport::FillBranchCodeList() {
 
 void frmNDReport::toDateEntered() {
     if (!inWorkingMonth(dtpToDate, WorkingDay::Picked)) return;
-    if (dtpToDate.date() < dtpFromDate.date()) {
-        app().msgBox("To Date Cannot be Lessthan From Date", ui::MsgIcon::Information, kTitle);
-        dtpToDate.setFocus();
-        return;
-    }
+    if (!periodInOrder(dtpFromDate, dtpToDate, "To Date Cannot be Lessthan From Date", &dtpToDate, kTitle)) return;
     cboBranchCode.setFocus();
 }
 

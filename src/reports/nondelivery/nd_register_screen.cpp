@@ -25,7 +25,7 @@ NDRegisterScreen::NDRegisterScreen(ui::Application& app, gfx::Printers& printers
       cmdPrint(add<ui::CommandButton>("cmdPrint")),
       cmdReprint(add<ui::CommandButton>("cmdReprint")),
       cmdExit(add<ui::CommandButton>("cmdExit")),
-      reprintFrame(*this, app, 1020, 2280),
+      reprintFrame(*this, app, 1020, 2280, dtpDate),
       list_(app, printers, dtpDate) {
     onLoad = [this] {
         loadBackground();
@@ -47,10 +47,6 @@ NDRegisterScreen::NDRegisterScreen(ui::Application& app, gfx::Printers& printers
     cmdPrint.onClick = [this] { print(); };
     cmdReprint.onClick = [this] { reprint(); };
     reprintFrame.cmdFraReprint.onClick = [this] { printRange(); };
-    reprintFrame.cmdCancel.onClick = [this] {
-        reprintFrame.fraReprint.setVisible(false);
-        dtpDate.setFocus();
-    };
     cmdExit.onClick = [this] { unload(); };
 }
 
@@ -158,9 +154,7 @@ void NDRegisterScreen::reprint() {
         std::optional<db::Recordset> rows = actions();
         const long long count = rows ? static_cast<long long>(rows->recordCount()) : 0;
         rows.reset();
-        reprintFrame.fraReprint.setVisible(true);
-        reprintFrame.cmdFraReprint.setEnabled(false);
-        reprintFrame.boxes.open(list_.countPages(count, layout()));
+        reprintFrame.open(list_.countPages(count, layout()));
     });
 }
 
@@ -171,7 +165,7 @@ void NDRegisterScreen::printRange() {
     const bool printed = runPrint("", ConventionErrors(app(), printout(true).convention), {false, "cmdExit"},
                                   [&](TextPrint& out) { return printList(out, range, true); });
     if (!printed) return;
-    reprintFrame.fraReprint.setVisible(false);
+    reprintFrame.close();
     afterRange().setFocus();
 }
 

@@ -1,29 +1,22 @@
 #include "reports/nondelivery/nd_reprint_frame.h"
 
-#include <initializer_list>
-
 namespace despatchly::reports {
 
-ReprintFrame::ReprintFrame(ui::Form& form, ui::Application& app, int left, int top)
-    : fraReprint(form.add<ui::Frame>("fraReprint")),
-      lblReprintTitle(form.add<ui::Label>("lblReprintTitle")),
-      lblStartPgNo(form.add<ui::Label>("lblStartPgNo")),
-      txtStartPageNo(form.add<ui::TextBox>("txtStartPageNo")),
-      lblEndPgNo(form.add<ui::Label>("lblEndPgNo")),
-      txtEndPageNo(form.add<ui::TextBox>("txtEndPageNo")),
-      cmdFraReprint(form.add<ui::CommandButton>("cmdFraReprint")),
-      cmdCancel(form.add<ui::CommandButton>("cmdCancel")),
+ReprintFrame::ReprintFrame(ui::Form& form, ui::Application& app, int left, int top, ui::Control& back)
+    : controls(form,
+               {.title = "lblReprintTitle", .startLabel = "lblStartPgNo", .endLabel = "lblEndPgNo",
+                .print = "cmdFraReprint"},
+               {.title = "Reprint", .start = "Start Page No", .end = "End Page No", .print = "Pr&int"}),
+      fraReprint(controls.frame),
+      lblReprintTitle(*controls.title),
+      lblStartPgNo(controls.startLabel),
+      txtStartPageNo(controls.start),
+      lblEndPgNo(controls.endLabel),
+      txtEndPageNo(controls.end),
+      cmdFraReprint(controls.print),
+      cmdCancel(controls.cancel),
       boxes(app, txtStartPageNo, txtEndPageNo, cmdFraReprint) {
     fraReprint.move(left, top, 4800, 2520);
-    lblReprintTitle.setCaption("Reprint");
-    lblReprintTitle.setFontBold(true);
-    lblStartPgNo.setCaption("Start Page No");
-    lblEndPgNo.setCaption("End Page No");
-    cmdFraReprint.setCaption("Pr&int");
-    cmdCancel.setCaption("&Cancel");
-    for (ui::Control* inside : std::initializer_list<ui::Control*>{
-             &lblReprintTitle, &lblStartPgNo, &txtStartPageNo, &lblEndPgNo, &txtEndPageNo, &cmdFraReprint, &cmdCancel})
-        inside->setContainer(&fraReprint);
     lblReprintTitle.move(1920, 180, 1000, 300);
     lblStartPgNo.move(600, 660, 1500, 300);
     txtStartPageNo.move(2400, 600, 1200, 360);
@@ -31,6 +24,13 @@ ReprintFrame::ReprintFrame(ui::Form& form, ui::Application& app, int left, int t
     txtEndPageNo.move(2400, 1080, 1200, 360);
     cmdFraReprint.move(960, 1740, 1215, 450);
     cmdCancel.move(2520, 1740, 1215, 450);
+    controls.cancelTo(back);
+}
+
+void ReprintFrame::open(int limit) {
+    fraReprint.setVisible(true);
+    cmdFraReprint.setEnabled(false);
+    boxes.open(limit);
 }
 
 } // namespace despatchly::reports

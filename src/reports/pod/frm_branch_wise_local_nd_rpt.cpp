@@ -1,7 +1,6 @@
 #include "reports/pod/frm_branch_wise_local_nd_rpt.h"
 
 #include <array>
-#include <charconv>
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -38,32 +37,14 @@ constexpr std::array<GridColumn, 8> kColumns = {{{"S.No", 800},
                                                  {" % ", 1300}}};
 constexpr std::array<int, 8> kPrintWidths = {4, 5, 6, 6, 6, 6, 6, 6};
 
-// A count as the grid shows it; a cell that is no number reads 0.
-std::int64_t cellCount(const std::string& text) {
-    std::int64_t number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
-}
-
 } // namespace
 
 frmBranchWiseLocalNDRpt::frmBranchWiseLocalNDRpt(ui::Application& app, gfx::Printers& printers,
                                                  std::filesystem::path programFolder)
-    : BranchDeliveryScreen(app, printers, std::move(programFolder), "frmBranchWiseLocalNDRpt"),
-      lblArea(add<ui::Label>("lblArea")),
-      lblDate(add<ui::Label>("lblDate")),
-      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
-      cmdShow(add<ui::CommandButton>("cmdShow")),
-      cmdPrint(add<ui::CommandButton>("cmdPrint")),
-      cmdExcel(add<ui::CommandButton>("cmdExcel")),
-      cmdExit(add<ui::CommandButton>("cmdExit")),
-      msgDel(add<ui::FlexGrid>("msgDel")),
-      proBar(add<ui::ProgressBar>("proBar")) {
+    : BranchDeliveryScreen(app, printers, std::move(programFolder), "frmBranchWiseLocalNDRpt", "lblDate"),
+      lblDate(dateCaption) {
     build();
-    WireOneDateReport({dtpFromDate, cmdShow, cmdExit, proBar}, [this] { show(); });
-    WireGridKeys(msgDel, cmdPrint, dtpFromDate);
-    cmdPrint.onClick = [this] { print(); };
-    cmdExcel.onClick = [this] { exportGrid(); };
+    wireBranchReport();
 }
 
 void frmBranchWiseLocalNDRpt::build() {
@@ -92,10 +73,6 @@ void frmBranchWiseLocalNDRpt::FormatLocalDeliveryGrid() {
     for (int c = 2; c < static_cast<int>(kColumns.size()); ++c) msgDel.setColAlignment(c, ui::CellAlign::RightCenter);
 }
 
-db::DateTime frmBranchWiseLocalNDRpt::reportDate() const {
-    return shownDate_ ? *shownDate_ : dateOf(dtpFromDate);
-}
-
 void frmBranchWiseLocalNDRpt::show() {
     FormatLocalDeliveryGrid();
     const db::DateTime date = dateOf(dtpFromDate);
@@ -105,34 +82,13 @@ void frmBranchWiseLocalNDRpt::show() {
         dtpFromDate.setFocus();
         return;
     }
-    // Local MF, load, delivered, not delivered, excess.
-    std::array<std::int64_t, 5> totals{};
-    ResetProgress(proBar);
-    int row = 1;
-    for (; !branches.eof(); branches.moveNext(), ++row) {
-        const std::string code = branches["BranchCode"].asText();
+    // Local MF, load, delivered, not delivered, as stored.
+    FillBranchRows(msgDel, proBar, branches, [&date](const db::Recordset& branch, const std::string& code) {
         const db::Value load = gMainConnection->query(kLoad, {date, Trim(code)}).field(std::size_t{0});
         const ClosedLines closed = CountClosedLines(date, code);
-        msgDel.setTextMatrix(row, 0, std::to_string(row));
-        msgDel.setTextMatrix(row, 1, code);
-        msgDel.setTextMatrix(row, 2, branches["LocalMF"].asText());
-        msgDel.setTextMatrix(row, 3, load.isNull() ? "0" : load.asText());
-        msgDel.setTextMatrix(row, 4, std::to_string(closed.delivered));
-        msgDel.setTextMatrix(row, 5, std::to_string(closed.notDelivered));
-        // The excess and the percentage as the row's cells read.
-        std::array<std::int64_t, 5> counts{};
-        for (std::size_t k = 0; k < 4; ++k) counts[k] = cellCount(msgDel.textMatrix(row, static_cast<int>(k) + 2));
-        counts[4] = counts[2] + counts[3] - counts[1];
-        msgDel.setTextMatrix(row, 6, std::to_string(counts[4]));
-        msgDel.setTextMatrix(row, 7, DeliveredPercentage(counts[2], counts[1]));
-        for (std::size_t k = 0; k < totals.size(); ++k) totals[k] += counts[k];
-        AdvanceProgress(proBar);
-        msgDel.setRows(msgDel.rows() + 1);
-    }
-    msgDel.setTextMatrix(row, 1, "Grand Total");
-    for (std::size_t k = 0; k < totals.size(); ++k)
-        msgDel.setTextMatrix(row, static_cast<int>(k) + 2, std::to_string(totals[k]));
-    msgDel.setTextMatrix(row, 7, totals[2] == 0 ? "0.00" : DeliveredPercentage(totals[2], totals[1]));
+        return std::vector<std::string>{branch["LocalMF"].asText(), load.isNull() ? "0" : load.asText(),
+                                        std::to_string(closed.delivered), std::to_string(closed.notDelivered)};
+    });
     shownDate_ = date;
     msgDel.setFocus();
     proBar.setVisible(false);

@@ -22,25 +22,13 @@ public:
     // The header of page `intPageNo`.
     void PrintHeader(printing::TextPrint& out, std::int16_t intPageNo);
 
-    ui::Label& lblArea;
     ui::Label& lblDate;
-    ui::DatePicker& dtpFromDate;
-    ui::CommandButton& cmdShow;
-    ui::CommandButton& cmdPrint;
-    ui::CommandButton& cmdExcel;
-    ui::CommandButton& cmdExit;
-    ui::FlexGrid& msgDel;
-    ui::ProgressBar& proBar;
 
 private:
     void build();
-    void show();
-    void print();
-    void exportGrid();
-
-    // The date of the Show that filled the grid; the picker's before any.
-    db::DateTime reportDate() const;
-    std::optional<db::DateTime> shownDate_;
+    void show() override;
+    void print() override;
+    void exportGrid() override;
 };
 
 } // namespace despatchly::reports

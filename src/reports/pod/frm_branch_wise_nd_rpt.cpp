@@ -31,7 +31,6 @@ constexpr const char* kExcelStem = "Branchwise_Delivery_Rpt";
 constexpr int kPageLines = 55;
 constexpr int kRuleLength = 80;
 constexpr double kLineGap = 70;
-constexpr int kCounts = 8;  // columns 2 to 9
 
 constexpr std::array<GridColumn, 11> kColumns = {{{"S.No", 800},
                                                   {"BCode", 1500},
@@ -51,41 +50,12 @@ std::int64_t countOf(const db::Value& value) { return value.isNull() ? 0 : value
 
 } // namespace
 
-std::string DeliveredPercentage(std::int64_t part, std::int64_t whole) {
-    if (whole == 0) return "0.00";
-    const bool negative = (part < 0) != (whole < 0) && part != 0;
-    const std::uint64_t p = static_cast<std::uint64_t>(part < 0 ? -part : part) * 10000;
-    const std::uint64_t w = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
-    std::uint64_t hundredths = p / w;
-    const std::uint64_t rest = p % w;
-    if (rest * 2 > w || (rest * 2 == w && hundredths % 2 == 1)) ++hundredths;
-    std::string text = std::to_string(hundredths / 100);
-    const std::uint64_t fraction = hundredths % 100;
-    if (fraction != 0) {
-        text += '.';
-        text += static_cast<char>('0' + fraction / 10);
-        if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
-    }
-    return negative && hundredths != 0 ? "-" + text : text;
-}
-
 frmBranchWiseNDRpt::frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& printers,
                                        std::filesystem::path programFolder)
-    : BranchDeliveryScreen(app, printers, std::move(programFolder), "frmBranchWiseNDRpt"),
-      lblArea(add<ui::Label>("lblArea")),
-      lblRDateDate(add<ui::Label>("lblRDateDate")),
-      dtpFromDate(add<ui::DatePicker>("dtpFromDate")),
-      cmdShow(add<ui::CommandButton>("cmdShow")),
-      cmdPrint(add<ui::CommandButton>("cmdPrint")),
-      cmdExcel(add<ui::CommandButton>("cmdExcel")),
-      cmdExit(add<ui::CommandButton>("cmdExit")),
-      msgDel(add<ui::FlexGrid>("msgDel")),
-      proBar(add<ui::ProgressBar>("proBar")) {
+    : BranchDeliveryScreen(app, printers, std::move(programFolder), "frmBranchWiseNDRpt", "lblRDateDate"),
+      lblRDateDate(dateCaption) {
     build();
-    WireOneDateReport({dtpFromDate, cmdShow, cmdExit, proBar}, [this] { show(); });
-    WireGridKeys(msgDel, cmdPrint, dtpFromDate);
-    cmdPrint.onClick = [this] { print(); };
-    cmdExcel.onClick = [this] { exportGrid(); };
+    wireBranchReport();
 }
 
 void frmBranchWiseNDRpt::build() {
@@ -112,8 +82,6 @@ void frmBranchWiseNDRpt::layoutGrid() {
     for (int c = 2; c < static_cast<int>(kColumns.size()); ++c) msgDel.setColAlignment(c, ui::CellAlign::RightCenter);
 }
 
-db::DateTime frmBranchWiseNDRpt::reportDate() const { return shownDate_ ? *shownDate_ : dateOf(dtpFromDate); }
-
 void frmBranchWiseNDRpt::show() {
     layoutGrid();
     msgDel.setVisible(true);
@@ -124,33 +92,18 @@ void frmBranchWiseNDRpt::show() {
         dtpFromDate.setFocus();
         return;
     }
-    std::array<std::int64_t, kCounts> totals{};
-    ResetProgress(proBar);
-    int row = 1;
-    for (; !branches.eof(); branches.moveNext(), ++row) {
-        const std::string code = branches["BranchCode"].asText();
-        const std::string trimmed = Trim(code);
-        std::array<std::int64_t, kCounts> counts{};
-        for (std::size_t k = 0; k < kManifestCounts.size(); ++k)
-            counts[k] = countOf(gMainConnection->query(kManifestCounts[k], {date, trimmed}).field(std::size_t{0}));
-        counts[4] = countOf(branches["DocsLoad"]);
-        const ClosedLines closed = CountClosedLines(date, code);
-        counts[5] = closed.delivered;
-        counts[6] = closed.notDelivered;
-        counts[7] = counts[5] + counts[6] - counts[4];
-        msgDel.setTextMatrix(row, 0, std::to_string(row));
-        msgDel.setTextMatrix(row, 1, code);
-        for (int k = 0; k < kCounts; ++k) {
-            msgDel.setTextMatrix(row, 2 + k, std::to_string(counts[k]));
-            totals[k] += counts[k];
+    // The four manifest kinds, the load, delivered, not delivered.
+    FillBranchRows(msgDel, proBar, branches, [&date](const db::Recordset& branch, const std::string& code) {
+        std::vector<std::string> cells;
+        for (const char* count : kManifestCounts) {
+            const db::Recordset arrived = gMainConnection->query(count, {date, Trim(code)});
+            cells.push_back(std::to_string(countOf(arrived.field(std::size_t{0}))));
         }
-        msgDel.setTextMatrix(row, 10, DeliveredPercentage(counts[5], counts[4]));
-        AdvanceProgress(proBar);
-        msgDel.setRows(msgDel.rows() + 1);
-    }
-    msgDel.setTextMatrix(row, 1, "Grand Total");
-    for (int k = 0; k < kCounts; ++k) msgDel.setTextMatrix(row, 2 + k, std::to_string(totals[k]));
-    msgDel.setTextMatrix(row, 10, totals[5] == 0 ? "0.00" : DeliveredPercentage(totals[5], totals[4]));
+        const ClosedLines closed = CountClosedLines(date, code);
+        for (const std::int64_t n : {countOf(branch["DocsLoad"]), closed.delivered, closed.notDelivered})
+            cells.push_back(std::to_string(n));
+        return cells;
+    });
     shownDate_ = date;
     msgDel.setFocus();
     proBar.setVisible(false);

@@ -14,11 +14,6 @@
 
 namespace despatchly::reports {
 
-// `part` as a percentage of `whole`, rounded half to even at two decimals
-// from the exact quotient and written without trailing zeros; "0.00" when
-// `whole` is 0.
-std::string DeliveredPercentage(std::int64_t part, std::int64_t whole);
-
 class frmBranchWiseNDRpt : public BranchDeliveryScreen {
 public:
     frmBranchWiseNDRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
@@ -26,26 +21,14 @@ public:
     // The header of page `intPageNo`.
     void PrintHeader(printing::TextPrint& out, std::int16_t intPageNo);
 
-    ui::Label& lblArea;
     ui::Label& lblRDateDate;
-    ui::DatePicker& dtpFromDate;
-    ui::CommandButton& cmdShow;
-    ui::CommandButton& cmdPrint;
-    ui::CommandButton& cmdExcel;
-    ui::CommandButton& cmdExit;
-    ui::FlexGrid& msgDel;
-    ui::ProgressBar& proBar;
 
 private:
     void build();
     void layoutGrid();
-    void show();
-    void print();
-    void exportGrid();
-
-    // The date of the Show that filled the grid; the picker's before any.
-    db::DateTime reportDate() const;
-    std::optional<db::DateTime> shownDate_;
+    void show() override;
+    void print() override;
+    void exportGrid() override;
 };
 
 } // namespace despatchly::reports

@@ -25,6 +25,7 @@ constexpr const char* kDeletions = "SELECT Transno, EntryDate, origin, Consignme
 // Stored entry types may end in a blank; the filter is trimmed.
 constexpr const char* kOfType = " AND RTRIM(EntryType) = ?";
 constexpr const char* kDeletionOrder = " ORDER BY EntryDate, EntryType, Transno";
+constexpr const char* kFromAfterTo = "Entry To Date Should not be less than Entry From Date";
 
 constexpr const char* kPaperForm = "VKM4";
 constexpr int kPageLines = 55;
@@ -77,11 +78,7 @@ frmDeletedRpt::frmDeletedRpt(ui::Application& app, gfx::Printers& printers, std:
     OnKeyDown(dtpToDate, {{ui::key::Return,
                            [this] {
                                if (!inWorkingMonth(dtpToDate, WorkingDay::Today)) return;
-                               if (dtpFromDate.date() > dtpToDate.date()) {
-                                   tellNoRows("Entry To Date Should not be less than Entry From Date", std::string{});
-                                   dtpFromDate.setFocus();
-                                   return;
-                               }
+                               if (!periodInOrder(dtpFromDate, dtpToDate, kFromAfterTo, &dtpFromDate)) return;
                                guarded([this] { entryTypes(); });
                            }},
                           toExit});

@@ -112,12 +112,8 @@ frmMobileNoRpt::frmMobileNoRpt(ui::Application& app, gfx::Printers& printers, st
     OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}, toExit});
     OnKeyDown(dtpToDate, {{ui::key::Return,
                            [this] {
-                               if (dtpFromDate.date() > dtpToDate.date()) {
-                                   tellNoRows("Select Correct To Date", std::string{});
-                                   dtpToDate.setFocus();
-                                   return;
-                               }
-                               guarded([this] { branchList(); });
+                               if (periodInOrder(dtpFromDate, dtpToDate, "Select Correct To Date"))
+                                   guarded([this] { branchList(); });
                            }},
                           toExit});
     OnKeyDown(cboBranch, {{ui::key::Return, [this] { cmdShow.setFocus(); }}, toExit});

@@ -33,18 +33,6 @@ constexpr double kLineGap = 40;
 
 constexpr std::array<GridColumn, 3> kColumns = {{{"S No", 1000}, {"BranchName", 2500}, {"No.of.Docs", 2000}}};
 
-printing::TextPrintErrors printErrors() {
-    printing::TextPrintErrors errors;
-    errors.notConnectedText = "Printer Not Connected Contact ur Hardware Engineer";
-    errors.notConnectedIcon = ui::MsgIcon::Information;
-    errors.otherShown = printing::TextPrintErrors::Shown::NumberAndDescription;
-    errors.separator = " : ";
-    errors.otherIcon = ui::MsgIcon::Critical;
-    errors.otherTitle = gCompanyName;
-    errors.databaseTitle = gCompanyName;
-    return errors;
-}
-
 } // namespace
 
 frmRetunPODReport::frmRetunPODReport(ui::Application& app, gfx::Printers& printers,
@@ -164,10 +152,16 @@ void frmRetunPODReport::print() {
         dtpRetunPODDate.setFocus();
         return;
     }
+    // The frame's printer messages, an unreachable printer told in this
+    // report's own words.
+    printing::TextPrintErrors errors = PrinterErrors();
+    errors.notConnectedText = "Printer Not Connected Contact ur Hardware Engineer";
+    errors.notConnectedIcon = ui::MsgIcon::Information;
+    errors.notConnectedTitle.clear();
     PrintReport(
         kPaperForm, kPageLines, printing::Rule(kRuleLength), [this](TextPrint& out, std::int16_t) { PrintHeader(out); },
         [&](TextPrint& out, printing::ReportPages& pages) { return printRows(out, pages, std::move(*rows)); },
-        printErrors(), {false, "dtpRetunPODDate"});
+        errors, {false, "dtpRetunPODDate"});
 }
 
 bool frmRetunPODReport::printRows(TextPrint& out, printing::ReportPages& pages, db::Recordset rows) {

@@ -9,8 +9,8 @@
 #include "common/help_windows.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
+#include "common/wait_pointer.h"
 #include "platform/db/command.h"
-#include "reports/frame/report_screen.h"
 #include "runsheet/closing/pc_date.h"
 #include "runsheet/closing/runsheet_box.h"
 #include "runsheet/entry/box_values.h"
@@ -493,7 +493,7 @@ void frmDRS_TimeEntry::SetupTimeGridColumns() {
 
 void frmDRS_TimeEntry::LoadTimeGrid() {
     CellGrid1.ClearAll();
-    reports::WaitPointer wait(app());
+    WaitPointer wait(app());
     SetupTimeGridColumns();
     const db::DateTime day = FromLocal(dtpRunsheetDate.value()).dateOnly();
     for (db::Recordset rows = gMainConnection->query(kTimeRows, {day, day, gUserBranchCode}); !rows.eof();
@@ -514,7 +514,7 @@ void frmDRS_TimeEntry::SetupScanGridColumns() {
 
 void frmDRS_TimeEntry::LoadNonDeliveredScans() {
     CellGrid2.Clear();
-    reports::WaitPointer wait(app());
+    WaitPointer wait(app());
     scanCount_ = 0;
     const db::Params key{FromLocal(dtpRunsheetDate.value()).dateOnly(),
                          static_cast<std::int64_t>(BoxNumber(txtRunsheetNo.text()))};
