@@ -13,6 +13,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/list_controls.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/spread_grid.h"
 #include "platform/ui/text_box.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
@@ -163,6 +164,30 @@ int FilledRows(const ui::FlexGrid& grid) {
     return filled;
 }
 
+// A spreadsheet's rows below its heading row that have a cell filled.
+int FilledRows(const ui::SpreadGrid& sheet) {
+    int filled = 0;
+    for (int row = 1; row <= sheet.maxRows(); ++row)
+        for (int col = 1; col <= sheet.maxCols(); ++col)
+            if (!sheet.cellText(col, row).empty()) {
+                ++filled;
+                break;
+            }
+    return filled;
+}
+
+// The rows the screen's grid `name` shows; -1 when it has no such grid.
+int RowsOf(ui::Form& form, const std::string& name) {
+    ui::Control* control = form.find(name);
+    if (auto* grid = dynamic_cast<ui::FlexGrid*>(control))
+        return FilledRows(*grid);
+    if (auto* cells = dynamic_cast<grid::CellGrid*>(control))
+        return cells->Rows();
+    if (auto* sheet = dynamic_cast<ui::SpreadGrid*>(control))
+        return FilledRows(*sheet);
+    return -1;
+}
+
 // The rows of each grid of the screen, for a failure's message.
 std::string GridsOf(const ui::Form& form) {
     std::string grids;
@@ -171,6 +196,8 @@ std::string GridsOf(const ui::Form& form) {
             grids += " " + grid->name() + ":" + std::to_string(FilledRows(*grid));
         else if (auto* cells = dynamic_cast<const grid::CellGrid*>(control.get()))
             grids += " " + cells->name() + ":" + std::to_string(cells->Rows());
+        else if (auto* sheet = dynamic_cast<const ui::SpreadGrid*>(control.get()))
+            grids += " " + sheet->name() + ":" + std::to_string(FilledRows(*sheet));
     }
     return grids;
 }
@@ -195,10 +222,7 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
             c.road(driver, form);
         else
             WalkToRows(driver, form, c, typed);
-        if (auto* grid = dynamic_cast<ui::FlexGrid*>(form.find(c.grid)))
-            rows = FilledRows(*grid);
-        else if (auto* cells = dynamic_cast<grid::CellGrid*>(form.find(c.grid)))
-            rows = cells->Rows();
+        rows = RowsOf(form, c.grid);
         grids = GridsOf(form);
         if (form.isLoaded())
             form.unload();
@@ -231,7 +255,82 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_Return_Pod_Rpt", "frmReturnPODRpt", "msgReturn"},
                       ReportCase{"mnuRetAreaWise", "frmReturnPODCumulativeRpt", "msgReturnPOD"},
                       ReportCase{"mnu_delvy_Inv_generate", "frmDelvyExpInvoice", "CellGrid1", "", "",
-                                 InvoicesOfTheMonth}),
+                                 InvoicesOfTheMonth},
+                      ReportCase{"mnuRunsheetReport", "frmScannerManualRunsheetReport", "msgRunSheet"},
+                      ReportCase{"mnu_Delivery_Expenses_Rpt", "frmDeliveryExpensesRpt", "msgGrid"},
+                      ReportCase{"mnu_delivery_cum_rpt", "frmDeliveryExpensesCumRpt", "msgGrid"},
+                      ReportCase{"mnu_IncMF_Hotc_Report", "frmManifestHOTCPrint", "msgManifest"},
+                      ReportCase{"mnuInMFPrint", "frmManifestPrint", "msgManifest"},
+                      ReportCase{"mnuIncMFDestnWise", "frmInMFOriginWiseRpt", "msgManifest"},
+                      ReportCase{"mnu_IMF_Action", "frmIncMFLetterRpt", "msgGrid"},
+                      ReportCase{"mnu_IMF_Rpt", "frmIHOTCRpt", "msgGrid"},
+                      ReportCase{"mnu_IMF_Report", "frmIMFReport", "msgManifest"},
+                      ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest"},
+                      ReportCase{"mnu_IMF_Entry_Rpt", "frmIMFEntryRpt", "msgGrid"},
+                      ReportCase{"mnu_OTC_Mismatch_Report", "frmOTCMismatch_Rpt", "msgGrid"},
+                      ReportCase{"mnu_branch_nondelivery_Report", "frmBranchNonDelvyReport", "msgManifest"},
+                      ReportCase{"mnu_ManifestVsND_Report", "frmMisrouteReport", "msgMisroute"},
+                      ReportCase{"mnu_NDVsManifest_Report", "frmMisrouteReport", "msgMisroute"},
+                      ReportCase{"mnuNonclosed", "frmNonClosedRunDetails", "msgRunsheet"},
+                      ReportCase{"mnuNonDelDocsReport", "frmNonDelDocsRpt", "msgDel"},
+                      ReportCase{"mnu_Branch_Delivery_Report", "frmBranchWiseLocalNDRpt", "msgDel"},
+                      ReportCase{"mnu_Delivery_Time_Report", "frmDRSTimeDetails", "msgDel"},
+                      ReportCase{"mnuAreaWiseDeliveryReport", "frmAreaWiseNDRpt", "msgDel"},
+                      ReportCase{"mnu_reason_wise_rpt", "frmReasonWiseReport", "msgGrid"},
+                      ReportCase{"mnu_NonPrinted_DRS", "frmNonPrintedRS", "msgGrid"},
+                      ReportCase{"mnu_PendingMisMatch_Report", "frmPendingMismatch", "msgManifest"},
+                      ReportCase{"mnu_PendingNonDelMisMatch_Report", "frmPendNDMismatchReport", "msgManifest"},
+                      ReportCase{"mnu_NonDelPendingMisMatch_Report", "frmNonDelPendingMismatchReport", "msgScreen"},
+                      ReportCase{"mnuManifestMatch", "frmMisMatchReports", "msgMismatch"},
+                      ReportCase{"mnuRunsheetMismatch", "frmMisMatchReports", "msgMismatch"},
+                      ReportCase{"mnu_rs_imf_mismatch", "frmWeightMismatch", "msgGrid"},
+                      ReportCase{"mnuStatus", "frmIncMFStatusWiseRpt", "Msggrid"},
+                      ReportCase{"mnuRuns_MFDAte", "frmRunvsIMF", "msgGrid"},
+                      ReportCase{"muIncMFRetPOD", "frmMisMatchIncMFRetPod", "msgMismatch"},
+                      ReportCase{"mnuRetPodvsIncMF", "frmMisMatchIncMFRetPod", "msgMismatch"},
+                      ReportCase{"mnuRetOMFRpt", "frmRetDocsOMFRpt", "msgGrid"},
+                      ReportCase{"mnu_mis_run_omf", "frmMisrouteMismatch", "msgGrid"},
+                      ReportCase{"mnu_LocalMismatch", "frmLocalMismatch", "msgGrid"},
+                      ReportCase{"mnu_Ho_localMismatch", "frmHOLocalMismatch", "msgGrid"},
+                      ReportCase{"mnu_HOVsBranch", "frmBranchLocalMismatch", "msgGrid"},
+                      ReportCase{"mnu_Local_Mismatch_Rpt", "frmLocalMismatchRpt", "msgGrid"},
+                      ReportCase{"mnu_local_booking_rpt", "frmLocalBookingRpt", "msgGrid"},
+                      ReportCase{"mnuRetPODReport", "frmReturnPODRpt", "msgReturn"},
+                      ReportCase{"mnuNDDocumentsRpt", "frmNDDocumentsRpt", "msgReturn"},
+                      ReportCase{"mnu_NonDel_OriginWise", "frmNDDocumentsOrigin", "msgReturn"},
+                      ReportCase{"mnuBranchWiseRpt", "frmReturnPODCumulativeRpt", "msgReturnPOD"},
+                      ReportCase{"mnu_Delvy_Report", "frmDelvyPointReport", "msgGrid"},
+                      ReportCase{"mnuReturnPODCumulativeReport", "frmRetunPODReport", "msgRunsheet"},
+                      ReportCase{"mnuManifestCumulative", "frmCumulativeReport", "msgGrid"},
+                      ReportCase{"mnu_IncMF_EntryTime_Rpt", "frmUserMFRpt", "msgManifest"},
+                      ReportCase{"mnu_IncMFUserReport", "frmUserMFRpt", "msgManifest"},
+                      ReportCase{"mnuManifestDocsOriginReport", "frmManifestDocsReport", "msgManifest"},
+                      ReportCase{"mnu_EntryTimeRpt", "frmRunShtTimeRpt", "msgRunSheet"},
+                      ReportCase{"mnu_UserMFTime_Report", "frmUserMFRpt", "msgManifest"},
+                      ReportCase{"mnu_RS_log", "frmRSLog_Rpt", "msgManifest"},
+                      ReportCase{"mnuUserWise", "frmUserWiseReport", "msgGrid"},
+                      ReportCase{"mnuMachineWise", "frmUserWiseReport", "msgGrid"},
+                      ReportCase{"mnuRunsheetCumulative", "frmCumulativeReport", "msgGrid"},
+                      ReportCase{"mnu_Report_RS_Weight", "frmRunReport", "msgGrid"},
+                      ReportCase{"mnu_misroute_Reprot", "frmMisrouteDet_Rpt", "msgGrid"},
+                      ReportCase{"mnuDelDetailsRpt", "frmDeletedRpt", "msgDel"},
+                      ReportCase{"mnuMisRouteLetter", "frmMisrouteLetter", "msgReturn"},
+                      ReportCase{"mnuCargoReport", "frmCargoRpt", "mfg"},
+                      ReportCase{"mnu_Time_sheet", "frmTimeSheet", "sp1"},
+                      ReportCase{"MNU_REMAINDER_DAILY_REPORT", "frmDailyReport", "msgScreen"},
+                      ReportCase{"MNU_RETURN_DAILY_REPORT", "frmDailyReport", "msgScreen"},
+                      ReportCase{"MNU_MISROUTE_DAILY_REPORT", "frmDailyReport", "msgScreen"},
+                      ReportCase{"MNU_ND_TOTAL_REPORT", "frmNDReport", "msgScreen"},
+                      ReportCase{"mnu_NDBranchwiseReport", "frmNDBranchReport", "msgScreen"},
+                      ReportCase{"mnu_NonDel_ReasonWise_Report", "frmNonDelReasonWiseRpt", "MsgReason"},
+                      ReportCase{"mnu_ND_Retrun_Report", "frmNDReturnReport", "msgScreen"},
+                      ReportCase{"mnu_NonDel_Misroute_Report", "frmNDReturnReport", "msgScreen"},
+                      ReportCase{"mnuNDCumRpt", "frmNonDelCumRpt", "msgRunsheet"},
+                      ReportCase{"MNU_NONDELIVERY_QUERY", "frmNDSearch", "msgScreen"},
+                      ReportCase{"mnuNonDeliveryReportReasonwise", "frmNonDelReport", "msgArea"},
+                      ReportCase{"mnuNonDeliveryReportBranchwise", "frmNonDelReport", "msgArea"},
+                      ReportCase{"mnuNonDeliveryReportConsignmentwise", "frmNonDelReport", "msgArea"},
+                      ReportCase{"mnu_ConsignmentWiseGridQuery", "frmConsignWiseGridQuery", "msgRunsheetDetails", "", "@"}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.item); });
 
 // The COD area of the demo is one the COD run sheet's area box takes.
