@@ -136,7 +136,8 @@ runsheet::LaserLayout layoutOf(const std::string& mode) {
 
 class MonthWork {
 public:
-    MonthWork(DemoProgram& program, const DemoMonthSize& size) : program_(program), size_(size) {}
+    MonthWork(DemoProgram& program, const DemoMonthSize& size, const db::DateTime& today)
+        : program_(program), size_(size), today_(today) {}
 
     void workDay(const db::DateTime& day, bool today);
     DemoMonthMade made;
@@ -158,6 +159,7 @@ private:
 
     DemoProgram& program_;
     DemoMonthSize size_;
+    db::DateTime today_;
     // The undelivered lines of the day before, for the next day's actions.
     struct Undelivered {
         Consignment consignment;
@@ -301,10 +303,11 @@ void MonthWork::runsheets(const db::DateTime& day, bool today) {
                 runsheet::kScannerCodeRules));
         plans.push_back(std::move(plan));
     }
-    // Once a week the last delivery run sheet is saved but never printed,
-    // so it stays at the counter.
-    const std::size_t unprinted = day.day % 7 == 1 ? plans.size() - (codArea && size_.codPerDay > 0 ? 2 : 1)
-                                                   : plans.size();
+    // On the first of the month and the day before today the last delivery
+    // run sheet is saved but never printed, so it stays at the counter.
+    const std::size_t unprinted = day.day == 1 || day.day + 1 == today_.day
+                                      ? plans.size() - (codArea && size_.codPerDay > 0 ? 2 : 1)
+                                      : plans.size();
     SetDemoClock(program_, day, today, 9, 45);
     std::vector<std::pair<std::int64_t, long long>> out;
     for (std::size_t p = 0; p < plans.size(); ++p) {
@@ -655,7 +658,7 @@ DemoMonthMade FillDemoMonth(DemoProgram& program, const db::DateTime& today, con
     const auto start = std::chrono::steady_clock::now();
     for (db::Connection* connection : {gMainConnection.get(), gAdminConnection.get()})
         QuickCommits(*connection);
-    MonthWork work(program, size);
+    MonthWork work(program, size, today);
     for (int day = 1; day <= today.day; ++day) {
         const db::DateTime date = db::DateTime::date(today.year, today.month, day);
         try {

@@ -78,6 +78,8 @@ struct ReportCase {
     std::function<void(ui::headless::Driver&, ui::Form&)> road = {};
     // What the screen tells on the way, if anything.
     const char* told = "";
+    // A button pressed after the keyboard road's (a Show after a Process).
+    const char* then = "";
 };
 
 class DemoMonthReports : public DemoMonth, public ::testing::WithParamInterface<ReportCase> {};
@@ -103,6 +105,21 @@ void ProcessedCodMonth(ui::headless::Driver& driver, ui::Form& form) {
     driver.click("cmdProcess");
     form.get<ui::ComboBox>("cboReport").setListIndex(0);
     driver.click("cmdShow");
+}
+
+// The paper run sheet report: yesterday's run sheet by its number.
+void YesterdaysManualRunsheet(ui::headless::Driver& driver, ui::Form&) {
+    driver.click("cmdEnter");
+    const local_seconds day = DemoDate(driver, "dtpRunsheetDate");
+    driver.setDate("dtpRunsheetDate", day);
+    driver.press(ui::key::Return);
+    const year_month_day ymd{floor<days>(day)};
+    db::Recordset sheet = common::gMainConnection->query(
+        "SELECT RunsheetNo FROM RunsheetMaster WHERE RunsheetMode = 'Manual' AND RunsheetDate = ?",
+        {db::DateTime::date(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())))});
+    ASSERT_FALSE(sheet.eof());
+    driver.type(sheet.field(0).asText());
+    driver.press(ui::key::Return);
 }
 
 // The COD report's period is today; its first kind is chosen and shown.
@@ -222,6 +239,8 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
             c.road(driver, form);
         else
             WalkToRows(driver, form, c, typed);
+        if (*c.then)
+            driver.click(c.then);
         rows = RowsOf(form, c.grid);
         grids = GridsOf(form);
         if (form.isLoaded())
@@ -232,6 +251,25 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     EXPECT_GT(rows, 0) << c.form << " showed no row in " << c.grid << "; its grids:" << grids;
 }
 
+// The report, query and export screens of the menus not opened here, and
+// why. The demo month does none of the work they report on yet: the area-
+// wise delivery report (mnuAreaWiseDeliveryReport), the origin-wise manifest
+// report (mnuIncMFDestnWise), the misroute letters (mnuMisRouteLetter), the
+// non-delivered documents' return PODs (mnuNDDocumentsRpt,
+// mnu_NonDel_OriginWise), returns on outgoing manifests (mnuRetOMFRpt,
+// mnu_mis_run_omf), the return POD master, written by a screen without a
+// menu item (mnuReturnPODCumulativeReport), misrouted manifest lines
+// (mnu_ManifestVsND_Report, mnuStatus), local manifests from the branches
+// (mnu_LocalMismatch, mnu_Ho_localMismatch), OTC weights (mnu_OTC_Mismatch_
+// Report), the main office's receiving (mnu_branch_nondelivery_Report), the
+// manifest letters (mnu_IMF_Action), return and misroute documents of the
+// day (mnu_ND_Retrun_Report, mnu_NonDel_Misroute_Report), returned PODs
+// against the manifests (muIncMFRetPOD) and the delivery charges' cumulative
+// figures (mnu_delivery_cum_rpt). Their options are chosen off the keyboard
+// road, which these cases do not walk yet: mnu_Delivery_Expenses_Rpt
+// (delivery type), mnu_IMF_Report and mnu_IMF_RS_MF_Rpt (order), mnu_IMF_Rpt
+// (weight), mnu_rs_imf_mismatch (option), mnu_IMF_Entry_Rpt and mnu_RS_log
+// (a look-up window), mnu_Local_Mismatch_Rpt (a second message on Show).
 INSTANTIATE_TEST_SUITE_P(
     Screens, DemoMonthReports,
     ::testing::Values(ReportCase{"mnuRunsheetQuery", "frmRunQuery", "msgRunsheetDetails", "txtConsignMentNo", "@"},
@@ -256,81 +294,58 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnuRetAreaWise", "frmReturnPODCumulativeRpt", "msgReturnPOD"},
                       ReportCase{"mnu_delvy_Inv_generate", "frmDelvyExpInvoice", "CellGrid1", "", "",
                                  InvoicesOfTheMonth},
-                      ReportCase{"mnuRunsheetReport", "frmScannerManualRunsheetReport", "msgRunSheet"},
-                      ReportCase{"mnu_Delivery_Expenses_Rpt", "frmDeliveryExpensesRpt", "msgGrid"},
-                      ReportCase{"mnu_delivery_cum_rpt", "frmDeliveryExpensesCumRpt", "msgGrid"},
+                      ReportCase{"mnuRunsheetReport", "frmScannerManualRunsheetReport", "msgRunSheet", "", "",
+                                 YesterdaysManualRunsheet, "", "cmdScreen"},
                       ReportCase{"mnu_IncMF_Hotc_Report", "frmManifestHOTCPrint", "msgManifest"},
                       ReportCase{"mnuInMFPrint", "frmManifestPrint", "msgManifest"},
-                      ReportCase{"mnuIncMFDestnWise", "frmInMFOriginWiseRpt", "msgManifest"},
-                      ReportCase{"mnu_IMF_Action", "frmIncMFLetterRpt", "msgGrid"},
-                      ReportCase{"mnu_IMF_Rpt", "frmIHOTCRpt", "msgGrid"},
-                      ReportCase{"mnu_IMF_Report", "frmIMFReport", "msgManifest"},
-                      ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest"},
-                      ReportCase{"mnu_IMF_Entry_Rpt", "frmIMFEntryRpt", "msgGrid"},
-                      ReportCase{"mnu_OTC_Mismatch_Report", "frmOTCMismatch_Rpt", "msgGrid"},
-                      ReportCase{"mnu_branch_nondelivery_Report", "frmBranchNonDelvyReport", "msgManifest"},
-                      ReportCase{"mnu_ManifestVsND_Report", "frmMisrouteReport", "msgMisroute"},
                       ReportCase{"mnu_NDVsManifest_Report", "frmMisrouteReport", "msgMisroute"},
-                      ReportCase{"mnuNonclosed", "frmNonClosedRunDetails", "msgRunsheet"},
+                      ReportCase{"mnuNonclosed", "frmNonClosedRunDetails", "msgRunsheet", "cboBranch", "ZNP"},
                       ReportCase{"mnuNonDelDocsReport", "frmNonDelDocsRpt", "msgDel"},
                       ReportCase{"mnu_Branch_Delivery_Report", "frmBranchWiseLocalNDRpt", "msgDel"},
                       ReportCase{"mnu_Delivery_Time_Report", "frmDRSTimeDetails", "msgDel"},
-                      ReportCase{"mnuAreaWiseDeliveryReport", "frmAreaWiseNDRpt", "msgDel"},
-                      ReportCase{"mnu_reason_wise_rpt", "frmReasonWiseReport", "msgGrid"},
+                      ReportCase{"mnu_reason_wise_rpt", "frmReasonWiseReport", "msgGrid", "", "", {}, "Process Completed",
+                                 "cmdShow"},
                       ReportCase{"mnu_NonPrinted_DRS", "frmNonPrintedRS", "msgGrid"},
                       ReportCase{"mnu_PendingMisMatch_Report", "frmPendingMismatch", "msgManifest"},
                       ReportCase{"mnu_PendingNonDelMisMatch_Report", "frmPendNDMismatchReport", "msgManifest"},
                       ReportCase{"mnu_NonDelPendingMisMatch_Report", "frmNonDelPendingMismatchReport", "msgScreen"},
                       ReportCase{"mnuManifestMatch", "frmMisMatchReports", "msgMismatch"},
                       ReportCase{"mnuRunsheetMismatch", "frmMisMatchReports", "msgMismatch"},
-                      ReportCase{"mnu_rs_imf_mismatch", "frmWeightMismatch", "msgGrid"},
-                      ReportCase{"mnuStatus", "frmIncMFStatusWiseRpt", "Msggrid"},
                       ReportCase{"mnuRuns_MFDAte", "frmRunvsIMF", "msgGrid"},
-                      ReportCase{"muIncMFRetPOD", "frmMisMatchIncMFRetPod", "msgMismatch"},
                       ReportCase{"mnuRetPodvsIncMF", "frmMisMatchIncMFRetPod", "msgMismatch"},
-                      ReportCase{"mnuRetOMFRpt", "frmRetDocsOMFRpt", "msgGrid"},
-                      ReportCase{"mnu_mis_run_omf", "frmMisrouteMismatch", "msgGrid"},
-                      ReportCase{"mnu_LocalMismatch", "frmLocalMismatch", "msgGrid"},
-                      ReportCase{"mnu_Ho_localMismatch", "frmHOLocalMismatch", "msgGrid"},
-                      ReportCase{"mnu_HOVsBranch", "frmBranchLocalMismatch", "msgGrid"},
-                      ReportCase{"mnu_Local_Mismatch_Rpt", "frmLocalMismatchRpt", "msgGrid"},
-                      ReportCase{"mnu_local_booking_rpt", "frmLocalBookingRpt", "msgGrid"},
+                      ReportCase{"mnu_HOVsBranch", "frmBranchLocalMismatch", "sp1"},
+                      ReportCase{"mnu_local_booking_rpt", "frmLocalBookingRpt", "msgGrid", "", "", {}, "Successfully Processed",
+                                 "cmdShow"},
                       ReportCase{"mnuRetPODReport", "frmReturnPODRpt", "msgReturn"},
-                      ReportCase{"mnuNDDocumentsRpt", "frmNDDocumentsRpt", "msgReturn"},
-                      ReportCase{"mnu_NonDel_OriginWise", "frmNDDocumentsOrigin", "msgReturn"},
                       ReportCase{"mnuBranchWiseRpt", "frmReturnPODCumulativeRpt", "msgReturnPOD"},
                       ReportCase{"mnu_Delvy_Report", "frmDelvyPointReport", "msgGrid"},
-                      ReportCase{"mnuReturnPODCumulativeReport", "frmRetunPODReport", "msgRunsheet"},
                       ReportCase{"mnuManifestCumulative", "frmCumulativeReport", "msgGrid"},
                       ReportCase{"mnu_IncMF_EntryTime_Rpt", "frmUserMFRpt", "msgManifest"},
                       ReportCase{"mnu_IncMFUserReport", "frmUserMFRpt", "msgManifest"},
                       ReportCase{"mnuManifestDocsOriginReport", "frmManifestDocsReport", "msgManifest"},
                       ReportCase{"mnu_EntryTimeRpt", "frmRunShtTimeRpt", "msgRunSheet"},
                       ReportCase{"mnu_UserMFTime_Report", "frmUserMFRpt", "msgManifest"},
-                      ReportCase{"mnu_RS_log", "frmRSLog_Rpt", "msgManifest"},
                       ReportCase{"mnuUserWise", "frmUserWiseReport", "msgGrid"},
                       ReportCase{"mnuMachineWise", "frmUserWiseReport", "msgGrid"},
                       ReportCase{"mnuRunsheetCumulative", "frmCumulativeReport", "msgGrid"},
                       ReportCase{"mnu_Report_RS_Weight", "frmRunReport", "msgGrid"},
                       ReportCase{"mnu_misroute_Reprot", "frmMisrouteDet_Rpt", "msgGrid"},
                       ReportCase{"mnuDelDetailsRpt", "frmDeletedRpt", "msgDel"},
-                      ReportCase{"mnuMisRouteLetter", "frmMisrouteLetter", "msgReturn"},
                       ReportCase{"mnuCargoReport", "frmCargoRpt", "mfg"},
                       ReportCase{"mnu_Time_sheet", "frmTimeSheet", "sp1"},
                       ReportCase{"MNU_REMAINDER_DAILY_REPORT", "frmDailyReport", "msgScreen"},
                       ReportCase{"MNU_RETURN_DAILY_REPORT", "frmDailyReport", "msgScreen"},
                       ReportCase{"MNU_MISROUTE_DAILY_REPORT", "frmDailyReport", "msgScreen"},
-                      ReportCase{"MNU_ND_TOTAL_REPORT", "frmNDReport", "msgScreen"},
-                      ReportCase{"mnu_NDBranchwiseReport", "frmNDBranchReport", "msgScreen"},
+                      ReportCase{"MNU_ND_TOTAL_REPORT", "frmNDReport", "msgGrid"},
+                      ReportCase{"mnu_NDBranchwiseReport", "frmNDBranchReport", "msgGrid"},
                       ReportCase{"mnu_NonDel_ReasonWise_Report", "frmNonDelReasonWiseRpt", "MsgReason"},
-                      ReportCase{"mnu_ND_Retrun_Report", "frmNDReturnReport", "msgScreen"},
-                      ReportCase{"mnu_NonDel_Misroute_Report", "frmNDReturnReport", "msgScreen"},
                       ReportCase{"mnuNDCumRpt", "frmNonDelCumRpt", "msgRunsheet"},
                       ReportCase{"MNU_NONDELIVERY_QUERY", "frmNDSearch", "msgScreen"},
                       ReportCase{"mnuNonDeliveryReportReasonwise", "frmNonDelReport", "msgArea"},
                       ReportCase{"mnuNonDeliveryReportBranchwise", "frmNonDelReport", "msgArea"},
                       ReportCase{"mnuNonDeliveryReportConsignmentwise", "frmNonDelReport", "msgArea"},
-                      ReportCase{"mnu_ConsignmentWiseGridQuery", "frmConsignWiseGridQuery", "msgRunsheetDetails", "", "@"}),
+                      ReportCase{"mnu_ConsignmentWiseGridQuery", "frmConsignWiseGridQuery", "msgRunsheetDetails",
+                                 "txtConsignMentNo", "@"}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.item); });
 
 // The COD area of the demo is one the COD run sheet's area box takes.
