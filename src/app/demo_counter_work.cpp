@@ -133,7 +133,7 @@ void EnterPostCards(DemoProgram& program, const std::vector<DemoPostCard>& cards
     });
 }
 
-void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::vector<DemoConsignment>& lines,
+void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::vector<DemoReturnPods>& slips,
                      int lastDeliveryHour) {
     ui::headless::Driver& driver = program.driver();
     shell::RunMenuCommand(program.screens(), "mnuReturnPODCheckEntry");
@@ -150,15 +150,32 @@ void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::v
         .userSetValue(floor<days>(driver.clock().now()) + hours{lastDeliveryHour});
     Enter(driver);
     Enter(driver);
-    Enter(driver, "DE");
-    for (const DemoConsignment& line : lines)
-        Enter(driver, line.origin + std::to_string(line.number));
+    std::size_t scanned = 0;
+    std::string reason;
+    for (const DemoReturnPods& slip : slips) {
+        // Back up from the consignment box to the reason (through the mobile
+        // box an undelivered reason opened) and type the next reason over.
+        if (!reason.empty()) {
+            driver.press(key::Up);
+            driver.press(key::Up);
+            driver.press(key::End);
+            for (std::size_t i = 0; i < reason.size(); ++i)
+                driver.press(key::Back);
+        }
+        reason = slip.reason;
+        Enter(driver, reason);
+        if (reason != "DE")
+            Enter(driver);
+        for (const DemoConsignment& line : slip.lines)
+            Enter(driver, line.origin + std::to_string(line.number));
+        scanned += slip.lines.size();
+    }
     program.requireNoMessage("the return PODs of run sheet " + std::to_string(runsheetNo));
     const std::string shown = screen->get<ui::Label>("lblSerialNo").caption();
     screen->unload();
-    if (shown != std::to_string(lines.size()))
+    if (shown != std::to_string(scanned))
         throw std::runtime_error("the return POD entry of run sheet " + std::to_string(runsheetNo) + " took " +
-                                 shown + " of " + std::to_string(lines.size()) + " PODs");
+                                 shown + " of " + std::to_string(scanned) + " PODs");
 }
 
 void CreateDeliveryInvoices(DemoProgram& program, const db::DateTime& from, const db::DateTime& to) {

@@ -46,9 +46,14 @@ struct DemoPostCard {
 };
 void EnterPostCards(DemoProgram& program, const std::vector<DemoPostCard>& cards, const std::string& branch);
 
-// Return POD Check Entry: the delivered POD slips of a run sheet of the
-// day, scanned back in the order given, with the last delivery time.
-void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::vector<DemoConsignment>& lines,
+// Return POD Check Entry: the POD slips of a run sheet of the day scanned
+// back, reason by reason in the order given (the undelivered ones first),
+// with the last delivery time.
+struct DemoReturnPods {
+    std::string reason;
+    std::vector<DemoConsignment> lines;
+};
+void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::vector<DemoReturnPods>& slips,
                      int lastDeliveryHour);
 
 // Delivery Expense Invoice Generate: the delivered incoming consignments of

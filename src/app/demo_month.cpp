@@ -149,7 +149,7 @@ private:
     long long printAndSendOut(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo);
     void close(const db::DateTime& day, const RunsheetPlan& plan, std::size_t p, std::int64_t runsheetNo,
                long long pages);
-    void returnPods(const RunsheetPlan& plan, std::int64_t runsheetNo);
+    void returnPods(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo);
     void manualRunsheet(const db::DateTime& day);
     void dummyPods(const db::DateTime& day);
     void actions(const db::DateTime& day);
@@ -325,8 +325,11 @@ void MonthWork::runsheets(const db::DateTime& day, bool today) {
         if (pages < 0)
             continue;
         if (p == 0) {
-            drsTime(day, runsheetNo, "DRS-IN", 0, pages);
-            returnPods(plans[p], runsheetNo);
+            long long undelivered = 0;
+            for (std::size_t i = 0; i < plans[p].codes.size(); ++i)
+                undelivered += (i + static_cast<std::size_t>(day.day)) % 10 == 0;
+            drsTime(day, runsheetNo, "DRS-IN", undelivered, pages);
+            returnPods(day, plans[p], runsheetNo);
         } else {
             close(day, plans[p], p, runsheetNo, pages);
         }
@@ -511,12 +514,21 @@ void MonthWork::manualRunsheet(const db::DateTime& day) {
     made.runsheetLines += kManualLines;
 }
 
-void MonthWork::returnPods(const RunsheetPlan& plan, std::int64_t runsheetNo) {
-    std::vector<DemoConsignment> lines;
-    for (const runsheet::CheckedCode& code : plan.codes)
-        lines.push_back({code.origin, code.consignmentNo});
-    EnterReturnPods(program_, runsheetNo, lines, 14);
-    made.returnPods += static_cast<long long>(lines.size());
+// The slips of the lines that came back undelivered first (each with the
+// door found locked), then the delivered ones.
+void MonthWork::returnPods(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo) {
+    std::vector<DemoReturnPods> slips{{"DC", {}}, {"DE", {}}};
+    for (std::size_t i = 0; i < plan.codes.size(); ++i) {
+        const runsheet::CheckedCode& code = plan.codes[i];
+        const bool undelivered = (i + static_cast<std::size_t>(day.day)) % 10 == 0;
+        slips[undelivered ? 0 : 1].lines.push_back({code.origin, code.consignmentNo});
+        if (undelivered)
+            undelivered_.push_back({{originNamed(code.origin), code.consignmentNo}, "DC", day});
+    }
+    if (slips[0].lines.empty())
+        slips.erase(slips.begin());
+    EnterReturnPods(program_, runsheetNo, slips, 14);
+    made.returnPods += static_cast<long long>(plan.codes.size());
 }
 
 // Two parcels booked at the counter without a consignment note get a dummy

@@ -252,24 +252,22 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
 }
 
 // The report, query and export screens of the menus not opened here, and
-// why. The demo month does none of the work they report on yet: the area-
-// wise delivery report (mnuAreaWiseDeliveryReport), the origin-wise manifest
-// report (mnuIncMFDestnWise), the misroute letters (mnuMisRouteLetter), the
-// non-delivered documents' return PODs (mnuNDDocumentsRpt,
-// mnu_NonDel_OriginWise), returns on outgoing manifests (mnuRetOMFRpt,
-// mnu_mis_run_omf), the return POD master, written by a screen without a
-// menu item (mnuReturnPODCumulativeReport), misrouted manifest lines
-// (mnu_ManifestVsND_Report, mnuStatus), local manifests from the branches
-// (mnu_LocalMismatch, mnu_Ho_localMismatch), OTC weights (mnu_OTC_Mismatch_
-// Report), the main office's receiving (mnu_branch_nondelivery_Report), the
-// manifest letters (mnu_IMF_Action), return and misroute documents of the
-// day (mnu_ND_Retrun_Report, mnu_NonDel_Misroute_Report), returned PODs
-// against the manifests (muIncMFRetPOD) and the delivery charges' cumulative
-// figures (mnu_delivery_cum_rpt). Their options are chosen off the keyboard
-// road, which these cases do not walk yet: mnu_Delivery_Expenses_Rpt
-// (delivery type), mnu_IMF_Report and mnu_IMF_RS_MF_Rpt (order), mnu_IMF_Rpt
-// (weight), mnu_rs_imf_mismatch (option), mnu_IMF_Entry_Rpt and mnu_RS_log
-// (a look-up window), mnu_Local_Mismatch_Rpt (a second message on Show).
+// why. The demo month does none of the work they report on yet: returns on
+// outgoing manifests (mnuRetOMFRpt), the return POD master, written by a
+// screen without a menu item (mnuReturnPODCumulativeReport), misrouted
+// manifest lines (mnu_ManifestVsND_Report, mnuStatus), local manifests from
+// the branches (mnu_LocalMismatch, mnu_Ho_localMismatch), OTC weights
+// (mnu_OTC_Mismatch_Report), the main office's receiving
+// (mnu_branch_nondelivery_Report), the misroute letters (mnuMisRouteLetter),
+// return and misroute documents of the day (mnu_ND_Retrun_Report,
+// mnu_NonDel_Misroute_Report). They show no row of the demo month, for a
+// reason not traced yet: mnuAreaWiseDeliveryReport, mnuIncMFDestnWise,
+// mnu_IMF_Action, muIncMFRetPOD, mnu_delivery_cum_rpt. Their options are
+// chosen off the keyboard road, which these cases do not walk yet:
+// mnu_Delivery_Expenses_Rpt (delivery type), mnu_IMF_Report and
+// mnu_IMF_RS_MF_Rpt (order), mnu_IMF_Rpt (weight), mnu_rs_imf_mismatch
+// (option), mnu_mis_run_omf (reason), mnu_IMF_Entry_Rpt and mnu_RS_log (a
+// look-up window), mnu_Local_Mismatch_Rpt (a second message on Show).
 INSTANTIATE_TEST_SUITE_P(
     Screens, DemoMonthReports,
     ::testing::Values(ReportCase{"mnuRunsheetQuery", "frmRunQuery", "msgRunsheetDetails", "txtConsignMentNo", "@"},
@@ -317,6 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_local_booking_rpt", "frmLocalBookingRpt", "msgGrid", "", "", {}, "Successfully Processed",
                                  "cmdShow"},
                       ReportCase{"mnuRetPODReport", "frmReturnPODRpt", "msgReturn"},
+                      ReportCase{"mnuNDDocumentsRpt", "frmNDDocumentsRpt", "msgReturn"},
+                      ReportCase{"mnu_NonDel_OriginWise", "frmNDDocumentsOrigin", "msgReturn"},
                       ReportCase{"mnuBranchWiseRpt", "frmReturnPODCumulativeRpt", "msgReturnPOD"},
                       ReportCase{"mnu_Delvy_Report", "frmDelvyPointReport", "msgGrid"},
                       ReportCase{"mnuManifestCumulative", "frmCumulativeReport", "msgGrid"},
