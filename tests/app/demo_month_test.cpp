@@ -348,6 +348,26 @@ INSTANTIATE_TEST_SUITE_P(
                                  "txtConsignMentNo", "@"}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.item); });
 
+// The DRS time report of the day before: each run sheet went out in the
+// morning and came back later that day, so no duration runs backwards.
+TEST_F(DemoMonth, RunsheetsComeBackAfterTheyWentOut) {
+    ui::headless::Driver& driver = program->driver();
+    std::vector<std::string> durations;
+    driver.onModal("frmDRSTimeDetails", [&](ui::Form& form) {
+        WalkToRows(driver, form, ReportCase{"mnu_Delivery_Time_Report", "frmDRSTimeDetails", "msgDel"}, "");
+        const auto& grid = form.get<ui::FlexGrid>("msgDel");
+        for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+            for (int col = 0; col < grid.cols(); ++col)
+                if (grid.textMatrix(row, col).find(" Mins ") != std::string::npos)
+                    durations.push_back(grid.textMatrix(row, col));
+        form.unload();
+    });
+    shell::RunMenuCommand(program->screens(), "mnu_Delivery_Time_Report");
+    ASSERT_FALSE(durations.empty());
+    for (const std::string& duration : durations)
+        EXPECT_NE(duration.front(), '-') << duration;
+}
+
 // The COD area of the demo is one the COD run sheet's area box takes.
 TEST_F(DemoMonth, TheCodAreaIsOneTheAreaBoxTakes) {
     const DemoArea* cod = nullptr;
