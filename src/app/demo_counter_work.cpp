@@ -2,6 +2,8 @@
 
 #include "app/demo_program.h"
 #include "common/shared_state.h"
+#include "platform/db/connection.h"
+#include "platform/sys/clock_shift.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/date_picker.h"
@@ -54,9 +56,19 @@ void Enter(ui::headless::Driver& driver, const std::string& typed = {}) {
 
 } // namespace
 
-void SetDemoClock(DemoProgram& program, const db::DateTime& day, bool today) {
-    program.driver().clock().setNow(today ? ui::SystemClock().now() : local_seconds{dayOf(day)} + hours{19});
+void SetDemoClock(DemoProgram& program, const db::DateTime& day, bool today, int hour, int minute) {
+    const ui::LocalTime present = ui::SystemClock().now();
+    const ui::LocalTime worked = today ? present : local_seconds{dayOf(day)} + hours{hour} + minutes{minute};
+    program.driver().clock().setNow(worked);
+    const seconds shift = ceil<seconds>(worked - present);
+    sys::ShiftNow(shift);
+    for (db::Connection* connection : {common::gMainConnection.get(), common::gAdminConnection.get()})
+        if (connection->engine() == db::Engine::Postgres)
+            connection->query("SELECT set_config('despatchly.clock_shift', ?, false)",
+                              {std::to_string(shift.count()) + " s"});
 }
+
+void ResetDemoClock(DemoProgram& program) { SetDemoClock(program, db::DateTime{}, true, 0); }
 
 void EnterDummyPods(DemoProgram& program, const std::vector<DemoDummyPod>& pods) {
     ui::headless::Driver& driver = program.driver();
@@ -77,6 +89,21 @@ void EnterDummyPods(DemoProgram& program, const std::vector<DemoDummyPod>& pods)
             driver.answerDefault();
             driver.click("cmdSave");
             program.requireMessages("the dummy POD of " + pod.sender, {"One Dummy POD Successfully Saved"});
+        }
+    });
+}
+
+void EnterManifestHandOvers(DemoProgram& program, const std::vector<std::int64_t>& manifests,
+                            const std::string& givenBy, const std::string& receivedBy) {
+    ui::headless::Driver& driver = program.driver();
+    OnMenuScreen(program, "mnu_IMF_Entry", "frmMF_ReceiverEntry", [&](ui::Form&) {
+        for (std::int64_t manifest : manifests) {
+            driver.click("cmdNew");
+            for (const std::string& typed : {std::to_string(manifest), givenBy, receivedBy, std::string("OK")})
+                Enter(driver, typed);
+            driver.answerDefault();
+            driver.click("cmdSave");
+            program.requireMessages("the hand-over of manifest " + std::to_string(manifest), {"SUCCESSFULLY SAVED"});
         }
     });
 }
@@ -106,7 +133,7 @@ void EnterPostCards(DemoProgram& program, const std::vector<DemoPostCard>& cards
     });
 }
 
-void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::vector<DemoConsignment>& lines,
+void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::vector<DemoReturnPods>& slips,
                      int lastDeliveryHour) {
     ui::headless::Driver& driver = program.driver();
     shell::RunMenuCommand(program.screens(), "mnuReturnPODCheckEntry");
@@ -123,15 +150,32 @@ void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::v
         .userSetValue(floor<days>(driver.clock().now()) + hours{lastDeliveryHour});
     Enter(driver);
     Enter(driver);
-    Enter(driver, "DE");
-    for (const DemoConsignment& line : lines)
-        Enter(driver, line.origin + std::to_string(line.number));
+    std::size_t scanned = 0;
+    std::string reason;
+    for (const DemoReturnPods& slip : slips) {
+        // Back up from the consignment box to the reason (through the mobile
+        // box an undelivered reason opened) and type the next reason over.
+        if (!reason.empty()) {
+            driver.press(key::Up);
+            driver.press(key::Up);
+            driver.press(key::End);
+            for (std::size_t i = 0; i < reason.size(); ++i)
+                driver.press(key::Back);
+        }
+        reason = slip.reason;
+        Enter(driver, reason);
+        if (reason != "DE")
+            Enter(driver);
+        for (const DemoConsignment& line : slip.lines)
+            Enter(driver, line.origin + std::to_string(line.number));
+        scanned += slip.lines.size();
+    }
     program.requireNoMessage("the return PODs of run sheet " + std::to_string(runsheetNo));
     const std::string shown = screen->get<ui::Label>("lblSerialNo").caption();
     screen->unload();
-    if (shown != std::to_string(lines.size()))
+    if (shown != std::to_string(scanned))
         throw std::runtime_error("the return POD entry of run sheet " + std::to_string(runsheetNo) + " took " +
-                                 shown + " of " + std::to_string(lines.size()) + " PODs");
+                                 shown + " of " + std::to_string(scanned) + " PODs");
 }
 
 void CreateDeliveryInvoices(DemoProgram& program, const db::DateTime& from, const db::DateTime& to) {

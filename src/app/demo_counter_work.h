@@ -20,8 +20,11 @@ struct DemoConsignment {
     std::int64_t number;
 };
 
-// The PC's clock at the day's evening (today: at the present time).
-void SetDemoClock(DemoProgram& program, const db::DateTime& day, bool today);
+// The PC's clock, and the server's the program's connections read, at the
+// time given of the day worked (today: at the present time).
+void SetDemoClock(DemoProgram& program, const db::DateTime& day, bool today, int hour, int minute = 0);
+// The clocks back at the present time.
+void ResetDemoClock(DemoProgram& program);
 
 // Dummy POD > "&Dummy POD": one auto-numbered dummy POD each, with its slip.
 struct DemoDummyPod {
@@ -29,6 +32,11 @@ struct DemoDummyPod {
     std::string sender;
 };
 void EnterDummyPods(DemoProgram& program, const std::vector<DemoDummyPod>& pods);
+
+// Manifest receiver entry: each manifest of the day handed over from one
+// employee (barcode) to another.
+void EnterManifestHandOvers(DemoProgram& program, const std::vector<std::int64_t>& manifests,
+                            const std::string& givenBy, const std::string& receivedBy);
 
 // Post Card Entry: a card for each consignment, with the non-delivery
 // reason's name.
@@ -38,9 +46,14 @@ struct DemoPostCard {
 };
 void EnterPostCards(DemoProgram& program, const std::vector<DemoPostCard>& cards, const std::string& branch);
 
-// Return POD Check Entry: the delivered POD slips of a run sheet of the
-// day, scanned back in the order given, with the last delivery time.
-void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::vector<DemoConsignment>& lines,
+// Return POD Check Entry: the POD slips of a run sheet of the day scanned
+// back, reason by reason in the order given (the undelivered ones first),
+// with the last delivery time.
+struct DemoReturnPods {
+    std::string reason;
+    std::vector<DemoConsignment> lines;
+};
+void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::vector<DemoReturnPods>& slips,
                      int lastDeliveryHour);
 
 // Delivery Expense Invoice Generate: the delivered incoming consignments of

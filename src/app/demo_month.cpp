@@ -14,6 +14,7 @@
 #include "runsheet/closing/drs_entry_store.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/laser_print_hook.h"
+#include "runsheet/entry/manual_lines.h"
 #include "runsheet/entry/pending_lines.h"
 #include "runsheet/entry/scan_checks.h"
 #include "runsheet/entry/scanner_save.h"
@@ -38,6 +39,10 @@ constexpr std::size_t kPostCardsPerDay = 4;
 constexpr int kBusyLines = 200000;
 constexpr std::int64_t kFirstCodNumber = 4000000000;
 constexpr std::int64_t kFirstLocalBooking = 3000000000;
+constexpr int kBookingsPerDay = 4;
+// The station's pre-numbered paper run sheets, one a day.
+constexpr std::int64_t kFirstManualRunsheet = 880000;
+constexpr int kManualLines = 5;
 constexpr const char* kStation = "ZNP";
 constexpr const char* kNorthBranch = "ZNPN";
 constexpr const char* kVehicle = "BIKE";
@@ -56,8 +61,11 @@ struct Reason {
     const char* code;
     const char* name;
 };
-constexpr Reason kUndeliveredReasons[] = {
-    {"DC", "DOOR LOCKED"}, {"NA", "ADDRESSEE NOT AVAILABLE"}, {"RF", "REFUSED BY CONSIGNEE"}};
+constexpr Reason kUndeliveredReasons[] = {{"DC", "DOOR LOCKED"},
+                                          {"NA", "ADDRESSEE NOT AVAILABLE"},
+                                          {"RF", "REFUSED BY CONSIGNEE"},
+                                          {"MR", "MISROUTED"}};
+constexpr std::size_t kReasonCount = sizeof kUndeliveredReasons / sizeof kUndeliveredReasons[0];
 
 const char* reasonName(const std::string& code) {
     for (const Reason& reason : kUndeliveredReasons)
@@ -66,7 +74,12 @@ const char* reasonName(const std::string& code) {
     throw std::logic_error("no demo reason " + code);
 }
 
+// The station's own counter bookings.
+constexpr Origin kLocalOrigin{kStation, "ZENPUR"};
+
 const Origin* originNamed(const std::string& code) {
+    if (code == kLocalOrigin.code)
+        return &kLocalOrigin;
     for (const Origin& origin : kOrigins)
         if (code == origin.code)
             return &origin;
@@ -85,6 +98,8 @@ Consignment consignmentOf(int day, int index) {
 }
 
 std::int64_t codNumber(int day, int index) { return kFirstCodNumber + day * 100 + index; }
+
+std::int64_t localBookingNumber(int day, int index) { return kFirstLocalBooking + day * 1000LL + index; }
 
 db::DateTime at(const db::DateTime& day, int hour, int minute, int second = 0) {
     return db::DateTime::dateTime(day.year, day.month, day.day, hour, minute, second);
@@ -121,7 +136,8 @@ runsheet::LaserLayout layoutOf(const std::string& mode) {
 
 class MonthWork {
 public:
-    MonthWork(DemoProgram& program, const DemoMonthSize& size) : program_(program), size_(size) {}
+    MonthWork(DemoProgram& program, const DemoMonthSize& size, const db::DateTime& today)
+        : program_(program), size_(size), today_(today) {}
 
     void workDay(const db::DateTime& day, bool today);
     DemoMonthMade made;
@@ -131,8 +147,10 @@ private:
     void runsheets(const db::DateTime& day, bool today);
     std::int64_t scanAndSave(const db::DateTime& day, const RunsheetPlan& plan, int deleteAt);
     long long printAndSendOut(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo);
-    void close(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo, long long pages);
-    void returnPods(const RunsheetPlan& plan, std::int64_t runsheetNo);
+    void close(const db::DateTime& day, const RunsheetPlan& plan, std::size_t p, std::int64_t runsheetNo,
+               long long pages);
+    void returnPods(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo);
+    void manualRunsheet(const db::DateTime& day);
     void dummyPods(const db::DateTime& day);
     void actions(const db::DateTime& day);
     void localAndPending(const db::DateTime& day);
@@ -141,6 +159,7 @@ private:
 
     DemoProgram& program_;
     DemoMonthSize size_;
+    db::DateTime today_;
     // The undelivered lines of the day before, for the next day's actions.
     struct Undelivered {
         Consignment consignment;
@@ -150,9 +169,13 @@ private:
     std::vector<Undelivered> undelivered_;
 };
 
+// The day in a station's order: the manifests in the early morning, the
+// counter work and the actions of the day before, the run sheets out in the
+// morning and back in the evening.
 void MonthWork::workDay(const db::DateTime& day, bool today) {
-    SetDemoClock(program_, day, today);
+    SetDemoClock(program_, day, today, 6);
     manifests(day);
+    SetDemoClock(program_, day, today, 8, 30);
     dummyPods(day);
     localAndPending(day);
     actions(day);
@@ -165,6 +188,13 @@ void MonthWork::workDay(const db::DateTime& day, bool today) {
 void MonthWork::manifests(const db::DateTime& day) {
     db::Connection& month = *gMainConnection;
     std::int64_t parcelManifests[kOriginCount] = {};
+    // The document manifests as they are handed over to the counter.
+    std::vector<std::int64_t> handedOver;
+    // Each origin's document manifest with its own count of documents.
+    int documentsOf[kOriginCount] = {};
+    for (int i = 0; i < size_.consignmentsPerDay; ++i)
+        if (i % 3 != 2)
+            ++documentsOf[i % kOriginCount];
     for (int i = 0; i < size_.consignmentsPerDay; ++i) {
         const Consignment c = consignmentOf(day.day, i);
         const int minute = i * 180 / size_.consignmentsPerDay;
@@ -174,7 +204,7 @@ void MonthWork::manifests(const db::DateTime& day) {
             line.consignmentNo = c.number;
             line.remarks = "OK";
             line.status = "NORMAL";
-            line.totalDocs = size_.consignmentsPerDay;
+            line.totalDocs = documentsOf[i % kOriginCount];
             line.entryTime = clockText(6 + minute / 60, minute % 60, i % 60);
             line.manifestBy = "RAVI";
             line.machineId = gMachineId;
@@ -184,6 +214,8 @@ void MonthWork::manifests(const db::DateTime& day) {
             const manifests::DocumentSave saved = manifests::InsertDocumentScan(month, day, line);
             if (saved.result != manifests::DocumentSave::Result::Saved)
                 throw std::runtime_error("the document manifest line " + c.code() + " was not saved");
+            if (std::find(handedOver.begin(), handedOver.end(), saved.manifestNo) == handedOver.end())
+                handedOver.push_back(saved.manifestNo);
         } else {
             std::int64_t& manifestNo = parcelManifests[i % kOriginCount];
             const bool fromSeries = manifestNo == 0;
@@ -210,6 +242,10 @@ void MonthWork::manifests(const db::DateTime& day) {
         }
         ++made.manifestLines;
     }
+    // The last manifest's hand-over was not recorded.
+    if (!handedOver.empty())
+        handedOver.pop_back();
+    EnterManifestHandOvers(program_, handedOver, "EMP501", "EMP502");
     // A scan made twice: the second line deleted again.
     const Consignment twice = consignmentOf(day.day, size_.consignmentsPerDay);
     manifests::DocumentLine line;
@@ -253,6 +289,12 @@ void MonthWork::runsheets(const db::DateTime& day, bool today) {
             plan.codes.push_back(runsheet::CheckConsignmentCode(consignmentOf(day.day, i).code(), rules));
         plans.push_back(std::move(plan));
     }
+    // Three of the day's four counter bookings go out on the second run
+    // sheet, with a local consignment booked nowhere.
+    if (plans.size() > 1)
+        for (int i : {0, 1, 2, kBookingsPerDay})
+            plans[1].codes.push_back(runsheet::CheckConsignmentCode(
+                kStation + std::to_string(localBookingNumber(day.day, i)), runsheet::kScannerCodeRules));
     if (codArea && size_.codPerDay > 0) {
         RunsheetPlan plan{"COD", codArea, {}};
         for (int i = 0; i < size_.codPerDay; ++i)
@@ -261,18 +303,35 @@ void MonthWork::runsheets(const db::DateTime& day, bool today) {
                 runsheet::kScannerCodeRules));
         plans.push_back(std::move(plan));
     }
+    // On the first of the month and the day before today the last delivery
+    // run sheet is saved but never printed, so it stays at the counter.
+    const std::size_t unprinted = day.day == 1 || day.day + 1 == today_.day
+                                      ? plans.size() - (codArea && size_.codPerDay > 0 ? 2 : 1)
+                                      : plans.size();
+    SetDemoClock(program_, day, today, 9, 45);
+    std::vector<std::pair<std::int64_t, long long>> out;
     for (std::size_t p = 0; p < plans.size(); ++p) {
         const std::int64_t runsheetNo = scanAndSave(day, plans[p], p == 0 ? 3 : -1);
-        const long long pages = printAndSendOut(day, plans[p], runsheetNo);
-        if (today)
+        out.emplace_back(runsheetNo, p == unprinted ? -1 : printAndSendOut(day, plans[p], runsheetNo));
+    }
+    if (today)
+        return;
+    manualRunsheet(day);
+    // Back in the evening: the first run sheet's POD slips are scanned in;
+    // the others are closed at the counter.
+    SetDemoClock(program_, day, today, 19);
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        const auto [runsheetNo, pages] = out[p];
+        if (pages < 0)
             continue;
-        // The first run sheet's POD slips come back and are scanned in; the
-        // others are closed at the counter.
         if (p == 0) {
-            drsTime(day, runsheetNo, "DRS-IN", 0, pages);
-            returnPods(plans[p], runsheetNo);
+            long long undelivered = 0;
+            for (std::size_t i = 0; i < plans[p].codes.size(); ++i)
+                undelivered += (i + static_cast<std::size_t>(day.day)) % 10 == 0;
+            drsTime(day, runsheetNo, "DRS-IN", undelivered, pages);
+            returnPods(day, plans[p], runsheetNo);
         } else {
-            close(day, plans[p], runsheetNo, pages);
+            close(day, plans[p], p, runsheetNo, pages);
         }
     }
 }
@@ -295,7 +354,7 @@ std::int64_t MonthWork::scanAndSave(const db::DateTime& day, const RunsheetPlan&
         line.version = common::gAppVersion;
         line.values.origin = code.origin;
         line.values.consignmentNo = code.consignmentNo;
-        line.values.staff = plan.area->staffName;
+        line.values.staff = plan.area->staffCode;
         line.values.weight = db::Decimal(250 + 250 * (serial % 5), 3);
         line.values.mobile = cod || party ? "98400" + std::to_string(10000 + code.consignmentNo % 90000) : "";
         line.values.consignee = party ? "ACME TRADERS" : cod ? "COD CONSIGNEE" : "";
@@ -358,7 +417,7 @@ long long MonthWork::printAndSendOut(const db::DateTime& day, const RunsheetPlan
     print.runsheetDate = day;
     print.runsheetNo = runsheetNo;
     print.areaName = plan.area->name;
-    print.staff = plan.area->staffName;
+    print.staff = plan.area->staffCode;
     print.createdText = runsheet::CreationText(at(day, 9, 45));
     print.vehicleType = kVehicle;
     runsheet::PrintSavedRunsheet(program_.app(), print, common::gCompanyName);
@@ -372,7 +431,8 @@ long long MonthWork::printAndSendOut(const db::DateTime& day, const RunsheetPlan
 // Back in the evening: the in time with the undelivered count, each
 // undelivered (and each COD) consignment's outcome, then the close, which
 // marks the rest delivered.
-void MonthWork::close(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo, long long pages) {
+void MonthWork::close(const db::DateTime& day, const RunsheetPlan& plan, std::size_t p, std::int64_t runsheetNo,
+                      long long pages) {
     db::Connection& month = *gMainConnection;
     const bool cod = plan.mode == std::string("COD");
     std::vector<std::size_t> notDelivered;
@@ -400,7 +460,7 @@ void MonthWork::close(const db::DateTime& day, const RunsheetPlan& plan, std::in
     };
     int second = 0;
     for (std::size_t i : notDelivered) {
-        const std::string reason = kUndeliveredReasons[(i / 10) % 3].code;
+        const std::string reason = kUndeliveredReasons[(i / 10 + p) % kReasonCount].code;
         outcome.codAmount = db::Decimal(0, 2);
         write(plan.codes[i], "N", reason, ++second);
         undelivered_.push_back({{originNamed(plan.codes[i].origin), plan.codes[i].consignmentNo}, reason, day});
@@ -414,12 +474,61 @@ void MonthWork::close(const db::DateTime& day, const RunsheetPlan& plan, std::in
                                   plan.area->branch);
 }
 
-void MonthWork::returnPods(const RunsheetPlan& plan, std::int64_t runsheetNo) {
-    std::vector<DemoConsignment> lines;
-    for (const runsheet::CheckedCode& code : plan.codes)
-        lines.push_back({code.origin, code.consignmentNo});
-    EnterReturnPods(program_, runsheetNo, lines, 14);
-    made.returnPods += static_cast<long long>(lines.size());
+// A run sheet on the station's pre-numbered paper, entered when it is back
+// with each line's outcome: consignments that came on no manifest.
+void MonthWork::manualRunsheet(const db::DateTime& day) {
+    db::Connection& month = *gMainConnection;
+    const DemoArea& area = demoAreas()[1];
+    const runsheet::ManualRunsheet sheet{kFirstManualRunsheet + day.day, day, "Manual"};
+    if (runsheet::CheckManualNumber(month, sheet).verdict != runsheet::NumberCheck::Verdict::New)
+        throw std::runtime_error("the manual run sheet " + std::to_string(sheet.number) + " is taken");
+    for (int i = 0; i < kManualLines; ++i) {
+        const Consignment c = consignmentOf(day.day, size_.consignmentsPerDay + 30 + i);
+        runsheet::ManualScanRequest request;
+        request.sheet = sheet;
+        request.origin = c.origin->code;
+        request.consignmentNo = c.number;
+        request.area = area.code;
+        request.staff = area.staffCode;
+        request.weight = db::Decimal(500, 3);
+        request.reason = i == 0 ? "DC" : "DE";
+        request.branch = area.branch;
+        request.entryTime = clockText(17, 0, i).substr(0, 8);
+        request.user = gUserName;
+        request.machine = gMachineId;
+        request.version = common::gAppVersion;
+        if (runsheet::ScanManualConsignment(month, request).outcome != runsheet::ManualScan::Outcome::Stored)
+            throw std::runtime_error("the manual run sheet line " + c.code() + " was refused");
+    }
+    runsheet::ManualSaveRequest save;
+    save.sheet = sheet;
+    save.contactName = area.staffName;
+    save.contactNo = "9840012345";
+    save.user = gUserName;
+    save.machine = gMachineId;
+    save.branchWithoutArea = area.branch;
+    save.now = at(day, 17, 5);
+    if (runsheet::SaveManualRunsheet(month, save) != kManualLines)
+        throw std::runtime_error("the manual run sheet " + std::to_string(sheet.number) + " was not saved");
+    ++made.runsheets;
+    made.runsheetLines += kManualLines;
+}
+
+// The slips of the lines that came back undelivered first (each with the
+// door found locked), then the delivered ones.
+void MonthWork::returnPods(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo) {
+    std::vector<DemoReturnPods> slips{{"DC", {}}, {"DE", {}}};
+    for (std::size_t i = 0; i < plan.codes.size(); ++i) {
+        const runsheet::CheckedCode& code = plan.codes[i];
+        const bool undelivered = (i + static_cast<std::size_t>(day.day)) % 10 == 0;
+        slips[undelivered ? 0 : 1].lines.push_back({code.origin, code.consignmentNo});
+        if (undelivered)
+            undelivered_.push_back({{originNamed(code.origin), code.consignmentNo}, "DC", day});
+    }
+    if (slips[0].lines.empty())
+        slips.erase(slips.begin());
+    EnterReturnPods(program_, runsheetNo, slips, 14);
+    made.returnPods += static_cast<long long>(plan.codes.size());
 }
 
 // Two parcels booked at the counter without a consignment note get a dummy
@@ -433,8 +542,8 @@ void MonthWork::dummyPods(const db::DateTime& day) {
 }
 
 // The morning after: each consignment that came back gets its action, a
-// return to its origin or a reminder to the consignee (the first few with a
-// post card), under the next reference number.
+// return to its origin, a misroute or a reminder to the consignee (the
+// first few with a post card), under the next reference number.
 void MonthWork::actions(const db::DateTime& day) {
     nondelivery::clsNonDelivery actions;
     std::vector<DemoPostCard> postCards;
@@ -442,7 +551,7 @@ void MonthWork::actions(const db::DateTime& day) {
     for (const Undelivered& u : undelivered_) {
         const std::string reference = nondelivery::GetReferenceNo();
         const std::string number = std::to_string(u.consignment.number);
-        if (index++ % 3 == 2) {
+        if (u.reason != "MR" && index++ % 3 == 2) {
             nondelivery::ReminderRow row;
             row.referenceNo = std::stoll(reference);
             row.ndDate = day;
@@ -460,7 +569,7 @@ void MonthWork::actions(const db::DateTime& day) {
             if (postCards.size() < kPostCardsPerDay)
                 postCards.push_back({{u.consignment.origin->code, u.consignment.number}, reasonName(u.reason)});
         } else {
-            const std::string status = u.reason == "RF" ? "Return" : "Normal";
+            const std::string status = u.reason == "RF" ? "Return" : u.reason == "MR" ? "Misroute" : "Normal";
             if (actions.InsertNonDeliveryInfo(reference, day, number, u.consignment.origin->city, kStation,
                                               u.runsheetDate.toIsoString(), "THE SENDER", u.consignment.origin->city,
                                               "", "", "THE CONSIGNEE", "ZENPUR", "", "", u.reason, "", "", status, 0,
@@ -495,10 +604,10 @@ void MonthWork::localAndPending(const db::DateTime& day) {
     pending::AddDocument(miscellaneous, month, day, {0, misc.origin->code, misc.number, kStation, "NO NAME"},
                          gMachineId, gUserName);
     // The day's counter bookings, as the station's booking system writes them.
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kBookingsPerDay; ++i)
         month.execute("INSERT INTO tbl_Local_Booking (Bk_Date, ConsignmentNo, Destination, Weight, TranMode, BMode, "
                       "Branch, Create_User, Create_Date) VALUES (?, ?, ?, ?, ?, 'CASH', ?, ?, ?)",
-                      {day, kFirstLocalBooking + day.day * 1000LL + i, kOrigins[i % kOriginCount].code,
+                      {day, localBookingNumber(day.day, i), kOrigins[i % kOriginCount].code,
                        db::Decimal(500 + 250 * i, 3), i % 2 ? "SURFACE" : "AIR", kStation, gUserName, now});
 }
 
@@ -561,12 +670,13 @@ DemoMonthMade FillDemoMonth(DemoProgram& program, const db::DateTime& today, con
     const auto start = std::chrono::steady_clock::now();
     for (db::Connection* connection : {gMainConnection.get(), gAdminConnection.get()})
         QuickCommits(*connection);
-    MonthWork work(program, size);
+    MonthWork work(program, size, today);
     for (int day = 1; day <= today.day; ++day) {
         const db::DateTime date = db::DateTime::date(today.year, today.month, day);
         try {
             work.workDay(date, day == today.day);
         } catch (const std::exception& e) {
+            ResetDemoClock(program);
             throw std::runtime_error("the work of " + date.toIsoString() + ": " + e.what());
         }
     }

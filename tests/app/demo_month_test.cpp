@@ -13,6 +13,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/list_controls.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/spread_grid.h"
 #include "platform/ui/text_box.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
@@ -77,6 +78,8 @@ struct ReportCase {
     std::function<void(ui::headless::Driver&, ui::Form&)> road = {};
     // What the screen tells on the way, if anything.
     const char* told = "";
+    // A button pressed after the keyboard road's (a Show after a Process).
+    const char* then = "";
 };
 
 class DemoMonthReports : public DemoMonth, public ::testing::WithParamInterface<ReportCase> {};
@@ -102,6 +105,21 @@ void ProcessedCodMonth(ui::headless::Driver& driver, ui::Form& form) {
     driver.click("cmdProcess");
     form.get<ui::ComboBox>("cboReport").setListIndex(0);
     driver.click("cmdShow");
+}
+
+// The paper run sheet report: yesterday's run sheet by its number.
+void YesterdaysManualRunsheet(ui::headless::Driver& driver, ui::Form&) {
+    driver.click("cmdEnter");
+    const local_seconds day = DemoDate(driver, "dtpRunsheetDate");
+    driver.setDate("dtpRunsheetDate", day);
+    driver.press(ui::key::Return);
+    const year_month_day ymd{floor<days>(day)};
+    db::Recordset sheet = common::gMainConnection->query(
+        "SELECT RunsheetNo FROM RunsheetMaster WHERE RunsheetMode = 'Manual' AND RunsheetDate = ?",
+        {db::DateTime::date(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())))});
+    ASSERT_FALSE(sheet.eof());
+    driver.type(sheet.field(0).asText());
+    driver.press(ui::key::Return);
 }
 
 // The COD report's period is today; its first kind is chosen and shown.
@@ -163,6 +181,30 @@ int FilledRows(const ui::FlexGrid& grid) {
     return filled;
 }
 
+// A spreadsheet's rows below its heading row that have a cell filled.
+int FilledRows(const ui::SpreadGrid& sheet) {
+    int filled = 0;
+    for (int row = 1; row <= sheet.maxRows(); ++row)
+        for (int col = 1; col <= sheet.maxCols(); ++col)
+            if (!sheet.cellText(col, row).empty()) {
+                ++filled;
+                break;
+            }
+    return filled;
+}
+
+// The rows the screen's grid `name` shows; -1 when it has no such grid.
+int RowsOf(ui::Form& form, const std::string& name) {
+    ui::Control* control = form.find(name);
+    if (auto* grid = dynamic_cast<ui::FlexGrid*>(control))
+        return FilledRows(*grid);
+    if (auto* cells = dynamic_cast<grid::CellGrid*>(control))
+        return cells->Rows();
+    if (auto* sheet = dynamic_cast<ui::SpreadGrid*>(control))
+        return FilledRows(*sheet);
+    return -1;
+}
+
 // The rows of each grid of the screen, for a failure's message.
 std::string GridsOf(const ui::Form& form) {
     std::string grids;
@@ -171,6 +213,8 @@ std::string GridsOf(const ui::Form& form) {
             grids += " " + grid->name() + ":" + std::to_string(FilledRows(*grid));
         else if (auto* cells = dynamic_cast<const grid::CellGrid*>(control.get()))
             grids += " " + cells->name() + ":" + std::to_string(cells->Rows());
+        else if (auto* sheet = dynamic_cast<const ui::SpreadGrid*>(control.get()))
+            grids += " " + sheet->name() + ":" + std::to_string(FilledRows(*sheet));
     }
     return grids;
 }
@@ -195,10 +239,9 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
             c.road(driver, form);
         else
             WalkToRows(driver, form, c, typed);
-        if (auto* grid = dynamic_cast<ui::FlexGrid*>(form.find(c.grid)))
-            rows = FilledRows(*grid);
-        else if (auto* cells = dynamic_cast<grid::CellGrid*>(form.find(c.grid)))
-            rows = cells->Rows();
+        if (*c.then)
+            driver.click(c.then);
+        rows = RowsOf(form, c.grid);
         grids = GridsOf(form);
         if (form.isLoaded())
             form.unload();
@@ -208,6 +251,23 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     EXPECT_GT(rows, 0) << c.form << " showed no row in " << c.grid << "; its grids:" << grids;
 }
 
+// The report, query and export screens of the menus not opened here, and
+// why. The demo month does none of the work they report on yet: returns on
+// outgoing manifests (mnuRetOMFRpt), the return POD master, written by a
+// screen without a menu item (mnuReturnPODCumulativeReport), misrouted
+// manifest lines (mnu_ManifestVsND_Report, mnuStatus), local manifests from
+// the branches (mnu_LocalMismatch, mnu_Ho_localMismatch), OTC weights
+// (mnu_OTC_Mismatch_Report), the main office's receiving
+// (mnu_branch_nondelivery_Report), the misroute letters (mnuMisRouteLetter),
+// return and misroute documents of the day (mnu_ND_Retrun_Report,
+// mnu_NonDel_Misroute_Report). They show no row of the demo month, for a
+// reason not traced yet: mnuAreaWiseDeliveryReport, mnuIncMFDestnWise,
+// mnu_IMF_Action, muIncMFRetPOD, mnu_delivery_cum_rpt. Their options are
+// chosen off the keyboard road, which these cases do not walk yet:
+// mnu_Delivery_Expenses_Rpt (delivery type), mnu_IMF_Report and
+// mnu_IMF_RS_MF_Rpt (order), mnu_IMF_Rpt (weight), mnu_rs_imf_mismatch
+// (option), mnu_mis_run_omf (reason), mnu_IMF_Entry_Rpt and mnu_RS_log (a
+// look-up window), mnu_Local_Mismatch_Rpt (a second message on Show).
 INSTANTIATE_TEST_SUITE_P(
     Screens, DemoMonthReports,
     ::testing::Values(ReportCase{"mnuRunsheetQuery", "frmRunQuery", "msgRunsheetDetails", "txtConsignMentNo", "@"},
@@ -231,8 +291,82 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_Return_Pod_Rpt", "frmReturnPODRpt", "msgReturn"},
                       ReportCase{"mnuRetAreaWise", "frmReturnPODCumulativeRpt", "msgReturnPOD"},
                       ReportCase{"mnu_delvy_Inv_generate", "frmDelvyExpInvoice", "CellGrid1", "", "",
-                                 InvoicesOfTheMonth}),
+                                 InvoicesOfTheMonth},
+                      ReportCase{"mnuRunsheetReport", "frmScannerManualRunsheetReport", "msgRunSheet", "", "",
+                                 YesterdaysManualRunsheet, "", "cmdScreen"},
+                      ReportCase{"mnu_IncMF_Hotc_Report", "frmManifestHOTCPrint", "msgManifest"},
+                      ReportCase{"mnuInMFPrint", "frmManifestPrint", "msgManifest"},
+                      ReportCase{"mnu_NDVsManifest_Report", "frmMisrouteReport", "msgMisroute"},
+                      ReportCase{"mnuNonclosed", "frmNonClosedRunDetails", "msgRunsheet", "cboBranch", "ZNP"},
+                      ReportCase{"mnuNonDelDocsReport", "frmNonDelDocsRpt", "msgDel"},
+                      ReportCase{"mnu_Branch_Delivery_Report", "frmBranchWiseLocalNDRpt", "msgDel"},
+                      ReportCase{"mnu_Delivery_Time_Report", "frmDRSTimeDetails", "msgDel"},
+                      ReportCase{"mnu_reason_wise_rpt", "frmReasonWiseReport", "msgGrid", "", "", {}, "Process Completed",
+                                 "cmdShow"},
+                      ReportCase{"mnu_NonPrinted_DRS", "frmNonPrintedRS", "msgGrid"},
+                      ReportCase{"mnu_PendingMisMatch_Report", "frmPendingMismatch", "msgManifest"},
+                      ReportCase{"mnu_PendingNonDelMisMatch_Report", "frmPendNDMismatchReport", "msgManifest"},
+                      ReportCase{"mnu_NonDelPendingMisMatch_Report", "frmNonDelPendingMismatchReport", "msgScreen"},
+                      ReportCase{"mnuManifestMatch", "frmMisMatchReports", "msgMismatch"},
+                      ReportCase{"mnuRunsheetMismatch", "frmMisMatchReports", "msgMismatch"},
+                      ReportCase{"mnuRuns_MFDAte", "frmRunvsIMF", "msgGrid"},
+                      ReportCase{"mnuRetPodvsIncMF", "frmMisMatchIncMFRetPod", "msgMismatch"},
+                      ReportCase{"mnu_HOVsBranch", "frmBranchLocalMismatch", "sp1"},
+                      ReportCase{"mnu_local_booking_rpt", "frmLocalBookingRpt", "msgGrid", "", "", {}, "Successfully Processed",
+                                 "cmdShow"},
+                      ReportCase{"mnuRetPODReport", "frmReturnPODRpt", "msgReturn"},
+                      ReportCase{"mnuNDDocumentsRpt", "frmNDDocumentsRpt", "msgReturn"},
+                      ReportCase{"mnu_NonDel_OriginWise", "frmNDDocumentsOrigin", "msgReturn"},
+                      ReportCase{"mnuBranchWiseRpt", "frmReturnPODCumulativeRpt", "msgReturnPOD"},
+                      ReportCase{"mnu_Delvy_Report", "frmDelvyPointReport", "msgGrid"},
+                      ReportCase{"mnuManifestCumulative", "frmCumulativeReport", "msgGrid"},
+                      ReportCase{"mnu_IncMF_EntryTime_Rpt", "frmUserMFRpt", "msgManifest"},
+                      ReportCase{"mnu_IncMFUserReport", "frmUserMFRpt", "msgManifest"},
+                      ReportCase{"mnuManifestDocsOriginReport", "frmManifestDocsReport", "msgManifest"},
+                      ReportCase{"mnu_EntryTimeRpt", "frmRunShtTimeRpt", "msgRunSheet"},
+                      ReportCase{"mnu_UserMFTime_Report", "frmUserMFRpt", "msgManifest"},
+                      ReportCase{"mnuUserWise", "frmUserWiseReport", "msgGrid"},
+                      ReportCase{"mnuMachineWise", "frmUserWiseReport", "msgGrid"},
+                      ReportCase{"mnuRunsheetCumulative", "frmCumulativeReport", "msgGrid"},
+                      ReportCase{"mnu_Report_RS_Weight", "frmRunReport", "msgGrid"},
+                      ReportCase{"mnu_misroute_Reprot", "frmMisrouteDet_Rpt", "msgGrid"},
+                      ReportCase{"mnuDelDetailsRpt", "frmDeletedRpt", "msgDel"},
+                      ReportCase{"mnuCargoReport", "frmCargoRpt", "mfg"},
+                      ReportCase{"mnu_Time_sheet", "frmTimeSheet", "sp1"},
+                      ReportCase{"MNU_REMAINDER_DAILY_REPORT", "frmDailyReport", "msgScreen"},
+                      ReportCase{"MNU_RETURN_DAILY_REPORT", "frmDailyReport", "msgScreen"},
+                      ReportCase{"MNU_MISROUTE_DAILY_REPORT", "frmDailyReport", "msgScreen"},
+                      ReportCase{"MNU_ND_TOTAL_REPORT", "frmNDReport", "msgGrid"},
+                      ReportCase{"mnu_NDBranchwiseReport", "frmNDBranchReport", "msgGrid"},
+                      ReportCase{"mnu_NonDel_ReasonWise_Report", "frmNonDelReasonWiseRpt", "MsgReason"},
+                      ReportCase{"mnuNDCumRpt", "frmNonDelCumRpt", "msgRunsheet"},
+                      ReportCase{"MNU_NONDELIVERY_QUERY", "frmNDSearch", "msgScreen"},
+                      ReportCase{"mnuNonDeliveryReportReasonwise", "frmNonDelReport", "msgArea"},
+                      ReportCase{"mnuNonDeliveryReportBranchwise", "frmNonDelReport", "msgArea"},
+                      ReportCase{"mnuNonDeliveryReportConsignmentwise", "frmNonDelReport", "msgArea"},
+                      ReportCase{"mnu_ConsignmentWiseGridQuery", "frmConsignWiseGridQuery", "msgRunsheetDetails",
+                                 "txtConsignMentNo", "@"}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.item); });
+
+// The DRS time report of the day before: each run sheet went out in the
+// morning and came back later that day, so no duration runs backwards.
+TEST_F(DemoMonth, RunsheetsComeBackAfterTheyWentOut) {
+    ui::headless::Driver& driver = program->driver();
+    std::vector<std::string> durations;
+    driver.onModal("frmDRSTimeDetails", [&](ui::Form& form) {
+        WalkToRows(driver, form, ReportCase{"mnu_Delivery_Time_Report", "frmDRSTimeDetails", "msgDel"}, "");
+        const auto& grid = form.get<ui::FlexGrid>("msgDel");
+        for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+            for (int col = 0; col < grid.cols(); ++col)
+                if (grid.textMatrix(row, col).find(" Mins ") != std::string::npos)
+                    durations.push_back(grid.textMatrix(row, col));
+        form.unload();
+    });
+    shell::RunMenuCommand(program->screens(), "mnu_Delivery_Time_Report");
+    ASSERT_FALSE(durations.empty());
+    for (const std::string& duration : durations)
+        EXPECT_NE(duration.front(), '-') << duration;
+}
 
 // The COD area of the demo is one the COD run sheet's area box takes.
 TEST_F(DemoMonth, TheCodAreaIsOneTheAreaBoxTakes) {

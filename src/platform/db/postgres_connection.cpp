@@ -585,10 +585,13 @@ void createPostgresDatabase(const ServerSettings& settings, std::string_view dat
     // give both engines the same names for the server's clock and for date
     // arithmetic.
     exec(conn.get(), "CREATE EXTENSION IF NOT EXISTS citext WITH SCHEMA public");
+    // A session may move its clock (the interval despatchly.clock_shift) to
+    // make up the work of other days.
     exec(conn.get(), "CREATE OR REPLACE FUNCTION public.server_now() RETURNS timestamp(3) LANGUAGE sql VOLATILE "
-                     "AS 'SELECT clock_timestamp()::timestamp(3)'");
+                     "AS 'SELECT (clock_timestamp() + COALESCE(NULLIF(current_setting("
+                     "''despatchly.clock_shift'', true), ''''), ''0 s'')::interval)::timestamp(3)'");
     exec(conn.get(), "CREATE OR REPLACE FUNCTION public.server_date() RETURNS date LANGUAGE sql VOLATILE "
-                     "AS 'SELECT clock_timestamp()::date'");
+                     "AS 'SELECT public.server_now()::date'");
     exec(conn.get(), "CREATE OR REPLACE FUNCTION public.client_host() RETURNS text LANGUAGE sql STABLE "
                      "AS 'SELECT current_setting(''despatchly.client_host'', true)'");
     exec(conn.get(), "CREATE OR REPLACE FUNCTION public.add_days(d date, n integer) RETURNS date "

@@ -1,6 +1,10 @@
 #include "platform/sys/date_time.h"
 
+#include "platform/sys/clock_shift.h"
+
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -98,8 +102,14 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
     return d.isValid() ? std::optional(d) : std::nullopt;
 }
 
+namespace {
+std::atomic<std::int64_t> gNowShiftSeconds{0};
+} // namespace
+
+void ShiftNow(std::chrono::seconds shift) { gNowShiftSeconds = shift.count(); }
+
 DateTime DateTime::now() {
-    auto now = std::chrono::system_clock::now();
+    auto now = std::chrono::system_clock::now() + std::chrono::seconds(gNowShiftSeconds.load());
     std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm tm{};
     localtime_r(&t, &tm);
