@@ -1,5 +1,6 @@
 #include "shell/program_end.h"
 
+#include "common/focus_colors.h"
 #include "platform/db/error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -60,6 +61,11 @@ void ReportOrStopOnError(ui::Application& app, const std::exception& error) {
         return;
     }
     app.msgBox(error.what(), ui::MsgIcon::Critical);
+    // What the operator typed stays; a code kept in the box is selected
+    // whole, so the next scan replaces it instead of joining it.
+    if (ui::Form* form = app.activeForm())
+        if (auto* box = dynamic_cast<ui::TextBox*>(form->activeControl()))
+            common::SelectKeptCode(*box);
 }
 
 bool ProgramEnded() { return ended; }

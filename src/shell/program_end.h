@@ -29,7 +29,8 @@ void StopOnUnexpectedError(ui::Application& app, const std::exception& error);
 // a save whose outcome could not be told, a server that cannot be reached or
 // that refused the statement) leaves the program as it was, its transaction
 // undone: its text is shown and the screen goes on, the next statement
-// connecting again. Any other error leaves the program's own state unknown:
+// connecting again (a code kept in the focused box is selected, as after a
+// refused scan). Any other error leaves the program's own state unknown:
 // StopOnUnexpectedError.
 void ReportOrStopOnError(ui::Application& app, const std::exception& error);
 // Whether EndProgram ran since the last ResetProgramEnd.
