@@ -127,7 +127,7 @@ void RunGuarded(ui::Application& app, const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& error) {
-        shell::StopOnUnexpectedError(app, error);
+        shell::ReportOrStopOnError(app, error);
     }
 }
 

@@ -75,8 +75,9 @@ std::string DayText(const db::DateTime& date);
 
 using common::kLineChangedMessage;
 
-// A handler run under the program's rule for failures no screen handles:
-// the error's text and the program ends.
+// A handler run under the program's rule for failures no screen handles
+// (shell::ReportOrStopOnError): a lost connection is told and the screen
+// goes on; any other fault ends the program with its text.
 void RunGuarded(ui::Application& app, const std::function<void()>& work);
 std::function<void()> Guarded(ui::Application& app, std::function<void()> handler);
 // A field's KeyDown handled under that rule; Enter goes no further.

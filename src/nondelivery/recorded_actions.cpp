@@ -25,6 +25,14 @@ constexpr std::string_view kClearReason =
 constexpr std::string_view kBlankReason =
     "UPDATE RunsheetDetails SET ReasonCode = ' ' WHERE RunsheetDate = ? AND ConsignmentNo = ? AND Origin = ?";
 
+constexpr std::string_view kGiveBackTyped = "DELETE FROM VERURORAZIRIRE..ReferenceNoTyped WHERE ReferenceNo = ?";
+
+void GiveBackTypedNumber(db::Connection& month, const db::Value& number) {
+    db::Transaction giveBack(month);
+    month.execute(kGiveBackTyped, {number});
+    giveBack.commit();
+}
+
 std::string ColumnName(const ActionSelect& select, int col) {
     if (col == kFDestinationCol && select.reminderNumbers) return "RemainderNo";
     return kColumns.at(static_cast<std::size_t>(col));
@@ -71,14 +79,44 @@ bool StoreRecordedAction(db::Connection& month, const RecordedActionRows& rows, 
     sql += " WHERE ReferenceNo = ? AND NDDate = ?";
     params.push_back(numberOf(line.stored.at(kRefCol)));
     params.push_back(dateOf(line.stored.at(kNDDateCol)));
-    db::Transaction transaction(month);
-    if (month.execute(sql, params) != 1) return false;
     // A number typed by hand is kept from the reference range's next numbers
     // in every month.
-    if (params.front() != numberOf(line.stored.at(kRefCol)))
-        month.execute(kReferenceTyped, {params.front()});
-    transaction.commit();
-    return true;
+    const db::Value& number = params.front();
+    const bool typed = number != numberOf(line.stored.at(kRefCol));
+    if (!typed || month.commitsWithAdministration()) {
+        db::Transaction transaction(month);
+        if (month.execute(sql, params) != 1) return false;
+        if (typed) month.execute(kReferenceTyped, {number});
+        transaction.commit();
+        return true;
+    }
+    // Where the register and the kept numbers commit apart, the number is
+    // kept first, on its own: a save cut short after it leaves a number the
+    // range passes over, which saving the row again puts in the register,
+    // never a register number the range can hand out again. A row that is
+    // gone or a failure gives the number back, when this save kept it.
+    bool kept = false;
+    {
+        db::Transaction keep(month);
+        kept = month.execute(kReferenceTyped, {number}) == 1;
+        keep.commit();
+    }
+    bool stored = false;
+    try {
+        db::Transaction transaction(month);
+        stored = month.execute(sql, params) == 1;
+        if (stored) transaction.commit();
+    } catch (const std::exception&) {
+        // The failure is what the caller is told; a number not given back
+        // stays passed over.
+        if (kept) try {
+                GiveBackTypedNumber(month, number);
+            } catch (const std::exception&) {
+            }
+        throw;
+    }
+    if (!stored && kept) GiveBackTypedNumber(month, number);
+    return stored;
 }
 
 bool DeleteRecordedAction(db::Connection& month, long long referenceNo, const db::DateTime& ndDate,

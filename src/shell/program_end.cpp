@@ -1,5 +1,7 @@
 #include "shell/program_end.h"
 
+#include "common/focus_colors.h"
+#include "platform/db/error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "shell/startup.h"
@@ -34,6 +36,36 @@ void EndProgram(ui::Application& app) {
 void StopOnUnexpectedError(ui::Application& app, const std::exception& error) {
     app.msgBox(std::string(error.what()) + "\n\nThe program cannot go on and ends now.", ui::MsgIcon::Critical);
     EndProgram(app);
+}
+
+namespace {
+
+bool LeavesTheProgramAsItWas(const std::exception& error) {
+    const auto* failure = dynamic_cast<const db::DbError*>(&error);
+    if (!failure)
+        return false;
+    switch (failure->code()) {
+    case db::DbError::Code::ConnectionLost:
+    case db::DbError::Code::OutcomeUnknown:
+    case db::DbError::Code::Connect:
+    case db::DbError::Code::Refused: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void ReportOrStopOnError(ui::Application& app, const std::exception& error) {
+    if (!LeavesTheProgramAsItWas(error)) {
+        StopOnUnexpectedError(app, error);
+        return;
+    }
+    app.msgBox(error.what(), ui::MsgIcon::Critical);
+    // What the operator typed stays; a code kept in the box is selected
+    // whole, so the next scan replaces it instead of joining it.
+    if (ui::Form* form = app.activeForm())
+        if (auto* box = dynamic_cast<ui::TextBox*>(form->activeControl()))
+            common::SelectKeptCode(*box);
 }
 
 bool ProgramEnded() { return ended; }

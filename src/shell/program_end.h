@@ -24,6 +24,15 @@ void EndProgram(ui::Application& app);
 // The convention for an error no screen handles: the error's text in a
 // critical message box with the product title, then EndProgram.
 void StopOnUnexpectedError(ui::Application& app, const std::exception& error);
+// The rule of the screens' guards for an error their handler let through.
+// A failure of the database server or of the way to it (a lost connection,
+// a save whose outcome could not be told, a server that cannot be reached or
+// that refused the statement) leaves the program as it was, its transaction
+// undone: its text is shown and the screen goes on, the next statement
+// connecting again (a code kept in the focused box is selected, as after a
+// refused scan). Any other error leaves the program's own state unknown:
+// StopOnUnexpectedError.
+void ReportOrStopOnError(ui::Application& app, const std::exception& error);
 // Whether EndProgram ran since the last ResetProgramEnd.
 bool ProgramEnded();
 void ResetProgramEnd();

@@ -13,6 +13,7 @@ public:
         General,
         Connect,          // the server could not be reached or refused the login
         ConnectionLost,   // the server's connection ended; the next statement connects again
+        OutcomeUnknown,   // it ended while a commit was under way, and whether it was made cannot be told
         Refused,          // the server refused the statement: the user lacks the rights for it
         MissingDatabase,  // the named database does not exist
         UniqueViolation,  // a unique or primary key refused the row
@@ -28,5 +29,17 @@ public:
 private:
     Code code_;
 };
+
+// What the user is told when the server's connection ended: before the work
+// was finished, so nothing of it was saved; or during its commit, whether it
+// was saved not being known.
+inline constexpr const char* kLostNothingSaved =
+    "The connection to the database server was lost before this was finished, and nothing of it was saved. "
+    "Please try again: the program connects to the server again by itself. If this message comes back, ask "
+    "your administrator to check the database server and the network.";
+inline constexpr const char* kLostOutcomeUnknown =
+    "The connection to the database server was lost while this was being saved, and whether it was saved "
+    "cannot be told. Please look whether it is there before saving it again: the program connects to the "
+    "server again by itself.";
 
 } // namespace despatchly::db

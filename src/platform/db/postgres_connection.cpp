@@ -39,14 +39,8 @@ std::string trimmed(const char* message) {
 
 // What the user is told, in place of the server's own words, which go to
 // the program's log.
-constexpr const char* kConnectionLost =
-    "The connection to the database server was lost before this was finished, and nothing of it was saved. "
-    "Please try again: the program connects to the server again by itself. If this message comes back, ask "
-    "your administrator to check the database server and the network.";
-constexpr const char* kOutcomeUnknown =
-    "The connection to the database server was lost while this was being saved, and whether it was saved "
-    "cannot be told. Please look whether it is there before saving it again: the program connects to the "
-    "server again by itself.";
+constexpr const char* kConnectionLost = kLostNothingSaved;
+constexpr const char* kOutcomeUnknown = kLostOutcomeUnknown;
 constexpr const char* kUnreachable =
     "The database server cannot be reached. Please check that the server is running and that this computer "
     "is connected to the network, then try again.";
@@ -290,22 +284,30 @@ private:
         logDetail(outcome.failure->what());
         if (commits) {
             transactionOpen_ = false;
-            // The transaction's number came back, so the commit may have
-            // been made before the connection ended: the server tells.
             const std::size_t numberAt = sent.size() - 2;
             if (outcome.results.size() > numberAt && !outcome.results[numberAt].rows.empty()) {
+                // The transaction's number came back, so the commit may have
+                // been made before the connection ended: the server tells.
                 const Value& number = outcome.results[numberAt].rows.front().front();
                 if (!number.isNull() && committed(number)) {
                     outcome.results.resize(numberAt);
                     return std::move(outcome.results);
                 }
+                throw DbError(DbError::Code::ConnectionLost, kConnectionLost);
             }
-            throw DbError(DbError::Code::ConnectionLost, kConnectionLost);
+            // The server refused a statement before the commit: the
+            // transaction ended there. Any other end left the commit without
+            // an answer, and it may have been made.
+            if (outcome.failedByServer && outcome.results.size() < numberAt)
+                throw DbError(DbError::Code::ConnectionLost, kConnectionLost);
+            throw DbError(DbError::Code::OutcomeUnknown, kOutcomeUnknown);
         }
         // Left open: its statements fail until the caller rolls it back.
         transactionOpen_ = transactionOpen_ || opens;
         const bool writes = !transactionOpen_ && changesRows(first);
-        throw DbError(DbError::Code::ConnectionLost, writes ? kOutcomeUnknown : kConnectionLost);
+        if (writes)
+            throw DbError(DbError::Code::OutcomeUnknown, kOutcomeUnknown);
+        throw DbError(DbError::Code::ConnectionLost, kConnectionLost);
     }
 
     // Whether the ended connection's transaction of this number committed,
@@ -326,7 +328,7 @@ private:
             return true;
         if (status == "aborted")
             return false;
-        throw DbError(DbError::Code::ConnectionLost, kOutcomeUnknown);
+        throw DbError(DbError::Code::OutcomeUnknown, kOutcomeUnknown);
     }
 
     // Makes the connection ready for a trip. Outside a transaction a
@@ -363,6 +365,7 @@ private:
     struct Outcome {
         std::vector<Result> results;  // of the statements before the first that failed
         std::optional<DbError> failure;
+        bool failedByServer = false;  // the failure is the server's answer to a statement
     };
 
     Outcome single(const Rewritten& statement) {
@@ -452,8 +455,10 @@ private:
                 }
                 ResultPtr r = next();
                 if (failed(r.get())) {
-                    if (!failure)
+                    if (!failure) {
                         failure = errorOf(r.get(), conn, "the statement failed");
+                        outcome.failedByServer = r && PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
+                    }
                 } else if (!failure) {
                     outcome.results.push_back(resultOf(r.get()));
                 }

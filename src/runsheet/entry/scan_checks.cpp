@@ -1,5 +1,6 @@
 #include "runsheet/entry/scan_checks.h"
 
+#include "platform/db/lost_commit.h"
 #include "runsheet/entry/scan_statements.h"
 
 #include <cstdio>
@@ -132,6 +133,14 @@ db::Connection::Statement FirstLineOfDayInsert(const CheckedCode& code, bool loc
     return insert;
 }
 
+// Finds the line once its commit was made: the owner's unsaved line of that
+// serial and consignment.
+db::Connection::Statement StoredLine(const CheckedCode& code, const PendingOwner& owner, const NewPendingLine& line) {
+    return {"SELECT 1 FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? AND RunsheetDate = ? "
+            "AND MachineId = ? AND RunsheetMode = ? AND SerialNo = ? AND RunsheetPrintStatus = 0",
+            {code.consignmentNo, code.origin, owner.day.dateOnly(), owner.machine, owner.mode, line.serial}};
+}
+
 } // namespace
 
 std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
@@ -147,8 +156,11 @@ std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const Checke
             statements.push_back(std::move(check));
         statements.push_back(FirstLineOfDayInsert(code, localManifestCheck, owner, line));
         db::Transaction transaction(month);
-        std::vector<db::Recordset> answers = transaction.commitWith(statements);
-        if (!answers.back().eof())
+        std::vector<db::Recordset> answers;
+        // A commit that lost its answer and stored the line accepted it.
+        if (!db::CommitOrReadBack(month, StoredLine(code, owner, line),
+                                  [&] { answers = transaction.commitWith(statements); }) ||
+            !answers.back().eof())
             return std::nullopt;
         if (auto refusal = RefusalOf(code, std::span(answers).subspan(kScanLocks, answers.size() - kScanLocks - 1),
                                      localManifestCheck, rule))
@@ -159,7 +171,8 @@ std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const Checke
     db::Transaction transaction(month);
     if (auto refusal = RefusalUnderLock(month, code, owner.day, localManifestCheck, rule))
         return refusal;
-    transaction.commitWith({PendingLineInsert(owner, line)});
+    db::CommitOrReadBack(month, StoredLine(code, owner, line),
+                         [&] { transaction.commitWith({PendingLineInsert(owner, line)}); });
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "runsheet/entry/scanner_save.h"
 
 #include "platform/db/command.h"
+#include "platform/db/lost_commit.h"
 
 #include <optional>
 
@@ -37,6 +38,11 @@ constexpr std::string_view kRecountHeader =
     "UPDATE RunsheetMaster SET DocumentsCount = ? WHERE RunsheetNo = ? AND RunsheetDate = ?";
 
 constexpr std::string_view kNumbering = "sp_RunsheetMaster";
+
+// Finds the PC's lines saved under the new number: the save was committed.
+constexpr std::string_view kSavedUnderNumber =
+    "SELECT 1 FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? AND MachineId = ? "
+    "AND RunsheetPrintStatus = 1 LIMIT 1";
 
 // What follows the numbering: the header's contact and vehicle, the lines
 // saved, the lines of another delivery type than "TD" closed with it.
@@ -132,7 +138,8 @@ ScannerSaveResult SaveScannerRunsheet(db::Connection& month, db::Connection& adm
     closeRunsheet(month, request, result.runsheetNo, date);
     rest.commit();
     if (whole)
-        whole->commit();
+        db::CommitOrReadBack(month, {kSavedUnderNumber, {result.runsheetNo, date, request.owner.machine}},
+                             [&] { whole->commit(); });
     result.outcome = ScannerSaveResult::Outcome::Saved;
     return result;
 }

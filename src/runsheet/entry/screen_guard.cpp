@@ -10,7 +10,7 @@ void RunGuarded(ui::Application& app, const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& error) {
-        shell::StopOnUnexpectedError(app, error);
+        shell::ReportOrStopOnError(app, error);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The program's rule for a failure no handler of the run sheet screens
-// expects (a lost database connection, say): its text in a message box, then
-// the program ends, as for every screen.
+// expects, as for every screen (shell::ReportOrStopOnError): a lost
+// database connection is told and the screen goes on; a fault that leaves
+// the program's state unknown ends the program.
 
 #include <functional>
 

@@ -1,0 +1,401 @@
+// The server's connection lost in the middle of a scan or a save, on each
+// entry screen as its menu command opens it on a main office's demo station
+// (PostgreSQL): the operator is told, the screen stays open with its header,
+// and the next scan or save is stored without a restart.
+
+#include "demo_station.h"
+
+#include "app/demo_program.h"
+#include "common/shared_state.h"
+#include "platform/sys/folders.h"
+#include "shell/menu_commands.h"
+#include "shell/program_end.h"
+#include "shell/screen_registry.h"
+#include "support/server_proxy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace despatchly::app {
+namespace {
+
+using common::gMainConnection;
+
+constexpr const char* kLost = "The connection to the database server was lost";
+
+// The server ends the session that next writes a row of the table (once).
+void EndSessionAtNextWrite(const std::string& table) {
+    gMainConnection->execute("DROP TRIGGER IF EXISTS end_session ON " + table);
+    gMainConnection->execute("CREATE TRIGGER end_session BEFORE INSERT OR UPDATE ON " + table +
+                             " FOR EACH ROW EXECUTE FUNCTION end_session()");
+    gMainConnection->execute("ALTER SEQUENCE session_ends RESTART");
+}
+void KeepSessions(const std::string& table) { gMainConnection->execute("DROP TRIGGER IF EXISTS end_session ON " + table); }
+
+// A main office's masters, made on first use and kept for every case; none
+// on SQLite.
+DemoStation* SharedStation() {
+    const char* engine = std::getenv("DESPATCHLY_TEST_DB");
+    if (!engine || std::string(engine) != "postgres") return nullptr;
+    static DemoStation station({"--main-office", "--masters-only"});
+    return &station;
+}
+
+long long CountOf(const std::string& sql) { return gMainConnection->query(sql).field(0).asInteger(); }
+
+// The keys of a road: Enter in each box up to `to`, typing the texts given
+// for boxes by name (a list takes "#n" as its n-th entry, other texts as
+// its entry of that text); every message answered with its default.
+struct Road {
+    std::map<std::string, std::string> typed;
+    const char* to;
+};
+
+class ScreenDriver {
+public:
+    explicit ScreenDriver(ui::headless::Driver& driver) : driver_(driver) {}
+    void walk(const Road& road, const char* button = nullptr) {
+        if (button) click(button);
+        std::string trail;
+        std::string last;
+        for (int step = 0; step < 24 && driver_.focusedName() != road.to; ++step) {
+            const std::string box = driver_.focusedName();
+            if (box == last && step > 2 && trail.ends_with(box + " " + box + " ")) break;
+            if (toldLost()) return;
+            last = box;
+            trail += box + " ";
+            if (auto typed = road.typed.find(box); typed != road.typed.end()) {
+                if (dynamic_cast<ui::ComboBox*>(&driver_.control(box))) {
+                    if (typed->second.starts_with("#"))
+                        driver_.pick(box, std::stoi(typed->second.substr(1)));
+                    else
+                        driver_.pick(box, typed->second);
+                } else {
+                    driver_.type(typed->second);
+                }
+            }
+            press(ui::key::Return);
+        }
+        ASSERT_EQ(driver_.focusedName(), road.to) << "by " << trail << told();
+    }
+    void scan(const char* box, const std::string& code, const Road& back) {
+        if (driver_.focusedName() != box) trail_ = "the scan began in " + driver_.focusedName();
+        driver_.focus(box);
+        driver_.type(code);
+        press(ui::key::Return);
+        walk(back);
+    }
+    void press(int key) {
+        if (driver_.pendingAnswers() == 0) driver_.answerDefault();
+        driver_.press(key);
+    }
+    void click(const char* button) {
+        if (driver_.pendingAnswers() == 0) driver_.answerDefault();
+        driver_.click(button);
+    }
+    bool toldLost() const {
+        for (const std::string& prompt : driver_.prompts())
+            if (prompt.find(kLost) != std::string::npos) return true;
+        return false;
+    }
+    std::string told() const {
+        std::string told;
+        for (const std::string& prompt : driver_.prompts()) told += "[" + prompt + "] ";
+        return told + trail_;
+    }
+    ui::headless::Driver& driver() { return driver_; }
+
+private:
+    ui::headless::Driver& driver_;
+    std::string trail_;
+};
+
+// One operation of an entry screen: the screen made ready for it, the
+// operation done (the first and the next time), the table it writes, and a
+// count of what it stored.
+struct LostConnectionCase {
+    const char* operation;
+    const char* menuItem;
+    const char* form;
+    std::function<void(ScreenDriver&)> ready;
+    std::function<void(ScreenDriver&, int attempt)> act;
+    const char* table;
+    std::string stored;
+    std::vector<std::string> setUp = {};  // statements run on the month's connection first
+    // The start of what the operator is told of it.
+    const char* told = kLost;
+};
+
+std::ostream& operator<<(std::ostream& os, const LostConnectionCase& c) { return os << c.operation; }
+
+class LostConnectionStation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DemoStation* station = SharedStation();
+        if (!station) GTEST_SKIP() << "the database server's connections";
+        ASSERT_EQ(station->code, 0) << station->err.str();
+        BeforeStart(*station);
+        program = std::make_unique<DemoProgram>("ADMIN", "DEMO123");
+        gMainConnection->execute("CREATE SEQUENCE IF NOT EXISTS session_ends");
+        gMainConnection->execute(
+            "CREATE OR REPLACE FUNCTION end_session() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF "
+            "nextval(''session_ends'') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW; "
+            "END'");
+    }
+    void TearDown() override {
+        program.reset();
+        shell::ResetProgramEnd();
+    }
+    virtual void BeforeStart(DemoStation&) {}
+    std::unique_ptr<DemoProgram> program;
+};
+
+class LostConnection : public LostConnectionStation, public ::testing::WithParamInterface<LostConnectionCase> {};
+
+TEST_P(LostConnection, IsToldTheScreenStaysAndTheNextTimeIsStored) {
+    const LostConnectionCase& c = GetParam();
+    for (const std::string& sql : c.setUp) gMainConnection->execute(sql);
+    ScreenDriver screen(program->driver());
+    bool shown = false;
+    program->driver().onModal(c.form, [&](ui::Form& form) {
+        shown = true;
+        c.ready(screen);
+        if (::testing::Test::HasFatalFailure()) return;
+        const long long before = CountOf(c.stored);
+        program->driver().clearMessages();
+        EndSessionAtNextWrite(c.table);
+        c.act(screen, 0);
+        // An ended program has closed its connections.
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+        KeepSessions(c.table);
+        bool lost = false;
+        for (const std::string& prompt : program->driver().prompts())
+            lost = lost || prompt.find(c.told) != std::string::npos;
+        EXPECT_TRUE(lost) << screen.told();
+        EXPECT_TRUE(form.isLoaded() && form.visible());
+        EXPECT_EQ(CountOf(c.stored), before);
+
+        program->driver().clearMessages();
+        c.act(screen, 1);
+        EXPECT_EQ(CountOf(c.stored), before + 1) << screen.told() << " at " << program->driver().focusedName();
+        if (form.isLoaded()) form.unload();
+    });
+    shell::RunMenuCommand(program->screens(), c.menuItem);
+    EXPECT_TRUE(shown);
+}
+
+// F6, the contact name as offered, a contact number, no print.
+void SaveRunsheet(ScreenDriver& screen) {
+    screen.press(ui::key::F6);
+    screen.press(ui::key::Return);
+    screen.driver().type("9840012345");
+    screen.driver().answer(ui::MsgResult::No);
+    screen.press(ui::key::Return);
+}
+
+
+// A scan into the screen's consignment box: the code, then Enter through
+// the line's boxes back to it.
+std::function<void(ScreenDriver&, int)> Scans(Road road, std::string first, std::string next) {
+    return [=](ScreenDriver& s, int attempt) { s.scan(road.to, attempt == 0 ? first : next, road); };
+}
+std::function<void(ScreenDriver&)> Ready(Road road, std::string scanned = "", bool piecesAsked = false) {
+    return [=](ScreenDriver& s) {
+        s.walk(road, "cmdNew");
+        if (piecesAsked) {
+            // Enter in the empty box: the pieces are asked for first.
+            s.press(ui::key::Return);
+            s.walk(road);
+        }
+        if (!scanned.empty()) s.scan(road.to, scanned, road);
+    };
+}
+
+const Road kScannerHeader{{{"txtAreaCode", "A01"}, {"txtStaffCode", "RAMESH KUMAR"}, {"cboVehicleType", "BIKE"}},
+                          "txtConsignmentNo"};
+const Road kPartyHeader{{{"txtAreaCode", "MGR"}, {"txtStaffCode", "LAKSHMI DEVI"}, {"cboVehicleType", "BIKE"}, {"txtPartyCode", "ACME"},
+                         {"txtPieces", "1"}},
+                        "txtConsignmentNo"};
+const Road kManualHeader{{{"txtRunSheetNoValue", "4711"}, {"txtAreaCode", "MGR"}, {"txtStaffCode", "LAKSHMI DEVI"},
+                          {"cboReason", "#0"}},
+                         "txtConsignmentNo"};
+const Road kCodHeader{{}, "txtConsignmentNo"};
+const Road kManifestHeader{{{"cboBranch", "ZNP"}, {"txtManifestBy", "RAVI"}, {"txtTotalDocs", "10"},
+                            {"cboStatus", "NORMAL"}},
+                           "txtConsignmentNo"};
+const Road kLocalHeader{{{"txtRemarks", "BY VAN"}}, "txtConsignmentNo"};
+
+const std::vector<std::string> kCodMaster = {
+    "INSERT INTO VERURORAZIRIRE..TBL_PRO_COD_MASTER (CONSIGNMENT_NO, CONSIGNEE_NAME, CONSIGNEE_ADDRESS1, "
+    "CONSIGNEE_PHONE, CONS_VALUE, ACT_WEIGHT) VALUES ('COD1234567890', 'RAVI', '1 MAIN ST', '9123456789', 1500, "
+    "0.5), ('COD1234567891', 'LATHA', '2 NEW ST', '9123400000', 820.5, 1.25), ('COD1234567892', 'MANI', "
+    "'3 OLD ST', '9123400001', 99, 1)"};
+
+// The consignments a non-delivery screen takes: run sheet lines of
+// yesterday that came back undelivered.
+std::vector<std::string> Undelivered(int runsheetNo, std::vector<long long> consignments) {
+    std::string sql = "INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, Origin, ConsignmentNo, "
+                      "DeliveryStatus, ReasonCode, RunsheetPrintStatus) VALUES ";
+    for (std::size_t i = 0; i < consignments.size(); ++i)
+        sql += (i ? ", " : "") + std::string("(CURRENT_DATE - 1, ") + std::to_string(runsheetNo) + ", " +
+               std::to_string(i + 1) + ", 'MAA', " + std::to_string(consignments[i]) + ", 'N', 'DC', 1)";
+    return {sql};
+}
+const Road kNonDeliveryHeader{{}, "txtConsign"};
+
+// A return: the ND date and branch as offered, the consignment, the
+// addresses, the reason offered and a remark, then Save.
+void SaveReturn(ScreenDriver& s, int) {
+    s.walk({{}, "txtConsignNo"});
+    s.driver().type("MAA100081");
+    s.press(ui::key::Return);
+    s.press(ui::key::Return);
+    s.press(ui::key::Escape);
+    for (const char* typed : {"ravi kumar", "", "abc traders", "", "", "called twice", ""}) {
+        s.driver().type(typed);
+        s.press(ui::key::Return);
+    }
+    s.click("cmdSave");
+}
+
+// A manual sheet's save: F6, the contact, the number.
+void SaveManualRunsheet(ScreenDriver& screen) {
+    screen.press(ui::key::F6);
+    screen.driver().type("SOMU");
+    screen.press(ui::key::Return);
+    screen.driver().type("9840012345");
+    screen.press(ui::key::Return);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryScreens, LostConnection,
+    ::testing::Values(
+        LostConnectionCase{"scanner run sheet scan", "mnuScannerRunsheetEntry", "frmScannerRunSheet",
+                           Ready(kScannerHeader), Scans(kScannerHeader, "MAA100001", "MAA100002"), "RunsheetDetails",
+                           "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100001, 100002)"},
+        LostConnectionCase{"scanner run sheet save", "mnuScannerRunsheetEntry", "frmScannerRunSheet",
+                           Ready(kScannerHeader, "MAA100003"), [](ScreenDriver& s, int) { SaveRunsheet(s); },
+                           "RunsheetMaster", "SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetMode = 'Scanner'"},
+        LostConnectionCase{"party run sheet scan", "mnuScannerParty", "frmScannerParty", Ready(kPartyHeader, "", true),
+                           Scans(kPartyHeader, "MAA100011", "MAA100012"), "RunsheetDetails",
+                           "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100011, 100012)"},
+        LostConnectionCase{"party run sheet save", "mnuScannerParty", "frmScannerParty",
+                           Ready(kPartyHeader, "MAA100013", true), [](ScreenDriver& s, int) { SaveRunsheet(s); },
+                           "RunsheetMaster", "SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetMode = 'ScannerParty'"},
+        LostConnectionCase{"manual run sheet scan", "mnuScannerManualRunsheet", "frmScannerManualRunSheet",
+                           Ready(kManualHeader), Scans(kManualHeader, "MAA100021", "MAA100022"), "RunsheetDetails",
+                           "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100021, 100022)"},
+        LostConnectionCase{"manual run sheet save", "mnuScannerManualRunsheet", "frmScannerManualRunSheet",
+                           Ready(kManualHeader, "MAA100023"), [](ScreenDriver& s, int) { SaveManualRunsheet(s); },
+                           "RunsheetMaster", "SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetNo = 4711"},
+        LostConnectionCase{"COD run sheet scan", "mnu_Cod_runsheet", "frmCOD_RS", Ready(kCodHeader),
+                           Scans(kCodHeader, "COD1234567890", "COD1234567891"), "RunsheetDetails",
+                           "SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetMode = 'COD'", kCodMaster},
+        LostConnectionCase{"document manifest scan", "mnu_IMF_New", "frmIncMFScanner", Ready(kManifestHeader),
+                           Scans(kManifestHeader, "MAA100051", "MAA100052"), "Run_Manifest",
+                           "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100051, 100052)"},
+        LostConnectionCase{"local manifest scan", "mnu_local_manifest", "frmLocalManifest", Ready(kLocalHeader),
+                           Scans(kLocalHeader, "MAA100061", "MAA100062"), "Run_LocalManifest",
+                           "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100061, 100062)"},
+        LostConnectionCase{"non-delivery reminder scan", "mnuNonDelRem", "frmNonDelRemainder",
+                           Ready(kNonDeliveryHeader), Scans(kNonDeliveryHeader, "MAA100071", "MAA100072"),
+                           "tab_NonDelivery",
+                           "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100071, 100072)",
+                           Undelivered(9001, {100071, 100072})},
+        LostConnectionCase{"return save", "MNU_RETURN_ENTRY", "frmNonDel",
+                           [](ScreenDriver& s) { s.click("cmdNew"); }, SaveReturn, "tab_NonDelivery",
+                           "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo = 100081", Undelivered(9002, {100081}),
+                           "Transaction Failed. Please Try Again."},
+        LostConnectionCase{"dummy POD save", "mnupod", "frmPodCreate", [](ScreenDriver&) {},
+                           [](ScreenDriver& s, int attempt) {
+                               // The second time the entry is still there as typed.
+                               if (attempt == 0)
+                                   s.walk({{{"txtOrigin", "ABC"}, {"txtWeight", "1.5"}, {"txtNoOfPcs", "1"},
+                                            {"txtConsignmentNo", "5001"}, {"txtFromAddress1", "SENDER CO"},
+                                            {"txtToAddress1", "RECEIVER LTD"}},
+                                           "cmdSave"},
+                                          "cmdNew");
+                               s.click("cmdSave");
+                           },
+                           "DummyPOD", "SELECT COUNT(*) FROM DummyPOD"}),
+    [](const ::testing::TestParamInfo<LostConnectionCase>& info) {
+        std::string name = info.param.operation;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+// The program's connections go through a relay that can withhold the
+// server's answer to a commit it passed on.
+class LostAnswer : public LostConnectionStation {
+protected:
+    void BeforeStart(DemoStation& station) override {
+        const db::ServerSettings& server = station.server.settings();
+        proxy = std::make_unique<testing::ServerProxy>(server.host, server.port);
+        serverFile = sys::configFolder() / "RSSERVER.ini";
+        std::ifstream in(serverFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        kept = text.str();
+        std::ofstream(serverFile, std::ios::trunc)
+            << std::regex_replace(kept, std::regex("PORT=[0-9]+"), "PORT=" + proxy->port());
+    }
+    void TearDown() override {
+        LostConnectionStation::TearDown();
+        if (!kept.empty()) std::ofstream(serverFile, std::ios::trunc) << kept;
+        proxy.reset();
+    }
+    std::unique_ptr<testing::ServerProxy> proxy;
+    std::filesystem::path serverFile;
+    std::string kept;
+};
+
+// The commit reached the server, its answer did not: the program reads back
+// what is stored and goes on as the commit was made.
+TEST_F(LostAnswer, AScanAndASaveWhoseCommitsAnswerWasLostAreToldAsStored) {
+    ScreenDriver screen(program->driver());
+    bool shown = false;
+    program->driver().onModal("frmScannerRunSheet", [&](ui::Form& form) {
+        shown = true;
+        const Road kHeader{{{"txtAreaCode", "A02"}, {"txtStaffCode", "SURESH BABU"}, {"cboVehicleType", "BIKE"}},
+                           "txtConsignmentNo"};
+        screen.walk(kHeader, "cmdNew");
+        program->driver().clearMessages();
+        proxy->withholdAnswerTo("COMMIT");
+        screen.scan("txtConsignmentNo", "DEL200001", kHeader);
+        EXPECT_TRUE(proxy->answerWithheld());
+        EXPECT_EQ(program->driver().prompts(), std::vector<std::string>{});
+        EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = 200001 AND "
+                          "RunsheetPrintStatus = 0"),
+                  1);
+        screen.scan("txtConsignmentNo", "DEL200002", kHeader);
+        EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (200001, 200002)"), 2);
+
+        program->driver().clearMessages();
+        proxy->withholdAnswerTo("COMMIT");
+        SaveRunsheet(screen);
+        EXPECT_TRUE(proxy->answerWithheld());
+        for (const std::string& prompt : program->driver().prompts())
+            EXPECT_EQ(prompt.find(kLost), std::string::npos) << prompt;
+        EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (200001, 200002) AND "
+                          "RunsheetPrintStatus = 1 AND RunsheetNo <> 0"),
+                  2);
+        EXPECT_TRUE(form.isLoaded());
+        if (form.isLoaded()) form.unload();
+    });
+    shell::RunMenuCommand(program->screens(), "mnuScannerRunsheetEntry");
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(shell::ProgramEnded());
+}
+
+} // namespace
+} // namespace despatchly::app

@@ -1,0 +1,124 @@
+// A commit whose answer the lost connection took with it (PostgreSQL,
+// through a relay that passes the commit on and withholds the answer): told
+// as not known, never as unsaved, and settled by reading the work's rows
+// back on the connection opened again.
+
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/lost_commit.h"
+#include "support/server_proxy.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace despatchly::db {
+namespace {
+
+class LostCommitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (station.engine() != Engine::Postgres) GTEST_SKIP() << "a database server's connections";
+        proxy = std::make_unique<testing::ServerProxy>(station.settings().host, station.settings().port);
+        ServerSettings relayed = station.settings();
+        relayed.port = proxy->port();
+        month = Connection::open(relayed, testing::kTestMonth, std::chrono::seconds(10));
+        month->execute("CREATE TABLE Lines (Id INTEGER PRIMARY KEY)");
+    }
+    long long stored(long long id) {
+        return station.openMonth()->query("SELECT COUNT(*) FROM Lines WHERE Id = ?", {id}).field(0).asInteger();
+    }
+
+    testing::TestStation station;
+    std::unique_ptr<testing::ServerProxy> proxy;
+    std::unique_ptr<Connection> month;
+};
+
+TEST_F(LostCommitTest, ACommitWithoutItsAnswerIsNotKnownAndTheRowsReadBackSettleIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Connection&, long long id)> save;
+    };
+    const Case cases[] = {
+        {"the commit alone",
+         [](Connection& c, long long id) {
+             Transaction save(c);
+             c.execute("INSERT INTO Lines (Id) VALUES (?)", {id});
+             save.commit();
+         }},
+        {"the write and the commit in one trip",
+         [](Connection& c, long long id) {
+             Transaction save(c);
+             save.commitWith({{"INSERT INTO Lines (Id) VALUES (?)", {id}, true}});
+         }},
+    };
+    long long id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++id;
+        proxy->withholdAnswerTo("COMMIT");
+        try {
+            c.save(*month, id);
+            ADD_FAILURE() << "the commit's answer was withheld";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), DbError::Code::OutcomeUnknown) << e.what();
+            EXPECT_EQ(std::string(e.what()), kLostOutcomeUnknown);
+            EXPECT_TRUE(proxy->answerWithheld());
+            EXPECT_FALSE(month->inTransaction());
+            EXPECT_EQ(stored(id), 1) << "the server made the commit";
+            // Read back on the connection opened again: the row is there; a
+            // row that is not tells nothing was saved.
+            EXPECT_NO_THROW(SettleLostCommit(*month, e, {"SELECT 1 FROM Lines WHERE Id = ?", {id}}));
+            try {
+                SettleLostCommit(*month, e, {"SELECT 1 FROM Lines WHERE Id = ?", {id + 100}});
+                ADD_FAILURE() << "no such row";
+            } catch (const DbError& none) {
+                EXPECT_EQ(none.code(), DbError::Code::ConnectionLost);
+                EXPECT_EQ(std::string(none.what()), kLostNothingSaved);
+            }
+        }
+        // The same connection object saves the next one as usual.
+        c.save(*month, id + 10);
+        EXPECT_EQ(stored(id + 10), 1);
+    }
+}
+
+TEST_F(LostCommitTest, CommitOrReadBackTellsAWorkFoundStoredFromOneAnswered) {
+    EXPECT_TRUE(CommitOrReadBack(*month, {"SELECT 1 FROM Lines WHERE Id = 1", {}}, [&] {
+        Transaction save(*month);
+        save.commitWith({{"INSERT INTO Lines (Id) VALUES (1)", {}, true}});
+    }));
+    proxy->withholdAnswerTo("COMMIT");
+    EXPECT_FALSE(CommitOrReadBack(*month, {"SELECT 1 FROM Lines WHERE Id = 2", {}}, [&] {
+        Transaction save(*month);
+        save.commitWith({{"INSERT INTO Lines (Id) VALUES (2)", {}, true}});
+    }));
+    EXPECT_EQ(stored(2), 1);
+}
+
+// The server ends the session at the write before the commit, in the same
+// trip: the answer it gave says the transaction ended there, so nothing was
+// saved, and that is what is told.
+TEST_F(LostCommitTest, ASessionEndedBeforeTheCommitInItsTripIsToldUnsaved) {
+    month->execute("CREATE SEQUENCE line_writes");
+    month->execute("CREATE FUNCTION end_first_write() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF "
+                   "nextval(''line_writes'') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; "
+                   "RETURN NEW; END'");
+    month->execute("CREATE TRIGGER end_first_write BEFORE INSERT ON Lines FOR EACH ROW EXECUTE FUNCTION "
+                   "end_first_write()");
+    try {
+        Transaction save(*month);
+        save.commitWith({{"INSERT INTO Lines (Id) VALUES (1)", {}, true}});
+        ADD_FAILURE() << "the session was ended";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::ConnectionLost) << e.what();
+        EXPECT_EQ(std::string(e.what()), kLostNothingSaved);
+    }
+    EXPECT_EQ(stored(1), 0);
+}
+
+} // namespace
+} // namespace despatchly::db

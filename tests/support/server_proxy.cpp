@@ -1,0 +1,158 @@
+#include "support/server_proxy.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace despatchly::testing {
+
+struct ServerProxy::Link {
+    int program = -1;
+    int server = -1;
+};
+
+namespace {
+
+int ConnectTo(const std::string& host, const std::string& port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0 || !found)
+        throw std::runtime_error("the relay cannot find the server " + host + ":" + port);
+    int fd = -1;
+    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+        if (fd >= 0 && ::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ::freeaddrinfo(found);
+    return fd;
+}
+
+bool SendAll(int fd, const char* data, ssize_t size) {
+    while (size > 0) {
+        const ssize_t sent = ::send(fd, data, static_cast<size_t>(size), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        data += sent;
+        size -= sent;
+    }
+    return true;
+}
+
+} // namespace
+
+ServerProxy::ServerProxy(std::string host, std::string port) : host_(std::move(host)), serverPort_(std::move(port)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener_, 16) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        ::pipe(wake_) != 0)
+        throw std::runtime_error(std::string("the relay cannot listen: ") + std::strerror(errno));
+    port_ = std::to_string(ntohs(address.sin_port));
+    acceptor_ = std::thread([this] { accept(); });
+}
+
+ServerProxy::~ServerProxy() {
+    stopping_ = true;
+    (void)!::write(wake_[1], "x", 1);
+    acceptor_.join();
+    for (std::thread& t : threads_)
+        t.join();
+    for (const std::unique_ptr<Link>& link : links_) {
+        if (link->program >= 0)
+            ::close(link->program);
+        if (link->server >= 0)
+            ::close(link->server);
+    }
+    ::close(listener_);
+    ::close(wake_[0]);
+    ::close(wake_[1]);
+}
+
+void ServerProxy::withholdAnswerTo(std::string marker) {
+    std::lock_guard lock(mutex_);
+    marker_ = std::move(marker);
+}
+
+void ServerProxy::accept() {
+    for (;;) {
+        pollfd waits[] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        ::poll(waits, 2, -1);
+        if (stopping_)
+            return;
+        const int program = ::accept(listener_, nullptr, nullptr);
+        if (program < 0)
+            continue;
+        auto link = std::make_unique<Link>();
+        link->program = program;
+        link->server = ConnectTo(host_, serverPort_);
+        Link& mine = *link;
+        std::lock_guard lock(mutex_);
+        links_.push_back(std::move(link));
+        threads_.emplace_back([this, &mine] { relay(mine); });
+    }
+}
+
+// Passes bytes both ways until either side closes or the relay ends, then
+// closes the other side too; after the marked text went to the server, the
+// server's bytes are dropped and the program's side alone is closed.
+void ServerProxy::relay(Link& link) {
+    const bool withholding = pass(link);
+    ::shutdown(link.program, SHUT_RDWR);
+    if (!withholding)
+        ::shutdown(link.server, SHUT_RDWR);
+}
+
+bool ServerProxy::pass(Link& link) {
+    if (link.server < 0)
+        return false;
+    bool withholding = false;
+    char buffer[16384];
+    for (;;) {
+        pollfd waits[] = {{link.program, POLLIN, 0}, {link.server, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        ::poll(waits, 3, -1);
+        if (stopping_)
+            return withholding;
+        if (waits[0].revents) {
+            const ssize_t got = ::recv(link.program, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                return withholding;
+            {
+                std::lock_guard lock(mutex_);
+                if (!marker_.empty() && std::string_view(buffer, static_cast<size_t>(got)).find(marker_) !=
+                                            std::string_view::npos) {
+                    marker_.clear();
+                    withholding = true;
+                }
+            }
+            if (!SendAll(link.server, buffer, got))
+                return withholding;
+        }
+        if (waits[1].revents) {
+            const ssize_t got = ::recv(link.server, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                return withholding;
+            if (withholding) {
+                withheld_ = true;
+                return true;
+            }
+            if (!SendAll(link.program, buffer, got))
+                return withholding;
+        }
+    }
+}
+
+} // namespace despatchly::testing

@@ -1,0 +1,55 @@
+#pragma once
+
+// A loopback relay between the program and the database server, for tests
+// that lose what travels on a connection: the program connects to the
+// relay's port, the relay to the server.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace despatchly::testing {
+
+class ServerProxy {
+public:
+    // Relays to the server at host:port (a TCP host).
+    ServerProxy(std::string host, std::string port);
+    ~ServerProxy();
+    ServerProxy(const ServerProxy&) = delete;
+    ServerProxy& operator=(const ServerProxy&) = delete;
+
+    // The relay's port on 127.0.0.1.
+    std::string port() const { return port_; }
+
+    // Once: the next time the program sends a text holding `marker` on any
+    // connection, the server receives it, and what the server answers is
+    // withheld: the program's side of that connection closes as soon as
+    // the answer reaches the relay. The server's side stays open until the
+    // relay ends, so the server finishes what it was sent.
+    void withholdAnswerTo(std::string marker);
+    // Whether the withheld answer came.
+    bool answerWithheld() const { return withheld_; }
+
+private:
+    struct Link;
+    void accept();
+    void relay(Link& link);
+    // Whether it ended withholding the server's answer.
+    bool pass(Link& link);
+
+    std::string host_, serverPort_, port_;
+    int listener_ = -1;
+    int wake_[2] = {-1, -1};
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> withheld_{false};
+    std::mutex mutex_;
+    std::string marker_;  // guarded by mutex_
+    std::vector<std::unique_ptr<Link>> links_;
+    std::vector<std::thread> threads_;
+    std::thread acceptor_;
+};
+
+} // namespace despatchly::testing
