@@ -14,7 +14,13 @@ enum class LetterCase { AsTyped, Upper, Lower };
 // after KeyPress (whose handler may change it or cancel it with 0), then
 // Change fires. Enter and the arrow keys Up and Down do nothing by
 // themselves; Left, Right, Home and End move the caret, Delete and
-// Backspace erase; Ctrl+C, Ctrl+X and Ctrl+V use the clipboard.
+// Backspace erase; Ctrl+A selects the whole text; Ctrl+C, Ctrl+X and
+// Ctrl+V (or Shift+Insert) use the clipboard. A paste is typed: each of its
+// characters goes through KeyPress, so the box's key filter sees it as it
+// sees a typed one, whatever the filter does with Ctrl+V itself. A message
+// tells what of the pasted text the box did not take (a NUL refuses the
+// whole paste; characters the filter refuses, lines after the first and
+// what passes the maximum length are left out).
 class TextBox : public Control {
 public:
     TextBox(Form& form, std::string name, int index) : Control(form, ControlKind::TextBox, std::move(name), index) {}
@@ -61,6 +67,7 @@ public:
 
 private:
     void edited(bool changed);
+    void paste();
 
     EditBuffer buffer_;
     int maxLength_ = 0;
@@ -70,6 +77,7 @@ private:
     TextAlignment alignment_ = TextAlignment::Left;
     LetterCase letterCase_ = LetterCase::AsTyped;
     bool border_ = true;
+    bool pastedAtKeyDown_ = false;  // the Ctrl+V that follows is done
 };
 
 // The caret and clipboard keys every editable field shares; true when the
