@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
+#include <QEvent>
 #include <chrono>
+#include <utility>
 
 #include "platform/qt/adapters.h"
 #include "platform/qt/conversions.h"
@@ -59,10 +61,21 @@ protected:
         case ui::Prop::Selection: showText(); break;
         case ui::Prop::State:
             if (picker_.droppedDown()) openCalendar();
-            else if (calendar_) calendar_->close();
+            else if (calendar_) std::exchange(calendar_, nullptr)->close();
             break;
         default: ControlAdapter::show(prop); break;
         }
+    }
+
+    // The calendar hidden by the user (Esc, a click elsewhere) is closed for
+    // the model too.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == calendar_ && event->type() == QEvent::Hide) {
+            calendar_ = nullptr;
+            if (picker_.droppedDown()) fromUser([&] { picker_.showDropDown(false); });
+            return false;
+        }
+        return ControlAdapter::eventFilter(watched, event);
     }
 
 private:
@@ -92,9 +105,7 @@ private:
         // A click or Enter chooses; Esc or a click elsewhere closes it.
         QObject::connect(calendar_, &QCalendarWidget::clicked, this, choose);
         QObject::connect(calendar_, &QCalendarWidget::activated, this, choose);
-        QObject::connect(calendar_, &QObject::destroyed, this, [this] {
-            if (picker_.droppedDown()) fromUser([&] { picker_.showDropDown(false); });
-        });
+        calendar_->installEventFilter(this);
         calendar_->move(widget()->mapToGlobal(QPoint(0, widget()->height())));
         calendar_->show();
         calendar_->setFocus();

@@ -133,7 +133,9 @@ std::string DatePicker::pattern() const {
 
 std::vector<DatePiece> DatePicker::pieces() const { return formatDatePieces(value_, pattern()); }
 
-std::string DatePicker::text() const { return formatDateTime(value_, pattern()); }
+std::string DatePicker::text() const { return textAt(value_); }
+
+std::string DatePicker::textAt(std::chrono::local_seconds value) const { return formatDateTime(value, pattern()); }
 
 std::vector<std::size_t> DatePicker::fields() const {
     std::vector<std::size_t> out;

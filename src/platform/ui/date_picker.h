@@ -34,6 +34,8 @@ public:
     void setCustomFormat(std::string format) { assign(customFormat_, std::move(format), Prop::Style); }
     // The value as the control shows it.
     std::string text() const;
+    // Another value as the control would show it.
+    std::string textAt(std::chrono::local_seconds value) const;
     // What the control shows while the user types: the year field shows
     // the digits typed so far.
     std::string shownText() const;
