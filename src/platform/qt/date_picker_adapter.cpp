@@ -111,10 +111,11 @@ private:
         calendar_->setFocus();
     }
 
+    // First, as the widgets' events reach eventFilter while they are made.
+    QPointer<QCalendarWidget> calendar_;
     ui::DatePicker& picker_;
     QLineEdit* text_;
     QToolButton* drop_;
-    QPointer<QCalendarWidget> calendar_;
 };
 
 } // namespace
