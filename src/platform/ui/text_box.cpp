@@ -6,9 +6,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
 
-#include <utility>
-#include <vector>
-
 namespace despatchly::ui {
 
 bool editKeyDown(EditBuffer& buffer, int keyCode, int shift, bool locked, bool& changed) {
@@ -83,59 +80,13 @@ void TextBox::edited(bool changed) {
 }
 
 void TextBox::keyDownDefault(int keyCode, int shift) {
-    pastedAtKeyDown_ = false;
     if (keyCode == 'A' && shift == shift::Ctrl) {
         buffer_.caretTo(0, false);
         buffer_.caretTo(buffer_.length(), true);
         return edited(false);
     }
-    if ((keyCode == 'V' && shift == shift::Ctrl) || (keyCode == key::Insert && shift == shift::Shift)) {
-        pastedAtKeyDown_ = keyCode == 'V';
-        return paste();
-    }
     bool changed = false;
     if (editKeyDown(buffer_, keyCode, shift, locked_, changed)) edited(changed);
-}
-
-void TextBox::paste() {
-    if (locked_) return;
-    std::string text = form().app().clipboardText();
-    auto& app = form().app();
-    if (text.find('\0') != std::string::npos) {
-        app.msgBox("The pasted text holds a NUL character, which cannot be stored: nothing was pasted.",
-                   MsgIcon::Exclamation);
-        return;
-    }
-    std::vector<std::string> leftOut;
-    if (const auto lineEnd = text.find_first_of("\r\n"); !multiLine_ && lineEnd != std::string::npos) {
-        if (text.find_first_not_of("\r\n", lineEnd) != std::string::npos)
-            leftOut.push_back("only its first line was taken");
-        text.erase(lineEnd);
-    }
-    bool refused = false, full = false;
-    for (std::size_t at = 0; at < text.size() && !full;) {
-        if (multiLine_ && (text[at] == '\r' || text[at] == '\n')) {
-            at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
-            full = !buffer_.insert("\r\n", maxLength_);
-            edited(!full);
-            continue;
-        }
-        int keyAscii = nextAnsiChar(text, at);
-        if (keyAscii >= ascii::Space && onKeyPress) onKeyPress(keyAscii);
-        if (keyAscii < ascii::Space) {
-            refused = true;
-            continue;
-        }
-        full = !buffer_.insert(ansiToUtf8(typedAs(keyAscii)), maxLength_);
-        edited(!full);
-        if (form().activeControl() != this) break;  // the filter moved on
-    }
-    if (refused) leftOut.push_back("characters this box does not take were left out");
-    if (full) leftOut.push_back("it was cut to the " + std::to_string(maxLength_) + " characters the box holds");
-    if (leftOut.empty()) return;
-    std::string message = "The pasted text was not taken whole: ";
-    for (std::size_t i = 0; i < leftOut.size(); ++i) message += (i ? "; " : "") + leftOut[i];
-    app.msgBox(message + ".", MsgIcon::Exclamation);
 }
 
 int TextBox::typedAs(int keyAscii) const {
@@ -145,11 +96,6 @@ int TextBox::typedAs(int keyAscii) const {
 }
 
 void TextBox::keyPressDefault(int keyAscii) {
-    if (keyAscii == ascii::CtrlV) {
-        if (!std::exchange(pastedAtKeyDown_, false)) paste();
-        return;
-    }
-    pastedAtKeyDown_ = false;
     keyAscii = typedAs(keyAscii);
     edited(editKeyPress(form(), buffer_, keyAscii, maxLength_, locked_, multiLine_, !passwordChar_.empty()));
 }

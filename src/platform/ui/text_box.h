@@ -15,12 +15,7 @@ enum class LetterCase { AsTyped, Upper, Lower };
 // Change fires. Enter and the arrow keys Up and Down do nothing by
 // themselves; Left, Right, Home and End move the caret, Delete and
 // Backspace erase; Ctrl+A selects the whole text; Ctrl+C, Ctrl+X and
-// Ctrl+V (or Shift+Insert) use the clipboard. A paste is typed: each of its
-// characters goes through KeyPress, so the box's key filter sees it as it
-// sees a typed one, whatever the filter does with Ctrl+V itself. A message
-// tells what of the pasted text the box did not take (a NUL refuses the
-// whole paste; characters the filter refuses, lines after the first and
-// what passes the maximum length are left out).
+// Ctrl+V use the clipboard.
 class TextBox : public Control {
 public:
     TextBox(Form& form, std::string name, int index) : Control(form, ControlKind::TextBox, std::move(name), index) {}
@@ -67,7 +62,6 @@ public:
 
 private:
     void edited(bool changed);
-    void paste();
 
     EditBuffer buffer_;
     int maxLength_ = 0;
@@ -77,7 +71,6 @@ private:
     TextAlignment alignment_ = TextAlignment::Left;
     LetterCase letterCase_ = LetterCase::AsTyped;
     bool border_ = true;
-    bool pastedAtKeyDown_ = false;  // the Ctrl+V that follows is done
 };
 
 // The caret and clipboard keys every editable field shares; true when the

@@ -1,10 +1,8 @@
 // A date picker and a text box in real Qt windows, typed into with Qt's
-// keys: the fields of a date, the calendar, select-all and paste.
+// keys: the fields of a date, the calendar, select-all.
 
 #include <QCalendarWidget>
-#include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
@@ -111,7 +109,7 @@ TEST_F(QtDatePickerTest, ADateIsTypedFieldByFieldAndChosenFromTheCalendar) {
     EXPECT_EQ(form.dtpFromDate.date(), local_days{year{2025} / 4 / 2});
 }
 
-TEST_F(QtDatePickerTest, ANameBoxSelectsAllAndTakesAPasteWhateverItsFilter) {
+TEST_F(QtDatePickerTest, ANameBoxSelectsAllWhateverItsFilter) {
     PeriodForm form(app);
     form.show();
     QLineEdit* name = edit(form, "txtName");
@@ -121,12 +119,9 @@ TEST_F(QtDatePickerTest, ANameBoxSelectsAllAndTakesAPasteWhateverItsFilter) {
     QTest::keyClicks(name, "OLD");
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(name->selectedText(), "OLD");
-    QGuiApplication::clipboard()->setText("RAVI KUMAR");
-    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(form.txtName.text(), "RAVI KUMAR");
-    QTest::keyClick(name, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(form.txtName.text(), "RAVI KUMARRAVI KUMAR");
-    EXPECT_EQ(name->text(), "RAVI KUMARRAVI KUMAR");
+    QTest::keyClicks(name, "RAVI");
+    EXPECT_EQ(form.txtName.text(), "RAVI");
+    EXPECT_EQ(name->text(), "RAVI");
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,59 +177,6 @@ TEST(KeyTables, CharactersMapToKeysAndBack) {
     EXPECT_EQ(charFor('V', shift::Ctrl), ascii::CtrlV);
     EXPECT_FALSE(charFor(key::F3, 0));
     EXPECT_FALSE(charFor(key::A, shift::Alt));
-}
-
-// A paste is typed: the box's key filter sees each character (here one
-// that refuses digits and Ctrl+V, as a name box's does, or one that turns
-// letters to capitals and passes Ctrl+V, as a code box's does), and what
-// the box does not take is told.
-TEST_F(KeysTest, PasteTypesTheClipboardThroughTheFilterAndTellsWhatItLeftOut) {
-    const auto refusesDigits = [](int& c) {
-        if ((c >= '0' && c <= '9') || c == ascii::CtrlV) c = 0;
-    };
-    const auto capitals = [](int& c) {
-        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
-    };
-    struct Case {
-        const char* name;
-        std::string clipboard;
-        std::function<void(int&)> filter;
-        int maxLength;
-        bool shiftInsert;
-        std::string expected;
-        std::string told;  // a piece of the message; empty: none shown
-    };
-    const std::vector<Case> cases{
-        {"plain", "ab c", nullptr, 0, false, "ab c", ""},
-        {"Shift+Insert", "ab c", nullptr, 0, true, "ab c", ""},
-        {"filtered", "JO3HN", refusesDigits, 0, false, "JOHN", "characters this box does not take"},
-        {"filter passing Ctrl+V", "abc", capitals, 0, false, "ABC", ""},
-        {"too long", "abcdef", nullptr, 4, false, "abcd", "cut to the 4 characters"},
-        {"NUL", std::string("ab\0cd", 5), nullptr, 0, false, "", "NUL"},
-        {"lines", "one\r\ntwo", nullptr, 0, false, "one", "first line"},
-        {"line end only", "one\r\n", nullptr, 0, false, "one", ""},
-        {"not in the code page", "a\xe2\x82\xac\xe4\xb8\xad" "b", nullptr, 0, false, "a\xe2\x82\xac" "b",
-         "characters this box does not take"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        form.first.setText({});
-        form.first.setMaxLength(c.maxLength);
-        form.first.onKeyPress = c.filter;
-        app.setClipboardText(c.clipboard);
-        driver.clearMessages();
-        if (!c.told.empty()) driver.answer(MsgResult::Ok);
-        if (c.shiftInsert) driver.press(key::Insert, shift::Shift);
-        else driver.pressCtrl('V');
-        EXPECT_EQ(form.first.text(), c.expected);
-        const auto prompts = driver.prompts();
-        if (c.told.empty()) {
-            EXPECT_EQ(prompts, std::vector<std::string>{});
-        } else {
-            ASSERT_EQ(prompts.size(), 1u);
-            EXPECT_NE(prompts[0].find(c.told), std::string::npos) << prompts[0];
-        }
-    }
 }
 
 // Ctrl+A selects the whole text, also where the key filter refuses the
