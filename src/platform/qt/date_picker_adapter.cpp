@@ -1,10 +1,15 @@
-// Date pickers: the model's text of the date, with a calendar to choose
-// another date from. Keys (Up and Down step the day) go to the model.
+// Date pickers: the model's text of the date with the field the keys work
+// on selected, and the calendar the model opens (F4, Alt+Down or the arrow
+// button) to choose another date from. Keys go to the model; the calendar
+// takes its own while it is open.
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
+#include <QEvent>
 #include <chrono>
+#include <utility>
 
 #include "platform/qt/adapters.h"
 #include "platform/qt/conversions.h"
@@ -40,7 +45,11 @@ public:
         drop_->setArrowType(Qt::DownArrow);
         drop_->setFocusPolicy(Qt::NoFocus);
         watch(text_);
-        QObject::connect(drop_, &QToolButton::clicked, this, [this] { openCalendar(); });
+        QObject::connect(drop_, &QToolButton::clicked, this, [this] {
+            fromUser([&] {
+                if (picker_.form().userFocus(picker_)) picker_.showDropDown(true);
+            });
+        });
     }
 
 protected:
@@ -49,33 +58,61 @@ protected:
         case ui::Prop::Value:
         case ui::Prop::Text:
         case ui::Prop::Style:
-            text_->setText(toQt(picker_.text()));
-            text_->setCursorPosition(0); // the date is read from its first digit
+        case ui::Prop::Selection: showText(); break;
+        case ui::Prop::State:
+            if (picker_.droppedDown()) openCalendar();
+            else if (calendar_) std::exchange(calendar_, nullptr)->close();
             break;
         default: ControlAdapter::show(prop); break;
         }
     }
 
+    // The calendar hidden by the user (Esc, a click elsewhere) is closed for
+    // the model too.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == calendar_ && event->type() == QEvent::Hide) {
+            calendar_ = nullptr;
+            if (picker_.droppedDown()) fromUser([&] { picker_.showDropDown(false); });
+            return false;
+        }
+        return ControlAdapter::eventFilter(watched, event);
+    }
+
 private:
+    // The date is read from its first digit: the field is selected from its
+    // end back to its start.
+    void showText() {
+        text_->setText(toQt(picker_.shownText()));
+        const auto field = picker_.currentField();
+        const int start = static_cast<int>(toQt(picker_.shownText().substr(0, field.start)).size());
+        const int length = static_cast<int>(toQt(picker_.shownText().substr(field.start, field.length)).size());
+        text_->setCursorPosition(0);
+        if (length > 0) text_->setSelection(start + length, -length);
+    }
+
     void openCalendar() {
-        bool focused = false;
-        fromUser([&] { focused = picker_.form().userFocus(picker_); });
-        if (!focused) return;
-        auto* calendar = new QCalendarWidget(widget());
-        calendar->setWindowFlags(Qt::Popup);
-        calendar->setAttribute(Qt::WA_DeleteOnClose);
-        calendar->setSelectedDate(toQDate(picker_.date()));
-        QObject::connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](const QDate& date) {
-            calendar->close();
+        if (calendar_) return;
+        calendar_ = new QCalendarWidget(widget());
+        calendar_->setWindowFlags(Qt::Popup);
+        calendar_->setAttribute(Qt::WA_DeleteOnClose);
+        calendar_->setSelectedDate(toQDate(picker_.date()));
+        const auto choose = [this](const QDate& date) {
             fromUser([&] {
                 const auto timeOfDay = picker_.value() - std::chrono::local_seconds{picker_.date()};
                 picker_.userSetValue(std::chrono::local_seconds{fromQDate(date)} + timeOfDay);
             });
-        });
-        calendar->move(widget()->mapToGlobal(QPoint(0, widget()->height())));
-        calendar->show();
+        };
+        // A click or Enter chooses; Esc or a click elsewhere closes it.
+        QObject::connect(calendar_, &QCalendarWidget::clicked, this, choose);
+        QObject::connect(calendar_, &QCalendarWidget::activated, this, choose);
+        calendar_->installEventFilter(this);
+        calendar_->move(widget()->mapToGlobal(QPoint(0, widget()->height())));
+        calendar_->show();
+        calendar_->setFocus();
     }
 
+    // First, as the widgets' events reach eventFilter while they are made.
+    QPointer<QCalendarWidget> calendar_;
     ui::DatePicker& picker_;
     QLineEdit* text_;
     QToolButton* drop_;

@@ -1,7 +1,9 @@
 #include "platform/ui/date_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cctype>
 #include <cstdio>
 
 namespace despatchly::ui {
@@ -27,7 +29,7 @@ bool readInt(std::string_view text, std::size_t pos, std::size_t len, int& out) 
 
 } // namespace
 
-std::string formatDateTime(std::chrono::local_seconds time, std::string_view format) {
+std::vector<DatePiece> formatDatePieces(std::chrono::local_seconds time, std::string_view format) {
     using namespace std::chrono;
     const auto day = floor<days>(time);
     const year_month_day ymd{day};
@@ -35,14 +37,18 @@ std::string formatDateTime(std::chrono::local_seconds time, std::string_view for
     const unsigned weekday_ = weekday{day}.c_encoding();
     const auto hour = static_cast<unsigned>(hms.hours().count());
     const auto hour12 = hour % 12 == 0 ? 12 : hour % 12;
+    const auto month = static_cast<unsigned>(ymd.month());
+    const auto upTo2 = [](std::size_t run) { return static_cast<int>(std::min<std::size_t>(run, 2)); };
 
-    std::string out;
+    std::vector<DatePiece> out;
+    const auto put = [&out](DateField field, std::string text) { out.push_back({field, std::move(text)}); };
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
         if (c == '\'') {
             const auto end = format.find('\'', i + 1);
-            out += format.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1);
+            put(DateField::None,
+                std::string(format.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1)));
             i = end == std::string_view::npos ? format.size() : end + 1;
             continue;
         }
@@ -50,33 +56,55 @@ std::string formatDateTime(std::chrono::local_seconds time, std::string_view for
         while (i + run < format.size() && format[i + run] == c) ++run;
         switch (c) {
         case 'd':
-            if (run >= 4) out += kDays[weekday_];
-            else if (run == 3) out += std::string(kDays[weekday_], 3);
-            else out += number(static_cast<unsigned>(ymd.day()), static_cast<int>(run));
+            if (run >= 4) put(DateField::None, kDays[weekday_]);
+            else if (run == 3) put(DateField::None, std::string(kDays[weekday_], 3));
+            else put(DateField::Day, number(static_cast<unsigned>(ymd.day()), static_cast<int>(run)));
             break;
         case 'M':
-            if (run >= 4) out += kMonths[static_cast<unsigned>(ymd.month()) - 1];
-            else if (run == 3) out += std::string(kMonths[static_cast<unsigned>(ymd.month()) - 1], 3);
-            else out += number(static_cast<unsigned>(ymd.month()), static_cast<int>(run));
+            if (run >= 4) put(DateField::MonthName, kMonths[month - 1]);
+            else if (run == 3) put(DateField::MonthName, std::string(kMonths[month - 1], 3));
+            else put(DateField::Month, number(month, static_cast<int>(run)));
             break;
         case 'y':
-            if (run <= 2) out += number(static_cast<unsigned>(static_cast<int>(ymd.year()) % 100), static_cast<int>(run));
-            else out += number(static_cast<unsigned>(static_cast<int>(ymd.year())), 4);
+            if (run <= 2)
+                put(DateField::ShortYear,
+                    number(static_cast<unsigned>(static_cast<int>(ymd.year()) % 100), static_cast<int>(run)));
+            else put(DateField::Year, number(static_cast<unsigned>(static_cast<int>(ymd.year())), 4));
             break;
-        case 'h': out += number(hour12, static_cast<int>(std::min<std::size_t>(run, 2))); break;
-        case 'H': out += number(hour, static_cast<int>(std::min<std::size_t>(run, 2))); break;
-        case 'm':
-            out += number(static_cast<unsigned>(hms.minutes().count()), static_cast<int>(std::min<std::size_t>(run, 2)));
-            break;
-        case 's':
-            out += number(static_cast<unsigned>(hms.seconds().count()), static_cast<int>(std::min<std::size_t>(run, 2)));
-            break;
-        case 't': out += run >= 2 ? (hour < 12 ? "AM" : "PM") : (hour < 12 ? "A" : "P"); break;
-        default: out.append(run, c); break;
+        case 'h': put(DateField::Hour12, number(hour12, upTo2(run))); break;
+        case 'H': put(DateField::Hour24, number(hour, upTo2(run))); break;
+        case 'm': put(DateField::Minute, number(static_cast<unsigned>(hms.minutes().count()), upTo2(run))); break;
+        case 's': put(DateField::Second, number(static_cast<unsigned>(hms.seconds().count()), upTo2(run))); break;
+        case 't': put(DateField::AmPm, run >= 2 ? (hour < 12 ? "AM" : "PM") : (hour < 12 ? "A" : "P")); break;
+        default: put(DateField::None, std::string(run, c)); break;
         }
         i += run;
     }
     return out;
+}
+
+std::string formatDateTime(std::chrono::local_seconds time, std::string_view format) {
+    std::string out;
+    for (const DatePiece& piece : formatDatePieces(time, format)) out += piece.text;
+    return out;
+}
+
+std::optional<MonthMatch> monthNamed(std::string_view typed) {
+    const auto begins = [typed](std::string_view name) {
+        return typed.size() <= name.size() && std::ranges::equal(typed, name.substr(0, typed.size()), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    std::optional<MonthMatch> found;
+    for (unsigned m = 1; m <= 12; ++m) {
+        if (typed.empty() || !begins(kMonths[m - 1])) continue;
+        if (found) {
+            found->only = false;
+            return found;
+        }
+        found = MonthMatch{m, true};
+    }
+    return found;
 }
 
 std::optional<std::chrono::local_seconds> parseIsoDateTime(std::string_view text) {

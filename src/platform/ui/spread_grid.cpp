@@ -19,27 +19,29 @@ void SpreadGrid::checkCell(int col, int row) const {
 
 const SpreadGrid::Cell* SpreadGrid::cell(int col, int row) const {
     checkCell(col, row);
-    const auto it = cells_.find({col, row});
+    const auto it = cells_.find({row, col});
     return it == cells_.end() ? nullptr : &it->second;
 }
 
 SpreadGrid::Cell& SpreadGrid::cellRef(int col, int row) {
     checkCell(col, row);
-    return cells_[{col, row}];
+    return cells_[{row, col}];
 }
 
 void SpreadGrid::setMaxRows(int rows) {
     if (rows < 0) throw invalidPropertyValue();
+    // The cells are kept row by row: the rows below the new last one are the
+    // map's tail, and a sheet that grows drops nothing.
+    if (rows < maxRows_) cells_.erase(cells_.lower_bound({rows + 1, 0}), cells_.end());
     maxRows_ = rows;
-    std::erase_if(cells_, [rows](const auto& entry) { return entry.first.second > rows; });
     row_ = std::clamp(row_, 1, std::max(rows, 1));
     notify(Prop::Cells);
 }
 
 void SpreadGrid::setMaxCols(int cols) {
     if (cols < 0) throw invalidPropertyValue();
+    if (cols < maxCols_) std::erase_if(cells_, [cols](const auto& entry) { return entry.first.second > cols; });
     maxCols_ = cols;
-    std::erase_if(cells_, [cols](const auto& entry) { return entry.first.first > cols; });
     col_ = std::clamp(col_, 1, std::max(cols, 1));
     notify(Prop::Cells);
 }
@@ -120,7 +122,7 @@ double SpreadGrid::cellNumber(int col, int row) const { return leadingNumber(cel
 
 void SpreadGrid::clearCells() {
     for (auto& [at, c] : cells_) {
-        if (at.first < 1 || at.second < 1) continue;
+        if (at.first < 1 || at.second < 1) continue;  // a heading
         c.text.clear();
         c.comboIndex = -1;
     }
@@ -132,8 +134,8 @@ void SpreadGrid::deleteRow(int row) {
     if (row < 1) throw invalidPropertyArrayIndex();
     std::map<std::pair<int, int>, Cell> kept;
     for (auto& [at, c] : cells_) {
-        if (at.second == row) continue;
-        kept.emplace(std::pair{at.first, at.second > row ? at.second - 1 : at.second}, std::move(c));
+        if (at.first == row) continue;
+        kept.emplace(std::pair{at.first > row ? at.first - 1 : at.first, at.second}, std::move(c));
     }
     cells_ = std::move(kept);
     maxRows_ = std::max(maxRows_ - 1, 0);
@@ -218,7 +220,7 @@ void SpreadGrid::setSelection(int col, int row, int col2, int row2) {
 
 void SpreadGrid::clearRange(int col, int row, int col2, int row2) {
     std::erase_if(cells_, [&](const auto& entry) {
-        const auto [c, r] = entry.first;
+        const auto [r, c] = entry.first;
         return c >= col && c <= col2 && r >= row && r <= row2;
     });
     notify(Prop::Cells);

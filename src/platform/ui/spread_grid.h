@@ -141,6 +141,7 @@ private:
     bool sheetLocked_ = false;
     int rowHeight_ = 0;
     std::map<int, SpreadCellType> columnTypes_;
+    // By row, then column.
     std::map<std::pair<int, int>, Cell> cells_;
     std::map<int, int> colWidths_;
     Block selection_;

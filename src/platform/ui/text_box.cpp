@@ -80,6 +80,11 @@ void TextBox::edited(bool changed) {
 }
 
 void TextBox::keyDownDefault(int keyCode, int shift) {
+    if (keyCode == 'A' && shift == shift::Ctrl) {
+        buffer_.caretTo(0, false);
+        buffer_.caretTo(buffer_.length(), true);
+        return edited(false);
+    }
     bool changed = false;
     if (editKeyDown(buffer_, keyCode, shift, locked_, changed)) edited(changed);
 }

@@ -14,7 +14,8 @@ enum class LetterCase { AsTyped, Upper, Lower };
 // after KeyPress (whose handler may change it or cancel it with 0), then
 // Change fires. Enter and the arrow keys Up and Down do nothing by
 // themselves; Left, Right, Home and End move the caret, Delete and
-// Backspace erase; Ctrl+C, Ctrl+X and Ctrl+V use the clipboard.
+// Backspace erase; Ctrl+A selects the whole text; Ctrl+C, Ctrl+X and
+// Ctrl+V use the clipboard.
 class TextBox : public Control {
 public:
     TextBox(Form& form, std::string name, int index) : Control(form, ControlKind::TextBox, std::move(name), index) {}

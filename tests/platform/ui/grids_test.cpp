@@ -341,5 +341,27 @@ TEST_F(GridsTest, SpreadGridNumberCellsAndRowDeletion) {
     EXPECT_EQ(sheet.cellType(2, 2), SpreadCellType::Number);
 }
 
+// A sheet made shorter or narrower loses the cells outside it (they come
+// back empty when it grows again); headings and the cells inside stay.
+TEST_F(GridsTest, SpreadGridShapeChangesDropOnlyTheCellsOutside) {
+    auto& sheet = form.add<SpreadGrid>("sp1");
+    sheet.setMaxRows(4);
+    sheet.setMaxCols(3);
+    for (int row = 0; row <= 4; ++row)
+        for (int col = 0; col <= 3; ++col) sheet.setCellText(col, row, std::to_string(col) + ":" + std::to_string(row));
+    sheet.setMaxRows(2);
+    sheet.setMaxRows(5);
+    sheet.setMaxCols(2);
+    sheet.setMaxCols(3);
+    for (int row = 0; row <= 4; ++row)
+        for (int col = 0; col <= 3; ++col) {
+            const bool kept = row <= 2 && col <= 2;
+            EXPECT_EQ(sheet.cellText(col, row), kept ? std::to_string(col) + ":" + std::to_string(row) : "")
+                << col << ", " << row;
+        }
+    sheet.setMaxRows(0);
+    EXPECT_EQ(sheet.cellText(1, 0), "1:0");
+}
+
 } // namespace
 } // namespace despatchly::ui

@@ -179,5 +179,21 @@ TEST(KeyTables, CharactersMapToKeysAndBack) {
     EXPECT_FALSE(charFor(key::A, shift::Alt));
 }
 
+// Ctrl+A selects the whole text, also where the key filter refuses the
+// character Ctrl+A types and keeps the caret away from the start.
+TEST_F(KeysTest, CtrlASelectsTheWholeTextWhateverTheFilter) {
+    form.first.onKeyDown = [](int& code, int) {
+        if (code == key::Home || code == key::Left) code = key::Right;
+    };
+    form.first.onKeyPress = [](int& c) {
+        if (c < ascii::Space && c != ascii::Back && c != ascii::Return) c = 0;
+    };
+    driver.type("ZNP");
+    driver.pressCtrl('A');
+    EXPECT_EQ(form.first.selText(), "ZNP");
+    driver.type("BLR");
+    EXPECT_EQ(form.first.text(), "BLR");
+}
+
 } // namespace
 } // namespace despatchly::ui

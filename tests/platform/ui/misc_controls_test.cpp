@@ -49,6 +49,82 @@ TEST_F(ControlsTest, DatePickerStartsTodayShowsItsFormatAndReportsUserChanges) {
     EXPECT_EQ(changes, 2);
 }
 
+// Keys on a picker, each case from 18 December 2026 2:07:09 PM with the
+// picker just focused: "[L]", "[R]", "[U]", "[D]" are the arrows, other
+// characters are typed.
+TEST_F(ControlsTest, DatePickerTakesTypedFieldsArrowsAndSeparators) {
+    auto& picker = form.add<DatePicker>("dtpDate");
+    form.add<TextBox>("txtOther");
+    picker.setFormat(DateFormat::Custom);
+    form.show();
+    const struct {
+        const char* format;
+        const char* keys;
+        const char* text;   // the date afterwards
+        const char* shown;  // what the picker shows, when it differs
+    } cases[] = {
+        {"dd-MMM-yyyy", "01", "01-Dec-2026", nullptr},
+        {"dd-MMM-yyyy", "1", "01-Dec-2026", nullptr},           // waits for a second digit
+        {"dd-MMM-yyyy", "01[U]", "01-Jan-2027", nullptr},       // the day done, the month follows
+        {"dd-MMM-yyyy", "5[U]", "05-Jan-2027", nullptr},        // 5 takes no second digit
+        {"dd-MMM-yyyy", "1-[U]", "01-Jan-2027", nullptr},       // a separator moves on
+        {"dd-MMM-yyyy", "00", "18-Dec-2026", nullptr},
+        {"dd-MMM-yyyy", "[U]", "19-Dec-2026", nullptr},
+        {"dd-MMM-yyyy", "[R][D]", "18-Nov-2026", nullptr},
+        {"dd-MMM-yyyy", "[R][L]07", "07-Dec-2026", nullptr},
+        {"dd-MMM-yyyy", "[R]j", "18-Jan-2026", nullptr},
+        {"dd-MMM-yyyy", "[R]jun", "18-Jun-2026", nullptr},
+        {"dd-MMM-yyyy", "31f", "28-Feb-2026", nullptr},         // the day fitted to the month
+        {"dd-MMM-yyyy", "[R][R]2025", "18-Dec-2025", nullptr},
+        {"dd-MMM-yyyy", "[R][R]20", "18-Dec-2026", "18-Dec-20"},
+        {"dd-MMM-yyyy", "[R][R]1800", "18-Dec-2026", nullptr},  // no such year
+        {"dd-MMM-yyyy", "[R][R][R][U]", "18-Dec-2027", nullptr},  // the last field stays
+        {"dd/MM/yyyy", "0103", "01/03/2026", nullptr},
+        {"dd/MM/yyyy", "01/3/2024", "01/03/2024", nullptr},
+        {"hh:mm:ss tt", "0930", "09:30:09 PM", nullptr},
+        {"hh:mm:ss tt", "[R][R][R]a", "02:07:09 AM", nullptr},
+        {"hh:mm:ss tt", "[D]", "01:07:09 PM", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.keys);
+        picker.setCustomFormat(c.format);
+        picker.setValue(local_days{year{2026} / 12 / 18} + hours{14} + minutes{7} + seconds{9});
+        driver.focus("txtOther");
+        driver.focus("dtpDate");
+        for (std::string_view keys = c.keys; !keys.empty();) {
+            if (keys.front() == '[') {
+                const char arrow = keys[1];
+                driver.press(arrow == 'L' ? key::Left : arrow == 'R' ? key::Right : arrow == 'U' ? key::Up : key::Down);
+                keys.remove_prefix(3);
+            } else {
+                driver.type(keys.substr(0, 1));
+                keys.remove_prefix(1);
+            }
+        }
+        EXPECT_EQ(picker.text(), c.text);
+        EXPECT_EQ(picker.shownText(), c.shown ? c.shown : c.text);
+    }
+}
+
+// F4 or Alt+Down opens the calendar; a date chosen closes it, Esc closes
+// it with the date kept.
+TEST_F(ControlsTest, DatePickerOpensItsCalendarByKey) {
+    auto& picker = form.add<DatePicker>("dtpDate");
+    int changes = 0;
+    picker.onChange = [&] { ++changes; };
+    form.show();
+    driver.press(key::F4);
+    EXPECT_TRUE(picker.droppedDown());
+    driver.setDate("dtpDate", local_days{year{2024} / 1 / 2});
+    EXPECT_FALSE(picker.droppedDown());
+    driver.press(key::Down, shift::Alt);
+    EXPECT_TRUE(picker.droppedDown());
+    driver.press(key::Escape);
+    EXPECT_FALSE(picker.droppedDown());
+    EXPECT_EQ(picker.date(), local_days{year{2024} / 1 / 2});
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(ControlsTest, TimerFiresEveryIntervalOnlyWhileEnabledAndLoaded) {
     auto& timer = form.add<Timer>("tmrFlash");
     int ticks = 0;
