@@ -1,6 +1,7 @@
 #include "nondelivery/recorded_actions.h"
 
 #include "common/deletion_log.h"
+#include "common/lookup_statement.h"
 
 #include <array>
 #include <stdexcept>
@@ -187,8 +188,8 @@ ActionSelect SelectActions(const ActionFilter& filter) {
         select.params.push_back(*filter.branch);
     }
     if (filter.fromAddressStart) {
-        select.sql += " AND FromAddr1 LIKE ?";
-        select.params.push_back(*filter.fromAddressStart + "%");
+        select.sql += " AND FromAddr1 LIKE ? ESCAPE '!'";
+        select.params.push_back(common::PrefixPattern(*filter.fromAddressStart));
     }
     select.sql += " ORDER BY ReferenceNo, ConsignNo";
     return select;

@@ -1,5 +1,6 @@
 #include "pod/frm_dummy_pod_report.h"
 
+#include "common/lookup_statement.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/sys/date_time.h"
@@ -25,7 +26,7 @@ constexpr const char* kDummyPods =
     "ToAddress3, Weight, NoOfPcs, BranchCode, CreateDate FROM DummyPOD WHERE PodDate >= ? AND PodDate <= ?";
 constexpr const char* kByOrigin = " AND Origin = ?";
 constexpr const char* kByConsignment = " AND ConsignmentNo = ?";
-constexpr const char* kByToAddress = " AND ToAddress1 LIKE ?";
+constexpr const char* kByToAddress = " AND ToAddress1 LIKE ? ESCAPE '!'";
 
 constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
@@ -94,7 +95,7 @@ DummyPodSearch BuildDummyPodSearch(const db::DateTime& from, const db::DateTime&
     }
     if (!toAddress.empty()) {
         search.sql += kByToAddress;
-        search.params.emplace_back(toAddress + "%");
+        search.params.emplace_back(common::PrefixPattern(toAddress));
     }
     return search;
 }

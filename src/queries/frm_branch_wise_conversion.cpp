@@ -145,8 +145,10 @@ void frmBranchWiseConversion::convertBranchWise() {
     const db::DateTime day = dateOf(dtpDate);
     const db::Params params{day, gBranchName, gBranchCode};
     const char* where = " FROM RunsheetDetails WHERE RunsheetDate = ? AND (BranchCode = ? OR BranchCode = ?)";
+    // The file's order, made whole by the line's key: its first line names it.
+    const char* order = " ORDER BY RunsheetDate, ConsignmentNo, RunsheetNo, SerialNo";
     guarded([&] {
-        db::Recordset first = connection_->query(std::string("SELECT BranchCode") + where, params);
+        db::Recordset first = connection_->query(std::string("SELECT BranchCode") + where + order, params);
         if (first.eof()) {
             app().msgBox("There is no record for the Branch : " + gBranchName, ui::MsgIcon::None, gAppTitle);
             return;
@@ -155,7 +157,7 @@ void frmBranchWiseConversion::convertBranchWise() {
             SafeNamePart(Trim(first["BranchCode"].asText())) + FormatDate(day, "dd-MMM-yy") + ".Txt";
         mode_ = 'R';
         ConversionTextFile(chkFolderFile(gBranchName) / name, *connection_,
-                           std::string("SELECT *") + where + " ORDER BY RunsheetDate, ConsignmentNo", params,
+                           std::string("SELECT *") + where + order, params,
                            pgbConvert);
     });
     cmdExit.setEnabled(true);

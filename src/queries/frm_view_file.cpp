@@ -19,6 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Far beyond a station's largest upload file (some 180 000 records); a
+// larger file is no upload file and is not read into the window.
+constexpr std::uintmax_t kLargestShownFile = 16 * 1024 * 1024;
+
 // The file's single-byte text as the screen shows it.
 std::string Shown(const std::string& bytes) {
     std::string text;
@@ -84,6 +88,8 @@ void frmViewFile::showChosen() {
         reason = "it is not there any more";
     else if (type != fs::file_type::regular)
         reason = "it is not a plain file";
+    else if (fs::file_size(file, error) > kLargestShownFile && !error)
+        reason = "it is larger than 16 MB, more than an upload file ever holds";
     std::ifstream in;
     if (reason.empty()) {
         in.open(file, std::ios::binary);

@@ -5,6 +5,7 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/sys/code_page.h"
 #include "platform/sys/folders.h"
 #include "platform/sys/replace_file.h"
 #include "platform/ui/application.h"
@@ -20,10 +21,12 @@ namespace {
 constexpr std::int64_t kMaxRunsheetNo = 999999;        // six columns
 constexpr std::int64_t kMaxConsignmentNo = 999999999999; // twelve columns
 
-// `text` left-aligned in `width` columns: blank-filled, cut on the right.
+// `text` in the files' code page, one byte a character, left-aligned in
+// `width` columns: blank-filled, cut on the right.
 void Put(std::string& out, std::string_view text, std::size_t width) {
-    const std::size_t n = std::min(text.size(), width);
-    out.append(text.substr(0, n));
+    const std::string bytes = sys::toCp1252(text);
+    const std::size_t n = std::min(bytes.size(), width);
+    out.append(bytes, 0, n);
     out.append(width - n, ' ');
 }
 

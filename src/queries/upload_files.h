@@ -11,7 +11,8 @@
 //   46-51 DRS number (else run sheet number) zero-filled | 52-56 blanks |
 //   57-63 "INBOUND" | 64-65 blanks | 66-68 origin |
 //   69-80 consignment number | 81-85 blanks | 86-88 "VKM"
-// Texts are left-aligned, blank-filled and cut at their width. A run sheet
+// Texts are in Windows-1252 (a character it lacks becomes "?"), one byte a
+// character, left-aligned, blank-filled and cut at their width. A run sheet
 // number over six digits or a consignment number over twelve would move or
 // lose columns: such a line gets no record.
 

@@ -188,9 +188,12 @@ TEST_F(FindFrame, EachSearchNarrowsTheRowsOfTheDate) {
         {"From address key by key",
          [&](FindFrameStation& s) { TypeEnter("")(s), TypeEnter("")(s), s.driver.type("ra"); }, {"101", "102"}, "",
          "txtfraFAdd", "", "", "RA"},
-        {"From address with a pattern sign",
-         [&](FindFrameStation& s) { TypeEnter("")(s), TypeEnter("")(s), s.driver.type("5%t"); }, {"103"}, "",
-         "txtfraFAdd", "", "", "5%T"},
+        {"From address with a pattern sign, which stands for itself",
+         [&](FindFrameStation& s) { TypeEnter("")(s), TypeEnter("")(s), s.driver.type("%"); }, {},
+         "Record Not Found", "txtfraFAdd", "", "", ""},
+        {"From address with a one-letter pattern sign",
+         [&](FindFrameStation& s) { TypeEnter("")(s), TypeEnter("")(s), s.driver.type("_"); }, {},
+         "Record Not Found", "txtfraFAdd", "", "", ""},
         {"From address ignores the consignment beside an origin",
          [&](FindFrameStation& s) {
              TypeEnter("123457")(s), TypeEnter("madurai")(s);

@@ -127,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DummyPodFilterTest,
                                            FilterCase{"", "ABC", "REC", {"5001"}},
                                            FilterCase{"50 02", "", "", {"5002"}},
                                            FilterCase{"5003", "ABC", "", {}},
-                                           FilterCase{"", "", "ZZ", {}}));
+                                           FilterCase{"", "", "ZZ", {}},
+                                           // Typed "_" and "%" stand for themselves.
+                                           FilterCase{"", "", "R_C", {}},
+                                           FilterCase{"", "", "%", {}}));
 
 TEST_F(DummyPodReportTest, TheAddressBoxSearchesAtEveryKeyReleaseWithoutAMessage) {
     Through([&](frmDummyPodReport& s) {

@@ -284,6 +284,10 @@ TEST_F(NDSearchTest, SearchCases) {
         {"a bracket is itself", {from, to, "", "", "", "", "", "[A]"}, {"13"}},
         {"a bracket opens no class", {from, to, "", "", "", "", "", "[A"}, {"13"}},
         {"a null address line 1 matches no prefix", {from, to, "", "", "", "DELHI", "", "", "X"}, {"14"}},
+        // Every text compares as its column does: without regard to case.
+        {"a from address prefix in small letters", {from, to, "", "", "", "", "", "shree t"}, {"9", "10"}},
+        {"a to address prefix in small letters", {from, to, "", "", "", "", "", "", "a_b"}, {"11"}},
+        {"a destination in small letters", {from, to, "", "", "", "delhi"}, {"13", "14"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

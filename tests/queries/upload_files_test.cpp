@@ -213,6 +213,29 @@ TEST_F(UploadFilesTest, TheDailyFileOfTenLinesIsTheGoldenFile) {
     EXPECT_EQ(Names(Daily().parent_path()), std::vector<std::string>{"15-Jan25.txt"});
 }
 
+// Origins keyed in letters beyond ASCII: every record stays 88 single-byte
+// characters, a letter of the code page as its one byte, any other as "?".
+TEST_F(UploadFilesTest, TextIsWrittenInTheFilesCodePageOneByteACharacter) {
+    add({"\u00C4\u00D6\u00DC", 11, 3, std::nullopt, "DE", Time(10, 0, 0)});
+    add({"\u5B57X", 12, 3, std::nullopt, "D\u00C9", Time(10, 0, 0)});
+    open(shell::ShowConversion, "frmConversion", [&](ui::Form&) {
+        pickDay(15);
+        convert();
+    });
+    const std::string file = Read(Daily());
+    ASSERT_EQ(file.size(), 2 * (kUploadRecordLength + 2));
+    std::vector<std::string> origins, reasons;
+    for (std::size_t at = 0; at < file.size(); at += kUploadRecordLength + 2) {
+        EXPECT_EQ(file.substr(at + kUploadRecordLength, 2), "\r\n");
+        origins.push_back(file.substr(at + 15, 3) + "|" + file.substr(at + 65, 3));
+        reasons.push_back(file.substr(at + 31, 3));
+    }
+    std::sort(origins.begin(), origins.end());
+    EXPECT_EQ(origins, (std::vector<std::string>{"?X |?X ", "\xC4\xD6\xDC|\xC4\xD6\xDC"}));
+    std::sort(reasons.begin(), reasons.end());
+    EXPECT_EQ(reasons, (std::vector<std::string>{"DE ", "D\xC9 "}));
+}
+
 TEST_F(UploadFilesTest, ADayWithoutOutStationLinesLeavesTheEarlierFile) {
     add({"ZNP", 111, 3, std::nullopt, "DE", Time(10, 0, 0)});
     Write(Daily(), "EARLIER\r\n");
@@ -429,6 +452,18 @@ TEST_F(BranchTextTest, TheBranchsLinesOfTheDateInConsignmentOrder) {
     EXPECT_EQ(consignments, (std::vector<std::string>{"10", "20", "30"}));
 }
 
+// Lines under the branch's code and under its name: the file takes its name
+// from its first line, whichever was keyed first.
+TEST_F(BranchTextTest, TheFileIsNamedFromItsFirstLine) {
+    add({"BOM", 30, 1, std::nullopt, "DE", Time(9, 0, 0), "ZNP"});
+    add({"BOM", 10, 1, std::nullopt, "DE", Time(9, 0, 0), "ZENPUR"});
+    openScreen([&](ui::Form&) {
+        pickDay(15);
+        convert(1, "cmdBranch");
+    });
+    EXPECT_EQ(Names(sys::dataFolder() / "ZENPUR"), std::vector<std::string>{"ZENPUR15-Jan-25.Txt"});
+}
+
 TEST_F(BranchTextTest, ADateWithoutTheBranchsLinesWritesNoFile) {
     openScreen([&](ui::Form&) {
         pickDay(15);
@@ -501,6 +536,25 @@ TEST_F(ViewFileTest, AFileGoneSinceTheListingIsTold) {
                   std::vector<std::string>{"The file 05-Jan25.txt cannot be shown: it is not there any more."});
         EXPECT_EQ(screen.get<ui::TextBox>("oleTextFile").text(), "");
     });
+}
+
+TEST_F(ViewFileTest, AFileBeyondAnyUploadFilesSizeIsRefused) {
+    for (const auto& [size, told] : std::vector<std::pair<std::uintmax_t, bool>>{{1024 * 1024, false},
+                                                                                {16 * 1024 * 1024 + 1, true}}) {
+        SCOPED_TRACE(size);
+        Write(folder / "05-Jan25.txt", "");
+        fs::resize_file(folder / "05-Jan25.txt", size);
+        open(shell::ShowViewFile, "frmViewFile", [&](ui::Form& screen) {
+            driver.pick("flbTextFile", 0);
+            if (told) driver.answerDefault();
+            driver.dblClick("flbTextFile");
+            EXPECT_EQ(takePrompts(), told ? std::vector<std::string>{"The file 05-Jan25.txt cannot be shown: it is "
+                                                                     "larger than 16 MB, more than an upload file "
+                                                                     "ever holds."}
+                                          : std::vector<std::string>{});
+            EXPECT_EQ(screen.get<ui::TextBox>("oleTextFile").text().empty(), told);
+        });
+    }
 }
 
 TEST_F(ViewFileTest, AMissingFolderLeavesTheListUnsetWithoutAMessage) {

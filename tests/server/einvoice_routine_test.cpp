@@ -139,6 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedUpload{"Nonsense", "cat > /dev/null\necho 'hello'\necho 'IRN:'\n", "holds no IRN"},
                       FailedUpload{"NoQrText", "cat > /dev/null\necho 'IRN: 6f1e0c9a77b2'\n",
                                    "holds no signed QR code"},
+                      // Longer than the invoice row keeps an IRN.
+                      FailedUpload{"IrnTooLong",
+                                   "cat > /dev/null\nprintf 'IRN: '\nhead -c 101 /dev/zero | tr '\\000' 'a'\n"
+                                   "echo\necho 'SignedQRCode: qr.sig'\n",
+                                   "an IRN of 101 characters; an IRN has at most 100."},
                       // Longer than the largest QR code holds: the invoice could never be printed.
                       FailedUpload{"QrTextTooLong",
                                    "cat > /dev/null\necho 'IRN: 6f1e0c9a77b2'\nprintf 'SignedQRCode: '\n"

@@ -46,6 +46,11 @@ public:
     // The column type as this engine spells it in CREATE TABLE. Text columns
     // compare without regard to case or trailing blanks.
     virtual std::string typeName(ColumnType type, int precision = 0, int scale = 0) const = 0;
+    // A text expression (a trimmed column, a key joined from columns) made to
+    // compare as a text column does: a function's result otherwise compares
+    // exactly, case included. On PostgreSQL both sides of a comparison of
+    // two expressions need it.
+    virtual std::string asTextColumn(std::string_view expression) const = 0;
     // A whole-number key the engine numbers itself, with its PRIMARY KEY.
     virtual std::string_view identityColumn() const = 0;
 

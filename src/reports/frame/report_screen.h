@@ -265,6 +265,10 @@ protected:
     // The parameters of the last Show, for prints and exports from the grid.
     void keepShown(db::Params params) { shown_ = std::move(params); }
     const db::Params& shown() const { return shown_; }
+    // The date kept at `index` by the last Show; the picker's before any.
+    db::DateTime shownDate(std::size_t index, const ui::DatePicker& picker) const {
+        return index < shown_.size() ? shown_[index].asDateTime() : dateOf(picker);
+    }
 
     gfx::Printers& printers() { return printers_; }
     const std::filesystem::path& programFolder() const { return programFolder_; }

@@ -253,7 +253,7 @@ void frmIHOTCRpt::LoadRegion() {
 // The lines of the period at or above the least weight, of the chosen
 // origin, and of the chosen region's cities (narrowed to the chosen state
 // while the state options show), or of the origins unknown to the city
-// master for "OTHERS".
+// master or without a region there for "OTHERS".
 db::Recordset frmIHOTCRpt::lines() {
     std::string sql = kLines;
     db::Params params{dateOf(dtpFromDate), dateOf(dtpToDate), boxNumber(txtWeight)};
@@ -263,7 +263,8 @@ db::Recordset frmIHOTCRpt::lines() {
     }
     const std::string region = Trim(cboRegion.text());
     if (region == kOthers) {
-        sql += " AND Origin NOT IN (SELECT CityCode FROM CityMaster)";
+        sql += " AND NOT EXISTS (SELECT 1 FROM CityMaster cm WHERE cm.CityCode = Incoming_Cargo_Cum_Rpt.Origin "
+               "AND cm.Region IS NOT NULL)";
     } else if (!region.empty()) {
         sql += " AND Origin IN (SELECT CityCode FROM CityMaster WHERE Region = ?";
         params.emplace_back(region);
@@ -292,7 +293,7 @@ void frmIHOTCRpt::show() {
     prgBar.setVisible(true);
     shown_ = Shown{dateOf(dtpFromDate), dateOf(dtpToDate), Trim(cboDestination.text()), Trim(cboRegion.text())};
     bool found = false;
-    guarded([&] {
+    const bool read = guarded([&] {
         db::Recordset rows = lines();
         if (rows.eof()) return;
         found = true;
@@ -319,6 +320,7 @@ void frmIHOTCRpt::show() {
         grid.set({"", "", "", fixed(weights, 3), fixed(deliveries, 2), fixed(services, 2), fixed(transports, 2)});
     });
     prgBar.setVisible(false);
+    if (!read) return;
     if (!found) {
         tellNoRows("RECORDS NOT FOUND");
         focusFirst({&cmdExit});

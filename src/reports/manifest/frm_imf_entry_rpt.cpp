@@ -9,6 +9,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/text.h"
 #include "reports/manifest/manifest_report_print.h"
 
 namespace despatchly::reports {
@@ -244,10 +245,11 @@ void frmIMFEntryRpt::show() {
     const int order = cboOrderBy.listIndex() < 0 ? 0 : cboOrderBy.listIndex();
     guarded([&] {
         Selection s = narrowed(4);
-        // The prefix is compared as typed: "%" and "_" are characters of it.
+        // The prefix's characters compared as the column compares: "%" and
+        // "_" are characters of it.
         if (const std::string prefix = Trim(txtOrigin.text()); !prefix.empty()) {
-            s.where += " AND SUBSTR(MANIFESTNO, 1, ?) = ?";
-            s.params.push_back(static_cast<std::int64_t>(prefix.size()));
+            s.where += " AND " + gMainConnection->dialect().asTextColumn("SUBSTR(MANIFESTNO, 1, ?)") + " = ?";
+            s.params.push_back(static_cast<std::int64_t>(ui::charCount(prefix)));
             s.params.push_back(prefix);
         }
         db::Recordset rows = gMainConnection->query(
@@ -286,6 +288,7 @@ void frmIMFEntryRpt::show() {
         msgGrid.setRowSel(1);
         msgGrid.setColSel(0);
         msgGrid.setVisible(true);
+        keepShown({dateOf(dtpFromDate), dateOf(dtpToDate)});
     });
 }
 
@@ -346,8 +349,7 @@ void frmIMFEntryRpt::PrintHeader(TextPrint& out, std::int64_t pageNo) {
 
 void frmIMFEntryRpt::ExportReportToExcel() {
     exportGrid("IMF_ENTRY_Rpt", msgGrid, "Incoming Manifest No. Entry Details Report",
-               "From Date :" + dayText(dateOf(dtpFromDate)) + " To Date: " + dayText(dateOf(dtpToDate)),
-               HeadingBlock::TitlesOnly);
+               "From Date :" + dayText(shownDate(0, dtpFromDate)) + " To Date: " + dayText(shownDate(1, dtpToDate)));
 }
 
 } // namespace despatchly::reports

@@ -175,22 +175,25 @@ void frmManifestDocsReport::show() {
 }
 
 // One statement gives every manifest and origin of the day with its lines
-// counted by status; the statuses are matched without regard to case.
+// counted by master status, a line's status matched to the master's name as
+// the columns compare, trimmed.
 void frmManifestDocsReport::fillRows() {
-    std::string sql = "SELECT Destination, ManifestNo, Origin, UPPER(TRIM(Status)) AS StatusKey, COUNT(*) AS Lines, "
-                      "MIN(ManifestBy) AS ManifestBy, MIN(TotalDocs) AS TotalDocs FROM Run_Manifest "
-                      "WHERE ManifestDate = ?";
+    const db::Dialect& dialect = gMainConnection->dialect();
+    std::string sql = "SELECT m.Destination, m.ManifestNo, m.Origin, s.StatusName AS StatusKey, COUNT(*) AS Lines, "
+                      "MIN(m.ManifestBy) AS ManifestBy, MIN(m.TotalDocs) AS TotalDocs FROM Run_Manifest m "
+                      "LEFT JOIN StatusMaster s ON " +
+                      dialect.asTextColumn("trim(m.Status)") + " = " + dialect.asTextColumn("trim(s.StatusName)") +
+                      " WHERE m.ManifestDate = ?";
     db::Params params{dateOf(dtpDate)};
     if (const std::string by = Trim(cboManifestBy.text()); !by.empty()) {
-        sql += " AND " + manifestByColumn_ + " = ?";
+        sql += " AND m." + manifestByColumn_ + " = ?";
         params.push_back(by);
     }
-    sql += " GROUP BY Destination, ManifestNo, Origin, UPPER(TRIM(Status)) ORDER BY Destination, ManifestNo, Origin";
+    sql += " GROUP BY m.Destination, m.ManifestNo, m.Origin, s.StatusName ORDER BY m.Destination, m.ManifestNo, "
+           "m.Origin";
     db::Recordset rows = gMainConnection->query(sql, params);
     if (rows.eof()) return;
     const std::size_t n = statuses_.size();
-    std::vector<std::string> keys;
-    for (const std::string& status : statuses_) keys.push_back(ui::asciiUpper(status));
     proBar.setMax(static_cast<int>(rows.recordCount()));
     proBar.setValue(0);
     proBar.setVisible(true);
@@ -223,9 +226,9 @@ void frmManifestDocsReport::fillRows() {
             msgManifest.setRowTexts(row, heads);
             if (!docs.isNull()) totalDocs += static_cast<std::int64_t>(docs.asDouble());
         }
-        const std::string status = rows["StatusKey"].asText();
+        const std::string status = properCase(Trim(rows["StatusKey"].asText()));
         for (std::size_t i = 0; i < n; ++i)
-            if (keys[i] == status) counts[i] += rows["Lines"].asInteger();
+            if (!rows["StatusKey"].isNull() && statuses_[i] == status) counts[i] += rows["Lines"].asInteger();
         if (proBar.value() < proBar.max()) proBar.setValue(proBar.value() + 1);
     }
     closeRow();

@@ -176,6 +176,7 @@ void frmIMFMismatchRpt::show() {
             prgBar.setValue(prgBar.value() + 1 >= kProgressMax ? 1 : prgBar.value() + 1);
         }
         found = grid.row() > 1;
+        keepShown({dateOf(dtpIMFDate)});
     });
     prgBar.setVisible(false);
     if (!done) return;
@@ -192,7 +193,7 @@ void frmIMFMismatchRpt::show() {
 
 void frmIMFMismatchRpt::excel() {
     exportGrid("IMF_Mismatch_RS_MF_Rpt", msgManifest, "Incoming Manifest Details Not in Runsheet,Outgoing Manifest",
-               "As On " + DateText(dateOf(dtpIMFDate), "dd-MMM-yyyy"));
+               "As On " + DateText(shownDate(0, dtpIMFDate), "dd-MMM-yyyy"));
 }
 
 } // namespace despatchly::reports

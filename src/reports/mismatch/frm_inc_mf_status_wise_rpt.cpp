@@ -31,7 +31,6 @@ constexpr const char* kLines =
     "COALESCE((SELECT c.CityName FROM CityMaster c WHERE c.CityCode = m.Origin), '')) "
     "WHERE m.ManifestDate = ? AND NOT EXISTS (SELECT 1 FROM RunsheetDetails r "
     "WHERE r.ConsignmentNo = m.ConsignmentNo AND r.Origin = m.Origin)";
-constexpr const char* kOfStatus = " AND rtrim(m.Status) = ?";
 constexpr const char* kOrder = " ORDER BY m.ManifestNo, m.ConsignmentNo, m.Origin";
 
 constexpr const char* kPaperForm = "VKM3";
@@ -195,7 +194,7 @@ db::Recordset frmIncMFStatusWiseRpt::lines() const {
     const db::DateTime date = dateOf(dtpDate);
     db::Params params{date, date};
     if (const std::string status = Trim(cboStatus.text()); !status.empty()) {
-        sql += kOfStatus;
+        sql += " AND " + gMainConnection->dialect().asTextColumn("rtrim(m.Status)") + " = ?";
         params.emplace_back(status);
     }
     return gMainConnection->query(sql + kOrder, params);

@@ -243,9 +243,13 @@ void frmLocalBookingRpt::secondPeriodEntered() {
 void frmLocalBookingRpt::runRoutine() {
     db::Command routine(*gMainConnection, report_.routine);
     int k = 0;
-    for (ui::DatePicker* picker : {&dtpRS_FromDate, &dtpRS_ToDate, &dtpBkFromDate, &dtpBkToDate})
+    db::Params dates;
+    for (ui::DatePicker* picker : {&dtpRS_FromDate, &dtpRS_ToDate, &dtpBkFromDate, &dtpBkToDate}) {
         routine.addInput("Date" + std::to_string(++k), db::Value::Kind::DateTime, dateOf(*picker));
+        dates.emplace_back(dateOf(*picker));
+    }
     routine.execute();
+    ran_ = std::move(dates);
 }
 
 void frmLocalBookingRpt::process() {
@@ -283,6 +287,8 @@ void frmLocalBookingRpt::show() {
                                                : rows[c.field].asText());
             }
         }
+        if (!ran_.empty()) keepShown(ran_);
+        shownMismatchOnly_ = report_.processStep && optMismatch.value();
         if (row == 1) return;
         msgGrid.setRow(1);
         if (msgGrid.rows() > kScrollPast) msgGrid.setTopRow(msgGrid.rows() - 1);
@@ -290,8 +296,10 @@ void frmLocalBookingRpt::show() {
 }
 
 void frmLocalBookingRpt::excel() {
-    const Dates dates{dateOf(dtpRS_FromDate), dateOf(dtpRS_ToDate), dateOf(dtpBkFromDate), dateOf(dtpBkToDate)};
-    exportGrid(report_.stem(dates, report_.processStep && optMismatch.value()), msgGrid, "", report_.period(dates));
+    const Dates dates{shownDate(0, dtpRS_FromDate), shownDate(1, dtpRS_ToDate), shownDate(2, dtpBkFromDate),
+                      shownDate(3, dtpBkToDate)};
+    const bool mismatchOnly = shown().empty() ? report_.processStep && optMismatch.value() : shownMismatchOnly_;
+    exportGrid(report_.stem(dates, mismatchOnly), msgGrid, "", report_.period(dates));
 }
 
 } // namespace despatchly::reports

@@ -51,6 +51,10 @@ private:
     void excel();
 
     const Report& report_;
+    // The four dates of the last routine run, whose rows Show lists, and
+    // whether the last Show listed the mismatches only.
+    db::Params ran_;
+    bool shownMismatchOnly_ = false;
 };
 
 // Registers the screen under both its forms: local bookings against run

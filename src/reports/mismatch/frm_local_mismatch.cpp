@@ -4,6 +4,7 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/db/connection.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 
@@ -42,7 +43,7 @@ struct frmLocalMismatch::Direction {
     const char* branches;
     // The listed lines of the period (two dates) missing from the compared
     // register of the period (two dates); the branch, when chosen, follows.
-    const char* lines;
+    std::string (*lines)(const db::Dialect&);
     const char* ofBranch;
     const char* order;
     bool secondGrid;
@@ -71,14 +72,22 @@ namespace {
 using Direction = frmLocalMismatch::Direction;
 using Report = frmLocalMismatch::Report;
 
+// The listed line's origin against another register's, both trimmed and
+// compared as the columns compare.
+std::string SameOrigin(const db::Dialect& d, const std::string& other, const std::string& listed) {
+    return d.asTextColumn("trim(" + other + ".Origin)") + " = " + d.asTextColumn("trim(" + listed + ".Origin)");
+}
 // The incoming manifest line of a listed line's consignment, if any.
-#define INCOMING_OF(table, listed)                                                                                    \
-    " LEFT JOIN " table " m ON m.ConsignmentNo = " listed ".ConsignmentNo AND trim(m.Origin) = trim(" listed         \
-    ".Origin)"
+std::string IncomingOf(const db::Dialect& d, const std::string& table, const std::string& listed) {
+    return " LEFT JOIN " + table + " m ON m.ConsignmentNo = " + listed + ".ConsignmentNo AND " +
+           SameOrigin(d, "m", listed);
+}
 // No line of `table` in the period carries the listed line's consignment.
-#define MISSING_FROM(table, date, listed)                                                                             \
-    " AND NOT EXISTS (SELECT 1 FROM " table " x WHERE x." date " >= ? AND x." date " <= ? AND x.ConsignmentNo = "    \
-    listed ".ConsignmentNo AND trim(x.Origin) = trim(" listed ".Origin))"
+std::string MissingFrom(const db::Dialect& d, const std::string& table, const std::string& date,
+                        const std::string& listed) {
+    return " AND NOT EXISTS (SELECT 1 FROM " + table + " x WHERE x." + date + " >= ? AND x." + date +
+           " <= ? AND x.ConsignmentNo = " + listed + ".ConsignmentNo AND " + SameOrigin(d, "x", listed) + ")";
+}
 
 constexpr const char* kLocalOrder = " ORDER BY l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo";
 
@@ -99,9 +108,12 @@ const Report kBranchAgainstRunsheets{
     {"&Local Manifest Mismatch",
      "SELECT DISTINCT BranchCode FROM Run_Branch_LocalManifest WHERE ManifestDate >= ? AND ManifestDate <= ? "
      "ORDER BY BranchCode",
-     "SELECT l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo, l.Weight, m.ManifestDate AS MFDate, "
-     "m.ManifestNo AS MFNo, m.Destination AS MFOrigin FROM Run_Branch_LocalManifest l" INCOMING_OF(
-         "Run_Manifest", "l") " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" MISSING_FROM("RunsheetDetails", "RunsheetDate", "l"),
+     [](const db::Dialect& d) {
+         return "SELECT l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo, l.Weight, m.ManifestDate AS MFDate, "
+                "m.ManifestNo AS MFNo, m.Destination AS MFOrigin FROM Run_Branch_LocalManifest l" +
+                IncomingOf(d, "Run_Manifest", "l") + " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" +
+                MissingFrom(d, "RunsheetDetails", "RunsheetDate", "l");
+     },
      " AND l.BranchCode = ?",
      kLocalOrder,
      false,
@@ -113,11 +125,14 @@ const Report kBranchAgainstRunsheets{
     {"&Runsheet Mismatch",
      "SELECT DISTINCT BranchCode FROM RunsheetMaster WHERE RunsheetDate >= ? AND RunsheetDate <= ? "
      "ORDER BY BranchCode",
-     "SELECT r.RunsheetDate, r.Origin, r.ConsignmentNo, r.RunsheetNo, r.ReturnPODDate, p.StaffName, r.AreaName, "
-     "r.DRSNo, m.ManifestDate AS MFDate, m.ManifestNo AS MFNo, m.Destination AS MFOrigin FROM RunsheetDetails r "
-     "LEFT JOIN tab_ReturnPODMaster p ON p.RSNo = r.DRSNo LEFT JOIN RunsheetMaster s ON s.RunsheetNo = r.RunsheetNo" INCOMING_OF(
-         "Run_Manifest", "r") " WHERE r.RunsheetDate >= ? AND r.RunsheetDate <= ?" MISSING_FROM("Run_Branch_LocalManifest",
-                                                                                "ManifestDate", "r"),
+     [](const db::Dialect& d) {
+         return "SELECT r.RunsheetDate, r.Origin, r.ConsignmentNo, r.RunsheetNo, r.ReturnPODDate, p.StaffName, "
+                "r.AreaName, r.DRSNo, m.ManifestDate AS MFDate, m.ManifestNo AS MFNo, m.Destination AS MFOrigin "
+                "FROM RunsheetDetails r LEFT JOIN tab_ReturnPODMaster p ON p.RSNo = r.DRSNo "
+                "LEFT JOIN RunsheetMaster s ON s.RunsheetNo = r.RunsheetNo" +
+                IncomingOf(d, "Run_Manifest", "r") + " WHERE r.RunsheetDate >= ? AND r.RunsheetDate <= ?" +
+                MissingFrom(d, "Run_Branch_LocalManifest", "ManifestDate", "r");
+     },
      " AND s.BranchCode = ?",
      " ORDER BY r.RunsheetDate, r.Origin, r.ConsignmentNo",
      true,
@@ -147,10 +162,12 @@ const Report kHeadOfficeAgainstBranch{
     {"&HO Local MF Mismatch",
      "SELECT DISTINCT BranchCode FROM Run_LocalManifest WHERE ManifestDate >= ? AND ManifestDate <= ? "
      "ORDER BY BranchCode",
-     "SELECT l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo, l.Weight, m.ManifestDate AS MFDate, "
-     "m.ManifestNo AS MFNo, m.Destination AS MFOrigin FROM Run_LocalManifest l" INCOMING_OF(
-         "Run_Manifest", "l") " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" MISSING_FROM("Run_Branch_LocalManifest",
-                                                                                "ManifestDate", "l"),
+     [](const db::Dialect& d) {
+         return "SELECT l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo, l.Weight, m.ManifestDate AS MFDate, "
+                "m.ManifestNo AS MFNo, m.Destination AS MFOrigin FROM Run_LocalManifest l" +
+                IncomingOf(d, "Run_Manifest", "l") + " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" +
+                MissingFrom(d, "Run_Branch_LocalManifest", "ManifestDate", "l");
+     },
      " AND l.BranchCode = ?",
      kLocalOrder,
      false,
@@ -162,10 +179,12 @@ const Report kHeadOfficeAgainstBranch{
     {"&Branch Local MF Mismatch",
      "SELECT DISTINCT BranchCode FROM Run_Branch_LocalManifest WHERE ManifestDate >= ? AND ManifestDate <= ? "
      "ORDER BY BranchCode",
-     "SELECT l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo, l.Weight, m.ManifestDate AS MFDate, "
-     "m.ManifestNo AS MFNo, m.Destination AS MFOrigin FROM Run_Branch_LocalManifest l" INCOMING_OF(
-         "Run_Manifest", "l") " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" MISSING_FROM("Run_LocalManifest", "ManifestDate",
-                                                                                "l"),
+     [](const db::Dialect& d) {
+         return "SELECT l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo, l.Weight, m.ManifestDate AS MFDate, "
+                "m.ManifestNo AS MFNo, m.Destination AS MFOrigin FROM Run_Branch_LocalManifest l" +
+                IncomingOf(d, "Run_Manifest", "l") + " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" +
+                MissingFrom(d, "Run_LocalManifest", "ManifestDate", "l");
+     },
      " AND l.BranchCode = ?",
      kLocalOrder,
      false,
@@ -185,10 +204,12 @@ const Report kHeadOfficeAgainstRunsheets{
     {"&Local Manifest Mismatch",
      "SELECT DISTINCT BranchCode FROM Run_LocalManifest WHERE ManifestDate >= ? AND ManifestDate <= ? "
      "ORDER BY BranchCode",
-     "SELECT l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo, l.Weight, m.MANIFESTDATE AS MFDate, "
-     "m.MANIFESTNO AS MFNo, m.DESTINATION AS MFOrigin FROM Run_LocalManifest l" INCOMING_OF(
-         "VW_IMF_DETAILS", "l") " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" MISSING_FROM("RunsheetDetails",
-                                                                                                  "RunsheetDate", "l"),
+     [](const db::Dialect& d) {
+         return "SELECT l.ManifestDate, l.BranchCode, l.Origin, l.ConsignmentNo, l.Weight, m.MANIFESTDATE AS MFDate, "
+                "m.MANIFESTNO AS MFNo, m.DESTINATION AS MFOrigin FROM Run_LocalManifest l" +
+                IncomingOf(d, "VW_IMF_DETAILS", "l") + " WHERE l.ManifestDate >= ? AND l.ManifestDate <= ?" +
+                MissingFrom(d, "RunsheetDetails", "RunsheetDate", "l");
+     },
      " AND l.BranchCode = ?",
      kLocalOrder,
      false,
@@ -208,11 +229,14 @@ const Report kHeadOfficeAgainstRunsheets{
     {"&Runsheet Mismatch",
      "SELECT DISTINCT BranchCode FROM RunsheetMaster WHERE RunsheetDate >= ? AND RunsheetDate <= ? "
      "ORDER BY BranchCode",
-     "SELECT r.RunsheetDate, r.Origin, r.ConsignmentNo, r.RunsheetNo, r.ReturnPODDate, r.StaffCode, "
-     "s.BranchCode AS RSBranch, r.AreaName, r.SerialNo, m.MANIFESTDATE AS MFDate, m.MANIFESTNO AS MFNo, "
-     "m.DESTINATION AS MFOrigin FROM RunsheetDetails r LEFT JOIN RunsheetMaster s ON s.RunsheetNo = r.RunsheetNo" INCOMING_OF(
-         "VW_IMF_DETAILS", "r") " WHERE r.RunsheetDate >= ? AND r.RunsheetDate <= ?" MISSING_FROM("Run_LocalManifest",
-                                                                                                  "ManifestDate", "r"),
+     [](const db::Dialect& d) {
+         return "SELECT r.RunsheetDate, r.Origin, r.ConsignmentNo, r.RunsheetNo, r.ReturnPODDate, r.StaffCode, "
+                "s.BranchCode AS RSBranch, r.AreaName, r.SerialNo, m.MANIFESTDATE AS MFDate, m.MANIFESTNO AS MFNo, "
+                "m.DESTINATION AS MFOrigin FROM RunsheetDetails r "
+                "LEFT JOIN RunsheetMaster s ON s.RunsheetNo = r.RunsheetNo" +
+                IncomingOf(d, "VW_IMF_DETAILS", "r") + " WHERE r.RunsheetDate >= ? AND r.RunsheetDate <= ?" +
+                MissingFrom(d, "Run_LocalManifest", "ManifestDate", "r");
+     },
      " AND s.BranchCode = ?",
      " ORDER BY r.RunsheetDate, r.Origin, r.ConsignmentNo",
      false,
@@ -233,8 +257,6 @@ const Report kHeadOfficeAgainstRunsheets{
      "Runsheet Details - NOT in HO Local Manifest",
      {}}};
 
-#undef INCOMING_OF
-#undef MISSING_FROM
 
 std::string CellText(const Column& column, const db::Recordset& rows, int serial) {
     switch (column.cell) {
@@ -386,9 +408,10 @@ void frmLocalMismatch::optionEntered(ui::OptionButton& option) {
     cboBranch.setFocus();
 }
 
-db::Recordset frmLocalMismatch::lines(const Direction& shown) const {
+db::Recordset frmLocalMismatch::lines(const Direction& shown) {
     const db::DateTime from = dateOf(dtpFromDate), to = dateOf(dtpToDate);
-    std::string sql = shown.lines;
+    keepShown({from, to});
+    std::string sql = shown.lines(gMainConnection->dialect());
     db::Params params{from, to, from, to};
     if (const std::string branch = Trim(cboBranch.text()); !branch.empty()) {
         sql += shown.ofBranch;
@@ -438,13 +461,13 @@ void frmLocalMismatch::showInFlexGrid(const Direction& shown) {
 }
 
 std::string frmLocalMismatch::period(const char* format) const {
-    return DateText(dateOf(dtpFromDate), format) + "_" + DateText(dateOf(dtpToDate), format);
+    return DateText(shownDate(0, dtpFromDate), format) + "_" + DateText(shownDate(1, dtpToDate), format);
 }
 
 void frmLocalMismatch::excel() {
     const Direction& exported = direction();
-    const std::string dates = "From Date" + DateText(dateOf(dtpFromDate), "dd-MMM-yyyy") + " To " +
-                              DateText(dateOf(dtpToDate), "dd-MMM-yyyy");
+    const std::string dates = "From Date" + DateText(shownDate(0, dtpFromDate), "dd-MMM-yyyy") + " To " +
+                              DateText(shownDate(1, dtpToDate), "dd-MMM-yyyy");
     if (report_.flexGrid) return exportGrid(exported.stem + period("dd-MMM-yyyy"), msgGrid, exported.heading, dates);
     exportSpreadGrid(exported.stem + period("dd-MMM-yyyy"), gridOf(exported),
                      std::vector<std::string>(exported.exportHeadings.begin(), exported.exportHeadings.end()),

@@ -56,7 +56,7 @@ private:
     ui::SpreadGrid& gridOf(const Direction& direction);
     void optionEntered(ui::OptionButton& option);
     // The direction's lines for the period and branch; no line is told.
-    db::Recordset lines(const Direction& direction) const;
+    db::Recordset lines(const Direction& direction);
     void show();
     void showInFlexGrid(const Direction& direction);
     void excel();

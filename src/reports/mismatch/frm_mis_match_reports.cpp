@@ -37,10 +37,12 @@ constexpr Compared kLocalManifests{"Run_LocalManifest", "ManifestDate"};
 // Both incoming manifests' lines of a date (first parameter) whose
 // consignment the register lacks in this database between two dates (the
 // second and third), in the order the report lists them.
-std::string ManifestLinesMissing(const Compared& compared) {
+std::string ManifestLinesMissing(const Compared& compared, const db::Dialect& dialect) {
     const std::string missing = std::string(" AND NOT EXISTS (SELECT 1 FROM ") + compared.table +
-                                " c WHERE c.ConsignmentNo = m.ConsignmentNo AND c.Origin = m.Origin AND c." +
-                                compared.date + " >= ? AND c." + compared.date + " <= ?)";
+                                " c WHERE c.ConsignmentNo = m.ConsignmentNo AND " +
+                                dialect.asTextColumn("trim(c.Origin)") + " = " +
+                                dialect.asTextColumn("trim(m.Origin)") + " AND c." + compared.date + " >= ? AND c." +
+                                compared.date + " <= ?)";
     const std::string columns =
         "SELECT m.ManifestDate, m.ManifestNo, m.Origin, m.ConsignmentNo, m.Weight, m.NOOFPCS, m.Remarks, m.Status, "
         "m.EntryTime, ";
@@ -272,7 +274,8 @@ std::optional<frmMisMatchReports::Found> frmMisMatchReports::manifestLinesMissin
         return std::nullopt;
     }
     // The lines the IMF date's own month lacks, the comparison made there.
-    const db::Recordset lines = imfMonth->query(ManifestLinesMissing(compared), {imf, from, to, imf, from, to});
+    const db::Recordset lines =
+        imfMonth->query(ManifestLinesMissing(compared, imfMonth->dialect()), {imf, from, to, imf, from, to});
     const std::string origin = ui::asciiUpper(Trim(cboOrigin.text()));
     std::vector<const std::vector<db::Value>*> candidates;
     std::vector<db::Value> numbers;

@@ -165,6 +165,7 @@ void frmOTCMismatch_Rpt::ShowOtcMismatch() {
         if (grid.row() > 1) msgGrid.setRows(grid.row());
         for (int r = 0; r < msgGrid.rows(); ++r) msgGrid.setRowHeight(r, kRowHeight);
         listed_ = std::move(listed);
+        keepShown({dateOf(dtpFromDate), dateOf(dtpToDate)});
     });
 }
 
@@ -185,11 +186,9 @@ void frmOTCMismatch_Rpt::update() {
 }
 
 void frmOTCMismatch_Rpt::excel() {
-    exportGrid("OTC_Mismatch_Rpt_" + DateText(dateOf(dtpFromDate), "yyyy-MM-dd") + "_" +
-                   DateText(dateOf(dtpToDate), "yyyy-MM-dd"),
-               msgGrid, "OTC Mismatch Report",
-               "From Date:" + DateText(dateOf(dtpFromDate), "dd-MM-yyyy") + "-" +
-                   DateText(dateOf(dtpToDate), "dd-MM-yyyy"));
+    const db::DateTime from = shownDate(0, dtpFromDate), to = shownDate(1, dtpToDate);
+    exportGrid("OTC_Mismatch_Rpt_" + DateText(from, "yyyy-MM-dd") + "_" + DateText(to, "yyyy-MM-dd"), msgGrid,
+               "OTC Mismatch Report", "From Date:" + DateText(from, "dd-MM-yyyy") + "-" + DateText(to, "dd-MM-yyyy"));
     cmdExit.setFocus();
 }
 

@@ -159,6 +159,7 @@ void frmRunvsIMF::show() {
                       rows["AreaCode"].asText(), rows["StaffCode"].asText(), rows["Origin"].asText(),
                       rows["ConsignmentNo"].asText(), WeightText(rows["Weight"]), rows["RUNSHEETNO"].asText(),
                       rows["Bar_RSNo"].asText(), rows["PageNo"].asText(), rows["BranchCode"].asText()});
+        keepShown({dateOf(dtpFromDate), dateOf(dtpToDate), Trim(cboOrigin.text())});
     });
     msgGrid.setFocus();
 }
@@ -210,12 +211,11 @@ void frmRunvsIMF::PrintHeader(TextPrint& out, std::int64_t pageNo) {
 }
 
 void frmRunvsIMF::excel() {
-    const std::string origin = Trim(cboOrigin.text());
-    exportGrid("RS_IMF__Mis_Report_" + DateText(dateOf(dtpFromDate), "ddMMMyy") + "_" +
-                   DateText(dateOf(dtpToDate), "ddMMMyy"),
-               msgGrid, origin.empty() ? std::string(kHeading) : std::string(kHeading) + " - Origin: " + origin,
-               "Runsheet From Date " + DateText(dateOf(dtpFromDate), "dd-MMM-yy") + " To Date : " +
-                   DateText(dateOf(dtpToDate), "dd-MMM-yy"));
+    const db::DateTime from = shownDate(0, dtpFromDate), to = shownDate(1, dtpToDate);
+    const std::string origin = shown().size() > 2 ? shown()[2].asText() : Trim(cboOrigin.text());
+    exportGrid("RS_IMF__Mis_Report_" + DateText(from, "ddMMMyy") + "_" + DateText(to, "ddMMMyy"), msgGrid,
+               origin.empty() ? std::string(kHeading) : std::string(kHeading) + " - Origin: " + origin,
+               "Runsheet From Date " + DateText(from, "dd-MMM-yy") + " To Date : " + DateText(to, "dd-MMM-yy"));
 }
 
 } // namespace despatchly::reports

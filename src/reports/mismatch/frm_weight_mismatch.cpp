@@ -36,22 +36,24 @@ constexpr std::array<Direction, 2> kDirections = {{{"RS Weight - IMF Weight", "(
 constexpr std::array<const char*, 3> kComparisons = {">=", "<=", "<>"};
 constexpr int kDifferent = 2;
 
-// The manifest table a row's document type names, with the statement that
-// gives its lines of a period the run sheet weight.
+// The manifest table a row's document type names.
 struct ManifestTable {
     std::string_view docType;
-    const char* update;
+    const char* table;
 };
-constexpr std::array<ManifestTable, 2> kTables = {
-    {{"DOC", "UPDATE Run_Manifest SET Weight = ? WHERE trim(Origin) || CAST(ConsignmentNo AS TEXT) = ? AND "
-             "ManifestDate >= ? AND ManifestDate <= ?"},
-     {"HOTC", "UPDATE Run_HOTCManifest SET Weight = ? WHERE trim(Origin) || CAST(ConsignmentNo AS TEXT) = ? AND "
-              "ManifestDate >= ? AND ManifestDate <= ?"}}};
+constexpr std::array<ManifestTable, 2> kTables = {{{"DOC", "Run_Manifest"}, {"HOTC", "Run_HOTCManifest"}}};
 
 const ManifestTable* TableOf(const std::string& docType) {
     for (const ManifestTable& table : kTables)
         if (table.docType == docType) return &table;
     return nullptr;
+}
+
+// Gives every line of the consignment in the month's table the run sheet
+// weight, whatever its date, manifest or branch.
+std::string UpdateOf(const ManifestTable& table) {
+    return std::string("UPDATE ") + table.table + " SET Weight = ? WHERE " +
+           gMainConnection->dialect().asTextColumn("trim(Origin) || CAST(ConsignmentNo AS TEXT)") + " = ?";
 }
 
 constexpr ui::CellAlign kLeft = ui::CellAlign::LeftCenter, kRight = ui::CellAlign::RightCenter;
@@ -181,6 +183,7 @@ void frmWeightMismatch::process() {
         routine.addInput("FromDate", db::Value::Kind::Text, DateText(dateOf(dtpFromDate), "yyyy-MM-dd"));
         routine.addInput("ToDate", db::Value::Kind::Text, DateText(dateOf(dtpToDate), "yyyy-MM-dd"));
         routine.execute();
+        processed_ = {dateOf(dtpFromDate), dateOf(dtpToDate)};
         if (!fillChoices(cboBranch, gMainConnection->query(kBranches)))
             app().msgBox("There is No Branch Details", ui::MsgIcon::Information);
     });
@@ -229,13 +232,17 @@ void frmWeightMismatch::show() {
             grid.set({"", "", "", "", "", "", "", runTotal.toString(), imfTotal.toString(),
                       difference(runTotal, imfTotal)});
         }
-        shownPeriod_ = db::Params{dateOf(dtpFromDate), dateOf(dtpToDate)};
+        // The period paired, and the origin; before any Process here the
+        // pairs are of an earlier run, which the pickers name.
+        db::Params kept = processed_.empty() ? db::Params{dateOf(dtpFromDate), dateOf(dtpToDate)} : processed_;
+        kept.emplace_back(Trim(cboOrigin.text()));
+        keepShown(std::move(kept));
     });
     msgGrid.setFocus();
 }
 
 void frmWeightMismatch::update() {
-    if (!shownPeriod_) return;
+    if (shown().empty()) return;
     std::vector<WeightCorrection> corrections;
     for (int r = 1; r < msgGrid.rows(); ++r) {
         if (Trim(msgGrid.textMatrix(r, 0)).empty()) continue;
@@ -243,8 +250,7 @@ void frmWeightMismatch::update() {
         const auto imf = db::Decimal::tryParse(Trim(msgGrid.textMatrix(r, kImfWeightCol)));
         const ManifestTable* table = TableOf(msgGrid.textMatrix(r, kDocTypeCol));
         if (!run || !imf || !(*run > *imf) || !table) continue;
-        corrections.push_back({table->update,
-                               {*run, Trim(msgGrid.textMatrix(r, kConsignCol)), (*shownPeriod_)[0], (*shownPeriod_)[1]}});
+        corrections.push_back({UpdateOf(*table), {*run, Trim(msgGrid.textMatrix(r, kConsignCol))}});
     }
     if (corrections.empty()) {
         app().msgBox("There is No Weight to Update", ui::MsgIcon::Information);
@@ -262,14 +268,12 @@ void frmWeightMismatch::update() {
 }
 
 void frmWeightMismatch::excel() {
-    const std::string origin = Trim(cboOrigin.text());
-    exportGrid("RS_IMF_Weight_Mis_Report_" + DateText(dateOf(dtpFromDate), "ddMMMyy") + "_" +
-                   DateText(dateOf(dtpToDate), "ddMMMyy"),
-               msgGrid,
+    const db::DateTime from = shownDate(0, dtpFromDate), to = shownDate(1, dtpToDate);
+    const std::string origin = shown().size() > 2 ? shown()[2].asText() : Trim(cboOrigin.text());
+    exportGrid("RS_IMF_Weight_Mis_Report_" + DateText(from, "ddMMMyy") + "_" + DateText(to, "ddMMMyy"), msgGrid,
                origin.empty() ? "Runsheet Weight Vs IMF Weight Mismatch Report"
                               : "Runsheet Weight Vs IMF Weight Mismatch Report - Origin: " + origin,
-               "Runsheet From Date " + DateText(dateOf(dtpFromDate), "dd-MMM-yy") + " To Date : " +
-                   DateText(dateOf(dtpToDate), "dd-MMM-yy"));
+               "Runsheet From Date " + DateText(from, "dd-MMM-yy") + " To Date : " + DateText(to, "dd-MMM-yy"));
 }
 
 } // namespace despatchly::reports

@@ -4,9 +4,8 @@
 // weight, as the server routine pairs them for this PC: the lines whose two
 // weights differ in a chosen direction by a chosen amount, with their
 // totals, exported to a workbook; Update writes the larger run sheet weight
-// into the listed manifest lines.
+// into every manifest line of the month the listed consignments stand on.
 
-#include <optional>
 #include <string>
 
 #include "platform/db/value.h"
@@ -51,9 +50,8 @@ private:
     void update();
     void excel();
 
-    // The manifest dates the listed lines of the last Show lie in; none
-    // before a Show.
-    std::optional<db::Params> shownPeriod_;
+    // The period of the last Process, whose pairs Show lists; none before.
+    db::Params processed_;
 };
 
 } // namespace despatchly::reports

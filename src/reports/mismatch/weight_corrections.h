@@ -3,6 +3,7 @@
 // What the weight mismatch screens share: their weight difference box and
 // the writing of corrected manifest weights.
 
+#include <string>
 #include <vector>
 
 #include "platform/db/value.h"
@@ -18,7 +19,7 @@ void WireWeightBox(ui::TextBox& box);
 
 // One statement that writes a corrected weight, with its values.
 struct WeightCorrection {
-    const char* sql;
+    std::string sql;
     db::Params params;
 };
 

@@ -222,9 +222,10 @@ void frmScannerManualRunsheetReport::DefaultControlStatus(bool on) {
 }
 
 void frmScannerManualRunsheetReport::numberEntered() {
+    // The box's numeric value as it stands: one with a fraction is no run
+    // sheet's number.
     const db::Recordset found = gMainConnection->query(
-        kRunsheet, {static_cast<std::int64_t>(ui::leadingNumber(txtRunsheetNo.text())), dateOf(dtpRunsheetDate),
-                    gRunsheetMode});
+        kRunsheet, {ui::leadingNumber(txtRunsheetNo.text()), dateOf(dtpRunsheetDate), gRunsheetMode});
     if (found.eof()) {
         tellNoRows("There is no Such Runsheet No Available on this Date");
         txtRunsheetNo.setText("");

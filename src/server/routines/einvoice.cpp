@@ -14,6 +14,7 @@
 #include "platform/qr/qr_error.h"
 #include "platform/qr/qr_image.h"
 #include "platform/sys/child_process.h"
+#include "platform/sys/utf8.h"
 #include "server/routines/routines.h"
 
 #include <charconv>
@@ -28,6 +29,8 @@ namespace {
 
 constexpr std::string_view kName = "SP_DELIVERY_CHARGE_EINVOICE";
 constexpr std::chrono::seconds kGatewayTimeout{120};
+// The longest IRN the invoice row keeps (GST_IRN).
+constexpr std::size_t kLongestIrn = 100;
 
 // The invoice's fields the gateway is given, named as the table names them.
 constexpr const char* kSentFields[] = {"INV_NO",        "INV_DATE",     "INV_TO",        "Destination",
@@ -190,6 +193,9 @@ db::Recordset uploadInvoice(db::Connection& connection, std::vector<db::Paramete
     if (irn.empty() || signedQr.empty())
         throw uploadError(invoice, "the e-invoice gateway's answer holds no " +
                                        std::string(irn.empty() ? "IRN" : "signed QR code") + ".");
+    if (const std::size_t length = sys::utf8CharCount(irn); length > kLongestIrn)
+        throw uploadError(invoice, "the e-invoice gateway answered with an IRN of " + std::to_string(length) +
+                                       " characters; an IRN has at most " + std::to_string(kLongestIrn) + ".");
     try {
         qr::QrSymbol::encode(trimmed(signedQr), qr::QrImageOptions{}.errorCorrection);
     } catch (const qr::QrError& e) {

@@ -19,23 +19,25 @@ constexpr std::string_view kClear = "DELETE FROM Run_IMF_Mismatch WHERE MachineN
 
 // The lines of one manifest table; the dates bound in the order IMF date,
 // run sheet from and to, outgoing manifest from and to.
-std::string linesOf(const char* table) {
+std::string linesOf(const db::Dialect& dialect, const char* table) {
+    const std::string origin = dialect.asTextColumn("trim(i.Origin)");
     return std::string("SELECT CLIENT_HOST(), i.ManifestDate, COALESCE(i.Destination, ''), i.SerialNo, i.Origin, "
                        "i.ConsignmentNo, COALESCE(i.Weight, 0), i.Status, i.Remarks, i.MachineId, "
                        "COALESCE(i.ManifestBy, i.CreateUser), i.CreateDate FROM ") +
            table +
            " i WHERE i.ManifestDate = ? AND NOT EXISTS (SELECT 1 FROM RunsheetDetails r WHERE r.ConsignmentNo = "
-           "i.ConsignmentNo AND trim(r.Origin) = trim(i.Origin) AND r.RunsheetDate >= ? AND r.RunsheetDate <= ?) "
-           "AND NOT EXISTS (SELECT 1 FROM Manifest o WHERE o.ConsignmentNo = i.ConsignmentNo AND trim(o.Origin) = "
-           "trim(i.Origin) AND o.ManifestDate >= ? AND o.ManifestDate <= ?)";
+           "i.ConsignmentNo AND " +
+           dialect.asTextColumn("trim(r.Origin)") + " = " + origin +
+           " AND r.RunsheetDate >= ? AND r.RunsheetDate <= ?) "
+           "AND NOT EXISTS (SELECT 1 FROM Manifest o WHERE o.ConsignmentNo = i.ConsignmentNo AND " +
+           dialect.asTextColumn("trim(o.Origin)") + " = " + origin +
+           " AND o.ManifestDate >= ? AND o.ManifestDate <= ?)";
 }
 
-const std::string& fill() {
-    static const std::string sql = "INSERT INTO Run_IMF_Mismatch (MachineName, ManifestDate, Destination, SerialNo, "
-                                   "Origin, ConsignmentNo, Weight, Status, Remarks, MachineId, CreateUser, "
-                                   "EntryTime) " +
-                                   linesOf("Run_Manifest") + " UNION ALL " + linesOf("Run_HOTCManifest");
-    return sql;
+std::string fill(const db::Dialect& dialect) {
+    return "INSERT INTO Run_IMF_Mismatch (MachineName, ManifestDate, Destination, SerialNo, Origin, ConsignmentNo, "
+           "Weight, Status, Remarks, MachineId, CreateUser, EntryTime) " +
+           linesOf(dialect, "Run_Manifest") + " UNION ALL " + linesOf(dialect, "Run_HOTCManifest");
 }
 
 db::Recordset incomingMismatch(db::Connection& connection, std::vector<db::Parameter>& p) {
@@ -46,7 +48,7 @@ db::Recordset incomingMismatch(db::Connection& connection, std::vector<db::Param
     both.insert(both.end(), dates.begin(), dates.end());
     db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
     connection.execute(kClear);
-    connection.execute(fill(), both);
+    connection.execute(fill(connection.dialect()), both);
     transaction.commit();
     return {};
 }

@@ -22,42 +22,44 @@ constexpr std::string_view kClear = "DELETE FROM IMF_TEMP WHERE MachineName = CL
 constexpr std::string_view kClearMissing =
     "DELETE FROM tbl_Runsheet_IMF_Mismatch_Temp WHERE MachineName = CLIENT_HOST()";
 
-std::string onManifest(const char* table) {
-    return std::string("EXISTS (SELECT 1 FROM ") + table +
-           " i WHERE i.ConsignmentNo = d.ConsignmentNo AND trim(i.Origin) = trim(d.Origin))";
+// The manifest line's origin against the run sheet line's, both trimmed and
+// compared as the columns compare.
+std::string sameOrigin(const db::Dialect& dialect) {
+    return dialect.asTextColumn("trim(i.Origin)") + " = " + dialect.asTextColumn("trim(d.Origin)");
 }
 
-const std::string& fillMissing() {
-    static const std::string sql =
-        "INSERT INTO tbl_Runsheet_IMF_Mismatch_Temp (MachineName, RunsheetDate, AreaCode, StaffCode, Origin, "
-        "ConsignmentNo, Weight, RUNSHEETNO, Bar_RSNo, PageNo, BranchCode) "
-        "SELECT CLIENT_HOST(), d.RunsheetDate, COALESCE(d.AreaCode, ''), COALESCE(d.StaffCode, ''), d.Origin, "
-        "d.ConsignmentNo, COALESCE(d.Weight, 0), d.RunsheetNo, d.Bar_RSNo, d.PageNo, d.BranchCode "
-        "FROM RunsheetDetails d WHERE d.RunsheetDate >= ? AND d.RunsheetDate <= ? AND NOT " +
-        onManifest("Run_Manifest") + " AND NOT " + onManifest("Run_HOTCManifest");
-    return sql;
+std::string onManifest(const db::Dialect& dialect, const char* table) {
+    return std::string("EXISTS (SELECT 1 FROM ") + table + " i WHERE i.ConsignmentNo = d.ConsignmentNo AND " +
+           sameOrigin(dialect) + ")";
+}
+
+std::string fillMissing(const db::Dialect& dialect) {
+    return "INSERT INTO tbl_Runsheet_IMF_Mismatch_Temp (MachineName, RunsheetDate, AreaCode, StaffCode, Origin, "
+           "ConsignmentNo, Weight, RUNSHEETNO, Bar_RSNo, PageNo, BranchCode) "
+           "SELECT CLIENT_HOST(), d.RunsheetDate, COALESCE(d.AreaCode, ''), COALESCE(d.StaffCode, ''), d.Origin, "
+           "d.ConsignmentNo, COALESCE(d.Weight, 0), d.RunsheetNo, d.Bar_RSNo, d.PageNo, d.BranchCode "
+           "FROM RunsheetDetails d WHERE d.RunsheetDate >= ? AND d.RunsheetDate <= ? AND NOT " +
+           onManifest(dialect, "Run_Manifest") + " AND NOT " + onManifest(dialect, "Run_HOTCManifest");
 }
 
 // The weight of the consignment's lines in one manifest table: the largest,
 // where it stands on several.
-std::string manifestWeight(const char* table) {
-    return std::string("(SELECT MAX(i.Weight) FROM ") + table +
-           " i WHERE i.ConsignmentNo = d.ConsignmentNo AND trim(i.Origin) = trim(d.Origin))";
+std::string manifestWeight(const db::Dialect& dialect, const char* table) {
+    return std::string("(SELECT MAX(i.Weight) FROM ") + table + " i WHERE i.ConsignmentNo = d.ConsignmentNo AND " +
+           sameOrigin(dialect) + ")";
 }
 
-const std::string& fill() {
-    static const std::string doc = manifestWeight("Run_Manifest");
-    static const std::string hotc = manifestWeight("Run_HOTCManifest");
-    static const std::string sql =
-        "INSERT INTO IMF_TEMP (MachineName, ROrigin, BranchCode, Runsheetdate, RUNSHEETNO, AreaCode, ConNo, DocType, "
-        "Run_Weight, IMF_Weight) "
-        "SELECT CLIENT_HOST(), d.Origin, COALESCE(m.BranchCode, d.BranchCode), d.RunsheetDate, d.RunsheetNo, "
-        "d.AreaCode, trim(d.Origin) || CAST(d.ConsignmentNo AS TEXT), "
-        "CASE WHEN " + doc + " IS NOT NULL THEN 'DOC' WHEN " + hotc + " IS NOT NULL THEN 'HOTC' END, "
-        "COALESCE(d.Weight, 0), COALESCE(" + doc + ", " + hotc + ", 0) "
-        "FROM RunsheetDetails d LEFT JOIN RunsheetMaster m ON m.RunsheetNo = d.RunsheetNo "
-        "AND m.RunsheetDate = d.RunsheetDate WHERE d.RunsheetDate >= ? AND d.RunsheetDate <= ?";
-    return sql;
+std::string fill(const db::Dialect& dialect) {
+    const std::string doc = manifestWeight(dialect, "Run_Manifest");
+    const std::string hotc = manifestWeight(dialect, "Run_HOTCManifest");
+    return "INSERT INTO IMF_TEMP (MachineName, ROrigin, BranchCode, Runsheetdate, RUNSHEETNO, AreaCode, ConNo, DocType, "
+           "Run_Weight, IMF_Weight) "
+           "SELECT CLIENT_HOST(), d.Origin, COALESCE(m.BranchCode, d.BranchCode), d.RunsheetDate, d.RunsheetNo, "
+           "d.AreaCode, trim(d.Origin) || CAST(d.ConsignmentNo AS TEXT), "
+           "CASE WHEN " + doc + " IS NOT NULL THEN 'DOC' WHEN " + hotc + " IS NOT NULL THEN 'HOTC' END, "
+           "COALESCE(d.Weight, 0), COALESCE(" + doc + ", " + hotc + ", 0) "
+           "FROM RunsheetDetails d LEFT JOIN RunsheetMaster m ON m.RunsheetNo = d.RunsheetNo "
+           "AND m.RunsheetDate = d.RunsheetDate WHERE d.RunsheetDate >= ? AND d.RunsheetDate <= ?";
 }
 
 // Replaces this PC's rows by those `fill` selects from the period of the
@@ -78,10 +80,10 @@ db::Recordset refill(std::string_view routine, std::string_view clear, const std
 
 void installWeightMismatchRoutines(db::RoutineRegistry& registry) {
     registry.add(kRoutine, [](db::Connection& connection, std::vector<db::Parameter>& p) {
-        return refill(kRoutine, kClear, fill(), connection, p);
+        return refill(kRoutine, kClear, fill(connection.dialect()), connection, p);
     });
     registry.add(kMissingRoutine, [](db::Connection& connection, std::vector<db::Parameter>& p) {
-        return refill(kMissingRoutine, kClearMissing, fillMissing(), connection, p);
+        return refill(kMissingRoutine, kClearMissing, fillMissing(connection.dialect()), connection, p);
     });
 }
 

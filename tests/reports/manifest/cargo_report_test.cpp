@@ -155,7 +155,7 @@ TEST_F(CargoReportTest, TheOriginRegionAndStateNarrowTheLines) {
         };
         // An option once chosen stays chosen; it narrows any region while
         // the state frame shows.
-        const Case cases[] = {{"OTHERS", true, nullptr, {"XYZ"}},
+        const Case cases[] = {{"OTHERS", true, nullptr, {"DEL", "XYZ"}},
                               {"KAR \\ AP", true, "optBoth", {"BLR", "HYD"}},
                               {"KAR \\ AP", true, "optKAR", {"BLR"}},
                               {"KAR \\ AP", true, "optAP", {"HYD"}},
@@ -243,6 +243,20 @@ TEST_F(CargoReportTest, TheKeysMessagesAndAnEmptyPeriod) {
         EXPECT_EQ(screen.msgGrid.rows(), 2);
         EXPECT_EQ(driver.focusedName(), "cmdExit");
         EXPECT_FALSE(screen.cmdExcel.enabled());
+    });
+}
+
+TEST_F(CargoReportTest, ADatabaseErrorOnShowIsToldAlone) {
+    addParcelLines({{.origin = "BLR"}});
+    open([&](frmIHOTCRpt&) {
+        process("1");
+        gMainConnection->execute("ALTER TABLE Incoming_Cargo_Cum_Rpt RENAME TO Incoming_Cargo_Cum_Rpt_Away");
+        driver.answerDefault();
+        driver.click("cmdShow");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_NE(driver.messages()[0].box.prompt, "RECORDS NOT FOUND");
+        driver.clearMessages();
+        gMainConnection->execute("ALTER TABLE Incoming_Cargo_Cum_Rpt_Away RENAME TO Incoming_Cargo_Cum_Rpt");
     });
 }
 

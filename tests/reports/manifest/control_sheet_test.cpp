@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace despatchly::reports {
 namespace {
 
@@ -83,6 +85,26 @@ TEST_F(ControlSheetTest, EachManifestAndOriginCountsItsLinesPerStatusWhateverThe
                                   "Short", "Grand Tot."}));
         EXPECT_EQ(grid[2], (Lines{"2", "DEL", "13", "", "", "0", "0", "1", "1"}));
         EXPECT_EQ(grid.back(), (Lines{"", "", "", "Total", "10", "1", "4", "1", "6"}));
+    });
+}
+
+// A master status beyond ASCII counts the lines keyed with it, whatever
+// the case of their ASCII letters.
+TEST_F(ControlSheetTest, AStatusBeyondAsciiCountsItsLines) {
+    common::gMainConnection->execute("INSERT INTO StatusMaster (StatusId, StatusName) VALUES (4, ?)",
+                                     {std::string("\u00E9cart")});
+    addDocLines({{.station = "MAA", .manifestNo = 11, .origin = "ABC", .status = "\u00E9cart"},
+                 {.station = "MAA", .manifestNo = 11, .origin = "ABC", .status = "\u00E9CART"},
+                 {.station = "MAA", .manifestNo = 11, .origin = "ABC"}});
+    open([&](frmManifestDocsReport& screen) {
+        enterDate();
+        driver.click("cmdShow");
+        const auto grid = testing::GridCells(screen.msgManifest);
+        ASSERT_GE(grid.size(), 2u);
+        const auto column = std::find(grid[0].begin(), grid[0].end(), "\u00E9cart");
+        ASSERT_NE(column, grid[0].end());
+        EXPECT_EQ(grid[1][static_cast<std::size_t>(column - grid[0].begin())], "2");
+        EXPECT_EQ(grid[1].back(), "3");
     });
 }
 

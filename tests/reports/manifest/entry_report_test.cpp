@@ -189,6 +189,39 @@ TEST_F(EntryReportTest, LookUpsNarrowOneAnotherAndTheGridIsNumberedByDayAndRecor
     });
 }
 
+// The prefix counts its letters, not their bytes.
+TEST_F(EntryReportTest, APrefixBeyondAsciiFindsItsManifests) {
+    add({{.manifestNo = "\u00C9B100"}, {.manifestNo = "EB200", .minute = 1}});
+    open([&](frmIMFEntryRpt& screen) {
+        screen.txtOrigin.setText("\u00C9B");
+        driver.click("cmdShow");
+        const auto grid = testing::GridCells(screen.msgGrid);
+        ASSERT_EQ(grid.size(), 2u);
+        EXPECT_EQ(grid[1][2], "\u00C9B100");
+    });
+}
+
+// A Show for two days, the pickers then moved to one: the workbook names
+// the days it holds.
+TEST_F(EntryReportTest, TheWorkbookIsHeadedFromTheShow) {
+    add({{.manifestNo = "MAA1001"}, {.day = Today() - std::chrono::days{1}, .manifestNo = "MAA0999"}});
+    open([&](frmIMFEntryRpt& screen) {
+        driver.setDate("dtpFromDate", At(Today() - std::chrono::days{1}));
+        driver.click("cmdShow");
+        ASSERT_EQ(testing::GridCells(screen.msgGrid).size(), 3u);
+        driver.setDate("dtpFromDate", At(Today()));
+        driver.answerDefault();
+        driver.click("cmdExcel");
+        takePrompts();
+        const office::Workbook book =
+            office::WorkbookReader::read(common::ExcelExportFolder() / "IMF_ENTRY_Rpt.xlsx");
+        const office::Worksheet& sheet = book.activeSheet();
+        EXPECT_EQ(sheet.cell(2, 0).displayText(), "From Date :13-Jan-2025 To Date: 14-Jan-2025");
+        EXPECT_EQ(sheet.cell(3, 0).displayText(), "");
+        testing::ExpectSheetHolds(sheet, 4, testing::GridCells(screen.msgGrid));
+    });
+}
+
 TEST_F(EntryReportTest, ToDateBeforeFromDateIsRefusedOnEnterOnly) {
     open([&](frmIMFEntryRpt&) {
         driver.setDate("dtpFromDate", At(Today() + std::chrono::days{1}));
@@ -278,7 +311,7 @@ TEST_F(EntryReportTest, TheWorkbookAndTheMessagesOfPrint) {
         const office::Worksheet& sheet = book.activeSheet();
         EXPECT_EQ(sheet.cell(1, 0).displayText(), "Incoming Manifest No. Entry Details Report");
         EXPECT_EQ(sheet.cell(2, 0).displayText(), "From Date :14-Jan-2025 To Date: 14-Jan-2025");
-        testing::ExpectSheetHolds(sheet, 3, testing::GridCells(screen.msgGrid));
+        testing::ExpectSheetHolds(sheet, 4, testing::GridCells(screen.msgGrid));
     });
     add({{}});
     auto& failing = static_cast<FailingPrinter&>(

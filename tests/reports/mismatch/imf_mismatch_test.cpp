@@ -120,6 +120,8 @@ TEST_F(ImfMismatchTest, ListsTheDaysLinesOnNeitherARunsheetNorAnOutgoingManifest
                          "MachineId", "Create User", "Entry Time"}));
         EXPECT_EQ(MismatchStation::Row(screen.msgManifest, 1),
                   (Lines{"1", "11-01-25", "BOM", "4", "DEL", "204", "0.500", "OK", "", "PC-1", "CLERK", "09:30:04"}));
+        // The date moved after Show: the workbook keeps the shown day.
+        screen.dtpIMFDate.setValue(At(Today()));
         driver.answerDefault();
         driver.click("cmdExcel");
         driver.clearMessages();

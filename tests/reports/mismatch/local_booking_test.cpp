@@ -98,6 +98,9 @@ TEST_F(LocalBookingTest, ProcessThenListsTheBookingsWithTheirRunsheetLinesOrTheM
         screen.optMismatch.setValue(true);
         driver.click("cmdShow");
         EXPECT_EQ(listed(screen.msgGrid, 2, 10), (Lines{"1 302 ", "2 305 "}));
+        // The pickers moved after Process and Show: the workbook keeps the processed periods.
+        screen.dtpRS_ToDate.setValue(screen.dtpRS_FromDate.value());
+        screen.dtpBkToDate.setValue(screen.dtpBkFromDate.value());
         driver.answerDefault();
         driver.click("cmdExcel");
         driver.clearMessages();
@@ -128,6 +131,9 @@ TEST_F(LocalBookingTest, ShowListsTheLocalRunsheetLinesWithNoBookingOfThePeriod)
         EXPECT_EQ(takePrompts(), Lines{"Successfully Processed"});
         EXPECT_EQ(screen.msgGrid.rows(), 2);
         EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 1), Lines(17, ""));
+        // The pickers moved after Show: the workbook keeps the shown period.
+        screen.dtpRS_ToDate.setValue(screen.dtpRS_FromDate.value());
+        screen.dtpBkToDate.setValue(screen.dtpBkFromDate.value());
         driver.answerDefault();
         driver.click("cmdExcel");
         driver.clearMessages();

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(LocalMismatchTest, BranchManifestLinesOnNoRunSheetOfThePeriodAndBack) {
     branchLine("Run_Branch_LocalManifest", kFrom + days{4}, "B02", "DEL", 777, "0.5");   // one side only
-    branchLine("Run_Branch_LocalManifest", kFrom + days{5}, "B02", "DEL", 778, "1.0");   // both sides
+    branchLine("Run_Branch_LocalManifest", kFrom + days{5}, "B02", "del", 778, "1.0");   // both, in small letters
     branchLine("Run_Branch_LocalManifest", kFrom + days{6}, "B03", "DEL ", 779, "2");    // both, a trailing blank
     branchLine("Run_Branch_LocalManifest", kFrom - days{3}, "B04", "DEL", 780, "1");     // before the period
     runsheetLine(kFrom + days{9}, {.origin = "DEL", .consignment = 778, .runsheetNo = 71});
@@ -101,8 +101,12 @@ TEST_F(LocalMismatchTest, BranchManifestLinesOnNoRunSheetOfThePeriodAndBack) {
                                        "Manifest Date", "MF. No.", "MF. Origin"},
                                       {"1", "05-12-2026", "B02", "DEL", "777", "0.500", "1", "04-12-2026", "12", "BOM"},
                                       Lines(10, "")}));
+        // The pickers moved after Show: the workbook keeps the shown period.
+        const auto to = screen.dtpToDate.value();
+        screen.dtpToDate.setValue(screen.dtpFromDate.value());
         driver.answerDefault();
         driver.click("cmdExcel");
+        screen.dtpToDate.setValue(to);
         EXPECT_EQ(driver.messages().back().box.title, "Result");
         EXPECT_EQ(takePrompts(), Lines{"Export complete."});
         showFor(screen, true);

@@ -120,6 +120,21 @@ TEST_F(MisMatchReportsTest, EveryMonthOfTheRangeIsReadAndOnlyTheConsignmentOnNoR
     });
 }
 
+// The run sheet keeps the origin as another program wrote it: with a
+// trailing blank or in small letters, it is still the manifest's origin.
+TEST_F(MisMatchReportsTest, TheWorkingMonthsRunSheetOriginIsComparedTrimmedAndWithoutRegardToCase) {
+    const local_days imf = Day(2025, 1, 30);
+    for (long long number : {101, 102, 103}) manifestLine(imf, {.origin = "BLR", .consignment = number});
+    for (long long number : {101, 102}) runsheetLine(Day(2025, 1, 31), {.origin = "BLR", .consignment = number});
+    gMainConnection->execute("UPDATE RunsheetDetails SET Origin = 'BLR ' WHERE ConsignmentNo = 101");
+    gMainConnection->execute("UPDATE RunsheetDetails SET Origin = 'blr' WHERE ConsignmentNo = 102");
+    open(kManifestItem, [&](frmMisMatchReports& screen) {
+        choose(screen, imf, imf, Day(2025, 1, 31));
+        driver.click("cmdShow");
+        EXPECT_EQ(Consignments(screen.msgMismatch), Lines{"BLR103"});
+    });
+}
+
 TEST_F(MisMatchReportsTest, AnotherMonthsManifestDateReadsItsOriginsAndMisroutesInItsOwnMonth) {
     station.createMonth("ZNPFEB25");
     auto february = station.openMonth("ZNPFEB25");

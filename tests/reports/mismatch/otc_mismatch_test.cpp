@@ -142,6 +142,8 @@ TEST_F(OtcMismatchTest, ListsTheLinesLighterThanTheirOtcWeightByTheLeastDifferen
                   (Lines{"IMF Date", "Destination", "Origin", "Consign No", "IMF Wgt", "OTC Wgt", "Diff Wgt"}));
         EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 2),
                   (Lines{"2025-01-14", "ZNP", "DEL", "1001", "1.200", "1.750", "0.550"}));
+        // The pickers moved after Show: the workbook keeps the shown period.
+        screen.dtpToDate.setValue(screen.dtpFromDate.value());
         driver.answerDefault();
         driver.click("cmdExcel");
         driver.clearMessages();

@@ -130,6 +130,8 @@ TEST_F(RunvsImfTest, ListsTheLinesOfThePeriodOnNoIncomingManifest) {
                   (Lines{"1", "13-01-2025", "A1", "S7", "BLR", "104", "0.250", "15", "", "", ""}));
         EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 3),
                   (Lines{"3", "14-01-2025", "A1", "S7", "DEL", "103", "0.250", "15", "9001", "1", "B01"}));
+        // The pickers moved after Show: the workbook keeps the shown period.
+        screen.dtpToDate.setValue(screen.dtpFromDate.value());
         driver.answerDefault();
         driver.click("cmdExcel");
         driver.clearMessages();

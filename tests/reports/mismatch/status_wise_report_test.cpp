@@ -157,6 +157,26 @@ TEST_F(StatusWiseReportTest, TheStatusListComesFromTheDateAndNarrowsTheList) {
 }
 
 
+// A status stored with a trailing blank is the status typed, in either case.
+TEST_F(StatusWiseReportTest, TheTypedStatusFindsItsLinesWhateverTheirCase) {
+    manifestLine(Today(), {.consignment = 601, .status = "OK"});
+    manifestLine(Today(), {.consignment = 602, .status = "SHORT"});
+    manifestLine(Today(), {.consignment = 603, .status = "SHORT"});
+    gMainConnection->execute("UPDATE Run_Manifest SET Status = 'Short ' WHERE ConsignmentNo = 603");
+    open([&](frmIncMFStatusWiseRpt& screen) {
+        for (const char* typed : {"SHORT", "short"}) {
+            SCOPED_TRACE(typed);
+            driver.focus("dtpDate");
+            driver.press(ui::key::Return);
+            screen.cboStatus.setText(typed);
+            driver.click("cmdShow");
+            ASSERT_EQ(screen.Msggrid.rows(), 4);
+            EXPECT_EQ(MismatchStation::Row(screen.Msggrid, 1)[4], "602");
+            EXPECT_EQ(MismatchStation::Row(screen.Msggrid, 2)[4], "603");
+        }
+    });
+}
+
 // The header of page `pageNo` as every page of the laser style prints it.
 Lines Header(int pageNo) {
     const std::string rule = "  " + std::string(111, '-');

@@ -184,6 +184,8 @@ TEST_F(WeightMonthTest, ListsThePairsByDirectionAndAmount) {
         std::sort(all.begin(), all.end());
         EXPECT_EQ(all, (Lines{"BLR1003", "BLR1004"}));
         EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 4), (Lines{"", "", "", "", "", "", "", "1.250", "1.200", ""}));
+        // The pickers moved after Show: the workbook keeps the shown period.
+        screen.dtpToDate.setValue(screen.dtpFromDate.value());
         driver.answerDefault();
         driver.click("cmdExcel");
         driver.clearMessages();
@@ -238,21 +240,21 @@ TEST_F(WeightMismatchTest, TheDatesAndTheChoicesAreCheckedOnEnterAndAtProcess) {
 }
 
 // Run sheet weights above the manifest's of a document and a parcel, the
-// document also on an earlier manifest outside the period, and a parcel
-// heavier on the manifest than on the run sheet.
+// document's manifest line of a day before the period and the parcel's
+// origin keyed in small letters, and a parcel heavier on the manifest than
+// on the run sheet.
 class WeightUpdateTest : public WeightMismatchTest {
 protected:
     void SetUp() override {
         runsheetWeight(Today() - days{1}, "DEL", 1001, "2.500");
-        manifestWeight("Run_Manifest", Today() - days{1}, "DEL", 1001, "2.000");
         manifestWeight("Run_Manifest", Today() - days{10}, "DEL", 1001, "2.000");
         runsheetWeight(Today(), "BLR", 1006, "3.000");
-        manifestWeight("Run_HOTCManifest", Today(), "BLR", 1006, "1.000");
+        manifestWeight("Run_HOTCManifest", Today(), "blr", 1006, "1.000");
         runsheetWeight(Today(), "BLR", 1003, "0.500");
         manifestWeight("Run_HOTCManifest", Today(), "BLR", 1003, "1.200");
     }
     void expectUntouched() {
-        EXPECT_EQ(weights("Run_Manifest", 1001), (Lines{"2.000", "2.000"}));
+        EXPECT_EQ(weights("Run_Manifest", 1001), Lines{"2.000"});
         EXPECT_EQ(weights("Run_HOTCManifest", 1006), Lines{"1.000"});
         EXPECT_EQ(weights("Run_HOTCManifest", 1003), Lines{"1.200"});
     }
@@ -287,7 +289,7 @@ TEST_F(WeightUpdateTest, WritesTheRunsheetWeightIntoTheListedLinesOnlyAfterYes) 
         // The grid still shows the weights as paired.
         EXPECT_EQ(screen.msgGrid.textMatrix(1, 8), "1.000");
     });
-    EXPECT_EQ(weights("Run_Manifest", 1001), (Lines{"2.000", "2.500"}));  // the earlier manifest is not listed
+    EXPECT_EQ(weights("Run_Manifest", 1001), Lines{"2.500"});
     EXPECT_EQ(weights("Run_HOTCManifest", 1006), Lines{"3.000"});
     EXPECT_EQ(weights("Run_HOTCManifest", 1003), Lines{"1.200"});  // never lowered
 }
@@ -328,9 +330,9 @@ TEST_F(WeightUpdateTest, TwoPcsCorrectingTheSameLinesEachWriteWhole) {
     });
     const Lines parcel = weights("Run_HOTCManifest", 1006);
     const Lines document = weights("Run_Manifest", 1001);
-    const bool oursLast = parcel == Lines{"3.000"} && document == (Lines{"9.000", "2.500"});
-    const bool theirsLast = parcel == Lines{"9.000"} && document == (Lines{"9.000", "9.000"});
-    EXPECT_TRUE(oursLast || theirsLast) << parcel[0] << " " << document[0] << " " << document[1];
+    const bool oursLast = parcel == Lines{"3.000"} && document == Lines{"2.500"};
+    const bool theirsLast = parcel == Lines{"9.000"} && document == Lines{"9.000"};
+    EXPECT_TRUE(oursLast || theirsLast) << parcel[0] << " " << document[0];
 }
 
 TEST_F(WeightMonthTest, TwoPcsPairingDifferentPeriodsAtOnceEachShowTheirOwn) {

@@ -128,9 +128,11 @@ TEST_F(ManualRunsheetReportTest, TheListOffersTheDatesManualRunsheetsInKnownArea
         driver.click("cmdScreen");
         EXPECT_EQ(form.get<ui::FlexGrid>("msgRunSheet").rows(), 302);
     });
-    // Not on the date, of another mode, and in an unknown area.
+    // Not on the date, of another mode, a number with a fraction, and in an
+    // unknown area.
     openFromMenu(kRunsheetReportItem, kRunsheetReportForm, [&](ui::Form& form) {
-        for (const auto& [date, number] : {std::pair{Jan(13), "40"}, std::pair{Jan(14), "42"}}) {
+        for (const auto& [date, number] :
+             {std::pair{Jan(13), "40"}, std::pair{Jan(14), "42"}, std::pair{Jan(14), "40.9"}}) {
             driver.answerDefault();
             typeNumber(date, number);
             EXPECT_EQ(takePrompts(), std::vector<std::string>{"There is no Such Runsheet No Available on this Date"});
