@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 namespace despatchly::reports {
@@ -368,6 +370,75 @@ TEST_F(MisMatchReportsTest, PrinterErrorsAreToldAndPrintStaysDisabled) {
         }
     });
     EXPECT_TRUE(failing.jobs().empty());
+}
+
+// The lines of a fixture whose pairs differ from a matching pair in one
+// element - the origin, the number, the compared line's day, its register -
+// in the working month and in the next, against run sheets and against local
+// manifests.
+TEST_F(MisMatchReportsTest, EachKeyElementDayAndRegisterDecidesWhetherALineIsListed) {
+    station.createMonth("ZNPFEB25");
+    auto february = station.openMonth("ZNPFEB25");
+    const local_days imf = Day(2025, 1, 30), to = Day(2025, 2, 10);
+    struct Compared {
+        bool localManifest;
+        bool nextMonth;
+        local_days day;
+        std::string origin = "BLR";
+        long long offset = 0;
+    };
+    struct Case {
+        const char* name;
+        local_days manifest;
+        std::optional<Compared> compared;
+        bool listedAgainstRunsheets;
+        bool listedAgainstLocalManifests;
+    };
+    const local_days feb = Day(2025, 2, 5);
+    const Case cases[] = {
+        {"on a run sheet", imf, Compared{false, false, imf}, false, true},
+        {"on a run sheet under another origin", imf, Compared{false, false, imf, "DEL"}, true, true},
+        {"another number on a run sheet", imf, Compared{false, false, imf, "BLR", 50}, true, true},
+        {"on a run sheet the day before the range", imf, Compared{false, false, imf - days{1}}, true, true},
+        {"on the next month's run sheet", imf, Compared{false, true, feb}, false, true},
+        {"on its last day", imf, Compared{false, true, to}, false, true},
+        {"on its run sheet the day after the range", imf, Compared{false, true, to + days{1}}, true, true},
+        {"there under another origin", imf, Compared{false, true, feb, "DEL"}, true, true},
+        {"another number there", imf, Compared{false, true, feb, "BLR", 50}, true, true},
+        {"on a local manifest", imf, Compared{true, false, imf}, true, false},
+        {"on a local manifest under another origin", imf, Compared{true, false, imf, "DEL"}, true, true},
+        {"on a local manifest the day before", imf, Compared{true, false, imf - days{1}}, true, true},
+        {"on the next month's local manifest", imf, Compared{true, true, feb}, true, false},
+        {"there under another origin", imf, Compared{true, true, feb, "DEL"}, true, true},
+        {"on no register", imf, std::nullopt, true, true},
+        {"manifested the day before", imf - days{1}, std::nullopt, false, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const long long number = 660001 + static_cast<long long>(i);
+        manifestLine(c.manifest, {.origin = "BLR", .consignment = number});
+        if (!c.compared) continue;
+        db::Connection& month = c.compared->nextMonth ? *february : *gMainConnection;
+        const long long compared = number + c.compared->offset;
+        if (c.compared->localManifest)
+            month.execute("INSERT INTO Run_LocalManifest (ManifestDate, Origin, ConsignmentNo) VALUES (?, ?, ?)",
+                          {testing::DateOf(c.compared->day), c.compared->origin, compared});
+        else
+            runsheetIn(month, c.compared->day, c.compared->origin, compared);
+    }
+    for (bool runsheets : {true, false}) {
+        SCOPED_TRACE(runsheets ? "against run sheets" : "against local manifests");
+        open(kManifestItem, [&](frmMisMatchReports& screen) {
+            choose(screen, imf, imf, to, runsheets);
+            driver.click("cmdShow");
+            const Lines listed = Consignments(screen.msgMismatch);
+            for (std::size_t i = 0; i < std::size(cases); ++i) {
+                SCOPED_TRACE(cases[i].name);
+                EXPECT_EQ(std::ranges::count(listed, "BLR" + std::to_string(660001 + i)) == 1,
+                          runsheets ? cases[i].listedAgainstRunsheets : cases[i].listedAgainstLocalManifests);
+            }
+        });
+    }
 }
 
 } // namespace
