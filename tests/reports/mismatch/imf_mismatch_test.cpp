@@ -104,7 +104,8 @@ TEST_F(ImfMismatchTest, ListsTheDaysLinesOnNeitherARunsheetNorAnOutgoingManifest
     const Case cases[] = {{"MachineId,EntryTime", {"DEL204", "BLR205", "DEL208", "DEL202", "DEL207"}},
                           {"MachineId,SerialNo", {"DEL204", "BLR205", "DEL208", "DEL202", "DEL207"}},
                           {"ManifestDate,Origin,ConsignmentNo", {"BLR205", "DEL202", "DEL204", "DEL207", "DEL208"}},
-                          {"ManifestDate,Destination,ConsignmentNo", {"DEL204", "DEL208", "DEL202", "BLR205", "DEL207"}},
+                          {"ManifestDate,Destination,ConsignmentNo",
+                           {"DEL204", "DEL208", "DEL202", "BLR205", "DEL207"}},
                           {"ManifestDate,Destination,Weight Asc", {"DEL204", "DEL208", "DEL207", "BLR205", "DEL202"}},
                           {"ManifestDate,Destination,Weight Desc", {"DEL208", "DEL204", "DEL202", "BLR205", "DEL207"}}};
     open([&](frmIMFMismatchRpt& screen) {

@@ -320,7 +320,8 @@ TEST_F(LocalMismatchTest, EachKeyElementPeriodDayAndBranchDecidesWhetherALineIsL
             const Case& c = cases[i];
             const long long number = 640001 + static_cast<long long>(i);
             put(direction.listed, c.listedDay, c.branch, "BLR", number);
-            if (c.compared) put(direction.compared, c.compared->day, "B02", c.compared->origin, number + c.compared->offset);
+            if (c.compared)
+                put(direction.compared, c.compared->day, "B02", c.compared->origin, number + c.compared->offset);
         }
         for (const std::string branch : {"", "B02"}) {
             open(direction.item, direction.form, [&](frmLocalMismatch& screen) {
