@@ -93,16 +93,21 @@ TEST_F(ImfMismatchTest, ListsTheDaysLinesOnNeitherARunsheetNorAnOutgoingManifest
     outgoing(Today() + days{1}, "DEL", 204, "FWD");
     line("Run_HOTCManifest", kImfDay, "BLR", 205, "2.000", "MAA", "PC-1");  // a parcel on neither
     line("Run_Manifest", kImfDay + days{1}, "DEL", 206, "1.000");  // of another manifest date
+    line("Run_Manifest", kImfDay, "DEL", 207, "1.000", "MAA", "PC-2");  // on a run sheet under another origin
+    onRunsheet(Today(), "BLR", 207);
+    line("Run_Manifest", kImfDay, "DEL", 208, "1.000", "BOM", "PC-1");  // sent on under another origin
+    outgoing(Today() - days{1}, "BLR", 208, "FWD");
     struct Case {
         const char* order;
         Lines listed;
     };
-    const Case cases[] = {{"MachineId,EntryTime", {"DEL204", "BLR205", "DEL202"}},
-                          {"MachineId,SerialNo", {"DEL204", "BLR205", "DEL202"}},
-                          {"ManifestDate,Origin,ConsignmentNo", {"BLR205", "DEL202", "DEL204"}},
-                          {"ManifestDate,Destination,ConsignmentNo", {"DEL204", "DEL202", "BLR205"}},
-                          {"ManifestDate,Destination,Weight Asc", {"DEL204", "BLR205", "DEL202"}},
-                          {"ManifestDate,Destination,Weight Desc", {"DEL204", "DEL202", "BLR205"}}};
+    const Case cases[] = {{"MachineId,EntryTime", {"DEL204", "BLR205", "DEL208", "DEL202", "DEL207"}},
+                          {"MachineId,SerialNo", {"DEL204", "BLR205", "DEL208", "DEL202", "DEL207"}},
+                          {"ManifestDate,Origin,ConsignmentNo", {"BLR205", "DEL202", "DEL204", "DEL207", "DEL208"}},
+                          {"ManifestDate,Destination,ConsignmentNo",
+                           {"DEL204", "DEL208", "DEL202", "BLR205", "DEL207"}},
+                          {"ManifestDate,Destination,Weight Asc", {"DEL204", "DEL208", "DEL207", "BLR205", "DEL202"}},
+                          {"ManifestDate,Destination,Weight Desc", {"DEL208", "DEL204", "DEL202", "BLR205", "DEL207"}}};
     open([&](frmIMFMismatchRpt& screen) {
         EXPECT_EQ(screen.caption(), "Incoming Manifest Mismatch Report");
         EXPECT_FALSE(screen.prgBar.visible());
@@ -118,8 +123,8 @@ TEST_F(ImfMismatchTest, ListsTheDaysLinesOnNeitherARunsheetNorAnOutgoingManifest
         EXPECT_EQ(MismatchStation::Row(screen.msgManifest, 0),
                   (Lines{"S No", "Date", "Destn", "Sl No", "Origin", "Con. No.", "Weight", "Status", "Remarks",
                          "MachineId", "Create User", "Entry Time"}));
-        EXPECT_EQ(MismatchStation::Row(screen.msgManifest, 1),
-                  (Lines{"1", "11-01-25", "BOM", "4", "DEL", "204", "0.500", "OK", "", "PC-1", "CLERK", "09:30:04"}));
+        EXPECT_EQ(MismatchStation::Row(screen.msgManifest, 2),
+                  (Lines{"2", "11-01-25", "BOM", "4", "DEL", "204", "0.500", "OK", "", "PC-1", "CLERK", "09:30:04"}));
         // The date moved after Show: the workbook keeps the shown day.
         screen.dtpIMFDate.setValue(At(Today()));
         driver.answerDefault();

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 namespace despatchly::reports {
 namespace {
@@ -254,6 +256,95 @@ TEST_F(LocalMismatchTest, TheBranchListFollowsEnterOnAnOptionOnly) {
         EXPECT_EQ(takePrompts(), Lines{"Select Correct To Date"});
         EXPECT_EQ(driver.focusedName(), "dtpToDate");
     });
+}
+
+// Each direction of the three comparisons against a fixture whose pairs of
+// lines differ from a matching pair in one element: the origin, the number,
+// the compared line's day, the listed line's day or its branch.
+TEST_F(LocalMismatchTest, EachKeyElementPeriodDayAndBranchDecidesWhetherALineIsListed) {
+    constexpr const char* kBranchManifest = "Run_Branch_LocalManifest";
+    constexpr const char* kHeadOfficeManifest = "Run_LocalManifest";
+    constexpr const char* kRunsheets = "RunsheetDetails";
+    struct Direction {
+        const char* item;
+        const char* form;
+        bool second;
+        const char* listed;
+        const char* compared;
+    };
+    const Direction directions[] = {
+        {"mnu_LocalMismatch", "frmLocalMismatch", false, kBranchManifest, kRunsheets},
+        {"mnu_LocalMismatch", "frmLocalMismatch", true, kRunsheets, kBranchManifest},
+        {"mnu_Ho_localMismatch", "frmHOLocalMismatch", false, kHeadOfficeManifest, kRunsheets},
+        {"mnu_Ho_localMismatch", "frmHOLocalMismatch", true, kRunsheets, kHeadOfficeManifest},
+        {"mnu_HOVsBranch", "frmBranchLocalMismatch", false, kHeadOfficeManifest, kBranchManifest},
+        {"mnu_HOVsBranch", "frmBranchLocalMismatch", true, kBranchManifest, kHeadOfficeManifest},
+    };
+    struct Side {
+        std::string origin = "BLR";
+        long long offset = 0;  // added to the case's number
+        local_days day = kFrom + days{3};
+    };
+    struct Case {
+        const char* name;
+        local_days listedDay;
+        std::string branch;
+        std::optional<Side> compared;
+        bool listedForAll;
+        bool listedForB02;
+    };
+    const Case cases[] = {
+        {"on the other side", kFrom + days{3}, "B02", Side{}, false, false},
+        {"there on the first day", kFrom + days{3}, "B02", Side{.day = kFrom}, false, false},
+        {"there on the last day", kFrom + days{3}, "B02", Side{.day = kTo}, false, false},
+        {"there under another origin", kFrom + days{3}, "B02", Side{.origin = "DEL"}, true, true},
+        {"another number there", kFrom + days{3}, "B02", Side{.offset = 50}, true, true},
+        {"there the day before the period", kFrom + days{3}, "B02", Side{.day = kFrom - days{1}}, true, true},
+        {"there the day after the period", kFrom + days{3}, "B02", Side{.day = kTo + days{1}}, true, true},
+        {"on the last day, not there", kTo, "B02", std::nullopt, true, true},
+        {"the day before the period", kFrom - days{1}, "B02", std::nullopt, false, false},
+        {"the day after the period", kTo + days{1}, "B02", std::nullopt, false, false},
+        {"another branch's", kFrom + days{3}, "B03", std::nullopt, true, false},
+    };
+    // A run sheet line's branch is its run sheet's.
+    const auto put = [&](const char* table, local_days day, const std::string& branch, const std::string& origin,
+                         long long number) {
+        if (std::string(table) == kRunsheets)
+            runsheetLine(day, {.origin = origin, .consignment = number, .runsheetNo = branch == "B02" ? 81 : 82});
+        else
+            branchLine(table, day, branch, origin, number, "1");
+    };
+    for (const Direction& direction : directions) {
+        SCOPED_TRACE(std::string(direction.form) + (direction.second ? " second" : " first"));
+        for (const char* table : {kBranchManifest, kHeadOfficeManifest, kRunsheets, "RunsheetMaster"})
+            gMainConnection->execute(std::string("DELETE FROM ") + table);
+        runsheet(kFrom + days{3}, 81, "B02");
+        runsheet(kFrom + days{3}, 82, "B03");
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            const long long number = 640001 + static_cast<long long>(i);
+            put(direction.listed, c.listedDay, c.branch, "BLR", number);
+            if (c.compared)
+                put(direction.compared, c.compared->day, "B02", c.compared->origin, number + c.compared->offset);
+        }
+        for (const std::string branch : {"", "B02"}) {
+            open(direction.item, direction.form, [&](frmLocalMismatch& screen) {
+                showFor(screen, direction.second, branch);
+                ASSERT_EQ(screen.cboBranch.text(), branch);
+                std::set<std::string> shown;
+                if (screen.msgGrid.visible())
+                    for (const Lines& row : testing::GridCells(screen.msgGrid)) shown.insert(row.begin(), row.end());
+                for (const ui::SpreadGrid* grid : {&screen.sp1, &screen.sp2})
+                    if (grid->visible())
+                        for (const Lines& row : rows(*grid)) shown.insert(row.begin(), row.end());
+                for (std::size_t i = 0; i < std::size(cases); ++i) {
+                    SCOPED_TRACE(std::string(cases[i].name) + (branch.empty() ? "" : ", branch B02"));
+                    EXPECT_EQ(shown.contains(std::to_string(640001 + i)),
+                              branch.empty() ? cases[i].listedForAll : cases[i].listedForB02);
+                }
+            });
+        }
+    }
 }
 
 } // namespace

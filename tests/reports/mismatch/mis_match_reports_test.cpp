@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <sstream>
 
 namespace despatchly::reports {
@@ -383,6 +386,85 @@ TEST_F(MisMatchReportsTest, PrinterErrorsAreToldAndPrintStaysDisabled) {
         }
     });
     EXPECT_TRUE(failing.jobs().empty());
+}
+
+// The lines of a fixture whose pairs differ from a matching pair in one
+// element - the origin, the number, the compared line's day, its register -
+// in the working month and in the next, against run sheets and against local
+// manifests, for ranges whose ends fall in either month.
+TEST_F(MisMatchReportsTest, EachKeyElementDayAndRegisterDecidesWhetherALineIsListed) {
+    station.createMonth("ZNPFEB25");
+    auto february = station.openMonth("ZNPFEB25");
+    const local_days imf = Day(2025, 1, 30), feb5 = Day(2025, 2, 5), feb10 = Day(2025, 2, 10);
+    struct Pass {
+        const char* name;
+        bool runsheets;
+        local_days from, to;
+    };
+    const Pass passes[] = {
+        {"run sheets of 30 January to 10 February", true, imf, feb10},
+        {"local manifests of 30 January to 10 February", false, imf, feb10},
+        {"run sheets of 30 January", true, imf, imf},
+        {"run sheets of 5 to 10 February", true, feb5, feb10},
+    };
+    struct Compared {
+        bool localManifest;
+        bool nextMonth;
+        local_days day;
+        std::string origin = "BLR";
+        long long offset = 0;
+    };
+    struct Case {
+        const char* name;
+        local_days manifest;
+        std::optional<Compared> compared;
+        std::array<bool, std::size(passes)> listed;  // in each pass
+    };
+    const Case cases[] = {
+        {"on a run sheet", imf, Compared{false, false, imf}, {false, true, false, true}},
+        {"on a run sheet under another origin", imf, Compared{false, false, imf, "DEL"}, {true, true, true, true}},
+        {"another number on a run sheet", imf, Compared{false, false, imf, "BLR", 50}, {true, true, true, true}},
+        {"on a run sheet the day before", imf, Compared{false, false, imf - days{1}}, {true, true, true, true}},
+        {"on a run sheet the day after", imf, Compared{false, false, imf + days{1}}, {false, true, true, true}},
+        {"on the next month's run sheet", imf, Compared{false, true, feb5}, {false, true, true, false}},
+        {"on its run sheet the day before", imf, Compared{false, true, feb5 - days{1}}, {false, true, true, true}},
+        {"on its run sheet of the last day", imf, Compared{false, true, feb10}, {false, true, true, false}},
+        {"on its run sheet the day after", imf, Compared{false, true, feb10 + days{1}}, {true, true, true, true}},
+        {"there under another origin", imf, Compared{false, true, feb5, "DEL"}, {true, true, true, true}},
+        {"another number there", imf, Compared{false, true, feb5, "BLR", 50}, {true, true, true, true}},
+        {"on a local manifest", imf, Compared{true, false, imf}, {true, false, true, true}},
+        {"on a local manifest under another origin", imf, Compared{true, false, imf, "DEL"}, {true, true, true, true}},
+        {"on a local manifest the day before", imf, Compared{true, false, imf - days{1}}, {true, true, true, true}},
+        {"on the next month's local manifest", imf, Compared{true, true, feb5}, {true, false, true, true}},
+        {"there under another origin", imf, Compared{true, true, feb5, "DEL"}, {true, true, true, true}},
+        {"on no register", imf, std::nullopt, {true, true, true, true}},
+        {"manifested the day before", imf - days{1}, std::nullopt, {false, false, false, false}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const long long number = 660001 + static_cast<long long>(i);
+        manifestLine(c.manifest, {.origin = "BLR", .consignment = number});
+        if (!c.compared) continue;
+        db::Connection& month = c.compared->nextMonth ? *february : *gMainConnection;
+        const long long compared = number + c.compared->offset;
+        if (c.compared->localManifest)
+            month.execute("INSERT INTO Run_LocalManifest (ManifestDate, Origin, ConsignmentNo) VALUES (?, ?, ?)",
+                          {testing::DateOf(c.compared->day), c.compared->origin, compared});
+        else
+            runsheetIn(month, c.compared->day, c.compared->origin, compared);
+    }
+    for (std::size_t p = 0; p < std::size(passes); ++p) {
+        SCOPED_TRACE(passes[p].name);
+        open(kManifestItem, [&](frmMisMatchReports& screen) {
+            choose(screen, imf, passes[p].from, passes[p].to, passes[p].runsheets);
+            driver.click("cmdShow");
+            const Lines listed = Consignments(screen.msgMismatch);
+            for (std::size_t i = 0; i < std::size(cases); ++i) {
+                SCOPED_TRACE(cases[i].name);
+                EXPECT_EQ(std::ranges::count(listed, "BLR" + std::to_string(660001 + i)) == 1, cases[i].listed[p]);
+            }
+        });
+    }
 }
 
 } // namespace

@@ -68,6 +68,8 @@ TEST_F(MisrouteMismatchTest, ListsTheClosedLinesNoOutgoingManifestOfThePeriodCar
         {"return not sent", {.origin = "AMD", .consignment = 105, .reason = "RO"}, std::nullopt, ""},
         {"return sent", {.origin = "AMD", .consignment = 106, .reason = "RO"}, Today(), "AMD"},
         {"delivered", {.origin = "AMD", .consignment = 107, .reason = "DL"}, std::nullopt, ""},
+        {"misroute sent on before the period", {.origin = "BLR", .consignment = 109, .reason = "MD"},
+         Today() - days{1}, "BLR"},
     };
     for (const Case& c : cases) {
         runsheetLine(Today(), c.line);
@@ -78,10 +80,10 @@ TEST_F(MisrouteMismatchTest, ListsTheClosedLinesNoOutgoingManifestOfThePeriodCar
         const char* reason;
         Lines listed;
     };
-    const Choice choices[] = {{"Misroute", {"BLR102", "BLR103", "ZNP104"}},
+    const Choice choices[] = {{"Misroute", {"BLR102", "BLR103", "BLR109", "ZNP104"}},
                               {"Return", {"AMD105"}},
-                              {"Both", {"AMD105", "BLR102", "BLR103", "ZNP104"}},
-                              {"", {"AMD105", "BLR102", "BLR103", "ZNP104"}}};
+                              {"Both", {"AMD105", "BLR102", "BLR103", "BLR109", "ZNP104"}},
+                              {"", {"AMD105", "BLR102", "BLR103", "BLR109", "ZNP104"}}};
     open([&](frmMisrouteMismatch& screen) {
         EXPECT_EQ(screen.caption(), "Runsheet Misroute Docs Vs OMF Mismatch Report.");
         EXPECT_FALSE(screen.prgBar.visible());
@@ -94,8 +96,8 @@ TEST_F(MisrouteMismatchTest, ListsTheClosedLinesNoOutgoingManifestOfThePeriodCar
         EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 0),
                   (Lines{"S No", "RS Date", "Origin", "Consign No.", "Area Code", "Runsheet No.", "RS Sl No.", "Reason"}));
         EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 1), (Lines{"1", "14-Jan-25", "AMD", "105", "A01", "501", "5", "RO"}));
-        EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 5), Lines(8, ""));
-        EXPECT_EQ(screen.msgGrid.rows(), 6);
+        EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 6), Lines(8, ""));
+        EXPECT_EQ(screen.msgGrid.rows(), 7);
     });
 }
 

@@ -120,6 +120,10 @@ TEST_F(OtcMismatchTest, ListsTheLinesLighterThanTheirOtcWeightByTheLeastDifferen
                           {"0.500", "", {"BLR1003", "DEL1001"}},
                           {"0.500", "DEL", {"DEL1001"}},
                           {"0.560", "", {}}};
+    parcel(Today(), "BLR", 1007, "1.000");  // its number's OTC weight under another origin
+    otc("DEL", 1007, 1.5);
+    parcel(Today() + days{1}, "DEL", 1008, "1.000");  // the day after the period
+    otc("DEL", 1008, 1.5);
     open([&](frmOTCMismatch_Rpt& screen) {
         EXPECT_EQ(screen.caption(), "OTC Mismatch Report");
         for (const Case& c : cases) {

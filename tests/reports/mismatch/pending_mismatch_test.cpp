@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 namespace despatchly::reports {
@@ -252,6 +254,105 @@ TEST_F(PendingMismatchTest, PrinterErrorsAreToldWithTheirArrow) {
         EXPECT_TRUE(screen.visible());
     });
     EXPECT_TRUE(failing.jobs().empty());
+}
+
+// Both reports against a fixture whose pairs differ from a matching pair in
+// one element: the origin (by its city for the non-delivery register), the
+// number, the compared day, the branch of the entry or of the document, and
+// the document's own day.
+TEST_F(PendingMismatchTest, EachKeyElementDayAndBranchDecidesWhetherADocumentIsListed) {
+    city("BLR", "BANGALORE");
+    city("DEL", "DELHI");
+    const local_days pendingDay = Today(), runsheetDay = Today() + days{1};
+    struct Compared {
+        std::string place;  // an origin code, or a city name for the non-delivery register
+        long long offset = 0;
+        local_days day;
+        std::string branch = "B01";
+    };
+    struct Case {
+        const Screen* screen;
+        const char* name;
+        local_days pending;
+        std::string branch;
+        std::optional<Compared> compared;
+        bool listedForAll;
+        bool listedForB01;
+    };
+    const Case cases[] = {
+        {&kRunsheets, "on a run sheet of the date", pendingDay, "B01", Compared{"BLR", 0, runsheetDay}, false, false},
+        {&kRunsheets, "there under another origin", pendingDay, "B01", Compared{"DEL", 0, runsheetDay}, true, true},
+        {&kRunsheets, "another number there", pendingDay, "B01", Compared{"BLR", 50, runsheetDay}, true, true},
+        {&kRunsheets, "on a run sheet of the day before", pendingDay, "B01",
+         Compared{"BLR", 0, runsheetDay - days{1}}, true, true},
+        {&kRunsheets, "on a run sheet of the day after", pendingDay, "B01",
+         Compared{"BLR", 0, runsheetDay + days{1}}, true, true},
+        {&kRunsheets, "on another branch's run sheet", pendingDay, "B01",
+         Compared{"BLR", 0, runsheetDay, "B02"}, false, false},
+        {&kRunsheets, "pending the day before", pendingDay - days{1}, "B01", std::nullopt, false, false},
+        {&kRunsheets, "pending the day after", pendingDay + days{1}, "B01", std::nullopt, false, false},
+        {&kNonDelivery, "with an entry of the day", pendingDay, "B01", Compared{"BANGALORE", 0, pendingDay}, false,
+         false},
+        {&kNonDelivery, "an entry of another city", pendingDay, "B01", Compared{"DELHI", 0, pendingDay}, true, true},
+        {&kNonDelivery, "an entry of a city not in the list", pendingDay, "B01",
+         Compared{"BENGALURU", 0, pendingDay}, true, true},
+        {&kNonDelivery, "an entry of another number", pendingDay, "B01", Compared{"BANGALORE", 50, pendingDay}, true,
+         true},
+        {&kNonDelivery, "an entry of the day before", pendingDay, "B01",
+         Compared{"BANGALORE", 0, pendingDay - days{1}}, true, true},
+        {&kNonDelivery, "an entry of the day after", pendingDay, "B01",
+         Compared{"BANGALORE", 0, pendingDay + days{1}}, true, true},
+        {&kNonDelivery, "another branch's entry", pendingDay, "B01",
+         Compared{"BANGALORE", 0, pendingDay, "B02"}, true, true},
+        {&kNonDelivery, "another branch's document", pendingDay, "B02", std::nullopt, true, false},
+        {&kNonDelivery, "pending the day before", pendingDay - days{1}, "B01", std::nullopt, false, false},
+    };
+    for (const Screen* screen : {&kRunsheets, &kNonDelivery}) {
+        SCOPED_TRACE(screen->form);
+        for (const char* table : {"PendingDoc", "RunsheetDetails", "tab_NonDelivery"})
+            gMainConnection->execute(std::string("DELETE FROM ") + table);
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            if (c.screen != screen) continue;
+            const long long number = 650001 + static_cast<long long>(i);
+            pending(c.pending, "BLR", number, c.branch);
+            if (!c.compared) continue;
+            const long long compared = number + c.compared->offset;
+            if (screen == &kRunsheets) {
+                runsheetLine(c.compared->day, {.origin = c.compared->place, .consignment = compared});
+                gMainConnection->execute("UPDATE RunsheetDetails SET BranchCode = ? WHERE ConsignmentNo = ?",
+                                         {c.compared->branch, compared});
+            } else {
+                ndAction(c.compared->day,
+                         {.consignment = compared, .destination = c.compared->place, .branch = c.compared->branch});
+            }
+        }
+        for (const std::string branch : {"", "B01"}) {
+            if (screen == &kRunsheets && !branch.empty()) continue;  // no branch list there
+            open(*screen, [&](frmPendingMismatch& shown) {
+                driver.focus("dtpFromDate");
+                if (screen == &kRunsheets) {
+                    shown.dtpFromDate.setValue(At(runsheetDay));
+                    driver.press(ui::key::Return);
+                    shown.dtpPendingDate.setValue(At(pendingDay));
+                } else {
+                    driver.press(ui::key::Return);
+                    for (int i = 0; i < shown.cboBranchCode.listCount(); ++i)
+                        if (shown.cboBranchCode.list(i) == branch) shown.cboBranchCode.setListIndex(i);
+                    ASSERT_EQ(shown.cboBranchCode.text(), branch);
+                }
+                driver.press(ui::key::Return);
+                driver.click("cmdShow");
+                const Lines numbers = listed(shown.msgManifest);
+                for (std::size_t i = 0; i < std::size(cases); ++i) {
+                    if (cases[i].screen != screen) continue;
+                    SCOPED_TRACE(std::string(cases[i].name) + (branch.empty() ? "" : ", branch B01"));
+                    EXPECT_EQ(std::ranges::count(numbers, std::to_string(650001 + i)) == 1,
+                              branch.empty() ? cases[i].listedForAll : cases[i].listedForB01);
+                }
+            });
+        }
+    }
 }
 
 } // namespace

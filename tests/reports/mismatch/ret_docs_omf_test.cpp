@@ -108,6 +108,7 @@ TEST_F(RetDocsOmfTest, ListsTheActionsTheOutgoingManifestLacksWithATotal) {
     outgoing(Today(), "BLR", 399, "RTN");
     ndAction(Today(), {.consignment = 307, .status = "Remainder"});
     ndAction(Today(), {.consignment = 308, .status = "Normal"});
+    ndAction(Today() - days{1}, {.consignment = 309});  // a return of the day before
     open([&](frmRetDocsOMFRpt& screen) {
         EXPECT_EQ(screen.caption(), "Return/Misrote Docs. Vs O.M.F Docs. Mismatch Report");
         driver.focus("dtpRetDate");

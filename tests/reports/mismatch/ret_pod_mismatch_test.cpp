@@ -94,6 +94,7 @@ TEST_F(RetPodMismatchTest, RunSheetLinesBookedElsewhereInNoManifestAreListed) {
                              {testing::DateOf(Today())});  // a parcel manifest does not count
     runsheetLine(Today(), {.origin = "ZNP", .consignment = 903});           // the home station's own
     manifestLine(Today(), {.consignment = 904});                            // the other register only
+    runsheetLine(Today() - days{1}, {.origin = "BLR", .consignment = 905, .runsheetNo = 62});  // the day before
     open(kRetPodRunsheetItem, [&](frmMisMatchIncMFRetPod& screen) {
         EXPECT_EQ(screen.caption(), "Zenpur Express - RunSheet Mismatch Display");
         preview();

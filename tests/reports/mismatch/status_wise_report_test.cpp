@@ -91,6 +91,7 @@ TEST_F(StatusWiseReportTest, ListsTheDaysLinesOnNoRunSheetWithTheirNonDeliveryAc
     }
     // A run sheet line with no manifest line is not the report's business.
     runsheetLine(Today(), {.consignment = 505});
+    manifestLine(Today() - days{1}, {.consignment = 506});  // the day before's line on no run sheet
     open([&](frmIncMFStatusWiseRpt& screen) {
         EXPECT_EQ(screen.caption(), "Incoming Manifest StatusWise Report");
         EXPECT_FALSE(screen.fraStatus.visible());
