@@ -3,6 +3,7 @@
 
 #include <libpq-fe.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -177,22 +178,30 @@ std::string textOf(const Value& v) {
     }
 }
 
-Value readValue(PGresult* r, int row, int col) {
+// A cell of a column of type `type`, read from its text in place.
+Value readValue(PGresult* r, int row, int col, Oid type) {
     if (PQgetisnull(r, row, col))
         return Value();
-    std::string text(PQgetvalue(r, row, col), std::size_t(PQgetlength(r, row, col)));
-    switch (PQftype(r, col)) {
+    const char* cell = PQgetvalue(r, row, col);
+    const std::string_view text(cell, std::size_t(PQgetlength(r, row, col)));
+    switch (type) {
     case kBool: return Value(text == "t");
     case kInt2:
     case kInt4:
     case kInt8:
-    case kOid: return Value(std::stoll(text));
+    case kOid: {
+        long long whole = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
+        if (ec != std::errc() || end != text.data() + text.size())
+            throw DbError(DbError::Code::Conversion, "the server sent \"" + std::string(text) + "\" as a whole number");
+        return Value(whole);
+    }
     case kFloat4:
-    case kFloat8: return Value(std::strtod(text.c_str(), nullptr));
+    case kFloat8: return Value(std::strtod(cell, nullptr));
     case kNumeric:
         if (auto d = Decimal::tryParse(text))
             return *d;
-        return Value(std::strtod(text.c_str(), nullptr));
+        return Value(std::strtod(cell, nullptr));
     case kDate:
     case kTimestamp:
     case kTimestampTz:
@@ -469,19 +478,22 @@ private:
         return outcome;
     }
 
-    static Result resultOf(PGresult* r) {
+    Result resultOf(PGresult* r) {
         Result result;
         int columns = PQnfields(r);
         for (int c = 0; c < columns; ++c)
             result.columns.emplace_back(PQfname(r, c));
+        std::vector<Oid> types;
+        for (int c = 0; c < columns; ++c)
+            types.push_back(PQftype(r, c));
         int rows = PQntuples(r);
-        result.rows.reserve(std::size_t(rows));
+        std::vector<Value> values;
         for (int row = 0; row < rows; ++row) {
-            std::vector<Value> values;
+            values.clear();
             values.reserve(std::size_t(columns));
             for (int c = 0; c < columns; ++c)
-                values.push_back(readValue(r, row, c));
-            result.rows.push_back(std::move(values));
+                values.push_back(readValue(r, row, c, types[std::size_t(c)]));
+            takeRow(result, values);
         }
         const char* affected = PQcmdTuples(r);
         result.affected = affected && *affected ? std::atoll(affected) : 0;
