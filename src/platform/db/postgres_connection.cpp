@@ -248,7 +248,9 @@ public:
 
 protected:
     Result run(const std::string& sql, const Params& params) override {
-        return std::move(trip({{sql, &params}}).front());
+        Result result = std::move(trip({{sql, &params}}).front());
+        weighGrownTables();
+        return result;
     }
 
     bool sendsTogether() const override { return true; }
@@ -258,7 +260,11 @@ protected:
         execute(createFunctionSql(function, query));
     }
 
-    std::vector<Result> runAll(const std::vector<Rewritten>& statements) override { return trip(statements); }
+    std::vector<Result> runAll(const std::vector<Rewritten>& statements) override {
+        std::vector<Result> results = trip(statements);
+        weighGrownTables();
+        return results;
+    }
 
 private:
     static constexpr const char* kBegin = "BEGIN";
@@ -269,6 +275,31 @@ private:
     static constexpr const char* kTransactionNumber = "SELECT txid_current_if_assigned()";
 
     bool connected() const { return PQstatus(conn_.get()) == CONNECTION_OK; }
+
+    // A statement kept on the server is planned for the tables as they are
+    // weighed when it is first run; a month's tables are new and empty, and
+    // a plan for an empty table scans it whole. So every kRowsBetweenWeighing
+    // rows this connection adds, once no transaction is open, each table of
+    // its database at least twice the size it was last weighed at is weighed
+    // again, and the server plans its statements anew: from the first day's
+    // rows on, and a few times more as the month grows. A table another
+    // connection holds is left for the next time.
+    static constexpr long long kRowsBetweenWeighing = 256;
+    static constexpr const char* kWeighGrownTables =
+        "DO $$DECLARE t regclass; BEGIN FOR t IN SELECT c.oid::regclass FROM pg_class c "
+        "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind = 'r' "
+        "AND pg_relation_size(c.oid) >= 2 * current_setting('block_size')::bigint * GREATEST(c.relpages, 1) "
+        "LOOP EXECUTE 'ANALYZE (SKIP_LOCKED) ' || t::text; END LOOP; END$$";
+
+    void weighGrownTables() {
+        if (rowsAdded_ < kRowsBetweenWeighing || transactionOpen_ || !connected())
+            return;
+        rowsAdded_ = 0;
+        ResultPtr r(PQexec(conn_.get(), kWeighGrownTables));
+        // Only the plans are the worse for a failure; the work went through.
+        if (failed(r.get()))
+            logDetail(std::string("the tables cannot be weighed: ") + PQresultErrorMessage(r.get()));
+    }
 
     std::vector<Result> trip(const std::vector<Rewritten>& statements) {
         const std::string& first = statements.front().sql;
@@ -497,6 +528,8 @@ private:
         }
         const char* affected = PQcmdTuples(r);
         result.affected = affected && *affected ? std::atoll(affected) : 0;
+        if (std::strncmp(PQcmdStatus(r), "INSERT", 6) == 0)
+            rowsAdded_ += result.affected;
         return result;
     }
 
@@ -568,6 +601,8 @@ private:
     ConnPtr conn_;
     // A transaction is open on the server, or was when the connection ended.
     bool transactionOpen_ = false;
+    // Rows added since the tables were last weighed.
+    long long rowsAdded_ = 0;
 };
 
 

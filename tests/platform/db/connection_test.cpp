@@ -384,6 +384,30 @@ TEST_F(ConnectionTest, RowsReadOneAtATimeAreTheRowsOfTheQuery) {
     EXPECT_EQ(count(*month, "Scratch"), 3);
 }
 
+TEST_F(ConnectionTest, ANewTableIsWeighedOnceItHoldsTheFirstDaysRows) {
+    if (month->engine() != Engine::Postgres) GTEST_SKIP() << "a database server's planner statistics";
+    // Left to the connection alone: the server's own weighing is off.
+    month->execute("ALTER TABLE Scratch SET (autovacuum_enabled = false)");
+    const auto weighedRows = [&] {
+        return month->query("SELECT reltuples FROM pg_class WHERE oid = CAST('scratch' AS regclass)").field(0).asDouble();
+    };
+    int id = 0;
+    const auto add = [&](int rows) {
+        for (int i = 0; i < rows; ++i)
+            month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {++id, "a line of the day"});
+    };
+    add(100);
+    EXPECT_LT(weighedRows(), 0) << "never weighed";
+    add(500);
+    EXPECT_GE(weighedRows(), 256);
+    // A transaction's rows are weighed once it ends.
+    month->BeginTrans();
+    add(2000);
+    EXPECT_LT(weighedRows(), 1000);
+    month->CommitTrans();
+    EXPECT_EQ(weighedRows(), 2600);
+}
+
 TEST_F(ConnectionTest, AStatementWithTheWrongNumberOfValuesIsRefused) {
     EXPECT_THROW(month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1}), DbError);
     EXPECT_THROW(month->execute("INSERT INTO Scratch (Id) VALUES (1); DELETE FROM Scratch"), DbError);
