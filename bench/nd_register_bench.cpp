@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         int rows = 0;
         std::size_t sheets = 0;
         bench::ResidentMemory before, after;
-        station.openFromMenu(testing::kNDDailyItem, testing::kNDDailyForm, [&](ui::Form& form) {
+        station.openFromMenu(despatchly::testing::kNDDailyItem, despatchly::testing::kNDDailyForm, [&](ui::Form& form) {
             station.driver.setDate("dtpDate", NDReportStation::At(local_days{year{2025} / 1 / kBusyDay}));
             station.driver.press(ui::key::Return);
             bench::ResetPeakMemory();
