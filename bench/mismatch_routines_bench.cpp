@@ -3,7 +3,10 @@
 // month) and IMF_Runsheet_Wgt_Mismatch (every run sheet line of the month
 // beside its manifest weight) over a month of 200 000 run sheet and 300 000
 // incoming manifest lines, each called through the program's connection,
-// against the same statements sent bare through the engine's own API.
+// against the same statements sent bare through the engine's own API; then
+// the weight mismatch screen's Show of that month's pairs (opened from the
+// menu, the month processed, no filter), against its statement run bare with
+// every row read, and the memory the Show takes.
 //
 //   DESPATCHLY_TEST_DB=sqlite   mismatch_routines_bench [--runsheet N] [--manifest N]
 //   DESPATCHLY_TEST_DB=postgres mismatch_routines_bench  (with the test server's variables)
@@ -12,8 +15,14 @@
 #include "raw_engines.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/keys.h"
+#include "process_memory.h"
 #include "report_station.h"
+#include "reports/mismatch/mismatch_report_screens.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -139,5 +148,38 @@ int main(int argc, char** argv) {
         const double weightsBare = bare("IMF_TEMP", kWeightsBare);
         std::printf("IMF_Runsheet_Wgt_Mismatch: %lld run sheet lines in %.3f s, bare %.3f s: %.2fx\n",
                     rowsOf("IMF_TEMP"), weights, weightsBare, weights / weightsBare);
+
+        const std::string host = common::gMainConnection->query("SELECT CLIENT_HOST()").field(std::size_t{0}).asText();
+        const auto pairsBare = [&] {
+            return bench::TimedSeconds([&] {
+                engine->run("SELECT Runsheetdate, RUNSHEETNO, AreaCode, BranchCode, ConNo, DocType, Run_Weight, "
+                            "IMF_Weight FROM IMF_TEMP WHERE MachineName = $1",
+                            {host});
+            });
+        };
+        reports::RegisterMismatchReportScreens();
+        pairsBare();  // warm both caches alike
+        double show = 0;
+        int gridRows = 0;
+        bench::ResidentMemory before, after;
+        station.openFromMenu("mnu_rs_imf_mismatch", "frmWeightMismatch", [&](ui::Form& form) {
+            using namespace std::chrono;
+            form.get<ui::DatePicker>("dtpFromDate").setValue(ReportStation::At(ReportStation::Jan(1)));
+            station.driver.focus("dtpFromDate");
+            station.driver.press(ui::key::Return);
+            form.get<ui::DatePicker>("dtpToDate").setValue(ReportStation::At(ReportStation::Jan(31)));
+            station.driver.press(ui::key::Return);
+            station.driver.click("cmdProcess");
+            bench::ResetPeakMemory();
+            before = bench::ReadResidentMemory();
+            show = bench::TimedSeconds([&] { station.driver.click("cmdShow"); });
+            after = bench::ReadResidentMemory();
+            gridRows = form.get<ui::FlexGrid>("msgGrid").rows();
+        });
+        const double showBare = pairsBare();
+        std::printf("weight mismatch Show: %d grid rows in %.3f s, bare %.3f s: %.2fx; peak %.1f MiB above the "
+                    "%.1f MiB before it\n",
+                    gridRows, show, showBare, show / showBare, bench::MiB(after.peak - before.now),
+                    bench::MiB(before.now));
     });
 }

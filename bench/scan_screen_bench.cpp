@@ -88,7 +88,8 @@ long long tripsSoFar() {
 
 // `lines` saved lines over the days of this month, four origins, a booking
 // for every tenth and an incoming manifest line for every fifth, the tables
-// then weighed as a server's autovacuum has them.
+// then weighed as a server's autovacuum has them. No lines: the month as it
+// was made, its first day's scans on tables never weighed.
 void fillMonth(db::Connection& month, const db::DateTime& today, int lines) {
     const char* origins[] = {"ZNP", "BLR", "MAA", "DEL"};
     db::Transaction transaction(month);
@@ -110,6 +111,8 @@ void fillMonth(db::Connection& month, const db::DateTime& today, int lines) {
                           {day, 1 + i / 100, origins[i % 4], number, 1 + i % 100});
     }
     transaction.commit();
+    if (lines == 0)
+        return;
     for (const char* table : {"RunsheetDetails", "Invoice", "Run_Manifest"})
         month.execute(std::string(month.engine() == db::Engine::Postgres ? "VACUUM ANALYZE " : "ANALYZE ") + table);
 }
@@ -349,6 +352,7 @@ double percentile(std::vector<double> costs, double p) {
 
 constexpr long long kFirstScanned = 90000000;
 constexpr long long kFirstBare = 80000000;
+constexpr std::size_t kBlock = 500;
 
 // Each PC's scans in a process of its own, the PCs released at once; each
 // keeps the clock at its first and after its last scan and the cost of
@@ -426,6 +430,11 @@ int run(const Options& o) {
                 double(trips) / o.scans);
     std::printf("  bare, prepared, two trips:    %9.3f ms per scan\n", raw / o.scans);
     std::printf("  ratio screen / bare:          %9.2f\n", raw > 0 ? screen / raw : 0.0);
+    // Whether a scan costs the same as the day fills.
+    std::printf("  each 500 scans' median (ms):  ");
+    for (std::size_t from = 0; from + kBlock <= costs.size(); from += kBlock)
+        std::printf(" %.3f", percentile({costs.begin() + long(from), costs.begin() + long(from + kBlock)}, 0.5));
+    std::printf("\n");
     station.TearDown();
     return 0;
 }

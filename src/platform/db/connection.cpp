@@ -28,6 +28,8 @@ std::string Connection::rewritten(std::string_view sql, const Params& params) {
 }
 
 Connection::Result Connection::prepareAndRun(std::string_view sql, const Params& params, long long& trips) {
+    if (inReader_)
+        throw DbError(DbError::Code::Usage, "no statement can run while another statement's rows are read");
     std::string text = rewritten(sql, params);
     ++trips;
     if (!beginWaiting_)
@@ -76,6 +78,31 @@ long long Connection::execute(std::string_view sql, const Params& params) {
 Recordset Connection::query(std::string_view sql, const Params& params) {
     Result r = prepareAndRun(sql, params, roundTrips_.reads);
     return Recordset(std::move(r.columns), std::move(r.rows));
+}
+
+Connection::RowsRead Connection::queryRows(std::string_view sql, const Params& params, const RowReader& reader) {
+    struct Reading {
+        Connection& c;
+        ~Reading() { c.reader_ = nullptr; }
+    } reading{*this};
+    reader_ = &reader;
+    rowsRead_ = 0;
+    Result r = prepareAndRun(sql, params, roundTrips_.reads);
+    return {std::move(r.columns), rowsRead_};
+}
+
+void Connection::takeRow(Result& result, std::vector<Value>& row) {
+    if (!reader_) {
+        result.rows.push_back(std::move(row));
+        return;
+    }
+    struct InReader {
+        bool& flag;
+        ~InReader() { flag = false; }
+    } inReader{inReader_};
+    inReader_ = true;
+    ++rowsRead_;
+    (*reader_)(Row(result.columns, row));
 }
 
 std::vector<Recordset> Connection::recordsetsOf(std::vector<Result> results) {

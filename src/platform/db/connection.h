@@ -8,6 +8,7 @@
 #include "platform/db/value.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,17 @@ public:
     long long execute(std::string_view sql, const Params& params = {});
     // Runs a statement and returns its rows.
     Recordset query(std::string_view sql, const Params& params = {});
+    // Runs a statement and hands its rows to `reader` one at a time as they
+    // are read, so no record set holds them all (a report's grid filled
+    // from a month's rows). The reader runs no statement on this
+    // connection: one it tries throws DbError. Returns the statement's
+    // column names and how many rows it gave.
+    using RowReader = std::function<void(const Row&)>;
+    struct RowsRead {
+        std::vector<std::string> columns;
+        long long rows = 0;
+    };
+    RowsRead queryRows(std::string_view sql, const Params& params, const RowReader& reader);
 
     // Statements sent together in one round trip where the engine allows it
     // (PostgreSQL's pipeline; the embedded engine runs them in turn). Their
@@ -111,6 +123,10 @@ protected:
         long long affected = 0;
     };
     virtual Result run(const std::string& sql, const Params& params) = 0;
+    // Each row an engine reads goes here, once the result's columns are
+    // set: into the result, or to the reader of queryRows (then `row` is
+    // left as it was, for the next row to reuse).
+    void takeRow(Result& result, std::vector<Value>& row);
     // Runs the statements in order in as few trips as the engine allows;
     // by default one after another.
     struct Rewritten {
@@ -134,6 +150,9 @@ private:
     static std::vector<Recordset> recordsetsOf(std::vector<Result> results);
 
     const Dialect& dialect_;
+    const RowReader* reader_ = nullptr;
+    bool inReader_ = false;
+    long long rowsRead_ = 0;
     std::string database_;
     StatementText text_;
     bool inTransaction_ = false;

@@ -3,6 +3,7 @@
 
 #include <libpq-fe.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -171,22 +172,30 @@ std::string textOf(const Value& v) {
     }
 }
 
-Value readValue(PGresult* r, int row, int col) {
+// A cell of a column of type `type`, read from its text in place.
+Value readValue(PGresult* r, int row, int col, Oid type) {
     if (PQgetisnull(r, row, col))
         return Value();
-    std::string text(PQgetvalue(r, row, col), std::size_t(PQgetlength(r, row, col)));
-    switch (PQftype(r, col)) {
+    const char* cell = PQgetvalue(r, row, col);
+    const std::string_view text(cell, std::size_t(PQgetlength(r, row, col)));
+    switch (type) {
     case kBool: return Value(text == "t");
     case kInt2:
     case kInt4:
     case kInt8:
-    case kOid: return Value(std::stoll(text));
+    case kOid: {
+        long long whole = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
+        if (ec != std::errc() || end != text.data() + text.size())
+            throw DbError(DbError::Code::Conversion, "the server sent \"" + std::string(text) + "\" as a whole number");
+        return Value(whole);
+    }
     case kFloat4:
-    case kFloat8: return Value(std::strtod(text.c_str(), nullptr));
+    case kFloat8: return Value(std::strtod(cell, nullptr));
     case kNumeric:
         if (auto d = Decimal::tryParse(text))
             return *d;
-        return Value(std::strtod(text.c_str(), nullptr));
+        return Value(std::strtod(cell, nullptr));
     case kDate:
     case kTimestamp:
     case kTimestampTz:
@@ -233,7 +242,9 @@ public:
 
 protected:
     Result run(const std::string& sql, const Params& params) override {
-        return std::move(trip({{sql, &params}}).front());
+        Result result = std::move(trip({{sql, &params}}).front());
+        weighGrownTables();
+        return result;
     }
 
     bool sendsTogether() const override { return true; }
@@ -243,7 +254,11 @@ protected:
         execute(createFunctionSql(function, query));
     }
 
-    std::vector<Result> runAll(const std::vector<Rewritten>& statements) override { return trip(statements); }
+    std::vector<Result> runAll(const std::vector<Rewritten>& statements) override {
+        std::vector<Result> results = trip(statements);
+        weighGrownTables();
+        return results;
+    }
 
 private:
     static constexpr const char* kBegin = "BEGIN";
@@ -254,6 +269,31 @@ private:
     static constexpr const char* kTransactionNumber = "SELECT txid_current_if_assigned()";
 
     bool connected() const { return PQstatus(conn_.get()) == CONNECTION_OK; }
+
+    // A statement kept on the server is planned for the tables as they are
+    // weighed when it is first run; a month's tables are new and empty, and
+    // a plan for an empty table scans it whole. So every kRowsBetweenWeighing
+    // rows this connection adds, once no transaction is open, each table of
+    // its database at least twice the size it was last weighed at is weighed
+    // again, and the server plans its statements anew: from the first day's
+    // rows on, and a few times more as the month grows. A table another
+    // connection holds is left for the next time.
+    static constexpr long long kRowsBetweenWeighing = 256;
+    static constexpr const char* kWeighGrownTables =
+        "DO $$DECLARE t regclass; BEGIN FOR t IN SELECT c.oid::regclass FROM pg_class c "
+        "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind = 'r' "
+        "AND pg_relation_size(c.oid) >= 2 * current_setting('block_size')::bigint * GREATEST(c.relpages, 1) "
+        "LOOP EXECUTE 'ANALYZE (SKIP_LOCKED) ' || t::text; END LOOP; END$$";
+
+    void weighGrownTables() {
+        if (rowsAdded_ < kRowsBetweenWeighing || transactionOpen_ || !connected())
+            return;
+        rowsAdded_ = 0;
+        ResultPtr r(PQexec(conn_.get(), kWeighGrownTables));
+        // Only the plans are the worse for a failure; the work went through.
+        if (failed(r.get()))
+            logDetail(std::string("the tables cannot be weighed: ") + PQresultErrorMessage(r.get()));
+    }
 
     std::vector<Result> trip(const std::vector<Rewritten>& statements) {
         const std::string& first = statements.front().sql;
@@ -474,22 +514,27 @@ private:
         return outcome;
     }
 
-    static Result resultOf(PGresult* r) {
+    Result resultOf(PGresult* r) {
         Result result;
         int columns = PQnfields(r);
         for (int c = 0; c < columns; ++c)
             result.columns.emplace_back(PQfname(r, c));
+        std::vector<Oid> types;
+        for (int c = 0; c < columns; ++c)
+            types.push_back(PQftype(r, c));
         int rows = PQntuples(r);
-        result.rows.reserve(std::size_t(rows));
+        std::vector<Value> values;
         for (int row = 0; row < rows; ++row) {
-            std::vector<Value> values;
+            values.clear();
             values.reserve(std::size_t(columns));
             for (int c = 0; c < columns; ++c)
-                values.push_back(readValue(r, row, c));
-            result.rows.push_back(std::move(values));
+                values.push_back(readValue(r, row, c, types[std::size_t(c)]));
+            takeRow(result, values);
         }
         const char* affected = PQcmdTuples(r);
         result.affected = affected && *affected ? std::atoll(affected) : 0;
+        if (std::strncmp(PQcmdStatus(r), "INSERT", 6) == 0)
+            rowsAdded_ += result.affected;
         return result;
     }
 
@@ -561,6 +606,8 @@ private:
     ConnPtr conn_;
     // A transaction is open on the server, or was when the connection ended.
     bool transactionOpen_ = false;
+    // Rows added since the tables were last weighed.
+    long long rowsAdded_ = 0;
 };
 
 

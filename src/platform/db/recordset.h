@@ -3,11 +3,30 @@
 #include "platform/db/value.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace despatchly::db {
+
+// One row of a statement's result as it is read (Connection::queryRows):
+// fields by name (without regard to case) or by position. It lives until
+// its reader returns.
+class Row {
+public:
+    Row(const std::vector<std::string>& columns, std::span<const Value> values) : columns_(columns), values_(values) {}
+
+    std::size_t fieldCount() const { return values_.size(); }
+    // Throws DbError for an unknown field.
+    const Value& field(std::string_view name) const;
+    const Value& field(std::size_t index) const;
+    const Value& operator[](std::string_view name) const { return field(name); }
+
+private:
+    const std::vector<std::string>& columns_;
+    std::span<const Value> values_;
+};
 
 // The rows a statement returned, with a current record as the screens walk
 // them: EOF/BOF, move first/next/previous/last, a record count, and fields by

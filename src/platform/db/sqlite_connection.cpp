@@ -141,54 +141,57 @@ DbError errorOf(sqlite3* db, const std::string& what) {
 // How to read a column back, from the type the schema declared for it.
 enum class ColumnKind { ByStorage, Integer, Decimal, Date, DateTime, Text };
 
-ColumnKind kindOfDeclared(const char* declared, int& scale) {
-    scale = 0;
+struct ColumnType {
+    ColumnKind kind = ColumnKind::ByStorage;
+    int scale = 0;
+};
+
+bool startsWith(std::string_view text, std::string_view word) { return sameName(text.substr(0, word.size()), word); }
+
+ColumnType typeOfDeclared(const char* declared) {
     if (!declared)
-        return ColumnKind::ByStorage;
-    std::string t(declared);
-    for (char& c : t)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    if (t.rfind("DECIMAL", 0) == 0 || t.rfind("NUMERIC", 0) == 0) {
-        if (auto comma = t.find(','); comma != std::string::npos)
-            scale = std::clamp(std::atoi(t.c_str() + comma + 1), 0, Decimal::kMaxScale);
-        return ColumnKind::Decimal;
+        return {};
+    const std::string_view t(declared);
+    if (startsWith(t, "DECIMAL") || startsWith(t, "NUMERIC")) {
+        int scale = 0;
+        if (auto comma = t.find(','); comma != std::string_view::npos)
+            scale = std::clamp(std::atoi(declared + comma + 1), 0, Decimal::kMaxScale);
+        return {ColumnKind::Decimal, scale};
     }
-    if (t == "DATE")
-        return ColumnKind::Date;
-    if (t == "DATETIME" || t == "TIMESTAMP")
-        return ColumnKind::DateTime;
-    if (t == "INTEGER" || t == "INT" || t == "BIGINT" || t == "SMALLINT")
-        return ColumnKind::Integer;
-    if (t == "TEXT" || t.rfind("VARCHAR", 0) == 0)
-        return ColumnKind::Text;
-    return ColumnKind::ByStorage;
+    if (sameName(t, "DATE"))
+        return {ColumnKind::Date};
+    if (sameName(t, "DATETIME") || sameName(t, "TIMESTAMP"))
+        return {ColumnKind::DateTime};
+    if (sameName(t, "INTEGER") || sameName(t, "INT") || sameName(t, "BIGINT") || sameName(t, "SMALLINT"))
+        return {ColumnKind::Integer};
+    if (sameName(t, "TEXT") || startsWith(t, "VARCHAR"))
+        return {ColumnKind::Text};
+    return {};
 }
 
-Value readColumn(sqlite3_stmt* stmt, int i) {
+Value readColumn(sqlite3_stmt* stmt, int i, ColumnType column) {
     int type = sqlite3_column_type(stmt, i);
     if (type == SQLITE_NULL)
         return Value();
-    int scale;
-    ColumnKind kind = kindOfDeclared(sqlite3_column_decltype(stmt, i), scale);
     auto text = [&] {
         const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-        return std::string(t ? t : "", std::size_t(sqlite3_column_bytes(stmt, i)));
+        return std::string_view(t ? t : "", std::size_t(sqlite3_column_bytes(stmt, i)));
     };
-    switch (kind) {
+    switch (column.kind) {
     case ColumnKind::Decimal:
         if (type == SQLITE_INTEGER)
-            return Decimal(sqlite3_column_int64(stmt, i), 0).rescaled(scale);
+            return Decimal(sqlite3_column_int64(stmt, i), 0).rescaled(column.scale);
         if (type == SQLITE_FLOAT)
-            return Decimal::fromDouble(sqlite3_column_double(stmt, i), scale);
+            return Decimal::fromDouble(sqlite3_column_double(stmt, i), column.scale);
         if (auto d = Decimal::tryParse(text()))
-            return d->rescaled(scale);
+            return d->rescaled(column.scale);
         return text();
     case ColumnKind::Date:
     case ColumnKind::DateTime:
         if (type == SQLITE_TEXT) {
-            std::string t = text();
+            std::string_view t = text();
             if (auto d = DateTime::parse(t))
-                return kind == ColumnKind::Date ? d->dateOnly() : *d;
+                return column.kind == ColumnKind::Date ? d->dateOnly() : *d;
             return t;
         }
         break;
@@ -207,6 +210,27 @@ Value readColumn(sqlite3_stmt* stmt, int i) {
     }
 }
 
+// A kept statement with its columns' types, learnt from their declared
+// types when it is first run and again each time SQLite prepares it anew
+// (a table under it changed).
+struct KeptStatement {
+    sqlite3_stmt* stmt = nullptr;
+    std::vector<ColumnType> columns;
+    int preparedAs = -1;
+
+    const std::vector<ColumnType>& columnTypes() {
+        const int prepares = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+        const int count = sqlite3_column_count(stmt);
+        if (prepares != preparedAs || int(columns.size()) != count) {
+            columns.clear();
+            for (int c = 0; c < count; ++c)
+                columns.push_back(typeOfDeclared(sqlite3_column_decltype(stmt, c)));
+            preparedAs = prepares;
+        }
+        return columns;
+    }
+};
+
 class SqliteConnection final : public Connection {
 public:
     SqliteConnection(sqlite3* db, std::string database, StatementText text, bool adminAttached)
@@ -219,8 +243,8 @@ public:
     std::optional<long long> engineSteps() const override { return steps_; }
 
     ~SqliteConnection() override {
-        for (auto& [sql, stmt] : cache_)
-            sqlite3_finalize(stmt);
+        for (auto& [sql, kept] : cache_)
+            sqlite3_finalize(kept.stmt);
         // Before the close, which would otherwise wait for them.
         for (QueryFunction* f : functions_) {
             sqlite3_finalize(f->stmt);
@@ -231,7 +255,8 @@ public:
 
 protected:
     Result run(const std::string& sql, const Params& params) override {
-        sqlite3_stmt* stmt = prepared(sql);
+        KeptStatement& kept = prepared(sql);
+        sqlite3_stmt* stmt = kept.stmt;
         struct Reset {
             sqlite3_stmt* s;
             long long& steps;
@@ -247,15 +272,17 @@ protected:
         // The columns are read after the first step: a kept statement is
         // prepared again there when a table under it changed its columns.
         int rc = sqlite3_step(stmt);
-        int columns = sqlite3_column_count(stmt);
+        const std::vector<ColumnType>& types = kept.columnTypes();
+        const int columns = int(types.size());
         for (int c = 0; c < columns; ++c)
             result.columns.emplace_back(sqlite3_column_name(stmt, c));
+        std::vector<Value> row;
         for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
-            std::vector<Value> row;
+            row.clear();
             row.reserve(std::size_t(columns));
             for (int c = 0; c < columns; ++c)
-                row.push_back(readColumn(stmt, c));
-            result.rows.push_back(std::move(row));
+                row.push_back(readColumn(stmt, c, types[std::size_t(c)]));
+            takeRow(result, row);
         }
         if (rc != SQLITE_DONE)
             throw errorOf(db_, "the statement failed");
@@ -283,7 +310,7 @@ protected:
     }
 
 private:
-    sqlite3_stmt* prepared(const std::string& sql) {
+    KeptStatement& prepared(const std::string& sql) {
         if (auto it = cache_.find(sql); it != cache_.end())
             return it->second;
         sqlite3_stmt* stmt = nullptr;
@@ -300,12 +327,11 @@ private:
             throw DbError(DbError::Code::Usage, "one statement at a time: the text holds more than one");
         }
         if (cache_.size() >= kCacheSize) {
-            for (auto& [text, s] : cache_)
-                sqlite3_finalize(s);
+            for (auto& [text, kept] : cache_)
+                sqlite3_finalize(kept.stmt);
             cache_.clear();
         }
-        cache_.emplace(sql, stmt);
-        return stmt;
+        return cache_.emplace(sql, KeptStatement{stmt}).first->second;
     }
 
     void bind(sqlite3_stmt* stmt, int index, const Value& v) {
@@ -335,7 +361,7 @@ private:
     sqlite3* db_;
     bool adminAttached_;
     long long steps_ = 0;
-    std::unordered_map<std::string, sqlite3_stmt*> cache_;
+    std::unordered_map<std::string, KeptStatement> cache_;
     std::vector<QueryFunction*> functions_;  // SQLite's to delete
 };
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -102,9 +101,35 @@ Decimal Decimal::fromDouble(double value, int scale) {
         throw std::invalid_argument("not a finite number");
     if (scale < 0 || scale > kMaxScale)
         throw std::invalid_argument("decimal scale out of range");
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", scale, value);
-    return parse(buf);
+    // The value is a whole number of 53 bits times a power of two, so its
+    // units are worked out exactly and rounded as a printed number rounds:
+    // to the nearest, a tie to the even one.
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    const auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = exponent - 53;
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(whole) * std::uint64_t(kPow10[scale]);
+    unsigned __int128 units = 0;
+    if (whole == 0) {
+        units = 0;
+    } else if (shift >= 0) {
+        // At least 2^52 * 2^shift units: past 2^63 from a shift of 11.
+        if (shift >= 11)
+            throw std::invalid_argument("decimal value out of range");
+        units = scaled << shift;
+    } else if (shift > -120) {
+        const unsigned __int128 one = 1;
+        const int drop = -shift;
+        units = scaled >> drop;
+        const unsigned __int128 rest = scaled & ((one << drop) - 1);
+        const unsigned __int128 half = one << (drop - 1);
+        if (rest > half || (rest == half && (units & 1)))
+            ++units;
+    }
+    if (units > static_cast<unsigned __int128>(std::numeric_limits<std::int64_t>::max()))
+        throw std::invalid_argument("decimal value out of range");
+    const auto magnitude = static_cast<std::int64_t>(units);
+    return Decimal(value < 0 ? -magnitude : magnitude, scale);
 }
 
 Decimal Decimal::fromDouble(double value) {

@@ -115,6 +115,11 @@ public:
         set(std::move(cells));
         skip(1);
     }
+    // The same with as many texts as the row has cells to write.
+    void add(std::span<std::string> cells) {
+        grid_.setRowTexts(row_, cells);
+        skip(1);
+    }
     // Writes the cells of the current row from column 0; no row is added.
     template <std::size_t N>
     void set(std::string (&&cells)[N]) {

@@ -73,25 +73,19 @@ void NDRegisterList::layOut(ui::FlexGrid& grid, const RegisterLayout& layout) co
         grid.setColAlignment(static_cast<int>(c), layout.columns[c].align);
 }
 
-void NDRegisterList::fillAction(ui::FlexGrid& grid, const RegisterLayout& layout, int row, long long serial,
-                                const db::Recordset& action, int addressLine) const {
-    for (std::size_t c = 0; c < layout.columns.size(); ++c)
-        grid.setTextMatrix(row, static_cast<int>(c), layout.columns[c].text(action, serial, addressLine));
-}
-
 void NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, db::Recordset& actions) const {
-    int row = 1;
-    long long serial = 1;
-    for (; !actions.eof(); actions.moveNext(), ++serial) {
-        fillAction(grid, layout, row, serial, actions, 1);
-        for (int line = 2; line <= 4; ++line) {
-            if (blank(actions["FromAddr" + std::to_string(line)]) && blank(actions["ToAddr" + std::to_string(line)]))
-                continue;
-            grid.setRows(grid.rows() + 1);
-            fillAction(grid, layout, ++row, serial, actions, line);
-        }
-        row += 2;
-        grid.setRows(grid.rows() + 2);
+    GridRows rows(grid);
+    std::vector<std::string> texts(layout.columns.size());
+    auto addLine = [&](long long serial, int addressLine) {
+        for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = layout.columns[c].text(actions, serial, addressLine);
+        rows.add(texts);
+    };
+    for (long long serial = 1; !actions.eof(); actions.moveNext(), ++serial) {
+        addLine(serial, 1);
+        for (int line = 2; line <= 4; ++line)
+            if (!blank(actions["FromAddr" + std::to_string(line)]) || !blank(actions["ToAddr" + std::to_string(line)]))
+                addLine(serial, line);
+        rows.skip(1);
     }
     for (std::size_t c = 0; c < layout.columns.size(); ++c)
         if (layout.columns[c].merged) grid.setMergeCol(static_cast<int>(c), true);

@@ -129,8 +129,6 @@ public:
     printing::PageRange rangeOf(printing::PageRange asked) const;
 
 private:
-    void fillAction(ui::FlexGrid& grid, const RegisterLayout& layout, int row, long long serial,
-                    const db::Recordset& action, int addressLine) const;
     void printAction(printing::TextPrint& out, const RegisterLayout& layout, long long serial,
                      const db::Recordset& action) const;
     void printSummaryLines(printing::TextPrint& out) const;

@@ -181,19 +181,18 @@ void frmReturnPODRpt::show() {
     layoutGrid();
     msgReturn.setVisible(true);
     const Query query = narrowed(std::string(kReportColumns) + kRecorded + kHasArea + kHasDrs, 3);
-    db::Recordset rows = gMainConnection->query(query.sql + kReportOrder, query.params);
-    if (rows.eof()) {
+    // Each row goes into the grid as it is read.
+    GridRows grid(msgReturn);
+    int serial = 1;
+    const auto read = gMainConnection->queryRows(query.sql + kReportOrder, query.params, [&](const db::Row& row) {
+        grid.add({std::to_string(serial++), row["Origin"].asText(), row["ConsignmentNo"].asText(),
+                  row["RunsheetNo"].asText(), row["BranchCode"].asText(), row["AreaName"].asText(),
+                  row["StaffCode"].asText(), DateText(row["ReturnPODDate"], "dd-MMM-yy"), row["ReasonCode"].asText()});
+    });
+    if (read.rows == 0) {
         tellNoRows("Records Not Found ", std::string{});
         dtpFromDate.setFocus();
         return;
-    }
-    GridRows grid(msgReturn);
-    for (int serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
-        grid.add({std::to_string(serial), rows["Origin"].asText(), rows["ConsignmentNo"].asText(),
-                  rows["RunsheetNo"].asText(), rows["BranchCode"].asText(), rows["AreaName"].asText(),
-                  rows["StaffCode"].asText(), DateText(rows["ReturnPODDate"], "dd-MMM-yy"),
-                  rows["ReasonCode"].asText()});
-        msgReturn.setRows(grid.row() + 1);
     }
     msgReturn.setFocus();
 }

@@ -347,6 +347,67 @@ TEST_F(ConnectionTest, AKeptStatementStillReadsATableWhoseColumnsChanged) {
     EXPECT_EQ(row.field("Name").asText(), "one");
 }
 
+TEST_F(ConnectionTest, AKeptStatementReadsAColumnByTheTypeItIsDeclaredWithNow) {
+    month->execute("INSERT INTO Scratch (Id, Day) VALUES (?, ?)", {1, DateTime::date(2025, 1, 2)});
+    const char* read = "SELECT Day FROM Scratch WHERE Id = ?";
+    EXPECT_EQ(month->query(read, {1}).field(0), Value(DateTime::date(2025, 1, 2)));
+    month->execute("DROP TABLE Scratch");
+    month->execute("CREATE TABLE Scratch (Id INTEGER, Day VARCHAR(20))");
+    month->execute("INSERT INTO Scratch (Id, Day) VALUES (?, ?)", {1, "2025-01-02"});
+    EXPECT_EQ(month->query(read, {1}).field(0), Value("2025-01-02"));
+}
+
+TEST_F(ConnectionTest, RowsReadOneAtATimeAreTheRowsOfTheQuery) {
+    for (int id : {1, 2, 3})
+        month->execute("INSERT INTO Scratch (Id, Weight, Name, Day) VALUES (?, ?, ?, ?)",
+                       {id, Decimal(id * 1250, 3), id == 2 ? Value() : Value("N" + std::to_string(id)),
+                        DateTime::date(2025, 1, id)});
+    const char* sql = "SELECT Id, Weight, Name, Day FROM Scratch WHERE Id >= ? ORDER BY Id DESC";
+    const Recordset all = month->query(sql, {2});
+    const long long reads = month->roundTrips().reads;
+    std::vector<std::vector<Value>> read;
+    const Connection::RowsRead done = month->queryRows(sql, {2}, [&](const Row& row) {
+        read.emplace_back();
+        for (std::size_t i = 0; i < row.fieldCount(); ++i) read.back().push_back(row.field(i));
+        EXPECT_EQ(row["name"], row.field(2));
+    });
+    EXPECT_EQ(read, all.rows());
+    EXPECT_EQ(done.rows, 2);
+    ASSERT_EQ(done.columns.size(), all.fieldCount());
+    for (std::size_t i = 0; i < all.fieldCount(); ++i) EXPECT_EQ(done.columns[i], all.fieldName(i));
+    EXPECT_EQ(month->roundTrips().reads - reads, 1);
+    EXPECT_EQ(month->queryRows(sql, {9}, [](const Row&) { ADD_FAILURE() << "a row of none"; }).rows, 0);
+
+    // The reader runs no statement of its own on the connection, which
+    // stays usable after the refusal.
+    EXPECT_THROW(month->queryRows(sql, {1}, [&](const Row&) { month->query("SELECT 1"); }), DbError);
+    EXPECT_EQ(count(*month, "Scratch"), 3);
+}
+
+TEST_F(ConnectionTest, ANewTableIsWeighedOnceItHoldsTheFirstDaysRows) {
+    if (month->engine() != Engine::Postgres) GTEST_SKIP() << "a database server's planner statistics";
+    // Left to the connection alone: the server's own weighing is off.
+    month->execute("ALTER TABLE Scratch SET (autovacuum_enabled = false)");
+    const auto weighedRows = [&] {
+        return month->query("SELECT reltuples FROM pg_class WHERE oid = CAST('scratch' AS regclass)").field(0).asDouble();
+    };
+    int id = 0;
+    const auto add = [&](int rows) {
+        for (int i = 0; i < rows; ++i)
+            month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {++id, "a line of the day"});
+    };
+    add(100);
+    EXPECT_LT(weighedRows(), 0) << "never weighed";
+    add(500);
+    EXPECT_GE(weighedRows(), 256);
+    // A transaction's rows are weighed once it ends.
+    month->BeginTrans();
+    add(2000);
+    EXPECT_LT(weighedRows(), 1000);
+    month->CommitTrans();
+    EXPECT_EQ(weighedRows(), 2600);
+}
+
 TEST_F(ConnectionTest, AStatementWithTheWrongNumberOfValuesIsRefused) {
     EXPECT_THROW(month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1}), DbError);
     EXPECT_THROW(month->execute("INSERT INTO Scratch (Id) VALUES (1); DELETE FROM Scratch"), DbError);

@@ -29,6 +29,29 @@ TEST(Decimal, ParsesFormatsAndRescalesExactly) {
     EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2, 3).toString(), "0.300");
 }
 
+TEST(Decimal, ReadsABinaryNumberAsThePrintedNumberOfItsScale) {
+    // The nearest decimal of the binary number as stored; a tie only where
+    // the binary number is exactly half way, and then to the even one.
+    struct Case {
+        double value;
+        int scale;
+        const char* atScale;
+    } cases[] = {
+        {0.125, 2, "0.12"},   {0.375, 2, "0.38"},   {2.5, 0, "2"},        {-2.5, 0, "-2"},
+        {3.5, 0, "4"},        {1.005, 2, "1.00"},   {1.015, 2, "1.01"},   {0.0005, 3, "0.001"},
+        {-0.0004, 3, "0.000"}, {0.1, 18, "0.100000000000000006"},          {1234567.891, 3, "1234567.891"},
+        {9.2e18, 0, "9200000000000000000"}, {5e-324, 18, "0.000000000000000000"}, {0.0, 3, "0.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.atScale);
+        EXPECT_EQ(Decimal::fromDouble(c.value, c.scale).toString(), c.atScale);
+    }
+    for (const Case& c : {Case{1e19, 0, ""}, Case{9.3e16, 3, ""}}) {
+        SCOPED_TRACE(c.value);
+        EXPECT_THROW((void)Decimal::fromDouble(c.value, c.scale), std::invalid_argument);
+    }
+}
+
 TEST(DateTime, ParsesTheFormsBothEnginesReturn) {
     struct Case {
         const char* text;
