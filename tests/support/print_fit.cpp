@@ -1,9 +1,12 @@
 #include "support/print_fit.h"
 
+#include "printing/system_paper_forms.h"
 #include "support/printable_area.h"
 #include "support/printed_page.h"
 #include "tools.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace despatchly::testing {
@@ -44,6 +47,30 @@ void ExpectJobsOnTheirSheets(const gfx::RecordingPrinter& printer, std::size_t f
         EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
         ExpectHeadedPages(PagesOf(job), heading);
     }
+}
+
+void PrintOnForm(gfx::RecordingPrinter& printer, std::string_view form) {
+    const auto* system = std::ranges::find(printing::kLoginPaperForms, form, &printing::SystemPaperForm::name);
+    ASSERT_NE(system, printing::kLoginPaperForms.end()) << form;
+    ASSERT_TRUE(printer.selectForm(form));
+    printer.print("the print before");
+    printer.endDoc();
+    ASSERT_FALSE(printer.jobs().empty());
+    const gfx::Sheet& sheet = printer.jobs().back().pages.front().sheet;
+    EXPECT_NEAR(sheet.width, system->size.widthTwips(), 1) << form << " was not the paper";
+    EXPECT_NEAR(sheet.height, system->size.heightTwips(), 1) << form << " was not the paper";
+}
+
+std::vector<std::string> PapersOf(const gfx::RecordingPrinter& printer, std::size_t firstJob) {
+    std::vector<std::string> papers;
+    for (std::size_t j = firstJob; j < printer.jobs().size(); ++j) {
+        const gfx::PrintJob& job = printer.jobs()[j];
+        for (std::size_t p = 0; p < job.pages.size(); ++p)
+            papers.push_back("job " + std::to_string(j - firstJob + 1) + " sheet " + std::to_string(p + 1) + ": " +
+                             job.settings.formName + " " + std::to_string(std::lround(job.pages[p].sheet.width)) +
+                             " x " + std::to_string(std::lround(job.pages[p].sheet.height)));
+    }
+    return papers;
 }
 
 TextPages PdfTextPages(const std::filesystem::path& pdf) {
