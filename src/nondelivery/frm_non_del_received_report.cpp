@@ -84,7 +84,7 @@ struct PrintedRow {
 };
 
 std::string bodyLine(int serial, const PrintedRow& r) {
-    return RightField(std::to_string(serial), 4) + " " + LeftField(r.origin, 8) + " " + LeftField(r.consignmentNo, 14) +
+    return NumberField(serial, 4) + " " + LeftField(r.origin, 8) + " " + LeftField(r.consignmentNo, 14) +
            " " + LeftField(r.branch, 10) + " " + LeftField(r.fifth, 20) + " " + LeftField(r.sixth, 10) + " " +
            LeftField(r.seventh, 10);
 }

@@ -136,7 +136,7 @@ void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, l
     for (const RegisterField& field : layout.firstLine) {
         const std::string text = field.text(action, serial, 1);
         first += Blanks(field.blanks);
-        first += field.right ? RightField(text, field.width) : LeftField(text, field.width);
+        first += field.right ? NumberField(text, field.width) : LeftField(text, field.width);
     }
     out.print({first});
     for (int line = 2; line <= 4; ++line) {

@@ -80,8 +80,8 @@ private:
 
     void firstSummary() {
         totalsFont();
-        page_.pPrint("Tot Docs:" + RightField(std::to_string(serial_ - 1), 4) + Spaces(4) + "Tot COD Amt:" +
-                         RightField(codTotal_.toString(), 8) + Spaces(5) + "Delvd Docs:" + Spaces(5) +
+        page_.pPrint("Tot Docs:" + printing::NumberField(serial_ - 1, 4) + Spaces(4) + "Tot COD Amt:" +
+                         printing::NumberField(codTotal_.toString(), 8) + Spaces(5) + "Delvd Docs:" + Spaces(5) +
                          "Non Delvd Docs:" + Spaces(5) + "Delvy Pts:",
                      0.1);
         moveDown();

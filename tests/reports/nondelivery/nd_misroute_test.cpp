@@ -185,6 +185,47 @@ TEST_F(NDMisrouteTest, ManifestLinesPrintThirtyNineToAPage) {
     }
 }
 
+// A busy day's misrouted lines run past 999: the running number, the
+// manifest serial and the page number each print whole, widening their
+// field, on page 1000 as on the first.
+TEST_F(NDMisrouteTest, NumbersPastThreeDigitsPrintWhole) {
+    constexpr int kLines = 39 * 999 + 1;  // the last one alone on page 1000
+    common::gMainConnection->execute("DELETE FROM Run_Manifest");
+    addManifestLines(Jan(15), "MISROUTE", 1);
+    common::gMainConnection->execute(
+        "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Status) "
+        "SELECT m.ManifestDate, 11, 'MAA', 'MAA', 70000 + n.i, n.i, 'MISROUTE' FROM n, Run_Manifest m "
+        "WHERE m.SerialNo = 1",
+        {kLines});
+    const Pages printed = print(kManifestItem);
+    ASSERT_EQ(printed.size(), 1000u);
+    const auto line = [](int serial) {
+        const std::string number = std::to_string(serial), consignment = std::to_string(70000 + serial);
+        return kMargin + right(number, 3) + blanks(5) + "11" + blanks(11) + consignment +
+               blanks(17 - static_cast<int>(consignment.size())) + right(number, 3) + blanks(9) + "MAA";
+    };
+    const std::string rule = kMargin + std::string(65, '-');
+    const struct {
+        std::size_t page;
+        Lines body;  // the lines under the page header
+    } cases[] = {
+        {1, {"", line(1), line(2)}},
+        {26, {line(976), line(977)}},
+        {27, {line(1015), line(1016)}},
+        {1000, {line(kLines), rule}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("page " + std::to_string(c.page));
+        Lines expected = manifestHeader(static_cast<int>(c.page));
+        expected.insert(expected.end(), c.body.begin(), c.body.end());
+        const Lines& page = printed[c.page - 1];
+        ASSERT_GE(page.size(), expected.size());
+        EXPECT_EQ(Lines(page.begin(), page.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    }
+    EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
+}
+
 // The header of page `pageNo` of the entries' printout and range.
 Lines entriesHeader(int pageNo, bool captions) {
     Lines lines = {"",
