@@ -165,7 +165,8 @@ void frmCargoRpt::PrintCargoReportText() {
         }
         using namespace common;
         std::string total = gSpaces0 + gSpaces1 + gSpaces3 + "Grand Total   : " + gSpaces5;
-        for (int i = 0; i < 5; ++i) total += (i > 0 ? " " : "") + printing::NumberField(fixed(totals[i], i == 0 ? 3 : 2), 10);
+        for (int i = 0; i < 5; ++i)
+            total += (i > 0 ? " " : "") + printing::NumberField(fixed(totals[i], i == 0 ? 3 : 2), 10);
         out.print({printing::Rule(kRuleLength)});
         out.print({total});
         out.print({printing::Rule(kRuleLength)});

@@ -122,7 +122,8 @@ public:
         line(std::string(80, '-'));
         line();
         const auto now = std::chrono::floor<std::chrono::seconds>(app.clock().now());
-        line("M.F By :" + gSpaces1 + Left(user_, 20) + gSpaces2 + "Tot No. Doc :" + printing::NumberField(lastSerial_, 4) + gSpaces2 +
+        line("M.F By :" + gSpaces1 + Left(user_, 20) + gSpaces2 + "Tot No. Doc :" +
+             printing::NumberField(lastSerial_, 4) + gSpaces2 +
              ui::formatDateTime(now, "HH:mm:ss") + gSpaces2 + "Checked By");
         line("Print Out Time : " + gSpaces1 + ui::formatDateTime(now, "dd/MM/yyyy HH:mm:ss"));
     }
@@ -157,9 +158,8 @@ std::string ManifestSheetEntry(long long serialNo, std::string_view origin, std:
         std::snprintf(formatted, sizeof formatted, "%.3f", weight);
         weightText = formatted;
     }
-    return printing::NumberField(serialNo, 2) + " " +
-           Left(std::string(origin) + " " + std::string(consignmentNo), 15) + " " + printing::NumberField(weightText, 6) + " " +
-           Left(remarks, 6) + " " + Left(status, 6);
+    return printing::NumberField(serialNo, 2) + " " + Left(std::string(origin) + " " + std::string(consignmentNo), 15) +
+           " " + printing::NumberField(weightText, 6) + " " + Left(remarks, 6) + " " + Left(status, 6);
 }
 
 void Incoming_Manifest_Half_Print(ui::Application& app, gfx::Printers& printers, db::Connection& connection,

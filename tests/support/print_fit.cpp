@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <sstream>
 
 namespace despatchly::testing {
@@ -83,6 +84,28 @@ TextPages PdfTextPages(const std::filesystem::path& pdf) {
         if (line.find_first_not_of(' ') != std::string::npos) pages.back().push_back(line);
     }
     while (!pages.empty() && pages.back().empty()) pages.pop_back();
+    return pages;
+}
+
+std::vector<MeasuredPdfPage> MeasurePdfPages(const std::filesystem::path& pdf) {
+    const std::string html = gfx::tools::run("pdftotext -bbox " + gfx::tools::quote(pdf) + " -");
+    static const std::regex kPage(R"(<page width="([0-9.]+)" height="([0-9.]+)">)");
+    static const std::regex kWord(
+        R"(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)");
+    std::vector<MeasuredPdfPage> pages;
+    std::istringstream in(html);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, kPage)) {
+            pages.push_back({std::stod(m[1]), std::stod(m[2]), 0, {}});
+        } else if (std::regex_search(line, m, kWord) && !pages.empty()) {
+            MeasuredPdfPage& page = pages.back();
+            ++page.words;
+            if (std::stod(m[1]) < 0 || std::stod(m[2]) < 0 || std::stod(m[3]) > page.width ||
+                std::stod(m[4]) > page.height)
+                page.wordsOutside.push_back(m[5]);
+        }
+    }
     return pages;
 }
 

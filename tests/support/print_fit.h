@@ -117,6 +117,15 @@ void ExpectEveryPageOnItsSheet(Station& station, const PrintCommand<Station>& co
 // only blanks left out.
 TextPages PdfTextPages(const std::filesystem::path& pdf);
 
+// A page of a PDF file as `pdftotext -bbox` measures it: its size in points,
+// how many words it holds and those standing out past its edges.
+struct MeasuredPdfPage {
+    double width = 0, height = 0;
+    std::size_t words = 0;
+    std::vector<std::string> wordsOutside;
+};
+std::vector<MeasuredPdfPage> MeasurePdfPages(const std::filesystem::path& pdf);
+
 // The words of a line with one blank between them (pdftotext gives a run
 // of blanks as one or more).
 std::string Words(const std::string& line);

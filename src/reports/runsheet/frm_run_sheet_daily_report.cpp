@@ -187,7 +187,8 @@ void frmRunSheetDailyReport::printRow(TextPrint& out, int row) {
 }
 
 void frmRunSheetDailyReport::printActionRow(TextPrint& out, int row) {
-    out.print({LeftField(msgParticulars.textMatrix(row, 0), 30), " ", NumberField(msgParticulars.textMatrix(row, 2), 8)});
+    out.print(
+        {LeftField(msgParticulars.textMatrix(row, 0), 30), " ", NumberField(msgParticulars.textMatrix(row, 2), 8)});
 }
 
 bool frmRunSheetDailyReport::printParticulars(TextPrint& out) {

@@ -141,8 +141,8 @@ private:
         moveDown();
         if (withCod)
             page_.pPrint("Total Count:" + count + Spaces(4) + "Total COD Amt:Rs." +
-                             printing::NumberField(sectionCod_.toString(), 8) + Spaces(3) + "Delivered Docs:" + Spaces(5) +
-                             "Non Delivered Docs:",
+                             printing::NumberField(sectionCod_.toString(), 8) + Spaces(3) + "Delivered Docs:" +
+                             Spaces(5) + "Non Delivered Docs:",
                          kLeft);
         else
             page_.pPrint("Total No. Of Docs:" + count + Spaces(20) + "Delivered Docs:" + Spaces(10) +

@@ -80,7 +80,8 @@ void printPreprintLines(TextPrint& out, int pageNo, std::int64_t runsheetNo, con
     out.useNormalFont();
     out.setBold(false);
     const HeaderFields fields = lookUp(runsheetNo, runsheetDate).value_or(HeaderFields{});
-    const std::string drsField = barcodeDrsNo == 0 ? Blanks(11) : printing::NumberField(barcodeDrsNo, 11, printing::NumberAlign::Left);
+    const std::string drsField =
+        barcodeDrsNo == 0 ? Blanks(11) : printing::NumberField(barcodeDrsNo, 11, printing::NumberAlign::Left);
     std::string page = pageField(pageNo);
     if (gPreprintMode == "Reprint") page += "-" + gPreprintMode;
 
