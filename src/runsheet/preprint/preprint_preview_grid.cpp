@@ -1,6 +1,7 @@
 #include "runsheet/preprint/preprint_preview_grid.h"
 
 #include "printing/text_functions.h"
+#include "printing/text_print.h"
 #include "runsheet/preprint/preprint_print.h"
 
 namespace despatchly::runsheet {

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "printing/page_preview.h"
+#include "printing/text_print.h"
 #include "runsheet/print/laser_fields.h"
 #include "runsheet/print/laser_layout.h"
 

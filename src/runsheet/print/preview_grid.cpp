@@ -1,6 +1,7 @@
 #include "runsheet/print/preview_grid.h"
 
 #include "printing/text_functions.h"
+#include "printing/text_print.h"
 
 #include <algorithm>
 
