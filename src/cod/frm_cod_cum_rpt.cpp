@@ -19,7 +19,7 @@ namespace despatchly::cod {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using runsheet::TrimBlanks;
 
 namespace {

@@ -4,7 +4,7 @@ namespace despatchly::local {
 
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {

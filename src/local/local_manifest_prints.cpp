@@ -14,7 +14,7 @@ namespace despatchly::local {
 
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextItem;
 using printing::TextPrint;
 

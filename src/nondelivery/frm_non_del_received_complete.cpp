@@ -19,7 +19,7 @@ namespace despatchly::nondelivery {
 using namespace common;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {

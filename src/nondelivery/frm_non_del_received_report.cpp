@@ -14,7 +14,7 @@ namespace despatchly::nondelivery {
 using namespace common;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 using reports::GridColumn;
 using reports::OnKeyDown;

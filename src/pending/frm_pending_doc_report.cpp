@@ -6,7 +6,7 @@ namespace despatchly::pending {
 
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {

@@ -17,7 +17,7 @@ namespace despatchly::pending {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::SignedText;
 
 namespace {

@@ -17,7 +17,7 @@ namespace despatchly::queries {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextItem;
 using printing::TextPrint;
 using reports::GridColumn;

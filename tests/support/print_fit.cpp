@@ -89,9 +89,9 @@ TextPages PdfTextPages(const std::filesystem::path& pdf) {
 
 std::vector<MeasuredPdfPage> MeasurePdfPages(const std::filesystem::path& pdf) {
     const std::string html = gfx::tools::run("pdftotext -bbox " + gfx::tools::quote(pdf) + " -");
-    static const std::regex kPage(R"(<page width="([0-9.]+)" height="([0-9.]+)">)");
+    static const std::regex kPage(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
     static const std::regex kWord(
-        R"(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)");
+        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
     std::vector<MeasuredPdfPage> pages;
     std::istringstream in(html);
     for (std::string line; std::getline(in, line);) {

@@ -16,6 +16,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
+using printing::NumberField;
 using printing::RightField;
 using printing::TextItem;
 using printing::TextPrint;

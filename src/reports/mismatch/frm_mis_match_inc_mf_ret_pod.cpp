@@ -12,7 +12,7 @@ namespace despatchly::reports {
 using namespace common;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {

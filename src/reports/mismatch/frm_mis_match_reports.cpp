@@ -20,7 +20,7 @@ using namespace common;
 using namespace std::chrono;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {

@@ -14,7 +14,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {

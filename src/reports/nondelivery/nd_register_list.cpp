@@ -19,7 +19,7 @@ using namespace common;
 using action_text::AddressLine;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {

@@ -12,7 +12,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextItem;
 using printing::TextPrint;
 

@@ -17,7 +17,7 @@ namespace despatchly::reports {
 using namespace common;
 using namespace std::chrono;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {

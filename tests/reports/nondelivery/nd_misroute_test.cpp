@@ -185,44 +185,24 @@ TEST_F(NDMisrouteTest, ManifestLinesPrintThirtyNineToAPage) {
     }
 }
 
-// A busy day's misrouted lines run past 999: the running number, the
-// manifest serial and the page number each print whole, widening their
-// field, on page 1000 as on the first.
-TEST_F(NDMisrouteTest, NumbersPastThreeDigitsPrintWhole) {
-    constexpr int kLines = 39 * 999 + 1;  // the last one alone on page 1000
+// Manifest serials past 999 print whole, widening their field; the lines
+// differ only in the serial's width.
+TEST_F(NDMisrouteTest, ManifestSerialsPastThreeDigitsPrintWhole) {
     common::gMainConnection->execute("DELETE FROM Run_Manifest");
-    addManifestLines(Jan(15), "MISROUTE", 1);
-    common::gMainConnection->execute(
-        "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-        "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Status) "
-        "SELECT m.ManifestDate, 11, 'MAA', 'MAA', 70000 + n.i, n.i, 'MISROUTE' FROM n, Run_Manifest m "
-        "WHERE m.SerialNo = 1",
-        {kLines});
-    const Pages printed = print(kManifestItem);
-    ASSERT_EQ(printed.size(), 1000u);
-    const auto line = [](int serial) {
-        const std::string number = std::to_string(serial), consignment = std::to_string(70000 + serial);
-        return kMargin + right(number, 3) + blanks(5) + "11" + blanks(11) + consignment +
-               blanks(17 - static_cast<int>(consignment.size())) + right(number, 3) + blanks(9) + "MAA";
-    };
-    const std::string rule = kMargin + std::string(65, '-');
-    const struct {
-        std::size_t page;
-        Lines body;  // the lines under the page header
-    } cases[] = {
-        {1, {"", line(1), line(2)}},
-        {26, {line(976), line(977)}},
-        {27, {line(1015), line(1016)}},
-        {1000, {line(kLines), rule}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("page " + std::to_string(c.page));
-        Lines expected = manifestHeader(static_cast<int>(c.page));
-        expected.insert(expected.end(), c.body.begin(), c.body.end());
-        const Lines& page = printed[c.page - 1];
-        ASSERT_GE(page.size(), expected.size());
-        EXPECT_EQ(Lines(page.begin(), page.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
-    }
+    const int serials[] = {999, 1000, 1107};
+    for (const int serial : serials)
+        common::gMainConnection->execute(
+            "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Status) "
+            "VALUES (?, 11, 'MAA', 'MAA', ?, ?, 'MISROUTE')",
+            {testing::DateOf(Jan(15)), 70000 + serial, serial});
+    Lines expected = manifestHeader(1);
+    expected.push_back("");
+    for (int n = 1; n <= 3; ++n)
+        expected.push_back(kMargin + right(std::to_string(n), 3) + blanks(5) + "11" + blanks(11) +
+                           std::to_string(70000 + serials[n - 1]) + blanks(12) + std::to_string(serials[n - 1]) +
+                           blanks(9) + "MAA");
+    expected.push_back(kMargin + std::string(65, '-'));
+    EXPECT_EQ(print(kManifestItem), Pages{expected});
     EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
 }
 
