@@ -53,7 +53,8 @@ std::string rateOf(const db::Value& value) { return NumberText(value.isNull() ? 
 std::string listLine(const std::string cells[kGridCols], bool heading) {
     std::string line = (heading ? LeftAligned(cells[0], 3) : printing::NumberField(cells[0], 3)) + " " +
                        LeftAligned(cells[1], 10) + " " + LeftAligned(cells[2], 30) + " " + LeftAligned(cells[3], 10);
-    for (int col = 4; col < kGridCols; ++col) line += " " + printing::NumberField(cells[col], 5);
+    for (int col = 4; col < kGridCols; ++col)
+        line += " " + (heading ? printing::RightField(cells[col], 5) : printing::NumberField(cells[col], 5));
     return line;
 }
 

@@ -330,7 +330,7 @@ TEST_F(CargoMasterTest, TheRateListPrintsFortyFiveLinesAPageWithTheEmptyRowLastB
                       "VALUES (?, ?, 'Both', ?, 1, 0.5, 3, 1, 1)",
                       {code, name, i == 1 ? 123456.5 : 2.0});
             lines.push_back(listLine(std::to_string(i), code, name, "Both",
-                                     {i == 1 ? "12345" : "2", "1", "0.5", "3", "1", "1"}));
+                                     {i == 1 ? "123456.5" : "2", "1", "0.5", "3", "1", "1"}));
         }
         lines.push_back(emptyLine);
         const std::size_t jobs = printer->jobs().size();
