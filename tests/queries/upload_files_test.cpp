@@ -470,6 +470,7 @@ TEST_F(ViewFileTest, TheWorkingMonthsFilesListedAndTheChosenOneShown) {
     Write(folder / "05-Jan25.txt", "D01/05/2025ZNP BOM\r\n");
     Write(folder / "06-Jan24.txt", "OLD\r\n");
     Write(folder / "05-Feb25.txt", "FEB\r\n");
+    Write(folder / "05-Jan25.log", "LOG\r\n");
     Write(folder / "Branchwise" / "07-Jan25.txt", "BRANCH\r\n");
     open(shell::ShowViewFile, "frmViewFile", [&](ui::Form& screen) {
         EXPECT_EQ(screen.caption(), "File");
