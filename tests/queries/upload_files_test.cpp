@@ -412,6 +412,7 @@ TEST_F(BranchTextTest, EveryColumnIn40CharactersJoinedByBars) {
 TEST_F(BranchTextTest, TheBranchsLinesOfTheDateInConsignmentOrder) {
     for (long long con : {30, 10, 20}) add({"BOM", con, 1, std::nullopt, "DE", Time(9, 0, 0), "ZENPUR"});
     add({"BOM", 5, 1, std::nullopt, "DE", Time(9, 0, 0), "OTHER"});
+    add({"BOM", 15, 1, std::nullopt, "DE", Time(9, 0, 0), "ZENPUR", 14});  // the day before
     const fs::path file = sys::dataFolder() / "ZENPUR" / "ZENPUR15-Jan-25.Txt";
     Write(file, "EARLIER\r\n");
     openScreen([&](ui::Form& screen) {
