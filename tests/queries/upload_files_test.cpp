@@ -435,6 +435,7 @@ TEST_F(BranchTextTest, EveryColumnIn40CharactersJoinedByBars) {
 TEST_F(BranchTextTest, TheBranchsLinesOfTheDateInConsignmentOrder) {
     for (long long con : {30, 10, 20}) add({"BOM", con, 1, std::nullopt, "DE", Time(9, 0, 0), "ZENPUR"});
     add({"BOM", 5, 1, std::nullopt, "DE", Time(9, 0, 0), "OTHER"});
+    add({"BOM", 15, 1, std::nullopt, "DE", Time(9, 0, 0), "ZENPUR", 14});  // the day before
     const fs::path file = sys::dataFolder() / "ZENPUR" / "ZENPUR15-Jan-25.Txt";
     Write(file, "EARLIER\r\n");
     openScreen([&](ui::Form& screen) {
@@ -505,6 +506,7 @@ TEST_F(ViewFileTest, TheWorkingMonthsFilesListedAndTheChosenOneShown) {
     Write(folder / "05-Jan25.txt", "D01/05/2025ZNP BOM\r\n");
     Write(folder / "06-Jan24.txt", "OLD\r\n");
     Write(folder / "05-Feb25.txt", "FEB\r\n");
+    Write(folder / "05-Jan25.log", "LOG\r\n");
     Write(folder / "Branchwise" / "07-Jan25.txt", "BRANCH\r\n");
     open(shell::ShowViewFile, "frmViewFile", [&](ui::Form& screen) {
         EXPECT_EQ(screen.caption(), "File");

@@ -41,13 +41,14 @@ protected:
                                  {nextNo_++, DateOf(day), branch, documents});
     }
     // Run sheet lines stored under `branch` (a code, a name or nothing).
-    void lines(const db::Value& branch, const std::optional<std::string>& reason, int count) {
+    void lines(const db::Value& branch, const std::optional<std::string>& reason, int count,
+               local_days day = Today()) {
         for (int i = 0; i < count; ++i) {
             const int serial = nextNo_++;
             gMainConnection->execute(
                 "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, BranchCode, "
                 "ReasonCode) VALUES (1, ?, 'BLR', ?, ?, ?, ?)",
-                {DateOf(Today()), 70000 + serial, serial, branch, reason ? db::Value(*reason) : db::Value()});
+                {DateOf(day), 70000 + serial, serial, branch, reason ? db::Value(*reason) : db::Value()});
         }
     }
     // One consignment line of a manifest kind for `branch`.
@@ -157,6 +158,7 @@ TEST_F(BranchWiseReportTest, CountsManifestsAndLinesStoredUnderTheBranchNameOrCo
     lines(db::Value(std::string("ZNP")), std::nullopt, 2);
     lines(db::Value(), "DE", 4);
     lines(db::Value(std::string("HSR")), "DE", 1);
+    lines(db::Value(std::string("ZNP")), "DE", 2, Today() - days{1});
     runsheet("ZNP", 0, Today() - days{1});
     open([&](frmBranchWiseNDRpt& screen) {
         driver.click("cmdShow");

@@ -91,6 +91,7 @@ protected:
 
 TEST_F(ReturnPodCumulativeTest, AreaWiseRowPerHeaderWithReturnedAndMissing) {
     twoBranches();
+    returned("HOSUR ROAD", 71, 2);  // the other branch's lines under the same run sheet number
     open(kAreaItem, [&](frmReturnPODCumulativeRpt& screen) {
         EXPECT_EQ(screen.caption(), "Return POD Cumulative Report");
         EXPECT_EQ(screen.lblArea.caption(), "Retrun POD Cumulative Report - Area Wise");

@@ -54,7 +54,8 @@ TEST_F(LetterTest, TheListsOfTheDateAndTheGridOfTheChosenStatus) {
     addDocLines({{.manifestNo = 12, .origin = "ABC", .status = "MISROUTE"},
                  {.manifestNo = 11, .origin = "ABC", .status = "MISROUTE"},
                  {.manifestNo = 11, .origin = "ABC"},
-                 {.manifestNo = 11, .origin = "XYZ", .status = "SHORT"}});
+                 {.manifestNo = 11, .origin = "XYZ", .status = "SHORT"},
+                 {.manifestNo = 11, .origin = "XYZ", .status = "MISROUTE"}});
     open([&](frmIncMFLetterRpt& screen) {
         EXPECT_FALSE(screen.cmdShow.enabled());
         choose("ABC", "MISROUTE");

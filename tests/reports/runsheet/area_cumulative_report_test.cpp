@@ -109,6 +109,7 @@ TEST_F(AreaReportTest, ManifestKindCountsTheDaysLinesPerStatusBelowAnEmptyRow) {
     addManifestLines(Today(), "OK", 3);
     addManifestLines(Today(), "MISROUTE", 2);
     addManifestLines(day(15), "SHORT", 4);
+    addManifestLines(day(15), "OK", 1);  // a status of the day on another day
     open(kManifestItem, [&](frmRunAreaCumRpt& screen) {
         EXPECT_FALSE(screen.cboAreaName.visible());
         EXPECT_FALSE(screen.lblArea.visible());

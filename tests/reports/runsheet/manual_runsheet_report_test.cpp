@@ -29,7 +29,8 @@ class ManualRunsheetReportTest : public ::testing::Test, public ReportStation {
 protected:
     // Manual run sheet 40 of the 14th in area A01 with 300 lines, consignment
     // 7000 + serial, origin MAA for every tenth line and BLR otherwise; run
-    // sheet 41 in an area no master knows; a scanner run sheet 42.
+    // sheet 41 in an area no master knows; a scanner run sheet 42 and a
+    // scanner line under the manual run sheet's number.
     ManualRunsheetReportTest() {
         AddArea("A01", "Gandhi Nagar");
         AddHeader({Jan(14), 40, "A01", "7", "Manual", 300});
@@ -38,14 +39,16 @@ protected:
         db::Transaction transaction(*common::gMainConnection);
         for (int serial = 1; serial <= 300; ++serial) line(40, "A01", "7", serial, serial % 10 == 0 ? "MAA" : "BLR");
         line(41, "A09", "8", 1, "DEL");
+        line(40, "A01", "7", 1, "BLR", "Scanner");
         transaction.commit();
     }
 
-    static void line(int runsheet, const char* area, const char* staff, int serial, const char* origin) {
+    static void line(int runsheet, const char* area, const char* staff, int serial, const char* origin,
+                     const char* mode = "Manual") {
         common::gMainConnection->execute(
             "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, "
-            "SerialNo, RunsheetMode, BranchCode) VALUES (?, ?, ?, ?, ?, ?, ?, 'Manual', 'ZNP')",
-            {runsheet, DateOf(Jan(14)), area, staff, origin, 7000 + serial + runsheet * 1000, serial});
+            "SerialNo, RunsheetMode, BranchCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'ZNP')",
+            {runsheet, DateOf(Jan(14)), area, staff, origin, 7000 + serial + runsheet * 1000, serial, mode});
     }
 
     // Enter, the date, then `number` typed and Enter.
