@@ -203,4 +203,39 @@ void CreateDeliveryInvoices(DemoProgram& program, const db::DateTime& from, cons
     });
 }
 
+void EnterCargoRates(DemoProgram& program, const std::vector<DemoCargoRates>& branches) {
+    ui::headless::Driver& driver = program.driver();
+    OnMenuScreen(program, "ShowCargoMaster", "frmCargoMas", [&](ui::Form&) {
+        for (const DemoCargoRates& rates : branches) {
+            driver.click("cmdNew");
+            driver.pick("cboBCode", rates.branch);
+            driver.press(key::Return);
+            driver.click("Option1");
+            driver.press(key::Return);
+            for (const std::string& rate : {rates.delivery, rates.service, rates.transport})
+                Enter(driver, rate);
+            driver.answerDefault();
+            driver.click("cmdSave");
+            program.requireMessages("the cargo rates of " + rates.branch, {"Branch Cargo Details Stored Successfully."});
+        }
+    });
+}
+
+void CalculateCargo(DemoProgram& program, const db::DateTime& day) {
+    ui::headless::Driver& driver = program.driver();
+    OnMenuScreen(program, "ShowCargoCalculate", "frmCargoCalculate", [&](ui::Form&) {
+        driver.click("cmdNew");
+        driver.setDate("dtpDate", local_seconds{dayOf(day)});
+        driver.press(key::Return);
+        driver.pick("cboRType", "Local");
+        driver.press(key::Return);
+        Enter(driver);
+        driver.press(key::Return);
+        program.requireNoMessage("the cargo of " + day.toIsoString());
+        driver.answerDefault();
+        driver.click("cmdSave");
+        program.requireMessages("the cargo of " + day.toIsoString(), {"Records Saved"});
+    });
+}
+
 } // namespace despatchly::app

@@ -61,4 +61,16 @@ void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::v
 // created, one per origin.
 void CreateDeliveryInvoices(DemoProgram& program, const db::DateTime& from, const db::DateTime& to);
 
+// Cargo Master: a branch's rate type "Local" with its delivery, service and
+// transport rates.
+struct DemoCargoRates {
+    std::string branch;
+    std::string delivery, service, transport;
+};
+void EnterCargoRates(DemoProgram& program, const std::vector<DemoCargoRates>& branches);
+
+// Cargo Amount Calculation: the cargo delivered on `day` at the local rates
+// loaded, all of it selected and saved into the cargo register.
+void CalculateCargo(DemoProgram& program, const db::DateTime& day);
+
 } // namespace despatchly::app

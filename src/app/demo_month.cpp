@@ -152,6 +152,7 @@ private:
     void returnPods(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo);
     void manualRunsheet(const db::DateTime& day);
     void dummyPods(const db::DateTime& day);
+    void cargo(const db::DateTime& day);
     void actions(const db::DateTime& day);
     void localAndPending(const db::DateTime& day);
     void drsTime(const db::DateTime& day, std::int64_t runsheetNo, const char* entry, long long documents,
@@ -176,6 +177,7 @@ void MonthWork::workDay(const db::DateTime& day, bool today) {
     SetDemoClock(program_, day, today, 6);
     manifests(day);
     SetDemoClock(program_, day, today, 8, 30);
+    cargo(day);
     dummyPods(day);
     localAndPending(day);
     actions(day);
@@ -539,6 +541,16 @@ void MonthWork::dummyPods(const db::DateTime& day) {
     EnterDummyPods(program_, {{first.code, std::string(first.city) + " TRADERS"},
                               {second.code, std::string(second.city) + " AGENCIES"}});
     made.dummyPods += 2;
+}
+
+// The branches' cargo rates set on the first day; each morning the parcels
+// delivered the day before are priced into the cargo register.
+void MonthWork::cargo(const db::DateTime& day) {
+    if (day.day == 1) {
+        EnterCargoRates(program_, {{kStation, "12", "4", "6"}, {kNorthBranch, "10", "3", "5"}});
+        return;
+    }
+    CalculateCargo(program_, db::DateTime::date(day.year, day.month, day.day - 1));
 }
 
 // The morning after: each consignment that came back gets its action, a

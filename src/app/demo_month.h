@@ -10,8 +10,9 @@
 // and misrouted lines, the non-delivery actions (returns, misroutes) and
 // reminders of the undelivered ones with their post cards, return PODs and
 // dummy PODs, local manifests to the north branch, pending and
-// miscellaneous documents, a few deleted lines, and the delivery charges of
-// the closed days invoiced.
+// miscellaneous documents, a few deleted lines, the cargo of the closed days
+// priced at the branches' rates, and the delivery charges of the closed days
+// invoiced.
 
 #include "platform/db/value.h"
 

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -80,6 +81,8 @@ struct ReportCase {
     const char* told = "";
     // A button pressed after the keyboard road's (a Show after a Process).
     const char* then = "";
+    // A column of the grid whose first row holds an amount above nought.
+    int amountCol = -1;
 };
 
 class DemoMonthReports : public DemoMonth, public ::testing::WithParamInterface<ReportCase> {};
@@ -205,6 +208,13 @@ int RowsOf(ui::Form& form, const std::string& name) {
     return -1;
 }
 
+// The text of column `col` in the first row below the heading of the
+// screen's grid `name`.
+std::string FirstRowAmount(ui::Form& form, const std::string& name, int col) {
+    const auto* grid = dynamic_cast<ui::FlexGrid*>(form.find(name));
+    return grid && grid->rows() > grid->fixedRows() ? grid->textMatrix(grid->fixedRows(), col) : std::string();
+}
+
 // The rows of each grid of the screen, for a failure's message.
 std::string GridsOf(const ui::Form& form) {
     std::string grids;
@@ -233,6 +243,7 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     if (*c.told)
         driver.answerDefault();
     int rows = -1;
+    std::string amount;
     std::string grids;
     driver.onModal(c.form, [&](ui::Form& form) {
         if (c.road)
@@ -242,6 +253,8 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
         if (*c.then)
             driver.click(c.then);
         rows = RowsOf(form, c.grid);
+        if (c.amountCol >= 0)
+            amount = FirstRowAmount(form, c.grid, c.amountCol);
         grids = GridsOf(form);
         if (form.isLoaded())
             form.unload();
@@ -249,6 +262,8 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     shell::RunMenuCommand(program->screens(), c.item);
     EXPECT_EQ(driver.prompts(), *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
     EXPECT_GT(rows, 0) << c.form << " showed no row in " << c.grid << "; its grids:" << grids;
+    if (c.amountCol >= 0)
+        EXPECT_GT(std::strtod(amount.c_str(), nullptr), 0.0) << c.form << " showed the amount '" << amount << "'";
 }
 
 // The report, query and export screens of the menus not opened here, and
@@ -331,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_Report_RS_Weight", "frmRunReport", "msgGrid"},
                       ReportCase{"mnu_misroute_Reprot", "frmMisrouteDet_Rpt", "msgGrid"},
                       ReportCase{"mnuDelDetailsRpt", "frmDeletedRpt", "msgDel"},
-                      ReportCase{"mnuCargoReport", "frmCargoRpt", "mfg"},
+                      ReportCase{.item = "mnuCargoReport", .form = "frmCargoRpt", .grid = "mfg", .amountCol = 8},
                       ReportCase{"mnu_Time_sheet", "frmTimeSheet", "sp1"},
                       ReportCase{"MNU_REMAINDER_DAILY_REPORT", "frmDailyReport", "msgScreen"},
                       ReportCase{"MNU_RETURN_DAILY_REPORT", "frmDailyReport", "msgScreen"},
