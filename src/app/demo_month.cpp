@@ -97,6 +97,10 @@ Consignment consignmentOf(int day, int index) {
     return {&kOrigins[index % kOriginCount], 1000000000LL + day * 1000000LL + index};
 }
 
+// A few document lines a day come misrouted: marked so on the manifest,
+// they go out on no run sheet.
+bool misrouted(int index) { return index % 60 == 13; }
+
 std::int64_t codNumber(int day, int index) { return kFirstCodNumber + day * 100 + index; }
 
 std::int64_t localBookingNumber(int day, int index) { return kFirstLocalBooking + day * 1000LL + index; }
@@ -205,7 +209,7 @@ void MonthWork::manifests(const db::DateTime& day) {
             line.origin = c.origin->code;
             line.consignmentNo = c.number;
             line.remarks = "OK";
-            line.status = "NORMAL";
+            line.status = misrouted(i) ? "MISROUTE" : "NORMAL";
             line.totalDocs = documentsOf[i % kOriginCount];
             line.entryTime = clockText(6 + minute / 60, minute % 60, i % 60);
             line.manifestBy = "RAVI";
@@ -288,7 +292,8 @@ void MonthWork::runsheets(const db::DateTime& day, bool today) {
         const runsheet::CodeRules rules = plan.mode == std::string("ScannerParty") ? runsheet::kScannerPartyCodeRules
                                                                                     : runsheet::kScannerCodeRules;
         for (int i = first; i < std::min(first + kLinesPerRunsheet, size_.consignmentsPerDay); ++i)
-            plan.codes.push_back(runsheet::CheckConsignmentCode(consignmentOf(day.day, i).code(), rules));
+            if (!misrouted(i))
+                plan.codes.push_back(runsheet::CheckConsignmentCode(consignmentOf(day.day, i).code(), rules));
         plans.push_back(std::move(plan));
     }
     // Three of the day's four counter bookings go out on the second run

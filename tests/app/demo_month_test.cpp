@@ -269,9 +269,8 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
 // The report, query and export screens of the menus not opened here, and
 // why. The demo month does none of the work they report on yet: returns on
 // outgoing manifests (mnuRetOMFRpt), the return POD master, written by a
-// screen without a menu item (mnuReturnPODCumulativeReport), misrouted
-// manifest lines (mnu_ManifestVsND_Report, mnuStatus), local manifests from
-// the branches (mnu_LocalMismatch, mnu_Ho_localMismatch), OTC weights
+// screen without a menu item (mnuReturnPODCumulativeReport), local
+// manifests from the branches (mnu_LocalMismatch, mnu_Ho_localMismatch), OTC weights
 // (mnu_OTC_Mismatch_Report), the main office's receiving
 // (mnu_branch_nondelivery_Report), the misroute letters (mnuMisRouteLetter),
 // return and misroute documents of the day (mnu_ND_Retrun_Report,
@@ -312,6 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_IncMF_Hotc_Report", "frmManifestHOTCPrint", "msgManifest"},
                       ReportCase{"mnuInMFPrint", "frmManifestPrint", "msgManifest"},
                       ReportCase{"mnu_NDVsManifest_Report", "frmMisrouteReport", "msgMisroute"},
+                      ReportCase{"mnu_ManifestVsND_Report", "frmMisrouteReport", "msgMisroute"},
+                      ReportCase{"mnuStatus", "frmIncMFStatusWiseRpt", "Msggrid", "cboStatus", "MISROUTE"},
                       ReportCase{"mnuNonclosed", "frmNonClosedRunDetails", "msgRunsheet", "cboBranch", "ZNP"},
                       ReportCase{"mnuNonDelDocsReport", "frmNonDelDocsRpt", "msgDel"},
                       ReportCase{"mnu_Branch_Delivery_Report", "frmBranchWiseLocalNDRpt", "msgDel"},
