@@ -73,4 +73,13 @@ void EnterCargoRates(DemoProgram& program, const std::vector<DemoCargoRates>& br
 // loaded, all of it selected and saved into the cargo register.
 void CalculateCargo(DemoProgram& program, const db::DateTime& day);
 
+// OTC weight Upload: the OTC's workbook of the day's parcels with their
+// pieces and weights, read and saved; each line must be saved.
+struct DemoOtcLine {
+    DemoConsignment consignment;
+    int pieces;
+    std::string weight;
+};
+void UploadOtcWeights(DemoProgram& program, const db::DateTime& day, const std::vector<DemoOtcLine>& lines);
+
 } // namespace despatchly::app

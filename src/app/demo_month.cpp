@@ -130,6 +130,40 @@ struct RunsheetPlan {
     std::vector<runsheet::CheckedCode> codes;
 };
 
+// A parcel line as the counter scans it off the OTC's vehicle.
+manifests::ParcelLine parcelLine(const std::string& origin, std::int64_t number, std::int64_t grams, int pieces,
+                                 const char* vehicle, const db::DateTime& created) {
+    manifests::ParcelLine line;
+    line.origin = origin;
+    line.consignmentNo = number;
+    line.remarks = "OK";
+    line.status = "NORMAL";
+    line.weight = db::Decimal(grams, 3);
+    line.otcVehicle = vehicle;
+    line.manifestBy = "RAVI";
+    line.machineId = gMachineId;
+    line.createUser = gUserName;
+    line.createDate = created;
+    line.pieces = pieces;
+    line.branch = kStation;
+    return line;
+}
+
+// The line stored on the parcel manifest `manifestNo` of its origin, a new
+// one of the series while that is 0.
+void storeParcel(db::Connection& month, const db::DateTime& day, std::int64_t& manifestNo,
+                 const manifests::ParcelLine& line) {
+    const bool fromSeries = manifestNo == 0;
+    if (fromSeries)
+        manifestNo = manifests::TakeManifestNumber(month, manifests::ManifestKind::Parcel);
+    const manifests::ParcelSave saved =
+        manifests::InsertParcelLine(month, {day, manifestNo, line.origin, fromSeries}, line);
+    if (saved.result != manifests::ParcelSave::Result::Saved)
+        throw std::runtime_error("the parcel manifest line " + line.origin + std::to_string(line.consignmentNo) +
+                                 " was not saved");
+    manifestNo = saved.manifestNo;
+}
+
 runsheet::LaserLayout layoutOf(const std::string& mode) {
     if (mode == "ScannerParty")
         return runsheet::LaserLayout::Party;
@@ -194,6 +228,8 @@ void MonthWork::workDay(const db::DateTime& day, bool today) {
 void MonthWork::manifests(const db::DateTime& day) {
     db::Connection& month = *gMainConnection;
     std::int64_t parcelManifests[kOriginCount] = {};
+    // The parcels as the OTC weighed them.
+    std::vector<DemoOtcLine> otc;
     // The document manifests as they are handed over to the counter.
     std::vector<std::int64_t> handedOver;
     // Each origin's document manifest with its own count of documents.
@@ -223,31 +259,27 @@ void MonthWork::manifests(const db::DateTime& day) {
             if (std::find(handedOver.begin(), handedOver.end(), saved.manifestNo) == handedOver.end())
                 handedOver.push_back(saved.manifestNo);
         } else {
-            std::int64_t& manifestNo = parcelManifests[i % kOriginCount];
-            const bool fromSeries = manifestNo == 0;
-            if (fromSeries)
-                manifestNo = manifests::TakeManifestNumber(month, manifests::ManifestKind::Parcel);
-            manifests::ParcelLine line;
-            line.origin = c.origin->code;
-            line.consignmentNo = c.number;
-            line.remarks = "OK";
-            line.status = "NORMAL";
-            line.weight = db::Decimal(1000 + 250 * (i % 8), 3);
-            line.otcVehicle = i % 2 ? "CHENNAI HUB VAN" : "BENGALURU HUB TRUCK";
-            line.manifestBy = "RAVI";
-            line.machineId = gMachineId;
-            line.createUser = gUserName;
-            line.createDate = at(day, 6 + minute / 60, minute % 60);
-            line.pieces = 1 + i % 3;
-            line.branch = kStation;
-            const manifests::ParcelSave saved = manifests::InsertParcelLine(
-                month, {day, manifestNo, c.origin->code, fromSeries}, line);
-            if (saved.result != manifests::ParcelSave::Result::Saved)
-                throw std::runtime_error("the parcel manifest line " + c.code() + " was not saved");
-            manifestNo = saved.manifestNo;
+            const std::int64_t grams = 1000 + 250 * (i % 8);
+            const manifests::ParcelLine line =
+                parcelLine(c.origin->code, c.number, grams, 1 + i % 3, i % 2 ? "CHENNAI HUB VAN" : "BENGALURU HUB TRUCK",
+                           at(day, 6 + minute / 60, minute % 60));
+            storeParcel(month, day, parcelManifests[i % kOriginCount], line);
+            // The OTC weighed every tenth parcel half a kilogram heavier.
+            otc.push_back({{line.origin, line.consignmentNo}, line.pieces,
+                           db::Decimal(grams + (i % 10 == 2 ? 500 : 0), 3).toString()});
         }
         ++made.manifestLines;
     }
+    // The day's COD consignments come on a parcel manifest of their own, all
+    // but the last, which the COD master lists without a manifest line.
+    std::int64_t codManifest = 0;
+    for (int i = 0; i + 1 < size_.codPerDay; ++i) {
+        storeParcel(month, day, codManifest,
+                    parcelLine(std::string(runsheet::kCodOrigin), codNumber(day.day, i), 500, 1, "CHENNAI HUB VAN",
+                               at(day, 7, 30, i)));
+        ++made.manifestLines;
+    }
+    UploadOtcWeights(program_, day, otc);
     // The last manifest's hand-over was not recorded.
     if (!handedOver.empty())
         handedOver.pop_back();

@@ -262,20 +262,20 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     shell::RunMenuCommand(program->screens(), c.item);
     EXPECT_EQ(driver.prompts(), *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
     EXPECT_GT(rows, 0) << c.form << " showed no row in " << c.grid << "; its grids:" << grids;
-    if (c.amountCol >= 0)
+    if (c.amountCol >= 0) {
         EXPECT_GT(std::strtod(amount.c_str(), nullptr), 0.0) << c.form << " showed the amount '" << amount << "'";
+    }
 }
 
 // The report, query and export screens of the menus not opened here, and
 // why. The demo month does none of the work they report on yet: returns on
 // outgoing manifests (mnuRetOMFRpt), the return POD master, written by a
 // screen without a menu item (mnuReturnPODCumulativeReport), local
-// manifests from the branches (mnu_LocalMismatch, mnu_Ho_localMismatch), OTC weights
-// (mnu_OTC_Mismatch_Report), the main office's receiving
-// (mnu_branch_nondelivery_Report), the misroute letters (mnuMisRouteLetter),
-// return and misroute documents of the day (mnu_ND_Retrun_Report,
-// mnu_NonDel_Misroute_Report). They show no row of the demo month, for a
-// reason not traced yet: mnuAreaWiseDeliveryReport, mnuIncMFDestnWise,
+// manifests from the branches (mnu_LocalMismatch, mnu_Ho_localMismatch),
+// the main office's receiving (mnu_branch_nondelivery_Report), the misroute
+// letters (mnuMisRouteLetter), return and misroute documents of the day
+// (mnu_ND_Retrun_Report, mnu_NonDel_Misroute_Report). They show no row of
+// the demo month, for a reason not traced yet: mnuAreaWiseDeliveryReport, mnuIncMFDestnWise,
 // mnu_IMF_Action, muIncMFRetPOD, mnu_delivery_cum_rpt. Their options are
 // chosen off the keyboard road, which these cases do not walk yet:
 // mnu_Delivery_Expenses_Rpt (delivery type), mnu_IMF_Report and
@@ -313,6 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_NDVsManifest_Report", "frmMisrouteReport", "msgMisroute"},
                       ReportCase{"mnu_ManifestVsND_Report", "frmMisrouteReport", "msgMisroute"},
                       ReportCase{"mnuStatus", "frmIncMFStatusWiseRpt", "Msggrid", "cboStatus", "MISROUTE"},
+                      ReportCase{"mnu_OTC_Mismatch_Report", "frmOTCMismatch_Rpt", "msgGrid"},
                       ReportCase{"mnuNonclosed", "frmNonClosedRunDetails", "msgRunsheet", "cboBranch", "ZNP"},
                       ReportCase{"mnuNonDelDocsReport", "frmNonDelDocsRpt", "msgDel"},
                       ReportCase{"mnu_Branch_Delivery_Report", "frmBranchWiseLocalNDRpt", "msgDel"},
@@ -382,6 +383,21 @@ TEST_F(DemoMonth, RunsheetsComeBackAfterTheyWentOut) {
     ASSERT_FALSE(durations.empty());
     for (const std::string& duration : durations)
         EXPECT_NE(duration.front(), '-') << duration;
+}
+
+// Today's COD consignments came on the incoming manifests, all but the one
+// the COD master lists without a manifest line.
+TEST_F(DemoMonth, TheCodMismatchListsTheConsignmentOffTheManifests) {
+    ui::headless::Driver& driver = program->driver();
+    int rows = -1;
+    driver.onModal("frmCOD_Report", [&](ui::Form& form) {
+        form.get<ui::ComboBox>("cboReport").setListIndex(1);  // "COD VS IMF Mismatch"
+        driver.click("cmdShow");
+        rows = RowsOf(form, "msgGrid");
+        form.unload();
+    });
+    shell::RunMenuCommand(program->screens(), "mnu_cod_rpt02");
+    EXPECT_EQ(rows, 1);
 }
 
 // The COD area of the demo is one the COD run sheet's area box takes.
