@@ -125,6 +125,14 @@ void YesterdaysManualRunsheet(ui::headless::Driver& driver, ui::Form&) {
     driver.press(ui::key::Return);
 }
 
+// The non-delivery documents of a day: today's, whose actions were taken
+// this morning, shown.
+void TodaysActions(ui::headless::Driver& driver, ui::Form&) {
+    driver.setDate("dtpFromDate", DemoDate(driver, "dtpToDate"));
+    driver.press(ui::key::Return);
+    driver.click("cmdShow");
+}
+
 // The COD report's period is today; its first kind is chosen and shown.
 void FirstCodReportKind(ui::headless::Driver& driver, ui::Form& form) {
     form.get<ui::ComboBox>("cboReport").setListIndex(0);
@@ -272,10 +280,8 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
 // outgoing manifests (mnuRetOMFRpt), the return POD master, written by a
 // screen without a menu item (mnuReturnPODCumulativeReport), local
 // manifests from the branches (mnu_LocalMismatch, mnu_Ho_localMismatch),
-// the main office's receiving (mnu_branch_nondelivery_Report), the misroute
-// letters (mnuMisRouteLetter), return and misroute documents of the day
-// (mnu_ND_Retrun_Report, mnu_NonDel_Misroute_Report). They show no row of
-// the demo month, for a reason not traced yet: mnuAreaWiseDeliveryReport, mnuIncMFDestnWise,
+// the main office's receiving (mnu_branch_nondelivery_Report). They show no
+// row of the demo month, for a reason not traced yet: mnuAreaWiseDeliveryReport, mnuIncMFDestnWise,
 // mnu_IMF_Action, muIncMFRetPOD, mnu_delivery_cum_rpt. Their options are
 // chosen off the keyboard road, which these cases do not walk yet:
 // mnu_Delivery_Expenses_Rpt (delivery type), mnu_IMF_Report and
@@ -314,6 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_ManifestVsND_Report", "frmMisrouteReport", "msgMisroute"},
                       ReportCase{"mnuStatus", "frmIncMFStatusWiseRpt", "Msggrid", "cboStatus", "MISROUTE"},
                       ReportCase{"mnu_OTC_Mismatch_Report", "frmOTCMismatch_Rpt", "msgGrid"},
+                      ReportCase{"mnuMisRouteLetter", "frmMisrouteLetter", "msgReturn", "", "", TodaysActions},
+                      ReportCase{"mnu_ND_Retrun_Report", "frmNDReturnReport", "msgGrid", "", "", TodaysActions},
+                      ReportCase{"mnu_NonDel_Misroute_Report", "frmNDReturnReport", "msgGrid", "", "", TodaysActions},
                       ReportCase{"mnuNonclosed", "frmNonClosedRunDetails", "msgRunsheet", "cboBranch", "ZNP"},
                       ReportCase{"mnuNonDelDocsReport", "frmNonDelDocsRpt", "msgDel"},
                       ReportCase{"mnu_Branch_Delivery_Report", "frmBranchWiseLocalNDRpt", "msgDel"},
