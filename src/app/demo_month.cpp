@@ -98,7 +98,7 @@ Consignment consignmentOf(int day, int index) {
 }
 
 // A few document lines a day come misrouted: marked so on the manifest,
-// they go out on no run sheet.
+// they go out on no run sheet but on the local manifest to the north branch.
 bool misrouted(int index) { return index % 60 == 13; }
 
 std::int64_t codNumber(int day, int index) { return kFirstCodNumber + day * 100 + index; }
@@ -632,16 +632,30 @@ void MonthWork::actions(const db::DateTime& day) {
     made.postCards += static_cast<long long>(postCards.size());
 }
 
-// The consignments of the north branch's area go on the day's local
-// manifest to that branch; a few documents wait at the counter.
+// The consignments of the north branch's area and the misrouted ones go on
+// the day's local manifest to that branch; a few documents wait at the
+// counter.
 void MonthWork::localAndPending(const db::DateTime& day) {
     db::Connection& month = *gMainConnection;
     const db::DateTime now = at(day, 8, 30);
-    for (int i = 0; i < size_.consignmentsPerDay; i += 25) {
+    // The branch's own local manifest of what it received, as the branch's
+    // program writes it: all but the first line, and one consignment that
+    // came to it from elsewhere.
+    const auto received = [&](const Consignment& c) {
+        month.execute("INSERT INTO Run_Branch_LocalManifest (ManifestDate, BranchCode, Origin, ConsignmentNo, Weight) "
+                      "VALUES (?, ?, ?, ?, ?)",
+                      {day, kNorthBranch, c.origin->code, c.number, db::Decimal(500, 3)});
+    };
+    for (int i = 0; i < size_.consignmentsPerDay; ++i) {
+        if (i % 25 != 0 && !misrouted(i))
+            continue;
         const Consignment c = consignmentOf(day.day, i);
         local::LocalManifestLine line{day, c.origin->code, c.number, kNorthBranch, 0.5, "OK", "NORMAL", ""};
         local::AddLocalLine(local::kManifestLines, month, line, gMachineId, gUserName, now);
+        if (i > 0)
+            received(c);
     }
+    received(consignmentOf(day.day, size_.consignmentsPerDay + 40));
     const pending::DocumentTable pendingDocs{"PendingDoc"};
     const pending::DocumentTable miscellaneous{"Misscellaneous"};
     for (int i = 0; i < 3; ++i) {

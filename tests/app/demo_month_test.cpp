@@ -278,13 +278,12 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
 // The report, query and export screens of the menus not opened here, and
 // why. The demo month does none of the work they report on yet: returns on
 // outgoing manifests (mnuRetOMFRpt), the return POD master, written by a
-// screen without a menu item (mnuReturnPODCumulativeReport), local
-// manifests from the branches (mnu_LocalMismatch, mnu_Ho_localMismatch),
-// the main office's receiving (mnu_branch_nondelivery_Report). They show no
-// row of the demo month, for a reason not traced yet: mnuAreaWiseDeliveryReport, mnuIncMFDestnWise,
-// mnu_IMF_Action, muIncMFRetPOD, mnu_delivery_cum_rpt. Their options are
-// chosen off the keyboard road, which these cases do not walk yet:
-// mnu_Delivery_Expenses_Rpt (delivery type), mnu_IMF_Report and
+// screen without a menu item (mnuReturnPODCumulativeReport), the main
+// office's receiving (mnu_branch_nondelivery_Report). They show no row of
+// the demo month, for a reason not traced yet: mnuAreaWiseDeliveryReport,
+// mnuIncMFDestnWise, mnu_IMF_Action, muIncMFRetPOD, mnu_delivery_cum_rpt.
+// Their options are chosen off the keyboard road, which these cases do not
+// walk yet: mnu_Delivery_Expenses_Rpt (delivery type), mnu_IMF_Report and
 // mnu_IMF_RS_MF_Rpt (order), mnu_IMF_Rpt (weight), mnu_rs_imf_mismatch
 // (option), mnu_mis_run_omf (reason), mnu_IMF_Entry_Rpt and mnu_RS_log (a
 // look-up window), mnu_Local_Mismatch_Rpt (a second message on Show).
@@ -323,6 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnuMisRouteLetter", "frmMisrouteLetter", "msgReturn", "", "", TodaysActions},
                       ReportCase{"mnu_ND_Retrun_Report", "frmNDReturnReport", "msgGrid", "", "", TodaysActions},
                       ReportCase{"mnu_NonDel_Misroute_Report", "frmNDReturnReport", "msgGrid", "", "", TodaysActions},
+                      ReportCase{"mnu_LocalMismatch", "frmLocalMismatch", "sp1"},
+                      ReportCase{"mnu_Ho_localMismatch", "frmHOLocalMismatch", "msgGrid"},
                       ReportCase{"mnuNonclosed", "frmNonClosedRunDetails", "msgRunsheet", "cboBranch", "ZNP"},
                       ReportCase{"mnuNonDelDocsReport", "frmNonDelDocsRpt", "msgDel"},
                       ReportCase{"mnu_Branch_Delivery_Report", "frmBranchWiseLocalNDRpt", "msgDel"},
