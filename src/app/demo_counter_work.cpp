@@ -3,10 +3,12 @@
 #include "app/demo_program.h"
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
+#include "platform/office/workbook_writer.h"
 #include "platform/sys/clock_shift.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/list_controls.h"
 #include "shell/menu_commands.h"
 
@@ -201,6 +203,79 @@ void CreateDeliveryInvoices(DemoProgram& program, const db::DateTime& from, cons
         driver.click("cmdInvCreate");
         program.requireMessages("the invoices' creation", {"Do You Want to Generate Invoice", "Cargo Invoice generated."});
     });
+}
+
+void EnterCargoRates(DemoProgram& program, const std::vector<DemoCargoRates>& branches) {
+    ui::headless::Driver& driver = program.driver();
+    OnMenuScreen(program, "ShowCargoMaster", "frmCargoMas", [&](ui::Form&) {
+        for (const DemoCargoRates& rates : branches) {
+            driver.click("cmdNew");
+            driver.pick("cboBCode", rates.branch);
+            driver.press(key::Return);
+            driver.click("Option1");
+            driver.press(key::Return);
+            for (const std::string& rate : {rates.delivery, rates.service, rates.transport})
+                Enter(driver, rate);
+            driver.answerDefault();
+            driver.click("cmdSave");
+            program.requireMessages("the cargo rates of " + rates.branch, {"Branch Cargo Details Stored Successfully."});
+        }
+    });
+}
+
+void CalculateCargo(DemoProgram& program, const db::DateTime& day) {
+    ui::headless::Driver& driver = program.driver();
+    OnMenuScreen(program, "ShowCargoCalculate", "frmCargoCalculate", [&](ui::Form&) {
+        driver.click("cmdNew");
+        driver.setDate("dtpDate", local_seconds{dayOf(day)});
+        driver.press(key::Return);
+        driver.pick("cboRType", "Local");
+        driver.press(key::Return);
+        Enter(driver);
+        driver.press(key::Return);
+        program.requireNoMessage("the cargo of " + day.toIsoString());
+        driver.answerDefault();
+        driver.click("cmdSave");
+        program.requireMessages("the cargo of " + day.toIsoString(), {"Records Saved"});
+    });
+}
+
+void UploadOtcWeights(DemoProgram& program, const db::DateTime& day, const std::vector<DemoOtcLine>& lines) {
+    const std::filesystem::path file = program.scratch() / ("OTC_" + day.toIsoString().substr(0, 10) + ".xlsx");
+    office::WorkbookWriter book;
+    office::WorksheetWriter& sheet = book.addSheet("OTC");
+    int col = 0;
+    for (const char* heading : {"SlNo", "Origin", "Consign No", "Pcs", "Weight"})
+        sheet.writeText(0, col++, heading);
+    int row = 0;
+    for (const DemoOtcLine& line : lines) {
+        ++row;
+        sheet.writeNumber(row, 0, row);
+        sheet.writeText(row, 1, line.consignment.origin);
+        sheet.writeText(row, 2, std::to_string(line.consignment.number));
+        sheet.writeNumber(row, 3, line.pieces);
+        sheet.writeText(row, 4, line.weight);
+    }
+    book.save(file);
+    ui::headless::Driver& driver = program.driver();
+    OnMenuScreen(program, "mnu_otc_upload", "frmOTCUpload", [&](ui::Form& screen) {
+        driver.click("cmdNew");
+        driver.answerFileOpen(file.string());
+        driver.click("cmdBrowse");
+        driver.click("cmdShow");
+        program.requireNoMessage("the OTC workbook of " + day.toIsoString());
+        driver.answer(ui::MsgResult::Yes);
+        driver.click("cmdSave");
+        program.requireMessages("the OTC weights of " + day.toIsoString(), {"Do You Want to Save?"});
+        const auto& grid = screen.get<ui::FlexGrid>("msgGrid");
+        std::size_t saved = 0;
+        for (int r = 1; r < grid.rows(); ++r)
+            saved += grid.textMatrix(r, 5) == "Saved";
+        if (saved != lines.size())
+            throw std::runtime_error("the OTC upload of " + day.toIsoString() + " saved " + std::to_string(saved) +
+                                     " of " + std::to_string(lines.size()) + " lines");
+    });
+    std::filesystem::remove(file);
 }
 
 } // namespace despatchly::app

@@ -61,4 +61,25 @@ void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::v
 // created, one per origin.
 void CreateDeliveryInvoices(DemoProgram& program, const db::DateTime& from, const db::DateTime& to);
 
+// Cargo Master: a branch's rate type "Local" with its delivery, service and
+// transport rates.
+struct DemoCargoRates {
+    std::string branch;
+    std::string delivery, service, transport;
+};
+void EnterCargoRates(DemoProgram& program, const std::vector<DemoCargoRates>& branches);
+
+// Cargo Amount Calculation: the cargo delivered on `day` at the local rates
+// loaded, all of it selected and saved into the cargo register.
+void CalculateCargo(DemoProgram& program, const db::DateTime& day);
+
+// OTC weight Upload: the OTC's workbook of the day's parcels with their
+// pieces and weights, read and saved; each line must be saved.
+struct DemoOtcLine {
+    DemoConsignment consignment;
+    int pieces;
+    std::string weight;
+};
+void UploadOtcWeights(DemoProgram& program, const db::DateTime& day, const std::vector<DemoOtcLine>& lines);
+
 } // namespace despatchly::app

@@ -97,6 +97,10 @@ Consignment consignmentOf(int day, int index) {
     return {&kOrigins[index % kOriginCount], 1000000000LL + day * 1000000LL + index};
 }
 
+// A few document lines a day come misrouted: marked so on the manifest,
+// they go out on no run sheet but on the local manifest to the north branch.
+bool misrouted(int index) { return index % 60 == 13; }
+
 std::int64_t codNumber(int day, int index) { return kFirstCodNumber + day * 100 + index; }
 
 std::int64_t localBookingNumber(int day, int index) { return kFirstLocalBooking + day * 1000LL + index; }
@@ -126,6 +130,40 @@ struct RunsheetPlan {
     std::vector<runsheet::CheckedCode> codes;
 };
 
+// A parcel line as the counter scans it off the OTC's vehicle.
+manifests::ParcelLine parcelLine(const std::string& origin, std::int64_t number, std::int64_t grams, int pieces,
+                                 const char* vehicle, const db::DateTime& created) {
+    manifests::ParcelLine line;
+    line.origin = origin;
+    line.consignmentNo = number;
+    line.remarks = "OK";
+    line.status = "NORMAL";
+    line.weight = db::Decimal(grams, 3);
+    line.otcVehicle = vehicle;
+    line.manifestBy = "RAVI";
+    line.machineId = gMachineId;
+    line.createUser = gUserName;
+    line.createDate = created;
+    line.pieces = pieces;
+    line.branch = kStation;
+    return line;
+}
+
+// The line stored on the parcel manifest `manifestNo` of its origin, a new
+// one of the series while that is 0.
+void storeParcel(db::Connection& month, const db::DateTime& day, std::int64_t& manifestNo,
+                 const manifests::ParcelLine& line) {
+    const bool fromSeries = manifestNo == 0;
+    if (fromSeries)
+        manifestNo = manifests::TakeManifestNumber(month, manifests::ManifestKind::Parcel);
+    const manifests::ParcelSave saved =
+        manifests::InsertParcelLine(month, {day, manifestNo, line.origin, fromSeries}, line);
+    if (saved.result != manifests::ParcelSave::Result::Saved)
+        throw std::runtime_error("the parcel manifest line " + line.origin + std::to_string(line.consignmentNo) +
+                                 " was not saved");
+    manifestNo = saved.manifestNo;
+}
+
 runsheet::LaserLayout layoutOf(const std::string& mode) {
     if (mode == "ScannerParty")
         return runsheet::LaserLayout::Party;
@@ -152,6 +190,7 @@ private:
     void returnPods(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo);
     void manualRunsheet(const db::DateTime& day);
     void dummyPods(const db::DateTime& day);
+    void cargo(const db::DateTime& day);
     void actions(const db::DateTime& day);
     void localAndPending(const db::DateTime& day);
     void drsTime(const db::DateTime& day, std::int64_t runsheetNo, const char* entry, long long documents,
@@ -176,6 +215,7 @@ void MonthWork::workDay(const db::DateTime& day, bool today) {
     SetDemoClock(program_, day, today, 6);
     manifests(day);
     SetDemoClock(program_, day, today, 8, 30);
+    cargo(day);
     dummyPods(day);
     localAndPending(day);
     actions(day);
@@ -188,6 +228,8 @@ void MonthWork::workDay(const db::DateTime& day, bool today) {
 void MonthWork::manifests(const db::DateTime& day) {
     db::Connection& month = *gMainConnection;
     std::int64_t parcelManifests[kOriginCount] = {};
+    // The parcels as the OTC weighed them.
+    std::vector<DemoOtcLine> otc;
     // The document manifests as they are handed over to the counter.
     std::vector<std::int64_t> handedOver;
     // Each origin's document manifest with its own count of documents.
@@ -203,7 +245,7 @@ void MonthWork::manifests(const db::DateTime& day) {
             line.origin = c.origin->code;
             line.consignmentNo = c.number;
             line.remarks = "OK";
-            line.status = "NORMAL";
+            line.status = misrouted(i) ? "MISROUTE" : "NORMAL";
             line.totalDocs = documentsOf[i % kOriginCount];
             line.entryTime = clockText(6 + minute / 60, minute % 60, i % 60);
             line.manifestBy = "RAVI";
@@ -217,31 +259,27 @@ void MonthWork::manifests(const db::DateTime& day) {
             if (std::find(handedOver.begin(), handedOver.end(), saved.manifestNo) == handedOver.end())
                 handedOver.push_back(saved.manifestNo);
         } else {
-            std::int64_t& manifestNo = parcelManifests[i % kOriginCount];
-            const bool fromSeries = manifestNo == 0;
-            if (fromSeries)
-                manifestNo = manifests::TakeManifestNumber(month, manifests::ManifestKind::Parcel);
-            manifests::ParcelLine line;
-            line.origin = c.origin->code;
-            line.consignmentNo = c.number;
-            line.remarks = "OK";
-            line.status = "NORMAL";
-            line.weight = db::Decimal(1000 + 250 * (i % 8), 3);
-            line.otcVehicle = i % 2 ? "CHENNAI HUB VAN" : "BENGALURU HUB TRUCK";
-            line.manifestBy = "RAVI";
-            line.machineId = gMachineId;
-            line.createUser = gUserName;
-            line.createDate = at(day, 6 + minute / 60, minute % 60);
-            line.pieces = 1 + i % 3;
-            line.branch = kStation;
-            const manifests::ParcelSave saved = manifests::InsertParcelLine(
-                month, {day, manifestNo, c.origin->code, fromSeries}, line);
-            if (saved.result != manifests::ParcelSave::Result::Saved)
-                throw std::runtime_error("the parcel manifest line " + c.code() + " was not saved");
-            manifestNo = saved.manifestNo;
+            const std::int64_t grams = 1000 + 250 * (i % 8);
+            const manifests::ParcelLine line =
+                parcelLine(c.origin->code, c.number, grams, 1 + i % 3, i % 2 ? "CHENNAI HUB VAN" : "BENGALURU HUB TRUCK",
+                           at(day, 6 + minute / 60, minute % 60));
+            storeParcel(month, day, parcelManifests[i % kOriginCount], line);
+            // The OTC weighed every tenth parcel half a kilogram heavier.
+            otc.push_back({{line.origin, line.consignmentNo}, line.pieces,
+                           db::Decimal(grams + (i % 10 == 2 ? 500 : 0), 3).toString()});
         }
         ++made.manifestLines;
     }
+    // The day's COD consignments come on a parcel manifest of their own, all
+    // but the last, which the COD master lists without a manifest line.
+    std::int64_t codManifest = 0;
+    for (int i = 0; i + 1 < size_.codPerDay; ++i) {
+        storeParcel(month, day, codManifest,
+                    parcelLine(std::string(runsheet::kCodOrigin), codNumber(day.day, i), 500, 1, "CHENNAI HUB VAN",
+                               at(day, 7, 30, i)));
+        ++made.manifestLines;
+    }
+    UploadOtcWeights(program_, day, otc);
     // The last manifest's hand-over was not recorded.
     if (!handedOver.empty())
         handedOver.pop_back();
@@ -286,7 +324,8 @@ void MonthWork::runsheets(const db::DateTime& day, bool today) {
         const runsheet::CodeRules rules = plan.mode == std::string("ScannerParty") ? runsheet::kScannerPartyCodeRules
                                                                                     : runsheet::kScannerCodeRules;
         for (int i = first; i < std::min(first + kLinesPerRunsheet, size_.consignmentsPerDay); ++i)
-            plan.codes.push_back(runsheet::CheckConsignmentCode(consignmentOf(day.day, i).code(), rules));
+            if (!misrouted(i))
+                plan.codes.push_back(runsheet::CheckConsignmentCode(consignmentOf(day.day, i).code(), rules));
         plans.push_back(std::move(plan));
     }
     // Three of the day's four counter bookings go out on the second run
@@ -541,6 +580,16 @@ void MonthWork::dummyPods(const db::DateTime& day) {
     made.dummyPods += 2;
 }
 
+// The branches' cargo rates set on the first day; each morning the parcels
+// delivered the day before are priced into the cargo register.
+void MonthWork::cargo(const db::DateTime& day) {
+    if (day.day == 1) {
+        EnterCargoRates(program_, {{kStation, "12", "4", "6"}, {kNorthBranch, "10", "3", "5"}});
+        return;
+    }
+    CalculateCargo(program_, db::DateTime::date(day.year, day.month, day.day - 1));
+}
+
 // The morning after: each consignment that came back gets its action, a
 // return to its origin, a misroute or a reminder to the consignee (the
 // first few with a post card), under the next reference number.
@@ -583,16 +632,30 @@ void MonthWork::actions(const db::DateTime& day) {
     made.postCards += static_cast<long long>(postCards.size());
 }
 
-// The consignments of the north branch's area go on the day's local
-// manifest to that branch; a few documents wait at the counter.
+// The consignments of the north branch's area and the misrouted ones go on
+// the day's local manifest to that branch; a few documents wait at the
+// counter.
 void MonthWork::localAndPending(const db::DateTime& day) {
     db::Connection& month = *gMainConnection;
     const db::DateTime now = at(day, 8, 30);
-    for (int i = 0; i < size_.consignmentsPerDay; i += 25) {
+    // The branch's own local manifest of what it received, as the branch's
+    // program writes it: all but the first line, and one consignment that
+    // came to it from elsewhere.
+    const auto received = [&](const Consignment& c) {
+        month.execute("INSERT INTO Run_Branch_LocalManifest (ManifestDate, BranchCode, Origin, ConsignmentNo, Weight) "
+                      "VALUES (?, ?, ?, ?, ?)",
+                      {day, kNorthBranch, c.origin->code, c.number, db::Decimal(500, 3)});
+    };
+    for (int i = 0; i < size_.consignmentsPerDay; ++i) {
+        if (i % 25 != 0 && !misrouted(i))
+            continue;
         const Consignment c = consignmentOf(day.day, i);
         local::LocalManifestLine line{day, c.origin->code, c.number, kNorthBranch, 0.5, "OK", "NORMAL", ""};
         local::AddLocalLine(local::kManifestLines, month, line, gMachineId, gUserName, now);
+        if (i > 0)
+            received(c);
     }
+    received(consignmentOf(day.day, size_.consignmentsPerDay + 40));
     const pending::DocumentTable pendingDocs{"PendingDoc"};
     const pending::DocumentTable miscellaneous{"Misscellaneous"};
     for (int i = 0; i < 3; ++i) {

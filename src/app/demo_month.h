@@ -3,15 +3,17 @@
 // A month of a station's work up to today, made through the program's own
 // store routines and server routines as the screens run them, each day on
 // that day's clock in a station's order: incoming document and parcel
-// manifests and their hand-overs, scanner, party and COD run sheets printed
-// on laser stationery with their barcode DRS numbers and pages (a few left
-// unprinted), the counter bookings that go out on them, a paper run sheet a
-// day, their out and in times, their closing with delivered, undelivered
-// and misrouted lines, the non-delivery actions (returns, misroutes) and
-// reminders of the undelivered ones with their post cards, return PODs and
-// dummy PODs, local manifests to the north branch, pending and
-// miscellaneous documents, a few deleted lines, and the delivery charges of
-// the closed days invoiced.
+// manifests (a few lines misrouted, the COD consignments on their own) with
+// their hand-overs and the OTC's weights uploaded, scanner, party and COD
+// run sheets printed on laser stationery with their barcode DRS numbers and
+// pages (a few left unprinted), the counter bookings that go out on them, a
+// paper run sheet a day, their out and in times, their closing with
+// delivered, undelivered and misrouted lines, the non-delivery actions
+// (returns, misroutes) and reminders of the undelivered ones with their post
+// cards, return PODs and dummy PODs, local manifests to the north branch and
+// the branch's own record of them, pending and miscellaneous documents, a
+// few deleted lines, the cargo of the closed days priced at the branches'
+// rates, and the delivery charges of the closed days invoiced.
 
 #include "platform/db/value.h"
 

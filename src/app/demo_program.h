@@ -35,6 +35,9 @@ public:
     shell::mdiRunSheet& mainWindow() { return windows_->mainWindow(); }
     // The screens the menu commands open.
     shell::Screens& screens() { return windows_->screens(); }
+    // A folder of the program's own files (the printers' settings, files
+    // received), removed at the end.
+    const std::filesystem::path& scratch() const { return scratch_; }
     // The pages printed so far.
     long long printedPages() const;
     // Throws when a screen or a store routine showed a message box: the

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -80,6 +81,8 @@ struct ReportCase {
     const char* told = "";
     // A button pressed after the keyboard road's (a Show after a Process).
     const char* then = "";
+    // A column of the grid whose first row holds an amount above nought.
+    int amountCol = -1;
 };
 
 class DemoMonthReports : public DemoMonth, public ::testing::WithParamInterface<ReportCase> {};
@@ -120,6 +123,14 @@ void YesterdaysManualRunsheet(ui::headless::Driver& driver, ui::Form&) {
     ASSERT_FALSE(sheet.eof());
     driver.type(sheet.field(0).asText());
     driver.press(ui::key::Return);
+}
+
+// The non-delivery documents of a day: today's, whose actions were taken
+// this morning, shown.
+void TodaysActions(ui::headless::Driver& driver, ui::Form&) {
+    driver.setDate("dtpFromDate", DemoDate(driver, "dtpToDate"));
+    driver.press(ui::key::Return);
+    driver.click("cmdShow");
 }
 
 // The COD report's period is today; its first kind is chosen and shown.
@@ -205,6 +216,13 @@ int RowsOf(ui::Form& form, const std::string& name) {
     return -1;
 }
 
+// The text of column `col` in the first row below the heading of the
+// screen's grid `name`.
+std::string FirstRowAmount(ui::Form& form, const std::string& name, int col) {
+    const auto* grid = dynamic_cast<ui::FlexGrid*>(form.find(name));
+    return grid && grid->rows() > grid->fixedRows() ? grid->textMatrix(grid->fixedRows(), col) : std::string();
+}
+
 // The rows of each grid of the screen, for a failure's message.
 std::string GridsOf(const ui::Form& form) {
     std::string grids;
@@ -233,6 +251,7 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     if (*c.told)
         driver.answerDefault();
     int rows = -1;
+    std::string amount;
     std::string grids;
     driver.onModal(c.form, [&](ui::Form& form) {
         if (c.road)
@@ -242,6 +261,8 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
         if (*c.then)
             driver.click(c.then);
         rows = RowsOf(form, c.grid);
+        if (c.amountCol >= 0)
+            amount = FirstRowAmount(form, c.grid, c.amountCol);
         grids = GridsOf(form);
         if (form.isLoaded())
             form.unload();
@@ -249,22 +270,20 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     shell::RunMenuCommand(program->screens(), c.item);
     EXPECT_EQ(driver.prompts(), *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
     EXPECT_GT(rows, 0) << c.form << " showed no row in " << c.grid << "; its grids:" << grids;
+    if (c.amountCol >= 0) {
+        EXPECT_GT(std::strtod(amount.c_str(), nullptr), 0.0) << c.form << " showed the amount '" << amount << "'";
+    }
 }
 
 // The report, query and export screens of the menus not opened here, and
 // why. The demo month does none of the work they report on yet: returns on
 // outgoing manifests (mnuRetOMFRpt), the return POD master, written by a
-// screen without a menu item (mnuReturnPODCumulativeReport), misrouted
-// manifest lines (mnu_ManifestVsND_Report, mnuStatus), local manifests from
-// the branches (mnu_LocalMismatch, mnu_Ho_localMismatch), OTC weights
-// (mnu_OTC_Mismatch_Report), the main office's receiving
-// (mnu_branch_nondelivery_Report), the misroute letters (mnuMisRouteLetter),
-// return and misroute documents of the day (mnu_ND_Retrun_Report,
-// mnu_NonDel_Misroute_Report). They show no row of the demo month, for a
-// reason not traced yet: mnuAreaWiseDeliveryReport, mnuIncMFDestnWise,
-// mnu_IMF_Action, muIncMFRetPOD, mnu_delivery_cum_rpt. Their options are
-// chosen off the keyboard road, which these cases do not walk yet:
-// mnu_Delivery_Expenses_Rpt (delivery type), mnu_IMF_Report and
+// screen without a menu item (mnuReturnPODCumulativeReport), the main
+// office's receiving (mnu_branch_nondelivery_Report). They show no row of
+// the demo month, for a reason not traced yet: mnuAreaWiseDeliveryReport,
+// mnuIncMFDestnWise, mnu_IMF_Action, muIncMFRetPOD, mnu_delivery_cum_rpt.
+// Their options are chosen off the keyboard road, which these cases do not
+// walk yet: mnu_Delivery_Expenses_Rpt (delivery type), mnu_IMF_Report and
 // mnu_IMF_RS_MF_Rpt (order), mnu_IMF_Rpt (weight), mnu_rs_imf_mismatch
 // (option), mnu_mis_run_omf (reason), mnu_IMF_Entry_Rpt and mnu_RS_log (a
 // look-up window), mnu_Local_Mismatch_Rpt (a second message on Show).
@@ -297,6 +316,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_IncMF_Hotc_Report", "frmManifestHOTCPrint", "msgManifest"},
                       ReportCase{"mnuInMFPrint", "frmManifestPrint", "msgManifest"},
                       ReportCase{"mnu_NDVsManifest_Report", "frmMisrouteReport", "msgMisroute"},
+                      ReportCase{"mnu_ManifestVsND_Report", "frmMisrouteReport", "msgMisroute"},
+                      ReportCase{"mnuStatus", "frmIncMFStatusWiseRpt", "Msggrid", "cboStatus", "MISROUTE"},
+                      ReportCase{"mnu_OTC_Mismatch_Report", "frmOTCMismatch_Rpt", "msgGrid"},
+                      ReportCase{"mnuMisRouteLetter", "frmMisrouteLetter", "msgReturn", "", "", TodaysActions},
+                      ReportCase{"mnu_ND_Retrun_Report", "frmNDReturnReport", "msgGrid", "", "", TodaysActions},
+                      ReportCase{"mnu_NonDel_Misroute_Report", "frmNDReturnReport", "msgGrid", "", "", TodaysActions},
+                      ReportCase{"mnu_LocalMismatch", "frmLocalMismatch", "sp1"},
+                      ReportCase{"mnu_Ho_localMismatch", "frmHOLocalMismatch", "msgGrid"},
                       ReportCase{"mnuNonclosed", "frmNonClosedRunDetails", "msgRunsheet", "cboBranch", "ZNP"},
                       ReportCase{"mnuNonDelDocsReport", "frmNonDelDocsRpt", "msgDel"},
                       ReportCase{"mnu_Branch_Delivery_Report", "frmBranchWiseLocalNDRpt", "msgDel"},
@@ -331,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_Report_RS_Weight", "frmRunReport", "msgGrid"},
                       ReportCase{"mnu_misroute_Reprot", "frmMisrouteDet_Rpt", "msgGrid"},
                       ReportCase{"mnuDelDetailsRpt", "frmDeletedRpt", "msgDel"},
-                      ReportCase{"mnuCargoReport", "frmCargoRpt", "mfg"},
+                      ReportCase{.item = "mnuCargoReport", .form = "frmCargoRpt", .grid = "mfg", .amountCol = 8},
                       ReportCase{"mnu_Time_sheet", "frmTimeSheet", "sp1"},
                       ReportCase{"MNU_REMAINDER_DAILY_REPORT", "frmDailyReport", "msgScreen"},
                       ReportCase{"MNU_RETURN_DAILY_REPORT", "frmDailyReport", "msgScreen"},
@@ -366,6 +393,21 @@ TEST_F(DemoMonth, RunsheetsComeBackAfterTheyWentOut) {
     ASSERT_FALSE(durations.empty());
     for (const std::string& duration : durations)
         EXPECT_NE(duration.front(), '-') << duration;
+}
+
+// Today's COD consignments came on the incoming manifests, all but the one
+// the COD master lists without a manifest line.
+TEST_F(DemoMonth, TheCodMismatchListsTheConsignmentOffTheManifests) {
+    ui::headless::Driver& driver = program->driver();
+    int rows = -1;
+    driver.onModal("frmCOD_Report", [&](ui::Form& form) {
+        form.get<ui::ComboBox>("cboReport").setListIndex(1);  // "COD VS IMF Mismatch"
+        driver.click("cmdShow");
+        rows = RowsOf(form, "msgGrid");
+        form.unload();
+    });
+    shell::RunMenuCommand(program->screens(), "mnu_cod_rpt02");
+    EXPECT_EQ(rows, 1);
 }
 
 // The COD area of the demo is one the COD run sheet's area box takes.
