@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 
 namespace despatchly::runsheet {
 
@@ -31,6 +32,14 @@ double BoxNumber(std::string_view text) {
 }
 
 db::Decimal BoxDecimal(std::string_view text, int scale) { return db::Decimal::fromDouble(BoxNumber(text), scale); }
+
+bool BoxHoldsNumber(std::string_view text, int scale) {
+    try {
+        return BoxDecimal(text, scale).units() != 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 std::string Fixed(double value, int decimals) { return db::Decimal::fromDouble(value, decimals).toString(); }
 

@@ -16,6 +16,9 @@ namespace despatchly::runsheet {
 double BoxNumber(std::string_view text);
 // The same as an exact decimal of `scale` places.
 db::Decimal BoxDecimal(std::string_view text, int scale);
+// Whether the box holds a number other than 0 that an exact decimal of
+// `scale` places can hold (a pasted run of digits may not).
+bool BoxHoldsNumber(std::string_view text, int scale);
 // A number shown with that many decimals: "0.250".
 std::string Fixed(double value, int decimals);
 // Padded with blanks, or cut, to exactly `width` characters.

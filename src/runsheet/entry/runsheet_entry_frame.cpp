@@ -117,7 +117,7 @@ void RunsheetEntryFrame::WireNumberBox(ui::TextBox& box, int decimals, std::func
             LeaveEntry();
         } else if (key == Return) {
             key = 0;
-            if (BoxNumber(box.text()) != 0)
+            if (BoxHoldsNumber(box.text(), decimals))
                 RunGuarded(app(), enter);
         } else {
             FilterDecimalKey(key, box, decimals);
