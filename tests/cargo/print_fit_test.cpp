@@ -93,7 +93,7 @@ public:
     void printRateList() {
         throughCommand("ShowCargoMaster", "frmCargoMas", [&](ui::Form&) { driver.click("cmdPrint"); });
     }
-    gfx::RecordingPrinter& recorder() { return *printer; }
+    const gfx::RecordingPrinter& recorder() const { return *printer; }
 };
 
 const CargoCommand kCommands[] = {

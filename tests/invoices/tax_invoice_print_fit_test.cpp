@@ -21,7 +21,7 @@ public:
         scenario(lines);
     }
     void print() { press("cmdPrint"); }
-    gfx::RecordingPrinter& recorder() { return *printer; }
+    const gfx::RecordingPrinter& recorder() const { return *printer; }
 };
 
 const TaxInvoiceCommand kTaxInvoiceCommands[] = {

@@ -35,7 +35,7 @@ public:
         chooseMenu(item);
         if (screen == Screen::ModelessList) print(menuScreen<ui::Form>(form));
     }
-    gfx::RecordingPrinter& recorder() { return *printer; }
+    const gfx::RecordingPrinter& recorder() const { return *printer; }
 };
 
 const MasterCommand kCommands[] = {

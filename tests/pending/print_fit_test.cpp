@@ -40,7 +40,7 @@ public:
         });
         chooseMenu("mnuPostCardEntryReport");
     }
-    gfx::RecordingPrinter& recorder() { return *printer; }
+    const gfx::RecordingPrinter& recorder() const { return *printer; }
 };
 
 // A reason a line, one card in the month.

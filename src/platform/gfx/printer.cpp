@@ -63,10 +63,7 @@ void Printer::newPage() {
 }
 
 void Printer::endDoc() {
-    if (!jobStarted_) {
-        jobEnded();
-        return;
-    }
+    if (!jobStarted_) return;
     PrintJob job = std::move(job_);
     job.settings = settings_;
     killDoc();
@@ -78,23 +75,8 @@ void Printer::killDoc() {
     jobStarted_ = false;
     pageNumber_ = 1;
     job_ = {};
-    jobEnded();
+    if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);
     moveToTwips(0, 0);
-}
-
-void Printer::jobEnded() {
-    if (paperKept_ > 0) {
-        if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);
-        return;
-    }
-    restoreOwnPaper();
-}
-
-void Printer::restoreOwnPaper() {
-    settings_.paperSize = ownPaperSize_;
-    settings_.formName.clear();
-    settings_.formSize = {};
-    nextPageSettings_.reset();
 }
 
 void Printer::changeSetting(const char* property) {
@@ -131,7 +113,6 @@ void Printer::setPaperSize(int paperSize) {
     changeSetting("PaperSize");
     if (!standardPaperSize(paperSize)) throw PrintError(PrintErrorKind::Other, 380, "Invalid property value: PaperSize");
     settings_.paperSize = paperSize;
-    ownPaperSize_ = paperSize;
     if (jobStarted_) job_.pages.back().sheet = sheet();
 }
 
@@ -163,8 +144,14 @@ bool Printer::selectForm(std::string_view name) {
     return true;
 }
 
-PaperKept::~PaperKept() {
-    if (--printer_.paperKept_ == 0 && !printer_.jobStarted_) printer_.restoreOwnPaper();
+void Printer::useDefaultPaper() {
+    if (jobStarted_ && !job_.pages.back().ops.empty()) return;
+    const PrintSettings standard;
+    settings_.paperSize = standard.paperSize;
+    settings_.formName.clear();
+    settings_.formSize = {};
+    nextPageSettings_.reset();
+    if (jobStarted_) job_.pages.back().sheet = sheet();
 }
 
 int overflowPages(const PrintJob& job) {

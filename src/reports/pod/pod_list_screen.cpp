@@ -8,11 +8,11 @@ namespace despatchly::reports {
 using printing::TextPrint;
 
 std::string LeftNumber(std::string_view digits, int width) {
-    return printing::NumberField(digits, width, printing::NumberAlign::Left);
+    return printing::LeftField(digits, std::max(width, static_cast<int>(digits.size())));
 }
 
 std::string RightNumber(std::string_view digits, int width) {
-    return printing::NumberField(digits, width);
+    return printing::RightField(digits, std::max(width, static_cast<int>(digits.size())));
 }
 
 void PodListScreen::ShowRows(ui::FlexGrid& grid, ui::ProgressBar& bar, db::Recordset rows, ui::Control& noRows,

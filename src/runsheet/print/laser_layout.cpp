@@ -3,7 +3,6 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "printing/page_preview.h"
-#include "printing/text_print.h"
 #include "runsheet/print/laser_fields.h"
 
 namespace despatchly::runsheet {
@@ -15,10 +14,9 @@ constexpr const char* kBodyFont = "Consolas";
 } // namespace
 
 std::string LaserRowText(const LaserLine& line, int serial) {
-    return printing::NumberField(serial, 4, printing::NumberAlign::Left) + " " +
+    return LeftField(std::to_string(serial), 4) + " " +
            LeftField(line.origin + " " + std::to_string(line.consignmentNo), 15) + " " +
-           printing::NumberField(FormatWeight(line.weight), 7, printing::NumberAlign::Left) + " " +
-           printing::NumberField(line.pieces.value_or(1), 5, printing::NumberAlign::Left);
+           LeftField(FormatWeight(line.weight), 7) + " " + LeftField(std::to_string(line.pieces.value_or(1)), 5);
 }
 
 LaserLayout::LaserLayout(printing::clsPagePreview& page, const LaserRunsheet& runsheet, std::string printedAt,
@@ -77,7 +75,7 @@ void LaserLayout::footLines(std::string_view printLabel) {
 void LaserLayout::homePassTotals(int documents, int gapAfterPod, std::string_view printLabel) {
     totalsFont();
     page_.pPrint("Tot. Runsheet:- " + std::to_string(pageNo_) + Spaces(5) + "Total Dox:- " +
-                     printing::NumberField(documents, 4) + Spaces(5) + "I Delivery:-" + Spaces(10) +
+                     RightField(std::to_string(documents), 4) + Spaces(5) + "I Delivery:-" + Spaces(10) +
                      "II Delivery:-" + Spaces(10) + "RTN Dox:-",
                  0.1);
     page_.pPrint("");
