@@ -92,7 +92,8 @@ std::optional<db::Recordset> clsNonDelivery::select(const Selection& selection) 
     statement_ = statement.sql;
     try {
         return RunQuery(connection_.current(), statement);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        lastError_ = error.what();
         return std::nullopt;
     }
 }

@@ -108,6 +108,8 @@ public:
 
     // The text of the last statement a member built.
     const std::string& statementText() const { return statement_; }
+    // The database's message of the last selection that gave nothing.
+    const std::string& lastError() const { return lastError_; }
 
 private:
     std::optional<db::Recordset> select(const Selection& selection);
@@ -115,6 +117,7 @@ private:
 
     RecordAccessConnection connection_;
     std::string statement_;
+    std::string lastError_;
 };
 
 // The one shared instance, created on first use with its own connection; a

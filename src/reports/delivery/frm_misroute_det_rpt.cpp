@@ -4,6 +4,7 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/db/connection.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 
@@ -18,15 +19,32 @@ constexpr const char* kBranches =
     "AND trim(COALESCE(BranchCode, '')) <> '' ORDER BY BranchCode";
 // Each misroute line of the period with every delivery line of the same
 // consignment in the period, or with none; a consignment's rows in the
-// order their lines were entered.
-constexpr const char* kMisroutes =
-    "SELECT ROW_NUMBER() OVER (ORDER BY M.RunsheetDate, M.Origin, M.ConsignmentNo, M.LineId, D.LineId) AS SlNo, "
-    "M.RunsheetDate, M.Origin, M.ConsignmentNo, M.RunsheetNo, M.BranchCode, M.AreaName, M.CreateDate, "
-    "D.RunsheetNo AS DELV_RSNO, D.BranchCode AS DEL_BRANCH, D.AreaName AS DELV_AREA, "
-    "D.CreateDate AS DELV_ENTRYTIME FROM RunsheetDetails M "
-    "LEFT JOIN RunsheetDetails D ON D.Origin = M.Origin AND D.ConsignmentNo = M.ConsignmentNo "
-    "AND D.RunsheetDate >= ? AND D.RunsheetDate <= ? AND D.ReasonCode = 'DE' "
-    "WHERE M.RunsheetDate >= ? AND M.RunsheetDate <= ? AND M.ReasonCode = 'MR'";
+// order their lines were entered. The reason codes compare trimmed, as the
+// column compares.
+std::string Misroutes(const db::Dialect& dialect) {
+    return "SELECT ROW_NUMBER() OVER (ORDER BY M.RunsheetDate, M.Origin, M.ConsignmentNo, M.LineId, D.LineId) "
+           "AS SlNo, M.RunsheetDate, M.Origin, M.ConsignmentNo, M.RunsheetNo, M.BranchCode, M.AreaName, "
+           "M.CreateDate, D.RunsheetNo AS DELV_RSNO, D.BranchCode AS DEL_BRANCH, D.AreaName AS DELV_AREA, "
+           "D.CreateDate AS DELV_ENTRYTIME FROM RunsheetDetails M "
+           "LEFT JOIN RunsheetDetails D ON D.Origin = M.Origin AND D.ConsignmentNo = M.ConsignmentNo "
+           "AND D.RunsheetDate >= ? AND D.RunsheetDate <= ? AND " +
+           dialect.asTextColumn("rtrim(D.ReasonCode)") +
+           " = 'DE' WHERE M.RunsheetDate >= ? AND M.RunsheetDate <= ? AND " +
+           dialect.asTextColumn("rtrim(M.ReasonCode)") + " = 'MR'";
+}
+
+// The rows with their dates and times in the station's regional form.
+db::Recordset WithRegionalDates(const db::Recordset& rows) {
+    std::vector<std::string> names;
+    for (std::size_t c = 0; c < rows.fieldCount(); ++c) names.push_back(rows.fieldName(c));
+    std::vector<std::vector<db::Value>> shown;
+    for (const std::vector<db::Value>& record : rows.rows()) {
+        std::vector<db::Value>& row = shown.emplace_back();
+        for (const db::Value& value : record)
+            row.push_back(value.kind() == db::Value::Kind::DateTime ? db::Value(GeneralDateText(value)) : value);
+    }
+    return db::Recordset(std::move(names), std::move(shown));
+}
 
 const std::array<GridColumn, 12> kColumns = {{{"S No", 800},
                                               {"RS Date", 1400},
@@ -100,7 +118,7 @@ void frmMisrouteDet_Rpt::show() {
     const Shown asked = filters();
     const db::DateTime from = dateOf(dtpFromDate);
     const db::DateTime to = dateOf(dtpToDate);
-    std::string sql = kMisroutes;
+    std::string sql = Misroutes(gMainConnection->dialect());
     db::Params params{from, to, from, to};
     if (!asked.branch.empty()) {
         sql += " AND M.BranchCode = ?";
@@ -111,7 +129,7 @@ void frmMisrouteDet_Rpt::show() {
         const db::Recordset rows = gMainConnection->query(sql, params);
         shown_ = asked;
         if (noRecords(rows)) return;
-        FillGridAtOnce(msgGrid, rows);
+        FillGridAtOnce(msgGrid, WithRegionalDates(rows));
         msgGrid.setRow(1);
     });
 }

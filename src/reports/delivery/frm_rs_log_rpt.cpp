@@ -31,11 +31,13 @@ constexpr std::array<ListOrdering, 6> kOrderings = {{
     {"BranchCode,EntryTime", "COALESCE(RD.BranchCode, ''), COALESCE(RD.EntryTime, ''), RD.LineId"},
 }};
 
-// The day's lines whose area is known; the entry time is kept as its time
-// of day "hh:mi:ss:mmm" already.
+// The day's lines whose area is known, each entry time as "hh:mi:ss:mmm": a
+// scanner line keeps its time so, a line keyed on another screen to the
+// second ("hh:mi:ss"), so it shows its thousandths as 000.
 constexpr const char* kLines =
     "SELECT AM.AreaName, RD.Origin, RD.ConsignmentNo, RD.RunsheetNo, RD.SerialNo, RD.LoadDetails, RD.ReasonCode, "
-    "RD.RunsheetMode, RD.EntryTime, RD.BranchCode, RD.PODScanTime, RD.CreateUser, RD.CreateDate, RD.MachineId, "
+    "RD.RunsheetMode, CASE WHEN length(RD.EntryTime) = 8 THEN RD.EntryTime || ':000' ELSE RD.EntryTime END "
+    "AS EntryTime, RD.BranchCode, RD.PODScanTime, RD.CreateUser, RD.CreateDate, RD.MachineId, "
     "RD.Weight, RD.PageNo, RD.Bar_RSNo, RD.Mobile_No FROM RunsheetDetails RD "
     "JOIN Run_AreaMaster AM ON AM.AreaCode = RD.AreaCode WHERE RD.RunsheetDate = ?";
 // The branch goes through the run sheet header, not the line's own branch.

@@ -146,9 +146,14 @@ frmDailyReport::frmDailyReport(ui::Application& app, gfx::Printers& printers, st
 const RegisterLayout& frmDailyReport::layout() const { return report().layout; }
 
 std::optional<db::Recordset> frmDailyReport::actions() {
-    return nondelivery::gNonDelivery().GetActionRecords(kTable, "NDDate", dateOf(dtpDate), "Status",
-                                                        nondelivery::gMaster().DataStr(report().status, true), "",
-                                                        "Destination,ReferenceNo");
+    nondelivery::clsNonDelivery& register_ = nondelivery::gNonDelivery();
+    std::optional<db::Recordset> rows =
+        register_.GetActionRecords(kTable, "NDDate", dateOf(dtpDate), "Status",
+                                   nondelivery::gMaster().DataStr(report().status, true), "", "Destination,ReferenceNo");
+    // The count found actions: a list that cannot be read is told as every
+    // database error is.
+    if (!rows) app().msgBox(register_.lastError(), ui::MsgIcon::Critical, common::gCompanyName);
+    return rows;
 }
 
 bool frmDailyReport::hasActions(Click) {

@@ -59,6 +59,11 @@ TEST_F(MisrouteDetailsTest, EachMisrouteWithItsDeliveryInThePeriodOrWithout) {
     line(day(13), 1008, 80004, "MR", "ZNP", "10:30:00");
     line(day(11), 1003, 80004, "DE", "HSR", "14:00:00");
     line(day(12), 1005, 80005, "NA", "HSR", "11:00:00");  // not misrouted
+    // Codes kept with a trailing blank or in small letters are the codes.
+    common::gMainConnection->execute(
+        "UPDATE RunsheetDetails SET ReasonCode = 'MR ' WHERE RunsheetNo = 1001 AND ConsignmentNo = 80002");
+    common::gMainConnection->execute(
+        "UPDATE RunsheetDetails SET ReasonCode = 'de ' WHERE RunsheetNo = 1005 AND ConsignmentNo = 80001");
     open([&](frmMisrouteDet_Rpt& screen) {
         EXPECT_EQ(screen.caption(), "Misroute Documents details Report.");
         period(screen, 10, 14);
@@ -75,17 +80,17 @@ TEST_F(MisrouteDetailsTest, EachMisrouteWithItsDeliveryInThePeriodOrWithout) {
         const Grid expected = {
             {"S No", "RS Date", "Origin", "Consign No.", "RS No.", "Branch Name", "Area Name", "Create Date",
              "Delvy RS No", "Delvy Branch", "Delvy Area", "Delvy EntryTime"},
-            {"1", "2025-01-10", "BLR", "80001", "1001", "ZNP", "ZNP AREA", "2025-01-10 09:00:00", "1005", "HSR",
-             "HSR AREA", "2025-01-12 11:15:30"},
-            {"2", "2025-01-10", "BLR", "80002", "1001", "ZNP", "ZNP AREA", "2025-01-10 09:01:00", "", "", "", ""},
-            {"3", "2025-01-11", "BLR", "80003", "1002", "HSR", "HSR AREA", "2025-01-11 08:30:00", "1006", "ZNP",
-             "ZNP AREA", "2025-01-11 15:00:00"},
-            {"4", "2025-01-11", "BLR", "80003", "1002", "HSR", "HSR AREA", "2025-01-11 08:30:00", "1007", "HSR",
-             "HSR AREA", "2025-01-13 16:00:00"},
-            {"5", "2025-01-12", "BLR", "80004", "1004", "ZNP", "ZNP AREA", "2025-01-12 10:00:00", "1003", "HSR",
-             "HSR AREA", "2025-01-11 14:00:00"},
-            {"6", "2025-01-13", "BLR", "80004", "1008", "ZNP", "ZNP AREA", "2025-01-13 10:30:00", "1003", "HSR",
-             "HSR AREA", "2025-01-11 14:00:00"}};
+            {"1", "10-01-2025", "BLR", "80001", "1001", "ZNP", "ZNP AREA", "10-01-2025 09:00:00", "1005", "HSR",
+             "HSR AREA", "12-01-2025 11:15:30"},
+            {"2", "10-01-2025", "BLR", "80002", "1001", "ZNP", "ZNP AREA", "10-01-2025 09:01:00", "", "", "", ""},
+            {"3", "11-01-2025", "BLR", "80003", "1002", "HSR", "HSR AREA", "11-01-2025 08:30:00", "1006", "ZNP",
+             "ZNP AREA", "11-01-2025 15:00:00"},
+            {"4", "11-01-2025", "BLR", "80003", "1002", "HSR", "HSR AREA", "11-01-2025 08:30:00", "1007", "HSR",
+             "HSR AREA", "13-01-2025 16:00:00"},
+            {"5", "12-01-2025", "BLR", "80004", "1004", "ZNP", "ZNP AREA", "12-01-2025 10:00:00", "1003", "HSR",
+             "HSR AREA", "11-01-2025 14:00:00"},
+            {"6", "13-01-2025", "BLR", "80004", "1008", "ZNP", "ZNP AREA", "13-01-2025 10:30:00", "1003", "HSR",
+             "HSR AREA", "11-01-2025 14:00:00"}};
         EXPECT_EQ(grid, expected);
         EXPECT_EQ(screen.msgGrid.row(), 1);
         driver.pick("cboBranch", "HSR");

@@ -59,7 +59,7 @@ protected:
         addRunsheet(Today(), {1001, "A01", "Scanner", 1, "ZNP"});
         addRunsheet(Today(), {1002, "A01", "Scanner", 1, "HSR"});
         addLine(Today(), {1001, 1, "BLR", 80003, "10:05:03:120", "ZNP", "17:10:00", "DE", "PC-1"});
-        addLine(Today(), {1001, 2, "MAA", 80001, "09:00:00:000", "HSR", nullptr, "NA", "PC-2"});
+        addLine(Today(), {1001, 2, "MAA", 80001, "09:00:00", "HSR", nullptr, "NA", "PC-2"});  // keyed to the second
         addLine(Today(), {1002, 1, "BLR", 80002, "11:30:00:000", "AAA", "16:00:00", nullptr, "PC-1"});
         addLine(Today(), {0, 1, "DEL", 80004, "08:00:00:000", "ZNP", nullptr, nullptr, "PC-3"});
         addLine(Today(), {1002, 2, "CCU", 80005, "12:00:00:000", "HSR", nullptr, nullptr, "PC-1", "Z99"});
@@ -126,6 +126,7 @@ TEST_F(RsLogReportTest, TheDaysLinesWithAKnownAreaInEachOfTheSixOrders) {
                                                      "2025-01-14 10:05:03", "PC-1", "1.250", "1", "7001",
                                                      "9845012345"}));
         EXPECT_EQ(grid[1][3], "0");
+        EXPECT_EQ(grid[3][8], "09:00:00:000");
         EXPECT_EQ(screen.msgManifest.row(), 1);
         EXPECT_TRUE(screen.msgManifest.visible());
     });

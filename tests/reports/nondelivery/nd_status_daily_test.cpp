@@ -3,6 +3,9 @@
 // total line, the page-range reprint against the full printout, and the
 // printer failures of both, on the recording printer.
 
+#include <algorithm>
+#include <cctype>
+
 #include "common/grid_export.h"
 #include "nd_report_station.h"
 #include "platform/db/connection.h"
@@ -258,6 +261,26 @@ TEST_F(NDStatusDailyTest, ADayWithoutActionsOfTheStatusIsToldByDate) {
         });
     }
     EXPECT_TRUE(printer->jobs().empty());
+}
+
+// The day's actions are counted, then their list cannot be read: the
+// database's error is told and no list is shown.
+TEST_F(NDStatusDailyTest, AListThatCannotBeReadAfterItsCountIsTold) {
+    addAction({Jan(15), "Return", "CHENNAI"});
+    common::gMainConnection->execute("ALTER TABLE tab_NonDelivery RENAME COLUMN Destination TO Destination_Away");
+    onDay(kStatuses[0].item, kStatusForm, Jan(15), [&] {
+        driver.clearMessages();
+        driver.answerDefault();
+        driver.click("cmdScreen");
+        ASSERT_EQ(driver.messages().size(), 1u);
+        EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(driver.messages()[0].box.title, common::gCompanyName);
+        std::string told = driver.messages()[0].box.prompt;
+        std::transform(told.begin(), told.end(), told.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_NE(told.find("destination"), std::string::npos) << told;
+        EXPECT_FALSE(driver.control("msgScreen").visible());
+    });
+    common::gMainConnection->execute("ALTER TABLE tab_NonDelivery RENAME COLUMN Destination_Away TO Destination");
 }
 
 TEST_F(NDStatusDailyTest, ThePrintoutEndsWithItsTotalAndARangeRepeatsItsPages) {
