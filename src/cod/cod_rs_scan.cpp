@@ -160,6 +160,11 @@ void frmCOD_RS::CodAmountEntered() {
         Focus(txtConsigneeName);
         return;
     }
+    if (BoxNumber(txtWeight.text()) != 0 && !BoxHoldsNumber(txtWeight.text(), 3)) {
+        Say("Enter Correct Weight");
+        Focus(txtWeight);
+        return;
+    }
     intGroupNo = 1;
     // Without a code accepted by the first step there is nothing to store.
     if (!scannedCode_) {
