@@ -40,8 +40,8 @@ void ExpenseReportScreen::placeCaptioned(ui::Label& label, const char* caption, 
 
 void ExpenseReportScreen::placePeriod(ui::Label& fromLabel, ui::DatePicker& from, ui::Label& toLabel,
                                       ui::DatePicker& to) {
-    placeCaptioned(fromLabel, "From Date", from, 120, 1560);
-    placeCaptioned(toLabel, "To Date", to, 1800, 1560);
+    placeCaptioned(fromLabel, "From Date", from, 120, 1740);
+    placeCaptioned(toLabel, "To Date", to, 1920, 1740);
     for (ui::DatePicker* picker : {&from, &to}) {
         picker->setFormat(ui::DateFormat::Custom);
         picker->setCustomFormat("dd-MMM-yyyy");

@@ -22,8 +22,8 @@ ExpenseTypeScreen::ExpenseTypeScreen(ui::Application& app, gfx::Printers& printe
 void ExpenseTypeScreen::placeTypeFilters() {
     placeTitle(lblTitle, "Delivery Expenses Report", 6120, 4200);
     placePeriod(lblFromDate, dtpFromDate, lblToDate, dtpToDate);
-    placeCaptioned(lblType, "Type", cboType, 3480, 1320);
-    placeCaptioned(lblRegion, "Region", cboRegion, 4920, 2400);
+    placeCaptioned(lblType, "Type", cboType, 3720, 1320);
+    placeCaptioned(lblRegion, "Region", cboRegion, 5100, 2220);
     cboType.setStyle(ui::ComboStyle::DropDownList);
     cboType.addItem(kIncoming);
     cboType.addItem(kOutgoing);

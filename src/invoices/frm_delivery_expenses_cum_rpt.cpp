@@ -85,7 +85,7 @@ void frmDeliveryExpensesCumRpt::build() {
     placePeriod(Label2, dtpFromDate, Label3, dtpToDate);
     placeCaptioned(Label5, "Region", cboRegion, 4800, 2400);
     cboRegion.setStyle(ui::ComboStyle::DropDownList);
-    placeButtons({{&cmdProcess, "P&rocess"}}, 3480, 800, 1200, 0);
+    placeButtons({{&cmdProcess, "P&rocess"}}, 3720, 800, 1020, 0);
     placeButtons({{&cmdShow, "&Show"}, {&cmdExcel, "&Excel"}, {&cmdPrint, "&Print"}, {&cmdExit, "E&xit"}}, 7440, 800,
                  1140, 1230);
     placeTickedStationList(chkSelect, lstDestn);

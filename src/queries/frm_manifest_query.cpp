@@ -188,8 +188,8 @@ void frmManifestQuery::build() {
         label.move(left, 240, width, 300);
         control.move(left, 540, width, 360);
     };
-    place(lblFromDate, "IMF From Date", dtpFromDate, 120, 1680);
-    place(lblToDate, "IMF To Date", dtpToDate, 1920, 1680);
+    place(lblFromDate, "IMF From Date", dtpFromDate, 120, 1740);
+    place(lblToDate, "IMF To Date", dtpToDate, 1920, 1740);
     place(lblBranch, "Branch", cboBranch, 3720, 1320);
     place(lblOrigin, "M.F Origin", cboOrigin, 5160, 1440);
     // The free text lies inside the origin list's outline, its arrow left clear.

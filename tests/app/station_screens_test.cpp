@@ -1,9 +1,11 @@
 // Every screen of the station as its menu command opens it, on a main
 // office's demo station (every command's gate passes for its ADMIN): no
-// control on top of another or outside its form or frame, no caption cut at
-// the screen's fonts, and the headings centred where the screen centres them.
+// control on top of another or outside its form or frame, no caption, date,
+// grid heading or listed value cut at the screen's fonts, and the headings
+// centred where the screen centres them.
 
 #include "demo_station.h"
+#include "reports/cell_faults.h"
 
 #include "app/demo_program.h"
 #include "platform/ui/menu.h"
@@ -67,6 +69,13 @@ std::vector<std::string> FaultsOf(const ui::Form& form) {
             faults.push_back(form.name() + ": " + fault);
     for (const std::string& fault : testing::CaptionFaults(form, testing::ScreenMetrics()))
         faults.push_back(form.name() + ": caption " + fault);
+    // The cells of grids and list boxes; the drop-down lists' entries are
+    // the report screenshots' check.
+    for (const std::string& fault : testing::CellFaults(form, testing::ScreenMetrics())) {
+        const ui::Control* control = form.find(fault.substr(0, fault.find(' ')));
+        if (!control || control->kind() != ui::ControlKind::ComboBox)
+            faults.push_back(form.name() + ": cell " + fault);
+    }
     return faults;
 }
 

@@ -16,11 +16,13 @@ namespace despatchly::testing {
 
 // "name r,c: text" for each cell below the headings of a shown grid whose
 // text is wider than the column (or merged columns) it stands in, and for
-// each entry of a shown list (r its index) wider than the list's box.
+// each entry of a shown list or list box (r its index) wider than its box.
 inline std::vector<std::string> CellFaults(const ui::Form& form, const TextMetrics& metrics) {
     std::vector<std::string> faults;
     const auto check = [&](const ui::Control& grid, int row, int col, const std::string& text, int width) {
-        if (!text.empty() && width > 0 && metrics.width(grid.font(), text) > width - kCellCaptionRoom * ui::kTwipsPerPixel)
+        // Blanks after the text show nothing.
+        const std::string shown = text.substr(0, text.find_last_not_of(' ') + 1);
+        if (!shown.empty() && width > 0 && metrics.width(grid.font(), shown) > width - kCellCaptionRoom * ui::kTwipsPerPixel)
             faults.push_back(grid.name() + " " + std::to_string(row) + "," + std::to_string(col) + ": " + text);
     };
     for (const auto& owned : form.controls()) {
@@ -39,9 +41,17 @@ inline std::vector<std::string> CellFaults(const ui::Form& form, const TextMetri
             const auto& list = static_cast<const ui::ComboBox&>(control);
             for (int i = 0; i < list.listCount(); ++i)
                 check(list, i, 0, list.list(i), list.width() - kMarkCaptionRoom * ui::kTwipsPerPixel);
+        } else if (control.kind() == ui::ControlKind::ListBox) {
+            // A check box list's entries beside their boxes; a list's
+            // scroll bar is as wide as a drop-down button.
+            const auto& list = static_cast<const ui::ListBox&>(control);
+            const int room = kMarkCaptionRoom * (list.style() == ui::ListStyle::CheckBox ? 2 : 1);
+            for (int i = 0; i < list.listCount(); ++i)
+                check(list, i, 0, list.list(i), list.width() - room * ui::kTwipsPerPixel);
         } else if (control.kind() == ui::ControlKind::SpreadGrid) {
+            // Its headings are captions (CaptionFaults).
             const auto& grid = static_cast<const ui::SpreadGrid&>(control);
-            for (int row = 0; row <= grid.maxRows(); ++row)
+            for (int row = 1; row <= grid.maxRows(); ++row)
                 for (int col = 1; col <= grid.maxCols(); ++col)
                     check(grid, row, col, grid.cellText(col, row), grid.colWidth(col));
         }

@@ -5,9 +5,13 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
+#include "platform/ui/spread_grid.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -56,13 +60,28 @@ inline constexpr int kButtonCaptionRoom = 8;
 inline constexpr int kMarkCaptionRoom = 20;
 inline constexpr int kFrameCaptionRoom = 16;
 inline constexpr int kCellCaptionRoom = 5;
+// A date picker's drop-down button and its box's frame and margins.
+inline constexpr int kPickerCaptionRoom = 32;
+
+// The widest text a date picker shows in its format: that of the 28th of
+// each month of its year, at its time of day.
+inline double WidestPickerText(const ui::DatePicker& picker, const TextMetrics& metrics) {
+    using namespace std::chrono;
+    const year shown = year_month_day{picker.date()}.year();
+    const auto timeOfDay = picker.value() - local_seconds{picker.date()};
+    double most = 0;
+    for (unsigned m = 1; m <= 12; ++m)
+        most = std::max(most, metrics.width(picker.font(), picker.textAt(local_days{shown / month{m} / 28} + timeOfDay)));
+    return most;
+}
 
 // "name: caption" for each caption of a shown control that does not fit the
 // room its control gives it at the screen's font: a label's caption wider
 // than the label where it has room for one line only, a button's, check
 // box's, option button's or frame's caption wider than the control, a
-// heading of a flex grid's fixed rows or a data grid's column wider than
-// its column.
+// heading of a flex grid's fixed rows, a spreadsheet grid's heading row or
+// a data grid's column wider than its column, a date picker's date (the
+// widest of its format) wider than its box.
 inline std::vector<std::string> CaptionFaults(const ui::Form& form, const TextMetrics& metrics) {
     const auto shownText = [](const std::string& caption) {
         std::string text;
@@ -112,6 +131,18 @@ inline std::vector<std::string> CaptionFaults(const ui::Form& form, const TextMe
                     for (int c = col; c < col + grid.mergedAcross(row, col); ++c) width += grid.colWidth(c);
                     if (width > 0) check(control, grid.textMatrix(row, col), width - kCellCaptionRoom * kTwipsPerPixel);
                 }
+            break;
+        }
+        case ui::ControlKind::SpreadGrid: {
+            const auto& grid = static_cast<const ui::SpreadGrid&>(control);
+            for (int col = 1; col <= grid.maxCols(); ++col)
+                check(control, grid.cellText(col, 0), grid.colWidth(col) - kCellCaptionRoom * kTwipsPerPixel);
+            break;
+        }
+        case ui::ControlKind::DatePicker: {
+            const auto& picker = static_cast<const ui::DatePicker&>(control);
+            if (WidestPickerText(picker, metrics) > control.width() - kPickerCaptionRoom * kTwipsPerPixel)
+                faults.push_back(control.name() + ": " + picker.text());
             break;
         }
         case ui::ControlKind::DataGrid: {

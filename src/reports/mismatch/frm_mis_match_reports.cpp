@@ -346,6 +346,7 @@ void frmMisMatchReports::preview() {
         cmdExit.setFocus();
     } else if (found) {
         FillGridAtOnce(msgMismatch, found->rows);
+        msgMismatch.setRow(1);  // the first line current, not the whole list selected
         msgMismatch.setVisible(true);
         shownLines_ = std::move(found->printed);
         shownDate_ = dateOf(dtpMismatchDate);

@@ -40,7 +40,7 @@ constexpr std::array<GridColumn, 9> kColumns = {{{"S No", 700},
                                                  {"RunSheetNo", 1400},
                                                  {"Branch", 2000},
                                                  {"Dly.AreaName", 2000},
-                                                 {"StaffName", 1300},
+                                                 {"StaffName", 2000},
                                                  {"RPOD Date", 1100},
                                                  {"Reason", 1100}}};
 constexpr std::array<int, 2> kRightAligned = {0, 3};

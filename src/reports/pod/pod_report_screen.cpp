@@ -63,8 +63,9 @@ std::string PlainNumberText(const db::Value& value) {
 
 void PodReportScreen::PlaceButtons(int left, int top, int step, std::initializer_list<ui::CommandButton*> buttons) {
     for (ui::CommandButton* button : buttons) {
+        // A button the screen has captioned keeps its caption.
         for (const auto& [name, caption] : kButtonCaptions)
-            if (button->name() == name) button->setCaption(caption);
+            if (button->name() == name && button->caption().empty()) button->setCaption(caption);
         button->move(left, top, kButtonWidth, kButtonHeight);
         left += step;
     }

@@ -28,7 +28,8 @@ protected:
     using ReportScreen::ReportScreen;
 
     // The buttons in one row from `left`, `step` twips apart, each with its
-    // caption: "&Show", "&Print", "&Excel" or "E&xit" by its name.
+    // caption: "&Show", "&Print", "&Excel" or "E&xit" by its name, unless the
+    // screen captioned it first.
     static void PlaceButtons(int left, int top, int step, std::initializer_list<ui::CommandButton*> buttons);
 
     // The grid's keys: Enter enables Print and moves the focus to it, Esc

@@ -118,7 +118,9 @@ void frmRunMonthlyRpt::build() {
     lblBranchCode.move(6900, 420, 1200, 300);
     cboBranchCode.move(8100, 360, 2160, 360);
     lblHeading.setCaption("    Tot.Inc. Docs          Tot. Delvd Docs    Tot.NDelvd Docs               Percentage");
-    lblHeading.move(3600, 900, 8700, 300);
+    // In a face of even letters, each heading stands over its column pair.
+    lblHeading.move(3300, 900, 8700, 300);
+    lblHeading.setFont({"Courier New", 8, true});
     msgGrid.move(240, 1200, 12000, 5640);
     cmdShow.setCaption("&Show");
     cmdShow.move(3600, 7080, 1215, 450);

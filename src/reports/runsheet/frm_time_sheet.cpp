@@ -32,7 +32,7 @@ struct Column {
     double width;  // characters
     const char* exported;
 };
-constexpr std::array<Column, kColumns> kSheet = {{{"Branch Code", 7.12, "Branch"},
+constexpr std::array<Column, kColumns> kSheet = {{{"Branch Code", 10, "Branch"},
                                                   {"Time Sheet Date", 14.62, "TimesheetDate"},
                                                   {"PTP_Start_Time", 16.37, "PTP_Start_Time"},
                                                   {"PTP_End_Time", 15.75, "PTP_End_Time"},

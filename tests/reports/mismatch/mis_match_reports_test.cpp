@@ -107,6 +107,7 @@ TEST_F(MisMatchReportsTest, EveryMonthOfTheRangeIsReadAndOnlyTheConsignmentOnNoR
     runsheetIn(*march, Day(2025, 3, 5), "DEL", 104);                        // another origin's number
     open(kManifestItem, [&](frmMisMatchReports& screen) {
         EXPECT_EQ(screen.caption(), "Zenpur Express - Manifest Mismatch Display");
+        EXPECT_EQ(screen.cmdShow.caption(), "P&review");
         EXPECT_FALSE(screen.cmdShow.enabled());
         EXPECT_FALSE(screen.cmdPrint.visible());
         EXPECT_FALSE(screen.msgMismatch.visible());
@@ -208,6 +209,9 @@ TEST_F(MisMatchReportsTest, OriginMisroutesLocalManifestsAndBothManifests) {
             screen.cboOrigin.setListIndex(c.originIndex);
             screen.chkMisroute.setChecked(c.misroutes);
             driver.click("cmdShow");
+            // The first line current, the others not drawn selected.
+            EXPECT_EQ(screen.msgMismatch.row(), 1);
+            EXPECT_EQ(screen.msgMismatch.rowSel(), 1);
             Lines listed = Consignments(screen.msgMismatch);
             std::sort(listed.begin(), listed.end());
             EXPECT_EQ(listed, c.listed);

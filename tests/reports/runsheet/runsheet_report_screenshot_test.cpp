@@ -5,6 +5,8 @@
 #include "platform/db/connection.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/front_end.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
 #include "report_station.h"
 #include "runsheet_rows.h"
@@ -17,6 +19,10 @@
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +120,37 @@ TEST(RunsheetReportScreenshot, TheTimeSheetShowsItsBranchesInTheSpreadsheetGrid)
     });
     shell::RunMenuCommand(station.screens, "mnu_Time_sheet");
     ASSERT_FALSE(shot.isNull());
+}
+
+// The heading over the grid names the column pairs (other origins and
+// local) of the incoming, delivered, undelivered and percentage columns:
+// each of its four groups stands over its pair at the screen's font.
+TEST(RunsheetReportScreenshot, TheMonthlyHeadingsStandOverTheirColumnPairs) {
+    testing::QtTestApplication();
+    testing::ReportStation station;
+    const testing::TextMetrics metrics = testing::ScreenMetrics();
+    station.openFromMenu("mnu_RunsheetMonthlyReport", "frmRunMonthlyRpt", [&](ui::Form& form) {
+        const auto& heading = form.get<ui::Label>("lblHeading");
+        const auto& grid = form.get<ui::FlexGrid>("msgGrid");
+        const std::string caption = heading.caption();
+        std::vector<std::pair<double, double>> groups;  // each group's left and right edge
+        for (std::size_t at = caption.find_first_not_of(' '); at != std::string::npos;) {
+            std::size_t end = caption.find("  ", at);
+            if (end == std::string::npos) end = caption.size();
+            groups.emplace_back(heading.left() + metrics.width(heading.font(), caption.substr(0, at)),
+                                heading.left() + metrics.width(heading.font(), caption.substr(0, end)));
+            at = caption.find_first_not_of(' ', end);
+        }
+        ASSERT_EQ(groups.size(), 4u);
+        int pairLeft = grid.left() + grid.colWidth(0) + grid.colWidth(1) + grid.colWidth(2);
+        for (int pair = 0; pair < 4; ++pair) {
+            const int pairRight = pairLeft + grid.colWidth(3 + 2 * pair) + grid.colWidth(4 + 2 * pair);
+            EXPECT_GE(groups[pair].first, pairLeft) << pair;
+            EXPECT_LE(groups[pair].second, pairRight) << pair;
+            pairLeft = pairRight;
+        }
+        form.unload();
+    });
 }
 
 } // namespace
