@@ -75,21 +75,21 @@ frmCargoInvoiceCumulativeReport::frmCargoInvoiceCumulativeReport(ui::Application
 
 void frmCargoInvoiceCumulativeReport::build() {
     setCaption("Cargo Invoice");
-    move(0, 0, 10200, 8400);
+    move(0, 0, 11160, 8400);
     lblHeading.setCaption("Cargo Invoice Cumulative Statement");
     lblHeading.setFontBold(true);
-    lblHeading.move(2700, 120, 4800, 375);
+    lblHeading.move(3180, 120, 4800, 375);
     const LabelledField fields[] = {{&lblFDate, "From Date :", &dtpFDate, 240, 600, 1700},
                   {&lblTDate, "To Date :", &dtpTDate, 3600, 600, 1700},
-                  {&lblBcode, "Invoice To :", &CboBcode, 6840, 600, 1900},
+                  {&lblBcode, "Invoice To :", &CboBcode, 6840, 600, 2700},
                   {&lblWeight, "Weight  :", &txtWeight, 240, 1140, 1100},
                   {&lblType, "Type :", &cboType, 3600, 1140, 1700}};
     PlaceLabelledFields(fields);
     reports::ShowDayMonthYear({&dtpFDate, &dtpTDate});
     lblKgs.setCaption("Kgs");
     lblKgs.move(2760, 1200, 480, 300);
-    mfg.move(240, 1680, 9720, 5700);
-    PlaceButtonRow({{&cmdLoad, "&Show"}, {&cmdPrint, "&Print"}, {&cmdClose, "&Close"}}, 2400, 7560, 1800);
+    mfg.move(240, 1680, 10680, 5700);
+    PlaceButtonRow({{&cmdLoad, "&Show"}, {&cmdPrint, "&Print"}, {&cmdClose, "&Close"}}, 2880, 7560, 1800);
     ui::SetTabOrder({&dtpFDate, &dtpTDate, &CboBcode, &txtWeight, &cboType, &cmdLoad, &cmdPrint, &cmdClose, &mfg});
 }
 

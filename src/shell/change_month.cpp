@@ -63,15 +63,15 @@ frmChangeMonth::frmChangeMonth(ui::Application& app, mdiRunSheet& mainWindow, st
       mainWindow_(mainWindow),
       programFolder_(std::move(programFolder)) {
     setCaption("Change Database Month & Year ");
-    move(0, 0, 7200, 3600);
+    move(0, 0, 10800, 3600);
     setKeyPreview(true);
     lblTitle.setCaption("Change Branch");
-    lblTitle.move(2400, 240, 2400, 375);
+    lblTitle.move(4200, 240, 2400, 375);
     lblTitle.setFontBold(true);
     lblBranch.setCaption("Branch");
     lblBranch.move(360, 960, 1200, 300);
     cboBranchName.setStyle(ui::ComboStyle::DropDownList);
-    cboBranchName.move(1680, 900, 5040, 315);
+    cboBranchName.move(1680, 900, 8640, 315);
     cboBranchName.setFontName("Courier New");
     lblDB.setCaption("Month && Year");
     lblDB.move(360, 1560, 1200, 300);

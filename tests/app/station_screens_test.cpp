@@ -69,13 +69,8 @@ std::vector<std::string> FaultsOf(const ui::Form& form) {
             faults.push_back(form.name() + ": " + fault);
     for (const std::string& fault : testing::CaptionFaults(form, testing::ScreenMetrics()))
         faults.push_back(form.name() + ": caption " + fault);
-    // The cells of grids and list boxes; the drop-down lists' entries are
-    // the report screenshots' check.
-    for (const std::string& fault : testing::CellFaults(form, testing::ScreenMetrics())) {
-        const ui::Control* control = form.find(fault.substr(0, fault.find(' ')));
-        if (!control || control->kind() != ui::ControlKind::ComboBox)
-            faults.push_back(form.name() + ": cell " + fault);
-    }
+    for (const std::string& fault : testing::CellFaults(form, testing::ScreenMetrics()))
+        faults.push_back(form.name() + ": cell " + fault);
     return faults;
 }
 

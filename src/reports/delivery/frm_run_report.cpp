@@ -125,25 +125,25 @@ frmRunReport::frmRunReport(ui::Application& app, gfx::Printers& printers, std::f
 
 void frmRunReport::build() {
     setCaption("Runsheet Weighted Consignment No. Report");
-    move(0, 0, 12600, 8400);
+    move(0, 0, 13500, 8400);
     lblHeading.setCaption("Runsheet Weighted Consignment No. Report");
     lblHeading.setFont({"Verdana", 9.75, true});
-    lblHeading.move(3300, 120, 6000, 300);
+    lblHeading.move(3750, 120, 6000, 300);
     const FilterPlace filters[] = {{lblFromDate, "From Date", dtpFromDate, 120, 1700},
                                    {lblToDate, "To Date", dtpToDate, 1920, 1700},
                                    {lblOrigin, "Origin", cboOrigin, 3720, 1200},
                                    {lblWeight, "Weight", txtWeight, 5020, 1000},
-                                   {lblOrderBy, "Order By", cboOrderBy, 6120, 3300}};
+                                   {lblOrderBy, "Order By", cboOrderBy, 6120, 4200}};
     PlaceFilters(filters, 540);
     ShowDayMonthYear({&dtpFromDate, &dtpToDate});
     cboOrigin.setStyle(ui::ComboStyle::DropDownList);
     cboOrderBy.setStyle(ui::ComboStyle::DropDownList);
     txtWeight.setAlignment(ui::TextAlignment::Right);
-    PlaceButtons({&cmdShow, &cmdExcel, &cmdExit}, 9540, 780, 960, 40);
+    PlaceButtons({&cmdShow, &cmdExcel, &cmdExit}, 10440, 780, 960, 40);
     cmdShow.setCaption("&Show");
     cmdExcel.setCaption("&Excel");
     cmdExit.setCaption("E&xit");
-    msgGrid.move(120, 1320, 12360, 6840);
+    msgGrid.move(120, 1320, 13260, 6840);
     ui::SetTabOrder({&dtpFromDate, &dtpToDate, &cboOrigin, &txtWeight, &cmdShow, &cmdExcel, &cmdExit, &msgGrid,
                      &cboOrderBy});
 }
