@@ -144,7 +144,7 @@ void frmRunQuery::FormatIncomingGrid() {
 void frmRunQuery::FormatReturnPODGrid() {
     Layout(msgReturnPOD,
            {{{"Rtn Date", 1600}}, {{"Origin", 850}}, {{"Con No.", 1300}}, {{"RS. No.", 1000}, ui::CellAlign::RightCenter},
-            {{"Dely Area", 2000}}, {{"Br. Code", 1000}}, {{"Dely Staff", 1800}}, {{"Reason", 1800}, ui::CellAlign::General}},
+            {{"Dely Area", 2000}}, {{"Br. Code", 1500}}, {{"Dely Staff", 1800}}, {{"Reason", 1800}, ui::CellAlign::General}},
            true);
 }
 

@@ -4,6 +4,7 @@
 // The station is made once for all the cases.
 
 #include "demo_station.h"
+#include "reports/cell_faults.h"
 
 #include "app/demo_program.h"
 #include "common/shared_state.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/text_box.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
+#include "support/qt_view.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,8 @@
 
 namespace despatchly::app {
 namespace {
+
+const QApplication& kQt = testing::QtTestApplication();
 
 using namespace std::chrono;
 
@@ -253,6 +257,7 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     int rows = -1;
     std::string amount;
     std::string grids;
+    std::vector<std::string> cutCells;
     driver.onModal(c.form, [&](ui::Form& form) {
         if (c.road)
             c.road(driver, form);
@@ -264,12 +269,14 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
         if (c.amountCol >= 0)
             amount = FirstRowAmount(form, c.grid, c.amountCol);
         grids = GridsOf(form);
+        cutCells = testing::CellFaults(form, testing::ScreenMetrics());
         if (form.isLoaded())
             form.unload();
     });
     shell::RunMenuCommand(program->screens(), c.item);
     EXPECT_EQ(driver.prompts(), *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
     EXPECT_GT(rows, 0) << c.form << " showed no row in " << c.grid << "; its grids:" << grids;
+    EXPECT_EQ(cutCells, std::vector<std::string>{}) << c.form;
     if (c.amountCol >= 0) {
         EXPECT_GT(std::strtod(amount.c_str(), nullptr), 0.0) << c.form << " showed the amount '" << amount << "'";
     }
