@@ -46,11 +46,13 @@ protected:
              pod.empty() ? db::Value() : db::Value(pod)});
         ++next_;
     }
-    void returnScan(int runsheet, const std::string& at) {
+    // A return scan at `at` (none: a line not scanned back yet) of the run
+    // sheet of `day`.
+    void returnScan(int runsheet, const std::optional<std::string>& at, local_days day = Today()) {
         gMainConnection->execute("INSERT INTO tbl_DRS_Entry (RunsheetDate, RunsheetNo, Origin, ConsignmentNo, "
                                  "DRS_ScanTime) VALUES (?, ?, 'BLR', ?, ?)",
-                                 {DateOf(Today()), runsheet, 80000 + next_++,
-                                  *db::DateTime::parse("2025-01-14 " + at)});
+                                 {DateOf(day), runsheet, 80000 + next_++,
+                                  at ? db::Value(*db::DateTime::parse("2025-01-14 " + *at)) : db::Value()});
     }
     void runsheets() {
         line(1, "A01", "09:10:00:000", "");
@@ -62,6 +64,10 @@ protected:
         line(3, "A02", "17:00:00:000", "");
         returnScan(3, "16:58:59");
         line(4, "A02", "11:00:00:000", "12:00:00:000");
+        // Run sheet 4 of the day before came back; today's is not scanned back yet.
+        returnScan(4, "08:00:00", Today() - days{1});
+        returnScan(4, std::nullopt);
+        returnScan(5, std::nullopt);
         line(5, "A02", "09:15:00:000", "18:00:00:000");
         returnScan(5, "17:40:30");
         line(0, "A03", "", "");

@@ -104,13 +104,16 @@ protected:
 
 // The period holds a line of each kind: the run sheet weight above the
 // document manifest's, equal to it, below the parcel manifest's, and a line
-// on no manifest; a line before the period is never paired.
+// on no manifest; a line before the period is never paired, nor is another
+// origin's manifest line of the same number.
 class WeightMonthTest : public WeightMismatchTest {
 protected:
     void SetUp() override {
         runsheetOfBranch(Today() - days{1}, 15, "B01");
         runsheetWeight(Today() - days{1}, "DEL", 1001, "2.500");
         manifestWeight("Run_Manifest", Today() - days{1}, "DEL", 1001, "2.000");
+        manifestWeight("Run_Manifest", Today() - days{1}, "BOM", 1001, "9.000");
+        manifestWeight("Run_HOTCManifest", Today(), "DEL", 1004, "0.100");
         runsheetWeight(Today() - days{1}, "DEL", 1002, "1.000");
         manifestWeight("Run_Manifest", Today() - days{1}, "DEL", 1002, "1.000");
         runsheetWeight(Today(), "BLR", 1003, "0.500", 16);
