@@ -297,6 +297,20 @@ TEST_F(WeightUpdateTest, WritesTheRunsheetWeightIntoTheListedLinesOnlyAfterYes) 
     EXPECT_EQ(weights("Run_HOTCManifest", 1003), Lines{"1.200"});  // never lowered
 }
 
+// A listed pair of equal weights is not offered to Update.
+TEST_F(WeightUpdateTest, APairOfEqualWeightsIsNotCounted) {
+    runsheetWeight(Today(), "DEL", 1007, "2.000");
+    manifestWeight("Run_Manifest", Today(), "DEL", 1007, "2.000");
+    open([&](frmWeightMismatch& screen) {
+        process(screen);
+        show(screen, "RS Weight - IMF Weight", ">=", "0");
+        EXPECT_EQ(listed(screen.msgGrid), (Lines{"BLR1006", "DEL1001", "DEL1007"}));
+        driver.answer(ui::MsgResult::No);
+        driver.click("cmdUpdate");
+        EXPECT_EQ(takePrompts(), Lines{"Are You Sure to Update the Weight of 2 Consignments"});
+    });
+}
+
 TEST_F(WeightUpdateTest, AFailureMidwayLeavesEveryWeightAsItWas) {
     open([&](frmWeightMismatch& screen) {
         showAll(screen);
