@@ -358,6 +358,25 @@ TEST_F(AreaStatusPrintTest, EachPageBoxCheckTellsItsMessageAndPrintsNothing) {
     });
 }
 
+// The range counts 55 lines a page: 55 lines are one page, 56 two.
+TEST_F(AreaStatusPrintTest, TheRangeCountsFiftyFiveLinesAPage) {
+    struct Case {
+        int lines;
+        const char* pages;
+    };
+    for (const Case& c : {Case{55, "1"}, Case{56, "2"}}) {
+        SCOPED_TRACE(c.lines);
+        common::gMainConnection->execute("DELETE FROM RunsheetDetails");
+        lines(c.lines);
+        openStatus([&] {
+            choose("cboAreaName");
+            driver.click("cmdReprint");
+            enter("txtStartPageNo", "1");
+            EXPECT_EQ(driver.get<ui::TextBox>("txtToPageNo").text(), c.pages);
+        });
+    }
+}
+
 TEST_F(AreaStatusPrintTest, ADayAndAreaWithoutLinesPrintsTheClosingLinesAloneOnThePrintersOwnPaper) {
     lines(3);
     openStatus([&] {
