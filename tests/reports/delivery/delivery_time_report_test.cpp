@@ -36,13 +36,14 @@ protected:
                                  {DateOf(Today()), 60000 + next_++, branch,
                                   created ? db::Value(*db::DateTime::parse(*created)) : db::Value()});
     }
-    // A line entered at `entered` (with milliseconds, as the entry screens
-    // write it) whose POD was scanned at `pod` (none: "").
-    void line(int runsheet, const std::string& area, const std::string& entered, const std::string& pod) {
+    // A line of `day` entered at `entered` (with milliseconds, as the entry
+    // screens write it) whose POD was scanned at `pod` (none: "").
+    void line(int runsheet, const std::string& area, const std::string& entered, const std::string& pod,
+              local_days day = Today()) {
         gMainConnection->execute(
             "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, AreaCode, "
             "EntryTime, PODScanTime) VALUES (?, ?, 'BLR', ?, ?, ?, ?, ?)",
-            {runsheet, DateOf(Today()), 70000 + next_, next_, area, entered.empty() ? db::Value() : db::Value(entered),
+            {runsheet, DateOf(day), 70000 + next_, next_, area, entered.empty() ? db::Value() : db::Value(entered),
              pod.empty() ? db::Value() : db::Value(pod)});
         ++next_;
     }
@@ -71,6 +72,7 @@ protected:
         line(5, "A02", "09:15:00:000", "18:00:00:000");
         returnScan(5, "17:40:30");
         line(0, "A03", "", "");
+        line(6, "A04", "08:00:00:000", "", Today() - days{1});  // the day before's run sheet
     }
     void open(const std::function<void(frmDRSTimeDetails&)>& script) {
         openFromMenu(kTimeMenuItem, kTimeScreen,

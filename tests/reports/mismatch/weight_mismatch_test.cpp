@@ -105,7 +105,8 @@ protected:
 // The period holds a line of each kind: the run sheet weight above the
 // document manifest's, equal to it, below the parcel manifest's, and a line
 // on no manifest; a line before the period is never paired, nor is another
-// origin's manifest line of the same number.
+// origin's manifest line of the same number, nor another day's run sheet
+// of the same number.
 class WeightMonthTest : public WeightMismatchTest {
 protected:
     void SetUp() override {
@@ -114,6 +115,7 @@ protected:
         manifestWeight("Run_Manifest", Today() - days{1}, "DEL", 1001, "2.000");
         manifestWeight("Run_Manifest", Today() - days{1}, "BOM", 1001, "9.000");
         manifestWeight("Run_HOTCManifest", Today(), "DEL", 1004, "0.100");
+        runsheetOfBranch(Today() - days{5}, 16, "B09");  // another day's run sheet 16
         runsheetWeight(Today() - days{1}, "DEL", 1002, "1.000");
         manifestWeight("Run_Manifest", Today() - days{1}, "DEL", 1002, "1.000");
         runsheetWeight(Today(), "BLR", 1003, "0.500", 16);
