@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -439,6 +440,75 @@ TEST_F(DemoMonth, TheCodAreaIsOneTheAreaBoxTakes) {
     shell::RunMenuCommand(program->screens(), "mnu_Cod_runsheet");
     EXPECT_TRUE(shown);
     EXPECT_EQ(driver.prompts(), std::vector<std::string>{});
+}
+
+// The run sheet weights of a day written into the incoming manifests by
+// the weight mismatch's Update. The demo's consignments go out on the day
+// they come; one of them is made to have come the day before, so its
+// manifest line is older than the period shown. Update writes that line
+// too, and as many manifest lines as the consignments it names.
+TEST_F(DemoMonth, TheWeightUpdateReachesTheManifestLineOfTheDayBefore) {
+    db::Connection& month = *common::gMainConnection;
+    db::Recordset heavier = month.query(
+        "SELECT d.RunsheetDate, d.Origin, d.ConsignmentNo, d.Weight FROM RunsheetDetails d JOIN Run_Manifest m "
+        "ON m.Origin = d.Origin AND m.ConsignmentNo = d.ConsignmentNo AND m.ManifestDate = d.RunsheetDate "
+        "WHERE d.Weight > m.Weight AND d.RunsheetNo > 0 ORDER BY d.RunsheetDate DESC, d.ConsignmentNo");
+    ASSERT_FALSE(heavier.eof());
+    const db::DateTime day = heavier.field(std::size_t{0}).asDateTime().dateOnly();
+    const std::string origin = heavier.field(std::size_t{1}).asText();
+    const std::int64_t number = heavier.field(std::size_t{2}).asInteger();
+    const std::string weight = heavier.field(std::size_t{3}).asDecimal(3).toString();
+    const local_days shown{year{day.year} / day.month / day.day};
+    const year_month_day before{shown - days{1}};
+    month.execute("UPDATE Run_Manifest SET ManifestDate = ? WHERE Origin = ? AND ConsignmentNo = ?",
+                  {db::DateTime::date(int(before.year()), int(unsigned(before.month())), int(unsigned(before.day()))),
+                   origin, number});
+    // Each consignment the grid offers to Update, with its manifest table.
+    std::vector<std::pair<std::string, std::string>> offered;
+    ui::headless::Driver& driver = program->driver();
+    driver.onModal("frmWeightMismatch", [&](ui::Form& form) {
+        driver.setDate("dtpFromDate", local_seconds{shown});
+        driver.focus("dtpFromDate");
+        driver.press(ui::key::Return);
+        driver.setDate("dtpToDate", local_seconds{shown});
+        driver.press(ui::key::Return);
+        form.get<ui::ComboBox>("cboType").setListIndex(0);  // "RS Weight - IMF Weight", ">="
+        form.get<ui::TextBox>("txtWeight").setText("0.001");
+        driver.click("cmdProcess");
+        driver.click("cmdShow");
+        const auto& grid = form.get<ui::FlexGrid>("msgGrid");
+        for (int row = 1; row < grid.rows(); ++row)
+            if (!grid.textMatrix(row, 0).empty() && !grid.textMatrix(row, 6).empty())
+                offered.emplace_back(grid.textMatrix(row, 5), grid.textMatrix(row, 6));
+        driver.clearMessages();
+        driver.answer(ui::MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdUpdate");
+        form.unload();
+    });
+    shell::RunMenuCommand(program->screens(), "mnu_rs_imf_mismatch");
+    EXPECT_NE(std::find(offered.begin(), offered.end(), std::pair{origin + std::to_string(number), std::string("DOC")}),
+              offered.end());
+    long long lines = 0;
+    for (const auto& [code, type] : offered) {
+        const std::size_t digits = code.find_first_of("0123456789");
+        db::Recordset count =
+            month.query(std::string("SELECT COUNT(*) FROM ") + (type == "DOC" ? "Run_Manifest" : "Run_HOTCManifest") +
+                            " WHERE Origin = ? AND ConsignmentNo = ?",
+                        {code.substr(0, digits), std::stoll(code.substr(digits))});
+        lines += count.field(std::size_t{0}).asInteger();
+    }
+    RecordProperty("consignments", static_cast<int>(offered.size()));
+    RecordProperty("manifestLines", static_cast<int>(lines));
+    EXPECT_EQ(driver.prompts(),
+              (std::vector<std::string>{
+                  "Are You Sure to Update the Weight of " + std::to_string(offered.size()) + " Consignments",
+                  "Weight Updated on " + std::to_string(lines) + " Manifest Lines"}));
+    EXPECT_EQ(lines, static_cast<long long>(offered.size()));
+    db::Recordset written =
+        month.query("SELECT Weight FROM Run_Manifest WHERE Origin = ? AND ConsignmentNo = ?", {origin, number});
+    ASSERT_FALSE(written.eof());
+    EXPECT_EQ(written.field(std::size_t{0}).asDecimal(3).toString(), weight);
 }
 
 // A main office's demo: its settings say so, and the non-delivery menu of

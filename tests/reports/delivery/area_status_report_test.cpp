@@ -291,7 +291,10 @@ TEST_F(AreaStatusPrintTest, AReprintPrintsItsPagesWithTheirNumbersAndSerials) {
 }
 
 TEST_F(AreaStatusPrintTest, EachPageBoxCheckTellsItsMessageAndPrintsNothing) {
-    manifestedLines(111);  // 3 pages
+    manifestedLines(111);  // 3 pages of KORAMANGALA's lines of the day
+    // Lines of the day before and of another area, which the pages leave out.
+    addStatusLines(Today() - days{1}, 1001, std::vector<StatusLine>(55, StatusLine{.area = "A01"}));
+    lines(55, "A02");
     struct Case {
         const char* name;
         std::string start;  // entered first when `box` is the end box
@@ -315,7 +318,7 @@ TEST_F(AreaStatusPrintTest, EachPageBoxCheckTellsItsMessageAndPrintsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openStatus([&] {
-            choose("cboAreaName");
+            choose("cboAreaName", "KORAMANGALA");
             driver.click("cmdReprint");
             EXPECT_TRUE(driver.control("fraReprint").visible());
             EXPECT_FALSE(driver.control("cmdReprint1").enabled());
@@ -341,7 +344,7 @@ TEST_F(AreaStatusPrintTest, EachPageBoxCheckTellsItsMessageAndPrintsNothing) {
     // The accepted range enables Print; Cancel hides the frame and keeps
     // the pages for the next reprint.
     openStatus([&] {
-        choose("cboAreaName");
+        choose("cboAreaName", "KORAMANGALA");
         driver.click("cmdReprint");
         enter("txtStartPageNo", "2");
         enter("txtToPageNo", "3");
@@ -353,6 +356,25 @@ TEST_F(AreaStatusPrintTest, EachPageBoxCheckTellsItsMessageAndPrintsNothing) {
         EXPECT_EQ(driver.get<ui::TextBox>("txtStartPageNo").text(), "2");
         EXPECT_EQ(driver.get<ui::TextBox>("txtToPageNo").text(), "3");
     });
+}
+
+// The range counts 55 lines a page: 55 lines are one page, 56 two.
+TEST_F(AreaStatusPrintTest, TheRangeCountsFiftyFiveLinesAPage) {
+    struct Case {
+        int lines;
+        const char* pages;
+    };
+    for (const Case& c : {Case{55, "1"}, Case{56, "2"}}) {
+        SCOPED_TRACE(c.lines);
+        common::gMainConnection->execute("DELETE FROM RunsheetDetails");
+        lines(c.lines);
+        openStatus([&] {
+            choose("cboAreaName");
+            driver.click("cmdReprint");
+            enter("txtStartPageNo", "1");
+            EXPECT_EQ(driver.get<ui::TextBox>("txtToPageNo").text(), c.pages);
+        });
+    }
 }
 
 TEST_F(AreaStatusPrintTest, ADayAndAreaWithoutLinesPrintsTheClosingLinesAloneOnThePrintersOwnPaper) {

@@ -31,6 +31,7 @@ TEST_F(DeliveryReportTest, CountsPerRunSheetWithModeMarksOpenLinesInRedTimesPage
     addArea("A01", "KORAMANGALA");
     addRunsheet(Today(), {101, "A01", "Manual", 1, "ZNP", "4001"});
     addLines(Today(), 101, {"DE", "", std::nullopt}, 2);
+    addTimes(day(13), 101, "07:00:00", "08:00:00");  // the day before's run sheet 101
     addRunsheet(Today(), {102, "Z99", "Scanner", 1, "ZNP", "4002"});
     addLines(Today(), 102, {"DE", "DE", "NA"});
     addTimes(Today(), 102, "09:05:07.250", "18:30:00");

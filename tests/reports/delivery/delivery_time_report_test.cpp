@@ -36,21 +36,24 @@ protected:
                                  {DateOf(Today()), 60000 + next_++, branch,
                                   created ? db::Value(*db::DateTime::parse(*created)) : db::Value()});
     }
-    // A line entered at `entered` (with milliseconds, as the entry screens
-    // write it) whose POD was scanned at `pod` (none: "").
-    void line(int runsheet, const std::string& area, const std::string& entered, const std::string& pod) {
+    // A line of `day` entered at `entered` (with milliseconds, as the entry
+    // screens write it) whose POD was scanned at `pod` (none: "").
+    void line(int runsheet, const std::string& area, const std::string& entered, const std::string& pod,
+              local_days day = Today()) {
         gMainConnection->execute(
             "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, AreaCode, "
             "EntryTime, PODScanTime) VALUES (?, ?, 'BLR', ?, ?, ?, ?, ?)",
-            {runsheet, DateOf(Today()), 70000 + next_, next_, area, entered.empty() ? db::Value() : db::Value(entered),
+            {runsheet, DateOf(day), 70000 + next_, next_, area, entered.empty() ? db::Value() : db::Value(entered),
              pod.empty() ? db::Value() : db::Value(pod)});
         ++next_;
     }
-    void returnScan(int runsheet, const std::string& at) {
+    // A return scan at `at` (none: a line not scanned back yet) of the run
+    // sheet of `day`.
+    void returnScan(int runsheet, const std::optional<std::string>& at, local_days day = Today()) {
         gMainConnection->execute("INSERT INTO tbl_DRS_Entry (RunsheetDate, RunsheetNo, Origin, ConsignmentNo, "
                                  "DRS_ScanTime) VALUES (?, ?, 'BLR', ?, ?)",
-                                 {DateOf(Today()), runsheet, 80000 + next_++,
-                                  *db::DateTime::parse("2025-01-14 " + at)});
+                                 {DateOf(day), runsheet, 80000 + next_++,
+                                  at ? db::Value(*db::DateTime::parse("2025-01-14 " + *at)) : db::Value()});
     }
     void runsheets() {
         line(1, "A01", "09:10:00:000", "");
@@ -62,9 +65,14 @@ protected:
         line(3, "A02", "17:00:00:000", "");
         returnScan(3, "16:58:59");
         line(4, "A02", "11:00:00:000", "12:00:00:000");
+        // Run sheet 4 of the day before came back; today's is not scanned back yet.
+        returnScan(4, "08:00:00", Today() - days{1});
+        returnScan(4, std::nullopt);
+        returnScan(5, std::nullopt);
         line(5, "A02", "09:15:00:000", "18:00:00:000");
         returnScan(5, "17:40:30");
         line(0, "A03", "", "");
+        line(6, "A04", "08:00:00:000", "", Today() - days{1});  // the day before's run sheet
     }
     void open(const std::function<void(frmDRSTimeDetails&)>& script) {
         openFromMenu(kTimeMenuItem, kTimeScreen,

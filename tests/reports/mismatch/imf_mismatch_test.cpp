@@ -83,12 +83,12 @@ protected:
 };
 
 TEST_F(ImfMismatchTest, ListsTheDaysLinesOnNeitherARunsheetNorAnOutgoingManifestInTheOrderChosen) {
-    line("Run_Manifest", kImfDay, "DEL", 201, "1.000", "MAA", "PC-2");  // on a run sheet of the period
-    onRunsheet(Today(), "DEL", 201);
+    line("Run_Manifest", kImfDay, "DEL", 201, "1.000", "MAA", "PC-2");  // on a run sheet of the period's first day
+    onRunsheet(kImfDay, "DEL", 201);
     line("Run_Manifest", kImfDay, "DEL", 202, "3.000", "MAA", "PC-2");  // on a run sheet before the period
     onRunsheet(kImfDay - days{1}, "DEL", 202);
-    line("Run_Manifest", kImfDay, "DEL", 203, "1.000", "BOM", "PC-1");  // sent on in the period
-    outgoing(Today() - days{1}, "DEL", 203, "FWD");
+    line("Run_Manifest", kImfDay, "DEL", 203, "1.000", "BOM", "PC-1");  // sent on on the period's first day
+    outgoing(kImfDay, "DEL", 203, "FWD");
     line("Run_Manifest", kImfDay, "DEL", 204, "0.500", "BOM", "PC-1");  // sent on after the period
     outgoing(Today() + days{1}, "DEL", 204, "FWD");
     line("Run_HOTCManifest", kImfDay, "BLR", 205, "2.000", "MAA", "PC-1");  // a parcel on neither

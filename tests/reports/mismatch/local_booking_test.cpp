@@ -77,6 +77,12 @@ protected:
 };
 
 TEST_F(LocalBookingTest, ProcessThenListsTheBookingsWithTheirRunsheetLinesOrTheMismatchesOnly) {
+    // 302 taken out before the run sheet period, 306 booked and taken out
+    // after it, 309 booked after the booking period.
+    runsheetLine(Today() - days{5}, {.origin = "ZNP", .consignment = 302});
+    booking(Today() - days{1}, 306);
+    runsheetLine(Today() + days{1}, {.origin = "ZNP", .consignment = 306});
+    booking(Today() + days{1}, 309);
     open("mnu_local_booking_rpt", "frmLocalBookingRpt", [&](frmLocalBookingRpt& screen) {
         EXPECT_EQ(screen.caption(), "Local Booking Mismatch Report.");
         EXPECT_FALSE(screen.cmdProcess.enabled());
@@ -91,13 +97,13 @@ TEST_F(LocalBookingTest, ProcessThenListsTheBookingsWithTheirRunsheetLinesOrTheM
         EXPECT_TRUE(screen.optAll.value());
         driver.press(ui::key::Return);
         driver.click("cmdShow");
-        EXPECT_EQ(listed(screen.msgGrid, 2, 10), (Lines{"1 301 13-01-2025", "2 302 ", "3 305 "}));
+        EXPECT_EQ(listed(screen.msgGrid, 2, 10), (Lines{"1 301 13-01-2025", "2 302 ", "3 306 ", "4 305 "}));
         EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 1).at(3), "MAA");
         EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 1).at(13), "ZNP");
         EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 1).at(17), "DL");
         screen.optMismatch.setValue(true);
         driver.click("cmdShow");
-        EXPECT_EQ(listed(screen.msgGrid, 2, 10), (Lines{"1 302 ", "2 305 "}));
+        EXPECT_EQ(listed(screen.msgGrid, 2, 10), (Lines{"1 302 ", "2 306 ", "3 305 "}));
         // The pickers moved after Process and Show: the workbook keeps the processed periods.
         screen.dtpRS_ToDate.setValue(screen.dtpRS_FromDate.value());
         screen.dtpBkToDate.setValue(screen.dtpBkFromDate.value());
@@ -113,6 +119,13 @@ TEST_F(LocalBookingTest, ProcessThenListsTheBookingsWithTheirRunsheetLinesOrTheM
 }
 
 TEST_F(LocalBookingTest, ShowListsTheLocalRunsheetLinesWithNoBookingOfThePeriod) {
+    // Unbooked lines after and before the run sheet period and of another
+    // origin; 309 taken out in it but booked after the booking period.
+    runsheetLine(Today() + days{1}, {.origin = "ZNP", .consignment = 307});
+    runsheetLine(Today() - days{5}, {.origin = "ZNP", .consignment = 308});
+    runsheetLine(Today(), {.origin = "ZNQ", .consignment = 310});
+    booking(Today() + days{1}, 309);
+    runsheetLine(Today(), {.origin = "ZNP", .consignment = 309});
     open("mnu_Local_Mismatch_Rpt", "frmLocalMismatchRpt", [&](frmLocalBookingRpt& screen) {
         EXPECT_EQ(screen.caption(), "Runsheet Local Mismatch Documents Report.");
         EXPECT_FALSE(screen.cmdProcess.visible());
@@ -121,11 +134,11 @@ TEST_F(LocalBookingTest, ShowListsTheLocalRunsheetLinesWithNoBookingOfThePeriod)
         driver.answerDefault();
         driver.click("cmdShow");
         EXPECT_EQ(takePrompts(), Lines{"Successfully Processed"});
-        EXPECT_EQ(listed(screen.msgGrid, 3, 1), (Lines{"1 303 14-01-2025", "2 304 14-01-2025"}));
+        EXPECT_EQ(listed(screen.msgGrid, 3, 1),
+                  (Lines{"1 303 14-01-2025", "2 304 14-01-2025", "3 309 14-01-2025"}));
         EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 0).at(6), "Delvy Status");
         // Nothing left but the booked lines: the message all the same, the headings and one empty row.
-        booking(Today(), 303);
-        booking(Today(), 304);
+        for (long long consignment : {303, 304, 309}) booking(Today(), consignment);
         driver.answerDefault();
         driver.click("cmdShow");
         EXPECT_EQ(takePrompts(), Lines{"Successfully Processed"});

@@ -76,15 +76,15 @@ protected:
 };
 
 TEST_F(LocalMismatchTest, BranchManifestLinesOnNoRunSheetOfThePeriodAndBack) {
-    branchLine("Run_Branch_LocalManifest", kFrom + days{4}, "B02", "DEL", 777, "0.5");   // one side only
+    branchLine("Run_Branch_LocalManifest", kFrom, "B02", "DEL", 777, "0.5");   // one side only, on the first day
     branchLine("Run_Branch_LocalManifest", kFrom + days{5}, "B02", "del", 778, "1.0");   // both, in small letters
     branchLine("Run_Branch_LocalManifest", kFrom + days{6}, "B03", "DEL ", 779, "2");    // both, a trailing blank
     branchLine("Run_Branch_LocalManifest", kFrom - days{3}, "B04", "DEL", 780, "1");     // before the period
     runsheetLine(kFrom + days{9}, {.origin = "DEL", .consignment = 778, .runsheetNo = 71});
     runsheetLine(kFrom + days{9}, {.origin = "DEL", .consignment = 779, .runsheetNo = 71});
-    runsheetLine(kFrom + days{9}, {.origin = "DEL", .consignment = 780, .runsheetNo = 72});  // the other side only
+    runsheetLine(kFrom, {.origin = "DEL", .consignment = 780, .runsheetNo = 72});  // the other side only, on the first day
     runsheet(kFrom + days{9}, 71, "B02");
-    runsheet(kFrom + days{9}, 72, "B05");
+    runsheet(kFrom, 72, "B05");
     gMainConnection->execute("UPDATE RunsheetDetails SET DRSNo = 4401, AreaName = 'MG ROAD', ReturnPODDate = ? "
                              "WHERE ConsignmentNo = 780", {DateOf(kFrom + days{10})});
     gMainConnection->execute("INSERT INTO tab_ReturnPODMaster (RSNo, StaffName) VALUES (4401, 'RAVI')");
@@ -101,7 +101,7 @@ TEST_F(LocalMismatchTest, BranchManifestLinesOnNoRunSheetOfThePeriodAndBack) {
         EXPECT_EQ(rows(screen.sp1),
                   (std::vector<Lines>{{"Sl No", "Local MF. Date", "Branch", "Origin", "Consignment No.", "Weight", "PCS",
                                        "Manifest Date", "MF. No.", "MF. Origin"},
-                                      {"1", "05-12-2026", "B02", "DEL", "777", "0.500", "1", "04-12-2026", "12", "BOM"},
+                                      {"1", "01-12-2026", "B02", "DEL", "777", "0.500", "1", "04-12-2026", "12", "BOM"},
                                       Lines(10, "")}));
         // The pickers moved after Show: the workbook keeps the shown period.
         const auto to = screen.dtpToDate.value();
@@ -114,7 +114,7 @@ TEST_F(LocalMismatchTest, BranchManifestLinesOnNoRunSheetOfThePeriodAndBack) {
         showFor(screen, true);
         EXPECT_TRUE(screen.sp2.visible());
         EXPECT_FALSE(screen.sp1.visible());
-        EXPECT_EQ(rows(screen.sp2)[1], (Lines{"1", "10-Dec-2026", "DEL", "780", "72", "11-Dec-2026", "RAVI",
+        EXPECT_EQ(rows(screen.sp2)[1], (Lines{"1", "01-Dec-2026", "DEL", "780", "72", "11-Dec-2026", "RAVI",
                                               "MG ROAD", "4401", "", "0", ""}));
         EXPECT_EQ(screen.sp2.maxRows(), 2);
         // A branch narrows the run sheets listed, not those compared.
@@ -148,10 +148,10 @@ TEST_F(LocalMismatchTest, BranchManifestLinesOnNoRunSheetOfThePeriodAndBack) {
 }
 
 TEST_F(LocalMismatchTest, HeadOfficeAgainstBranchManifestsBothWays) {
-    branchLine("Run_LocalManifest", kFrom + days{1}, "B02", "BLR", 501, "1.25");  // head office only
+    branchLine("Run_LocalManifest", kFrom, "B02", "BLR", 501, "1.25");  // head office only, on the first day
     branchLine("Run_LocalManifest", kFrom + days{1}, "B02", " BLR", 502, "1");    // both, a leading blank
     branchLine("Run_Branch_LocalManifest", kFrom + days{2}, "B07", "BLR", 502, "1");
-    branchLine("Run_Branch_LocalManifest", kFrom + days{2}, "B07", "BLR", 503, "3");  // branch only
+    branchLine("Run_Branch_LocalManifest", kFrom, "B07", "BLR", 503, "3");  // branch only, on the first day
     manifestLine(kFrom, {.origin = "BLR", .consignment = 501, .manifestNo = 31});
     manifestLine(kFrom, {.origin = "BLR", .consignment = 501, .manifestNo = 32});
     open("mnu_HOVsBranch", "frmBranchLocalMismatch", [&](frmLocalMismatch& screen) {
@@ -160,14 +160,14 @@ TEST_F(LocalMismatchTest, HeadOfficeAgainstBranchManifestsBothWays) {
         EXPECT_EQ(screen.lblDesc.caption(), "HO Local manifest Details NOT IN Branch Local Manifest");
         const auto listed = rows(screen.sp1);
         ASSERT_EQ(listed.size(), 4u) << "one row for each incoming manifest line";
-        EXPECT_EQ(listed[1], (Lines{"1", "02-12-2026", "B02", "BLR", "501", "1.250", "1", "01-12-2026", "31", "MAA"}));
+        EXPECT_EQ(listed[1], (Lines{"1", "01-12-2026", "B02", "BLR", "501", "1.250", "1", "01-12-2026", "31", "MAA"}));
         EXPECT_EQ(listed[2][8], "32");
         driver.answerDefault();
         driver.click("cmdExcel");
         driver.clearMessages();
         showFor(screen, true);
         EXPECT_EQ(screen.lblDesc.caption(), "Branch Local manifest Details NOT IN HO Local Manifest");
-        EXPECT_EQ(rows(screen.sp1)[1], (Lines{"1", "03-12-2026", "B07", "BLR", "503", "3.000", "1", "", "0", ""}));
+        EXPECT_EQ(rows(screen.sp1)[1], (Lines{"1", "01-12-2026", "B07", "BLR", "503", "3.000", "1", "", "0", ""}));
         EXPECT_EQ(screen.sp1.maxRows(), 2);
     });
     const office::Workbook book = workbook("HO_Branch_LMF_Mismatch_01-Dec-2026_15-Dec-2026");
@@ -177,10 +177,10 @@ TEST_F(LocalMismatchTest, HeadOfficeAgainstBranchManifestsBothWays) {
 }
 
 TEST_F(LocalMismatchTest, HeadOfficeManifestAgainstRunSheetsInAFlexGrid) {
-    branchLine("Run_LocalManifest", kFrom + days{1}, "B02", "BLR", 601, "1.5");   // one side only
+    branchLine("Run_LocalManifest", kFrom, "B02", "BLR", 601, "1.5");   // one side only, on the first day
     branchLine("Run_LocalManifest", kFrom + days{1}, "B02", "BLR", 602, "1");     // both, a trailing blank
     runsheetLine(kFrom + days{2}, {.origin = " BLR", .consignment = 602, .runsheetNo = 81});
-    runsheetLine(kFrom + days{2}, {.origin = "AMD", .consignment = 603, .runsheetNo = 82});  // run sheet only
+    runsheetLine(kFrom, {.origin = "AMD", .consignment = 603, .runsheetNo = 82});  // run sheet only, on the first day
     runsheet(kFrom + days{2}, 81, "B02");
     manifestLine(kFrom, {.origin = "BLR", .consignment = 601, .manifestNo = 41, .destination = "DEL"});
     gMainConnection->execute("INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, "
@@ -195,7 +195,7 @@ TEST_F(LocalMismatchTest, HeadOfficeManifestAgainstRunSheetsInAFlexGrid) {
         EXPECT_EQ(cells[0], (Lines{"LMF Date", "Branch", "Origin", "Consignment No.", "Weight", "PCS", "MF Date",
                                    "MF No.", "MF Origin"}));
         std::sort(cells.begin() + 1, cells.end());
-        EXPECT_EQ(cells[1], (Lines{"02-12-2026", "B02", "BLR", "601", "1.500", "1", "01-12-2026", "41", "DEL"}));
+        EXPECT_EQ(cells[1], (Lines{"01-12-2026", "B02", "BLR", "601", "1.500", "1", "01-12-2026", "41", "DEL"}));
         EXPECT_EQ(cells[2][8], "HYD");
         driver.answerDefault();
         driver.click("cmdExcel");
@@ -204,7 +204,7 @@ TEST_F(LocalMismatchTest, HeadOfficeManifestAgainstRunSheetsInAFlexGrid) {
         EXPECT_EQ(testing::GridCells(screen.msgGrid),
                   (std::vector<Lines>{{"RS Date", "Origin", "Consignment No.", "RS No.", "Rtn Pod Date", "Staff",
                                        "Branch", "Delvy Line", "DRS No.", "IMF Date", "IMF No.", "IMF Origin"},
-                                      {"03-12-2026", "AMD", "603", "82", "", "", "", "", "2", "", "", ""}}));
+                                      {"01-12-2026", "AMD", "603", "82", "", "", "", "", "2", "", "", ""}}));
         // Its run sheet has no header, so a branch leaves it out.
         driver.answerDefault();
         showFor(screen, true, "B02");

@@ -61,7 +61,7 @@ TEST_F(MisrouteMismatchTest, ListsTheClosedLinesNoOutgoingManifestOfThePeriodCar
         const char* sentAs;
     };
     const Case cases[] = {
-        {"misroute sent on in the period", {.origin = "BLR", .consignment = 101, .reason = "MD"}, Today() + days{1}, "BLR"},
+        {"misroute sent on the period's last day", {.origin = "BLR", .consignment = 101, .reason = "MD"}, to, "BLR"},
         {"misroute sent on after the period", {.origin = "BLR", .consignment = 102, .reason = "MD"}, to + days{1}, "BLR"},
         {"misroute sent under another origin", {.origin = "BLR", .consignment = 103, .reason = "MD"}, Today(), "DEL"},
         {"misroute of the home station", {.origin = "ZNP", .consignment = 104, .reason = "MD"}, Today(), "ZNP"},

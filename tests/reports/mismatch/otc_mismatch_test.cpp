@@ -115,8 +115,8 @@ TEST_F(OtcMismatchTest, ListsTheLinesLighterThanTheirOtcWeightByTheLeastDifferen
         const char* origin;
         Lines listed;
     };
-    const Case cases[] = {{"0.000", "", {"BLR1004", "BLR1003", "DEL1001"}},
-                          {"", "", {"BLR1004", "BLR1003", "DEL1001"}},
+    const Case cases[] = {{"0.000", "", {"HYD1009", "BLR1004", "BLR1003", "DEL1001"}},
+                          {"", "", {"HYD1009", "BLR1004", "BLR1003", "DEL1001"}},
                           {"0.500", "", {"BLR1003", "DEL1001"}},
                           {"0.500", "DEL", {"DEL1001"}},
                           {"0.560", "", {}}};
@@ -124,6 +124,8 @@ TEST_F(OtcMismatchTest, ListsTheLinesLighterThanTheirOtcWeightByTheLeastDifferen
     otc("DEL", 1007, 1.5);
     parcel(Today() + days{1}, "DEL", 1008, "1.000");  // the day after the period
     otc("DEL", 1008, 1.5);
+    parcel(kOtcFrom, "HYD", 1009, "1.000");  // the first day of the period
+    otc("HYD", 1009, 1.2);
     open([&](frmOTCMismatch_Rpt& screen) {
         EXPECT_EQ(screen.caption(), "OTC Mismatch Report");
         for (const Case& c : cases) {
@@ -139,7 +141,7 @@ TEST_F(OtcMismatchTest, ListsTheLinesLighterThanTheirOtcWeightByTheLeastDifferen
             EXPECT_EQ(screen.msgGrid.rows(), c.listed.empty() ? 2 : static_cast<int>(c.listed.size()) + 1);
         }
         EXPECT_TRUE(driver.messages().empty());
-        EXPECT_EQ(screen.cboOrigin.listCount(), 3);
+        EXPECT_EQ(screen.cboOrigin.listCount(), 4);
         EXPECT_EQ(screen.cboOrigin.list(0), "AMD");
         showFor(screen, "0.500");
         EXPECT_EQ(MismatchStation::Row(screen.msgGrid, 0),

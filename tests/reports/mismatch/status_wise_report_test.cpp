@@ -316,6 +316,27 @@ TEST_F(StatusWiseReportTest, TheReprintChecksItsBoxesAndPrintsTheRange) {
     EXPECT_EQ(pages(), Sheets(2, {55, 0}, 56));
 }
 
+// The range counts the page that follows a full last page.
+TEST_F(StatusWiseReportTest, TheRangeCountsThePageAfterAFullLastPage) {
+    struct Case {
+        int lines;
+        const char* pages;
+    };
+    for (const Case& c : {Case{54, "1"}, Case{55, "2"}, Case{110, "3"}}) {
+        SCOPED_TRACE(c.lines);
+        gMainConnection->execute("DELETE FROM Run_Manifest");
+        unscanned(c.lines);
+        open([&](frmIncMFStatusWiseRpt& screen) {
+            driver.focus("dtpDate");
+            driver.press(ui::key::Return);
+            driver.click("cmdReprint");
+            driver.type("1");
+            driver.press(ui::key::Return);
+            EXPECT_EQ(screen.txtEndPageNo.text(), c.pages);
+        });
+    }
+}
+
 TEST_F(StatusWiseReportTest, PrinterErrorsAreToldAndTheScreenStays) {
     testing::FailingPrinter& failing = useFailingPrinter();
     unscanned(3);

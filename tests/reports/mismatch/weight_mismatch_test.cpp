@@ -104,13 +104,18 @@ protected:
 
 // The period holds a line of each kind: the run sheet weight above the
 // document manifest's, equal to it, below the parcel manifest's, and a line
-// on no manifest; a line before the period is never paired.
+// on no manifest; a line before the period is never paired, nor is another
+// origin's manifest line of the same number, nor another day's run sheet
+// of the same number.
 class WeightMonthTest : public WeightMismatchTest {
 protected:
     void SetUp() override {
         runsheetOfBranch(Today() - days{1}, 15, "B01");
         runsheetWeight(Today() - days{1}, "DEL", 1001, "2.500");
         manifestWeight("Run_Manifest", Today() - days{1}, "DEL", 1001, "2.000");
+        manifestWeight("Run_Manifest", Today() - days{1}, "BOM", 1001, "9.000");
+        manifestWeight("Run_HOTCManifest", Today(), "DEL", 1004, "0.100");
+        runsheetOfBranch(Today() - days{5}, 16, "B09");  // another day's run sheet 16
         runsheetWeight(Today() - days{1}, "DEL", 1002, "1.000");
         manifestWeight("Run_Manifest", Today() - days{1}, "DEL", 1002, "1.000");
         runsheetWeight(Today(), "BLR", 1003, "0.500", 16);
@@ -292,6 +297,20 @@ TEST_F(WeightUpdateTest, WritesTheRunsheetWeightIntoTheListedLinesOnlyAfterYes) 
     EXPECT_EQ(weights("Run_Manifest", 1001), Lines{"2.500"});
     EXPECT_EQ(weights("Run_HOTCManifest", 1006), Lines{"3.000"});
     EXPECT_EQ(weights("Run_HOTCManifest", 1003), Lines{"1.200"});  // never lowered
+}
+
+// A listed pair of equal weights is not offered to Update.
+TEST_F(WeightUpdateTest, APairOfEqualWeightsIsNotCounted) {
+    runsheetWeight(Today(), "DEL", 1007, "2.000");
+    manifestWeight("Run_Manifest", Today(), "DEL", 1007, "2.000");
+    open([&](frmWeightMismatch& screen) {
+        process(screen);
+        show(screen, "RS Weight - IMF Weight", ">=", "0");
+        EXPECT_EQ(listed(screen.msgGrid), (Lines{"BLR1006", "DEL1001", "DEL1007"}));
+        driver.answer(ui::MsgResult::No);
+        driver.click("cmdUpdate");
+        EXPECT_EQ(takePrompts(), Lines{"Are You Sure to Update the Weight of 2 Consignments"});
+    });
 }
 
 TEST_F(WeightUpdateTest, AFailureMidwayLeavesEveryWeightAsItWas) {

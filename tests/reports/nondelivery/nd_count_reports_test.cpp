@@ -67,7 +67,7 @@ TEST_F(NDCountReportsTest, TotalsByStatusCountEveryBranchOrTheListedOneOnScreenA
         EXPECT_FALSE(driver.control("msgGrid").visible());
         EXPECT_FALSE(driver.control("lblEscape").visible());
         EXPECT_EQ(driver.focusedName(), "dtpFromDate");
-        range(Jan(1), Jan(31));
+        range(Jan(10), Jan(20));  // the month's first and last day of actions
         EXPECT_EQ(driver.focusedName(), "cboBranchCode");
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "cmdShow");
@@ -87,7 +87,7 @@ TEST_F(NDCountReportsTest, TotalsByStatusCountEveryBranchOrTheListedOneOnScreenA
         EXPECT_FALSE(driver.control("lblEscape").visible());
         driver.click("cmdPrint");
         EXPECT_EQ(driver.focusedName(), "dtpFromDate");
-        EXPECT_EQ(onePage(), totalsPage("Non Delivery Report : 01-Jan-2025 - 31-Jan-2025",
+        EXPECT_EQ(onePage(), totalsPage("Non Delivery Report : 10-Jan-2025 - 20-Jan-2025",
                                         {{"Misroute", "2"}, {"Normal", "4"}, {"Return", "4"}}, "10"));
 
         // One branch: the grid and the page count it, and the page names it.
@@ -95,7 +95,7 @@ TEST_F(NDCountReportsTest, TotalsByStatusCountEveryBranchOrTheListedOneOnScreenA
         driver.click("cmdShow");
         EXPECT_EQ(GridCells(grid(form, "msgGrid"))[5], (std::vector<std::string>{"", "NonDelivery Total", "5"}));
         driver.click("cmdPrint");
-        EXPECT_EQ(onePage(), totalsPage("Non Delivery Report : 01-Jan-2025 - 31-Jan-2025  Branch : B10",
+        EXPECT_EQ(onePage(), totalsPage("Non Delivery Report : 10-Jan-2025 - 20-Jan-2025  Branch : B10",
                                         {{"Misroute", "1"}, {"Normal", "3"}, {"Return", "1"}}, "5"));
     });
     EXPECT_EQ(printer->jobs().size(), 2u);
@@ -210,7 +210,7 @@ TEST_F(NDCountReportsTest, ReasonWiseCountsADayForAllBranchesOrTheNamedOne) {
 
 TEST_F(NDCountReportsTest, BranchWiseCountsEachBranchWithItsLocalDocumentsAndEachStatusWithoutMisroutes) {
     openFromMenu("mnu_NDBranchwiseReport", "frmNDBranchReport", [&](ui::Form& form) {
-        range(Jan(1), Jan(31));
+        range(Jan(10), Jan(20));  // the month's first and last day of actions
         EXPECT_EQ(driver.focusedName(), "cmdShow");
         driver.click("cmdShow");
         EXPECT_EQ(GridCells(grid(form, "msgGrid")),
@@ -235,7 +235,7 @@ TEST_F(NDCountReportsTest, BranchWiseCountsEachBranchWithItsLocalDocumentsAndEac
         };
         EXPECT_EQ(onePage(),
                   Joined(CountHeaderTop(36),
-                         {M + "Non Delivery Report : 01-Jan-2025 - 31-Jan-2025", "", rule,
+                         {M + "Non Delivery Report : 10-Jan-2025 - 20-Jan-2025", "", rule,
                           M + "Sl.No" + B(2) + "Branch Name" + B(25) + "No.of Docs" + B(3) + "Local Documents", rule,
                           "", branch("  1", "NORTH BRANCH", "4", "1"), branch("  2", "SOUTH BRANCH", "4", "1"), rule,
                           branch("   ", "Grand Total", "8", "2"), rule, "", M + "Normal" + B(12) + ":     4",

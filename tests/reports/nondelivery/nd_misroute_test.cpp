@@ -66,20 +66,25 @@ struct NDMisrouteTest : ::testing::Test, NDReportStation {
 };
 
 TEST_F(NDMisrouteTest, EachDirectionListsWhatTheOtherRegisterLacks) {
-    // Misrouted lines 70001 and 70002 and a line 70003 not misrouted; an
-    // entry of 70001, one of a consignment on no line, and one of 70002 on
-    // another day.
+    // Misrouted lines 70001 and 70002 and a line 70003 not misrouted, and
+    // misrouted lines 70004 and 70005 of the day before; an entry of 70001,
+    // one of a consignment on no line, one of 70003, one of 70005, and, on
+    // another day, one of 70002 and one of a consignment on no line.
     addManifestLines(Jan(15), "MISROUTE", 2);
     addManifestLines(Jan(15), "OK", 1);
-    const auto entry = [&](local_days day, long long consignNo, const char* branch) {
+    addManifestLines(Jan(14), "MISROUTE", 2);
+    const auto entry = [&](local_days day, long long consignNo, const char* branch, const char* lineTwo) {
         NDAction a{day, "Remainder", "MADURAI", branch, 2};
         a.consignNo = consignNo;
-        a.from[1] = "LINE TWO";
+        a.from[1] = lineTwo;
         addAction(a);
     };
-    entry(Jan(15), 70001, "B1");
-    entry(Jan(15), 555, "B2");
-    entry(Jan(16), 70002, "B1");
+    entry(Jan(15), 70001, "B1", "LINE TWO");
+    entry(Jan(15), 555, "B2", "LINE TWO");
+    entry(Jan(16), 70002, "B1", "LINE TWO");
+    entry(Jan(15), 70003, "B3", "");
+    entry(Jan(15), 70005, "B3", "");
+    entry(Jan(16), 556, "B1", "");
 
     preview(kManifestItem, [&](ui::Form& form) {
         EXPECT_EQ(form.caption(), "Misroute Report");
@@ -104,11 +109,21 @@ TEST_F(NDMisrouteTest, EachDirectionListsWhatTheOtherRegisterLacks) {
         Lines second = first;
         second[5] = "LINE TWO";
         second[6] = "";
+        const Lines notMisrouted = {"2", "100004", "70003", "MADURAI", "10-Jan-25", "SENDER",
+                                    "RECEIVER", "DL", "Remainder", "2", "-", "B3"};
+        Lines misroutedTheDayBefore = notMisrouted;
+        misroutedTheDayBefore[0] = "3";
+        misroutedTheDayBefore[1] = "100005";
+        misroutedTheDayBefore[2] = "70005";
         EXPECT_EQ(testing::GridCells(grid),
                   (std::vector<Lines>{{"S.No", "Ref.No", "Con.No", "Destination", "Booking Date", "Consignor",
                                        "Consignee", "Reason Code", "Status", "R.No", "F.Destination", "Branch Code"},
                                       first,
                                       second,
+                                      Lines(12, ""),
+                                      notMisrouted,
+                                      Lines(12, ""),
+                                      misroutedTheDayBefore,
                                       Lines(12, ""),
                                       Lines(12, "")}));
         EXPECT_EQ(grid.mergeCells(), ui::GridMerge::Free);
@@ -226,7 +241,7 @@ Pages expectedEntries(int count) {
 }
 
 TEST_F(NDMisrouteTest, EntriesPrintTwelveToAPageWithAClosingPageAfterTenToTwelve) {
-    for (const int count : {11, 12, 13}) {
+    for (const int count : {9, 10, 11, 12, 13}) {
         SCOPED_TRACE(count);
         clearActions();
         addActions(Jan(15), count);
@@ -240,13 +255,15 @@ TEST_F(NDMisrouteTest, EntriesPrintTwelveToAPageWithAClosingPageAfterTenToTwelve
 
 TEST_F(NDMisrouteTest, ARangeReprintsEveryEntryOfTheDayWithItsClosingPage) {
     // 34 entries: pages of 12, 12 and 10, then the closing page. The range
-    // takes every entry, also one on a misrouted line, which the printout
-    // leaves out.
+    // takes every entry of the day, also one on a misrouted line, which the
+    // printout leaves out; the next day's entries are not of it.
     addActions(Jan(15), 34);
+    addActions(Jan(16), 12);
     const Pages full = expectedEntries(34);
     Pages expected = {full[1], full[2], full[3]};
     expected[1].pop_back();  // a range leaves out the empty line under the rule
     EXPECT_EQ(reprint(2, 3), expected);
+    EXPECT_EQ(reprint(4, 4), Pages{full[3]});
     ASSERT_EQ(printer->jobs().back().settings.formName, "VKM4");
     EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
     common::gMainConnection->execute(

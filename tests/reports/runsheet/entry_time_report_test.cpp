@@ -65,10 +65,12 @@ TEST_F(EntryTimeReportTest, EachRunsheetShowsTheTimesOfItsFirstAndLastLine) {
     AddHeader({Jan(14), 7, "A01", "7", "Scanner", 4});
     AddTimedLine(Jan(14), 7, "A01", 1, "Gandhi Nagar Extension Colony", "11:11:11:000");
     AddTimedLine(Jan(14), 7, "A01", 2, "Gandhi Nagar Extension Colony", "11:12:00:000");
-    // An area no master knows, and a run sheet without lines: left out.
+    // An area no master knows, and a run sheet without lines (the line of
+    // its number in another area is not its own): left out.
     AddHeader({Jan(14), 8, "A09", "7", "Scanner", 1});
     AddTimedLine(Jan(14), 8, "A09", 1, "Nowhere", "12:00:00:000");
     AddHeader({Jan(14), 9, "A02", "7", "Scanner", 2});
+    AddTimedLine(Jan(14), 9, "A01", 1, "Gandhi Nagar", "13:00:00:000");
     show(Jan(14), [&](ui::Form& form) {
         EXPECT_EQ(driver.focusedName(), "msgRunSheet");
         EXPECT_TRUE(driver.control("cmdPrint").enabled());
