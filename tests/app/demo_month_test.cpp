@@ -245,6 +245,37 @@ void IncomingCargoPriced(ui::headless::Driver& driver, ui::Form& form) {
     driver.click("cmdShow");
 }
 
+// The run sheet against manifest weights of the month: the pairs whose
+// difference in `direction` compares so with nought, processed and shown.
+ReportCase WeightsCompared(const char* direction, const char* comparison) {
+    return {"mnu_rs_imf_mismatch", "frmWeightMismatch", "msgGrid", "cboWgtOpt", comparison,
+            [=](ui::headless::Driver& driver, ui::Form& form) {
+                GiveDates(driver, form);
+                driver.focus("dtpToDate");
+                driver.press(ui::key::Return);
+                driver.press(ui::key::Return);
+                driver.pick("cboType", std::string(direction));
+                driver.press(ui::key::Return);
+                driver.pick("cboWgtOpt", std::string(comparison));
+                driver.focus("txtWeight");
+                driver.type("0");
+                driver.press(ui::key::Return);
+                driver.click("cmdProcess");
+                driver.press(ui::key::Return);
+                driver.click("cmdShow");
+            }};
+}
+
+// The local booking report's mismatches alone: processed, then shown.
+void LocalBookingMismatches(ui::headless::Driver& driver, ui::Form& form) {
+    GiveDates(driver, form);
+    driver.focus("dtpBkToDate");
+    driver.press(ui::key::Return);
+    driver.click("cmdProcess");
+    driver.click("optMismatch");
+    driver.click("cmdShow");
+}
+
 // A screen whose look-up buttons each take the first entry of their
 // window, in the order `order`, shown.
 ReportCase LookedUp(const char* item, const char* form, const char* grid, std::vector<std::string> buttons,
@@ -352,11 +383,15 @@ std::string GridsOf(const ui::Form& form) {
 // A case's name: its menu command, and the mode it picks or types, if any.
 std::string CaseName(const ::testing::TestParamInfo<ReportCase>& info) {
     std::string name = info.param.item;
-    if (*info.param.typed && std::string(info.param.typed) != "@")
-        name += "_" + std::string(info.param.typed);
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
+    const std::string typed = info.param.typed;
+    if (typed.empty() || typed == "@")
+        return name;
+    name += "_";
+    for (char c : typed)
+        name += c == '<'   ? "Lt"
+                : c == '>' ? "Gt"
+                : c == '=' ? "Eq"
+                           : std::string(1, std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
     return name;
 }
 
@@ -535,6 +570,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "RS Weight - IMF Weight", {}, "", "cmdShow"},
                       ReportCase{"mnu_rs_imf_mismatch", "frmWeightMismatch", "msgGrid", "cboType",
                                  "IMF Weight - RS Weight", {}, "", "cmdShow"},
+                      WeightsCompared("RS Weight - IMF Weight", ">="),
+                      WeightsCompared("RS Weight - IMF Weight", "<="),
+                      WeightsCompared("IMF Weight - RS Weight", "<>"),
+                      ReportCase{"mnu_local_booking_rpt", "frmLocalBookingRpt", "msgGrid", "", "Mismatch",
+                                 LocalBookingMismatches, "Successfully Processed"},
                       ReportCase{"mnu_mis_run_omf", "frmMisrouteMismatch", "msgGrid", "cboReason", "Misroute"},
                       ReportCase{"mnu_mis_run_omf", "frmMisrouteMismatch", "msgGrid", "cboReason", "Return"},
                       ReportCase{"mnu_mis_run_omf", "frmMisrouteMismatch", "msgGrid", "cboReason", "Both"},
@@ -594,6 +634,34 @@ TEST_F(DemoMonth, TheCodMismatchListsTheConsignmentOffTheManifests) {
     });
     shell::RunMenuCommand(program->screens(), "mnu_cod_rpt02");
     EXPECT_EQ(rows, 1);
+}
+
+// Yesterday's returns and misroutes went out on the outgoing manifest, all
+// but the first of each reason: the mismatch report lists those, and its
+// total.
+TEST_F(DemoMonth, TheOutgoingManifestMissesOneActionOfEachReason) {
+    ui::headless::Driver& driver = program->driver();
+    for (const char* type : {"Return", "Misroute"}) {
+        int rows = -1;
+        db::DateTime day;
+        driver.onModal("frmRetDocsOMFRpt", [&](ui::Form& form) {
+            WalkToRows(driver, form, ReportCase{"mnuRetOMFRpt", "frmRetDocsOMFRpt", "msgGrid", "cboDelType", type},
+                       type);
+            rows = RowsOf(form, "msgGrid");
+            const year_month_day shown{floor<days>(form.get<ui::DatePicker>("dtpRetDate").value())};
+            day = db::DateTime::date(int(shown.year()), int(unsigned(shown.month())), int(unsigned(shown.day())));
+            form.unload();
+        });
+        shell::RunMenuCommand(program->screens(), "mnuRetOMFRpt");
+        const std::int64_t reasons =
+            common::gMainConnection
+                ->query("SELECT COUNT(DISTINCT ReasonCode) FROM tab_NonDelivery WHERE NDDate = ? AND Status = ?",
+                        {day, type})
+                .field(0)
+                .asInteger();
+        EXPECT_GT(reasons, 0) << type;
+        EXPECT_EQ(rows, reasons + 1) << type;
+    }
 }
 
 // The COD area of the demo is one the COD run sheet's area box takes.
