@@ -229,20 +229,26 @@ ReportCase ExpensesOf(const char* type) {
 }
 
 // The incoming cargo of the month at or above half a kilo, processed, then
-// priced at the local rates and shown.
-void IncomingCargoPriced(ui::headless::Driver& driver, ui::Form& form) {
-    GiveDates(driver, form);
-    driver.focus("txtWeight");
-    driver.type("0.5");
-    driver.press(ui::key::Return);
-    driver.click("cmdProcess");
-    driver.press(ui::key::Return);
-    driver.press(ui::key::Return);
-    for (const char* rate : {"12", "15", "4", "6"}) {
-        driver.type(rate);
-        driver.press(ui::key::Return);
-    }
-    driver.click("cmdShow");
+// that of the region (all of it when none is picked) priced at the local
+// rates and shown.
+ReportCase IncomingCargoOf(const char* region) {
+    return {"mnu_IMF_Rpt", "frmIHOTCRpt", "msgGrid", "cboRegion", region,
+            [=](ui::headless::Driver& driver, ui::Form& form) {
+                GiveDates(driver, form);
+                driver.focus("txtWeight");
+                driver.type("0.5");
+                driver.press(ui::key::Return);
+                driver.click("cmdProcess");
+                driver.press(ui::key::Return);
+                if (*region)
+                    driver.pick("cboRegion", std::string(region));
+                driver.press(ui::key::Return);
+                for (const char* rate : {"12", "15", "4", "6"}) {
+                    driver.type(rate);
+                    driver.press(ui::key::Return);
+                }
+                driver.click("cmdShow");
+            }};
 }
 
 // The run sheet against manifest weights of the month: the pairs whose
@@ -565,7 +571,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "ManifestDate,Destination,Weight Asc"},
                       ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest", "cboOrder",
                                  "ManifestDate,Destination,Weight Desc"},
-                      ReportCase{"mnu_IMF_Rpt", "frmIHOTCRpt", "msgGrid", "", "", IncomingCargoPriced},
+                      IncomingCargoOf(""),
+                      IncomingCargoOf("SOUTH"),
+                      IncomingCargoOf("NORTH"),
                       ReportCase{"mnu_rs_imf_mismatch", "frmWeightMismatch", "msgGrid", "cboType",
                                  "RS Weight - IMF Weight", {}, "", "cmdShow"},
                       ReportCase{"mnu_rs_imf_mismatch", "frmWeightMismatch", "msgGrid", "cboType",
