@@ -180,6 +180,32 @@ void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::v
                                  shown + " of " + std::to_string(scanned) + " PODs");
 }
 
+void EnterReturnPodChecks(DemoProgram& program, const DemoPodCheck& check) {
+    ui::headless::Driver& driver = program.driver();
+    const std::string runsheet = std::to_string(check.runsheetNo);
+    OnMenuScreen(program, "ShowReturnPODCheck", "frmReturnPODCheck", [&](ui::Form& screen) {
+        driver.click("cmdNew");
+        Enter(driver);
+        // The branch typed and taken off its list, the manifest by the user
+        // the screen offers, the area taken off its list.
+        Enter(driver, check.branch);
+        driver.press(key::Return);
+        Enter(driver);
+        Enter(driver, check.staffName);
+        Enter(driver);
+        driver.press(key::Return);
+        Enter(driver, std::to_string(check.lines.size()));
+        Enter(driver, runsheet);
+        for (const DemoConsignment& line : check.lines)
+            Enter(driver, line.origin + std::to_string(line.number));
+        program.requireNoMessage("the return POD check of run sheet " + runsheet);
+        const std::string shown = screen.get<ui::Label>("lblSerialNo").caption();
+        if (shown != std::to_string(check.lines.size()))
+            throw std::runtime_error("the return POD check of run sheet " + runsheet + " took " + shown + " of " +
+                                     std::to_string(check.lines.size()) + " PODs");
+    });
+}
+
 void CreateDeliveryInvoices(DemoProgram& program, const db::DateTime& from, const db::DateTime& to) {
     ui::headless::Driver& driver = program.driver();
     OnMenuScreen(program, "mnu_delvy_Inv_generate", "frmDelvyExpInvoice", [&](ui::Form& screen) {

@@ -56,6 +56,17 @@ struct DemoReturnPods {
 void EnterReturnPods(DemoProgram& program, std::int64_t runsheetNo, const std::vector<DemoReturnPods>& slips,
                      int lastDeliveryHour);
 
+// Return POD Entry - Consign No. Check Runsheet (the older entry, opened by
+// its command): POD slips of a run sheet of the day scanned into the return
+// POD master under the branch's first delivery area.
+struct DemoPodCheck {
+    std::string branch;
+    std::string staffName;
+    std::int64_t runsheetNo;
+    std::vector<DemoConsignment> lines;
+};
+void EnterReturnPodChecks(DemoProgram& program, const DemoPodCheck& check);
+
 // Delivery Expense Invoice Generate: the delivered incoming consignments of
 // the period shown for every origin to bill, and their GST cargo invoices
 // created, one per origin.

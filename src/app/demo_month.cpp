@@ -36,6 +36,8 @@ namespace {
 constexpr int kLinesPerRunsheet = 40;
 // The reminders of a day that also get a post card.
 constexpr std::size_t kPostCardsPerDay = 4;
+// The POD slips a day checked in on the older return POD entry.
+constexpr std::size_t kPodChecksPerDay = 5;
 constexpr int kBusyLines = 200000;
 constexpr std::int64_t kFirstCodNumber = 4000000000;
 constexpr std::int64_t kFirstLocalBooking = 3000000000;
@@ -64,8 +66,20 @@ struct Reason {
 constexpr Reason kUndeliveredReasons[] = {{"DC", "DOOR LOCKED"},
                                           {"NA", "ADDRESSEE NOT AVAILABLE"},
                                           {"RF", "REFUSED BY CONSIGNEE"},
-                                          {"MR", "MISROUTED"}};
+                                          {"MR", "MISROUTED"},
+                                          {"MD", "MISROUTED DOCUMENT"},
+                                          {"RO", "RETURNED TO ORIGIN"}};
 constexpr std::size_t kReasonCount = sizeof kUndeliveredReasons / sizeof kUndeliveredReasons[0];
+
+// The action a consignment that came back for the reason gets: "Return"
+// to its origin, "Misroute" onward, or "Normal" (a reminder may follow).
+const char* actionOf(const std::string& reason) {
+    if (reason == "RF" || reason == "RO")
+        return "Return";
+    if (reason == "MR" || reason == "MD")
+        return "Misroute";
+    return "Normal";
+}
 
 const char* reasonName(const std::string& code) {
     for (const Reason& reason : kUndeliveredReasons)
@@ -188,11 +202,14 @@ private:
     void close(const db::DateTime& day, const RunsheetPlan& plan, std::size_t p, std::int64_t runsheetNo,
                long long pages);
     void returnPods(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo);
+    void checkReturnPods(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo);
     void manualRunsheet(const db::DateTime& day);
     void dummyPods(const db::DateTime& day);
     void cargo(const db::DateTime& day);
     void actions(const db::DateTime& day);
     void localAndPending(const db::DateTime& day);
+    struct Undelivered;
+    void outgoingManifest(const db::DateTime& day, const std::vector<const Undelivered*>& sentOn);
     void drsTime(const db::DateTime& day, std::int64_t runsheetNo, const char* entry, long long documents,
                  long long pages);
 
@@ -372,7 +389,19 @@ void MonthWork::runsheets(const db::DateTime& day, bool today) {
         } else {
             close(day, plans[p], p, runsheetNo, pages);
         }
+        if (p == 1)
+            checkReturnPods(day, plans[p], runsheetNo);
     }
+}
+
+// The POD slips of a few delivered lines of a closed run sheet checked in on
+// the older return POD entry, which keeps the return POD master.
+void MonthWork::checkReturnPods(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo) {
+    DemoPodCheck check{plan.area->branch, plan.area->staffName, runsheetNo, {}};
+    for (std::size_t i = 0; i < plan.codes.size() && check.lines.size() < kPodChecksPerDay; ++i)
+        if ((i + static_cast<std::size_t>(day.day)) % 10 != 0)
+            check.lines.push_back({plan.codes[i].origin, plan.codes[i].consignmentNo});
+    EnterReturnPodChecks(program_, check);
 }
 
 // The lines scanned one by one as the entry screen stores them, then the
@@ -596,11 +625,14 @@ void MonthWork::cargo(const db::DateTime& day) {
 void MonthWork::actions(const db::DateTime& day) {
     nondelivery::clsNonDelivery actions;
     std::vector<DemoPostCard> postCards;
+    // The returns and misroutes sent on, in the order of their actions.
+    std::vector<const Undelivered*> sentOn;
     int index = 0;
     for (const Undelivered& u : undelivered_) {
         const std::string reference = nondelivery::GetReferenceNo();
         const std::string number = std::to_string(u.consignment.number);
-        if (u.reason != "MR" && index++ % 3 == 2) {
+        const std::string status = actionOf(u.reason);
+        if ((status == std::string("Normal") || u.reason == "RF") && index++ % 3 == 2) {
             nondelivery::ReminderRow row;
             row.referenceNo = std::stoll(reference);
             row.ndDate = day;
@@ -618,18 +650,38 @@ void MonthWork::actions(const db::DateTime& day) {
             if (postCards.size() < kPostCardsPerDay)
                 postCards.push_back({{u.consignment.origin->code, u.consignment.number}, reasonName(u.reason)});
         } else {
-            const std::string status = u.reason == "RF" ? "Return" : u.reason == "MR" ? "Misroute" : "Normal";
             if (actions.InsertNonDeliveryInfo(reference, day, number, u.consignment.origin->city, kStation,
                                               u.runsheetDate.toIsoString(), "THE SENDER", u.consignment.origin->city,
                                               "", "", "THE CONSIGNEE", "ZENPUR", "", "", u.reason, "", "", status, 0,
                                               u.consignment.origin->city) != 1)
                 throw std::runtime_error("the non-delivery action of " + number + " was not stored");
+            if (status != "Normal")
+                sentOn.push_back(&u);
         }
         ++made.actions;
     }
+    outgoingManifest(day, sentOn);
     undelivered_.clear();
     EnterPostCards(program_, postCards, kStation);
     made.postCards += static_cast<long long>(postCards.size());
+}
+
+// The day's outgoing manifest lines, as the station's despatch system
+// writes them: each return goes back to its origin ("RTN"), each misroute
+// is forwarded ("FWD"), all but the first of each reason, which misses the
+// day's despatch.
+void MonthWork::outgoingManifest(const db::DateTime& day, const std::vector<const Undelivered*>& sentOn) {
+    std::vector<std::string> missed;
+    for (const Undelivered* u : sentOn) {
+        if (std::find(missed.begin(), missed.end(), u->reason) == missed.end()) {
+            missed.push_back(u->reason);
+            continue;
+        }
+        gMainConnection->execute(
+            "INSERT INTO Manifest (ManifestDate, Origin, ConsignmentNo, Remarks) VALUES (?, ?, ?, ?)",
+            {day, u->consignment.origin->code, u->consignment.number,
+             actionOf(u->reason) == std::string("Return") ? "RTN" : "FWD"});
+    }
 }
 
 // The consignments of the north branch's area and the misrouted ones go on
@@ -666,12 +718,18 @@ void MonthWork::localAndPending(const db::DateTime& day) {
     const Consignment misc = consignmentOf(day.day, size_.consignmentsPerDay + 20);
     pending::AddDocument(miscellaneous, month, day, {0, misc.origin->code, misc.number, kStation, "NO NAME"},
                          gMachineId, gUserName);
-    // The day's counter bookings, as the station's booking system writes them.
-    for (int i = 0; i < kBookingsPerDay; ++i)
+    // The day's counter bookings, as the station's booking system writes them
+    // (its local booking register and its bookings).
+    for (int i = 0; i < kBookingsPerDay; ++i) {
+        const db::Decimal weight(500 + 250 * i, 3);
         month.execute("INSERT INTO tbl_Local_Booking (Bk_Date, ConsignmentNo, Destination, Weight, TranMode, BMode, "
                       "Branch, Create_User, Create_Date) VALUES (?, ?, ?, ?, ?, 'CASH', ?, ?, ?)",
-                      {day, localBookingNumber(day.day, i), kOrigins[i % kOriginCount].code,
-                       db::Decimal(500 + 250 * i, 3), i % 2 ? "SURFACE" : "AIR", kStation, gUserName, now});
+                      {day, localBookingNumber(day.day, i), kOrigins[i % kOriginCount].code, weight,
+                       i % 2 ? "SURFACE" : "AIR", kStation, gUserName, now});
+        month.execute("INSERT INTO Invoice (ConsignmentNo, Weight, BookingMode, BookingDate, Destination, PIECES) "
+                      "VALUES (?, ?, 'CASH', ?, ?, 1)",
+                      {localBookingNumber(day.day, i), weight, day, kOrigins[i % kOriginCount].code});
+    }
 }
 
 // The month is made in thousands of small transactions, each as the screen

@@ -8,12 +8,14 @@
 // run sheets printed on laser stationery with their barcode DRS numbers and
 // pages (a few left unprinted), the counter bookings that go out on them, a
 // paper run sheet a day, their out and in times, their closing with
-// delivered, undelivered and misrouted lines, the non-delivery actions
-// (returns, misroutes) and reminders of the undelivered ones with their post
-// cards, return PODs and dummy PODs, local manifests to the north branch and
-// the branch's own record of them, pending and miscellaneous documents, a
-// few deleted lines, the cargo of the closed days priced at the branches'
-// rates, and the delivery charges of the closed days invoiced.
+// delivered, undelivered, misrouted and returned lines, the non-delivery
+// actions (returns, misroutes) and reminders of the undelivered ones with
+// their post cards, the returns and misroutes on the outgoing manifest (as
+// the despatch system writes it), return PODs (a few on the older entry)
+// and dummy PODs, local manifests to the north branch and the branch's own
+// record of them, pending and miscellaneous documents, a few deleted lines,
+// the cargo of the closed days priced at the branches' rates, and the
+// delivery charges of the closed days invoiced.
 
 #include "platform/db/value.h"
 

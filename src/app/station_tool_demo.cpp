@@ -130,7 +130,9 @@ std::vector<DemoTable> demoTables(const std::string& monthDatabase, const std::s
                              "RF,REFUSED BY CONSIGNEE,Refused,1,6\n"
                              "PR,RETURN TO ORIGIN,Returned,0,7\n"
                              "MR,MISROUTED,Misrouted,0,8\n"
-                             "FD,FORWARDED,Forwarded,0,9\n"},
+                             "FD,FORWARDED,Forwarded,0,9\n"
+                             "MD,MISROUTED DOCUMENT,Misrouted,0,10\n"
+                             "RO,RETURNED TO ORIGIN,Returned,0,11\n"},
         {"PostCardReasonMaster", "ReasonCode,ReasonName\nAI,ADDRESS INCOMPLETE\nNS,NO SUCH PERSON\nSH,SHIFTED\n"},
         {"Run_Vehicle_Type_Master", "Vehicle_Type,Active_Status\nBIKE,1\nVAN,1\nAUTO,0\n"},
         {"Run_PartyMaster", "PartyCode,PartyName,Address1,Address2,MobileNo,BranchCode\n"

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -158,6 +159,154 @@ void InvoicesOfTheMonth(ui::headless::Driver& driver, ui::Form& form) {
     driver.click("cmdInvoice");
 }
 
+// Each picker of the screen given its demo date.
+void GiveDates(ui::headless::Driver& driver, ui::Form& form) {
+    for (const std::unique_ptr<ui::Control>& control : form.controls())
+        if (dynamic_cast<ui::DatePicker*>(control.get()))
+            driver.setDate(control->name(), DemoDate(driver, control->name()));
+}
+
+// The area-wise delivery report of the station's branch over all its areas.
+void AllAreasOfTheBranch(ui::headless::Driver& driver, ui::Form&) {
+    driver.setDate("dtpFromDate", DemoDate(driver, "dtpFromDate"));
+    driver.press(ui::key::Return);
+    driver.pick("cboBCode", "ZNP");
+    driver.click("chKArea");
+    driver.click("cmdShow");
+}
+
+// The incoming manifests of the day from the first sending station listed.
+void FirstStationsManifests(ui::headless::Driver& driver, ui::Form& form) {
+    driver.setDate("dtpFromDate", DemoDate(driver, "dtpFromDate"));
+    driver.press(ui::key::Return);
+    form.get<ui::ListBox>("lstDestn").setListIndex(0);
+    driver.press(ui::key::Return);
+    driver.click("cmdShow");
+}
+
+// The manifest action letter's lines of an origin in a status.
+ReportCase LetterLines(const char* origin, const char* status) {
+    return {"mnu_IMF_Action", "frmIncMFLetterRpt", "msgGrid", "cboStatus", status,
+            [=](ui::headless::Driver& driver, ui::Form&) {
+                driver.setDate("dtpManifestDate", DemoDate(driver, "dtpManifestDate"));
+                driver.press(ui::key::Return);
+                driver.pick("cboOrigin", origin);
+                driver.press(ui::key::Return);
+                driver.pick("cboStatus", status);
+                driver.press(ui::key::Return);
+                driver.click("cmdShow");
+            }};
+}
+
+// The delivery expenses of the month summed per city: processed, every
+// city ticked, shown.
+void ProcessedExpenseCities(ui::headless::Driver& driver, ui::Form& form) {
+    GiveDates(driver, form);
+    driver.focus("dtpFromDate");
+    driver.press(ui::key::Return);
+    driver.press(ui::key::Return);
+    driver.click("cmdProcess");
+    driver.press(ui::key::Return);
+    driver.click("chkSelect");
+    driver.focus("lstDestn");
+    driver.press(ui::key::Return);
+    driver.click("cmdShow");
+}
+
+// The delivery expenses of the month of one delivery type, every station
+// ticked, shown.
+ReportCase ExpensesOf(const char* type) {
+    return {"mnu_Delivery_Expenses_Rpt", "frmDeliveryExpensesRpt", "msgGrid", "cboType", type,
+            [=](ui::headless::Driver& driver, ui::Form& form) {
+                GiveDates(driver, form);
+                driver.focus("dtpFromDate");
+                driver.press(ui::key::Return);
+                driver.press(ui::key::Return);
+                driver.pick("cboType", std::string(type));
+                driver.press(ui::key::Return);
+                driver.press(ui::key::Return);
+                driver.click("chkSelect");
+                driver.focus("lstDestn");
+                driver.press(ui::key::Return);
+                driver.press(ui::key::Return);
+                driver.click("cmdShow");
+            }};
+}
+
+// The incoming cargo of the month at or above half a kilo, processed, then
+// that of the region (all of it when none is picked) priced at the local
+// rates and shown.
+ReportCase IncomingCargoOf(const char* region) {
+    return {"mnu_IMF_Rpt", "frmIHOTCRpt", "msgGrid", "cboRegion", region,
+            [=](ui::headless::Driver& driver, ui::Form& form) {
+                GiveDates(driver, form);
+                driver.focus("txtWeight");
+                driver.type("0.5");
+                driver.press(ui::key::Return);
+                driver.click("cmdProcess");
+                driver.press(ui::key::Return);
+                if (*region)
+                    driver.pick("cboRegion", std::string(region));
+                driver.press(ui::key::Return);
+                for (const char* rate : {"12", "15", "4", "6"}) {
+                    driver.type(rate);
+                    driver.press(ui::key::Return);
+                }
+                driver.click("cmdShow");
+            }};
+}
+
+// The run sheet against manifest weights of the month: the pairs whose
+// difference in `direction` compares so with nought, processed and shown.
+ReportCase WeightsCompared(const char* direction, const char* comparison) {
+    return {"mnu_rs_imf_mismatch", "frmWeightMismatch", "msgGrid", "cboWgtOpt", comparison,
+            [=](ui::headless::Driver& driver, ui::Form& form) {
+                GiveDates(driver, form);
+                driver.focus("dtpToDate");
+                driver.press(ui::key::Return);
+                driver.press(ui::key::Return);
+                driver.pick("cboType", std::string(direction));
+                driver.press(ui::key::Return);
+                driver.pick("cboWgtOpt", std::string(comparison));
+                driver.focus("txtWeight");
+                driver.type("0");
+                driver.press(ui::key::Return);
+                driver.click("cmdProcess");
+                driver.press(ui::key::Return);
+                driver.click("cmdShow");
+            }};
+}
+
+// The local booking report's mismatches alone: processed, then shown.
+void LocalBookingMismatches(ui::headless::Driver& driver, ui::Form& form) {
+    GiveDates(driver, form);
+    driver.focus("dtpBkToDate");
+    driver.press(ui::key::Return);
+    driver.click("cmdProcess");
+    driver.click("optMismatch");
+    driver.click("cmdShow");
+}
+
+// A screen whose look-up buttons each take the first entry of their
+// window, in the order `order`, shown.
+ReportCase LookedUp(const char* item, const char* form, const char* grid, std::vector<std::string> buttons,
+                    const char* order) {
+    return {item, form, grid, "cboOrderBy", order, [=](ui::headless::Driver& driver, ui::Form& screen) {
+                GiveDates(driver, screen);
+                // The run sheet log opens Show once its day is entered.
+                if (screen.find("dtpDate")) {
+                    driver.focus("dtpDate");
+                    driver.press(ui::key::Return);
+                }
+                for (const std::string& button : buttons) {
+                    driver.onModal("frmHelp3", [&](ui::Form&) { driver.press(ui::key::Return); });
+                    driver.click(button);
+                }
+                driver.pick("cboOrderBy", std::string(order));
+                driver.click("cmdShow");
+            }};
+}
+
 std::ostream& operator<<(std::ostream& os, const ReportCase& c) { return os << c.item; }
 
 // The screen's keyboard road as an operator walks it: each date given and
@@ -242,6 +391,21 @@ std::string GridsOf(const ui::Form& form) {
     return grids;
 }
 
+// A case's name: its menu command, and the mode it picks or types, if any.
+std::string CaseName(const ::testing::TestParamInfo<ReportCase>& info) {
+    std::string name = info.param.item;
+    const std::string typed = info.param.typed;
+    if (typed.empty() || typed == "@")
+        return name;
+    name += "_";
+    for (char c : typed)
+        name += c == '<'   ? "Lt"
+                : c == '>' ? "Gt"
+                : c == '=' ? "Eq"
+                           : std::string(1, std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
+    return name;
+}
+
 TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     const ReportCase& c = GetParam();
     std::string typed = c.typed;
@@ -284,17 +448,13 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
 }
 
 // The report, query and export screens of the menus not opened here, and
-// why. The demo month does none of the work they report on yet: returns on
-// outgoing manifests (mnuRetOMFRpt), the return POD master, written by a
-// screen without a menu item (mnuReturnPODCumulativeReport), the main
-// office's receiving (mnu_branch_nondelivery_Report). They show no row of
-// the demo month, for a reason not traced yet: mnuAreaWiseDeliveryReport,
-// mnuIncMFDestnWise, mnu_IMF_Action, muIncMFRetPOD, mnu_delivery_cum_rpt.
-// Their options are chosen off the keyboard road, which these cases do not
-// walk yet: mnu_Delivery_Expenses_Rpt (delivery type), mnu_IMF_Report and
-// mnu_IMF_RS_MF_Rpt (order), mnu_IMF_Rpt (weight), mnu_rs_imf_mismatch
-// (option), mnu_mis_run_omf (reason), mnu_IMF_Entry_Rpt and mnu_RS_log (a
-// look-up window), mnu_Local_Mismatch_Rpt (a second message on Show).
+// why: no data a branch station like the demo's can have. The main
+// office's receiving of the branches' documents
+// (mnu_branch_nondelivery_Report reports it) is entered on "Branch
+// NonDelvy Doc Entry (To MO)" of the Non Delivery menu, which is open at a
+// main office only. The mobile number report (no menu item, command
+// ShowMobileNoReport) lists what "Mobile No Entry" stores, and that screen
+// stores nothing at a branch.
 INSTANTIATE_TEST_SUITE_P(
     Screens, DemoMonthReports,
     ::testing::Values(ReportCase{"mnuRunsheetQuery", "frmRunQuery", "msgRunsheetDetails", "txtConsignMentNo", "@"},
@@ -309,7 +469,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_Localmanifest_report", "frmLocalManifestReport", "msgManifest"},
                       ReportCase{"mnu_PendingDocs_Report", "frmPendingDocReport", "msgManifest"},
                       ReportCase{"mnuMisscellaneousDocumentsRpt", "frmPendingDocReport", "msgManifest"},
-                      ReportCase{"mnu_cod_rpt03", "frmCOD_CumRpt", "msgGrid", "", "", ProcessedCodMonth, "Successfully processed"},
+                      ReportCase{"mnu_cod_rpt03", "frmCOD_CumRpt", "msgGrid", "", "", ProcessedCodMonth,
+                                 "Successfully processed"},
                       ReportCase{"MNU_NONDELIVERY_DAILY_REPORT", "frmNDDailyReport", "msgScreen"},
                       ReportCase{"mnuIncMFRpt", "frmManifestQuery", "msgManifest"},
                       ReportCase{"mnuManifestCumulativeRpt", "frmRunAreaCumRpt", "msgGrid"},
@@ -336,7 +497,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnuNonDelDocsReport", "frmNonDelDocsRpt", "msgDel"},
                       ReportCase{"mnu_Branch_Delivery_Report", "frmBranchWiseLocalNDRpt", "msgDel"},
                       ReportCase{"mnu_Delivery_Time_Report", "frmDRSTimeDetails", "msgDel"},
-                      ReportCase{"mnu_reason_wise_rpt", "frmReasonWiseReport", "msgGrid", "", "", {}, "Process Completed",
+                      ReportCase{"mnu_reason_wise_rpt", "frmReasonWiseReport", "msgGrid", "", "", {},
+                                 "Process Completed",
                                  "cmdShow"},
                       ReportCase{"mnu_NonPrinted_DRS", "frmNonPrintedRS", "msgGrid"},
                       ReportCase{"mnu_PendingMisMatch_Report", "frmPendingMismatch", "msgManifest"},
@@ -347,7 +509,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnuRuns_MFDAte", "frmRunvsIMF", "msgGrid"},
                       ReportCase{"mnuRetPodvsIncMF", "frmMisMatchIncMFRetPod", "msgMismatch"},
                       ReportCase{"mnu_HOVsBranch", "frmBranchLocalMismatch", "sp1"},
-                      ReportCase{"mnu_local_booking_rpt", "frmLocalBookingRpt", "msgGrid", "", "", {}, "Successfully Processed",
+                      ReportCase{"mnu_local_booking_rpt", "frmLocalBookingRpt", "msgGrid", "", "", {},
+                                 "Successfully Processed",
                                  "cmdShow"},
                       ReportCase{"mnuRetPODReport", "frmReturnPODRpt", "msgReturn"},
                       ReportCase{"mnuNDDocumentsRpt", "frmNDDocumentsRpt", "msgReturn"},
@@ -379,9 +542,80 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnuNonDeliveryReportReasonwise", "frmNonDelReport", "msgArea"},
                       ReportCase{"mnuNonDeliveryReportBranchwise", "frmNonDelReport", "msgArea"},
                       ReportCase{"mnuNonDeliveryReportConsignmentwise", "frmNonDelReport", "msgArea"},
+                      ReportCase{"mnuRetOMFRpt", "frmRetDocsOMFRpt", "msgGrid", "cboDelType", "Return"},
+                      ReportCase{"mnuRetOMFRpt", "frmRetDocsOMFRpt", "msgGrid", "cboDelType", "Misroute"},
+                      ReportCase{"mnuReturnPODCumulativeReport", "frmRetunPODReport", "msgRunsheet"},
+                      ReportCase{"mnuAreaWiseDeliveryReport", "frmAreaWiseNDRpt", "msgDel", "cboBCode", "ZNP"},
+                      ReportCase{"mnuAreaWiseDeliveryReport", "frmAreaWiseNDRpt", "msgDel", "", "All",
+                                 AllAreasOfTheBranch},
+                      ReportCase{"mnuIncMFDestnWise", "frmInMFOriginWiseRpt", "msgManifest", "", "",
+                                 FirstStationsManifests},
+                      LetterLines("AMD", "NORMAL"),
+                      LetterLines("CCU", "MISROUTE"),
+                      ReportCase{"muIncMFRetPOD", "frmMisMatchIncMFRetPod", "msgMismatch"},
+                      ReportCase{"mnu_delivery_cum_rpt", "frmDeliveryExpensesCumRpt", "msgGrid", "", "",
+                                 ProcessedExpenseCities},
+                      ExpensesOf("Incoming"),
+                      ExpensesOf("Outgoing"),
+                      ReportCase{"mnu_IMF_Report", "frmIMFReport", "msgManifest", "cboOrder", "MachineId,EntryTime"},
+                      ReportCase{"mnu_IMF_Report", "frmIMFReport", "msgManifest", "cboOrder", "MachineId,SerialNo"},
+                      ReportCase{"mnu_IMF_Report", "frmIMFReport", "msgManifest", "cboOrder",
+                                 "ManifestDate,Origin,ConsignmentNo"},
+                      ReportCase{"mnu_IMF_Report", "frmIMFReport", "msgManifest", "cboOrder",
+                                 "ManifestDate,Destination,ConsignmentNo"},
+                      ReportCase{"mnu_IMF_Report", "frmIMFReport", "msgManifest", "cboOrder",
+                                 "ManifestDate,Destination,Weight Asc"},
+                      ReportCase{"mnu_IMF_Report", "frmIMFReport", "msgManifest", "cboOrder",
+                                 "ManifestDate,Destination,Weight Desc"},
+                      ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest", "cboOrder",
+                                 "MachineId,EntryTime"},
+                      ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest", "cboOrder",
+                                 "MachineId,SerialNo"},
+                      ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest", "cboOrder",
+                                 "ManifestDate,Origin,ConsignmentNo"},
+                      ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest", "cboOrder",
+                                 "ManifestDate,Destination,ConsignmentNo"},
+                      ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest", "cboOrder",
+                                 "ManifestDate,Destination,Weight Asc"},
+                      ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest", "cboOrder",
+                                 "ManifestDate,Destination,Weight Desc"},
+                      IncomingCargoOf(""),
+                      IncomingCargoOf("SOUTH"),
+                      IncomingCargoOf("NORTH"),
+                      ReportCase{"mnu_rs_imf_mismatch", "frmWeightMismatch", "msgGrid", "cboType",
+                                 "RS Weight - IMF Weight", {}, "", "cmdShow"},
+                      ReportCase{"mnu_rs_imf_mismatch", "frmWeightMismatch", "msgGrid", "cboType",
+                                 "IMF Weight - RS Weight", {}, "", "cmdShow"},
+                      WeightsCompared("RS Weight - IMF Weight", ">="),
+                      WeightsCompared("RS Weight - IMF Weight", "<="),
+                      WeightsCompared("IMF Weight - RS Weight", "<>"),
+                      ReportCase{"mnu_local_booking_rpt", "frmLocalBookingRpt", "msgGrid", "", "Mismatch",
+                                 LocalBookingMismatches, "Successfully Processed"},
+                      ReportCase{"mnu_mis_run_omf", "frmMisrouteMismatch", "msgGrid", "cboReason", "Misroute"},
+                      ReportCase{"mnu_mis_run_omf", "frmMisrouteMismatch", "msgGrid", "cboReason", "Return"},
+                      ReportCase{"mnu_mis_run_omf", "frmMisrouteMismatch", "msgGrid", "cboReason", "Both"},
+                      LookedUp("mnu_IMF_Entry_Rpt", "frmIMFEntryRpt", "msgGrid",
+                               {"cmdFind1", "cmdFind2", "cmdFind3", "cmdFind4"}, "Tran_Id"),
+                      LookedUp("mnu_IMF_Entry_Rpt", "frmIMFEntryRpt", "msgGrid", {}, "TRAN_DATE , MANIFESTNO"),
+                      LookedUp("mnu_IMF_Entry_Rpt", "frmIMFEntryRpt", "msgGrid", {}, "TRAN_DATE , EMP_ID"),
+                      LookedUp("mnu_IMF_Entry_Rpt", "frmIMFEntryRpt", "msgGrid", {}, "TRAN_DATE , ISSUED_EMP_ID"),
+                      LookedUp("mnu_IMF_Entry_Rpt", "frmIMFEntryRpt", "msgGrid", {}, "TRAN_DATE , EMP_ID, MANIFESTNO"),
+                      LookedUp("mnu_IMF_Entry_Rpt", "frmIMFEntryRpt", "msgGrid", {},
+                               "TRAN_DATE , ISSUED_EMP_ID, MANIFESTNO"),
+                      LookedUp("mnu_IMF_Entry_Rpt", "frmIMFEntryRpt", "msgGrid", {}, "TRAN_DATE , CREATE_DATE"),
+                      LookedUp("mnu_RS_log", "frmRSLog_Rpt", "msgManifest",
+                               {"cmdFindOrigin", "cmdFindBranch", "cmdFindRSNo", "cmdFindMachine"},
+                               "RunsheetNo,SerialNo"),
+                      LookedUp("mnu_RS_log", "frmRSLog_Rpt", "msgManifest", {}, "Origin,ConsignmentNo"),
+                      LookedUp("mnu_RS_log", "frmRSLog_Rpt", "msgManifest", {}, "EntryTime"),
+                      LookedUp("mnu_RS_log", "frmRSLog_Rpt", "msgManifest", {}, "PODScanTime"),
+                      LookedUp("mnu_RS_log", "frmRSLog_Rpt", "msgManifest", {}, "ReasonCode"),
+                      LookedUp("mnu_RS_log", "frmRSLog_Rpt", "msgManifest", {}, "BranchCode,EntryTime"),
+                      ReportCase{"mnu_Local_Mismatch_Rpt", "frmLocalMismatchRpt", "msgGrid", "", "", {},
+                                 "Successfully Processed"},
                       ReportCase{"mnu_ConsignmentWiseGridQuery", "frmConsignWiseGridQuery", "msgRunsheetDetails",
                                  "txtConsignMentNo", "@"}),
-    [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.item); });
+    CaseName);
 
 // The DRS time report of the day before: each run sheet went out in the
 // morning and came back later that day, so no duration runs backwards.
@@ -416,6 +650,34 @@ TEST_F(DemoMonth, TheCodMismatchListsTheConsignmentOffTheManifests) {
     });
     shell::RunMenuCommand(program->screens(), "mnu_cod_rpt02");
     EXPECT_EQ(rows, 1);
+}
+
+// Yesterday's returns and misroutes went out on the outgoing manifest, all
+// but the first of each reason: the mismatch report lists those, and its
+// total.
+TEST_F(DemoMonth, TheOutgoingManifestMissesOneActionOfEachReason) {
+    ui::headless::Driver& driver = program->driver();
+    for (const char* type : {"Return", "Misroute"}) {
+        int rows = -1;
+        db::DateTime day;
+        driver.onModal("frmRetDocsOMFRpt", [&](ui::Form& form) {
+            WalkToRows(driver, form, ReportCase{"mnuRetOMFRpt", "frmRetDocsOMFRpt", "msgGrid", "cboDelType", type},
+                       type);
+            rows = RowsOf(form, "msgGrid");
+            const year_month_day shown{floor<days>(form.get<ui::DatePicker>("dtpRetDate").value())};
+            day = db::DateTime::date(int(shown.year()), int(unsigned(shown.month())), int(unsigned(shown.day())));
+            form.unload();
+        });
+        shell::RunMenuCommand(program->screens(), "mnuRetOMFRpt");
+        const std::int64_t reasons =
+            common::gMainConnection
+                ->query("SELECT COUNT(DISTINCT ReasonCode) FROM tab_NonDelivery WHERE NDDate = ? AND Status = ?",
+                        {day, type})
+                .field(0)
+                .asInteger();
+        EXPECT_GT(reasons, 0) << type;
+        EXPECT_EQ(rows, reasons + 1) << type;
+    }
 }
 
 // The COD area of the demo is one the COD run sheet's area box takes.
