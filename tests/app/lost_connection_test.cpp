@@ -161,15 +161,28 @@ protected:
 
 class LostConnection : public LostConnectionStation, public ::testing::WithParamInterface<LostConnectionCase> {};
 
+// The set-up statements run, the screen opened by its menu command and
+// made ready, then `body` run on it; the screen is closed after.
+void OnReadyScreen(DemoProgram& program, const char* menuItem, const char* formName,
+                   const std::vector<std::string>& setUp, const std::function<void(ScreenDriver&)>& ready,
+                   const std::function<void(ui::Form&, ScreenDriver&)>& body) {
+    for (const std::string& sql : setUp) gMainConnection->execute(sql);
+    ScreenDriver screen(program.driver());
+    bool shown = false;
+    program.driver().onModal(formName, [&](ui::Form& form) {
+        shown = true;
+        ready(screen);
+        if (::testing::Test::HasFatalFailure()) return;
+        body(form, screen);
+        if (form.isLoaded()) form.unload();
+    });
+    shell::RunMenuCommand(program.screens(), menuItem);
+    EXPECT_TRUE(shown);
+}
+
 TEST_P(LostConnection, IsToldTheScreenStaysAndTheNextTimeIsStored) {
     const LostConnectionCase& c = GetParam();
-    for (const std::string& sql : c.setUp) gMainConnection->execute(sql);
-    ScreenDriver screen(program->driver());
-    bool shown = false;
-    program->driver().onModal(c.form, [&](ui::Form& form) {
-        shown = true;
-        c.ready(screen);
-        if (::testing::Test::HasFatalFailure()) return;
+    OnReadyScreen(*program, c.menuItem, c.form, c.setUp, c.ready, [&](ui::Form& form, ScreenDriver& screen) {
         const long long before = CountOf(c.stored);
         program->driver().clearMessages();
         EndSessionAtNextWrite(c.table);
@@ -187,10 +200,7 @@ TEST_P(LostConnection, IsToldTheScreenStaysAndTheNextTimeIsStored) {
         program->driver().clearMessages();
         c.act(screen, 1);
         EXPECT_EQ(CountOf(c.stored), before + 1) << screen.told() << " at " << program->driver().focusedName();
-        if (form.isLoaded()) form.unload();
     });
-    shell::RunMenuCommand(program->screens(), c.menuItem);
-    EXPECT_TRUE(shown);
 }
 
 // F6, the contact name as offered, a contact number, no print.
@@ -431,13 +441,7 @@ class LostAnswerOn : public LostAnswer, public ::testing::WithParamInterface<Los
 
 TEST_P(LostAnswerOn, IsToldAsStoredTheScreenStaysAndTheNextIsStored) {
     const LostAnswerCase& c = GetParam();
-    for (const std::string& sql : c.setUp) gMainConnection->execute(sql);
-    ScreenDriver screen(program->driver());
-    bool shown = false;
-    program->driver().onModal(c.form, [&](ui::Form& form) {
-        shown = true;
-        c.ready(screen);
-        if (::testing::Test::HasFatalFailure()) return;
+    OnReadyScreen(*program, c.menuItem, c.form, c.setUp, c.ready, [&](ui::Form& form, ScreenDriver& screen) {
         const long long before = CountOf(c.stored);
         program->driver().clearMessages();
         proxy->withholdAnswerTo("COMMIT", c.write);
@@ -458,10 +462,7 @@ TEST_P(LostAnswerOn, IsToldAsStoredTheScreenStaysAndTheNextIsStored) {
         program->driver().clearMessages();
         c.act(screen, 1);
         EXPECT_EQ(CountOf(c.stored), before + 2) << screen.told() << " at " << program->driver().focusedName();
-        if (form.isLoaded()) form.unload();
     });
-    shell::RunMenuCommand(program->screens(), c.menuItem);
-    EXPECT_TRUE(shown);
     EXPECT_FALSE(shell::ProgramEnded());
 }
 
