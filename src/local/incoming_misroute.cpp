@@ -1,6 +1,7 @@
 #include "local/incoming_misroute.h"
 
 #include "local/local_manifest_lines.h"
+#include "platform/db/lost_commit.h"
 #include "platform/db/recordset.h"
 
 #include <chrono>
@@ -67,7 +68,11 @@ bool RecordIncomingMisroute(db::Connection& month, const IncomingMisroute& misro
                   {referenceNo, misroute.manifestDate.dateOnly(), number, misroute.origin, stationCode,
                    dayBefore(misroute.manifestDate), misroute.weight > kDocumentLimit ? "HOTC" : "DOC",
                    misroute.destinationName, user, weight, misroute.pieces});
-    transaction.commit();
+    // A commit whose answer was lost is made once its register row is there.
+    db::CommitOrReadBack(month,
+                         {"SELECT 1 FROM tab_NonDelivery WHERE ReferenceNo = ? AND NDDate = ? AND ConsignNo = ?",
+                          {referenceNo, misroute.manifestDate.dateOnly(), number}},
+                         [&] { transaction.commit(); });
     return true;
 }
 

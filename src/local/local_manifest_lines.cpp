@@ -1,5 +1,6 @@
 #include "local/local_manifest_lines.h"
 
+#include "platform/db/lost_commit.h"
 #include "platform/db/recordset.h"
 
 #include <cstdio>
@@ -161,7 +162,13 @@ std::optional<int> AddLocalLine(const LineTable& table, db::Connection& month, c
                   values);
     if (table.misroute && line.type == kIncoming)
         gatherIncoming(table, month, line, user, now);
-    transaction.commit();
+    // A commit whose answer was lost is made once this PC's line is there.
+    const std::string stored = on(table, "SELECT 1 FROM ",
+                                  " WHERE ManifestDate = ? AND BranchCode = ? AND Origin = ? AND ConsignmentNo = ? "
+                                  "AND SerialNo = ? AND MachineId = ?");
+    db::CommitOrReadBack(month, {stored, {line.date.dateOnly(), line.branch, line.origin, line.consignmentNo, serial,
+                                          machineId}},
+                         [&] { transaction.commit(); });
     return serial;
 }
 

@@ -1,5 +1,7 @@
 #include "manifests/document_lines.h"
 
+#include "platform/db/lost_commit.h"
+
 #include <optional>
 
 namespace despatchly::manifests {
@@ -39,6 +41,36 @@ constexpr std::string_view kRewriteLine =
 constexpr std::string_view kUpdateLine =
     "UPDATE Run_Manifest SET Origin = ?, ConsignmentNo = ?, Weight = ?, Status = ?, Remarks = ?, ModiUser = ?, "
     "ModiDate = SERVER_NOW(), NOOFPCS = ?, BranchCode = ?";
+
+// The line once its commit was made, found by what only this scan wrote
+// (a consignment stands once on the date's manifests): its serial and
+// manifest, and the branch's highest serial of the date.
+constexpr std::string_view kStoredLine =
+    "SELECT SerialNo, ManifestNo, (SELECT MAX(SerialNo) FROM Run_Manifest WHERE ManifestDate = ? AND BranchCode = ?) "
+    "FROM Run_Manifest WHERE ManifestDate = ? AND Origin = ? AND ConsignmentNo = ? AND MachineId = ? "
+    "AND EntryTime = ?";
+
+// Commits the scan's last trip; a commit whose answer was lost is read back
+// and its stored line returned then.
+template <class Commit>
+std::optional<DocumentSave> CommitScan(db::Connection& connection, const db::DateTime& date, const DocumentLine& line,
+                                       Commit&& commit) {
+    const db::DateTime day = ManifestDay(date);
+    std::optional<db::Recordset> stored = db::CommitOrReadRows(
+        connection,
+        {kStoredLine, {day, line.branch, day, line.origin, line.consignmentNo, line.machineId, line.entryTime}},
+        std::forward<Commit>(commit));
+    if (!stored)
+        return std::nullopt;
+    DocumentSave save;
+    save.destination = line.origin;
+    save.serialNo = int(stored->field(0).asInteger());
+    save.manifestNo = stored->field(1).asInteger();
+    save.totalCount = stored->field(2).isNull() ? 0 : int(stored->field(2).asInteger());
+    // No turn known: the grid lists the day again.
+    save.lockTurn = 0;
+    return save;
+}
 
 // What the look-ups read without the lock knew of the scan's manifest.
 struct Known {
@@ -90,12 +122,15 @@ std::optional<DocumentSave> insertUnderLock(db::Connection& connection, const db
     save.serialNo = highestOfManifest + 1;
     save.lockTurn = LockTurnOf(found[0]);
     save.totalCount = HighestSerialOf(found[3]) + 1;
-    transaction.commitWith({{kInsertLine,
-                             {ManifestDay(date), save.manifestNo, line.weight, save.destination, line.origin,
-                              line.consignmentNo, save.serialNo, line.remarks, line.status, line.totalDocs,
-                              line.entryTime, line.manifestBy, line.machineId, line.createUser, line.pieces,
-                              line.branch, line.lateArrival ? 1 : 0, line.hub},
-                             true}});
+    if (std::optional<DocumentSave> readBack = CommitScan(connection, date, line, [&] {
+            transaction.commitWith({{kInsertLine,
+                                     {ManifestDay(date), save.manifestNo, line.weight, save.destination, line.origin,
+                                      line.consignmentNo, save.serialNo, line.remarks, line.status, line.totalDocs,
+                                      line.entryTime, line.manifestBy, line.machineId, line.createUser, line.pieces,
+                                      line.branch, line.lateArrival ? 1 : 0, line.hub},
+                                     true}});
+        }))
+        return readBack;
     return save;
 }
 
@@ -115,9 +150,13 @@ std::optional<DocumentSave> storeOnOpenManifest(db::Connection& connection, cons
          day, line.consignmentNo, line.origin, day},
         true};
     db::Transaction transaction(connection);
-    std::vector<db::Recordset> answers =
-        transaction.commitWith({ManifestLock(kKind), OnAnyManifestLookup(date, line.origin, line.consignmentNo),
-                                {kHighestSerialOfBranch, {day, line.branch}}, insert});
+    std::vector<db::Recordset> answers;
+    if (std::optional<DocumentSave> readBack = CommitScan(connection, date, line, [&] {
+            answers = transaction.commitWith({ManifestLock(kKind),
+                                              OnAnyManifestLookup(date, line.origin, line.consignmentNo),
+                                              {kHighestSerialOfBranch, {day, line.branch}}, insert});
+        }))
+        return readBack;
     DocumentSave save;
     save.destination = line.origin;
     save.manifestNo = manifestNo;

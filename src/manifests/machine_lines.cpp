@@ -1,6 +1,7 @@
 #include "manifests/machine_lines.h"
 
 #include "common/deletion_log.h"
+#include "platform/db/lost_commit.h"
 #include "shell/server_values.h"
 
 namespace despatchly::manifests {
@@ -77,7 +78,11 @@ MachineSave InsertMachineLine(db::Connection& connection, const db::DateTime& da
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {day, line.weight, line.origin.substr(0, 10), line.origin, line.consignmentNo, save.serialNo, line.remarks,
          line.status, line.entryTime, line.manifestBy, line.machineId, line.user, now});
-    transaction.commit();
+    // A commit whose answer was lost is made once this PC's line is there
+    // (the consignment stands once on the date's manifests).
+    const std::string stored = "SELECT 1 FROM Run_Manifest" + std::string(kRowLine);
+    db::CommitOrReadBack(connection, {stored, {day, line.origin, line.consignmentNo, save.serialNo, line.machineId}},
+                         [&] { transaction.commit(); });
     return save;
 }
 

@@ -1,6 +1,7 @@
 #include "nondelivery/cls_non_delivery.h"
 
 #include "common/shared_state.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/application.h"
 #include "platform/ui/text_box.h"
@@ -19,6 +20,10 @@ constexpr const char* kInsertAction =
     "FromAddr1, FromAddr2, FromAddr3, FromAddr4, ToAddr1, ToAddr2, ToAddr3, ToAddr4, ReasonCode, Remarks1, "
     "Remarks2, Status, RemainderNo, FDestination, CreateUser, CreateDate, ModiUser, ModiDate, Weight, NoOfPcs, "
     "EntryDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// The action once its commit was made (a reference number is the row's own).
+constexpr const char* kStoredAction =
+    "SELECT 1 FROM tab_NonDelivery WHERE ReferenceNo = ? AND NDDate = ? AND ConsignNo = ? AND Status = ?";
 
 Condition value(const std::string& column, const db::Value& v, Comparison c = Comparison::Equal) {
     return {column, v, ValueForm::Value, c};
@@ -151,8 +156,12 @@ int clsNonDelivery::InsertNonDeliveryInfo(
               int(RNO), FDestination, common::gUserName, now, "", nullptr, 0, nullptr, nullptr},
              true}};
         if (LineMark) writes.push_back(*LineMark);
-        db::Transaction transaction(connection_.current());
-        transaction.commitWith(writes);
+        db::Connection& connection = connection_.current();
+        db::Transaction transaction(connection);
+        // A commit whose answer was lost counts as made once its row is
+        // read back.
+        db::CommitOrReadBack(connection, {kStoredAction, {*reference, NDDate.dateOnly(), *consignment, Status}},
+                             [&] { transaction.commitWith(writes); });
         return 1;
     } catch (const std::exception&) {
         return 0;

@@ -2,6 +2,7 @@
 
 #include "common/deletion_log.h"
 #include "common/lookup_statement.h"
+#include "platform/db/lost_commit.h"
 
 #include <array>
 #include <stdexcept>
@@ -71,13 +72,19 @@ bool StoreRecordedAction(db::Connection& month, const RecordedActionRows& rows, 
     };
     db::Params params{numberOf(cell(kRefCol)), numberOf(cell(kConsignCol)), dateOf(cell(kBookingDateCol))};
     std::string sql = "UPDATE tab_NonDelivery SET ReferenceNo = ?, ConsignNo = ?, BookingDate = ?";
+    // The row as the update leaves it, for a commit whose answer was lost.
+    std::string updated = "SELECT 1 FROM tab_NonDelivery WHERE NDDate = ? AND ReferenceNo IS NOT DISTINCT FROM ? "
+                          "AND ConsignNo IS NOT DISTINCT FROM ? AND BookingDate IS NOT DISTINCT FROM ?";
     for (int col = kDestinationCol; col < kActionColumns; ++col) {
         if (col == kBookingDateCol) continue;
         const std::string name = ColumnName(rows.select(), col);
         sql += ", " + name + " = ?";
+        updated += " AND " + name + " IS NOT DISTINCT FROM ?";
         params.push_back(name == "RemainderNo" ? numberOf(cell(col)) : textOf(cell(col)));
     }
     sql += " WHERE ReferenceNo = ? AND NDDate = ?";
+    db::Params updatedParams{dateOf(line.stored.at(kNDDateCol))};
+    updatedParams.insert(updatedParams.end(), params.begin(), params.end());
     params.push_back(numberOf(line.stored.at(kRefCol)));
     params.push_back(dateOf(line.stored.at(kNDDateCol)));
     // A number typed by hand is kept from the reference range's next numbers
@@ -88,7 +95,7 @@ bool StoreRecordedAction(db::Connection& month, const RecordedActionRows& rows, 
         db::Transaction transaction(month);
         if (month.execute(sql, params) != 1) return false;
         if (typed) month.execute(kReferenceTyped, {number});
-        transaction.commit();
+        db::CommitOrReadBack(month, {updated, updatedParams}, [&] { transaction.commit(); });
         return true;
     }
     // Where the register and the kept numbers commit apart, the number is

@@ -1,5 +1,7 @@
 #include "nondelivery/reminder_store.h"
 
+#include "platform/db/lost_commit.h"
+
 namespace despatchly::nondelivery {
 
 namespace {
@@ -14,6 +16,8 @@ constexpr const char* kInsert =
     "INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, FromAddr1, "
     "ToAddr1, ReasonCode, Status, RemainderNo, CreateUser, CreateDate) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, SERVER_NOW())";
+// The reminder once its commit was made.
+constexpr const char* kStored = "SELECT 1 FROM tab_NonDelivery WHERE ReferenceNo = ? AND NDDate = ? AND ConsignNo = ?";
 constexpr const char* kMarkLine =
     "UPDATE RunsheetDetails SET ModiUser = ?, ModiDate = ?, DeliveryStatus = 'N', ReasonCode = ? "
     "WHERE SerialNo = ? AND RunsheetNo = ? AND RunsheetDate = ?";
@@ -32,7 +36,8 @@ ReminderStored StoreReminder(db::Connection& connection, const ReminderRow& row,
     if (line)
         connection.execute(kMarkLine, {line->modiUser, line->modiDate, row.reasonCode, line->serialNo,
                                        line->runsheetNo, row.ndDate});
-    transaction.commit();
+    db::CommitOrReadBack(connection, {kStored, {row.referenceNo, row.ndDate, row.consignNo}},
+                         [&] { transaction.commit(); });
     return ReminderStored::Stored;
 }
 

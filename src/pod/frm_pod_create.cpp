@@ -6,6 +6,7 @@
 #include "common/text_fields.h"
 #include "platform/db/command.h"
 #include "platform/db/error.h"
+#include "platform/db/lost_commit.h"
 #include "platform/gfx/printers.h"
 #include "pod/dummy_pod_slip.h"
 #include "pod/pod_values.h"
@@ -37,6 +38,13 @@ constexpr const char* kInsert =
     "INSERT INTO DummyPOD (PodDate, Origin, ConsignmentNo, FromAddress1, FromAddress2, FromAddress3, ToAddress1, "
     "ToAddress2, ToAddress3, CreateUser, CreateDate, Weight, NoofPcs, MACHINEID, BranchCode) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, SERVER_NOW(), ?, ?, ?, ?)";
+
+// The dummy POD as the insert stores it, for a commit whose answer was lost
+// (the table has no key: a row of this very entry counts as this one).
+constexpr const char* kStored =
+    "SELECT 1 FROM DummyPOD WHERE PodDate = ? AND Origin = ? AND ConsignmentNo = ? AND FromAddress1 = ? "
+    "AND FromAddress2 = ? AND FromAddress3 = ? AND ToAddress1 = ? AND ToAddress2 = ? AND ToAddress3 = ? "
+    "AND CreateUser = ? AND Weight = ? AND NoofPcs = ? AND MACHINEID = ? AND BranchCode = ?";
 
 bool IsLetterOrBlank(int key) { return (key >= 'A' && key <= 'Z') || key == ' '; }
 bool IsDigitOrBlank(int key) { return (key >= '0' && key <= '9') || key == ' '; }
@@ -422,15 +430,16 @@ void frmPodCreate::Save() {
         }
         const std::int64_t number = WholeValue(txtConsignmentNo.text());
         const auto day = std::chrono::year_month_day{dtpPodCreateDate.date()};
+        const db::Params values{
+            db::DateTime::date(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                               static_cast<int>(static_cast<unsigned>(day.day()))),
+            origin, number, Trim(txtFromAddress1.text()), Trim(txtFromAddress2.text()), Trim(txtFromAddress3.text()),
+            Trim(txtToAddress1.text()), Trim(txtToAddress2.text()), Trim(txtToAddress3.text()), Trim(gUserName),
+            db::Decimal::parse(FormatDecimalText(txtWeight.text(), 3)), Trim(txtNoOfPcs.text()), app().computerName(),
+            gUserBranchCode};
         db::Transaction transaction(*gMainConnection);
-        gMainConnection->execute(
-            kInsert, {db::DateTime::date(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
-                                         static_cast<int>(static_cast<unsigned>(day.day()))),
-                      origin, number, Trim(txtFromAddress1.text()), Trim(txtFromAddress2.text()),
-                      Trim(txtFromAddress3.text()), Trim(txtToAddress1.text()), Trim(txtToAddress2.text()),
-                      Trim(txtToAddress3.text()), Trim(gUserName), db::Decimal::parse(FormatDecimalText(txtWeight.text(), 3)),
-                      Trim(txtNoOfPcs.text()), app().computerName(), gUserBranchCode});
-        transaction.commit();
+        gMainConnection->execute(kInsert, values);
+        db::CommitOrReadBack(*gMainConnection, {kStored, values}, [&] { transaction.commit(); });
         if (autoNumber)
             PrintDummyPod(app(), printers_, origin, number);
     } catch (const db::DbError& error) {

@@ -161,15 +161,28 @@ protected:
 
 class LostConnection : public LostConnectionStation, public ::testing::WithParamInterface<LostConnectionCase> {};
 
+// The set-up statements run, the screen opened by its menu command and
+// made ready, then `body` run on it; the screen is closed after.
+void OnReadyScreen(DemoProgram& program, const char* menuItem, const char* formName,
+                   const std::vector<std::string>& setUp, const std::function<void(ScreenDriver&)>& ready,
+                   const std::function<void(ui::Form&, ScreenDriver&)>& body) {
+    for (const std::string& sql : setUp) gMainConnection->execute(sql);
+    ScreenDriver screen(program.driver());
+    bool shown = false;
+    program.driver().onModal(formName, [&](ui::Form& form) {
+        shown = true;
+        ready(screen);
+        if (::testing::Test::HasFatalFailure()) return;
+        body(form, screen);
+        if (form.isLoaded()) form.unload();
+    });
+    shell::RunMenuCommand(program.screens(), menuItem);
+    EXPECT_TRUE(shown);
+}
+
 TEST_P(LostConnection, IsToldTheScreenStaysAndTheNextTimeIsStored) {
     const LostConnectionCase& c = GetParam();
-    for (const std::string& sql : c.setUp) gMainConnection->execute(sql);
-    ScreenDriver screen(program->driver());
-    bool shown = false;
-    program->driver().onModal(c.form, [&](ui::Form& form) {
-        shown = true;
-        c.ready(screen);
-        if (::testing::Test::HasFatalFailure()) return;
+    OnReadyScreen(*program, c.menuItem, c.form, c.setUp, c.ready, [&](ui::Form& form, ScreenDriver& screen) {
         const long long before = CountOf(c.stored);
         program->driver().clearMessages();
         EndSessionAtNextWrite(c.table);
@@ -187,10 +200,7 @@ TEST_P(LostConnection, IsToldTheScreenStaysAndTheNextTimeIsStored) {
         program->driver().clearMessages();
         c.act(screen, 1);
         EXPECT_EQ(CountOf(c.stored), before + 1) << screen.told() << " at " << program->driver().focusedName();
-        if (form.isLoaded()) form.unload();
     });
-    shell::RunMenuCommand(program->screens(), c.menuItem);
-    EXPECT_TRUE(shown);
 }
 
 // F6, the contact name as offered, a contact number, no print.
@@ -232,6 +242,9 @@ const Road kCodHeader{{}, "txtConsignmentNo"};
 const Road kManifestHeader{{{"cboBranch", "ZNP"}, {"txtManifestBy", "RAVI"}, {"txtTotalDocs", "10"},
                             {"cboStatus", "NORMAL"}},
                            "txtConsignmentNo"};
+const Road kIncomingHeader{{{"cboBranch", "ZNP"}, {"txtManifestBy", "RAVI"}, {"txtNoDocs", "10"},
+                            {"cboStatus", "NORMAL"}},
+                           "txtConsignmentNo"};
 const Road kLocalHeader{{{"txtRemarks", "BY VAN"}}, "txtConsignmentNo"};
 
 const std::vector<std::string> kCodMaster = {
@@ -254,9 +267,9 @@ const Road kNonDeliveryHeader{{}, "txtConsign"};
 
 // A return: the ND date and branch as offered, the consignment, the
 // addresses, the reason offered and a remark, then Save.
-void SaveReturn(ScreenDriver& s, int) {
+void SaveReturnOf(ScreenDriver& s, const std::string& code) {
     s.walk({{}, "txtConsignNo"});
-    s.driver().type("MAA100081");
+    s.driver().type(code);
     s.press(ui::key::Return);
     s.press(ui::key::Return);
     s.press(ui::key::Escape);
@@ -264,6 +277,16 @@ void SaveReturn(ScreenDriver& s, int) {
         s.driver().type(typed);
         s.press(ui::key::Return);
     }
+    s.click("cmdSave");
+}
+void SaveReturn(ScreenDriver& s, int) { SaveReturnOf(s, "MAA100081"); }
+
+// A dummy POD typed from New and saved under a typed number.
+void SaveDummyPod(ScreenDriver& s, const std::string& number) {
+    s.walk({{{"txtOrigin", "ABC"}, {"txtWeight", "1.5"}, {"txtNoOfPcs", "1"}, {"txtConsignmentNo", number},
+             {"txtFromAddress1", "SENDER CO"}, {"txtToAddress1", "RECEIVER LTD"}},
+            "cmdSave"},
+           "cmdNew");
     s.click("cmdSave");
 }
 
@@ -319,12 +342,9 @@ INSTANTIATE_TEST_SUITE_P(
                            [](ScreenDriver& s, int attempt) {
                                // The second time the entry is still there as typed.
                                if (attempt == 0)
-                                   s.walk({{{"txtOrigin", "ABC"}, {"txtWeight", "1.5"}, {"txtNoOfPcs", "1"},
-                                            {"txtConsignmentNo", "5001"}, {"txtFromAddress1", "SENDER CO"},
-                                            {"txtToAddress1", "RECEIVER LTD"}},
-                                           "cmdSave"},
-                                          "cmdNew");
-                               s.click("cmdSave");
+                                   SaveDummyPod(s, "5001");
+                               else
+                                   s.click("cmdSave");
                            },
                            "DummyPOD", "SELECT COUNT(*) FROM DummyPOD"}),
     [](const ::testing::TestParamInfo<LostConnectionCase>& info) {
@@ -396,6 +416,124 @@ TEST_F(LostAnswer, AScanAndASaveWhoseCommitsAnswerWasLostAreToldAsStored) {
     EXPECT_TRUE(shown);
     EXPECT_FALSE(shell::ProgramEnded());
 }
+
+// One operation of an entry screen whose commit's answer is lost: the
+// screen made ready, the operation done the first time (the answer lost)
+// and the next time, and a count of what both store.
+struct LostAnswerCase {
+    const char* operation;
+    const char* menuItem;
+    const char* form;
+    std::function<void(ScreenDriver&)> ready;
+    std::function<void(ScreenDriver&, int attempt)> act;
+    std::string stored;
+    std::vector<std::string> setUp = {};
+    // The start of what the operator is told of the first time; none: nothing.
+    const char* told = nullptr;
+    // The work's own text, where commits of other work (a number taken)
+    // come first: the commit withheld is the first from there on.
+    const char* write = "";
+};
+
+std::ostream& operator<<(std::ostream& os, const LostAnswerCase& c) { return os << c.operation; }
+
+class LostAnswerOn : public LostAnswer, public ::testing::WithParamInterface<LostAnswerCase> {};
+
+TEST_P(LostAnswerOn, IsToldAsStoredTheScreenStaysAndTheNextIsStored) {
+    const LostAnswerCase& c = GetParam();
+    OnReadyScreen(*program, c.menuItem, c.form, c.setUp, c.ready, [&](ui::Form& form, ScreenDriver& screen) {
+        const long long before = CountOf(c.stored);
+        program->driver().clearMessages();
+        proxy->withholdAnswerTo("COMMIT", c.write);
+        c.act(screen, 0);
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+        EXPECT_TRUE(proxy->answerWithheld());
+        bool told = c.told == nullptr;
+        for (const std::string& prompt : program->driver().prompts()) {
+            EXPECT_EQ(prompt.find(kLost), std::string::npos) << prompt;
+            EXPECT_EQ(prompt.find("Transaction Failed"), std::string::npos) << prompt;
+            told = told || prompt.find(c.told) != std::string::npos;
+        }
+        EXPECT_TRUE(told) << screen.told();
+        if (!c.told) EXPECT_EQ(program->driver().prompts(), std::vector<std::string>{});
+        EXPECT_TRUE(form.isLoaded() && form.visible());
+        EXPECT_EQ(CountOf(c.stored), before + 1) << "the server made the commit";
+
+        program->driver().clearMessages();
+        c.act(screen, 1);
+        EXPECT_EQ(CountOf(c.stored), before + 2) << screen.told() << " at " << program->driver().focusedName();
+    });
+    EXPECT_FALSE(shell::ProgramEnded());
+}
+
+// A manual sheet's header under its number.
+Road ManualHeader(const char* number) {
+    return {{{"txtRunSheetNoValue", number}, {"txtAreaCode", "MGR"}, {"txtStaffCode", "LAKSHMI DEVI"}, {"cboReason", "#0"}},
+            "txtConsignmentNo"};
+}
+
+const std::vector<std::string> kMoreCodMaster = {
+    "INSERT INTO VERURORAZIRIRE..TBL_PRO_COD_MASTER (CONSIGNMENT_NO, CONSIGNEE_NAME, CONSIGNEE_ADDRESS1, "
+    "CONSIGNEE_PHONE, CONS_VALUE, ACT_WEIGHT) VALUES ('COD1234567893', 'RANI', '4 MAIN ST', '9123400002', 700, "
+    "0.5), ('COD1234567894', 'GOPAL', '5 NEW ST', '9123400003', 250, 1)"};
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryScreens, LostAnswerOn,
+    ::testing::Values(
+        LostAnswerCase{"party run sheet scan", "mnuScannerParty", "frmScannerParty", Ready(kPartyHeader, "", true),
+                       Scans(kPartyHeader, "MAA100111", "MAA100112"),
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100111, 100112)"},
+        LostAnswerCase{"COD run sheet scan", "mnu_Cod_runsheet", "frmCOD_RS", Ready(kCodHeader),
+                       Scans(kCodHeader, "COD1234567893", "COD1234567894"),
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetMode = 'COD'", kMoreCodMaster,
+                       "Are You Sure to Print"},
+        LostAnswerCase{"document manifest scan", "mnu_IMF_New", "frmIncMFScanner", Ready(kManifestHeader),
+                       Scans(kManifestHeader, "MAA100151", "MAA100152"),
+                       "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100151, 100152)"},
+        LostAnswerCase{"incoming manifest scan opening its manifest", "mnuIncomingManifest", "frmIncManifestScanner",
+                       Ready(kIncomingHeader), Scans(kIncomingHeader, "DEL100155", "DEL100156"),
+                       "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100155, 100156) AND ManifestNo > 0"},
+        LostAnswerCase{"incoming manifest scan onto its open manifest", "mnuIncomingManifest", "frmIncManifestScanner",
+                       Ready(kIncomingHeader, "BOM100157"), Scans(kIncomingHeader, "BOM100158", "BOM100159"),
+                       "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100158, 100159)"},
+        LostAnswerCase{"manual run sheet save", "mnuScannerManualRunsheet", "frmScannerManualRunSheet",
+                       Ready(ManualHeader("4731"), "MAA100121"),
+                       [](ScreenDriver& s, int attempt) {
+                           if (attempt == 1) Ready(ManualHeader("4732"), "MAA100122")(s);
+                           SaveManualRunsheet(s);
+                       },
+                       "SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetNo IN (4731, 4732) AND Contact_Name = 'SOMU'"},
+        LostAnswerCase{"local manifest scan", "mnu_local_manifest", "frmLocalManifest",
+                       [](ScreenDriver& s) {
+                           // The day's lines of this PC are gone on with.
+                           if (CountOf("SELECT COUNT(*) FROM Run_LocalManifest") > 0)
+                               s.driver().answer(ui::MsgResult::Yes);
+                           Ready(kLocalHeader)(s);
+                       },
+                       Scans(kLocalHeader, "MAA100161", "MAA100162"),
+                       "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100161, 100162)"},
+        LostAnswerCase{"non-delivery reminder scan", "mnuNonDelRem", "frmNonDelRemainder", Ready(kNonDeliveryHeader),
+                       Scans(kNonDeliveryHeader, "MAA100171", "MAA100172"),
+                       "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100171, 100172)",
+                       Undelivered(9011, {100171, 100172}), nullptr, "INSERT INTO tab_NonDelivery"},
+        LostAnswerCase{"return save", "MNU_RETURN_ENTRY", "frmNonDel", [](ScreenDriver& s) { s.click("cmdNew"); },
+                       [](ScreenDriver& s, int attempt) {
+                           // A saved return opens the next entry by itself.
+                           if (attempt == 1 && s.driver().control("cmdNew").enabled()) s.click("cmdNew");
+                           SaveReturnOf(s, attempt == 0 ? "MAA100181" : "MAA100182");
+                       },
+                       "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100181, 100182)",
+                       Undelivered(9012, {100181, 100182}), "Successfully Return Saved.", "INSERT INTO tab_NonDelivery"},
+        LostAnswerCase{"dummy POD save", "mnupod", "frmPodCreate", [](ScreenDriver&) {},
+                       [](ScreenDriver& s, int attempt) { SaveDummyPod(s, attempt == 0 ? "5201" : "5202"); },
+                       "SELECT COUNT(*) FROM DummyPOD WHERE ConsignmentNo IN (5201, 5202)", {},
+                       "One Dummy POD Successfully Saved"}),
+    [](const ::testing::TestParamInfo<LostAnswerCase>& info) {
+        std::string name = info.param.operation;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 } // namespace
 } // namespace despatchly::app

@@ -40,6 +40,9 @@ inline void PasteAndEnter(ui::headless::Driver& driver, std::string_view box, co
     driver.focus(box);
     driver.pressCtrl('A');
     driver.app().setClipboardText(text);
+    // The paste may say it was cut or refused.
+    while (driver.pendingAnswers() < 3)
+        driver.answerDefault();
     driver.pressCtrl('V');
     while (driver.pendingAnswers() < 3)
         driver.answerDefault();

@@ -82,9 +82,10 @@ ServerProxy::~ServerProxy() {
     ::close(wake_[1]);
 }
 
-void ServerProxy::withholdAnswerTo(std::string marker) {
+void ServerProxy::withholdAnswerTo(std::string marker, std::string after) {
     std::lock_guard lock(mutex_);
     marker_ = std::move(marker);
+    after_ = std::move(after);
 }
 
 void ServerProxy::accept() {
@@ -132,8 +133,10 @@ bool ServerProxy::pass(Link& link) {
                 return withholding;
             {
                 std::lock_guard lock(mutex_);
-                if (!marker_.empty() && std::string_view(buffer, static_cast<size_t>(got)).find(marker_) !=
-                                            std::string_view::npos) {
+                const std::string_view sent(buffer, static_cast<size_t>(got));
+                if (!after_.empty() && sent.find(after_) != std::string_view::npos)
+                    after_.clear();
+                if (!marker_.empty() && after_.empty() && sent.find(marker_) != std::string_view::npos) {
                     marker_.clear();
                     withholding = true;
                 }

@@ -29,7 +29,9 @@ public:
     // withheld: the program's side of that connection closes as soon as
     // the answer reaches the relay. The server's side stays open until the
     // relay ends, so the server finishes what it was sent.
-    void withholdAnswerTo(std::string marker);
+    // With `after`: the first such text once a text holding `after` passed
+    // (that text included).
+    void withholdAnswerTo(std::string marker, std::string after = {});
     // Whether the withheld answer came.
     bool answerWithheld() const { return withheld_; }
 
@@ -46,7 +48,7 @@ private:
     std::atomic<bool> stopping_{false};
     std::atomic<bool> withheld_{false};
     std::mutex mutex_;
-    std::string marker_;  // guarded by mutex_
+    std::string marker_, after_;  // guarded by mutex_
     std::vector<std::unique_ptr<Link>> links_;
     std::vector<std::thread> threads_;
     std::thread acceptor_;

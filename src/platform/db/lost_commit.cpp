@@ -2,15 +2,16 @@
 
 namespace despatchly::db {
 
-void SettleLostCommit(Connection& connection, const DbError& lost, const Connection::Statement& stored) {
-    bool found = false;
+Recordset SettleLostCommit(Connection& connection, const DbError& lost, const Connection::Statement& stored) {
+    Recordset found;
     try {
-        found = !connection.query(stored.sql, stored.params).eof();
+        found = connection.query(stored.sql, stored.params);
     } catch (const DbError&) {
         throw lost;
     }
-    if (!found)
+    if (found.eof())
         throw DbError(DbError::Code::ConnectionLost, kLostNothingSaved);
+    return found;
 }
 
 } // namespace despatchly::db

@@ -6,29 +6,41 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/recordset.h"
+
+#include <optional>
+#include <utility>
 
 namespace despatchly::db {
 
 // Called with the OutcomeUnknown error: `stored` (a select that finds a row
 // only once the work was committed) runs on a new connection. It returns
-// when the work was made; when it was not, it throws ConnectionLost saying
-// nothing was saved; when the read fails too, `lost` is thrown again.
-void SettleLostCommit(Connection& connection, const DbError& lost, const Connection::Statement& stored);
+// what it found when the work was made; when it was not, it throws
+// ConnectionLost saying nothing was saved; when the read fails too, `lost`
+// is thrown again.
+Recordset SettleLostCommit(Connection& connection, const DbError& lost, const Connection::Statement& stored);
 
-// Runs `commit`; an answer it lost is settled by `stored` as above, and
-// false is returned then (the commit was made, its answers are gone). True
-// when `commit` answered.
+// Runs `commit`; an answer it lost is settled by `stored` as above, and the
+// rows read back are returned then (the commit was made, its answers are
+// gone). Nothing when `commit` answered.
 template <class Commit>
-bool CommitOrReadBack(Connection& connection, const Connection::Statement& stored, Commit&& commit) {
+std::optional<Recordset> CommitOrReadRows(Connection& connection, const Connection::Statement& stored,
+                                          Commit&& commit) {
     try {
         commit();
-        return true;
+        return std::nullopt;
     } catch (const DbError& error) {
         if (error.code() != DbError::Code::OutcomeUnknown)
             throw;
-        SettleLostCommit(connection, error, stored);
-        return false;
+        return SettleLostCommit(connection, error, stored);
     }
+}
+
+// As CommitOrReadRows: true when `commit` answered, false when its lost
+// answer was settled as made.
+template <class Commit>
+bool CommitOrReadBack(Connection& connection, const Connection::Statement& stored, Commit&& commit) {
+    return !CommitOrReadRows(connection, stored, std::forward<Commit>(commit));
 }
 
 } // namespace despatchly::db

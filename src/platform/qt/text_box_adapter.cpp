@@ -1,5 +1,6 @@
 // Text boxes. The model owns the text: keys reach the model before the
-// widget, and the widget only shows the model's text and selection. A caret
+// widget (a paste too), and the widget only shows the model's text and
+// selection. A caret
 // moved or a selection made with the mouse goes back to the model.
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@ public:
             auto* edit = static_cast<QPlainTextEdit*>(widget());
             edit->setAcceptDrops(false);
             edit->setUndoRedoEnabled(false);
+            watch(edit->viewport());
             QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [this] { selectionFromUser(); });
         } else {
             auto* edit = static_cast<QLineEdit*>(widget());
@@ -43,8 +45,14 @@ protected:
         }
     }
 
-    // A double click selects a word as the widget does, and is the box's DblClick.
+    // A double click selects a word as the widget does, and is the box's
+    // DblClick. The middle button's paste of the selection is not made:
+    // every paste goes through the model's keys and its rules.
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+             event->type() == QEvent::MouseButtonDblClick) &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+            return true;
         if (watched == widget() && event->type() == QEvent::MouseButtonDblClick &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && box_.onDblClick)
             fromUser([&] { box_.onDblClick(); });

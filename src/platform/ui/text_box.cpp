@@ -21,6 +21,30 @@ bool editKeyDown(EditBuffer& buffer, int keyCode, int shift, bool locked, bool& 
     }
 }
 
+bool editPaste(Form& form, EditBuffer& buffer, int maxLength, bool multiLine) {
+    auto& app = form.app();
+    std::string pasted = app.clipboardText();
+    if (!multiLine) pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+    // A NUL ends a text for some of the program's readers and not for
+    // others, so no box takes one.
+    if (pasted.find('\0') != std::string::npos) {
+        app.msgBox("The pasted text holds a NUL character, which this box cannot take; nothing was pasted.",
+                   MsgIcon::Exclamation);
+        return false;
+    }
+    const int wanted = static_cast<int>(charCount(pasted));
+    const int room = maxLength > 0 ? maxLength - (buffer.length() - buffer.selLength()) : wanted;
+    if (wanted > room) {
+        const auto characters = [](int n) { return std::to_string(n) + (n == 1 ? " character" : " characters"); };
+        app.msgBox("The pasted text is longer than this box takes (at most " + characters(maxLength) +
+                       (room > 0 ? "): only its first " + characters(room) + " were pasted."
+                                 : "): the box is full, and nothing was pasted."),
+                   MsgIcon::Exclamation);
+        if (room <= 0) return false;
+    }
+    return buffer.insert(pasted, maxLength);
+}
+
 bool editKeyPress(Form& form, EditBuffer& buffer, int keyAscii, int maxLength, bool locked, bool multiLine,
                   bool secret) {
     auto& app = form.app();
@@ -30,11 +54,7 @@ bool editKeyPress(Form& form, EditBuffer& buffer, int keyAscii, int maxLength, b
         return keyAscii == ascii::CtrlX && !locked && buffer.insert({}, 0);
     }
     if (locked) return false;
-    if (keyAscii == ascii::CtrlV) {
-        std::string pasted = app.clipboardText();
-        if (!multiLine) pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
-        return buffer.insert(pasted, maxLength);
-    }
+    if (keyAscii == ascii::CtrlV) return editPaste(form, buffer, maxLength, multiLine);
     if (keyAscii == ascii::Back) return buffer.eraseBack();
     if (keyAscii == ascii::Return) return multiLine && buffer.insert("\r\n", maxLength);
     if (keyAscii < ascii::Space || keyAscii > 255) return false;
@@ -85,6 +105,12 @@ void TextBox::keyDownDefault(int keyCode, int shift) {
         buffer_.caretTo(buffer_.length(), true);
         return edited(false);
     }
+    // Ctrl+V and Shift+Insert paste on the key itself, whatever the box's
+    // filter of typed characters lets through.
+    if ((keyCode == 'V' && shift == shift::Ctrl) || (keyCode == key::Insert && shift == shift::Shift)) {
+        if (!locked_) edited(editPaste(form(), buffer_, maxLength_, multiLine_));
+        return;
+    }
     bool changed = false;
     if (editKeyDown(buffer_, keyCode, shift, locked_, changed)) edited(changed);
 }
@@ -96,6 +122,7 @@ int TextBox::typedAs(int keyAscii) const {
 }
 
 void TextBox::keyPressDefault(int keyAscii) {
+    if (keyAscii == ascii::CtrlV) return; // pasted on the key down
     keyAscii = typedAs(keyAscii);
     edited(editKeyPress(form(), buffer_, keyAscii, maxLength_, locked_, multiLine_, !passwordChar_.empty()));
 }

@@ -15,7 +15,10 @@ enum class LetterCase { AsTyped, Upper, Lower };
 // Change fires. Enter and the arrow keys Up and Down do nothing by
 // themselves; Left, Right, Home and End move the caret, Delete and
 // Backspace erase; Ctrl+A selects the whole text; Ctrl+C, Ctrl+X and
-// Ctrl+V use the clipboard.
+// Ctrl+V (or Shift+Insert) use the clipboard. A paste is made on the key
+// down, so the box's filter of typed characters does not stop it; a pasted
+// text with a NUL is refused and one longer than the box takes is cut, each
+// with a message saying so.
 class TextBox : public Control {
 public:
     TextBox(Form& form, std::string name, int index) : Control(form, ControlKind::TextBox, std::move(name), index) {}
@@ -76,6 +79,11 @@ private:
 // The caret and clipboard keys every editable field shares; true when the
 // key was one of them. `changed` tells whether the text changed.
 bool editKeyDown(EditBuffer& buffer, int keyCode, int shift, bool locked, bool& changed);
+// The clipboard's text pasted over the selection (a single-line field takes
+// its first line): refused with a message when it holds a NUL, cut to what
+// `maxLength` leaves room for with a message when longer. True when the
+// text changed.
+bool editPaste(Form& form, EditBuffer& buffer, int maxLength, bool multiLine);
 // A typed character applied to the field; true when the text changed.
 bool editKeyPress(Form& form, EditBuffer& buffer, int keyAscii, int maxLength, bool locked, bool multiLine,
                   bool secret);

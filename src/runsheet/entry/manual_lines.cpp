@@ -2,6 +2,7 @@
 
 #include "common/deletion_log.h"
 #include "platform/db/command.h"
+#include "platform/db/lost_commit.h"
 #include "runsheet/entry/manual_statements.h"
 #include "runsheet/entry/scan_checks.h"
 #include "runsheet/entry/scanner_save.h"
@@ -60,6 +61,12 @@ constexpr std::string_view kHeaderContact =
 constexpr std::string_view kCloseLines =
     "UPDATE RunsheetDetails SET RunsheetPrintStatus = 1 WHERE RunsheetNo = ? AND RunsheetDate = ? "
     "AND RunsheetPrintStatus = 0";
+// The save once its commit was made: the header with its contact and count,
+// and no line of the sheet left open.
+constexpr std::string_view kSavedSheet =
+    "SELECT 1 FROM RunsheetMaster WHERE RunsheetNo = ? AND RunsheetDate = ? AND Contact_Name = ? AND Contact_No = ? "
+    "AND DocumentsCount = ? AND NOT EXISTS (SELECT 1 FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? "
+    "AND RunsheetPrintStatus = 0)";
 
 constexpr std::string_view kRegistration = "sp_ManualRunSheet";
 
@@ -266,7 +273,9 @@ int SaveManualRunsheet(db::Connection& month, const ManualSaveRequest& request) 
     }
     month.execute(kHeaderContact, {request.contactName, request.contactNo, sheet.number, day});
     month.execute(kCloseLines, {sheet.number, day});
-    transaction.commit();
+    db::CommitOrReadBack(month, {kSavedSheet, {sheet.number, day, request.contactName, request.contactNo, count,
+                                               sheet.number, day}},
+                         [&] { transaction.commit(); });
     return count;
 }
 

@@ -1,6 +1,7 @@
 #include "runsheet/entry/manual_sheet.h"
 
 #include "platform/db/command.h"
+#include "platform/db/lost_commit.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/computer_lines.h"
 #include "runsheet/entry/manual_lines.h"
@@ -24,6 +25,9 @@ constexpr std::string_view kUpdateHeader =
     "UPDATE RunsheetMaster SET DocumentsCount = ?, ModiUser = ?, ModiDate = SERVER_NOW(), MachineId = ? "
     "WHERE RunsheetNo = ? AND RunsheetDate = ?";
 constexpr std::string_view kRegistration = "sp_ManualRunsheet";
+// The header once the save's commit was made: its count, from this PC.
+constexpr std::string_view kSavedHeader =
+    "SELECT 1 FROM RunsheetMaster WHERE RunsheetNo = ? AND RunsheetDate = ? AND DocumentsCount = ? AND MachineId = ?";
 constexpr const char* kManualMode = "Manual";
 
 std::string text(const db::Value& value) { return value.isNull() ? std::string() : value.asText(); }
@@ -73,12 +77,16 @@ bool RepeatLinePending(db::Connection& month, const std::string& origin, std::in
 
 SheetSaved SaveManualSheet(db::Connection& month, const ManualSheetSave& save) {
     const long long number = save.number;
+    const auto commit = [&](db::Transaction& transaction) {
+        db::CommitOrReadBack(month, {kSavedHeader, {number, save.date.dateOnly(), save.documentCount, save.machine}},
+                             [&] { transaction.commit(); });
+    };
     db::Transaction transaction(month);
     const bool closedBefore =
         month.query(kClosedLines, {save.mode, number, save.date.dateOnly()}).field(0).asInteger() > 0;
     if (closedBefore) {
         month.execute(kUpdateHeader, {save.documentCount, save.user, save.machine, number, save.date.dateOnly()});
-        transaction.commit();
+        commit(transaction);
         return SheetSaved::Updated;
     }
     db::Recordset branch = month.query(kAreaBranch, {save.area});
@@ -95,7 +103,7 @@ SheetSaved SaveManualSheet(db::Connection& month, const ManualSheetSave& save) {
     registration.addInput("Date", db::Value::Kind::Text, CreationText(save.now));
     registration.addInput("MAchine Id", db::Value::Kind::Text, save.machine);
     registration.execute();
-    transaction.commit();
+    commit(transaction);
     return SheetSaved::Registered;
 }
 

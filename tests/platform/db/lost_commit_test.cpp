@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace despatchly::db {
@@ -97,6 +98,14 @@ TEST_F(LostCommitTest, CommitOrReadBackTellsAWorkFoundStoredFromOneAnswered) {
         save.commitWith({{"INSERT INTO Lines (Id) VALUES (2)", {}, true}});
     }));
     EXPECT_EQ(stored(2), 1);
+    // The rows read back come with it, for a work whose answers it needs.
+    proxy->withholdAnswerTo("COMMIT");
+    const std::optional<Recordset> read = CommitOrReadRows(*month, {"SELECT Id * 10 FROM Lines WHERE Id = 3", {}}, [&] {
+        Transaction save(*month);
+        save.commitWith({{"INSERT INTO Lines (Id) VALUES (3)", {}, true}});
+    });
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->field(0).asInteger(), 30);
 }
 
 // The server ends the session at the write before the commit, in the same

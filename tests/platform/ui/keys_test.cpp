@@ -124,6 +124,67 @@ TEST_F(KeysTest, CaretKeysAndDeleteAndClipboard) {
     EXPECT_EQ(form.first.text(), "cdb");
 }
 
+// Ctrl+V and Shift+Insert paste on the key, past a filter that refuses
+// every typed character; a NUL is refused and a text too long for the box
+// cut, each with a message saying so; a locked box and a KeyDown handler
+// that takes the key keep the text.
+TEST_F(KeysTest, APasteIsTakenWholeOrToldCutOrRefused) {
+    struct Case {
+        const char* name;
+        std::string start;
+        int maxLength;
+        std::string clipboard;
+        std::string expected;
+        const char* told;  // the start of the message; none when nothing is told
+        bool locked = false;
+        bool keyTaken = false;
+    };
+    const std::vector<Case> cases{
+        {"a name", "", 30, "RAVI KUMAR", "RAVI KUMAR", nullptr},
+        {"its first line", "", 0, "ABC\r\nDEF", "ABC", nullptr},
+        {"a NUL", "XY", 30, std::string("AB\0CD", 5), "XY",
+         "The pasted text holds a NUL character, which this box cannot take; nothing was pasted."},
+        {"too long", "", 5, "ABCDEFGH", "ABCDE",
+         "The pasted text is longer than this box takes (at most 5 characters): only its first 5 characters were "
+         "pasted."},
+        {"too long for what is left", "XYZ", 5, "ABCD", "XYZAB",
+         "The pasted text is longer than this box takes (at most 5 characters): only its first 2 characters"},
+        {"into a full box", "XYZ", 3, "A", "XYZ",
+         "The pasted text is longer than this box takes (at most 3 characters): the box is full, and nothing was "
+         "pasted."},
+        {"locked", "XY", 0, "AB", "XY", nullptr, true},
+        {"taken by the screen", "XY", 0, "AB", "XY", nullptr, false, true},
+    };
+    // A name box's filter: letters only.
+    form.first.onKeyPress = [](int& c) {
+        if (!(c >= 'A' && c <= 'Z') && c != ascii::Back && c != ascii::Return) c = 0;
+    };
+    for (const Case& c : cases)
+        for (const bool shiftInsert : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (shiftInsert ? " by Shift+Insert" : " by Ctrl+V"));
+            form.first.onKeyDown = [&](int& code, int) {
+                if (c.keyTaken) code = 0;
+            };
+            form.first.setText(c.start);
+            form.first.setMaxLength(c.maxLength);
+            form.first.setLocked(c.locked);
+            form.first.setSelStart(static_cast<int>(c.start.size()));
+            app.setClipboardText(c.clipboard);
+            driver.clearMessages();
+            if (c.told) driver.answerDefault();
+            if (shiftInsert) driver.press(key::Insert, shift::Shift);
+            else driver.pressCtrl('V');
+            EXPECT_EQ(form.first.text(), c.expected);
+            const std::vector<std::string> prompts = driver.prompts();
+            if (c.told) {
+                ASSERT_EQ(prompts.size(), 1u);
+                EXPECT_TRUE(prompts.front().starts_with(c.told)) << prompts.front();
+            } else {
+                EXPECT_TRUE(prompts.empty());
+            }
+        }
+}
+
 TEST_F(KeysTest, KeyPressGoesToTheControlOfItsKeyDownAndKeyUpToTheNewFocus) {
     form.first.onKeyDown = [&](int& code, int) {
         if (code == key::Return) form.second.setFocus();

@@ -24,6 +24,28 @@ TEST_F(ScannerRunsheetTest, OpensIdleWithOnlyNewToPress) {
     EXPECT_EQ(LayoutFaults(screen()), std::vector<std::string>{});
 }
 
+// The consignee name takes a paste by Ctrl+V and by Shift+Insert as the
+// remarks do, while its filter still refuses a typed digit.
+TEST_F(ScannerRunsheetTest, TheConsigneeNameAndTheRemarksTakeAPasteByEitherKey) {
+    Open();
+    StartRunsheet();
+    for (const char* box : {"txtCustName", "txtRemarks"})
+        for (const bool shiftInsert : {false, true}) {
+            SCOPED_TRACE(std::string(box) + (shiftInsert ? " by Shift+Insert" : " by Ctrl+V"));
+            driver.focus(box);
+            driver.pressCtrl('A');
+            driver.press(ui::key::Delete);
+            driver.app().setClipboardText("RAVI KUMAR");
+            if (shiftInsert) driver.press(ui::key::Insert, ui::shift::Shift);
+            else driver.pressCtrl('V');
+            EXPECT_EQ(driver.get<ui::TextBox>(box).text(), "RAVI KUMAR");
+            EXPECT_EQ(driver.prompts(), std::vector<std::string>{});
+        }
+    driver.focus("txtCustName");
+    driver.type("9");
+    EXPECT_EQ(screen().txtCustName.text(), "RAVI KUMAR");
+}
+
 TEST_F(ScannerRunsheetTest, FiveScansSavedUnderTheNextNumberOfTheRange) {
     Open();
     StartRunsheet();
