@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cctype>
-#include <cstdio>
 
 namespace despatchly::ui {
 namespace {
@@ -14,10 +13,15 @@ constexpr std::array<const char*, 12> kMonths{"January", "February", "March",   
 constexpr std::array<const char*, 7> kDays{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                            "Thursday", "Friday", "Saturday"};
 
-std::string number(unsigned value, int width) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%0*u", width, value);
-    return buf;
+// `value` in at least `width` digits, zeros in front.
+std::string_view digits(unsigned value, int width, std::array<char, 12>& buf) {
+    std::size_t first = buf.size();
+    do {
+        buf[--first] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && first > 0);
+    while (buf.size() - first < static_cast<std::size_t>(width) && first > 0) buf[--first] = '0';
+    return {buf.data() + first, buf.size() - first};
 }
 
 bool readInt(std::string_view text, std::size_t pos, std::size_t len, int& out) {
@@ -27,9 +31,10 @@ bool readInt(std::string_view text, std::size_t pos, std::size_t len, int& out) 
     return ec == std::errc{} && ptr == first + len;
 }
 
-} // namespace
-
-std::vector<DatePiece> formatDatePieces(std::chrono::local_seconds time, std::string_view format) {
+// Hands each piece of the formatted time to `put` (its field and text), in
+// order; the text lives only for the call.
+template <class Put>
+void walkFormat(std::chrono::local_seconds time, std::string_view format, Put put) {
     using namespace std::chrono;
     const auto day = floor<days>(time);
     const year_month_day ymd{day};
@@ -39,16 +44,15 @@ std::vector<DatePiece> formatDatePieces(std::chrono::local_seconds time, std::st
     const auto hour12 = hour % 12 == 0 ? 12 : hour % 12;
     const auto month = static_cast<unsigned>(ymd.month());
     const auto upTo2 = [](std::size_t run) { return static_cast<int>(std::min<std::size_t>(run, 2)); };
+    std::array<char, 12> buf{};
+    const auto number = [&buf](unsigned value, int width) { return digits(value, width, buf); };
 
-    std::vector<DatePiece> out;
-    const auto put = [&out](DateField field, std::string text) { out.push_back({field, std::move(text)}); };
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
         if (c == '\'') {
             const auto end = format.find('\'', i + 1);
-            put(DateField::None,
-                std::string(format.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1)));
+            put(DateField::None, format.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1));
             i = end == std::string_view::npos ? format.size() : end + 1;
             continue;
         }
@@ -57,12 +61,12 @@ std::vector<DatePiece> formatDatePieces(std::chrono::local_seconds time, std::st
         switch (c) {
         case 'd':
             if (run >= 4) put(DateField::None, kDays[weekday_]);
-            else if (run == 3) put(DateField::None, std::string(kDays[weekday_], 3));
+            else if (run == 3) put(DateField::None, std::string_view(kDays[weekday_], 3));
             else put(DateField::Day, number(static_cast<unsigned>(ymd.day()), static_cast<int>(run)));
             break;
         case 'M':
             if (run >= 4) put(DateField::MonthName, kMonths[month - 1]);
-            else if (run == 3) put(DateField::MonthName, std::string(kMonths[month - 1], 3));
+            else if (run == 3) put(DateField::MonthName, std::string_view(kMonths[month - 1], 3));
             else put(DateField::Month, number(month, static_cast<int>(run)));
             break;
         case 'y':
@@ -76,16 +80,23 @@ std::vector<DatePiece> formatDatePieces(std::chrono::local_seconds time, std::st
         case 'm': put(DateField::Minute, number(static_cast<unsigned>(hms.minutes().count()), upTo2(run))); break;
         case 's': put(DateField::Second, number(static_cast<unsigned>(hms.seconds().count()), upTo2(run))); break;
         case 't': put(DateField::AmPm, run >= 2 ? (hour < 12 ? "AM" : "PM") : (hour < 12 ? "A" : "P")); break;
-        default: put(DateField::None, std::string(run, c)); break;
+        default: put(DateField::None, format.substr(i, run)); break;
         }
         i += run;
     }
+}
+
+} // namespace
+
+std::vector<DatePiece> formatDatePieces(std::chrono::local_seconds time, std::string_view format) {
+    std::vector<DatePiece> out;
+    walkFormat(time, format, [&out](DateField field, std::string_view text) { out.push_back({field, std::string(text)}); });
     return out;
 }
 
 std::string formatDateTime(std::chrono::local_seconds time, std::string_view format) {
     std::string out;
-    for (const DatePiece& piece : formatDatePieces(time, format)) out += piece.text;
+    walkFormat(time, format, [&out](DateField, std::string_view text) { out += text; });
     return out;
 }
 

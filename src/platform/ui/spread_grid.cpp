@@ -17,22 +17,30 @@ void SpreadGrid::checkCell(int col, int row) const {
     if (col < 0 || col > maxCols_ || row < 0 || row > maxRows_) throw invalidPropertyArrayIndex();
 }
 
-const SpreadGrid::Cell* SpreadGrid::cell(int col, int row) const {
+const SpreadGrid::Attributes* SpreadGrid::attributes(int col, int row) const {
     checkCell(col, row);
-    const auto it = cells_.find({row, col});
-    return it == cells_.end() ? nullptr : &it->second;
+    if (attributes_.empty()) return nullptr;
+    const auto it = attributes_.find({row, col});
+    return it == attributes_.end() ? nullptr : &it->second;
 }
 
-SpreadGrid::Cell& SpreadGrid::cellRef(int col, int row) {
+SpreadGrid::Attributes& SpreadGrid::attributesRef(int col, int row) {
     checkCell(col, row);
-    return cells_[{row, col}];
+    return attributes_[{row, col}];
+}
+
+std::string& SpreadGrid::textRef(int col, int row) {
+    auto& texts = texts_[static_cast<std::size_t>(row)];
+    if (static_cast<std::size_t>(col) >= texts.size()) texts.resize(static_cast<std::size_t>(maxCols_) + 1);
+    return texts[static_cast<std::size_t>(col)];
 }
 
 void SpreadGrid::setMaxRows(int rows) {
     if (rows < 0) throw invalidPropertyValue();
-    // The cells are kept row by row: the rows below the new last one are the
-    // map's tail, and a sheet that grows drops nothing.
-    if (rows < maxRows_) cells_.erase(cells_.lower_bound({rows + 1, 0}), cells_.end());
+    // The rows below the new last one are dropped; a sheet that grows drops
+    // nothing.
+    texts_.resize(static_cast<std::size_t>(rows) + 1);
+    if (rows < maxRows_) attributes_.erase(attributes_.lower_bound({rows + 1, 0}), attributes_.end());
     maxRows_ = rows;
     row_ = std::clamp(row_, 1, std::max(rows, 1));
     notify(Prop::Cells);
@@ -40,7 +48,11 @@ void SpreadGrid::setMaxRows(int rows) {
 
 void SpreadGrid::setMaxCols(int cols) {
     if (cols < 0) throw invalidPropertyValue();
-    if (cols < maxCols_) std::erase_if(cells_, [cols](const auto& entry) { return entry.first.second > cols; });
+    if (cols < maxCols_) {
+        for (auto& texts : texts_)
+            if (texts.size() > static_cast<std::size_t>(cols) + 1) texts.resize(static_cast<std::size_t>(cols) + 1);
+        std::erase_if(attributes_, [cols](const auto& entry) { return entry.first.second > cols; });
+    }
     maxCols_ = cols;
     col_ = std::clamp(col_, 1, std::max(cols, 1));
     notify(Prop::Cells);
@@ -58,10 +70,10 @@ void SpreadGrid::setActiveCell(int col, int row) {
 }
 
 std::string SpreadGrid::cellText(int col, int row) const {
-    const auto* c = cell(col, row);
-    if (!c) return {};
-    if (c->comboIndex >= 0 && cellType(col, row) == SpreadCellType::ComboBox) return c->items[c->comboIndex];
-    return c->text;
+    const auto* a = attributes(col, row);
+    if (a && a->comboIndex >= 0 && typeOf(col, row, a) == SpreadCellType::ComboBox) return a->items[a->comboIndex];
+    const auto& texts = texts_[static_cast<std::size_t>(row)];
+    return static_cast<std::size_t>(col) < texts.size() ? texts[static_cast<std::size_t>(col)] : std::string{};
 }
 
 namespace {
@@ -105,40 +117,53 @@ std::string dateCellText(const std::string& text) {
 
 } // namespace
 
-void SpreadGrid::setCellText(int col, int row, std::string text) {
-    if (row > 0 && col > 0 && cellType(col, row) == SpreadCellType::Number) text = numberCellText(text);
-    if (row > 0 && col > 0 && cellType(col, row) == SpreadCellType::Date) text = dateCellText(text);
-    const bool combo = cellType(col, row) == SpreadCellType::ComboBox;
-    auto& c = cellRef(col, row);
-    if (combo) {
-        const auto it = std::ranges::find(c.items, text);
-        c.comboIndex = it == c.items.end() ? -1 : static_cast<int>(it - c.items.begin());
+void SpreadGrid::putText(int col, int row, std::string text) {
+    checkCell(col, row);
+    const auto found = attributes_.empty() ? attributes_.end() : attributes_.find({row, col});
+    Attributes* a = found == attributes_.end() ? nullptr : &found->second;
+    const SpreadCellType type = typeOf(col, row, a);
+    if (row > 0 && col > 0 && type == SpreadCellType::Number) text = numberCellText(text);
+    if (row > 0 && col > 0 && type == SpreadCellType::Date) text = dateCellText(text);
+    if (a && type == SpreadCellType::ComboBox) {
+        const auto it = std::ranges::find(a->items, text);
+        a->comboIndex = it == a->items.end() ? -1 : static_cast<int>(it - a->items.begin());
     }
-    c.text = std::move(text);
+    textRef(col, row) = std::move(text);
+}
+
+void SpreadGrid::setCellText(int col, int row, std::string text) {
+    putText(col, row, std::move(text));
+    notify(Prop::Cells);
+}
+
+void SpreadGrid::setRowTexts(int row, std::span<std::string> texts) {
+    checkCell(static_cast<int>(texts.size()), row);
+    for (std::size_t c = 0; c < texts.size(); ++c) putText(static_cast<int>(c) + 1, row, std::move(texts[c]));
     notify(Prop::Cells);
 }
 
 double SpreadGrid::cellNumber(int col, int row) const { return leadingNumber(cellText(col, row)); }
 
 void SpreadGrid::clearCells() {
-    for (auto& [at, c] : cells_) {
-        if (at.first < 1 || at.second < 1) continue;  // a heading
-        c.text.clear();
-        c.comboIndex = -1;
-    }
+    for (std::size_t row = 1; row < texts_.size(); ++row)
+        for (std::size_t col = 1; col < texts_[row].size(); ++col) texts_[row][col].clear();  // not the headings
+    for (auto& [at, a] : attributes_)
+        if (at.first >= 1 && at.second >= 1) a.comboIndex = -1;
     notify(Prop::Cells);
 }
 
 void SpreadGrid::deleteRow(int row) {
     checkCell(1, row);
     if (row < 1) throw invalidPropertyArrayIndex();
-    std::map<std::pair<int, int>, Cell> kept;
-    for (auto& [at, c] : cells_) {
+    texts_.erase(texts_.begin() + row);
+    std::map<std::pair<int, int>, Attributes> kept;
+    for (auto& [at, a] : attributes_) {
         if (at.first == row) continue;
-        kept.emplace(std::pair{at.first > row ? at.first - 1 : at.first, at.second}, std::move(c));
+        kept.emplace(std::pair{at.first > row ? at.first - 1 : at.first, at.second}, std::move(a));
     }
-    cells_ = std::move(kept);
+    attributes_ = std::move(kept);
     maxRows_ = std::max(maxRows_ - 1, 0);
+    texts_.resize(static_cast<std::size_t>(maxRows_) + 1);
     row_ = std::clamp(row_, 1, std::max(maxRows_, 1));
     notify(Prop::Cells);
 }
@@ -149,52 +174,54 @@ void SpreadGrid::setColumnCellType(int col, SpreadCellType type) {
     notify(Prop::Cells);
 }
 
-SpreadCellType SpreadGrid::cellType(int col, int row) const {
-    if (const auto* c = cell(col, row); c && c->typeSet) return c->type;
+SpreadCellType SpreadGrid::typeOf(int col, int row, const Attributes* a) const {
+    if (a && a->typeSet) return a->type;
     if (row < 1) return SpreadCellType::Text;
     const auto it = columnTypes_.find(col);
     return it == columnTypes_.end() ? SpreadCellType::Text : it->second;
 }
 
+SpreadCellType SpreadGrid::cellType(int col, int row) const { return typeOf(col, row, attributes(col, row)); }
+
 void SpreadGrid::setCellType(int col, int row, SpreadCellType type) {
-    auto& c = cellRef(col, row);
-    c.type = type;
-    c.typeSet = true;
+    auto& a = attributesRef(col, row);
+    a.type = type;
+    a.typeSet = true;
     notify(Prop::Cells);
 }
 
 bool SpreadGrid::locked(int col, int row) const {
-    const auto* c = cell(col, row);
-    return c && c->locked;
+    const auto* a = attributes(col, row);
+    return a && a->locked;
 }
 
 void SpreadGrid::setLocked(int col, int row, bool on) {
-    cellRef(col, row).locked = on;
+    attributesRef(col, row).locked = on;
     notify(Prop::Cells);
 }
 
 std::vector<std::string> SpreadGrid::comboItems(int col, int row) const {
-    const auto* c = cell(col, row);
-    return c ? c->items : std::vector<std::string>{};
+    const auto* a = attributes(col, row);
+    return a ? a->items : std::vector<std::string>{};
 }
 
 void SpreadGrid::setComboItems(int col, int row, std::vector<std::string> items) {
-    auto& c = cellRef(col, row);
-    c.items = std::move(items);
-    c.comboIndex = -1;
+    auto& a = attributesRef(col, row);
+    a.items = std::move(items);
+    a.comboIndex = -1;
     notify(Prop::Cells);
 }
 
 int SpreadGrid::comboIndex(int col, int row) const {
-    const auto* c = cell(col, row);
-    return c ? c->comboIndex : -1;
+    const auto* a = attributes(col, row);
+    return a ? a->comboIndex : -1;
 }
 
 void SpreadGrid::setComboIndex(int col, int row, int i) {
-    auto& c = cellRef(col, row);
-    if (i < -1 || i >= static_cast<int>(c.items.size())) throw invalidPropertyValue();
-    c.comboIndex = i;
-    c.text = i < 0 ? std::string{} : c.items[i];
+    auto& a = attributesRef(col, row);
+    if (i < -1 || i >= static_cast<int>(a.items.size())) throw invalidPropertyValue();
+    a.comboIndex = i;
+    textRef(col, row) = i < 0 ? std::string{} : a.items[static_cast<std::size_t>(i)];
     notify(Prop::Cells);
 }
 
@@ -219,7 +246,12 @@ void SpreadGrid::setSelection(int col, int row, int col2, int row2) {
 }
 
 void SpreadGrid::clearRange(int col, int row, int col2, int row2) {
-    std::erase_if(cells_, [&](const auto& entry) {
+    for (int r = std::max(row, 0); r <= row2 && r < static_cast<int>(texts_.size()); ++r) {
+        auto& texts = texts_[static_cast<std::size_t>(r)];
+        for (int c = std::max(col, 0); c <= col2 && c < static_cast<int>(texts.size()); ++c)
+            texts[static_cast<std::size_t>(c)].clear();
+    }
+    std::erase_if(attributes_, [&](const auto& entry) {
         const auto [r, c] = entry.first;
         return c >= col && c <= col2 && r >= row && r <= row2;
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,9 @@ public:
 
     std::string cellText(int col, int row) const;
     void setCellText(int col, int row, std::string text);
+    // Writes a row's cells from column 1 on, one text a column, as
+    // setCellText would each, in one change (a report's row as it is read).
+    void setRowTexts(int row, std::span<std::string> texts);
     // The cell read as a number: the number its text begins with (blanks
     // skipped), 0 when it begins with none.
     double cellNumber(int col, int row) const;
@@ -120,16 +124,21 @@ public:
     void keyPressDefault(int keyAscii) override;
 
 private:
-    struct Cell {
-        std::string text;
+    // What a cell holds besides its text; most cells have none of their own.
+    struct Attributes {
         SpreadCellType type = SpreadCellType::Text;
         bool typeSet = false;  // else the column's type
         bool locked = false;
         std::vector<std::string> items;
         int comboIndex = -1;
     };
-    const Cell* cell(int col, int row) const;
-    Cell& cellRef(int col, int row);
+    const Attributes* attributes(int col, int row) const;
+    Attributes& attributesRef(int col, int row);
+    SpreadCellType typeOf(int col, int row, const Attributes* a) const;
+    // A checked cell's text, its row given its columns.
+    std::string& textRef(int col, int row);
+    // Writes one cell, normalised to its type, without telling anyone.
+    void putText(int col, int row, std::string text);
     void checkCell(int col, int row) const;
     bool editable(int col, int row) const;
     void beginEdit();
@@ -141,8 +150,12 @@ private:
     bool sheetLocked_ = false;
     int rowHeight_ = 0;
     std::map<int, SpreadCellType> columnTypes_;
+    // The texts row by row (row 0 the headings), each row by column
+    // (column 0 its heading); a row is given its columns once one of its
+    // cells is written, so a sheet grows by a row in constant time.
+    std::vector<std::vector<std::string>> texts_ = std::vector<std::vector<std::string>>(maxRows_ + 1);
     // By row, then column.
-    std::map<std::pair<int, int>, Cell> cells_;
+    std::map<std::pair<int, int>, Attributes> attributes_;
     std::map<int, int> colWidths_;
     Block selection_;
     std::optional<EditBuffer> editing_;

@@ -263,15 +263,13 @@ void frmRSLog_Rpt::show() {
     sql += " ORDER BY " + OrderingOf(cboOrderBy, kOrderings);
     guarded([&] {
         // A run sheet number that is no number matches no line.
-        std::optional<db::Recordset> rows;
-        if (!none) rows = gMainConnection->query(sql, params);
+        const long long lines = none ? 0 : FillGridAsRead(msgManifest, *gMainConnection, sql, params);
         shownDay_ = dtpDate.value();
-        if (!rows || rows->eof()) {
+        if (lines == 0) {
             app().msgBox(kNoRecords, ui::MsgIcon::Information);
             cmdExit.setFocus();
             return;
         }
-        FillGridAtOnce(msgManifest, *rows);
         msgManifest.setRow(1);
         msgManifest.setCol(0);
         msgManifest.setVisible(true);

@@ -9,6 +9,7 @@
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/gfx/printers.h"
 #include "platform/ui/application.h"
@@ -97,6 +98,18 @@ void GridRows::skip(int count) {
     grid_.setRows(row_ + 1);
 }
 
+namespace {
+
+// The data block selected, the first row current, as a fill leaves it.
+void SelectFilledRows(ui::FlexGrid& grid, int records) {
+    grid.setRow(1);
+    grid.setCol(0);
+    grid.setRowSel(records);
+    grid.setColSel(grid.cols() - 1);
+}
+
+} // namespace
+
 void FillGridAtOnce(ui::FlexGrid& grid, const db::Recordset& rows) {
     const int records = static_cast<int>(rows.recordCount());
     grid.setRows(records + 1);
@@ -108,10 +121,25 @@ void FillGridAtOnce(ui::FlexGrid& grid, const db::Recordset& rows) {
         for (std::size_t f = 0; f < texts.size(); ++f) texts[f] = record[f].asText();
         grid.setRowTexts(row++, texts);
     }
-    grid.setRow(1);
-    grid.setCol(0);
-    grid.setRowSel(records);
-    grid.setColSel(grid.cols() - 1);
+    SelectFilledRows(grid, records);
+}
+
+long long FillGridAsRead(ui::FlexGrid& grid, db::Connection& connection, std::string_view sql,
+                         const db::Params& params) {
+    std::vector<std::string> texts;
+    int row = 0;
+    connection.queryRows(sql, params, [&](const db::Row& record) {
+        if (row == 0) {
+            grid.setRows(1);
+            grid.setCols(static_cast<int>(record.fieldCount()));
+            texts.resize(record.fieldCount());
+        }
+        grid.setRows(++row + 1);
+        for (std::size_t f = 0; f < texts.size(); ++f) texts[f] = record.field(f).asText();
+        grid.setRowTexts(row, texts);
+    });
+    if (row > 0 && !texts.empty()) SelectFilledRows(grid, row);
+    return row;
 }
 
 namespace {

@@ -26,6 +26,10 @@
 #include "printing/report_pages.h"
 #include "printing/text_print_job.h"
 
+namespace despatchly::db {
+class Connection;
+}
+
 namespace despatchly::gfx {
 class Printers;
 }
@@ -140,6 +144,11 @@ private:
 // own cell, and the data block is left selected. No record leaves the
 // heading row alone.
 void FillGridAtOnce(ui::FlexGrid& grid, const db::Recordset& rows);
+// The same from the rows of a statement as they are read, so no record set
+// holds them; the grid is left as it was when the statement gives no row.
+// Returns how many rows it gave.
+long long FillGridAsRead(ui::FlexGrid& grid, db::Connection& connection, std::string_view sql,
+                         const db::Params& params);
 
 using common::WaitPointer;
 

@@ -299,7 +299,7 @@ std::optional<std::int64_t> frmIMFReport::consignmentNo() const {
 
 // The report's lines under the filters as they stand; a consignment number
 // leaves them in the database's order.
-db::Recordset frmIMFReport::lines() {
+frmIMFReport::Statement frmIMFReport::lines() {
     Selection s = dateRange();
     const std::optional<std::int64_t> number = consignmentNo();
     if (number) {
@@ -320,7 +320,7 @@ db::Recordset frmIMFReport::lines() {
     }
     const int order = cboOrder.listIndex();
     const std::string orderBy = !number && order >= 0 ? kOrders[static_cast<std::size_t>(order)].orderBy : "";
-    return gMainConnection->query(std::string(kLineColumns) + s.where + orderBy, s.params);
+    return {std::string(kLineColumns) + s.where + orderBy, std::move(s.params)};
 }
 
 void frmIMFReport::backToStart() {
@@ -339,19 +339,22 @@ void frmIMFReport::show() {
     }
     FlexFormat();
     guarded([this] {
-        db::Recordset rows = lines();
-        if (rows.eof()) {
+        // Each line goes into the grid as it is read.
+        const Statement statement = lines();
+        GridRows grid(msgManifest);
+        std::int64_t serial = 1;
+        const auto read = gMainConnection->queryRows(statement.sql, statement.params, [&](const db::Row& row) {
+            grid.add({std::to_string(serial++), DateText(row["ManifestDate"], "dd-MM-yy"),
+                      row["Destination"].asText(), row["SerialNo"].asText(), row["ManifestNo"].asText(),
+                      row["ConsignmentNo"].asText(), row["Origin"].asText(), WeightText(row["Weight"]),
+                      row["Status"].asText(), row["Remarks"].asText(), row["MachineId"].asText(),
+                      row["CreateUser"].asText(), entryTime(row["EntryTime"])});
+        });
+        if (read.rows == 0) {
             tellNoRows(kNotFound);
             backToStart();
             return;
         }
-        GridRows grid(msgManifest);
-        for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial)
-            grid.add({std::to_string(serial), DateText(rows["ManifestDate"], "dd-MM-yy"),
-                      rows["Destination"].asText(), rows["SerialNo"].asText(), rows["ManifestNo"].asText(),
-                      rows["ConsignmentNo"].asText(), rows["Origin"].asText(), WeightText(rows["Weight"]),
-                      rows["Status"].asText(), rows["Remarks"].asText(), rows["MachineId"].asText(),
-                      rows["CreateUser"].asText(), entryTime(rows["EntryTime"])});
         shown_ = Shown{dateOf(dtpFromDate), dateOf(dtpToDate), Trim(cboOrigin.text())};
         ShowFilledGrid(msgManifest, kSelectionEndColumn);
     });
@@ -359,7 +362,10 @@ void frmIMFReport::show() {
 
 void frmIMFReport::print() {
     printRuledLines(
-        cmdPrint, cmdShow, [this] { return lines(); }, [this] { backToStart(); },
+        cmdPrint, cmdShow, [this] {
+            const Statement statement = lines();
+            return gMainConnection->query(statement.sql, statement.params);
+        }, [this] { backToStart(); },
         [this](TextPrint& out, int pageNo) { PrintHeader(out, pageNo); },
         [](TextPrint& out, const db::Recordset& rows, std::int64_t serial) {
             out.print({WholeRight(std::to_string(serial), 4), gSpaces1,

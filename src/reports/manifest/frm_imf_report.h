@@ -71,7 +71,12 @@ private:
     void LoadDistinctList(const char* column, ui::ComboBox& list, const Selection& where);
     Selection dateRange() const;
     std::optional<std::int64_t> consignmentNo() const;
-    db::Recordset lines();
+    // The report's statement under the filters as they stand.
+    struct Statement {
+        std::string sql;
+        db::Params params;
+    };
+    Statement lines();
     void backToStart();
     void show();
     void print();

@@ -258,7 +258,10 @@ const Report kHeadOfficeAgainstRunsheets{
      {}}};
 
 
-std::string CellText(const Column& column, const db::Recordset& rows, int serial) {
+// The cell of `column` for the result row `fields` (a record set's current
+// one or a row being read).
+template <class Fields>
+std::string CellText(const Column& column, const Fields& rows, int serial) {
     switch (column.cell) {
     case Cell::Serial: return std::to_string(serial);
     case Cell::One: return "1";
@@ -408,7 +411,7 @@ void frmLocalMismatch::optionEntered(ui::OptionButton& option) {
     cboBranch.setFocus();
 }
 
-db::Recordset frmLocalMismatch::lines(const Direction& shown) {
+long long frmLocalMismatch::readLines(const Direction& shown, const db::Connection::RowReader& reader) {
     const db::DateTime from = dateOf(dtpFromDate), to = dateOf(dtpToDate);
     keepShown({from, to});
     std::string sql = shown.lines(gMainConnection->dialect());
@@ -417,9 +420,9 @@ db::Recordset frmLocalMismatch::lines(const Direction& shown) {
         sql += shown.ofBranch;
         params.emplace_back(branch);
     }
-    db::Recordset rows = gMainConnection->query(sql + shown.order, params);
-    if (rows.eof()) app().msgBox("There is No Records to Display", ui::MsgIcon::Information);
-    return rows;
+    const long long read = gMainConnection->queryRows(sql + shown.order, params, reader).rows;
+    if (read == 0) app().msgBox("There is No Records to Display", ui::MsgIcon::Information);
+    return read;
 }
 
 void frmLocalMismatch::show() {
@@ -430,12 +433,14 @@ void frmLocalMismatch::show() {
         Spread1_Grid_Init();
     else
         Spread2_Grid_Init();
-    db::Recordset rows = lines(shown);
-    for (int row = 1; !rows.eof(); rows.moveNext(), ++row) {
-        for (std::size_t c = 0; c < shown.columns.size(); ++c)
-            grid.setCellText(static_cast<int>(c) + 1, row, CellText(shown.columns[c], rows, row));
-        grid.setMaxRows(row + 1);
-    }
+    // Each line fills its row as it is read, and the sheet grows a row below it.
+    std::vector<std::string> texts(shown.columns.size());
+    int row = 1;
+    readLines(shown, [&](const db::Row& line) {
+        for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = CellText(shown.columns[c], line, row);
+        grid.setRowTexts(row, texts);
+        grid.setMaxRows(++row);
+    });
     grid.setVisible(true);
     grid.setFocus();
 }
@@ -445,18 +450,15 @@ void frmLocalMismatch::showInFlexGrid(const Direction& shown) {
     for (const Column& column : shown.columns) columns.push_back({column.heading, column.width, column.align});
     LayoutGrid(msgGrid, columns);
     msgGrid.setFixedCols(0);
-    const db::Recordset rows = lines(shown);
-    if (rows.recordCount() > 0) {
-        // The whole result at once: the grid sized from its count first.
-        msgGrid.setRows(static_cast<int>(rows.recordCount()) + 1);
-        std::vector<std::string> texts(shown.columns.size());
-        int row = 1;
-        for (db::Recordset each = rows; !each.eof(); each.moveNext(), ++row) {
-            for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = CellText(shown.columns[c], each, row);
-            msgGrid.setRowTexts(row, texts);
-        }
-        msgGrid.setRow(1);
-    }
+    // One row per line as it is read, none below the last.
+    std::vector<std::string> texts(shown.columns.size());
+    int row = 0;
+    readLines(shown, [&](const db::Row& line) {
+        msgGrid.setRows(++row + 1);
+        for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = CellText(shown.columns[c], line, row);
+        msgGrid.setRowTexts(row, texts);
+    });
+    if (row > 0) msgGrid.setRow(1);
     msgGrid.setFocus();
 }
 

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "platform/db/connection.h"
 #include "platform/ui/spread_grid.h"
 #include "reports/pod/pod_report_screen.h"
 
@@ -55,8 +56,9 @@ private:
     const Direction& direction() const;
     ui::SpreadGrid& gridOf(const Direction& direction);
     void optionEntered(ui::OptionButton& option);
-    // The direction's lines for the period and branch; no line is told.
-    db::Recordset lines(const Direction& direction);
+    // Hands the direction's lines for the period and branch to `reader` as
+    // they are read and returns how many there were; no line is told.
+    long long readLines(const Direction& direction, const db::Connection::RowReader& reader);
     void show();
     void showInFlexGrid(const Direction& direction);
     void excel();

@@ -211,22 +211,22 @@ void frmWeightMismatch::show() {
         params.emplace_back(db::Decimal::tryParse(Trim(txtWeight.text())).value_or(db::Decimal(0, 3)));
     }
     guarded([&] {
-        db::Recordset rows = gMainConnection->query(sql, params);
         GridRows grid(msgGrid);
         db::Decimal runTotal(0, 3), imfTotal(0, 3);
         const auto difference = [direction](const db::Decimal& run, const db::Decimal& imf) {
             if (!direction) return std::string{};
             return (direction->runsheetFirst ? run - imf : imf - run).toString();
         };
-        for (; !rows.eof(); rows.moveNext()) {
-            const db::Decimal run = WeightOf(rows["Run_Weight"]), imf = WeightOf(rows["IMF_Weight"]);
+        // Each pair goes into the grid as it is read.
+        gMainConnection->queryRows(sql, params, [&](const db::Row& pair) {
+            const db::Decimal run = WeightOf(pair["Run_Weight"]), imf = WeightOf(pair["IMF_Weight"]);
             runTotal = runTotal + run;
             imfTotal = imfTotal + imf;
-            grid.add({std::to_string(grid.row()), DateText(rows["Runsheetdate"], "dd-MM-yyyy"),
-                      rows["RUNSHEETNO"].asText(), rows["AreaCode"].asText(), rows["BranchCode"].asText(),
-                      rows["ConNo"].asText(), rows["DocType"].asText(), run.toString(), imf.toString(),
+            grid.add({std::to_string(grid.row()), DateText(pair["Runsheetdate"], "dd-MM-yyyy"),
+                      pair["RUNSHEETNO"].asText(), pair["AreaCode"].asText(), pair["BranchCode"].asText(),
+                      pair["ConNo"].asText(), pair["DocType"].asText(), run.toString(), imf.toString(),
                       difference(run, imf)});
-        }
+        });
         if (grid.row() > 1) {
             grid.skip(1);
             grid.set({"", "", "", "", "", "", "", runTotal.toString(), imfTotal.toString(),

@@ -341,6 +341,33 @@ TEST_F(GridsTest, SpreadGridNumberCellsAndRowDeletion) {
     EXPECT_EQ(sheet.cellType(2, 2), SpreadCellType::Number);
 }
 
+// A row written at once reads as its cells written one by one: each text
+// kept as its cell's type keeps it, a combo cell's choice found; a row
+// wider than the sheet or below it is refused.
+TEST_F(GridsTest, SpreadGridRowTextsTakeEachCellsType) {
+    auto& sheet = form.add<SpreadGrid>("sp1");
+    sheet.setMaxCols(4);
+    sheet.setMaxRows(1);
+    sheet.setColumnCellType(2, SpreadCellType::Number);
+    sheet.setColumnCellType(3, SpreadCellType::Date);
+    std::string first[] = {"text", "7", "3/1/2025"};
+    sheet.setRowTexts(1, first);
+    sheet.setMaxRows(2);
+    sheet.setCellType(4, 2, SpreadCellType::ComboBox);
+    sheet.setComboItems(4, 2, {"A", "B"});
+    std::string second[] = {"more", "x", "31/2/2025", "B"};
+    sheet.setRowTexts(2, second);
+    const char* shown[2][4] = {{"text", "7.00", "03/01/2025", ""}, {"more", "0.00", "", "B"}};
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 4; ++col) EXPECT_EQ(sheet.cellText(col, row), shown[row - 1][col - 1]) << col << ", " << row;
+    EXPECT_EQ(sheet.comboIndex(4, 2), 1);
+    std::string wide[5];
+    EXPECT_THROW(sheet.setRowTexts(1, wide), UiError);
+    std::string below[] = {"x"};
+    EXPECT_THROW(sheet.setRowTexts(3, below), UiError);
+    EXPECT_EQ(sheet.cellText(1, 1), "text");
+}
+
 // A sheet made shorter or narrower loses the cells outside it (they come
 // back empty when it grows again); headings and the cells inside stay.
 TEST_F(GridsTest, SpreadGridShapeChangesDropOnlyTheCellsOutside) {

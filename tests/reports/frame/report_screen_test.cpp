@@ -14,11 +14,13 @@
 #include "platform/ui/application.h"
 #include "platform/ui/headless/driver.h"
 #include "support/scratch_folders.h"
+#include "support/test_database.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <fstream>
+#include <functional>
 
 namespace despatchly::reports {
 namespace {
@@ -242,6 +244,42 @@ TEST_F(ReportScreenTest, EachFieldOfAResultFillsItsOwnCellWhateverItsTextHoldsAn
     EXPECT_EQ((std::array{screen.msgGrid.row(), screen.msgGrid.col(), screen.msgGrid.rowSel(),
                           screen.msgGrid.colSel()}),
               (std::array{1, 0, 3, 1}));
+}
+
+// Rows handed to the grid as they are read leave it as the same rows put in
+// at once from their record set; a statement without rows leaves the grid
+// as it was laid out.
+TEST_F(ReportScreenTest, RowsFilledAsTheyAreReadLeaveTheGridAsAFillAtOnce) {
+    despatchly::testing::TestStation station;
+    const auto month = station.openMonth();
+    const std::string lines = "SELECT 101 AS RunsheetNo, 'A01' AS AreaCode, NULL AS Total WHERE ? = 1 "
+                              "UNION ALL SELECT 102, 'B07', 5 WHERE ? = 1 ORDER BY 1";
+    using Grid = std::vector<std::vector<std::string>>;
+    const auto filled = [&](const std::function<void(ui::FlexGrid&)>& fill) {
+        SampleReport screen(app, printers, folder());
+        const std::array<GridColumn, 2> columns = {GridColumn{"No", 800}, GridColumn{"Area", 1000}};
+        LayoutGrid(screen.msgGrid, columns);
+        screen.msgGrid.setFixedCols(0);
+        fill(screen.msgGrid);
+        Grid cells;
+        for (int r = 0; r < screen.msgGrid.rows(); ++r) {
+            cells.emplace_back();
+            for (int col = 0; col < screen.msgGrid.cols(); ++col)
+                cells.back().push_back(screen.msgGrid.textMatrix(r, col));
+        }
+        const auto& g = screen.msgGrid;
+        cells.push_back({std::to_string(g.row()), std::to_string(g.col()), std::to_string(g.rowSel()),
+                         std::to_string(g.colSel())});
+        return cells;
+    };
+    long long read = -1;
+    const Grid streamed = filled([&](ui::FlexGrid& grid) { read = FillGridAsRead(grid, *month, lines, {1, 1}); });
+    EXPECT_EQ(read, 2);
+    EXPECT_EQ(streamed, filled([&](ui::FlexGrid& grid) { FillGridAtOnce(grid, month->query(lines, {1, 1})); }));
+    EXPECT_EQ(streamed[2], (std::vector<std::string>{"102", "B07", "5"}));
+    const Grid none = filled([&](ui::FlexGrid& grid) { read = FillGridAsRead(grid, *month, lines, {0, 0}); });
+    EXPECT_EQ(read, 0);
+    EXPECT_EQ(none, filled([](ui::FlexGrid&) {}));
 }
 
 TEST_F(ReportScreenTest, AFixedSizeScreenStandsInTheMiddleOfTheMainWindowWhenThatIsOpen) {
