@@ -1,5 +1,7 @@
 #include "manifests/parcel_lines.h"
 
+#include "platform/db/lost_commit.h"
+
 namespace despatchly::manifests {
 
 namespace {
@@ -23,6 +25,14 @@ const std::string kInsertNewLine =
     "AND ManifestDate = ?), ?, ?, ?, ?, 'HOTC', ?, ?, ?, ?, ?, ?, ?, ? "
     "WHERE NOT EXISTS (SELECT 1 FROM Run_HOTCManifest WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ?) "
     "RETURNING SerialNo";
+
+// The line once its commit was made, found by what only this scan wrote (a
+// consignment stands once on the date's parcel manifests): its serial.
+db::Connection::Statement StoredLine(const db::DateTime& date, const ParcelLine& line) {
+    return {"SELECT SerialNo FROM Run_HOTCManifest WHERE ManifestDate = ? AND Origin = ? AND ConsignmentNo = ? "
+            "AND MachineId = ? AND CreateDate = ?",
+            {ManifestDay(date), line.origin, line.consignmentNo, line.machineId, line.createDate}};
+}
 
 constexpr std::string_view kUpdateSameConsignment =
     "UPDATE Run_HOTCManifest SET Origin = ?, ConsignmentNo = ?, Status = ?, Remarks = ?, Weight = ?, NOOFPCS = ?, "
@@ -48,7 +58,14 @@ std::optional<int> storeOnManifest(db::Connection& connection, const ParcelManif
          line.hub, line.consignmentNo, line.origin, day},
         true};
     db::Transaction transaction(connection);
-    std::vector<db::Recordset> answers = transaction.commitWith({ManifestLock(kKind), lookup, insert});
+    std::vector<db::Recordset> answers;
+    if (std::optional<db::Recordset> stored = db::CommitOrReadRows(
+            connection, StoredLine(manifest.date, line),
+            [&] { answers = transaction.commitWith({ManifestLock(kKind), lookup, insert}); })) {
+        // No turn known: the grid lists the manifest again.
+        turn = 0;
+        return int(stored->field(0).asInteger());
+    }
     turn = LockTurnOf(answers[0]);
     if (answers[2].eof()) {
         onManifest = std::move(answers[1]);
@@ -112,12 +129,15 @@ ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& ma
     }
     save.serialNo = highest + 1;
     save.lockTurn = LockTurnOf(found[0]);
-    transaction.commitWith({{kInsertLine,
-                             {ManifestDay(manifest.date), save.manifestNo, manifest.destination, line.origin,
-                              line.consignmentNo, save.serialNo, line.remarks, line.status, line.weight,
-                              line.otcVehicle, line.manifestBy, line.machineId, line.createUser, line.createDate,
-                              line.pieces, line.branch, line.lateArrival ? 1 : 0, line.hub},
-                             true}});
+    const bool answered = db::CommitOrReadBack(connection, StoredLine(manifest.date, line), [&] {
+        transaction.commitWith({{kInsertLine,
+                                 {ManifestDay(manifest.date), save.manifestNo, manifest.destination, line.origin,
+                                  line.consignmentNo, save.serialNo, line.remarks, line.status, line.weight,
+                                  line.otcVehicle, line.manifestBy, line.machineId, line.createUser, line.createDate,
+                                  line.pieces, line.branch, line.lateArrival ? 1 : 0, line.hub},
+                                 true}});
+    });
+    if (!answered) save.lockTurn = 0;
     return save;
 }
 

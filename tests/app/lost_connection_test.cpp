@@ -246,6 +246,9 @@ const Road kIncomingHeader{{{"cboBranch", "ZNP"}, {"txtManifestBy", "RAVI"}, {"t
                             {"cboStatus", "NORMAL"}},
                            "txtConsignmentNo"};
 const Road kLocalHeader{{{"txtRemarks", "BY VAN"}}, "txtConsignmentNo"};
+const Road kParcelHeader{{{"cboBranch", "ZNP"}, {"cboOTC", "CHENNAI HUB VAN"}, {"txtOrigin", "DEL"}, {"txtManifestBy", "RAVI"},
+                          {"cboStatus", "NORMAL"}, {"txtNoOfPcs", "1"}, {"txtWeight", "1.5"}},
+                         "txtConsignmentNo"};
 
 const std::vector<std::string> kCodMaster = {
     "INSERT INTO VERURORAZIRIRE..TBL_PRO_COD_MASTER (CONSIGNMENT_NO, CONSIGNEE_NAME, CONSIGNEE_ADDRESS1, "
@@ -455,7 +458,9 @@ TEST_P(LostAnswerOn, IsToldAsStoredTheScreenStaysAndTheNextIsStored) {
             told = told || prompt.find(c.told) != std::string::npos;
         }
         EXPECT_TRUE(told) << screen.told();
-        if (!c.told) EXPECT_EQ(program->driver().prompts(), std::vector<std::string>{});
+        if (!c.told) {
+            EXPECT_EQ(program->driver().prompts(), std::vector<std::string>{});
+        }
         EXPECT_TRUE(form.isLoaded() && form.visible());
         EXPECT_EQ(CountOf(c.stored), before + 1) << "the server made the commit";
 
@@ -496,6 +501,9 @@ INSTANTIATE_TEST_SUITE_P(
         LostAnswerCase{"incoming manifest scan onto its open manifest", "mnuIncomingManifest", "frmIncManifestScanner",
                        Ready(kIncomingHeader, "BOM100157"), Scans(kIncomingHeader, "BOM100158", "BOM100159"),
                        "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100158, 100159)"},
+        LostAnswerCase{"parcel manifest scan", "mnu_IncomingHOTC_Manifest", "frmIncHOTCManifest", Ready(kParcelHeader),
+                       Scans(kParcelHeader, "DEL100191", "DEL100192"),
+                       "SELECT COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo IN (100191, 100192)"},
         LostAnswerCase{"manual run sheet save", "mnuScannerManualRunsheet", "frmScannerManualRunSheet",
                        Ready(ManualHeader("4731"), "MAA100121"),
                        [](ScreenDriver& s, int attempt) {
