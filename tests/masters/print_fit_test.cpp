@@ -35,7 +35,7 @@ public:
         chooseMenu(item);
         if (screen == Screen::ModelessList) print(menuScreen<ui::Form>(form));
     }
-    const gfx::RecordingPrinter& recorder() const { return *printer; }
+    gfx::RecordingPrinter& recorder() { return *printer; }
 };
 
 const MasterCommand kCommands[] = {

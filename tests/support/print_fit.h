@@ -4,8 +4,10 @@
 // station gives it (its menu command or print button, at the station's own
 // printer style, on the paper it chooses, on the recording printer), once
 // with a full page and once with a line more, in the laser and the
-// dot-matrix style. Each page stands on one sheet inside its printable
-// area, under its heading, with something below the heading.
+// dot-matrix style, each right after a print on "VKM1" and after one on
+// "VKM2" on the same printer (which keeps its form from one job to the
+// next, as a real one does). Each page stands on one sheet inside its
+// printable area, under its heading, with something below the heading.
 
 #include "platform/gfx/recording_printer.h"
 
@@ -16,6 +18,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace despatchly::testing {
@@ -66,25 +69,46 @@ void ExpectHeadedPages(const TextPages& pages, const std::string& heading);
 void ExpectJobsOnTheirSheets(const gfx::RecordingPrinter& printer, std::size_t firstJob, const std::string& heading,
                              bool spillsAtDraftPitch);
 
+// A print on the system's form `form` (the print before the one under test):
+// a job of one line on `printer`, which knows the form as the login leaves
+// it.
+void PrintOnForm(gfx::RecordingPrinter& printer, std::string_view form);
+
+// The paper of each sheet of the jobs `printer` was handed from `firstJob`
+// on, as "job J sheet S: FORM W x H" (twips).
+std::vector<std::string> PapersOf(const gfx::RecordingPrinter& printer, std::size_t firstJob);
+
+// The forms the prints before a command's print leave on the printer.
+inline constexpr std::string_view kFormsLeftBefore[] = {"VKM1", "VKM2"};
+
 // The command printed with a full page and with a line more, each in both
-// styles (`useStyle(true)` sets the laser one), on one station.
+// styles (`useStyle(true)` sets the laser one), each after a print on each
+// form of kFormsLeftBefore, on one station.
 template <class Station>
 void ExpectEveryPageOnItsSheet(Station& station, const PrintCommand<Station>& command,
-                               const gfx::RecordingPrinter& printer, const std::function<void(bool laser)>& useStyle) {
+                               gfx::RecordingPrinter& printer, const std::function<void(bool laser)>& useStyle) {
     int filled = 0;
     for (const int lines : {command.pageLines, command.pageLines + 1}) {
         command.fill(station, filled + 1, lines);
         filled = lines;
         for (const bool laser : {true, false}) {
-            SCOPED_TRACE(std::string(command.name) + (laser ? ", laser, " : ", dot-matrix, ") +
-                         std::to_string(lines) + " lines");
-            useStyle(laser);
-            const std::size_t before = printer.jobs().size();
-            command.print(station);
-            ASSERT_GT(printer.jobs().size(), before) << "nothing printed";
-            const bool fitsAtDraftPitch = lines == command.pageLines ? command.fitsAtDraftPitch.fullPage
-                                                                     : command.fitsAtDraftPitch.lineMore;
-            ExpectJobsOnTheirSheets(printer, before, command.heading, !laser && !fitsAtDraftPitch);
+            std::vector<std::vector<std::string>> papers;
+            for (const std::string_view form : kFormsLeftBefore) {
+                SCOPED_TRACE(std::string(command.name) + (laser ? ", laser, " : ", dot-matrix, ") +
+                             std::to_string(lines) + " lines, after a print on " + std::string(form));
+                useStyle(laser);
+                ASSERT_NO_FATAL_FAILURE(PrintOnForm(printer, form));
+                const std::size_t before = printer.jobs().size();
+                command.print(station);
+                ASSERT_GT(printer.jobs().size(), before) << "nothing printed";
+                const bool fitsAtDraftPitch = lines == command.pageLines ? command.fitsAtDraftPitch.fullPage
+                                                                         : command.fitsAtDraftPitch.lineMore;
+                ExpectJobsOnTheirSheets(printer, before, command.heading, !laser && !fitsAtDraftPitch);
+                papers.push_back(PapersOf(printer, before));
+            }
+            EXPECT_EQ(papers.front(), papers.back())
+                << command.name << (laser ? ", laser, " : ", dot-matrix, ") << lines
+                << " lines: the paper followed the print before";
         }
     }
 }
@@ -92,6 +116,15 @@ void ExpectEveryPageOnItsSheet(Station& station, const PrintCommand<Station>& co
 // The pages of a PDF file as `pdftotext -layout` reads them, lines holding
 // only blanks left out.
 TextPages PdfTextPages(const std::filesystem::path& pdf);
+
+// A page of a PDF file as `pdftotext -bbox` measures it: its size in points,
+// how many words it holds and those standing out past its edges.
+struct MeasuredPdfPage {
+    double width = 0, height = 0;
+    std::size_t words = 0;
+    std::vector<std::string> wordsOutside;
+};
+std::vector<MeasuredPdfPage> MeasurePdfPages(const std::filesystem::path& pdf);
 
 // The words of a line with one blank between them (pdftotext gives a run
 // of blanks as one or more).

@@ -63,7 +63,10 @@ void Printer::newPage() {
 }
 
 void Printer::endDoc() {
-    if (!jobStarted_) return;
+    if (!jobStarted_) {
+        jobEnded();
+        return;
+    }
     PrintJob job = std::move(job_);
     job.settings = settings_;
     killDoc();
@@ -75,8 +78,23 @@ void Printer::killDoc() {
     jobStarted_ = false;
     pageNumber_ = 1;
     job_ = {};
-    if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);
+    jobEnded();
     moveToTwips(0, 0);
+}
+
+void Printer::jobEnded() {
+    if (paperKept_ > 0) {
+        if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);
+        return;
+    }
+    restoreOwnPaper();
+}
+
+void Printer::restoreOwnPaper() {
+    settings_.paperSize = ownPaperSize_;
+    settings_.formName.clear();
+    settings_.formSize = {};
+    nextPageSettings_.reset();
 }
 
 void Printer::changeSetting(const char* property) {
@@ -113,6 +131,7 @@ void Printer::setPaperSize(int paperSize) {
     changeSetting("PaperSize");
     if (!standardPaperSize(paperSize)) throw PrintError(PrintErrorKind::Other, 380, "Invalid property value: PaperSize");
     settings_.paperSize = paperSize;
+    ownPaperSize_ = paperSize;
     if (jobStarted_) job_.pages.back().sheet = sheet();
 }
 
@@ -144,14 +163,8 @@ bool Printer::selectForm(std::string_view name) {
     return true;
 }
 
-void Printer::useDefaultPaper() {
-    if (jobStarted_ && !job_.pages.back().ops.empty()) return;
-    const PrintSettings standard;
-    settings_.paperSize = standard.paperSize;
-    settings_.formName.clear();
-    settings_.formSize = {};
-    nextPageSettings_.reset();
-    if (jobStarted_) job_.pages.back().sheet = sheet();
+PaperKept::~PaperKept() {
+    if (--printer_.paperKept_ == 0 && !printer_.jobStarted_) printer_.restoreOwnPaper();
 }
 
 int overflowPages(const PrintJob& job) {

@@ -80,6 +80,12 @@ struct PrinterIdentity {
 // Device settings cannot change once something is drawn on the current
 // page (PrintError::insidePage). A form selected then applies from the next
 // page on.
+//
+// A form lasts for the job it was selected for: once a job ends (or is
+// thrown away) the printer is on its own paper again, so every job starts on
+// the form selected for it or on the printer's own paper, never on the form
+// the job before left. A print of several jobs on one form keeps its paper
+// from one job to the next with a PaperKept.
 class Printer : public BasicSurface {
 public:
     // Unprintable edge of every side, the same on every backend.
@@ -121,9 +127,6 @@ public:
     // changed) when the printer is not available; a name the printer does
     // not know leaves the paper as it was.
     bool selectForm(std::string_view name);
-    // Makes the printer's own paper (its standard size, no form) the paper
-    // again, as a print that names no form needs; no effect inside a page.
-    void useDefaultPaper();
     // A step every job passes through when it is handed over (none when
     // empty), which may change its pages.
     using JobStep = std::function<void(PrintJob&)>;
@@ -143,7 +146,13 @@ protected:
     virtual std::string notAvailableText() const { return deviceName() + " is not available"; }
 
 private:
+    friend class PaperKept;
     void changeSetting(const char* property);
+    // After a job: the form selected for it gives way to the printer's own
+    // paper (the standard size last set, A4 at first) unless a PaperKept
+    // holds it.
+    void jobEnded();
+    void restoreOwnPaper();
     void startJob();
     Sheet sheetFor(const PrintSettings& settings) const;
 
@@ -156,6 +165,22 @@ private:
     int pageNumber_ = 1;
     PrintJob job_;
     JobStep finishing_;
+    int ownPaperSize_ = paper::kA4;
+    int paperKept_ = 0; // how many PaperKept live
+};
+
+// While it lives, the paper of `printer` outlasts its jobs: the jobs of one
+// print go on on the form selected before the first. When it ends the
+// printer is on its own paper again, also when the print ended no job.
+class PaperKept {
+public:
+    explicit PaperKept(Printer& printer) : printer_(printer) { ++printer_.paperKept_; }
+    ~PaperKept();
+    PaperKept(const PaperKept&) = delete;
+    PaperKept& operator=(const PaperKept&) = delete;
+
+private:
+    Printer& printer_;
 };
 
 } // namespace despatchly::gfx
