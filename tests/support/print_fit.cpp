@@ -62,6 +62,15 @@ void PrintOnForm(gfx::RecordingPrinter& printer, std::string_view form) {
     EXPECT_NEAR(sheet.height, system->size.heightTwips(), 1) << form << " was not the paper";
 }
 
+bool PrintsWhole(const gfx::RecordingPrinter& printer, std::size_t firstJob, const std::string& number) {
+    const std::regex whole("(^|[^0-9])" + number + "([^0-9]|$)");
+    for (std::size_t j = firstJob; j < printer.jobs().size(); ++j)
+        for (const std::vector<std::string>& page : PagesOf(printer.jobs()[j]))
+            for (const std::string& line : page)
+                if (std::regex_search(line, whole)) return true;
+    return false;
+}
+
 std::vector<std::string> PapersOf(const gfx::RecordingPrinter& printer, std::size_t firstJob) {
     std::vector<std::string> papers;
     for (std::size_t j = firstJob; j < printer.jobs().size(); ++j) {

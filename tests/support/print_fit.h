@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -35,6 +36,14 @@ struct DraftPitchFit {
     bool lineMore;
 };
 
+// Rows that take a printed serial, counter or page number past 999, and
+// the number as it must print, whole.
+template <class Station> struct PastThreeDigits {
+    std::function<void(Station&)> fill;
+    std::string number;
+    bool fitsAtDraftPitch;  // whether the widened lines still stand on the sheet at the fixed pitch
+};
+
 template <class Station> struct PrintCommand {
     const char* name;     // the table row's test name
     int pageLines;        // the body lines of a full page
@@ -44,6 +53,9 @@ template <class Station> struct PrintCommand {
     std::function<void(Station&, int first, int last)> fill;
     // Opens the screen as the station does and prints.
     std::function<void(Station&)> print;
+    // Where the printout numbers its lines or pages: printed once more after
+    // these are put in as well.
+    std::optional<PastThreeDigits<Station>> pastThreeDigits = std::nullopt;
 };
 
 template <class Station> void PrintTo(const PrintCommand<Station>& command, std::ostream* out) {
@@ -81,35 +93,51 @@ std::vector<std::string> PapersOf(const gfx::RecordingPrinter& printer, std::siz
 // The forms the prints before a command's print leave on the printer.
 inline constexpr std::string_view kFormsLeftBefore[] = {"VKM1", "VKM2"};
 
-// The command printed with a full page and with a line more, each in both
-// styles (`useStyle(true)` sets the laser one), each after a print on each
-// form of kFormsLeftBefore, on one station.
+// Whether `number` stands whole in the jobs `printer` was handed from
+// `firstJob` on, between blanks or the line's ends.
+bool PrintsWhole(const gfx::RecordingPrinter& printer, std::size_t firstJob, const std::string& number);
+
+// The command printed with a full page and with a line more (and, where it
+// numbers past 999, with those rows too), each in both styles
+// (`useStyle(true)` sets the laser one), each after a print on each form of
+// kFormsLeftBefore, on one station.
 template <class Station>
 void ExpectEveryPageOnItsSheet(Station& station, const PrintCommand<Station>& command,
                                gfx::RecordingPrinter& printer, const std::function<void(bool laser)>& useStyle) {
-    int filled = 0;
-    for (const int lines : {command.pageLines, command.pageLines + 1}) {
-        command.fill(station, filled + 1, lines);
-        filled = lines;
+    const auto printAfterEachForm = [&](const std::string& what, bool fitsAtDraftPitch,
+                                        const std::string& wholeNumber) {
         for (const bool laser : {true, false}) {
             std::vector<std::vector<std::string>> papers;
             for (const std::string_view form : kFormsLeftBefore) {
-                SCOPED_TRACE(std::string(command.name) + (laser ? ", laser, " : ", dot-matrix, ") +
-                             std::to_string(lines) + " lines, after a print on " + std::string(form));
+                SCOPED_TRACE(std::string(command.name) + (laser ? ", laser, " : ", dot-matrix, ") + what +
+                             ", after a print on " + std::string(form));
                 useStyle(laser);
                 ASSERT_NO_FATAL_FAILURE(PrintOnForm(printer, form));
                 const std::size_t before = printer.jobs().size();
                 command.print(station);
                 ASSERT_GT(printer.jobs().size(), before) << "nothing printed";
-                const bool fitsAtDraftPitch = lines == command.pageLines ? command.fitsAtDraftPitch.fullPage
-                                                                         : command.fitsAtDraftPitch.lineMore;
                 ExpectJobsOnTheirSheets(printer, before, command.heading, !laser && !fitsAtDraftPitch);
+                if (!wholeNumber.empty()) {
+                    EXPECT_TRUE(PrintsWhole(printer, before, wholeNumber)) << wholeNumber << " not printed whole";
+                }
                 papers.push_back(PapersOf(printer, before));
             }
             EXPECT_EQ(papers.front(), papers.back())
-                << command.name << (laser ? ", laser, " : ", dot-matrix, ") << lines
-                << " lines: the paper followed the print before";
+                << command.name << (laser ? ", laser, " : ", dot-matrix, ") << what
+                << ": the paper followed the print before";
         }
+    };
+    int filled = 0;
+    for (const int lines : {command.pageLines, command.pageLines + 1}) {
+        command.fill(station, filled + 1, lines);
+        filled = lines;
+        const bool full = lines == command.pageLines;
+        printAfterEachForm(std::to_string(lines) + " lines",
+                           full ? command.fitsAtDraftPitch.fullPage : command.fitsAtDraftPitch.lineMore, "");
+    }
+    if (const auto& past = command.pastThreeDigits) {
+        past->fill(station);
+        printAfterEachForm("numbered past 999", past->fitsAtDraftPitch, past->number);
     }
 }
 

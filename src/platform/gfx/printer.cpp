@@ -83,18 +83,24 @@ void Printer::killDoc() {
 }
 
 void Printer::jobEnded() {
+    ++jobsEnded_;
     if (paperKept_ > 0) {
         if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);
         return;
     }
-    restoreOwnPaper();
+    restorePaper({});
 }
 
-void Printer::restoreOwnPaper() {
-    settings_.paperSize = ownPaperSize_;
-    settings_.formName.clear();
-    settings_.formSize = {};
+void Printer::restorePaper(const PaperChoice& paper) {
+    settings_.paperSize = paper.formName.empty() ? ownPaperSize_ : paper::kUser;
+    settings_.formName = paper.formName;
+    settings_.formSize = paper.formSize;
     nextPageSettings_.reset();
+}
+
+Printer::PaperChoice Printer::paperChoice() const {
+    if (settings_.paperSize != paper::kUser) return {};
+    return {settings_.formName, settings_.formSize};
 }
 
 void Printer::changeSetting(const char* property) {
@@ -163,8 +169,16 @@ bool Printer::selectForm(std::string_view name) {
     return true;
 }
 
+PaperKept::PaperKept(Printer& printer)
+    : printer_(printer), jobsEndedBefore_(printer.jobsEnded_), paperBefore_(printer.paperChoice()) {
+    ++printer_.paperKept_;
+}
+
 PaperKept::~PaperKept() {
-    if (--printer_.paperKept_ == 0 && !printer_.jobStarted_) printer_.restoreOwnPaper();
+    if (--printer_.paperKept_ > 0 || printer_.jobStarted_) return;
+    // A form its jobs printed on is given back; when none ended, the paper
+    // is what it was before, so a form selected for the print to come stays.
+    printer_.restorePaper(printer_.jobsEnded_ != jobsEndedBefore_ ? Printer::PaperChoice{} : paperBefore_);
 }
 
 int overflowPages(const PrintJob& job) {

@@ -81,11 +81,12 @@ struct PrinterIdentity {
 // page (PrintError::insidePage). A form selected then applies from the next
 // page on.
 //
-// A form lasts for the job it was selected for: once a job ends (or is
-// thrown away) the printer is on its own paper again, so every job starts on
-// the form selected for it or on the printer's own paper, never on the form
-// the job before left. A print of several jobs on one form keeps its paper
-// from one job to the next with a PaperKept.
+// A form selected before a job belongs to that job: once the job ends (or
+// is thrown away) the printer gives the form back and is on its own paper
+// again, so every job starts on the form selected for it or on the
+// printer's own paper, never on the form the job before left. A print of
+// several jobs on one form keeps its paper from one job to the next with a
+// PaperKept.
 class Printer : public BasicSurface {
 public:
     // Unprintable edge of every side, the same on every backend.
@@ -148,11 +149,17 @@ protected:
 private:
     friend class PaperKept;
     void changeSetting(const char* property);
+    // A form, or none for the printer's own paper (the standard size last
+    // set, A4 at first).
+    struct PaperChoice {
+        std::string formName;
+        FormSize formSize;
+    };
     // After a job: the form selected for it gives way to the printer's own
-    // paper (the standard size last set, A4 at first) unless a PaperKept
-    // holds it.
+    // paper unless a PaperKept holds it.
     void jobEnded();
-    void restoreOwnPaper();
+    void restorePaper(const PaperChoice& paper);
+    PaperChoice paperChoice() const;
     void startJob();
     Sheet sheetFor(const PrintSettings& settings) const;
 
@@ -167,20 +174,25 @@ private:
     JobStep finishing_;
     int ownPaperSize_ = paper::kA4;
     int paperKept_ = 0; // how many PaperKept live
+    long jobsEnded_ = 0;
 };
 
 // While it lives, the paper of `printer` outlasts its jobs: the jobs of one
-// print go on on the form selected before the first. When it ends the
-// printer is on its own paper again, also when the print ended no job.
+// print go on on the form selected before the first. When the outermost one
+// ends after a job, the printer is on its own paper again; when no job ended
+// under it, the paper is the one it found (a form selected before it still
+// belongs to the next job, one selected under it for nothing is given back).
 class PaperKept {
 public:
-    explicit PaperKept(Printer& printer) : printer_(printer) { ++printer_.paperKept_; }
+    explicit PaperKept(Printer& printer);
     ~PaperKept();
     PaperKept(const PaperKept&) = delete;
     PaperKept& operator=(const PaperKept&) = delete;
 
 private:
     Printer& printer_;
+    long jobsEndedBefore_;
+    Printer::PaperChoice paperBefore_;
 };
 
 } // namespace despatchly::gfx
