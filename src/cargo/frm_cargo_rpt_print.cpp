@@ -155,7 +155,7 @@ void frmCargoRpt::PrintCargoReportText() {
             for (std::size_t i = 0; i < std::size(kTextColumns); ++i) {
                 const std::string cell = mfg.textMatrix(row, kTextColumns[i].col);
                 if (i > 0) line += ' ';
-                line += kTextColumns[i].right ? RightField(cell, kTextColumns[i].width)
+                line += kTextColumns[i].right ? printing::NumberField(cell, kTextColumns[i].width)
                                               : LeftField(cell, kTextColumns[i].width);
                 if (i >= 3) totals[i - 3] += ui::leadingNumber(cell);
             }
@@ -165,7 +165,8 @@ void frmCargoRpt::PrintCargoReportText() {
         }
         using namespace common;
         std::string total = gSpaces0 + gSpaces1 + gSpaces3 + "Grand Total   : " + gSpaces5;
-        for (int i = 0; i < 5; ++i) total += (i > 0 ? " " : "") + RightField(fixed(totals[i], i == 0 ? 3 : 2), 10);
+        for (int i = 0; i < 5; ++i)
+            total += (i > 0 ? " " : "") + printing::NumberField(fixed(totals[i], i == 0 ? 3 : 2), 10);
         out.print({printing::Rule(kRuleLength)});
         out.print({total});
         out.print({printing::Rule(kRuleLength)});

@@ -19,7 +19,7 @@ namespace despatchly::cod {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using runsheet::TrimBlanks;
 
 namespace {
@@ -410,7 +410,7 @@ void frmCOD_CumRpt::Print() {
             auto text = [&](int col) { return r.field(col).isNull() ? std::string() : r.field(col).asText(); };
             // An amount is never cut: a wide one makes the line longer.
             const std::string amount = runsheet::Fixed(amountOf(r.field(kCodAmount)), 2);
-            const std::string line = RightField(std::to_string(serial), 3) + " " +
+            const std::string line = NumberField(serial, 3) + " " +
                                      LeftField(text(kOrigin) + text(kConsignNo), 15) + " " +
                                      LeftField(shortDay(r.field(kLmfDate)), 8) + " " + LeftField(text(kRsBranch), 6) +
                                      " " + LeftField(shortDay(r.field(kRsDate)), 8) + " " +
@@ -435,7 +435,7 @@ void frmCOD_CumRpt::Print() {
 void frmCOD_CumRpt::PrintHeader(printing::TextPrint& out, int pageNo) {
     out.useNormalFont();
     out.setBold(false);
-    out.print({gLeftMargin, gSpaces60, "Page No: ", RightField(std::to_string(pageNo), 3)});
+    out.print({gLeftMargin, gSpaces60, "Page No: ", NumberField(pageNo, 3)});
     out.useTitleFont();
     out.printCentred(ui::asciiUpper(gCompanyName));
     out.printCentred(ui::asciiUpper(gCompanyCity));

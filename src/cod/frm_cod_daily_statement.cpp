@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
 #include "printing/page_preview.h"
+#include "printing/text_print.h"
 #include "printing/print_preview_module.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/screen_guard.h"
@@ -58,20 +59,11 @@ std::string withSignPlace(double value) {
     return value < 0 ? std::string(text) : " " + std::string(text);
 }
 
-// Right-aligned in `width`; a longer text keeps its first characters.
-std::string rightIn(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text.substr(0, width) : std::string(width - text.size(), ' ') + text;
-}
-
-// An amount is never cut: one wider than its field makes the line longer.
-std::string amountIn(double amount, std::size_t width) {
-    const std::string text = runsheet::Fixed(amount, 2);
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
+std::string amountIn(double amount, int width) { return printing::NumberField(runsheet::Fixed(amount, 2), width); }
 
 std::string statementLine(const std::string& serial, const std::string& date, const std::string& area,
                           const std::string& runsheetNo, const std::string& consignment, const std::string& amount) {
-    return rightIn(serial, 4) + " " + PadOrCut(date, 10) + " " + PadOrCut(area, 30) + "  " + PadOrCut(runsheetNo, 12) +
+    return printing::NumberField(serial, 4) + " " + PadOrCut(date, 10) + " " + PadOrCut(area, 30) + "  " + PadOrCut(runsheetNo, 12) +
            " " + PadOrCut(consignment, 15) + " " + amount;
 }
 

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "invoices/expense_report_lists.h"
+#include "printing/text_print.h"
 
 #include <cctype>
 #include <cmath>
@@ -47,10 +48,6 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::string RightCell(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : Blanks(width - text.size()) + text;
-}
-
 BankDetails ReadBank(db::Connection& connection) {
     BankDetails bank;
     db::Recordset row = connection.query(kBankRow, {kBankId});
@@ -76,7 +73,7 @@ double RoundHalfEven(double value, int decimals) {
 }
 
 std::string AmountCell(double value, int width, int decimals) {
-    return RightCell(FixedText(value, decimals), static_cast<std::size_t>(width));
+    return printing::NumberField(FixedText(value, decimals), width);
 }
 
 std::string LeftCell(const std::string& text, std::size_t width) {
@@ -87,7 +84,7 @@ std::string Dashes(std::size_t count) { return std::string(count, '-'); }
 std::string Blanks(std::size_t count) { return std::string(count, ' '); }
 
 std::string ConsignmentLineText(const CargoInvoiceLine& line) {
-    return LeftCell(std::to_string(line.serial), 4) + " " + LeftCell(line.consignment, 12) + Blanks(3) +
+    return printing::NumberField(line.serial, 4, printing::NumberAlign::Left) + " " + LeftCell(line.consignment, 12) + Blanks(3) +
            LeftCell(line.drsDate, 10) + " " + LeftCell(line.drsNo, 12) + " " + AmountCell(line.weight, 8, 3) + " " +
            AmountCell(line.amount, 8);
 }
@@ -167,7 +164,7 @@ CargoInvoiceContent ReadCargoInvoice(db::Connection& connection, const CargoInvo
     c.amountInWords = gAmountInWords;
 
     const auto totalLabel = [](const char* label, double rate) {
-        return std::string(label) + RightCell(RateText(rate), 5);
+        return std::string(label) + printing::NumberField(RateText(rate), 5);
     };
     if (igst) {
         const double tax = RoundHalfEven(arguments.igstAmount, 2);

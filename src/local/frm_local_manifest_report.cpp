@@ -4,7 +4,7 @@ namespace despatchly::local {
 
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -47,7 +47,7 @@ frmLocalManifestReport::frmLocalManifestReport(ui::Application& app, gfx::Printe
 void frmLocalManifestReport::PrintHeader(TextPrint& out, int pageNo) {
     out.useNormalFont();
     out.setBold(false);
-    out.print({Blanks(60), "Page No: ", RightField(std::to_string(pageNo), 3)});
+    out.print({Blanks(60), "Page No: ", NumberField(pageNo, 3)});
     PrintCompanyLines(out, true);
     out.gap(kLineGap);
     out.print({"Local Manifest Report As on ", DayText(ReportDate(), "dd-MMM-yy"), " - ", Branch()});
@@ -59,7 +59,7 @@ void frmLocalManifestReport::PrintHeader(TextPrint& out, int pageNo) {
 }
 
 std::string frmLocalManifestReport::PrintLine(int n, const db::Recordset& line) {
-    return RightField(std::to_string(n), 5) + " " + LeftField(line["Origin"].asText(), 5) + " " +
+    return NumberField(n, 5) + " " + LeftField(line["Origin"].asText(), 5) + " " +
            LeftField(line["ConsignmentNo"].asText(), 14) + " " + LeftField(line["BranchCode"].asText(), 5) + " " +
            LeftField(PlainNumber(line["Weight"]), 7) + " " + LeftField(line["Remarks"].asText(), 20) + " " +
            LeftField(StationDateTime(line["CreateDate"]), 18);

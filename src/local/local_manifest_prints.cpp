@@ -14,7 +14,7 @@ namespace despatchly::local {
 
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextItem;
 using printing::TextPrint;
 
@@ -37,7 +37,7 @@ std::string headingBlock() {
 }
 
 std::string documentBlock(int runningNo, const PrintedDocument& d) {
-    return RightField(std::to_string(runningNo), 4) + Blanks(2) + RightField(std::to_string(d.serialNo), 4) +
+    return NumberField(runningNo, 4) + Blanks(2) + NumberField(d.serialNo, 4) +
            Blanks(2) + LeftField(d.origin, 8) + Blanks(2) + LeftField(d.consignmentNo, 12);
 }
 

@@ -34,13 +34,6 @@ std::string Left(std::string_view text, std::size_t width) {
     return cut;
 }
 
-std::string Right(std::string_view text, std::size_t width) {
-    const std::size_t length = ui::charCount(text);
-    if (length >= width)
-        return ui::substrChars(text, 0, width);
-    return std::string(width - length, ' ') + std::string(text);
-}
-
 std::string Upper(std::string_view text) {
     std::string result(text);
     for (char& c : result)
@@ -129,7 +122,8 @@ public:
         line(std::string(80, '-'));
         line();
         const auto now = std::chrono::floor<std::chrono::seconds>(app.clock().now());
-        line("M.F By :" + gSpaces1 + Left(user_, 20) + gSpaces2 + "Tot No. Doc :" + Right(lastSerial_, 4) + gSpaces2 +
+        line("M.F By :" + gSpaces1 + Left(user_, 20) + gSpaces2 + "Tot No. Doc :" +
+             printing::NumberField(lastSerial_, 4) + gSpaces2 +
              ui::formatDateTime(now, "HH:mm:ss") + gSpaces2 + "Checked By");
         line("Print Out Time : " + gSpaces1 + ui::formatDateTime(now, "dd/MM/yyyy HH:mm:ss"));
     }
@@ -158,17 +152,14 @@ std::size_t ManifestSheetIndent(std::size_t characters) {
 
 std::string ManifestSheetEntry(long long serialNo, std::string_view origin, std::string_view consignmentNo,
                                double weight, std::string_view remarks, std::string_view status) {
-    // A serial too wide for its field prints whole rather than losing a digit.
-    const std::string serial = std::to_string(serialNo);
     std::string weightText;
     if (weight != 0) {
         char formatted[64];
         std::snprintf(formatted, sizeof formatted, "%.3f", weight);
-        weightText = Right(formatted, 6);
+        weightText = formatted;
     }
-    return (serial.size() > 2 ? serial : Right(serial, 2)) + " " +
-           Left(std::string(origin) + " " + std::string(consignmentNo), 15) + " " + Right(weightText, 6) + " " +
-           Left(remarks, 6) + " " + Left(status, 6);
+    return printing::NumberField(serialNo, 2) + " " + Left(std::string(origin) + " " + std::string(consignmentNo), 15) +
+           " " + printing::NumberField(weightText, 6) + " " + Left(remarks, 6) + " " + Left(status, 6);
 }
 
 void Incoming_Manifest_Half_Print(ui::Application& app, gfx::Printers& printers, db::Connection& connection,

@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "printing/text_print.h"
 
 namespace despatchly::masters {
 
@@ -272,7 +273,7 @@ MasterPrintLayout frmDlyAreaMaster::printLayout() const {
     print.closingRule = print.rule;
     print.headingLine = kIndent + "S.No" + "  " + "BranchCode  " + "   " + "Area Name";
     print.entryLines = [](long long counter, const db::Recordset& row) {
-        return std::vector<std::string>{kIndent + RightAligned(std::to_string(counter), 3) + "   " +
+        return std::vector<std::string>{kIndent + printing::NumberField(counter, 3) + "   " +
                                         LeftAligned(row["BranchCode"].asText(), 10) + std::string(5, ' ') +
                                         LeftAligned(row["DelyAreaName"].asText(), 30)};
     };

@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 
 namespace despatchly::masters {
 
@@ -239,7 +240,7 @@ MasterPrintLayout frmOTCMaster::printLayout() const {
     print.closingRule = print.rule;
     print.headingLine = kIndent + "S.No" + "  " + "OTC Vehicle Name";
     print.entryLines = [](long long counter, const db::Recordset& row) {
-        return std::vector<std::string>{kIndent + RightAligned(std::to_string(counter), 3) + "   " +
+        return std::vector<std::string>{kIndent + printing::NumberField(counter, 3) + "   " +
                                         LeftAligned(row.field(0).asText(), 25)};
     };
     return print;

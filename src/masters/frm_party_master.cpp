@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 
 namespace despatchly::masters {
 
@@ -240,7 +241,7 @@ MasterPrintLayout frmPartyMaster::printLayout() const {
     print.entriesPerPage = kPartiesPerPage;
     print.entryLines = [](long long counter, const db::Recordset& row) {
         return std::vector<std::string>{
-            RightAligned(std::to_string(counter), 3) + "   " + LeftAligned(row["PartyCode"].asText(), 10) + "  " +
+            printing::NumberField(counter, 3) + "   " + LeftAligned(row["PartyCode"].asText(), 10) + "  " +
                 LeftAligned(row["PartyName"].asText(), 30) + "  " + LeftAligned(row["Address1"].asText(), 30) + " " +
                 LeftAligned(row["MobileNo"].asText(), 10),
             std::string(50, ' ') + LeftAligned(row["Address2"].asText(), 30), std::string{}};

@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 
 #include <algorithm>
 #include <cctype>
@@ -346,7 +347,7 @@ MasterPrintLayout frmStatusMaster::printLayout() const {
     print.companyLarger = false;
     print.spacedRules = false;
     print.entryLines = [](long long counter, const db::Recordset& row) {
-        return std::vector<std::string>{kIndent + RightAligned(std::to_string(counter), 3) + "   " +
+        return std::vector<std::string>{kIndent + printing::NumberField(counter, 3) + "   " +
                                         LeftAligned(row.field(0).asText(), 30)};
     };
     return print;

@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 
 #include <utility>
 
@@ -263,7 +264,7 @@ MasterPrintLayout GridMasterFrame::printLayout() const {
     print.totalLine = true;
     print.entryLines = [code = layout_.codeColumn, name = layout_.nameColumn](long long counter,
                                                                                const db::Recordset& row) {
-        return std::vector<std::string>{RightAligned(std::to_string(counter), 3) + " " +
+        return std::vector<std::string>{printing::NumberField(counter, 3) + " " +
                                         LeftAligned(row[code].asText(), 10) + " " +
                                         LeftAligned(row[name].asText(), 30) + " " +
                                         LeftAligned(row["BranchCode"].asText(), 10)};

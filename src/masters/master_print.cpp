@@ -115,12 +115,6 @@ std::string LeftAligned(std::string_view text, std::size_t width) {
     return cut;
 }
 
-std::string RightAligned(std::string_view text, std::size_t width) {
-    const std::size_t length = ui::charCount(text);
-    if (length >= width) return ui::substrChars(text, 0, width);
-    return std::string(width - length, ' ') + std::string(text);
-}
-
 std::string PrintedNumber(long long number) { return (number < 0 ? "" : " ") + std::to_string(number); }
 
 namespace {

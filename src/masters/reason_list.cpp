@@ -1,6 +1,7 @@
 #include "masters/reason_list.h"
 
 #include "platform/db/connection.h"
+#include "printing/text_print.h"
 
 #include <vector>
 
@@ -45,7 +46,7 @@ MasterPrintLayout ReasonPrintLayout() {
     print.closingRule = print.rule;
     print.headingLine = kIndent + "S.No" + "  " + "Reason Code  " + std::string(5, ' ') + "Reason Name";
     print.entryLines = [](long long counter, const db::Recordset& row) {
-        return std::vector<std::string>{kIndent + RightAligned(std::to_string(counter), 3) + "   " +
+        return std::vector<std::string>{kIndent + printing::NumberField(counter, 3) + "   " +
                                         LeftAligned(row["ReasonCode"].asText(), 10) + std::string(8, ' ') +
                                         LeftAligned(row["ReasonName"].asText(), 30)};
     };

@@ -19,7 +19,7 @@ namespace despatchly::nondelivery {
 using namespace common;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -38,12 +38,12 @@ std::string receiptHeading() {
 }
 
 std::string notReceivedLine(int serial, const NotReceivedLine& l) {
-    return RightField(std::to_string(serial), 4) + " " + LeftField(l.origin, 6) + " " + LeftField(l.consignmentNo, 14) +
+    return NumberField(serial, 4) + " " + LeftField(l.origin, 6) + " " + LeftField(l.consignmentNo, 14) +
            " " + LeftField(l.reasonCode, 6) + " " + LeftField(l.runsheetNo, 8) + " " + LeftField(l.drsNo, 8);
 }
 
 std::string receiptLine(int serial, const ListedReceipt& r) {
-    return RightField(std::to_string(serial), 4) + " " + LeftField(r.origin, 6) + " " + LeftField(r.consignmentNo, 14) +
+    return NumberField(serial, 4) + " " + LeftField(r.origin, 6) + " " + LeftField(r.consignmentNo, 14) +
            " " + LeftField(r.receivedBy, 20) + " " + LeftField(r.remarks, 15) + " " + LeftField(r.status, 15);
 }
 
@@ -69,7 +69,7 @@ void PrintReceivingPageTop(TextPrint& out, std::int16_t pageNo) {
     out.useNormalFont();
     out.setBold(false);
     out.print();
-    out.print({Blanks(60), "Page No: ", RightField(std::to_string(pageNo), 3)});
+    out.print({Blanks(60), "Page No: ", NumberField(pageNo, 3)});
     out.print();
     out.useTitleFont();
     const int width = out.style().pageWidth;

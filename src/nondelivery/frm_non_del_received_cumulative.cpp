@@ -18,7 +18,7 @@ namespace despatchly::nondelivery {
 using namespace common;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -58,7 +58,7 @@ std::int64_t cellNumber(const std::string& text) {
 std::string countLine(const std::string& branch, const std::array<std::int64_t, kCountColumns>& counts) {
     std::string line = LeftField(branch, kPrintWidths[0]);
     for (int k = 0; k < kCountColumns; ++k)
-        line += " " + RightField(std::to_string(counts[k]), kPrintWidths[k + 1]);
+        line += " " + NumberField(counts[k], kPrintWidths[k + 1]);
     return line;
 }
 

@@ -14,7 +14,7 @@ namespace despatchly::nondelivery {
 using namespace common;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 using reports::GridColumn;
 using reports::OnKeyDown;
@@ -84,7 +84,7 @@ struct PrintedRow {
 };
 
 std::string bodyLine(int serial, const PrintedRow& r) {
-    return RightField(std::to_string(serial), 4) + " " + LeftField(r.origin, 8) + " " + LeftField(r.consignmentNo, 14) +
+    return NumberField(serial, 4) + " " + LeftField(r.origin, 8) + " " + LeftField(r.consignmentNo, 14) +
            " " + LeftField(r.branch, 10) + " " + LeftField(r.fifth, 20) + " " + LeftField(r.sixth, 10) + " " +
            LeftField(r.seventh, 10);
 }

@@ -6,7 +6,7 @@ namespace despatchly::pending {
 
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -52,7 +52,7 @@ void frmPendingDocReport::PrintHeader(TextPrint& out, int pageNo) {
     out.useNormalFont();
     out.setBold(false);
     out.print({}, gfx::LineEnd::No);
-    out.print({Blanks(60), "Page No: ", RightField(std::to_string(pageNo), 3)});
+    out.print({Blanks(60), "Page No: ", NumberField(pageNo, 3)});
     PrintCompanyLines(out, false);
     out.gap(kLineGap);
     out.print({miscellaneous_ ? "Misscellaneous Documents Report As on " : "Pending Documents Report As on ",
@@ -67,7 +67,7 @@ void frmPendingDocReport::PrintHeader(TextPrint& out, int pageNo) {
 }
 
 std::string frmPendingDocReport::PrintLine(int n, const db::Recordset& document) {
-    return RightField(std::to_string(n), 6) + " " + LeftField(document["Origin"].asText(), 10) + " " +
+    return NumberField(n, 6) + " " + LeftField(document["Origin"].asText(), 10) + " " +
            LeftField(document["ConsignmentNo"].asText(), 14) + " " + LeftField(document["BranchCode"].asText(), 11) +
            " " + LeftField(document["Remarks"].asText(), 20);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 #include "reports/frame/report_screen.h"
 
 #include <chrono>
@@ -20,7 +21,6 @@ namespace despatchly::pending {
 using common::gMainConnection;
 using common::Trim;
 using masters::LeftAligned;
-using masters::RightAligned;
 using namespace std::chrono;
 
 namespace {
@@ -420,7 +420,7 @@ void frmPostCardEntry::printList() {
                          "Non Del Reason ";
     layout.totalLine = true;
     layout.entryLines = [](long long serial, const db::Recordset& row) {
-        return std::vector<std::string>{RightAligned(std::to_string(serial), 3) + " " +
+        return std::vector<std::string>{printing::NumberField(serial, 3) + " " +
                                         LeftAligned(shownDate(row["EntryDate"]), 12) + " " +
                                         LeftAligned(text(row["Orgin"]) + text(row["ConsignmentNo"]), 14) + " " +
                                         LeftAligned(text(row["BranchCode"]), 6) + " " +

@@ -17,7 +17,7 @@ namespace despatchly::pending {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::SignedText;
 
 namespace {
@@ -200,7 +200,7 @@ bool frmPostCardEntryReport::printCounts(printing::TextPrint& out) {
     for (int gridRow = 1; !gRecordset.eof(); gRecordset.moveNext(), ++gridRow) {
         pages.beforeLine();
         const auto cell = [&](int col) { return msgArea.rows() > gridRow ? msgArea.textMatrix(gridRow, col) : ""; };
-        out.print({gSpaces0, RightField(std::to_string(printedLines + 1), 3), " ", LeftField(cell(1), 33), " ",
+        out.print({gSpaces0, NumberField(printedLines + 1, 3), " ", LeftField(cell(1), 33), " ",
                    LeftField(cell(2), 7), " ", LeftField(cell(3), 7), " ", LeftField(cell(4), 7)});
         out.gap(50);
         pages.afterLine();

@@ -58,9 +58,13 @@ int CentredColumn(int pageWidth, int length) {
     return static_cast<int>(std::nearbyint((pageWidth - length) / 2.0));  // the default rounding: halves to even
 }
 
-std::string NumberField(long long number, int width) {
-    const std::string digits = std::to_string(number);
-    return Blanks(width - static_cast<int>(digits.size())) + digits;
+std::string NumberField(long long number, int width, NumberAlign align) {
+    return NumberField(std::to_string(number), width, align);
+}
+
+std::string NumberField(std::string_view number, int width, NumberAlign align) {
+    const std::string padding = Blanks(width - static_cast<int>(ui::charCount(number)));
+    return align == NumberAlign::Right ? padding + std::string(number) : std::string(number) + padding;
 }
 
 std::string Rule(int length) { return std::string(length > 0 ? static_cast<std::size_t>(length) : 0, '-'); }

@@ -62,16 +62,22 @@ std::string Blanks(int count);
 // one keeps its first `width` characters.
 std::string LeftField(std::string_view text, int width);
 // The text padded with blanks on the left to `width` characters; a longer
-// one keeps its first `width` characters.
+// one keeps its first `width` characters. For texts only: a number goes in a
+// NumberField.
 std::string RightField(std::string_view text, int width);
 // A number with a blank in place of a plus sign: " 7", "-7".
 std::string SignedText(long long number);
 // The column a centred title of `length` characters starts at:
 // (pageWidth - length) / 2 to the nearest whole number, halves to even.
 int CentredColumn(int pageWidth, int length);
-// A number right-aligned in `width` characters; a wider one keeps all its
-// digits.
-std::string NumberField(long long number, int width);
+// A number (a serial, counter, page number, count, amount or weight)
+// aligned in `width` characters, right-aligned unless said; a wider one keeps
+// all its digits and widens the field. Every printout prints its numbers
+// through it.
+enum class NumberAlign { Right, Left };
+std::string NumberField(long long number, int width, NumberAlign align = NumberAlign::Right);
+// The same for a number already written out ("1234", "12.500", " 7").
+std::string NumberField(std::string_view number, int width, NumberAlign align = NumberAlign::Right);
 // A rule of `length` hyphens.
 std::string Rule(int length);
 

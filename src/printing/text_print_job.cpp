@@ -53,6 +53,7 @@ bool RunTextPrint(ui::Application& app, gfx::Printer& printer, const TextPrintSt
                   const TextPrintErrors& errors, const std::function<bool(TextPrint&)>& body) {
     try {
         const SheetFitting fitting(printer, style);
+        const gfx::PaperKept paper(printer);
         TextPrint out(printer, style);
         return body(out);
     } catch (const gfx::PrintError& error) {

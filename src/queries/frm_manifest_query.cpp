@@ -17,7 +17,7 @@ namespace despatchly::queries {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextItem;
 using printing::TextPrint;
 using reports::GridColumn;
@@ -386,9 +386,9 @@ bool frmManifestQuery::printLines(TextPrint& out, db::Recordset rows) {
     int onPage = 0;
     for (; !rows.eof(); rows.moveNext(), ++rowNo) {
         out.gap(kLineGap);
-        out.print({RightField(std::to_string(rowNo), 4), gSpaces1, LeftField(DateText(rows["ManifestDate"], "dd-MM-yy"), 8),
+        out.print({NumberField(rowNo, 4), gSpaces1, LeftField(DateText(rows["ManifestDate"], "dd-MM-yy"), 8),
                    gSpaces1, LeftField(rows["Destination"].asText(), 6), gSpaces1,
-                   RightField(rows["SerialNo"].asText(), 4), gSpaces1, LeftField(rows["ManifestNo"].asText(), 10),
+                   NumberField(rows["SerialNo"].asText(), 4), gSpaces1, LeftField(rows["ManifestNo"].asText(), 10),
                    gSpaces1, LeftField(rows["ConsignmentNo"].asText(), 14), gSpaces1,
                    LeftField(rows["Origin"].asText(), 6), gSpaces1, LeftField(rows["Status"].asText(), 10), gSpaces1,
                    LeftField(rows["Remarks"].asText(), 10)});
@@ -413,7 +413,7 @@ void frmManifestQuery::PrintHeader(TextPrint& out, const std::int16_t& intPageNo
     out.setBold(false);
     out.print();
     out.print();
-    out.print({gSpaces60, "Page No: ", RightField(std::to_string(intPageNo), 3)});
+    out.print({gSpaces60, "Page No: ", NumberField(intPageNo, 3)});
     out.print();
     out.useTitleFont();
     out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);

@@ -8,6 +8,7 @@
 #include "cargo/frm_cargo_mas.h"
 #include "masters/master_print.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 
 #include <cstdio>
 #include <functional>
@@ -17,7 +18,6 @@ namespace {
 
 using cargo::frmCargoMas;
 using masters::LeftAligned;
-using masters::RightAligned;
 using ui::MsgIcon;
 using ui::MsgResult;
 namespace key = ui::key;
@@ -285,9 +285,9 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, CargoMasterCases, ::testing::ValuesIn(kCases
 
 std::string listLine(const std::string& no, const std::string& code, const std::string& name,
                      const std::string& type, const std::vector<std::string>& rates) {
-    std::string line = std::string(kMargin) + RightAligned(no, 3) + " " + LeftAligned(code, 10) + " " +
+    std::string line = std::string(kMargin) + printing::NumberField(no, 3) + " " + LeftAligned(code, 10) + " " +
                        LeftAligned(name, 30) + " " + LeftAligned(type, 10);
-    for (const std::string& rate : rates) line += " " + RightAligned(rate, 5);
+    for (const std::string& rate : rates) line += " " + printing::NumberField(rate, 5);
     return line;
 }
 
@@ -330,7 +330,7 @@ TEST_F(CargoMasterTest, TheRateListPrintsFortyFiveLinesAPageWithTheEmptyRowLastB
                       "VALUES (?, ?, 'Both', ?, 1, 0.5, 3, 1, 1)",
                       {code, name, i == 1 ? 123456.5 : 2.0});
             lines.push_back(listLine(std::to_string(i), code, name, "Both",
-                                     {i == 1 ? "12345" : "2", "1", "0.5", "3", "1", "1"}));
+                                     {i == 1 ? "123456.5" : "2", "1", "0.5", "3", "1", "1"}));
         }
         lines.push_back(emptyLine);
         const std::size_t jobs = printer->jobs().size();

@@ -93,7 +93,7 @@ public:
     void printRateList() {
         throughCommand("ShowCargoMaster", "frmCargoMas", [&](ui::Form&) { driver.click("cmdPrint"); });
     }
-    const gfx::RecordingPrinter& recorder() const { return *printer; }
+    gfx::RecordingPrinter& recorder() { return *printer; }
 };
 
 const CargoCommand kCommands[] = {

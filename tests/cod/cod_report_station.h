@@ -28,7 +28,7 @@ public:
         recorder = static_cast<gfx::RecordingPrinter*>(
             &printers->add(std::make_unique<gfx::RecordingPrinter>("Station Laser", &printers->forms())));
         printers->setCurrent("Station Laser");
-        printers->forms().add("Station Laser", "VKM3", {254000, 304800});  // the report's paper, 10 by 12 in
+        printing::RegisterLoginPaperForms(*printers);
         common::InitSpaceStrings();
         UseLaserTextStyle();
         driver.clock().setNow(runsheet::ToLocal(Today()) + std::chrono::hours(10));

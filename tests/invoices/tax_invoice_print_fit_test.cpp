@@ -21,7 +21,7 @@ public:
         scenario(lines);
     }
     void print() { press("cmdPrint"); }
-    const gfx::RecordingPrinter& recorder() const { return *printer; }
+    gfx::RecordingPrinter& recorder() { return *printer; }
 };
 
 const TaxInvoiceCommand kTaxInvoiceCommands[] = {

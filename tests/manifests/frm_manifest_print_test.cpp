@@ -183,7 +183,8 @@ TEST_F(ManifestPrintTest, TheSheetInBothPrinterStyles) {
             {m + headings + " " + headings, normal, false},
             {m + std::string(80, '-'), normal, false},
             {m + " 1 BLR 123456       0.250 DAMAGE NORMAL", normal, false},
-            {m + "  2 MAA 7           125.50        MISROU", normal, false},
+            // A weight wider than its field prints whole.
+            {m + "  2 MAA 7           125.500        MISROU", normal, false},
             {m + "100 BLR 99                        NORMAL", normal, false},
             {m + std::string(80, '-'), normal, false},
         };

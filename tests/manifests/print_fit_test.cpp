@@ -65,7 +65,8 @@ public:
 const ManifestCommand kManifestCommands[] = {
     {"IncomingManifestSheet", 2 * 14, "SNoConsign. No", false,
      [](ManifestPrintFit& s, int first, int last) { s.Lines(first, last); },
-     [](ManifestPrintFit& s) { s.Print(); }},
+     [](ManifestPrintFit& s) { s.Print(); },
+     PastThreeDigits<ManifestPrintFit>{[](ManifestPrintFit& s) { s.Lines(1000, 1001); }, "1000", false}},
 };
 
 TEST_P(ManifestPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {

@@ -5,6 +5,7 @@
 
 #include "masters/frm_post_card_reason_master.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 
 #include <functional>
 #include <regex>
@@ -234,7 +235,8 @@ TEST_F(PostCardReasonMasterTest, PrintsFortyFiveReasonsAPage) {
         ASSERT_EQ(last.size(), c.lastPageLines);
         const std::vector<std::string> header = ListHeader(int(c.pages), "Reason Master Report", 10, rule, headings);
         EXPECT_EQ(std::vector<std::string>(last.begin(), last.begin() + header.size()), header);
-        EXPECT_EQ(last[last.size() - 2].substr(0, 2 + 10 + 3), kMargin + std::string(10, ' ') + masters::RightAligned(std::to_string(c.reasons), 3));
+        EXPECT_EQ(last[last.size() - 2].substr(0, 2 + 10 + 3),
+                  kMargin + std::string(10, ' ') + printing::NumberField(c.reasons, 3));
         EXPECT_EQ(last.back(), kMargin + rule);
         EXPECT_EQ(driver.focusedName(), "cmdNew");
     }

@@ -35,7 +35,7 @@ public:
         chooseMenu(item);
         if (screen == Screen::ModelessList) print(menuScreen<ui::Form>(form));
     }
-    const gfx::RecordingPrinter& recorder() const { return *printer; }
+    gfx::RecordingPrinter& recorder() { return *printer; }
 };
 
 const MasterCommand kCommands[] = {
@@ -45,7 +45,14 @@ const MasterCommand kCommands[] = {
              s.add("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) VALUES (?, ?, 'ZNP')",
                    {"AR" + std::to_string(100 + i), "AREA " + std::to_string(i)});
      },
-     [](MasterPrintFit& s) { s.printList("mnuAreaMaster", "frmAreaMaster"); }},
+     [](MasterPrintFit& s) { s.printList("mnuAreaMaster", "frmAreaMaster"); },
+     PastThreeDigits<MasterPrintFit>{[](MasterPrintFit& s) {
+                                         for (int i = 47; i <= 1000; ++i)
+                                             s.add("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) "
+                                                   "VALUES (?, ?, 'ZNP')",
+                                                   {"AR" + std::to_string(100 + i), "AREA " + std::to_string(i)});
+                                     },
+                                     "1000", false}},
     {"StaffMaster", 45, "S.No StaffCode", false,
      [](MasterPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)

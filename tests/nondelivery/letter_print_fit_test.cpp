@@ -31,7 +31,10 @@ using LetterCommand = PrintCommand<LetterPrintFit>;
 
 class LetterPrintFit : public NdLetterStation, public ::testing::WithParamInterface<LetterCommand> {
 public:
-    LetterPrintFit() { nondelivery::RegisterReprintAndReceivingScreens(); }
+    LetterPrintFit() {
+        nondelivery::RegisterReprintAndReceivingScreens();
+        printing::RegisterLoginPaperForms(printers);  // the forms the prints before select
+    }
 
     // Reminders of the 10th to CHENNAI from CBE, with their remarks.
     void Reminders(int first, int last) {

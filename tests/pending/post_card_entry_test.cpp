@@ -7,6 +7,7 @@
 #include "pending/frm_post_card_entry.h"
 #include "pending/pending_screens.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 
 #include <chrono>
 #include <functional>
@@ -225,7 +226,7 @@ TEST_F(PostCardEntryTest, PrintsFortyFiveCardsAPageAndTheirCount) {
             const std::vector<std::string> header =
                 ListHeader(int(c.pages), "Post Card Report", 10, rule, headings);
             EXPECT_EQ(std::vector<std::string>(last.begin(), last.begin() + header.size()), header);
-            EXPECT_EQ(last[last.size() - 3].substr(0, 2 + 4), kMargin + masters::RightAligned(std::to_string(c.cards), 3) + " ");
+            EXPECT_EQ(last[last.size() - 3].substr(0, 2 + 4), kMargin + printing::NumberField(c.cards, 3) + " ");
             EXPECT_EQ(last[last.size() - 3].size(), 2u + 80u);
             EXPECT_EQ(last[last.size() - 2], kMargin + rule);
             EXPECT_EQ(last.back(), kMargin + std::string("Total No.Docs : ") + masters::PrintedNumber(c.cards));

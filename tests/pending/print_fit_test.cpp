@@ -40,7 +40,7 @@ public:
         });
         chooseMenu("mnuPostCardEntryReport");
     }
-    const gfx::RecordingPrinter& recorder() const { return *printer; }
+    gfx::RecordingPrinter& recorder() { return *printer; }
 };
 
 // A reason a line, one card in the month.

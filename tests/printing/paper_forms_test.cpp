@@ -101,11 +101,12 @@ TEST_F(PaperFormsTest, AFormSelectedBeforeAPrintIsThePageSizeOfTheNextJob) {
         ASSERT_TRUE(printers.setCurrent(device));
         gfx::Printer& printer = printers.current();
         ASSERT_TRUE(SelectPaperForm(printers, device, "VKM2"));
-        printer.print("  INCOMING COURIER MANIFEST");
-        printer.endDoc();
         EXPECT_EQ(printer.settings().formName, "VKM2");
         EXPECT_NEAR(printer.scaleWidth(), 10 * 1440 - 2 * gfx::Printer::kDefaultMarginTwips, 1e-6);
         EXPECT_NEAR(printer.scaleHeight(), 6 * 1440 - 2 * gfx::Printer::kDefaultMarginTwips, 1e-6);
+        printer.print("  INCOMING COURIER MANIFEST");
+        printer.endDoc();
+        EXPECT_EQ(printer.settings().formName, "") << "the job gave its form back";
     }
 
     ASSERT_EQ(laser->jobs().size(), 1u);

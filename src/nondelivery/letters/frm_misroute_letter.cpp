@@ -17,7 +17,7 @@ namespace despatchly::nondelivery {
 using namespace common;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -217,7 +217,7 @@ bool frmMisrouteLetter::PrintMisrouteLetter() {
         out.gap(kListGap);
         int serial = 0;
         for (; !rows->eof(); rows->moveNext()) {
-            out.print({RightField(std::to_string(++serial), 3) + " " + LeftField(bookingText((*rows)["BookingDate"]), 12) +
+            out.print({NumberField(++serial, 3) + " " + LeftField(bookingText((*rows)["BookingDate"]), 12) +
                        " " + LeftField((*rows)["ConsignNo"].asText(), 15) + " " +
                        LeftField((*rows)["FDestination"].asText(), 22)},
                       gfx::LineEnd::No);

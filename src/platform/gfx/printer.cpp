@@ -63,7 +63,10 @@ void Printer::newPage() {
 }
 
 void Printer::endDoc() {
-    if (!jobStarted_) return;
+    if (!jobStarted_) {
+        jobEnded();
+        return;
+    }
     PrintJob job = std::move(job_);
     job.settings = settings_;
     killDoc();
@@ -75,8 +78,29 @@ void Printer::killDoc() {
     jobStarted_ = false;
     pageNumber_ = 1;
     job_ = {};
-    if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);
+    jobEnded();
     moveToTwips(0, 0);
+}
+
+void Printer::jobEnded() {
+    ++jobsEnded_;
+    if (paperKept_ > 0) {
+        if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);
+        return;
+    }
+    restorePaper({});
+}
+
+void Printer::restorePaper(const PaperChoice& paper) {
+    settings_.paperSize = paper.formName.empty() ? ownPaperSize_ : paper::kUser;
+    settings_.formName = paper.formName;
+    settings_.formSize = paper.formSize;
+    nextPageSettings_.reset();
+}
+
+Printer::PaperChoice Printer::paperChoice() const {
+    if (settings_.paperSize != paper::kUser) return {};
+    return {settings_.formName, settings_.formSize};
 }
 
 void Printer::changeSetting(const char* property) {
@@ -113,6 +137,7 @@ void Printer::setPaperSize(int paperSize) {
     changeSetting("PaperSize");
     if (!standardPaperSize(paperSize)) throw PrintError(PrintErrorKind::Other, 380, "Invalid property value: PaperSize");
     settings_.paperSize = paperSize;
+    ownPaperSize_ = paperSize;
     if (jobStarted_) job_.pages.back().sheet = sheet();
 }
 
@@ -144,14 +169,16 @@ bool Printer::selectForm(std::string_view name) {
     return true;
 }
 
-void Printer::useDefaultPaper() {
-    if (jobStarted_ && !job_.pages.back().ops.empty()) return;
-    const PrintSettings standard;
-    settings_.paperSize = standard.paperSize;
-    settings_.formName.clear();
-    settings_.formSize = {};
-    nextPageSettings_.reset();
-    if (jobStarted_) job_.pages.back().sheet = sheet();
+PaperKept::PaperKept(Printer& printer)
+    : printer_(printer), jobsEndedBefore_(printer.jobsEnded_), paperBefore_(printer.paperChoice()) {
+    ++printer_.paperKept_;
+}
+
+PaperKept::~PaperKept() {
+    if (--printer_.paperKept_ > 0 || printer_.jobStarted_) return;
+    // A form its jobs printed on is given back; when none ended, the paper
+    // is what it was before, so a form selected for the print to come stays.
+    printer_.restorePaper(printer_.jobsEnded_ != jobsEndedBefore_ ? Printer::PaperChoice{} : paperBefore_);
 }
 
 int overflowPages(const PrintJob& job) {

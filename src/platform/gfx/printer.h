@@ -80,6 +80,13 @@ struct PrinterIdentity {
 // Device settings cannot change once something is drawn on the current
 // page (PrintError::insidePage). A form selected then applies from the next
 // page on.
+//
+// A form selected before a job belongs to that job: once the job ends (or
+// is thrown away) the printer gives the form back and is on its own paper
+// again, so every job starts on the form selected for it or on the
+// printer's own paper, never on the form the job before left. A print of
+// several jobs on one form keeps its paper from one job to the next with a
+// PaperKept.
 class Printer : public BasicSurface {
 public:
     // Unprintable edge of every side, the same on every backend.
@@ -121,9 +128,6 @@ public:
     // changed) when the printer is not available; a name the printer does
     // not know leaves the paper as it was.
     bool selectForm(std::string_view name);
-    // Makes the printer's own paper (its standard size, no form) the paper
-    // again, as a print that names no form needs; no effect inside a page.
-    void useDefaultPaper();
     // A step every job passes through when it is handed over (none when
     // empty), which may change its pages.
     using JobStep = std::function<void(PrintJob&)>;
@@ -143,7 +147,19 @@ protected:
     virtual std::string notAvailableText() const { return deviceName() + " is not available"; }
 
 private:
+    friend class PaperKept;
     void changeSetting(const char* property);
+    // A form, or none for the printer's own paper (the standard size last
+    // set, A4 at first).
+    struct PaperChoice {
+        std::string formName;
+        FormSize formSize;
+    };
+    // After a job: the form selected for it gives way to the printer's own
+    // paper unless a PaperKept holds it.
+    void jobEnded();
+    void restorePaper(const PaperChoice& paper);
+    PaperChoice paperChoice() const;
     void startJob();
     Sheet sheetFor(const PrintSettings& settings) const;
 
@@ -156,6 +172,27 @@ private:
     int pageNumber_ = 1;
     PrintJob job_;
     JobStep finishing_;
+    int ownPaperSize_ = paper::kA4;
+    int paperKept_ = 0; // how many PaperKept live
+    long jobsEnded_ = 0;
+};
+
+// While it lives, the paper of `printer` outlasts its jobs: the jobs of one
+// print go on on the form selected before the first. When the outermost one
+// ends after a job, the printer is on its own paper again; when no job ended
+// under it, the paper is the one it found (a form selected before it still
+// belongs to the next job, one selected under it for nothing is given back).
+class PaperKept {
+public:
+    explicit PaperKept(Printer& printer);
+    ~PaperKept();
+    PaperKept(const PaperKept&) = delete;
+    PaperKept& operator=(const PaperKept&) = delete;
+
+private:
+    Printer& printer_;
+    long jobsEndedBefore_;
+    Printer::PaperChoice paperBefore_;
 };
 
 } // namespace despatchly::gfx

@@ -16,6 +16,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
+using printing::NumberField;
 using printing::RightField;
 using printing::TextItem;
 using printing::TextPrint;
@@ -414,11 +415,11 @@ void frmDeliveryRunsheet::printReport(TextPrint& out, const Filters& filters, db
         const std::int64_t dely = countOf(rows["TOT_DELY_DOCS"]);
         const std::int64_t nonDely = countOf(rows["TOT_NONDELY_DOCS"]) + countOf(rows["TOT_NOSTATUS_DOCS"]);
         const std::int64_t total = countOf(rows["TOT_DOC"]);
-        out.print({RightField(std::to_string(pages.lineNo()), 3), gSpaces1,
+        out.print({NumberField(pages.lineNo(), 3), gSpaces1,
                    LeftField(rows["RunsheetNo"].asText(), 11), gSpaces1, LeftField(rows["AreaName"].asText(), 25),
                    gSpaces1, LeftField(rows["StaffCode"].asText(), 15), gSpaces1,
-                   RightField(std::to_string(dely), 5), gSpaces1, RightField(std::to_string(nonDely), 5), gSpaces1,
-                   RightField(std::to_string(total), 5), gSpaces1, LeftField(timeText(rows["OUTTIME"], 5), 5),
+                   NumberField(dely, 5), gSpaces1, NumberField(nonDely, 5), gSpaces1,
+                   NumberField(total, 5), gSpaces1, LeftField(timeText(rows["OUTTIME"], 5), 5),
                    gSpaces5, LeftField(timeText(rows["INTIME"], 5), 5)});
         delivered += static_cast<std::int32_t>(dely);
         notDelivered += static_cast<std::int32_t>(nonDely);
@@ -430,8 +431,8 @@ void frmDeliveryRunsheet::printReport(TextPrint& out, const Filters& filters, db
     out.print({rule});
     out.setBold(true);
     out.print({printing::Blanks(16), RightField("Total", 25), printing::Blanks(17),
-               RightField(std::to_string(delivered), 5), gSpaces1,
-               RightField(std::to_string(notDelivered), 5), gSpaces1, RightField(std::to_string(documents), 5)});
+               NumberField(delivered, 5), gSpaces1,
+               NumberField(notDelivered, 5), gSpaces1, NumberField(documents, 5)});
     out.setBold(false);
     out.print({rule});
     if (pages.lineNo() > kFullPageLines) {
@@ -461,11 +462,11 @@ void frmDeliveryRunsheet::printSection(TextPrint& out, const db::DateTime& date,
     for (; !rows.eof(); rows.moveNext(), ++serial) {
         const std::int64_t count = countOf(rows["Total"]);
         out.print({gSpaces2, TextItem::Number(serial), gSpaces1, LeftField(rows["Status"].asText(), 20), gSpaces1,
-                   RightField(std::to_string(count), 5)});
+                   NumberField(count, 5)});
         sum += static_cast<std::int32_t>(count);
         out.gap(40);
     }
-    out.print({gSpaces6, LeftField("Total No.Docs", 20), gSpaces1, RightField(std::to_string(sum), 5)});
+    out.print({gSpaces6, LeftField("Total No.Docs", 20), gSpaces1, NumberField(sum, 5)});
     if (blankAfter) out.print();
 }
 

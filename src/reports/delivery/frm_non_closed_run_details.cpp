@@ -256,8 +256,8 @@ void frmNonClosedRunDetails::printLines(TextPrint& out, db::Recordset rows) {
     for (; !rows.eof(); rows.moveNext()) {
         ++documents;
         out.print({NumberField(documents, 3), gSpaces1, LeftField(rows["Origin"].asText(), 7), gSpaces1,
-                   RightField(rows["ConsignmentNo"].asText(), 12), gSpaces1,
-                   RightField(rows["RunsheetNo"].asText(), 10), gSpaces1, LeftField(rows["AreaCode"].asText(), 10),
+                   NumberField(rows["ConsignmentNo"].asText(), 12), gSpaces1,
+                   NumberField(rows["RunsheetNo"].asText(), 10), gSpaces1, LeftField(rows["AreaCode"].asText(), 10),
                    gSpaces1, LeftField(rows["StaffCode"].asText(), 5)});
         out.gap(kLineGap);
         pages.afterLine();

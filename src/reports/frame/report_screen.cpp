@@ -327,10 +327,7 @@ bool ReportScreen::runPrint(std::string_view paperForm, const printing::TextPrin
                             const AfterPrintFailure& after, const std::function<bool(printing::TextPrint&)>& body) {
     WaitPointer wait(app());
     gfx::Printer& printer = printers_.current();
-    if (paperForm.empty())
-        printer.useDefaultPaper();
-    else
-        printing::SelectPaperForm(printers_, printer.deviceName(), paperForm);
+    if (!paperForm.empty()) printing::SelectPaperForm(printers_, printer.deviceName(), paperForm);
     bool failed = false;
     const bool printed = printing::RunTextPrint(app(), printer, printing::StationTextPrintStyle(), errors,
                                                 [&](printing::TextPrint& out) {

@@ -112,7 +112,7 @@ std::string WholeLeft(std::string_view text, int width) {
 }
 
 std::string WholeRight(std::string_view text, int width) {
-    return static_cast<int>(text.size()) >= width ? std::string(text) : printing::RightField(text, width);
+    return printing::NumberField(text, width);
 }
 
 } // namespace despatchly::reports

@@ -14,7 +14,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -268,7 +268,7 @@ bool frmIncMFStatusWiseRpt::printPages(int first, int last) {
 }
 
 void frmIncMFStatusWiseRpt::printLine(TextPrint& out, int serial, const db::Recordset& rows) {
-    std::string line = RightField(std::to_string(serial), 3);
+    std::string line = NumberField(serial, 3);
     for (const PrintedField& field : kPrinted) {
         const db::Value value = rows[field.column];
         const std::string text = std::string_view(field.column) == "Weight" ? PlainNumberText(value) : value.asText();

@@ -12,7 +12,7 @@ namespace despatchly::reports {
 using namespace common;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -224,12 +224,12 @@ bool frmMisMatchIncMFRetPod::printLines(TextPrint& out, printing::ReportPages& p
     std::int64_t running = 0;
     for (; !rows.eof(); rows.moveNext()) {
         if (rows["Found"].asInteger() != 0) continue;
-        std::string line = RightField(std::to_string(++running), 3) + Blanks(5);
+        std::string line = NumberField(++running, 3) + Blanks(5);
         for (const PrintedField& field : mode_->printed) {
             const db::Value value = rows[field.column];
             const std::string text =
                 std::string_view(field.column) == "Weight" ? PlainNumberText(value) : value.asText();
-            line += (field.right ? RightField(text, field.width) : LeftField(text, field.width)) +
+            line += (field.right ? NumberField(text, field.width) : LeftField(text, field.width)) +
                     Blanks(field.blanksAfter);
         }
         out.print({line});

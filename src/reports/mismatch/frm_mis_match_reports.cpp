@@ -20,7 +20,7 @@ using namespace common;
 using namespace std::chrono;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -115,7 +115,7 @@ year_month MonthOf(const db::DateTime& day) {
 
 // A stored number's text right-aligned in a field, widened rather than cut.
 std::string WholeField(const std::string& digits, int width) {
-    return RightField(digits, std::max(width, static_cast<int>(digits.size())));
+    return NumberField(digits, width);
 }
 
 } // namespace

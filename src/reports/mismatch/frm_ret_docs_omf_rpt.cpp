@@ -14,7 +14,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -214,7 +214,7 @@ bool frmRetDocsOMFRpt::printRows(TextPrint& out, db::Recordset rows) {
     for (; !rows.eof(); rows.moveNext()) {
         ++count;
         KeepOnSheet(out, 1);
-        out.print({RightField(std::to_string(count), 3), gSpaces1, LeftField(rows["ReferenceNo"].asText(), 10),
+        out.print({NumberField(count, 3), gSpaces1, LeftField(rows["ReferenceNo"].asText(), 10),
                    gSpaces1, LeftField(rows["ConsignNo"].asText(), 14), gSpaces1,
                    LeftField(rows["Destination"].asText(), 20), gSpaces1, LeftField(rows["BranchCode"].asText(), 10),
                    gSpaces1, LeftField(DateText(rows["BookingDate"], "dd-MM-yy"), 8), gSpaces1,

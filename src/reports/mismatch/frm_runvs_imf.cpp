@@ -15,7 +15,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -178,11 +178,11 @@ void frmRunvsIMF::print() {
             std::int32_t printed = 0;
             for (; !rows->eof(); rows->moveNext()) {
                 const db::Recordset& row = *rows;
-                out.print({RightField(std::to_string(++printed), 3), gSpaces1, LeftField(row["Origin"].asText(), 7),
-                           gSpaces1, RightField(row["ConsignmentNo"].asText(), 14), gSpaces1,
-                           RightField(WeightText(row["Weight"]), 9), gSpaces1,
-                           RightField(row["RUNSHEETNO"].asText(), 14), gSpaces1,
-                           RightField(row["Bar_RSNo"].asText(), 9), gSpaces1, RightField(row["PageNo"].asText(), 3)});
+                out.print({NumberField(++printed, 3), gSpaces1, LeftField(row["Origin"].asText(), 7),
+                           gSpaces1, NumberField(row["ConsignmentNo"].asText(), 14), gSpaces1,
+                           NumberField(WeightText(row["Weight"]), 9), gSpaces1,
+                           NumberField(row["RUNSHEETNO"].asText(), 14), gSpaces1,
+                           NumberField(row["Bar_RSNo"].asText(), 9), gSpaces1, NumberField(row["PageNo"].asText(), 3)});
                 out.gap(kGap);
                 pages.afterLine();
             }

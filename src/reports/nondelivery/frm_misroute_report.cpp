@@ -19,7 +19,7 @@ using namespace common;
 using namespace action_text;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -239,7 +239,7 @@ void frmMisrouteReport::PrnHeader(TextPrint& out, int pageNo) {
     out.setBold(false);
     out.print();
     out.print();
-    out.print({Blanks(60), "Page No: ", RightField(" " + std::to_string(pageNo), 3)});
+    out.print({Blanks(60), "Page No: ", NumberField(pageNo, 3)});
     out.print();
     out.useTitleFont();
     out.printCentred(upper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);
@@ -274,8 +274,8 @@ bool frmMisrouteReport::printManifestLines(TextPrint& out) {
     long long serial = 1;
     for (const std::vector<db::Value>& row : rows.rows()) {
         pages.beforeLine();
-        out.print({RightField(std::to_string(serial++), 3), Blanks(5), LeftField(row[0].asText(), 10), Blanks(3),
-                   LeftField(row[2].asText(), 14), Blanks(3), RightField(row[1].asText(), 3), Blanks(9),
+        out.print({NumberField(serial++, 3), Blanks(5), LeftField(row[0].asText(), 10), Blanks(3),
+                   LeftField(row[2].asText(), 14), Blanks(3), NumberField(row[1].asText(), 3), Blanks(9),
                    LeftField(row[3].asText(), 20)});
         out.gap(kManifestGap);
         pages.afterLine();

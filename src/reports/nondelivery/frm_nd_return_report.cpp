@@ -131,7 +131,7 @@ bool frmNDReturnReport::printDocuments(TextPrint& out, db::Recordset& rows) {
     for (int serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
         out.print({NumberField(serial, 3), Blanks(5),
                    LeftField(rows["CityCode"].isNull() ? std::string() : rows["CityCode"].asText(), 10), Blanks(2),
-                   RightField(rows["ConsignNo"].asText(), 14)});
+                   NumberField(rows["ConsignNo"].asText(), 14)});
         out.gap(kLineGap);
         pages.afterLine();
     }

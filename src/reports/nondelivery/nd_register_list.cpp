@@ -19,7 +19,7 @@ using namespace common;
 using action_text::AddressLine;
 using printing::Blanks;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -130,7 +130,7 @@ void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, l
     for (const RegisterField& field : layout.firstLine) {
         const std::string text = field.text(action, serial, 1);
         first += Blanks(field.blanks);
-        first += field.right ? RightField(text, field.width) : LeftField(text, field.width);
+        first += field.right ? NumberField(text, field.width) : LeftField(text, field.width);
     }
     out.print({first});
     for (int line = 2; line <= 4; ++line) {

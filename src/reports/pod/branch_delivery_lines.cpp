@@ -62,10 +62,10 @@ ClosedLines CountClosedLines(const db::DateTime& date, const std::string& code,
 
 std::string BranchRowLine(const ui::FlexGrid& grid, int row, const std::string& serial,
                           std::span<const int> widths) {
-    std::string line = printing::RightField(serial, widths[0]) + " " +
+    std::string line = printing::NumberField(serial, widths[0]) + " " +
                        printing::LeftField(grid.textMatrix(row, 1), widths[1]);
     for (std::size_t c = 2; c < widths.size(); ++c)
-        line += " " + printing::RightField(grid.textMatrix(row, static_cast<int>(c)), widths[c]);
+        line += " " + printing::NumberField(grid.textMatrix(row, static_cast<int>(c)), widths[c]);
     return line;
 }
 

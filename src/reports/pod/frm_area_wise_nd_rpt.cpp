@@ -13,7 +13,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -284,7 +284,7 @@ void frmAreaWiseNDRpt::print() {
         [this](TextPrint& out, printing::ReportPages& pages) {
             ResetProgress(proBar);
             for (int row = 1; row < msgDel.rows(); ++row) {
-                std::string line = RightField(msgDel.textMatrix(row, 0), 4) + " " +
+                std::string line = NumberField(msgDel.textMatrix(row, 0), 4) + " " +
                                    LeftField(msgDel.textMatrix(row, 1), 6) + " " +
                                    LeftField(msgDel.textMatrix(row, 3), 25) + " " +
                                    LeftField(msgDel.textMatrix(row, 4), 12);

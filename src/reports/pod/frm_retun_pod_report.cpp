@@ -12,7 +12,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextItem;
 using printing::TextPrint;
 
@@ -168,8 +168,8 @@ bool frmRetunPODReport::printRows(TextPrint& out, printing::ReportPages& pages, 
     std::int32_t total = 0;
     for (std::int16_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
         const std::int32_t docs = static_cast<std::int32_t>(rows["NoOfDocs"].asInteger());
-        out.print({RightField(std::to_string(serial), 3), gSpaces1, LeftField(branchName(rows["BranchCode"]), 15),
-                   gSpaces1, RightField(std::to_string(docs), 10)});
+        out.print({NumberField(serial, 3), gSpaces1, LeftField(branchName(rows["BranchCode"]), 15),
+                   gSpaces1, NumberField(docs, 10)});
         out.gap(kLineGap);
         total += docs;
         pages.afterLine();

@@ -12,7 +12,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -53,8 +53,8 @@ std::int32_t countOf(const db::Value& value) {
 
 // The three counts, each fitted to its printed width.
 std::string countFields(std::int32_t incoming, std::int32_t returned, std::int32_t missing) {
-    return RightField(std::to_string(incoming), 10) + " " + RightField(std::to_string(returned), 10) + " " +
-           RightField(std::to_string(missing), 12);
+    return NumberField(incoming, 10) + " " + NumberField(returned, 10) + " " +
+           NumberField(missing, 12);
 }
 
 } // namespace
@@ -266,9 +266,9 @@ bool frmReturnPODCumulativeRpt::printRows(TextPrint& out, printing::ReportPages&
         const Row row = rowOf(rows);
         const std::string counts = countFields(row.incoming, row.returned, row.missing());
         if (branchWise_)
-            out.print({RightField(std::to_string(serial), 3), gSpaces1, LeftField(row.branch, 20), gSpaces1, counts});
+            out.print({NumberField(serial, 3), gSpaces1, LeftField(row.branch, 20), gSpaces1, counts});
         else
-            out.print({RightField(std::to_string(serial), 3), gSpaces1, LeftField(row.area, 20), gSpaces1,
+            out.print({NumberField(serial, 3), gSpaces1, LeftField(row.area, 20), gSpaces1,
                        LeftField(row.rsNo, 14), gSpaces1, counts});
         out.gap(kLineGap);
         total.incoming += row.incoming;
@@ -288,7 +288,7 @@ bool frmReturnPODCumulativeRpt::printRows(TextPrint& out, printing::ReportPages&
 void frmReturnPODCumulativeRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
     out.useNormalFont();
     out.print();
-    out.print({gSpaces60, "Page No ", RightField(std::to_string(intPageNo), 3)});
+    out.print({gSpaces60, "Page No ", NumberField(intPageNo, 3)});
     out.print();
     out.useTitleFont();
     out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::TabToColumn);

@@ -14,7 +14,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -217,9 +217,9 @@ void frmReturnPODRpt::print() {
 bool frmReturnPODRpt::printLines(TextPrint& out, printing::ReportPages& pages, db::Recordset rows) {
     std::int32_t docs = 0;
     for (; !rows.eof(); rows.moveNext()) {
-        out.print({RightField(std::to_string(docs + 1), 3), gSpaces1, LeftField(rows["Origin"].asText(), 7), gSpaces1,
-                   RightField(rows["ConsignmentNo"].asText(), 14), gSpaces1,
-                   RightField(rows["RunsheetNo"].asText(), 14), gSpaces1, LeftField(rows["BranchCode"].asText(), 10),
+        out.print({NumberField(docs + 1, 3), gSpaces1, LeftField(rows["Origin"].asText(), 7), gSpaces1,
+                   NumberField(rows["ConsignmentNo"].asText(), 14), gSpaces1,
+                   NumberField(rows["RunsheetNo"].asText(), 14), gSpaces1, LeftField(rows["BranchCode"].asText(), 10),
                    gSpaces1, LeftField(rows["AreaName"].asText(), 20), gSpaces1,
                    LeftField(rows["StaffCode"].asText(), 5), gSpaces1,
                    LeftField(DateText(rows["ReturnPODDate"], "dd-MM-yy"), 9), gSpaces1,

@@ -8,11 +8,11 @@ namespace despatchly::reports {
 using printing::TextPrint;
 
 std::string LeftNumber(std::string_view digits, int width) {
-    return printing::LeftField(digits, std::max(width, static_cast<int>(digits.size())));
+    return printing::NumberField(digits, width, printing::NumberAlign::Left);
 }
 
 std::string RightNumber(std::string_view digits, int width) {
-    return printing::RightField(digits, std::max(width, static_cast<int>(digits.size())));
+    return printing::NumberField(digits, width);
 }
 
 void PodListScreen::ShowRows(ui::FlexGrid& grid, ui::ProgressBar& bar, db::Recordset rows, ui::Control& noRows,

@@ -170,7 +170,7 @@ void PodReportScreen::PrintPageTop(TextPrint& out, std::int64_t pageNo, const Pa
     out.setBold(false);
     for (int line = 0; line < top.blankLines; ++line) out.print();
     const std::string page = top.signedPage ? printing::SignedText(pageNo) : std::to_string(pageNo);
-    out.print({gSpaces60, top.pageLabel, printing::RightField(page, top.pageWidth)});
+    out.print({gSpaces60, top.pageLabel, printing::NumberField(page, top.pageWidth)});
     if (top.blankAfterPage.value_or(top.spaced)) out.print();
     out.useTitleFont();
     const int width = top.centreWidth > 0 ? top.centreWidth : gPageWidth;

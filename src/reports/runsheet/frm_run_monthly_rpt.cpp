@@ -17,7 +17,7 @@ namespace despatchly::reports {
 using namespace common;
 using namespace std::chrono;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -323,10 +323,10 @@ void frmRunMonthlyRpt::PrnHead(TextPrint& out, int intPNo) {
 
 void frmRunMonthlyRpt::printGridLine(TextPrint& out, int row) {
     const auto cell = [&](int col) { return msgGrid.textMatrix(row, col); };
-    out.print({LeftField(cell(1), 9), " ", LeftField(Trim(cell(2)), 11), " ", RightField(cell(3), 10), " ",
-               RightField(cell(4), 8), " ", RightField(cell(5), 10), " ", RightField(cell(6), 8), " ",
-               RightField(cell(7), 10), " ", RightField(cell(8), 8), " ", RightField(cell(9), 13), " ",
-               RightField(cell(10), 12)});
+    out.print({LeftField(cell(1), 9), " ", LeftField(Trim(cell(2)), 11), " ", NumberField(cell(3), 10), " ",
+               NumberField(cell(4), 8), " ", NumberField(cell(5), 10), " ", NumberField(cell(6), 8), " ",
+               NumberField(cell(7), 10), " ", NumberField(cell(8), 8), " ", NumberField(cell(9), 13), " ",
+               NumberField(cell(10), 12)});
 }
 
 bool frmRunMonthlyRpt::Grid_Content_Print(TextPrint& out) {

@@ -13,7 +13,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
-using printing::RightField;
+using printing::NumberField;
 using printing::TextItem;
 using printing::TextPrint;
 
@@ -182,12 +182,13 @@ void frmRunSheetDailyReport::print() {
 }
 
 void frmRunSheetDailyReport::printRow(TextPrint& out, int row) {
-    const auto cell = [&](int col) { return RightField(msgParticulars.textMatrix(row, col), 8); };
+    const auto cell = [&](int col) { return NumberField(msgParticulars.textMatrix(row, col), 8); };
     out.print({LeftField(msgParticulars.textMatrix(row, 0), 30), " ", cell(1), " ", cell(2), " ", cell(3)});
 }
 
 void frmRunSheetDailyReport::printActionRow(TextPrint& out, int row) {
-    out.print({LeftField(msgParticulars.textMatrix(row, 0), 30), " ", RightField(msgParticulars.textMatrix(row, 2), 8)});
+    out.print(
+        {LeftField(msgParticulars.textMatrix(row, 0), 30), " ", NumberField(msgParticulars.textMatrix(row, 2), 8)});
 }
 
 bool frmRunSheetDailyReport::printParticulars(TextPrint& out) {

@@ -1,6 +1,7 @@
 #include "runsheet/preprint/preprint_preview_grid.h"
 
 #include "printing/text_functions.h"
+#include "printing/text_print.h"
 #include "runsheet/preprint/preprint_print.h"
 
 namespace despatchly::runsheet {
@@ -46,7 +47,7 @@ PreprintPreviewPages LayOutPreprintPreview(ui::FlexGrid& grid, bool consignees,
             previous = line.consignee.value_or("");
         }
         row += kLineRows;
-        grid.setTextMatrix(row, 0, RightField(std::to_string(serial), 3));
+        grid.setTextMatrix(row, 0, printing::NumberField(serial, 3));
         grid.setTextMatrix(row, 1, LeftField(line.consignmentNo, 14));
         grid.setTextMatrix(row, 2, LeftField(line.origin, 10));
         grid.setTextMatrix(row, 3, LeftField(consignee, 30));

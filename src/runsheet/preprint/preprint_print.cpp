@@ -154,7 +154,7 @@ private:
             const PreprintLine& line = lines[index];
             out_.setY(lineTop_);
             lineTop_ += kLinePitchTwips;
-            out_.print({" ", RightField(std::to_string(lineNo), 3), "  ", LeftField(line.origin, 5),
+            out_.print({" ", printing::NumberField(lineNo, 3), "  ", LeftField(line.origin, 5),
                         LeftField(line.consignmentNo, 12), "   ", LeftField(consigneeField(line), 30)});
             if (!line.paged) writes_.stamps.push_back({line.lineId, page, number_});
             units += kLineUnits;

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "printing/page_preview.h"
+#include "printing/text_print.h"
 #include "runsheet/print/laser_fields.h"
 #include "runsheet/print/laser_layout.h"
 
@@ -90,7 +91,7 @@ private:
         if (!continues && !pageStart_) closeGroup(withCod);
         const bool ditto = continues && !pageStart_;
         rowFont(9);
-        page_.pPrint(LeftField(std::to_string(serial_), 4) + Spaces(2) +
+        page_.pPrint(printing::NumberField(serial_, 4, printing::NumberAlign::Left) + Spaces(2) +
                          LeftField(line.origin + " " + std::to_string(line.consignmentNo), 18),
                      kLeft, true);
         rowFont(8);
@@ -114,7 +115,7 @@ private:
         const bool counted = groupLines_ >= 2;
         if (withCod) {
             rowFont(9);
-            page_.pPrint("COD Rs.:" + RightField(groupCod_.toString(), 8), kLeft, counted);
+            page_.pPrint("COD Rs.:" + printing::NumberField(groupCod_.toString(), 8), kLeft, counted);
         }
         if (counted) {
             rowFont(7);
@@ -136,13 +137,13 @@ private:
     }
 
     void totals(bool withCod) {
-        const std::string count = RightField(std::to_string(serial_ - 1), 4);
+        const std::string count = printing::NumberField(serial_ - 1, 4);
         rowFont(9);
         moveDown();
         if (withCod)
             page_.pPrint("Total Count:" + count + Spaces(4) + "Total COD Amt:Rs." +
-                             RightField(sectionCod_.toString(), 8) + Spaces(3) + "Delivered Docs:" + Spaces(5) +
-                             "Non Delivered Docs:",
+                             printing::NumberField(sectionCod_.toString(), 8) + Spaces(3) + "Delivered Docs:" +
+                             Spaces(5) + "Non Delivered Docs:",
                          kLeft);
         else
             page_.pPrint("Total No. Of Docs:" + count + Spaces(20) + "Delivered Docs:" + Spaces(10) +

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "printing/page_preview.h"
+#include "printing/text_print.h"
 #include "runsheet/print/laser_fields.h"
 #include "runsheet/print/laser_page_header.h"
 
@@ -25,13 +26,13 @@ struct Cells {
 
 Cells cellsOf(const LaserLine& line, int serial) {
     Cells cells;
-    cells.row = LeftField(std::to_string(serial), 4) + Spaces(2) +
+    cells.row = printing::NumberField(serial, 4, printing::NumberAlign::Left) + Spaces(2) +
                 LeftField(line.origin + " " + std::to_string(line.consignmentNo), 18);
     cells.name = LeftField(line.consignee.value_or("-"), 30);
     cells.address1 = LeftField(line.address1.value_or("-"), 30);
     cells.address2 = LeftField(line.address2.value_or("-"), 30);
     cells.mobile = LeftField(line.mobile.value_or("-"), 10);
-    cells.amount = RightField(FormatAmount(line.codAmount()), 8);
+    cells.amount = printing::NumberField(FormatAmount(line.codAmount()), 8);
     return cells;
 }
 
@@ -239,8 +240,8 @@ private:
         DrawCodDashes(page_);
         moveDown();
         font(9);
-        page_.pPrint("Tot Docs:" + RightField(std::to_string(serial_ - 1), 4) + Spaces(5) + "Tot COD Amt:" +
-                         RightField(grandTotal_.toString(), 8) + Spaces(5) + "Delvd Docs:" + Spaces(5) +
+        page_.pPrint("Tot Docs:" + printing::NumberField(serial_ - 1, 4) + Spaces(5) + "Tot COD Amt:" +
+                         printing::NumberField(grandTotal_.toString(), 8) + Spaces(5) + "Delvd Docs:" + Spaces(5) +
                          "Non Delvd Docs:" + Spaces(5) + "Delvy Pts:",
                      kLeft);
         moveDown();

@@ -12,11 +12,6 @@ std::string LeftField(std::string_view text, std::size_t width) {
     return field;
 }
 
-std::string RightField(std::string_view text, std::size_t width) {
-    const std::string cut = ui::substrChars(text, 0, width);
-    return std::string(width - ui::charCount(cut), ' ') + cut;
-}
-
 std::string FormatWeight(const std::optional<db::Decimal>& weight) {
     return weight.value_or(db::Decimal{}).rescaled(3).toString();
 }

@@ -17,9 +17,6 @@ namespace despatchly::runsheet {
 // The text padded with blanks on the right, or cut to its first `width`
 // characters.
 std::string LeftField(std::string_view text, std::size_t width);
-// The text padded with blanks on the left, or cut to its first `width`
-// characters.
-std::string RightField(std::string_view text, std::size_t width);
 
 // "0.000" (weights) and "0.00" (amounts); a missing value formats as 0.
 std::string FormatWeight(const std::optional<db::Decimal>& weight);

@@ -3,6 +3,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "printing/page_preview.h"
+#include "printing/text_print.h"
 #include "runsheet/print/laser_fields.h"
 
 namespace despatchly::runsheet {
@@ -14,9 +15,10 @@ constexpr const char* kBodyFont = "Consolas";
 } // namespace
 
 std::string LaserRowText(const LaserLine& line, int serial) {
-    return LeftField(std::to_string(serial), 4) + " " +
+    return printing::NumberField(serial, 4, printing::NumberAlign::Left) + " " +
            LeftField(line.origin + " " + std::to_string(line.consignmentNo), 15) + " " +
-           LeftField(FormatWeight(line.weight), 7) + " " + LeftField(std::to_string(line.pieces.value_or(1)), 5);
+           printing::NumberField(FormatWeight(line.weight), 7, printing::NumberAlign::Left) + " " +
+           printing::NumberField(line.pieces.value_or(1), 5, printing::NumberAlign::Left);
 }
 
 LaserLayout::LaserLayout(printing::clsPagePreview& page, const LaserRunsheet& runsheet, std::string printedAt,
@@ -75,7 +77,7 @@ void LaserLayout::footLines(std::string_view printLabel) {
 void LaserLayout::homePassTotals(int documents, int gapAfterPod, std::string_view printLabel) {
     totalsFont();
     page_.pPrint("Tot. Runsheet:- " + std::to_string(pageNo_) + Spaces(5) + "Total Dox:- " +
-                     RightField(std::to_string(documents), 4) + Spaces(5) + "I Delivery:-" + Spaces(10) +
+                     printing::NumberField(documents, 4) + Spaces(5) + "I Delivery:-" + Spaces(10) +
                      "II Delivery:-" + Spaces(10) + "RTN Dox:-",
                  0.1);
     page_.pPrint("");

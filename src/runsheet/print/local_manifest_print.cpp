@@ -39,7 +39,7 @@ constexpr double kFullPageGaps = kHeaderGaps + kRowsPerPage * kRowGap + kTotalsG
 constexpr int kLineWidth = 80;
 
 std::string consignment(int runningNo, const TextRunsheetLine& line) {
-    return RightField(std::to_string(runningNo), 4) + Blanks(2) + RightField(line.serialNo, 4) + Blanks(2) +
+    return printing::NumberField(runningNo, 4) + Blanks(2) + printing::NumberField(line.serialNo, 4) + Blanks(2) +
            LeftField(line.origin, 8) + Blanks(2) + LeftField(line.consignmentNo, 12);
 }
 

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "printing/page_preview.h"
+#include "printing/text_print.h"
 #include "runsheet/print/laser_fields.h"
 #include "runsheet/print/laser_layout.h"
 
@@ -31,7 +32,7 @@ Cells cellsOf(const LaserLine& line, int serial) {
     cells.address1 = LeftField(line.address1.value_or("-"), 30);
     cells.address2 = LeftField(line.address2.value_or("-"), 30);
     cells.mobile = LeftField(line.mobile.value_or("-"), 10);
-    cells.cod = RightField(FormatAmount(line.cod), 8);
+    cells.cod = printing::NumberField(FormatAmount(line.cod), 8);
     if (common::gPrintBarcode == "YES") cells.barcode = common::EncodeCode128(line.consignmentCode());
     return cells;
 }
@@ -198,8 +199,8 @@ private:
         DrawTableRule(page_);
         DrawColumnRules(page_, state_, page_.CurrentY() - 0.01);
         totalsFont();
-        page_.pPrint("Tot Docs:" + RightField(std::to_string(passLines), 4) + Spaces(4) + "Tot COD Amt:" +
-                         RightField(passCod_.toString(), 8) + Spaces(5) + "Delvd Docs:" + Spaces(5) +
+        page_.pPrint("Tot Docs:" + printing::NumberField(passLines, 4) + Spaces(4) + "Tot COD Amt:" +
+                         printing::NumberField(passCod_.toString(), 8) + Spaces(5) + "Delvd Docs:" + Spaces(5) +
                          "Non Delvd Docs:" + Spaces(4) + "Delvy pts:",
                      0.1);
         moveDown();

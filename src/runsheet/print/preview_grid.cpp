@@ -1,6 +1,7 @@
 #include "runsheet/print/preview_grid.h"
 
 #include "printing/text_functions.h"
+#include "printing/text_print.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ public:
     }
     void line(int row, int serial, const TextRunsheetLine& line, std::string_view consignee) {
         ensure(row);
-        grid_.setTextMatrix(row, 0, RightField(std::to_string(serial), 3));
+        grid_.setTextMatrix(row, 0, printing::NumberField(serial, 3));
         grid_.setTextMatrix(row, 1, LeftField(line.consignmentNo, 14));
         grid_.setTextMatrix(row, 2, LeftField(line.origin, 10));
         grid_.setTextMatrix(row, 3, LeftField(consignee, 30));
@@ -44,7 +45,7 @@ public:
         ensure(row);
         grid_.setTextMatrix(row, 3, LeftField(text, 30));
     }
-    void count(int row, int count) { details(row, "No of Documents: " + RightField(std::to_string(count), 4)); }
+    void count(int row, int count) { details(row, "No of Documents: " + printing::NumberField(count, 4)); }
     void bold(int row, std::string text) {
         ensure(row);
         grid_.setTextMatrix(row, 3, std::move(text));

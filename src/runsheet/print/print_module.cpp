@@ -50,7 +50,7 @@ std::optional<HeaderFields> lookUp(std::int64_t runsheetNo, const db::DateTime& 
     return fields;
 }
 
-std::string pageField(int pageNo) { return RightField(printing::SignedText(pageNo), 4); }
+std::string pageField(int pageNo) { return printing::NumberField(printing::SignedText(pageNo), 4); }
 
 std::string hyphens(int count) { return std::string(static_cast<std::size_t>(count), '-'); }
 
@@ -80,7 +80,8 @@ void printPreprintLines(TextPrint& out, int pageNo, std::int64_t runsheetNo, con
     out.useNormalFont();
     out.setBold(false);
     const HeaderFields fields = lookUp(runsheetNo, runsheetDate).value_or(HeaderFields{});
-    const std::string drsField = barcodeDrsNo == 0 ? Blanks(11) : LeftField(std::to_string(barcodeDrsNo), 11);
+    const std::string drsField =
+        barcodeDrsNo == 0 ? Blanks(11) : printing::NumberField(barcodeDrsNo, 11, printing::NumberAlign::Left);
     std::string page = pageField(pageNo);
     if (gPreprintMode == "Reprint") page += "-" + gPreprintMode;
 

@@ -152,7 +152,7 @@ private:
 
     void closeGroup() {
         out_.print({EmptyBoxCells()}, gfx::LineEnd::No);
-        out_.print({"  No of Documents: ", RightField(std::to_string(group_.count), 4)}, gfx::LineEnd::No);
+        out_.print({"  No of Documents: ", printing::NumberField(group_.count, 4)}, gfx::LineEnd::No);
         out_.print({Blanks(7), "|"});
         out_.print({rule()});
         groupOpen_ = false;

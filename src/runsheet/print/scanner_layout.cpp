@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "printing/page_preview.h"
+#include "printing/text_print.h"
 #include "runsheet/print/laser_fields.h"
 #include "runsheet/print/laser_layout.h"
 
@@ -80,8 +81,8 @@ private:
 
     void firstSummary() {
         totalsFont();
-        page_.pPrint("Tot Docs:" + RightField(std::to_string(serial_ - 1), 4) + Spaces(4) + "Tot COD Amt:" +
-                         RightField(codTotal_.toString(), 8) + Spaces(5) + "Delvd Docs:" + Spaces(5) +
+        page_.pPrint("Tot Docs:" + printing::NumberField(serial_ - 1, 4) + Spaces(4) + "Tot COD Amt:" +
+                         printing::NumberField(codTotal_.toString(), 8) + Spaces(5) + "Delvd Docs:" + Spaces(5) +
                          "Non Delvd Docs:" + Spaces(5) + "Delvy Pts:",
                      0.1);
         moveDown();

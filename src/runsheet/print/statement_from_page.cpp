@@ -161,7 +161,7 @@ private:
             PrintRunsheetHeader(out_, page_, common::gSelectedRunsheetNo, headings, common::gSelectedRunsheetDate);
     }
 
-    std::string serialCell() const { return RightField(std::to_string(serial_), 3); }
+    std::string serialCell() const { return printing::NumberField(serial_, 3); }
 
     void consignmentRow(const TextRunsheetLine& line, std::string_view consignee, int preprintGap) {
         const std::string consignment = LeftField(line.consignmentNo, 12);
@@ -206,7 +206,7 @@ private:
     static constexpr int kBoxRule82 = 82;
 
     void countRow(CountAt at) {
-        const std::string count = RightField(std::to_string(group_.count), 4);
+        const std::string count = printing::NumberField(group_.count, 4);
         if (preprint_) {
             out_.print({Blanks(at == CountAt::NewGroup ? 28 : 29), "  No of Documents: ", count});
             return;
@@ -222,7 +222,7 @@ private:
             return;
         }
         out_.print({EmptyBoxCells()}, gfx::LineEnd::No);
-        out_.print({"  No of Docs: ", RightField(std::to_string(group_.count), 4)});
+        out_.print({"  No of Docs: ", printing::NumberField(group_.count, 4)});
         out_.print({Blanks(7), "|"});
     }
 

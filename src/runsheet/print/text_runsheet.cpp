@@ -70,7 +70,7 @@ std::string ConsigneeBoxRow(std::string_view consigneeCell) {
 }
 
 std::string ConsignmentBoxRow(int serialNo, const TextRunsheetLine& line, std::string_view consigneeCell) {
-    return "|" + RightField(std::to_string(serialNo), 3) + " |" + LeftField(line.consignmentNo, 12) + " |" +
+    return "|" + printing::NumberField(serialNo, 3) + " |" + LeftField(line.consignmentNo, 12) + " |" +
            LeftField(line.origin, 8) + "|" + LeftField(consigneeCell, 30) + "|";
 }
 

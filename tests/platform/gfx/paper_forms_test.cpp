@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/gfx/printers.h"
 #include "platform/gfx/recording_printer.h"
 #include "support/scratch_folders.h"
@@ -73,6 +75,89 @@ TEST_F(PaperFormsTest, SelectInsideAPageTakesEffectOnTheNextPage) {
     EXPECT_NEAR(pages[0].sheet.height, 4 * 1440, 1e-6);
     EXPECT_NEAR(pages[1].sheet.width, 15 * 1440, 1e-6);
     EXPECT_NEAR(pages[1].sheet.height, 12 * 1440, 1e-6);
+}
+
+// A form selected before a job belongs to that job: whatever ends the job
+// (or a print of several under a PaperKept), the next job starts on the
+// printer's own paper, A4 or the standard size last set. A PaperKept under
+// which no job ended leaves the paper it found.
+TEST_F(PaperFormsTest, EveryJobStartsOnItsOwnFormOrThePrintersPaper) {
+    ASSERT_TRUE(forms.add("Laser", "VKM2", {254000, 152400}));
+    constexpr double kA4Height = 297 / 25.4 * 1440, kLetterHeight = 11 * 1440, kVkm2Height = 6 * 1440;
+    struct Case {
+        const char* name;
+        std::function<void(RecordingPrinter&)> before;  // what the print before did
+        const char* nextForm;                          // the paper the next job starts on
+        double nextHeight;
+    };
+    const auto printed = [](RecordingPrinter& p) {
+        ASSERT_TRUE(p.selectForm("VKM2"));
+        p.print("on VKM2");
+        p.endDoc();
+    };
+    const Case cases[] = {
+        {"a job on the form", printed, "", kA4Height},
+        {"a job thrown away", [](RecordingPrinter& p) {
+             ASSERT_TRUE(p.selectForm("VKM2"));
+             p.print("abandoned");
+             p.killDoc();
+         }, "", kA4Height},
+        {"a form selected and the print ended with nothing printed", [](RecordingPrinter& p) {
+             ASSERT_TRUE(p.selectForm("VKM2"));
+             p.endDoc();
+         }, "", kA4Height},
+        {"a form selected inside the last page", [](RecordingPrinter& p) {
+             p.print("page one");
+             ASSERT_TRUE(p.selectForm("VKM2"));
+             p.endDoc();
+         }, "", kA4Height},
+        {"two jobs on the form under one PaperKept", [](RecordingPrinter& p) {
+             const PaperKept kept(p);
+             ASSERT_TRUE(p.selectForm("VKM2"));
+             for (const char* text : {"first", "second"}) {
+                 p.print(text);
+                 p.endDoc();
+             }
+             EXPECT_NEAR(p.jobs().back().pages[0].sheet.height, kVkm2Height, 1e-6) << "the second job kept the form";
+         }, "", kA4Height},
+        {"a job on the form after Letter was set", [&](RecordingPrinter& p) {
+             p.setPaperSize(paper::kLetter);
+             printed(p);
+         }, "", kLetterHeight},
+        // A look-up run as a print of its own before the job it is for.
+        {"a form selected, then a PaperKept that ended no job", [](RecordingPrinter& p) {
+             ASSERT_TRUE(p.selectForm("VKM2"));
+             const PaperKept kept(p);
+         }, "VKM2", kVkm2Height},
+        {"a form selected under a PaperKept that ended no job", [](RecordingPrinter& p) {
+             const PaperKept kept(p);
+             ASSERT_TRUE(p.selectForm("VKM2"));
+         }, "", kA4Height},
+        {"a form selected under an inner PaperKept, jobs under the outer one", [](RecordingPrinter& p) {
+             const PaperKept outer(p);
+             {
+                 const PaperKept inner(p);
+                 ASSERT_TRUE(p.selectForm("VKM2"));
+                 p.print("first");
+                 p.endDoc();
+             }
+             p.print("second");
+             p.endDoc();
+             EXPECT_NEAR(p.jobs().back().pages[0].sheet.height, kVkm2Height, 1e-6) << "the outer one kept the form";
+         }, "", kA4Height},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPrinter printer("Laser", &forms);
+        c.before(printer);
+        EXPECT_EQ(printer.settings().formName, c.nextForm);
+        EXPECT_NEAR(printer.scaleHeight(), c.nextHeight - 2 * Printer::kDefaultMarginTwips, 1e-6)
+            << "measured before the next job";
+        printer.print("the next job, no form named");
+        printer.endDoc();
+        EXPECT_NEAR(printer.jobs().back().pages[0].sheet.height, c.nextHeight, 1e-6);
+        EXPECT_EQ(printer.settings().formName, "") << "the next job gave its form back";
+    }
 }
 
 TEST_F(PaperFormsTest, PrinterListHoldsPdfAndAddedPrintersAndTheCurrentOne) {

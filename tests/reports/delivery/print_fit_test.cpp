@@ -225,7 +225,7 @@ TEST_P(ReportPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {
 INSTANTIATE_TEST_SUITE_P(EveryPrintCommand, ReportPrintFit, ::testing::ValuesIn(kCommands), testing::RowName());
 
 // The run sheet daily report chooses "VKM2"; the delivery report after it
-// chooses none and so prints on the PDF printer's own paper, each page on
+// chooses none and so prints on the PDF printer's own paper (A4), each page on
 // a sheet of its own that reads whole as text.
 TEST(PrintFitTest, TheDeliveryReportAfterTheDailyReportPrintsEachPageOnItsOwnSheetOfThePdfPrinter) {
     PrintFitStation s;
@@ -240,10 +240,17 @@ TEST(PrintFitTest, TheDeliveryReportAfterTheDailyReportPrintsEachPageOnItsOwnShe
         s.driver.click("cmdPrint");
     });
     ASSERT_EQ(s.printers.pdf().files().size(), 1u);
-    EXPECT_EQ(s.printers.current().settings().formName, "VKM2");
+    const std::vector<testing::MeasuredPdfPage> daily = testing::MeasurePdfPages(s.printers.pdf().files().back());
+    ASSERT_EQ(daily.size(), 1u);
+    EXPECT_NEAR(daily[0].height, 6 * 72, 0.5) << "the daily report prints on VKM2";
     kCommands[0].fill(s, 1, 61);
     kCommands[0].print(s);
     ASSERT_EQ(s.printers.pdf().files().size(), 2u);
+    for (const testing::MeasuredPdfPage& sheet : testing::MeasurePdfPages(s.printers.pdf().files().back())) {
+        EXPECT_NEAR(sheet.width, 210 / 25.4 * 72, 0.5);
+        EXPECT_NEAR(sheet.height, 297 / 25.4 * 72, 0.5);
+        EXPECT_EQ(sheet.wordsOutside, std::vector<std::string>{});
+    }
     const testing::TextPages pages = testing::PdfTextPages(s.printers.pdf().files().back());
     ASSERT_EQ(pages.size(), 2u);
     testing::ExpectHeadedPages(pages, "SNo RSNo.");

@@ -200,6 +200,27 @@ TEST_F(NDMisrouteTest, ManifestLinesPrintThirtyNineToAPage) {
     }
 }
 
+// Manifest serials past 999 print whole, widening their field; the lines
+// differ only in the serial's width.
+TEST_F(NDMisrouteTest, ManifestSerialsPastThreeDigitsPrintWhole) {
+    common::gMainConnection->execute("DELETE FROM Run_Manifest");
+    const int serials[] = {999, 1000, 1107};
+    for (const int serial : serials)
+        common::gMainConnection->execute(
+            "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Status) "
+            "VALUES (?, 11, 'MAA', 'MAA', ?, ?, 'MISROUTE')",
+            {testing::DateOf(Jan(15)), 70000 + serial, serial});
+    Lines expected = manifestHeader(1);
+    expected.push_back("");
+    for (int n = 1; n <= 3; ++n)
+        expected.push_back(kMargin + right(std::to_string(n), 3) + blanks(5) + "11" + blanks(11) +
+                           std::to_string(70000 + serials[n - 1]) + blanks(12) + std::to_string(serials[n - 1]) +
+                           blanks(9) + "MAA");
+    expected.push_back(kMargin + std::string(65, '-'));
+    EXPECT_EQ(print(kManifestItem), Pages{expected});
+    EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
+}
+
 // The header of page `pageNo` of the entries' printout and range.
 Lines entriesHeader(int pageNo, bool captions) {
     Lines lines = {"",

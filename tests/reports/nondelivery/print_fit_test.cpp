@@ -27,7 +27,9 @@ const NdCommand kCommands[] = {
              s.driver.press(ui::key::Return);
              s.driver.click("cmdPrint");
          });
-     }},
+     },
+     testing::PastThreeDigits<NDReportStation>{
+         [](NDReportStation& s) { s.addActions(NDReportStation::Jan(14), 1000 - 13); }, "1000", false}},
 };
 
 class NdReportPrintFit : public ::testing::TestWithParam<NdCommand> {};

@@ -292,13 +292,13 @@ TEST_F(CodLayoutTest, LineFieldsAreCutToTheirWidths) {
     saveRunsheet(1234, RunDate(), "COD", {longName, again, missing});
     ASSERT_EQ(print(), LaserJobOutcome::Done);
     // The cut name never matches the full one: each long-named line is a
-    // group of its own; the amount keeps its first 8 characters.
+    // group of its own; the amount, wider than its 8 characters, prints whole.
     EXPECT_EQ(linesFrom(0, 0, "1     COD 77", 13),
               (std::vector<std::string>{"25|1     COD 77                          A CONSIGNEE NAME LONGER THAN T",
-                                        "310|1 MAIN ROAD", "310|ZENPUR", "310|9800000001", "30|COD Amt Rs.:123456.7",
+                                        "310|1 MAIN ROAD", "310|ZENPUR", "310|9800000001", "30|COD Amt Rs.:123456.75",
                                         "25|" + kDashes,
                                         "25|2     COD 78                          A CONSIGNEE NAME LONGER THAN T",
-                                        "310|1 MAIN ROAD", "310|ZENPUR", "310|9800000001", "30|COD Amt Rs.:123456.7",
+                                        "310|1 MAIN ROAD", "310|ZENPUR", "310|9800000001", "30|COD Amt Rs.:123456.75",
                                         "25|" + kDashes, "25|3     BLR 79                          -"}));
 }
 

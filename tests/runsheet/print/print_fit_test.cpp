@@ -7,6 +7,7 @@
 
 #include "platform/gfx/pdf_printer.h"
 #include "printing/frm_page_preview.h"
+#include "printing/paper_form_operations.h"
 #include "printing/print_preview_module.h"
 #include "printing/system_paper_forms.h"
 #include "runsheet/entry/laser_print_hook.h"
@@ -146,6 +147,34 @@ TEST_F(LaserPrintFit, OnThePdfPrinterTheScannerRunsheetReadsWhole) {
     }
     texts.push_back("Tot Docs:");
     ExpectPdfReadsWhole(printers.pdf().files()[0], 2, "Consignment No", texts);
+}
+
+// After a print on "VKM2" (as the run sheet daily report's), the scanner run
+// sheet from "Runsheet Print - Laser" comes out of the PDF printer on one A4
+// sheet a page, each headed, every word inside its sheet.
+TEST_F(LaserPrintFit, OnThePdfPrinterTheRunsheetAfterAHalfSheetPrintIsOnA4) {
+    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
+    printing::RegisterLoginPaperForms(printers);
+    ASSERT_TRUE(printing::SelectPaperForm(printers, gfx::PdfPrinter::kDeviceName, "VKM2"));
+    printers.current().print("the daily report's half sheet");
+    printers.current().endDoc();
+    Runsheet("Scanner", 40);
+    FromPrintWindow([&] { driver.click("cmdPrint"); });
+    ASSERT_EQ(printers.pdf().files().size(), 2u);
+    const std::vector<MeasuredPdfPage> halfSheet = MeasurePdfPages(printers.pdf().files()[0]);
+    ASSERT_EQ(halfSheet.size(), 1u);
+    EXPECT_NEAR(halfSheet[0].height, 6 * 72, 0.5) << "the print before was on VKM2";
+    const std::filesystem::path runsheet = printers.pdf().files()[1];
+    const std::vector<MeasuredPdfPage> pages = MeasurePdfPages(runsheet);
+    ASSERT_EQ(pages.size(), 4u);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        EXPECT_NEAR(pages[p].width, 210 / 25.4 * 72, 0.5);
+        EXPECT_NEAR(pages[p].height, 297 / 25.4 * 72, 0.5);
+        EXPECT_GT(pages[p].words, 0u);
+        EXPECT_EQ(pages[p].wordsOutside, std::vector<std::string>{});
+    }
+    ExpectHeadedPages(PdfTextPages(runsheet), "Consignment No");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "runsheet/print/runsheet_statement_print.h"
 
+#include "printing/paper_form_operations.h"
+
 #include "text_station.h"
 
 #include <gmock/gmock.h>
@@ -300,6 +302,10 @@ TEST_F(StatementTest, ThePrintAfterAnUnavailablePrinterIsWholeAndClean) {
     EXPECT_FALSE(print());
     EXPECT_EQ(takePrompts(), std::vector<std::string>{"Printer Not Connected Contact Ur Administrator"});
     printer->setAvailable(true);
+    // The failed print gave its form back; the caller selects it again for
+    // the next one.
+    EXPECT_EQ(printer->settings().formName, "");
+    printing::SelectPaperForm(printers, kPrinter, "VKM3");
     ASSERT_TRUE(print());
     ASSERT_EQ(printer->jobs().size(), 1u);
     EXPECT_EQ(printer->jobs()[0].settings.formName, "VKM3");
