@@ -4,6 +4,7 @@
 #include "common/text_fields.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
+#include "reports/frame/page_frame.h"
 #include "runsheet/entry/box_values.h"
 
 #include <array>
@@ -226,7 +227,7 @@ void DayDocumentReport::Print() {
             pages.afterLine();
         }
         out.print({printing::Rule(kRule)});
-        out.print({"Print Out Time : ", " ", reports::PrintOutTime(app())});
+        reports::PrintOutTimeLine(out, app());
         out.endDoc();
         return true;
     });

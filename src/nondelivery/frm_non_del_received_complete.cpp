@@ -10,6 +10,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/text.h"
 #include "printing/paper_form_operations.h"
+#include "reports/frame/page_frame.h"
 #include "runsheet/entry/box_values.h"
 
 #include <optional>
@@ -66,19 +67,9 @@ printing::TextPrintErrors ReceivingPrintErrors() {
 std::string ReceivingRule() { return printing::Rule(80); }
 
 void PrintReceivingPageTop(TextPrint& out, std::int16_t pageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print();
-    out.print({Blanks(60), "Page No: ", NumberField(pageNo, 3)});
-    out.print();
-    out.useTitleFont();
-    const int width = out.style().pageWidth;
-    out.printCentred(ui::asciiUpper(gCompanyName), width, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), width, printing::Centring::BlanksAfterMargin);
-    out.useNormalFont();
-    out.gap(kTitleGap);
-    out.print({Blanks(56), "Phone No :", gMainBranchPhone});
+    reports::PrintPageTop(out, pageNo,
+                          {.centreWidth = out.style().pageWidth, .centring = printing::Centring::BlanksAfterMargin,
+                           .phoneIndent = 56, .gapBeforePhone = kTitleGap});
 }
 
 void frmBranchNonDelvyEntry::PrintHeader(TextPrint& out, const std::int16_t& pageNo) {
@@ -150,7 +141,7 @@ void frmBranchNonDelvyEntry::Complete() {
             }
             out.print({ReceivingRule()});
         }
-        out.print({"Print Out Time : ", " ", reports::PrintOutTime(app())});
+        reports::PrintOutTimeLine(out, app());
         out.endDoc();
         return true;
     });

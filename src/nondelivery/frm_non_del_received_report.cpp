@@ -5,6 +5,7 @@
 #include "nondelivery/non_del_received_sets.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
+#include "reports/frame/page_frame.h"
 #include "runsheet/entry/box_values.h"
 
 #include <array>
@@ -327,7 +328,7 @@ void frmBranchNonDelvyReport::Print() {
             pages.afterLine();
         }
         out.print({printing::Rule(kBodyRule)});
-        out.print({"Print Out Time : ", " ", reports::PrintOutTime(app())});
+        reports::PrintOutTimeLine(out, app());
         out.endDoc();
         return true;
     });

@@ -12,6 +12,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
 #include "printing/text_print.h"
+#include "reports/frame/page_frame.h"
 
 namespace despatchly::queries {
 
@@ -403,26 +404,15 @@ bool frmManifestQuery::printLines(TextPrint& out, db::Recordset rows) {
         }
     }
     out.print({rule});
-    out.print({"Print Out Time : ", gSpaces1, reports::PrintOutTime(app())});
+    reports::PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }
 
 void frmManifestQuery::PrintHeader(TextPrint& out, const std::int16_t& intPageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print();
-    out.print();
-    out.print({gSpaces60, "Page No: ", NumberField(intPageNo, 3)});
-    out.print();
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.useNormalFont();
-    out.gap(kLineGap);
-    out.print({gSpaces60, "Phone No :", gMainBranchPhone});
-    out.gap(kLineGap);
+    reports::PrintPageTop(out, intPageNo,
+                          {.blankLines = 2, .centring = printing::Centring::BlanksAfterMargin,
+                           .gapBeforePhone = kLineGap, .gapAfterPhone = kLineGap});
     out.print({"Incoming Manifest Report ", "From :", ui::formatDateTime(dtpFromDate.value(), "dd-MM-yy"), gSpaces2,
                "To :", ui::formatDateTime(dtpToDate.value(), "dd-MM-yy")},
               gfx::LineEnd::No);

@@ -9,7 +9,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
-#include "reports/delivery/report_heads.h"
+#include "reports/frame/page_frame.h"
 
 namespace despatchly::reports {
 
@@ -273,9 +273,8 @@ void AreaLinesReport::PrintAreaReport(std::int64_t first, std::int64_t last) {
 std::int64_t AreaLinesReport::printPages(TextPrint& out, db::Recordset& rows, std::int64_t first,
                                          std::int64_t last) {
     const std::string rule = printing::Rule(look_.rule);
-    printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
-                                {[&](int pageNo) { PrintAreaReportHeader(out, first - 1 + pageNo); },
-                                 [&] { out.print({rule}); }, {}});
+    printing::ReportPages pages =
+        RuledPages(out, kPageLines, rule, [&](int pageNo) { PrintAreaReportHeader(out, first - 1 + pageNo); });
     pages.start();
     std::int64_t index = 1;
     const std::int64_t firstIndex = (first - 1) * kPageLines + 1, lastIndex = last * kPageLines;
@@ -291,19 +290,15 @@ std::int64_t AreaLinesReport::printPages(TextPrint& out, db::Recordset& rows, st
 void AreaLinesReport::printClosing(TextPrint& out, std::int64_t printed) {
     out.print({printing::Rule(look_.rule)});
     out.print({gSpaces30, "Total No.Docs ", TextItem::Number(printed)});
-    out.print({gSpaces0, "Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintOutTimeLine(out, app());
     out.endDoc();
 }
 
 // The header leaves the body's font in force.
 void AreaLinesReport::PrintAreaReportHeader(TextPrint& out, std::int64_t pageNo) {
-    out.useNormalFont();
-    out.print();
-    out.print({gSpaces60, "Page No ", NumberField(pageNo, 3)});
-    out.print();
-    PrintCompanyAndCity(out);
-    out.print();
-    out.useNormalFont();
+    PrintPageTop(out, pageNo,
+                 {.pageLabel = "Page No ", .centring = printing::Centring::BlanksAfterMargin, .blankAfterCity = true,
+                  .phoneIndent = std::nullopt});
     out.print({"RunSheet Area Name Wise Report as on ", ui::formatDateTime(dtpRunSheetDate.value(), "dd-MMM-yyyy")});
     if (look_.condensedBody) out.useCondensedFont();
     const std::string rule = printing::Rule(look_.rule);

@@ -8,7 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
-#include "reports/delivery/report_heads.h"
+#include "reports/frame/page_frame.h"
 
 namespace despatchly::reports {
 
@@ -309,20 +309,15 @@ void frmCumulativeReport::printCounts(TextPrint& out, const std::vector<Count>& 
         }
     }
     printTotal(out, rule, "    Total No.of Docs", total);
-    out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintOutTimeLine(out, app());
     out.endDoc();
 }
 
 void frmCumulativeReport::PrnHeader(TextPrint& out, std::int64_t pageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print();
-    out.print();
-    out.print({Blanks(65), "Page No  : ", TextItem::Number(pageNo)});
-    out.print();
-    PrintCompanyAndCity(out);
-    out.useNormalFont();
-    out.print({Blanks(56), "Phone : ", gBranchPhone});
+    PrintPageTop(out, pageNo,
+                 {.blankLines = 2, .pageIndent = 65, .pageLabel = "Page No  : ", .number = PageTop::Number::Printed,
+                  .pageWidth = 0, .centring = printing::Centring::BlanksAfterMargin, .phoneIndent = 56,
+                  .phoneLabel = "Phone : ", .phone = PageTop::Phone::Branch, .gapBeforePhone = 0});
     const std::string chosen = station();
     if (!manifestKind()) {
         out.print({Blanks(20), "RunSheet Cumulative Report as on "}, gfx::LineEnd::No);

@@ -10,6 +10,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/frame/page_frame.h"
 #include "shell/server_values.h"
 
 namespace despatchly::reports {
@@ -445,7 +446,7 @@ void frmDeliveryRunsheet::printReport(TextPrint& out, const Filters& filters, db
         printSection(out, filters.date, "Incoming Docs Details", kIncoming, true);
         printSection(out, filters.date, "HOTC Docs Details", kParcels, false);
     }
-    out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintOutTimeLine(out, app());
     out.endDoc();
 }
 
@@ -471,12 +472,10 @@ void frmDeliveryRunsheet::printSection(TextPrint& out, const db::DateTime& date,
 }
 
 void frmDeliveryRunsheet::PrnHeader(TextPrint& out, std::int16_t intPageNo) {
-    out.useNormalFont();
-    out.print({gSpaces60, "Page No  : ", TextItem::Number(intPageNo)});
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.useNormalFont();
+    PrintPageTop(out, intPageNo,
+                 {.blankLines = 0, .pageLabel = "Page No  : ", .number = PageTop::Number::Printed, .pageWidth = 0,
+                  .blanksAfterPage = 0, .centring = printing::Centring::BlanksAfterMargin, .blankBetween = false,
+                  .phoneIndent = std::nullopt});
     const std::string branch = Trim(cboBranch.text());
     const std::string load = Trim(cboLoad.text());
     const bool more = !branch.empty() || !load.empty();

@@ -8,7 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
-#include "reports/delivery/report_heads.h"
+#include "reports/frame/page_frame.h"
 
 namespace despatchly::reports {
 
@@ -248,9 +248,8 @@ void frmNonClosedRunDetails::print() {
 
 void frmNonClosedRunDetails::printLines(TextPrint& out, db::Recordset rows) {
     const std::string rule = printing::Rule(kRule);
-    printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
-                                {[&](int pageNo) { PrintNonClosedHeader(out, pageNo); },
-                                 [&] { out.print({rule}); }, {}});
+    printing::ReportPages pages =
+        RuledPages(out, kPageLines, rule, [&](int pageNo) { PrintNonClosedHeader(out, pageNo); });
     pages.start();
     std::int64_t documents = 0;
     for (; !rows.eof(); rows.moveNext()) {
@@ -265,18 +264,16 @@ void frmNonClosedRunDetails::printLines(TextPrint& out, db::Recordset rows) {
     out.print({rule});
     out.print({gSpaces0, "No.of Docs : ", TextItem::Number(documents)});
     out.print({rule});
-    out.print({gSpaces0, "Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintOutTimeLine(out, app());
     out.endDoc();
 }
 
 // The header leaves the title font in force for the rest of the page.
 void frmNonClosedRunDetails::PrintNonClosedHeader(TextPrint& out, std::int64_t pageNo) {
-    out.useNormalFont();
-    out.print();
-    out.print({gSpaces60, "Page No ", NumberField(pageNo, 3)});
-    out.print();
-    PrintCompanyAndCity(out);
-    out.print();
+    PrintPageTop(out, pageNo,
+                 {.pageLabel = "Page No ", .centring = printing::Centring::BlanksAfterMargin, .blankAfterCity = true,
+                  .phoneIndent = std::nullopt});
+    out.useTitleFont();
     out.print({"Non Closed Runsheet Details Report as on ",
                ui::formatDateTime(dtpRunsheetDate.value(), "dd-MMM-yy")});
     const std::string rule = printing::Rule(kRule);

@@ -8,7 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
-#include "reports/delivery/report_heads.h"
+#include "reports/frame/page_frame.h"
 #include "shell/server_values.h"
 
 namespace despatchly::reports {
@@ -180,8 +180,7 @@ bool frmNonPrintedRS::printRunsheets(TextPrint& out) {
         return false;
     }
     const std::string rule = printing::Rule(kRule);
-    printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
-                                {[&](int pageNo) { PrintHeader(out, pageNo); }, [&] { out.print({rule}); }, {}});
+    printing::ReportPages pages = RuledPages(out, kPageLines, rule, [&](int pageNo) { PrintHeader(out, pageNo); });
     pages.start();
     for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
         out.gap(kLineGap);
@@ -191,21 +190,15 @@ bool frmNonPrintedRS::printRunsheets(TextPrint& out) {
         pages.afterLine();
     }
     out.print({rule});
-    out.print({gSpaces0, "Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }
 
 void frmNonPrintedRS::PrintHeader(TextPrint& out, std::int64_t pageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print({gSpaces60, "Page No: ", NumberField(pageNo, 3)});
-    out.print();
-    PrintCompanyAndCity(out);
-    out.useNormalFont();
-    out.gap(kLineGap);
-    out.print({gSpaces50, gSpaces6, "Phone No :", gMainBranchPhone});
-    out.gap(kLineGap);
+    PrintPageTop(out, pageNo,
+                 {.blankLines = 0, .centring = printing::Centring::BlanksAfterMargin, .phoneIndent = 56,
+                  .gapBeforePhone = kLineGap, .gapAfterPhone = kLineGap});
     out.print({"Non Printer DRS Details As on ", ui::formatDateTime(dtpFromDate.value(), "dd-MMM-yyyy")});
     out.gap(kLineGap);
     const std::string rule = printing::Rule(kRule);

@@ -312,7 +312,7 @@ bool frmIMFEntryRpt::printRecords(TextPrint& out) {
         return false;
     }
     printing::ReportPages pages =
-        RuledPages(out, [&](int pageNo) { PrintHeader(out, pageNo); }, {}, kLinesPerPage);
+        RuledPages(out, kLinesPerPage, ManifestRule(), [&](int pageNo) { PrintHeader(out, pageNo); });
     pages.start();
     for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
         out.gap(kLineGap);
@@ -328,14 +328,8 @@ bool frmIMFEntryRpt::printRecords(TextPrint& out) {
 }
 
 void frmIMFEntryRpt::PrintHeader(TextPrint& out, std::int64_t pageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    PrintPageNoLine(out, pageNo);
-    out.print();
-    PrintCompanyLines(out, true);
-    out.gap(kLineGap);
-    out.print({std::string(56, ' '), "Phone No :", gMainBranchPhone});
-    out.gap(kLineGap);
+    PrintPageTop(out, pageNo,
+                 {.blankLines = 0, .phoneIndent = 56, .gapBeforePhone = kLineGap, .gapAfterPhone = kLineGap});
     // The print holds every record of the range, whatever the look-ups.
     out.print({"Incoming Manifest Entry Report As on ", dayText(dateOf(dtpFromDate)), " - ",
                dayText(dateOf(dtpToDate)), ", All Records"});

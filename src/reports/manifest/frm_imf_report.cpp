@@ -379,14 +379,7 @@ void frmIMFReport::print() {
 }
 
 void frmIMFReport::PrintHeader(TextPrint& out, std::int64_t pageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print();
-    out.print();
-    PrintPageNoLine(out, pageNo);
-    out.print();
-    PrintCompanyLines(out, true);
-    PrintPhoneLine(out);
+    PrintPageTop(out, pageNo, {.blankLines = 2, .gapBeforePhone = 40});
     out.gap(kLineGap);
     out.print({"Incoming Manifest Report ", "From :", ui::formatDateTime(dtpFromDate.value(), "dd-MM-yy"), gSpaces2,
                "To :", ui::formatDateTime(dtpToDate.value(), "dd-MM-yy")},

@@ -234,13 +234,9 @@ void frmInMFOriginWiseRpt::printManifest(TextPrint& out, db::Recordset rows, con
                                          const std::string& destination, std::int64_t manifestNo) {
     const std::string rule = ManifestRule();
     out.print();
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), kTitleWidth, printing::Centring::TabToColumn);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), kTitleWidth, printing::Centring::TabToColumn);
-    out.print();
-    out.useNormalFont();
-    out.print({gSpaces60, "Phone : ", gBranchPhone});
+    PrintPageTop(out, 0,
+                 {.blankLines = 0, .pageIndent = std::nullopt, .centreWidth = kTitleWidth, .blankAfterCity = true,
+                  .phoneLabel = "Phone : ", .phone = PageTop::Phone::Branch, .gapBeforePhone = 0});
     out.useTitleFont();
     out.setBold(true);
     out.printCentred("INCOMING COURIER MANIFEST", kTitleWidth, printing::Centring::TabToColumn);

@@ -283,7 +283,8 @@ bool frmIncManifestDestinationWise::printPages(TextPrint& out, std::int64_t firs
     // The pages before the range are laid out unprinted, so each page of
     // the range holds the lines, group lines and serials it has in the
     // whole printout.
-    printing::ReportPages pages = RuledPages(out, [&](int pageNo) { PrintHeader(out, pageNo); },
+    printing::ReportPages pages = RuledPages(out, kManifestPageLines, ManifestRule(),
+                                             [&](int pageNo) { PrintHeader(out, pageNo); },
                                              {static_cast<int>(first), static_cast<int>(last)});
     pages.start();
     std::optional<std::string> station;
@@ -317,12 +318,7 @@ bool frmIncManifestDestinationWise::printPages(TextPrint& out, std::int64_t firs
 }
 
 void frmIncManifestDestinationWise::PrintHeader(TextPrint& out, std::int64_t pageNo) {
-    out.useNormalFont();
-    out.print();
-    out.print();
-    PrintPageNoLine(out, pageNo);
-    out.print();
-    PrintCompanyLines(out, true);
+    PrintPageTop(out, pageNo, {.blankLines = 2, .phoneIndent = std::nullopt});
     out.print();
     out.print({"Incoming Manifest Destination Wise Report as on ",
                DateText(shownDate_ ? *shownDate_ : dateOf(dtpIncManifestDestnWise), "dd-MMM-yyyy")});

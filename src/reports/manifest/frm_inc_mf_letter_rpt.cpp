@@ -206,15 +206,9 @@ bool frmIncMFLetterRpt::printLetter(TextPrint& out) {
 }
 
 void frmIncMFLetterRpt::PrintHead(TextPrint& out, std::int64_t pageNo, const std::string& origin) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print();
-    out.print();
-    out.print({gSpaces60, gSpaces5, "Page No : ", std::to_string(pageNo)});
-    PrintCompanyLines(out, true);
-    out.gap(kHeadGap);
-    out.print({gSpaces50, gSpaces2, "Phone No :", gMainBranchPhone});
-    out.gap(kHeadGap);
+    PrintPageTop(out, pageNo,
+                 {.blankLines = 2, .pageIndent = 65, .pageLabel = "Page No : ", .pageWidth = 0, .blanksAfterPage = 0,
+                  .phoneIndent = 52, .gapBeforePhone = kHeadGap, .gapAfterPhone = kHeadGap});
     out.print();
     out.print({"To", gSpaces40, gSpaces5, "Date : ",
                ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "dd-MMM-yyyy")});

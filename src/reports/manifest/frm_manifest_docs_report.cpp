@@ -262,8 +262,8 @@ bool frmManifestDocsReport::printSheet(TextPrint& out) {
     const int rows = msgManifest.rows();
     const std::size_t n = statuses_.size();
     const std::string rule = printing::Rule(kRuleLength);
-    printing::ReportPages pages(out, kPageRows, printing::PageBreakRule::WhenFull,
-                                {[&](int pageNo) { PrintControlSheetHeader(out, pageNo); }, [&] { out.print({rule}); }, {}});
+    printing::ReportPages pages =
+        RuledPages(out, kPageRows, rule, [&](int pageNo) { PrintControlSheetHeader(out, pageNo); });
     pages.setFirstPageLength(kFirstPageRows);
     pages.start();
     proBar.setMax(rows);
@@ -295,15 +295,7 @@ bool frmManifestDocsReport::printSheet(TextPrint& out) {
 }
 
 void frmManifestDocsReport::PrintControlSheetHeader(TextPrint& out, std::int64_t pageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print();
-    PrintPageNoLine(out, pageNo);
-    out.print();
-    PrintCompanyLines(out, true);
-    out.useTitleFont();
-    out.print();
-    out.useNormalFont();
+    PrintPageTop(out, pageNo, {.blankAfterCity = true, .phoneIndent = std::nullopt});
     out.print({"Manifest Docs Status Wise Report as on ", ui::formatDateTime(dtpDate.value(), "dd-MMM-yyyy")});
     out.gap(kRowGap);
     out.useFont(kSheetFont);

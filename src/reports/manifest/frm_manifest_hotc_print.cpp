@@ -278,13 +278,7 @@ void frmManifestHOTCPrint::print() {
 }
 
 void frmManifestHOTCPrint::PrintHeader(TextPrint& out, std::int64_t pageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print();
-    PrintPageNoLine(out, pageNo);
-    out.print();
-    PrintCompanyLines(out, false);
-    PrintPhoneLine(out);
+    PrintPageTop(out, pageNo, {.blankBetween = false, .gapBeforePhone = 40});
     out.gap(kLineGap);
     const std::string origin = Trim(cboOrigin.text());
     out.print({gSpaces1, "Incoming HOTC Manifest Report "}, gfx::LineEnd::No);

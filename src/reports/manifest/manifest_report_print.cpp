@@ -4,7 +4,6 @@
 
 #include "common/shared_state.h"
 #include "platform/ui/flex_grid.h"
-#include "platform/ui/text.h"
 #include "reports/frame/report_screen.h"
 
 namespace despatchly::reports {
@@ -27,30 +26,7 @@ printing::TextPrintErrors ManifestPrintErrors(std::string notConnected, int trai
     return errors;
 }
 
-void PrintPageNoLine(TextPrint& out, std::int64_t pageNo) {
-    out.print({gSpaces60, "Page No: ", printing::NumberField(pageNo, 3)});
-}
-
-void PrintCompanyLines(TextPrint& out, bool spaced) {
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::TabToColumn);
-    if (spaced) out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::TabToColumn);
-    out.useNormalFont();
-}
-
-void PrintPhoneLine(TextPrint& out) {
-    out.gap(40);
-    out.print({gSpaces60, "Phone No :", gMainBranchPhone});
-}
-
 std::string ManifestRule() { return printing::Rule(80); }
-
-printing::ReportPages RuledPages(TextPrint& out, std::function<void(int pageNo)> header, printing::PageRange range,
-                                 int pageLength) {
-    return printing::ReportPages(out, pageLength, printing::PageBreakRule::WhenFull,
-                                 {std::move(header), [&out] { out.print({ManifestRule()}); }, {}}, range);
-}
 
 RuledLinesReport::~RuledLinesReport() = default;
 
@@ -68,7 +44,8 @@ void RuledLinesReport::printRuledLines(ui::CommandButton& print, ui::CommandButt
             backToStart();
             return false;
         }
-        printing::ReportPages pages = RuledPages(out, [&](int pageNo) { header(out, pageNo); });
+        printing::ReportPages pages =
+            RuledPages(out, kManifestPageLines, ManifestRule(), [&](int pageNo) { header(out, pageNo); });
         pages.start();
         for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
             out.gap(40);
@@ -92,10 +69,6 @@ void ShowFilledGrid(ui::FlexGrid& grid, int lastColumn) {
     grid.setCol(0);
     grid.setColSel(lastColumn);
     grid.setFocus();
-}
-
-void PrintOutTimeLine(TextPrint& out, const ui::Application& app) {
-    out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app)});
 }
 
 std::string FileNamePart(std::string_view text) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the incoming manifest report screens print alike: their printer
-// errors, the pieces of their page headings, the print-out time that closes
-// them, and a file-name part taken from a picked station.
+// errors, their ruled pages, and a file-name part taken from a picked
+// station.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +14,7 @@
 #include "printing/report_pages.h"
 #include "printing/text_print.h"
 #include "printing/text_print_job.h"
+#include "reports/frame/page_frame.h"
 #include "reports/frame/report_screen.h"
 
 namespace despatchly::ui {
@@ -31,21 +32,9 @@ namespace despatchly::reports {
 printing::TextPrintErrors ManifestPrintErrors(std::string notConnected, int trailingBlanks,
                                               ui::MsgIcon otherIcon = ui::MsgIcon::Critical);
 
-// 60 blanks, "Page No: " and the page right-aligned in 3 characters (a
-// larger number keeps all its digits).
-void PrintPageNoLine(printing::TextPrint& out, std::int64_t pageNo);
-// gCompanyName and then gCompanyCity in capitals in the title font, each
-// moved to its centred column of the page width, an empty line between
-// them when `spaced`; the normal font afterwards.
-void PrintCompanyLines(printing::TextPrint& out, bool spaced);
-// After a gap of 40 twips: 60 blanks, "Phone No :" and gMainBranchPhone.
-void PrintPhoneLine(printing::TextPrint& out);
-// The pages of a manifest report: `pageLength` lines each, a full page
-// closed at once with a rule of 80 hyphens, each page opened by `header`;
-// the pages outside `range` laid out unprinted.
-printing::ReportPages RuledPages(printing::TextPrint& out, std::function<void(int pageNo)> header,
-                                 printing::PageRange range = {}, int pageLength = 55);
-// The rule of 80 hyphens those pages close with.
+// The lines a manifest report's page holds, and the rule of 80 hyphens its
+// full pages close with (RuledPages).
+inline constexpr int kManifestPageLines = 55;
 std::string ManifestRule();
 
 // A manifest report that prints its lines on the ruled pages of paper form
@@ -73,9 +62,6 @@ protected:
 // A filled grid shown with its rows selected whole from the first, up to
 // column `lastColumn`, and the focus in it.
 void ShowFilledGrid(ui::FlexGrid& grid, int lastColumn);
-
-// "Print Out Time : ", a blank and the PC's date and time.
-void PrintOutTimeLine(printing::TextPrint& out, const ui::Application& app);
 
 // The text with only its letters, digits, "_" and "-": what a picked
 // station may add to a workbook's file name.

@@ -260,7 +260,7 @@ bool frmIncMFStatusWiseRpt::printPages(int first, int last) {
                 pages.afterLine();
             }
             out.print({printing::Rule(kClosingRule)});
-            PrintTimeLine(out);
+            PrintOutTimeLine(out, app());
             out.endDoc();
             return true;
         },

@@ -237,7 +237,7 @@ bool frmMisMatchIncMFRetPod::printLines(TextPrint& out, printing::ReportPages& p
         pages.afterLine();
     }
     out.print({printing::Rule(kDayMismatchRule)});
-    if (mode_->printOutTime) PrintTimeLine(out);
+    if (mode_->printOutTime) PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }

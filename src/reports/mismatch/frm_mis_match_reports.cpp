@@ -400,7 +400,7 @@ bool frmMisMatchReports::printLines(TextPrint& out, printing::ReportPages& pages
         pages.afterLine();
     }
     out.print({printing::Rule(kDayMismatchRule)});
-    if (!runsheetMode()) PrintTimeLine(out);
+    if (!runsheetMode()) PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }

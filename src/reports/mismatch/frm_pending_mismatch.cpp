@@ -211,7 +211,7 @@ bool frmPendingMismatch::printRows(TextPrint& out, printing::ReportPages& pages,
         pages.afterLine();
     }
     out.print({printing::Rule(kRuleLength)});
-    PrintTimeLine(out);
+    PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }

@@ -235,7 +235,7 @@ bool frmRetDocsOMFRpt::printRows(TextPrint& out, db::Recordset rows) {
     footerLine({"Total No.of Docs : ", gSpaces1, std::to_string(count)});
     footerLine({rule});
     KeepOnSheet(out, 1);
-    PrintTimeLine(out);
+    PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }

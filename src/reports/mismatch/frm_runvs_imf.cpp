@@ -196,7 +196,7 @@ void frmRunvsIMF::print() {
 void frmRunvsIMF::PrintHeader(TextPrint& out, std::int64_t pageNo) {
     PageTop top;
     top.blankLines = 0;
-    top.signedPage = true;
+    top.number = PageTop::Number::Signed;
     PrintPageTop(out, pageNo, top);
     out.print();
     out.print({kHeading, " : ", DateText(dateOf(dtpFromDate), "dd-MMM-yy"), " To : ",

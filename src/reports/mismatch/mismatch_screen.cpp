@@ -15,7 +15,7 @@ void MismatchScreen::PrintDayMismatchHeader(printing::TextPrint& out, std::int64
                                             const db::DateTime& day, const std::string& captions) {
     PageTop top;
     top.blankLines = 2;
-    top.signedPage = true;
+    top.number = PageTop::Number::Signed;
     PrintPageTop(out, pageNo, top);
     out.gap(kDayMismatchGap);
     out.useTitleFont();

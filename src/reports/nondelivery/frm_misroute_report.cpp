@@ -1,7 +1,6 @@
 #include "reports/nondelivery/frm_misroute_report.h"
 
 #include <array>
-#include <cctype>
 
 #include "common/shared_state.h"
 #include "nondelivery/cls_non_delivery.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "printing/paper_form_operations.h"
+#include "reports/frame/page_frame.h"
 #include "reports/nondelivery/nd_print_conventions.h"
 
 namespace despatchly::reports {
@@ -78,11 +78,6 @@ const RegisterLayout kEntryLayout = {kEntryColumns,
                                      RegisterClosing::HeaderOnly,
                                      RegisterHeading::PhoneAndTitleAtMargin,
                                      70};
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 } // namespace
 
@@ -235,20 +230,9 @@ void frmMisrouteReport::print() {
 }
 
 void frmMisrouteReport::PrnHeader(TextPrint& out, int pageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print();
-    out.print();
-    out.print({Blanks(60), "Page No: ", NumberField(pageNo, 3)});
-    out.print();
-    out.useTitleFont();
-    out.printCentred(upper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(upper(gCompanyCity), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.useNormalFont();
-    out.gap(kManifestGap);
-    out.print({Blanks(60), "Phone :", gMainBranchPhone});
-    out.gap(kManifestGap);
+    PrintPageTop(out, pageNo,
+                 {.blankLines = 2, .centring = printing::Centring::BlanksAfterMargin, .phoneLabel = "Phone :",
+                  .gapBeforePhone = kManifestGap, .gapAfterPhone = kManifestGap});
     out.print({"Manifest - Non Del Misroute Report"});
     out.print({"Date : ", ui::formatDateTime(dtpDate.value(), "dd-MMM-yyyy")});
     out.print({printing::Rule(kManifestRule)});
@@ -267,8 +251,8 @@ bool frmMisrouteReport::printManifestLines(TextPrint& out) {
     const std::string rule = printing::Rule(kManifestRule);
     // A full page closes with the rule and the next page's header follows,
     // also after the last line.
-    printing::ReportPages pages(out, kManifestLinesPerPage, printing::PageBreakRule::WhenFull,
-                                {[&](int pageNo) { PrnHeader(out, pageNo); }, [&] { out.print({rule}); }, {}});
+    printing::ReportPages pages =
+        RuledPages(out, kManifestLinesPerPage, rule, [&](int pageNo) { PrnHeader(out, pageNo); });
     pages.start();
     out.print();
     long long serial = 1;

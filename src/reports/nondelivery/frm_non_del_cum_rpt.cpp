@@ -10,6 +10,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/frame/page_frame.h"
 #include "reports/nondelivery/nd_print_conventions.h"
 
 namespace despatchly::reports {
@@ -158,17 +159,10 @@ void frmNonDelCumRpt::print() {
 }
 
 void frmNonDelCumRpt::PrintHeader(TextPrint& out, int pageNo) {
-    out.useNormalFont();
-    out.print();
-    out.print({Blanks(60), "Page No ", NumberField(pageNo, 3)});
-    out.print();
-    out.useTitleFont();
-    const int width = out.style().pageWidth;
-    out.printCentred(ui::asciiUpper(common::gCompanyName), width, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(common::gCompanyCity), width, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.useNormalFont();
+    PrintPageTop(out, pageNo,
+                 {.pageLabel = "Page No ", .centreWidth = out.style().pageWidth,
+                  .centring = printing::Centring::BlanksAfterMargin, .blankAfterCity = true,
+                  .phoneIndent = std::nullopt});
     out.print({"Non Delivery Cumulative Report", " as on ",
                ui::formatDateTime(std::chrono::local_seconds{dtpNDDate.date()}, "dd-MMM-yy")});
     out.print({rule()});
@@ -177,8 +171,7 @@ void frmNonDelCumRpt::PrintHeader(TextPrint& out, int pageNo) {
 }
 
 bool frmNonDelCumRpt::printCounts(TextPrint& out, const std::vector<CountGroup>& groups) {
-    printing::ReportPages pages(out, kPageLength, printing::PageBreakRule::WhenFull,
-                                {[&](int pageNo) { PrintHeader(out, pageNo); }, [&] { out.print({rule()}); }, {}});
+    printing::ReportPages pages = RuledPages(out, kPageLength, rule(), [&](int pageNo) { PrintHeader(out, pageNo); });
     pages.start();
     int serial = 1;
     for (const CountGroup& group : groups) {

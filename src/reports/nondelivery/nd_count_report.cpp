@@ -8,28 +8,20 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/frame/page_frame.h"
 #include "reports/nondelivery/nd_print_conventions.h"
 
 namespace despatchly::reports {
 
-using printing::Blanks;
-using printing::LeftField;
-
 void PrintCountHeaderTop(printing::TextPrint& out, int pageNo, int centredIn, std::string_view phoneLabel) {
+    // The empty lines stand in the font in force.
     out.print();
     out.print();
-    out.setBold(false);
-    out.useNormalFont();
-    out.print({Blanks(65), "Page No  : ", printing::SignedText(pageNo)});
-    out.print();
-    out.useTitleFont();
-    out.setBold(true);
-    out.printCentred(ui::asciiUpper(common::gCompanyName), centredIn, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(common::gCompanyCity), centredIn, printing::Centring::BlanksAfterMargin);
-    out.useNormalFont();
-    out.setBold(false);
-    out.print({Blanks(55), phoneLabel, LeftField(common::gMainBranchPhone, 15)});
+    PrintPageTop(out, pageNo,
+                 {.blankLines = 0, .pageIndent = 65, .pageLabel = "Page No  : ", .number = PageTop::Number::Signed,
+                  .pageWidth = 0, .centreWidth = centredIn, .centring = printing::Centring::BlanksAfterMargin,
+                  .bold = PageTop::Bold::Both, .phoneIndent = 55, .phoneLabel = std::string(phoneLabel),
+                  .phoneWidth = 15, .gapBeforePhone = 0});
     out.print();
 }
 

@@ -1,7 +1,6 @@
 #include "reports/nondelivery/nd_register_list.h"
 
 #include <array>
-#include <cctype>
 #include <chrono>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/gfx/printers.h"
 #include "platform/ui/date_format.h"
 #include "printing/paper_form_operations.h"
+#include "reports/frame/page_frame.h"
 
 namespace despatchly::reports {
 
@@ -28,11 +28,6 @@ constexpr const char* kTable = "tab_NonDelivery";
 constexpr int kActionsPerPage = 12;
 constexpr int kHeaderRule = 136;
 constexpr double kActionGap = 30;
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool blank(const db::Value& value) { return value.asText().find_first_not_of(' ') == std::string::npos; }
 
@@ -93,21 +88,18 @@ void NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, db::
 }
 
 void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, int pageNo, bool captions) const {
+    // The empty lines stand in the font in force.
     out.print();
     out.print();
-    out.setBold(false);
-    out.useNormalFont();
-    out.print({Blanks(115), "Page No: ", std::to_string(pageNo)});
-    out.useTitleFont();
-    out.printCentred(upper(gCompanyName), layout.centredIn, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(upper(gCompanyCity), layout.centredIn, printing::Centring::BlanksAfterMargin);
-    out.print();
+    PrintPageTop(out, pageNo,
+                 {.blankLines = 0, .pageIndent = 115, .pageWidth = 0, .blanksAfterPage = 0,
+                  .centreWidth = layout.centredIn, .centring = printing::Centring::BlanksAfterMargin,
+                  .blankAfterCity = true, .phoneIndent = std::nullopt});
     if (layout.heading == RegisterHeading::Centred) {
+        out.useTitleFont();
         out.setBold(true);
         out.printCentred(layout.title, layout.centredIn, printing::Centring::BlanksAfterMargin);
     } else {
-        out.useNormalFont();
         out.print({Blanks(107), "Phone : ", gMainBranchPhone});
         out.setBold(true);
         out.print({layout.title});
@@ -219,7 +211,7 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, db::Rec
         if (reprint)
             printSummary(out);
         else
-            out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app_)});
+            PrintOutTimeLine(out, app_);
         break;
     case RegisterClosing::HeaderOnly: break;
     }

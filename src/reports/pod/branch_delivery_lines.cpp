@@ -139,7 +139,7 @@ bool BranchDeliveryScreen::PrintBranchGrid(printing::TextPrint& out, printing::R
     out.print({rule});
     out.print({BranchRowLine(grid, last, "", widths)});
     out.print({rule});
-    PrintTimeLine(out);
+    PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }

@@ -296,7 +296,7 @@ void frmAreaWiseNDRpt::print() {
                 pages.afterLine();
             }
             out.print({printing::Rule(kRuleLength)});
-            PrintTimeLine(out);
+            PrintOutTimeLine(out, app());
             out.endDoc();
             return true;
         });
@@ -304,7 +304,7 @@ void frmAreaWiseNDRpt::print() {
 
 void frmAreaWiseNDRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
     PageTop top;
-    top.blankAfterPage = false;
+    top.blanksAfterPage = 0;
     PrintPageTop(out, intPageNo, top);
     const Filter heading = reportFilter();
     out.print({"Branch Wise Delivery Report : ", DateText(heading.date, "dd-MMM-yy"), " "});

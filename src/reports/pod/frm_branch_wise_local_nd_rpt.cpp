@@ -105,7 +105,7 @@ void frmBranchWiseLocalNDRpt::print() {
 }
 
 void frmBranchWiseLocalNDRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
-    PrintPageTop(out, intPageNo, HeaderSpacing::Spaced);
+    PrintPageTop(out, intPageNo, PageTop{});
     out.print();
     out.print({gSpaces0, "Branch Wise Delivery Details Report : ", DateText(reportDate(), "dd-MMM-yy"),
                " - Based On Local Manifest"});

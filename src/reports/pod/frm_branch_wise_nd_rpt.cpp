@@ -119,7 +119,7 @@ void frmBranchWiseNDRpt::print() {
 }
 
 void frmBranchWiseNDRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
-    PrintPageTop(out, intPageNo, HeaderSpacing::Close);
+    PrintPageTop(out, intPageNo, {.blankLines = 0, .blanksAfterPage = 0, .blankBetween = false});
     out.print({"Branch Wise Delivery Details Report : ", DateText(reportDate(), "dd-MMM-yy"), " "});
     out.setBold(false);
     out.useNormalFont();

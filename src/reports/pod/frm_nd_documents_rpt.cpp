@@ -257,7 +257,7 @@ void frmNDDocumentsRpt::print() {
 }
 
 void frmNDDocumentsRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
-    PrintPageTop(out, intPageNo, HeaderSpacing::Spaced);
+    PrintPageTop(out, intPageNo, PageTop{});
     out.print();
     out.print({kTitle, " From : ", ui::formatDateTime(dtpFromDate.value(), "dd-MMM-yy"), " To : ",
                ui::formatDateTime(dtpToDate.value(), "dd-MMM-yy")});

@@ -181,12 +181,8 @@ bool frmRetunPODReport::printRows(TextPrint& out, printing::ReportPages& pages, 
 }
 
 void frmRetunPODReport::PrintHeader(TextPrint& out) {
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::TabToColumn);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::TabToColumn);
-    out.print();
-    out.useNormalFont();
+    PrintPageTop(out, 0,
+                 {.blankLines = 0, .pageIndent = std::nullopt, .blankAfterCity = true, .phoneIndent = std::nullopt});
     const std::string date = DateText(dateOf(dtpRetunPODDate), "dd-MMM-yyyy");
     if (const std::string branch = Trim(cboBranchCode.text()); branch.empty())
         out.print({"ReturnPOD Cumulative Report as on ", date});

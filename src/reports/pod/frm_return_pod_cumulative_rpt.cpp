@@ -280,21 +280,14 @@ bool frmReturnPODCumulativeRpt::printRows(TextPrint& out, printing::ReportPages&
     out.print({printing::Blanks(4), LeftField("Grand Total :", 20), printing::Blanks(branchWise_ ? 1 : 16),
                countFields(total.incoming, total.returned, total.missing())});
     out.print({rule});
-    if (branchWise_) PrintTimeLine(out);
+    if (branchWise_) PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }
 
 void frmReturnPODCumulativeRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
-    out.useNormalFont();
-    out.print();
-    out.print({gSpaces60, "Page No ", NumberField(intPageNo, 3)});
-    out.print();
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::TabToColumn);
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::TabToColumn);
-    out.print();
-    out.useNormalFont();
+    PrintPageTop(out, intPageNo,
+                 {.pageLabel = "Page No ", .blankBetween = false, .blankAfterCity = true, .phoneIndent = std::nullopt});
     out.print({branchWise_ ? "Return POD Cumulative Branch Wise Report as on "
                            : "Return POD Cumulative Area Wise Report as on ",
                DateText(dateOf(dtpRunsheetDate), "dd-MMM-yy")});

@@ -234,7 +234,7 @@ bool frmReturnPODRpt::printLines(TextPrint& out, printing::ReportPages& pages, d
 }
 
 void frmReturnPODRpt::PrintHeader(TextPrint& out, std::int16_t intPageNo) {
-    PrintPageTop(out, intPageNo, HeaderSpacing::Spaced);
+    PrintPageTop(out, intPageNo, PageTop{});
     out.print();
     out.print({"Return POD Report From : ", ui::formatDateTime(dtpFromDate.value(), "dd-MMM-yy"), " To : ",
                ui::formatDateTime(dtpToDate.value(), "dd-MMM-yy")});

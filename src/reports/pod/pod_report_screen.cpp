@@ -156,34 +156,6 @@ void PodReportScreen::WireRunsheetLists(const RunsheetListControls& controls, st
     OnKeyDown(c.runsheet, {{ui::key::Return, std::move(next)}, toExit, {ui::key::PageUp, [c] { c.area.setFocus(); }}});
 }
 
-void PodReportScreen::PrintPageTop(TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing) {
-    PageTop top;
-    if (spacing == HeaderSpacing::Close) {
-        top.blankLines = 0;
-        top.spaced = false;
-    }
-    PrintPageTop(out, pageNo, top);
-}
-
-void PodReportScreen::PrintPageTop(TextPrint& out, std::int64_t pageNo, const PageTop& top) {
-    out.useNormalFont();
-    out.setBold(false);
-    for (int line = 0; line < top.blankLines; ++line) out.print();
-    const std::string page = top.signedPage ? printing::SignedText(pageNo) : std::to_string(pageNo);
-    out.print({gSpaces60, top.pageLabel, printing::NumberField(page, top.pageWidth)});
-    if (top.blankAfterPage.value_or(top.spaced)) out.print();
-    out.useTitleFont();
-    const int width = top.centreWidth > 0 ? top.centreWidth : gPageWidth;
-    out.printCentred(ui::asciiUpper(gCompanyName), width, printing::Centring::TabToColumn);
-    if (top.spaced) out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), width, printing::Centring::TabToColumn);
-    if (top.blankAfterCity) out.print();
-    out.useNormalFont();
-    if (!top.phoneIndent) return;
-    out.gap(top.gapBeforePhone);
-    out.print({Blanks(*top.phoneIndent), "Phone No :", gMainBranchPhone});
-}
-
 void PodReportScreen::KeepOnSheet(TextPrint& out, int lines) {
     const double height = out.printer().textHeight("X") * lines;
     if (out.y() > 0 && out.y() + height > out.printer().scaleHeight()) out.newPage();
@@ -193,11 +165,7 @@ void PodReportScreen::PrintFooter(TextPrint& out, const std::string& rule, std::
     out.print({rule});
     out.print({"No.of Docs : ", TextItem::Number(docs)});
     out.print({rule});
-    PrintTimeLine(out);
-}
-
-void PodReportScreen::PrintTimeLine(TextPrint& out) {
-    out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintOutTimeLine(out, app());
 }
 
 bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
@@ -231,10 +199,8 @@ bool PodReportScreen::printPaged(std::string_view paperForm, int pageLines, cons
                                  bool& notConnected) {
     return runPrint(paperForm, errors, after, [&](TextPrint& out) {
         try {
-            printing::ReportPages pages(out, pageLines, printing::PageBreakRule::WhenFull,
-                                        {[&](int pageNo) { header(out, static_cast<std::int16_t>(pageNo)); },
-                                         [&] { out.print({rule}); },
-                                         {}});
+            printing::ReportPages pages =
+                RuledPages(out, pageLines, rule, [&](int pageNo) { header(out, static_cast<std::int16_t>(pageNo)); });
             pages.start();
             return body(out, pages);
         } catch (const gfx::PrintError& error) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the proof-of-delivery, delivery and audit report screens share on top
-// of the report frame: the printer errors they tell, the page header's top
-// lines, the footer, the paged print and the progress bar of a long Show.
+// of the report frame: the printer errors they tell, the footer, the paged
+// print and the progress bar of a long Show.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "reports/frame/page_frame.h"
 #include "reports/frame/report_screen.h"
 
 namespace despatchly::reports {
@@ -36,47 +37,12 @@ protected:
     // moves it back to the first date picker.
     static void WireGridKeys(ui::FlexGrid& grid, ui::CommandButton& print, ui::DatePicker& firstPicker);
 
-    // Whether the page header's top lines stand apart by empty lines.
-    enum class HeaderSpacing { Spaced, Close };
-
     // Prints one page of these screens' reports each time a page starts.
     using PageHeader = std::function<void(printing::TextPrint& out, std::int16_t pageNo)>;
     // Prints the report's body, calling `pages.afterLine()` after each line,
     // then its footer; answers whether the job was ended.
     using PrintBody = std::function<bool(printing::TextPrint& out, printing::ReportPages& pages)>;
 
-    // The page header down to the phone line: bold off, the page number
-    // right-aligned in three characters, the firm's name and city in upper
-    // case centred in the page width, 60 twips down, the phone number.
-    static void PrintPageTop(printing::TextPrint& out, std::int16_t pageNo, HeaderSpacing spacing);
-    // How a page header's top lines stand, screen by screen.
-    struct PageTop {
-        // Empty lines before the page number's line.
-        int blankLines = 1;
-        std::string pageLabel = "Page No: ";
-        // The page number right-aligned in this many characters; a signed
-        // number keeps a blank before its digits, so it is cut to its first
-        // ones from a width's worth of digits on.
-        int pageWidth = 3;
-        bool signedPage = false;
-        // Empty lines after the page number and between the name and city.
-        bool spaced = true;
-        // Whether the page number's line is followed by an empty one, where
-        // that differs from `spaced`.
-        std::optional<bool> blankAfterPage;
-        // An empty line after the city.
-        bool blankAfterCity = false;
-        // Twips down before the phone line, and the blanks it starts with;
-        // no phone line without them.
-        double gapBeforePhone = 60;
-        std::optional<int> phoneIndent = 60;
-        // The width the name and city are centred in; the page width when 0.
-        int centreWidth = 0;
-    };
-    // The page header's top lines the way `top` says: in the body font, not
-    // bold, the page line, the firm's name and city in upper case centred in
-    // the page width in the title font, then the phone line in the body font.
-    static void PrintPageTop(printing::TextPrint& out, std::int64_t pageNo, const PageTop& top);
     // For a report whose pages follow each other without an eject, where
     // the sheet's length decides where a sheet ends: a new sheet starts when
     // the next `lines` lines of the current font would run past this one's
@@ -85,8 +51,6 @@ protected:
     // The footer after the last line: rule, "No.of Docs : " with the count,
     // rule, then the print-out time.
     void PrintFooter(printing::TextPrint& out, const std::string& rule, std::int32_t docs);
-    // "Print Out Time : " with the PC's date and time.
-    void PrintTimeLine(printing::TextPrint& out);
 
     // The report on `paperForm`, `pageLines` lines a page: a full page is
     // closed by `rule` and the next one headed by `header`. An unreachable

@@ -6,9 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/shared_state.h"
 #include "platform/ui/date_format.h"
-#include "platform/ui/text.h"
 
 namespace despatchly::reports {
 
@@ -73,17 +71,6 @@ std::string StoredDateText(const db::Value& value, const char* format) {
     const local_days day{year{date.year} / month{static_cast<unsigned>(date.month)} /
                          std::chrono::day{static_cast<unsigned>(date.day)}};
     return ui::formatDateTime(local_seconds{day}, format);
-}
-
-void PrintCompanyAndPhone(printing::TextPrint& out, int width, int phoneIndent, double gap) {
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(common::gCompanyName), width, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(common::gCompanyCity), width, printing::Centring::BlanksAfterMargin);
-    out.useNormalFont();
-    out.gap(gap);
-    out.print({printing::Blanks(phoneIndent), "Phone No :", common::gMainBranchPhone});
-    out.gap(gap);
 }
 
 } // namespace despatchly::reports

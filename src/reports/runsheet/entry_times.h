@@ -1,13 +1,11 @@
 #pragma once
 
 // What the run sheet entry reports share: the stored values they show as
-// they stand on both engines (a line's entry time, a run sheet's date) and
-// the company block of their page headers.
+// they stand on both engines (a line's entry time, a run sheet's date).
 
 #include <string>
 
 #include "platform/db/value.h"
-#include "printing/text_print.h"
 
 namespace despatchly::reports {
 
@@ -18,11 +16,5 @@ std::string EntryTimeText(const db::Value& value);
 
 // A stored date in a picker format such as "dd-MMM-yyyy"; empty when absent.
 std::string StoredDateText(const db::Value& value, const char* format);
-
-// In the title font the company name and, after an empty line, its city,
-// both in capitals and centred in `width`; then in the normal font, `gap`
-// twips above and below it, `phoneIndent` blanks, "Phone No :" and the main
-// branch's phone.
-void PrintCompanyAndPhone(printing::TextPrint& out, int width, int phoneIndent, double gap);
 
 } // namespace despatchly::reports

@@ -8,6 +8,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/frame/page_frame.h"
 #include "reports/runsheet/run_report_errors.h"
 
 namespace despatchly::reports {
@@ -260,7 +261,7 @@ bool frmRunAreaCumRpt::printRunsheet(TextPrint& out, const std::vector<Count>& c
         pages.afterLine();
     }
     printTotal(out, "    Total No.of Docs", total);
-    out.print({gSpaces0, "Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }
@@ -280,17 +281,13 @@ bool frmRunAreaCumRpt::printManifest(TextPrint& out, const std::vector<Count>& c
 }
 
 void frmRunAreaCumRpt::PrnHeader(TextPrint& out, int& intPageNo) {
+    // The empty lines stand in the body's font.
     out.print();
     out.print();
-    out.useNormalFont();
-    out.print({gSpaces60, gSpaces5, "Page No  : ", TextItem::Number(intPageNo)});
-    out.print();
-    out.useTitleFont();
-    out.printCentred(ui::asciiUpper(gCompanyName), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.printCentred(ui::asciiUpper(gCompanyCity), gPageWidth, printing::Centring::BlanksAfterMargin);
-    out.useNormalFont();
-    out.print({gSpaces50, gSpaces6, "Phone : ", gBranchPhone});
+    PrintPageTop(out, intPageNo,
+                 {.blankLines = 0, .pageIndent = 65, .pageLabel = "Page No  : ", .number = PageTop::Number::Printed,
+                  .pageWidth = 0, .centring = printing::Centring::BlanksAfterMargin, .phoneIndent = 56,
+                  .phoneLabel = "Phone : ", .phone = PageTop::Phone::Branch, .gapBeforePhone = 0});
     const std::string area = chosenArea();
     if (manifestKind()) {
         out.print({gSpaces20, "Incoming Manifest Cumulative Report as on "}, gfx::LineEnd::No);

@@ -10,6 +10,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/frame/page_frame.h"
 #include "reports/runsheet/run_report_errors.h"
 
 namespace despatchly::reports {
@@ -347,7 +348,7 @@ bool frmRunMonthlyRpt::Grid_Content_Print(TextPrint& out) {
             out.print({rule});
         }
     }
-    out.print({gSpaces0, "Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }

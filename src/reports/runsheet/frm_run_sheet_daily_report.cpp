@@ -8,6 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
+#include "reports/frame/page_frame.h"
 
 namespace despatchly::reports {
 
@@ -192,18 +193,11 @@ void frmRunSheetDailyReport::printActionRow(TextPrint& out, int row) {
 }
 
 bool frmRunSheetDailyReport::printParticulars(TextPrint& out) {
-    out.setBold(false);
-    out.useNormalFont();
-    out.print({gSpaces60, "Page No :", " ", TextItem::Number(1)});
-    out.print();
-    out.print();
+    PrintPageTop(out, 1,
+                 {.blankLines = 0, .pageLabel = "Page No : ", .number = PageTop::Number::Printed, .pageWidth = 0,
+                  .blanksAfterPage = 2, .centreWidth = kTitleWidth, .centring = printing::Centring::BlanksAfterMargin,
+                  .capitals = false, .bold = PageTop::Bold::Name, .blankAfterCity = true, .phoneIndent = std::nullopt});
     out.useTitleFont();
-    out.setBold(true);
-    out.printCentred(gCompanyName, kTitleWidth, printing::Centring::BlanksAfterMargin);
-    out.print();
-    out.setBold(false);
-    out.printCentred(gCompanyCity, kTitleWidth, printing::Centring::BlanksAfterMargin);
-    out.print();
     out.print({gSpaces5, "Runsheet Daily Report As On -",
                ui::formatDateTime(std::chrono::local_seconds{*filledDay_}, "dd-MMM-yy"), " - ", gBranchCode});
     out.print();
@@ -227,7 +221,7 @@ bool frmRunSheetDailyReport::printParticulars(TextPrint& out) {
     out.print({underline});
     printActionRow(out, kTotalRow);
     out.print({underline});
-    out.print({gSpaces0, "Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }

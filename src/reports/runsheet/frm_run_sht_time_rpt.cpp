@@ -7,6 +7,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/frame/page_frame.h"
 #include "reports/runsheet/entry_times.h"
 #include "reports/runsheet/run_report_errors.h"
 
@@ -160,19 +161,14 @@ bool frmRunShtTimeRpt::printTimings(TextPrint& out, const std::vector<Timing>& t
         pages.afterLine();
     }
     out.print({rule});
-    out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }
 
 void frmRunShtTimeRpt::PrintHeader(TextPrint& out, int& intPageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print();
-    out.print();
-    out.print({gSpaces60, "Page No: ", NumberField(intPageNo, 3)});
-    out.print();
-    PrintCompanyAndPhone(out, gPageWidth, 60, 60);
+    PrintPageTop(out, intPageNo,
+                 {.blankLines = 2, .centring = printing::Centring::BlanksAfterMargin, .gapAfterPhone = 60});
     out.useTitleFont();
     out.setBold(true);
     out.print();

@@ -8,6 +8,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/frame/page_frame.h"
 #include "reports/runsheet/entry_times.h"
 #include "reports/runsheet/run_report_errors.h"
 
@@ -326,19 +327,15 @@ bool frmUserMFRpt::printRows(TextPrint& out, const std::vector<Row>& rows) {
         pages.afterLine();
     }
     out.print({printing::Rule(kRuleLength)});
-    out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }
 
 void frmUserMFRpt::PrintHeader(TextPrint& out, int& intPageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print();
-    out.print();
-    out.print({gSpaces60, "Page No: ", NumberField(intPageNo, 3)});
-    out.print();
-    PrintCompanyAndPhone(out, gPageWidth, 60, 40);
+    PrintPageTop(out, intPageNo,
+                 {.blankLines = 2, .centring = printing::Centring::BlanksAfterMargin, .gapBeforePhone = 40,
+                  .gapAfterPhone = 40});
     const char* title = manifestKind()   ? "Inc.Manifest Entry Time Report - Cumulative"
                         : runsheetKind() ? "Runsheet Entry Time Report - Userwise"
                                          : "Inc.Manifest Entry Time Report - UserWise";

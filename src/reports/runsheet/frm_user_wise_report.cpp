@@ -8,6 +8,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/frame/page_frame.h"
 #include "reports/runsheet/entry_times.h"
 #include "reports/runsheet/run_report_errors.h"
 
@@ -272,18 +273,15 @@ bool frmUserWiseReport::printRunsheets(TextPrint& out, const std::vector<Runshee
         if (pages.lineNo() > kPageRows) pageEnd();
     }
     if (pages.lineNo() <= kPageRows) pageEnd();
-    out.print({"Print Out Time : ", gSpaces1, PrintOutTime(app())});
+    PrintOutTimeLine(out, app());
     out.endDoc();
     return true;
 }
 
 void frmUserWiseReport::PrintHeader(TextPrint& out, int& intPageNo) {
-    out.useNormalFont();
-    out.setBold(false);
-    out.print();
-    out.print({gSpaces60, "Page No: ", NumberField(intPageNo, 4)});
-    out.print();
-    PrintCompanyAndPhone(out, kCentringWidth, 50, 60);
+    PrintPageTop(out, intPageNo,
+                 {.pageWidth = 4, .centreWidth = kCentringWidth, .centring = printing::Centring::BlanksAfterMargin,
+                  .phoneIndent = 50, .gapAfterPhone = 60});
     out.setBold(true);
     out.print();
     out.print({userKind() ? "Runsheet Report from " : "Runsheet Report as on ", gSpaces1,
