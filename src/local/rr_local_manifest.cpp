@@ -1,6 +1,7 @@
 #include "local/rr_local_manifest.h"
 
 #include "local/local_manifest_lines.h"
+#include "platform/db/lost_commit.h"
 
 namespace despatchly::local {
 
@@ -51,7 +52,16 @@ int GenerateRrLocalManifest(db::Connection& month, const db::DateTime& receivedD
                        "Automation", machineId, user, now, "Normal"});
         ++written;
     }
-    transaction.commit();
+    // A commit whose answer was lost is made once one of these lines is
+    // there: they are written together or not at all.
+    const db::Connection::Statement stored{
+        "SELECT 1 FROM Run_LocalManifest WHERE ManifestDate = ? AND BranchCode = ? AND MachineId = ? "
+        "AND CreateDate = ? AND Remarks = 'Automation'",
+        {manifestDate.dateOnly(), branch, machineId, now}};
+    if (written > 0)
+        db::CommitOrReadBack(month, stored, [&] { transaction.commit(); });
+    else
+        transaction.commit();
     return written;
 }
 

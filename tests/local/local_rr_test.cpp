@@ -7,6 +7,9 @@
 #include "common/shared_state.h"
 #include "local/frm_lm_entry.h"
 #include "nondelivery/reprint_receiving_screens.h"
+#include "support/server_proxy.h"
+
+#include <utility>
 
 namespace despatchly::testing {
 namespace {
@@ -192,6 +195,39 @@ TEST_F(LocalRrTest, AnInsertRefusedHalfwayWritesNothing) {
     gMainConnection->execute("DROP INDEX ux_rr_test");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Run_LocalManifest WHERE Remarks = 'Automation'"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Run_LocalManifest"), 1);
+}
+
+// A save whose commit answer the lost connection took (a relay passes the
+// commit on and withholds its answer) is told as saved: its lines are read
+// back on the connection opened again.
+TEST_F(LocalRrTest, ASaveWhoseCommitAnswerWasLostIsToldAsSaved) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "a database server's connections";
+    for (int serial = 1; serial <= 7; ++serial)
+        AddLine(serial, "ABC", 100 + serial, "B01", "PC-2", "", kNextDay);
+    AddReceived("B01", 1, 201);
+    AddReceived("B01", 2, 202);
+    ServerProxy proxy(station.settings().host, station.settings().port);
+    db::ServerSettings relayed = station.settings();
+    relayed.port = proxy.port();
+    std::unique_ptr<db::Connection> direct =
+        std::exchange(gMainConnection, db::Connection::open(relayed, kTestMonth, std::chrono::seconds(10)));
+    driver.onModal("frmHelp3", [&](ui::Form&) { driver.click("cmd_cancel"); });
+    ThroughLabel([&](frmLMEntry& s) {
+        driver.focus("dtpTranDate");
+        driver.press(ui::key::Return);
+        driver.focus("txtBranch");
+        driver.type("B01");
+        driver.clearMessages();
+        driver.answer(MsgResult::Yes);
+        driver.answerDefault();
+        proxy.withholdAnswerTo("COMMIT");
+        driver.click("cmdSave");
+        EXPECT_TRUE(proxy.answerWithheld());
+        EXPECT_EQ(driver.prompts(), (std::vector<std::string>{"Do You Want to Save", "Successfully inserted 2 Records"}));
+        EXPECT_TRUE(s.isLoaded());
+    });
+    gMainConnection = std::move(direct);
+    EXPECT_EQ(WrittenLines(), (std::vector<Written>{{8, 201, 0.25}, {9, 202, 0.25}}));
 }
 
 } // namespace
