@@ -122,7 +122,7 @@ const PrintCommand kCommands[] = {
              s.showAndPrint();
          });
      },
-     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation& s) { ReturnPodLines(s, 57, 1000); }, "1000",
+     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation& s) { ReturnPodLines(s, 57, 1001); }, "1000",
                                                false}},
     {"BranchWiseDeliveryReport", 55, "S.No BCode", false,
      [](PrintFitStation& s, int first, int last) {

@@ -66,7 +66,7 @@ const PreviewCommand kPreviewCommands[] = {
     {"PlainRunsheet", 11, "Runsheet Statement", false,
      [](PreviewPrintFit& s, int, int last) { s.Runsheet("Scanner", last); },
      [](PreviewPrintFit& s) { s.PrintAll("mnuScannerReprint"); },
-     PastThreeDigits<PreviewPrintFit>{[](PreviewPrintFit& s) { s.Runsheet("Scanner", 1000); }, "1000", false}},
+     PastThreeDigits<PreviewPrintFit>{[](PreviewPrintFit& s) { s.Runsheet("Scanner", 1001); }, "1000", false}},
     {"LocalManifestRunsheet", 110, "LOCAL MANIFEST", false,
      [](PreviewPrintFit& s, int, int last) { s.Runsheet("Scanner", last); },
      [](PreviewPrintFit& s) { s.PrintAll("mnu_RunsheetPickupCenterReprint"); }},
