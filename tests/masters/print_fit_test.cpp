@@ -46,11 +46,14 @@ const MasterCommand kCommands[] = {
                    {"AR" + std::to_string(100 + i), "AREA " + std::to_string(i)});
      },
      [](MasterPrintFit& s) { s.printList("mnuAreaMaster", "frmAreaMaster"); },
+     // Areas up to the 1001st, whose codes and names hold no "1000" of their
+     // own.
      PastThreeDigits<MasterPrintFit>{[](MasterPrintFit& s) {
-                                         for (int i = 47; i <= 1000; ++i)
-                                             s.add("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) "
-                                                   "VALUES (?, ?, 'ZNP')",
-                                                   {"AR" + std::to_string(100 + i), "AREA " + std::to_string(i)});
+                                         s.add("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) "
+                                               "WITH RECURSIVE n(i) AS (SELECT 47 UNION ALL SELECT i + 1 FROM n "
+                                               "WHERE i < 1001) SELECT 'A' || (i * 10 + 7), 'AREA ' || (i * 10 + 7), "
+                                               "'ZNP' FROM n",
+                                               {});
                                      },
                                      "1000", false}},
     {"StaffMaster", 45, "S.No StaffCode", false,

@@ -55,7 +55,15 @@ const PendingCommand kCommands[] = {
                    "VALUES (?, 'ZNP', '1', 'ZNP', 'REASON 101')",
                    {db::DateTime::date(2024, 3, 1)});
      },
-     [](PendingPrintFit& s) { s.printMonth(); }},
+     [](PendingPrintFit& s) { s.printMonth(); },
+     // Reasons up to the 1001st, whose names hold no "1000" of their own.
+     PastThreeDigits<PendingPrintFit>{
+         [](PendingPrintFit& s) {
+             s.add("INSERT INTO PostCardReasonMaster (ReasonCode, ReasonName) WITH RECURSIVE n(i) AS (SELECT 47 "
+                   "UNION ALL SELECT i + 1 FROM n WHERE i < 1001) SELECT 'R' || i, 'REASON ' || (i * 10 + 7) FROM n",
+                   {});
+         },
+         "1000", false}},
 };
 
 TEST_P(PendingPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {

@@ -37,7 +37,8 @@ struct DraftPitchFit {
 };
 
 // Rows that take a printed serial, counter or page number past 999, and
-// the number as it must print, whole.
+// the number as it must print, whole. The rows go one past the number and
+// hold it in nothing else, so that no total or name is taken for it.
 template <class Station> struct PastThreeDigits {
     std::function<void(Station&)> fill;
     std::string number;

@@ -86,6 +86,19 @@ void OpenRunsheets(PrintFitStation& s, int first, int last) {
     }
 }
 
+// Delivered lines `first` to `last` of run sheet 501 whose PODs came back
+// tomorrow.
+void ReturnPodLines(PrintFitStation& s, int first, int last) {
+    db::Transaction transaction(*gMainConnection);
+    for (int i = first; i <= last; ++i, ++s.next)
+        gMainConnection->execute(
+            "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, StaffCode, "
+            "BranchCode, AreaName, DRSNo, ReturnPODDate, ReasonCode) VALUES (501, ?, 'BLR', ?, ?, '4001', "
+            "'ZENPUR MAIN', 'KORAMANGALA', 71, ?, 'DE')",
+            {DateOf(PrintFitStation::Today()), 70000 + s.next, s.next, DateOf(PrintFitStation::Today() + days{1})});
+    transaction.commit();
+}
+
 const PrintCommand kCommands[] = {
     {"DeliveryReport", 60, "SNo RSNo.", false,
      [](PrintFitStation& s, int first, int last) {
@@ -102,24 +115,15 @@ const PrintCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
-    {"ReturnPodReport", 55, "SNo Origin  Con. No", false,
-     [](PrintFitStation& s, int first, int last) {
-         db::Transaction transaction(*gMainConnection);
-         for (int i = first; i <= last; ++i, ++s.next)
-             gMainConnection->execute(
-                 "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, StaffCode, "
-                 "BranchCode, AreaName, DRSNo, ReturnPODDate, ReasonCode) VALUES (501, ?, 'BLR', ?, ?, '4001', "
-                 "'ZENPUR MAIN', 'KORAMANGALA', 71, ?, 'DE')",
-                 {DateOf(PrintFitStation::Today()), 70000 + s.next, s.next,
-                  DateOf(PrintFitStation::Today() + days{1})});
-         transaction.commit();
-     },
+    {"ReturnPodReport", 55, "SNo Origin  Con. No", false, ReturnPodLines,
      [](PrintFitStation& s) {
          s.openAndPrint("mnuRetPODReport", "frmReturnPODRpt", [&] {
              s.enterThrough("dtpFromDate", 3);
              s.showAndPrint();
          });
-     }},
+     },
+     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation& s) { ReturnPodLines(s, 57, 1001); }, "1000",
+                                               false}},
     {"BranchWiseDeliveryReport", 55, "S.No BCode", false,
      [](PrintFitStation& s, int first, int last) {
          for (int b = first; b <= last; ++b)

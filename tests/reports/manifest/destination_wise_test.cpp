@@ -9,7 +9,9 @@
 
 #include "platform/ui/keys.h"
 #include "shell/menu_commands.h"
+#include "support/print_fit.h"
 #include "support/printable_area.h"
+#include "support/scan_trips.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,36 @@ TEST_F(DestinationWiseTest, ARangeOfPagesPrintsThemAsTheWholePrintoutHasThem) {
         EXPECT_EQ(driver.focusedName(), "txtStartPageNo");
         EXPECT_TRUE(report.fraStatus.visible());
     }
+    driver.click("cmdExit");
+}
+
+// A busy month's printout runs past page 999: its page numbers and the
+// serials of its lines print whole.
+TEST_F(DestinationWiseTest, PagesPastNineHundredNinetyNinePrintTheirNumbersWhole) {
+    constexpr int kLines = 1000 * 55 + 1;  // 1001 pages
+    testing::AddNumberedRows(*common::gMainConnection, "Run_Manifest",
+                    "ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Weight, Status, "
+                    "BranchCode",
+                    "?, 11, 'BLR', 'MAA', 500000 + i, i, 1.25, 'NORMAL', 'ZNP'", {testing::DateOf(Today())}, kLines);
+    frmIncManifestDestinationWise& report = open();
+    showDay(Today());
+    driver.click("cmdReprint");
+    EXPECT_EQ(report.pageCount(), 1001);
+    report.txtStartPageNo.setText("1000");
+    driver.press(ui::key::Return);
+    EXPECT_EQ(report.txtEndPageNo.text(), "1001");
+    driver.press(ui::key::Return);
+    ASSERT_EQ(driver.focusedName(), "cmdPrintPage");
+    driver.click("cmdPrintPage");
+    EXPECT_TRUE(takePrompts().empty());
+    EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
+    const auto printed = pages();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0][2], std::string(62, ' ') + "Page No: 1000");
+    EXPECT_EQ(printed[1][2], std::string(62, ' ') + "Page No: 1001");
+    ASSERT_GT(printed[0].size(), kHeading);
+    EXPECT_EQ(testing::Words(printed[0][kHeading]).substr(0, 6), "54946 ");
+    EXPECT_EQ(testing::Words(printed[1][kHeading]).substr(0, 6), "55001 ");
     driver.click("cmdExit");
 }
 

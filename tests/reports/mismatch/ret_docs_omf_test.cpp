@@ -75,7 +75,8 @@ Lines RetDocsHeader(int pageNo) {
 // A printed action of the fixture's returns.
 std::string RetDocsLine(int serial, long long reference, long long consignment) {
     const std::string number = std::to_string(serial);
-    return "  " + std::string(3 - number.size(), ' ') + number + " " + std::to_string(reference) + "     " +
+    return "  " + std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number + " " +
+           std::to_string(reference) + "     " +
            std::to_string(consignment) + "          BANGALORE            ZNP        10-01-25 DL";
 }
 
@@ -185,7 +186,7 @@ TEST_F(RetDocsOmfTest, NoActionsOrNoMismatchesAreToldAndPrintIsOnlyOnceAnOpening
 // page before; a sheet ends where its length says, between lines, so every
 // line stays on its sheet.
 TEST_F(RetDocsOmfTest, PrintsFiftyFiveLinesAPageWithoutAnEjectBetweenPages) {
-    for (int count : {55, 56, 111}) {
+    for (int count : {55, 56, 111, 1000}) {  // the last with a serial past 999, printed whole
         SCOPED_TRACE(count);
         gMainConnection->execute("DELETE FROM tab_NonDelivery");
         const long long firstReference = returns(count);

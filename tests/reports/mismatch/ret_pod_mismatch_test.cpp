@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace despatchly::reports {
 namespace {
 
@@ -168,6 +170,26 @@ TEST_F(RetPodMismatchTest, ThirtyNineLinesAPageTheRunningNumberGoingOn) {
         if (count == 40) EXPECT_EQ(sheets[1][16].substr(0, 6), "   40 ");
         EXPECT_EQ(sheets[1].back(), kRetPodRule);
     }
+}
+
+TEST_F(RetPodMismatchTest, ARunningNumberPastNineHundredNinetyNinePrintsWhole) {
+    {
+        db::Transaction transaction(*gMainConnection);
+        for (int i = 1; i <= 1000; ++i) manifestLine(Today(), {.consignment = 30000 + i});
+        transaction.commit();
+    }
+    open(kRetPodManifestItem, [&](frmMisMatchIncMFRetPod&) {
+        driver.focus("dtpMismatchDate");
+        driver.press(ui::key::Return);
+        driver.click("cmdPrint");
+    });
+    const auto sheets = pages();
+    ASSERT_FALSE(sheets.empty());
+    const Lines& last = sheets.back();
+    const auto line = std::find_if(last.begin(), last.end(),
+                                   [](const std::string& l) { return l.find(" 31000 ") != std::string::npos; });
+    ASSERT_NE(line, last.end());
+    EXPECT_EQ(line->substr(0, 7), "  1000 ") << *line;
 }
 
 TEST_F(RetPodMismatchTest, InTheWorkingMonthAnotherMonthsDateMovesToItsDay) {

@@ -212,6 +212,25 @@ TEST_F(RunvsImfTest, PrintsFiftyFiveLinesAPageAndAPageOfItsOwnForTheFooterAfterA
     }
 }
 
+TEST_F(RunvsImfTest, ASerialAndARunSheetPagePastNineHundredNinetyNinePrintWhole) {
+    {
+        db::Transaction transaction(*gMainConnection);
+        for (int i = 1; i <= 1000; ++i) line(Today(), {.consignment = 5000 + i, .pageNo = 1001});
+        transaction.commit();
+    }
+    open([&](frmRunvsIMF& screen) {
+        showFor(screen, "", "B01");
+        driver.click("cmdPrint");
+    });
+    const auto sheets = pages();
+    ASSERT_FALSE(sheets.empty());
+    Lines printed;
+    for (const Lines& sheet : sheets) printed.insert(printed.end(), sheet.begin(), sheet.end());
+    EXPECT_NE(std::find(printed.begin(), printed.end(),
+                        "  1000 DEL               6000     0.250             15      9001 1001"),
+              printed.end());
+}
+
 TEST_F(RunvsImfTest, AnUnreachablePrinterClosesTheScreen) {
     line(Today(), {.consignment = 101});
     testing::FailingPrinter& failing = useFailingPrinter();

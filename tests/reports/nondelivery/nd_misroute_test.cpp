@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace despatchly::reports {
 namespace {
 
@@ -198,6 +200,23 @@ TEST_F(NDMisrouteTest, ManifestLinesPrintThirtyNineToAPage) {
         EXPECT_EQ(printer->jobs().back().pages.size(), expected.size());
         EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
     }
+}
+
+// The running number past 999 prints whole.
+TEST_F(NDMisrouteTest, ARunningNumberPastNineHundredNinetyNinePrintsWhole) {
+    common::gMainConnection->execute("DELETE FROM Run_Manifest");
+    addManifestLines(Jan(15), "MISROUTE", 1001);
+    const Pages printed = print(kManifestItem);
+    ASSERT_FALSE(printed.empty());
+    const Lines& last = printed.back();
+    const auto numbered = [&](const std::string& number) {
+        return std::any_of(last.begin(), last.end(), [&](const std::string& line) {
+            return line.rfind(kMargin + number + blanks(5) + "11" + blanks(11), 0) == 0;
+        });
+    };
+    EXPECT_TRUE(numbered("999"));
+    EXPECT_TRUE(numbered("1000"));
+    EXPECT_TRUE(numbered("1001"));
 }
 
 // Manifest serials past 999 print whole, widening their field; the lines

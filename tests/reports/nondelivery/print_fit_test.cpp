@@ -29,7 +29,7 @@ const NdCommand kCommands[] = {
          });
      },
      testing::PastThreeDigits<NDReportStation>{
-         [](NDReportStation& s) { s.addActions(NDReportStation::Jan(14), 1000 - 13); }, "1000", false}},
+         [](NDReportStation& s) { s.addActions(NDReportStation::Jan(14), 1001 - 13); }, "1000", false}},
 };
 
 class NdReportPrintFit : public ::testing::TestWithParam<NdCommand> {};
