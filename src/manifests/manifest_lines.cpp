@@ -148,6 +148,20 @@ long long UpdateLine(db::Connection& connection, std::string_view update, db::Pa
     return connection.execute(std::string(update) + LineRefCondition(), values);
 }
 
+std::string EditedLineText(ManifestKind kind, std::string_view written) {
+    return "SELECT SerialNo FROM " + table(kind) + LineRefCondition() + " AND " + std::string(written);
+}
+
+db::Connection::Statement EditedLineLookup(std::string_view text, const LineRef& edited, const std::string& origin,
+                                           std::int64_t consignmentNo, db::Params written) {
+    LineRef now = edited;
+    now.origin = origin;
+    now.consignmentNo = consignmentNo;
+    db::Params params = LineRefParams(now);
+    params.insert(params.end(), written.begin(), written.end());
+    return {text, std::move(params)};
+}
+
 bool DeleteLine(db::Connection& connection, ManifestKind kind, const LineRef& line, const std::string& entryType) {
     db::Transaction transaction(connection);
     LockManifestLines(connection, kind);

@@ -109,4 +109,13 @@ bool DeleteLine(db::Connection& connection, ManifestKind kind, const LineRef& li
 // the line was no longer there unchanged.
 long long UpdateLine(db::Connection& connection, std::string_view update, db::Params values, const LineRef& line);
 
+// The read-back of an edit whose commit's answer was lost: the line a
+// LineRef found (date, manifest, station, serial), now holding the origin
+// and consignment the edit wrote and the values of `written`, a condition
+// over the columns it set ("Weight = ? AND Status = ?"). The text is made
+// once (EditedLineText); the lookup binds the values in order.
+std::string EditedLineText(ManifestKind kind, std::string_view written);
+db::Connection::Statement EditedLineLookup(std::string_view text, const LineRef& edited, const std::string& origin,
+                                           std::int64_t consignmentNo, db::Params written);
+
 } // namespace despatchly::manifests

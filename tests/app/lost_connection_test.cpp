@@ -8,6 +8,8 @@
 #include "app/demo_program.h"
 #include "common/shared_state.h"
 #include "platform/sys/folders.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/flex_grid.h"
 #include "shell/menu_commands.h"
 #include "shell/program_end.h"
 #include "shell/screen_registry.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -482,6 +485,72 @@ const std::vector<std::string> kMoreCodMaster = {
     "CONSIGNEE_PHONE, CONS_VALUE, ACT_WEIGHT) VALUES ('COD1234567893', 'RANI', '4 MAIN ST', '9123400002', 700, "
     "0.5), ('COD1234567894', 'GOPAL', '5 NEW ST', '9123400003', 250, 1)"};
 
+// The screen made ready, then two lines scanned onto it.
+std::function<void(ScreenDriver&)> TwoScanned(Road road, std::string first, std::string next) {
+    return [=](ScreenDriver& s) {
+        Ready(road, first)(s);
+        s.scan(road.to, next, road);
+    };
+}
+
+// F3 to the grid of lines, F2 on the row (1: the newest): its line in the
+// entry boxes, the first time the older of two, the next time the newer.
+void TakeListedLine(ScreenDriver& s, int attempt) {
+    s.press(ui::key::F3);
+    dynamic_cast<ui::FlexGrid&>(s.driver().control("msgGrid")).setRow(attempt == 0 ? 2 : 1);
+    s.press(ui::key::F2);
+}
+
+// A listed line taken for edit, its weight typed over and its own code
+// entered again.
+std::function<void(ScreenDriver&, int)> EditsWeight(const char* weight) {
+    return [=](ScreenDriver& s, int attempt) {
+        TakeListedLine(s, attempt);
+        s.driver().focus("txtWeight");
+        s.driver().pressCtrl('A');
+        s.driver().type(weight);
+        s.driver().focus("txtConsignmentNo");
+        s.press(ui::key::Return);
+    };
+}
+
+// A listed line taken for edit and another code scanned over its own.
+std::function<void(ScreenDriver&, int)> EditsCode(Road road, std::string first, std::string next) {
+    return [=](ScreenDriver& s, int attempt) {
+        TakeListedLine(s, attempt);
+        s.driver().pressCtrl('A');
+        s.scan(road.to, attempt == 0 ? first : next, road);
+    };
+}
+
+// A parcel line taken for edit, saved through its boxes with a weight.
+std::function<void(ScreenDriver&, int)> EditsParcelWeight(const char* weight) {
+    return [=](ScreenDriver& s, int attempt) {
+        TakeListedLine(s, attempt);
+        s.press(ui::key::Return);
+        s.driver().focus("txtWeight");
+        s.driver().pressCtrl('A');
+        s.driver().type(weight);
+        s.walk({{}, "txtConsignmentNo"});
+    };
+}
+
+// A reference number typed into the register grid's row of a consignment
+// (the first time the first, the next time the second).
+std::function<void(ScreenDriver&, int)> TypesReference(std::array<long long, 2> consign,
+                                                       std::array<long long, 2> number) {
+    return [=](ScreenDriver& s, int attempt) {
+        auto& grid = dynamic_cast<ui::DataGrid&>(s.driver().control("Dbg1"));
+        int row = 0;
+        while (row < grid.rowCount() && grid.cellText(row, 2) != std::to_string(consign[attempt])) ++row;
+        ASSERT_LT(row, grid.rowCount()) << "no row of " << consign[attempt];
+        s.driver().clickCell("Dbg1", row, 0);
+        s.driver().pressCtrl('A');
+        s.driver().type(std::to_string(number[attempt]));
+        s.press(ui::key::Return);
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EntryScreens, LostAnswerOn,
     ::testing::Values(
@@ -532,6 +601,37 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100181, 100182)",
                        Undelivered(9012, {100181, 100182}), "Successfully Return Saved.", "INSERT INTO tab_NonDelivery"},
+        LostAnswerCase{"document manifest line edit", "mnu_IMF_New", "frmIncMFScanner",
+                       TwoScanned(kManifestHeader, "MAA100201", "MAA100202"), EditsWeight("1.5"),
+                       "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100201, 100202) AND Weight = 1.5",
+                       {}, nullptr, "UPDATE Run_Manifest"},
+        LostAnswerCase{"incoming manifest line edit", "mnuIncomingManifest", "frmIncManifestScanner",
+                       TwoScanned(kIncomingHeader, "DEL100211", "DEL100212"), EditsWeight("1.5"),
+                       "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100211, 100212) AND Weight = 1.5",
+                       {}, nullptr, "UPDATE Run_Manifest"},
+        LostAnswerCase{"incoming manifest line edit to another consignment", "mnuIncomingManifest",
+                       "frmIncManifestScanner", TwoScanned(kIncomingHeader, "DEL100213", "DEL100214"),
+                       EditsCode(kIncomingHeader, "DEL100215", "DEL100216"),
+                       "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100215, 100216) AND SerialNo > 0",
+                       {}, nullptr, "UPDATE Run_Manifest"},
+        LostAnswerCase{"parcel manifest line edit", "mnu_IncomingHOTC_Manifest", "frmIncHOTCManifest",
+                       TwoScanned(kParcelHeader, "DEL100221", "DEL100222"), EditsParcelWeight("2.5"),
+                       "SELECT COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo IN (100221, 100222) AND Weight = 2.5",
+                       {}, nullptr, "UPDATE Run_HOTCManifest"},
+        LostAnswerCase{"reminder register reference number typed in the grid", "mnuNonDelRem", "frmNonDelRemainder",
+                       [](ScreenDriver& s) {
+                           s.click("cmdEdit");
+                           s.press(ui::key::Return);  // the day offered: today
+                       },
+                       TypesReference({100241, 100242}, {100243, 100244}),
+                       // The register holds the number and the range passes over it.
+                       "SELECT COUNT(*) FROM tab_NonDelivery n JOIN VERURORAZIRIRE..ReferenceNoTyped t ON "
+                       "t.ReferenceNo = n.ReferenceNo WHERE n.ReferenceNo IN (100243, 100244)",
+                       {"INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, "
+                        "BookingDate, FromAddr1, Status, RemainderNo) VALUES (90241, CURRENT_DATE, 100241, "
+                        "'CHENNAI', 'MO', CURRENT_DATE, 'RAVI KUMAR', 'Remainder', 1), (90242, CURRENT_DATE, 100242, "
+                        "'CHENNAI', 'MO', CURRENT_DATE, 'LATHA', 'Remainder', 1)"},
+                       nullptr, "UPDATE tab_NonDelivery"},
         LostAnswerCase{"dummy POD save", "mnupod", "frmPodCreate", [](ScreenDriver&) {},
                        [](ScreenDriver& s, int attempt) { SaveDummyPod(s, attempt == 0 ? "5201" : "5202"); },
                        "SELECT COUNT(*) FROM DummyPOD WHERE ConsignmentNo IN (5201, 5202)", {},
