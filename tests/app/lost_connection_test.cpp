@@ -618,6 +618,24 @@ INSTANTIATE_TEST_SUITE_P(
                        TwoScanned(kParcelHeader, "DEL100221", "DEL100222"), EditsParcelWeight("2.5"),
                        "SELECT COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo IN (100221, 100222) AND Weight = 2.5",
                        {}, nullptr, "UPDATE Run_HOTCManifest"},
+        LostAnswerCase{"parcel weight edit in the grid", "mnu_IncMF_WeightEdit", "frmIncMFWeightEdit",
+                       [](ScreenDriver& s) {
+                           s.driver().focus("dtpEntryDate");
+                           s.walk({{{"cboBranch", "AAA"}, {"cboMFOrigin", "AAA"}}, "cmdEdit"});
+                           s.click("cmdEdit");
+                       },
+                       [](ScreenDriver& s, int attempt) {
+                           s.driver().clickCell("dgdIncMF", attempt, 3);
+                           s.driver().type("4.5");
+                           s.press(ui::key::Return);
+                       },
+                       "SELECT COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo IN (100231, 100232) AND "
+                       "Weight = 4.5 AND ModiUser = 'ADMIN'",
+                       {"INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, SerialNo, Origin, "
+                        "ConsignmentNo, Weight, Status, BranchCode) VALUES (CURRENT_DATE, 7001, 'AAA', 1, 'DEL', "
+                        "100231, 2, 'HOTC NORMAL', 'AAA'), (CURRENT_DATE, 7001, 'AAA', 2, 'DEL', 100232, 2, "
+                        "'HOTC NORMAL', 'AAA')"},
+                       nullptr, "UPDATE Run_HOTCManifest"},
         LostAnswerCase{"reminder register reference number typed in the grid", "mnuNonDelRem", "frmNonDelRemainder",
                        [](ScreenDriver& s) {
                            s.click("cmdEdit");
