@@ -486,9 +486,10 @@ const std::vector<std::string> kMoreCodMaster = {
     "0.5), ('COD1234567894', 'GOPAL', '5 NEW ST', '9123400003', 250, 1)"};
 
 // The screen made ready, then two lines scanned onto it.
-std::function<void(ScreenDriver&)> TwoScanned(Road road, std::string first, std::string next) {
+std::function<void(ScreenDriver&)> TwoScanned(Road road, std::string first, std::string next,
+                                              bool piecesAsked = false) {
     return [=](ScreenDriver& s) {
-        Ready(road, first)(s);
+        Ready(road, first, piecesAsked)(s);
         s.scan(road.to, next, road);
     };
 }
@@ -535,16 +536,34 @@ std::function<void(ScreenDriver&, int)> EditsParcelWeight(const char* weight) {
     };
 }
 
+// The row of a data grid whose column `col` shows `text`.
+int GridRowOf(ScreenDriver& s, const char* grid, int col, const std::string& text) {
+    auto& rows = dynamic_cast<ui::DataGrid&>(s.driver().control(grid));
+    int row = 0;
+    while (row < rows.rowCount() && rows.cellText(row, col) != text) ++row;
+    std::string shown;
+    for (int r = 0; r < rows.rowCount(); ++r) shown += rows.cellText(r, col) + " ";
+    EXPECT_LT(row, rows.rowCount()) << "no row of " << text << " among " << shown;
+    return row;
+}
+
+// A weight typed into the pending lines grid (F2) on the line of a
+// consignment (the first time the first, the next time the second).
+std::function<void(ScreenDriver&, int)> TypesPendingWeight(std::array<const char*, 2> consign, const char* weight) {
+    return [=](ScreenDriver& s, int attempt) {
+        if (!s.driver().control("fraRunsheet").visible()) s.press(ui::key::F2);
+        s.driver().clickCell("DGDRUNSHEET", GridRowOf(s, "DGDRUNSHEET", 1, consign[attempt]), 5);
+        s.driver().type(weight);
+        s.press(ui::key::Return);
+    };
+}
+
 // A reference number typed into the register grid's row of a consignment
 // (the first time the first, the next time the second).
 std::function<void(ScreenDriver&, int)> TypesReference(std::array<long long, 2> consign,
                                                        std::array<long long, 2> number) {
     return [=](ScreenDriver& s, int attempt) {
-        auto& grid = dynamic_cast<ui::DataGrid&>(s.driver().control("Dbg1"));
-        int row = 0;
-        while (row < grid.rowCount() && grid.cellText(row, 2) != std::to_string(consign[attempt])) ++row;
-        ASSERT_LT(row, grid.rowCount()) << "no row of " << consign[attempt];
-        s.driver().clickCell("Dbg1", row, 0);
+        s.driver().clickCell("Dbg1", GridRowOf(s, "Dbg1", 2, std::to_string(consign[attempt])), 0);
         s.driver().pressCtrl('A');
         s.driver().type(std::to_string(number[attempt]));
         s.press(ui::key::Return);
@@ -601,6 +620,12 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100181, 100182)",
                        Undelivered(9012, {100181, 100182}), "Successfully Return Saved.", "INSERT INTO tab_NonDelivery"},
+        LostAnswerCase{"party run sheet pending line edit", "mnuScannerParty", "frmScannerParty",
+                       TwoScanned(kPartyHeader, "MAA100251", "MAA100252", true),
+                       TypesPendingWeight({"100251", "100252"}, "2.5"),
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100251, 100252) AND "
+                       "Weight = 2.5",
+                       {}, nullptr, "UPDATE RunsheetDetails SET Origin"},
         LostAnswerCase{"document manifest line edit", "mnu_IMF_New", "frmIncMFScanner",
                        TwoScanned(kManifestHeader, "MAA100201", "MAA100202"), EditsWeight("1.5"),
                        "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100201, 100202) AND Weight = 1.5",

@@ -357,8 +357,11 @@ void PendingLineEditor::StoreLine(int row) {
     try {
         stored = StoreGridLine(*gMainConnection, *rows_, row, LocalManifestChecked());
     } catch (const db::DbError& error) {
-        screen_.app().msgBox(std::string("The line was not saved: ") + error.what(), ui::MsgIcon::Critical,
-                             gCompanyName);
+        // A commit whose answer was lost may have been made: its message
+        // says so without the prefix.
+        const bool unknown = error.code() == db::DbError::Code::OutcomeUnknown;
+        screen_.app().msgBox((unknown ? std::string() : std::string("The line was not saved: ")) + error.what(),
+                             ui::MsgIcon::Critical, gCompanyName);
     }
     if (stored == GridStore::AlreadyOnDay)
         Say(kAlreadyExists, gCompanyName);
