@@ -558,6 +558,23 @@ std::function<void(ScreenDriver&, int)> TypesPendingWeight(std::array<const char
     };
 }
 
+const Road kComputerHeader{{{"txtAreaCode", "MGR"}, {"txtStaffCode", "1003"}}, "txtConsignmentNo"};
+const Road kComputerLine{{{"txtPartyCode", "ACME"}}, "txtConsignmentNo"};
+const Road kTypedSheetHeader{{{"txtRunsheetNo", "4741"}, {"txtAreaCode", "MGR"}, {"txtStaffCode", "1003"}},
+                             "txtOrigin"};
+
+// A line keyed from a paper sheet: origin, number, then a consignee and
+// address without a party.
+std::function<void(ScreenDriver&, int)> KeysLine(std::string first, std::string next) {
+    return [=](ScreenDriver& s, int attempt) {
+        s.driver().type("MAA");
+        s.press(ui::key::Return);
+        s.driver().type(attempt == 0 ? first : next);
+        s.press(ui::key::Return);
+        s.walk({{{"txtConsigneeName", "RAVI"}, {"txtAddress2", "2 HILL ST"}, {"txtAddress3", "ZENPUR"}}, "txtOrigin"});
+    };
+}
+
 // A reference number typed into the register grid's row of a consignment
 // (the first time the first, the next time the second).
 std::function<void(ScreenDriver&, int)> TypesReference(std::array<long long, 2> consign,
@@ -626,6 +643,16 @@ INSTANTIATE_TEST_SUITE_P(
                        "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100251, 100252) AND "
                        "Weight = 2.5",
                        {}, nullptr, "UPDATE RunsheetDetails SET Origin"},
+        LostAnswerCase{"computer run sheet line", "MNU_RUNSHEET_ENTRY", "frmComputerRunSheet", Ready(kComputerHeader),
+                       Scans(kComputerLine, "MAA100261", "MAA100262"),
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100261, 100262)", {}, nullptr,
+                       "INSERT INTO RunsheetDetails"},
+        LostAnswerCase{"typed manual run sheet line", "mnuManualRunsheet", "frmManualRunSheet",
+                       [](ScreenDriver& s) { s.walk(kTypedSheetHeader, "cmdNew"); },
+                       KeysLine("100271", "100272"),
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100271, 100272) AND "
+                       "RunsheetNo = 4741",
+                       {}, nullptr, "INSERT INTO RunsheetDetails"},
         LostAnswerCase{"document manifest line edit", "mnu_IMF_New", "frmIncMFScanner",
                        TwoScanned(kManifestHeader, "MAA100201", "MAA100202"), EditsWeight("1.5"),
                        "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100201, 100202) AND Weight = 1.5",
