@@ -35,6 +35,7 @@ db::Params RowLineParams(const LineRef& line, const std::string& machine) {
 
 const std::string kEditedLine = "SELECT SerialNo FROM Run_Manifest" + std::string(kRowLine) +
                                 " AND Weight = ? AND Status = ? AND Remarks = ? AND ModiUser = ?";
+const std::string kDeletedLine = "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM Run_Manifest" + std::string(kRowLine) + ")";
 
 } // namespace
 
@@ -141,7 +142,8 @@ bool DeleteMachineLine(db::Connection& connection, const LineRef& line, const st
         connection.execute("UPDATE Run_Manifest SET SerialNo = ? WHERE ManifestDate = ? AND MachineId = ? AND "
                            "ManifestNo IS NULL AND SerialNo = ?",
                            {serial - 1, day, machine, serial});
-    transaction.commit();
+    // A commit whose answer was lost is made once the line is gone.
+    db::CommitOrReadBack(connection, {kDeletedLine, RowLineParams(line, machine)}, [&] { transaction.commit(); });
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/deletion_log.h"
 #include "platform/db/command.h"
+#include "platform/db/lost_commit.h"
 
 namespace despatchly::manifests {
 
@@ -178,7 +179,12 @@ bool DeleteLine(db::Connection& connection, ManifestKind kind, const LineRef& li
     // Upwards, so no two lines ever share a serial on the way.
     for (int serial = key.serialNo + 1; serial <= highest; ++serial)
         connection.execute(move, {serial - 1, day, key.manifestNo, key.destination, serial});
-    transaction.commit();
+    // A commit whose answer was lost is made once the line is gone.
+    static const std::string gone[] = {
+        "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM " + table(ManifestKind::Document) + LineRefCondition() + ")",
+        "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM " + table(ManifestKind::Parcel) + LineRefCondition() + ")"};
+    db::CommitOrReadBack(connection, {gone[kind == ManifestKind::Document ? 0 : 1], LineRefParams(line)},
+                         [&] { transaction.commit(); });
     return true;
 }
 

@@ -524,6 +524,17 @@ std::function<void(ScreenDriver&, int)> EditsCode(Road road, std::string first, 
     };
 }
 
+// F5 on the grid's newest line, the deletion confirmed. A default answer
+// an earlier key left waiting takes the question first (No): F5 again.
+void DeletesNewestLine(ScreenDriver& s, int) {
+    s.driver().press(ui::key::F3);
+    dynamic_cast<ui::FlexGrid&>(s.driver().control("msgGrid")).setRow(1);
+    const bool answerWaiting = s.driver().pendingAnswers() > 0;
+    s.driver().answer(ui::MsgResult::Yes);
+    s.driver().press(ui::key::F5);
+    if (answerWaiting) s.driver().press(ui::key::F5);
+}
+
 // A parcel line taken for edit, saved through its boxes with a weight.
 std::function<void(ScreenDriver&, int)> EditsParcelWeight(const char* weight) {
     return [=](ScreenDriver& s, int attempt) {
@@ -702,6 +713,18 @@ INSTANTIATE_TEST_SUITE_P(
                         "'CHENNAI', 'MO', CURRENT_DATE, 'RAVI KUMAR', 'Remainder', 1), (90242, CURRENT_DATE, 100242, "
                         "'CHENNAI', 'MO', CURRENT_DATE, 'LATHA', 'Remainder', 1)"},
                        nullptr, "UPDATE tab_NonDelivery"},
+        LostAnswerCase{"document manifest line delete", "mnu_IMF_New", "frmIncMFScanner",
+                       TwoScanned(kManifestHeader, "MAA100281", "MAA100282"), DeletesNewestLine,
+                       "SELECT 2 - COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100281, 100282)", {},
+                       "Are u Sure to Delete this Record", "DELETE FROM Run_Manifest"},
+        LostAnswerCase{"incoming manifest line delete", "mnuIncomingManifest", "frmIncManifestScanner",
+                       TwoScanned(kIncomingHeader, "DEL100283", "DEL100284"), DeletesNewestLine,
+                       "SELECT 2 - COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100283, 100284)", {},
+                       "Are u Sure to Delete this Record", "DELETE FROM Run_Manifest"},
+        LostAnswerCase{"parcel manifest line delete", "mnu_IncomingHOTC_Manifest", "frmIncHOTCManifest",
+                       TwoScanned(kParcelHeader, "DEL100285", "DEL100286"), DeletesNewestLine,
+                       "SELECT 2 - COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo IN (100285, 100286)", {},
+                       "Are u Sure to Delete this Record", "DELETE FROM Run_HOTCManifest"},
         LostAnswerCase{"dummy POD save", "mnupod", "frmPodCreate", [](ScreenDriver&) {},
                        [](ScreenDriver& s, int attempt) { SaveDummyPod(s, attempt == 0 ? "5201" : "5202"); },
                        "SELECT COUNT(*) FROM DummyPOD WHERE ConsignmentNo IN (5201, 5202)", {},
