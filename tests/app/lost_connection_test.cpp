@@ -535,6 +535,26 @@ void DeletesNewestLine(ScreenDriver& s, int) {
     if (answerWaiting) s.driver().press(ui::key::F5);
 }
 
+// A manifest of today's station XYZ given another number: the first time
+// 8001 becomes 8101, the next time 8002 becomes 8102.
+void RenumbersManifest(ScreenDriver& s, int attempt) {
+    ui::headless::Driver& d = s.driver();
+    d.click("cmdNew");
+    d.press(ui::key::Return);
+    d.pick("cboDestination", "XYZ");
+    d.press(ui::key::Return);
+    d.pick("cboMFNo", attempt == 0 ? "8001" : "8002");
+    d.press(ui::key::Return);
+    d.press(ui::key::Right);
+    if (d.focusedName() != "optMFNo") d.click("optMFNo");
+    d.press(ui::key::Return);
+    d.type(attempt == 0 ? "8101" : "8102");
+    d.press(ui::key::Return);
+    d.answer(ui::MsgResult::Yes);
+    d.answer(ui::MsgResult::Ok);
+    d.click("cmdChange");
+}
+
 // A parcel line taken for edit, saved through its boxes with a weight.
 std::function<void(ScreenDriver&, int)> EditsParcelWeight(const char* weight) {
     return [=](ScreenDriver& s, int attempt) {
@@ -725,6 +745,14 @@ INSTANTIATE_TEST_SUITE_P(
                        TwoScanned(kParcelHeader, "DEL100285", "DEL100286"), DeletesNewestLine,
                        "SELECT 2 - COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo IN (100285, 100286)", {},
                        "Are u Sure to Delete this Record", "DELETE FROM Run_HOTCManifest"},
+        LostAnswerCase{"manifest number change", "mnu_InMFNo_Change", "frmInMFNoChange", [](ScreenDriver&) {},
+                       RenumbersManifest,
+                       "SELECT COUNT(DISTINCT ManifestNo) FROM Run_Manifest WHERE Destination = 'XYZ' AND "
+                       "ManifestNo IN (8101, 8102)",
+                       {"INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, "
+                        "SerialNo) VALUES (CURRENT_DATE, 8001, 'XYZ', 'BLR', 100291, 1), (CURRENT_DATE, 8001, 'XYZ', "
+                        "'BLR', 100292, 2), (CURRENT_DATE, 8002, 'XYZ', 'BLR', 100293, 1)"},
+                       "Successfully M.F No. Changed...", "UPDATE Run_Manifest SET Destination"},
         LostAnswerCase{"dummy POD save", "mnupod", "frmPodCreate", [](ScreenDriver&) {},
                        [](ScreenDriver& s, int attempt) { SaveDummyPod(s, attempt == 0 ? "5201" : "5202"); },
                        "SELECT COUNT(*) FROM DummyPOD WHERE ConsignmentNo IN (5201, 5202)", {},
