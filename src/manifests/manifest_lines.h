@@ -100,7 +100,8 @@ std::optional<ExistingLine> FindOnManifestOfKind(db::Connection& connection, Man
 // title as entry type) and closes the manifest's serials up, all in one
 // transaction: either the line is gone, logged and the serials run 1 .. n
 // again, or nothing changed. False when the line was no longer there
-// (another PC deleted or moved it); nothing is then written.
+// (another PC deleted or moved it); nothing is then written. A commit whose
+// answer was lost counts as made once the line is gone.
 bool DeleteLine(db::Connection& connection, ManifestKind kind, const LineRef& line, const std::string& entryType);
 
 // Changes the line a LineRef finds, and only while it still matches:
