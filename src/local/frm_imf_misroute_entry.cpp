@@ -8,6 +8,7 @@
 #include "local/incoming_misroute.h"
 #include "nondelivery/reference_number.h"
 #include "platform/db/error.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
@@ -314,8 +315,8 @@ void frmIMF_Misroute_Entry::SaveConsignment() {
         const std::int64_t reference = std::stoll(nondelivery::GetReferenceNo());
         recorded = RecordIncomingMisroute(month, misroute, reference, gStationCode, gUserName);
     } catch (const db::DbError& failure) {
-        // Nothing of the misroute was written; the screen stays for another try.
-        app().msgBox(std::string("The misroute was not recorded: ") + failure.what(), ui::MsgIcon::Critical);
+        // The screen stays for another try.
+        app().msgBox(db::FailedSaveText("The misroute was not recorded: ", failure), ui::MsgIcon::Critical);
         txtConsignmentNo.setFocus();
         return;
     }

@@ -42,6 +42,12 @@ constexpr std::string_view kUpdateLine =
     "UPDATE Run_Manifest SET Origin = ?, ConsignmentNo = ?, Weight = ?, Status = ?, Remarks = ?, ModiUser = ?, "
     "ModiDate = SERVER_NOW(), NOOFPCS = ?, BranchCode = ?";
 
+// The edited line once its commit was made, holding what the edit wrote.
+const std::string kRewrittenLine =
+    EditedLineText(kKind, "Weight = ? AND Status = ? AND Remarks = ? AND NOOFPCS = ? AND BranchCode = ?");
+const std::string kUpdatedLine = EditedLineText(
+    kKind, "Weight = ? AND Status = ? AND Remarks = ? AND ModiUser = ? AND NOOFPCS = ? AND BranchCode = ?");
+
 // The line once its commit was made, found by what only this scan wrote
 // (a consignment stands once on the date's manifests): its serial and
 // manifest, and the branch's highest serial of the date.
@@ -236,7 +242,10 @@ DocumentSave RewriteDocumentLine(db::Connection& connection, const LineRef& edit
                    edited) == 0)
         return save;
     save.serialNo = key.serialNo;
-    transaction.commit();
+    db::CommitOrReadBack(connection,
+                         EditedLineLookup(kRewrittenLine, edited, line.origin, line.consignmentNo,
+                                          {line.weight, line.status, line.remarks, line.pieces, line.branch}),
+                         [&] { transaction.commit(); });
     return save;
 }
 
@@ -251,7 +260,11 @@ DocumentSave UpdateDocumentLine(db::Connection& connection, const LineRef& edite
                    edited) == 0)
         return save;
     save.serialNo = edited.key.serialNo;
-    transaction.commit();
+    db::CommitOrReadBack(connection,
+                         EditedLineLookup(kUpdatedLine, edited, line.origin, line.consignmentNo,
+                                          {line.weight, line.status, line.remarks, line.modiUser, line.pieces,
+                                           line.branch}),
+                         [&] { transaction.commit(); });
     return save;
 }
 

@@ -59,6 +59,10 @@ std::vector<db::Connection::Statement> DocumentScanLookups(const db::DateTime& d
 DocumentSave InsertDocumentScan(db::Connection& connection, const db::DateTime& date, const DocumentLine& line,
                                 std::span<const db::Recordset> lookedUp = {});
 
+// Of both edits below, a commit whose answer was lost counts as made once
+// the line is read back holding what the edit wrote; a line not holding it
+// is told as nothing saved (db::CommitOrReadBack).
+
 // The edited line rewritten with another consignment: refused as a
 // duplicate when the new consignment stands on a manifest of the date;
 // otherwise its consignment, status, remarks, weight, pieces and branch

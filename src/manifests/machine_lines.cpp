@@ -33,6 +33,10 @@ db::Params RowLineParams(const LineRef& line, const std::string& machine) {
     return {ManifestDay(line.key.date), line.origin, line.consignmentNo, line.key.serialNo, machine};
 }
 
+const std::string kEditedLine = "SELECT SerialNo FROM Run_Manifest" + std::string(kRowLine) +
+                                " AND Weight = ? AND Status = ? AND Remarks = ? AND ModiUser = ?";
+const std::string kDeletedLine = "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM Run_Manifest" + std::string(kRowLine) + ")";
+
 } // namespace
 
 std::optional<ParcelValues> ParcelLineOf(db::Connection& connection, const db::DateTime& date,
@@ -107,7 +111,14 @@ MachineSave UpdateMachineLine(db::Connection& connection, const LineRef& edited,
         return save;
     }
     save.serialNo = edited.key.serialNo;
-    transaction.commit();
+    // A commit whose answer was lost is made once the line holds what the
+    // edit wrote.
+    LineRef stored = edited;
+    stored.origin = line.origin;
+    stored.consignmentNo = line.consignmentNo;
+    db::Params written = RowLineParams(stored, machine);
+    written.insert(written.end(), {line.weight, line.status, line.remarks, line.user});
+    db::CommitOrReadBack(connection, {kEditedLine, written}, [&] { transaction.commit(); });
     return save;
 }
 
@@ -131,7 +142,8 @@ bool DeleteMachineLine(db::Connection& connection, const LineRef& line, const st
         connection.execute("UPDATE Run_Manifest SET SerialNo = ? WHERE ManifestDate = ? AND MachineId = ? AND "
                            "ManifestNo IS NULL AND SerialNo = ?",
                            {serial - 1, day, machine, serial});
-    transaction.commit();
+    // A commit whose answer was lost is made once the line is gone.
+    db::CommitOrReadBack(connection, {kDeletedLine, RowLineParams(line, machine)}, [&] { transaction.commit(); });
     return true;
 }
 

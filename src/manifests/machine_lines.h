@@ -62,14 +62,16 @@ MachineSave InsertMachineLine(db::Connection& connection, const db::DateTime& da
 // The edited line rewritten with the line's consignment, weight, status and
 // remarks and stamped as changed by the user. `testDuplicate` (the code was
 // changed): refused as Duplicate when a document line of the date holds the
-// new consignment. Gone when the line is no longer there unchanged.
+// new consignment. Gone when the line is no longer there unchanged. A
+// commit whose answer was lost counts as made once the line holds the edit.
 MachineSave UpdateMachineLine(db::Connection& connection, const LineRef& edited, const std::string& machine,
                               const MachineLine& line, bool testDuplicate);
 
 // Logs the line's deletion (remark "Consignment No <n>", cut to what the log
 // keeps), deletes it and closes up the serials of the workstation's lines
 // without a manifest number, in one transaction. False, with nothing
-// written, when the line was no longer there.
+// written, when the line was no longer there. A commit whose answer was lost
+// counts as made once the line is gone.
 bool DeleteMachineLine(db::Connection& connection, const LineRef& line, const std::string& machine,
                        const std::string& entryType);
 

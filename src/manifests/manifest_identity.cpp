@@ -2,6 +2,7 @@
 
 #include "manifests/manifest_lines.h"
 #include "manifests/scan_code.h"
+#include "platform/db/lost_commit.h"
 
 namespace despatchly::manifests {
 
@@ -28,10 +29,18 @@ bool MoveManifestLines(db::Connection& connection, const ManifestId& from, const
     LockManifestLines(connection, ManifestKind::Document);
     if (ManifestExists(connection, to))
         return false;
+    const db::DateTime day = ManifestDay(from.date);
     connection.execute("UPDATE Run_Manifest SET Destination = ?, ManifestNo = ? WHERE ManifestDate = ? AND "
                        "Destination = ? AND ManifestNo = ?",
-                       {to.destination, to.manifestNo, ManifestDay(from.date), from.destination, from.manifestNo});
-    transaction.commit();
+                       {to.destination, to.manifestNo, day, from.destination, from.manifestNo});
+    // A commit whose answer was lost is made once the lines stand under the
+    // new manifest and none under the old.
+    db::CommitOrReadBack(connection,
+                         {"SELECT 1 FROM Run_Manifest WHERE ManifestDate = ? AND Destination = ? AND ManifestNo = ? "
+                          "AND NOT EXISTS (SELECT 1 FROM Run_Manifest WHERE ManifestDate = ? AND Destination = ? "
+                          "AND ManifestNo = ?)",
+                          {day, to.destination, to.manifestNo, day, from.destination, from.manifestNo}},
+                         [&] { transaction.commit(); });
     return true;
 }
 

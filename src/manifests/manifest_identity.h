@@ -31,7 +31,8 @@ bool ManifestExists(db::Connection& connection, const ManifestId& id);
 // The lines of `from` take the identity `to` (its number or its station
 // differs), in one transaction under the document lines' write lock, the
 // clash check repeated in it. False, with nothing written, when `to` is an
-// existing manifest. Writes no stamp.
+// existing manifest. Writes no stamp. A commit whose answer was lost counts
+// as made once the lines stand under `to` and none under `from`.
 bool MoveManifestLines(db::Connection& connection, const ManifestId& from, const ManifestId& to);
 
 } // namespace despatchly::manifests

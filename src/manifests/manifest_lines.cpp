@@ -2,6 +2,7 @@
 
 #include "common/deletion_log.h"
 #include "platform/db/command.h"
+#include "platform/db/lost_commit.h"
 
 namespace despatchly::manifests {
 
@@ -148,6 +149,20 @@ long long UpdateLine(db::Connection& connection, std::string_view update, db::Pa
     return connection.execute(std::string(update) + LineRefCondition(), values);
 }
 
+std::string EditedLineText(ManifestKind kind, std::string_view written) {
+    return "SELECT SerialNo FROM " + table(kind) + LineRefCondition() + " AND " + std::string(written);
+}
+
+db::Connection::Statement EditedLineLookup(std::string_view text, const LineRef& edited, const std::string& origin,
+                                           std::int64_t consignmentNo, db::Params written) {
+    LineRef now = edited;
+    now.origin = origin;
+    now.consignmentNo = consignmentNo;
+    db::Params params = LineRefParams(now);
+    params.insert(params.end(), written.begin(), written.end());
+    return {text, std::move(params)};
+}
+
 bool DeleteLine(db::Connection& connection, ManifestKind kind, const LineRef& line, const std::string& entryType) {
     db::Transaction transaction(connection);
     LockManifestLines(connection, kind);
@@ -164,7 +179,12 @@ bool DeleteLine(db::Connection& connection, ManifestKind kind, const LineRef& li
     // Upwards, so no two lines ever share a serial on the way.
     for (int serial = key.serialNo + 1; serial <= highest; ++serial)
         connection.execute(move, {serial - 1, day, key.manifestNo, key.destination, serial});
-    transaction.commit();
+    // A commit whose answer was lost is made once the line is gone.
+    static const std::string gone[] = {
+        "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM " + table(ManifestKind::Document) + LineRefCondition() + ")",
+        "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM " + table(ManifestKind::Parcel) + LineRefCondition() + ")"};
+    db::CommitOrReadBack(connection, {gone[kind == ManifestKind::Document ? 0 : 1], LineRefParams(line)},
+                         [&] { transaction.commit(); });
     return true;
 }
 

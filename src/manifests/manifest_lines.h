@@ -100,7 +100,8 @@ std::optional<ExistingLine> FindOnManifestOfKind(db::Connection& connection, Man
 // title as entry type) and closes the manifest's serials up, all in one
 // transaction: either the line is gone, logged and the serials run 1 .. n
 // again, or nothing changed. False when the line was no longer there
-// (another PC deleted or moved it); nothing is then written.
+// (another PC deleted or moved it); nothing is then written. A commit whose
+// answer was lost counts as made once the line is gone.
 bool DeleteLine(db::Connection& connection, ManifestKind kind, const LineRef& line, const std::string& entryType);
 
 // Changes the line a LineRef finds, and only while it still matches:
@@ -108,5 +109,14 @@ bool DeleteLine(db::Connection& connection, ManifestKind kind, const LineRef& li
 // values its placeholders take in order. The number of lines changed: 0 when
 // the line was no longer there unchanged.
 long long UpdateLine(db::Connection& connection, std::string_view update, db::Params values, const LineRef& line);
+
+// The read-back of an edit whose commit's answer was lost: the line a
+// LineRef found (date, manifest, station, serial), now holding the origin
+// and consignment the edit wrote and the values of `written`, a condition
+// over the columns it set ("Weight = ? AND Status = ?"). The text is made
+// once (EditedLineText); the lookup binds the values in order.
+std::string EditedLineText(ManifestKind kind, std::string_view written);
+db::Connection::Statement EditedLineLookup(std::string_view text, const LineRef& edited, const std::string& origin,
+                                           std::int64_t consignmentNo, db::Params written);
 
 } // namespace despatchly::manifests

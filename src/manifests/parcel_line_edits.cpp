@@ -2,7 +2,9 @@
 
 #include "common/lookup_statement.h"
 #include "common/text_fields.h"
+#include "manifests/manifest_lines.h"
 #include "manifests/scan_code.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/text.h"
 #include "shell/server_values.h"
 
@@ -126,7 +128,12 @@ bool StoreParcelLine(db::Connection& month, const ParcelLineRows& rows, int row,
          line.manifestNo, line.destination, line.serialNo});
     if (changed != 1)
         return false;
-    transaction.commit();
+    static const std::string kStored =
+        EditedLineText(ManifestKind::Parcel, "Weight = ? AND BranchCode = ? AND ModiUser = ?");
+    const LineRef edited{{line.date, line.manifestNo, line.destination, line.serialNo}, text(kOriginCol), *number};
+    db::CommitOrReadBack(month, EditedLineLookup(kStored, edited, edited.origin, edited.consignmentNo,
+                                                 {kept, text(kBranchCol), user}),
+                         [&] { transaction.commit(); });
     return true;
 }
 

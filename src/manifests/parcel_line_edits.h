@@ -70,7 +70,8 @@ bool StorableWeight(const db::Decimal& kilograms);
 // one transaction on the line's own key. False, with nothing written, when
 // the line is no longer there. A value the line cannot hold
 // (std::invalid_argument) and a database failure are thrown, nothing
-// written.
+// written; a commit whose answer was lost counts as made once the line
+// holds the change.
 bool StoreParcelLine(db::Connection& month, const ParcelLineRows& rows, int row, const std::string& user);
 
 } // namespace despatchly::manifests

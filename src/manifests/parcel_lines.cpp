@@ -41,6 +41,12 @@ constexpr std::string_view kUpdateOtherConsignment =
     "UPDATE Run_HOTCManifest SET Origin = ?, ConsignmentNo = ?, Status = ?, Remarks = ?, ModiUser = ?, "
     "ModiDate = SERVER_NOW(), NOOFPCS = ?, BranchCode = ?";
 
+// The edited line once its commit was made, holding what the edit wrote.
+const std::string kUpdatedSameConsignment = EditedLineText(
+    kKind, "Status = ? AND Remarks = ? AND Weight = ? AND NOOFPCS = ? AND ModiUser = ? AND BranchCode = ?");
+const std::string kUpdatedOtherConsignment =
+    EditedLineText(kKind, "Status = ? AND Remarks = ? AND ModiUser = ? AND NOOFPCS = ? AND BranchCode = ?");
+
 // The line on the header's manifest: the lock, the look-up again and the
 // line that takes its serial itself go with the commit in one trip, so the
 // lock is held inside the server alone. The serial when it was stored;
@@ -165,7 +171,15 @@ ParcelSave UpdateParcelLine(db::Connection& connection, const LineRef& edited, c
     }
     save.manifestNo = edited.key.manifestNo;
     save.serialNo = edited.key.serialNo;
-    transaction.commit();
+    db::CommitOrReadBack(
+        connection,
+        EditedLineLookup(sameConsignment ? kUpdatedSameConsignment : kUpdatedOtherConsignment, edited, line.origin,
+                         line.consignmentNo,
+                         sameConsignment ? db::Params{line.status, line.remarks, line.weight, line.pieces,
+                                                      line.modiUser, line.branch}
+                                         : db::Params{line.status, line.remarks, line.modiUser, line.pieces,
+                                                      line.branch}),
+        [&] { transaction.commit(); });
     return save;
 }
 

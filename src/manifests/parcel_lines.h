@@ -68,7 +68,8 @@ ParcelSave InsertParcelLine(db::Connection& connection, const ParcelManifest& ma
 // The edited line saved again. With the same consignment every column of
 // the edit changes, the weight included; with another one the weight stays
 // and the new consignment is refused when a parcel manifest of the date
-// holds it. The modifying user and the server's time are stamped.
+// holds it. The modifying user and the server's time are stamped. A commit
+// whose answer was lost counts as made once the line holds the edit.
 ParcelSave UpdateParcelLine(db::Connection& connection, const LineRef& edited, const ParcelLine& line);
 
 } // namespace despatchly::manifests

@@ -8,6 +8,8 @@
 #include "app/demo_program.h"
 #include "common/shared_state.h"
 #include "platform/sys/folders.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/flex_grid.h"
 #include "shell/menu_commands.h"
 #include "shell/program_end.h"
 #include "shell/screen_registry.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -482,6 +485,139 @@ const std::vector<std::string> kMoreCodMaster = {
     "CONSIGNEE_PHONE, CONS_VALUE, ACT_WEIGHT) VALUES ('COD1234567893', 'RANI', '4 MAIN ST', '9123400002', 700, "
     "0.5), ('COD1234567894', 'GOPAL', '5 NEW ST', '9123400003', 250, 1)"};
 
+// The screen made ready, then two lines scanned onto it.
+std::function<void(ScreenDriver&)> TwoScanned(Road road, std::string first, std::string next,
+                                              bool piecesAsked = false) {
+    return [=](ScreenDriver& s) {
+        Ready(road, first, piecesAsked)(s);
+        s.scan(road.to, next, road);
+    };
+}
+
+// F3 to the grid of lines, F2 on the row (1: the newest): its line in the
+// entry boxes, the first time the older of two, the next time the newer.
+void TakeListedLine(ScreenDriver& s, int attempt) {
+    s.press(ui::key::F3);
+    dynamic_cast<ui::FlexGrid&>(s.driver().control("msgGrid")).setRow(attempt == 0 ? 2 : 1);
+    s.press(ui::key::F2);
+}
+
+// A listed line taken for edit, its weight typed over and its own code
+// entered again.
+std::function<void(ScreenDriver&, int)> EditsWeight(const char* weight) {
+    return [=](ScreenDriver& s, int attempt) {
+        TakeListedLine(s, attempt);
+        s.driver().focus("txtWeight");
+        s.driver().pressCtrl('A');
+        s.driver().type(weight);
+        s.driver().focus("txtConsignmentNo");
+        s.press(ui::key::Return);
+    };
+}
+
+// A listed line taken for edit and another code scanned over its own.
+std::function<void(ScreenDriver&, int)> EditsCode(Road road, std::string first, std::string next) {
+    return [=](ScreenDriver& s, int attempt) {
+        TakeListedLine(s, attempt);
+        s.driver().pressCtrl('A');
+        s.scan(road.to, attempt == 0 ? first : next, road);
+    };
+}
+
+// F5 on the grid's newest line, the deletion confirmed. A default answer
+// an earlier key left waiting takes the question first (No): F5 again.
+void DeletesNewestLine(ScreenDriver& s, int) {
+    s.driver().press(ui::key::F3);
+    dynamic_cast<ui::FlexGrid&>(s.driver().control("msgGrid")).setRow(1);
+    const bool answerWaiting = s.driver().pendingAnswers() > 0;
+    s.driver().answer(ui::MsgResult::Yes);
+    s.driver().press(ui::key::F5);
+    if (answerWaiting) s.driver().press(ui::key::F5);
+}
+
+// A manifest of today's station XYZ given another number: the first time
+// 8001 becomes 8101, the next time 8002 becomes 8102.
+void RenumbersManifest(ScreenDriver& s, int attempt) {
+    ui::headless::Driver& d = s.driver();
+    d.click("cmdNew");
+    d.press(ui::key::Return);
+    d.pick("cboDestination", "XYZ");
+    d.press(ui::key::Return);
+    d.pick("cboMFNo", attempt == 0 ? "8001" : "8002");
+    d.press(ui::key::Return);
+    d.press(ui::key::Right);
+    if (d.focusedName() != "optMFNo") d.click("optMFNo");
+    d.press(ui::key::Return);
+    d.type(attempt == 0 ? "8101" : "8102");
+    d.press(ui::key::Return);
+    d.answer(ui::MsgResult::Yes);
+    d.answer(ui::MsgResult::Ok);
+    d.click("cmdChange");
+}
+
+// A parcel line taken for edit, saved through its boxes with a weight.
+std::function<void(ScreenDriver&, int)> EditsParcelWeight(const char* weight) {
+    return [=](ScreenDriver& s, int attempt) {
+        TakeListedLine(s, attempt);
+        s.press(ui::key::Return);
+        s.driver().focus("txtWeight");
+        s.driver().pressCtrl('A');
+        s.driver().type(weight);
+        s.walk({{}, "txtConsignmentNo"});
+    };
+}
+
+// The row of a data grid whose column `col` shows `text`.
+int GridRowOf(ScreenDriver& s, const char* grid, int col, const std::string& text) {
+    auto& rows = dynamic_cast<ui::DataGrid&>(s.driver().control(grid));
+    int row = 0;
+    while (row < rows.rowCount() && rows.cellText(row, col) != text) ++row;
+    std::string shown;
+    for (int r = 0; r < rows.rowCount(); ++r) shown += rows.cellText(r, col) + " ";
+    EXPECT_LT(row, rows.rowCount()) << "no row of " << text << " among " << shown;
+    return row;
+}
+
+// A weight typed into the pending lines grid (F2) on the line of a
+// consignment (the first time the first, the next time the second).
+std::function<void(ScreenDriver&, int)> TypesPendingWeight(std::array<const char*, 2> consign, const char* weight) {
+    return [=](ScreenDriver& s, int attempt) {
+        if (!s.driver().control("fraRunsheet").visible()) s.press(ui::key::F2);
+        s.driver().clickCell("DGDRUNSHEET", GridRowOf(s, "DGDRUNSHEET", 1, consign[attempt]), 5);
+        s.driver().type(weight);
+        s.press(ui::key::Return);
+    };
+}
+
+const Road kComputerHeader{{{"txtAreaCode", "MGR"}, {"txtStaffCode", "1003"}}, "txtConsignmentNo"};
+const Road kComputerLine{{{"txtPartyCode", "ACME"}}, "txtConsignmentNo"};
+const Road kTypedSheetHeader{{{"txtRunsheetNo", "4741"}, {"txtAreaCode", "MGR"}, {"txtStaffCode", "1003"}},
+                             "txtOrigin"};
+
+// A line keyed from a paper sheet: origin, number, then a consignee and
+// address without a party.
+std::function<void(ScreenDriver&, int)> KeysLine(std::string first, std::string next) {
+    return [=](ScreenDriver& s, int attempt) {
+        s.driver().type("MAA");
+        s.press(ui::key::Return);
+        s.driver().type(attempt == 0 ? first : next);
+        s.press(ui::key::Return);
+        s.walk({{{"txtConsigneeName", "RAVI"}, {"txtAddress2", "2 HILL ST"}, {"txtAddress3", "ZENPUR"}}, "txtOrigin"});
+    };
+}
+
+// A reference number typed into the register grid's row of a consignment
+// (the first time the first, the next time the second).
+std::function<void(ScreenDriver&, int)> TypesReference(std::array<long long, 2> consign,
+                                                       std::array<long long, 2> number) {
+    return [=](ScreenDriver& s, int attempt) {
+        s.driver().clickCell("Dbg1", GridRowOf(s, "Dbg1", 2, std::to_string(consign[attempt])), 0);
+        s.driver().pressCtrl('A');
+        s.driver().type(std::to_string(number[attempt]));
+        s.press(ui::key::Return);
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EntryScreens, LostAnswerOn,
     ::testing::Values(
@@ -532,6 +668,91 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100181, 100182)",
                        Undelivered(9012, {100181, 100182}), "Successfully Return Saved.", "INSERT INTO tab_NonDelivery"},
+        LostAnswerCase{"party run sheet pending line edit", "mnuScannerParty", "frmScannerParty",
+                       TwoScanned(kPartyHeader, "MAA100251", "MAA100252", true),
+                       TypesPendingWeight({"100251", "100252"}, "2.5"),
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100251, 100252) AND "
+                       "Weight = 2.5",
+                       {}, nullptr, "UPDATE RunsheetDetails SET Origin"},
+        LostAnswerCase{"computer run sheet line", "MNU_RUNSHEET_ENTRY", "frmComputerRunSheet", Ready(kComputerHeader),
+                       Scans(kComputerLine, "MAA100261", "MAA100262"),
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100261, 100262)", {}, nullptr,
+                       "INSERT INTO RunsheetDetails"},
+        LostAnswerCase{"typed manual run sheet line", "mnuManualRunsheet", "frmManualRunSheet",
+                       [](ScreenDriver& s) { s.walk(kTypedSheetHeader, "cmdNew"); },
+                       KeysLine("100271", "100272"),
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100271, 100272) AND "
+                       "RunsheetNo = 4741",
+                       {}, nullptr, "INSERT INTO RunsheetDetails"},
+        LostAnswerCase{"document manifest line edit", "mnu_IMF_New", "frmIncMFScanner",
+                       TwoScanned(kManifestHeader, "MAA100201", "MAA100202"), EditsWeight("1.5"),
+                       "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100201, 100202) AND Weight = 1.5",
+                       {}, nullptr, "UPDATE Run_Manifest"},
+        LostAnswerCase{"incoming manifest line edit", "mnuIncomingManifest", "frmIncManifestScanner",
+                       TwoScanned(kIncomingHeader, "DEL100211", "DEL100212"), EditsWeight("1.5"),
+                       "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100211, 100212) AND Weight = 1.5",
+                       {}, nullptr, "UPDATE Run_Manifest"},
+        LostAnswerCase{"incoming manifest line edit to another consignment", "mnuIncomingManifest",
+                       "frmIncManifestScanner", TwoScanned(kIncomingHeader, "DEL100213", "DEL100214"),
+                       EditsCode(kIncomingHeader, "DEL100215", "DEL100216"),
+                       "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100215, 100216) AND SerialNo > 0",
+                       {}, nullptr, "UPDATE Run_Manifest"},
+        LostAnswerCase{"parcel manifest line edit", "mnu_IncomingHOTC_Manifest", "frmIncHOTCManifest",
+                       TwoScanned(kParcelHeader, "DEL100221", "DEL100222"), EditsParcelWeight("2.5"),
+                       "SELECT COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo IN (100221, 100222) AND Weight = 2.5",
+                       {}, nullptr, "UPDATE Run_HOTCManifest"},
+        LostAnswerCase{"parcel weight edit in the grid", "mnu_IncMF_WeightEdit", "frmIncMFWeightEdit",
+                       [](ScreenDriver& s) {
+                           s.driver().focus("dtpEntryDate");
+                           s.walk({{{"cboBranch", "AAA"}, {"cboMFOrigin", "AAA"}}, "cmdEdit"});
+                           s.click("cmdEdit");
+                       },
+                       [](ScreenDriver& s, int attempt) {
+                           s.driver().clickCell("dgdIncMF", attempt, 3);
+                           s.driver().type("4.5");
+                           s.press(ui::key::Return);
+                       },
+                       "SELECT COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo IN (100231, 100232) AND "
+                       "Weight = 4.5 AND ModiUser = 'ADMIN'",
+                       {"INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, SerialNo, Origin, "
+                        "ConsignmentNo, Weight, Status, BranchCode) VALUES (CURRENT_DATE, 7001, 'AAA', 1, 'DEL', "
+                        "100231, 2, 'HOTC NORMAL', 'AAA'), (CURRENT_DATE, 7001, 'AAA', 2, 'DEL', 100232, 2, "
+                        "'HOTC NORMAL', 'AAA')"},
+                       nullptr, "UPDATE Run_HOTCManifest"},
+        LostAnswerCase{"reminder register reference number typed in the grid", "mnuNonDelRem", "frmNonDelRemainder",
+                       [](ScreenDriver& s) {
+                           s.click("cmdEdit");
+                           s.press(ui::key::Return);  // the day offered: today
+                       },
+                       TypesReference({100241, 100242}, {100243, 100244}),
+                       // The register holds the number and the range passes over it.
+                       "SELECT COUNT(*) FROM tab_NonDelivery n JOIN VERURORAZIRIRE..ReferenceNoTyped t ON "
+                       "t.ReferenceNo = n.ReferenceNo WHERE n.ReferenceNo IN (100243, 100244)",
+                       {"INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, "
+                        "BookingDate, FromAddr1, Status, RemainderNo) VALUES (90241, CURRENT_DATE, 100241, "
+                        "'CHENNAI', 'MO', CURRENT_DATE, 'RAVI KUMAR', 'Remainder', 1), (90242, CURRENT_DATE, 100242, "
+                        "'CHENNAI', 'MO', CURRENT_DATE, 'LATHA', 'Remainder', 1)"},
+                       nullptr, "UPDATE tab_NonDelivery"},
+        LostAnswerCase{"document manifest line delete", "mnu_IMF_New", "frmIncMFScanner",
+                       TwoScanned(kManifestHeader, "MAA100281", "MAA100282"), DeletesNewestLine,
+                       "SELECT 2 - COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100281, 100282)", {},
+                       "Are u Sure to Delete this Record", "DELETE FROM Run_Manifest"},
+        LostAnswerCase{"incoming manifest line delete", "mnuIncomingManifest", "frmIncManifestScanner",
+                       TwoScanned(kIncomingHeader, "DEL100283", "DEL100284"), DeletesNewestLine,
+                       "SELECT 2 - COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100283, 100284)", {},
+                       "Are u Sure to Delete this Record", "DELETE FROM Run_Manifest"},
+        LostAnswerCase{"parcel manifest line delete", "mnu_IncomingHOTC_Manifest", "frmIncHOTCManifest",
+                       TwoScanned(kParcelHeader, "DEL100285", "DEL100286"), DeletesNewestLine,
+                       "SELECT 2 - COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo IN (100285, 100286)", {},
+                       "Are u Sure to Delete this Record", "DELETE FROM Run_HOTCManifest"},
+        LostAnswerCase{"manifest number change", "mnu_InMFNo_Change", "frmInMFNoChange", [](ScreenDriver&) {},
+                       RenumbersManifest,
+                       "SELECT COUNT(DISTINCT ManifestNo) FROM Run_Manifest WHERE Destination = 'XYZ' AND "
+                       "ManifestNo IN (8101, 8102)",
+                       {"INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, "
+                        "SerialNo) VALUES (CURRENT_DATE, 8001, 'XYZ', 'BLR', 100291, 1), (CURRENT_DATE, 8001, 'XYZ', "
+                        "'BLR', 100292, 2), (CURRENT_DATE, 8002, 'XYZ', 'BLR', 100293, 1)"},
+                       "Successfully M.F No. Changed...", "UPDATE Run_Manifest SET Destination"},
         LostAnswerCase{"dummy POD save", "mnupod", "frmPodCreate", [](ScreenDriver&) {},
                        [](ScreenDriver& s, int attempt) { SaveDummyPod(s, attempt == 0 ? "5201" : "5202"); },
                        "SELECT COUNT(*) FROM DummyPOD WHERE ConsignmentNo IN (5201, 5202)", {},

@@ -14,4 +14,10 @@ Recordset SettleLostCommit(Connection& connection, const DbError& lost, const Co
     return found;
 }
 
+std::string FailedSaveText(std::string_view failed, const DbError& error, std::string_view after) {
+    if (error.code() == DbError::Code::OutcomeUnknown)
+        return error.what();
+    return std::string(failed) + error.what() + std::string(after);
+}
+
 } // namespace despatchly::db

@@ -9,6 +9,8 @@
 #include "platform/db/recordset.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace despatchly::db {
@@ -42,5 +44,11 @@ template <class Commit>
 bool CommitOrReadBack(Connection& connection, const Connection::Statement& stored, Commit&& commit) {
     return !CommitOrReadRows(connection, stored, std::forward<Commit>(commit));
 }
+
+// What a screen tells of a save that failed: `failed` ("The run sheet could
+// not be saved: ") and `after` around the error's text. A commit whose
+// answer was lost, and could not be read back, may have been made: it is
+// told by its own text alone.
+std::string FailedSaveText(std::string_view failed, const DbError& error, std::string_view after = {});
 
 } // namespace despatchly::db

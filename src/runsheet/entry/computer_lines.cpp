@@ -2,6 +2,7 @@
 
 #include "common/shared_state.h"
 #include "platform/db/command.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/scan_checks.h"
@@ -30,6 +31,11 @@ constexpr std::string_view kLastOfNumber =
     "FROM RunsheetDetails d LEFT JOIN Run_AreaMaster a ON a.AreaCode = d.AreaCode WHERE d.RunsheetNo = ? "
     "ORDER BY COALESCE(d.SerialNo, 0) DESC, d.LineId DESC LIMIT 1";
 constexpr std::string_view kRegistration = "sp_ManualRunsheet";
+// The line once its commit was made, for a commit whose answer was lost:
+// this PC's line of the load, typed at that time.
+constexpr std::string_view kStoredLine =
+    "SELECT 1 FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ? AND LoadDetails = ? "
+    "AND MachineId = ? AND EntryTime = ?";
 
 std::string text(const db::Value& value) { return value.isNull() ? std::string() : value.asText(); }
 
@@ -98,7 +104,10 @@ std::optional<ComputerRefusal> StoreComputerLine(db::Connection& month, const Co
                                 line.staff, line.origin, static_cast<long long>(line.consignmentNo), line.consignee,
                                 line.address1, line.address2, line.groupNo, line.serial, line.loadNo, owner.mode,
                                 line.entryTime, line.user, owner.machine, line.version});
-    transaction.commit();
+    db::CommitOrReadBack(month,
+                         {kStoredLine, {owner.day.dateOnly(), line.origin, static_cast<long long>(line.consignmentNo),
+                                        line.loadNo, owner.machine, line.entryTime}},
+                         [&] { transaction.commit(); });
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/shared_state.h"
 #include "platform/db/error.h"
+#include "platform/db/lost_commit.h"
 #include "printing/paper_form_operations.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_save.h"
@@ -109,8 +110,8 @@ void frmComputerRunSheet::RegisterTypedRunsheet() {
     try {
         registered = checkedNumber_ && RegisterComputerRunsheet(*gMainConnection, save);
     } catch (const db::DbError& error) {
-        app().msgBox("The run sheet could not be saved: " + std::string(error.what()) +
-                         "\nIts lines are kept under its number; saving again saves them.",
+        app().msgBox(db::FailedSaveText("The run sheet could not be saved: ", error,
+                                        "\nIts lines are kept under its number; saving again saves them."),
                      ui::MsgIcon::Critical, gCompanyName);
         return;
     }

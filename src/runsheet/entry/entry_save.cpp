@@ -2,6 +2,7 @@
 
 #include "common/shared_state.h"
 #include "platform/db/error.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/application.h"
 #include "shell/server_values.h"
 
@@ -29,8 +30,8 @@ std::optional<NumberedRunsheet> SaveEntryRunsheet(ui::Application& app, const Sc
     try {
         result = SaveScannerRunsheet(*gMainConnection, *gAdminConnection, request);
     } catch (const db::DbError& error) {
-        app.msgBox("The run sheet could not be saved: " + std::string(error.what()) +
-                       "\nIts lines are kept on this PC; saving again saves them.",
+        app.msgBox(db::FailedSaveText("The run sheet could not be saved: ", error,
+                                      "\nIts lines are kept on this PC; saving again saves them."),
                    ui::MsgIcon::Critical, gCompanyName);
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 
 #include "common/shared_state.h"
 #include "platform/db/error.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/computer_lines.h"
@@ -233,8 +234,8 @@ void frmManualRunSheet::SaveSheet() {
         if (SaveManualSheet(*gMainConnection, save) == SheetSaved::Registered)
             Say("Successfully Saved", gCompanyName);
     } catch (const db::DbError& error) {
-        app().msgBox("The run sheet could not be saved: " + std::string(error.what()) +
-                         "\nIts lines are kept under its number; saving again saves them.",
+        app().msgBox(db::FailedSaveText("The run sheet could not be saved: ", error,
+                                        "\nIts lines are kept under its number; saving again saves them."),
                      ui::MsgIcon::Critical, gCompanyName);
         return;
     }

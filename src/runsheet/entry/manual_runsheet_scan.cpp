@@ -5,6 +5,7 @@
 
 #include "common/shared_state.h"
 #include "platform/db/error.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/frm_scanner_manual_runsheet.h"
@@ -235,8 +236,8 @@ void frmScannerManualRunSheet::SaveManualRunsheet() {
     try {
         saved = runsheet::SaveManualRunsheet(*gMainConnection, request);
     } catch (const db::DbError& error) {
-        app().msgBox("The run sheet could not be saved: " + std::string(error.what()) +
-                         "\nIts lines are kept; saving again saves them.",
+        app().msgBox(db::FailedSaveText("The run sheet could not be saved: ", error,
+                                        "\nIts lines are kept; saving again saves them."),
                      ui::MsgIcon::Critical, gCompanyName);
         Focus(txtConsignmentNo);
         return;

@@ -3,6 +3,7 @@
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
 #include "platform/db/error.h"
+#include "platform/db/lost_commit.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/party_lines.h"
 #include "runsheet/entry/screen_guard.h"
@@ -357,7 +358,7 @@ void PendingLineEditor::StoreLine(int row) {
     try {
         stored = StoreGridLine(*gMainConnection, *rows_, row, LocalManifestChecked());
     } catch (const db::DbError& error) {
-        screen_.app().msgBox(std::string("The line was not saved: ") + error.what(), ui::MsgIcon::Critical,
+        screen_.app().msgBox(db::FailedSaveText("The line was not saved: ", error), ui::MsgIcon::Critical,
                              gCompanyName);
     }
     if (stored == GridStore::AlreadyOnDay)

@@ -1,5 +1,6 @@
 #include "runsheet/entry/pending_line_edits.h"
 
+#include "platform/db/lost_commit.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/scan_checks.h"
 
@@ -26,6 +27,12 @@ constexpr std::string_view kOnDay =
 constexpr std::string_view kStoreLine =
     "UPDATE RunsheetDetails SET Origin = ?, ConsignmentNo = ?, ConsigneeName = ?, ConsigneeAddress1 = ?, "
     "ConsigneeAddress2 = ?, Weight = ?, Mobile_No = ? WHERE LineId = ? AND ";
+// The line as the store leaves it, for a commit whose answer was lost.
+constexpr std::string_view kStoredLine =
+    "SELECT 1 FROM RunsheetDetails WHERE Origin IS NOT DISTINCT FROM ? AND ConsignmentNo IS NOT DISTINCT FROM ? "
+    "AND ConsigneeName IS NOT DISTINCT FROM ? AND ConsigneeAddress1 IS NOT DISTINCT FROM ? "
+    "AND ConsigneeAddress2 IS NOT DISTINCT FROM ? AND Weight IS NOT DISTINCT FROM ? "
+    "AND Mobile_No IS NOT DISTINCT FROM ? AND LineId = ?";
 constexpr std::string_view kRunsheetNoOf =
     "SELECT RunsheetNo FROM RunsheetDetails WHERE RunsheetDate = ? AND ConsignmentNo = ? AND Origin = ? "
     "ORDER BY LineId";
@@ -183,12 +190,12 @@ GridStore StoreGridLine(db::Connection& month, const PendingLineRows& rows, int 
             return GridStore::AlreadyOnDay;
     }
     const OwnerLines owned = OwnerLinesOf(owner);
-    const db::Params params = owned.after({textValue(cell(kOriginCol)), *number, textValue(cell(kConsigneeCol)),
-                                           textValue(cell(kAddress1Col)), textValue(cell(kAddress2Col)), *weight,
-                                           textValue(cell(kMobileCol)), static_cast<long long>(rows.lineId(row))});
-    if (month.execute(std::string(kStoreLine) + owned.condition, params) == 0)
+    const db::Params written{textValue(cell(kOriginCol)), *number, textValue(cell(kConsigneeCol)),
+                             textValue(cell(kAddress1Col)), textValue(cell(kAddress2Col)), *weight,
+                             textValue(cell(kMobileCol)), static_cast<long long>(rows.lineId(row))};
+    if (month.execute(std::string(kStoreLine) + owned.condition, owned.after(written)) == 0)
         return GridStore::NotStored;
-    transaction.commit();
+    db::CommitOrReadBack(month, {kStoredLine, written}, [&] { transaction.commit(); });
     return GridStore::Stored;
 }
 

@@ -108,6 +108,28 @@ TEST_F(LostCommitTest, CommitOrReadBackTellsAWorkFoundStoredFromOneAnswered) {
     EXPECT_EQ(read->field(0).asInteger(), 30);
 }
 
+// A save whose commit answer was lost and whose rows could not be read back
+// either may have been made: a screen never tells it as not saved, while a
+// failure known to have saved nothing keeps the screen's own words.
+TEST_F(LostCommitTest, ASaveNeitherAnsweredNorReadBackIsNeverToldAsNotSaved) {
+    const std::string failed = "The run sheet could not be saved: ";
+    const std::string after = "\nIts lines are kept; saving again saves them.";
+    proxy->withholdAnswerTo("COMMIT");
+    try {
+        CommitOrReadBack(*month, {"SELECT 1 FROM NoSuchTable", {}}, [&] {
+            Transaction save(*month);
+            save.commitWith({{"INSERT INTO Lines (Id) VALUES (1)", {}, true}});
+        });
+        ADD_FAILURE() << "the read-back failed";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::OutcomeUnknown);
+        EXPECT_EQ(FailedSaveText(failed, e, after), kLostOutcomeUnknown);
+    }
+    EXPECT_EQ(stored(1), 1);
+    EXPECT_EQ(FailedSaveText(failed, DbError(DbError::Code::ConnectionLost, kLostNothingSaved), after),
+              failed + kLostNothingSaved + after);
+}
+
 // The server ends the session at the write before the commit, in the same
 // trip: the answer it gave says the transaction ended there, so nothing was
 // saved, and that is what is told.
