@@ -253,6 +253,9 @@ void frmRSPrint::Print() {
     if (app().msgBox("Do You Want to Print", ui::MsgIcon::Information, {}, ui::MsgButtons::YesNo) ==
             ui::MsgResult::Yes &&
         printable) {
+        // The form chosen for the run sheet is given back once it is printed,
+        // or when nothing of it is.
+        const gfx::PaperKept paper(printers_.current());
         PreparePreprintPrinter(printers_);
         const TextPrintPlace place{app(), printers_};
         const std::int64_t runsheetNo = static_cast<std::int64_t>(BoxNumber(txtRunsheetNo.text()));

@@ -512,6 +512,9 @@ bool frmRunsheetReport::RunPrint(const std::function<bool()>& print) {
         app().msgBox(std::to_string(number) + " : " + text + "     ", ui::MsgIcon::Information, gCompanyName);
     };
     try {
+        // The form the print chooses is its own: given back when it ends,
+        // whether or not it printed anything.
+        const gfx::PaperKept paper(printer);
         return print();
     } catch (const gfx::PrintError& error) {
         switch (error.kind()) {

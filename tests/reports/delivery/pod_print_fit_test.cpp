@@ -81,15 +81,16 @@ public:
         openFromMenu("mnuReturnPODCumulativeReport", "frmRetunPODReport", [&](ui::Form&) { driver.click("cmdPrint"); });
     }
 
-    // Lines of today come back with a non-delivery reason.
-    void notDeliveredLines(int first, int last) {
+    // Lines of today come back with a non-delivery reason, line i on run
+    // sheet `runsheets` + i.
+    void notDeliveredLines(int first, int last, int runsheets = 500) {
         db::Transaction transaction(*gMainConnection);
         for (int i = first; i <= last; ++i)
             gMainConnection->execute(
                 "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, AreaCode, "
                 "StaffCode, BranchCode, AreaName, DRSNo, ReasonCode, LoadDetails, Mobile_No) "
                 "VALUES (?, ?, 'BLR', ?, ?, 'A01', '4001', 'ZENPUR MAIN', 'KORAMANGALA', 71, 'NA', 1, '9800012345')",
-                {500 + i, DateOf(Today()), 80000 + i, i});
+                {runsheets + i, DateOf(Today()), 80000 + i, i});
         transaction.commit();
     }
     void printNotDelivered() {
@@ -137,7 +138,10 @@ const PodPrintCommand kPodPrintCommands[] = {
      [](PodPrintStation& s) { s.printAreaWise(); }},
     {"NonDeliveryDocumentsReport", 55, "SNo Origin Con. No", false,
      [](PodPrintStation& s, int first, int last) { s.notDeliveredLines(first, last); },
-     [](PodPrintStation& s) { s.printNotDelivered(); }},
+     [](PodPrintStation& s) { s.printNotDelivered(); },
+     // Past 999 on run sheets numbered past 2000, so that none reads as a serial.
+     testing::PastThreeDigits<PodPrintStation>{[](PodPrintStation& s) { s.notDeliveredLines(57, 1001, 2000); },
+                                               "1000", false}},
     {"MobileNumberReport", 55, "SNo Entry Date", false,
      [](PodPrintStation& s, int first, int last) { s.mobileEntries(first, last); },
      [](PodPrintStation& s) { s.printMobileNumbers(); }},

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace despatchly::reports {
 namespace {
@@ -51,13 +52,16 @@ public:
         driver.press(ui::key::Return);
         driver.click("cmdPrint");
     }
-    // A return POD header of a branch of its own for each row.
+    // A return POD header of a branch of its own for each row, its branch
+    // and run sheet numbered from 2001 so that neither reads as a serial.
     static void returnPodHeaders(int first, int last) {
+        db::Transaction transaction(*gMainConnection);
         for (int r = first; r <= last; ++r)
             gMainConnection->execute("INSERT INTO tab_ReturnPODMaster (ReturnPODDate, RunsheetDate, BranchCode, "
                                      "DlyAreaName, TotDocs, RSNo) VALUES (?, ?, ?, 'AREA', 2, ?)",
-                                     {DateOf(Today() + days{1}), DateOf(Today()), "BRANCH " + std::to_string(100 + r),
-                                      100 + r});
+                                     {DateOf(Today() + days{1}), DateOf(Today()), "BRANCH " + std::to_string(2000 + r),
+                                      2000 + r});
+        transaction.commit();
     }
 
     // Incoming manifest lines `first` to `last` of today, of the document or
@@ -84,6 +88,26 @@ void OpenRunsheets(PrintFitStation& s, int first, int last) {
         s.addRunsheet(PrintFitStation::Today(), {1000 + i});
         s.addStatusLines(PrintFitStation::Today(), 1000 + i, {{}});
     }
+}
+
+// Run sheet 7 with `count` open lines more, so that the open lines of the
+// day pass 999 with no run sheet or consignment numbered 1000.
+void BusyOpenRunsheet(PrintFitStation& s, int count) {
+    s.addRunsheet(PrintFitStation::Today(), {7});
+    s.addStatusLines(PrintFitStation::Today(), 7, std::vector<testing::StatusLine>(static_cast<std::size_t>(count)));
+}
+
+// Return PODs of today, one in a delivery area of each of branches B101 on.
+void ReturnPodsByBranch(PrintFitStation& s, int first, int last) {
+    db::Transaction transaction(*gMainConnection);
+    for (int b = first; b <= last; ++b, ++s.next) {
+        gMainConnection->execute("INSERT INTO DelyAreaMaster (DelyId, BranchCode, DelyAreaName) VALUES (?, ?, ?)",
+                                 {b, "B" + std::to_string(100 + b), "AREA " + std::to_string(b)});
+        gMainConnection->execute("INSERT INTO ReturnPOD (ReturnDate, DelyId, Origin, RunSheetNo, ConsignmentNo, "
+                                 "SerialNo) VALUES (?, ?, 'BLR', 501, ?, ?)",
+                                 {DateOf(PrintFitStation::Today()), b, 40000 + s.next, s.next});
+    }
+    transaction.commit();
 }
 
 // Delivered lines `first` to `last` of run sheet 501 whose PODs came back
@@ -147,7 +171,9 @@ const PrintCommand kCommands[] = {
              s.driver.press(ui::key::Return);
              s.driver.click("cmdPrint");
          });
-     }},
+     },
+     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation& s) { BusyOpenRunsheet(s, 1001 - 56); }, "1000",
+                                               false}},
     {"NonPrintedRunsheets", 60, "S No DRS No", false, OpenRunsheets,
      [](PrintFitStation& s) {
          s.openAndPrint("mnu_NonPrinted_DRS", "frmNonPrintedRS", [&] {
@@ -163,27 +189,22 @@ const PrintCommand kCommands[] = {
      [](PrintFitStation&, int first, int last) { PrintFitStation::returnPodHeaders(first, last); },
      [](PrintFitStation& s) {
          s.openAndPrint("mnuRetAreaWise", "frmReturnPODCumulativeRpt", [&] { s.showAndPrint(); });
-     }},
+     },
+     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation&) { PrintFitStation::returnPodHeaders(57, 1001); },
+                                               "1000", false}},
     {"ReturnPodCumulativeBranchWise", 55, "SNo Branch Name Inc.Docs", false,
      [](PrintFitStation&, int first, int last) { PrintFitStation::returnPodHeaders(first, last); },
      [](PrintFitStation& s) {
          s.openAndPrint("mnuBranchWiseRpt", "frmReturnPODCumulativeRpt", [&] { s.showAndPrint(); });
-     }},
-    {"ReturnPodCountByBranch", 55, "SNo Branch Name    No.of.Docs", false,
-     [](PrintFitStation& s, int first, int last) {
-         db::Transaction transaction(*gMainConnection);
-         for (int b = first; b <= last; ++b, ++s.next) {
-             gMainConnection->execute("INSERT INTO DelyAreaMaster (DelyId, BranchCode, DelyAreaName) VALUES (?, ?, ?)",
-                                      {b, "B" + std::to_string(100 + b), "AREA " + std::to_string(b)});
-             gMainConnection->execute("INSERT INTO ReturnPOD (ReturnDate, DelyId, Origin, RunSheetNo, ConsignmentNo, "
-                                      "SerialNo) VALUES (?, ?, 'BLR', 501, ?, ?)",
-                                      {DateOf(PrintFitStation::Today()), b, 40000 + s.next, s.next});
-         }
-         transaction.commit();
      },
+     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation&) { PrintFitStation::returnPodHeaders(57, 1001); },
+                                               "1000", false}},
+    {"ReturnPodCountByBranch", 55, "SNo Branch Name    No.of.Docs", false, ReturnPodsByBranch,
      [](PrintFitStation& s) {
          s.openAndPrint("mnuReturnPODCumulativeReport", "frmRetunPODReport", [&] { s.driver.click("cmdPrint"); });
-     }},
+     },
+     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation& s) { ReturnPodsByBranch(s, 57, 1001); }, "1000",
+                                               false}},
     {"BranchWiseDeliveryAgainstLocalManifests", 55, "S.No BCode", false,
      [](PrintFitStation& s, int first, int last) {
          for (int b = first; b <= last; ++b)

@@ -344,5 +344,31 @@ TEST_F(RSPrintTest, AnUnavailablePrinterIsToldAndNothingIsWritten) {
     EXPECT_EQ(Current(), 7000);
 }
 
+// A run sheet whose lines are gone by the time Print is answered prints
+// nothing; the paper it chose for them is given back, so the next print
+// that chooses none is on the printer's own paper.
+TEST_F(RSPrintTest, APrintThatPrintsNothingLeavesThePrinterOnItsOwnPaper) {
+    AddSeries(7000, 7500);
+    SetCurrent(7000);
+    SaveRunsheet(12, 20);
+    printer->print("the print before, which gives the station's form back");
+    printer->endDoc();
+    ASSERT_EQ(printer->settings().formName, "");
+    ThroughMenu("mnu_RS_Preprint", "frmRSPrint", [&](ui::Form&) {
+        driver.click("cmdNew");
+        Find();
+        common::gMainConnection->execute("DELETE FROM RunsheetDetails WHERE RunsheetNo = 12");
+        driver.answer(ui::MsgResult::Yes);
+        driver.click("cmdPrint");
+        EXPECT_EQ(takePrompts(), std::vector<std::string>{"Do You Want to Print"});
+    });
+    ASSERT_EQ(printer->jobs().size(), 1u) << "the run sheet printed nothing";
+    EXPECT_EQ(printer->settings().formName, "");
+    printer->print("the next print, no form chosen");
+    printer->endDoc();
+    ASSERT_EQ(printer->jobs().size(), 2u);
+    EXPECT_NEAR(printer->jobs()[1].pages[0].sheet.height, 297 / 25.4 * 1440, 1) << "A4";
+}
+
 } // namespace
 } // namespace despatchly::testing

@@ -176,6 +176,25 @@ TEST_F(PreviewPrintTest, APageWithoutAConsignmentPrintsNothing) {
     EXPECT_TRUE(printer->jobs().empty());
 }
 
+// A run sheet shown from the edit screen prints nothing; the form the print
+// chose is given back, so the next print that chooses none is on the
+// printer's own paper.
+TEST_F(PreviewPrintTest, APrintOfNothingLeavesThePrinterOnItsOwnPaper) {
+    gMainOffice = true;
+    gMainConnection->execute("UPDATE RunsheetDetails SET Bar_RSNo = 7001 WHERE RunsheetNo = 53");
+    printer->print("the print before, which gives the station's form back");
+    printer->endDoc();
+    ASSERT_EQ(printer->settings().formName, "");
+    driver.answerDefault(); // display only
+    select("mnuRunsheetEdit", {"53"}, [&](frmRunsheetReport&) { print(); });
+    ASSERT_EQ(printer->jobs().size(), 1u) << "the run sheet printed nothing";
+    EXPECT_EQ(printer->settings().formName, "");
+    printer->print("the next print, no form chosen");
+    printer->endDoc();
+    ASSERT_EQ(printer->jobs().size(), 2u);
+    EXPECT_NEAR(printer->jobs()[1].pages[0].sheet.height, 297 / 25.4 * 1440, 1) << "A4";
+}
+
 TEST_F(PreviewPrintTest, ThePreprintedVariantPrintsTheSameRowsWithoutBorders) {
     preview("mnuReprint", 53, [&](frmRunsheetReport& window) {
         printing::TextPrint out(printers.current(), printing::StationTextPrintStyle());
