@@ -21,6 +21,8 @@ namespace despatchly::invoices {
 
 using namespace common;
 using printing::Blanks;
+using printing::NumberAlign;
+using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -58,7 +60,7 @@ std::string field(const std::string& text, int width, Align align, Wider wider =
     return align == Align::Left ? kept + Blanks(fill) : Blanks(fill) + kept;
 }
 
-std::string number(double value, int decimals, int width) { return field(FixedText(value, decimals), width, Align::Right); }
+std::string number(double value, int decimals, int width) { return NumberField(FixedText(value, decimals), width); }
 
 // The program's rounding: to `digits` decimals, a half to the even
 // neighbour.
@@ -303,11 +305,11 @@ bool PrintIncoming(ui::Application& app, TextPrint& out, IncomingForm form, cons
         "CityName", format.extraSpace, [&](int serial) {
             std::string pieces = rows["Remarks"].asText();
             if (pieces.empty()) pieces = "1";
-            out.print({field(std::to_string(serial), 4, Align::Left), " ",
+            out.print({NumberField(serial, 4, NumberAlign::Left), " ",
                        field(rows["ConsignmentNo"].asText(), format.consignmentWidth, format.consignmentAlign),
                        format.afterConsignment, field(DateText(rows["ManifestDate"].asDateTime(), "dd-MM-yyyy"), 10,
                                                       Align::Left),
-                       " ", field(pieces, 5, Align::Right), " ", number(valueOr0(rows["Weight"]), 3, 8), " ",
+                       " ", NumberField(pieces, 5), " ", number(valueOr0(rows["Weight"]), 3, 8), " ",
                        number(valueOr0(rows["Amount"]), 2, format.amountWidth)});
         });
     const bool gst = form == IncomingForm::Current && gGstStatus == "GST";
@@ -336,10 +338,10 @@ bool PrintOutgoing(ui::Application& app, TextPrint& out, const StatementRequest&
         rows, [&](int page, const std::string& name) { PrnHead_Outgoing(s, page, name); }, "Destination", 60,
         [&](int serial) {
             const db::Value& pieces = rows["PIECES"];
-            out.print({field(std::to_string(serial), 4, Align::Left), " ",
+            out.print({NumberField(serial, 4, NumberAlign::Left), " ",
                        field(rows["ConsignmentNo"].asText(), 14, Align::Left), " ",
                        field(DateText(rows["BookingDate"].asDateTime(), "dd-MM-yyyy"), 10, Align::Left), " ",
-                       field(pieces.isNull() ? "1" : pieces.asText(), 5, Align::Right), " ",
+                       NumberField(pieces.isNull() ? "1" : pieces.asText(), 5), " ",
                        number(valueOr0(rows["Weight"]), 3, 8), " ", number(valueOr0(rows["Amount"]), 2, 7)});
         });
     s.rule();

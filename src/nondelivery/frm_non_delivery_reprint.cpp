@@ -535,7 +535,7 @@ void frmNonDeliveryReprint::PrintNormal() {
             app().msgBox("Are You Want to Print", ui::MsgIcon::Question, {}, ui::MsgButtons::YesNo, 2);
         if (answer == ui::MsgResult::Yes)
             RunNdLetterPrint(app(), printers(), false, [&] {
-                PrepareNdLetterPrinter(printers());
+                const NdLetterPaper paper(printers());
                 PrintNdLetter(printers(), date, consignNo_, destination_, status, 0);
             });
         ClearReprintFields();
@@ -575,7 +575,7 @@ void frmNonDeliveryReprint::PrintConsign() {
             status = rows.eof() ? "" : rows.field(0).asText();
         }))
         return;
-    PrepareNdLetterPrinter(printers());
+    const NdLetterPaper paper(printers());
     PrintNdLetterReprint(app(), printers(), date, consignNo_, destination_, cboBranch.text(), status);
     txtCNoC.setText("");
     txtCNoC.setFocus();
@@ -620,7 +620,7 @@ void frmNonDeliveryReprint::PrintDestination() {
                 branches.push_back(rows.field(0).asText());
         }))
         for (const std::string& branch : branches) {
-            PrepareNdLetterPrinter(printers());
+            const NdLetterPaper paper(printers());
             PrintNdLettersByDestination(app(), printers(), date, branch, destination, status);
         }
     ClearReprintFields();
@@ -650,7 +650,7 @@ void frmNonDeliveryReprint::PrintRefno() {
     if (answer == ui::MsgResult::Yes) {
         const std::string entry = PadOrCut(cboBranchR.text(), kNameWidth + kCodeWidth);
         const std::string branch = TrimBlanks(entry.substr(entry.size() - kCodeWidth));
-        PrepareNdLetterPrinter(printers());
+        const NdLetterPaper paper(printers());
         PrintNdLettersByReference(app(), printers(), dateOf(dtpDateR), branch,
                                   referenceNumber(txtFromRefNo.text()).value_or(0),
                                   referenceNumber(txtToRefNo.text()).value_or(0));

@@ -119,7 +119,7 @@ void frmNonDel::PrintMisrouteLetter() {
     consignNo = first == std::string::npos ? "0" : consignNo.substr(first);
     const db::DateTime day = PickerDayOf(dtpDate);
     RunNdLetterPrint(app(), printers_, false, [&] {
-        PrepareNdLetterPrinter(printers_);
+        const NdLetterPaper paper(printers_);
         PrintNdLetter(printers_, day, consignNo, Trim(txtDestination.text()), gNDAction, mAddressUpdated);
     });
 }

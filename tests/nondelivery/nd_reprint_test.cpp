@@ -204,6 +204,26 @@ TEST_F(NdReprintTest, TheReferenceRangeOfOneBranch) {
     EXPECT_EQ(office.jobs()[0].settings.formName, "VKM2");
 }
 
+TEST_F(NdReprintTest, ARangeThatFindsNoLetterLeavesThePrinterOnItsOwnPaper) {
+    Reprint("mnu_NonDelivery_RefNoPrint", [&](frmNonDeliveryReprint&) {
+        NewOn("cmdNewR", "dtpDateR");
+        driver.press(ui::key::Return);
+        Enter("100241");
+        Enter("100241");
+        Month("DELETE FROM tab_NonDelivery WHERE ReferenceNo = 100241");
+        driver.answer(MsgResult::Yes);
+        driver.answerDefault();
+        driver.click("cmdPrintR");
+        EXPECT_EQ(driver.messages().back().box.prompt, "Reference No Not Exist.......!");
+    });
+    EXPECT_TRUE(office.jobs().empty());
+    EXPECT_EQ(office.settings().formName, "") << "the letter form outlived a print of nothing";
+    office.print("the next print, no form chosen");
+    office.endDoc();
+    ASSERT_EQ(office.jobs().size(), 1u);
+    EXPECT_NEAR(office.jobs()[0].pages[0].sheet.height, 297 / 25.4 * 1440, 1) << "A4";
+}
+
 TEST_F(NdReprintTest, APrinterTakenAwayIsToldOnceAndTheNextLetterPrints) {
     Reprint("mnu_NonDelivery_ConsignPrint", [&](frmNonDeliveryReprint& s) {
         NewOn("cmdNewC", "dtpDateC");

@@ -183,7 +183,7 @@ void frmNonDeliveryDestnWise::PrintUnmarkedDestinations() {
         const db::Recordset branches =
             gMainConnection->query(kBranchesOfDestination, {DayOf(DtpDate), status, destination});
         for (const auto& branch : branches.rows()) {
-            PrepareNdLetterPrinter(printers_);
+            const NdLetterPaper paper(printers_);
             PrintNdLettersByDestination(app(), printers_, DayOf(DtpDate), branch.at(0).asText(), destination, status);
         }
     }
@@ -288,7 +288,7 @@ void frmNonDelDestnWise::PrintLetters() {
     // The first failure is told once and ends the run.
     RunNdLetterPrint(app(), printers_, false, [&] {
         for (const auto& row : rows.rows()) {
-            PrepareNdLetterPrinter(printers_);
+            const NdLetterPaper paper(printers_);
             PrintNdLetter(printers_, DayOf(dtpDate), row.at(0).asText(), destination, "Misroute", 0);
         }
     });

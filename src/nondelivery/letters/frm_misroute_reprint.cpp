@@ -213,7 +213,7 @@ void frmNormalNonDelReprint::Print() {
         return;
     }
     RunNdLetterPrint(app(), printers(), false, [&] {
-        PrepareNdLetterPrinter(printers());
+        const NdLetterPaper paper(printers());
         PrintNdLetter(printers(), date, number, destination, type, 0);
     });
     ClearEntry();

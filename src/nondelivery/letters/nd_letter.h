@@ -2,14 +2,16 @@
 
 // The letter to the origin branch about one row of the non-delivery
 // register: a reminder, a return or a misroute notice, one print job per
-// letter on the program's current printer. The callers select the paper
-// form "VKM2" (and, in the laser style, the font size) before each call.
+// letter on the program's current printer. The callers hold an NdLetterPaper
+// (the paper form "VKM2" and, in the laser style, the font size) around each
+// call.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "platform/db/value.h"
+#include "platform/gfx/printer.h"
 
 namespace despatchly::gfx {
 class Printers;
@@ -23,6 +25,17 @@ namespace despatchly::nondelivery {
 // What every caller does before a letter or a run: the paper form "VKM2" on
 // the current printer and, in the laser style, the laser font size.
 void PrepareNdLetterPrinter(gfx::Printers& printers);
+
+// The letter paper for as long as it lives: PrepareNdLetterPrinter, and the
+// printer's own paper again at its end, whether a letter printed or none was
+// found, so the next print never comes out on the letter form.
+class NdLetterPaper {
+public:
+    explicit NdLetterPaper(gfx::Printers& printers);
+
+private:
+    gfx::PaperKept kept_;
+};
 
 // The letter of the first register row of that date, consignment number
 // (matched as a number), destination and status (matched exactly). The

@@ -102,6 +102,10 @@ void PrepareNdLetterPrinter(gfx::Printers& printers) {
     printer.setFont(font);
 }
 
+NdLetterPaper::NdLetterPaper(gfx::Printers& printers) : kept_(printers.current()) {
+    PrepareNdLetterPrinter(printers);
+}
+
 bool RunNdLetterPrint(ui::Application& app, gfx::Printers& printers, bool silentOn396,
                       const std::function<void()>& body) {
     return printing::RunTextPrint(app, printers.current(), letters::LetterStyle(), LetterErrors(silentOn396),
