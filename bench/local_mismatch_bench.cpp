@@ -2,7 +2,8 @@
 // a busy month's first 18 days (200 000 run sheet lines, one in twenty also
 // in a branch's local manifest, every one on an incoming manifest), through
 // the screen opened from the menu, against its statement run bare through
-// the engine's own API; prints the ratio. The grid grows by a row per line
+// the engine's own API; prints the ratio, and the heap the filled grid
+// holds against the bytes of its texts. The grid grows by a row per line
 // listed, so this is the spreadsheet grid's growth at a month's size.
 //
 //   DESPATCHLY_TEST_DB=sqlite   local_mismatch_bench [--lines N]
@@ -16,6 +17,8 @@
 #include "platform/ui/spread_grid.h"
 #include "report_station.h"
 #include "reports/mismatch/mismatch_report_screens.h"
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -66,6 +69,20 @@ const std::string kRunsheetLines =
     "WHERE x.ManifestDate >= $3 AND x.ManifestDate <= $4 AND x.ConsignmentNo = r.ConsignmentNo AND trim(x.Origin) = "
     "trim(r.Origin)) ORDER BY r.RunsheetDate, r.Origin, r.ConsignmentNo";
 
+// The bytes the heap has handed out and not taken back.
+double HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// The bytes of the texts of a grid's rows below the headings.
+double TextBytes(const ui::SpreadGrid& grid) {
+    double bytes = 0;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        for (int col = 1; col <= grid.maxCols(); ++col) bytes += static_cast<double>(grid.cellText(col, row).size());
+    return bytes;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -82,7 +99,7 @@ int main(int argc, char** argv) {
         return bench::TimedSeconds([&] { month->run(kRunsheetLines, period); });
     };
     raw();  // warm both caches alike
-    double show = 0;
+    double show = 0, held = 0, texts = 0;
     int listed = 0;
     auto& driver = station.driver;
     station.openFromMenu("mnu_LocalMismatch", "frmLocalMismatch", [&](ui::Form& form) {
@@ -92,10 +109,15 @@ int main(int argc, char** argv) {
         driver.press(ui::key::Return);
         driver.focus("optRun");
         driver.press(ui::key::Return);
+        const double before = HeapInUse();
         show = bench::TimedSeconds([&] { driver.click("cmdShow"); });
-        listed = form.get<ui::SpreadGrid>("sp2").maxRows() - 1;
+        held = HeapInUse() - before;
+        const auto& grid = form.get<ui::SpreadGrid>("sp2");
+        listed = grid.maxRows() - 1;
+        texts = TextBytes(grid);
     });
     const double bare = raw();
     std::printf("Show %.3f s (%d lines listed), statement bare %.3f s: %.1fx\n", show, listed, bare, show / bare);
+    std::printf("grid holds %.1f MiB for %.1f MiB of texts: %.1fx\n", held / (1 << 20), texts / (1 << 20), held / texts);
     return 0;
 }
