@@ -206,11 +206,20 @@ void SpreadGrid::setCellText(int col, int row, std::string text) {
 
 void SpreadGrid::setRowTexts(int row, std::span<const std::string> texts) {
     checkCell(static_cast<int>(texts.size()), row);
+    auto& cells = texts_[static_cast<std::size_t>(row)];
     // Room for the texts and a byte of length each, besides the heading's.
     std::size_t bytes = texts.size() + 1;
     for (const std::string& text : texts) bytes += text.size();
-    texts_[static_cast<std::size_t>(row)].reserve(bytes);
-    for (std::size_t c = 0; c < texts.size(); ++c) putText(static_cast<int>(c) + 1, row, texts[c]);
+    cells.reserve(bytes);
+    // Without column types or cells of the row with their own, every text
+    // is kept as it is.
+    const auto own = attributes_.lower_bound({row, 0});
+    const bool plain = columnTypes_.empty() && (own == attributes_.end() || own->first.first != row);
+    for (std::size_t c = 0; c < texts.size(); ++c)
+        if (plain)
+            cells.set(c + 1, texts[c]);
+        else
+            putText(static_cast<int>(c) + 1, row, texts[c]);
     notify(Prop::Cells);
 }
 

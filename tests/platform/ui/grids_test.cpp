@@ -371,7 +371,7 @@ TEST_F(GridsTest, SpreadGridRowTextsTakeEachCellsType) {
 // A row written at once and then cell by cell keeps every other cell: a
 // text made longer, shorter or empty in the middle of the row, a column
 // past the row's last one written, the row's heading, a combo cell's
-// choice and a cleared block.
+// choice, a cleared block and a cell's own type.
 TEST_F(GridsTest, SpreadGridCellsOfARowWrittenAtOnceTakeLaterWrites) {
     auto& sheet = form.add<SpreadGrid>("sp1");
     sheet.setMaxCols(6);
@@ -397,6 +397,11 @@ TEST_F(GridsTest, SpreadGridCellsOfARowWrittenAtOnceTakeLaterWrites) {
     sheet.setRowTexts(1, texts);
     for (int col = 1; col <= 4; ++col) EXPECT_EQ(sheet.cellText(col, 1), texts[col - 1]) << col;
     EXPECT_EQ(sheet.cellText(2, 2), "");
+    // A cell's own type holds in a row written at once, its column typeless.
+    sheet.setCellType(2, 2, SpreadCellType::Number);
+    sheet.setRowTexts(2, texts);
+    EXPECT_EQ(sheet.cellText(2, 2), "0.00");
+    EXPECT_EQ(sheet.cellText(3, 2), "charlie");
 }
 
 // A sheet made shorter or narrower loses the cells outside it (they come
