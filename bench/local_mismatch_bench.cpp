@@ -2,10 +2,12 @@
 // a busy month's first 18 days (200 000 run sheet lines, one in twenty also
 // in a branch's local manifest, every one on an incoming manifest), through
 // the screen opened from the menu, against its statement run bare through
-// the engine's own API; prints the ratio. The grid grows by a row per line
-// listed, so this is the spreadsheet grid's growth at a month's size.
+// the engine's own API, the two in turn for a few rounds; prints each round,
+// the medians' ratio, and the heap the filled grid holds against the bytes
+// of its texts. The grid grows by a row per line listed, so this is the
+// spreadsheet grid's growth at a month's size.
 //
-//   DESPATCHLY_TEST_DB=sqlite   local_mismatch_bench [--lines N]
+//   DESPATCHLY_TEST_DB=sqlite   local_mismatch_bench [--lines N] [--rounds N]
 //   DESPATCHLY_TEST_DB=postgres local_mismatch_bench  (with the test server's variables)
 
 #include "bench_common.h"
@@ -17,9 +19,13 @@
 #include "report_station.h"
 #include "reports/mismatch/mismatch_report_screens.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,11 +72,31 @@ const std::string kRunsheetLines =
     "WHERE x.ManifestDate >= $3 AND x.ManifestDate <= $4 AND x.ConsignmentNo = r.ConsignmentNo AND trim(x.Origin) = "
     "trim(r.Origin)) ORDER BY r.RunsheetDate, r.Origin, r.ConsignmentNo";
 
+// The bytes the heap has handed out and not taken back.
+double HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// The bytes of the texts of a grid's rows below the headings.
+double TextBytes(const ui::SpreadGrid& grid) {
+    double bytes = 0;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        for (int col = 1; col <= grid.maxCols(); ++col) bytes += static_cast<double>(grid.cellText(col, row).size());
+    return bytes;
+}
+
+double Median(std::vector<double> seconds) {
+    std::ranges::sort(seconds);
+    return seconds[seconds.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    int lines = 200000;
-    bench::ParseSizes(argc, argv, {{"--lines", &lines}});
+    int lines = 200000, rounds = 3;
+    bench::ParseSizes(argc, argv, {{"--lines", &lines}, {"--rounds", &rounds}});
+    rounds = std::max(rounds, 1);
     ReportStation station;
     reports::RegisterMismatchReportScreens();
     const bool postgres = station.station.engine() == db::Engine::Postgres;
@@ -82,7 +108,8 @@ int main(int argc, char** argv) {
         return bench::TimedSeconds([&] { month->run(kRunsheetLines, period); });
     };
     raw();  // warm both caches alike
-    double show = 0;
+    std::vector<double> shows, bares;
+    double held = 0, texts = 0;
     int listed = 0;
     auto& driver = station.driver;
     station.openFromMenu("mnu_LocalMismatch", "frmLocalMismatch", [&](ui::Form& form) {
@@ -92,10 +119,22 @@ int main(int argc, char** argv) {
         driver.press(ui::key::Return);
         driver.focus("optRun");
         driver.press(ui::key::Return);
-        show = bench::TimedSeconds([&] { driver.click("cmdShow"); });
-        listed = form.get<ui::SpreadGrid>("sp2").maxRows() - 1;
+        const auto& grid = form.get<ui::SpreadGrid>("sp2");
+        for (int round = 0; round < rounds; ++round) {
+            const double before = HeapInUse();
+            shows.push_back(bench::TimedSeconds([&] { driver.click("cmdShow"); }));
+            if (round == 0) {
+                held = HeapInUse() - before;
+                texts = TextBytes(grid);
+            }
+            bares.push_back(raw());
+            std::printf("round %d: Show %.3f s, statement bare %.3f s\n", round + 1, shows.back(), bares.back());
+        }
+        listed = grid.maxRows() - 1;
     });
-    const double bare = raw();
-    std::printf("Show %.3f s (%d lines listed), statement bare %.3f s: %.1fx\n", show, listed, bare, show / bare);
+    const double show = Median(shows), bare = Median(bares);
+    std::printf("Show %.3f s (%d lines listed), statement bare %.3f s (medians): %.1fx\n", show, listed, bare,
+                show / bare);
+    std::printf("grid holds %.1f MiB for %.1f MiB of texts: %.1fx\n", held / (1 << 20), texts / (1 << 20), held / texts);
     return 0;
 }

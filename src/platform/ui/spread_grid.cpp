@@ -29,10 +29,76 @@ SpreadGrid::Attributes& SpreadGrid::attributesRef(int col, int row) {
     return attributes_[{row, col}];
 }
 
-std::string& SpreadGrid::textRef(int col, int row) {
-    auto& texts = texts_[static_cast<std::size_t>(row)];
-    if (static_cast<std::size_t>(col) >= texts.size()) texts.resize(static_cast<std::size_t>(maxCols_) + 1);
-    return texts[static_cast<std::size_t>(col)];
+namespace {
+
+// A cell's length in a row's buffer: seven bits a byte, the lowest first,
+// the top bit set on each byte but the last.
+void putLength(std::string& to, std::size_t length) {
+    for (; length >= 0x80; length >>= 7) to += static_cast<char>((length & 0x7f) | 0x80);
+    to += static_cast<char>(length);
+}
+
+// The length at `at`, which moves past it.
+std::size_t readLength(std::string_view from, std::size_t& at) {
+    std::size_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(from[at++]);
+        length |= static_cast<std::size_t>(byte & 0x7f) << shift;
+        if (byte < 0x80) return length;
+    }
+}
+
+} // namespace
+
+std::size_t SpreadGrid::RowTexts::offset(std::size_t col) const {
+    std::size_t at = 0;
+    for (std::size_t c = 0; c < col; ++c) {
+        const std::size_t length = readLength(cells_, at);
+        at += length;
+    }
+    return at;
+}
+
+std::string_view SpreadGrid::RowTexts::text(std::size_t col) const {
+    if (col >= columns_) return {};
+    std::size_t at = offset(col);
+    const std::size_t length = readLength(cells_, at);
+    return std::string_view(cells_).substr(at, length);
+}
+
+void SpreadGrid::RowTexts::set(std::size_t col, std::string_view text) {
+    if (col >= columns_) {
+        // A row filled left to right only appends.
+        cells_.append(col - columns_, '\0');  // the empty columns between
+        putLength(cells_, text.size());
+        cells_ += text;
+        columns_ = static_cast<std::uint32_t>(col + 1);
+        return;
+    }
+    const std::size_t begin = offset(col);
+    std::size_t end = begin;
+    const std::size_t length = readLength(cells_, end);
+    end += length;
+    std::string cell;
+    putLength(cell, text.size());
+    cell += text;
+    cells_.replace(begin, end - begin, cell);
+}
+
+void SpreadGrid::RowTexts::reserve(std::size_t bytes) { cells_.reserve(bytes); }
+
+void SpreadGrid::RowTexts::truncate(std::size_t columns) {
+    if (columns >= columns_) return;
+    cells_.resize(offset(columns));
+    columns_ = static_cast<std::uint32_t>(columns);
+}
+
+void SpreadGrid::RowTexts::clear(std::size_t first, std::size_t last) {
+    if (last + 1 >= columns_) {
+        truncate(first);
+        return;
+    }
+    for (std::size_t col = first; col <= last; ++col) set(col, {});
 }
 
 void SpreadGrid::setMaxRows(int rows) {
@@ -49,8 +115,7 @@ void SpreadGrid::setMaxRows(int rows) {
 void SpreadGrid::setMaxCols(int cols) {
     if (cols < 0) throw invalidPropertyValue();
     if (cols < maxCols_) {
-        for (auto& texts : texts_)
-            if (texts.size() > static_cast<std::size_t>(cols) + 1) texts.resize(static_cast<std::size_t>(cols) + 1);
+        for (auto& texts : texts_) texts.truncate(static_cast<std::size_t>(cols) + 1);
         std::erase_if(attributes_, [cols](const auto& entry) { return entry.first.second > cols; });
     }
     maxCols_ = cols;
@@ -72,13 +137,12 @@ void SpreadGrid::setActiveCell(int col, int row) {
 std::string SpreadGrid::cellText(int col, int row) const {
     const auto* a = attributes(col, row);
     if (a && a->comboIndex >= 0 && typeOf(col, row, a) == SpreadCellType::ComboBox) return a->items[a->comboIndex];
-    const auto& texts = texts_[static_cast<std::size_t>(row)];
-    return static_cast<std::size_t>(col) < texts.size() ? texts[static_cast<std::size_t>(col)] : std::string{};
+    return std::string(texts_[static_cast<std::size_t>(row)].text(static_cast<std::size_t>(col)));
 }
 
 namespace {
 
-std::string numberCellText(const std::string& text) {
+std::string numberCellText(std::string_view text) {
     if (text.find_first_not_of(" \t") == std::string::npos) return {};
     const double value = std::clamp(leadingNumber(text), -SpreadGrid::kNumberBound, SpreadGrid::kNumberBound);
     char shown[40];
@@ -88,7 +152,7 @@ std::string numberCellText(const std::string& text) {
 
 bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-std::string dateCellText(const std::string& text) {
+std::string dateCellText(std::string_view text) {
     int parts[3] = {0, 0, 0};
     int part = 0, digits = 0;
     const auto first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
@@ -110,43 +174,59 @@ std::string dateCellText(const std::string& text) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12 || day < 1) return {};
     if (day > kDays[month - 1] + (month == 2 && leapYear(year) ? 1 : 0)) return {};
-    char shown[16];
+    char shown[40];
     std::snprintf(shown, sizeof shown, "%02d/%02d/%04d", day, month, year);
     return shown;
 }
 
 } // namespace
 
-void SpreadGrid::putText(int col, int row, std::string text) {
-    checkCell(col, row);
+void SpreadGrid::putText(int col, int row, std::string_view text) {
     const auto found = attributes_.empty() ? attributes_.end() : attributes_.find({row, col});
     Attributes* a = found == attributes_.end() ? nullptr : &found->second;
     const SpreadCellType type = typeOf(col, row, a);
-    if (row > 0 && col > 0 && type == SpreadCellType::Number) text = numberCellText(text);
-    if (row > 0 && col > 0 && type == SpreadCellType::Date) text = dateCellText(text);
+    auto& texts = texts_[static_cast<std::size_t>(row)];
+    if (row > 0 && col > 0 && type == SpreadCellType::Number)
+        texts.set(static_cast<std::size_t>(col), numberCellText(text));
+    else if (row > 0 && col > 0 && type == SpreadCellType::Date)
+        texts.set(static_cast<std::size_t>(col), dateCellText(text));
+    else
+        texts.set(static_cast<std::size_t>(col), text);
     if (a && type == SpreadCellType::ComboBox) {
         const auto it = std::ranges::find(a->items, text);
         a->comboIndex = it == a->items.end() ? -1 : static_cast<int>(it - a->items.begin());
     }
-    textRef(col, row) = std::move(text);
 }
 
 void SpreadGrid::setCellText(int col, int row, std::string text) {
-    putText(col, row, std::move(text));
+    checkCell(col, row);
+    putText(col, row, text);
     notify(Prop::Cells);
 }
 
-void SpreadGrid::setRowTexts(int row, std::span<std::string> texts) {
+void SpreadGrid::setRowTexts(int row, std::span<const std::string> texts) {
     checkCell(static_cast<int>(texts.size()), row);
-    for (std::size_t c = 0; c < texts.size(); ++c) putText(static_cast<int>(c) + 1, row, std::move(texts[c]));
+    auto& cells = texts_[static_cast<std::size_t>(row)];
+    // Room for the texts and a byte of length each, besides the heading's.
+    std::size_t bytes = texts.size() + 1;
+    for (const std::string& text : texts) bytes += text.size();
+    cells.reserve(bytes);
+    // Without column types or cells of the row with their own, every text
+    // is kept as it is.
+    const auto own = attributes_.lower_bound({row, 0});
+    const bool plain = columnTypes_.empty() && (own == attributes_.end() || own->first.first != row);
+    for (std::size_t c = 0; c < texts.size(); ++c)
+        if (plain)
+            cells.set(c + 1, texts[c]);
+        else
+            putText(static_cast<int>(c) + 1, row, texts[c]);
     notify(Prop::Cells);
 }
 
 double SpreadGrid::cellNumber(int col, int row) const { return leadingNumber(cellText(col, row)); }
 
 void SpreadGrid::clearCells() {
-    for (std::size_t row = 1; row < texts_.size(); ++row)
-        for (std::size_t col = 1; col < texts_[row].size(); ++col) texts_[row][col].clear();  // not the headings
+    for (std::size_t row = 1; row < texts_.size(); ++row) texts_[row].truncate(1);  // not the headings
     for (auto& [at, a] : attributes_)
         if (at.first >= 1 && at.second >= 1) a.comboIndex = -1;
     notify(Prop::Cells);
@@ -221,7 +301,8 @@ void SpreadGrid::setComboIndex(int col, int row, int i) {
     auto& a = attributesRef(col, row);
     if (i < -1 || i >= static_cast<int>(a.items.size())) throw invalidPropertyValue();
     a.comboIndex = i;
-    textRef(col, row) = i < 0 ? std::string{} : a.items[static_cast<std::size_t>(i)];
+    texts_[static_cast<std::size_t>(row)].set(static_cast<std::size_t>(col),
+                                              i < 0 ? std::string_view{} : a.items[static_cast<std::size_t>(i)]);
     notify(Prop::Cells);
 }
 
@@ -246,11 +327,10 @@ void SpreadGrid::setSelection(int col, int row, int col2, int row2) {
 }
 
 void SpreadGrid::clearRange(int col, int row, int col2, int row2) {
-    for (int r = std::max(row, 0); r <= row2 && r < static_cast<int>(texts_.size()); ++r) {
-        auto& texts = texts_[static_cast<std::size_t>(r)];
-        for (int c = std::max(col, 0); c <= col2 && c < static_cast<int>(texts.size()); ++c)
-            texts[static_cast<std::size_t>(c)].clear();
-    }
+    if (col2 >= std::max(col, 0))
+        for (int r = std::max(row, 0); r <= row2 && r < static_cast<int>(texts_.size()); ++r)
+            texts_[static_cast<std::size_t>(r)].clear(static_cast<std::size_t>(std::max(col, 0)),
+                                                      static_cast<std::size_t>(col2));
     std::erase_if(attributes_, [&](const auto& entry) {
         const auto [r, c] = entry.first;
         return c >= col && c <= col2 && r >= row && r <= row2;

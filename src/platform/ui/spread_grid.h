@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,7 +58,7 @@ public:
     void setCellText(int col, int row, std::string text);
     // Writes a row's cells from column 1 on, one text a column, as
     // setCellText would each, in one change (a report's row as it is read).
-    void setRowTexts(int row, std::span<std::string> texts);
+    void setRowTexts(int row, std::span<const std::string> texts);
     // The cell read as a number: the number its text begins with (blanks
     // skipped), 0 when it begins with none.
     double cellNumber(int col, int row) const;
@@ -135,10 +137,29 @@ private:
     const Attributes* attributes(int col, int row) const;
     Attributes& attributesRef(int col, int row);
     SpreadCellType typeOf(int col, int row, const Attributes* a) const;
-    // A checked cell's text, its row given its columns.
-    std::string& textRef(int col, int row);
-    // Writes one cell, normalised to its type, without telling anyone.
-    void putText(int col, int row, std::string text);
+    // One row's texts in one buffer, column after column (column 0 the
+    // row's heading), each its length and then its characters; the columns
+    // past the last one written are empty.
+    class RowTexts {
+    public:
+        std::string_view text(std::size_t col) const;
+        void set(std::size_t col, std::string_view text);
+        // Keeps the first `columns` columns.
+        void truncate(std::size_t columns);
+        // Empties the columns from `first` to `last`.
+        void clear(std::size_t first, std::size_t last);
+        // Room for `bytes` of lengths and texts in all.
+        void reserve(std::size_t bytes);
+
+    private:
+        // Where column `col` (one written) begins in cells_.
+        std::size_t offset(std::size_t col) const;
+
+        std::string cells_;
+        std::uint32_t columns_ = 0;
+    };
+    // Writes one checked cell, normalised to its type, without telling anyone.
+    void putText(int col, int row, std::string_view text);
     void checkCell(int col, int row) const;
     bool editable(int col, int row) const;
     void beginEdit();
@@ -150,10 +171,10 @@ private:
     bool sheetLocked_ = false;
     int rowHeight_ = 0;
     std::map<int, SpreadCellType> columnTypes_;
-    // The texts row by row (row 0 the headings), each row by column
-    // (column 0 its heading); a row is given its columns once one of its
-    // cells is written, so a sheet grows by a row in constant time.
-    std::vector<std::vector<std::string>> texts_ = std::vector<std::vector<std::string>>(maxRows_ + 1);
+    // The texts row by row (row 0 the headings); a row holds nothing until
+    // one of its cells is written, so a sheet grows by a row in constant
+    // time.
+    std::vector<RowTexts> texts_ = std::vector<RowTexts>(maxRows_ + 1);
     // By row, then column.
     std::map<std::pair<int, int>, Attributes> attributes_;
     std::map<int, int> colWidths_;

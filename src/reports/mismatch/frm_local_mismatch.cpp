@@ -258,16 +258,8 @@ const Report kHeadOfficeAgainstRunsheets{
      {}}};
 
 
-// The cell of `column` for the result row `fields` (a record set's current
-// one or a row being read).
-template <class Fields>
-std::string CellText(const Column& column, const Fields& rows, int serial) {
-    switch (column.cell) {
-    case Cell::Serial: return std::to_string(serial);
-    case Cell::One: return "1";
-    default: break;
-    }
-    const db::Value value = rows[column.source];
+// The cell of `column` for its result field's `value`.
+std::string CellText(const Column& column, const db::Value& value) {
     switch (column.cell) {
     case Cell::Day: return DateText(value, "dd-MM-yyyy");
     case Cell::LongDay: return DateText(value, "dd-MMM-yyyy");
@@ -281,6 +273,51 @@ std::string CellText(const Column& column, const Fields& rows, int serial) {
     default: return value.asText();
     }
 }
+
+// The texts of a direction's lines, one line after another: each column's
+// field found on the first line, and a day's text made once while the
+// lines, in date order, keep to the same day.
+class LineCells {
+public:
+    explicit LineCells(const std::vector<Column>& columns)
+        : columns_(columns), texts_(columns.size()), lastDays_(columns.size()), dayTexts_(columns.size()) {}
+
+    // The texts of `line`, the `serial`th listed; the caller may take them.
+    std::vector<std::string>& texts(const db::Row& line, int serial) {
+        if (fields_.empty())
+            for (const Column& column : columns_)
+                // A row's fields are one array, so the field's place is its distance from the first.
+                fields_.push_back(*column.source ? static_cast<std::size_t>(&line[column.source] - &line.field(0)) : 0);
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            const Column& column = columns_[c];
+            if (column.cell == Cell::Serial) {
+                texts_[c] = std::to_string(serial);
+            } else if (column.cell == Cell::One) {
+                texts_[c] = "1";
+            } else if (const db::Value& value = line.field(fields_[c]); !IsDay(column.cell)) {
+                texts_[c] = CellText(column, value);
+            } else {
+                if (!(lastDays_[c] == value)) {
+                    dayTexts_[c] = CellText(column, value);
+                    lastDays_[c] = value;
+                }
+                texts_[c] = dayTexts_[c];
+            }
+        }
+        return texts_;
+    }
+
+private:
+    static bool IsDay(Cell cell) { return cell == Cell::Day || cell == Cell::LongDay || cell == Cell::PodDay; }
+
+    const std::vector<Column>& columns_;
+    std::vector<std::size_t> fields_;
+    std::vector<std::string> texts_;
+    // The value each day column's text was last made of, and the text
+    // (none at first, whose text is empty).
+    std::vector<db::Value> lastDays_;
+    std::vector<std::string> dayTexts_;
+};
 
 } // namespace
 
@@ -434,11 +471,10 @@ void frmLocalMismatch::show() {
     else
         Spread2_Grid_Init();
     // Each line fills its row as it is read, and the sheet grows a row below it.
-    std::vector<std::string> texts(shown.columns.size());
+    LineCells cells(shown.columns);
     int row = 1;
     readLines(shown, [&](const db::Row& line) {
-        for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = CellText(shown.columns[c], line, row);
-        grid.setRowTexts(row, texts);
+        grid.setRowTexts(row, cells.texts(line, row));
         grid.setMaxRows(++row);
     });
     grid.setVisible(true);
@@ -451,12 +487,11 @@ void frmLocalMismatch::showInFlexGrid(const Direction& shown) {
     LayoutGrid(msgGrid, columns);
     msgGrid.setFixedCols(0);
     // One row per line as it is read, none below the last.
-    std::vector<std::string> texts(shown.columns.size());
+    LineCells cells(shown.columns);
     int row = 0;
     readLines(shown, [&](const db::Row& line) {
         msgGrid.setRows(++row + 1);
-        for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = CellText(shown.columns[c], line, row);
-        msgGrid.setRowTexts(row, texts);
+        msgGrid.setRowTexts(row, cells.texts(line, row));
     });
     if (row > 0) msgGrid.setRow(1);
     msgGrid.setFocus();

@@ -368,6 +368,42 @@ TEST_F(GridsTest, SpreadGridRowTextsTakeEachCellsType) {
     EXPECT_EQ(sheet.cellText(1, 1), "text");
 }
 
+// A row written at once and then cell by cell keeps every other cell: a
+// text made longer, shorter or empty in the middle of the row, a column
+// past the row's last one written, the row's heading, a combo cell's
+// choice, a cleared block and a cell's own type.
+TEST_F(GridsTest, SpreadGridCellsOfARowWrittenAtOnceTakeLaterWrites) {
+    auto& sheet = form.add<SpreadGrid>("sp1");
+    sheet.setMaxCols(6);
+    sheet.setMaxRows(2);
+    sheet.setCellType(5, 1, SpreadCellType::ComboBox);
+    sheet.setComboItems(5, 1, {"Local", "Outstation"});
+    const std::string texts[] = {"alpha", "b", "charlie", "d"};
+    sheet.setRowTexts(1, texts);
+    sheet.setCellText(2, 1, "bravo, a longer text");
+    sheet.setCellText(3, 1, "c");
+    sheet.setCellText(1, 1, "");
+    sheet.setCellText(6, 1, "far");
+    sheet.setCellText(0, 1, "Row");
+    sheet.setComboIndex(5, 1, 1);
+    const char* written[] = {"Row", "", "bravo, a longer text", "c", "d", "Outstation", "far"};
+    for (int col = 0; col <= 6; ++col) EXPECT_EQ(sheet.cellText(col, 1), written[col]) << col;
+    sheet.clearRange(2, 1, 3, 2);
+    const char* cleared[] = {"Row", "", "", "", "d", "Outstation", "far"};
+    for (int col = 0; col <= 6; ++col) EXPECT_EQ(sheet.cellText(col, 1), cleared[col]) << col;
+    sheet.clearRange(4, 1, 6, 1);
+    for (int col = 1; col <= 6; ++col) EXPECT_EQ(sheet.cellText(col, 1), "") << col;
+    EXPECT_EQ(sheet.cellText(0, 1), "Row");
+    sheet.setRowTexts(1, texts);
+    for (int col = 1; col <= 4; ++col) EXPECT_EQ(sheet.cellText(col, 1), texts[col - 1]) << col;
+    EXPECT_EQ(sheet.cellText(2, 2), "");
+    // A cell's own type holds in a row written at once, its column typeless.
+    sheet.setCellType(2, 2, SpreadCellType::Number);
+    sheet.setRowTexts(2, texts);
+    EXPECT_EQ(sheet.cellText(2, 2), "0.00");
+    EXPECT_EQ(sheet.cellText(3, 2), "charlie");
+}
+
 // A sheet made shorter or narrower loses the cells outside it (they come
 // back empty when it grows again); headings and the cells inside stay.
 TEST_F(GridsTest, SpreadGridShapeChangesDropOnlyTheCellsOutside) {

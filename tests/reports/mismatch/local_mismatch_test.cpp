@@ -221,6 +221,40 @@ TEST_F(LocalMismatchTest, HeadOfficeManifestAgainstRunSheetsInAFlexGrid) {
     EXPECT_EQ(sheet.mergedRanges()[0], (office::CellRange{0, 0, 0, 8}));
 }
 
+// Each line shows its own days, whether its neighbour's are the same,
+// another, missing, or the return POD date that stands for none.
+TEST_F(LocalMismatchTest, EachLineShowsItsOwnDaysBesideItsNeighbours) {
+    const local_days kNoPod = local_days{year{1900} / 1 / 1};
+    const struct {
+        long long consignment;
+        local_days runsheetDay;
+        std::optional<local_days> returnPod, incoming;
+        Lines shown;  // run sheet, return POD and incoming manifest dates
+    } lines[] = {
+        {701, kFrom, kNoPod, kFrom + days{2}, {"01-Dec-2026", "", "03-12-2026"}},
+        {702, kFrom, kFrom + days{4}, std::nullopt, {"01-Dec-2026", "05-Dec-2026", ""}},
+        {703, kFrom + days{1}, std::nullopt, kFrom + days{2}, {"02-Dec-2026", "", "03-12-2026"}},
+        {704, kFrom + days{1}, kFrom + days{4}, kFrom, {"02-Dec-2026", "05-Dec-2026", "01-12-2026"}},
+    };
+    for (const auto& line : lines) {
+        runsheetLine(line.runsheetDay, {.origin = "DEL", .consignment = line.consignment});
+        if (line.returnPod)
+            gMainConnection->execute("UPDATE RunsheetDetails SET ReturnPODDate = ? WHERE ConsignmentNo = ?",
+                                     {DateOf(*line.returnPod), line.consignment});
+        if (line.incoming) manifestLine(*line.incoming, {.origin = "DEL", .consignment = line.consignment});
+    }
+    open("mnu_LocalMismatch", "frmLocalMismatch", [&](frmLocalMismatch& screen) {
+        showFor(screen, true);
+        const auto listed = rows(screen.sp2);
+        ASSERT_EQ(listed.size(), std::size(lines) + 2);
+        for (std::size_t i = 0; i < std::size(lines); ++i) {
+            const Lines& row = listed[i + 1];
+            EXPECT_EQ(row[3], std::to_string(lines[i].consignment));
+            EXPECT_EQ((Lines{row[1], row[5], row[9]}), lines[i].shown) << lines[i].consignment;
+        }
+    });
+}
+
 // The branch list is filled only by Enter on an option, and kept when the
 // period has no branch; Show without an option lists the second direction.
 TEST_F(LocalMismatchTest, TheBranchListFollowsEnterOnAnOptionOnly) {
