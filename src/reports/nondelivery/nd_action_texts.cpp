@@ -6,9 +6,9 @@
 
 namespace despatchly::reports::action_text {
 
-std::string TextOf(const db::Recordset& action, const char* column) { return action[column].asText(); }
+std::string TextOf(const db::Row& action, const char* column) { return action[column].asText(); }
 
-std::string AddressLine(const db::Recordset& action, const char* side, int line) {
+std::string AddressLine(const db::Row& action, const char* side, int line) {
     return action[std::string(side) + std::to_string(line)].asText();
 }
 
@@ -21,21 +21,21 @@ std::string DateText(const db::Value& value, std::string_view format) {
     return ui::formatDateTime(std::chrono::local_seconds{day}, format);
 }
 
-std::string Serial(const db::Recordset&, long long serial, int) { return std::to_string(serial); }
+std::string Serial(const db::Row&, long long serial, int) { return std::to_string(serial); }
 
-std::string BookedOn(const db::Recordset& action, long long, int) {
+std::string BookedOn(const db::Row& action, long long, int) {
     return DateText(action["BookingDate"], "dd-MMM-yy");
 }
 
-std::string Consignor(const db::Recordset& action, long long, int line) {
+std::string Consignor(const db::Row& action, long long, int line) {
     return AddressLine(action, "FromAddr", line);
 }
 
-std::string Consignee(const db::Recordset& action, long long, int line) {
+std::string Consignee(const db::Row& action, long long, int line) {
     return AddressLine(action, "ToAddr", line);
 }
 
-std::string ReminderOrDash(const db::Recordset& action, long long, int) {
+std::string ReminderOrDash(const db::Row& action, long long, int) {
     const db::Value& number = action["RemainderNo"];
     return number.isNull() || number.asInteger() == 0 ? "-" : number.asText();
 }

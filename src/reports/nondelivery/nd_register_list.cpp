@@ -32,7 +32,7 @@ constexpr double kActionGap = 30;
 bool blank(const db::Value& value) { return value.asText().find_first_not_of(' ') == std::string::npos; }
 
 // The reminder number of a reminder, a blank field with "-" for the others.
-std::string reminderField(const db::Recordset& action, long long, int) {
+std::string reminderField(const db::Row& action, long long, int) {
     using action_text::TextOf;
     return TextOf(action, "Status") == "Remainder" ? TextOf(action, "RemainderNo") : "  -  ";
 }
@@ -57,6 +57,15 @@ std::span<const RegisterField> WideActionLine() {
     return line;
 }
 
+ActionSource ActionsOf(const db::Recordset& actions) {
+    return [&actions](const db::Connection::RowReader& reader) -> std::optional<long long> {
+        std::vector<std::string> columns;
+        for (std::size_t f = 0; f < actions.fieldCount(); ++f) columns.push_back(actions.fieldName(f));
+        for (const std::vector<db::Value>& values : actions.rows()) reader(db::Row(columns, values));
+        return static_cast<long long>(actions.recordCount());
+    };
+}
+
 NDRegisterList::NDRegisterList(const ui::Application& app, gfx::Printers& printers, const ui::DatePicker& day)
     : app_(app), printers_(printers), day_(day) {}
 
@@ -68,23 +77,30 @@ void NDRegisterList::layOut(ui::FlexGrid& grid, const RegisterLayout& layout) co
         grid.setColAlignment(static_cast<int>(c), layout.columns[c].align);
 }
 
-void NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, db::Recordset& actions) const {
+bool NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, const ActionSource& actions) const {
+    static constexpr std::array<std::array<const char*, 2>, 3> kFurtherLines = {
+        {{"FromAddr2", "ToAddr2"}, {"FromAddr3", "ToAddr3"}, {"FromAddr4", "ToAddr4"}}};
     GridRows rows(grid);
     std::vector<std::string> texts(layout.columns.size());
-    auto addLine = [&](long long serial, int addressLine) {
-        for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = layout.columns[c].text(actions, serial, addressLine);
-        rows.add(texts);
-    };
-    for (long long serial = 1; !actions.eof(); actions.moveNext(), ++serial) {
-        addLine(serial, 1);
-        for (int line = 2; line <= 4; ++line)
-            if (!blank(actions["FromAddr" + std::to_string(line)]) || !blank(actions["ToAddr" + std::to_string(line)]))
-                addLine(serial, line);
+    long long serial = 0;
+    const bool read = actions([&](const db::Row& action) {
+        ++serial;
+        auto addLine = [&](int addressLine) {
+            for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = layout.columns[c].text(action, serial, addressLine);
+            rows.add(texts);
+        };
+        addLine(1);
+        for (int line = 2; line <= 4; ++line) {
+            const auto& [from, to] = kFurtherLines[static_cast<std::size_t>(line - 2)];
+            if (!blank(action[from]) || !blank(action[to])) addLine(line);
+        }
         rows.skip(1);
-    }
+    }).has_value();
+    if (serial == 0) return read;
     for (std::size_t c = 0; c < layout.columns.size(); ++c)
         if (layout.columns[c].merged) grid.setMergeCol(static_cast<int>(c), true);
     grid.setMergeCells(ui::GridMerge::Free);
+    return read;
 }
 
 void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, int pageNo, bool captions) const {
@@ -117,7 +133,7 @@ void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, i
 }
 
 void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, long long serial,
-                                 const db::Recordset& action) const {
+                                 const db::Row& action) const {
     std::string first;
     for (const RegisterField& field : layout.firstLine) {
         const std::string text = field.text(action, serial, 1);
@@ -167,24 +183,30 @@ void NDRegisterList::printSummary(TextPrint& out) const {
     printSummaryLines(out);
 }
 
-bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, db::Recordset actions,
+bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const ActionSource& actions,
                            std::string_view paperForm, printing::PageRange range, bool reprint) const {
-    if (actions.eof()) return false;
-    printing::SelectPaperForm(printers_, printers_.current().deviceName(), paperForm);
     const bool closingPage = layout.closing != RegisterClosing::TotalLine;
     bool captions = true;
     const std::string rule = printing::Rule(layout.closingRule);
-    printing::ReportPages pages(out, kActionsPerPage, printing::PageBreakRule::BeforeNextLine,
-                                {[&](int pageNo) { printHeader(out, layout, pageNo, captions); }, {}, {}}, range);
-    pages.start();
-    long long serial = 1;
-    for (; !actions.eof(); actions.moveNext(), ++serial) {
-        pages.beforeLine();
-        printAction(out, layout, serial, actions);
-        pages.afterLine();
-        if (pages.lineNo() > kActionsPerPage) out.print({rule});
-    }
-    const int onLastPage = pages.lineNo() - 1;
+    // The pages start with the first action.
+    std::optional<printing::ReportPages> pages;
+    long long serial = 0;
+    const std::optional<long long> read = actions([&](const db::Row& action) {
+        if (!pages) {
+            printing::SelectPaperForm(printers_, printers_.current().deviceName(), paperForm);
+            pages.emplace(out, kActionsPerPage, printing::PageBreakRule::BeforeNextLine,
+                          printing::ReportPageHooks{[&](int pageNo) { printHeader(out, layout, pageNo, captions); },
+                                                    {}, {}},
+                          range);
+            pages->start();
+        }
+        pages->beforeLine();
+        printAction(out, layout, ++serial, action);
+        pages->afterLine();
+        if (pages->lineNo() > kActionsPerPage) out.print({rule});
+    });
+    if (!read || !pages) return false;
+    const int onLastPage = pages->lineNo() - 1;
     // A range of a list with a closing page leaves out the empty line under
     // the closing rule.
     const bool rangeClosing = reprint && closingPage;
@@ -195,11 +217,11 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, db::Rec
     }
     if (closingPage && onLastPage >= 10) {
         captions = false;
-        pages.breakPage();
+        pages->breakPage();
     }
     switch (layout.closing) {
     case RegisterClosing::TotalLine:
-        out.print({"Total No. Of Documents : ", printing::SignedText(serial - 1)});
+        out.print({"Total No. Of Documents : ", printing::SignedText(serial)});
         break;
     case RegisterClosing::Summary:
         if (reprint)
