@@ -1,5 +1,6 @@
 #include "reports/nondelivery/nd_action_texts.h"
 
+#include <array>
 #include <chrono>
 
 #include "platform/ui/date_format.h"
@@ -8,9 +9,13 @@ namespace despatchly::reports::action_text {
 
 std::string TextOf(const db::Row& action, const char* column) { return action[column].asText(); }
 
-std::string AddressLine(const db::Row& action, const char* side, int line) {
-    return action[std::string(side) + std::to_string(line)].asText();
+const db::Value& AddressField(const db::Row& action, Side side, int line) {
+    static constexpr std::array<std::array<const char*, 4>, 2> kNames = {
+        {{"FromAddr1", "FromAddr2", "FromAddr3", "FromAddr4"}, {"ToAddr1", "ToAddr2", "ToAddr3", "ToAddr4"}}};
+    return action[kNames[static_cast<std::size_t>(side)][static_cast<std::size_t>(line - 1)]];
 }
+
+std::string AddressLine(const db::Row& action, Side side, int line) { return AddressField(action, side, line).asText(); }
 
 std::string DateText(const db::Value& value, std::string_view format) {
     if (value.isNull()) return {};
@@ -28,12 +33,14 @@ std::string BookedOn(const db::Row& action, long long, int) {
 }
 
 std::string Consignor(const db::Row& action, long long, int line) {
-    return AddressLine(action, "FromAddr", line);
+    return AddressLine(action, Side::Consignor, line);
 }
 
 std::string Consignee(const db::Row& action, long long, int line) {
-    return AddressLine(action, "ToAddr", line);
+    return AddressLine(action, Side::Consignee, line);
 }
+
+bool DiffersByLine(ActionText text) { return text == Consignor || text == Consignee; }
 
 std::string ReminderOrDash(const db::Row& action, long long, int) {
     const db::Value& number = action["RemainderNo"];

@@ -13,7 +13,7 @@ namespace despatchly::reports {
 
 // The text an action gives a grid cell or a print field: from its record,
 // its serial number in the list and, in the grid, the address line (1 to 4)
-// of the row.
+// of the row. Only Consignor and Consignee differ from line to line.
 using ActionText = std::string (*)(const db::Row& action, long long serial, int addressLine);
 
 namespace action_text {
@@ -25,8 +25,12 @@ inline constexpr char kReferenceNo[] = "ReferenceNo", kConsignNo[] = "ConsignNo"
 
 // A column's text, a null as empty text.
 std::string TextOf(const db::Row& action, const char* column);
-// Address line `line` of a side ("FromAddr", "ToAddr"), a null as empty.
-std::string AddressLine(const db::Row& action, const char* side, int line);
+// The two sides of an action's address.
+enum class Side { Consignor, Consignee };
+// Address line `line` (1 to 4) of a side.
+const db::Value& AddressField(const db::Row& action, Side side, int line);
+// Its text, a null as empty.
+std::string AddressLine(const db::Row& action, Side side, int line);
 // A date column in the form `format`; a null as empty text.
 std::string DateText(const db::Value& value, std::string_view format);
 
@@ -45,6 +49,8 @@ std::string BookedOn(const db::Row& action, long long serial, int addressLine);
 // The row's consignor and consignee address lines.
 std::string Consignor(const db::Row& action, long long serial, int addressLine);
 std::string Consignee(const db::Row& action, long long serial, int addressLine);
+// Whether a text is one of those that differ from line to line.
+bool DiffersByLine(ActionText text);
 // The reminder number, "-" for none.
 std::string ReminderOrDash(const db::Row& action, long long serial, int addressLine);
 

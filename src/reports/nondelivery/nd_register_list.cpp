@@ -78,22 +78,31 @@ void NDRegisterList::layOut(ui::FlexGrid& grid, const RegisterLayout& layout) co
 }
 
 bool NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, const ActionSource& actions) const {
-    static constexpr std::array<std::array<const char*, 2>, 3> kFurtherLines = {
-        {{"FromAddr2", "ToAddr2"}, {"FromAddr3", "ToAddr3"}, {"FromAddr4", "ToAddr4"}}};
+    using action_text::AddressField;
+    using action_text::Side;
     GridRows rows(grid);
-    std::vector<std::string> texts(layout.columns.size());
+    const std::size_t columns = layout.columns.size();
+    std::vector<std::string> texts(columns), firstLine;
     long long serial = 0;
     const bool read = actions([&](const db::Row& action) {
         ++serial;
-        auto addLine = [&](int addressLine) {
-            for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = layout.columns[c].text(action, serial, addressLine);
-            rows.add(texts);
-        };
-        addLine(1);
+        for (std::size_t c = 0; c < columns; ++c) texts[c] = layout.columns[c].text(action, serial, 1);
+        bool firstAdded = false;
         for (int line = 2; line <= 4; ++line) {
-            const auto& [from, to] = kFurtherLines[static_cast<std::size_t>(line - 2)];
-            if (!blank(action[from]) || !blank(action[to])) addLine(line);
+            if (blank(AddressField(action, Side::Consignor, line)) && blank(AddressField(action, Side::Consignee, line)))
+                continue;
+            // The action's other texts are those of its first line.
+            if (!firstAdded) {
+                firstLine = texts;
+                rows.add(texts);
+                firstAdded = true;
+            }
+            for (std::size_t c = 0; c < columns; ++c)
+                texts[c] = action_text::DiffersByLine(layout.columns[c].text) ? layout.columns[c].text(action, serial, line)
+                                                                             : firstLine[c];
+            rows.add(texts);
         }
+        if (!firstAdded) rows.add(texts);
         rows.skip(1);
     }).has_value();
     if (serial == 0) return read;
@@ -143,8 +152,9 @@ void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, l
     out.print({first});
     for (int line = 2; line <= 4; ++line) {
         out.gap(kActionGap);
-        out.print({Blanks(layout.addressBlanks), LeftField(AddressLine(action, "FromAddr", line), layout.addressWidth),
-                   " ", LeftField(AddressLine(action, "ToAddr", line), layout.addressWidth)});
+        out.print({Blanks(layout.addressBlanks),
+                   LeftField(AddressLine(action, action_text::Side::Consignor, line), layout.addressWidth), " ",
+                   LeftField(AddressLine(action, action_text::Side::Consignee, line), layout.addressWidth)});
     }
     out.gap(layout.blankLineGap);
     out.print();
