@@ -22,11 +22,12 @@ constexpr const char* kRoutine = "IMF_Runsheet_Wgt_Mismatch";
 
 constexpr const char* kBranches =
     "SELECT DISTINCT BranchCode FROM IMF_TEMP WHERE MachineName = CLIENT_HOST() ORDER BY BranchCode";
-// This PC's name is taken once for the statement, not once for each row.
 constexpr const char* kPairs = "SELECT Runsheetdate, RUNSHEETNO, AreaCode, BranchCode, ConNo, DocType, Run_Weight, "
-                               "IMF_Weight FROM IMF_TEMP WHERE MachineName = (SELECT CLIENT_HOST())";
+                               "IMF_Weight FROM IMF_TEMP WHERE MachineName = CLIENT_HOST()";
 // The pairs' columns by their place in the statement.
-enum PairField : std::size_t { kRunsheetDate, kRunsheetNo, kAreaCode, kBranchCode, kConNo, kDocType, kRunWeight, kImfWeight };
+enum PairField : std::size_t {
+    kRunsheetDate, kRunsheetNo, kAreaCode, kBranchCode, kConNo, kDocType, kRunWeight, kImfWeight
+};
 
 // A direction of the option list: the difference it compares and shows.
 struct Direction {
