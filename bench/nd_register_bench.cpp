@@ -80,11 +80,11 @@ struct ListScreen {
     const std::vector<Bare>& printsToo;
 };
 const std::vector<Bare> kNone;
-// The smaller list first, so that its memory is not taken from what the
-// larger one left.
+// The daily report first, in a process that has shown nothing yet (the
+// reminder report's memory then comes mostly from what the first one freed).
 const ListScreen kLists[] = {
-    {"reminder daily report", "MNU_REMAINDER_DAILY_REPORT", "frmDailyReport", kRemindersScreen, kNone},
-    {"daily report", despatchly::testing::kNDDailyItem, despatchly::testing::kNDDailyForm, kDailyScreen, kCounts}};
+    {"daily report", despatchly::testing::kNDDailyItem, despatchly::testing::kNDDailyForm, kDailyScreen, kCounts},
+    {"reminder daily report", "MNU_REMAINDER_DAILY_REPORT", "frmDailyReport", kRemindersScreen, kNone}};
 
 } // namespace
 

@@ -144,9 +144,10 @@ void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, i
 void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, long long serial,
                                  const db::Row& action) const {
     std::string first;
+    first.reserve(kHeaderRule);
     for (const RegisterField& field : layout.firstLine) {
         const std::string text = field.text(action, serial, 1);
-        first += Blanks(field.blanks);
+        first.append(static_cast<std::size_t>(field.blanks), ' ');
         first += field.right ? NumberField(text, field.width) : LeftField(text, field.width);
     }
     out.print({first});
