@@ -1,10 +1,12 @@
-// Times the non-delivery daily report's Screen (the day's actions on the
-// register grid) and Print of the busiest day of a month of actions, through
-// the screen opened from the menu, against the statements they send run bare
-// through the engine's own API with every row read: for the Screen the
-// day's check and its actions; for the Print the same and the summary's four
-// counts. One action in three has more address lines, so its block takes
-// more grid rows. Prints the ratios and the memory the Screen takes.
+// Times two register lists of the busiest day of a month of actions: the
+// non-delivery daily report and the reminder daily report, each its Screen
+// (the day's actions on the register grid) and its Print, through the screen
+// opened from the menu, against the statements they send run bare through
+// the engine's own API with every row read: for the Screen the day's check
+// and its actions; for the Print the same and, on the daily report, the
+// summary's four counts. One action in three has more address lines, so its
+// block takes more grid rows. Prints the ratios and the memory the Screen
+// and the Print take.
 //
 //   DESPATCHLY_TEST_DB=sqlite   nd_register_bench [--day-actions N] [--actions N]
 //   DESPATCHLY_TEST_DB=postgres nd_register_bench  (with the test server's variables)
@@ -55,7 +57,7 @@ struct Bare {
 };
 
 const std::string kDay = "2025-01-15";
-const std::vector<Bare> kScreen = {
+const std::vector<Bare> kDailyScreen = {
     {"SELECT 1 FROM tab_NonDelivery WHERE NDDate = $1 LIMIT 1", {kDay}},
     {"SELECT * FROM tab_NonDelivery WHERE NDDate = $1 ORDER BY BranchCode,ReferenceNo", {kDay}}};
 const std::vector<Bare> kCounts = {
@@ -64,6 +66,25 @@ const std::vector<Bare> kCounts = {
      {kDay, "ZENPUR", "Return"}},
     {"SELECT COUNT(*) FROM tab_NonDelivery WHERE NDDate = $1 AND Status = $2", {kDay, "Return"}},
     {"SELECT COUNT(*) FROM tab_NonDelivery WHERE NDDate = $1 AND Status = $2", {kDay, "Remainder"}}};
+const std::vector<Bare> kRemindersScreen = {
+    {"SELECT 1 FROM tab_NonDelivery WHERE NDDate = $1 AND Status = $2 LIMIT 1", {kDay, "Remainder"}},
+    {"SELECT * FROM tab_NonDelivery WHERE NDDate = $1 AND Status = $2 ORDER BY Destination,ReferenceNo",
+     {kDay, "Remainder"}}};
+
+// A register list's screen and the statements its Screen and Print send.
+struct ListScreen {
+    const char* name;
+    const char* item;
+    const char* form;
+    const std::vector<Bare>& screen;
+    const std::vector<Bare>& printsToo;
+};
+const std::vector<Bare> kNone;
+// The daily report first, in a process that has shown nothing yet (the
+// reminder report's memory then comes mostly from what the first one freed).
+const ListScreen kLists[] = {
+    {"daily report", despatchly::testing::kNDDailyItem, despatchly::testing::kNDDailyForm, kDailyScreen, kCounts},
+    {"reminder daily report", "MNU_REMAINDER_DAILY_REPORT", "frmDailyReport", kRemindersScreen, kNone}};
 
 } // namespace
 
@@ -82,28 +103,36 @@ int main(int argc, char** argv) {
                 for (const Bare& b : statements) raw->run(b.sql, b.params);
             });
         };
-        bare(kScreen);  // warm both caches alike
-        double screen = 0, print = 0;
-        int rows = 0;
-        std::size_t sheets = 0;
-        bench::ResidentMemory before, after;
-        station.openFromMenu(despatchly::testing::kNDDailyItem, despatchly::testing::kNDDailyForm, [&](ui::Form& form) {
-            station.driver.setDate("dtpDate", NDReportStation::At(local_days{year{2025} / 1 / kBusyDay}));
-            station.driver.press(ui::key::Return);
-            bench::ResetPeakMemory();
-            before = bench::ReadResidentMemory();
-            screen = bench::TimedSeconds([&] { station.driver.click("cmdScreen"); });
-            after = bench::ReadResidentMemory();
-            rows = form.get<ui::FlexGrid>("msgScreen").rows();
-            print = bench::TimedSeconds([&] { station.clickPrint(false); });
-            sheets = station.pages().size();
-        });
-        const double screenBare = bare(kScreen);
-        const double printBare = screenBare + bare(kCounts);
-        std::printf("daily report: %d grid rows; Screen %.3f s, bare %.3f s: %.2fx; Print %.3f s (%zu sheets), "
-                    "bare %.3f s: %.2fx\n",
-                    rows, screen, screenBare, screen / screenBare, print, sheets, printBare, print / printBare);
-        std::printf("Screen memory: peak %.1f MiB above the %.1f MiB before it\n", bench::MiB(after.peak - before.now),
-                    bench::MiB(before.now));
+        for (const ListScreen& list : kLists) {
+            bare(list.screen);  // warm both caches alike
+            double screen = 0, print = 0;
+            int rows = 0;
+            std::size_t sheets = 0;
+            bench::ResidentMemory before, afterScreen, beforePrint, afterPrint;
+            station.openFromMenu(list.item, list.form, [&](ui::Form& form) {
+                station.driver.setDate("dtpDate", NDReportStation::At(local_days{year{2025} / 1 / kBusyDay}));
+                station.driver.press(ui::key::Return);
+                bench::ResetPeakMemory();
+                before = bench::ReadResidentMemory();
+                screen = bench::TimedSeconds([&] { station.driver.click("cmdScreen"); });
+                afterScreen = bench::ReadResidentMemory();
+                rows = form.get<ui::FlexGrid>("msgScreen").rows();
+                bench::ResetPeakMemory();
+                beforePrint = bench::ReadResidentMemory();
+                print = bench::TimedSeconds([&] { station.clickPrint(false); });
+                afterPrint = bench::ReadResidentMemory();
+                sheets = station.pages().size();
+            });
+            const double screenBare = bare(list.screen);
+            const double printBare = screenBare + bare(list.printsToo);
+            std::printf("%s: %d grid rows; Screen %.3f s, bare %.3f s: %.2fx; Print %.3f s (%zu sheets), "
+                        "bare %.3f s: %.2fx\n",
+                        list.name, rows, screen, screenBare, screen / screenBare, print, sheets, printBare,
+                        print / printBare);
+            std::printf("%s memory: Screen peak %.1f MiB above the %.1f MiB before it; Print peak %.1f MiB above "
+                        "the %.1f MiB before it\n",
+                        list.name, bench::MiB(afterScreen.peak - before.now), bench::MiB(before.now),
+                        bench::MiB(afterPrint.peak - beforePrint.now), bench::MiB(beforePrint.now));
+        }
     });
 }

@@ -147,8 +147,8 @@ std::vector<std::string> ExpenseReportScreen::tickedStations(ui::ListBox& list) 
     return codes;
 }
 
-bool ExpenseReportScreen::anyRecords(const db::Recordset& rows, ui::CommandButton& exit) {
-    if (!rows.eof()) return true;
+bool ExpenseReportScreen::anyRecords(long long rows, ui::CommandButton& exit) {
+    if (rows > 0) return true;
     app().msgBox("There is No Records", ui::MsgIcon::Information);
     exit.setFocus();
     return false;

@@ -59,9 +59,9 @@ protected:
     bool listStations(ui::ListBox& list, db::Recordset rows, const std::string& none);
     // The ticked stations' codes; none ticked is told, the list taking the focus.
     std::vector<std::string> tickedStations(ui::ListBox& list);
-    // False, with "There is No Records" told and the focus on Exit, when
-    // `rows` is empty.
-    bool anyRecords(const db::Recordset& rows, ui::CommandButton& exit);
+    // False, with "There is No Records" told and the focus on Exit, when a
+    // result's `rows` are none.
+    bool anyRecords(long long rows, ui::CommandButton& exit);
 
     // A picker's date as the workbook names and headings write it.
     static std::string shortDate(const ui::DatePicker& picker);

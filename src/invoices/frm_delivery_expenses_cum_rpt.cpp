@@ -131,7 +131,7 @@ void frmDeliveryExpensesCumRpt::show() {
         "SELECT CITYCODE, CITYNAME, IMF_WEIGHT, OMF_WEIGHT, IMF_AMOUNT, OMF_AMOUNT" + where +
             " ORDER BY CITYCODE, CITYNAME",
         params);
-    if (!anyRecords(rows, cmdExit)) return;
+    if (!anyRecords(static_cast<long long>(rows.recordCount()), cmdExit)) return;
     std::vector<std::vector<db::Value>> cells;
     for (int serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
         const auto f = [&](std::size_t i) -> const db::Value& { return rows.field(i); };

@@ -145,31 +145,30 @@ void frmDeliveryExpensesRpt::show() {
                               " <= ? AND " + s.code + InList(codes.size());
     db::Params params{dateOf(dtpFromDate), dateOf(dtpToDate)};
     for (const std::string& code : codes) params.emplace_back(code);
-    db::Recordset rows = gMainConnection->query(std::string("SELECT ") + s.code + ", ConsignmentNo, " + s.date + ", " +
-                                                    (in ? "Remarks" : "PIECES") + ", Weight, Amount" + where +
-                                                    " ORDER BY " + s.date + ", " + s.code + ", ConsignmentNo",
-                                                params);
-    if (!anyRecords(rows, cmdExit)) return;
-    std::vector<std::vector<db::Value>> cells;
-    for (int serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
-        const db::Value& pieces = rows.field(std::size_t{3});
+    // Each consignment goes into the grid as it is read.
+    reports::GridRows grid(msgGrid);
+    const auto consignment = [&](const db::Row& row) {
+        const db::Value& pieces = row.field(std::size_t{3});
         // Incoming: empty pieces read 1, missing ones stay empty; outgoing:
         // missing pieces read 1.
         std::string piecesText = pieces.isNull() ? "" : pieces.asText();
         if (in ? !pieces.isNull() && piecesText.empty() : pieces.isNull()) piecesText = "1";
         auto number = [&](std::size_t f, int decimals) {
-            const db::Value& v = rows.field(f);
+            const db::Value& v = row.field(f);
             return v.isNull() ? std::string() : FixedText(v.asDouble(), decimals);
         };
-        cells.push_back({std::to_string(serial), rows.field(std::size_t{0}).asText(),
-                         rows.field(std::size_t{1}).asText(),
-                         DateText(rows.field(std::size_t{2}).asDateTime(), in ? "yyyy-MM-dd" : "dd-MM-yyyy"),
-                         piecesText, number(4, 3), number(5, 2)});
-    }
-    const int dataRows = static_cast<int>(cells.size());
-    reports::FillGridAtOnce(msgGrid, db::Recordset({"SNo", "Origin", "ConsignmentNo", "Date", "Pieces", "Weight",
-                                                    "Amount"},
-                                                   std::move(cells)));
+        grid.add({std::to_string(grid.row()), row.field(std::size_t{0}).asText(), row.field(std::size_t{1}).asText(),
+                  DateText(row.field(std::size_t{2}).asDateTime(), in ? "yyyy-MM-dd" : "dd-MM-yyyy"), piecesText,
+                  number(4, 3), number(5, 2)});
+    };
+    const long long read = gMainConnection
+                               ->queryRows(std::string("SELECT ") + s.code + ", ConsignmentNo, " + s.date + ", " +
+                                               (in ? "Remarks" : "PIECES") + ", Weight, Amount" + where +
+                                               " ORDER BY " + s.date + ", " + s.code + ", ConsignmentNo",
+                                           params, consignment)
+                               .rows;
+    if (!anyRecords(read, cmdExit)) return;
+    const int dataRows = static_cast<int>(read);
     const db::Value sum = gMainConnection->query("SELECT SUM(Amount)" + where, params).field(std::size_t{0});
     const double total = sum.isNull() ? 0.0 : sum.asDouble();
     msgGrid.setRows(dataRows + 2);
@@ -177,6 +176,7 @@ void frmDeliveryExpensesRpt::show() {
     // The incoming total in whole rupees, a half to the even one.
     msgGrid.setTextMatrix(dataRows + 1, kAmountColumn, FixedText(in ? std::nearbyint(total) : total, 2));
     msgGrid.setRow(1);
+    msgGrid.setCol(0);
     cmdExcel.setEnabled(true);
     cmdPrint.setEnabled(true);
     cmdUpdate.setEnabled(in);

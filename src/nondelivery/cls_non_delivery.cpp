@@ -10,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <exception>
 
 namespace despatchly::nondelivery {
 
@@ -98,6 +99,26 @@ std::optional<db::Recordset> clsNonDelivery::select(const Selection& selection) 
     try {
         return RunQuery(connection_.current(), statement);
     } catch (const std::exception& error) {
+        lastError_ = error.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<long long> clsNonDelivery::read(const Selection& selection, const db::Connection::RowReader& reader) {
+    const BuiltStatement statement = BuildSelect(selection);
+    statement_ = statement.sql;
+    std::exception_ptr readerError;
+    try {
+        return RunQueryRows(connection_.current(), statement, [&](const db::Row& row) {
+            try {
+                reader(row);
+            } catch (...) {
+                readerError = std::current_exception();
+                throw;
+            }
+        });
+    } catch (const std::exception& error) {
+        if (readerError) std::rethrow_exception(readerError);
         lastError_ = error.what();
         return std::nullopt;
     }

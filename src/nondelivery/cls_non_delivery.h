@@ -106,6 +106,11 @@ public:
                                               const std::string& CData3 = "", const std::string& CFieldName4 = "",
                                               const std::string& CData4 = "");
 
+    // The rows of `selection` handed to `reader` as they are read, so no
+    // record set holds them; how many, or none on a database error, as the
+    // selections give it. An error of the reader reaches the caller.
+    std::optional<long long> read(const Selection& selection, const db::Connection::RowReader& reader);
+
     // The text of the last statement a member built.
     const std::string& statementText() const { return statement_; }
     // The database's message of the last selection that gave nothing.

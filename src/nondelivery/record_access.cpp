@@ -181,6 +181,12 @@ db::Recordset RunQuery(db::Connection& connection, const BuiltStatement& stateme
     return connection.query(statement.sql, statement.params);
 }
 
+long long RunQueryRows(db::Connection& connection, const BuiltStatement& statement,
+                       const db::Connection::RowReader& reader) {
+    refuseInvalid(statement);
+    return connection.queryRows(statement.sql, statement.params, reader).rows;
+}
+
 long long RunExecute(db::Connection& connection, const BuiltStatement& statement) {
     refuseInvalid(statement);
     return connection.execute(statement.sql, statement.params);

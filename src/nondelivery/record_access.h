@@ -81,6 +81,9 @@ BuiltStatement BuildDelete(const std::string& table, const std::vector<Condition
 // Runs a built statement; an invalid one raises the database layer's error
 // without running anything.
 db::Recordset RunQuery(db::Connection& connection, const BuiltStatement& statement);
+// The same, its rows handed to `reader` as they are read; how many.
+long long RunQueryRows(db::Connection& connection, const BuiltStatement& statement,
+                       const db::Connection::RowReader& reader);
 long long RunExecute(db::Connection& connection, const BuiltStatement& statement);
 
 bool IsTableName(std::string_view name);

@@ -20,6 +20,7 @@
 #include <tuple>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ namespace {
 using namespace common;
 using nondelivery::gMaster;
 using nondelivery::gNonDelivery;
+using nondelivery::Selection;
+using nondelivery::ValueForm;
 
 constexpr const char* kUser = "SUPERVISOR";
 constexpr const char* kOtherMonth = "ZNPFEB25";
@@ -331,6 +334,37 @@ TEST_F(RegisterStation, SelectionsTakeTheirConditionsAndOrder) {
               std::vector<std::string>{"5553"});
     EXPECT_FALSE(nd.GetDestination("tab_NonDelivery", "", "ZNP")) << "the always-used condition has no column";
     EXPECT_FALSE(nd.GetDestination("NoSuchTable", "BranchCode", "ZNP"));
+}
+
+TEST_F(RegisterStation, ARowReadSelectionGivesItsRowsInOrderAndTellsItsErrors) {
+    seedActions();
+    auto& nd = gNonDelivery();
+    const Selection reminders{"tab_NonDelivery",
+                              "",
+                              {{"BranchCode", db::Value("ZNP")},
+                               {"Status", db::Value(gMaster().DataStr("Remainder", true)), ValueForm::Literal}},
+                              "",
+                              "ReferenceNo"};
+    std::vector<std::string> read;
+    EXPECT_EQ(nd.read(reminders, [&](const db::Row& row) { read.push_back(row["ReferenceNo"].asText()); }), 2);
+    EXPECT_EQ(read, (std::vector<std::string>{"1002", "1003"}));
+
+    EXPECT_FALSE(nd.read({"NoSuchTable", "", {{"BranchCode", db::Value("ZNP")}}, "", ""}, [](const db::Row&) {}));
+    EXPECT_FALSE(nd.lastError().empty()) << "a selection that cannot run is told as the others tell it";
+    EXPECT_FALSE(nd.read({"tab_NonDelivery", "", {{"", db::Value("ZNP")}}, "", ""}, [](const db::Row&) {}))
+        << "a condition without a column: nothing runs";
+
+    // A failure of what is done with a row (a printer's, say) is not a
+    // database error: it reaches the caller as it was raised.
+    int handed = 0;
+    EXPECT_THROW(nd.read(reminders,
+                         [&](const db::Row&) {
+                             ++handed;
+                             throw std::runtime_error("the printer is off");
+                         }),
+                 std::runtime_error);
+    EXPECT_EQ(handed, 1);
+    EXPECT_EQ(nd.read(reminders, [](const db::Row&) {}), 2) << "the register reads on after a failed reader";
 }
 
 TEST_F(RegisterStation, ManifestDetailsExcludeTheFifthAndOrderBySerial) {

@@ -126,7 +126,7 @@ void frmDelvyPointReport::show() {
     guarded([&] {
         const db::Recordset rows = gMainConnection->query(sql, params);
         shown_ = asked;
-        if (noRecords(rows)) return;
+        if (noRecords(static_cast<long long>(rows.recordCount()))) return;
         msgGrid.setRows(static_cast<int>(rows.recordCount()) + 1);
         int row = 1;
         for (const std::vector<db::Value>& record : rows.rows()) {

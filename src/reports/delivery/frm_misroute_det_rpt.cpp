@@ -33,17 +33,9 @@ std::string Misroutes(const db::Dialect& dialect) {
            dialect.asTextColumn("rtrim(M.ReasonCode)") + " = 'MR'";
 }
 
-// The rows with their dates and times in the station's regional form.
-db::Recordset WithRegionalDates(const db::Recordset& rows) {
-    std::vector<std::string> names;
-    for (std::size_t c = 0; c < rows.fieldCount(); ++c) names.push_back(rows.fieldName(c));
-    std::vector<std::vector<db::Value>> shown;
-    for (const std::vector<db::Value>& record : rows.rows()) {
-        std::vector<db::Value>& row = shown.emplace_back();
-        for (const db::Value& value : record)
-            row.push_back(value.kind() == db::Value::Kind::DateTime ? db::Value(GeneralDateText(value)) : value);
-    }
-    return db::Recordset(std::move(names), std::move(shown));
+// A value's text on the grid, a date and time in the station's regional form.
+std::string RegionalText(const db::Value& value) {
+    return value.kind() == db::Value::Kind::DateTime ? GeneralDateText(value) : value.asText();
 }
 
 const std::array<GridColumn, 12> kColumns = {{{"S No", 800},
@@ -126,11 +118,20 @@ void frmMisrouteDet_Rpt::show() {
     }
     sql += " ORDER BY SlNo";
     guarded([&] {
-        const db::Recordset rows = gMainConnection->query(sql, params);
+        // Each row goes into the grid as it is read.
+        GridRows grid(msgGrid);
+        std::vector<std::string> texts;
+        const long long read = gMainConnection->queryRows(sql, params, [&](const db::Row& row) {
+            texts.resize(row.fieldCount());
+            for (std::size_t f = 0; f < texts.size(); ++f) texts[f] = RegionalText(row.field(f));
+            grid.add(texts);
+        }).rows;
         shown_ = asked;
-        if (noRecords(rows)) return;
-        FillGridAtOnce(msgGrid, WithRegionalDates(rows));
+        if (noRecords(read)) return;
+        // No empty row under the last one; the first row current.
+        msgGrid.setRows(grid.row());
         msgGrid.setRow(1);
+        msgGrid.setCol(0);
     });
 }
 

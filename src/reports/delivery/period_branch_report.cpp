@@ -33,8 +33,8 @@ KeyStep PeriodBranchReport::toExit() {
     return {ui::key::Escape, [this] { cmdExit.setFocus(); }};
 }
 
-bool PeriodBranchReport::noRecords(const db::Recordset& rows) {
-    if (!rows.eof()) return false;
+bool PeriodBranchReport::noRecords(long long rows) {
+    if (rows > 0) return false;
     app().msgBox("There is No Records", ui::MsgIcon::Information);
     cmdExit.setFocus();
     return true;

@@ -38,8 +38,8 @@ protected:
     virtual void exportGrid() = 0;
 
     // True, after "There is No Records" with the focus on Exit, when a
-    // Show's result holds no row.
-    bool noRecords(const db::Recordset& rows);
+    // Show's result holds no row (`rows` of them).
+    bool noRecords(long long rows);
     // The escape step of the filters: the focus to Exit.
     KeyStep toExit();
 };

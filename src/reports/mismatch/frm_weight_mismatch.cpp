@@ -24,6 +24,10 @@ constexpr const char* kBranches =
     "SELECT DISTINCT BranchCode FROM IMF_TEMP WHERE MachineName = CLIENT_HOST() ORDER BY BranchCode";
 constexpr const char* kPairs = "SELECT Runsheetdate, RUNSHEETNO, AreaCode, BranchCode, ConNo, DocType, Run_Weight, "
                                "IMF_Weight FROM IMF_TEMP WHERE MachineName = CLIENT_HOST()";
+// The pairs' columns by their place in the statement.
+enum PairField : std::size_t {
+    kRunsheetDate, kRunsheetNo, kAreaCode, kBranchCode, kConNo, kDocType, kRunWeight, kImfWeight
+};
 
 // A direction of the option list: the difference it compares and shows.
 struct Direction {
@@ -219,13 +223,13 @@ void frmWeightMismatch::show() {
         };
         // Each pair goes into the grid as it is read.
         gMainConnection->queryRows(sql, params, [&](const db::Row& pair) {
-            const db::Decimal run = WeightOf(pair["Run_Weight"]), imf = WeightOf(pair["IMF_Weight"]);
+            const db::Decimal run = WeightOf(pair.field(kRunWeight)), imf = WeightOf(pair.field(kImfWeight));
             runTotal = runTotal + run;
             imfTotal = imfTotal + imf;
-            grid.add({std::to_string(grid.row()), DateText(pair["Runsheetdate"], "dd-MM-yyyy"),
-                      pair["RUNSHEETNO"].asText(), pair["AreaCode"].asText(), pair["BranchCode"].asText(),
-                      pair["ConNo"].asText(), pair["DocType"].asText(), run.toString(), imf.toString(),
-                      difference(run, imf)});
+            grid.add({std::to_string(grid.row()), DateText(pair.field(kRunsheetDate), "dd-MM-yyyy"),
+                      pair.field(kRunsheetNo).asText(), pair.field(kAreaCode).asText(),
+                      pair.field(kBranchCode).asText(), pair.field(kConNo).asText(), pair.field(kDocType).asText(),
+                      run.toString(), imf.toString(), difference(run, imf)});
         });
         if (grid.row() > 1) {
             grid.skip(1);

@@ -21,14 +21,14 @@ constexpr const char* kForm = "frmDailyReport";
 constexpr const char* kTable = "tab_NonDelivery";
 constexpr const char* kTitle = "Kimbrelo";
 
-std::string pieces(const db::Recordset& action, long long, int) {
+std::string pieces(const db::Row& action, long long, int) {
     return action["NoOfPcs"].isNull() ? "1" : TextOf(action, "NoOfPcs");
 }
 // The weight with its three decimals, as either engine stores it.
-std::string weight(const db::Recordset& action, long long, int) {
+std::string weight(const db::Row& action, long long, int) {
     return action["Weight"].isNull() ? "0.000" : action["Weight"].asDecimal(3).toString();
 }
-std::string entryDate(const db::Recordset& action, long long, int) {
+std::string entryDate(const db::Row& action, long long, int) {
     return TextOf(action, action["EntryDate"].isNull() ? "CreateDate" : "EntryDate");
 }
 
@@ -145,15 +145,21 @@ frmDailyReport::frmDailyReport(ui::Application& app, gfx::Printers& printers, st
 
 const RegisterLayout& frmDailyReport::layout() const { return report().layout; }
 
-std::optional<db::Recordset> frmDailyReport::actions() {
+std::optional<long long> frmDailyReport::readActions(const db::Connection::RowReader& reader) {
+    using nondelivery::ValueForm;
     nondelivery::clsNonDelivery& register_ = nondelivery::gNonDelivery();
-    std::optional<db::Recordset> rows =
-        register_.GetActionRecords(kTable, "NDDate", dateOf(dtpDate), "Status",
-                                   nondelivery::gMaster().DataStr(report().status, true), "", "Destination,ReferenceNo");
+    const std::optional<long long> read = register_.read(
+        {kTable,
+         "",
+         {{"NDDate", dateOf(dtpDate)},
+          {"Status", db::Value(nondelivery::gMaster().DataStr(report().status, true)), ValueForm::Literal}},
+         "",
+         "Destination,ReferenceNo"},
+        reader);
     // The count found actions: a list that cannot be read is told as every
     // database error is.
-    if (!rows) app().msgBox(register_.lastError(), ui::MsgIcon::Critical, common::gCompanyName);
-    return rows;
+    if (!read) app().msgBox(register_.lastError(), ui::MsgIcon::Critical, common::gCompanyName);
+    return read;
 }
 
 bool frmDailyReport::hasActions(Click) {

@@ -208,7 +208,7 @@ void frmMisrouteReport::showEntries() {
         return;
     }
     Grid_Settings();
-    list_.fill(msgMisroute, kEntryLayout, rows);
+    list_.fill(msgMisroute, kEntryLayout, ActionsOf(rows));
     msgMisroute.setVisible(true);
     msgMisroute.setFocus();
 }
@@ -222,8 +222,12 @@ void frmMisrouteReport::print() {
             printed = printManifestLines(out);
             return printed;
         }
-        printed =
-            list_.print(out, kEntryLayout, gMainConnection->query(kEntries, day()), printout.paperForm, {}, false);
+        printed = list_.print(
+            out, kEntryLayout,
+            [this](const db::Connection::RowReader& reader) {
+                return std::optional(gMainConnection->queryRows(kEntries, day(), reader).rows);
+            },
+            printout.paperForm, {}, false);
         return printed;
     });
     if (printed) (manifestMode() ? static_cast<ui::Control&>(dtpDate) : cmdExit).setFocus();
@@ -290,10 +294,11 @@ void frmMisrouteReport::printRange() {
     const NDPrintout& printout = NDPrintoutOf(kForm, "Reprint");
     const bool printed =
         runPrint("", ConventionErrors(app(), printout.convention), {false, "cmdExit"}, [&](TextPrint& out) {
-            std::optional<db::Recordset> rows = nondelivery::gNonDelivery().GetDestination(
-                "tab_NonDelivery", "NDDate", dateOf(dtpDate), "", "BranchCode,ReferenceNo");
-            return rows && list_.print(out, kEntryLayout, std::move(*rows), printout.paperForm,
-                                       list_.rangeOf(*asked), true);
+            const ActionSource actions = [this](const db::Connection::RowReader& reader) {
+                return nondelivery::gNonDelivery().read(
+                    {"tab_NonDelivery", "", {{"NDDate", dateOf(dtpDate)}}, "", "BranchCode,ReferenceNo"}, reader);
+            };
+            return list_.print(out, kEntryLayout, actions, printout.paperForm, list_.rangeOf(*asked), true);
         });
     if (!printed) return;
     reprintFrame.close();

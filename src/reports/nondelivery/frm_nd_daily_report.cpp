@@ -46,8 +46,9 @@ frmNDDailyReport::frmNDDailyReport(ui::Application& app, gfx::Printers& printers
 
 const RegisterLayout& frmNDDailyReport::layout() const { return kLayout; }
 
-std::optional<db::Recordset> frmNDDailyReport::actions() {
-    return nondelivery::gNonDelivery().GetDestination(kTable, "NDDate", dateOf(dtpDate), "", "BranchCode,ReferenceNo");
+std::optional<long long> frmNDDailyReport::readActions(const db::Connection::RowReader& reader) {
+    return nondelivery::gNonDelivery().read({kTable, "", {{"NDDate", dateOf(dtpDate)}}, "", "BranchCode,ReferenceNo"},
+                                            reader);
 }
 
 bool frmNDDailyReport::hasActions(Click click) {

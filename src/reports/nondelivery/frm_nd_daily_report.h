@@ -15,7 +15,7 @@ public:
 
 protected:
     const RegisterLayout& layout() const override;
-    std::optional<db::Recordset> actions() override;
+    std::optional<long long> readActions(const db::Connection::RowReader& reader) override;
     bool hasActions(Click click) override;
     const NDPrintout& printout(bool range) const override;
 };

@@ -38,7 +38,7 @@ const std::string kBranches = std::string("SELECT DISTINCT n.BranchCode") + kMis
                               " AND n.BranchCode IS NOT NULL ORDER BY n.BranchCode";
 
 // The booking date in the short date form.
-std::string bookedShort(const db::Recordset& action, long long, int) {
+std::string bookedShort(const db::Row& action, long long, int) {
     return DateText(action["BookingDate"], "dd/MM/yyyy");
 }
 
@@ -137,13 +137,13 @@ void frmNonDelPendingMismatchReport::dateConfirmed() {
 
 const RegisterLayout& frmNonDelPendingMismatchReport::layout() const { return kLayout; }
 
-std::optional<db::Recordset> frmNonDelPendingMismatchReport::actions() {
-    return gMainConnection->query(kEntries, selection());
+std::optional<long long> frmNonDelPendingMismatchReport::readActions(const db::Connection::RowReader& reader) {
+    return gMainConnection->queryRows(kEntries, selection(), reader).rows;
 }
 
 bool frmNonDelPendingMismatchReport::hasActions(Click click) {
     // Screen and Print of an empty list do nothing; its range is refused.
-    if (click != Click::Reprint || !actions()->eof()) return true;
+    if (click != Click::Reprint || *readActions([](const db::Row&) {}) > 0) return true;
     tellNoRows(kNoEntries);
     return false;
 }

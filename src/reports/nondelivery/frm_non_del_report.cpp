@@ -235,9 +235,7 @@ void frmNonDelReport::loadSummary() {
 }
 
 void frmNonDelReport::loadConsignments() {
-    const db::Recordset rows = gMainConnection->query(kConsignments);
-    FillGridAtOnce(msgArea, rows);
-    shownRows_ = msgArea.rows() - 1;
+    shownRows_ = static_cast<int>(FillGridAsRead(msgArea, *gMainConnection, kConsignments, {}));
     msgArea.setRows(shownRows_ + 2);
     // The first row current, as the row-by-row fill of the summaries
     // leaves it, not the whole list selected.

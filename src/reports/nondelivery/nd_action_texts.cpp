@@ -1,16 +1,21 @@
 #include "reports/nondelivery/nd_action_texts.h"
 
+#include <array>
 #include <chrono>
 
 #include "platform/ui/date_format.h"
 
 namespace despatchly::reports::action_text {
 
-std::string TextOf(const db::Recordset& action, const char* column) { return action[column].asText(); }
+std::string TextOf(const db::Row& action, const char* column) { return action[column].asText(); }
 
-std::string AddressLine(const db::Recordset& action, const char* side, int line) {
-    return action[std::string(side) + std::to_string(line)].asText();
+const db::Value& AddressField(const db::Row& action, Side side, int line) {
+    static constexpr std::array<std::array<const char*, 4>, 2> kNames = {
+        {{"FromAddr1", "FromAddr2", "FromAddr3", "FromAddr4"}, {"ToAddr1", "ToAddr2", "ToAddr3", "ToAddr4"}}};
+    return action[kNames[static_cast<std::size_t>(side)][static_cast<std::size_t>(line - 1)]];
 }
+
+std::string AddressLine(const db::Row& action, Side side, int line) { return AddressField(action, side, line).asText(); }
 
 std::string DateText(const db::Value& value, std::string_view format) {
     if (value.isNull()) return {};
@@ -21,21 +26,23 @@ std::string DateText(const db::Value& value, std::string_view format) {
     return ui::formatDateTime(std::chrono::local_seconds{day}, format);
 }
 
-std::string Serial(const db::Recordset&, long long serial, int) { return std::to_string(serial); }
+std::string Serial(const db::Row&, long long serial, int) { return std::to_string(serial); }
 
-std::string BookedOn(const db::Recordset& action, long long, int) {
+std::string BookedOn(const db::Row& action, long long, int) {
     return DateText(action["BookingDate"], "dd-MMM-yy");
 }
 
-std::string Consignor(const db::Recordset& action, long long, int line) {
-    return AddressLine(action, "FromAddr", line);
+std::string Consignor(const db::Row& action, long long, int line) {
+    return AddressLine(action, Side::Consignor, line);
 }
 
-std::string Consignee(const db::Recordset& action, long long, int line) {
-    return AddressLine(action, "ToAddr", line);
+std::string Consignee(const db::Row& action, long long, int line) {
+    return AddressLine(action, Side::Consignee, line);
 }
 
-std::string ReminderOrDash(const db::Recordset& action, long long, int) {
+bool DiffersByLine(ActionText text) { return text == Consignor || text == Consignee; }
+
+std::string ReminderOrDash(const db::Row& action, long long, int) {
     const db::Value& number = action["RemainderNo"];
     return number.isNull() || number.asInteger() == 0 ? "-" : number.asText();
 }

@@ -32,7 +32,7 @@ constexpr double kActionGap = 30;
 bool blank(const db::Value& value) { return value.asText().find_first_not_of(' ') == std::string::npos; }
 
 // The reminder number of a reminder, a blank field with "-" for the others.
-std::string reminderField(const db::Recordset& action, long long, int) {
+std::string reminderField(const db::Row& action, long long, int) {
     using action_text::TextOf;
     return TextOf(action, "Status") == "Remainder" ? TextOf(action, "RemainderNo") : "  -  ";
 }
@@ -57,6 +57,15 @@ std::span<const RegisterField> WideActionLine() {
     return line;
 }
 
+ActionSource ActionsOf(const db::Recordset& actions) {
+    return [&actions](const db::Connection::RowReader& reader) -> std::optional<long long> {
+        std::vector<std::string> columns;
+        for (std::size_t f = 0; f < actions.fieldCount(); ++f) columns.push_back(actions.fieldName(f));
+        for (const std::vector<db::Value>& values : actions.rows()) reader(db::Row(columns, values));
+        return static_cast<long long>(actions.recordCount());
+    };
+}
+
 NDRegisterList::NDRegisterList(const ui::Application& app, gfx::Printers& printers, const ui::DatePicker& day)
     : app_(app), printers_(printers), day_(day) {}
 
@@ -68,23 +77,39 @@ void NDRegisterList::layOut(ui::FlexGrid& grid, const RegisterLayout& layout) co
         grid.setColAlignment(static_cast<int>(c), layout.columns[c].align);
 }
 
-void NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, db::Recordset& actions) const {
+bool NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, const ActionSource& actions) const {
+    using action_text::AddressField;
+    using action_text::Side;
     GridRows rows(grid);
-    std::vector<std::string> texts(layout.columns.size());
-    auto addLine = [&](long long serial, int addressLine) {
-        for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = layout.columns[c].text(actions, serial, addressLine);
-        rows.add(texts);
-    };
-    for (long long serial = 1; !actions.eof(); actions.moveNext(), ++serial) {
-        addLine(serial, 1);
-        for (int line = 2; line <= 4; ++line)
-            if (!blank(actions["FromAddr" + std::to_string(line)]) || !blank(actions["ToAddr" + std::to_string(line)]))
-                addLine(serial, line);
+    const std::size_t columns = layout.columns.size();
+    std::vector<std::string> texts(columns), firstLine;
+    long long serial = 0;
+    const bool read = actions([&](const db::Row& action) {
+        ++serial;
+        for (std::size_t c = 0; c < columns; ++c) texts[c] = layout.columns[c].text(action, serial, 1);
+        bool firstAdded = false;
+        for (int line = 2; line <= 4; ++line) {
+            if (blank(AddressField(action, Side::Consignor, line)) && blank(AddressField(action, Side::Consignee, line)))
+                continue;
+            // The action's other texts are those of its first line.
+            if (!firstAdded) {
+                firstLine = texts;
+                rows.add(texts);
+                firstAdded = true;
+            }
+            for (std::size_t c = 0; c < columns; ++c)
+                texts[c] = action_text::DiffersByLine(layout.columns[c].text) ? layout.columns[c].text(action, serial, line)
+                                                                             : firstLine[c];
+            rows.add(texts);
+        }
+        if (!firstAdded) rows.add(texts);
         rows.skip(1);
-    }
+    }).has_value();
+    if (serial == 0) return read;
     for (std::size_t c = 0; c < layout.columns.size(); ++c)
         if (layout.columns[c].merged) grid.setMergeCol(static_cast<int>(c), true);
     grid.setMergeCells(ui::GridMerge::Free);
+    return read;
 }
 
 void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, int pageNo, bool captions) const {
@@ -117,18 +142,20 @@ void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, i
 }
 
 void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, long long serial,
-                                 const db::Recordset& action) const {
+                                 const db::Row& action) const {
     std::string first;
+    first.reserve(kHeaderRule);
     for (const RegisterField& field : layout.firstLine) {
         const std::string text = field.text(action, serial, 1);
-        first += Blanks(field.blanks);
+        first.append(static_cast<std::size_t>(field.blanks), ' ');
         first += field.right ? NumberField(text, field.width) : LeftField(text, field.width);
     }
     out.print({first});
     for (int line = 2; line <= 4; ++line) {
         out.gap(kActionGap);
-        out.print({Blanks(layout.addressBlanks), LeftField(AddressLine(action, "FromAddr", line), layout.addressWidth),
-                   " ", LeftField(AddressLine(action, "ToAddr", line), layout.addressWidth)});
+        out.print({Blanks(layout.addressBlanks),
+                   LeftField(AddressLine(action, action_text::Side::Consignor, line), layout.addressWidth), " ",
+                   LeftField(AddressLine(action, action_text::Side::Consignee, line), layout.addressWidth)});
     }
     out.gap(layout.blankLineGap);
     out.print();
@@ -167,24 +194,30 @@ void NDRegisterList::printSummary(TextPrint& out) const {
     printSummaryLines(out);
 }
 
-bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, db::Recordset actions,
+bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const ActionSource& actions,
                            std::string_view paperForm, printing::PageRange range, bool reprint) const {
-    if (actions.eof()) return false;
-    printing::SelectPaperForm(printers_, printers_.current().deviceName(), paperForm);
     const bool closingPage = layout.closing != RegisterClosing::TotalLine;
     bool captions = true;
     const std::string rule = printing::Rule(layout.closingRule);
-    printing::ReportPages pages(out, kActionsPerPage, printing::PageBreakRule::BeforeNextLine,
-                                {[&](int pageNo) { printHeader(out, layout, pageNo, captions); }, {}, {}}, range);
-    pages.start();
-    long long serial = 1;
-    for (; !actions.eof(); actions.moveNext(), ++serial) {
-        pages.beforeLine();
-        printAction(out, layout, serial, actions);
-        pages.afterLine();
-        if (pages.lineNo() > kActionsPerPage) out.print({rule});
-    }
-    const int onLastPage = pages.lineNo() - 1;
+    // The pages start with the first action.
+    std::optional<printing::ReportPages> pages;
+    long long serial = 0;
+    const std::optional<long long> read = actions([&](const db::Row& action) {
+        if (!pages) {
+            printing::SelectPaperForm(printers_, printers_.current().deviceName(), paperForm);
+            pages.emplace(out, kActionsPerPage, printing::PageBreakRule::BeforeNextLine,
+                          printing::ReportPageHooks{[&](int pageNo) { printHeader(out, layout, pageNo, captions); },
+                                                    {}, {}},
+                          range);
+            pages->start();
+        }
+        pages->beforeLine();
+        printAction(out, layout, ++serial, action);
+        pages->afterLine();
+        if (pages->lineNo() > kActionsPerPage) out.print({rule});
+    });
+    if (!read || !pages) return false;
+    const int onLastPage = pages->lineNo() - 1;
     // A range of a list with a closing page leaves out the empty line under
     // the closing rule.
     const bool rangeClosing = reprint && closingPage;
@@ -195,11 +228,11 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, db::Rec
     }
     if (closingPage && onLastPage >= 10) {
         captions = false;
-        pages.breakPage();
+        pages->breakPage();
     }
     switch (layout.closing) {
     case RegisterClosing::TotalLine:
-        out.print({"Total No. Of Documents : ", printing::SignedText(serial - 1)});
+        out.print({"Total No. Of Documents : ", printing::SignedText(serial)});
         break;
     case RegisterClosing::Summary:
         if (reprint)

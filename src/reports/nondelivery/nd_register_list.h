@@ -9,10 +9,12 @@
 // numbers of the full printout. A screen gives its columns, header, first
 // print line, closing rule and closing as values.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
@@ -102,6 +104,13 @@ inline constexpr std::string_view kWideCaptions =
     "S.No Ref.No  Con.No       Destination     B.Date      Consignor                  "
     "Consignee                  Reason Re.No Status    BCode";
 
+// Reads a list's actions in their order, handing each to the reader as it
+// is read, so no record set holds them: how many it read, or none when they
+// cannot be read.
+using ActionSource = std::function<std::optional<long long>(const db::Connection::RowReader& reader)>;
+// The actions of a result already read.
+ActionSource ActionsOf(const db::Recordset& actions);
+
 class NDRegisterList {
 public:
     // The list of the day in `day`.
@@ -109,12 +118,14 @@ public:
 
     // The grid laid out for the list's columns.
     void layOut(ui::FlexGrid& grid, const RegisterLayout& layout) const;
-    // The actions on a laid-out grid from row 1.
-    void fill(ui::FlexGrid& grid, const RegisterLayout& layout, db::Recordset& actions) const;
+    // The actions on a laid-out grid from row 1, as they are read; false
+    // when they cannot be read.
+    bool fill(ui::FlexGrid& grid, const RegisterLayout& layout, const ActionSource& actions) const;
 
     // The actions on pages `range` of the printout on paper `paperForm`; a
-    // range closes as the layout's closing says. False without actions.
-    bool print(printing::TextPrint& out, const RegisterLayout& layout, db::Recordset actions,
+    // range closes as the layout's closing says; each action printed as it
+    // is read. False without actions or when they cannot be read.
+    bool print(printing::TextPrint& out, const RegisterLayout& layout, const ActionSource& actions,
                std::string_view paperForm, printing::PageRange range, bool reprint) const;
     // The header of page `pageNo`, with the column captions or without.
     void printHeader(printing::TextPrint& out, const RegisterLayout& layout, int pageNo, bool captions) const;
@@ -130,7 +141,7 @@ public:
 
 private:
     void printAction(printing::TextPrint& out, const RegisterLayout& layout, long long serial,
-                     const db::Recordset& action) const;
+                     const db::Row& action) const;
     void printSummaryLines(printing::TextPrint& out) const;
 
     const ui::Application& app_;

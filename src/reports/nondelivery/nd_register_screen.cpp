@@ -120,12 +120,20 @@ void NDRegisterScreen::showList() {
         dtpDate.setFocus();
         return;
     }
-    std::optional<db::Recordset> rows = actions();
-    if (!rows || rows->eof()) return;
-    Grid_Load();
-    fixSizeCentred(kListWidth, kListHeight);
-    centreTitle();
-    list_.fill(msgScreen, layout(), *rows);
+    // The window takes the list's size with the first action.
+    bool any = false;
+    const ActionSource actions = [&](const db::Connection::RowReader& reader) {
+        return readActions([&](const db::Row& action) {
+            if (!any) {
+                any = true;
+                Grid_Load();
+                fixSizeCentred(kListWidth, kListHeight);
+                centreTitle();
+            }
+            reader(action);
+        });
+    };
+    if (!list_.fill(msgScreen, layout(), actions) || !any) return;
     shownDay_ = dtpDate.date();
     msgScreen.setVisible(true);
     msgScreen.setFocus();
@@ -151,9 +159,7 @@ void NDRegisterScreen::reprint() {
             dtpDate.setFocus();
             return;
         }
-        std::optional<db::Recordset> rows = actions();
-        const long long count = rows ? static_cast<long long>(rows->recordCount()) : 0;
-        rows.reset();
+        const long long count = readActions([](const db::Row&) {}).value_or(0);
         reprintFrame.open(list_.countPages(count, layout()));
     });
 }
@@ -170,8 +176,9 @@ void NDRegisterScreen::printRange() {
 }
 
 bool NDRegisterScreen::printList(TextPrint& out, printing::PageRange range, bool reprint) {
-    std::optional<db::Recordset> rows = actions();
-    return rows && list_.print(out, layout(), std::move(*rows), printout(reprint).paperForm, range, reprint);
+    return list_.print(
+        out, layout(), [this](const db::Connection::RowReader& reader) { return readActions(reader); },
+        printout(reprint).paperForm, range, reprint);
 }
 
 } // namespace despatchly::reports

@@ -41,8 +41,9 @@ protected:
     // The values of the list as it stands (a screen with several kinds
     // answers for the kind of the moment).
     virtual const RegisterLayout& layout() const = 0;
-    // The actions of the list in their order; none when they cannot be read.
-    virtual std::optional<db::Recordset> actions() = 0;
+    // The actions of the list in their order, each handed to `reader` as it
+    // is read; how many, or none when they cannot be read.
+    virtual std::optional<long long> readActions(const db::Connection::RowReader& reader) = 0;
     // Whether the list has actions for the click; when not, the user is told
     // as the screen tells it and false is answered.
     virtual bool hasActions(Click click) = 0;
