@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/basic_surface.h"
@@ -142,6 +143,8 @@ protected:
 
     // Hands a finished job to the device; throws PrintError on failure.
     virtual void submit(const PrintJob& job) = 0;
+    // The same with the job given up, for a device that keeps it whole.
+    virtual void submit(PrintJob&& job) { submit(std::as_const(job)); }
     void setPort(std::string port) { identity_.port = std::move(port); }
     // Why a job cannot start, as its error tells the user.
     virtual std::string notAvailableText() const { return deviceName() + " is not available"; }
@@ -170,6 +173,7 @@ private:
     std::optional<PrintSettings> nextPageSettings_; // a form selected inside a page
     bool jobStarted_ = false;
     int pageNumber_ = 1;
+    std::size_t fullestPage_ = 0;  // the most items a page of the job took so far
     PrintJob job_;
     JobStep finishing_;
     int ownPaperSize_ = paper::kA4;

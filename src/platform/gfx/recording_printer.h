@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/printer.h"
@@ -48,6 +49,7 @@ public:
 
 protected:
     void submit(const PrintJob& job) override { jobs_.push_back(job); }
+    void submit(PrintJob&& job) override { jobs_.push_back(std::move(job)); }
 
 private:
     bool available_ = true;
