@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/gfx/basic_surface.h"
@@ -143,8 +142,6 @@ protected:
 
     // Hands a finished job to the device; throws PrintError on failure.
     virtual void submit(const PrintJob& job) = 0;
-    // The same with the job given up, for a device that keeps it whole.
-    virtual void submit(PrintJob&& job) { submit(std::as_const(job)); }
     void setPort(std::string port) { identity_.port = std::move(port); }
     // Why a job cannot start, as its error tells the user.
     virtual std::string notAvailableText() const { return deviceName() + " is not available"; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/gfx/printer.h"
@@ -49,7 +48,6 @@ public:
 
 protected:
     void submit(const PrintJob& job) override { jobs_.push_back(job); }
-    void submit(PrintJob&& job) override { jobs_.push_back(std::move(job)); }
 
 private:
     bool available_ = true;
