@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -149,31 +150,49 @@ std::vector<gfx::DrawnPage> WholePages(const gfx::PrintJob& job) {
     return pages;
 }
 
-bool AllFit(const std::vector<gfx::DrawnPage>& pages) {
-    return std::ranges::all_of(pages,
-                               [](const gfx::DrawnPage& page) { return gfx::itemsPastDrawableArea(page).empty(); });
+bool Fits(const gfx::DrawnPage& page) { return gfx::itemsPastDrawableArea(page).empty(); }
+
+bool AllFit(const std::vector<gfx::DrawnPage>& pages) { return std::ranges::all_of(pages, Fits); }
+
+gfx::DrawnPage ResizedPage(const gfx::DrawnPage& page, Resize& resize) {
+    gfx::DrawnPage resized = page;
+    resize.anchorOn(resized);
+    for (gfx::DrawOp& op : resized.ops) Place(op, resize);
+    return resized;
 }
 
-std::vector<gfx::DrawnPage> Resized(std::vector<gfx::DrawnPage> pages, Resize resize) {
-    for (gfx::DrawnPage& page : pages) {
-        resize.anchorOn(page);
-        for (gfx::DrawOp& op : page.ops) Place(op, resize);
+// The pages resized, when every one of them then fits; none otherwise. The
+// page at `hardest` is tried first, and `hardest` is left at the first page
+// that does not fit, so that a size too large costs about one page.
+std::optional<std::vector<gfx::DrawnPage>> FittedPages(const std::vector<gfx::DrawnPage>& pages, Resize resize,
+                                                       std::size_t& hardest) {
+    if (hardest < pages.size() && !Fits(ResizedPage(pages[hardest], resize))) return std::nullopt;
+    std::vector<gfx::DrawnPage> fitted;
+    fitted.reserve(pages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        fitted.push_back(ResizedPage(pages[i], resize));
+        if (!Fits(fitted.back())) {
+            hardest = i;
+            return std::nullopt;
+        }
     }
-    return pages;
+    return fitted;
 }
 
 } // namespace
 
 void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style) {
     if (!style.laser || style.laserFontSize <= kSmallest) return;
-    std::vector<gfx::DrawnPage> whole = WholePages(job);
-    if (gfx::overflowPages(job) == 0 && AllFit(whole)) return;
+    const bool ranOn = gfx::overflowPages(job) > 0;
+    if (!ranOn && AllFit(job.pages)) return;
+    const std::vector<gfx::DrawnPage> joined = ranOn ? WholePages(job) : std::vector<gfx::DrawnPage>{};
+    const std::vector<gfx::DrawnPage>& whole = ranOn ? joined : job.pages;
     // At the style's own size the joined pages may already fit: only blanks
     // ran past the bottom.
+    std::size_t hardest = 0;
     for (double size = style.laserFontSize; size >= kSmallest; size -= kStep) {
-        std::vector<gfx::DrawnPage> fitted = Resized(whole, Resize(style, size));
-        if (AllFit(fitted)) {
-            job.pages = std::move(fitted);
+        if (std::optional<std::vector<gfx::DrawnPage>> fitted = FittedPages(whole, Resize(style, size), hardest)) {
+            job.pages = std::move(*fitted);
             return;
         }
     }

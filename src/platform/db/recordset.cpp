@@ -90,6 +90,8 @@ const std::vector<Value>& Recordset::current() const {
     return rows_[position_];
 }
 
+Row Recordset::row() const { return Row(columns_, current()); }
+
 const Value& Recordset::field(std::string_view name) const {
     std::size_t i = indexOf(name);
     if (i == columns_.size())

@@ -55,6 +55,9 @@ public:
     const Value& field(std::string_view name) const;
     const Value& field(std::size_t index) const;
     const Value& operator[](std::string_view name) const { return field(name); }
+    // The current record as a row, read as the rows of a statement are;
+    // throws DbError at BOF/EOF.
+    Row row() const;
 
     const std::vector<std::vector<Value>>& rows() const { return rows_; }
 

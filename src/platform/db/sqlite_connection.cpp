@@ -470,10 +470,12 @@ void convertOldCollation(sqlite3* db) {
 }
 
 // Opens the file with what every connection needs: durable writes (WAL, full
-// sync), a busy timeout and the portable functions.
+// sync), a busy timeout and the portable functions. A connection serves one
+// thread at a time, so SQLite takes no lock of its own on each call (each
+// cell read would take one).
 sqlite3* openFile(const fs::path& file, int flags, std::chrono::seconds busyTimeout) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close_v2(db);
         throw DbError(DbError::Code::Connect, "cannot open " + file.string() + ": " + message);

@@ -11,14 +11,16 @@ namespace despatchly::gfx {
 
 namespace {
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (true) {
+// Calls `each` with every line of the text (a CR before a line feed is
+// dropped) and whether it is the first.
+template <class Each>
+void forEachLine(std::string_view text, Each each) {
+    for (bool first = true;; first = false) {
         const auto end = text.find('\n');
         std::string_view line = text.substr(0, end);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos) return lines;
+        each(line, first);
+        if (end == std::string_view::npos) return;
         text.remove_prefix(end + 1);
     }
 }
@@ -76,25 +78,26 @@ void BasicSurface::setCurrentY(double y) { y_ = toTwipsY(y); }
 
 double BasicSurface::textWidth(std::string_view text) const {
     double widest = 0;
-    for (const std::string_view line : splitLines(text)) widest = std::max(widest, textWidthTwips(font_, line));
+    forEachLine(text, [&](std::string_view line, bool) { widest = std::max(widest, textWidthTwips(font_, line)); });
     return widest / twipsPerUnitX();
 }
 
 double BasicSurface::textHeight(std::string_view text) const {
-    return static_cast<double>(splitLines(text).size()) * lineHeightTwips(font_) / twipsPerUnitY();
+    int lines = 0;
+    forEachLine(text, [&](std::string_view, bool) { ++lines; });
+    return lines * lineHeightTwips(font_) / twipsPerUnitY();
 }
 
 void BasicSurface::print(std::string_view text, LineEnd end) {
     beforeOutput();
     const double lineHeight = lineHeightTwips(font_);
-    const std::vector<std::string_view> lines = splitLines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) x_ = 0, y_ += lineHeight;
-        if (lines[i].empty()) continue;
+    forEachLine(text, [&](std::string_view line, bool first) {
+        if (!first) x_ = 0, y_ += lineHeight;
+        if (line.empty()) return;
         beforeLine(lineHeight);
         TextOp op;
         op.x = x_, op.y = y_;
-        op.text = sys::normalizeUtf8(lines[i]);
+        op.text = sys::normalizeUtf8(line);
         op.width = textWidthTwips(font_, op.text);
         op.height = lineHeight;
         op.font = font_;
@@ -102,7 +105,7 @@ void BasicSurface::print(std::string_view text, LineEnd end) {
         if (!fontTransparent_) op.background = textBackground_;
         x_ += op.width;
         addOp(std::move(op));
-    }
+    });
     if (end == LineEnd::Yes) x_ = 0, y_ += lineHeight;
 }
 

@@ -239,8 +239,12 @@ struct FontLess {
 
 FontMeasure& measureFor(const Font& font) {
     static std::map<Font, FontMeasure, FontLess> cache;
+    // A print measures piece after piece in one font: that one is at hand.
+    static std::pair<const Font, FontMeasure>* last = nullptr;
+    if (last && last->first == font) return last->second;
     auto it = cache.find(font);
     if (it == cache.end()) it = cache.try_emplace(font, font).first;
+    last = &*it;
     return it->second;
 }
 

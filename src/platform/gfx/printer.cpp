@@ -57,7 +57,10 @@ void Printer::beforeLine(double lineHeight) {
 void Printer::newPage() {
     startJob();
     if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);
+    // A page of a report takes about as many items as the fullest before.
+    if (!job_.pages.empty()) fullestPage_ = std::max(fullestPage_, job_.pages.back().ops.size());
     job_.pages.push_back(DrawnPage{sheet(), {}, {}});
+    job_.pages.back().ops.reserve(fullestPage_);
     ++pageNumber_;
     moveToTwips(0, 0);
 }
@@ -77,6 +80,7 @@ void Printer::endDoc() {
 void Printer::killDoc() {
     jobStarted_ = false;
     pageNumber_ = 1;
+    fullestPage_ = 0;
     job_ = {};
     jobEnded();
     moveToTwips(0, 0);
@@ -190,26 +194,29 @@ std::vector<std::string> itemsPastDrawableArea(const DrawnPage& page) {
     constexpr double kRounding = 0.5;
     const double width = page.sheet.drawableWidth() + kRounding, height = page.sheet.drawableHeight() + kRounding;
     std::vector<std::string> faults;
-    const auto check = [&](const std::string& what, double left, double top, double right, double bottom) {
+    // `what` names the item, worked out only for a fault.
+    const auto check = [&](const auto& what, double left, double top, double right, double bottom) {
         if (left < -kRounding || right > width)
-            faults.push_back(what + " right edge at " + std::to_string(right) + " of " +
+            faults.push_back(what() + " right edge at " + std::to_string(right) + " of " +
                              std::to_string(page.sheet.drawableWidth()));
         if (top < -kRounding || bottom > height)
-            faults.push_back(what + " bottom at " + std::to_string(bottom) + " of " +
+            faults.push_back(what() + " bottom at " + std::to_string(bottom) + " of " +
                              std::to_string(page.sheet.drawableHeight()));
     };
     for (const DrawOp& op : page.ops) {
         if (const auto* text = std::get_if<TextOp>(&op)) {
             if (text->text.find_first_not_of(' ') == std::string::npos) continue;
-            check("'" + text->text + "'", text->x, text->y, text->x + text->width, text->y + text->height);
+            check([text] { return "'" + text->text + "'"; }, text->x, text->y, text->x + text->width,
+                  text->y + text->height);
         } else if (const auto* line = std::get_if<LineOp>(&op)) {
-            check("a line", std::min(line->x1, line->x2), std::min(line->y1, line->y2), std::max(line->x1, line->x2),
-                  std::max(line->y1, line->y2));
+            check([] { return std::string("a line"); }, std::min(line->x1, line->x2), std::min(line->y1, line->y2),
+                  std::max(line->x1, line->x2), std::max(line->y1, line->y2));
         } else if (const auto* box = std::get_if<BoxOp>(&op)) {
-            check("a box", std::min(box->x1, box->x2), std::min(box->y1, box->y2), std::max(box->x1, box->x2),
-                  std::max(box->y1, box->y2));
+            check([] { return std::string("a box"); }, std::min(box->x1, box->x2), std::min(box->y1, box->y2),
+                  std::max(box->x1, box->x2), std::max(box->y1, box->y2));
         } else if (const auto* picture = std::get_if<PictureOp>(&op)) {
-            check("a picture", picture->x, picture->y, picture->x + picture->width, picture->y + picture->height);
+            check([] { return std::string("a picture"); }, picture->x, picture->y, picture->x + picture->width,
+                  picture->y + picture->height);
         }
     }
     return faults;

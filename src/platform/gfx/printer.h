@@ -170,6 +170,7 @@ private:
     std::optional<PrintSettings> nextPageSettings_; // a form selected inside a page
     bool jobStarted_ = false;
     int pageNumber_ = 1;
+    std::size_t fullestPage_ = 0;  // the most items a page of the job took so far
     PrintJob job_;
     JobStep finishing_;
     int ownPaperSize_ = paper::kA4;

@@ -75,7 +75,11 @@ std::u32string decodeUtf8OrLatin1(std::string_view text) {
     return out;
 }
 
-std::string normalizeUtf8(std::string_view text) { return toUtf8(decodeUtf8OrLatin1(text)); }
+std::string normalizeUtf8(std::string_view text) {
+    // Well-formed text comes back as it is.
+    if (utf8Length(text)) return std::string(text);
+    return toUtf8(decodeUtf8OrLatin1(text));
+}
 
 std::optional<std::size_t> utf8Length(std::string_view text) {
     std::size_t count = 0;

@@ -184,7 +184,7 @@ void AreaLinesReport::areaNames() {
     areaList.setFocus();
 }
 
-db::Recordset AreaLinesReport::lines() {
+AreaLinesReport::Lines AreaLinesReport::lines() const {
     const db::DateTime date = dateOf(dtpRunSheetDate);
     std::string sql = linesFrom();
     db::Params params(static_cast<std::size_t>(std::count(sql.begin(), sql.end(), '?')), date);
@@ -195,16 +195,18 @@ db::Recordset AreaLinesReport::lines() {
         params.push_back(area);
     }
     sql += kLineOrder;
-    return gMainConnection->query(sql, params);
+    return {std::move(sql), std::move(params)};
 }
 
 void AreaLinesReport::show() {
     GridAlignment();
     guarded([this] {
-        db::Recordset rows = lines();
+        // Each line goes into the grid as it is read.
+        const Lines statement = lines();
         GridRows grid(msgRunsheet);
-        std::int64_t documents = 0;
-        for (; !rows.eof(); rows.moveNext(), ++documents) addRow(grid, rows);
+        const std::int64_t documents =
+            gMainConnection->queryRows(statement.sql, statement.params, [&](const db::Row& line) { addRow(grid, line); })
+                .rows;
         if (documents > 0) {
             grid.skip(1);
             std::vector<std::string> total(look_.columns.size());
@@ -259,7 +261,11 @@ void AreaLinesReport::printRange() {
 // own paper.
 void AreaLinesReport::PrintAreaReport(std::int64_t first, std::int64_t last) {
     std::optional<db::Recordset> rows;
-    if (!guarded([&] { rows = lines(); })) return;
+    if (!guarded([&] {
+            const Lines statement = lines();
+            rows = gMainConnection->query(statement.sql, statement.params);
+        }))
+        return;
     runPrint(rows->eof() ? "" : kPaperForm, printErrors(), {}, [&](TextPrint& out) {
         if (look_.condensedBody) out.useCondensedFont();
         const int columns = std::max({kPageNoColumns, look_.rule, look_.lineColumns});
@@ -280,7 +286,7 @@ std::int64_t AreaLinesReport::printPages(TextPrint& out, db::Recordset& rows, st
     const std::int64_t firstIndex = (first - 1) * kPageLines + 1, lastIndex = last * kPageLines;
     for (; !rows.eof() && index < firstIndex; rows.moveNext()) ++index;
     for (; !rows.eof() && index <= lastIndex; rows.moveNext(), ++index) {
-        printLine(out, index, rows);
+        printLine(out, index, rows.row());
         out.gap(kLineGap);
         pages.afterLine();
     }

@@ -85,19 +85,23 @@ protected:
     // tables, `RD` for the run sheet lines; each `?` in it stands for the
     // run sheet date.
     virtual std::string linesFrom() const = 0;
-    // One grid row of the current line, from column 0.
-    virtual void addRow(GridRows& grid, const db::Recordset& line) = 0;
-    // The body line of the current line after its serial.
-    virtual void printLine(printing::TextPrint& out, std::int64_t serial, const db::Recordset& line) = 0;
+    // One grid row of a line, from column 0.
+    virtual void addRow(GridRows& grid, const db::Row& line) = 0;
+    // The body line of a line after its serial.
+    virtual void printLine(printing::TextPrint& out, std::int64_t serial, const db::Row& line) = 0;
     // The column heads of the page header.
     virtual void printHeads(printing::TextPrint& out) = 0;
 
 private:
     void build();
     void areaNames();
-    // The day's lines, of the chosen area when one is chosen, in run sheet
-    // and serial order.
-    db::Recordset lines();
+    // The statement of the day's lines, of the chosen area when one is
+    // chosen, in run sheet and serial order.
+    struct Lines {
+        std::string sql;
+        db::Params params;
+    };
+    Lines lines() const;
     void show();
     void print();
     void reprint();

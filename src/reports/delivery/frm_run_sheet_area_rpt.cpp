@@ -48,7 +48,7 @@ const AreaReportLook kLook{.formName = "frmRunSheetAreaRpt",
 
 // Both parts of the address with a comma between them; nothing when both
 // are missing.
-std::string addressOf(const db::Recordset& line) {
+std::string addressOf(const db::Row& line) {
     const db::Value& first = line["ConsigneeAddress1"];
     const db::Value& second = line["ConsigneeAddress2"];
     if (first.isNull() && second.isNull()) return {};
@@ -63,13 +63,13 @@ frmRunSheetAreaRpt::frmRunSheetAreaRpt(ui::Application& app, gfx::Printers& prin
 
 std::string frmRunSheetAreaRpt::linesFrom() const { return kLinesFrom; }
 
-void frmRunSheetAreaRpt::addRow(GridRows& grid, const db::Recordset& line) {
+void frmRunSheetAreaRpt::addRow(GridRows& grid, const db::Row& line) {
     grid.add({std::to_string(grid.row()), line["Origin"].asText(), line["ConsignmentNo"].asText(),
               line["ConsigneeName"].asText(), addressOf(line), line["Remarks"].asText()});
 }
 
 // The line goes to the printer as one text: a page of them is many lines.
-void frmRunSheetAreaRpt::printLine(TextPrint& out, std::int64_t serial, const db::Recordset& line) {
+void frmRunSheetAreaRpt::printLine(TextPrint& out, std::int64_t serial, const db::Row& line) {
     out.print({NumberField(serial, 3) + gSpaces1 + LeftField(line["Origin"].asText(), 6) + gSpaces1 +
                LeftField(line["ConsignmentNo"].asText(), 12) + gSpaces1 +
                LeftField(line["ConsigneeName"].asText(), 30) + gSpaces1 + LeftField(addressOf(line), 30) + gSpaces1 +

@@ -13,8 +13,8 @@ public:
 
 protected:
     std::string linesFrom() const override;
-    void addRow(GridRows& grid, const db::Recordset& line) override;
-    void printLine(printing::TextPrint& out, std::int64_t serial, const db::Recordset& line) override;
+    void addRow(GridRows& grid, const db::Row& line) override;
+    void printLine(printing::TextPrint& out, std::int64_t serial, const db::Row& line) override;
     void printHeads(printing::TextPrint& out) override;
 };
 

@@ -66,10 +66,10 @@ const AreaReportLook kLook{.formName = "frmRunSheetAreaStatusRpt",
                            .listAndGridKeys = false,
                            .cancelBlanks = false};
 
-bool manifested(const db::Recordset& line) { return !line["Manifested"].isNull(); }
+bool manifested(const db::Row& line) { return !line["Manifested"].isNull(); }
 
 // A line without a manifest line shows a single blank.
-std::string statusOf(const db::Recordset& line) { return manifested(line) ? line["Status"].asText() : " "; }
+std::string statusOf(const db::Row& line) { return manifested(line) ? line["Status"].asText() : " "; }
 
 std::string orZero(const db::Value& value) { return value.isNull() ? "0" : value.asText(); }
 
@@ -81,7 +81,7 @@ frmRunSheetAreaStatusRpt::frmRunSheetAreaStatusRpt(ui::Application& app, gfx::Pr
 
 std::string frmRunSheetAreaStatusRpt::linesFrom() const { return kLinesFrom; }
 
-void frmRunSheetAreaStatusRpt::addRow(GridRows& grid, const db::Recordset& line) {
+void frmRunSheetAreaStatusRpt::addRow(GridRows& grid, const db::Row& line) {
     grid.add({std::to_string(grid.row()), line["Origin"].asText(), line["ConsignmentNo"].asText(),
               orZero(line["RunsheetNo"]), line["AreaCode"].asText(), line["StaffCode"].asText(),
               manifested(line) ? orZero(line["ManifestNo"]) : std::string(), statusOf(line),
@@ -89,7 +89,7 @@ void frmRunSheetAreaStatusRpt::addRow(GridRows& grid, const db::Recordset& line)
 }
 
 // The line goes to the printer as one text: a page of them is many lines.
-void frmRunSheetAreaStatusRpt::printLine(TextPrint& out, std::int64_t serial, const db::Recordset& line) {
+void frmRunSheetAreaStatusRpt::printLine(TextPrint& out, std::int64_t serial, const db::Row& line) {
     out.print({NumberField(serial, 3) + gSpaces1 + LeftField(line["Origin"].asText(), 6) + gSpaces1 +
                LeftField(line["ConsignmentNo"].asText(), 12) + gSpaces1 + LeftField(statusOf(line), 20) + gSpaces1 +
                LeftField(line["Remarks"].asText(), 10)});

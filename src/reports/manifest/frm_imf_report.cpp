@@ -299,7 +299,7 @@ std::optional<std::int64_t> frmIMFReport::consignmentNo() const {
 
 // The report's lines under the filters as they stand; a consignment number
 // leaves them in the database's order.
-frmIMFReport::Statement frmIMFReport::lines() {
+frmIMFReport::Lines frmIMFReport::lines() {
     Selection s = dateRange();
     const std::optional<std::int64_t> number = consignmentNo();
     if (number) {
@@ -340,7 +340,7 @@ void frmIMFReport::show() {
     FlexFormat();
     guarded([this] {
         // Each line goes into the grid as it is read.
-        const Statement statement = lines();
+        const Lines statement = lines();
         GridRows grid(msgManifest);
         std::int64_t serial = 1;
         const auto read = gMainConnection->queryRows(statement.sql, statement.params, [&](const db::Row& row) {
@@ -362,12 +362,9 @@ void frmIMFReport::show() {
 
 void frmIMFReport::print() {
     printRuledLines(
-        cmdPrint, cmdShow, [this] {
-            const Statement statement = lines();
-            return gMainConnection->query(statement.sql, statement.params);
-        }, [this] { backToStart(); },
+        cmdPrint, cmdShow, [this] { return lines(); }, [this] { backToStart(); },
         [this](TextPrint& out, int pageNo) { PrintHeader(out, pageNo); },
-        [](TextPrint& out, const db::Recordset& rows, std::int64_t serial) {
+        [](TextPrint& out, const db::Row& rows, std::int64_t serial) {
             out.print({WholeRight(std::to_string(serial), 4), gSpaces1,
                        LeftField(DateText(rows["ManifestDate"], "dd-MM-yy"), 8), gSpaces1,
                        LeftField(rows["Destination"].asText(), 6), gSpaces1, WholeRight(rows["SerialNo"].asText(), 4),

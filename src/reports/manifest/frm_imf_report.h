@@ -72,11 +72,7 @@ private:
     Selection dateRange() const;
     std::optional<std::int64_t> consignmentNo() const;
     // The report's statement under the filters as they stand.
-    struct Statement {
-        std::string sql;
-        db::Params params;
-    };
-    Statement lines();
+    Lines lines();
     void backToStart();
     void show();
     void print();

@@ -217,9 +217,9 @@ bool frmManifestHOTCPrint::loadList(std::size_t index) {
 
 // The lines under every choice; the printout and the grid agree, the
 // branch included.
-db::Recordset frmManifestHOTCPrint::lines() {
-    const Selection s = narrowed(lists_.size(), true);
-    return gMainConnection->query("SELECT * FROM Run_HOTCManifest" + s.where + kOrder, s.params);
+frmManifestHOTCPrint::Lines frmManifestHOTCPrint::lines() const {
+    Selection s = narrowed(lists_.size(), true);
+    return {"SELECT * FROM Run_HOTCManifest" + s.where + kOrder, std::move(s.params)};
 }
 
 void frmManifestHOTCPrint::backToStart() {
@@ -233,7 +233,8 @@ void frmManifestHOTCPrint::show() {
     cmdPrint.setEnabled(false);
     FlexFormat();
     guarded([this] {
-        db::Recordset rows = lines();
+        const Lines statement = lines();
+        db::Recordset rows = gMainConnection->query(statement.sql, statement.params);
         if (rows.eof()) {
             tellNoRows(kNotFound);
             backToStart();
@@ -260,7 +261,7 @@ void frmManifestHOTCPrint::print() {
     printRuledLines(
         cmdPrint, cmdShow, [this] { return lines(); }, [this] { backToStart(); },
         [this](TextPrint& out, int pageNo) { PrintHeader(out, pageNo); },
-        [&previous](TextPrint& out, const db::Recordset& rows, std::int64_t serial) {
+        [&previous](TextPrint& out, const db::Row& rows, std::int64_t serial) {
             const std::string status = rows["Status"].asText();
             out.print({WholeRight(std::to_string(serial), 4), gSpaces1, WholeLeft(rows["ManifestNo"].asText(), 10),
                        gSpaces1, LeftField(rows["Origin"].asText(), 4), gSpaces1,

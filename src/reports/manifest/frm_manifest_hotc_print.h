@@ -62,7 +62,8 @@ private:
     Selection narrowed(std::size_t lists, bool forLines) const;
     // Fills list `index` from the lists before it; false when no row came.
     bool loadList(std::size_t index);
-    db::Recordset lines();
+    // The statement of the lines under the lists and the check box.
+    Lines lines() const;
     void backToStart();
     void show();
     void print();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/shared_state.h"
+#include "platform/db/connection.h"
 #include "platform/ui/flex_grid.h"
 #include "reports/frame/report_screen.h"
 
@@ -31,26 +32,27 @@ std::string ManifestRule() { return printing::Rule(80); }
 RuledLinesReport::~RuledLinesReport() = default;
 
 void RuledLinesReport::printRuledLines(ui::CommandButton& print, ui::CommandButton& show,
-                                       const std::function<db::Recordset()>& read,
+                                       const std::function<Lines()>& read,
                                        const std::function<void()>& backToStart,
                                        const std::function<void(TextPrint& out, int pageNo)>& header,
                                        const RuledLine& line, const std::function<void(TextPrint& out)>& footer) {
     print.setEnabled(false);
     show.setEnabled(false);
     const auto body = [&](TextPrint& out) {
-        db::Recordset rows = read();
-        if (rows.eof()) {
+        const Lines lines = read();
+        printing::ReportPages pages =
+            RuledPages(out, kManifestPageLines, ManifestRule(), [&](int pageNo) { header(out, pageNo); });
+        std::int64_t serial = 0;
+        gMainConnection->queryRows(lines.sql, lines.params, [&](const db::Row& row) {
+            if (serial == 0) pages.start();
+            out.gap(40);
+            line(out, row, ++serial);
+            pages.afterLine();
+        });
+        if (serial == 0) {
             tellNoRows("RECORDS NOT FOUND");
             backToStart();
             return false;
-        }
-        printing::ReportPages pages =
-            RuledPages(out, kManifestPageLines, ManifestRule(), [&](int pageNo) { header(out, pageNo); });
-        pages.start();
-        for (std::int64_t serial = 1; !rows.eof(); rows.moveNext(), ++serial) {
-            out.gap(40);
-            line(out, rows, serial);
-            pages.afterLine();
         }
         out.print({ManifestRule()});
         if (footer) footer(out);

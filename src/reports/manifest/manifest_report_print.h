@@ -46,15 +46,20 @@ public:
 protected:
     using ReportScreen::ReportScreen;
 
+    // A statement of the lines and its values.
+    struct Lines {
+        std::string sql;
+        db::Params params;
+    };
     // The printed line of a row, given its running number from 1.
-    using RuledLine = std::function<void(printing::TextPrint& out, const db::Recordset& row, std::int64_t serial)>;
-    // Print: `print` and `show` disabled, then the rows `read` gives, each
-    // printed by `line` after a gap of 40 twips, on ruled pages of 55 lines
-    // under `header`; the closing rule, `footer` and the print-out time.
-    // With no row "RECORDS NOT FOUND" is told and nothing is printed. After
-    // a print, or no row, `backToStart` runs. Printer errors as
-    // ManifestPrintErrors tells them.
-    void printRuledLines(ui::CommandButton& print, ui::CommandButton& show, const std::function<db::Recordset()>& read,
+    using RuledLine = std::function<void(printing::TextPrint& out, const db::Row& row, std::int64_t serial)>;
+    // Print: `print` and `show` disabled, then the rows of the statement
+    // `read` gives, each printed by `line` as it is read, after a gap of 40
+    // twips, on ruled pages of 55 lines under `header`; the closing rule,
+    // `footer` and the print-out time. With no row "RECORDS NOT FOUND" is
+    // told and nothing is printed. After a print, or no row, `backToStart`
+    // runs. Printer errors as ManifestPrintErrors tells them.
+    void printRuledLines(ui::CommandButton& print, ui::CommandButton& show, const std::function<Lines()>& read,
                          const std::function<void()>& backToStart,
                          const std::function<void(printing::TextPrint& out, int pageNo)>& header,
                          const RuledLine& line, const std::function<void(printing::TextPrint& out)>& footer = {});

@@ -299,6 +299,19 @@ TEST_F(IMFPrintTest, TheLineHoldsEveryFieldAndTheHeadingTheChosenStatusAndOrigin
     EXPECT_EQ(printed[0][13], "     1 14-01-25 MAA       1 5001       123456         ABC    MISROUTE   DAMAGED");
 }
 
+TEST_F(IMFPrintTest, AnEmptyRangePrintsNothingAndSaysSo) {
+    addDocLines({.day = jan(2)}, 3);
+    // Print straight after opening: the lines of today, of which there are none.
+    open([&](frmIMFReport& screen) {
+        driver.answerDefault();
+        driver.click("cmdPrint");
+        EXPECT_EQ(takePrompts(), Lines{"RECORDS NOT FOUND"});
+        EXPECT_EQ(driver.focusedName(), "dtpFromDate");
+        EXPECT_FALSE(screen.cmdPrint.enabled());
+    });
+    EXPECT_TRUE(printer->jobs().empty());
+}
+
 TEST_F(IMFPrintTest, APrinterFailureIsToldAndTheJobThrownAway) {
     auto& failing = static_cast<FailingPrinter&>(
         printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
