@@ -535,6 +535,19 @@ void DeletesNewestLine(ScreenDriver& s, int) {
     if (answerWaiting) s.driver().press(ui::key::F5);
 }
 
+// As DeletesNewestLine on a local register, which tells a deletion the
+// waiting default answer refused: that told, F5 again.
+void DeletesNewestLocalLine(ScreenDriver& s, int) {
+    s.driver().press(ui::key::F3);
+    dynamic_cast<ui::FlexGrid&>(s.driver().control("msgGrid")).setRow(1);
+    if (s.driver().pendingAnswers() > 0) {
+        s.driver().answer(ui::MsgResult::Ok);
+        s.driver().press(ui::key::F5);
+    }
+    s.driver().answer(ui::MsgResult::Yes);
+    s.driver().press(ui::key::F5);
+}
+
 // A manifest of today's station XYZ given another number: the first time
 // 8001 becomes 8101, the next time 8002 becomes 8102.
 void RenumbersManifest(ScreenDriver& s, int attempt) {
@@ -606,6 +619,14 @@ std::function<void(ScreenDriver&, int)> KeysLine(std::string first, std::string 
     };
 }
 
+// The local manifest made ready, the day's lines of this PC gone on with.
+std::function<void(ScreenDriver&)> OnLocalLines(std::function<void(ScreenDriver&)> ready) {
+    return [=](ScreenDriver& s) {
+        if (CountOf("SELECT COUNT(*) FROM Run_LocalManifest") > 0) s.driver().answer(ui::MsgResult::Yes);
+        ready(s);
+    };
+}
+
 // A reference number typed into the register grid's row of a consignment
 // (the first time the first, the next time the second).
 std::function<void(ScreenDriver&, int)> TypesReference(std::array<long long, 2> consign,
@@ -647,13 +668,7 @@ INSTANTIATE_TEST_SUITE_P(
                            SaveManualRunsheet(s);
                        },
                        "SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetNo IN (4731, 4732) AND Contact_Name = 'SOMU'"},
-        LostAnswerCase{"local manifest scan", "mnu_local_manifest", "frmLocalManifest",
-                       [](ScreenDriver& s) {
-                           // The day's lines of this PC are gone on with.
-                           if (CountOf("SELECT COUNT(*) FROM Run_LocalManifest") > 0)
-                               s.driver().answer(ui::MsgResult::Yes);
-                           Ready(kLocalHeader)(s);
-                       },
+        LostAnswerCase{"local manifest scan", "mnu_local_manifest", "frmLocalManifest", OnLocalLines(Ready(kLocalHeader)),
                        Scans(kLocalHeader, "MAA100161", "MAA100162"),
                        "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100161, 100162)"},
         LostAnswerCase{"non-delivery reminder scan", "mnuNonDelRem", "frmNonDelRemainder", Ready(kNonDeliveryHeader),
@@ -753,6 +768,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "SerialNo) VALUES (CURRENT_DATE, 8001, 'XYZ', 'BLR', 100291, 1), (CURRENT_DATE, 8001, 'XYZ', "
                         "'BLR', 100292, 2), (CURRENT_DATE, 8002, 'XYZ', 'BLR', 100293, 1)"},
                        "Successfully M.F No. Changed...", "UPDATE Run_Manifest SET Destination"},
+        LostAnswerCase{"local manifest line edit", "mnu_local_manifest", "frmLocalManifest",
+                       OnLocalLines(TwoScanned(kLocalHeader, "MAA100301", "MAA100302")), EditsWeight("1.5"),
+                       "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100301, 100302) AND "
+                       "Weight = 1.5",
+                       {}, nullptr, "UPDATE Run_LocalManifest"},
+        LostAnswerCase{"local manifest line delete", "mnu_local_manifest", "frmLocalManifest",
+                       OnLocalLines(TwoScanned(kLocalHeader, "MAA100303", "MAA100304")), DeletesNewestLocalLine,
+                       "SELECT 2 - COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100303, 100304)", {},
+                       "Are u Sure to Delete this Record", "DELETE FROM Run_LocalManifest"},
         LostAnswerCase{"dummy POD save", "mnupod", "frmPodCreate", [](ScreenDriver&) {},
                        [](ScreenDriver& s, int attempt) { SaveDummyPod(s, attempt == 0 ? "5201" : "5202"); },
                        "SELECT COUNT(*) FROM DummyPOD WHERE ConsignmentNo IN (5201, 5202)", {},
