@@ -9,6 +9,7 @@
 #include "common/shared_state.h"
 #include "platform/sys/folders.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
 #include "shell/menu_commands.h"
 #include "shell/program_end.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -164,22 +166,25 @@ protected:
 
 class LostConnection : public LostConnectionStation, public ::testing::WithParamInterface<LostConnectionCase> {};
 
-// The set-up statements run, the screen opened by its menu command and
-// made ready, then `body` run on it; the screen is closed after.
+// The set-up statements run, the screen opened by its menu command (as a
+// dialog or beside the others) and made ready, then `body` run on it; the
+// screen is closed after.
 void OnReadyScreen(DemoProgram& program, const char* menuItem, const char* formName,
                    const std::vector<std::string>& setUp, const std::function<void(ScreenDriver&)>& ready,
                    const std::function<void(ui::Form&, ScreenDriver&)>& body) {
     for (const std::string& sql : setUp) gMainConnection->execute(sql);
     ScreenDriver screen(program.driver());
     bool shown = false;
-    program.driver().onModal(formName, [&](ui::Form& form) {
+    const auto onScreen = [&](ui::Form& form) {
         shown = true;
         ready(screen);
         if (::testing::Test::HasFatalFailure()) return;
         body(form, screen);
         if (form.isLoaded()) form.unload();
-    });
+    };
+    program.driver().onModal(formName, onScreen);
     shell::RunMenuCommand(program.screens(), menuItem);
+    if (ui::Form* beside = shown ? nullptr : program.app().findForm(formName)) onScreen(*beside);
     EXPECT_TRUE(shown);
 }
 
@@ -619,6 +624,35 @@ std::function<void(ScreenDriver&, int)> KeysLine(std::string first, std::string 
     };
 }
 
+// A run sheet of today back from delivery (its DRS allotted): the lines of
+// the consignments, delivered.
+std::vector<std::string> ReturnedRunsheet(int runsheetNo, std::vector<long long> consignments) {
+    const std::string number = std::to_string(runsheetNo);
+    std::string lines = "INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, AreaCode, Origin, "
+                        "ConsignmentNo, BranchCode, DeliveryStatus, Bar_RSNo, EntryTime) VALUES ";
+    for (std::size_t i = 0; i < consignments.size(); ++i)
+        lines += (i ? ", " : "") + std::string("(CURRENT_DATE, ") + number + ", " + std::to_string(i + 1) +
+                 ", 'A01', 'MAA', " + std::to_string(consignments[i]) + ", 'ZNP', 'D', " + number + ", '00:00:01')";
+    return {"INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, AreaCode, Contact_Name, LoadDetails) "
+            "VALUES (" + number + ", CURRENT_DATE, 'ZNP', 'A01', 'RAVI', 1)",
+            lines};
+}
+
+const Road kReturnPodScan{{}, "txtConsignmentNo"};
+
+// The return POD entry's header: the dates offered, the scanner's name,
+// the run sheet, its last delivery time now, its points, the reason
+// "delivered"; then the consignments scanned.
+std::function<void(ScreenDriver&)> ReturnPodReady(const char* runsheet, std::vector<std::string> scanned = {}) {
+    return [=](ScreenDriver& s) {
+        s.walk({{{"txtManifestBy", "RAVI"}, {"txtRunSheetNo", runsheet}}, "dtpPTime"}, "cmdNew");
+        const auto now = std::chrono::floor<std::chrono::seconds>(s.driver().clock().now());
+        dynamic_cast<ui::DatePicker&>(s.driver().control("dtpPTime")).userSetValue(now);
+        s.walk({{{"txtReasonCode", "DE"}}, kReturnPodScan.to});
+        for (const std::string& code : scanned) s.scan(kReturnPodScan.to, code, kReturnPodScan);
+    };
+}
+
 // The local manifest made ready, the day's lines of this PC gone on with.
 std::function<void(ScreenDriver&)> OnLocalLines(std::function<void(ScreenDriver&)> ready) {
     return [=](ScreenDriver& s) {
@@ -768,6 +802,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "SerialNo) VALUES (CURRENT_DATE, 8001, 'XYZ', 'BLR', 100291, 1), (CURRENT_DATE, 8001, 'XYZ', "
                         "'BLR', 100292, 2), (CURRENT_DATE, 8002, 'XYZ', 'BLR', 100293, 1)"},
                        "Successfully M.F No. Changed...", "UPDATE Run_Manifest SET Destination"},
+        LostAnswerCase{"return POD scan", "mnuReturnPODCheckEntry", "frmRetPODCheckEntry", ReturnPodReady("9101"),
+                       Scans(kReturnPodScan, "MAA100311", "MAA100312"),
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100311, 100312) AND DRSNo = 9101",
+                       ReturnedRunsheet(9101, {100311, 100312}), nullptr, "UPDATE RunsheetDetails SET DeliveryStatus"},
+        LostAnswerCase{"return POD scan over a listed line (F2)", "mnuReturnPODCheckEntry", "frmRetPODCheckEntry",
+                       ReturnPodReady("9102", {"MAA100313", "MAA100314"}),
+                       EditsCode(kReturnPodScan, "MAA100315", "MAA100316"),
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100315, 100316) AND DRSNo = 9102",
+                       ReturnedRunsheet(9102, {100313, 100314, 100315, 100316}), nullptr,
+                       "UPDATE RunsheetDetails SET BranchCode"},
+        LostAnswerCase{"return POD line delete", "mnuReturnPODCheckEntry", "frmRetPODCheckEntry",
+                       ReturnPodReady("9103", {"MAA100317", "MAA100318"}), DeletesNewestLine,
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100317, 100318) AND "
+                       "DRSNo IS NULL",
+                       ReturnedRunsheet(9103, {100317, 100318}), "Do You Want to Delete this Record",
+                       "UPDATE RunsheetDetails SET ReturnPODDate = NULL"},
         LostAnswerCase{"local manifest line edit", "mnu_local_manifest", "frmLocalManifest",
                        OnLocalLines(TwoScanned(kLocalHeader, "MAA100301", "MAA100302")), EditsWeight("1.5"),
                        "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100301, 100302) AND "
