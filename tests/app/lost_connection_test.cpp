@@ -653,6 +653,26 @@ std::function<void(ScreenDriver&)> ReturnPodReady(const char* runsheet, std::vec
     };
 }
 
+// The return POD entry's "Change" frame: today's DRS of ZENPUR MAIN's
+// ANNA NAGAR moved to T NAGAR under another number (the first time 9104 to
+// 9105, the next time 9106 to 9107).
+void MovesDrs(ScreenDriver& s, int attempt) {
+    ui::headless::Driver& d = s.driver();
+    d.click("cmdChange");
+    for (auto [box, picked] : {std::pair{"dtpCRunsheet", ""}, {"cboBranch", "ZENPUR MAIN"}, {"cboAreaName", "ANNA NAGAR"},
+                               {"cboDRSNo", attempt == 0 ? "9104" : "9106"}, {"dtpCRunsheetDate", ""},
+                               {"cboCBranch", "ZENPUR MAIN"}, {"cboCAreaName", "T NAGAR"}}) {
+        ASSERT_EQ(d.focusedName(), box) << s.told();
+        if (*picked) d.pick(box, picked);
+        d.press(ui::key::Return);
+    }
+    d.type(attempt == 0 ? "9105" : "9107");
+    d.press(ui::key::Return);
+    d.answer(ui::MsgResult::Yes);
+    d.answerDefault();
+    d.click("cmdCChange");
+}
+
 // The local manifest made ready, the day's lines of this PC gone on with.
 std::function<void(ScreenDriver&)> OnLocalLines(std::function<void(ScreenDriver&)> ready) {
     return [=](ScreenDriver& s) {
@@ -818,6 +838,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "DRSNo IS NULL",
                        ReturnedRunsheet(9103, {100317, 100318}), "Do You Want to Delete this Record",
                        "UPDATE RunsheetDetails SET ReturnPODDate = NULL"},
+        LostAnswerCase{"return POD DRS change", "mnuReturnPODCheckEntry", "frmRetPODCheckEntry", [](ScreenDriver&) {},
+                       MovesDrs, "SELECT COUNT(*) FROM RunsheetDetails WHERE DRSNo IN (9105, 9107) AND AreaName = 'T NAGAR'",
+                       {"INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, Origin, ConsignmentNo, "
+                        "BranchCode, AreaName, DeliveryStatus, DRSNo, DRSSlNo) VALUES (CURRENT_DATE, 9104, 1, 'MAA', "
+                        "100321, 'ZENPUR MAIN', 'ANNA NAGAR', 'D', 9104, 1), (CURRENT_DATE, 9106, 1, 'MAA', 100322, "
+                        "'ZENPUR MAIN', 'ANNA NAGAR', 'D', 9106, 1)"},
+                       "Successfully Updated", "UPDATE RunsheetDetails SET RunsheetDate"},
         LostAnswerCase{"local manifest line edit", "mnu_local_manifest", "frmLocalManifest",
                        OnLocalLines(TwoScanned(kLocalHeader, "MAA100301", "MAA100302")), EditsWeight("1.5"),
                        "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100301, 100302) AND "
