@@ -653,15 +653,31 @@ std::function<void(ScreenDriver&)> ReturnPodReady(const char* runsheet, std::vec
     };
 }
 
+// The older return POD entry's header: today, branch ZNP off its list, the
+// manifest by the user offered, the staff, the area off its list, two
+// documents, the run sheet; then the consignments scanned.
+std::function<void(ScreenDriver&)> ReturnPodCheckReady(const char* runsheet, std::vector<std::string> scanned = {}) {
+    return [=](ScreenDriver& s) {
+        ui::headless::Driver& d = s.driver();
+        d.click("cmdNew");
+        for (const char* typed : {"", "ZNP", "", "", "RAMESH KUMAR", "", "", "2", runsheet}) {
+            d.type(typed);
+            d.press(ui::key::Return);
+        }
+        ASSERT_EQ(d.focusedName(), kReturnPodScan.to) << s.told();
+        for (const std::string& code : scanned) s.scan(kReturnPodScan.to, code, kReturnPodScan);
+    };
+}
+
 // The return POD entry's "Change" frame: today's DRS of ZENPUR MAIN's
 // ANNA NAGAR moved to T NAGAR under another number (the first time 9104 to
 // 9105, the next time 9106 to 9107).
 void MovesDrs(ScreenDriver& s, int attempt) {
     ui::headless::Driver& d = s.driver();
     d.click("cmdChange");
-    for (auto [box, picked] : {std::pair{"dtpCRunsheet", ""}, {"cboBranch", "ZENPUR MAIN"}, {"cboAreaName", "ANNA NAGAR"},
-                               {"cboDRSNo", attempt == 0 ? "9104" : "9106"}, {"dtpCRunsheetDate", ""},
-                               {"cboCBranch", "ZENPUR MAIN"}, {"cboCAreaName", "T NAGAR"}}) {
+    for (auto [box, picked] : {std::pair{"dtpCRunsheet", ""}, {"cboBranch", "ZENPUR MAIN"},
+                               {"cboAreaName", "ANNA NAGAR"}, {"cboDRSNo", attempt == 0 ? "9104" : "9106"},
+                               {"dtpCRunsheetDate", ""}, {"cboCBranch", "ZENPUR MAIN"}, {"cboCAreaName", "T NAGAR"}}) {
         ASSERT_EQ(d.focusedName(), box) << s.told();
         if (*picked) d.pick(box, picked);
         d.press(ui::key::Return);
@@ -839,12 +855,27 @@ INSTANTIATE_TEST_SUITE_P(
                        ReturnedRunsheet(9103, {100317, 100318}), "Do You Want to Delete this Record",
                        "UPDATE RunsheetDetails SET ReturnPODDate = NULL"},
         LostAnswerCase{"return POD DRS change", "mnuReturnPODCheckEntry", "frmRetPODCheckEntry", [](ScreenDriver&) {},
-                       MovesDrs, "SELECT COUNT(*) FROM RunsheetDetails WHERE DRSNo IN (9105, 9107) AND AreaName = 'T NAGAR'",
+                       MovesDrs,
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE DRSNo IN (9105, 9107) AND AreaName = 'T NAGAR'",
                        {"INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, Origin, ConsignmentNo, "
                         "BranchCode, AreaName, DeliveryStatus, DRSNo, DRSSlNo) VALUES (CURRENT_DATE, 9104, 1, 'MAA', "
                         "100321, 'ZENPUR MAIN', 'ANNA NAGAR', 'D', 9104, 1), (CURRENT_DATE, 9106, 1, 'MAA', 100322, "
                         "'ZENPUR MAIN', 'ANNA NAGAR', 'D', 9106, 1)"},
                        "Successfully Updated", "UPDATE RunsheetDetails SET RunsheetDate"},
+        LostAnswerCase{"return POD check scan", "ShowReturnPODCheck", "frmReturnPODCheck", ReturnPodCheckReady("9111"),
+                       Scans(kReturnPodScan, "MAA100331", "MAA100332"),
+                       "SELECT COUNT(*) FROM ReturnPOD WHERE ConsignmentNo IN (100331, 100332) AND RunSheetNo = 9111",
+                       ReturnedRunsheet(9111, {100331, 100332}), nullptr, "INSERT INTO ReturnPOD"},
+        LostAnswerCase{"return POD check scan over a listed line (F2)", "ShowReturnPODCheck", "frmReturnPODCheck",
+                       ReturnPodCheckReady("9112", {"MAA100333", "MAA100334"}),
+                       EditsCode(kReturnPodScan, "MAA100335", "MAA100336"),
+                       "SELECT COUNT(*) FROM ReturnPOD WHERE ConsignmentNo IN (100335, 100336) AND RunSheetNo = 9112",
+                       ReturnedRunsheet(9112, {100333, 100334, 100335, 100336}), nullptr, "UPDATE ReturnPOD SET Origin"},
+        LostAnswerCase{"return POD check line delete", "ShowReturnPODCheck", "frmReturnPODCheck",
+                       ReturnPodCheckReady("9113", {"MAA100337", "MAA100338"}), DeletesNewestLine,
+                       "SELECT 2 - COUNT(*) FROM ReturnPOD WHERE ConsignmentNo IN (100337, 100338)",
+                       ReturnedRunsheet(9113, {100337, 100338}), "Do You Want to Delete this Record",
+                       "DELETE FROM ReturnPOD"},
         LostAnswerCase{"local manifest line edit", "mnu_local_manifest", "frmLocalManifest",
                        OnLocalLines(TwoScanned(kLocalHeader, "MAA100301", "MAA100302")), EditsWeight("1.5"),
                        "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100301, 100302) AND "
