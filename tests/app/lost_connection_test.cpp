@@ -669,6 +669,26 @@ std::function<void(ScreenDriver&)> ReturnPodCheckReady(const char* runsheet, std
     };
 }
 
+// A local booking whose POD came back today, delivered: its invoice and
+// its run sheet line.
+void LocalPodBack(long long consignmentNo) {
+    gMainConnection->execute("INSERT INTO Invoice (ConsignmentNo, DeliveryStatus) VALUES (?, 'N')", {consignmentNo});
+    gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, "
+                             "ReturnPODDate, PODScanTime, ReasonCode) VALUES (9121, CURRENT_DATE, 'ZNP', ?, 1, "
+                             "CURRENT_DATE, '10:15:00', 'DE')",
+                             {consignmentNo});
+}
+
+// The local POD update: a booking back (the first time one, the next time
+// another), listed for today and updated; the list shown again is empty.
+void UpdatesLocalPods(ScreenDriver& s, int attempt) {
+    LocalPodBack(attempt == 0 ? 100341 : 100342);
+    s.driver().click("cmdShow");
+    s.driver().answerDefault();
+    s.driver().answerDefault();
+    s.driver().click("cmdUpdae");
+}
+
 // The return POD entry's "Change" frame: today's DRS of ZENPUR MAIN's
 // ANNA NAGAR moved to T NAGAR under another number (the first time 9104 to
 // 9105, the next time 9106 to 9107).
@@ -870,12 +890,16 @@ INSTANTIATE_TEST_SUITE_P(
                        ReturnPodCheckReady("9112", {"MAA100333", "MAA100334"}),
                        EditsCode(kReturnPodScan, "MAA100335", "MAA100336"),
                        "SELECT COUNT(*) FROM ReturnPOD WHERE ConsignmentNo IN (100335, 100336) AND RunSheetNo = 9112",
-                       ReturnedRunsheet(9112, {100333, 100334, 100335, 100336}), nullptr, "UPDATE ReturnPOD SET Origin"},
+                       ReturnedRunsheet(9112, {100333, 100334, 100335, 100336}), nullptr,
+                       "UPDATE ReturnPOD SET Origin"},
         LostAnswerCase{"return POD check line delete", "ShowReturnPODCheck", "frmReturnPODCheck",
                        ReturnPodCheckReady("9113", {"MAA100337", "MAA100338"}), DeletesNewestLine,
                        "SELECT 2 - COUNT(*) FROM ReturnPOD WHERE ConsignmentNo IN (100337, 100338)",
                        ReturnedRunsheet(9113, {100337, 100338}), "Do You Want to Delete this Record",
                        "DELETE FROM ReturnPOD"},
+        LostAnswerCase{"local POD update", "mnu_LocalPOD", "frmPODUpdate", [](ScreenDriver&) {}, UpdatesLocalPods,
+                       "SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo IN (100341, 100342) AND DeliveryStatus = 'D'",
+                       {}, "Successfully Updated", "UPDATE Invoice SET PODScanDate"},
         LostAnswerCase{"local manifest line edit", "mnu_local_manifest", "frmLocalManifest",
                        OnLocalLines(TwoScanned(kLocalHeader, "MAA100301", "MAA100302")), EditsWeight("1.5"),
                        "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100301, 100302) AND "
