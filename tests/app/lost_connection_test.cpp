@@ -11,6 +11,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/list_controls.h"
 #include "shell/menu_commands.h"
 #include "shell/program_end.h"
 #include "shell/screen_registry.h"
@@ -507,14 +508,14 @@ void TakeListedLine(ScreenDriver& s, int attempt) {
     s.press(ui::key::F2);
 }
 
-// A listed line taken for edit, its weight typed over and its own code
-// entered again.
-std::function<void(ScreenDriver&, int)> EditsWeight(const char* weight) {
+// A listed line taken for edit, a box of it (its weight, its remarks)
+// typed over and its own code entered again.
+std::function<void(ScreenDriver&, int)> TypesOver(const char* box, const char* text) {
     return [=](ScreenDriver& s, int attempt) {
         TakeListedLine(s, attempt);
-        s.driver().focus("txtWeight");
+        s.driver().focus(box);
         s.driver().pressCtrl('A');
-        s.driver().type(weight);
+        s.driver().type(text);
         s.driver().focus("txtConsignmentNo");
         s.press(ui::key::Return);
     };
@@ -638,7 +639,8 @@ std::vector<std::string> ReturnedRunsheet(int runsheetNo, std::vector<long long>
             lines};
 }
 
-const Road kReturnPodScan{{}, "txtConsignmentNo"};
+// Back to the consignment box after a scan.
+const Road kScanBox{{}, "txtConsignmentNo"};
 
 // The return POD entry's header: the dates offered, the scanner's name,
 // the run sheet, its last delivery time now, its points, the reason
@@ -648,8 +650,8 @@ std::function<void(ScreenDriver&)> ReturnPodReady(const char* runsheet, std::vec
         s.walk({{{"txtManifestBy", "RAVI"}, {"txtRunSheetNo", runsheet}}, "dtpPTime"}, "cmdNew");
         const auto now = std::chrono::floor<std::chrono::seconds>(s.driver().clock().now());
         dynamic_cast<ui::DatePicker&>(s.driver().control("dtpPTime")).userSetValue(now);
-        s.walk({{{"txtReasonCode", "DE"}}, kReturnPodScan.to});
-        for (const std::string& code : scanned) s.scan(kReturnPodScan.to, code, kReturnPodScan);
+        s.walk({{{"txtReasonCode", "DE"}}, kScanBox.to});
+        for (const std::string& code : scanned) s.scan(kScanBox.to, code, kScanBox);
     };
 }
 
@@ -664,8 +666,8 @@ std::function<void(ScreenDriver&)> ReturnPodCheckReady(const char* runsheet, std
             d.type(typed);
             d.press(ui::key::Return);
         }
-        ASSERT_EQ(d.focusedName(), kReturnPodScan.to) << s.told();
-        for (const std::string& code : scanned) s.scan(kReturnPodScan.to, code, kReturnPodScan);
+        ASSERT_EQ(d.focusedName(), kScanBox.to) << s.told();
+        for (const std::string& code : scanned) s.scan(kScanBox.to, code, kScanBox);
     };
 }
 
@@ -707,6 +709,34 @@ void MovesDrs(ScreenDriver& s, int attempt) {
     d.answer(ui::MsgResult::Yes);
     d.answerDefault();
     d.click("cmdCChange");
+}
+
+// A run sheet of today of the station, so the receiving lists its branch.
+std::vector<std::string> RunsheetOfToday(int runsheetNo) {
+    return {"INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode) VALUES (" + std::to_string(runsheetNo) +
+            ", CURRENT_DATE, 'ZNP')"};
+}
+
+// The branch non-delivery receiving: New, today, the first branch listed
+// (the documents it has already gone on with), received by, remarks and
+// the reason; then the documents scanned.
+std::function<void(ScreenDriver&)> ReceivingReady(std::vector<std::string> scanned = {}) {
+    return [=](ScreenDriver& s) {
+        ui::headless::Driver& d = s.driver();
+        d.click("cmdNew");
+        d.press(ui::key::Return);
+        d.focus("lstBranchName");
+        dynamic_cast<ui::ListBox&>(d.control("lstBranchName")).setListIndex(0);
+        if (CountOf("SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE Received_Date = CURRENT_DATE") > 0)
+            d.answer(ui::MsgResult::Yes);
+        d.press(ui::key::Return);
+        for (const char* typed : {"RAVI", "BY HAND", "NA"}) {
+            d.type(typed);
+            d.press(ui::key::Return);
+        }
+        ASSERT_EQ(d.focusedName(), kScanBox.to) << s.told();
+        for (const std::string& code : scanned) s.scan(kScanBox.to, code, kScanBox);
+    };
 }
 
 // The local manifest made ready, the day's lines of this PC gone on with.
@@ -790,11 +820,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "RunsheetNo = 4741",
                        {}, nullptr, "INSERT INTO RunsheetDetails"},
         LostAnswerCase{"document manifest line edit", "mnu_IMF_New", "frmIncMFScanner",
-                       TwoScanned(kManifestHeader, "MAA100201", "MAA100202"), EditsWeight("1.5"),
+                       TwoScanned(kManifestHeader, "MAA100201", "MAA100202"), TypesOver("txtWeight", "1.5"),
                        "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100201, 100202) AND Weight = 1.5",
                        {}, nullptr, "UPDATE Run_Manifest"},
         LostAnswerCase{"incoming manifest line edit", "mnuIncomingManifest", "frmIncManifestScanner",
-                       TwoScanned(kIncomingHeader, "DEL100211", "DEL100212"), EditsWeight("1.5"),
+                       TwoScanned(kIncomingHeader, "DEL100211", "DEL100212"), TypesOver("txtWeight", "1.5"),
                        "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100211, 100212) AND Weight = 1.5",
                        {}, nullptr, "UPDATE Run_Manifest"},
         LostAnswerCase{"incoming manifest line edit to another consignment", "mnuIncomingManifest",
@@ -859,12 +889,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "'BLR', 100292, 2), (CURRENT_DATE, 8002, 'XYZ', 'BLR', 100293, 1)"},
                        "Successfully M.F No. Changed...", "UPDATE Run_Manifest SET Destination"},
         LostAnswerCase{"return POD scan", "mnuReturnPODCheckEntry", "frmRetPODCheckEntry", ReturnPodReady("9101"),
-                       Scans(kReturnPodScan, "MAA100311", "MAA100312"),
+                       Scans(kScanBox, "MAA100311", "MAA100312"),
                        "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100311, 100312) AND DRSNo = 9101",
                        ReturnedRunsheet(9101, {100311, 100312}), nullptr, "UPDATE RunsheetDetails SET DeliveryStatus"},
         LostAnswerCase{"return POD scan over a listed line (F2)", "mnuReturnPODCheckEntry", "frmRetPODCheckEntry",
                        ReturnPodReady("9102", {"MAA100313", "MAA100314"}),
-                       EditsCode(kReturnPodScan, "MAA100315", "MAA100316"),
+                       EditsCode(kScanBox, "MAA100315", "MAA100316"),
                        "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100315, 100316) AND DRSNo = 9102",
                        ReturnedRunsheet(9102, {100313, 100314, 100315, 100316}), nullptr,
                        "UPDATE RunsheetDetails SET BranchCode"},
@@ -883,12 +913,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "'ZENPUR MAIN', 'ANNA NAGAR', 'D', 9106, 1)"},
                        "Successfully Updated", "UPDATE RunsheetDetails SET RunsheetDate"},
         LostAnswerCase{"return POD check scan", "ShowReturnPODCheck", "frmReturnPODCheck", ReturnPodCheckReady("9111"),
-                       Scans(kReturnPodScan, "MAA100331", "MAA100332"),
+                       Scans(kScanBox, "MAA100331", "MAA100332"),
                        "SELECT COUNT(*) FROM ReturnPOD WHERE ConsignmentNo IN (100331, 100332) AND RunSheetNo = 9111",
                        ReturnedRunsheet(9111, {100331, 100332}), nullptr, "INSERT INTO ReturnPOD"},
         LostAnswerCase{"return POD check scan over a listed line (F2)", "ShowReturnPODCheck", "frmReturnPODCheck",
                        ReturnPodCheckReady("9112", {"MAA100333", "MAA100334"}),
-                       EditsCode(kReturnPodScan, "MAA100335", "MAA100336"),
+                       EditsCode(kScanBox, "MAA100335", "MAA100336"),
                        "SELECT COUNT(*) FROM ReturnPOD WHERE ConsignmentNo IN (100335, 100336) AND RunSheetNo = 9112",
                        ReturnedRunsheet(9112, {100333, 100334, 100335, 100336}), nullptr,
                        "UPDATE ReturnPOD SET Origin"},
@@ -900,8 +930,28 @@ INSTANTIATE_TEST_SUITE_P(
         LostAnswerCase{"local POD update", "mnu_LocalPOD", "frmPODUpdate", [](ScreenDriver&) {}, UpdatesLocalPods,
                        "SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo IN (100341, 100342) AND DeliveryStatus = 'D'",
                        {}, "Successfully Updated", "UPDATE Invoice SET PODScanDate"},
+        LostAnswerCase{"non-delivery received scan", "mnu_NonDelvy_RecEntry", "frmBranchNonDelvyEntry",
+                       ReceivingReady(), Scans(kScanBox, "MAA100351", "MAA100352"),
+                       "SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo IN (100351, 100352)",
+                       RunsheetOfToday(9131),
+                       nullptr, "INSERT INTO Run_NonDel_Received_Details"},
+        LostAnswerCase{"non-delivery received document typed again (F2)", "mnu_NonDelvy_RecEntry",
+                       "frmBranchNonDelvyEntry", ReceivingReady({"MAA100353", "MAA100354"}),
+                       TypesOver("txtRemarks", "AGAIN"),
+                       "SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo IN (100353, 100354) "
+                       "AND Remarks = 'AGAIN'",
+                       RunsheetOfToday(9132), nullptr, "UPDATE Run_NonDel_Received_Details SET ConsignmentNo"},
+        LostAnswerCase{"non-delivery received document replaced (F2)", "mnu_NonDelvy_RecEntry",
+                       "frmBranchNonDelvyEntry", ReceivingReady({"MAA100355", "MAA100356"}),
+                       EditsCode(kScanBox, "MAA100357", "MAA100358"),
+                       "SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo IN (100357, 100358)",
+                       RunsheetOfToday(9133), nullptr, "UPDATE Run_NonDel_Received_Details SET Origin"},
+        LostAnswerCase{"non-delivery received document delete", "mnu_NonDelvy_RecEntry", "frmBranchNonDelvyEntry",
+                       ReceivingReady({"MAA100359", "MAA100360"}), DeletesNewestLine,
+                       "SELECT 2 - COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo IN (100359, 100360)",
+                       RunsheetOfToday(9134), "Are u Sure to Delete this Record", "DELETE FROM Run_NonDel_Received_Details"},
         LostAnswerCase{"local manifest line edit", "mnu_local_manifest", "frmLocalManifest",
-                       OnLocalLines(TwoScanned(kLocalHeader, "MAA100301", "MAA100302")), EditsWeight("1.5"),
+                       OnLocalLines(TwoScanned(kLocalHeader, "MAA100301", "MAA100302")), TypesOver("txtWeight", "1.5"),
                        "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100301, 100302) AND "
                        "Weight = 1.5",
                        {}, nullptr, "UPDATE Run_LocalManifest"},
