@@ -711,6 +711,27 @@ void MovesDrs(ScreenDriver& s, int attempt) {
     d.click("cmdCChange");
 }
 
+// Non-delivery letters of today, reminders of two consignments.
+const std::vector<std::string> kTodaysReminders = {
+    "INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, FromAddr1, "
+    "Status, RemainderNo) VALUES (90361, CURRENT_DATE, 100361, 'CHENNAI', 'MO', CURRENT_DATE, 'RAVI KUMAR', "
+    "'Remainder', 1), (90362, CURRENT_DATE, 100362, 'CHENNAI', 'MO', CURRENT_DATE, 'LATHA', 'Remainder', 1)"};
+
+// The non-delivery print of today: a consignment's letters made returns
+// (the first time the first, the next time the second), not printed.
+void ReprintsAsReturn(ScreenDriver& s, int attempt) {
+    ui::headless::Driver& d = s.driver();
+    d.click("cmdNew");
+    d.press(ui::key::Return);
+    d.type(attempt == 0 ? "MAA100361" : "MAA100362");
+    d.press(ui::key::Return);
+    dynamic_cast<ui::ComboBox&>(d.control("cboStatus")).setListIndex(1);
+    d.press(ui::key::Return);
+    ASSERT_EQ(d.focusedName(), "cmdPrint") << s.told();
+    d.answer(ui::MsgResult::No);
+    d.click("cmdPrint");
+}
+
 // A run sheet of today of the station, so the receiving lists its branch.
 std::vector<std::string> RunsheetOfToday(int runsheetNo) {
     return {"INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode) VALUES (" + std::to_string(runsheetNo) +
@@ -949,7 +970,12 @@ INSTANTIATE_TEST_SUITE_P(
         LostAnswerCase{"non-delivery received document delete", "mnu_NonDelvy_RecEntry", "frmBranchNonDelvyEntry",
                        ReceivingReady({"MAA100359", "MAA100360"}), DeletesNewestLine,
                        "SELECT 2 - COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo IN (100359, 100360)",
-                       RunsheetOfToday(9134), "Are u Sure to Delete this Record", "DELETE FROM Run_NonDel_Received_Details"},
+                       RunsheetOfToday(9134), "Are u Sure to Delete this Record",
+                       "DELETE FROM Run_NonDel_Received_Details"},
+        LostAnswerCase{"non-delivery letter status on its print", "mnu_NonDeliveryRemRetPrint",
+                       "frmNonDeliveryReprint", [](ScreenDriver&) {}, ReprintsAsReturn,
+                       "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100361, 100362) AND Status = 'Return'",
+                       kTodaysReminders, "Are You Want to Print", "UPDATE tab_NonDelivery SET Status"},
         LostAnswerCase{"local manifest line edit", "mnu_local_manifest", "frmLocalManifest",
                        OnLocalLines(TwoScanned(kLocalHeader, "MAA100301", "MAA100302")), TypesOver("txtWeight", "1.5"),
                        "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100301, 100302) AND "
