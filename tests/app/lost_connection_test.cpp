@@ -711,12 +711,6 @@ void MovesDrs(ScreenDriver& s, int attempt) {
     d.click("cmdCChange");
 }
 
-// Non-delivery letters of today, reminders of two consignments.
-const std::vector<std::string> kTodaysReminders = {
-    "INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, FromAddr1, "
-    "Status, RemainderNo) VALUES (90361, CURRENT_DATE, 100361, 'CHENNAI', 'MO', CURRENT_DATE, 'RAVI KUMAR', "
-    "'Remainder', 1), (90362, CURRENT_DATE, 100362, 'CHENNAI', 'MO', CURRENT_DATE, 'LATHA', 'Remainder', 1)"};
-
 // The non-delivery print of today: a consignment's letters made returns
 // (the first time the first, the next time the second), not printed.
 void ReprintsAsReturn(ScreenDriver& s, int attempt) {
@@ -778,6 +772,38 @@ std::function<void(ScreenDriver&, int)> TypesReference(std::array<long long, 2> 
         s.driver().type(std::to_string(number[attempt]));
         s.press(ui::key::Return);
     };
+}
+
+// F5 on the register grid's row of a consignment (the first time the
+// first, the next time the second), the deletion confirmed.
+std::function<void(ScreenDriver&, int)> DeletesRegisterRow(std::array<long long, 2> consign) {
+    return [=](ScreenDriver& s, int attempt) {
+        s.driver().clickCell("Dbg1", GridRowOf(s, "Dbg1", 2, std::to_string(consign[attempt])), 0);
+        if (s.driver().pendingAnswers() == 0) s.driver().answer(ui::MsgResult::Yes);
+        s.driver().press(ui::key::F5);
+    };
+}
+
+// F2 on the date of the register grid's row of a consignment (the first
+// time the first, the next time the second), the date offered modified.
+std::function<void(ScreenDriver&, int)> RedatesRegisterRow(std::array<long long, 2> consign) {
+    return [=](ScreenDriver& s, int attempt) {
+        s.driver().clickCell("Dbg1", GridRowOf(s, "Dbg1", 2, std::to_string(consign[attempt])), 1);
+        s.driver().press(ui::key::F2);
+        ASSERT_EQ(s.driver().focusedName(), "dtpChangeDate") << s.told();
+        s.driver().press(ui::key::Return);
+        s.driver().click("cmdDateOk");
+    };
+}
+
+// Two reminders of today in the register, numbered from `referenceNo`.
+std::vector<std::string> TodaysRegister(long long referenceNo, std::array<long long, 2> consign) {
+    std::string sql = "INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, "
+                      "BookingDate, FromAddr1, Status, RemainderNo) VALUES ";
+    for (std::size_t i = 0; i < consign.size(); ++i)
+        sql += (i ? ", (" : "(") + std::to_string(referenceNo + static_cast<long long>(i)) + ", CURRENT_DATE, " +
+               std::to_string(consign[i]) + ", 'CHENNAI', 'MO', CURRENT_DATE, 'RAVI KUMAR', 'Remainder', 1)";
+    return {sql};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -975,7 +1001,26 @@ INSTANTIATE_TEST_SUITE_P(
         LostAnswerCase{"non-delivery letter status on its print", "mnu_NonDeliveryRemRetPrint",
                        "frmNonDeliveryReprint", [](ScreenDriver&) {}, ReprintsAsReturn,
                        "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100361, 100362) AND Status = 'Return'",
-                       kTodaysReminders, "Are You Want to Print", "UPDATE tab_NonDelivery SET Status"},
+                       TodaysRegister(90361, {100361, 100362}), "Are You Want to Print",
+                       "UPDATE tab_NonDelivery SET Status"},
+        LostAnswerCase{"reminder register row delete", "mnuNonDelRem", "frmNonDelRemainder",
+                       [](ScreenDriver& s) {
+                           s.click("cmdEdit");
+                           s.press(ui::key::Return);  // the day offered: today
+                       },
+                       DeletesRegisterRow({100371, 100372}),
+                       "SELECT 2 - COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100371, 100372)",
+                       TodaysRegister(90371, {100371, 100372}), "Are You Sure To Delete?",
+                       "DELETE FROM tab_NonDelivery"},
+        LostAnswerCase{"reminder register row date change", "mnuNonDelRem", "frmNonDelRemainder",
+                       [](ScreenDriver& s) {
+                           s.click("cmdEdit");
+                           s.press(ui::key::Return);  // the day offered: today
+                       },
+                       RedatesRegisterRow({100373, 100374}),
+                       "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100373, 100374) AND "
+                       "ModiUser = 'ADMIN'",
+                       TodaysRegister(90373, {100373, 100374}), nullptr, "UPDATE tab_NonDelivery SET NDDate"},
         LostAnswerCase{"local manifest line edit", "mnu_local_manifest", "frmLocalManifest",
                        OnLocalLines(TwoScanned(kLocalHeader, "MAA100301", "MAA100302")), TypesOver("txtWeight", "1.5"),
                        "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100301, 100302) AND "
