@@ -29,6 +29,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace despatchly::app {
@@ -806,6 +807,32 @@ std::vector<std::string> TodaysRegister(long long referenceNo, std::array<long l
     return {sql};
 }
 
+// The pickup entry: New, the staff, branch ZNP and party P9 off their
+// look-ups, remarks, covers and the time offered, then Save; the next time
+// Save again, which stores another pickup.
+void LogsPickup(ScreenDriver& s, int attempt) {
+    ui::headless::Driver& d = s.driver();
+    if (attempt == 0) {
+        d.click("cmdNew");
+        d.type("ravi kumar");
+        d.press(ui::key::Return);
+        for (auto [window, code, button] : {std::tuple{"frmHelp3", "ZNP", "cmdFindBranch"},
+                                            {"FrmhelpNew", "P9", "cmdPartyFind"}}) {
+            d.onModal(window, [&d, code](ui::Form&) {
+                d.type(code);
+                d.click("cmd_ok");
+            });
+            d.click(button);
+        }
+        for (const char* typed : {"two bags", "12", ""}) {
+            d.type(typed);
+            d.press(ui::key::Return);
+        }
+    }
+    ASSERT_EQ(d.focusedName(), "cmdSave") << s.told();
+    d.click("cmdSave");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EntryScreens, LostAnswerOn,
     ::testing::Values(
@@ -1021,6 +1048,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100373, 100374) AND "
                        "ModiUser = 'ADMIN'",
                        TodaysRegister(90373, {100373, 100374}), nullptr, "UPDATE tab_NonDelivery SET NDDate"},
+        LostAnswerCase{"pickup log", "mnu_PickupEntry", "frmPickupRunsheet", [](ScreenDriver&) {}, LogsPickup,
+                       "SELECT COUNT(*) FROM tbl_Pickup_Runsheet WHERE StaffName = 'RAVI KUMAR' AND PartyCode = 'P9'",
+                       {"INSERT INTO PartyMaster (PartyCode, PartyName, BranchCode) VALUES ('P9', 'ACME', 'ZNP')"},
+                       nullptr, "INSERT INTO tbl_Pickup_Runsheet"},
         LostAnswerCase{"local manifest line edit", "mnu_local_manifest", "frmLocalManifest",
                        OnLocalLines(TwoScanned(kLocalHeader, "MAA100301", "MAA100302")), TypesOver("txtWeight", "1.5"),
                        "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100301, 100302) AND "
