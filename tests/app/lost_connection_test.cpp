@@ -7,6 +7,7 @@
 
 #include "app/demo_program.h"
 #include "common/shared_state.h"
+#include "platform/office/workbook_writer.h"
 #include "platform/sys/folders.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/date_picker.h"
@@ -833,6 +834,32 @@ void LogsPickup(ScreenDriver& s, int attempt) {
     d.click("cmdSave");
 }
 
+// The OTC upload: New, a workbook of one consignment browsed to (the first
+// time ZNP 100391, the next time ZNP 100392), Show, Save.
+void UploadsOtc(ScreenDriver& s, int attempt) {
+    const double number = attempt == 0 ? 100391 : 100392;
+    office::WorkbookWriter writer;
+    office::WorksheetWriter& sheet = writer.addSheet("OTC");
+    for (int col = 0; const char* heading : {"Sl", "Origin", "Consignment", "Pieces", "Weight"})
+        sheet.writeText(0, col++, heading);
+    sheet.writeNumber(1, 0, 1);
+    sheet.writeText(1, 1, "ZNP");
+    sheet.writeNumber(1, 2, number);
+    sheet.writeNumber(1, 3, 1);
+    sheet.writeNumber(1, 4, 2.5);
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("lost_answer_otc_" + std::to_string(attempt) + ".xlsx");
+    writer.save(file);
+    ui::headless::Driver& d = s.driver();
+    d.click("cmdNew");
+    d.answerFileOpen(file.string());
+    d.click("cmdBrowse");
+    d.click("cmdShow");
+    d.answer(ui::MsgResult::Yes);
+    d.click("cmdSave");
+    std::filesystem::remove(file);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EntryScreens, LostAnswerOn,
     ::testing::Values(
@@ -1052,6 +1079,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "SELECT COUNT(*) FROM tbl_Pickup_Runsheet WHERE StaffName = 'RAVI KUMAR' AND PartyCode = 'P9'",
                        {"INSERT INTO PartyMaster (PartyCode, PartyName, BranchCode) VALUES ('P9', 'ACME', 'ZNP')"},
                        nullptr, "INSERT INTO tbl_Pickup_Runsheet"},
+        LostAnswerCase{"OTC upload", "mnu_otc_upload", "frmOTCUpload", [](ScreenDriver&) {}, UploadsOtc,
+                       "SELECT COUNT(*) FROM tbl_OTC_Incoming WHERE ConsignNo IN (100391, 100392)", {},
+                       "Do You Want to Save?", "INSERT INTO tbl_OTC_Incoming"},
         LostAnswerCase{"local manifest line edit", "mnu_local_manifest", "frmLocalManifest",
                        OnLocalLines(TwoScanned(kLocalHeader, "MAA100301", "MAA100302")), TypesOver("txtWeight", "1.5"),
                        "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100301, 100302) AND "
