@@ -1,6 +1,7 @@
 #include "local/local_manifest_corrections.h"
 
 #include "common/deletion_log.h"
+#include "platform/db/lost_commit.h"
 #include "platform/db/recordset.h"
 
 namespace despatchly::local {
@@ -19,17 +20,27 @@ EditResult EditLocalLine(const LineTable& table, db::Connection& month, const Li
     sql += table.name;
     sql += " SET Origin = ?, ConsignmentNo = ?, Weight = ?, Remarks = ?, BranchCode = ?, DOC_STATUS = ?, "
            "ModiUser = ?, ModiDate = ?";
+    // The line under its serial holding what the update wrote, for a commit
+    // whose answer was lost.
+    std::string edited = "SELECT 1 FROM ";
+    edited += table.name;
+    edited += " WHERE Origin = ? AND ConsignmentNo = ? AND Weight = ? AND Remarks = ? AND BranchCode = ? "
+              "AND DOC_STATUS = ? AND ModiUser = ? AND ModiDate = ?";
     if (table.misroute) {
         sql += ", MisrouteType = ?";
+        edited += " AND MisrouteType = ?";
         params.push_back(values.type);
     }
     sql += " WHERE ManifestDate = ? AND BranchCode = ? AND SerialNo = ?";
+    edited += " AND ManifestDate = ? AND SerialNo = ?";
+    db::Params editedParams = params;
+    editedParams.insert(editedParams.end(), {line.date.dateOnly(), line.serialNo});
     for (db::Value value : db::Params{line.date.dateOnly(), line.branch, line.serialNo})
         params.push_back(std::move(value));
     const long long changed = month.execute(sql, params);
     if (changed == 0)
         return EditResult::Gone;
-    transaction.commit();
+    db::CommitOrReadBack(month, {edited, std::move(editedParams)}, [&] { transaction.commit(); });
     return EditResult::Saved;
 }
 
@@ -44,7 +55,13 @@ bool DeleteLocalLine(const LineTable& table, db::Connection& month, const LineAd
     if (month.execute(sql, {line.date.dateOnly(), line.branch, line.serialNo}) == 0)
         return false;
     CloseUpSerials(table, month, line.date, line.branch, line.serialNo);
-    transaction.commit();
+    // The serials closed up, so a lost commit answer is settled by the
+    // consignment being gone from the date and branch.
+    std::string gone = "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM ";
+    gone += table.name;
+    gone += " WHERE ManifestDate = ? AND BranchCode = ? AND Origin = ? AND ConsignmentNo = ?)";
+    db::CommitOrReadBack(month, {gone, {line.date.dateOnly(), line.branch, origin, consignmentNo}},
+                         [&] { transaction.commit(); });
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "nondelivery/cls_non_delivery.h"
 #include "nondelivery/letters/nd_letter.h"
 #include "platform/db/error.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
@@ -29,6 +30,9 @@ constexpr const char* kHighestRemainder =
     "SELECT MAX(RemainderNo) FROM tab_NonDelivery WHERE ConsignNo = ? AND Destination = ?";
 constexpr const char* kUpdateStatus = "UPDATE tab_NonDelivery SET Status = ?, RemainderNo = ? "
                                       "WHERE NDDate = ? AND ConsignNo = ? AND Destination = ?";
+// The rows as the update leaves them, for a commit whose answer was lost.
+constexpr const char* kStatusUpdated = "SELECT 1 FROM tab_NonDelivery WHERE Status = ? AND RemainderNo = ? "
+                                       "AND NDDate = ? AND ConsignNo = ? AND Destination = ?";
 constexpr const char* kCityName = "SELECT CityName FROM CityMaster WHERE CityCode = ?";
 constexpr const char* kDayBranches =
     "SELECT DISTINCT BranchCode FROM tab_NonDelivery WHERE NDDate = ? ORDER BY BranchCode";
@@ -440,9 +444,10 @@ void frmNonDeliveryReprint::ResetReprintFrame() {
 bool frmNonDeliveryReprint::UpdateNdStatus(const std::string& status, std::int16_t remainderNo) {
     try {
         db::Transaction transaction(*gMainConnection);
-        gMainConnection->execute(kUpdateStatus, {status, static_cast<int>(remainderNo), dateOf(dtpDate),
-                                                 consignmentNo_, TrimBlanks(destination_)});
-        transaction.commit();
+        const db::Params params{status, static_cast<int>(remainderNo), dateOf(dtpDate), consignmentNo_,
+                                TrimBlanks(destination_)};
+        gMainConnection->execute(kUpdateStatus, params);
+        db::CommitOrReadBack(*gMainConnection, {kStatusUpdated, params}, [&] { transaction.commit(); });
         return true;
     } catch (const db::DbError& error) {
         app().msgBox(error.what(), ui::MsgIcon::Critical, gCompanyName);

@@ -1,6 +1,7 @@
 #include "nondelivery/non_del_received_store.h"
 
 #include "common/deletion_log.h"
+#include "platform/db/lost_commit.h"
 #include "platform/db/recordset.h"
 
 #include <cstdio>
@@ -30,6 +31,21 @@ constexpr std::string_view kDelete =
     "DELETE FROM Run_NonDel_Received_Details WHERE Received_Date = ? AND BranchCode = ? AND SerialNo = ?";
 constexpr std::string_view kRenumber = "UPDATE Run_NonDel_Received_Details SET SerialNo = ? "
                                        "WHERE BranchCode = ? AND Received_Date = ? AND SerialNo = ?";
+// The rows as the writes above leave them, for a commit whose answer was
+// lost: a row under its key holding what was written, or the document gone
+// from the date.
+constexpr std::string_view kAdded =
+    "SELECT 1 FROM Run_NonDel_Received_Details WHERE Received_Date = ? AND BranchCode = ? AND SerialNo = ? "
+    "AND Origin = ? AND ConsignmentNo = ? AND Machine_Id = ?";
+constexpr std::string_view kReentered =
+    "SELECT 1 FROM Run_NonDel_Received_Details WHERE ConsignmentNo = ? AND Remarks = ? AND BranchCode = ? "
+    "AND ReasonCode = ? AND Received_Date = ? AND SerialNo = ?";
+constexpr std::string_view kReplaced =
+    "SELECT 1 FROM Run_NonDel_Received_Details WHERE Origin = ? AND ConsignmentNo = ? AND BranchCode = ? "
+    "AND ReceivedBy = ? AND Remarks = ? AND Doc_Status = ? AND ReasonCode = ? AND Received_Date = ? AND SerialNo = ?";
+constexpr std::string_view kGone =
+    "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM Run_NonDel_Received_Details WHERE ConsignmentNo = ? AND Origin = ? "
+    "AND Received_Date = ?)";
 constexpr const char* kDeletionEntryType = "Branch NonDelvy Receiving";
 
 // The lock of a run sheet date, taken for the rest of the open transaction.
@@ -60,7 +76,8 @@ std::optional<int> AddReceivedDocument(db::Connection& month, const ReceivedDocu
     const int serial = HighestReceivedSerial(month, d.date, d.branch) + 1;
     month.execute(kInsert, {d.date.dateOnly(), d.branch, serial, d.origin, d.consignmentNo, d.receivedBy, d.remarks,
                             machineId, user, d.totalDocs, d.status, d.reasonCode, d.mobileNo});
-    transaction.commit();
+    db::CommitOrReadBack(month, {kAdded, {d.date.dateOnly(), d.branch, serial, d.origin, d.consignmentNo, machineId}},
+                         [&] { transaction.commit(); });
     return serial;
 }
 
@@ -70,7 +87,10 @@ bool ReenterReceivedDocument(db::Connection& month, const ReceivedRowKey& row, c
     if (month.execute(kReenter, {d.consignmentNo, d.remarks, d.branch, d.reasonCode, row.branch, row.date.dateOnly(),
                                  row.serialNo}) == 0)
         return false;
-    transaction.commit();
+    db::CommitOrReadBack(month,
+                         {kReentered, {d.consignmentNo, d.remarks, d.branch, d.reasonCode, row.date.dateOnly(),
+                                       row.serialNo}},
+                         [&] { transaction.commit(); });
     return true;
 }
 
@@ -82,7 +102,10 @@ bool ReplaceReceivedDocument(db::Connection& month, const ReceivedRowKey& row, c
     if (month.execute(kReplace, {d.origin, d.consignmentNo, d.branch, d.receivedBy, d.remarks, d.status, d.reasonCode,
                                  row.branch, row.date.dateOnly(), row.serialNo}) == 0)
         return false;
-    transaction.commit();
+    db::CommitOrReadBack(month,
+                         {kReplaced, {d.origin, d.consignmentNo, d.branch, d.receivedBy, d.remarks, d.status,
+                                      d.reasonCode, row.date.dateOnly(), row.serialNo}},
+                         [&] { transaction.commit(); });
     return true;
 }
 
@@ -98,7 +121,7 @@ bool DeleteReceivedDocument(db::Connection& month, const ReceivedRowKey& row, co
     const int highest = HighestReceivedSerial(month, row.date, row.branch);
     for (int serial = row.serialNo + 1; serial <= highest; ++serial)
         month.execute(kRenumber, {serial - 1, row.branch, row.date.dateOnly(), serial});
-    transaction.commit();
+    db::CommitOrReadBack(month, {kGone, {consignmentNo, origin, row.date.dateOnly()}}, [&] { transaction.commit(); });
     return true;
 }
 

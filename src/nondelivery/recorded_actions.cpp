@@ -140,7 +140,12 @@ bool DeleteRecordedAction(db::Connection& month, long long referenceNo, const db
                                   "Reference No " + std::to_string(referenceNo), entryType);
     month.execute(cleared == ClearedReason::OneBlank ? kBlankReason : kClearReason,
                   {ndDate.dateOnly(), consignNo, originCode});
-    transaction.commit();
+    // A commit whose answer was lost is made once the row is gone.
+    db::CommitOrReadBack(month,
+                         {"SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tab_NonDelivery WHERE ReferenceNo = ? AND "
+                          "NDDate = ?)",
+                          {referenceNo, ndDate.dateOnly()}},
+                         [&] { transaction.commit(); });
     return true;
 }
 
@@ -151,7 +156,11 @@ bool MoveRecordedAction(db::Connection& month, long long referenceNo, const db::
                       "WHERE NDDate = ? AND ReferenceNo = ?",
                       {newDate.dateOnly(), user, when, ndDate.dateOnly(), referenceNo}) != 1)
         return false;
-    transaction.commit();
+    db::CommitOrReadBack(month,
+                         {"SELECT 1 FROM tab_NonDelivery WHERE NDDate = ? AND ModiUser = ? AND ModiDate = ? "
+                          "AND ReferenceNo = ?",
+                          {newDate.dateOnly(), user, when, referenceNo}},
+                         [&] { transaction.commit(); });
     return true;
 }
 

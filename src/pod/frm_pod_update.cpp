@@ -5,6 +5,7 @@
 
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
@@ -24,6 +25,9 @@ constexpr const char* kListed =
     "ORDER BY RunsheetDate, ConsignmentNo";
 constexpr const char* kUpdate =
     "UPDATE Invoice SET PODScanDate = ?, PODRemarks = ?, DeliveryStatus = ? WHERE ConsignmentNo = ?";
+// A booking as the update leaves it, for a commit whose answer was lost.
+constexpr const char* kUpdated =
+    "SELECT 1 FROM Invoice WHERE PODScanDate = ? AND PODRemarks = ? AND DeliveryStatus = ? AND ConsignmentNo = ?";
 
 const std::array<GridColumn, 7> kColumns = {{{"S.No", 800},
                                                  {"Runsheet Date", 1500},
@@ -167,13 +171,17 @@ void frmPODUpdate::update() {
     // The listed bookings are written together or not at all.
     const bool written = guarded([this] {
         db::Transaction transaction(*gMainConnection);
+        db::Params last;
         for (const Listed& line : listed_) {
             const bool delivered = Delivered(line.reasonCode);
-            gMainConnection->execute(kUpdate, {line.returnPodDate, std::string(delivered ? "GOOD" : "NDEL"),
-                                               std::string(delivered ? "D" : "N"), line.consignmentNo});
+            last = {line.returnPodDate, std::string(delivered ? "GOOD" : "NDEL"), std::string(delivered ? "D" : "N"),
+                    line.consignmentNo};
+            gMainConnection->execute(kUpdate, last);
             stepProgress();
         }
-        transaction.commit();
+        // The bookings were written together: the last one as written tells
+        // a lost commit answer made.
+        db::CommitOrReadBack(*gMainConnection, {kUpdated, last}, [&] { transaction.commit(); });
     });
     prgBar.setVisible(false);
     if (!written) return;

@@ -8,6 +8,7 @@
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/date_format.h"
 #include "pod/ret_pod_values.h"
 
@@ -37,6 +38,13 @@ constexpr std::string_view kDrsInUse = "SELECT RunsheetDate FROM RunsheetDetails
 constexpr std::string_view kMoveDrs =
     "UPDATE RunsheetDetails SET RunsheetDate = ?, BranchCode = ?, AreaName = ?, DRSNo = ? "
     "WHERE RunsheetDate = ? AND DRSNo = ? AND BranchCode = ? AND AreaName = ?";
+// The DRS as a change or a delete leaves it, for a commit whose answer was
+// lost: none of its lines left where it was, and after a change, its lines
+// under the new date, branch, area and number.
+constexpr std::string_view kDrsLinesThere =
+    "SELECT 1 FROM RunsheetDetails WHERE RunsheetDate = ? AND BranchCode = ? AND AreaName = ? AND DRSNo = ?";
+const std::string kDrsGone = "SELECT 1 WHERE NOT EXISTS (" + std::string(kDrsLinesThere) + ")";
+const std::string kDrsMoved = kDrsGone + " AND EXISTS (" + std::string(kDrsLinesThere) + ")";
 constexpr std::string_view kClearDrs =
     "UPDATE RunsheetDetails SET ReturnPODDate = NULL, BranchCode = NULL, AreaName = NULL, DRSNo = NULL, "
     "DRSSlNo = NULL, ReasonCode = NULL, DeliveryStatus = 'D' "
@@ -247,17 +255,26 @@ void frmRetPODCheckEntry::ChangeAction() {
         const db::DateTime day = DayOf(dtpCRunsheet.value());
         const auto drs = static_cast<std::int64_t>(LeadingNumber(cboDRSNo.text()));
         const std::string branch = Trim(cboBranch.text()), area = Trim(cboAreaName.text());
+        const db::Params from{day, branch, area, drs};
+        const db::Params to{DayOf(dtpCRunsheetDate.value()), Trim(cboCBranch.text()), Trim(cboCAreaName.text()),
+                            static_cast<std::int64_t>(LeadingNumber(txtChDRSNo.text()))};
+        db::Params moved = from;
+        moved.insert(moved.end(), to.begin(), to.end());
         long long changed = 0;
         {
             db::Transaction transaction(*gMainConnection);
-            changed = deleteMode
-                          ? gMainConnection->execute(kClearDrs, {day, branch, area, drs})
-                          : gMainConnection->execute(
-                                kMoveDrs, {DayOf(dtpCRunsheetDate.value()), Trim(cboCBranch.text()),
-                                           Trim(cboCAreaName.text()),
-                                           static_cast<std::int64_t>(LeadingNumber(txtChDRSNo.text())), day, drs,
-                                           branch, area});
-            transaction.commit();
+            if (deleteMode) {
+                changed = gMainConnection->execute(kClearDrs, from);
+            } else {
+                db::Params params = to;
+                params.insert(params.end(), {day, drs, branch, area});
+                changed = gMainConnection->execute(kMoveDrs, params);
+            }
+            // A DRS "moved" where it stands is made once its lines are there.
+            const db::Connection::Statement stored = deleteMode ? db::Connection::Statement{kDrsGone, from}
+                                                     : to == from ? db::Connection::Statement{kDrsLinesThere, to}
+                                                                  : db::Connection::Statement{kDrsMoved, moved};
+            db::CommitOrReadBack(*gMainConnection, stored, [&] { transaction.commit(); });
         }
         app().msgBox(changed == 0 ? "Record Not Found"
                      : deleteMode ? "Successfully Deleted "

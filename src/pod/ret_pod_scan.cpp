@@ -9,6 +9,7 @@
 #include "common/text_fields.h"
 #include "pod/ret_pod_legend.h"
 #include "pod/ret_pod_values.h"
+#include "platform/db/lost_commit.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/scan_checks.h"
 
@@ -43,6 +44,11 @@ constexpr std::string_view kMarkEditedLine =
     "UPDATE RunsheetDetails SET BranchCode = ?, ReasonCode = ?, ReturnPODDate = ?, AreaName = ?, DRSNo = ?, "
     "DRSSlNo = ?, PODScanTime = ?, ND_Transfer_Status = 0, Mobile_No = ?, SMS_STATUS = ?, SMS_SENT = 0 "
     "WHERE RunsheetDate = ? AND ConsignmentNo = ? AND Origin = ? AND DeliveryStatus = 'D'";
+// The line as a scan leaves it, for a commit whose answer was lost: under
+// its DRS and serial, stamped with the scan's time.
+constexpr std::string_view kScannedLine =
+    "SELECT 1 FROM RunsheetDetails WHERE RunsheetDate = ? AND ConsignmentNo = ? AND Origin = ? AND DRSNo = ? "
+    "AND DRSSlNo = ? AND PODScanTime = ?";
 constexpr std::string_view kHeaderCount = "SELECT COUNT(*) FROM tab_ReturnPODMaster WHERE RSNo = ?";
 constexpr std::string_view kRunsheetDelivery =
     "UPDATE RunsheetMaster SET LastDelvyTime = ?, DelvyPoint = ? WHERE RunsheetNo = ? AND RunsheetDate = ?";
@@ -53,8 +59,15 @@ constexpr std::string_view kInsertHeader =
 constexpr std::string_view kRemoveLine =
     "UPDATE RunsheetDetails SET ReturnPODDate = NULL, BranchCode = '', AreaName = '', PODScanTime = '', DRSNo = NULL, "
     "DRSSlNo = 0 WHERE LineId = ? AND DRSSlNo = ?";
+constexpr std::string_view kRemovedLine =
+    "SELECT 1 FROM RunsheetDetails WHERE LineId = ? AND DRSNo IS NULL AND DRSSlNo = 0 AND ReturnPODDate IS NULL";
 
 bool IsDelivered(const std::string& reason) { return reason == "DE" || reason == "DEL"; }
+
+// The scan's time as the line keeps it: hh:mm:ss:mmm.
+std::string ScanTimeText(const db::DateTime& now) {
+    return FormatText("%02d:%02d:%02d:%03d", now.hour, now.minute, now.second, now.millisecond);
+}
 
 } // namespace
 
@@ -313,11 +326,11 @@ void frmRetPODCheckEntry::NormalWrite(const std::string& mobile, int smsStatus) 
         const std::int64_t serial = gMainConnection->query(kLastSerial, {day, runsheetNo}).field(0).asInteger() + 1;
         const db::DateTime now = gMainConnection->query(kServerNow).field(0).asDateTime();
         lblSerialNo.setCaption(std::to_string(serial));
-        gMainConnection->execute(
-            kMarkLine, {IsDelivered(reason) ? "D" : "N", Trim(txtBranchCode.text()), reason, DayOf(dtpRtnDate.value()),
-                        Trim(txtAreaCode.text()), runsheetNo, serial,
-                        FormatText("%02d:%02d:%02d:%03d", now.hour, now.minute, now.second, now.millisecond),
-                        mobile, smsStatus, day, std::stoll(mConsignmentNo), mOrigin});
+        const std::string scanTime = ScanTimeText(now);
+        const std::int64_t consignmentNo = std::stoll(mConsignmentNo);
+        gMainConnection->execute(kMarkLine, {IsDelivered(reason) ? "D" : "N", Trim(txtBranchCode.text()), reason,
+                                             DayOf(dtpRtnDate.value()), Trim(txtAreaCode.text()), runsheetNo, serial,
+                                             scanTime, mobile, smsStatus, day, consignmentNo, mOrigin});
         if (gMainConnection->query(kHeaderCount, {runsheetNo}).field(0).asInteger() == 0) {
             const auto points = static_cast<std::int64_t>(LeadingNumber(txtDelvyPoints.text()));
             const std::string lastTime = DateTimeText(DayOf(dtpPTime.value())).substr(0, 11) + TimeText(dtpPTime.value());
@@ -329,7 +342,9 @@ void frmRetPODCheckEntry::NormalWrite(const std::string& mobile, int smsStatus) 
                  Trim(txtManifestBy.text()), gMachineId, gUserName,
                  DateTimeText(now) + FormatText(".%03d", now.millisecond), lastTime, points});
         }
-        transaction.commit();
+        db::CommitOrReadBack(*gMainConnection,
+                             {kScannedLine, {day, consignmentNo, mOrigin, runsheetNo, serial, scanTime}},
+                             [&] { transaction.commit(); });
     }
     LoadDRSGrid();
     lblMessage.setCaption({});
@@ -344,14 +359,18 @@ void frmRetPODCheckEntry::EditWrite(const std::string& mobile, int smsStatus) {
         db::Transaction transaction(*gMainConnection);
         runsheet::TakeScanLock(*gMainConnection);
         const db::DateTime now = gMainConnection->query(kServerNow).field(0).asDateTime();
+        const std::string scanTime = ScanTimeText(now);
+        const auto serial = static_cast<std::int64_t>(mEditSerialNo);
+        const db::DateTime day = DayOf(dtpRSDate.value());
+        const std::int64_t consignmentNo = std::stoll(mConsignmentNo);
         gMainConnection->execute(kClearEditLine, {mEditLineId});
-        gMainConnection->execute(
-            kMarkEditedLine,
-            {Trim(txtBranchCode.text()), Trim(txtReasonCode.text()), DayOf(dtpRtnDate.value()), Trim(txtAreaCode.text()),
-             runsheetNo, static_cast<std::int64_t>(mEditSerialNo),
-             FormatText("%02d:%02d:%02d:%03d", now.hour, now.minute, now.second, now.millisecond), mobile,
-             smsStatus, DayOf(dtpRSDate.value()), std::stoll(mConsignmentNo), mOrigin});
-        transaction.commit();
+        gMainConnection->execute(kMarkEditedLine,
+                                 {Trim(txtBranchCode.text()), Trim(txtReasonCode.text()), DayOf(dtpRtnDate.value()),
+                                  Trim(txtAreaCode.text()), runsheetNo, serial, scanTime, mobile, smsStatus, day,
+                                  consignmentNo, mOrigin});
+        db::CommitOrReadBack(*gMainConnection,
+                             {kScannedLine, {day, consignmentNo, mOrigin, runsheetNo, serial, scanTime}},
+                             [&] { transaction.commit(); });
     }
     mEntryMode = "Normal";
     LoadDRSGrid();
@@ -409,7 +428,7 @@ void frmRetPODCheckEntry::DeleteRow() {
     {
         db::Transaction transaction(*gMainConnection);
         gMainConnection->execute(kRemoveLine, {rowLineIds_[row - 1], static_cast<std::int64_t>(rowSerials_[row - 1])});
-        transaction.commit();
+        db::CommitOrReadBack(*gMainConnection, {kRemovedLine, {rowLineIds_[row - 1]}}, [&] { transaction.commit(); });
     }
     LoadDRSGrid();
     txtConsignmentNo.setFocus();

@@ -8,6 +8,7 @@
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/db/lost_commit.h"
 #include "pod/ret_pod_legend.h"
 #include "pod/ret_pod_values.h"
 #include "runsheet/entry/consignment_code.h"
@@ -45,6 +46,14 @@ constexpr std::string_view kEditLine =
     "UPDATE ReturnPOD SET Origin = ?, ConsignmentNo = ?, DelyId = ?, RunAreaCode = ?, StaffName = ?, ManifestBy = ?, "
     "TotalDocs = ?, RunSheetNo = ?, SerialNo = ? "
     "WHERE ReturnDate = ? AND Origin = ? AND ConsignmentNo = ? AND SerialNo = ?";
+// A line as a scan or an edit leaves it, for a commit whose answer was
+// lost: under its serial of the run sheet, date and area.
+constexpr std::string_view kLineThere =
+    "SELECT 1 FROM ReturnPOD WHERE ReturnDate = ? AND RunSheetNo = ? AND DelyId = ? AND SerialNo = ? AND Origin = ? "
+    "AND ConsignmentNo = ?";
+// A deleted line: its consignment gone from the date.
+constexpr std::string_view kLineGone =
+    "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM ReturnPOD WHERE ConsignmentNo = ? AND Origin = ? AND ReturnDate = ?)";
 constexpr std::string_view kGridLines =
     "SELECT SerialNo, Origin, ConsignmentNo FROM ReturnPOD WHERE RunSheetNo = ? AND ReturnDate = ? AND DelyId = ? "
     "ORDER BY SerialNo";
@@ -175,13 +184,17 @@ bool frmReturnPODCheck::RecordScan(const runsheet::CheckedCode& code) {
          {kMaxSerial, {runsheetNo, day, mDelyId}}});
     if (answers[2].field(0).asInteger() > 0) return false;
     const std::int64_t serial = answers[3].field(0).asInteger() + 1;
-    transaction.commitWith(
-        {{kInsertLine,
-          {day, Trim(txtManifestBy.text()), mDelyId, txtStaffName.text(), mRunAreaCode,
-           static_cast<std::int64_t>(LeadingNumber(txtTotalDocs.text())), code.origin, runsheetNo, code.consignmentNo,
-           serial, TimeText(std::chrono::floor<std::chrono::seconds>(app().clock().now())), gMachineId, gUserName},
-          true},
-         {kMarkDelivered, {code.consignmentNo, code.origin, day}, true}});
+    db::CommitOrReadBack(
+        *gMainConnection, {kLineThere, {day, runsheetNo, mDelyId, serial, code.origin, code.consignmentNo}}, [&] {
+            transaction.commitWith(
+                {{kInsertLine,
+                  {day, Trim(txtManifestBy.text()), mDelyId, txtStaffName.text(), mRunAreaCode,
+                   static_cast<std::int64_t>(LeadingNumber(txtTotalDocs.text())), code.origin, runsheetNo,
+                   code.consignmentNo, serial, TimeText(std::chrono::floor<std::chrono::seconds>(app().clock().now())),
+                   gMachineId, gUserName},
+                  true},
+                 {kMarkDelivered, {code.consignmentNo, code.origin, day}, true}});
+        });
     lblSerialNo.setCaption(std::to_string(serial));
     return true;
 }
@@ -198,11 +211,16 @@ bool frmReturnPODCheck::EditLine(const runsheet::CheckedCode& code) {
     std::vector<db::Recordset> answers = gMainConnection->send(
         {SheetLock(day, runsheetNo, mDelyId), DayLock(day), {kRecorded, {code.consignmentNo, code.origin, day}}});
     if (!sameCode && answers[2].field(0).asInteger() > 0) return false;
-    transaction.commitWith({{kEditLine,
-                             {code.origin, code.consignmentNo, mDelyId, mRunAreaCode, txtStaffName.text(),
-                              Trim(txtManifestBy.text()), static_cast<std::int64_t>(LeadingNumber(txtTotalDocs.text())),
-                              runsheetNo, mEditSerialNo, day, mEditOrigin, mEditConsignmentNo, mEditSerialNo},
-                             true}});
+    db::CommitOrReadBack(
+        *gMainConnection, {kLineThere, {day, runsheetNo, mDelyId, mEditSerialNo, code.origin, code.consignmentNo}},
+        [&] {
+            transaction.commitWith(
+                {{kEditLine,
+                  {code.origin, code.consignmentNo, mDelyId, mRunAreaCode, txtStaffName.text(),
+                   Trim(txtManifestBy.text()), static_cast<std::int64_t>(LeadingNumber(txtTotalDocs.text())),
+                   runsheetNo, mEditSerialNo, day, mEditOrigin, mEditConsignmentNo, mEditSerialNo},
+                  true}});
+        });
     return true;
 }
 
@@ -256,14 +274,14 @@ void frmReturnPODCheck::DeleteRow() {
     const db::DateTime day = ReturnDay();
     const std::int64_t runsheetNo = RunsheetNo();
     const auto serial = static_cast<std::int64_t>(LeadingNumber(msgGrid.textMatrix(row, 1)));
+    const auto consignmentNo = static_cast<std::int64_t>(LeadingNumber(msgGrid.textMatrix(row, 3)));
+    const std::string origin = Trim(msgGrid.textMatrix(row, 2));
     db::Transaction transaction(*gMainConnection);
-    transaction.commitWith(
-        {SheetLock(day, runsheetNo, mDelyId),
-         {kDeleteLine,
-          {static_cast<std::int64_t>(LeadingNumber(msgGrid.textMatrix(row, 3))), Trim(msgGrid.textMatrix(row, 2)), day,
-           serial},
-          true},
-         {kCloseGap, {day, runsheetNo, mDelyId, serial}, true}});
+    db::CommitOrReadBack(*gMainConnection, {kLineGone, {consignmentNo, origin, day}}, [&] {
+        transaction.commitWith({SheetLock(day, runsheetNo, mDelyId),
+                                {kDeleteLine, {consignmentNo, origin, day, serial}, true},
+                                {kCloseGap, {day, runsheetNo, mDelyId, serial}, true}});
+    });
     LoadReturnPODGrid();
     txtConsignmentNo.setFocus();
 }

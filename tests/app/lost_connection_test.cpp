@@ -7,9 +7,12 @@
 
 #include "app/demo_program.h"
 #include "common/shared_state.h"
+#include "platform/office/workbook_writer.h"
 #include "platform/sys/folders.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/list_controls.h"
 #include "shell/menu_commands.h"
 #include "shell/program_end.h"
 #include "shell/screen_registry.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -26,6 +30,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace despatchly::app {
@@ -164,22 +169,25 @@ protected:
 
 class LostConnection : public LostConnectionStation, public ::testing::WithParamInterface<LostConnectionCase> {};
 
-// The set-up statements run, the screen opened by its menu command and
-// made ready, then `body` run on it; the screen is closed after.
+// The set-up statements run, the screen opened by its menu command (as a
+// dialog or beside the others) and made ready, then `body` run on it; the
+// screen is closed after.
 void OnReadyScreen(DemoProgram& program, const char* menuItem, const char* formName,
                    const std::vector<std::string>& setUp, const std::function<void(ScreenDriver&)>& ready,
                    const std::function<void(ui::Form&, ScreenDriver&)>& body) {
     for (const std::string& sql : setUp) gMainConnection->execute(sql);
     ScreenDriver screen(program.driver());
     bool shown = false;
-    program.driver().onModal(formName, [&](ui::Form& form) {
+    const auto onScreen = [&](ui::Form& form) {
         shown = true;
         ready(screen);
         if (::testing::Test::HasFatalFailure()) return;
         body(form, screen);
         if (form.isLoaded()) form.unload();
-    });
+    };
+    program.driver().onModal(formName, onScreen);
     shell::RunMenuCommand(program.screens(), menuItem);
+    if (ui::Form* beside = shown ? nullptr : program.app().findForm(formName)) onScreen(*beside);
     EXPECT_TRUE(shown);
 }
 
@@ -502,14 +510,14 @@ void TakeListedLine(ScreenDriver& s, int attempt) {
     s.press(ui::key::F2);
 }
 
-// A listed line taken for edit, its weight typed over and its own code
-// entered again.
-std::function<void(ScreenDriver&, int)> EditsWeight(const char* weight) {
+// A listed line taken for edit, a box of it (its weight, its remarks)
+// typed over and its own code entered again.
+std::function<void(ScreenDriver&, int)> TypesOver(const char* box, const char* text) {
     return [=](ScreenDriver& s, int attempt) {
         TakeListedLine(s, attempt);
-        s.driver().focus("txtWeight");
+        s.driver().focus(box);
         s.driver().pressCtrl('A');
-        s.driver().type(weight);
+        s.driver().type(text);
         s.driver().focus("txtConsignmentNo");
         s.press(ui::key::Return);
     };
@@ -533,6 +541,19 @@ void DeletesNewestLine(ScreenDriver& s, int) {
     s.driver().answer(ui::MsgResult::Yes);
     s.driver().press(ui::key::F5);
     if (answerWaiting) s.driver().press(ui::key::F5);
+}
+
+// As DeletesNewestLine on a local register, which tells a deletion the
+// waiting default answer refused: that told, F5 again.
+void DeletesNewestLocalLine(ScreenDriver& s, int) {
+    s.driver().press(ui::key::F3);
+    dynamic_cast<ui::FlexGrid&>(s.driver().control("msgGrid")).setRow(1);
+    if (s.driver().pendingAnswers() > 0) {
+        s.driver().answer(ui::MsgResult::Ok);
+        s.driver().press(ui::key::F5);
+    }
+    s.driver().answer(ui::MsgResult::Yes);
+    s.driver().press(ui::key::F5);
 }
 
 // A manifest of today's station XYZ given another number: the first time
@@ -606,6 +627,143 @@ std::function<void(ScreenDriver&, int)> KeysLine(std::string first, std::string 
     };
 }
 
+// A run sheet of today back from delivery (its DRS allotted): the lines of
+// the consignments, delivered.
+std::vector<std::string> ReturnedRunsheet(int runsheetNo, std::vector<long long> consignments) {
+    const std::string number = std::to_string(runsheetNo);
+    std::string lines = "INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, AreaCode, Origin, "
+                        "ConsignmentNo, BranchCode, DeliveryStatus, Bar_RSNo, EntryTime) VALUES ";
+    for (std::size_t i = 0; i < consignments.size(); ++i)
+        lines += (i ? ", " : "") + std::string("(CURRENT_DATE, ") + number + ", " + std::to_string(i + 1) +
+                 ", 'A01', 'MAA', " + std::to_string(consignments[i]) + ", 'ZNP', 'D', " + number + ", '00:00:01')";
+    return {"INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, AreaCode, Contact_Name, LoadDetails) "
+            "VALUES (" + number + ", CURRENT_DATE, 'ZNP', 'A01', 'RAVI', 1)",
+            lines};
+}
+
+// Back to the consignment box after a scan.
+const Road kScanBox{{}, "txtConsignmentNo"};
+
+// The return POD entry's header: the dates offered, the scanner's name,
+// the run sheet, its last delivery time now, its points, the reason
+// "delivered"; then the consignments scanned.
+std::function<void(ScreenDriver&)> ReturnPodReady(const char* runsheet, std::vector<std::string> scanned = {}) {
+    return [=](ScreenDriver& s) {
+        s.walk({{{"txtManifestBy", "RAVI"}, {"txtRunSheetNo", runsheet}}, "dtpPTime"}, "cmdNew");
+        const auto now = std::chrono::floor<std::chrono::seconds>(s.driver().clock().now());
+        dynamic_cast<ui::DatePicker&>(s.driver().control("dtpPTime")).userSetValue(now);
+        s.walk({{{"txtReasonCode", "DE"}}, kScanBox.to});
+        for (const std::string& code : scanned) s.scan(kScanBox.to, code, kScanBox);
+    };
+}
+
+// The older return POD entry's header: today, branch ZNP off its list, the
+// manifest by the user offered, the staff, the area off its list, two
+// documents, the run sheet; then the consignments scanned.
+std::function<void(ScreenDriver&)> ReturnPodCheckReady(const char* runsheet, std::vector<std::string> scanned = {}) {
+    return [=](ScreenDriver& s) {
+        ui::headless::Driver& d = s.driver();
+        d.click("cmdNew");
+        for (const char* typed : {"", "ZNP", "", "", "RAMESH KUMAR", "", "", "2", runsheet}) {
+            d.type(typed);
+            d.press(ui::key::Return);
+        }
+        ASSERT_EQ(d.focusedName(), kScanBox.to) << s.told();
+        for (const std::string& code : scanned) s.scan(kScanBox.to, code, kScanBox);
+    };
+}
+
+// A local booking whose POD came back today, delivered: its invoice and
+// its run sheet line.
+void LocalPodBack(long long consignmentNo) {
+    gMainConnection->execute("INSERT INTO Invoice (ConsignmentNo, DeliveryStatus) VALUES (?, 'N')", {consignmentNo});
+    gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, "
+                             "ReturnPODDate, PODScanTime, ReasonCode) VALUES (9121, CURRENT_DATE, 'ZNP', ?, 1, "
+                             "CURRENT_DATE, '10:15:00', 'DE')",
+                             {consignmentNo});
+}
+
+// The local POD update: a booking back (the first time one, the next time
+// another), listed for today and updated; the list shown again is empty.
+void UpdatesLocalPods(ScreenDriver& s, int attempt) {
+    LocalPodBack(attempt == 0 ? 100341 : 100342);
+    s.driver().click("cmdShow");
+    s.driver().answerDefault();
+    s.driver().answerDefault();
+    s.driver().click("cmdUpdae");
+}
+
+// The return POD entry's "Change" frame: today's DRS of ZENPUR MAIN's
+// ANNA NAGAR moved to T NAGAR under another number (the first time 9104 to
+// 9105, the next time 9106 to 9107).
+void MovesDrs(ScreenDriver& s, int attempt) {
+    ui::headless::Driver& d = s.driver();
+    d.click("cmdChange");
+    for (auto [box, picked] : {std::pair{"dtpCRunsheet", ""}, {"cboBranch", "ZENPUR MAIN"},
+                               {"cboAreaName", "ANNA NAGAR"}, {"cboDRSNo", attempt == 0 ? "9104" : "9106"},
+                               {"dtpCRunsheetDate", ""}, {"cboCBranch", "ZENPUR MAIN"}, {"cboCAreaName", "T NAGAR"}}) {
+        ASSERT_EQ(d.focusedName(), box) << s.told();
+        if (*picked) d.pick(box, picked);
+        d.press(ui::key::Return);
+    }
+    d.type(attempt == 0 ? "9105" : "9107");
+    d.press(ui::key::Return);
+    d.answer(ui::MsgResult::Yes);
+    d.answerDefault();
+    d.click("cmdCChange");
+}
+
+// The non-delivery print of today: a consignment's letters made returns
+// (the first time the first, the next time the second), not printed.
+void ReprintsAsReturn(ScreenDriver& s, int attempt) {
+    ui::headless::Driver& d = s.driver();
+    d.click("cmdNew");
+    d.press(ui::key::Return);
+    d.type(attempt == 0 ? "MAA100361" : "MAA100362");
+    d.press(ui::key::Return);
+    dynamic_cast<ui::ComboBox&>(d.control("cboStatus")).setListIndex(1);
+    d.press(ui::key::Return);
+    ASSERT_EQ(d.focusedName(), "cmdPrint") << s.told();
+    d.answer(ui::MsgResult::No);
+    d.click("cmdPrint");
+}
+
+// A run sheet of today of the station, so the receiving lists its branch.
+std::vector<std::string> RunsheetOfToday(int runsheetNo) {
+    return {"INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode) VALUES (" + std::to_string(runsheetNo) +
+            ", CURRENT_DATE, 'ZNP')"};
+}
+
+// The branch non-delivery receiving: New, today, the first branch listed
+// (the documents it has already gone on with), received by, remarks and
+// the reason; then the documents scanned.
+std::function<void(ScreenDriver&)> ReceivingReady(std::vector<std::string> scanned = {}) {
+    return [=](ScreenDriver& s) {
+        ui::headless::Driver& d = s.driver();
+        d.click("cmdNew");
+        d.press(ui::key::Return);
+        d.focus("lstBranchName");
+        dynamic_cast<ui::ListBox&>(d.control("lstBranchName")).setListIndex(0);
+        if (CountOf("SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE Received_Date = CURRENT_DATE") > 0)
+            d.answer(ui::MsgResult::Yes);
+        d.press(ui::key::Return);
+        for (const char* typed : {"RAVI", "BY HAND", "NA"}) {
+            d.type(typed);
+            d.press(ui::key::Return);
+        }
+        ASSERT_EQ(d.focusedName(), kScanBox.to) << s.told();
+        for (const std::string& code : scanned) s.scan(kScanBox.to, code, kScanBox);
+    };
+}
+
+// The local manifest made ready, the day's lines of this PC gone on with.
+std::function<void(ScreenDriver&)> OnLocalLines(std::function<void(ScreenDriver&)> ready) {
+    return [=](ScreenDriver& s) {
+        if (CountOf("SELECT COUNT(*) FROM Run_LocalManifest") > 0) s.driver().answer(ui::MsgResult::Yes);
+        ready(s);
+    };
+}
+
 // A reference number typed into the register grid's row of a consignment
 // (the first time the first, the next time the second).
 std::function<void(ScreenDriver&, int)> TypesReference(std::array<long long, 2> consign,
@@ -616,6 +774,90 @@ std::function<void(ScreenDriver&, int)> TypesReference(std::array<long long, 2> 
         s.driver().type(std::to_string(number[attempt]));
         s.press(ui::key::Return);
     };
+}
+
+// F5 on the register grid's row of a consignment (the first time the
+// first, the next time the second), the deletion confirmed.
+std::function<void(ScreenDriver&, int)> DeletesRegisterRow(std::array<long long, 2> consign) {
+    return [=](ScreenDriver& s, int attempt) {
+        s.driver().clickCell("Dbg1", GridRowOf(s, "Dbg1", 2, std::to_string(consign[attempt])), 0);
+        if (s.driver().pendingAnswers() == 0) s.driver().answer(ui::MsgResult::Yes);
+        s.driver().press(ui::key::F5);
+    };
+}
+
+// F2 on the date of the register grid's row of a consignment (the first
+// time the first, the next time the second), the date offered modified.
+std::function<void(ScreenDriver&, int)> RedatesRegisterRow(std::array<long long, 2> consign) {
+    return [=](ScreenDriver& s, int attempt) {
+        s.driver().clickCell("Dbg1", GridRowOf(s, "Dbg1", 2, std::to_string(consign[attempt])), 1);
+        s.driver().press(ui::key::F2);
+        ASSERT_EQ(s.driver().focusedName(), "dtpChangeDate") << s.told();
+        s.driver().press(ui::key::Return);
+        s.driver().click("cmdDateOk");
+    };
+}
+
+// Two reminders of today in the register, numbered from `referenceNo`.
+std::vector<std::string> TodaysRegister(long long referenceNo, std::array<long long, 2> consign) {
+    std::string sql = "INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, "
+                      "BookingDate, FromAddr1, Status, RemainderNo) VALUES ";
+    for (std::size_t i = 0; i < consign.size(); ++i)
+        sql += (i ? ", (" : "(") + std::to_string(referenceNo + static_cast<long long>(i)) + ", CURRENT_DATE, " +
+               std::to_string(consign[i]) + ", 'CHENNAI', 'MO', CURRENT_DATE, 'RAVI KUMAR', 'Remainder', 1)";
+    return {sql};
+}
+
+// The pickup entry: New, the staff, branch ZNP and party P9 off their
+// look-ups, remarks, covers and the time offered, then Save; the next time
+// Save again, which stores another pickup.
+void LogsPickup(ScreenDriver& s, int attempt) {
+    ui::headless::Driver& d = s.driver();
+    if (attempt == 0) {
+        d.click("cmdNew");
+        d.type("ravi kumar");
+        d.press(ui::key::Return);
+        for (auto [window, code, button] : {std::tuple{"frmHelp3", "ZNP", "cmdFindBranch"},
+                                            {"FrmhelpNew", "P9", "cmdPartyFind"}}) {
+            d.onModal(window, [&d, code](ui::Form&) {
+                d.type(code);
+                d.click("cmd_ok");
+            });
+            d.click(button);
+        }
+        for (const char* typed : {"two bags", "12", ""}) {
+            d.type(typed);
+            d.press(ui::key::Return);
+        }
+    }
+    ASSERT_EQ(d.focusedName(), "cmdSave") << s.told();
+    d.click("cmdSave");
+}
+
+// The OTC upload: New, a workbook of one consignment browsed to (the first
+// time ZNP 100391, the next time ZNP 100392), Show, Save.
+void UploadsOtc(ScreenDriver& s, int attempt) {
+    const double number = attempt == 0 ? 100391 : 100392;
+    office::WorkbookWriter writer;
+    office::WorksheetWriter& sheet = writer.addSheet("OTC");
+    for (int col = 0; const char* heading : {"Sl", "Origin", "Consignment", "Pieces", "Weight"})
+        sheet.writeText(0, col++, heading);
+    sheet.writeNumber(1, 0, 1);
+    sheet.writeText(1, 1, "ZNP");
+    sheet.writeNumber(1, 2, number);
+    sheet.writeNumber(1, 3, 1);
+    sheet.writeNumber(1, 4, 2.5);
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("lost_answer_otc_" + std::to_string(attempt) + ".xlsx");
+    writer.save(file);
+    ui::headless::Driver& d = s.driver();
+    d.click("cmdNew");
+    d.answerFileOpen(file.string());
+    d.click("cmdBrowse");
+    d.click("cmdShow");
+    d.answer(ui::MsgResult::Yes);
+    d.click("cmdSave");
+    std::filesystem::remove(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -647,13 +889,7 @@ INSTANTIATE_TEST_SUITE_P(
                            SaveManualRunsheet(s);
                        },
                        "SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetNo IN (4731, 4732) AND Contact_Name = 'SOMU'"},
-        LostAnswerCase{"local manifest scan", "mnu_local_manifest", "frmLocalManifest",
-                       [](ScreenDriver& s) {
-                           // The day's lines of this PC are gone on with.
-                           if (CountOf("SELECT COUNT(*) FROM Run_LocalManifest") > 0)
-                               s.driver().answer(ui::MsgResult::Yes);
-                           Ready(kLocalHeader)(s);
-                       },
+        LostAnswerCase{"local manifest scan", "mnu_local_manifest", "frmLocalManifest", OnLocalLines(Ready(kLocalHeader)),
                        Scans(kLocalHeader, "MAA100161", "MAA100162"),
                        "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100161, 100162)"},
         LostAnswerCase{"non-delivery reminder scan", "mnuNonDelRem", "frmNonDelRemainder", Ready(kNonDeliveryHeader),
@@ -685,11 +921,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "RunsheetNo = 4741",
                        {}, nullptr, "INSERT INTO RunsheetDetails"},
         LostAnswerCase{"document manifest line edit", "mnu_IMF_New", "frmIncMFScanner",
-                       TwoScanned(kManifestHeader, "MAA100201", "MAA100202"), EditsWeight("1.5"),
+                       TwoScanned(kManifestHeader, "MAA100201", "MAA100202"), TypesOver("txtWeight", "1.5"),
                        "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100201, 100202) AND Weight = 1.5",
                        {}, nullptr, "UPDATE Run_Manifest"},
         LostAnswerCase{"incoming manifest line edit", "mnuIncomingManifest", "frmIncManifestScanner",
-                       TwoScanned(kIncomingHeader, "DEL100211", "DEL100212"), EditsWeight("1.5"),
+                       TwoScanned(kIncomingHeader, "DEL100211", "DEL100212"), TypesOver("txtWeight", "1.5"),
                        "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100211, 100212) AND Weight = 1.5",
                        {}, nullptr, "UPDATE Run_Manifest"},
         LostAnswerCase{"incoming manifest line edit to another consignment", "mnuIncomingManifest",
@@ -753,6 +989,108 @@ INSTANTIATE_TEST_SUITE_P(
                         "SerialNo) VALUES (CURRENT_DATE, 8001, 'XYZ', 'BLR', 100291, 1), (CURRENT_DATE, 8001, 'XYZ', "
                         "'BLR', 100292, 2), (CURRENT_DATE, 8002, 'XYZ', 'BLR', 100293, 1)"},
                        "Successfully M.F No. Changed...", "UPDATE Run_Manifest SET Destination"},
+        LostAnswerCase{"return POD scan", "mnuReturnPODCheckEntry", "frmRetPODCheckEntry", ReturnPodReady("9101"),
+                       Scans(kScanBox, "MAA100311", "MAA100312"),
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100311, 100312) AND DRSNo = 9101",
+                       ReturnedRunsheet(9101, {100311, 100312}), nullptr, "UPDATE RunsheetDetails SET DeliveryStatus"},
+        LostAnswerCase{"return POD scan over a listed line (F2)", "mnuReturnPODCheckEntry", "frmRetPODCheckEntry",
+                       ReturnPodReady("9102", {"MAA100313", "MAA100314"}),
+                       EditsCode(kScanBox, "MAA100315", "MAA100316"),
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100315, 100316) AND DRSNo = 9102",
+                       ReturnedRunsheet(9102, {100313, 100314, 100315, 100316}), nullptr,
+                       "UPDATE RunsheetDetails SET BranchCode"},
+        LostAnswerCase{"return POD line delete", "mnuReturnPODCheckEntry", "frmRetPODCheckEntry",
+                       ReturnPodReady("9103", {"MAA100317", "MAA100318"}), DeletesNewestLine,
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100317, 100318) AND "
+                       "DRSNo IS NULL",
+                       ReturnedRunsheet(9103, {100317, 100318}), "Do You Want to Delete this Record",
+                       "UPDATE RunsheetDetails SET ReturnPODDate = NULL"},
+        LostAnswerCase{"return POD DRS change", "mnuReturnPODCheckEntry", "frmRetPODCheckEntry", [](ScreenDriver&) {},
+                       MovesDrs,
+                       "SELECT COUNT(*) FROM RunsheetDetails WHERE DRSNo IN (9105, 9107) AND AreaName = 'T NAGAR'",
+                       {"INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, Origin, ConsignmentNo, "
+                        "BranchCode, AreaName, DeliveryStatus, DRSNo, DRSSlNo) VALUES (CURRENT_DATE, 9104, 1, 'MAA', "
+                        "100321, 'ZENPUR MAIN', 'ANNA NAGAR', 'D', 9104, 1), (CURRENT_DATE, 9106, 1, 'MAA', 100322, "
+                        "'ZENPUR MAIN', 'ANNA NAGAR', 'D', 9106, 1)"},
+                       "Successfully Updated", "UPDATE RunsheetDetails SET RunsheetDate"},
+        LostAnswerCase{"return POD check scan", "ShowReturnPODCheck", "frmReturnPODCheck", ReturnPodCheckReady("9111"),
+                       Scans(kScanBox, "MAA100331", "MAA100332"),
+                       "SELECT COUNT(*) FROM ReturnPOD WHERE ConsignmentNo IN (100331, 100332) AND RunSheetNo = 9111",
+                       ReturnedRunsheet(9111, {100331, 100332}), nullptr, "INSERT INTO ReturnPOD"},
+        LostAnswerCase{"return POD check scan over a listed line (F2)", "ShowReturnPODCheck", "frmReturnPODCheck",
+                       ReturnPodCheckReady("9112", {"MAA100333", "MAA100334"}),
+                       EditsCode(kScanBox, "MAA100335", "MAA100336"),
+                       "SELECT COUNT(*) FROM ReturnPOD WHERE ConsignmentNo IN (100335, 100336) AND RunSheetNo = 9112",
+                       ReturnedRunsheet(9112, {100333, 100334, 100335, 100336}), nullptr,
+                       "UPDATE ReturnPOD SET Origin"},
+        LostAnswerCase{"return POD check line delete", "ShowReturnPODCheck", "frmReturnPODCheck",
+                       ReturnPodCheckReady("9113", {"MAA100337", "MAA100338"}), DeletesNewestLine,
+                       "SELECT 2 - COUNT(*) FROM ReturnPOD WHERE ConsignmentNo IN (100337, 100338)",
+                       ReturnedRunsheet(9113, {100337, 100338}), "Do You Want to Delete this Record",
+                       "DELETE FROM ReturnPOD"},
+        LostAnswerCase{"local POD update", "mnu_LocalPOD", "frmPODUpdate", [](ScreenDriver&) {}, UpdatesLocalPods,
+                       "SELECT COUNT(*) FROM Invoice WHERE ConsignmentNo IN (100341, 100342) AND DeliveryStatus = 'D'",
+                       {}, "Successfully Updated", "UPDATE Invoice SET PODScanDate"},
+        LostAnswerCase{"non-delivery received scan", "mnu_NonDelvy_RecEntry", "frmBranchNonDelvyEntry",
+                       ReceivingReady(), Scans(kScanBox, "MAA100351", "MAA100352"),
+                       "SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo IN (100351, 100352)",
+                       RunsheetOfToday(9131),
+                       nullptr, "INSERT INTO Run_NonDel_Received_Details"},
+        LostAnswerCase{"non-delivery received document typed again (F2)", "mnu_NonDelvy_RecEntry",
+                       "frmBranchNonDelvyEntry", ReceivingReady({"MAA100353", "MAA100354"}),
+                       TypesOver("txtRemarks", "AGAIN"),
+                       "SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo IN (100353, 100354) "
+                       "AND Remarks = 'AGAIN'",
+                       RunsheetOfToday(9132), nullptr, "UPDATE Run_NonDel_Received_Details SET ConsignmentNo"},
+        LostAnswerCase{"non-delivery received document replaced (F2)", "mnu_NonDelvy_RecEntry",
+                       "frmBranchNonDelvyEntry", ReceivingReady({"MAA100355", "MAA100356"}),
+                       EditsCode(kScanBox, "MAA100357", "MAA100358"),
+                       "SELECT COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo IN (100357, 100358)",
+                       RunsheetOfToday(9133), nullptr, "UPDATE Run_NonDel_Received_Details SET Origin"},
+        LostAnswerCase{"non-delivery received document delete", "mnu_NonDelvy_RecEntry", "frmBranchNonDelvyEntry",
+                       ReceivingReady({"MAA100359", "MAA100360"}), DeletesNewestLine,
+                       "SELECT 2 - COUNT(*) FROM Run_NonDel_Received_Details WHERE ConsignmentNo IN (100359, 100360)",
+                       RunsheetOfToday(9134), "Are u Sure to Delete this Record",
+                       "DELETE FROM Run_NonDel_Received_Details"},
+        LostAnswerCase{"non-delivery letter status on its print", "mnu_NonDeliveryRemRetPrint",
+                       "frmNonDeliveryReprint", [](ScreenDriver&) {}, ReprintsAsReturn,
+                       "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100361, 100362) AND Status = 'Return'",
+                       TodaysRegister(90361, {100361, 100362}), "Are You Want to Print",
+                       "UPDATE tab_NonDelivery SET Status"},
+        LostAnswerCase{"reminder register row delete", "mnuNonDelRem", "frmNonDelRemainder",
+                       [](ScreenDriver& s) {
+                           s.click("cmdEdit");
+                           s.press(ui::key::Return);  // the day offered: today
+                       },
+                       DeletesRegisterRow({100371, 100372}),
+                       "SELECT 2 - COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100371, 100372)",
+                       TodaysRegister(90371, {100371, 100372}), "Are You Sure To Delete?",
+                       "DELETE FROM tab_NonDelivery"},
+        LostAnswerCase{"reminder register row date change", "mnuNonDelRem", "frmNonDelRemainder",
+                       [](ScreenDriver& s) {
+                           s.click("cmdEdit");
+                           s.press(ui::key::Return);  // the day offered: today
+                       },
+                       RedatesRegisterRow({100373, 100374}),
+                       "SELECT COUNT(*) FROM tab_NonDelivery WHERE ConsignNo IN (100373, 100374) AND "
+                       "ModiUser = 'ADMIN'",
+                       TodaysRegister(90373, {100373, 100374}), nullptr, "UPDATE tab_NonDelivery SET NDDate"},
+        LostAnswerCase{"pickup log", "mnu_PickupEntry", "frmPickupRunsheet", [](ScreenDriver&) {}, LogsPickup,
+                       "SELECT COUNT(*) FROM tbl_Pickup_Runsheet WHERE StaffName = 'RAVI KUMAR' AND PartyCode = 'P9'",
+                       {"INSERT INTO PartyMaster (PartyCode, PartyName, BranchCode) VALUES ('P9', 'ACME', 'ZNP')"},
+                       nullptr, "INSERT INTO tbl_Pickup_Runsheet"},
+        LostAnswerCase{"OTC upload", "mnu_otc_upload", "frmOTCUpload", [](ScreenDriver&) {}, UploadsOtc,
+                       "SELECT COUNT(*) FROM tbl_OTC_Incoming WHERE ConsignNo IN (100391, 100392)", {},
+                       "Do You Want to Save?", "INSERT INTO tbl_OTC_Incoming"},
+        LostAnswerCase{"local manifest line edit", "mnu_local_manifest", "frmLocalManifest",
+                       OnLocalLines(TwoScanned(kLocalHeader, "MAA100301", "MAA100302")), TypesOver("txtWeight", "1.5"),
+                       "SELECT COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100301, 100302) AND "
+                       "Weight = 1.5",
+                       {}, nullptr, "UPDATE Run_LocalManifest"},
+        LostAnswerCase{"local manifest line delete", "mnu_local_manifest", "frmLocalManifest",
+                       OnLocalLines(TwoScanned(kLocalHeader, "MAA100303", "MAA100304")), DeletesNewestLocalLine,
+                       "SELECT 2 - COUNT(*) FROM Run_LocalManifest WHERE ConsignmentNo IN (100303, 100304)", {},
+                       "Are u Sure to Delete this Record", "DELETE FROM Run_LocalManifest"},
         LostAnswerCase{"dummy POD save", "mnupod", "frmPodCreate", [](ScreenDriver&) {},
                        [](ScreenDriver& s, int attempt) { SaveDummyPod(s, attempt == 0 ? "5201" : "5202"); },
                        "SELECT COUNT(*) FROM DummyPOD WHERE ConsignmentNo IN (5201, 5202)", {},

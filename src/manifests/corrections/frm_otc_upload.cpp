@@ -5,6 +5,7 @@
 #include "common/text_fields.h"
 #include "manifests/entry_helpers.h"
 #include "manifests/scan_code.h"
+#include "platform/db/lost_commit.h"
 #include "platform/office/workbook_error.h"
 #include "platform/office/workbook_reader.h"
 #include "shell/server_values.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr const char* kFindOtc = "SELECT 1 FROM tbl_OTC_Incoming WHERE Origin = ? AND ConsignNo = ?";
 constexpr const char* kInsertOtc = "INSERT INTO tbl_OTC_Incoming VALUES (?, ?, ?, ?, ?)";
+// The last row the save inserted, for a commit whose answer was lost.
+constexpr const char* kInsertedOtc =
+    "SELECT 1 FROM tbl_OTC_Incoming WHERE Origin = ? AND ConsignNo = ? AND CreateDate = ?";
 
 struct Heading {
     const char* caption;
@@ -168,6 +172,9 @@ void SaveOtcRows(ui::FlexGrid& grid) {
     db::Connection& connection = *gMainConnection;
     const db::DateTime now = shell::GetServerDate();
     std::vector<std::pair<int, const char*>> outcomes;
+    // With no row inserted the save writes nothing, so a lost commit answer
+    // leaves nothing to look up.
+    db::Connection::Statement inserted{"SELECT 1", {}};
     db::Transaction transaction(connection);
     for (int row = 1; row < grid.rows(); ++row) {
         const std::string origin = Trim(grid.textMatrix(row, kOtcOriginCol));
@@ -183,8 +190,9 @@ void SaveOtcRows(ui::FlexGrid& grid) {
         connection.execute(kInsertOtc, {origin, number, LeadingNumber(grid.textMatrix(row, kOtcPiecesCol)),
                                         LeadingNumber(grid.textMatrix(row, kOtcWeightCol)), now});
         outcomes.emplace_back(row, "Saved");
+        inserted = {kInsertedOtc, {origin, number, now}};
     }
-    transaction.commit();
+    db::CommitOrReadBack(connection, inserted, [&] { transaction.commit(); });
     // Shown once stored: a failed save leaves no row marked saved.
     for (const auto& [row, outcome] : outcomes)
         grid.setTextMatrix(row, kOtcStatusCol, outcome);
