@@ -17,6 +17,17 @@ namespace {
 
 constexpr double kStep = 0.5, kSmallest = 4;
 
+// A sheet of a printed page: the job's page at `index`, which starts `below`
+// twips down the page its text ran on from.
+struct Part {
+    std::size_t index = 0;
+    double below = 0;
+};
+
+// The printed pages, each as its first sheet and the sheets its text ran on
+// to.
+using WholePage = std::vector<Part>;
+
 // The steps of a page from one laser size to a smaller one: across by the
 // width of a character; down, each step between two lines is so many line
 // heights and a gap in twips, the heights taking the new size and the gaps
@@ -32,21 +43,8 @@ public:
         lineTo_ = gfx::lineHeightTwips(to);
     }
 
-    // The page's lines as anchors of the steps down.
-    void anchorOn(const gfx::DrawnPage& page) {
-        std::vector<double> tops{0};
-        for (const gfx::DrawOp& op : page.ops)
-            if (const auto* text = std::get_if<gfx::TextOp>(&op)) tops.push_back(text->y);
-        std::ranges::sort(tops);
-        const auto [first, last] = std::ranges::unique(tops);
-        tops.erase(first, last);
-        anchors_.clear();
-        double down = 0;
-        for (std::size_t i = 0; i < tops.size(); ++i) {
-            if (i > 0) down += step(tops[i] - tops[i - 1]);
-            anchors_.push_back({tops[i], down});
-        }
-    }
+    // The lines of a page printed on `sheets` as anchors of the steps down.
+    void anchorOn(const gfx::PrintJob& job, const std::vector<Part>& sheets);
 
     double x(double across) const { return across * across_; }
     double y(double down) const {
@@ -131,50 +129,72 @@ void Place(gfx::DrawOp& op, const Resize& r) {
         op);
 }
 
-// The pages as printed, each sheet text ran on to joined to its page.
-std::vector<gfx::DrawnPage> WholePages(const gfx::PrintJob& job) {
-    std::vector<gfx::DrawnPage> pages;
-    double below = 0;  // where the sheet being joined starts on its page
-    for (const gfx::DrawnPage& sheet : job.pages) {
-        if (!sheet.continuedFrom || pages.empty()) {
-            pages.push_back({sheet.sheet, sheet.ops, {}});
+std::vector<WholePage> WholePages(const gfx::PrintJob& job) {
+    std::vector<WholePage> pages;
+    double below = 0;
+    for (std::size_t i = 0; i < job.pages.size(); ++i) {
+        const std::optional<double>& continuedFrom = job.pages[i].continuedFrom;
+        if (!continuedFrom || pages.empty()) {
+            pages.push_back({{i, 0}});
             below = 0;
             continue;
         }
-        below += *sheet.continuedFrom;
-        for (gfx::DrawOp op : sheet.ops) {
-            Lower(op, below);
-            pages.back().ops.push_back(std::move(op));
-        }
+        below += *continuedFrom;
+        pages.back().push_back({i, below});
     }
     return pages;
 }
 
-bool Fits(const gfx::DrawnPage& page) { return gfx::itemsPastDrawableArea(page).empty(); }
+void Resize::anchorOn(const gfx::PrintJob& job, const std::vector<Part>& sheets) {
+    std::vector<double> tops{0};
+    for (const Part& part : sheets)
+        for (const gfx::DrawOp& op : job.pages[part.index].ops)
+            if (const auto* text = std::get_if<gfx::TextOp>(&op)) tops.push_back(text->y + part.below);
+    // Printed top to bottom, the lines mostly come in order.
+    if (!std::ranges::is_sorted(tops)) std::ranges::sort(tops);
+    const auto [first, last] = std::ranges::unique(tops);
+    tops.erase(first, last);
+    anchors_.clear();
+    double down = 0;
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        if (i > 0) down += step(tops[i] - tops[i - 1]);
+        anchors_.push_back({tops[i], down});
+    }
+}
 
-bool AllFit(const std::vector<gfx::DrawnPage>& pages) { return std::ranges::all_of(pages, Fits); }
-
-gfx::DrawnPage ResizedPage(const gfx::DrawnPage& page, Resize& resize) {
-    gfx::DrawnPage resized = page;
-    resize.anchorOn(resized);
-    for (gfx::DrawOp& op : resized.ops) Place(op, resize);
+// The page joined and resized; none when it then runs past its sheet.
+std::optional<gfx::DrawnPage> ResizedPage(const gfx::PrintJob& job, const WholePage& page, Resize& resize) {
+    resize.anchorOn(job, page);
+    const gfx::DrawnPage& first = job.pages[page.front().index];
+    gfx::DrawnPage resized{first.sheet, {}, {}};
+    std::size_t items = 0;
+    for (const Part& part : page) items += job.pages[part.index].ops.size();
+    resized.ops.reserve(items);
+    for (const Part& part : page)
+        for (gfx::DrawOp op : job.pages[part.index].ops) {
+            if (part.below != 0) Lower(op, part.below);
+            Place(op, resize);
+            if (!gfx::withinDrawableArea(resized.sheet, op)) return std::nullopt;
+            resized.ops.push_back(std::move(op));
+        }
     return resized;
 }
 
 // The pages resized, when every one of them then fits; none otherwise. The
 // page at `hardest` is tried first, and `hardest` is left at the first page
 // that does not fit, so that a size too large costs about one page.
-std::optional<std::vector<gfx::DrawnPage>> FittedPages(const std::vector<gfx::DrawnPage>& pages, Resize resize,
-                                                       std::size_t& hardest) {
-    if (hardest < pages.size() && !Fits(ResizedPage(pages[hardest], resize))) return std::nullopt;
+std::optional<std::vector<gfx::DrawnPage>> FittedPages(const gfx::PrintJob& job, const std::vector<WholePage>& pages,
+                                                       Resize resize, std::size_t& hardest) {
+    if (hardest < pages.size() && !ResizedPage(job, pages[hardest], resize)) return std::nullopt;
     std::vector<gfx::DrawnPage> fitted;
     fitted.reserve(pages.size());
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        fitted.push_back(ResizedPage(pages[i], resize));
-        if (!Fits(fitted.back())) {
+        std::optional<gfx::DrawnPage> page = ResizedPage(job, pages[i], resize);
+        if (!page) {
             hardest = i;
             return std::nullopt;
         }
+        fitted.push_back(std::move(*page));
     }
     return fitted;
 }
@@ -184,14 +204,18 @@ std::optional<std::vector<gfx::DrawnPage>> FittedPages(const std::vector<gfx::Dr
 void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style) {
     if (!style.laser || style.laserFontSize <= kSmallest) return;
     const bool ranOn = gfx::overflowPages(job) > 0;
-    if (!ranOn && AllFit(job.pages)) return;
-    const std::vector<gfx::DrawnPage> joined = ranOn ? WholePages(job) : std::vector<gfx::DrawnPage>{};
-    const std::vector<gfx::DrawnPage>& whole = ranOn ? joined : job.pages;
+    if (!ranOn && std::ranges::all_of(job.pages, [](const gfx::DrawnPage& page) {
+            return std::ranges::all_of(page.ops, [&](const gfx::DrawOp& op) {
+                return gfx::withinDrawableArea(page.sheet, op);
+            });
+        }))
+        return;
+    const std::vector<WholePage> pages = WholePages(job);
     // At the style's own size the joined pages may already fit: only blanks
     // ran past the bottom.
     std::size_t hardest = 0;
     for (double size = style.laserFontSize; size >= kSmallest; size -= kStep) {
-        if (std::optional<std::vector<gfx::DrawnPage>> fitted = FittedPages(whole, Resize(style, size), hardest)) {
+        if (std::optional<std::vector<gfx::DrawnPage>> fitted = FittedPages(job, pages, Resize(style, size), hardest)) {
             job.pages = std::move(*fitted);
             return;
         }

@@ -16,6 +16,9 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace despatchly::printing {
 namespace {
@@ -228,6 +231,42 @@ TEST_F(TextPrintJobTest, AFailureAbandonsTheJobAndIsToldByItsKind) {
     }));
     ASSERT_EQ(laser->jobs().size(), 1u);
     EXPECT_EQ(laser->lineTexts(0, 0), std::vector<std::string>{"  next"});
+}
+
+TEST_F(TextPrintJobTest, OneLaterPageRunningPastItsSheetPrintsTheWholeJobSmaller) {
+    // Two short pages, then one too long for its sheet at the laser size.
+    const std::vector<int> linesOnPage = {5, 5, 90};
+    EXPECT_TRUE(RunTextPrint(app, *laser, laserStyle(), 3, [&](TextPrint& out) {
+        out.useNormalFont();
+        out.useLaserSize();
+        for (std::size_t page = 0; page < linesOnPage.size(); ++page) {
+            if (page > 0) out.newPage();
+            for (int line = 1; line <= linesOnPage[page]; ++line)
+                out.print({"page " + std::to_string(page + 1), TextItem::AtColumn(20), "line " + std::to_string(line)});
+        }
+        out.endDoc();
+        return true;
+    }));
+    ASSERT_EQ(laser->jobs().size(), 1u);
+    const gfx::PrintJob& job = laser->jobs()[0];
+    ASSERT_EQ(job.pages.size(), linesOnPage.size());
+    std::optional<double> size;
+    for (std::size_t page = 0; page < job.pages.size(); ++page) {
+        SCOPED_TRACE(page + 1);
+        EXPECT_FALSE(job.pages[page].continuedFrom);
+        EXPECT_EQ(gfx::itemsPastDrawableArea(job.pages[page]), std::vector<std::string>{});
+        const std::vector<std::string> lines = laser->lineTexts(0, page);
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(linesOnPage[page]));
+        EXPECT_EQ(lines.back(), "  page " + std::to_string(page + 1) + "           line " +
+                                    std::to_string(linesOnPage[page]));
+        for (const gfx::PrintedText& text : gfx::textsOf(job.pages[page])) {
+            if (!size) size = text.font.sizePoints;
+            EXPECT_EQ(text.font.sizePoints, *size);
+        }
+    }
+    // One size for the whole job, smaller than the laser size.
+    ASSERT_TRUE(size);
+    EXPECT_LT(*size, laserStyle().laserFontSize);
 }
 
 TEST_F(TextPrintJobTest, AnUnavailablePrinterFailsAtTheFirstText) {

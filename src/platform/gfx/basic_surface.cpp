@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "platform/gfx/fonts.h"
 #include "platform/gfx/text_layout.h"
@@ -23,6 +25,12 @@ void forEachLine(std::string_view text, Each each) {
         if (end == std::string_view::npos) return;
         text.remove_prefix(end + 1);
     }
+}
+
+// The text as an item keeps it: well-formed UTF-8.
+std::string ItemText(std::string_view text) {
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return std::string(text);
+    return sys::normalizeUtf8(text);
 }
 
 } // namespace
@@ -97,7 +105,7 @@ void BasicSurface::print(std::string_view text, LineEnd end) {
         beforeLine(lineHeight);
         TextOp op;
         op.x = x_, op.y = y_;
-        op.text = sys::normalizeUtf8(line);
+        op.text = ItemText(line);
         op.width = textWidthTwips(font_, op.text);
         op.height = lineHeight;
         op.font = font_;
@@ -113,7 +121,7 @@ void BasicSurface::printRotated(std::string_view text, int tenthsOfDegree) {
     beforeOutput();
     TextOp op;
     op.x = x_, op.y = y_;
-    op.text = sys::normalizeUtf8(text);
+    op.text = ItemText(text);
     op.width = textWidthTwips(font_, op.text);
     op.height = lineHeightTwips(font_);
     op.font = font_;

@@ -189,7 +189,10 @@ public:
                    barcodeModuleTwips(face_.sizePoints);
         if (plainAscii(line) && addsUp()) {
             qint64 sum = 0;
-            for (const char c : line) sum += alone(c);
+            if (const std::optional<qint64> each = sameForEvery())
+                sum = static_cast<qint64>(line.size()) * *each;
+            else
+                for (const char c : line) sum += alone(c);
             // Past this Qt's own sum runs over; let it give what it gives.
             if (sum <= std::numeric_limits<int>::max()) return static_cast<double>(sum) / 64 / kFontUnitsPerTwip;
         }
@@ -214,6 +217,17 @@ private:
         if (!addsUp_) addsUp_ = faceShapesCharactersAlone(qt_);
         return *addsUp_;
     }
+    // The one advance of every plain character, as a fixed-pitch face has;
+    // none when they differ.
+    std::optional<qint64> sameForEvery() {
+        if (!sameForEvery_) {
+            const qint64 first = alone(kFirstPlain);
+            bool same = true;
+            for (char c = kFirstPlain + 1; same && c <= kLastPlain; ++c) same = alone(c) == first;
+            sameForEvery_ = same ? std::optional<qint64>(first) : std::nullopt;
+        }
+        return *sameForEvery_;
+    }
     qint64 alone(char c) {
         qint64& advance = alone_[static_cast<std::size_t>(c - kFirstPlain)];
         if (advance < 0) advance = advance64(metrics_, QString(QLatin1Char(c)));
@@ -225,6 +239,7 @@ private:
     QFontMetricsF metrics_;
     double height_, ascent_;
     std::optional<bool> addsUp_;
+    std::optional<std::optional<qint64>> sameForEvery_;  // none until looked at
     std::array<qint64, kPlainCount> alone_; // in 64ths of a pixel, -1 until measured
     QRawFont own_;  // the font's own face, for its characters
     std::map<char32_t, bool> hasGlyph_;

@@ -190,36 +190,61 @@ int overflowPages(const PrintJob& job) {
         std::ranges::count_if(job.pages, [](const DrawnPage& page) { return page.continuedFrom.has_value(); }));
 }
 
-std::vector<std::string> itemsPastDrawableArea(const DrawnPage& page) {
-    constexpr double kRounding = 0.5;
-    const double width = page.sheet.drawableWidth() + kRounding, height = page.sheet.drawableHeight() + kRounding;
-    std::vector<std::string> faults;
-    // `what` names the item, worked out only for a fault.
-    const auto check = [&](const auto& what, double left, double top, double right, double bottom) {
-        if (left < -kRounding || right > width)
-            faults.push_back(what() + " right edge at " + std::to_string(right) + " of " +
-                             std::to_string(page.sheet.drawableWidth()));
-        if (top < -kRounding || bottom > height)
-            faults.push_back(what() + " bottom at " + std::to_string(bottom) + " of " +
-                             std::to_string(page.sheet.drawableHeight()));
-    };
-    for (const DrawOp& op : page.ops) {
-        if (const auto* text = std::get_if<TextOp>(&op)) {
-            if (text->text.find_first_not_of(' ') == std::string::npos) continue;
-            check([text] { return "'" + text->text + "'"; }, text->x, text->y, text->x + text->width,
-                  text->y + text->height);
-        } else if (const auto* line = std::get_if<LineOp>(&op)) {
-            check([] { return std::string("a line"); }, std::min(line->x1, line->x2), std::min(line->y1, line->y2),
-                  std::max(line->x1, line->x2), std::max(line->y1, line->y2));
-        } else if (const auto* box = std::get_if<BoxOp>(&op)) {
-            check([] { return std::string("a box"); }, std::min(box->x1, box->x2), std::min(box->y1, box->y2),
-                  std::max(box->x1, box->x2), std::max(box->y1, box->y2));
-        } else if (const auto* picture = std::get_if<PictureOp>(&op)) {
-            check([] { return std::string("a picture"); }, picture->x, picture->y, picture->x + picture->width,
-                  picture->y + picture->height);
-        }
+namespace {
+
+constexpr double kRounding = 0.5;
+
+// Calls `each(what, left, top, right, bottom)` with the box of `op` that its
+// sheet's drawable area must hold, `what` naming it; not for texts of blanks
+// only, nor for the kinds that draw nothing of their own.
+template <class Each>
+void withCheckedBox(const DrawOp& op, Each each) {
+    if (const auto* text = std::get_if<TextOp>(&op)) {
+        if (text->text.find_first_not_of(' ') == std::string::npos) return;
+        each([text] { return "'" + text->text + "'"; }, text->x, text->y, text->x + text->width,
+             text->y + text->height);
+    } else if (const auto* line = std::get_if<LineOp>(&op)) {
+        each([] { return std::string("a line"); }, std::min(line->x1, line->x2), std::min(line->y1, line->y2),
+             std::max(line->x1, line->x2), std::max(line->y1, line->y2));
+    } else if (const auto* box = std::get_if<BoxOp>(&op)) {
+        each([] { return std::string("a box"); }, std::min(box->x1, box->x2), std::min(box->y1, box->y2),
+             std::max(box->x1, box->x2), std::max(box->y1, box->y2));
+    } else if (const auto* picture = std::get_if<PictureOp>(&op)) {
+        each([] { return std::string("a picture"); }, picture->x, picture->y, picture->x + picture->width,
+             picture->y + picture->height);
     }
+}
+
+bool pastAcross(const Sheet& sheet, double left, double right) {
+    return left < -kRounding || right > sheet.drawableWidth() + kRounding;
+}
+
+bool pastDown(const Sheet& sheet, double top, double bottom) {
+    return top < -kRounding || bottom > sheet.drawableHeight() + kRounding;
+}
+
+} // namespace
+
+std::vector<std::string> itemsPastDrawableArea(const DrawnPage& page) {
+    std::vector<std::string> faults;
+    for (const DrawOp& op : page.ops)
+        withCheckedBox(op, [&](const auto& what, double left, double top, double right, double bottom) {
+            if (pastAcross(page.sheet, left, right))
+                faults.push_back(what() + " right edge at " + std::to_string(right) + " of " +
+                                 std::to_string(page.sheet.drawableWidth()));
+            if (pastDown(page.sheet, top, bottom))
+                faults.push_back(what() + " bottom at " + std::to_string(bottom) + " of " +
+                                 std::to_string(page.sheet.drawableHeight()));
+        });
     return faults;
+}
+
+bool withinDrawableArea(const Sheet& sheet, const DrawOp& op) {
+    bool within = true;
+    withCheckedBox(op, [&](const auto&, double left, double top, double right, double bottom) {
+        within = !pastAcross(sheet, left, right) && !pastDown(sheet, top, bottom);
+    });
+    return within;
 }
 
 } // namespace despatchly::gfx

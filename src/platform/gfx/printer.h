@@ -61,6 +61,8 @@ int overflowPages(const PrintJob& job);
 // only aside), each told as "'text' right edge at X of W" or "... bottom at
 // Y of H" (twips, a line or box by its kind); empty when all of it fits.
 std::vector<std::string> itemsPastDrawableArea(const DrawnPage& page);
+// Whether `op` lies within the drawable area of `sheet`, as the above tells.
+bool withinDrawableArea(const Sheet& sheet, const DrawOp& op);
 
 // Who a printer is.
 struct PrinterIdentity {
