@@ -901,6 +901,33 @@ void CorrectsWeights(ScreenDriver& s, int attempt) {
     d.click("cmdUpdate");
 }
 
+// Parcel lines of today lighter than their OTC weight, one each of origins
+// JAI and PNQ.
+const std::vector<std::string> kLighterParcels = {
+    "INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Weight) "
+    "VALUES (CURRENT_DATE, 8142, 'ZNP', 'JAI', 100413, 1, 1.0), (CURRENT_DATE, 8142, 'ZNP', 'PNQ', 100414, 2, 1.0)",
+    "INSERT INTO tbl_OTC_Incoming (Origin, ConsignNo, NoOfPcs, Weight) VALUES ('JAI', 100413, 1, 2.5), "
+    "('PNQ', 100414, 1, 2.5)"};
+
+// Today's period offered (Enter on both dates), the origins listed.
+void OffersTodaysOrigins(ScreenDriver& s) {
+    ui::headless::Driver& d = s.driver();
+    d.focus("dtpFromDate");
+    d.press(ui::key::Return);
+    d.press(ui::key::Return);
+}
+
+// The lighter parcel line of one origin (the first time JAI, the next time
+// PNQ) listed and given its OTC weight by Update.
+void CorrectsOtcWeights(ScreenDriver& s, int attempt) {
+    ui::headless::Driver& d = s.driver();
+    d.pick("cboOrigin", attempt == 0 ? "JAI" : "PNQ");
+    d.click("cmdShow");
+    d.answer(ui::MsgResult::Yes);
+    d.answerDefault();
+    d.click("cmdUpdate");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EntryScreens, LostAnswerOn,
     ::testing::Values(
@@ -1139,7 +1166,11 @@ INSTANTIATE_TEST_SUITE_P(
         LostAnswerCase{"document weight correction", "mnu_rs_imf_mismatch", "frmWeightMismatch", PairsTodaysWeights,
                        CorrectsWeights,
                        "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100411, 100412) AND Weight = 2.5",
-                       kLighterManifests, "Weight Updated on 1 Manifest Lines", "UPDATE Run_Manifest SET Weight"}),
+                       kLighterManifests, "Weight Updated on 1 Manifest Lines", "UPDATE Run_Manifest SET Weight"},
+        LostAnswerCase{"OTC weight correction", "mnu_OTC_Mismatch_Report", "frmOTCMismatch_Rpt", OffersTodaysOrigins,
+                       CorrectsOtcWeights,
+                       "SELECT COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo IN (100413, 100414) AND Weight = 2.5",
+                       kLighterParcels, "Successfully Saved: 1 Lines", "UPDATE Run_HOTCManifest SET Weight"}),
     [](const ::testing::TestParamInfo<LostAnswerCase>& info) {
         std::string name = info.param.operation;
         for (char& ch : name)

@@ -61,7 +61,7 @@ WeightCorrection CorrectionOf(const ManifestTable& table, const db::Decimal& wei
                                gMainConnection->dialect().asTextColumn("trim(Origin) || CAST(ConsignmentNo AS TEXT)") +
                                " = ?";
     return {std::string("UPDATE ") + table.table + " SET Weight = ?" + ofCode, {weight, code},
-            std::string("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM ") + table.table + ofCode + " AND Weight <> ?)",
+            std::string("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM ") + table.table + ofCode + " AND (Weight IS NULL OR Weight <> ?))",
             {code, weight}};
 }
 
