@@ -8,6 +8,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/date_format.h"
+#include "pod/ret_pod_guard.h"
 #include "pod/ret_pod_header.h"
 #include "pod/ret_pod_layout.h"
 #include "pod/ret_pod_legend.h"
@@ -136,6 +137,7 @@ frmRetPODCheckEntry::frmRetPODCheckEntry(ui::Application& app, std::filesystem::
     WireHeader();
     WireScan();
     WireChangeFrame();
+    GuardHandlers(*this);
     onLoad = [this] { Opening(); };
 }
 

@@ -8,6 +8,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/date_format.h"
+#include "pod/ret_pod_guard.h"
 #include "pod/ret_pod_header.h"
 #include "pod/ret_pod_layout.h"
 #include "pod/ret_pod_legend.h"
@@ -73,6 +74,7 @@ frmReturnPODCheck::frmReturnPODCheck(ui::Application& app, std::filesystem::path
     LayOut();
     WireHeader();
     WireScan();
+    GuardHandlers(*this);
     onLoad = [this] { Opening(); };
 }
 

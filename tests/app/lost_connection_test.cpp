@@ -313,6 +313,52 @@ void SaveManualRunsheet(ScreenDriver& screen) {
     screen.press(ui::key::Return);
 }
 
+// A run sheet of today back from delivery (its DRS allotted): the lines of
+// the consignments, delivered.
+std::vector<std::string> ReturnedRunsheet(int runsheetNo, std::vector<long long> consignments) {
+    const std::string number = std::to_string(runsheetNo);
+    std::string lines = "INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, AreaCode, Origin, "
+                        "ConsignmentNo, BranchCode, DeliveryStatus, Bar_RSNo, EntryTime) VALUES ";
+    for (std::size_t i = 0; i < consignments.size(); ++i)
+        lines += (i ? ", " : "") + std::string("(CURRENT_DATE, ") + number + ", " + std::to_string(i + 1) +
+                 ", 'A01', 'MAA', " + std::to_string(consignments[i]) + ", 'ZNP', 'D', " + number + ", '00:00:01')";
+    return {"INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, AreaCode, Contact_Name, LoadDetails) "
+            "VALUES (" + number + ", CURRENT_DATE, 'ZNP', 'A01', 'RAVI', 1)",
+            lines};
+}
+
+// Back to the consignment box after a scan.
+const Road kScanBox{{}, "txtConsignmentNo"};
+
+// The return POD entry's header: the dates offered, the scanner's name,
+// the run sheet, its last delivery time now, its points, the reason
+// "delivered"; then the consignments scanned.
+std::function<void(ScreenDriver&)> ReturnPodReady(const char* runsheet, std::vector<std::string> scanned = {}) {
+    return [=](ScreenDriver& s) {
+        s.walk({{{"txtManifestBy", "RAVI"}, {"txtRunSheetNo", runsheet}}, "dtpPTime"}, "cmdNew");
+        const auto now = std::chrono::floor<std::chrono::seconds>(s.driver().clock().now());
+        dynamic_cast<ui::DatePicker&>(s.driver().control("dtpPTime")).userSetValue(now);
+        s.walk({{{"txtReasonCode", "DE"}}, kScanBox.to});
+        for (const std::string& code : scanned) s.scan(kScanBox.to, code, kScanBox);
+    };
+}
+
+// The older return POD entry's header: today, branch ZNP off its list, the
+// manifest by the user offered, the staff, the area off its list, two
+// documents, the run sheet; then the consignments scanned.
+std::function<void(ScreenDriver&)> ReturnPodCheckReady(const char* runsheet, std::vector<std::string> scanned = {}) {
+    return [=](ScreenDriver& s) {
+        ui::headless::Driver& d = s.driver();
+        d.click("cmdNew");
+        for (const char* typed : {"", "ZNP", "", "", "RAMESH KUMAR", "", "", "2", runsheet}) {
+            d.type(typed);
+            d.press(ui::key::Return);
+        }
+        ASSERT_EQ(d.focusedName(), kScanBox.to) << s.told();
+        for (const std::string& code : scanned) s.scan(kScanBox.to, code, kScanBox);
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EntryScreens, LostConnection,
     ::testing::Values(
@@ -360,7 +406,17 @@ INSTANTIATE_TEST_SUITE_P(
                                else
                                    s.click("cmdSave");
                            },
-                           "DummyPOD", "SELECT COUNT(*) FROM DummyPOD"}),
+                           "DummyPOD", "SELECT COUNT(*) FROM DummyPOD"},
+        LostConnectionCase{"return POD scan", "mnuReturnPODCheckEntry", "frmRetPODCheckEntry", ReturnPodReady("9121"),
+                           Scans(kScanBox, "MAA100401", "MAA100402"), "RunsheetDetails",
+                           "SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN (100401, 100402) AND "
+                           "DRSNo = 9121",
+                           ReturnedRunsheet(9121, {100401, 100402})},
+        LostConnectionCase{"return POD check scan", "ShowReturnPODCheck", "frmReturnPODCheck",
+                           ReturnPodCheckReady("9122"), Scans(kScanBox, "MAA100403", "MAA100404"), "ReturnPOD",
+                           "SELECT COUNT(*) FROM ReturnPOD WHERE ConsignmentNo IN (100403, 100404) AND "
+                           "RunSheetNo = 9122",
+                           ReturnedRunsheet(9122, {100403, 100404})}),
     [](const ::testing::TestParamInfo<LostConnectionCase>& info) {
         std::string name = info.param.operation;
         for (char& ch : name)
@@ -627,52 +683,6 @@ std::function<void(ScreenDriver&, int)> KeysLine(std::string first, std::string 
     };
 }
 
-// A run sheet of today back from delivery (its DRS allotted): the lines of
-// the consignments, delivered.
-std::vector<std::string> ReturnedRunsheet(int runsheetNo, std::vector<long long> consignments) {
-    const std::string number = std::to_string(runsheetNo);
-    std::string lines = "INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, AreaCode, Origin, "
-                        "ConsignmentNo, BranchCode, DeliveryStatus, Bar_RSNo, EntryTime) VALUES ";
-    for (std::size_t i = 0; i < consignments.size(); ++i)
-        lines += (i ? ", " : "") + std::string("(CURRENT_DATE, ") + number + ", " + std::to_string(i + 1) +
-                 ", 'A01', 'MAA', " + std::to_string(consignments[i]) + ", 'ZNP', 'D', " + number + ", '00:00:01')";
-    return {"INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, AreaCode, Contact_Name, LoadDetails) "
-            "VALUES (" + number + ", CURRENT_DATE, 'ZNP', 'A01', 'RAVI', 1)",
-            lines};
-}
-
-// Back to the consignment box after a scan.
-const Road kScanBox{{}, "txtConsignmentNo"};
-
-// The return POD entry's header: the dates offered, the scanner's name,
-// the run sheet, its last delivery time now, its points, the reason
-// "delivered"; then the consignments scanned.
-std::function<void(ScreenDriver&)> ReturnPodReady(const char* runsheet, std::vector<std::string> scanned = {}) {
-    return [=](ScreenDriver& s) {
-        s.walk({{{"txtManifestBy", "RAVI"}, {"txtRunSheetNo", runsheet}}, "dtpPTime"}, "cmdNew");
-        const auto now = std::chrono::floor<std::chrono::seconds>(s.driver().clock().now());
-        dynamic_cast<ui::DatePicker&>(s.driver().control("dtpPTime")).userSetValue(now);
-        s.walk({{{"txtReasonCode", "DE"}}, kScanBox.to});
-        for (const std::string& code : scanned) s.scan(kScanBox.to, code, kScanBox);
-    };
-}
-
-// The older return POD entry's header: today, branch ZNP off its list, the
-// manifest by the user offered, the staff, the area off its list, two
-// documents, the run sheet; then the consignments scanned.
-std::function<void(ScreenDriver&)> ReturnPodCheckReady(const char* runsheet, std::vector<std::string> scanned = {}) {
-    return [=](ScreenDriver& s) {
-        ui::headless::Driver& d = s.driver();
-        d.click("cmdNew");
-        for (const char* typed : {"", "ZNP", "", "", "RAMESH KUMAR", "", "", "2", runsheet}) {
-            d.type(typed);
-            d.press(ui::key::Return);
-        }
-        ASSERT_EQ(d.focusedName(), kScanBox.to) << s.told();
-        for (const std::string& code : scanned) s.scan(kScanBox.to, code, kScanBox);
-    };
-}
-
 // A local booking whose POD came back today, delivered: its invoice and
 // its run sheet line.
 void LocalPodBack(long long consignmentNo) {
@@ -858,6 +868,64 @@ void UploadsOtc(ScreenDriver& s, int attempt) {
     d.answer(ui::MsgResult::Yes);
     d.click("cmdSave");
     std::filesystem::remove(file);
+}
+
+// Run sheet lines of today heavier than their document manifest lines, one
+// each of origins JAI and PNQ.
+const std::vector<std::string> kLighterManifests = {
+    "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, SerialNo, RunsheetMode, "
+    "BranchCode, Weight) VALUES (9141, CURRENT_DATE, 'A01', 'JAI', 100411, 1, 'Scanner', 'ZNP', 2.5), (9141, "
+    "CURRENT_DATE, 'A01', 'PNQ', 100412, 2, 'Scanner', 'ZNP', 2.5)",
+    "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Weight) VALUES "
+    "(CURRENT_DATE, 8141, 'MAA', 'JAI', 100411, 1, 1.0), (CURRENT_DATE, 8141, 'MAA', 'PNQ', 100412, 2, 1.0)"};
+
+// The weights of today paired (the period offered, Enter on both dates).
+void PairsTodaysWeights(ScreenDriver& s) {
+    ui::headless::Driver& d = s.driver();
+    d.focus("dtpFromDate");
+    d.press(ui::key::Return);
+    d.press(ui::key::Return);
+    d.click("cmdProcess");
+}
+
+// The heavier run sheet weights of one origin listed (the first time JAI,
+// the next time PNQ) and written into the manifest by Update.
+void CorrectsWeights(ScreenDriver& s, int attempt) {
+    ui::headless::Driver& d = s.driver();
+    d.pick("cboOrigin", attempt == 0 ? "JAI" : "PNQ");
+    d.pick("cboType", "RS Weight - IMF Weight");
+    d.pick("cboWgtOpt", "<>");
+    d.click("cmdShow");
+    d.answer(ui::MsgResult::Yes);
+    d.answerDefault();
+    d.click("cmdUpdate");
+}
+
+// Parcel lines of today lighter than their OTC weight, one each of origins
+// JAI and PNQ.
+const std::vector<std::string> kLighterParcels = {
+    "INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Weight) "
+    "VALUES (CURRENT_DATE, 8142, 'ZNP', 'JAI', 100413, 1, 1.0), (CURRENT_DATE, 8142, 'ZNP', 'PNQ', 100414, 2, 1.0)",
+    "INSERT INTO tbl_OTC_Incoming (Origin, ConsignNo, NoOfPcs, Weight) VALUES ('JAI', 100413, 1, 2.5), "
+    "('PNQ', 100414, 1, 2.5)"};
+
+// Today's period offered (Enter on both dates), the origins listed.
+void OffersTodaysOrigins(ScreenDriver& s) {
+    ui::headless::Driver& d = s.driver();
+    d.focus("dtpFromDate");
+    d.press(ui::key::Return);
+    d.press(ui::key::Return);
+}
+
+// The lighter parcel line of one origin (the first time JAI, the next time
+// PNQ) listed and given its OTC weight by Update.
+void CorrectsOtcWeights(ScreenDriver& s, int attempt) {
+    ui::headless::Driver& d = s.driver();
+    d.pick("cboOrigin", attempt == 0 ? "JAI" : "PNQ");
+    d.click("cmdShow");
+    d.answer(ui::MsgResult::Yes);
+    d.answerDefault();
+    d.click("cmdUpdate");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1094,7 +1162,15 @@ INSTANTIATE_TEST_SUITE_P(
         LostAnswerCase{"dummy POD save", "mnupod", "frmPodCreate", [](ScreenDriver&) {},
                        [](ScreenDriver& s, int attempt) { SaveDummyPod(s, attempt == 0 ? "5201" : "5202"); },
                        "SELECT COUNT(*) FROM DummyPOD WHERE ConsignmentNo IN (5201, 5202)", {},
-                       "One Dummy POD Successfully Saved"}),
+                       "One Dummy POD Successfully Saved"},
+        LostAnswerCase{"document weight correction", "mnu_rs_imf_mismatch", "frmWeightMismatch", PairsTodaysWeights,
+                       CorrectsWeights,
+                       "SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo IN (100411, 100412) AND Weight = 2.5",
+                       kLighterManifests, "Weight Updated on 1 Manifest Lines", "UPDATE Run_Manifest SET Weight"},
+        LostAnswerCase{"OTC weight correction", "mnu_OTC_Mismatch_Report", "frmOTCMismatch_Rpt", OffersTodaysOrigins,
+                       CorrectsOtcWeights,
+                       "SELECT COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo IN (100413, 100414) AND Weight = 2.5",
+                       kLighterParcels, "Successfully Saved: 1 Lines", "UPDATE Run_HOTCManifest SET Weight"}),
     [](const ::testing::TestParamInfo<LostAnswerCase>& info) {
         std::string name = info.param.operation;
         for (char& ch : name)

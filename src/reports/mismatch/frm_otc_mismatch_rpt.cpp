@@ -31,6 +31,10 @@ constexpr const char* kOrder = " ORDER BY h.ManifestDate, h.Origin, h.Consignmen
 constexpr const char* kCorrect =
     "UPDATE Run_HOTCManifest SET Weight = ?, ModiUser = ?, ModiDate = SERVER_NOW() WHERE Origin = ? AND "
     "ConsignmentNo = ? AND ManifestDate = ? AND Weight < ?";
+// Stored once no line of that key is lighter than the OTC weight.
+constexpr const char* kCorrected =
+    "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM Run_HOTCManifest WHERE Origin = ? AND ConsignmentNo = ? AND "
+    "ManifestDate = ? AND Weight < ?)";
 
 constexpr ui::CellAlign kLeft = ui::CellAlign::LeftCenter, kRight = ui::CellAlign::RightCenter,
                         kGeneral = ui::CellAlign::General;
@@ -159,7 +163,9 @@ void frmOTCMismatch_Rpt::ShowOtcMismatch() {
                       rows["Origin"].asText(), rows["ConsignmentNo"].asText(), imf.toString(), otc.toString(),
                       difference.toString()});
             listed.push_back({kCorrect,
-                              {otc, gUserName, rows["Origin"], rows["ConsignmentNo"], rows["ManifestDate"], otc}});
+                              {otc, gUserName, rows["Origin"], rows["ConsignmentNo"], rows["ManifestDate"], otc},
+                              kCorrected,
+                              {rows["Origin"], rows["ConsignmentNo"], rows["ManifestDate"], otc}});
         }
         // The empty row below the last line is only kept without lines.
         if (grid.row() > 1) msgGrid.setRows(grid.row());

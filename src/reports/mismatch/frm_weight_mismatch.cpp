@@ -54,10 +54,15 @@ const ManifestTable* TableOf(const std::string& docType) {
 }
 
 // Gives every line of the consignment in the month's table the run sheet
-// weight, whatever its date, manifest or branch.
-std::string UpdateOf(const ManifestTable& table) {
-    return std::string("UPDATE ") + table.table + " SET Weight = ? WHERE " +
-           gMainConnection->dialect().asTextColumn("trim(Origin) || CAST(ConsignmentNo AS TEXT)") + " = ?";
+// weight, whatever its date, manifest or branch; stored once no line of the
+// consignment holds another.
+WeightCorrection CorrectionOf(const ManifestTable& table, const db::Decimal& weight, const std::string& code) {
+    const std::string ofCode = std::string(" WHERE ") +
+                               gMainConnection->dialect().asTextColumn("trim(Origin) || CAST(ConsignmentNo AS TEXT)") +
+                               " = ?";
+    return {std::string("UPDATE ") + table.table + " SET Weight = ?" + ofCode, {weight, code},
+            std::string("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM ") + table.table + ofCode + " AND (Weight IS NULL OR Weight <> ?))",
+            {code, weight}};
 }
 
 constexpr ui::CellAlign kLeft = ui::CellAlign::LeftCenter, kRight = ui::CellAlign::RightCenter;
@@ -254,7 +259,7 @@ void frmWeightMismatch::update() {
         const auto imf = db::Decimal::tryParse(Trim(msgGrid.textMatrix(r, kImfWeightCol)));
         const ManifestTable* table = TableOf(msgGrid.textMatrix(r, kDocTypeCol));
         if (!run || !imf || !(*run > *imf) || !table) continue;
-        corrections.push_back({UpdateOf(*table), {*run, Trim(msgGrid.textMatrix(r, kConsignCol))}});
+        corrections.push_back(CorrectionOf(*table, *run, Trim(msgGrid.textMatrix(r, kConsignCol))));
     }
     if (corrections.empty()) {
         app().msgBox("There is No Weight to Update", ui::MsgIcon::Information);

@@ -4,6 +4,7 @@
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
+#include "platform/db/lost_commit.h"
 
 namespace despatchly::reports {
 
@@ -28,7 +29,12 @@ long long WriteWeightCorrections(const std::vector<WeightCorrection>& correction
     long long written = 0;
     for (const WeightCorrection& correction : corrections)
         written += common::gMainConnection->execute(correction.sql, correction.params);
-    transaction.commit();
+    if (corrections.empty() || corrections.back().stored.empty()) {
+        transaction.commit();
+        return written;
+    }
+    const WeightCorrection& last = corrections.back();
+    db::CommitOrReadBack(*common::gMainConnection, {last.stored, last.storedParams}, [&] { transaction.commit(); });
     return written;
 }
 

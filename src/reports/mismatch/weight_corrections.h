@@ -17,15 +17,21 @@ namespace despatchly::reports {
 // one point let through.
 void WireWeightBox(ui::TextBox& box);
 
-// One statement that writes a corrected weight, with its values.
+// One statement that writes a corrected weight, with its values, and a
+// select that finds a row only once it is stored (its lines holding the
+// weight written); with none, a commit whose answer was lost is not read
+// back.
 struct WeightCorrection {
     std::string sql;
     db::Params params;
+    std::string stored = {};
+    db::Params storedParams = {};
 };
 
 // Runs every correction in one transaction on the main connection and
 // answers the number of manifest lines written; on a failure none is kept
-// and the failure is thrown on.
+// and the failure is thrown on. A commit whose answer was lost is settled
+// by the last correction's `stored` (they are committed together).
 long long WriteWeightCorrections(const std::vector<WeightCorrection>& corrections);
 
 } // namespace despatchly::reports
