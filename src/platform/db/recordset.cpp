@@ -8,12 +8,23 @@ namespace despatchly::db {
 
 namespace {
 
-// The position of the column `name`, or columns.size() when there is none.
-std::size_t indexIn(const std::vector<std::string>& columns, std::string_view name) {
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].size() == name.size() && ::strncasecmp(columns[i].data(), name.data(), name.size()) == 0)
-            return i;
-    return columns.size();
+// A hash of a name that two names equal without regard to case share:
+// ASCII letters count as their small letters, and every other byte past
+// ASCII as one and the same.
+std::size_t caseBlindHash(std::string_view name) {
+    std::size_t h = 14695981039346656037u;
+    for (unsigned char c : name) {
+        if (c >= 0x80)
+            c = 0x80;
+        else if (c >= 'A' && c <= 'Z')
+            c = char(c | 0x20);
+        h = (h ^ c) * 1099511628211u;
+    }
+    return h;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 DbError unknownField(std::string_view name) {
@@ -26,8 +37,39 @@ DbError unknownField(std::size_t index) {
 
 } // namespace
 
+ColumnIndex::ColumnIndex(const std::vector<std::string>& columns) {
+    std::size_t size = 8;
+    while (size < 2 * columns.size())
+        size *= 2;
+    slots_.assign(size, 0);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        std::size_t slot = caseBlindHash(columns[i]) & (size - 1);
+        while (slots_[slot] != 0)
+            slot = (slot + 1) & (size - 1);
+        slots_[slot] = std::uint32_t(i + 1);
+    }
+}
+
+std::size_t ColumnIndex::find(const std::vector<std::string>& columns, std::string_view name) const {
+    if (slots_.empty()) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (sameName(columns[i], name))
+                return i;
+        return columns.size();
+    }
+    // Open addressing: the columns of a name were placed in their order, so
+    // the first of them is met first.
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = caseBlindHash(name) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        const std::size_t i = slots_[slot] - 1;
+        if (sameName(columns[i], name))
+            return i;
+    }
+    return columns.size();
+}
+
 const Value& Row::field(std::string_view name) const {
-    std::size_t i = indexIn(columns_, name);
+    std::size_t i = (index_ ? *index_ : ColumnIndex()).find(columns_, name);
     if (i == columns_.size())
         throw unknownField(name);
     return values_[i];
@@ -40,7 +82,7 @@ const Value& Row::field(std::size_t index) const {
 }
 
 Recordset::Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows)
-    : columns_(std::move(columns)), rows_(std::move(rows)) {
+    : columns_(std::move(columns)), index_(columns_), rows_(std::move(rows)) {
     for (const auto& row : rows_)
         if (row.size() != columns_.size())
             throw DbError(DbError::Code::Usage, "a record set row does not match its columns");
@@ -80,7 +122,7 @@ const std::string& Recordset::fieldName(std::size_t index) const {
     return columns_[index];
 }
 
-std::size_t Recordset::indexOf(std::string_view name) const { return indexIn(columns_, name); }
+std::size_t Recordset::indexOf(std::string_view name) const { return index_.find(columns_, name); }
 
 bool Recordset::hasField(std::string_view name) const { return indexOf(name) < columns_.size(); }
 
@@ -90,7 +132,7 @@ const std::vector<Value>& Recordset::current() const {
     return rows_[position_];
 }
 
-Row Recordset::row() const { return Row(columns_, current()); }
+Row Recordset::row() const { return Row(columns_, index_, current()); }
 
 const Value& Recordset::field(std::string_view name) const {
     std::size_t i = indexOf(name);
