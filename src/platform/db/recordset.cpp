@@ -8,19 +8,19 @@ namespace despatchly::db {
 
 namespace {
 
-// A hash of a name that two names equal without regard to case share:
-// ASCII letters count as their small letters, and every other byte past
-// ASCII as one and the same.
+// A hash of a name that two names equal without regard to case share: of
+// its length and of its first, middle and last bytes, ASCII letters as their
+// small letters and every byte past ASCII as one and the same.
 std::size_t caseBlindHash(std::string_view name) {
-    std::size_t h = 14695981039346656037u;
-    for (unsigned char c : name) {
-        if (c >= 0x80)
-            c = 0x80;
-        else if (c >= 'A' && c <= 'Z')
-            c = char(c | 0x20);
-        h = (h ^ c) * 1099511628211u;
-    }
-    return h;
+    if (name.empty())
+        return 0;
+    const auto fold = [](char c) -> std::size_t {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 ? 0x80 : (b >= 'A' && b <= 'Z' ? b | 0x20 : b);
+    };
+    const std::size_t n = name.size();
+    const std::size_t h = n ^ fold(name[0]) << 8 ^ fold(name[n / 2]) << 16 ^ fold(name[n - 1]) << 24;
+    return (h * 0x9E3779B97F4A7C15u) >> 32;
 }
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -69,7 +69,7 @@ std::size_t ColumnIndex::find(const std::vector<std::string>& columns, std::stri
 }
 
 const Value& Row::field(std::string_view name) const {
-    std::size_t i = (index_ ? *index_ : ColumnIndex()).find(columns_, name);
+    std::size_t i = index_ ? index_->find(columns_, name) : ColumnIndex().find(columns_, name);
     if (i == columns_.size())
         throw unknownField(name);
     return values_[i];
