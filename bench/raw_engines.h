@@ -33,7 +33,8 @@ public:
     explicit RawSqlite(const despatchly::testing::TestStation& station,
                        const std::string& month = despatchly::testing::kTestMonth) {
         const auto file = station.settings().dataDir / (month + ".db");
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        // One thread, as the program's own connection: no lock per call.
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + file.string());
         const auto admin = station.settings().dataDir / (station.settings().adminDatabase + ".db");
         run("ATTACH DATABASE '" + admin.string() + "' AS admin");
