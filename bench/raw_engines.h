@@ -21,7 +21,8 @@ namespace despatchly::bench {
 class RawEngine {
 public:
     virtual ~RawEngine() = default;
-    // Runs `sql` with `params` for $1, $2, ... and reads every row.
+    // Runs `sql` with `params` for $1, $2, ... and reads every row, each
+    // of its cells fetched.
     virtual void run(const std::string& sql, const std::vector<std::string>& params = {}) = 0;
     // How the administration tables are named.
     virtual std::string adminPrefix() const = 0;
@@ -32,7 +33,8 @@ public:
     explicit RawSqlite(const despatchly::testing::TestStation& station,
                        const std::string& month = despatchly::testing::kTestMonth) {
         const auto file = station.settings().dataDir / (month + ".db");
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        // One thread, as the program's own connection: no lock per call.
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + file.string());
         const auto admin = station.settings().dataDir / (station.settings().adminDatabase + ".db");
         run("ATTACH DATABASE '" + admin.string() + "' AS admin");
@@ -52,8 +54,21 @@ public:
             throw std::runtime_error(sqlite3_errmsg(db_));
         for (std::size_t i = 0; i < params.size(); ++i)
             sqlite3_bind_text(stmt, static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
+        const int columns = sqlite3_column_count(stmt);
         int step;
         while ((step = sqlite3_step(stmt)) == SQLITE_ROW) {
+            // Every cell fetched as it is stored, as a screen needs them.
+            for (int c = 0; c < columns; ++c) {
+                sqlite3_value* cell = sqlite3_column_value(stmt, c);
+                switch (sqlite3_value_type(cell)) {
+                case SQLITE_INTEGER: sqlite3_value_int64(cell); break;
+                case SQLITE_FLOAT: sqlite3_value_double(cell); break;
+                case SQLITE_NULL: break;
+                default:
+                    sqlite3_value_text(cell);
+                    sqlite3_value_bytes(cell);
+                }
+            }
         }
         sqlite3_finalize(stmt);
         if (step != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));

@@ -101,8 +101,9 @@ void Connection::takeRow(Result& result, std::vector<Value>& row) {
         ~InReader() { flag = false; }
     } inReader{inReader_};
     inReader_ = true;
-    ++rowsRead_;
-    (*reader_)(Row(result.columns, row));
+    if (rowsRead_++ == 0)
+        readerIndex_ = ColumnIndex(result.columns);
+    (*reader_)(Row(result.columns, readerIndex_, row));
 }
 
 std::vector<Recordset> Connection::recordsetsOf(std::vector<Result> results) {

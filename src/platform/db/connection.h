@@ -153,6 +153,7 @@ private:
     const RowReader* reader_ = nullptr;
     bool inReader_ = false;
     long long rowsRead_ = 0;
+    ColumnIndex readerIndex_;  // of the columns queryRows reads
     std::string database_;
     StatementText text_;
     bool inTransaction_ = false;

@@ -172,14 +172,17 @@ std::string textOf(const Value& v) {
     }
 }
 
-// A cell of a column of type `type`, read from its text in place.
-Value readValue(PGresult* r, int row, int col, Oid type) {
-    if (PQgetisnull(r, row, col))
-        return Value();
+// A cell of a column of type `type`, read from its text in place into
+// `out`, which may still hold the same column's value of the row before.
+void readValue(PGresult* r, int row, int col, Oid type, Value& out) {
+    if (PQgetisnull(r, row, col)) {
+        out = Value();
+        return;
+    }
     const char* cell = PQgetvalue(r, row, col);
     const std::string_view text(cell, std::size_t(PQgetlength(r, row, col)));
     switch (type) {
-    case kBool: return Value(text == "t");
+    case kBool: out = text == "t"; return;
     case kInt2:
     case kInt4:
     case kInt8:
@@ -188,22 +191,28 @@ Value readValue(PGresult* r, int row, int col, Oid type) {
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
         if (ec != std::errc() || end != text.data() + text.size())
             throw DbError(DbError::Code::Conversion, "the server sent \"" + std::string(text) + "\" as a whole number");
-        return Value(whole);
+        out = whole;
+        return;
     }
     case kFloat4:
-    case kFloat8: return Value(std::strtod(cell, nullptr));
+    case kFloat8: out = std::strtod(cell, nullptr); return;
     case kNumeric:
         if (auto d = Decimal::tryParse(text))
-            return *d;
-        return Value(std::strtod(cell, nullptr));
+            out = *d;
+        else
+            out = std::strtod(cell, nullptr);
+        return;
     case kDate:
     case kTimestamp:
     case kTimestampTz:
-        if (auto d = DateTime::parse(text))
-            return *d;
-        return text;
-    default: return text;
+        if (auto d = DateTime::parse(text)) {
+            out = *d;
+            return;
+        }
+        break;
+    default: break;
     }
+    out.setText(text);
 }
 
 // A statement's values as libpq takes them: texts, with the types of those
@@ -525,10 +534,9 @@ private:
         int rows = PQntuples(r);
         std::vector<Value> values;
         for (int row = 0; row < rows; ++row) {
-            values.clear();
-            values.reserve(std::size_t(columns));
+            values.resize(std::size_t(columns));
             for (int c = 0; c < columns; ++c)
-                values.push_back(readValue(r, row, c, types[std::size_t(c)]));
+                readValue(r, row, c, types[std::size_t(c)], values[std::size_t(c)]);
             takeRow(result, values);
         }
         const char* affected = PQcmdTuples(r);

@@ -8,12 +8,23 @@ namespace despatchly::db {
 
 namespace {
 
-// The position of the column `name`, or columns.size() when there is none.
-std::size_t indexIn(const std::vector<std::string>& columns, std::string_view name) {
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].size() == name.size() && ::strncasecmp(columns[i].data(), name.data(), name.size()) == 0)
-            return i;
-    return columns.size();
+// A hash of a name that two names equal without regard to case share: of
+// its length and of its first, middle and last bytes, ASCII letters as their
+// small letters and every byte past ASCII as one and the same.
+std::size_t caseBlindHash(std::string_view name) {
+    if (name.empty())
+        return 0;
+    const auto fold = [](char c) -> std::size_t {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 ? 0x80 : (b >= 'A' && b <= 'Z' ? b | 0x20 : b);
+    };
+    const std::size_t n = name.size();
+    const std::size_t h = n ^ fold(name[0]) << 8 ^ fold(name[n / 2]) << 16 ^ fold(name[n - 1]) << 24;
+    return (h * 0x9E3779B97F4A7C15u) >> 32;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 DbError unknownField(std::string_view name) {
@@ -26,8 +37,39 @@ DbError unknownField(std::size_t index) {
 
 } // namespace
 
+ColumnIndex::ColumnIndex(const std::vector<std::string>& columns) {
+    std::size_t size = 8;
+    while (size < 2 * columns.size())
+        size *= 2;
+    slots_.assign(size, 0);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        std::size_t slot = caseBlindHash(columns[i]) & (size - 1);
+        while (slots_[slot] != 0)
+            slot = (slot + 1) & (size - 1);
+        slots_[slot] = std::uint32_t(i + 1);
+    }
+}
+
+std::size_t ColumnIndex::find(const std::vector<std::string>& columns, std::string_view name) const {
+    if (slots_.empty()) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (sameName(columns[i], name))
+                return i;
+        return columns.size();
+    }
+    // Open addressing: the columns of a name were placed in their order, so
+    // the first of them is met first.
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = caseBlindHash(name) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        const std::size_t i = slots_[slot] - 1;
+        if (sameName(columns[i], name))
+            return i;
+    }
+    return columns.size();
+}
+
 const Value& Row::field(std::string_view name) const {
-    std::size_t i = indexIn(columns_, name);
+    std::size_t i = index_ ? index_->find(columns_, name) : ColumnIndex().find(columns_, name);
     if (i == columns_.size())
         throw unknownField(name);
     return values_[i];
@@ -40,7 +82,7 @@ const Value& Row::field(std::size_t index) const {
 }
 
 Recordset::Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows)
-    : columns_(std::move(columns)), rows_(std::move(rows)) {
+    : columns_(std::move(columns)), index_(columns_), rows_(std::move(rows)) {
     for (const auto& row : rows_)
         if (row.size() != columns_.size())
             throw DbError(DbError::Code::Usage, "a record set row does not match its columns");
@@ -80,7 +122,7 @@ const std::string& Recordset::fieldName(std::size_t index) const {
     return columns_[index];
 }
 
-std::size_t Recordset::indexOf(std::string_view name) const { return indexIn(columns_, name); }
+std::size_t Recordset::indexOf(std::string_view name) const { return index_.find(columns_, name); }
 
 bool Recordset::hasField(std::string_view name) const { return indexOf(name) < columns_.size(); }
 
@@ -90,7 +132,7 @@ const std::vector<Value>& Recordset::current() const {
     return rows_[position_];
 }
 
-Row Recordset::row() const { return Row(columns_, current()); }
+Row Recordset::row() const { return Row(columns_, index_, current()); }
 
 const Value& Recordset::field(std::string_view name) const {
     std::size_t i = indexOf(name);

@@ -3,6 +3,7 @@
 #include "platform/db/value.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,12 +11,33 @@
 
 namespace despatchly::db {
 
+// The positions of a statement's columns by name, without regard to case
+// (ASCII letters), found in about the same time however many columns there
+// are; made once per statement for the fields its rows read by name. Where
+// two columns share a name, the first is found.
+class ColumnIndex {
+public:
+    ColumnIndex() = default;
+    explicit ColumnIndex(const std::vector<std::string>& columns);
+
+    // The position of the column `name` among `columns` (those the index
+    // was made of), or columns.size() when there is none. An index made of
+    // no columns searches them in turn.
+    std::size_t find(const std::vector<std::string>& columns, std::string_view name) const;
+
+private:
+    std::vector<std::uint32_t> slots_;  // a position + 1 each; 0 for a free slot
+};
+
 // One row of a statement's result as it is read (Connection::queryRows):
 // fields by name (without regard to case) or by position. It lives until
 // its reader returns.
 class Row {
 public:
+    // Without an index, a field by name is searched for column by column.
     Row(const std::vector<std::string>& columns, std::span<const Value> values) : columns_(columns), values_(values) {}
+    Row(const std::vector<std::string>& columns, const ColumnIndex& index, std::span<const Value> values)
+        : columns_(columns), index_(&index), values_(values) {}
 
     std::size_t fieldCount() const { return values_.size(); }
     // Throws DbError for an unknown field.
@@ -25,6 +47,7 @@ public:
 
 private:
     const std::vector<std::string>& columns_;
+    const ColumnIndex* index_ = nullptr;
     std::span<const Value> values_;
 };
 
@@ -66,6 +89,7 @@ private:
     const std::vector<Value>& current() const;
 
     std::vector<std::string> columns_;
+    ColumnIndex index_;
     std::vector<std::vector<Value>> rows_;
     std::size_t position_ = 0;
     bool beforeFirst_ = false;

@@ -169,44 +169,51 @@ ColumnType typeOfDeclared(const char* declared) {
     return {};
 }
 
-Value readColumn(sqlite3_stmt* stmt, int i, ColumnType column) {
-    int type = sqlite3_column_type(stmt, i);
-    if (type == SQLITE_NULL)
-        return Value();
+// Reads column `i` into `out`, which may still hold the same column's value
+// of the row before. The cell is taken once and read as a value, which
+// skips the checks each sqlite3_column_* call makes again; that is safe
+// because only one thread uses a connection at a time.
+void readColumn(sqlite3_stmt* stmt, int i, ColumnType column, Value& out) {
+    sqlite3_value* cell = sqlite3_column_value(stmt, i);
+    int type = sqlite3_value_type(cell);
+    if (type == SQLITE_NULL) {
+        out = Value();
+        return;
+    }
     auto text = [&] {
-        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-        return std::string_view(t ? t : "", std::size_t(sqlite3_column_bytes(stmt, i)));
+        const char* t = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+        return std::string_view(t ? t : "", std::size_t(sqlite3_value_bytes(cell)));
     };
     switch (column.kind) {
     case ColumnKind::Decimal:
         if (type == SQLITE_INTEGER)
-            return Decimal(sqlite3_column_int64(stmt, i), 0).rescaled(column.scale);
-        if (type == SQLITE_FLOAT)
-            return Decimal::fromDouble(sqlite3_column_double(stmt, i), column.scale);
-        if (auto d = Decimal::tryParse(text()))
-            return d->rescaled(column.scale);
-        return text();
+            out = Decimal(sqlite3_value_int64(cell), 0).rescaled(column.scale);
+        else if (type == SQLITE_FLOAT)
+            out = Decimal::fromDouble(sqlite3_value_double(cell), column.scale);
+        else if (auto d = Decimal::tryParse(text()))
+            out = d->rescaled(column.scale);
+        else
+            out.setText(text());
+        return;
     case ColumnKind::Date:
     case ColumnKind::DateTime:
         if (type == SQLITE_TEXT) {
             std::string_view t = text();
             if (auto d = DateTime::parse(t))
-                return column.kind == ColumnKind::Date ? d->dateOnly() : *d;
-            return t;
+                out = column.kind == ColumnKind::Date ? d->dateOnly() : *d;
+            else
+                out.setText(t);
+            return;
         }
         break;
     case ColumnKind::Integer:
-        if (type == SQLITE_INTEGER)
-            return sqlite3_column_int64(stmt, i);
-        break;
-    case ColumnKind::Text:
-        return text();
     case ColumnKind::ByStorage: break;
+    case ColumnKind::Text: out.setText(text()); return;
     }
     switch (type) {
-    case SQLITE_INTEGER: return sqlite3_column_int64(stmt, i);
-    case SQLITE_FLOAT: return sqlite3_column_double(stmt, i);
-    default: return text();
+    case SQLITE_INTEGER: out = sqlite3_value_int64(cell); break;
+    case SQLITE_FLOAT: out = sqlite3_value_double(cell); break;
+    default: out.setText(text());
     }
 }
 
@@ -278,10 +285,9 @@ protected:
             result.columns.emplace_back(sqlite3_column_name(stmt, c));
         std::vector<Value> row;
         for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
-            row.clear();
-            row.reserve(std::size_t(columns));
+            row.resize(std::size_t(columns));
             for (int c = 0; c < columns; ++c)
-                row.push_back(readColumn(stmt, c, types[std::size_t(c)]));
+                readColumn(stmt, c, types[std::size_t(c)], row[std::size_t(c)]);
             takeRow(result, row);
         }
         if (rc != SQLITE_DONE)

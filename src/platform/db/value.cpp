@@ -101,6 +101,15 @@ Decimal Decimal::fromDouble(double value, int scale) {
         throw std::invalid_argument("not a finite number");
     if (scale < 0 || scale > kMaxScale)
         throw std::invalid_argument("decimal scale out of range");
+    // Mostly the product with 10^scale, rounded once, is as near the exact
+    // product as to round to the same whole number: unless it lies within
+    // its own rounding error (under 2^-51 of it) of a half.
+    const double product = value * double(kPow10[scale]);
+    if (std::fabs(product) < 0x1p52) {
+        const double half = product - std::floor(product) - 0.5;
+        if (std::fabs(half) > std::fabs(product) * 0x1p-51 + 0x1p-1074)
+            return Decimal(std::llround(product), scale);
+    }
     // The value is a whole number of 53 bits times a power of two, so its
     // units are worked out exactly and rounded as a printed number rounds:
     // to the nearest, a tie to the even one.
@@ -203,6 +212,13 @@ const char* kindName(Value::Kind kind) {
     case Value::Kind::DateTime: return "date";
     }
     return "unknown";
+}
+
+void Value::setText(std::string_view text) {
+    if (auto* held = std::get_if<std::string>(&data_))
+        held->assign(text);
+    else
+        data_.emplace<std::string>(text);
 }
 
 std::int64_t Value::asInteger() const {

@@ -72,6 +72,10 @@ public:
     Value(const char* v) : data_(std::string(v)) {}
     Value(DateTime v) : data_(v) {}
 
+    // Makes this value the text, in the storage of the text it held, if
+    // any: a row's values read again for the next row take no allocation.
+    void setText(std::string_view text);
+
     Kind kind() const { return static_cast<Kind>(data_.index()); }
     bool isNull() const { return kind() == Kind::Null; }
 

@@ -384,6 +384,60 @@ TEST_F(ConnectionTest, RowsReadOneAtATimeAreTheRowsOfTheQuery) {
     EXPECT_EQ(count(*month, "Scratch"), 3);
 }
 
+TEST_F(ConnectionTest, EachRowReadOneAtATimeHoldsItsOwnValuesOnly) {
+    // Each row differs from the one before in one column, to a longer or a
+    // shorter text, to Null or back from it.
+    const std::string longName(40, 'L');
+    const Value weight = Decimal(1250, 3);
+    const Value day = DateTime::date(2025, 1, 2);
+    const struct {
+        Value weight, name, day;
+    } rows[] = {
+        {weight, longName, day},
+        {weight, "B", day},
+        {weight, Value(), day},
+        {weight, longName + "er", day},
+        {Value(), longName + "er", day},
+        {weight, longName + "er", Value()},
+        {weight, "", day},
+    };
+    int id = 0;
+    for (const auto& r : rows)
+        month->execute("INSERT INTO Scratch (Id, Weight, Name, Day) VALUES (?, ?, ?, ?)", {++id, r.weight, r.name, r.day});
+    const char* sql = "SELECT Id, Weight, Name, Day FROM Scratch ORDER BY Id";
+    std::vector<std::vector<Value>> read;
+    month->queryRows(sql, {}, [&](const Row& row) {
+        read.emplace_back();
+        for (std::size_t i = 0; i < row.fieldCount(); ++i) read.back().push_back(row.field(i));
+    });
+    ASSERT_EQ(read.size(), std::size(rows));
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        EXPECT_EQ(read[i], (std::vector<Value>{Value(int(i + 1)), rows[i].weight, rows[i].name, rows[i].day}));
+    }
+    EXPECT_EQ(read, month->query(sql).rows());
+}
+
+TEST_F(ConnectionTest, AFieldByNameIsItsStatementsFirstColumnOfThatNameWithoutRegardToCase) {
+    month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {7, "seven"});
+    // More columns than the fewest a name lookup is made for, and a name twice.
+    std::string sql = "SELECT Name, Id AS Twice, Id * 2 AS twice";
+    for (int c = 0; c < 20; ++c) sql += ", Id + " + std::to_string(c) + " AS Column" + std::to_string(c);
+    sql += " FROM Scratch";
+    const auto check = [](const auto& row) {
+        EXPECT_EQ(row["NAME"].asText(), "seven");
+        EXPECT_EQ(row["twice"].asInteger(), 7);
+        EXPECT_EQ(row["TWICE"].asInteger(), 7);
+        for (int c = 0; c < 20; ++c) EXPECT_EQ(row["COLUMN" + std::to_string(c)].asInteger(), 7 + c) << c;
+        EXPECT_THROW(row["Column20"], DbError);
+        EXPECT_THROW(row["Nam"], DbError);
+    };
+    const Recordset all = month->query(sql);
+    check(all);
+    check(all.row());
+    EXPECT_EQ(month->queryRows(sql, {}, [&](const Row& row) { check(row); }).rows, 1);
+}
+
 TEST_F(ConnectionTest, ANewTableIsWeighedOnceItHoldsTheFirstDaysRows) {
     if (month->engine() != Engine::Postgres) GTEST_SKIP() << "a database server's planner statistics";
     // Left to the connection alone: the server's own weighing is off.
