@@ -8,6 +8,7 @@
 #include "nondelivery/frm_non_delivery_reprint.h"
 #include "nondelivery/reprint_receiving_screens.h"
 #include "shell/menu_commands.h"
+#include "support/printable_area.h"
 
 namespace despatchly::testing {
 namespace {
@@ -217,11 +218,7 @@ TEST_F(NdReprintTest, ARangeThatFindsNoLetterLeavesThePrinterOnItsOwnPaper) {
         EXPECT_EQ(driver.messages().back().box.prompt, "Reference No Not Exist.......!");
     });
     EXPECT_TRUE(office.jobs().empty());
-    EXPECT_EQ(office.settings().formName, "") << "the letter form outlived a print of nothing";
-    office.print("the next print, no form chosen");
-    office.endDoc();
-    ASSERT_EQ(office.jobs().size(), 1u);
-    EXPECT_NEAR(office.jobs()[0].pages[0].sheet.height, 297 / 25.4 * 1440, 1) << "A4";
+    ExpectNextPrintOnOwnPaper(office);
 }
 
 TEST_F(NdReprintTest, APrinterTakenAwayIsToldOnceAndTheNextLetterPrints) {

@@ -5,6 +5,9 @@
 // sheet begun only because text ran past the bottom of the one before.
 
 #include "platform/gfx/printer.h"
+#include "platform/gfx/recording_printer.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -22,6 +25,17 @@ inline std::vector<std::string> ItemsPastPrintableArea(const gfx::PrintJob& job)
     if (const int overflow = gfx::overflowPages(job); overflow > 0)
         faults.push_back(std::to_string(overflow) + " sheets begun by text past the bottom");
     return faults;
+}
+
+// After a print that printed nothing: no form is left selected, and the next
+// job that chooses none comes out on the printer's own paper (A4).
+inline void ExpectNextPrintOnOwnPaper(gfx::RecordingPrinter& printer) {
+    EXPECT_EQ(printer.settings().formName, "") << "a form outlived a print of nothing";
+    const std::size_t before = printer.jobs().size();
+    printer.print("the next print, no form chosen");
+    printer.endDoc();
+    ASSERT_EQ(printer.jobs().size(), before + 1);
+    EXPECT_NEAR(printer.jobs().back().pages[0].sheet.height, 297 / 25.4 * 1440, 1) << "A4";
 }
 
 } // namespace despatchly::testing

@@ -69,7 +69,7 @@ std::size_t ColumnIndex::find(const std::vector<std::string>& columns, std::stri
 }
 
 const Value& Row::field(std::string_view name) const {
-    std::size_t i = index_ ? index_->find(columns_, name) : ColumnIndex().find(columns_, name);
+    std::size_t i = index_.find(columns_, name);
     if (i == columns_.size())
         throw unknownField(name);
     return values_[i];
@@ -133,6 +133,8 @@ const std::vector<Value>& Recordset::current() const {
 }
 
 Row Recordset::row() const { return Row(columns_, index_, current()); }
+
+Row Recordset::row(std::size_t index) const { return Row(columns_, index_, rows_.at(index)); }
 
 const Value& Recordset::field(std::string_view name) const {
     std::size_t i = indexOf(name);

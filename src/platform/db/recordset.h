@@ -34,10 +34,8 @@ private:
 // its reader returns.
 class Row {
 public:
-    // Without an index, a field by name is searched for column by column.
-    Row(const std::vector<std::string>& columns, std::span<const Value> values) : columns_(columns), values_(values) {}
     Row(const std::vector<std::string>& columns, const ColumnIndex& index, std::span<const Value> values)
-        : columns_(columns), index_(&index), values_(values) {}
+        : columns_(columns), index_(index), values_(values) {}
 
     std::size_t fieldCount() const { return values_.size(); }
     // Throws DbError for an unknown field.
@@ -47,7 +45,7 @@ public:
 
 private:
     const std::vector<std::string>& columns_;
-    const ColumnIndex* index_ = nullptr;
+    const ColumnIndex& index_;
     std::span<const Value> values_;
 };
 
@@ -81,6 +79,8 @@ public:
     // The current record as a row, read as the rows of a statement are;
     // throws DbError at BOF/EOF.
     Row row() const;
+    // The record at `index` (below recordCount()) as a row.
+    Row row(std::size_t index) const;
 
     const std::vector<std::vector<Value>>& rows() const { return rows_; }
 

@@ -59,9 +59,7 @@ std::span<const RegisterField> WideActionLine() {
 
 ActionSource ActionsOf(const db::Recordset& actions) {
     return [&actions](const db::Connection::RowReader& reader) -> std::optional<long long> {
-        std::vector<std::string> columns;
-        for (std::size_t f = 0; f < actions.fieldCount(); ++f) columns.push_back(actions.fieldName(f));
-        for (const std::vector<db::Value>& values : actions.rows()) reader(db::Row(columns, values));
+        for (std::size_t r = 0; r < actions.recordCount(); ++r) reader(actions.row(r));
         return static_cast<long long>(actions.recordCount());
     };
 }

@@ -7,6 +7,7 @@
 
 #include "common/lookup_window.h"
 #include "preprint_station.h"
+#include "support/printable_area.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -363,11 +364,7 @@ TEST_F(RSPrintTest, APrintThatPrintsNothingLeavesThePrinterOnItsOwnPaper) {
         EXPECT_EQ(takePrompts(), std::vector<std::string>{"Do You Want to Print"});
     });
     ASSERT_EQ(printer->jobs().size(), 1u) << "the run sheet printed nothing";
-    EXPECT_EQ(printer->settings().formName, "");
-    printer->print("the next print, no form chosen");
-    printer->endDoc();
-    ASSERT_EQ(printer->jobs().size(), 2u);
-    EXPECT_NEAR(printer->jobs()[1].pages[0].sheet.height, 297 / 25.4 * 1440, 1) << "A4";
+    ExpectNextPrintOnOwnPaper(*printer);
 }
 
 } // namespace

@@ -188,11 +188,7 @@ TEST_F(PreviewPrintTest, APrintOfNothingLeavesThePrinterOnItsOwnPaper) {
     driver.answerDefault(); // display only
     select("mnuRunsheetEdit", {"53"}, [&](frmRunsheetReport&) { print(); });
     ASSERT_EQ(printer->jobs().size(), 1u) << "the run sheet printed nothing";
-    EXPECT_EQ(printer->settings().formName, "");
-    printer->print("the next print, no form chosen");
-    printer->endDoc();
-    ASSERT_EQ(printer->jobs().size(), 2u);
-    EXPECT_NEAR(printer->jobs()[1].pages[0].sheet.height, 297 / 25.4 * 1440, 1) << "A4";
+    testing::ExpectNextPrintOnOwnPaper(*printer);
 }
 
 TEST_F(PreviewPrintTest, ThePreprintedVariantPrintsTheSameRowsWithoutBorders) {
