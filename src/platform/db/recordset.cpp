@@ -2,7 +2,6 @@
 
 #include "platform/db/error.h"
 
-#include <strings.h>
 
 namespace despatchly::db {
 
@@ -23,8 +22,15 @@ std::size_t caseBlindHash(std::string_view name) {
     return (h * 0x9E3779B97F4A7C15u) >> 32;
 }
 
+char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c; }
+
 bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && folded(a[i]) != folded(b[i]))
+            return false;
+    return true;
 }
 
 DbError unknownField(std::string_view name) {

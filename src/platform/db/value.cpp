@@ -171,13 +171,20 @@ Decimal Decimal::rescaled(int scale) const {
 
 std::string Decimal::toString() const {
     std::uint64_t magnitude = units_ < 0 ? std::uint64_t(0) - std::uint64_t(units_) : std::uint64_t(units_);
-    std::string digits = std::to_string(magnitude);
-    if (scale_ > 0) {
-        if (digits.size() <= std::size_t(scale_))
-            digits.insert(0, std::size_t(scale_) + 1 - digits.size(), '0');
-        digits.insert(digits.size() - scale_, 1, '.');
-    }
-    return units_ < 0 ? "-" + digits : digits;
+    // Written from the last digit back: at most 20 digits, or the scale's
+    // and one before the point, then the point and the sign.
+    std::array<char, 2 * kMaxScale + 8> text;
+    char* first = text.data() + text.size();
+    int written = 0;
+    do {
+        *--first = char('0' + magnitude % 10);
+        magnitude /= 10;
+        if (++written == scale_)
+            *--first = '.';
+    } while (magnitude > 0 || written <= scale_);
+    if (units_ < 0)
+        *--first = '-';
+    return std::string(first, text.data() + text.size());
 }
 
 double Decimal::toDouble() const { return std::strtod(toString().c_str(), nullptr); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 #include <cctype>
 
 namespace despatchly::ui {
@@ -31,15 +32,14 @@ bool readInt(std::string_view text, std::size_t pos, std::size_t len, int& out) 
     return ec == std::errc{} && ptr == first + len;
 }
 
-// Hands each piece of the formatted time to `put` (its field and text), in
-// order; the text lives only for the call.
+// Hands each piece of the formatted time, a valid date and a time of day
+// under a day, to `put` (its field and text), in order; the text lives only
+// for the call.
 template <class Put>
-void walkFormat(std::chrono::local_seconds time, std::string_view format, Put put) {
+void walkFormat(std::chrono::year_month_day ymd, std::chrono::seconds timeOfDay, std::string_view format, Put put) {
     using namespace std::chrono;
-    const auto day = floor<days>(time);
-    const year_month_day ymd{day};
-    const hh_mm_ss hms{time - day};
-    const unsigned weekday_ = weekday{day}.c_encoding();
+    const hh_mm_ss hms{timeOfDay};
+    const auto weekday_ = [&ymd] { return weekday{sys_days{ymd}}.c_encoding(); };
     const auto hour = static_cast<unsigned>(hms.hours().count());
     const auto hour12 = hour % 12 == 0 ? 12 : hour % 12;
     const auto month = static_cast<unsigned>(ymd.month());
@@ -60,8 +60,8 @@ void walkFormat(std::chrono::local_seconds time, std::string_view format, Put pu
         while (i + run < format.size() && format[i + run] == c) ++run;
         switch (c) {
         case 'd':
-            if (run >= 4) put(DateField::None, kDays[weekday_]);
-            else if (run == 3) put(DateField::None, std::string_view(kDays[weekday_], 3));
+            if (run >= 4) put(DateField::None, kDays[weekday_()]);
+            else if (run == 3) put(DateField::None, std::string_view(kDays[weekday_()], 3));
             else put(DateField::Day, number(static_cast<unsigned>(ymd.day()), static_cast<int>(run)));
             break;
         case 'M':
@@ -86,6 +86,35 @@ void walkFormat(std::chrono::local_seconds time, std::string_view format, Put pu
     }
 }
 
+template <class Put>
+void walkFormat(std::chrono::local_seconds time, std::string_view format, Put put) {
+    const auto day = std::chrono::floor<std::chrono::days>(time);
+    walkFormat(std::chrono::year_month_day{day}, time - day, format, put);
+}
+
+// The pieces of a formatted time put together on the stack, in one string
+// at the end.
+class Joined {
+public:
+    void operator()(DateField, std::string_view piece) {
+        if (used_ + piece.size() > buffer_.size()) {
+            overflow_.append(buffer_.data(), used_).append(piece);
+            used_ = 0;
+            return;
+        }
+        for (const char c : piece) buffer_[used_++] = c;
+    }
+    std::string text() && {
+        overflow_.append(buffer_.data(), used_);
+        return std::move(overflow_);
+    }
+
+private:
+    std::array<char, 48> buffer_;
+    std::size_t used_ = 0;
+    std::string overflow_;
+};
+
 } // namespace
 
 std::vector<DatePiece> formatDatePieces(std::chrono::local_seconds time, std::string_view format) {
@@ -95,9 +124,18 @@ std::vector<DatePiece> formatDatePieces(std::chrono::local_seconds time, std::st
 }
 
 std::string formatDateTime(std::chrono::local_seconds time, std::string_view format) {
-    std::string out;
-    walkFormat(time, format, [&out](DateField, std::string_view text) { out += text; });
-    return out;
+    Joined out;
+    walkFormat(time, format, std::ref(out));
+    return std::move(out).text();
+}
+
+std::string formatDateTime(std::chrono::year_month_day date, std::chrono::seconds timeOfDay, std::string_view format) {
+    using namespace std::chrono;
+    if (!date.ok() || timeOfDay < seconds{0} || timeOfDay >= days{1})
+        return formatDateTime(local_seconds{local_days{date}} + timeOfDay, format);
+    Joined out;
+    walkFormat(date, timeOfDay, format, std::ref(out));
+    return std::move(out).text();
 }
 
 std::optional<MonthMatch> monthNamed(std::string_view typed) {

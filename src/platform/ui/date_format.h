@@ -13,6 +13,10 @@ namespace despatchly::ui {
 // text in single quotes and any other character stand for themselves.
 // "dd-MMM-yyyy" gives "05-Mar-2024".
 std::string formatDateTime(std::chrono::local_seconds time, std::string_view format);
+// The same for a date and a time of day held as their fields (a date out of
+// the calendar, or a time past the day, carries over as the clock would);
+// the day count is only worked out for a weekday's name.
+std::string formatDateTime(std::chrono::year_month_day date, std::chrono::seconds timeOfDay, std::string_view format);
 
 // What a piece of a formatted date stands for: a field a user can type
 // into, or text that only reads (weekday names, separators).

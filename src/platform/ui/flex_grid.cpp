@@ -1,6 +1,7 @@
 #include "platform/ui/flex_grid.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/ui/error.h"
 #include "platform/ui/keys.h"
@@ -103,7 +104,15 @@ void FlexGrid::setTextMatrix(int row, int col, std::string text) {
 void FlexGrid::setRowTexts(int row, std::span<std::string> texts) {
     if (texts.empty()) return;
     checkCell(row, static_cast<int>(texts.size()) - 1);
-    for (std::size_t c = 0; c < texts.size(); ++c) writableText(row, static_cast<int>(c)) = std::move(texts[c]);
+    std::vector<std::string>& cells = rows_[row].texts;
+    if (cells.empty()) {
+        // A row written for the first time takes the texts as its cells.
+        cells.reserve(cols_);
+        cells.assign(std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+        cells.resize(cols_);
+    } else {
+        std::move(texts.begin(), texts.end(), cells.begin());
+    }
     notify(Prop::Cells);
 }
 

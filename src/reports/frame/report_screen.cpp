@@ -172,10 +172,16 @@ void ShowDayMonthYear(std::initializer_list<ui::DatePicker*> pickers) {
     }
 }
 
+namespace {
+
+year_month_day calendarDate(const db::DateTime& date) {
+    return year{date.year} / month{static_cast<unsigned>(date.month)} / std::chrono::day{static_cast<unsigned>(date.day)};
+}
+
+} // namespace
+
 std::string DateText(const db::DateTime& date, const char* format) {
-    const local_days day{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                         std::chrono::day{static_cast<unsigned>(date.day)}};
-    return ui::formatDateTime(local_seconds{day}, format);
+    return ui::formatDateTime(calendarDate(date), seconds{0}, format);
 }
 
 std::string PrintOutTime(const ui::Application& app) {
@@ -194,8 +200,7 @@ std::string GeneralDateText(const db::Value& value) {
     if (value.isNull()) return {};
     const db::DateTime d = value.asDateTime();
     if (!d.hasTime) return DateText(d, "dd-MM-yyyy");
-    const local_days day{year{d.year} / month{static_cast<unsigned>(d.month)} / std::chrono::day{static_cast<unsigned>(d.day)}};
-    return ui::formatDateTime(local_seconds{day} + hours{d.hour} + minutes{d.minute} + seconds{d.second},
+    return ui::formatDateTime(calendarDate(d), hours{d.hour} + minutes{d.minute} + seconds{d.second},
                               "dd-MM-yyyy HH:mm:ss");
 }
 

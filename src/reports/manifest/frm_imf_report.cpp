@@ -28,6 +28,11 @@ constexpr const char* kNotFound = "RECORDS NOT FOUND";
 constexpr const char* kLineColumns =
     "SELECT ManifestDate, Destination, SerialNo, ManifestNo, ConsignmentNo, Origin, Weight, Status, Remarks, "
     "MachineId, CreateUser, EntryTime FROM Run_Manifest";
+// The lines' columns by their place in the statement.
+enum LineField : std::size_t {
+    kManifestDate, kDestination, kSerialNo, kManifestNo, kConsignmentNo, kOrigin, kWeight, kStatus, kRemarks,
+    kMachineId, kCreateUser, kEntryTime
+};
 constexpr const char* kSelectOrder = "Select Any One Order";
 
 // The order list's entries and the statement piece each stands for; no
@@ -344,11 +349,12 @@ void frmIMFReport::show() {
         GridRows grid(msgManifest);
         std::int64_t serial = 1;
         const auto read = gMainConnection->queryRows(statement.sql, statement.params, [&](const db::Row& row) {
-            grid.add({std::to_string(serial++), DateText(row["ManifestDate"], "dd-MM-yy"),
-                      row["Destination"].asText(), row["SerialNo"].asText(), row["ManifestNo"].asText(),
-                      row["ConsignmentNo"].asText(), row["Origin"].asText(), WeightText(row["Weight"]),
-                      row["Status"].asText(), row["Remarks"].asText(), row["MachineId"].asText(),
-                      row["CreateUser"].asText(), entryTime(row["EntryTime"])});
+            grid.add({std::to_string(serial++), DateText(row.field(kManifestDate), "dd-MM-yy"),
+                      row.field(kDestination).asText(), row.field(kSerialNo).asText(),
+                      row.field(kManifestNo).asText(), row.field(kConsignmentNo).asText(),
+                      row.field(kOrigin).asText(), WeightText(row.field(kWeight)), row.field(kStatus).asText(),
+                      row.field(kRemarks).asText(), row.field(kMachineId).asText(),
+                      row.field(kCreateUser).asText(), entryTime(row.field(kEntryTime))});
         });
         if (read.rows == 0) {
             tellNoRows(kNotFound);

@@ -176,21 +176,24 @@ void frmManifestDocsReport::show() {
 
 // One statement gives every manifest and origin of the day with its lines
 // counted by master status, a line's status matched to the master's name as
-// the columns compare, trimmed.
+// the columns compare, trimmed. The lines are counted by their own status
+// first, so only those counts are matched to the master.
 void frmManifestDocsReport::fillRows() {
     const db::Dialect& dialect = gMainConnection->dialect();
-    std::string sql = "SELECT m.Destination, m.ManifestNo, m.Origin, s.StatusName AS StatusKey, COUNT(*) AS Lines, "
+    std::string sql = "SELECT g.Destination, g.ManifestNo, g.Origin, s.StatusName AS StatusKey, SUM(g.Lines) AS Lines, "
+                      "MIN(g.ManifestBy) AS ManifestBy, MIN(g.TotalDocs) AS TotalDocs FROM "
+                      "(SELECT m.Destination, m.ManifestNo, m.Origin, trim(m.Status) AS Status, COUNT(*) AS Lines, "
                       "MIN(m.ManifestBy) AS ManifestBy, MIN(m.TotalDocs) AS TotalDocs FROM Run_Manifest m "
-                      "LEFT JOIN StatusMaster s ON " +
-                      dialect.asTextColumn("trim(m.Status)") + " = " + dialect.asTextColumn("trim(s.StatusName)") +
-                      " WHERE m.ManifestDate = ?";
+                      "WHERE m.ManifestDate = ?";
     db::Params params{dateOf(dtpDate)};
     if (const std::string by = Trim(cboManifestBy.text()); !by.empty()) {
         sql += " AND m." + manifestByColumn_ + " = ?";
         params.push_back(by);
     }
-    sql += " GROUP BY m.Destination, m.ManifestNo, m.Origin, s.StatusName ORDER BY m.Destination, m.ManifestNo, "
-           "m.Origin";
+    sql += " GROUP BY m.Destination, m.ManifestNo, m.Origin, trim(m.Status)) g LEFT JOIN StatusMaster s ON " +
+           dialect.asTextColumn("g.Status") + " = " + dialect.asTextColumn("trim(s.StatusName)") +
+           " GROUP BY g.Destination, g.ManifestNo, g.Origin, s.StatusName ORDER BY g.Destination, g.ManifestNo, "
+           "g.Origin";
     db::Recordset rows = gMainConnection->query(sql, params);
     if (rows.eof()) return;
     const std::size_t n = statuses_.size();

@@ -1,9 +1,8 @@
 #include "reports/nondelivery/nd_action_texts.h"
 
 #include <array>
-#include <chrono>
 
-#include "platform/ui/date_format.h"
+#include "reports/frame/report_screen.h"
 
 namespace despatchly::reports::action_text {
 
@@ -16,15 +15,6 @@ const db::Value& AddressField(const db::Row& action, Side side, int line) {
 }
 
 std::string AddressLine(const db::Row& action, Side side, int line) { return AddressField(action, side, line).asText(); }
-
-std::string DateText(const db::Value& value, std::string_view format) {
-    if (value.isNull()) return {};
-    const db::DateTime date = value.asDateTime();
-    const std::chrono::local_days day{std::chrono::year{date.year} /
-                                      std::chrono::month{static_cast<unsigned>(date.month)} /
-                                      std::chrono::day{static_cast<unsigned>(date.day)}};
-    return ui::formatDateTime(std::chrono::local_seconds{day}, format);
-}
 
 std::string Serial(const db::Row&, long long serial, int) { return std::to_string(serial); }
 

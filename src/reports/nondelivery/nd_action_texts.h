@@ -31,8 +31,6 @@ enum class Side { Consignor, Consignee };
 const db::Value& AddressField(const db::Row& action, Side side, int line);
 // Its text, a null as empty.
 std::string AddressLine(const db::Row& action, Side side, int line);
-// A date column in the form `format`; a null as empty text.
-std::string DateText(const db::Value& value, std::string_view format);
 
 std::string Serial(const db::Row& action, long long serial, int addressLine);
 template <const char* Name>

@@ -31,19 +31,17 @@ constexpr const char* kBranchLines =
     "FROM RunsheetDetails d WHERE d.RunsheetDate >= ? AND d.RunsheetDate <= ? AND d.Origin IS NOT NULL "
     "AND EXISTS (SELECT 1 FROM RunsheetMaster m WHERE m.BranchCode = ? AND m.RunsheetDate = d.RunsheetDate "
     "AND m.RunsheetNo = d.RunsheetNo)";
-// Distinct consignments (origin and number) a day.
-const std::string kIncoming = std::string("SELECT RunsheetDate, Local, COUNT(*) AS Total FROM (SELECT DISTINCT "
-                                          "d.RunsheetDate AS RunsheetDate, CASE WHEN d.Origin = ? THEN 1 ELSE 0 END "
-                                          "AS Local, d.Origin, d.ConsignmentNo ") +
-                              kBranchLines + ") c GROUP BY RunsheetDate, Local";
-// Delivered ("DE", "DEL") and not delivered (any other code) lines a day.
-const std::string kOutcomes =
-    std::string("SELECT RunsheetDate, Local, SUM(Delivered) AS Delivered, SUM(NotDelivered) AS NotDelivered FROM "
+// By day and by local or other origin: the distinct consignments (origin
+// and number), their delivered lines ("DE", "DEL") and their lines not
+// delivered (any other code), in one pass over the lines.
+const std::string kCounts =
+    std::string("SELECT RunsheetDate, Local, COUNT(*) AS Total, SUM(Delivered) AS Delivered, "
+                "SUM(NotDelivered) AS NotDelivered FROM "
                 "(SELECT d.RunsheetDate AS RunsheetDate, CASE WHEN d.Origin = ? THEN 1 ELSE 0 END AS Local, "
-                "CASE WHEN d.ReasonCode IN ('DE', 'DEL') THEN 1 ELSE 0 END AS Delivered, "
-                "CASE WHEN d.ReasonCode IS NOT NULL AND TRIM(d.ReasonCode) <> '' "
-                "AND d.ReasonCode NOT IN ('DE', 'DEL') THEN 1 ELSE 0 END AS NotDelivered ") +
-    kBranchLines + ") c GROUP BY RunsheetDate, Local";
+                "SUM(CASE WHEN d.ReasonCode IN ('DE', 'DEL') THEN 1 ELSE 0 END) AS Delivered, "
+                "SUM(CASE WHEN d.ReasonCode IS NOT NULL AND TRIM(d.ReasonCode) <> '' "
+                "AND d.ReasonCode NOT IN ('DE', 'DEL') THEN 1 ELSE 0 END) AS NotDelivered ") +
+    kBranchLines + " GROUP BY d.RunsheetDate, d.Origin, d.ConsignmentNo) c GROUP BY RunsheetDate, Local";
 
 constexpr const char* kNoRecords = "Records Not Exist......!";
 constexpr const char* kPaperForm = "VKM3";
@@ -169,13 +167,11 @@ void frmRunMonthlyRpt::readCounts(const std::string& branch) {
     counts_.clear();
     countedBranch_ = branch;
     const db::DateTime from = dateOf(dtpFromDate), to = dateOf(dtpToDate);
-    for (db::Recordset rows = gMainConnection->query(kIncoming, {gStationCode, from, to, branch}); !rows.eof();
-         rows.moveNext())
-        counts_[dayOf(rows["RunsheetDate"])].incoming[rows["Local"].asInteger() == 1] = rows["Total"].asInteger();
-    for (db::Recordset rows = gMainConnection->query(kOutcomes, {gStationCode, from, to, branch});
-         !rows.eof(); rows.moveNext()) {
+    for (db::Recordset rows = gMainConnection->query(kCounts, {gStationCode, from, to, branch}); !rows.eof();
+         rows.moveNext()) {
         DayCounts& day = counts_[dayOf(rows["RunsheetDate"])];
         const bool local = rows["Local"].asInteger() == 1;
+        day.incoming[local] = rows["Total"].asInteger();
         day.delivered[local] = rows["Delivered"].isNull() ? 0 : rows["Delivered"].asInteger();
         day.notDelivered[local] = rows["NotDelivered"].isNull() ? 0 : rows["NotDelivered"].asInteger();
     }
