@@ -27,6 +27,8 @@ char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) 
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
+    if (a == b)
+        return true;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i] && folded(a[i]) != folded(b[i]))
             return false;

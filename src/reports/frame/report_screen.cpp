@@ -181,7 +181,19 @@ year_month_day calendarDate(const db::DateTime& date) {
 } // namespace
 
 std::string DateText(const db::DateTime& date, const char* format) {
-    return ui::formatDateTime(calendarDate(date), seconds{0}, format);
+    // A report's rows mostly repeat the date of the row before, so the last
+    // text made is kept with its date and form.
+    thread_local struct {
+        year_month_day date;
+        std::string format, text;
+    } last;
+    const year_month_day day = calendarDate(date);
+    if (day != last.date || last.format != format) {
+        last.text = ui::formatDateTime(day, seconds{0}, format);
+        last.date = day;
+        last.format = format;
+    }
+    return last.text;
 }
 
 std::string PrintOutTime(const ui::Application& app) {
