@@ -431,6 +431,7 @@ TEST_F(ConnectionTest, AFieldByNameIsItsStatementsFirstColumnOfThatNameWithoutRe
         for (int c = 0; c < 20; ++c) EXPECT_EQ(row["COLUMN" + std::to_string(c)].asInteger(), 7 + c) << c;
         EXPECT_THROW(row["Column20"], DbError);
         EXPECT_THROW(row["Nam"], DbError);
+        EXPECT_THROW(row["Column\x11" "0"], DbError) << "only letters have a case";
     };
     const Recordset all = month->query(sql);
     check(all);

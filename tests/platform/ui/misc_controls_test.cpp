@@ -20,7 +20,15 @@ TEST(DateFormat, CustomFormatsOfTheDatePicker) {
         {"dddd", "Tuesday"},            {"hh:mm:ss tt", "02:07:09 PM"}, {"HH:mm", "14:07"},
         {"'Day' dd", "Day 05"},         {"MMM-yyyy", "Mar-2024"},
     };
-    for (const auto& [format, expected] : cases) EXPECT_EQ(formatDateTime(t, format), expected) << format;
+    const seconds timeOfDay = hours{14} + minutes{7} + seconds{9};
+    for (const auto& [format, expected] : cases) {
+        EXPECT_EQ(formatDateTime(t, format), expected) << format;
+        EXPECT_EQ(formatDateTime(year{2024} / 3 / 5, timeOfDay, format), expected) << "from its fields: " << format;
+    }
+    // A day past the month's end carries over, as the clock would count it.
+    EXPECT_EQ(formatDateTime(year{2024} / 2 / 30, seconds{0}, "dd-MMM-yyyy dddd"), "01-Mar-2024 Friday");
+    EXPECT_EQ(formatDateTime(year{2024} / 3 / 5, timeOfDay, "dddd dd MMMM yyyy 'at' HH:mm:ss, dddd dd MMMM yyyy"),
+              "Tuesday 05 March 2024 at 14:07:09, Tuesday 05 March 2024");
     EXPECT_EQ(parseIsoDateTime("2024-02-30"), std::nullopt);
     EXPECT_EQ(formatValue("1234567.5", "#,##0.00"), "1,234,567.50");
     EXPECT_EQ(formatValue("7", "0.000"), "7.000");
