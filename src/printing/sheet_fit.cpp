@@ -162,41 +162,54 @@ void Resize::anchorOn(const gfx::PrintJob& job, const std::vector<Part>& sheets)
     }
 }
 
-// The page joined and resized; none when it then runs past its sheet.
-std::optional<gfx::DrawnPage> ResizedPage(const gfx::PrintJob& job, const WholePage& page, Resize& resize) {
+// Whether the page, joined and resized, stands on its first sheet. Each item
+// is tried on a copy in `placed`, which keeps its storage from one to the
+// next.
+bool PageFits(const gfx::PrintJob& job, const WholePage& page, Resize& resize, gfx::DrawOp& placed) {
     resize.anchorOn(job, page);
-    const gfx::DrawnPage& first = job.pages[page.front().index];
-    gfx::DrawnPage resized{first.sheet, {}, {}};
-    std::size_t items = 0;
-    for (const Part& part : page) items += job.pages[part.index].ops.size();
-    resized.ops.reserve(items);
+    const gfx::Sheet& sheet = job.pages[page.front().index].sheet;
     for (const Part& part : page)
-        for (gfx::DrawOp op : job.pages[part.index].ops) {
-            if (part.below != 0) Lower(op, part.below);
-            Place(op, resize);
-            if (!gfx::withinDrawableArea(resized.sheet, op)) return std::nullopt;
-            resized.ops.push_back(std::move(op));
+        for (const gfx::DrawOp& op : job.pages[part.index].ops) {
+            placed = op;
+            if (part.below != 0) Lower(placed, part.below);
+            Place(placed, resize);
+            if (!gfx::withinDrawableArea(sheet, placed)) return false;
         }
-    return resized;
+    return true;
 }
 
-// The pages resized, when every one of them then fits; none otherwise. The
-// page at `hardest` is tried first, and `hardest` is left at the first page
-// that does not fit, so that a size too large costs about one page.
-std::optional<std::vector<gfx::DrawnPage>> FittedPages(const gfx::PrintJob& job, const std::vector<WholePage>& pages,
-                                                       Resize resize, std::size_t& hardest) {
-    if (hardest < pages.size() && !ResizedPage(job, pages[hardest], resize)) return std::nullopt;
-    std::vector<gfx::DrawnPage> fitted;
-    fitted.reserve(pages.size());
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        std::optional<gfx::DrawnPage> page = ResizedPage(job, pages[i], resize);
-        if (!page) {
+// Whether every page fits. The page at `hardest` is tried first, and
+// `hardest` is left at the first page that does not fit, so that a size too
+// large costs about one page.
+bool PagesFit(const gfx::PrintJob& job, const std::vector<WholePage>& pages, Resize& resize, std::size_t& hardest) {
+    gfx::DrawOp placed;
+    if (hardest < pages.size() && !PageFits(job, pages[hardest], resize, placed)) return false;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (!PageFits(job, pages[i], resize, placed)) {
             hardest = i;
-            return std::nullopt;
+            return false;
         }
-        fitted.push_back(std::move(*page));
+    return true;
+}
+
+// Every page joined on its first sheet and resized, in place.
+void ResizePages(gfx::PrintJob& job, const std::vector<WholePage>& pages, Resize& resize) {
+    std::vector<gfx::DrawnPage> resized;
+    resized.reserve(pages.size());
+    for (const WholePage& page : pages) {
+        resize.anchorOn(job, page);
+        gfx::DrawnPage& first = job.pages[page.front().index];
+        for (gfx::DrawOp& op : first.ops) Place(op, resize);
+        for (auto part = std::next(page.begin()); part != page.end(); ++part)
+            for (gfx::DrawOp& op : job.pages[part->index].ops) {
+                Lower(op, part->below);
+                Place(op, resize);
+                first.ops.push_back(std::move(op));
+            }
+        first.continuedFrom.reset();
+        resized.push_back(std::move(first));
     }
-    return fitted;
+    job.pages = std::move(resized);
 }
 
 } // namespace
@@ -215,8 +228,9 @@ void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style) {
     // ran past the bottom.
     std::size_t hardest = 0;
     for (double size = style.laserFontSize; size >= kSmallest; size -= kStep) {
-        if (std::optional<std::vector<gfx::DrawnPage>> fitted = FittedPages(job, pages, Resize(style, size), hardest)) {
-            job.pages = std::move(*fitted);
+        Resize resize(style, size);
+        if (PagesFit(job, pages, resize, hardest)) {
+            ResizePages(job, pages, resize);
             return;
         }
     }

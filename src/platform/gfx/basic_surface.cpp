@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 #include "platform/gfx/fonts.h"
 #include "platform/gfx/text_layout.h"
@@ -103,7 +105,8 @@ void BasicSurface::print(std::string_view text, LineEnd end) {
         if (!first) x_ = 0, y_ += lineHeight;
         if (line.empty()) return;
         beforeLine(lineHeight);
-        TextOp op;
+        DrawOp drawn(std::in_place_type<TextOp>);
+        auto& op = std::get<TextOp>(drawn);
         op.x = x_, op.y = y_;
         op.text = ItemText(line);
         op.width = textWidthTwips(font_, op.text);
@@ -112,7 +115,7 @@ void BasicSurface::print(std::string_view text, LineEnd end) {
         op.color = foreColor_;
         if (!fontTransparent_) op.background = textBackground_;
         x_ += op.width;
-        addOp(std::move(op));
+        addOp(std::move(drawn));
     });
     if (end == LineEnd::Yes) x_ = 0, y_ += lineHeight;
 }
