@@ -99,7 +99,9 @@ void Place(gfx::Rect& rect, const Resize& r) {
     rect = {r.x(rect.left), r.y(rect.top), r.x(rect.right), r.y(rect.bottom)};
 }
 
-void Place(gfx::DrawOp& op, const Resize& r) {
+// A text takes `width` when given, the width it measures at its new size
+// otherwise.
+void Place(gfx::DrawOp& op, const Resize& r, std::optional<double> width = std::nullopt) {
     std::visit(
         [&](auto& item) {
             using T = std::decay_t<decltype(item)>;
@@ -107,7 +109,7 @@ void Place(gfx::DrawOp& op, const Resize& r) {
                 item.x = r.x(item.x);
                 item.y = r.y(item.y);
                 item.font.sizePoints = r.size(item.font.sizePoints);
-                item.width = gfx::textWidthTwips(item.font, item.text);
+                item.width = width ? *width : gfx::textWidthTwips(item.font, item.text);
                 item.height = r.height(item.height);
             } else if constexpr (std::is_same_v<T, gfx::LineOp> || std::is_same_v<T, gfx::BoxOp>) {
                 item.x1 = r.x(item.x1);
@@ -162,10 +164,15 @@ void Resize::anchorOn(const gfx::PrintJob& job, const std::vector<Part>& sheets)
     }
 }
 
-// Whether the page, joined and resized, stands on its first sheet. Each item
-// is tried on a copy in `placed`, which keeps its storage from one to the
-// next.
-bool PageFits(const gfx::PrintJob& job, const WholePage& page, Resize& resize, gfx::DrawOp& placed) {
+// The widths of a job's texts at one size, in the order of its pages, as
+// measured while they were tried.
+using Widths = std::vector<double>;
+
+// Whether the page, joined and resized, stands on its first sheet; the
+// widths of its texts go to `widths` when given. Each item is tried on a
+// copy in `placed`, which keeps its storage from one to the next.
+bool PageFits(const gfx::PrintJob& job, const WholePage& page, Resize& resize, gfx::DrawOp& placed,
+              Widths* widths) {
     resize.anchorOn(job, page);
     const gfx::Sheet& sheet = job.pages[page.front().index].sheet;
     for (const Part& part : page)
@@ -174,36 +181,44 @@ bool PageFits(const gfx::PrintJob& job, const WholePage& page, Resize& resize, g
             if (part.below != 0) Lower(placed, part.below);
             Place(placed, resize);
             if (!gfx::withinDrawableArea(sheet, placed)) return false;
+            if (const auto* text = std::get_if<gfx::TextOp>(&placed); text && widths) widths->push_back(text->width);
         }
     return true;
 }
 
-// Whether every page fits. The page at `hardest` is tried first, and
-// `hardest` is left at the first page that does not fit, so that a size too
-// large costs about one page.
-bool PagesFit(const gfx::PrintJob& job, const std::vector<WholePage>& pages, Resize& resize, std::size_t& hardest) {
+// Whether every page fits, with the widths of their texts. The page at
+// `hardest` is tried first, and `hardest` is left at the first page that
+// does not fit, so that a size too large costs about one page.
+bool PagesFit(const gfx::PrintJob& job, const std::vector<WholePage>& pages, Resize& resize, std::size_t& hardest,
+              Widths& widths) {
     gfx::DrawOp placed;
-    if (hardest < pages.size() && !PageFits(job, pages[hardest], resize, placed)) return false;
+    if (hardest < pages.size() && !PageFits(job, pages[hardest], resize, placed, nullptr)) return false;
+    widths.clear();
     for (std::size_t i = 0; i < pages.size(); ++i)
-        if (!PageFits(job, pages[i], resize, placed)) {
+        if (!PageFits(job, pages[i], resize, placed, &widths)) {
             hardest = i;
             return false;
         }
     return true;
 }
 
-// Every page joined on its first sheet and resized, in place.
-void ResizePages(gfx::PrintJob& job, const std::vector<WholePage>& pages, Resize& resize) {
+// Every page joined on its first sheet and resized in place, its texts
+// taking the widths measured when it was tried.
+void ResizePages(gfx::PrintJob& job, const std::vector<WholePage>& pages, Resize& resize, const Widths& widths) {
+    auto width = widths.begin();
+    const auto place = [&](gfx::DrawOp& op) {
+        Place(op, resize, std::holds_alternative<gfx::TextOp>(op) ? std::optional<double>(*width++) : std::nullopt);
+    };
     std::vector<gfx::DrawnPage> resized;
     resized.reserve(pages.size());
     for (const WholePage& page : pages) {
         resize.anchorOn(job, page);
         gfx::DrawnPage& first = job.pages[page.front().index];
-        for (gfx::DrawOp& op : first.ops) Place(op, resize);
+        for (gfx::DrawOp& op : first.ops) place(op);
         for (auto part = std::next(page.begin()); part != page.end(); ++part)
             for (gfx::DrawOp& op : job.pages[part->index].ops) {
                 Lower(op, part->below);
-                Place(op, resize);
+                place(op);
                 first.ops.push_back(std::move(op));
             }
         first.continuedFrom.reset();
@@ -227,10 +242,11 @@ void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style) {
     // At the style's own size the joined pages may already fit: only blanks
     // ran past the bottom.
     std::size_t hardest = 0;
+    Widths widths;
     for (double size = style.laserFontSize; size >= kSmallest; size -= kStep) {
         Resize resize(style, size);
-        if (PagesFit(job, pages, resize, hardest)) {
-            ResizePages(job, pages, resize);
+        if (PagesFit(job, pages, resize, hardest, widths)) {
+            ResizePages(job, pages, resize, widths);
             return;
         }
     }
