@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/shared_state.h"
+#include "platform/gfx/barcode.h"
 #include "platform/ui/text.h"
 
 namespace despatchly::printing {
@@ -83,8 +84,11 @@ TextPrint::TextPrint(gfx::Printer& printer, TextPrintStyle style) : printer_(pri
 // the last other text make a piece of their own, so that a padding may run
 // past the right edge as it always could; a text holding a line feed starts
 // a piece, so that no line of one piece joins blanks past the edge to text.
+// A barcode font draws each text as a barcode between quiet zones: there
+// every text is a piece.
 void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
     if (muted_) return;
+    const bool eachAlone = gfx::barcodeFontFor(printer_.font().name) != gfx::BarcodeFont::None;
     piece_.assign(style_.leftMargin);
     inked_ = piece_.find_first_not_of(' ') == std::string::npos ? 0 : piece_.size();
     for (const TextItem& item : items) {
@@ -94,7 +98,7 @@ void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
             continue;
         }
         const std::string_view text = item.text();
-        if (text.find('\n') != std::string_view::npos) printPiece();
+        if (eachAlone || text.find('\n') != std::string_view::npos) printPiece();
         piece_ += text;
         if (text.find_first_not_of(' ') != std::string_view::npos) inked_ = piece_.size();
     }

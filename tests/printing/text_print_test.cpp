@@ -136,6 +136,16 @@ TEST_F(TextPrintTest, AStatementsTextsReachThePrinterAsOnePieceUpToAColumnMove) 
     }
 }
 
+TEST_F(TextPrintTest, InABarcodeFontEachTextIsABarcodeOfItsOwn) {
+    printed(laserStyle(), [](TextPrint& out) {
+        out.useFont("Free 3 of 9");
+        out.print({"*ABC5001*", "*7*"});
+    });
+    std::vector<std::string> texts;
+    for (const gfx::PrintedText& text : gfx::textsOf(laser->jobs().back().pages[0])) texts.push_back(text.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"  ", "*ABC5001*", "*7*"}));
+}
+
 TEST_F(TextPrintTest, NumbersTitlesAndFieldsHaveTheirFixedForms) {
     EXPECT_EQ(printed(laserStyle(),
                       [](TextPrint& out) {
