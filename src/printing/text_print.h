@@ -154,7 +154,6 @@ private:
     void moveToColumn(int column);
     void printPiece();
 
-
     gfx::Printer& printer_;
     TextPrintStyle style_;
     bool muted_ = false;
