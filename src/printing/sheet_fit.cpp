@@ -99,7 +99,9 @@ void Place(gfx::Rect& rect, const Resize& r) {
     rect = {r.x(rect.left), r.y(rect.top), r.x(rect.right), r.y(rect.bottom)};
 }
 
-void Place(gfx::DrawOp& op, const Resize& r) {
+// A text takes `width` when given, the width it measures at its new size
+// otherwise.
+void Place(gfx::DrawOp& op, const Resize& r, std::optional<double> width = std::nullopt) {
     std::visit(
         [&](auto& item) {
             using T = std::decay_t<decltype(item)>;
@@ -107,7 +109,7 @@ void Place(gfx::DrawOp& op, const Resize& r) {
                 item.x = r.x(item.x);
                 item.y = r.y(item.y);
                 item.font.sizePoints = r.size(item.font.sizePoints);
-                item.width = gfx::textWidthTwips(item.font, item.text);
+                item.width = width ? *width : gfx::textWidthTwips(item.font, item.text);
                 item.height = r.height(item.height);
             } else if constexpr (std::is_same_v<T, gfx::LineOp> || std::is_same_v<T, gfx::BoxOp>) {
                 item.x1 = r.x(item.x1);
@@ -162,41 +164,67 @@ void Resize::anchorOn(const gfx::PrintJob& job, const std::vector<Part>& sheets)
     }
 }
 
-// The page joined and resized; none when it then runs past its sheet.
-std::optional<gfx::DrawnPage> ResizedPage(const gfx::PrintJob& job, const WholePage& page, Resize& resize) {
+// The widths of a job's texts at one size, in the order of its pages, as
+// measured while they were tried.
+using Widths = std::vector<double>;
+
+// Whether the page, joined and resized, stands on its first sheet; the
+// widths of its texts go to `widths` when given. Each item is tried on a
+// copy in `placed`, which keeps its storage from one to the next.
+bool PageFits(const gfx::PrintJob& job, const WholePage& page, Resize& resize, gfx::DrawOp& placed,
+              Widths* widths) {
     resize.anchorOn(job, page);
-    const gfx::DrawnPage& first = job.pages[page.front().index];
-    gfx::DrawnPage resized{first.sheet, {}, {}};
-    std::size_t items = 0;
-    for (const Part& part : page) items += job.pages[part.index].ops.size();
-    resized.ops.reserve(items);
+    const gfx::Sheet& sheet = job.pages[page.front().index].sheet;
     for (const Part& part : page)
-        for (gfx::DrawOp op : job.pages[part.index].ops) {
-            if (part.below != 0) Lower(op, part.below);
-            Place(op, resize);
-            if (!gfx::withinDrawableArea(resized.sheet, op)) return std::nullopt;
-            resized.ops.push_back(std::move(op));
+        for (const gfx::DrawOp& op : job.pages[part.index].ops) {
+            placed = op;
+            if (part.below != 0) Lower(placed, part.below);
+            Place(placed, resize);
+            if (!gfx::withinDrawableArea(sheet, placed)) return false;
+            if (const auto* text = std::get_if<gfx::TextOp>(&placed); text && widths) widths->push_back(text->width);
         }
-    return resized;
+    return true;
 }
 
-// The pages resized, when every one of them then fits; none otherwise. The
-// page at `hardest` is tried first, and `hardest` is left at the first page
-// that does not fit, so that a size too large costs about one page.
-std::optional<std::vector<gfx::DrawnPage>> FittedPages(const gfx::PrintJob& job, const std::vector<WholePage>& pages,
-                                                       Resize resize, std::size_t& hardest) {
-    if (hardest < pages.size() && !ResizedPage(job, pages[hardest], resize)) return std::nullopt;
-    std::vector<gfx::DrawnPage> fitted;
-    fitted.reserve(pages.size());
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        std::optional<gfx::DrawnPage> page = ResizedPage(job, pages[i], resize);
-        if (!page) {
+// Whether every page fits, with the widths of their texts. The page at
+// `hardest` is tried first, and `hardest` is left at the first page that
+// does not fit, so that a size too large costs about one page.
+bool PagesFit(const gfx::PrintJob& job, const std::vector<WholePage>& pages, Resize& resize, std::size_t& hardest,
+              Widths& widths) {
+    gfx::DrawOp placed;
+    if (hardest < pages.size() && !PageFits(job, pages[hardest], resize, placed, nullptr)) return false;
+    widths.clear();
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (!PageFits(job, pages[i], resize, placed, &widths)) {
             hardest = i;
-            return std::nullopt;
+            return false;
         }
-        fitted.push_back(std::move(*page));
+    return true;
+}
+
+// Every page joined on its first sheet and resized in place, its texts
+// taking the widths measured when it was tried.
+void ResizePages(gfx::PrintJob& job, const std::vector<WholePage>& pages, Resize& resize, const Widths& widths) {
+    auto width = widths.begin();
+    const auto place = [&](gfx::DrawOp& op) {
+        Place(op, resize, std::holds_alternative<gfx::TextOp>(op) ? std::optional<double>(*width++) : std::nullopt);
+    };
+    std::vector<gfx::DrawnPage> resized;
+    resized.reserve(pages.size());
+    for (const WholePage& page : pages) {
+        resize.anchorOn(job, page);
+        gfx::DrawnPage& first = job.pages[page.front().index];
+        for (gfx::DrawOp& op : first.ops) place(op);
+        for (auto part = std::next(page.begin()); part != page.end(); ++part)
+            for (gfx::DrawOp& op : job.pages[part->index].ops) {
+                Lower(op, part->below);
+                place(op);
+                first.ops.push_back(std::move(op));
+            }
+        first.continuedFrom.reset();
+        resized.push_back(std::move(first));
     }
-    return fitted;
+    job.pages = std::move(resized);
 }
 
 } // namespace
@@ -214,9 +242,11 @@ void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style) {
     // At the style's own size the joined pages may already fit: only blanks
     // ran past the bottom.
     std::size_t hardest = 0;
+    Widths widths;
     for (double size = style.laserFontSize; size >= kSmallest; size -= kStep) {
-        if (std::optional<std::vector<gfx::DrawnPage>> fitted = FittedPages(job, pages, Resize(style, size), hardest)) {
-            job.pages = std::move(*fitted);
+        Resize resize(style, size);
+        if (PagesFit(job, pages, resize, hardest, widths)) {
+            ResizePages(job, pages, resize, widths);
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/shared_state.h"
+#include "platform/gfx/barcode.h"
 #include "platform/ui/text.h"
 
 namespace despatchly::printing {
@@ -34,7 +35,12 @@ TextItem TextItem::AtColumn(int column) {
     return item;
 }
 
-TextItem TextItem::Number(long long number) { return TextItem(SignedText(number) + " "); }
+TextItem TextItem::Number(long long number) {
+    TextItem item;
+    const std::string text = SignedText(number) + " ";
+    item.ownLength_ = text.copy(item.own_.data(), item.own_.size());
+    return item;
+}
 
 std::string Blanks(int count) { return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, ' '); }
 
@@ -73,16 +79,40 @@ TextPrint::TextPrint(gfx::Printer& printer, TextPrintStyle style) : printer_(pri
     printer_.setScaleMode(gfx::ScaleMode::Twips);
 }
 
+// The margin and the texts up to a move to a column reach the printer as
+// one piece, drawn as the texts one after another would be. Blanks after
+// the last other text make a piece of their own, so that a padding may run
+// past the right edge as it always could; a text holding a line feed starts
+// a piece, so that no line of one piece joins blanks past the edge to text.
+// A barcode font draws each text as a barcode between quiet zones: there
+// every text is a piece.
 void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
     if (muted_) return;
-    printer_.print(style_.leftMargin, gfx::LineEnd::No);
+    const bool eachAlone = gfx::barcodeFontFor(printer_.font().name) != gfx::BarcodeFont::None;
+    piece_.assign(style_.leftMargin);
+    inked_ = piece_.find_first_not_of(' ') == std::string::npos ? 0 : piece_.size();
     for (const TextItem& item : items) {
-        if (item.column() > 0)
+        if (item.column() > 0) {
+            printPiece();
             moveToColumn(item.column());
-        else
-            printer_.print(item.text(), gfx::LineEnd::No);
+            continue;
+        }
+        const std::string_view text = item.text();
+        if (eachAlone || text.find('\n') != std::string_view::npos) printPiece();
+        piece_ += text;
+        if (text.find_first_not_of(' ') != std::string_view::npos) inked_ = piece_.size();
     }
+    printPiece();
     if (end == gfx::LineEnd::Yes) printer_.print("", gfx::LineEnd::Yes);
+}
+
+void TextPrint::printPiece() {
+    const std::string_view piece(piece_);
+    // Printing nothing still starts the job.
+    if (inked_ > 0 || piece.empty()) printer_.print(piece.substr(0, inked_), gfx::LineEnd::No);
+    if (inked_ < piece.size()) printer_.print(piece.substr(inked_), gfx::LineEnd::No);
+    piece_.clear();
+    inked_ = 0;
 }
 
 void TextPrint::printCentred(std::string_view title) {

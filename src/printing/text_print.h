@@ -11,6 +11,7 @@
 // gaps are added to the position in twips. The job opens with the first text
 // printed.
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ struct TextPrintStyle {
 TextPrintStyle StationTextPrintStyle();
 
 // One item of a print statement: a text, a move to a column, or a number.
+// An item lives only while its statement prints: it views the caller's text
+// (a number keeps its own).
 class TextItem {
 public:
     TextItem(std::string_view text) : text_(text) {}
@@ -48,11 +51,13 @@ public:
     static TextItem Number(long long number);
 
     int column() const { return column_; }
-    const std::string& text() const { return text_; }
+    std::string_view text() const { return ownLength_ > 0 ? std::string_view(own_.data(), ownLength_) : text_; }
 
 private:
     TextItem() = default;
-    std::string text_;
+    std::string_view text_;
+    std::array<char, 24> own_{};  // a number's text: a sign, up to 19 digits and a blank
+    std::size_t ownLength_ = 0;
     int column_ = 0;  // 0: a text
 };
 
@@ -147,10 +152,15 @@ public:
 private:
     void setFontName(const std::string& name);
     void moveToColumn(int column);
+    void printPiece();
 
     gfx::Printer& printer_;
     TextPrintStyle style_;
     bool muted_ = false;
+    // The statement's texts up to a move to a column, printed as one piece;
+    // `inked_` is where its last text that is not all blanks ends.
+    std::string piece_;
+    std::size_t inked_ = 0;
 };
 
 } // namespace despatchly::printing

@@ -42,9 +42,9 @@ TEST(ReportFields, TextsAreCutAndPaddedNumbersKeepTheirDigits) {
         {NumberField("12.500", 8), "  12.500"},
         {NumberField("1000", 3, NumberAlign::Left), "1000"},
         {NumberField("7", 3, NumberAlign::Left), "7  "},
-        {TextItem::Number(7).text(), " 7 "},
-        {TextItem::Number(-7).text(), "-7 "},
-        {TextItem::Number(2147483647).text(), " 2147483647 "},
+        {std::string(TextItem::Number(7).text()), " 7 "},
+        {std::string(TextItem::Number(-7).text()), "-7 "},
+        {std::string(TextItem::Number(2147483647).text()), " 2147483647 "},
         {Rule(5), "-----"},
         {Rule(0), ""},
     };
@@ -140,10 +140,10 @@ TEST_F(ReportPagesTest, StatementsTakeTheStylesFontsOrANamedOne) {
     }
     out.endDoc();
     const std::vector<gfx::PrintedText> texts = gfx::textsOf(laser->jobs().back().pages[0]);
-    ASSERT_EQ(texts.size(), 8u);  // each with its margin
+    ASSERT_EQ(texts.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(texts[2 * i + 1].text, cases[i].font);
-        EXPECT_EQ(texts[2 * i + 1].font.name, cases[i].font);
+        EXPECT_EQ(texts[i].text, style.leftMargin + cases[i].font);
+        EXPECT_EQ(texts[i].font.name, cases[i].font);
     }
 }
 

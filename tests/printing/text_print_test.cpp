@@ -100,6 +100,52 @@ TEST_F(TextPrintTest, AColumnMoveStaysOnTheLineUnlessThePositionIsPastIt) {
     }
 }
 
+TEST_F(TextPrintTest, AStatementsTextsReachThePrinterAsOnePieceUpToAColumnMove) {
+    struct Piece {
+        std::string text;
+        long column, line;  // in characters and lines of the font, from 0
+        bool operator==(const Piece&) const = default;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(TextPrint&)> statement;
+        std::vector<Piece> pieces;
+    };
+    const std::vector<Case> cases = {
+        {"texts and numbers", [](TextPrint& out) { out.print({"ab", " ", "cd", TextItem::Number(7)}); },
+         {{"  ab cd 7 ", 0, 0}}},
+        {"a column move", [](TextPrint& out) { out.print({"ab", TextItem::AtColumn(10), "cd", "ef"}); },
+         {{"  ab", 0, 0}, {"cdef", 9, 0}}},
+        {"a line feed", [](TextPrint& out) { out.print({"ab", "cd\nef", "gh"}); },
+         {{"  ab", 0, 0}, {"cd", 4, 0}, {"efgh", 0, 1}}},
+        {"trailing blanks", [](TextPrint& out) { out.print({"ab", Blanks(2), LeftField("c", 3), Blanks(3)}); },
+         {{"  ab  c  ", 0, 0}, {"   ", 9, 0}}},
+        {"blanks only", [](TextPrint& out) { out.print({Blanks(3)}); }, {{"     ", 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printed(laserStyle(), c.statement);
+        std::vector<Piece> pieces;
+        for (const gfx::PrintedText& text : gfx::textsOf(laser->jobs().back().pages[0])) {
+            EXPECT_EQ(text.font.name, laserStyle().fontNormal);
+            EXPECT_EQ(text.font.sizePoints, laserStyle().laserFontSize);
+            pieces.push_back({text.text, std::lround(text.x / gfx::textWidthTwips(text.font, " ")),
+                              std::lround(text.y / gfx::lineHeightTwips(text.font))});
+        }
+        EXPECT_EQ(pieces, c.pieces);
+    }
+}
+
+TEST_F(TextPrintTest, InABarcodeFontEachTextIsABarcodeOfItsOwn) {
+    printed(laserStyle(), [](TextPrint& out) {
+        out.useFont("Free 3 of 9");
+        out.print({"*ABC5001*", "*7*"});
+    });
+    std::vector<std::string> texts;
+    for (const gfx::PrintedText& text : gfx::textsOf(laser->jobs().back().pages[0])) texts.push_back(text.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"  ", "*ABC5001*", "*7*"}));
+}
+
 TEST_F(TextPrintTest, NumbersTitlesAndFieldsHaveTheirFixedForms) {
     EXPECT_EQ(printed(laserStyle(),
                       [](TextPrint& out) {
@@ -267,6 +313,37 @@ TEST_F(TextPrintJobTest, OneLaterPageRunningPastItsSheetPrintsTheWholeJobSmaller
     // One size for the whole job, smaller than the laser size.
     ASSERT_TRUE(size);
     EXPECT_LT(*size, laserStyle().laserFontSize);
+}
+
+TEST_F(TextPrintJobTest, BlanksAfterTheLastTextMayRunPastTheRightEdge) {
+    // Far more than a line of the laser size holds.
+    const std::string padding = Blanks(200);
+    struct Case {
+        const char* name;
+        std::function<void(TextPrint&)> statement;
+        bool fits;
+    };
+    const std::vector<Case> cases = {
+        {"a padding", [&](TextPrint& out) { out.print({"total", padding}); }, true},
+        {"a padding, then a line feed", [&](TextPrint& out) { out.print({"total", padding, "\nnext"}); }, true},
+        {"a text after the padding", [&](TextPrint& out) { out.print({"total", padding, "x"}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printed(laserStyle(), c.statement);
+        EXPECT_EQ(gfx::itemsPastDrawableArea(laser->jobs().back().pages[0]).empty(), c.fits);
+    }
+    // The laser fit leaves a job whose blanks alone run past the edge as it
+    // is.
+    EXPECT_TRUE(RunTextPrint(app, *laser, laserStyle(), 3, [&](TextPrint& out) {
+        out.useNormalFont();
+        out.useLaserSize();
+        out.print({"total", padding});
+        out.endDoc();
+        return true;
+    }));
+    for (const gfx::PrintedText& text : gfx::textsOf(laser->jobs().back().pages[0]))
+        EXPECT_EQ(text.font.sizePoints, laserStyle().laserFontSize) << text.text;
 }
 
 TEST_F(TextPrintJobTest, AnUnavailablePrinterFailsAtTheFirstText) {

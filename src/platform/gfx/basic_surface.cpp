@@ -1,9 +1,13 @@
 #include "platform/gfx/basic_surface.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 #include "platform/gfx/fonts.h"
 #include "platform/gfx/text_layout.h"
@@ -27,9 +31,21 @@ void forEachLine(std::string_view text, Each each) {
     }
 }
 
+// Whether every byte is below 0x80, read eight at a time.
+bool allAscii(std::string_view text) {
+    std::uint64_t tops = 0;
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        tops |= word;
+    }
+    for (; at < text.size(); ++at) tops |= static_cast<unsigned char>(text[at]);
+    return (tops & 0x8080808080808080) == 0;
+}
+
 // The text as an item keeps it: well-formed UTF-8.
 std::string ItemText(std::string_view text) {
-    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return std::string(text);
+    if (allAscii(text)) return std::string(text);
     return sys::normalizeUtf8(text);
 }
 
@@ -103,7 +119,8 @@ void BasicSurface::print(std::string_view text, LineEnd end) {
         if (!first) x_ = 0, y_ += lineHeight;
         if (line.empty()) return;
         beforeLine(lineHeight);
-        TextOp op;
+        DrawOp drawn(std::in_place_type<TextOp>);
+        auto& op = std::get<TextOp>(drawn);
         op.x = x_, op.y = y_;
         op.text = ItemText(line);
         op.width = textWidthTwips(font_, op.text);
@@ -112,7 +129,7 @@ void BasicSurface::print(std::string_view text, LineEnd end) {
         op.color = foreColor_;
         if (!fontTransparent_) op.background = textBackground_;
         x_ += op.width;
-        addOp(std::move(op));
+        addOp(std::move(drawn));
     });
     if (end == LineEnd::Yes) x_ = 0, y_ += lineHeight;
 }

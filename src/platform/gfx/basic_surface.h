@@ -60,7 +60,7 @@ public:
 protected:
     // The sheet the drawable area lies on.
     virtual Sheet sheet() const = 0;
-    virtual void addOp(DrawOp op) = 0;
+    virtual void addOp(DrawOp&& op) = 0;
     // Called before anything is drawn, empty text included.
     virtual void beforeOutput() {}
     // Called before a line of text `lineHeight` twips high is drawn at the

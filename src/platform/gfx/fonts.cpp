@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -101,8 +103,18 @@ constexpr int kPlainCount = kLastPlain - kFirstPlain + 1;
 // size stays well inside Qt's fixed-point widths.
 constexpr int kCheckPixelSize = 256;
 
+// Eight characters at a time: a byte below the first plain character borrows
+// into its top bit, one past the last carries into it.
 bool plainAscii(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return c >= kFirstPlain && c <= kLastPlain; });
+    constexpr std::uint64_t kEach = 0x0101010101010101, kTops = 0x8080808080808080;
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const std::uint64_t below = (word - kEach * kFirstPlain) & ~word;
+        const std::uint64_t past = (word + kEach * (0x7F - kLastPlain)) | word;
+        if ((below | past) & kTops) return false;
+    }
+    return std::ranges::all_of(text.substr(at), [](char c) { return c >= kFirstPlain && c <= kLastPlain; });
 }
 
 // Qt widths are whole 64ths of a pixel.

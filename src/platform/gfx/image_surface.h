@@ -37,7 +37,7 @@ public:
 
 protected:
     Sheet sheet() const override;
-    void addOp(DrawOp op) override { ops_.push_back(std::move(op)); }
+    void addOp(DrawOp&& op) override { ops_.push_back(std::move(op)); }
 
 private:
     struct Canvas;

@@ -43,7 +43,7 @@ void Printer::startJob() {
 
 void Printer::beforeOutput() { startJob(); }
 
-void Printer::addOp(DrawOp op) { job_.pages.back().ops.push_back(std::move(op)); }
+void Printer::addOp(DrawOp&& op) { job_.pages.back().ops.push_back(std::move(op)); }
 
 void Printer::beforeLine(double lineHeight) {
     if (yTwips() > 0 && yTwips() + lineHeight > sheet().drawableHeight()) {

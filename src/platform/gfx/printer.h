@@ -138,7 +138,7 @@ public:
 
 protected:
     Sheet sheet() const override;
-    void addOp(DrawOp op) override;
+    void addOp(DrawOp&& op) override;
     void beforeOutput() override;
     void beforeLine(double lineHeight) override;
 

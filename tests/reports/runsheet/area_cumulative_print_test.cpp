@@ -150,8 +150,9 @@ TEST_F(AreaPrintTest, OneAreaIsNamedInBoldInTheTitleInBothPrinterStyles) {
         EXPECT_EQ(lines, c.lines);
         // Bold from "For " to the date's end, and only there.
         for (const gfx::PrintedText& text : gfx::textsOf(printer->jobs().back().pages[0])) {
-            if (text.text.find_first_not_of(' ') == std::string::npos) continue;
-            const bool bold = text.text.find("For A02") != std::string::npos || text.text == "14-Jan-2025";
+            const std::size_t from = text.text.find_first_not_of(' ');
+            if (from == std::string::npos) continue;
+            const bool bold = text.text.find("For A02") != std::string::npos || text.text.substr(from) == "14-Jan-2025";
             EXPECT_EQ(text.font.bold, bold) << text.text;
         }
     }

@@ -120,8 +120,10 @@ TEST_F(RSPrintTest, AFirstPrintNumbersThePagesFromTheProposalAndMovesThisPcOn) {
     EXPECT_DOUBLE_EQ(rows[4].y - rows[3].y, line + 650);
     EXPECT_DOUBLE_EQ(rows[21].y - rows[4].y, 17 * 650);
     for (const gfx::PrintedText& t : gfx::textsOf(printer->jobs()[0].pages[2])) {
-        const bool boldPart = t.text.find("7003") != std::string::npos || t.text.find(" 40 ") != std::string::npos ||
-                              t.text.find("OPER1") != std::string::npos;
+        const std::size_t from = t.text.find_first_not_of(' '), to = t.text.find_last_not_of(' ');
+        const std::string shown = from == std::string::npos ? "" : t.text.substr(from, to - from + 1);
+        const bool boldPart = shown.find("7003") != std::string::npos || shown == "40" ||
+                              shown.find("OPER1") != std::string::npos;
         if (boldPart || t.text.find("ZNP") != std::string::npos || t.text.find("CONSIGNEE") != std::string::npos)
             EXPECT_EQ(t.font.bold, boldPart) << t.text;
     }
