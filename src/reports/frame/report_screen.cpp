@@ -186,14 +186,6 @@ std::string DateText(const db::Value& value, const char* format) {
     return value.isNull() ? std::string{} : DateText(value.asDateTime(), format);
 }
 
-const std::string& RepeatedDateText::operator()(const db::Value& value) {
-    if (last_ != value) {
-        text_ = DateText(value, format_);
-        last_ = value;
-    }
-    return text_;
-}
-
 std::string WeightText(const db::Value& weight) {
     return weight.isNull() ? std::string{} : weight.asDecimal(3).toString();
 }

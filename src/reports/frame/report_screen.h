@@ -173,18 +173,6 @@ std::string PrintOutTime(const ui::Application& app);
 
 // The same of a stored value; a missing value gives empty text.
 std::string DateText(const db::Value& value, const char* format);
-// DateText of the values of one column line after line, a date written out
-// once for the lines that repeat it.
-class RepeatedDateText {
-public:
-    explicit RepeatedDateText(const char* format) : format_(format) {}
-    const std::string& operator()(const db::Value& value);
-
-private:
-    const char* format_;
-    std::optional<db::Value> last_;
-    std::string text_;
-};
 // A stored weight with its three decimals; a missing value gives empty text.
 std::string WeightText(const db::Value& weight);
 // A stored date and time as the footer writes one ("dd-MM-yyyy HH:mm:ss"),

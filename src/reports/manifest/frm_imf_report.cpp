@@ -11,6 +11,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/frame/repeated_date_text.h"
 #include "reports/manifest/manifest_report_print.h"
 
 namespace despatchly::reports {

@@ -9,6 +9,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "reports/frame/repeated_date_text.h"
 
 namespace despatchly::reports {
 
