@@ -1,5 +1,6 @@
 #include "reports/frame/page_frame.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/shared_state.h"
@@ -50,6 +51,34 @@ void PrintPageTop(printing::TextPrint& out, std::int64_t pageNo, const PageTop& 
     out.print({printing::Blanks(*top.phoneIndent), top.phoneLabel,
                top.phoneWidth > 0 ? printing::LeftField(phone, top.phoneWidth) : phone});
     if (top.gapAfterPhone != 0) out.gap(top.gapAfterPhone);
+}
+
+int PageTopLines(const PageTop& top) {
+    return top.blankLines + (top.pageIndent ? 1 + top.blanksAfterPage : 0) + 2 + (top.blankBetween ? 1 : 0) +
+           (top.blankAfterCity ? 1 : 0) + (top.phoneIndent ? 1 : 0);
+}
+
+int PageTopColumns(const PageTop& top) {
+    using namespace common;
+    const auto chars = [](std::string_view text) { return static_cast<int>(ui::charCount(text)); };
+    const int margin = chars(printing::StationTextPrintStyle().leftMargin);
+    int widest = 0;
+    if (top.pageIndent) widest = *top.pageIndent + chars(top.pageLabel) + std::max(top.pageWidth, 3);
+    const int width = top.centreWidth > 0 ? top.centreWidth : gPageWidth;
+    for (const std::string& line : {gCompanyName, gCompanyCity}) {
+        const int length = chars(line);
+        const int at = printing::CentredColumn(width, length);
+        // A move to a column counts from the sheet's edge, blanks from the margin.
+        const int before = top.centring == printing::Centring::BlanksAfterMargin ? at
+                           : at > margin                                         ? at - 1 - margin
+                                                                                 : 0;
+        widest = std::max(widest, before + length);
+    }
+    if (top.phoneIndent) {
+        const std::string& phone = top.phone == PageTop::Phone::Branch ? gBranchPhone : gMainBranchPhone;
+        widest = std::max(widest, *top.phoneIndent + chars(top.phoneLabel) + (top.phoneWidth > 0 ? top.phoneWidth : chars(phone)));
+    }
+    return widest;
 }
 
 printing::ReportPages RuledPages(printing::TextPrint& out, int pageLines, std::string rule,

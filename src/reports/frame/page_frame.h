@@ -65,6 +65,11 @@ struct PageTop {
 // The page top the way `top` says, in the body font and not bold but for the
 // firm's lines; the body font stays, not bold.
 void PrintPageTop(printing::TextPrint& out, std::int64_t pageNo, const PageTop& top);
+// The lines such a page top prints, empty ones included.
+int PageTopLines(const PageTop& top);
+// The characters after the margin of the widest line of such a page top,
+// its page number up to three digits.
+int PageTopColumns(const PageTop& top);
 
 // The pages of a report of `pageLines` body lines each: a full page is
 // closed at once by `rule` (the last one too, though no line follows) and

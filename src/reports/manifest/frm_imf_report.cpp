@@ -1,5 +1,6 @@
 #include "reports/manifest/frm_imf_report.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/focus_colors.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/text.h"
 #include "reports/manifest/manifest_report_print.h"
 
 namespace despatchly::reports {
@@ -24,7 +26,7 @@ constexpr int kMaxConsignmentDigits = 14;
 constexpr int kConsignmentColumn = 5;
 constexpr int kSelectionEndColumn = 9;
 constexpr const char* kNotFound = "RECORDS NOT FOUND";
-// The columns the grid and the printout read.
+// The columns the grid and the printout read, and their positions.
 constexpr const char* kLineColumns =
     "SELECT ManifestDate, Destination, SerialNo, ManifestNo, ConsignmentNo, Origin, Weight, Status, Remarks, "
     "MachineId, CreateUser, EntryTime FROM Run_Manifest";
@@ -33,6 +35,22 @@ enum LineField : std::size_t {
     kManifestDate, kDestination, kSerialNo, kManifestNo, kConsignmentNo, kOrigin, kWeight, kStatus, kRemarks,
     kMachineId, kCreateUser, kEntryTime
 };
+constexpr std::array<const char*, 12> kLineColumnNames = {"ManifestDate", "Destination", "SerialNo",  "ManifestNo",
+                                                          "ConsignmentNo", "Origin",    "Weight",    "Status",
+                                                          "Remarks",      "MachineId",  "CreateUser", "EntryTime"};
+constexpr PageTop kPageTop{.blankLines = 2, .gapBeforePhone = 40};
+// The header's lines after the page top and its gaps.
+constexpr int kHeadingLines = 4;
+constexpr double kHeadingGap = kLineGap;
+constexpr int kLineWidth = 80;
+// The title line's pieces.
+constexpr const char* kTitle = "Incoming Manifest Report ";
+constexpr const char* kFrom = "From :";
+constexpr const char* kTo = "To :";
+constexpr const char* kOriginLabel = "Origin : ";
+constexpr const char* kStatusLabel = "Status : ";
+constexpr const char* kPeriodDate = "dd-MM-yy";
+constexpr int kPeriodDateLength = 8;
 constexpr const char* kSelectOrder = "Select Any One Order";
 
 // The order list's entries and the statement piece each stands for; no
@@ -367,31 +385,55 @@ void frmIMFReport::show() {
 }
 
 void frmIMFReport::print() {
+    const int columns = std::max({PageTopColumns(kPageTop), kLineWidth, titleColumns()});
     printRuledLines(
         cmdPrint, cmdShow, [this] { return lines(); }, [this] { backToStart(); },
         [this](TextPrint& out, int pageNo) { PrintHeader(out, pageNo); },
         [](TextPrint& out, const db::Row& rows, std::int64_t serial) {
             out.print({WholeRight(std::to_string(serial), 4), gSpaces1,
-                       LeftField(DateText(rows["ManifestDate"], "dd-MM-yy"), 8), gSpaces1,
-                       LeftField(rows["Destination"].asText(), 6), gSpaces1, WholeRight(rows["SerialNo"].asText(), 4),
-                       gSpaces1, WholeLeft(rows["ManifestNo"].asText(), 10), gSpaces1,
-                       WholeLeft(rows["ConsignmentNo"].asText(), 14), gSpaces1, LeftField(rows["Origin"].asText(), 6),
-                       gSpaces1, LeftField(rows["Status"].asText(), 10), gSpaces1,
-                       LeftField(rows["Remarks"].asText(), 10)});
-        });
+                       LeftField(DateText(rows.field(kManifestDate), "dd-MM-yy"), 8), gSpaces1,
+                       LeftField(rows.field(kDestination).asText(), 6), gSpaces1,
+                       WholeRight(rows.field(kSerialNo).asText(), 4), gSpaces1,
+                       WholeLeft(rows.field(kManifestNo).asText(), 10), gSpaces1,
+                       WholeLeft(rows.field(kConsignmentNo).asText(), 14), gSpaces1,
+                       LeftField(rows.field(kOrigin).asText(), 6), gSpaces1,
+                       LeftField(rows.field(kStatus).asText(), 10), gSpaces1,
+                       LeftField(rows.field(kRemarks).asText(), 10)});
+        },
+        {},
+        PageShape{.headerLines = PageTopLines(kPageTop) + kHeadingLines + (statusText().empty() ? 0 : 1),
+                  .headerTwips = kPageTop.gapBeforePhone + kHeadingGap,
+                  .columns = columns,
+                  .columnNames = kLineColumnNames});
+}
+
+std::string frmIMFReport::originText() const { return Trim(txtOrigin.text()); }
+
+std::string frmIMFReport::statusText() const { return Trim(cboStatus.text()); }
+
+int frmIMFReport::titleColumns() const {
+    const auto chars = [](std::string_view text) { return static_cast<int>(ui::charCount(text)); };
+    const int margin = chars(printing::StationTextPrintStyle().leftMargin);
+    int columns = chars(kTitle) + chars(kFrom) + chars(kTo) + chars(gSpaces2) + 2 * kPeriodDateLength;
+    // Each further piece begins with the margin again.
+    if (const std::string origin = originText(); !origin.empty())
+        columns += margin + chars(gSpaces2) + chars(kOriginLabel) + chars(origin);
+    if (const std::string status = statusText(); !status.empty())
+        columns += margin + chars(gSpaces5) + chars(kStatusLabel) + chars(status);
+    return columns;
 }
 
 void frmIMFReport::PrintHeader(TextPrint& out, std::int64_t pageNo) {
-    PrintPageTop(out, pageNo, {.blankLines = 2, .gapBeforePhone = 40});
-    out.gap(kLineGap);
-    out.print({"Incoming Manifest Report ", "From :", ui::formatDateTime(dtpFromDate.value(), "dd-MM-yy"), gSpaces2,
-               "To :", ui::formatDateTime(dtpToDate.value(), "dd-MM-yy")},
+    PrintPageTop(out, pageNo, kPageTop);
+    out.gap(kHeadingGap);
+    out.print({kTitle, kFrom, ui::formatDateTime(dtpFromDate.value(), kPeriodDate), gSpaces2, kTo,
+               ui::formatDateTime(dtpToDate.value(), kPeriodDate)},
               gfx::LineEnd::No);
     // Each further piece begins with the margin again, on the same line.
-    if (const std::string origin = Trim(txtOrigin.text()); !origin.empty())
-        out.print({gSpaces2, "Origin : ", origin}, gfx::LineEnd::No);
-    const std::string status = Trim(cboStatus.text());
-    if (!status.empty()) out.print({gSpaces5, "Status : ", status});
+    if (const std::string origin = originText(); !origin.empty())
+        out.print({gSpaces2, kOriginLabel, origin}, gfx::LineEnd::No);
+    const std::string status = statusText();
+    if (!status.empty()) out.print({gSpaces5, kStatusLabel, status});
     out.print();
     const std::string rule = ManifestRule();
     out.print({rule});

@@ -50,6 +50,11 @@ public:
     ui::FlexGrid& msgManifest;
 
 private:
+    // The trimmed origin and status texts the header prints.
+    std::string originText() const;
+    std::string statusText() const;
+    // The characters after the margin of the header's title line.
+    int titleColumns() const;
     // The statement's conditions and their values.
     struct Selection {
         std::string where;

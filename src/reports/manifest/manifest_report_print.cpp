@@ -4,7 +4,9 @@
 
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
+#include "platform/gfx/printers.h"
 #include "platform/ui/flex_grid.h"
+#include "printing/paper_form_operations.h"
 #include "reports/frame/report_screen.h"
 
 namespace despatchly::reports {
@@ -31,24 +33,96 @@ std::string ManifestRule() { return printing::Rule(80); }
 
 RuledLinesReport::~RuledLinesReport() = default;
 
+namespace {
+
+constexpr const char* kPaperForm = "VKM3";
+constexpr double kRuledLineGap = 40;
+
+// The rows of a ruled print handed on as they are read, but for those of
+// the first page: they are held until the page fills or the rows end, when
+// `sized` is told how many lines the first page holds (a full page's
+// `pageLines` when more follow).
+class FirstPageHeld {
+public:
+    FirstPageHeld(std::span<const char* const> columnNames, std::size_t pageLines, std::function<void(int)> sized,
+                  const db::Connection::RowReader& next)
+        : columns_(columnNames.begin(), columnNames.end()), index_(columns_), pageLines_(pageLines),
+          sized_(std::move(sized)), next_(next) {}
+
+    void operator()(const db::Row& row) {
+        if (released_) {
+            next_(row);
+            return;
+        }
+        std::vector<db::Value>& values = held_.emplace_back();
+        values.reserve(row.fieldCount());
+        for (std::size_t f = 0; f < row.fieldCount(); ++f) values.push_back(row.field(f));
+        if (held_.size() == pageLines_) release();
+    }
+    // After the last row.
+    void finish() {
+        if (!released_ && !held_.empty()) release();
+    }
+
+private:
+    void release() {
+        released_ = true;
+        sized_(static_cast<int>(held_.size()));
+        for (const std::vector<db::Value>& values : held_) next_(db::Row(columns_, index_, values));
+        held_ = {};
+    }
+
+    std::vector<std::string> columns_;
+    db::ColumnIndex index_;
+    std::size_t pageLines_;
+    std::function<void(int)> sized_;
+    const db::Connection::RowReader& next_;
+    std::vector<std::vector<db::Value>> held_;
+    bool released_ = false;
+};
+
+} // namespace
+
 void RuledLinesReport::printRuledLines(ui::CommandButton& print, ui::CommandButton& show,
                                        const std::function<Lines()>& read,
                                        const std::function<void()>& backToStart,
                                        const std::function<void(TextPrint& out, int pageNo)>& header,
-                                       const RuledLine& line, const std::function<void(TextPrint& out)>& footer) {
+                                       const RuledLine& line, const std::function<void(TextPrint& out)>& footer,
+                                       const std::optional<PageShape>& shape) {
     print.setEnabled(false);
     show.setEnabled(false);
     const auto body = [&](TextPrint& out) {
         const Lines lines = read();
         printing::ReportPages pages =
             RuledPages(out, kManifestPageLines, ManifestRule(), [&](int pageNo) { header(out, pageNo); });
+        // The paper is chosen with the first row, so a print of nothing
+        // leaves the printer's paper as it was.
+        bool paperChosen = false;
+        const auto choosePaper = [&] {
+            if (std::exchange(paperChosen, true)) return;
+            printing::SelectPaperForm(printers(), printers().current().deviceName(), kPaperForm);
+        };
         std::int64_t serial = 0;
-        gMainConnection->queryRows(lines.sql, lines.params, [&](const db::Row& row) {
+        const db::Connection::RowReader printLine = [&](const db::Row& row) {
+            choosePaper();
             if (serial == 0) pages.start();
-            out.gap(40);
+            out.gap(kRuledLineGap);
             line(out, row, ++serial);
             pages.afterLine();
-        });
+        };
+        if (shape) {
+            FirstPageHeld rows(shape->columnNames, kManifestPageLines, [&](int firstPageLines) {
+                choosePaper();
+                const bool full = firstPageLines == kManifestPageLines;
+                const int closing = full ? 1 : shape->closingLines;
+                out.useLaserSizeToFit({shape->headerLines + firstPageLines + closing,
+                                       shape->headerTwips + firstPageLines * kRuledLineGap, shape->columns});
+            }, printLine);
+            gMainConnection->queryRows(lines.sql, lines.params, [&](const db::Row& row) { rows(row); });
+            rows.finish();
+        } else {
+            gMainConnection->queryRows(lines.sql, lines.params, printLine);
+        }
         if (serial == 0) {
             tellNoRows("RECORDS NOT FOUND");
             backToStart();
@@ -60,7 +134,7 @@ void RuledLinesReport::printRuledLines(ui::CommandButton& print, ui::CommandButt
         out.endDoc();
         return true;
     };
-    if (runPrint("VKM3", ManifestPrintErrors("Printer Not Connected Contact ur Administrator", 6), {}, body))
+    if (runPrint({}, ManifestPrintErrors("Printer Not Connected Contact ur Administrator", 6), {}, body))
         backToStart();
 }
 

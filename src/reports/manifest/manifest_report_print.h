@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,16 +55,36 @@ protected:
     };
     // The printed line of a row, given its running number from 1.
     using RuledLine = std::function<void(printing::TextPrint& out, const db::Row& row, std::int64_t serial)>;
+    // What a ruled page holds besides its lines, for a laser print that
+    // takes the one size at which all its pages stand on their sheets before
+    // it prints: the header's lines and its gaps in twips, and the widest
+    // line in characters after the margin; the closing's lines after the
+    // last (the rule, the footer's and the print-out time), no more than
+    // two, so that a last page after full ones never needs more room than a
+    // full page. `columnNames` are the statement's columns, by which the
+    // rows held until the size is known are read.
+    struct PageShape {
+        int headerLines = 0;
+        double headerTwips = 0;
+        int columns = 0;
+        int closingLines = 2;
+        std::span<const char* const> columnNames;
+    };
     // Print: `print` and `show` disabled, then the rows of the statement
     // `read` gives, each printed by `line` as it is read, after a gap of 40
     // twips, on ruled pages of 55 lines under `header`; the closing rule,
     // `footer` and the print-out time. With no row "RECORDS NOT FOUND" is
-    // told and nothing is printed. After a print, or no row, `backToStart`
-    // runs. Printer errors as ManifestPrintErrors tells them.
+    // told and nothing is printed; the paper form is chosen with the first
+    // row, so the printer's paper stays as it was. After a print, or no row,
+    // `backToStart` runs. Printer errors as ManifestPrintErrors tells them.
+    // With a `shape`, the laser size is the largest at which a full page, or
+    // the one page of fewer lines, stands on the sheet, and the first page's
+    // rows are read ahead to know which.
     void printRuledLines(ui::CommandButton& print, ui::CommandButton& show, const std::function<Lines()>& read,
                          const std::function<void()>& backToStart,
                          const std::function<void(printing::TextPrint& out, int pageNo)>& header,
-                         const RuledLine& line, const std::function<void(printing::TextPrint& out)>& footer = {});
+                         const RuledLine& line, const std::function<void(printing::TextPrint& out)>& footer = {},
+                         const std::optional<PageShape>& shape = std::nullopt);
 };
 // A filled grid shown with its rows selected whole from the first, up to
 // column `lastColumn`, and the focus in it.

@@ -1,5 +1,6 @@
 #include "reports/nondelivery/nd_register_list.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "nondelivery/consignment_lookups.h"
 #include "platform/gfx/printers.h"
 #include "platform/ui/date_format.h"
+#include "platform/ui/text.h"
 #include "printing/paper_form_operations.h"
 #include "reports/frame/page_frame.h"
 
@@ -28,6 +30,28 @@ constexpr const char* kTable = "tab_NonDelivery";
 constexpr int kActionsPerPage = 12;
 constexpr int kHeaderRule = 136;
 constexpr double kActionGap = 30;
+
+// A last page of this many actions or more leaves the closing to a page of
+// its own, where the list has one.
+constexpr int kClosingPageAfter = 10;
+constexpr int kActionLines = 5;
+constexpr int kPhoneIndent = 107;
+constexpr const char* kPhoneLabel = "Phone : ";
+// The header's empty lines before the page top, and the date line and rule
+// after the title.
+constexpr int kHeaderTopLines = 2;
+constexpr int kDateAndRuleLines = 2;
+constexpr int kCaptionLines = 2;
+// The lines of the day's register summary, its empty ones included.
+constexpr int kSummaryLines = 9;
+
+PageTop pageTopOf(const RegisterLayout& layout) {
+    return {.blankLines = 0, .pageIndent = 115, .pageWidth = 0, .blanksAfterPage = 0,
+            .centreWidth = layout.centredIn, .centring = printing::Centring::BlanksAfterMargin,
+            .blankAfterCity = true, .phoneIndent = std::nullopt};
+}
+
+int chars(std::string_view text) { return static_cast<int>(ui::charCount(text)); }
 
 bool blank(const db::Value& value) { return value.asText().find_first_not_of(' ') == std::string::npos; }
 
@@ -114,16 +138,13 @@ void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, i
     // The empty lines stand in the font in force.
     out.print();
     out.print();
-    PrintPageTop(out, pageNo,
-                 {.blankLines = 0, .pageIndent = 115, .pageWidth = 0, .blanksAfterPage = 0,
-                  .centreWidth = layout.centredIn, .centring = printing::Centring::BlanksAfterMargin,
-                  .blankAfterCity = true, .phoneIndent = std::nullopt});
+    PrintPageTop(out, pageNo, pageTopOf(layout));
     if (layout.heading == RegisterHeading::Centred) {
         out.useTitleFont();
         out.setBold(true);
         out.printCentred(layout.title, layout.centredIn, printing::Centring::BlanksAfterMargin);
     } else {
-        out.print({Blanks(107), "Phone : ", gMainBranchPhone});
+        out.print({Blanks(kPhoneIndent), kPhoneLabel, gMainBranchPhone});
         out.setBold(true);
         out.print({layout.title});
     }
@@ -139,24 +160,65 @@ void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, i
     out.gap(kActionGap);
 }
 
-void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, long long serial,
-                                 const db::Row& action) const {
-    std::string first;
-    first.reserve(kHeaderRule);
+NDRegisterList::ActionLines NDRegisterList::linesOf(const RegisterLayout& layout, long long serial,
+                                                    const db::Row& action) const {
+    ActionLines lines;
+    lines.first.reserve(kHeaderRule);
     for (const RegisterField& field : layout.firstLine) {
         const std::string text = field.text(action, serial, 1);
-        first.append(static_cast<std::size_t>(field.blanks), ' ');
-        first += field.right ? NumberField(text, field.width) : LeftField(text, field.width);
+        lines.first.append(static_cast<std::size_t>(field.blanks), ' ');
+        lines.first += field.right ? NumberField(text, field.width) : LeftField(text, field.width);
     }
-    out.print({first});
-    for (int line = 2; line <= 4; ++line) {
+    for (int line = 2; line <= 4; ++line)
+        lines.addresses[static_cast<std::size_t>(line - 2)] = {
+            LeftField(AddressLine(action, action_text::Side::Consignor, line), layout.addressWidth),
+            LeftField(AddressLine(action, action_text::Side::Consignee, line), layout.addressWidth)};
+    return lines;
+}
+
+void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, const ActionLines& lines) const {
+    out.print({lines.first});
+    for (const auto& [consignor, consignee] : lines.addresses) {
         out.gap(kActionGap);
-        out.print({Blanks(layout.addressBlanks),
-                   LeftField(AddressLine(action, action_text::Side::Consignor, line), layout.addressWidth), " ",
-                   LeftField(AddressLine(action, action_text::Side::Consignee, line), layout.addressWidth)});
+        out.print({Blanks(layout.addressBlanks), consignor, " ", consignee});
     }
     out.gap(layout.blankLineGap);
     out.print();
+}
+
+printing::PageExtent NDRegisterList::firstPageExtent(const RegisterLayout& layout, int actions) const {
+    const bool centred = layout.heading == RegisterHeading::Centred;
+    const PageTop top = pageTopOf(layout);
+    const int header =
+        kHeaderTopLines + PageTopLines(top) + (centred ? 1 : 2) + kDateAndRuleLines + kCaptionLines;
+    // A full page ends with the closing rule. A page of fewer actions ends
+    // with an empty line and the rule, and, unless the closing has a page of
+    // its own, an empty line and the closing.
+    int closing = 1;
+    if (actions < kActionsPerPage) {
+        closing = 2;
+        if (actions < kClosingPageAfter) {
+            switch (layout.closing) {
+            case RegisterClosing::Summary: closing += 1 + kSummaryLines; break;
+            case RegisterClosing::PrintOutTime: closing += 2; break;
+            case RegisterClosing::HeaderOnly: break;
+            case RegisterClosing::TotalLine: break;  // no closing page: not sized before it prints
+            }
+        }
+    }
+    int columns = std::max({PageTopColumns(top), kHeaderRule, layout.closingRule, chars(layout.captions),
+                            layout.addressBlanks + 2 * layout.addressWidth + 1});
+    int firstLine = 0;
+    for (const RegisterField& field : layout.firstLine) firstLine += field.blanks + field.width;
+    columns = std::max(columns, firstLine);
+    if (centred) {
+        const int length = chars(layout.title);
+        columns = std::max(columns, printing::CentredColumn(layout.centredIn, length) + length);
+    } else {
+        columns = std::max({columns, kPhoneIndent + chars(kPhoneLabel) + chars(gMainBranchPhone), chars(layout.title)});
+    }
+    return {header + actions * kActionLines + closing,
+            kActionGap + actions * (3 * kActionGap + layout.blankLineGap), columns};
 }
 
 void NDRegisterList::printSummaryLines(TextPrint& out) const {
@@ -197,24 +259,47 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const A
     const bool closingPage = layout.closing != RegisterClosing::TotalLine;
     bool captions = true;
     const std::string rule = printing::Rule(layout.closingRule);
-    // The pages start with the first action.
+    // The pages start with the first action. A full printout with a closing
+    // page takes its laser size before it prints: its first page's actions
+    // are held until the page fills or they end, and no later page needs
+    // more room than a full one.
     std::optional<printing::ReportPages> pages;
-    long long serial = 0;
-    const std::optional<long long> read = actions([&](const db::Row& action) {
-        if (!pages) {
-            printing::SelectPaperForm(printers_, printers_.current().deviceName(), paperForm);
-            pages.emplace(out, kActionsPerPage, printing::PageBreakRule::BeforeNextLine,
-                          printing::ReportPageHooks{[&](int pageNo) { printHeader(out, layout, pageNo, captions); },
-                                                    {}, {}},
-                          range);
-            pages->start();
-        }
+    const bool sizedFirst = !reprint && closingPage;
+    std::vector<ActionLines> held;
+    const auto startPages = [&](int firstPageActions) {
+        printing::SelectPaperForm(printers_, printers_.current().deviceName(), paperForm);
+        if (firstPageActions > 0) out.useLaserSizeToFit(firstPageExtent(layout, firstPageActions));
+        pages.emplace(out, kActionsPerPage, printing::PageBreakRule::BeforeNextLine,
+                      printing::ReportPageHooks{[&](int pageNo) { printHeader(out, layout, pageNo, captions); }, {},
+                                                {}},
+                      range);
+        pages->start();
+    };
+    const auto printLines = [&](const ActionLines& lines) {
+        if (!pages) startPages(0);
         pages->beforeLine();
-        printAction(out, layout, ++serial, action);
+        printAction(out, layout, lines);
         pages->afterLine();
         if (pages->lineNo() > kActionsPerPage) out.print({rule});
+    };
+    const auto release = [&] {
+        startPages(static_cast<int>(held.size()));
+        for (const ActionLines& lines : held) printLines(lines);
+        held.clear();
+    };
+    long long serial = 0;
+    const std::optional<long long> read = actions([&](const db::Row& action) {
+        ActionLines lines = linesOf(layout, ++serial, action);
+        if (!sizedFirst || pages) {
+            printLines(lines);
+            return;
+        }
+        held.push_back(std::move(lines));
+        if (held.size() == static_cast<std::size_t>(kActionsPerPage)) release();
     });
-    if (!read || !pages) return false;
+    if (!read) return false;
+    if (!held.empty()) release();
+    if (!pages) return false;
     const int onLastPage = pages->lineNo() - 1;
     // A range of a list with a closing page leaves out the empty line under
     // the closing rule.
@@ -224,7 +309,7 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const A
         out.print({rule});
         if (!rangeClosing) out.print();
     }
-    if (closingPage && onLastPage >= 10) {
+    if (closingPage && onLastPage >= kClosingPageAfter) {
         captions = false;
         pages->breakPage();
     }

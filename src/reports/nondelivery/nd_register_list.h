@@ -9,9 +9,11 @@
 // numbers of the full printout. A screen gives its columns, header, first
 // print line, closing rule and closing as values.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/db/connection.h"
@@ -140,8 +142,18 @@ public:
     printing::PageRange rangeOf(printing::PageRange asked) const;
 
 private:
-    void printAction(printing::TextPrint& out, const RegisterLayout& layout, long long serial,
-                     const db::Row& action) const;
+    // An action's printed texts: its first line, and the consignor's and the
+    // consignee's fields of address lines 2 to 4.
+    struct ActionLines {
+        std::string first;
+        std::array<std::array<std::string, 2>, 3> addresses;
+    };
+    ActionLines linesOf(const RegisterLayout& layout, long long serial, const db::Row& action) const;
+    void printAction(printing::TextPrint& out, const RegisterLayout& layout, const ActionLines& lines) const;
+    // What the first page of a full printout of a list with a closing page
+    // holds when it holds `actions` actions: a full page, or the last page
+    // and its closing.
+    printing::PageExtent firstPageExtent(const RegisterLayout& layout, int actions) const;
     void printSummaryLines(printing::TextPrint& out) const;
 
     const ui::Application& app_;

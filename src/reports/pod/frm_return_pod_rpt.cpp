@@ -28,6 +28,9 @@ constexpr const char* kReportColumns =
     "SELECT DISTINCT RunsheetDate, RunsheetNo, Origin, ConsignmentNo, BranchCode, AreaName, StaffCode, "
     "ReturnPODDate, ReasonCode, DRSNo";
 constexpr const char* kReportOrder = " ORDER BY RunsheetDate, RunsheetNo, Origin, ConsignmentNo";
+// The positions of the report's columns the lines read.
+enum ReportColumn { kRunsheetNo = 1, kOrigin, kConsignmentNo, kBranchCode, kAreaName, kStaffCode, kReturnPODDate,
+                    kReasonCode };
 
 constexpr const char* kPaperForm = "VKM3";
 constexpr int kPageLines = 55;
@@ -198,35 +201,32 @@ void frmReturnPODRpt::show() {
 }
 
 void frmReturnPODRpt::print() {
-    std::optional<db::Recordset> rows;
-    const bool read = guarded([&] {
-        const Query query = narrowed(std::string(kReportColumns) + kRecorded + kHasArea + kHasDrs, 3);
-        rows = gMainConnection->query(query.sql + kReportOrder, query.params);
-    });
-    if (!read) return;
-    if (rows->eof()) {
-        tellNoRows("There is no record", std::string{});
-        return;
-    }
-    PrintReport(
+    const Query query = narrowed(std::string(kReportColumns) + kRecorded + kHasArea + kHasDrs, 3);
+    PrintReportAsRead(
         kPaperForm, kPageLines, printing::Rule(kRuleLength),
         [this](TextPrint& out, std::int16_t pageNo) { PrintHeader(out, pageNo); },
-        [&](TextPrint& out, printing::ReportPages& pages) { return printLines(out, pages, std::move(*rows)); });
+        [&](TextPrint& out, printing::ReportPages& pages) { return printLines(out, pages, query); });
 }
 
-bool frmReturnPODRpt::printLines(TextPrint& out, printing::ReportPages& pages, db::Recordset rows) {
+bool frmReturnPODRpt::printLines(TextPrint& out, printing::ReportPages& pages, const Query& query) {
     std::int32_t docs = 0;
-    for (; !rows.eof(); rows.moveNext()) {
-        out.print({NumberField(docs + 1, 3), gSpaces1, LeftField(rows["Origin"].asText(), 7), gSpaces1,
-                   NumberField(rows["ConsignmentNo"].asText(), 14), gSpaces1,
-                   NumberField(rows["RunsheetNo"].asText(), 14), gSpaces1, LeftField(rows["BranchCode"].asText(), 10),
-                   gSpaces1, LeftField(rows["AreaName"].asText(), 20), gSpaces1,
-                   LeftField(rows["StaffCode"].asText(), 5), gSpaces1,
-                   LeftField(DateText(rows["ReturnPODDate"], "dd-MM-yy"), 9), gSpaces1,
-                   LeftField(rows["ReasonCode"].asText(), 10)});
+    gMainConnection->queryRows(query.sql + kReportOrder, query.params, [&](const db::Row& row) {
+        if (docs == 0) pages.start();
+        out.print({NumberField(docs + 1, 3), gSpaces1, LeftField(row.field(kOrigin).asText(), 7), gSpaces1,
+                   NumberField(row.field(kConsignmentNo).asText(), 14), gSpaces1,
+                   NumberField(row.field(kRunsheetNo).asText(), 14), gSpaces1,
+                   LeftField(row.field(kBranchCode).asText(), 10), gSpaces1,
+                   LeftField(row.field(kAreaName).asText(), 20), gSpaces1,
+                   LeftField(row.field(kStaffCode).asText(), 5), gSpaces1,
+                   LeftField(DateText(row.field(kReturnPODDate), "dd-MM-yy"), 9), gSpaces1,
+                   LeftField(row.field(kReasonCode).asText(), 10)});
         out.gap(kLineGap);
         ++docs;
         pages.afterLine();
+    });
+    if (docs == 0) {
+        tellNoRows("There is no record", std::string{});
+        return false;
     }
     PrintFooter(out, printing::Rule(kRuleLength), docs);
     out.endDoc();

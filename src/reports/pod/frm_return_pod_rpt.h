@@ -52,7 +52,9 @@ private:
     void drsList();
     void show();
     void print();
-    bool printLines(printing::TextPrint& out, printing::ReportPages& pages, db::Recordset rows);
+    // The lines of `query` as it gives them and the footer after them;
+    // without lines "There is no record" is told and it answers false.
+    bool printLines(printing::TextPrint& out, printing::ReportPages& pages, const Query& query);
 };
 
 } // namespace despatchly::reports

@@ -8,10 +8,12 @@
 #include "common/text_fields.h"
 #include "platform/db/connection.h"
 #include "platform/gfx/print_error.h"
+#include "platform/gfx/printers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "printing/paper_form_operations.h"
 
 namespace despatchly::reports {
 
@@ -176,6 +178,15 @@ bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, con
     return printed;
 }
 
+bool PodReportScreen::PrintReportAsRead(std::string_view paperForm, int pageLines, const std::string& rule,
+                                        const PageHeader& header, const PrintBody& body) {
+    bool notConnected = false;
+    const bool printed = printPaged(paperForm, pageLines, rule, header, body, printErrors(), {}, notConnected,
+                                    PagesStart::WithFirstLine);
+    if (notConnected) unload();
+    return printed;
+}
+
 bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, const std::string& rule,
                                   const PageHeader& header, const PrintBody& body,
                                   const printing::TextPrintErrors& errors, const AfterPrintFailure& after) {
@@ -196,12 +207,16 @@ bool PodReportScreen::PrintReport(std::string_view paperForm, int pageLines, con
 bool PodReportScreen::printPaged(std::string_view paperForm, int pageLines, const std::string& rule,
                                  const PageHeader& header, const PrintBody& body,
                                  const printing::TextPrintErrors& errors, const AfterPrintFailure& after,
-                                 bool& notConnected) {
-    return runPrint(paperForm, errors, after, [&](TextPrint& out) {
+                                 bool& notConnected, PagesStart start) {
+    const bool atOnce = start == PagesStart::AtOnce;
+    return runPrint(atOnce ? paperForm : std::string_view{}, errors, after, [&](TextPrint& out) {
         try {
-            printing::ReportPages pages =
-                RuledPages(out, pageLines, rule, [&](int pageNo) { header(out, static_cast<std::int16_t>(pageNo)); });
-            pages.start();
+            printing::ReportPages pages = RuledPages(out, pageLines, rule, [&](int pageNo) {
+                if (!atOnce && pageNo == 1)
+                    printing::SelectPaperForm(printers(), printers().current().deviceName(), paperForm);
+                header(out, static_cast<std::int16_t>(pageNo));
+            });
+            if (atOnce) pages.start();
             return body(out, pages);
         } catch (const gfx::PrintError& error) {
             notConnected = error.kind() == gfx::PrintErrorKind::PrinterNotAvailable;

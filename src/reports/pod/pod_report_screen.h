@@ -59,6 +59,12 @@ protected:
     // left behind either way. False when nothing was printed.
     bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
                      const PrintBody& body);
+    // The same for a report whose body prints its lines as its statement
+    // gives them: the body starts the pages (`pages.start()`) with its first
+    // line, and the paper form is chosen only then, so a body without lines
+    // prints nothing and leaves the printer's paper as it was.
+    bool PrintReportAsRead(std::string_view paperForm, int pageLines, const std::string& rule,
+                           const PageHeader& header, const PrintBody& body);
     // The same with the screen's own printer messages and what follows a
     // failed print; the screen stays open.
     bool PrintReport(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
@@ -136,11 +142,13 @@ protected:
     static printing::TextPrintErrors PrinterErrors();
 
 private:
+    // When the pages start: before the body, or with its first line.
+    enum class PagesStart { AtOnce, WithFirstLine };
     // Prints the paged report; `notConnected` tells whether it failed on an
     // unreachable printer.
     bool printPaged(std::string_view paperForm, int pageLines, const std::string& rule, const PageHeader& header,
                     const PrintBody& body, const printing::TextPrintErrors& errors, const AfterPrintFailure& after,
-                    bool& notConnected);
+                    bool& notConnected, PagesStart start = PagesStart::AtOnce);
 };
 
 } // namespace despatchly::reports

@@ -9,6 +9,7 @@
 #include "platform/ui/keys.h"
 #include "reports/pod/pod_report_screens.h"
 #include "reports/pod/frm_return_pod_rpt.h"
+#include "support/printable_area.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ struct PodLine {
     std::optional<int> drs = 71;
     std::optional<std::string> reason = "DE";
     local_days day = testing::ReportStation::Today();
+    local_days returned = testing::ReportStation::Today() + days{1};
 };
 
 class ReturnPodReportTest : public ::testing::Test, public testing::ReportStation {
@@ -51,7 +53,7 @@ protected:
             "BranchCode, AreaName, DRSNo, ReturnPODDate, ReasonCode) VALUES (?, ?, 'BLR', ?, ?, '4001', ?, ?, ?, ?, "
             "?)",
             {line.runsheet, DateOf(line.day), 70000 + serial, serial, opt(line.branch), opt(line.area),
-             line.drs ? db::Value(*line.drs) : db::Value(), DateOf(Today() + days{1}), opt(line.reason)});
+             line.drs ? db::Value(*line.drs) : db::Value(), DateOf(line.returned), opt(line.reason)});
     }
     void addMany(int count) {
         db::Transaction transaction(*gMainConnection);
@@ -292,6 +294,16 @@ TEST_F(ReturnPodReportTest, PagesHold55LinesAndSerialsRunOn) {
     }
 }
 
+TEST_F(ReturnPodReportTest, EachLinePrintsItsOwnReturnDateWhereTheDateChangesFromLineToLine) {
+    for (const int back : {1, 1, 2, 2, 1}) add({.returned = Today() + days{back}});
+    printAll();
+    const auto pages = this->pages();
+    ASSERT_EQ(pages.size(), 1u);
+    Lines dates;
+    for (std::size_t i = kHeaderLines; i < kHeaderLines + 5; ++i) dates.push_back(pages[0][i].substr(82, 8));
+    EXPECT_EQ(dates, (Lines{"15-01-25", "15-01-25", "16-01-25", "16-01-25", "15-01-25"}));
+}
+
 TEST_F(ReturnPodReportTest, PrintReadsTheFiltersAsTheyStandAndNothingFoundIsTold) {
     add({.runsheet = 501});
     add({.runsheet = 502, .branch = "HOSUR"});
@@ -311,7 +323,9 @@ TEST_F(ReturnPodReportTest, PrintReadsTheFiltersAsTheyStandAndNothingFoundIsTold
         driver.click("cmdPrint");
         EXPECT_EQ(takePrompts(), Lines{"There is no record"});
         EXPECT_EQ(printer->jobs().size(), jobs);
+        EXPECT_EQ(driver.focusedName(), "cmdPrint");
     });
+    testing::ExpectNextPrintOnOwnPaper(*printer);
 }
 
 TEST_F(ReturnPodReportTest, AnUnreachablePrinterIsToldOnceAndClosesTheScreen) {

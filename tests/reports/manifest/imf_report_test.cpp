@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <sstream>
 
 namespace despatchly::reports {
@@ -299,6 +301,59 @@ TEST_F(IMFPrintTest, TheLineHoldsEveryFieldAndTheHeadingTheChosenStatusAndOrigin
     EXPECT_EQ(printed[0][13], "     1 14-01-25 MAA       1 5001       123456         ABC    MISROUTE   DAMAGED");
 }
 
+TEST_F(IMFPrintTest, EachLinePrintsItsOwnDateWhereTheDateChangesFromLineToLine) {
+    addDocLines({{.day = jan(2), .consignmentNo = 600001},
+                 {.day = jan(2), .consignmentNo = 600002},
+                 {.day = jan(3), .consignmentNo = 600003},
+                 {.day = jan(5), .consignmentNo = 600004},
+                 {.day = jan(5), .consignmentNo = 600005}});
+    open([&](frmIMFReport& screen) {
+        choose(screen, {.from = jan(1), .to = jan(14)});
+        driver.click("cmdPrint");
+    });
+    const auto printed = pages();
+    ASSERT_EQ(printed.size(), 1u);
+    Lines dates;
+    for (std::size_t i = 12; i < 17; ++i) dates.push_back(printed[0][i].substr(7, 8));
+    EXPECT_EQ(dates, (Lines{"02-01-25", "02-01-25", "03-01-25", "05-01-25", "05-01-25"}));
+}
+
+// At the laser style the whole printout takes one size: the station's laser
+// size while its page stands on the sheet at that size, the largest smaller
+// one in half points at which every page does when one does not; a title
+// widened by the chosen origin and status counts as well as the lines.
+TEST_F(IMFPrintTest, TheLaserSizeIsTheLargestAtWhichEveryPageStandsOnItsSheet) {
+    struct Case {
+        int lines;
+        int originLength;  // with the status chosen too; none when 0
+        double size;
+    };
+    const Case cases[] = {{3, 0, 10},  {49, 0, 10}, {50, 0, 9.5},  {52, 0, 9.5},  {53, 0, 9},
+                          {111, 0, 9}, {3, 34, 9},  {111, 34, 9}, {111, 35, 8.5}, {52, 1, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + " lines, origin of " + std::to_string(c.originLength));
+        common::gMainConnection->execute("DELETE FROM Run_Manifest");
+        addDocLines({.day = Today(), .status = "MISROUTE"}, c.lines);
+        open([&](frmIMFReport& screen) {
+            if (c.originLength > 0) {
+                choose(screen, {.from = Today(), .to = Today(), .status = "MISROUTE"});
+                driver.focus("cboStatus");
+                driver.press(ui::key::PageUp);
+                driver.type(std::string(static_cast<std::size_t>(c.originLength), 'z'));
+            }
+            driver.click("cmdPrint");
+        });
+        ASSERT_FALSE(printer->jobs().empty());
+        const gfx::PrintJob& job = printer->jobs().back();
+        EXPECT_EQ(testing::ItemsPastPrintableArea(job), Lines{});
+        std::set<double> sizes;
+        for (const gfx::DrawnPage& page : job.pages)
+            for (const gfx::DrawOp& op : page.ops)
+                if (const auto* text = std::get_if<gfx::TextOp>(&op)) sizes.insert(text->font.sizePoints);
+        EXPECT_EQ(sizes, std::set<double>{c.size});
+    }
+}
+
 TEST_F(IMFPrintTest, AnEmptyRangePrintsNothingAndSaysSo) {
     addDocLines({.day = jan(2)}, 3);
     // Print straight after opening: the lines of today, of which there are none.
@@ -310,6 +365,7 @@ TEST_F(IMFPrintTest, AnEmptyRangePrintsNothingAndSaysSo) {
         EXPECT_FALSE(screen.cmdPrint.enabled());
     });
     EXPECT_TRUE(printer->jobs().empty());
+    testing::ExpectNextPrintOnOwnPaper(*printer);
 }
 
 TEST_F(IMFPrintTest, APrinterFailureIsToldAndTheJobThrownAway) {

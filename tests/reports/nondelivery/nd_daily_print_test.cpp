@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 namespace despatchly::reports {
 namespace {
@@ -222,6 +223,50 @@ TEST_F(NDDailyPrintTest, TheSummaryStandsUnderTheLastActionsOrOnItsOwnPage) {
         // sheet.
         EXPECT_EQ(printer->jobs().back().pages.size(), c.pages.size());
         EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), std::vector<std::string>{});
+    }
+}
+
+TEST_F(NDDailyPrintTest, EachAddressLinePrintsTheConsignorsAndTheConsigneesOwnLine) {
+    NDAction addressed{Jan(15)};
+    addressed.from[1] = "2 NORTH STREET";
+    addressed.from[3] = "SALEM";
+    addressed.to[1] = "14 LAKE ROAD";
+    addressed.to[2] = "ANNA NAGAR";
+    addAction(addressed);
+    const Pages pages = printDay(Jan(15));
+    ASSERT_EQ(pages.size(), 1u);
+    const std::size_t first = header(1, true).size();
+    ASSERT_GT(pages[0].size(), first + 3);
+    const std::string indent = kMargin + blanks(54);
+    EXPECT_EQ(Pages({{pages[0].begin() + static_cast<long>(first) + 1, pages[0].begin() + static_cast<long>(first) + 4}}),
+              (Pages{{indent + "2 NORTH STREET" + blanks(13) + "14 LAKE ROAD", indent + blanks(27) + "ANNA NAGAR",
+                      indent + "SALEM"}}));
+}
+
+// At the laser style the whole printout takes one size: the station's laser
+// size while every page stands on its sheet at that size, the largest
+// smaller one in half points at which every page does when one does not.
+TEST_F(NDDailyPrintTest, TheLaserSizeIsTheLargestAtWhichEveryPageStandsOnItsSheet) {
+    struct Case {
+        int laserSize;
+        int actions;
+        double size;
+    };
+    const Case cases[] = {{10, 8, 10}, {10, 9, 9.5}, {10, 10, 10}, {10, 11, 9.5}, {10, 12, 9},
+                          {10, 25, 9}, {12, 8, 10.5}, {12, 9, 9.5}, {12, 10, 10.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.actions) + " actions at " + std::to_string(c.laserSize) + " points");
+        common::gLaserFontSize = c.laserSize;
+        clearActions();
+        addActions(Jan(15), c.actions);
+        printDay(Jan(15));
+        const gfx::PrintJob& job = printer->jobs().back();
+        EXPECT_EQ(testing::ItemsPastPrintableArea(job), std::vector<std::string>{});
+        std::set<double> sizes;
+        for (const gfx::DrawnPage& page : job.pages)
+            for (const gfx::DrawOp& op : page.ops)
+                if (const auto* text = std::get_if<gfx::TextOp>(&op)) sizes.insert(text->font.sizePoints);
+        EXPECT_EQ(sizes, std::set<double>{c.size});
     }
 }
 
