@@ -46,16 +46,22 @@ std::string Blanks(int count) { return std::string(count > 0 ? static_cast<std::
 
 std::string LeftField(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
-    std::string cut = ui::substrChars(text, 0, w);
-    cut.append(w - ui::charCount(cut), ' ');
-    return cut;
+    const std::string_view kept = text.substr(0, ui::byteOffset(text, w));
+    const std::size_t padding = w - ui::charCount(kept);
+    std::string field;
+    field.reserve(kept.size() + padding);
+    field.append(kept).append(padding, ' ');
+    return field;
 }
 
 std::string RightField(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
     const std::size_t length = ui::charCount(text);
-    if (length >= w) return ui::substrChars(text, 0, w);
-    return std::string(w - length, ' ') + std::string(text);
+    if (length >= w) return std::string(text.substr(0, ui::byteOffset(text, w)));
+    std::string field;
+    field.reserve(w - length + text.size());
+    field.append(w - length, ' ').append(text);
+    return field;
 }
 
 std::string SignedText(long long number) { return (number < 0 ? "" : " ") + std::to_string(number); }
@@ -69,8 +75,13 @@ std::string NumberField(long long number, int width, NumberAlign align) {
 }
 
 std::string NumberField(std::string_view number, int width, NumberAlign align) {
-    const std::string padding = Blanks(width - static_cast<int>(ui::charCount(number)));
-    return align == NumberAlign::Right ? padding + std::string(number) : std::string(number) + padding;
+    const int padding = std::max(0, width - static_cast<int>(ui::charCount(number)));
+    std::string field;
+    field.reserve(number.size() + static_cast<std::size_t>(padding));
+    if (align == NumberAlign::Right) field.append(static_cast<std::size_t>(padding), ' ');
+    field.append(number);
+    if (align == NumberAlign::Left) field.append(static_cast<std::size_t>(padding), ' ');
+    return field;
 }
 
 std::string Rule(int length) { return std::string(length > 0 ? static_cast<std::size_t>(length) : 0, '-'); }

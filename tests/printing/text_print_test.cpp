@@ -177,6 +177,8 @@ TEST_F(TextPrintTest, NumbersTitlesAndFieldsHaveTheirFixedForms) {
     for (const Field& f : {Field{LeftField("ABC", 5), "ABC  "}, Field{LeftField("ABCDEFG", 5), "ABCDE"},
                            Field{LeftField("", 3), "   "}, Field{RightField("7", 4), "   7"},
                            Field{RightField("12345", 4), "1234"}, Field{RightField("ÄÖ", 3), " ÄÖ"},
+                           Field{LeftField("Zoë", 5), "Zoë  "}, Field{LeftField("ÄÖÜäöü", 4), "ÄÖÜä"},
+                           Field{RightField("ÄÖÜäöü", 4), "ÄÖÜä"},
                            Field{SignedText(7), " 7"}, Field{SignedText(-7), "-7"}, Field{Blanks(3), "   "}})
         EXPECT_EQ(f.made, f.expected);
 }
