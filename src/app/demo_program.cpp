@@ -46,7 +46,7 @@ public:
     long long pages() const { return pages_; }
 
 protected:
-    void submit(const gfx::PrintJob& job) override { pages_ += static_cast<long long>(job.pages.size()); }
+    void submit(gfx::PrintJob job) override { pages_ += static_cast<long long>(job.pages.size()); }
 
 private:
     long long pages_ = 0;

@@ -310,8 +310,8 @@ public:
     using RecordingPrinter::RecordingPrinter;
 
 protected:
-    void submit(const gfx::PrintJob& job) override {
-        RecordingPrinter::submit(job);
+    void submit(gfx::PrintJob job) override {
+        RecordingPrinter::submit(std::move(job));
         setAvailable(false);
     }
 };

@@ -198,9 +198,9 @@ public:
     std::optional<gfx::PrintError> failure;
 
 protected:
-    void submit(const gfx::PrintJob& job) override {
+    void submit(gfx::PrintJob job) override {
         if (failure) throw *failure;
-        gfx::RecordingPrinter::submit(job);
+        gfx::RecordingPrinter::submit(std::move(job));
     }
 };
 

@@ -300,7 +300,7 @@ public:
     using RecordingPrinter::RecordingPrinter;
 
 protected:
-    void submit(const gfx::PrintJob&) override {
+    void submit(gfx::PrintJob) override {
         throw gfx::PrintError(gfx::PrintErrorKind::Other, 5, "Spooler refused the job");
     }
 };

@@ -87,12 +87,12 @@ public:
     std::string seen;
 
 protected:
-    void submit(const gfx::PrintJob& job) override {
+    void submit(gfx::PrintJob job) override {
         auto other = station_.openMonth();
         db::Recordset line = other->query("SELECT DeliveryStatus, ReasonCode FROM RunsheetDetails "
                                           "WHERE ConsignmentNo = 123456");
         seen = line.field(0).asText() + "/" + line.field(1).asText();
-        RecordingPrinter::submit(job);
+        RecordingPrinter::submit(std::move(job));
     }
 
 private:

@@ -31,7 +31,7 @@ public:
     using gfx::RecordingPrinter::RecordingPrinter;
 
 protected:
-    void submit(const gfx::PrintJob&) override {
+    void submit(gfx::PrintJob) override {
         throw gfx::PrintError(gfx::PrintErrorKind::Other, 5, "Invalid procedure call or argument");
     }
 };

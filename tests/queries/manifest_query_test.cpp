@@ -375,7 +375,7 @@ TEST_F(ManifestQueryTest, AnUnreachablePrinterIsToldAndTheFiltersStay) {
         using gfx::RecordingPrinter::RecordingPrinter;
 
     protected:
-        void submit(const gfx::PrintJob&) override { throw gfx::PrintError::notAvailable("not available", 484); }
+        void submit(gfx::PrintJob) override { throw gfx::PrintError::notAvailable("not available", 484); }
     };
     printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms()));
     printers.setCurrent("Failing Printer");

@@ -154,7 +154,7 @@ std::string CupsPrinter::notAvailableText() const {
     return Printer::notAvailableText();
 }
 
-void CupsPrinter::submit(const PrintJob& job) {
+void CupsPrinter::submit(PrintJob job) {
     ensureGuiApplication();
     if (!isAvailable()) throw PrintError::notAvailable(notAvailableText(), kNotAvailable);
     const QByteArray pdf = pdfOf(job, deviceName());

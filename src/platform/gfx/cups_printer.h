@@ -27,7 +27,7 @@ public:
 
 protected:
     std::string notAvailableText() const override;
-    void submit(const PrintJob& job) override;
+    void submit(PrintJob job) override;
 
 private:
     std::vector<int> jobIds_;

@@ -50,7 +50,7 @@ fs::path PdfPrinter::newFileName() const {
     }
 }
 
-void PdfPrinter::submit(const PrintJob& job) {
+void PdfPrinter::submit(PrintJob job) {
     ensureGuiApplication();
     if (!isAvailable()) throw PrintError::notAvailable("the folder " + folder_.string() + " cannot be written");
     const fs::path target = newFileName();

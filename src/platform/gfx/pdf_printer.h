@@ -32,7 +32,7 @@ public:
     void onWritten(Written written) { written_ = std::move(written); }
 
 protected:
-    void submit(const PrintJob& job) override;
+    void submit(PrintJob job) override;
 
 private:
     std::filesystem::path newFileName() const;

@@ -74,7 +74,7 @@ void Printer::endDoc() {
     job.settings = settings_;
     killDoc();
     if (finishing_) finishing_(job);
-    submit(job);
+    submit(std::move(job));
 }
 
 void Printer::killDoc() {

@@ -142,8 +142,9 @@ protected:
     void beforeOutput() override;
     void beforeLine(double lineHeight) override;
 
-    // Hands a finished job to the device; throws PrintError on failure.
-    virtual void submit(const PrintJob& job) = 0;
+    // Hands a finished job over to the device, which may keep it; throws
+    // PrintError on failure.
+    virtual void submit(PrintJob job) = 0;
     void setPort(std::string port) { identity_.port = std::move(port); }
     // Why a job cannot start, as its error tells the user.
     virtual std::string notAvailableText() const { return deviceName() + " is not available"; }

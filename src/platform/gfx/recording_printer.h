@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/printer.h"
@@ -47,7 +48,7 @@ public:
     std::vector<std::string> lineTexts(std::size_t jobIndex, std::size_t pageIndex) const;
 
 protected:
-    void submit(const PrintJob& job) override { jobs_.push_back(job); }
+    void submit(PrintJob job) override { jobs_.push_back(std::move(job)); }
 
 private:
     bool available_ = true;

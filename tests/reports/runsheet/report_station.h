@@ -84,10 +84,10 @@ public:
     int attempts = 0;
 
 protected:
-    void submit(const gfx::PrintJob& job) override {
+    void submit(gfx::PrintJob job) override {
         ++attempts;
         if (failure) throw *failure;
-        gfx::RecordingPrinter::submit(job);
+        gfx::RecordingPrinter::submit(std::move(job));
     }
 };
 
