@@ -42,6 +42,8 @@ public:
     const Value& field(std::string_view name) const;
     const Value& field(std::size_t index) const;
     const Value& operator[](std::string_view name) const { return field(name); }
+    // The statement's columns, in their order.
+    const std::vector<std::string>& fieldNames() const { return columns_; }
 
 private:
     const std::vector<std::string>& columns_;

@@ -26,7 +26,7 @@ constexpr int kMaxConsignmentDigits = 14;
 constexpr int kConsignmentColumn = 5;
 constexpr int kSelectionEndColumn = 9;
 constexpr const char* kNotFound = "RECORDS NOT FOUND";
-// The columns the grid and the printout read, and their positions.
+// The columns the grid and the printout read.
 constexpr const char* kLineColumns =
     "SELECT ManifestDate, Destination, SerialNo, ManifestNo, ConsignmentNo, Origin, Weight, Status, Remarks, "
     "MachineId, CreateUser, EntryTime FROM Run_Manifest";
@@ -35,9 +35,6 @@ enum LineField : std::size_t {
     kManifestDate, kDestination, kSerialNo, kManifestNo, kConsignmentNo, kOrigin, kWeight, kStatus, kRemarks,
     kMachineId, kCreateUser, kEntryTime
 };
-constexpr std::array<const char*, 12> kLineColumnNames = {"ManifestDate", "Destination", "SerialNo",  "ManifestNo",
-                                                          "ConsignmentNo", "Origin",    "Weight",    "Status",
-                                                          "Remarks",      "MachineId",  "CreateUser", "EntryTime"};
 constexpr PageTop kPageTop{.blankLines = 2, .gapBeforePhone = 40};
 // The header's lines after the page top and its gaps.
 constexpr int kHeadingLines = 4;
@@ -403,8 +400,7 @@ void frmIMFReport::print() {
         {},
         PageShape{.headerLines = PageTopLines(kPageTop) + kHeadingLines + (statusText().empty() ? 0 : 1),
                   .headerTwips = kPageTop.gapBeforePhone + kHeadingGap,
-                  .columns = columns,
-                  .columnNames = kLineColumnNames});
+                  .columns = columns});
 }
 
 std::string frmIMFReport::originText() const { return Trim(txtOrigin.text()); }

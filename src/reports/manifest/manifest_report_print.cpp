@@ -39,20 +39,22 @@ constexpr const char* kPaperForm = "VKM3";
 constexpr double kRuledLineGap = 40;
 
 // The rows of a ruled print handed on as they are read, but for those of
-// the first page: they are held until the page fills or the rows end, when
-// `sized` is told how many lines the first page holds (a full page's
-// `pageLines` when more follow).
+// the first page: they are held, with their statement's columns, until the
+// page fills or the rows end, when `sized` is told how many lines the first
+// page holds (a full page's `pageLines` when more follow).
 class FirstPageHeld {
 public:
-    FirstPageHeld(std::span<const char* const> columnNames, std::size_t pageLines, std::function<void(int)> sized,
-                  const db::Connection::RowReader& next)
-        : columns_(columnNames.begin(), columnNames.end()), index_(columns_), pageLines_(pageLines),
-          sized_(std::move(sized)), next_(next) {}
+    FirstPageHeld(std::size_t pageLines, std::function<void(int)> sized, const db::Connection::RowReader& next)
+        : pageLines_(pageLines), sized_(std::move(sized)), next_(next) {}
 
     void operator()(const db::Row& row) {
         if (released_) {
             next_(row);
             return;
+        }
+        if (held_.empty()) {
+            columns_ = row.fieldNames();
+            index_ = db::ColumnIndex(columns_);
         }
         std::vector<db::Value>& values = held_.emplace_back();
         values.reserve(row.fieldCount());
@@ -111,7 +113,7 @@ void RuledLinesReport::printRuledLines(ui::CommandButton& print, ui::CommandButt
             pages.afterLine();
         };
         if (shape) {
-            FirstPageHeld rows(shape->columnNames, kManifestPageLines, [&](int firstPageLines) {
+            FirstPageHeld rows(kManifestPageLines, [&](int firstPageLines) {
                 choosePaper();
                 const bool full = firstPageLines == kManifestPageLines;
                 const int closing = full ? 1 : shape->closingLines;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -61,14 +60,12 @@ protected:
     // line in characters after the margin; the closing's lines after the
     // last (the rule, the footer's and the print-out time), no more than
     // two, so that a last page after full ones never needs more room than a
-    // full page. `columnNames` are the statement's columns, by which the
-    // rows held until the size is known are read.
+    // full page.
     struct PageShape {
         int headerLines = 0;
         double headerTwips = 0;
         int columns = 0;
         int closingLines = 2;
-        std::span<const char* const> columnNames;
     };
     // Print: `print` and `show` disabled, then the rows of the statement
     // `read` gives, each printed by `line` as it is read, after a gap of 40
