@@ -21,15 +21,15 @@ constexpr const char* kForm = "frmDailyReport";
 constexpr const char* kTable = "tab_NonDelivery";
 constexpr const char* kTitle = "Kimbrelo";
 
-std::string pieces(const db::Row& action, long long, int) {
-    return action["NoOfPcs"].isNull() ? "1" : TextOf(action, "NoOfPcs");
+std::string pieces(const Action& action, long long, int) {
+    return action[kNoOfPcs].isNull() ? "1" : action.text(kNoOfPcs);
 }
 // The weight with its three decimals, as either engine stores it.
-std::string weight(const db::Row& action, long long, int) {
-    return action["Weight"].isNull() ? "0.000" : action["Weight"].asDecimal(3).toString();
+std::string weight(const Action& action, long long, int) {
+    return action[kWeight].isNull() ? "0.000" : action[kWeight].asDecimal(3).toString();
 }
-std::string entryDate(const db::Row& action, long long, int) {
-    return TextOf(action, action["EntryDate"].isNull() ? "CreateDate" : "EntryDate");
+std::string entryDate(const Action& action, long long, int) {
+    return action.text(action[kEntryDate].isNull() ? kCreateDate : kEntryDate);
 }
 
 using ui::CellAlign;

@@ -38,8 +38,8 @@ const std::string kBranches = std::string("SELECT DISTINCT n.BranchCode") + kMis
                               " AND n.BranchCode IS NOT NULL ORDER BY n.BranchCode";
 
 // The booking date in the short date form.
-std::string bookedShort(const db::Row& action, long long, int) {
-    return DateText(action["BookingDate"], "dd/MM/yyyy");
+std::string bookedShort(const Action& action, long long, int) {
+    return DateText(action[kBookingDate], "dd/MM/yyyy");
 }
 
 using ui::CellAlign;

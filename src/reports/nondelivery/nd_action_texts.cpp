@@ -1,39 +1,51 @@
 #include "reports/nondelivery/nd_action_texts.h"
 
-#include <array>
-
 #include "reports/frame/report_screen.h"
 
 namespace despatchly::reports::action_text {
 
-std::string TextOf(const db::Row& action, const char* column) { return action[column].asText(); }
+namespace {
 
-const db::Value& AddressField(const db::Row& action, Side side, int line) {
-    static constexpr std::array<std::array<const char*, 4>, 2> kNames = {
-        {{"FromAddr1", "FromAddr2", "FromAddr3", "FromAddr4"}, {"ToAddr1", "ToAddr2", "ToAddr3", "ToAddr4"}}};
-    return action[kNames[static_cast<std::size_t>(side)][static_cast<std::size_t>(line - 1)]];
+constexpr std::array<const char*, kFieldCount> kNames = {
+    "ReferenceNo", "ConsignNo", "Destination", "BookingDate", "ReasonCode", "Status", "RemainderNo", "FDestination",
+    "BranchCode", "Remarks1", "NoOfPcs", "Weight", "EntryDate", "CreateDate",
+    "FromAddr1", "FromAddr2", "FromAddr3", "FromAddr4", "ToAddr1", "ToAddr2", "ToAddr3", "ToAddr4"};
+
+} // namespace
+
+const db::Value& FieldPositions::of(const db::Row& row, Field field) {
+    std::size_t& slot = slots_[field];
+    if (slot > 0) return row.field(slot - 1);
+    // Found by the layer's own look-up by name; its position is that of the
+    // value among the row's.
+    const db::Value& found = row.field(kNames[field]);
+    slot = static_cast<std::size_t>(&found - &row.field(0)) + 1;
+    return found;
 }
 
-std::string AddressLine(const db::Row& action, Side side, int line) { return AddressField(action, side, line).asText(); }
-
-std::string Serial(const db::Row&, long long serial, int) { return std::to_string(serial); }
-
-std::string BookedOn(const db::Row& action, long long, int) {
-    return DateText(action["BookingDate"], "dd-MMM-yy");
+const db::Value& AddressField(const Action& action, Side side, int line) {
+    const int first = side == Side::Consignor ? kFromAddr1 : kToAddr1;
+    return action[static_cast<Field>(first + line - 1)];
 }
 
-std::string Consignor(const db::Row& action, long long, int line) {
+std::string AddressLine(const Action& action, Side side, int line) { return AddressField(action, side, line).asText(); }
+
+std::string Serial(const Action&, long long serial, int) { return std::to_string(serial); }
+
+std::string BookedOn(const Action& action, long long, int) { return DateText(action[kBookingDate], "dd-MMM-yy"); }
+
+std::string Consignor(const Action& action, long long, int line) {
     return AddressLine(action, Side::Consignor, line);
 }
 
-std::string Consignee(const db::Row& action, long long, int line) {
+std::string Consignee(const Action& action, long long, int line) {
     return AddressLine(action, Side::Consignee, line);
 }
 
 bool DiffersByLine(ActionText text) { return text == Consignor || text == Consignee; }
 
-std::string ReminderOrDash(const db::Row& action, long long, int) {
-    const db::Value& number = action["RemainderNo"];
+std::string ReminderOrDash(const Action& action, long long, int) {
+    const db::Value& number = action[kRemainderNo];
     return number.isNull() || number.asInteger() == 0 ? "-" : number.asText();
 }
 

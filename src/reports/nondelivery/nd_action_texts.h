@@ -4,53 +4,86 @@
 // cell or a print field: a column as it stands or with "-" for nothing, the
 // serial number, an address line, a date in a given form.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "platform/db/recordset.h"
 
 namespace despatchly::reports {
 
+namespace action_text {
+
+// The columns of an action the lists read.
+enum Field : std::uint8_t {
+    kReferenceNo, kConsignNo, kDestination, kBookingDate, kReasonCode, kStatus, kRemainderNo, kFDestination,
+    kBranchCode, kRemarks1, kNoOfPcs, kWeight, kEntryDate, kCreateDate,
+    kFromAddr1, kFromAddr2, kFromAddr3, kFromAddr4, kToAddr1, kToAddr2, kToAddr3, kToAddr4,
+    kFieldCount
+};
+
+// Where the rows of one statement hold the fields: each found by name once,
+// on the first row that reads it, for all the statement's rows.
+class FieldPositions {
+public:
+    // The field of `row`; a field the statement lacks raises the database
+    // layer's error.
+    const db::Value& of(const db::Row& row, Field field);
+
+private:
+    std::array<std::size_t, kFieldCount> slots_{};  // a position + 1 each; 0 for one not yet found
+};
+
+} // namespace action_text
+
+// An action as a list reads it: its row, and where the rows of its statement
+// hold the fields.
+class Action {
+public:
+    Action(const db::Row& row, action_text::FieldPositions& positions) : row_(row), positions_(positions) {}
+    const db::Value& operator[](action_text::Field field) const { return positions_.of(row_, field); }
+    // A field's text, a null as empty text.
+    std::string text(action_text::Field field) const { return (*this)[field].asText(); }
+
+private:
+    const db::Row& row_;
+    action_text::FieldPositions& positions_;
+};
+
 // The text an action gives a grid cell or a print field: from its record,
 // its serial number in the list and, in the grid, the address line (1 to 4)
 // of the row. Only Consignor and Consignee differ from line to line.
-using ActionText = std::string (*)(const db::Row& action, long long serial, int addressLine);
+using ActionText = std::string (*)(const Action& action, long long serial, int addressLine);
 
 namespace action_text {
 
-inline constexpr char kReferenceNo[] = "ReferenceNo", kConsignNo[] = "ConsignNo", kDestination[] = "Destination",
-                      kReasonCode[] = "ReasonCode", kStatus[] = "Status", kRemainderNo[] = "RemainderNo",
-                      kFDestination[] = "FDestination", kBranchCode[] = "BranchCode", kRemarks1[] = "Remarks1",
-                      kFromAddr1[] = "FromAddr1", kToAddr1[] = "ToAddr1";
-
-// A column's text, a null as empty text.
-std::string TextOf(const db::Row& action, const char* column);
 // The two sides of an action's address.
 enum class Side { Consignor, Consignee };
 // Address line `line` (1 to 4) of a side.
-const db::Value& AddressField(const db::Row& action, Side side, int line);
+const db::Value& AddressField(const Action& action, Side side, int line);
 // Its text, a null as empty.
-std::string AddressLine(const db::Row& action, Side side, int line);
+std::string AddressLine(const Action& action, Side side, int line);
 
-std::string Serial(const db::Row& action, long long serial, int addressLine);
-template <const char* Name>
-std::string Column(const db::Row& action, long long, int) {
-    return TextOf(action, Name);
+std::string Serial(const Action& action, long long serial, int addressLine);
+template <Field F>
+std::string Column(const Action& action, long long, int) {
+    return action.text(F);
 }
-template <const char* Name>
-std::string ColumnOrDash(const db::Row& action, long long, int) {
-    const std::string text = TextOf(action, Name);
+template <Field F>
+std::string ColumnOrDash(const Action& action, long long, int) {
+    const std::string text = action.text(F);
     return text.empty() ? "-" : text;
 }
 // The booking date as "dd-MMM-yy".
-std::string BookedOn(const db::Row& action, long long serial, int addressLine);
+std::string BookedOn(const Action& action, long long serial, int addressLine);
 // The row's consignor and consignee address lines.
-std::string Consignor(const db::Row& action, long long serial, int addressLine);
-std::string Consignee(const db::Row& action, long long serial, int addressLine);
+std::string Consignor(const Action& action, long long serial, int addressLine);
+std::string Consignee(const Action& action, long long serial, int addressLine);
 // Whether a text is one of those that differ from line to line.
 bool DiffersByLine(ActionText text);
 // The reminder number, "-" for none.
-std::string ReminderOrDash(const db::Row& action, long long serial, int addressLine);
+std::string ReminderOrDash(const Action& action, long long serial, int addressLine);
 
 } // namespace action_text
 } // namespace despatchly::reports

@@ -56,9 +56,9 @@ int chars(std::string_view text) { return static_cast<int>(ui::charCount(text));
 bool blank(const db::Value& value) { return value.asText().find_first_not_of(' ') == std::string::npos; }
 
 // The reminder number of a reminder, a blank field with "-" for the others.
-std::string reminderField(const db::Row& action, long long, int) {
-    using action_text::TextOf;
-    return TextOf(action, "Status") == "Remainder" ? TextOf(action, "RemainderNo") : "  -  ";
+std::string reminderField(const Action& action, long long, int) {
+    using namespace action_text;
+    return action.text(kStatus) == "Remainder" ? action.text(kRemainderNo) : "  -  ";
 }
 
 } // namespace
@@ -106,7 +106,9 @@ bool NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, cons
     const std::size_t columns = layout.columns.size();
     std::vector<std::string> texts(columns), firstLine;
     long long serial = 0;
-    const bool read = actions([&](const db::Row& action) {
+    action_text::FieldPositions positions;
+    const bool read = actions([&](const db::Row& row) {
+        const Action action(row, positions);
         ++serial;
         for (std::size_t c = 0; c < columns; ++c) texts[c] = layout.columns[c].text(action, serial, 1);
         bool firstAdded = false;
@@ -161,7 +163,7 @@ void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, i
 }
 
 NDRegisterList::ActionLines NDRegisterList::linesOf(const RegisterLayout& layout, long long serial,
-                                                    const db::Row& action) const {
+                                                    const Action& action) const {
     ActionLines lines;
     lines.first.reserve(kHeaderRule);
     for (const RegisterField& field : layout.firstLine) {
@@ -170,17 +172,26 @@ NDRegisterList::ActionLines NDRegisterList::linesOf(const RegisterLayout& layout
         lines.first += field.right ? NumberField(text, field.width) : LeftField(text, field.width);
     }
     for (int line = 2; line <= 4; ++line)
-        lines.addresses[static_cast<std::size_t>(line - 2)] = {
-            LeftField(AddressLine(action, action_text::Side::Consignor, line), layout.addressWidth),
-            LeftField(AddressLine(action, action_text::Side::Consignee, line), layout.addressWidth)};
+        lines.addresses[static_cast<std::size_t>(line - 2)] = {AddressLine(action, action_text::Side::Consignor, line),
+                                                               AddressLine(action, action_text::Side::Consignee, line)};
     return lines;
 }
 
-void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, const ActionLines& lines) const {
+NDRegisterList::AddressFields::AddressFields(const RegisterLayout& layout)
+    : indent(Blanks(layout.addressBlanks)), empty(LeftField("", layout.addressWidth)), width(layout.addressWidth) {}
+
+void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, const AddressFields& fields,
+                                 const ActionLines& lines) const {
     out.print({lines.first});
+    std::array<std::string, 2> padded;
+    const auto field = [&](const std::string& text, std::string& own) -> std::string_view {
+        if (text.empty()) return fields.empty;
+        own = LeftField(text, fields.width);
+        return own;
+    };
     for (const auto& [consignor, consignee] : lines.addresses) {
         out.gap(kActionGap);
-        out.print({Blanks(layout.addressBlanks), consignor, " ", consignee});
+        out.print({fields.indent, field(consignor, padded[0]), " ", field(consignee, padded[1])});
     }
     out.gap(layout.blankLineGap);
     out.print();
@@ -266,6 +277,7 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const A
     std::optional<printing::ReportPages> pages;
     const bool sizedFirst = !reprint && closingPage;
     std::vector<ActionLines> held;
+    const AddressFields addressFields(layout);
     const auto startPages = [&](int firstPageActions) {
         printing::SelectPaperForm(printers_, printers_.current().deviceName(), paperForm);
         if (firstPageActions > 0) out.useLaserSizeToFit(firstPageExtent(layout, firstPageActions));
@@ -278,7 +290,7 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const A
     const auto printLines = [&](const ActionLines& lines) {
         if (!pages) startPages(0);
         pages->beforeLine();
-        printAction(out, layout, lines);
+        printAction(out, layout, addressFields, lines);
         pages->afterLine();
         if (pages->lineNo() > kActionsPerPage) out.print({rule});
     };
@@ -288,8 +300,9 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const A
         held.clear();
     };
     long long serial = 0;
-    const std::optional<long long> read = actions([&](const db::Row& action) {
-        ActionLines lines = linesOf(layout, ++serial, action);
+    action_text::FieldPositions positions;
+    const std::optional<long long> read = actions([&](const db::Row& row) {
+        ActionLines lines = linesOf(layout, ++serial, Action(row, positions));
         if (!sizedFirst || pages) {
             printLines(lines);
             return;

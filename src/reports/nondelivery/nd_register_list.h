@@ -143,13 +143,22 @@ public:
 
 private:
     // An action's printed texts: its first line, and the consignor's and the
-    // consignee's fields of address lines 2 to 4.
+    // consignee's texts of address lines 2 to 4.
     struct ActionLines {
         std::string first;
         std::array<std::array<std::string, 2>, 3> addresses;
     };
-    ActionLines linesOf(const RegisterLayout& layout, long long serial, const db::Row& action) const;
-    void printAction(printing::TextPrint& out, const RegisterLayout& layout, const ActionLines& lines) const;
+    ActionLines linesOf(const RegisterLayout& layout, long long serial, const Action& action) const;
+    // What a printout's address lines take from its layout: the blanks before
+    // them, and the field of a side without text.
+    struct AddressFields {
+        explicit AddressFields(const RegisterLayout& layout);
+        std::string indent;
+        std::string empty;
+        int width;
+    };
+    void printAction(printing::TextPrint& out, const RegisterLayout& layout, const AddressFields& fields,
+                     const ActionLines& lines) const;
     // What the first page of a full printout of a list with a closing page
     // holds when it holds `actions` actions: a full page, or the last page
     // and its closing.
