@@ -178,20 +178,21 @@ NDRegisterList::ActionLines NDRegisterList::linesOf(const RegisterLayout& layout
 }
 
 NDRegisterList::AddressFields::AddressFields(const RegisterLayout& layout)
-    : indent(Blanks(layout.addressBlanks)), empty(LeftField("", layout.addressWidth)), width(layout.addressWidth) {}
+    : indent(Blanks(layout.addressBlanks)), empty_(LeftField("", layout.addressWidth)), width_(layout.addressWidth) {}
+
+std::string_view NDRegisterList::AddressFields::field(const std::string& text, std::string& padded) const {
+    if (text.empty()) return empty_;
+    padded = LeftField(text, width_);
+    return padded;
+}
 
 void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, const AddressFields& fields,
                                  const ActionLines& lines) const {
     out.print({lines.first});
     std::array<std::string, 2> padded;
-    const auto field = [&](const std::string& text, std::string& own) -> std::string_view {
-        if (text.empty()) return fields.empty;
-        own = LeftField(text, fields.width);
-        return own;
-    };
     for (const auto& [consignor, consignee] : lines.addresses) {
         out.gap(kActionGap);
-        out.print({fields.indent, field(consignor, padded[0]), " ", field(consignee, padded[1])});
+        out.print({fields.indent, fields.field(consignor, padded[0]), " ", fields.field(consignee, padded[1])});
     }
     out.gap(layout.blankLineGap);
     out.print();

@@ -149,13 +149,18 @@ private:
         std::array<std::array<std::string, 2>, 3> addresses;
     };
     ActionLines linesOf(const RegisterLayout& layout, long long serial, const Action& action) const;
-    // What a printout's address lines take from its layout: the blanks before
-    // them, and the field of a side without text.
-    struct AddressFields {
+    // What a printout's address lines take from its layout, made once: the
+    // blanks before them and the field of a side without text.
+    class AddressFields {
+    public:
         explicit AddressFields(const RegisterLayout& layout);
-        std::string indent;
-        std::string empty;
-        int width;
+        // A side's text in its field, padded into `padded` unless empty.
+        std::string_view field(const std::string& text, std::string& padded) const;
+        const std::string indent;
+
+    private:
+        const std::string empty_;
+        const int width_;
     };
     void printAction(printing::TextPrint& out, const RegisterLayout& layout, const AddressFields& fields,
                      const ActionLines& lines) const;
