@@ -49,6 +49,8 @@ struct Status {
     // serial, of branch "B1").
     std::string (*first)(int serial);
     int rule;
+    // The blanks before the address lines 2 to 4.
+    int addressBlanks;
 };
 
 std::string consignment(int serial) { return std::to_string(600000 + serial); }
@@ -67,7 +69,8 @@ const Status kStatuses[] = {
                 " " + left("10-Jan-25", 10) + "  " + left("SENDER", 27) + " " + left("RECEIVER", 27) + " " +
                 left("DL", 12) + "  B1";
      },
-     136},
+     136,
+     47},
     {"Remainder",
      "MNU_REMAINDER_DAILY_REPORT",
      {"S.No", "Destination", "Ref.No", "Con.No", "Booking Date", "Consignor", "Consignee", "Reason Code", "R.No",
@@ -81,7 +84,8 @@ const Status kStatuses[] = {
                 " " + left("10-Jan-25", 10) + "  " + left("SENDER", 27) + " " + left("RECEIVER", 27) + " " +
                 left("DL", 15) + "  2   B1";
      },
-     134},
+     134,
+     52},
     {"Misroute",
      "MNU_MISROUTE_DAILY_REPORT",
      {"S.No", "Destination", "Ref.No", "Con.No", "Booking Date", "Consignor", "Consignee", "Forward To", "Branch Code",
@@ -95,7 +99,8 @@ const Status kStatuses[] = {
                 left(std::to_string(100000 + serial), 8) + " " + left(consignment(serial), 12) + " " +
                 left("10-Jan-25", 10) + " " + left("SENDER", 27) + " " + left("RECEIVER", 27) + " CHENNAI";
      },
-     134},
+     134,
+     60},
 };
 
 struct NDStatusDailyTest : ::testing::Test, NDReportStation {
@@ -299,6 +304,26 @@ TEST_F(NDStatusDailyTest, ThePrintoutEndsWithItsTotalAndARangeRepeatsItsPages) {
             EXPECT_EQ(reprint(s, 1, 3), full);
             EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
         }
+    }
+}
+
+TEST_F(NDStatusDailyTest, EachAddressLinePrintsUnderTheConsignorsAndTheConsigneesFields) {
+    for (const Status& s : kStatuses) {
+        SCOPED_TRACE(s.status);
+        clearActions();
+        NDAction addressed{Jan(15), s.status, "MADURAI", "B1", 2};
+        addressed.from[1] = "2 NORTH STREET";
+        addressed.to[1] = "14 LAKE ROAD";
+        addressed.to[2] = "ANNA NAGAR";
+        addAction(addressed);
+        const Pages pages = print(s);
+        ASSERT_EQ(pages.size(), 1u);
+        const std::size_t first = statusHeader(s, 1).size();
+        ASSERT_GT(pages[0].size(), first + 3);
+        const std::string indent = kMargin + blanks(s.addressBlanks);
+        const auto lines = pages[0].begin() + static_cast<long>(first) + 1;
+        EXPECT_EQ(Lines(lines, lines + 3), (Lines{indent + left("2 NORTH STREET", 27) + " 14 LAKE ROAD",
+                                                  indent + blanks(28) + "ANNA NAGAR", ""}));
     }
 }
 
