@@ -117,7 +117,8 @@ private:
 // of every row in its own kind as a screen does (a text in place, a number
 // as a number, a date as a date); the sum of what it read, so no read is
 // left out.
-inline long long ReadThroughLayer(db::Connection& connection, std::string_view sql) {
+// Out of line, so a profile can single it out.
+[[gnu::noinline]] inline long long ReadThroughLayer(db::Connection& connection, std::string_view sql) {
     long long sum = 0;
     connection.queryRows(sql, {}, [&](const db::Row& row) {
         for (std::size_t f = 0; f < row.fieldCount(); ++f) {
