@@ -159,6 +159,8 @@ int main(int argc, char** argv) {
     });
 
     const double podRaw = bench::TimedSeconds([&] { raw->run(kReturnPod); });
+    const double podStreamed =
+        bench::TimedSeconds([&] { bench::ReadThroughLayer(*common::gMainConnection, kReturnPod); });
     const double branchRaw = bench::TimedSeconds([&] {
         raw->run(kBranchList);
         for (int b = 0; b < kBranches; ++b) {
@@ -171,6 +173,8 @@ int main(int argc, char** argv) {
                 "Show %.2fx, Show+Print %.2fx\n",
                 listed, pages, show, print, pages ? 1000 * print / static_cast<double>(pages) : 0.0, podRaw,
                 show / podRaw, (show + print) / podRaw);
+    std::printf("return POD statement streamed through the database layer, every field read: %.3f s, %.2fx bare\n",
+                podStreamed, podStreamed / podRaw);
     const double perRow = listed > 0 ? 1.0 / listed : 0.0;
     std::printf("return POD Show memory: peak %.1f MiB above the %.1f MiB before it; the heap holds %.1f MiB more "
                 "after it (%.0f bytes a row); the grid's %zu cells hold %.1f MiB of text (%.0f bytes a row)\n",

@@ -109,12 +109,16 @@ int main(int argc, char** argv) {
         raw->run(kCounts);
     });
     const double bare = bench::TimedSeconds([&] { raw->run(kLines); });
-    // The same statement read whole through the program's database layer.
+    // The same statement read whole through the program's database layer,
+    // and streamed through it with every field read.
     const double layer = bench::TimedSeconds([&] { common::gMainConnection->query(kLines); });
+    const double streamed = bench::TimedSeconds([&] { bench::ReadThroughLayer(*common::gMainConnection, kLines); });
     std::printf("details report: %d lines on %zu pages; Show %.3f s, Print %.3f s, statement %.3f s bare, %.3f s "
                 "through the database layer: Show %.2fx, Print %.2fx (%.3f ms a page)\n",
                 listed, pages, show, print, bare, layer, show / bare, print / bare,
                 pages ? 1000 * print / static_cast<double>(pages) : 0.0);
+    std::printf("details statement streamed through the database layer, every field read: %.3f s, %.2fx bare\n",
+                streamed, streamed / bare);
     std::printf("control sheet, 15 Jan: %d rows; Show %.3f s, Print %.3f s, statements %.3f s: Show %.2fx, "
                 "Print %.2fx\n",
                 sheetRows, sheetShow, sheetPrint, sheetBare, sheetShow / sheetBare, sheetPrint / sheetBare);

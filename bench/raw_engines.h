@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace despatchly::bench {
@@ -111,6 +112,29 @@ private:
     PGconn* conn_ = nullptr;
     std::string admin_;
 };
+
+// Streams `sql` through the program's database layer, reading every field
+// of every row in its own kind as a screen does (a text in place, a number
+// as a number, a date as a date); the sum of what it read, so no read is
+// left out.
+// Out of line, so a profile can single it out.
+[[gnu::noinline]] inline long long ReadThroughLayer(db::Connection& connection, std::string_view sql) {
+    long long sum = 0;
+    connection.queryRows(sql, {}, [&](const db::Row& row) {
+        for (std::size_t f = 0; f < row.fieldCount(); ++f) {
+            const db::Value& v = row.field(f);
+            switch (v.kind()) {
+            case db::Value::Kind::Null: break;
+            case db::Value::Kind::Integer: sum += v.asInteger(); break;
+            case db::Value::Kind::Decimal: sum += v.asDecimal().units(); break;
+            case db::Value::Kind::Real: sum += static_cast<long long>(v.asDouble()); break;
+            case db::Value::Kind::Text: sum += static_cast<long long>(v.textView().size()); break;
+            case db::Value::Kind::DateTime: sum += v.asDateTime().day; break;
+            }
+        }
+    });
+    return sum;
+}
 
 // A connection of the station's engine to a monthly database.
 inline std::unique_ptr<RawEngine> OpenRawEngine(const despatchly::testing::TestStation& station,

@@ -175,12 +175,14 @@ std::string textOf(const Value& v) {
 // A cell of a column of type `type`, read from its text in place into
 // `out`, which may still hold the same column's value of the row before.
 void readValue(PGresult* r, int row, int col, Oid type, Value& out) {
-    if (PQgetisnull(r, row, col)) {
+    // A Null has no text, so only an empty cell is asked whether it is one.
+    const auto length = std::size_t(PQgetlength(r, row, col));
+    if (length == 0 && PQgetisnull(r, row, col)) {
         out = Value();
         return;
     }
     const char* cell = PQgetvalue(r, row, col);
-    const std::string_view text(cell, std::size_t(PQgetlength(r, row, col)));
+    const std::string_view text(cell, length);
     switch (type) {
     case kBool: out = text == "t"; return;
     case kInt2:

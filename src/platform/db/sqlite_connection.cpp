@@ -200,7 +200,7 @@ void readColumn(sqlite3_stmt* stmt, int i, ColumnType column, Value& out) {
         if (type == SQLITE_TEXT) {
             std::string_view t = text();
             if (auto d = DateTime::parse(t))
-                out = column.kind == ColumnKind::Date ? d->dateOnly() : *d;
+                out = column.kind == ColumnKind::Date && d->hasTime ? d->dateOnly() : *d;
             else
                 out.setText(t);
             return;

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -106,6 +107,9 @@ Decimal Decimal::fromDouble(double value, int scale) {
     // its own rounding error (under 2^-51 of it) of a half.
     const double product = value * double(kPow10[scale]);
     if (std::fabs(product) < 0x1p52) {
+        // A whole number of units (a weight to its grams) is its own nearest.
+        if (const auto whole = static_cast<std::int64_t>(product); double(whole) == product)
+            return Decimal(whole, scale);
         const double half = product - std::floor(product) - 0.5;
         if (std::fabs(half) > std::fabs(product) * 0x1p-51 + 0x1p-1074)
             return Decimal(std::llround(product), scale);
@@ -222,10 +226,18 @@ const char* kindName(Value::Kind kind) {
 }
 
 void Value::setText(std::string_view text) {
-    if (auto* held = std::get_if<std::string>(&data_))
-        held->assign(text);
-    else
+    auto* held = std::get_if<std::string>(&data_);
+    if (!held) {
         data_.emplace<std::string>(text);
+    } else if (text.size() <= held->capacity()) {
+        // In place: the storage is kept, and the text may be a piece of it.
+        const char* from = text.data();
+        const std::size_t size = text.size();
+        held->resize(size);
+        std::memmove(held->data(), from, size);
+    } else {
+        held->assign(text);
+    }
 }
 
 std::int64_t Value::asInteger() const {
@@ -307,6 +319,14 @@ std::string Value::asText() const {
     case Kind::DateTime: return std::get<DateTime>(data_).toIsoString();
     }
     return "";
+}
+
+std::string_view Value::textView() const {
+    if (const auto* text = std::get_if<std::string>(&data_))
+        return *text;
+    if (isNull())
+        return {};
+    throw conversionError(*this, "a text in place");
 }
 
 DateTime Value::asDateTime() const {

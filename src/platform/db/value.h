@@ -86,6 +86,9 @@ public:
     Decimal asDecimal(int scale) const;
     double asDouble() const;
     std::string asText() const;
+    // The text a text value holds, read in place without a copy; "" for
+    // Null. Any other kind throws DbError: its text is made by asText().
+    std::string_view textView() const;
     DateTime asDateTime() const;
     // Truth values are stored as whole numbers; Null counts as false.
     bool asBool() const;

@@ -27,6 +27,42 @@ bool readNumber(std::string_view text, std::size_t& pos, std::size_t digits, int
     return true;
 }
 
+// The two-digit number at `at`, or -1 when a character there is no digit.
+int twoDigits(const char* at) {
+    const unsigned tens = unsigned(at[0] - '0'), ones = unsigned(at[1] - '0');
+    return tens <= 9 && ones <= 9 ? int(tens * 10 + ones) : -1;
+}
+
+// The fixed forms the databases send, "2025-01-31" and
+// "2025-01-31 14:05:09", read without the general parse; nullopt for any
+// other text, which the general parse reads.
+std::optional<DateTime> fixedForm(std::string_view text) {
+    const bool withTime = text.size() == 19;
+    if (!withTime && text.size() != 10)
+        return std::nullopt;
+    const char* t = text.data();
+    if (t[4] != '-' || t[7] != '-')
+        return std::nullopt;
+    const int century = twoDigits(t), years = twoDigits(t + 2), month = twoDigits(t + 5), day = twoDigits(t + 8);
+    if ((century | years | month | day) < 0)
+        return std::nullopt;
+    DateTime d;
+    d.year = century * 100 + years;
+    d.month = month;
+    d.day = day;
+    d.hasTime = withTime;
+    if (withTime) {
+        if ((t[10] != ' ' && t[10] != 'T') || t[13] != ':' || t[16] != ':')
+            return std::nullopt;
+        d.hour = twoDigits(t + 11);
+        d.minute = twoDigits(t + 14);
+        d.second = twoDigits(t + 17);
+        if ((d.hour | d.minute | d.second) < 0)
+            return std::nullopt;
+    }
+    return d;
+}
+
 } // namespace
 
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -57,6 +93,8 @@ bool DateTime::isValid() const {
 }
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
+    if (auto fixed = fixedForm(text))
+        return fixed->isValid() ? fixed : std::nullopt;
     DateTime d;
     std::size_t p = 0;
     auto expect = [&](char c) {

@@ -80,7 +80,7 @@ constexpr std::array<GridColumn, 13> kColumns = {{{"S No", 700},
                                                   {"Entry Time", 1700}}};
 
 // The entry time as stored ("hh:mi:ss:mmm") to the second.
-std::string entryTime(const db::Value& value) { return value.asText().substr(0, 8); }
+std::string entryTime(const db::Value& value) { return std::string(value.textView().substr(0, 8)); }
 
 } // namespace
 
@@ -389,13 +389,13 @@ void frmIMFReport::print() {
         [](TextPrint& out, const db::Row& rows, std::int64_t serial) {
             out.print({WholeRight(std::to_string(serial), 4), gSpaces1,
                        LeftField(DateText(rows.field(kManifestDate), "dd-MM-yy"), 8), gSpaces1,
-                       LeftField(rows.field(kDestination).asText(), 6), gSpaces1,
+                       LeftField(rows.field(kDestination).textView(), 6), gSpaces1,
                        WholeRight(rows.field(kSerialNo).asText(), 4), gSpaces1,
                        WholeLeft(rows.field(kManifestNo).asText(), 10), gSpaces1,
                        WholeLeft(rows.field(kConsignmentNo).asText(), 14), gSpaces1,
-                       LeftField(rows.field(kOrigin).asText(), 6), gSpaces1,
-                       LeftField(rows.field(kStatus).asText(), 10), gSpaces1,
-                       LeftField(rows.field(kRemarks).asText(), 10)});
+                       LeftField(rows.field(kOrigin).textView(), 6), gSpaces1,
+                       LeftField(rows.field(kStatus).textView(), 10), gSpaces1,
+                       LeftField(rows.field(kRemarks).textView(), 10)});
         },
         {},
         PageShape{.headerLines = PageTopLines(kPageTop) + kHeadingLines + (statusText().empty() ? 0 : 1),

@@ -188,9 +188,10 @@ void frmReturnPODRpt::show() {
     GridRows grid(msgReturn);
     int serial = 1;
     const auto read = gMainConnection->queryRows(query.sql + kReportOrder, query.params, [&](const db::Row& row) {
-        grid.add({std::to_string(serial++), row["Origin"].asText(), row["ConsignmentNo"].asText(),
-                  row["RunsheetNo"].asText(), row["BranchCode"].asText(), row["AreaName"].asText(),
-                  row["StaffCode"].asText(), DateText(row["ReturnPODDate"], "dd-MMM-yy"), row["ReasonCode"].asText()});
+        grid.add({std::to_string(serial++), row.field(kOrigin).asText(), row.field(kConsignmentNo).asText(),
+                  row.field(kRunsheetNo).asText(), row.field(kBranchCode).asText(), row.field(kAreaName).asText(),
+                  row.field(kStaffCode).asText(), DateText(row.field(kReturnPODDate), "dd-MMM-yy"),
+                  row.field(kReasonCode).asText()});
     });
     if (read.rows == 0) {
         tellNoRows("Records Not Found ", std::string{});
@@ -212,14 +213,14 @@ bool frmReturnPODRpt::printLines(TextPrint& out, printing::ReportPages& pages, c
     std::int32_t docs = 0;
     gMainConnection->queryRows(query.sql + kReportOrder, query.params, [&](const db::Row& row) {
         if (docs == 0) pages.start();
-        out.print({NumberField(docs + 1, 3), gSpaces1, LeftField(row.field(kOrigin).asText(), 7), gSpaces1,
+        out.print({NumberField(docs + 1, 3), gSpaces1, LeftField(row.field(kOrigin).textView(), 7), gSpaces1,
                    NumberField(row.field(kConsignmentNo).asText(), 14), gSpaces1,
                    NumberField(row.field(kRunsheetNo).asText(), 14), gSpaces1,
-                   LeftField(row.field(kBranchCode).asText(), 10), gSpaces1,
-                   LeftField(row.field(kAreaName).asText(), 20), gSpaces1,
-                   LeftField(row.field(kStaffCode).asText(), 5), gSpaces1,
+                   LeftField(row.field(kBranchCode).textView(), 10), gSpaces1,
+                   LeftField(row.field(kAreaName).textView(), 20), gSpaces1,
+                   LeftField(row.field(kStaffCode).textView(), 5), gSpaces1,
                    LeftField(DateText(row.field(kReturnPODDate), "dd-MM-yy"), 9), gSpaces1,
-                   LeftField(row.field(kReasonCode).asText(), 10)});
+                   LeftField(row.field(kReasonCode).textView(), 10)});
         out.gap(kLineGap);
         ++docs;
         pages.afterLine();

@@ -56,6 +56,12 @@ TEST_F(ConnectionTest, EveryKindOfValueRoundTripsExactly) {
         {"Name", "Chennai – ₹ 500"},
         {"Name", "  leading blanks kept"},
         {"Day", DateTime::date(2024, 2, 29)},
+        {"Day", DateTime::date(1, 1, 1)},
+        {"Day", DateTime::date(9999, 12, 31)},
+        {"Stamp", DateTime::dateTime(2025, 12, 31, 23, 59, 59)},
+        {"Weight", Decimal::parse("-3.000")},
+        {"Weight", Decimal::parse("9999999.999")},
+        {"Amount", Decimal::parse("-0.50")},
         {"Stamp", DateTime::dateTime(2025, 1, 31, 23, 59, 58, 125)},
         {"Stamp", DateTime::dateTime(2025, 1, 1, 0, 0, 0)},
         {"Big", Value(std::int64_t{9'007'199'254'740'993})},
@@ -84,6 +90,29 @@ TEST_F(ConnectionTest, EveryKindOfValueRoundTripsExactly) {
     for (std::size_t i = 1; i < rs.fieldCount(); ++i)
         EXPECT_TRUE(rs.field(i).isNull()) << rs.fieldName(i);
     EXPECT_TRUE(month->tableExists("SCRATCH"));
+}
+
+TEST_F(ConnectionTest, ValuesWrittenByAStatementItselfReadBackInTheirColumnsKind) {
+    // As a month's lines are made by one statement: numbers and dates
+    // given in the statement's text, stored as the engine stores them.
+    month->execute("INSERT INTO Scratch (Id, Weight, Amount, Day, Stamp) VALUES "
+                   "(1, 6.125, -0.5, '0001-01-01', '2025-01-31 14:05:09'), "
+                   "(2, -3, 12, '9999-12-31', '2025-01-31T00:00:00'), "
+                   "(3, 0.1, 0.07, '2000-02-29', '2025-01-31 14:05:09.25'), "
+                   "(4, NULL, NULL, NULL, NULL)");
+    std::vector<std::vector<std::string>> read;
+    month->queryRows("SELECT Weight, Amount, Day, Stamp FROM Scratch ORDER BY Id", {}, [&](const Row& row) {
+        read.emplace_back();
+        for (std::size_t i = 0; i < row.fieldCount(); ++i) read.back().push_back(row.field(i).asText());
+        EXPECT_TRUE(row.field(2).isNull() || row.field(2).kind() == Value::Kind::DateTime);
+        EXPECT_TRUE(row.field(2).isNull() || !row.field(2).asDateTime().hasTime);
+    });
+    EXPECT_EQ(read, (std::vector<std::vector<std::string>>{
+                        {"6.125", "-0.50", "0001-01-01", "2025-01-31 14:05:09"},
+                        {"-3.000", "12.00", "9999-12-31", "2025-01-31 00:00:00"},
+                        {"0.100", "0.07", "2000-02-29", "2025-01-31 14:05:09.250"},
+                        {"", "", "", ""},
+                    }));
 }
 
 TEST_F(ConnectionTest, DecimalsSumWithoutBinaryRounding) {

@@ -41,6 +41,10 @@ TEST(Decimal, ReadsABinaryNumberAsThePrintedNumberOfItsScale) {
         {3.5, 0, "4"},        {1.005, 2, "1.00"},   {1.015, 2, "1.01"},   {0.0005, 3, "0.001"},
         {-0.0004, 3, "0.000"}, {0.1, 18, "0.100000000000000006"},          {1234567.891, 3, "1234567.891"},
         {9.2e18, 0, "9200000000000000000"}, {5e-324, 18, "0.000000000000000000"}, {0.0, 3, "0.000"},
+        // A whole number of units, as most weights are.
+        {6.125, 3, "6.125"},  {-6.125, 3, "-6.125"}, {-0.0, 3, "0.000"},  {-3.0, 3, "-3.000"},
+        {4503599627370495.0, 0, "4503599627370495"}, {4503599627370496.0, 0, "4503599627370496"},
+        {0.1, 3, "0.100"},    {1234567.5, 1, "1234567.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.atScale);
@@ -63,6 +67,13 @@ TEST(DateTime, ParsesTheFormsBothEnginesReturn) {
         {"2025-01-31 14:05:09.123456", "2025-01-31 14:05:09.123"},
         {"2025-01-31 14:05:09+05:30", "2025-01-31 14:05:09"},
         {"2024-02-29", "2024-02-29"},
+        {"0001-01-01", "0001-01-01"},
+        {"9999-12-31", "9999-12-31"},
+        {"2000-02-29", "2000-02-29"},
+        {"2025-12-31 23:59:59", "2025-12-31 23:59:59"},
+        {"2025-01-31T00:00:00", "2025-01-31 00:00:00"},
+        {"2025-01-31 14:05", "2025-01-31 14:05:00"},
+        {"2025-01-31 14:05+05", "2025-01-31 14:05:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -70,7 +81,12 @@ TEST(DateTime, ParsesTheFormsBothEnginesReturn) {
         ASSERT_TRUE(d);
         EXPECT_EQ(d->toIsoString(), c.iso);
     }
-    for (const char* bad : {"2025-02-29", "2025-13-01", "31-01-2025", "2025-01-31 25:00:00", "2025-01-31x"}) {
+    EXPECT_FALSE(DateTime::parse("2025-01-31")->hasTime);
+    EXPECT_TRUE(DateTime::parse("2025-01-31 00:00:00")->hasTime);
+    for (const char* bad : {"2025-02-29", "2025-13-01", "31-01-2025", "2025-01-31 25:00:00", "2025-01-31x",
+                            "0000-01-01", "2100-02-29", "2025-00-10", "2025-01-00", "2025/01/31", "2025-01-3a",
+                            "2O25-01-31", "2025-01-31 14:05:60", "2025-01-31 14:60:00", "2025-01-31 14-05-09",
+                            "2025-01-31x14:05:09", "2025-01-31 14:0a:09", "2025-01-31 \xe2\x80\x94:05:0"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(DateTime::parse(bad));
     }
@@ -94,6 +110,38 @@ TEST(Value, ConvertsBetweenKindsAndRefusesNull) {
         }
     }
     EXPECT_THROW((void)Value("abc").asInteger(), DbError);
+}
+
+TEST(Value, GivesItsTextInPlaceAndTakesANewOneInItsOwnStorage) {
+    const std::string longText(40, 'L');
+    Value v(longText);
+    EXPECT_EQ(v.textView(), longText);
+    EXPECT_EQ(v.textView().data(), v.textView().data());
+    EXPECT_EQ(Value().textView(), "");
+    for (const Value& other : {Value(7), Value(Decimal(1250, 3)), Value(0.5), Value(DateTime::date(2025, 1, 2))}) {
+        SCOPED_TRACE(other.asText());
+        try {
+            (void)other.textView();
+            ADD_FAILURE() << "a value of another kind was read as a text in place";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), DbError::Code::Conversion);
+        }
+    }
+    // Shorter, a piece of itself, longer than its storage, empty; from
+    // another kind and from Null.
+    v.setText("short");
+    EXPECT_EQ(v.asText(), "short");
+    v.setText(longText);
+    v.setText(v.textView().substr(30));
+    EXPECT_EQ(v.asText(), std::string(10, 'L'));
+    v.setText(longText + longText);
+    EXPECT_EQ(v.asText(), longText + longText);
+    v.setText("");
+    EXPECT_EQ(v, Value(""));
+    for (Value from : {Value(7), Value()}) {
+        from.setText("N1");
+        EXPECT_EQ(from, Value("N1"));
+    }
 }
 
 TEST(Recordset, WalksRowsAsTheScreensDo) {

@@ -304,6 +304,17 @@ TEST_F(ReturnPodReportTest, EachLinePrintsItsOwnReturnDateWhereTheDateChangesFro
     EXPECT_EQ(dates, (Lines{"15-01-25", "15-01-25", "16-01-25", "16-01-25", "15-01-25"}));
 }
 
+TEST_F(ReturnPodReportTest, ALineWithoutAReasonOrWithAnAreaBeyondAsciiPrintsEachFieldToItsWidth) {
+    add({.area = "ŚRĪNAGAR KOLONI PAŠCIM", .reason = std::nullopt});
+    add({.branch = "HOSUR", .area = "BAGALUR"});
+    printAll();
+    const auto pages = this->pages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(Lines(pages[0].begin() + kHeaderLines, pages[0].begin() + kHeaderLines + 2),
+              (Lines{"    1 BLR              70001            501 ZENPUR MAI ŚRĪNAGAR KOLONI PAŠC 4001  15-01-25",
+                     "    2 BLR              70002            501 HOSUR      BAGALUR              4001  15-01-25  DE"}));
+}
+
 TEST_F(ReturnPodReportTest, PrintReadsTheFiltersAsTheyStandAndNothingFoundIsTold) {
     add({.runsheet = 501});
     add({.runsheet = 502, .branch = "HOSUR"});

@@ -282,7 +282,9 @@ TEST_F(IMFPrintTest, FiftyFiveLinesAPageWithTheClosingLinesAfterTheLast) {
 
 TEST_F(IMFPrintTest, TheLineHoldsEveryFieldAndTheHeadingTheChosenStatusAndOriginText) {
     addDocLines({{.station = "MAA", .manifestNo = 5001, .origin = "ABC", .consignmentNo = 123456,
-                  .status = "MISROUTE", .remarks = "DAMAGED"}});
+                  .status = "MISROUTE", .remarks = "DAMAGED"},
+                 {.station = "MAA", .manifestNo = 5001, .origin = "ÉVORA-SUD", .consignmentNo = 123457,
+                  .status = "MISROUTE"}});
     open([&](frmIMFReport& screen) {
         choose(screen, {.from = Today(), .to = Today(), .status = "MISROUTE"});
         driver.focus("cboStatus");
@@ -299,6 +301,8 @@ TEST_F(IMFPrintTest, TheLineHoldsEveryFieldAndTheHeadingTheChosenStatusAndOrigin
               "  Incoming Manifest Report From :14-01-25  To :14-01-25    Origin : ZIZ       Status : MISROUTE");
     EXPECT_EQ(printed[0][9], "");
     EXPECT_EQ(printed[0][13], "     1 14-01-25 MAA       1 5001       123456         ABC    MISROUTE   DAMAGED");
+    // An origin beyond ASCII is cut by its characters; no remark prints blank.
+    EXPECT_EQ(printed[0][14], "     2 14-01-25 MAA       2 5001       123457         ÉVORA- MISROUTE");
 }
 
 TEST_F(IMFPrintTest, EachLinePrintsItsOwnDateWhereTheDateChangesFromLineToLine) {
@@ -433,7 +437,9 @@ TEST_F(IMFReportTest, TheWorkbookIsNamedAndHeadedAfterTheShowWithItsThreeTitleRo
 
 TEST_F(IMFPrintTest, ThePdfPrinterMakesASoundFileWithTheColumnsInLine) {
     addDocLines({{.station = "MAA", .manifestNo = 5001, .origin = "ABC", .consignmentNo = 123456,
-                  .status = "MISROUTE", .remarks = "DAMAGED"}});
+                  .status = "MISROUTE", .remarks = "DAMAGED"},
+                 {.station = "MAA", .manifestNo = 5001, .origin = "ÉVORA-SUD", .consignmentNo = 123457,
+                  .status = "MISROUTE"}});
     addDocLines({}, 60);
     ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
     printing::RegisterLoginPaperForms(printers);
