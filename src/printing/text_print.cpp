@@ -1,11 +1,14 @@
 #include "printing/text_print.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "common/shared_state.h"
-#include "platform/gfx/barcode.h"
+#include "platform/gfx/ascii.h"
 #include "platform/ui/text.h"
 
 namespace despatchly::printing {
@@ -14,6 +17,30 @@ namespace {
 
 // Positions closer than this are the same column.
 constexpr double kSameTwips = 0.5;
+
+// What a text of a statement holds: a line feed, and anything but blanks.
+struct Look {
+    bool feeds = false, inked = false;
+};
+
+// Eight bytes at a time: a word of blanks XORs to nothing with kBlanks, and
+// a line feed leaves a zero byte in the word XORed with kFeeds, which
+// borrows into its top bit.
+Look LookAt(std::string_view text) {
+    constexpr std::uint64_t kEach = 0x0101010101010101, kTops = 0x8080808080808080;
+    constexpr std::uint64_t kBlanks = kEach * ' ', kFeeds = kEach * '\n';
+    std::uint64_t others = 0, feeds = 0;
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        others |= word ^ kBlanks;
+        const std::uint64_t unfed = word ^ kFeeds;
+        feeds |= (unfed - kEach) & ~unfed & kTops;
+    }
+    Look look{feeds != 0, others != 0};
+    for (const char c : text.substr(at)) look.feeds |= c == '\n', look.inked |= c != ' ';
+    return look;
+}
 
 } // namespace
 
@@ -44,20 +71,45 @@ TextItem TextItem::Number(long long number) {
 
 std::string Blanks(int count) { return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, ' '); }
 
+namespace {
+
+// The byte length of the first `count` characters of the text, and how many
+// characters that is (fewer when the text is shorter). A text of ASCII is
+// counted by its bytes, and must be so up to the byte after them: a cut
+// takes the stray continuation bytes after its last character along.
+struct Head {
+    std::size_t bytes = 0, chars = 0;
+};
+
+Head HeadOf(std::string_view text, std::size_t count) {
+    if (gfx::allAscii(text.substr(0, count < text.size() ? count + 1 : count))) {
+        const std::size_t bytes = std::min(count, text.size());
+        return {bytes, bytes};
+    }
+    const std::size_t bytes = ui::byteOffset(text, count);
+    return {bytes, ui::charCount(text.substr(0, bytes))};
+}
+
+std::size_t CharCount(std::string_view text) {
+    return gfx::allAscii(text) ? text.size() : ui::charCount(text);
+}
+
+} // namespace
+
 std::string LeftField(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
-    const std::string_view kept = text.substr(0, ui::byteOffset(text, w));
-    const std::size_t padding = w - ui::charCount(kept);
+    const Head head = HeadOf(text, w);
+    const std::size_t padding = w - head.chars;
     std::string field;
-    field.reserve(kept.size() + padding);
-    field.append(kept).append(padding, ' ');
+    field.reserve(head.bytes + padding);
+    field.append(text.substr(0, head.bytes)).append(padding, ' ');
     return field;
 }
 
 std::string RightField(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
-    const std::size_t length = ui::charCount(text);
-    if (length >= w) return std::string(text.substr(0, ui::byteOffset(text, w)));
+    const std::size_t length = CharCount(text);
+    if (length >= w) return std::string(text.substr(0, HeadOf(text, w).bytes));
     std::string field;
     field.reserve(w - length + text.size());
     field.append(w - length, ' ').append(text);
@@ -71,11 +123,14 @@ int CentredColumn(int pageWidth, int length) {
 }
 
 std::string NumberField(long long number, int width, NumberAlign align) {
-    return NumberField(std::to_string(number), width, align);
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    return NumberField(std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())), width,
+                       align);
 }
 
 std::string NumberField(std::string_view number, int width, NumberAlign align) {
-    const int padding = std::max(0, width - static_cast<int>(ui::charCount(number)));
+    const int padding = std::max(0, width - static_cast<int>(CharCount(number)));
     std::string field;
     field.reserve(number.size() + static_cast<std::size_t>(padding));
     if (align == NumberAlign::Right) field.append(static_cast<std::size_t>(padding), ' ');
@@ -99,9 +154,11 @@ TextPrint::TextPrint(gfx::Printer& printer, TextPrintStyle style) : printer_(pri
 // every text is a piece.
 void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
     if (muted_) return;
-    const bool eachAlone = gfx::barcodeFontFor(printer_.font().name) != gfx::BarcodeFont::None;
+    const bool eachAlone = printer_.fontDrawsBarcodes();
+    const Look margin = LookAt(style_.leftMargin);
     piece_.assign(style_.leftMargin);
-    inked_ = piece_.find_first_not_of(' ') == std::string::npos ? 0 : piece_.size();
+    pieceFeeds_ = margin.feeds;
+    inked_ = margin.inked ? piece_.size() : 0;
     for (const TextItem& item : items) {
         if (item.column() > 0) {
             printPiece();
@@ -109,9 +166,11 @@ void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
             continue;
         }
         const std::string_view text = item.text();
-        if (eachAlone || text.find('\n') != std::string_view::npos) printPiece();
+        const Look look = LookAt(text);
+        if (eachAlone || look.feeds) printPiece();
         piece_ += text;
-        if (text.find_first_not_of(' ') != std::string_view::npos) inked_ = piece_.size();
+        pieceFeeds_ |= look.feeds;
+        if (look.inked) inked_ = piece_.size();
     }
     printPiece();
     if (end == gfx::LineEnd::Yes) printer_.print("", gfx::LineEnd::Yes);
@@ -119,10 +178,15 @@ void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
 
 void TextPrint::printPiece() {
     const std::string_view piece(piece_);
+    const auto out = [&](std::string_view text) {
+        if (pieceFeeds_) printer_.print(text, gfx::LineEnd::No);
+        else printer_.printOnLine(text);
+    };
     // Printing nothing still starts the job.
-    if (inked_ > 0 || piece.empty()) printer_.print(piece.substr(0, inked_), gfx::LineEnd::No);
-    if (inked_ < piece.size()) printer_.print(piece.substr(inked_), gfx::LineEnd::No);
+    if (inked_ > 0 || piece.empty()) out(piece.substr(0, inked_));
+    if (inked_ < piece.size()) out(piece.substr(inked_));
     piece_.clear();
+    pieceFeeds_ = false;
     inked_ = 0;
 }
 

@@ -158,9 +158,11 @@ private:
     TextPrintStyle style_;
     bool muted_ = false;
     // The statement's texts up to a move to a column, printed as one piece;
-    // `inked_` is where its last text that is not all blanks ends.
+    // `inked_` is where its last text that is not all blanks ends, and
+    // `pieceFeeds_` whether it holds a line feed.
     std::string piece_;
     std::size_t inked_ = 0;
+    bool pieceFeeds_ = false;
 };
 
 } // namespace despatchly::printing

@@ -118,8 +118,16 @@ TEST_F(TextPrintTest, AStatementsTextsReachThePrinterAsOnePieceUpToAColumnMove) 
          {{"  ab", 0, 0}, {"cdef", 9, 0}}},
         {"a line feed", [](TextPrint& out) { out.print({"ab", "cd\nef", "gh"}); },
          {{"  ab", 0, 0}, {"cd", 4, 0}, {"efgh", 0, 1}}},
+        {"a line feed in a long text", [](TextPrint& out) { out.print({"abcdefghij", "klmnopqrst\nuv", "wx"}); },
+         {{"  abcdefghij", 0, 0}, {"klmnopqrst", 12, 0}, {"uvwx", 0, 1}}},
+        {"a CR ending a text before a line feed", [](TextPrint& out) { out.print({"ab\r", "\ncd"}); },
+         {{"  ab", 0, 0}, {"cd", 0, 1}}},
         {"trailing blanks", [](TextPrint& out) { out.print({"ab", Blanks(2), LeftField("c", 3), Blanks(3)}); },
          {{"  ab  c  ", 0, 0}, {"   ", 9, 0}}},
+        {"long trailing blanks", [](TextPrint& out) { out.print({"ab", Blanks(17)}); },
+         {{"  ab", 0, 0}, {Blanks(17), 4, 0}}},
+        {"a text after long blanks", [](TextPrint& out) { out.print({"ab", Blanks(16) + "c", Blanks(2)}); },
+         {{"  ab" + Blanks(16) + "c", 0, 0}, {"  ", 21, 0}}},
         {"blanks only", [](TextPrint& out) { out.print({Blanks(3)}); }, {{"     ", 0, 0}}},
     };
     for (const Case& c : cases) {
@@ -178,7 +186,15 @@ TEST_F(TextPrintTest, NumbersTitlesAndFieldsHaveTheirFixedForms) {
                            Field{LeftField("", 3), "   "}, Field{RightField("7", 4), "   7"},
                            Field{RightField("12345", 4), "1234"}, Field{RightField("ÄÖ", 3), " ÄÖ"},
                            Field{LeftField("Zoë", 5), "Zoë  "}, Field{LeftField("ÄÖÜäöü", 4), "ÄÖÜä"},
-                           Field{RightField("ÄÖÜäöü", 4), "ÄÖÜä"},
+                           Field{RightField("ÄÖÜäöü", 4), "ÄÖÜä"}, Field{LeftField("abcdé", 4), "abcd"},
+                           Field{LeftField("abcdéfgh", 5), "abcdé"}, Field{RightField("abcdé", 6), " abcdé"},
+                           Field{RightField("abcdéfgh", 5), "abcdé"},
+                           // A stray continuation byte stays with the character before it.
+                           Field{LeftField("abc\x80\x80" "d", 3), "abc\x80\x80"},
+                           Field{RightField("abc\x80" "d", 3), "abc\x80"},
+                           Field{NumberField(-1234567, 10), "  -1234567"},
+                           Field{NumberField(42, 5, NumberAlign::Left), "42   "},
+                           Field{NumberField("12.500", 8), "  12.500"},
                            Field{SignedText(7), " 7"}, Field{SignedText(-7), "-7"}, Field{Blanks(3), "   "}})
         EXPECT_EQ(f.made, f.expected);
 }
