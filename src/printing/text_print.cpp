@@ -18,28 +18,48 @@ namespace {
 // Positions closer than this are the same column.
 constexpr double kSameTwips = 0.5;
 
-// What a text of a statement holds: a line feed, and anything but blanks.
+// Copies the bytes of one word from `from` to `to`, and adds to `others`
+// what of them is not blanks (a word of blanks XORs to nothing) and to
+// `feeds` a top bit for each line feed (which leaves a zero byte in the word
+// XORed with line feeds, borrowing into its top bit). A text is taken in
+// words, the last of them overlapping the one before.
+template <class Word>
+void Take(const char* from, char* to, std::uint64_t& others, std::uint64_t& feeds) {
+    constexpr std::uint64_t kEach = 0x0101010101010101;
+    constexpr auto each = static_cast<Word>(kEach), tops = static_cast<Word>(kEach * 0x80),
+                   blanks = static_cast<Word>(kEach * ' '), lineFeeds = static_cast<Word>(kEach * '\n');
+    Word word;
+    std::memcpy(&word, from, sizeof word);
+    std::memcpy(to, &word, sizeof word);
+    others |= static_cast<Word>(word ^ blanks);
+    const auto unfed = static_cast<Word>(word ^ lineFeeds);
+    feeds |= static_cast<Word>(static_cast<Word>(unfed - each) & static_cast<Word>(~unfed) & tops);
+}
+
+// What a text holds: a line feed, and anything but blanks.
 struct Look {
     bool feeds = false, inked = false;
 };
 
-// Eight bytes at a time: a word of blanks XORs to nothing with kBlanks, and
-// a line feed leaves a zero byte in the word XORed with kFeeds, which
-// borrows into its top bit.
-Look LookAt(std::string_view text) {
-    constexpr std::uint64_t kEach = 0x0101010101010101, kTops = 0x8080808080808080;
-    constexpr std::uint64_t kBlanks = kEach * ' ', kFeeds = kEach * '\n';
+// Copies the text to `to` and tells what it holds.
+Look CopyAndLook(std::string_view text, char* to) {
     std::uint64_t others = 0, feeds = 0;
-    std::size_t at = 0;
-    for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
-        std::memcpy(&word, text.data() + at, sizeof word);
-        others |= word ^ kBlanks;
-        const std::uint64_t unfed = word ^ kFeeds;
-        feeds |= (unfed - kEach) & ~unfed & kTops;
+    const char* from = text.data();
+    const std::size_t size = text.size();
+    if (size >= 8) {
+        std::size_t at = 0;
+        for (; at + 8 <= size; at += 8) Take<std::uint64_t>(from + at, to + at, others, feeds);
+        if (at < size) Take<std::uint64_t>(from + size - 8, to + size - 8, others, feeds);
+    } else if (size >= 4) {
+        Take<std::uint32_t>(from, to, others, feeds);
+        Take<std::uint32_t>(from + size - 4, to + size - 4, others, feeds);
+    } else if (size >= 2) {
+        Take<std::uint16_t>(from, to, others, feeds);
+        Take<std::uint16_t>(from + size - 2, to + size - 2, others, feeds);
+    } else if (size == 1) {
+        Take<std::uint8_t>(from, to, others, feeds);
     }
-    Look look{feeds != 0, others != 0};
-    for (const char c : text.substr(at)) look.feeds |= c == '\n', look.inked |= c != ' ';
-    return look;
+    return {feeds != 0, others != 0};
 }
 
 } // namespace
@@ -155,10 +175,20 @@ TextPrint::TextPrint(gfx::Printer& printer, TextPrintStyle style) : printer_(pri
 void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
     if (muted_) return;
     const bool eachAlone = printer_.fontDrawsBarcodes();
-    const Look margin = LookAt(style_.leftMargin);
-    piece_.assign(style_.leftMargin);
-    pieceFeeds_ = margin.feeds;
-    inked_ = margin.inked ? piece_.size() : 0;
+    // A text is copied after the piece, then made part of it.
+    const auto stage = [&](std::string_view text) {
+        if (piece_.size() < length_ + text.size()) piece_.resize(std::max(2 * piece_.size(), length_ + text.size()));
+        return CopyAndLook(text, piece_.data() + length_);
+    };
+    const auto append = [&](std::size_t size, const Look& look) {
+        length_ += size;
+        pieceFeeds_ |= look.feeds;
+        if (look.inked) inked_ = length_;
+    };
+    length_ = 0;
+    inked_ = 0;
+    pieceFeeds_ = false;
+    append(style_.leftMargin.size(), stage(style_.leftMargin));
     for (const TextItem& item : items) {
         if (item.column() > 0) {
             printPiece();
@@ -166,18 +196,20 @@ void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
             continue;
         }
         const std::string_view text = item.text();
-        const Look look = LookAt(text);
-        if (eachAlone || look.feeds) printPiece();
-        piece_ += text;
-        pieceFeeds_ |= look.feeds;
-        if (look.inked) inked_ = piece_.size();
+        const Look look = stage(text);
+        if (eachAlone || look.feeds) {
+            const std::size_t staged = length_;
+            printPiece();
+            std::memmove(piece_.data(), piece_.data() + staged, text.size());
+        }
+        append(text.size(), look);
     }
     printPiece();
     if (end == gfx::LineEnd::Yes) printer_.print("", gfx::LineEnd::Yes);
 }
 
 void TextPrint::printPiece() {
-    const std::string_view piece(piece_);
+    const std::string_view piece(piece_.data(), length_);
     const auto out = [&](std::string_view text) {
         if (pieceFeeds_) printer_.print(text, gfx::LineEnd::No);
         else printer_.printOnLine(text);
@@ -185,9 +217,9 @@ void TextPrint::printPiece() {
     // Printing nothing still starts the job.
     if (inked_ > 0 || piece.empty()) out(piece.substr(0, inked_));
     if (inked_ < piece.size()) out(piece.substr(inked_));
-    piece_.clear();
-    pieceFeeds_ = false;
+    length_ = 0;
     inked_ = 0;
+    pieceFeeds_ = false;
 }
 
 void TextPrint::printCentred(std::string_view title) {

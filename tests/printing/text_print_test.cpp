@@ -144,6 +144,30 @@ TEST_F(TextPrintTest, AStatementsTextsReachThePrinterAsOnePieceUpToAColumnMove) 
     }
 }
 
+TEST_F(TextPrintTest, ALineFeedOrAMarkAnywhereInATextOfAnyLengthCounts) {
+    const auto texts = [&](std::string_view text) {
+        printed(laserStyle(), [&](TextPrint& out) { out.print({"ab", text}); });
+        std::vector<std::string> pieces;
+        for (const gfx::PrintedText& piece : gfx::textsOf(laser->jobs().back().pages[0]))
+            pieces.push_back(piece.text);
+        return pieces;
+    };
+    for (std::size_t length = 1; length <= 17; ++length)
+        for (std::size_t at = 0; at < length; ++at) {
+            SCOPED_TRACE(std::to_string(length) + " characters, the one at " + std::to_string(at));
+            std::string marked(length, ' '), fed(length, 'c');
+            marked[at] = 'x';
+            fed[at] = '\n';
+            EXPECT_EQ(texts(marked), std::vector<std::string>{"  ab" + marked});
+            const std::string before = fed.substr(0, at), after = fed.substr(at + 1);
+            std::vector<std::string> pieces{"  ab"};
+            if (!before.empty()) pieces.push_back(before);
+            if (!after.empty()) pieces.push_back(after);
+            EXPECT_EQ(texts(fed), pieces);
+        }
+    EXPECT_EQ(texts(Blanks(17)), (std::vector<std::string>{"  ab", Blanks(17)}));
+}
+
 TEST_F(TextPrintTest, InABarcodeFontEachTextIsABarcodeOfItsOwn) {
     printed(laserStyle(), [](TextPrint& out) {
         out.useFont("Free 3 of 9");

@@ -61,11 +61,6 @@ Rect BasicSurface::toTwips(const Rect& rect) const {
     return {toTwipsX(rect.left), toTwipsY(rect.top), toTwipsX(rect.right), toTwipsY(rect.bottom)};
 }
 
-const FontMetrics& BasicSurface::metrics() const {
-    if (!metrics_) metrics_.emplace(font_);
-    return *metrics_;
-}
-
 void BasicSurface::setScaleMode(ScaleMode mode) {
     if (mode == ScaleMode::User && userWidth_ == 0) {
         // A user scale never set starts as the system the surface is in.

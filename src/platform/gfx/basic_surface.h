@@ -88,7 +88,10 @@ private:
     double toTwipsY(double y) const;
     double penTwips() const;
     Rect toTwips(const Rect& rect) const;
-    const FontMetrics& metrics() const;
+    const FontMetrics& metrics() const {
+        if (!metrics_) metrics_.emplace(font_);
+        return *metrics_;
+    }
     // One line of text at the current position, which moves past it.
     void printLine(std::string_view line, double lineHeight);
 
