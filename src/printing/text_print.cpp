@@ -119,10 +119,8 @@ std::size_t CharCount(std::string_view text) {
 std::string LeftField(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
     const Head head = HeadOf(text, w);
-    const std::size_t padding = w - head.chars;
-    std::string field;
-    field.reserve(head.bytes + padding);
-    field.append(text.substr(0, head.bytes)).append(padding, ' ');
+    std::string field(head.bytes + (w - head.chars), ' ');
+    text.copy(field.data(), head.bytes);
     return field;
 }
 
@@ -130,9 +128,8 @@ std::string RightField(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
     const std::size_t length = CharCount(text);
     if (length >= w) return std::string(text.substr(0, HeadOf(text, w).bytes));
-    std::string field;
-    field.reserve(w - length + text.size());
-    field.append(w - length, ' ').append(text);
+    std::string field(w - length + text.size(), ' ');
+    text.copy(field.data() + (w - length), text.size());
     return field;
 }
 
@@ -150,12 +147,9 @@ std::string NumberField(long long number, int width, NumberAlign align) {
 }
 
 std::string NumberField(std::string_view number, int width, NumberAlign align) {
-    const int padding = std::max(0, width - static_cast<int>(CharCount(number)));
-    std::string field;
-    field.reserve(number.size() + static_cast<std::size_t>(padding));
-    if (align == NumberAlign::Right) field.append(static_cast<std::size_t>(padding), ' ');
-    field.append(number);
-    if (align == NumberAlign::Left) field.append(static_cast<std::size_t>(padding), ' ');
+    const auto padding = static_cast<std::size_t>(std::max(0, width - static_cast<int>(CharCount(number))));
+    std::string field(number.size() + padding, ' ');
+    number.copy(field.data() + (align == NumberAlign::Right ? padding : 0), number.size());
     return field;
 }
 

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/gfx/ascii.h"
 #include "platform/gfx/font_engine.h"
 #include "platform/gfx/qt_app.h"
 #include "platform/sys/utf8.h"
@@ -107,14 +108,13 @@ constexpr int kCheckPixelSize = 256;
 // into its top bit, one past the last carries into it.
 bool plainAscii(std::string_view text) {
     constexpr std::uint64_t kEach = 0x0101010101010101, kTops = 0x8080808080808080;
-    std::size_t at = 0;
-    for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
-        std::memcpy(&word, text.data() + at, sizeof word);
+    std::uint64_t faults = 0;
+    forEachWord(text, kFirstPlain, [&](std::uint64_t word) {
         const std::uint64_t below = (word - kEach * kFirstPlain) & ~word;
         const std::uint64_t past = (word + kEach * (0x7F - kLastPlain)) | word;
-        if ((below | past) & kTops) return false;
-    }
-    return std::ranges::all_of(text.substr(at), [](char c) { return c >= kFirstPlain && c <= kLastPlain; });
+        faults |= (below | past) & kTops;
+    });
+    return faults == 0;
 }
 
 // Qt widths are whole 64ths of a pixel.
