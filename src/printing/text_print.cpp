@@ -1,11 +1,14 @@
 #include "printing/text_print.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "common/shared_state.h"
-#include "platform/gfx/barcode.h"
+#include "platform/gfx/ascii.h"
 #include "platform/ui/text.h"
 
 namespace despatchly::printing {
@@ -14,6 +17,50 @@ namespace {
 
 // Positions closer than this are the same column.
 constexpr double kSameTwips = 0.5;
+
+// Copies the bytes of one word from `from` to `to`, and adds to `others`
+// what of them is not blanks (a word of blanks XORs to nothing) and to
+// `feeds` a top bit for each line feed (which leaves a zero byte in the word
+// XORed with line feeds, borrowing into its top bit). A text is taken in
+// words, the last of them overlapping the one before.
+template <class Word>
+void Take(const char* from, char* to, std::uint64_t& others, std::uint64_t& feeds) {
+    constexpr std::uint64_t kEach = 0x0101010101010101;
+    constexpr auto each = static_cast<Word>(kEach), tops = static_cast<Word>(kEach * 0x80),
+                   blanks = static_cast<Word>(kEach * ' '), lineFeeds = static_cast<Word>(kEach * '\n');
+    Word word;
+    std::memcpy(&word, from, sizeof word);
+    std::memcpy(to, &word, sizeof word);
+    others |= static_cast<Word>(word ^ blanks);
+    const auto unfed = static_cast<Word>(word ^ lineFeeds);
+    feeds |= static_cast<Word>(static_cast<Word>(unfed - each) & static_cast<Word>(~unfed) & tops);
+}
+
+// What a text holds: a line feed, and anything but blanks.
+struct Look {
+    bool feeds = false, inked = false;
+};
+
+// Copies the text to `to` and tells what it holds.
+Look CopyAndLook(std::string_view text, char* to) {
+    std::uint64_t others = 0, feeds = 0;
+    const char* from = text.data();
+    const std::size_t size = text.size();
+    if (size >= 8) {
+        std::size_t at = 0;
+        for (; at + 8 <= size; at += 8) Take<std::uint64_t>(from + at, to + at, others, feeds);
+        if (at < size) Take<std::uint64_t>(from + size - 8, to + size - 8, others, feeds);
+    } else if (size >= 4) {
+        Take<std::uint32_t>(from, to, others, feeds);
+        Take<std::uint32_t>(from + size - 4, to + size - 4, others, feeds);
+    } else if (size >= 2) {
+        Take<std::uint16_t>(from, to, others, feeds);
+        Take<std::uint16_t>(from + size - 2, to + size - 2, others, feeds);
+    } else if (size == 1) {
+        Take<std::uint8_t>(from, to, others, feeds);
+    }
+    return {feeds != 0, others != 0};
+}
 
 } // namespace
 
@@ -44,23 +91,45 @@ TextItem TextItem::Number(long long number) {
 
 std::string Blanks(int count) { return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, ' '); }
 
+namespace {
+
+// The byte length of the first `count` characters of the text, and how many
+// characters that is (fewer when the text is shorter). A text of ASCII is
+// counted by its bytes, and must be so up to the byte after them: a cut
+// takes the stray continuation bytes after its last character along.
+struct Head {
+    std::size_t bytes = 0, chars = 0;
+};
+
+Head HeadOf(std::string_view text, std::size_t count) {
+    if (gfx::allAscii(text.substr(0, count < text.size() ? count + 1 : count))) {
+        const std::size_t bytes = std::min(count, text.size());
+        return {bytes, bytes};
+    }
+    const std::size_t bytes = ui::byteOffset(text, count);
+    return {bytes, ui::charCount(text.substr(0, bytes))};
+}
+
+std::size_t CharCount(std::string_view text) {
+    return gfx::allAscii(text) ? text.size() : ui::charCount(text);
+}
+
+} // namespace
+
 std::string LeftField(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
-    const std::string_view kept = text.substr(0, ui::byteOffset(text, w));
-    const std::size_t padding = w - ui::charCount(kept);
-    std::string field;
-    field.reserve(kept.size() + padding);
-    field.append(kept).append(padding, ' ');
+    const Head head = HeadOf(text, w);
+    std::string field(head.bytes + (w - head.chars), ' ');
+    text.copy(field.data(), head.bytes);
     return field;
 }
 
 std::string RightField(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(width);
-    const std::size_t length = ui::charCount(text);
-    if (length >= w) return std::string(text.substr(0, ui::byteOffset(text, w)));
-    std::string field;
-    field.reserve(w - length + text.size());
-    field.append(w - length, ' ').append(text);
+    const std::size_t length = CharCount(text);
+    if (length >= w) return std::string(text.substr(0, HeadOf(text, w).bytes));
+    std::string field(w - length + text.size(), ' ');
+    text.copy(field.data() + (w - length), text.size());
     return field;
 }
 
@@ -71,16 +140,16 @@ int CentredColumn(int pageWidth, int length) {
 }
 
 std::string NumberField(long long number, int width, NumberAlign align) {
-    return NumberField(std::to_string(number), width, align);
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    return NumberField(std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())), width,
+                       align);
 }
 
 std::string NumberField(std::string_view number, int width, NumberAlign align) {
-    const int padding = std::max(0, width - static_cast<int>(ui::charCount(number)));
-    std::string field;
-    field.reserve(number.size() + static_cast<std::size_t>(padding));
-    if (align == NumberAlign::Right) field.append(static_cast<std::size_t>(padding), ' ');
-    field.append(number);
-    if (align == NumberAlign::Left) field.append(static_cast<std::size_t>(padding), ' ');
+    const auto padding = static_cast<std::size_t>(std::max(0, width - static_cast<int>(CharCount(number))));
+    std::string field(number.size() + padding, ' ');
+    number.copy(field.data() + (align == NumberAlign::Right ? padding : 0), number.size());
     return field;
 }
 
@@ -99,9 +168,21 @@ TextPrint::TextPrint(gfx::Printer& printer, TextPrintStyle style) : printer_(pri
 // every text is a piece.
 void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
     if (muted_) return;
-    const bool eachAlone = gfx::barcodeFontFor(printer_.font().name) != gfx::BarcodeFont::None;
-    piece_.assign(style_.leftMargin);
-    inked_ = piece_.find_first_not_of(' ') == std::string::npos ? 0 : piece_.size();
+    const bool eachAlone = printer_.fontDrawsBarcodes();
+    // A text is copied after the piece, then made part of it.
+    const auto stage = [&](std::string_view text) {
+        if (piece_.size() < length_ + text.size()) piece_.resize(std::max(2 * piece_.size(), length_ + text.size()));
+        return CopyAndLook(text, piece_.data() + length_);
+    };
+    const auto append = [&](std::size_t size, const Look& look) {
+        length_ += size;
+        pieceFeeds_ |= look.feeds;
+        if (look.inked) inked_ = length_;
+    };
+    length_ = 0;
+    inked_ = 0;
+    pieceFeeds_ = false;
+    append(style_.leftMargin.size(), stage(style_.leftMargin));
     for (const TextItem& item : items) {
         if (item.column() > 0) {
             printPiece();
@@ -109,21 +190,30 @@ void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
             continue;
         }
         const std::string_view text = item.text();
-        if (eachAlone || text.find('\n') != std::string_view::npos) printPiece();
-        piece_ += text;
-        if (text.find_first_not_of(' ') != std::string_view::npos) inked_ = piece_.size();
+        const Look look = stage(text);
+        if (eachAlone || look.feeds) {
+            const std::size_t staged = length_;
+            printPiece();
+            std::memmove(piece_.data(), piece_.data() + staged, text.size());
+        }
+        append(text.size(), look);
     }
     printPiece();
     if (end == gfx::LineEnd::Yes) printer_.print("", gfx::LineEnd::Yes);
 }
 
 void TextPrint::printPiece() {
-    const std::string_view piece(piece_);
+    const std::string_view piece(piece_.data(), length_);
+    const auto out = [&](std::string_view text) {
+        if (pieceFeeds_) printer_.print(text, gfx::LineEnd::No);
+        else printer_.printOnLine(text);
+    };
     // Printing nothing still starts the job.
-    if (inked_ > 0 || piece.empty()) printer_.print(piece.substr(0, inked_), gfx::LineEnd::No);
-    if (inked_ < piece.size()) printer_.print(piece.substr(inked_), gfx::LineEnd::No);
-    piece_.clear();
+    if (inked_ > 0 || piece.empty()) out(piece.substr(0, inked_));
+    if (inked_ < piece.size()) out(piece.substr(inked_));
+    length_ = 0;
     inked_ = 0;
+    pieceFeeds_ = false;
 }
 
 void TextPrint::printCentred(std::string_view title) {

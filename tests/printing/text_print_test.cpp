@@ -118,8 +118,16 @@ TEST_F(TextPrintTest, AStatementsTextsReachThePrinterAsOnePieceUpToAColumnMove) 
          {{"  ab", 0, 0}, {"cdef", 9, 0}}},
         {"a line feed", [](TextPrint& out) { out.print({"ab", "cd\nef", "gh"}); },
          {{"  ab", 0, 0}, {"cd", 4, 0}, {"efgh", 0, 1}}},
+        {"a line feed in a long text", [](TextPrint& out) { out.print({"abcdefghij", "klmnopqrst\nuv", "wx"}); },
+         {{"  abcdefghij", 0, 0}, {"klmnopqrst", 12, 0}, {"uvwx", 0, 1}}},
+        {"a CR ending a text before a line feed", [](TextPrint& out) { out.print({"ab\r", "\ncd"}); },
+         {{"  ab", 0, 0}, {"cd", 0, 1}}},
         {"trailing blanks", [](TextPrint& out) { out.print({"ab", Blanks(2), LeftField("c", 3), Blanks(3)}); },
          {{"  ab  c  ", 0, 0}, {"   ", 9, 0}}},
+        {"long trailing blanks", [](TextPrint& out) { out.print({"ab", Blanks(17)}); },
+         {{"  ab", 0, 0}, {Blanks(17), 4, 0}}},
+        {"a text after long blanks", [](TextPrint& out) { out.print({"ab", Blanks(16) + "c", Blanks(2)}); },
+         {{"  ab" + Blanks(16) + "c", 0, 0}, {"  ", 21, 0}}},
         {"blanks only", [](TextPrint& out) { out.print({Blanks(3)}); }, {{"     ", 0, 0}}},
     };
     for (const Case& c : cases) {
@@ -134,6 +142,30 @@ TEST_F(TextPrintTest, AStatementsTextsReachThePrinterAsOnePieceUpToAColumnMove) 
         }
         EXPECT_EQ(pieces, c.pieces);
     }
+}
+
+TEST_F(TextPrintTest, ALineFeedOrAMarkAnywhereInATextOfAnyLengthCounts) {
+    const auto texts = [&](std::string_view text) {
+        printed(laserStyle(), [&](TextPrint& out) { out.print({"ab", text}); });
+        std::vector<std::string> pieces;
+        for (const gfx::PrintedText& piece : gfx::textsOf(laser->jobs().back().pages[0]))
+            pieces.push_back(piece.text);
+        return pieces;
+    };
+    for (std::size_t length = 1; length <= 17; ++length)
+        for (std::size_t at = 0; at < length; ++at) {
+            SCOPED_TRACE(std::to_string(length) + " characters, the one at " + std::to_string(at));
+            std::string marked(length, ' '), fed(length, 'c');
+            marked[at] = 'x';
+            fed[at] = '\n';
+            EXPECT_EQ(texts(marked), std::vector<std::string>{"  ab" + marked});
+            const std::string before = fed.substr(0, at), after = fed.substr(at + 1);
+            std::vector<std::string> pieces{"  ab"};
+            if (!before.empty()) pieces.push_back(before);
+            if (!after.empty()) pieces.push_back(after);
+            EXPECT_EQ(texts(fed), pieces);
+        }
+    EXPECT_EQ(texts(Blanks(17)), (std::vector<std::string>{"  ab", Blanks(17)}));
 }
 
 TEST_F(TextPrintTest, InABarcodeFontEachTextIsABarcodeOfItsOwn) {
@@ -178,7 +210,15 @@ TEST_F(TextPrintTest, NumbersTitlesAndFieldsHaveTheirFixedForms) {
                            Field{LeftField("", 3), "   "}, Field{RightField("7", 4), "   7"},
                            Field{RightField("12345", 4), "1234"}, Field{RightField("ÄÖ", 3), " ÄÖ"},
                            Field{LeftField("Zoë", 5), "Zoë  "}, Field{LeftField("ÄÖÜäöü", 4), "ÄÖÜä"},
-                           Field{RightField("ÄÖÜäöü", 4), "ÄÖÜä"},
+                           Field{RightField("ÄÖÜäöü", 4), "ÄÖÜä"}, Field{LeftField("abcdé", 4), "abcd"},
+                           Field{LeftField("abcdéfgh", 5), "abcdé"}, Field{RightField("abcdé", 6), " abcdé"},
+                           Field{RightField("abcdéfgh", 5), "abcdé"},
+                           // A stray continuation byte stays with the character before it.
+                           Field{LeftField("abc\x80\x80" "d", 3), "abc\x80\x80"},
+                           Field{RightField("abc\x80" "d", 3), "abc\x80"},
+                           Field{NumberField(-1234567, 10), "  -1234567"},
+                           Field{NumberField(42, 5, NumberAlign::Left), "42   "},
+                           Field{NumberField("12.500", 8), "  12.500"},
                            Field{SignedText(7), " 7"}, Field{SignedText(-7), "-7"}, Field{Blanks(3), "   "}})
         EXPECT_EQ(f.made, f.expected);
 }

@@ -1,15 +1,13 @@
 #include "platform/gfx/basic_surface.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 
-#include "platform/gfx/fonts.h"
+#include "platform/gfx/ascii.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/sys/utf8.h"
 
@@ -29,18 +27,6 @@ void forEachLine(std::string_view text, Each each) {
         if (end == std::string_view::npos) return;
         text.remove_prefix(end + 1);
     }
-}
-
-// Whether every byte is below 0x80, read eight at a time.
-bool allAscii(std::string_view text) {
-    std::uint64_t tops = 0;
-    std::size_t at = 0;
-    for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
-        std::memcpy(&word, text.data() + at, sizeof word);
-        tops |= word;
-    }
-    for (; at < text.size(); ++at) tops |= static_cast<unsigned char>(text[at]);
-    return (tops & 0x8080808080808080) == 0;
 }
 
 // The text as an item keeps it: well-formed UTF-8.
@@ -102,36 +88,52 @@ void BasicSurface::setCurrentY(double y) { y_ = toTwipsY(y); }
 
 double BasicSurface::textWidth(std::string_view text) const {
     double widest = 0;
-    forEachLine(text, [&](std::string_view line, bool) { widest = std::max(widest, textWidthTwips(font_, line)); });
+    forEachLine(text, [&](std::string_view line, bool) { widest = std::max(widest, metrics().width(line)); });
     return widest / twipsPerUnitX();
 }
 
 double BasicSurface::textHeight(std::string_view text) const {
     int lines = 0;
     forEachLine(text, [&](std::string_view, bool) { ++lines; });
-    return lines * lineHeightTwips(font_) / twipsPerUnitY();
+    return lines * metrics().lineHeight() / twipsPerUnitY();
 }
 
 void BasicSurface::print(std::string_view text, LineEnd end) {
     beforeOutput();
-    const double lineHeight = lineHeightTwips(font_);
+    const double lineHeight = metrics().lineHeight();
     forEachLine(text, [&](std::string_view line, bool first) {
         if (!first) x_ = 0, y_ += lineHeight;
-        if (line.empty()) return;
-        beforeLine(lineHeight);
-        DrawOp drawn(std::in_place_type<TextOp>);
-        auto& op = std::get<TextOp>(drawn);
-        op.x = x_, op.y = y_;
-        op.text = ItemText(line);
-        op.width = textWidthTwips(font_, op.text);
-        op.height = lineHeight;
-        op.font = font_;
-        op.color = foreColor_;
-        if (!fontTransparent_) op.background = textBackground_;
-        x_ += op.width;
-        addOp(std::move(drawn));
+        printLine(line, lineHeight);
     });
     if (end == LineEnd::Yes) x_ = 0, y_ += lineHeight;
+}
+
+void BasicSurface::printOnLine(std::string_view text) {
+    beforeOutput();
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    printLine(text, metrics().lineHeight());
+}
+
+void BasicSurface::printLine(std::string_view line, double lineHeight) {
+    if (line.empty()) return;
+    beforeLine(lineHeight);
+    DrawOp drawn(std::in_place_type<TextOp>);
+    auto& op = std::get<TextOp>(drawn);
+    op.x = x_, op.y = y_;
+    // A line of printable ASCII is kept as it stands.
+    if (const std::optional<double> plain = metrics().plainWidth(line)) {
+        op.text.assign(line);
+        op.width = *plain;
+    } else {
+        op.text = ItemText(line);
+        op.width = metrics().width(op.text);
+    }
+    op.height = lineHeight;
+    op.font = font_;
+    op.color = foreColor_;
+    if (!fontTransparent_) op.background = textBackground_;
+    x_ += op.width;
+    addOp(std::move(drawn));
 }
 
 void BasicSurface::printRotated(std::string_view text, int tenthsOfDegree) {
@@ -139,8 +141,8 @@ void BasicSurface::printRotated(std::string_view text, int tenthsOfDegree) {
     TextOp op;
     op.x = x_, op.y = y_;
     op.text = ItemText(text);
-    op.width = textWidthTwips(font_, op.text);
-    op.height = lineHeightTwips(font_);
+    op.width = metrics().width(op.text);
+    op.height = metrics().lineHeight();
     op.font = font_;
     op.color = foreColor_;
     if (!fontTransparent_) op.background = textBackground_;
@@ -206,7 +208,7 @@ void BasicSurface::drawText(std::string_view text, Rect& rect, int format) {
         clip.bottom = std::min(clip.bottom, clipTwips_->bottom);
     }
     addOp(ClipOp{clip});
-    const double lineHeight = lineHeightTwips(font_);
+    const double lineHeight = metrics().lineHeight();
     for (const LaidOutLine& line : layout.lines) {
         if (line.text.empty()) continue;
         TextOp op;

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <vector>
+#include <optional>
+#include <string_view>
 
 #include "platform/gfx/drawing.h"
+#include "platform/gfx/fonts.h"
 #include "platform/gfx/surface.h"
 
 namespace despatchly::gfx {
@@ -27,7 +29,12 @@ public:
     void setCurrentY(double y) override;
 
     Font font() const override { return font_; }
-    void setFont(const Font& font) override { font_ = font; }
+    void setFont(const Font& font) override {
+        font_ = font;
+        metrics_.reset();
+    }
+    // Whether the current font draws texts as barcodes.
+    bool fontDrawsBarcodes() const { return metrics().barcode() != BarcodeFont::None; }
     bool fontTransparent() const override { return fontTransparent_; }
     void setFontTransparent(bool transparent) override { fontTransparent_ = transparent; }
     std::optional<Color> textBackground() const override { return textBackground_; }
@@ -45,6 +52,8 @@ public:
     double textWidth(std::string_view text) const override;
     double textHeight(std::string_view text) const override;
     void print(std::string_view text, LineEnd end = LineEnd::Yes) override;
+    // print(text, LineEnd::No) for a text known to hold no line feed.
+    void printOnLine(std::string_view text);
     void printRotated(std::string_view text, int tenthsOfDegree) override;
 
     void drawLine(double x1, double y1, double x2, double y2) override;
@@ -79,11 +88,18 @@ private:
     double toTwipsY(double y) const;
     double penTwips() const;
     Rect toTwips(const Rect& rect) const;
+    const FontMetrics& metrics() const {
+        if (!metrics_) metrics_.emplace(font_);
+        return *metrics_;
+    }
+    // One line of text at the current position, which moves past it.
+    void printLine(std::string_view line, double lineHeight);
 
     ScaleMode mode_ = ScaleMode::Twips;
     double userLeft_ = 0, userTop_ = 0, userWidth_ = 0, userHeight_ = 0;
     double x_ = 0, y_ = 0;
     Font font_;
+    mutable std::optional<FontMetrics> metrics_;  // of font_, found when first needed
     bool fontTransparent_ = true;
     std::optional<Color> textBackground_;
     Color foreColor_ = kBlack;

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/gfx/ascii.h"
 #include "platform/gfx/font_engine.h"
 #include "platform/gfx/qt_app.h"
 #include "platform/sys/utf8.h"
@@ -107,14 +108,13 @@ constexpr int kCheckPixelSize = 256;
 // into its top bit, one past the last carries into it.
 bool plainAscii(std::string_view text) {
     constexpr std::uint64_t kEach = 0x0101010101010101, kTops = 0x8080808080808080;
-    std::size_t at = 0;
-    for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
-        std::memcpy(&word, text.data() + at, sizeof word);
+    std::uint64_t faults = 0;
+    forEachWord(text, kFirstPlain, [&](std::uint64_t word) {
         const std::uint64_t below = (word - kEach * kFirstPlain) & ~word;
         const std::uint64_t past = (word + kEach * (0x7F - kLastPlain)) | word;
-        if ((below | past) & kTops) return false;
-    }
-    return std::ranges::all_of(text.substr(at), [](char c) { return c >= kFirstPlain && c <= kLastPlain; });
+        faults |= (below | past) & kTops;
+    });
+    return faults == 0;
 }
 
 // Qt widths are whole 64ths of a pixel.
@@ -177,6 +177,8 @@ bool drawsNothingAlone(char32_t c) {
            category == QChar::Mark_Enclosing;
 }
 
+} // namespace
+
 // How one font measures.
 class FontMeasure {
 public:
@@ -195,11 +197,21 @@ public:
         return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
     }
 
-    double width(std::string_view line) {
+    double width(std::string_view line) { return width(line, plainAscii(line)); }
+    std::optional<double> plainWidth(std::string_view line) {
+        if (!plainAscii(line)) return std::nullopt;
+        return width(line, true);
+    }
+    double height() const { return height_; }
+    double ascent() const { return ascent_; }
+    BarcodeFont barcode() const { return face_.barcode; }
+
+private:
+    double width(std::string_view line, bool plain) {
         if (face_.barcode != BarcodeFont::None)
             return static_cast<double>(barcodeModules(face_.barcode, line).size()) *
                    barcodeModuleTwips(face_.sizePoints);
-        if (plainAscii(line) && addsUp()) {
+        if (plain && addsUp()) {
             qint64 sum = 0;
             if (const std::optional<qint64> each = sameForEvery())
                 sum = static_cast<qint64>(line.size()) * *each;
@@ -210,10 +222,7 @@ public:
         }
         return metrics_.horizontalAdvance(drawn(line)) / kFontUnitsPerTwip;
     }
-    double height() const { return height_; }
-    double ascent() const { return ascent_; }
 
-private:
     bool hasGlyph(char32_t c) {
         if (!own_.isValid()) own_ = QRawFont::fromFont(qt_);
         auto [it, added] = hasGlyph_.try_emplace(c, false);
@@ -256,6 +265,8 @@ private:
     QRawFont own_;  // the font's own face, for its characters
     std::map<char32_t, bool> hasGlyph_;
 };
+
+namespace {
 
 struct FontLess {
     bool operator()(const Font& a, const Font& b) const {
@@ -308,5 +319,12 @@ QString drawnText(const Font& font, std::string_view line) { return measureFor(f
 double lineHeightTwips(const Font& font) { return measureFor(font).height(); }
 
 double ascentTwips(const Font& font) { return measureFor(font).ascent(); }
+
+FontMetrics::FontMetrics(const Font& font) : measure_(&measureFor(font)) {}
+
+double FontMetrics::width(std::string_view line) const { return measure_->width(line); }
+std::optional<double> FontMetrics::plainWidth(std::string_view line) const { return measure_->plainWidth(line); }
+double FontMetrics::lineHeight() const { return measure_->height(); }
+BarcodeFont FontMetrics::barcode() const { return measure_->barcode(); }
 
 } // namespace despatchly::gfx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,25 @@ FontFace resolveFont(const Font& font);
 double textWidthTwips(const Font& font, std::string_view line);
 double lineHeightTwips(const Font& font);
 double ascentTwips(const Font& font);
+
+class FontMeasure;
+
+// The metrics of one font, found once: a surface keeps those of its current
+// font instead of finding them again for every text. They measure as the
+// calls above do and stay valid for the life of the program.
+class FontMetrics {
+public:
+    explicit FontMetrics(const Font& font);
+
+    double width(std::string_view line) const;
+    // The width of a line of printable ASCII only (which no surface need
+    // check further); none for any other line.
+    std::optional<double> plainWidth(std::string_view line) const;
+    double lineHeight() const;
+    BarcodeFont barcode() const;
+
+private:
+    FontMeasure* measure_;
+};
 
 } // namespace despatchly::gfx

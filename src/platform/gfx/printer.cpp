@@ -1,6 +1,7 @@
 #include "platform/gfx/printer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -45,8 +46,10 @@ void Printer::beforeOutput() { startJob(); }
 
 void Printer::addOp(DrawOp&& op) { job_.pages.back().ops.push_back(std::move(op)); }
 
+// A line is printed inside a job, whose current page is on the sheet the
+// settings give.
 void Printer::beforeLine(double lineHeight) {
-    if (yTwips() > 0 && yTwips() + lineHeight > sheet().drawableHeight()) {
+    if (yTwips() > 0 && yTwips() + lineHeight > job_.pages.back().sheet.drawableHeight()) {
         const double x = xTwips(), y = yTwips();
         newPage();
         job_.pages.back().continuedFrom = y;
@@ -194,57 +197,70 @@ namespace {
 
 constexpr double kRounding = 0.5;
 
-// Calls `each(what, left, top, right, bottom)` with the box of `op` that its
-// sheet's drawable area must hold, `what` naming it; not for texts of blanks
-// only, nor for the kinds that draw nothing of their own.
-template <class Each>
-void withCheckedBox(const DrawOp& op, Each each) {
-    if (const auto* text = std::get_if<TextOp>(&op)) {
-        if (text->text.find_first_not_of(' ') == std::string::npos) return;
-        each([text] { return "'" + text->text + "'"; }, text->x, text->y, text->x + text->width,
-             text->y + text->height);
-    } else if (const auto* line = std::get_if<LineOp>(&op)) {
-        each([] { return std::string("a line"); }, std::min(line->x1, line->x2), std::min(line->y1, line->y2),
-             std::max(line->x1, line->x2), std::max(line->y1, line->y2));
-    } else if (const auto* box = std::get_if<BoxOp>(&op)) {
-        each([] { return std::string("a box"); }, std::min(box->x1, box->x2), std::min(box->y1, box->y2),
-             std::max(box->x1, box->x2), std::max(box->y1, box->y2));
-    } else if (const auto* picture = std::get_if<PictureOp>(&op)) {
-        each([] { return std::string("a picture"); }, picture->x, picture->y, picture->x + picture->width,
-             picture->y + picture->height);
-    }
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The box of `op` that its sheet's drawable area must hold; none for the
+// kinds that draw nothing of their own.
+std::optional<Box> checkedBox(const DrawOp& op) {
+    if (const auto* text = std::get_if<TextOp>(&op))
+        return Box{text->x, text->y, text->x + text->width, text->y + text->height};
+    if (const auto* line = std::get_if<LineOp>(&op))
+        return Box{std::min(line->x1, line->x2), std::min(line->y1, line->y2), std::max(line->x1, line->x2),
+                   std::max(line->y1, line->y2)};
+    if (const auto* box = std::get_if<BoxOp>(&op))
+        return Box{std::min(box->x1, box->x2), std::min(box->y1, box->y2), std::max(box->x1, box->x2),
+                   std::max(box->y1, box->y2)};
+    if (const auto* picture = std::get_if<PictureOp>(&op))
+        return Box{picture->x, picture->y, picture->x + picture->width, picture->y + picture->height};
+    return std::nullopt;
 }
 
-bool pastAcross(const Sheet& sheet, double left, double right) {
-    return left < -kRounding || right > sheet.drawableWidth() + kRounding;
+// A text of blanks only may stand anywhere.
+bool mayStandAnywhere(const DrawOp& op) {
+    const auto* text = std::get_if<TextOp>(&op);
+    return text && text->text.find_first_not_of(' ') == std::string::npos;
 }
 
-bool pastDown(const Sheet& sheet, double top, double bottom) {
-    return top < -kRounding || bottom > sheet.drawableHeight() + kRounding;
+std::string kindOf(const DrawOp& op) {
+    if (const auto* text = std::get_if<TextOp>(&op)) return "'" + text->text + "'";
+    if (std::holds_alternative<LineOp>(op)) return "a line";
+    if (std::holds_alternative<BoxOp>(op)) return "a box";
+    return "a picture";
+}
+
+bool pastAcross(const Sheet& sheet, const Box& box) {
+    return box.left < -kRounding || box.right > sheet.drawableWidth() + kRounding;
+}
+
+bool pastDown(const Sheet& sheet, const Box& box) {
+    return box.top < -kRounding || box.bottom > sheet.drawableHeight() + kRounding;
 }
 
 } // namespace
 
 std::vector<std::string> itemsPastDrawableArea(const DrawnPage& page) {
     std::vector<std::string> faults;
-    for (const DrawOp& op : page.ops)
-        withCheckedBox(op, [&](const auto& what, double left, double top, double right, double bottom) {
-            if (pastAcross(page.sheet, left, right))
-                faults.push_back(what() + " right edge at " + std::to_string(right) + " of " +
-                                 std::to_string(page.sheet.drawableWidth()));
-            if (pastDown(page.sheet, top, bottom))
-                faults.push_back(what() + " bottom at " + std::to_string(bottom) + " of " +
-                                 std::to_string(page.sheet.drawableHeight()));
-        });
+    for (const DrawOp& op : page.ops) {
+        const std::optional<Box> box = checkedBox(op);
+        if (!box) continue;
+        const bool across = pastAcross(page.sheet, *box), down = pastDown(page.sheet, *box);
+        if ((!across && !down) || mayStandAnywhere(op)) continue;
+        if (across)
+            faults.push_back(kindOf(op) + " right edge at " + std::to_string(box->right) + " of " +
+                             std::to_string(page.sheet.drawableWidth()));
+        if (down)
+            faults.push_back(kindOf(op) + " bottom at " + std::to_string(box->bottom) + " of " +
+                             std::to_string(page.sheet.drawableHeight()));
+    }
     return faults;
 }
 
+// The box is looked at first: few items lie outside it.
 bool withinDrawableArea(const Sheet& sheet, const DrawOp& op) {
-    bool within = true;
-    withCheckedBox(op, [&](const auto&, double left, double top, double right, double bottom) {
-        within = !pastAcross(sheet, left, right) && !pastDown(sheet, top, bottom);
-    });
-    return within;
+    const std::optional<Box> box = checkedBox(op);
+    return !box || (!pastAcross(sheet, *box) && !pastDown(sheet, *box)) || mayStandAnywhere(op);
 }
 
 } // namespace despatchly::gfx
