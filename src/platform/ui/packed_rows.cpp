@@ -66,7 +66,8 @@ std::string_view PackedRows::row(std::size_t at) const {
 }
 
 void PackedRows::assign(std::size_t at, std::string_view texts) {
-    if (!texts.empty()) std::memcpy(room(at, texts.size()), texts.data(), texts.size());
+    char* to = room(at, texts.size());
+    if (!texts.empty()) std::memcpy(to, texts.data(), texts.size());
 }
 
 char* PackedRows::room(std::size_t at, std::size_t bytes) {

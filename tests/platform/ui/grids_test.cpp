@@ -259,6 +259,12 @@ TEST_F(GridsTest, FlexGridOfManyRowsKeepsEveryCellThroughRowAndCellChanges) {
     grid.clear();
     for (auto& row : model) std::fill(row.begin(), row.end(), "");
     check("cleared");
+
+    grid.setTextMatrix(5, 0, "five");
+    grid.setFixedCols(0);
+    grid.setCols(0);
+    grid.setCols(4);
+    check("every column cut");
 }
 
 TEST_F(GridsTest, FlexGridTextsReadTogetherAreEachTheirOwnCell) {
