@@ -1,10 +1,10 @@
 #include "platform/ui/flex_grid.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/ui/error.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/packed_texts.h"
 
 namespace despatchly::ui {
 namespace {
@@ -14,6 +14,7 @@ const std::string kNoText;
 
 FlexGrid::FlexGrid(Form& form, std::string name, int index) : Control(form, ControlKind::FlexGrid, std::move(name), index) {
     rows_.resize(2);
+    texts_.resize(2);
     colWidths_.assign(cols_, kDefaultColWidth);
     colAlign_.assign(cols_, CellAlign::General);
     mergeCols_.assign(cols_, false);
@@ -23,33 +24,39 @@ void FlexGrid::checkCell(int row, int col) const {
     if (row < 0 || row >= rows() || col < 0 || col >= cols_) throw invalidPropertyArrayIndex();
 }
 
-const std::string& FlexGrid::cellText(int row, int col) const {
-    const std::vector<std::string>& texts = rows_[row].texts;
-    return texts.empty() ? kNoText : texts[col];
+std::string_view FlexGrid::cellText(int row, int col) const {
+    return packed::at(texts_.row(static_cast<std::size_t>(row)), static_cast<std::size_t>(col));
 }
 
-std::string& FlexGrid::writableText(int row, int col) {
-    std::vector<std::string>& texts = rows_[row].texts;
-    if (texts.empty()) texts.resize(cols_);
-    return texts[col];
+void FlexGrid::putText(int row, int col, std::string_view text) {
+    const std::string_view texts = texts_.row(static_cast<std::size_t>(row));
+    const auto column = static_cast<std::size_t>(col);
+    std::size_t at = 0;
+    const std::size_t before = packed::advance(texts, at, column);
+    packing_.assign(texts.substr(0, at));
+    packing_.append(column - before, '\0');  // the empty cells between
+    packed::append(packing_, text);
+    if (packed::advance(texts, at, 1) == 1) packing_.append(texts.substr(at));
+    texts_.assign(static_cast<std::size_t>(row), packing_);
 }
 
 const FlexGrid::Look* FlexGrid::look(int row, int col) const {
     checkCell(row, col);
-    const std::vector<Look>& looks = rows_[row].looks;
-    return looks.empty() ? nullptr : &looks[col];
+    const Look* looks = rows_[row].looks.get();
+    return looks ? &looks[col] : nullptr;
 }
 
 FlexGrid::Look& FlexGrid::writableLook(int row, int col) {
     checkCell(row, col);
-    std::vector<Look>& looks = rows_[row].looks;
-    if (looks.empty()) looks.resize(cols_);
+    std::unique_ptr<Look[]>& looks = rows_[row].looks;
+    if (!looks) looks = std::make_unique<Look[]>(static_cast<std::size_t>(cols_));
     return looks[col];
 }
 
 void FlexGrid::setRows(int n) {
     if (n < fixedRows_ || n < 0) throw invalidPropertyValue();
     rows_.resize(n);
+    texts_.resize(static_cast<std::size_t>(n));
     const int first = std::min(fixedRows_, n - 1);
     if (row_ >= n) row_ = std::max(first, n - 1);
     rowSel_ = std::min(rowSel_, n - 1);
@@ -59,10 +66,22 @@ void FlexGrid::setRows(int n) {
 
 void FlexGrid::setCols(int n) {
     if (n < fixedCols_ || n < 0) throw invalidPropertyValue();
+    for (std::size_t r = 0; n < cols_ && r < texts_.size(); ++r) {
+        // The texts of the columns dropped go.
+        const std::string_view texts = texts_.row(r);
+        std::size_t kept = 0;
+        if (packed::advance(texts, kept, static_cast<std::size_t>(n)) < static_cast<std::size_t>(n) ||
+            kept == texts.size())
+            continue;
+        packing_.assign(texts.substr(0, kept));
+        texts_.assign(r, packing_);
+    }
     if (n != cols_) {
         for (Row& r : rows_) {
-            if (!r.texts.empty()) r.texts.resize(n);
-            if (!r.looks.empty()) r.looks.resize(n);
+            if (!r.looks) continue;
+            auto looks = std::make_unique<Look[]>(static_cast<std::size_t>(n));
+            std::move(r.looks.get(), r.looks.get() + std::min(n, cols_), looks.get());
+            r.looks = std::move(looks);
         }
     }
     cols_ = n;
@@ -91,28 +110,35 @@ void FlexGrid::setFixedCols(int n) {
 
 const std::string& FlexGrid::textMatrix(int row, int col) const {
     checkCell(row, col);
-    return cellText(row, col);
+    const std::string_view text = cellText(row, col);
+    if (text.empty()) return kNoText;
+    std::string& held = held_[nextHeld_++ % kHeldTexts];
+    held.assign(text);
+    return held;
 }
 
 void FlexGrid::setTextMatrix(int row, int col, std::string text) {
     checkCell(row, col);
     if (cellText(row, col) == text) return;
-    writableText(row, col) = std::move(text);
+    putText(row, col, text);
     notify(Prop::Cells);
 }
 
-void FlexGrid::setRowTexts(int row, std::span<std::string> texts) {
+void FlexGrid::setRowTexts(int row, std::span<const std::string> texts) {
     if (texts.empty()) return;
     checkCell(row, static_cast<int>(texts.size()) - 1);
-    std::vector<std::string>& cells = rows_[row].texts;
-    if (cells.empty()) {
-        // A row written for the first time takes the texts as its cells.
-        cells.reserve(cols_);
-        cells.assign(std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
-        cells.resize(cols_);
-    } else {
-        std::move(texts.begin(), texts.end(), cells.begin());
-    }
+    // The cells past them keep theirs.
+    const std::string_view old = texts_.row(static_cast<std::size_t>(row));
+    std::size_t past = 0;
+    if (packed::advance(old, past, texts.size()) == texts.size())
+        packing_.assign(old.substr(past));
+    else
+        packing_.clear();
+    std::size_t bytes = packing_.size();
+    for (const std::string& text : texts) bytes += packed::size(text);
+    char* to = texts_.room(static_cast<std::size_t>(row), bytes);
+    for (const std::string& text : texts) to = packed::put(to, text);
+    std::copy(packing_.begin(), packing_.end(), to);
     notify(Prop::Cells);
 }
 
@@ -303,32 +329,32 @@ int FlexGrid::mergedDown(int row, int col) const {
 }
 
 void FlexGrid::clear() {
-    for (Row& r : rows_) {
-        std::vector<std::string>().swap(r.texts);
-        std::vector<Look>().swap(r.looks);
-    }
+    texts_.clear();
+    for (Row& r : rows_) r.looks.reset();
     notify(Prop::Cells);
 }
 
 void FlexGrid::addItem(const std::string& tabbedText, int at) {
     if (at < -1 || at > rows()) throw invalidPropertyValue();
-    Row row;
-    row.texts.resize(cols_);
+    const std::string_view tabbed = tabbedText;
+    packing_.clear();
     std::size_t start = 0;
-    for (int c = 0; c < cols_ && start <= tabbedText.size(); ++c) {
-        const auto tab = tabbedText.find('\t', start);
-        row.texts[c] = tabbedText.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
-        if (tab == std::string::npos) break;
+    for (int c = 0; c < cols_; ++c) {
+        const auto tab = tabbed.find('\t', start);
+        packed::append(packing_, tabbed.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
     const int pos = at < 0 ? rows() : at;
-    rows_.insert(rows_.begin() + pos, std::move(row));
+    rows_.insert(rows_.begin() + pos, Row{});
+    texts_.insert(static_cast<std::size_t>(pos), packing_);
     notify(Prop::Cells);
 }
 
 void FlexGrid::removeItem(int row) {
     if (row < fixedRows_ || row >= rows() || rows() - 1 <= fixedRows_) throw invalidPropertyValue();
     rows_.erase(rows_.begin() + row);
+    texts_.erase(static_cast<std::size_t>(row));
     if (row_ >= rows()) row_ = rows() - 1;
     rowSel_ = std::min(rowSel_, rows() - 1);
     notify(Prop::Cells);
@@ -354,7 +380,7 @@ void FlexGrid::setClip(const std::string& text) {
     int r = r1, c = c1;
     std::string cell;
     const auto place = [&] {
-        if (r <= r2 && c <= c2) writableText(r, c) = cell;
+        if (r <= r2 && c <= c2) putText(r, c, cell);
         cell.clear();
     };
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/control.h"
+#include "platform/ui/packed_rows.h"
 
 namespace despatchly::ui {
 
@@ -35,13 +39,16 @@ public:
     void setFixedRows(int n);
     void setFixedCols(int n);
 
+    // A copy of the cell's text, which stays as it is until the grid has
+    // given kHeldTexts more (copy it to keep it longer).
     const std::string& textMatrix(int row, int col) const;
+    static constexpr std::size_t kHeldTexts = 32;
     void setTextMatrix(int row, int col, std::string text);
-    // Moves `texts` into the row's cells from column 0, as one change;
+    // Writes `texts` into the row's cells from column 0, as one change;
     // cells past them keep theirs. More texts than columns throws and
     // changes nothing.
-    void setRowTexts(int row, std::span<std::string> texts);
-    // The current cell's text.
+    void setRowTexts(int row, std::span<const std::string> texts);
+    // The current cell's text (as textMatrix).
     const std::string& text() const { return textMatrix(row_, col_); }
     void setText(std::string text) { setTextMatrix(row_, col_, std::move(text)); }
     // Bold of the current cell.
@@ -133,17 +140,17 @@ private:
         std::optional<Color> back;
         std::optional<Color> fore;
     };
-    // A row holds no texts until one of its cells is written, then one for
-    // every column; and no looks until one of its cells is given one.
+    // A row holds no looks until one of its cells is given one, then one
+    // for every column. Its texts are kept apart, in texts_.
     struct Row {
-        std::vector<std::string> texts;
-        std::vector<Look> looks;
+        std::unique_ptr<Look[]> looks;
         int height = kDefaultRowHeight;
         bool merge = false;
     };
     void checkCell(int row, int col) const;
-    const std::string& cellText(int row, int col) const;
-    std::string& writableText(int row, int col);
+    std::string_view cellText(int row, int col) const;
+    // Writes one checked cell without telling anyone.
+    void putText(int row, int col, std::string_view text);
     const Look* look(int row, int col) const;
     Look& writableLook(int row, int col);
     void setCurrent(int row, int col, bool fireEvents);
@@ -152,6 +159,12 @@ private:
     bool sameVertically(int row, int col) const;
 
     std::vector<Row> rows_;
+    // Row by row, as many texts as were written up to the last one; the
+    // columns past them are empty.
+    PackedRows texts_;
+    std::string packing_;  // a row's texts being packed
+    mutable std::array<std::string, kHeldTexts> held_;
+    mutable std::size_t nextHeld_ = 0;
     int cols_ = 2;
     int fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1, topRow_ = 1;

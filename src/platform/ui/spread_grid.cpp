@@ -5,6 +5,7 @@
 
 #include "platform/ui/error.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/packed_texts.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_box.h"
 
@@ -29,59 +30,29 @@ SpreadGrid::Attributes& SpreadGrid::attributesRef(int col, int row) {
     return attributes_[{row, col}];
 }
 
-namespace {
-
-// A cell's length in a row's buffer: seven bits a byte, the lowest first,
-// the top bit set on each byte but the last.
-void putLength(std::string& to, std::size_t length) {
-    for (; length >= 0x80; length >>= 7) to += static_cast<char>((length & 0x7f) | 0x80);
-    to += static_cast<char>(length);
-}
-
-// The length at `at`, which moves past it.
-std::size_t readLength(std::string_view from, std::size_t& at) {
-    std::size_t length = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(from[at++]);
-        length |= static_cast<std::size_t>(byte & 0x7f) << shift;
-        if (byte < 0x80) return length;
-    }
-}
-
-} // namespace
-
 std::size_t SpreadGrid::RowTexts::offset(std::size_t col) const {
     std::size_t at = 0;
-    for (std::size_t c = 0; c < col; ++c) {
-        const std::size_t length = readLength(cells_, at);
-        at += length;
-    }
+    packed::advance(cells_, at, col);
     return at;
 }
 
 std::string_view SpreadGrid::RowTexts::text(std::size_t col) const {
-    if (col >= columns_) return {};
-    std::size_t at = offset(col);
-    const std::size_t length = readLength(cells_, at);
-    return std::string_view(cells_).substr(at, length);
+    return col < columns_ ? packed::at(cells_, col) : std::string_view();
 }
 
 void SpreadGrid::RowTexts::set(std::size_t col, std::string_view text) {
     if (col >= columns_) {
         // A row filled left to right only appends.
         cells_.append(col - columns_, '\0');  // the empty columns between
-        putLength(cells_, text.size());
-        cells_ += text;
+        packed::append(cells_, text);
         columns_ = static_cast<std::uint32_t>(col + 1);
         return;
     }
     const std::size_t begin = offset(col);
     std::size_t end = begin;
-    const std::size_t length = readLength(cells_, end);
-    end += length;
+    packed::advance(cells_, end, 1);
     std::string cell;
-    putLength(cell, text.size());
-    cell += text;
+    packed::append(cell, text);
     cells_.replace(begin, end - begin, cell);
 }
 

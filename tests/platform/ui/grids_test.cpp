@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,6 +189,93 @@ TEST_F(GridsTest, FlexGridRowTextsAndShapeChangesKeepEveryCellsTextAndLook) {
     grid.setRows(6);
     EXPECT_EQ(grid.textMatrix(5, 1), "");
     EXPECT_FALSE(grid.cellBack(5, 1).has_value());
+}
+
+// A grid of many rows against the texts it should hold, through every kind
+// of change a screen makes to its rows and cells.
+TEST_F(GridsTest, FlexGridOfManyRowsKeepsEveryCellThroughRowAndCellChanges) {
+    auto& grid = form.add<FlexGrid>("msgMonth");
+    grid.setCols(4);
+    using Rows = std::vector<std::vector<std::string>>;
+    Rows model(2, std::vector<std::string>(4));
+    const auto check = [&](const char* step) {
+        ASSERT_EQ(grid.rows(), static_cast<int>(model.size())) << step;
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int c = 0; c < grid.cols(); ++c)
+                ASSERT_EQ(grid.textMatrix(r, c), model[r][c]) << step << " row " << r << " col " << c;
+    };
+    // Rows filled as a report fills them, each adding one below; some texts
+    // are long, some beyond ASCII, some rows give fewer texts than columns.
+    const std::string longText(300, 'L');
+    for (int r = 1; r < 3000; ++r) {
+        std::vector<std::string> texts{std::to_string(r), "Ärea " + std::to_string(r % 7)};
+        if (r % 3 != 0) texts.push_back(r % 100 == 0 ? longText + std::to_string(r) : "");
+        std::copy(texts.begin(), texts.end(), model[r].begin());
+        grid.setRowTexts(r, texts);
+        grid.setRows(r + 2);
+        model.emplace_back(4);
+    }
+    check("filled");
+
+    grid.addItem("in\tthe\tmiddle", 1500);
+    model.insert(model.begin() + 1500, {"in", "the", "middle", ""});
+    grid.removeItem(700);
+    model.erase(model.begin() + 700);
+    grid.addItem("\t\t\tlast\tbeyond", -1);
+    model.push_back({"", "", "", "last"});
+    check("rows inserted and removed");
+
+    // A neighbour grows, then the row before it and the row after it are
+    // written; a cell is written past the texts its row has.
+    grid.setTextMatrix(11, 1, longText);
+    grid.setTextMatrix(10, 3, "ten");
+    grid.setTextMatrix(12, 0, "");
+    grid.setTextMatrix(3, 3, "past");
+    model[11][1] = longText;
+    model[10][3] = "ten";
+    model[12][0] = "";
+    model[3][3] = "past";
+    check("cells written");
+
+    // Every row written again and again, as a screen refilled.
+    for (int round = 0; round < 3; ++round)
+        for (int r = 1; r < grid.rows(); ++r) {
+            const std::string text = "round " + std::to_string(round) + " row " + std::to_string(r);
+            grid.setTextMatrix(r, 2, text);
+            model[r][2] = text;
+        }
+    check("rewritten");
+
+    // Rows and columns cut, then grown again, come back empty.
+    grid.setRows(100);
+    grid.setRows(200);
+    model.resize(100);
+    model.resize(200, std::vector<std::string>(4));
+    grid.setCols(2);
+    grid.setCols(4);
+    for (auto& row : model) std::fill(row.begin() + 2, row.end(), "");
+    check("cut and regrown");
+
+    grid.clear();
+    for (auto& row : model) std::fill(row.begin(), row.end(), "");
+    check("cleared");
+
+    grid.setTextMatrix(5, 0, "five");
+    grid.setFixedCols(0);
+    grid.setCols(0);
+    grid.setCols(4);
+    check("every column cut");
+}
+
+TEST_F(GridsTest, FlexGridTextsReadTogetherAreEachTheirOwnCell) {
+    auto& grid = form.add<FlexGrid>("msgPairs");
+    grid.setCols(2);
+    grid.setRows(40);
+    for (int r = 0; r < 40; ++r) grid.setTextMatrix(r, 1, "cell " + std::to_string(r));
+    const std::string& first = grid.textMatrix(1, 1);
+    for (std::size_t n = 1; n < FlexGrid::kHeldTexts; ++n) EXPECT_NE(grid.textMatrix(static_cast<int>(n % 40), 1), "");
+    EXPECT_EQ(first, "cell 1");
+    EXPECT_EQ(grid.textMatrix(2, 1) + "|" + grid.textMatrix(3, 1), "cell 2|cell 3");
 }
 
 TEST_F(GridsTest, DataGridShowsItsSourceAndLetsBeforeColUpdateCancel) {
