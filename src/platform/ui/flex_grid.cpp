@@ -9,7 +9,6 @@
 namespace despatchly::ui {
 namespace {
 constexpr int kDefaultColWidth = 960;
-const std::string kNoText;
 } // namespace
 
 FlexGrid::FlexGrid(Form& form, std::string name, int index) : Control(form, ControlKind::FlexGrid, std::move(name), index) {
@@ -108,13 +107,9 @@ void FlexGrid::setFixedCols(int n) {
     notify(Prop::Cells);
 }
 
-const std::string& FlexGrid::textMatrix(int row, int col) const {
+std::string FlexGrid::textMatrix(int row, int col) const {
     checkCell(row, col);
-    const std::string_view text = cellText(row, col);
-    if (text.empty()) return kNoText;
-    std::string& held = held_[nextHeld_++ % kHeldTexts];
-    held.assign(text);
-    return held;
+    return std::string(cellText(row, col));
 }
 
 void FlexGrid::setTextMatrix(int row, int col, std::string text) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,17 +38,15 @@ public:
     void setFixedRows(int n);
     void setFixedCols(int n);
 
-    // A copy of the cell's text, which stays as it is until the grid has
-    // given kHeldTexts more (copy it to keep it longer).
-    const std::string& textMatrix(int row, int col) const;
-    static constexpr std::size_t kHeldTexts = 32;
+    // The cell's text, as a copy: the rows keep their texts packed.
+    std::string textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, std::string text);
     // Writes `texts` into the row's cells from column 0, as one change;
     // cells past them keep theirs. More texts than columns throws and
     // changes nothing.
     void setRowTexts(int row, std::span<const std::string> texts);
     // The current cell's text (as textMatrix).
-    const std::string& text() const { return textMatrix(row_, col_); }
+    std::string text() const { return textMatrix(row_, col_); }
     void setText(std::string text) { setTextMatrix(row_, col_, std::move(text)); }
     // Bold of the current cell.
     bool cellFontBold() const;
@@ -163,8 +160,6 @@ private:
     // columns past them are empty.
     PackedRows texts_;
     std::string packing_;  // a row's texts being packed
-    mutable std::array<std::string, kHeldTexts> held_;
-    mutable std::size_t nextHeld_ = 0;
     int cols_ = 2;
     int fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1, topRow_ = 1;

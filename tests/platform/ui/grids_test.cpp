@@ -272,8 +272,10 @@ TEST_F(GridsTest, FlexGridTextsReadTogetherAreEachTheirOwnCell) {
     grid.setCols(2);
     grid.setRows(40);
     for (int r = 0; r < 40; ++r) grid.setTextMatrix(r, 1, "cell " + std::to_string(r));
+    // A text read is the reader's: later reads and writes leave it as it was.
     const std::string& first = grid.textMatrix(1, 1);
-    for (std::size_t n = 1; n < FlexGrid::kHeldTexts; ++n) EXPECT_NE(grid.textMatrix(static_cast<int>(n % 40), 1), "");
+    for (int r = 0; r < 40; ++r) EXPECT_EQ(grid.textMatrix(r, 1), "cell " + std::to_string(r));
+    grid.setTextMatrix(1, 1, "rewritten");
     EXPECT_EQ(first, "cell 1");
     EXPECT_EQ(grid.textMatrix(2, 1) + "|" + grid.textMatrix(3, 1), "cell 2|cell 3");
 }
