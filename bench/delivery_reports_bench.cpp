@@ -170,9 +170,9 @@ int main(int argc, char** argv) {
         }
     });
     std::printf("return POD: %d lines on %zu pages; Show %.3f s, Print %.3f s (%.3f ms a page), statement %.3f s: "
-                "Show %.2fx, Show+Print %.2fx\n",
+                "Show %.2fx, Print %.2fx (it sends the statement again), Show+Print %.2fx\n",
                 listed, pages, show, print, pages ? 1000 * print / static_cast<double>(pages) : 0.0, podRaw,
-                show / podRaw, (show + print) / podRaw);
+                show / podRaw, print / podRaw, (show + print) / podRaw);
     std::printf("return POD statement streamed through the database layer, every field read: %.3f s, %.2fx bare\n",
                 podStreamed, podStreamed / podRaw);
     const double perRow = listed > 0 ? 1.0 / listed : 0.0;
