@@ -18,47 +18,23 @@ namespace {
 // Positions closer than this are the same column.
 constexpr double kSameTwips = 0.5;
 
-// Copies the bytes of one word from `from` to `to`, and adds to `others`
-// what of them is not blanks (a word of blanks XORs to nothing) and to
-// `feeds` a top bit for each line feed (which leaves a zero byte in the word
-// XORed with line feeds, borrowing into its top bit). A text is taken in
-// words, the last of them overlapping the one before.
-template <class Word>
-void Take(const char* from, char* to, std::uint64_t& others, std::uint64_t& feeds) {
-    constexpr std::uint64_t kEach = 0x0101010101010101;
-    constexpr auto each = static_cast<Word>(kEach), tops = static_cast<Word>(kEach * 0x80),
-                   blanks = static_cast<Word>(kEach * ' '), lineFeeds = static_cast<Word>(kEach * '\n');
-    Word word;
-    std::memcpy(&word, from, sizeof word);
-    std::memcpy(to, &word, sizeof word);
-    others |= static_cast<Word>(word ^ blanks);
-    const auto unfed = static_cast<Word>(word ^ lineFeeds);
-    feeds |= static_cast<Word>(static_cast<Word>(unfed - each) & static_cast<Word>(~unfed) & tops);
-}
-
 // What a text holds: a line feed, and anything but blanks.
 struct Look {
     bool feeds = false, inked = false;
 };
 
-// Copies the text to `to` and tells what it holds.
+// Copies the text to `to` and tells what it holds: a word of blanks XORs to
+// nothing, and a word XORed with line feeds has a zero byte for each line
+// feed, which borrows into that byte's top bit.
 Look CopyAndLook(std::string_view text, char* to) {
+    constexpr std::uint64_t kEach = 0x0101010101010101, kTops = kEach * 0x80;
+    text.copy(to, text.size());
     std::uint64_t others = 0, feeds = 0;
-    const char* from = text.data();
-    const std::size_t size = text.size();
-    if (size >= 8) {
-        std::size_t at = 0;
-        for (; at + 8 <= size; at += 8) Take<std::uint64_t>(from + at, to + at, others, feeds);
-        if (at < size) Take<std::uint64_t>(from + size - 8, to + size - 8, others, feeds);
-    } else if (size >= 4) {
-        Take<std::uint32_t>(from, to, others, feeds);
-        Take<std::uint32_t>(from + size - 4, to + size - 4, others, feeds);
-    } else if (size >= 2) {
-        Take<std::uint16_t>(from, to, others, feeds);
-        Take<std::uint16_t>(from + size - 2, to + size - 2, others, feeds);
-    } else if (size == 1) {
-        Take<std::uint8_t>(from, to, others, feeds);
-    }
+    gfx::forEachWord(text, ' ', [&](std::uint64_t word) {
+        others |= word ^ (kEach * ' ');
+        const std::uint64_t unfed = word ^ (kEach * '\n');
+        feeds |= (unfed - kEach) & ~unfed & kTops;
+    });
     return {feeds != 0, others != 0};
 }
 

@@ -76,12 +76,14 @@ std::size_t ColumnIndex::find(const std::vector<std::string>& columns, std::stri
     return columns.size();
 }
 
-const Value& Row::field(std::string_view name) const {
-    std::size_t i = index_.find(columns_, name);
+std::size_t Row::position(std::string_view name) const {
+    const std::size_t i = index_.find(columns_, name);
     if (i == columns_.size())
         throw unknownField(name);
-    return values_[i];
+    return i;
 }
+
+const Value& Row::field(std::string_view name) const { return values_[position(name)]; }
 
 const Value& Row::field(std::size_t index) const {
     if (index >= values_.size())

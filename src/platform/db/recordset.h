@@ -42,6 +42,9 @@ public:
     const Value& field(std::string_view name) const;
     const Value& field(std::size_t index) const;
     const Value& operator[](std::string_view name) const { return field(name); }
+    // The position of the field `name`, to read it by position in the
+    // statement's later rows; throws DbError for an unknown field.
+    std::size_t position(std::string_view name) const;
     // The statement's columns, in their order.
     const std::vector<std::string>& fieldNames() const { return columns_; }
 

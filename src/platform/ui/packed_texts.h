@@ -27,10 +27,9 @@ inline char* put(char* to, std::string_view text) {
 }
 
 inline void append(std::string& to, std::string_view text) {
-    std::size_t length = text.size();
-    for (; length >= 0x80; length >>= 7) to += static_cast<char>((length & 0x7f) | 0x80);
-    to += static_cast<char>(length);
-    to += text;
+    const std::size_t from = to.size();
+    to.resize(from + size(text));
+    put(to.data() + from, text);
 }
 
 // The length at `at`, which moves past it.

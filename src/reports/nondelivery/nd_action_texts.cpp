@@ -15,12 +15,8 @@ constexpr std::array<const char*, kFieldCount> kNames = {
 
 const db::Value& FieldPositions::of(const db::Row& row, Field field) {
     std::size_t& slot = slots_[field];
-    if (slot > 0) return row.field(slot - 1);
-    // Found by the layer's own look-up by name; its position is that of the
-    // value among the row's.
-    const db::Value& found = row.field(kNames[field]);
-    slot = static_cast<std::size_t>(&found - &row.field(0)) + 1;
-    return found;
+    if (slot == 0) slot = row.position(kNames[field]) + 1;
+    return row.field(slot - 1);
 }
 
 const db::Value& AddressField(const Action& action, Side side, int line) {
