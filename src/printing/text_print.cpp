@@ -186,7 +186,12 @@ void TextPrint::printPiece() {
     };
     // Printing nothing still starts the job.
     if (inked_ > 0 || piece.empty()) out(piece.substr(0, inked_));
-    if (inked_ < piece.size()) out(piece.substr(inked_));
+    // Blanks after the text keep to its line; alone, or after a line feed,
+    // they stand for a line of their own.
+    if (inked_ < piece.size()) {
+        if (inked_ > 0 && !pieceFeeds_) printer_.printBlanksOnLine(piece.substr(inked_));
+        else out(piece.substr(inked_));
+    }
     length_ = 0;
     inked_ = 0;
     pieceFeeds_ = false;

@@ -122,13 +122,37 @@ TEST_F(TextPrintTest, AStatementsTextsReachThePrinterAsOnePieceUpToAColumnMove) 
          {{"  abcdefghij", 0, 0}, {"klmnopqrst", 12, 0}, {"uvwx", 0, 1}}},
         {"a CR ending a text before a line feed", [](TextPrint& out) { out.print({"ab\r", "\ncd"}); },
          {{"  ab", 0, 0}, {"cd", 0, 1}}},
+        // Blanks after the last text draw nothing and leave no piece, but
+        // the line goes on after them.
         {"trailing blanks", [](TextPrint& out) { out.print({"ab", Blanks(2), LeftField("c", 3), Blanks(3)}); },
-         {{"  ab  c  ", 0, 0}, {"   ", 9, 0}}},
-        {"long trailing blanks", [](TextPrint& out) { out.print({"ab", Blanks(17)}); },
-         {{"  ab", 0, 0}, {Blanks(17), 4, 0}}},
+         {{"  ab  c  ", 0, 0}}},
+        {"long trailing blanks", [](TextPrint& out) { out.print({"ab", Blanks(17)}); }, {{"  ab", 0, 0}}},
         {"a text after long blanks", [](TextPrint& out) { out.print({"ab", Blanks(16) + "c", Blanks(2)}); },
-         {{"  ab" + Blanks(16) + "c", 0, 0}, {"  ", 21, 0}}},
+         {{"  ab" + Blanks(16) + "c", 0, 0}}},
+        {"trailing blanks, the line left open",
+         [](TextPrint& out) {
+             out.print({"ab", Blanks(3)}, gfx::LineEnd::No);
+             out.print({"c"});
+         },
+         {{"  ab", 0, 0}, {"  c", 7, 0}}},
+        {"trailing blanks after a line feed", [](TextPrint& out) { out.print({"ab\n", Blanks(3)}); },
+         {{"  ", 0, 0}, {"ab", 2, 0}, {"   ", 0, 1}}},
         {"blanks only", [](TextPrint& out) { out.print({Blanks(3)}); }, {{"     ", 0, 0}}},
+        // Where blanks leave a mark they print.
+        {"trailing blanks underlined",
+         [](TextPrint& out) {
+             gfx::Font font = out.printer().font();
+             font.underline = true;
+             out.printer().setFont(font);
+             out.print({"ab", Blanks(3)});
+         },
+         {{"  ab", 0, 0}, {"   ", 4, 0}}},
+        {"trailing blanks on a background",
+         [](TextPrint& out) {
+             out.printer().setFontTransparent(false);
+             out.print({"ab", Blanks(3)});
+         },
+         {{"  ab", 0, 0}, {"   ", 4, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,7 +189,7 @@ TEST_F(TextPrintTest, ALineFeedOrAMarkAnywhereInATextOfAnyLengthCounts) {
             if (!after.empty()) pieces.push_back(after);
             EXPECT_EQ(texts(fed), pieces);
         }
-    EXPECT_EQ(texts(Blanks(17)), (std::vector<std::string>{"  ab", Blanks(17)}));
+    EXPECT_EQ(texts(Blanks(17)), std::vector<std::string>{"  ab"});
 }
 
 TEST_F(TextPrintTest, InABarcodeFontEachTextIsABarcodeOfItsOwn) {

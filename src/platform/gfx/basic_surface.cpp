@@ -114,6 +114,16 @@ void BasicSurface::printOnLine(std::string_view text) {
     printLine(text, metrics().lineHeight());
 }
 
+void BasicSurface::printBlanksOnLine(std::string_view blanks) {
+    if (!fontTransparent_ || font_.underline || font_.strikethrough || fontDrawsBarcodes()) {
+        printOnLine(blanks);
+        return;
+    }
+    beforeOutput();
+    const std::optional<double> plain = metrics().plainWidth(blanks);
+    x_ += plain ? *plain : metrics().width(ItemText(blanks));
+}
+
 void BasicSurface::printLine(std::string_view line, double lineHeight) {
     if (line.empty()) return;
     beforeLine(lineHeight);

@@ -54,6 +54,10 @@ public:
     void print(std::string_view text, LineEnd end = LineEnd::Yes) override;
     // print(text, LineEnd::No) for a text known to hold no line feed.
     void printOnLine(std::string_view text);
+    // Blanks after a text on the same line: where they would draw nothing
+    // (no background, underline, strike-out or bars) they only move the
+    // position on, as far as printing them would.
+    void printBlanksOnLine(std::string_view blanks);
     void printRotated(std::string_view text, int tenthsOfDegree) override;
 
     void drawLine(double x1, double y1, double x2, double y2) override;
