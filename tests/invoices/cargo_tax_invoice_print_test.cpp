@@ -95,14 +95,14 @@ TEST_F(CargoTaxInvoicePrintTest, ScenarioBPrintsTheBlocksAtTheirPlacesAndTheSeco
         if (b.x >= 0) {
             EXPECT_NEAR(text->x / kTwipsPerInch, b.x, 0.001);
         }
-        EXPECT_EQ(text->font.sizePoints, b.size);
-        EXPECT_EQ(text->font.bold, b.bold);
+        EXPECT_EQ(text->font->sizePoints, b.size);
+        EXPECT_EQ(text->font->bold, b.bold);
         EXPECT_EQ(text->color, b.color);
         EXPECT_GE(text->y, lastY) << "out of order";
         lastY = text->y;
     }
     const std::optional<gfx::TextOp> title = piece(first, "CARGO INVOICE");
-    EXPECT_TRUE(title->font.underline);
+    EXPECT_TRUE(title->font->underline);
     EXPECT_NEAR(title->x + title->width / 2, first.sheet.drawableWidth() / 2, 20) << "centred";
     EXPECT_NEAR(piece(first, "     The Tarvolan")->y, piece(first, "1234")->y, 1) << "the number on its line";
     EXPECT_NEAR(piece(first, "14 STATION ROAD")->y / kTwipsPerInch, 0.15, 0.001) << "level with the logo";
@@ -146,7 +146,7 @@ TEST_F(CargoTaxInvoicePrintTest, ScenarioBPrintsTheBlocksAtTheirPlacesAndTheSeco
                              page2[12]}));
     EXPECT_TRUE(std::regex_match(page2[12], std::regex(R"(Print Out Date/Time \d\d-[A-Z][a-z]{2}-\d\d \d\d:\d\d:\d\d)")))
         << page2[12];
-    EXPECT_EQ(piece(job().pages[1], "To ")->font.sizePoints, 9);
+    EXPECT_EQ(piece(job().pages[1], "To ")->font->sizePoints, 9);
 }
 
 // Pages of 30 and then 60 bill lines; totals that would not fit below the
@@ -331,7 +331,7 @@ TEST_F(CargoTaxInvoicePrintTest, APrinterLostPartWayStopsTheWalkAtTheInvoiceItCo
     EXPECT_EQ(prompts[0].rfind("The invoice 1002 was not printed: ", 0), 0u) << prompts[0];
     EXPECT_EQ(lost.jobs().size(), 1u) << "the first stays printed, the third is not tried";
     EXPECT_FALSE(lost.jobStarted()) << "no job left open";
-    EXPECT_EQ(piece(lost.jobs()[0].pages[0], "1001")->font.bold, true);
+    EXPECT_EQ(piece(lost.jobs()[0].pages[0], "1001")->font->bold, true);
 }
 
 TEST_F(CargoTaxInvoicePrintTest, AnInvoiceGoneSinceTheListingOrWithoutLinesIsNotPrinted) {

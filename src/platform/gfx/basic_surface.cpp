@@ -115,7 +115,7 @@ void BasicSurface::printOnLine(std::string_view text) {
 }
 
 void BasicSurface::printBlanksOnLine(std::string_view blanks) {
-    if (!fontTransparent_ || font_.underline || font_.strikethrough || fontDrawsBarcodes()) {
+    if (!fontTransparent_ || font_->underline || font_->strikethrough || fontDrawsBarcodes()) {
         printOnLine(blanks);
         return;
     }

@@ -28,8 +28,9 @@ public:
     void setCurrentX(double x) override;
     void setCurrentY(double y) override;
 
-    Font font() const override { return font_; }
+    Font font() const override { return *font_; }
     void setFont(const Font& font) override {
+        if (*font_ == font) return;
         font_ = font;
         metrics_.reset();
     }
@@ -93,7 +94,7 @@ private:
     double penTwips() const;
     Rect toTwips(const Rect& rect) const;
     const FontMetrics& metrics() const {
-        if (!metrics_) metrics_.emplace(font_);
+        if (!metrics_) metrics_.emplace(*font_);
         return *metrics_;
     }
     // One line of text at the current position, which moves past it.
@@ -102,7 +103,7 @@ private:
     ScaleMode mode_ = ScaleMode::Twips;
     double userLeft_ = 0, userTop_ = 0, userWidth_ = 0, userHeight_ = 0;
     double x_ = 0, y_ = 0;
-    Font font_;
+    FontRef font_;
     mutable std::optional<FontMetrics> metrics_;  // of font_, found when first needed
     bool fontTransparent_ = true;
     std::optional<Color> textBackground_;

@@ -10,6 +10,23 @@
 
 namespace despatchly::gfx {
 
+// A font as drawn texts keep it: every text of one font refers to the one
+// copy of that font, which lasts as long as the program.
+class FontRef {
+public:
+    FontRef();
+    FontRef(const Font& font);  // NOLINT(google-explicit-constructor): a font is kept as its reference
+
+    const Font& operator*() const { return *font_; }
+    const Font* operator->() const { return font_; }
+    operator const Font&() const { return *font_; }  // NOLINT(google-explicit-constructor)
+
+    friend bool operator==(const FontRef& a, const FontRef& b) { return a.font_ == b.font_; }
+
+private:
+    const Font* font_;
+};
+
 // What a surface was asked to draw, in twips from the top-left of its
 // drawable area. Every backend paints these, so all of them place things
 // alike.
@@ -17,7 +34,7 @@ struct TextOp {
     double x = 0, y = 0;
     double width = 0, height = 0; // as measured when printed
     std::string text;             // UTF-8
-    Font font;
+    FontRef font;
     Color color = kBlack;
     std::optional<Color> background;
     int rotationTenths = 0;

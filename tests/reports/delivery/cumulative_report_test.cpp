@@ -294,7 +294,7 @@ TEST_F(CumulativeReportTest, TheManifestKindPrintsItsStationInTheTitleAndTheStat
     // The station and the date stand in bold.
     std::vector<std::string> bold;
     for (const gfx::DrawOp& op : printer->jobs()[0].pages[0].ops)
-        if (const auto* text = std::get_if<gfx::TextOp>(&op); text && text->font.bold) {
+        if (const auto* text = std::get_if<gfx::TextOp>(&op); text && text->font->bold) {
             const std::size_t from = text->text.find_first_not_of(' ');
             if (from != std::string::npos) bold.push_back(text->text.substr(from));
         }

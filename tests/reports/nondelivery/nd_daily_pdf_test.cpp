@@ -45,7 +45,7 @@ struct NDDailyPdfTest : ::testing::Test, testing::NDReportStation {
         // the body at.
         double size = 10;
         for (const gfx::DrawOp& op : printer->jobs().back().pages.at(0).ops)
-            if (const auto* text = std::get_if<gfx::TextOp>(&op)) size = text->font.sizePoints;
+            if (const auto* text = std::get_if<gfx::TextOp>(&op)) size = text->font->sizePoints;
         EXPECT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
         printing::RegisterLoginPaperForms(printers);
         const std::size_t before = printers.pdf().files().size();

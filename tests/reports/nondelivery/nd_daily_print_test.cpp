@@ -265,7 +265,7 @@ TEST_F(NDDailyPrintTest, TheLaserSizeIsTheLargestAtWhichEveryPageStandsOnItsShee
         std::set<double> sizes;
         for (const gfx::DrawnPage& page : job.pages)
             for (const gfx::DrawOp& op : page.ops)
-                if (const auto* text = std::get_if<gfx::TextOp>(&op)) sizes.insert(text->font.sizePoints);
+                if (const auto* text = std::get_if<gfx::TextOp>(&op)) sizes.insert(text->font->sizePoints);
         EXPECT_EQ(sizes, std::set<double>{c.size});
     }
 }
