@@ -8,6 +8,13 @@
 // block takes more grid rows. Prints the ratios and the memory the Screen
 // and the Print take.
 //
+// The first Print of the process pays what a station pays once a session,
+// on the first print that needs it: the master connection of the
+// register's summary opens, and the print kit loads the font database and
+// the fonts. After both lists, each list's screen is opened again and
+// printed once more ("Print again"): a station's steady print, everything
+// already open, as after any earlier print of the session.
+//
 //   DESPATCHLY_TEST_DB=sqlite   nd_register_bench [--day-actions N] [--actions N]
 //   DESPATCHLY_TEST_DB=postgres nd_register_bench  (with the test server's variables)
 
@@ -133,6 +140,17 @@ int main(int argc, char** argv) {
                         "the %.1f MiB before it\n",
                         list.name, bench::MiB(afterScreen.peak - before.now), bench::MiB(before.now),
                         bench::MiB(afterPrint.peak - beforePrint.now), bench::MiB(beforePrint.now));
+        }
+        for (const ListScreen& list : kLists) {
+            double again = 0;
+            station.openFromMenu(list.item, list.form, [&](ui::Form&) {
+                station.driver.setDate("dtpDate", NDReportStation::At(local_days{year{2025} / 1 / kBusyDay}));
+                station.driver.press(ui::key::Return);
+                again = bench::TimedSeconds([&] { station.clickPrint(false); });
+            });
+            const double printBare = bare(list.screen) + bare(list.printsToo);
+            std::printf("%s: Print again (steady: the master open, the fonts loaded) %.3f s, bare %.3f s: %.2fx\n",
+                        list.name, again, printBare, again / printBare);
         }
     });
 }

@@ -21,15 +21,17 @@ constexpr const char* kForm = "frmDailyReport";
 constexpr const char* kTable = "tab_NonDelivery";
 constexpr const char* kTitle = "Kimbrelo";
 
-std::string pieces(const Action& action, long long, int) {
-    return action[kNoOfPcs].isNull() ? "1" : action.text(kNoOfPcs);
+std::string_view pieces(const Action& action, long long, int, std::string& scratch) {
+    return action[kNoOfPcs].isNull() ? "1" : action.text(kNoOfPcs, scratch);
 }
 // The weight with its three decimals, as either engine stores it.
-std::string weight(const Action& action, long long, int) {
-    return action[kWeight].isNull() ? "0.000" : action[kWeight].asDecimal(3).toString();
+std::string_view weight(const Action& action, long long, int, std::string& scratch) {
+    if (action[kWeight].isNull()) return "0.000";
+    scratch = action[kWeight].asDecimal(3).toString();
+    return scratch;
 }
-std::string entryDate(const Action& action, long long, int) {
-    return action.text(action[kEntryDate].isNull() ? kCreateDate : kEntryDate);
+std::string_view entryDate(const Action& action, long long, int, std::string& scratch) {
+    return action.text(action[kEntryDate].isNull() ? kCreateDate : kEntryDate, scratch);
 }
 
 using ui::CellAlign;

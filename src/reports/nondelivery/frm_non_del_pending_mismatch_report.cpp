@@ -38,8 +38,9 @@ const std::string kBranches = std::string("SELECT DISTINCT n.BranchCode") + kMis
                               " AND n.BranchCode IS NOT NULL ORDER BY n.BranchCode";
 
 // The booking date in the short date form.
-std::string bookedShort(const Action& action, long long, int) {
-    return DateText(action[kBookingDate], "dd/MM/yyyy");
+std::string_view bookedShort(const Action& action, long long, int, std::string& scratch) {
+    scratch = DateText(action[kBookingDate], "dd/MM/yyyy");
+    return scratch;
 }
 
 using ui::CellAlign;

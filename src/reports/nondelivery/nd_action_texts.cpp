@@ -19,30 +19,52 @@ const db::Value& FieldPositions::of(const db::Row& row, Field field) {
     return row.field(slot - 1);
 }
 
+std::string_view TextOf(const db::Value& value, std::string& scratch) {
+    if (value.kind() == db::Value::Kind::Text || value.isNull()) return value.textView();
+    scratch = value.asText();
+    return scratch;
+}
+
 const db::Value& AddressField(const Action& action, Side side, int line) {
     const int first = side == Side::Consignor ? kFromAddr1 : kToAddr1;
     return action[static_cast<Field>(first + line - 1)];
 }
 
-std::string AddressLine(const Action& action, Side side, int line) { return AddressField(action, side, line).asText(); }
-
-std::string Serial(const Action&, long long serial, int) { return std::to_string(serial); }
-
-std::string BookedOn(const Action& action, long long, int) { return DateText(action[kBookingDate], "dd-MMM-yy"); }
-
-std::string Consignor(const Action& action, long long, int line) {
-    return AddressLine(action, Side::Consignor, line);
+std::string_view AddressLine(const Action& action, Side side, int line, std::string& scratch) {
+    return TextOf(AddressField(action, side, line), scratch);
 }
 
-std::string Consignee(const Action& action, long long, int line) {
-    return AddressLine(action, Side::Consignee, line);
+std::string_view Serial(const Action&, long long serial, int, std::string& scratch) {
+    scratch = std::to_string(serial);
+    return scratch;
+}
+
+std::string_view BookedOn(const Action& action, long long, int, std::string& scratch) {
+    scratch = DateText(action[kBookingDate], "dd-MMM-yy");
+    return scratch;
+}
+
+std::string_view Consignor(const Action& action, long long, int line, std::string& scratch) {
+    return AddressLine(action, Side::Consignor, line, scratch);
+}
+
+std::string_view Consignee(const Action& action, long long, int line, std::string& scratch) {
+    return AddressLine(action, Side::Consignee, line, scratch);
 }
 
 bool DiffersByLine(ActionText text) { return text == Consignor || text == Consignee; }
 
-std::string ReminderOrDash(const Action& action, long long, int) {
+std::string_view ReminderOrDash(const Action& action, long long, int, std::string& scratch) {
     const db::Value& number = action[kRemainderNo];
-    return number.isNull() || number.asInteger() == 0 ? "-" : number.asText();
+    return number.isNull() || number.asInteger() == 0 ? "-" : TextOf(number, scratch);
 }
 
 } // namespace despatchly::reports::action_text
+
+namespace despatchly::reports {
+
+std::string_view Action::text(action_text::Field field, std::string& scratch) const {
+    return action_text::TextOf((*this)[field], scratch);
+}
+
+} // namespace despatchly::reports

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/db/recordset.h"
 
@@ -43,8 +44,8 @@ class Action {
 public:
     Action(const db::Row& row, action_text::FieldPositions& positions) : row_(row), positions_(positions) {}
     const db::Value& operator[](action_text::Field field) const { return positions_.of(row_, field); }
-    // A field's text, a null as empty text.
-    std::string text(action_text::Field field) const { return (*this)[field].asText(); }
+    // A field's text, a null as empty text: see action_text::TextOf.
+    std::string_view text(action_text::Field field, std::string& scratch) const;
 
 private:
     const db::Row& row_;
@@ -53,37 +54,44 @@ private:
 
 // The text an action gives a grid cell or a print field: from its record,
 // its serial number in the list and, in the grid, the address line (1 to 4)
-// of the row. Only Consignor and Consignee differ from line to line.
-using ActionText = std::string (*)(const Action& action, long long serial, int addressLine);
+// of the row. Only Consignor and Consignee differ from line to line. The
+// text is read in place from the row or written into `scratch`, and holds
+// until either changes.
+using ActionText = std::string_view (*)(const Action& action, long long serial, int addressLine,
+                                        std::string& scratch);
 
 namespace action_text {
+
+// A value's text, a null as empty text: a text value's own, read in place;
+// that of any other kind written into `scratch`.
+std::string_view TextOf(const db::Value& value, std::string& scratch);
 
 // The two sides of an action's address.
 enum class Side { Consignor, Consignee };
 // Address line `line` (1 to 4) of a side.
 const db::Value& AddressField(const Action& action, Side side, int line);
 // Its text, a null as empty.
-std::string AddressLine(const Action& action, Side side, int line);
+std::string_view AddressLine(const Action& action, Side side, int line, std::string& scratch);
 
-std::string Serial(const Action& action, long long serial, int addressLine);
+std::string_view Serial(const Action& action, long long serial, int addressLine, std::string& scratch);
 template <Field F>
-std::string Column(const Action& action, long long, int) {
-    return action.text(F);
+std::string_view Column(const Action& action, long long, int, std::string& scratch) {
+    return action.text(F, scratch);
 }
 template <Field F>
-std::string ColumnOrDash(const Action& action, long long, int) {
-    const std::string text = action.text(F);
+std::string_view ColumnOrDash(const Action& action, long long, int, std::string& scratch) {
+    const std::string_view text = action.text(F, scratch);
     return text.empty() ? "-" : text;
 }
 // The booking date as "dd-MMM-yy".
-std::string BookedOn(const Action& action, long long serial, int addressLine);
+std::string_view BookedOn(const Action& action, long long serial, int addressLine, std::string& scratch);
 // The row's consignor and consignee address lines.
-std::string Consignor(const Action& action, long long serial, int addressLine);
-std::string Consignee(const Action& action, long long serial, int addressLine);
+std::string_view Consignor(const Action& action, long long serial, int addressLine, std::string& scratch);
+std::string_view Consignee(const Action& action, long long serial, int addressLine, std::string& scratch);
 // Whether a text is one of those that differ from line to line.
 bool DiffersByLine(ActionText text);
 // The reminder number, "-" for none.
-std::string ReminderOrDash(const Action& action, long long serial, int addressLine);
+std::string_view ReminderOrDash(const Action& action, long long serial, int addressLine, std::string& scratch);
 
 } // namespace action_text
 } // namespace despatchly::reports

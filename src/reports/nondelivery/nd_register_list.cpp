@@ -53,12 +53,14 @@ PageTop pageTopOf(const RegisterLayout& layout) {
 
 int chars(std::string_view text) { return static_cast<int>(ui::charCount(text)); }
 
-bool blank(const db::Value& value) { return value.asText().find_first_not_of(' ') == std::string::npos; }
+bool blank(const db::Value& value, std::string& scratch) {
+    return action_text::TextOf(value, scratch).find_first_not_of(' ') == std::string_view::npos;
+}
 
 // The reminder number of a reminder, a blank field with "-" for the others.
-std::string reminderField(const Action& action, long long, int) {
+std::string_view reminderField(const Action& action, long long, int, std::string& scratch) {
     using namespace action_text;
-    return action.text(kStatus) == "Remainder" ? action.text(kRemainderNo) : "  -  ";
+    return action.text(kStatus, scratch) == "Remainder" ? action.text(kRemainderNo, scratch) : "  -  ";
 }
 
 } // namespace
@@ -105,15 +107,17 @@ bool NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, cons
     GridRows rows(grid);
     const std::size_t columns = layout.columns.size();
     std::vector<std::string> texts(columns), firstLine;
+    std::string scratch;
     long long serial = 0;
     action_text::FieldPositions positions;
     const bool read = actions([&](const db::Row& row) {
         const Action action(row, positions);
         ++serial;
-        for (std::size_t c = 0; c < columns; ++c) texts[c] = layout.columns[c].text(action, serial, 1);
+        for (std::size_t c = 0; c < columns; ++c) texts[c] = layout.columns[c].text(action, serial, 1, scratch);
         bool firstAdded = false;
         for (int line = 2; line <= 4; ++line) {
-            if (blank(AddressField(action, Side::Consignor, line)) && blank(AddressField(action, Side::Consignee, line)))
+            if (blank(AddressField(action, Side::Consignor, line), scratch) &&
+                blank(AddressField(action, Side::Consignee, line), scratch))
                 continue;
             // The action's other texts are those of its first line.
             if (!firstAdded) {
@@ -122,8 +126,10 @@ bool NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, cons
                 firstAdded = true;
             }
             for (std::size_t c = 0; c < columns; ++c)
-                texts[c] = action_text::DiffersByLine(layout.columns[c].text) ? layout.columns[c].text(action, serial, line)
-                                                                             : firstLine[c];
+                if (action_text::DiffersByLine(layout.columns[c].text))
+                    texts[c] = layout.columns[c].text(action, serial, line, scratch);
+                else
+                    texts[c] = firstLine[c];
             rows.add(texts);
         }
         if (!firstAdded) rows.add(texts);
@@ -162,19 +168,19 @@ void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, i
     out.gap(kActionGap);
 }
 
-NDRegisterList::ActionLines NDRegisterList::linesOf(const RegisterLayout& layout, long long serial,
-                                                    const Action& action) const {
-    ActionLines lines;
-    lines.first.reserve(kHeaderRule);
+void NDRegisterList::linesOf(const RegisterLayout& layout, long long serial, const Action& action,
+                             ActionLines& lines, std::string& scratch) const {
+    lines.first.clear();
     for (const RegisterField& field : layout.firstLine) {
-        const std::string text = field.text(action, serial, 1);
+        const std::string_view text = field.text(action, serial, 1, scratch);
         lines.first.append(static_cast<std::size_t>(field.blanks), ' ');
         lines.first += field.right ? NumberField(text, field.width) : LeftField(text, field.width);
     }
-    for (int line = 2; line <= 4; ++line)
-        lines.addresses[static_cast<std::size_t>(line - 2)] = {AddressLine(action, action_text::Side::Consignor, line),
-                                                               AddressLine(action, action_text::Side::Consignee, line)};
-    return lines;
+    for (int line = 2; line <= 4; ++line) {
+        auto& [consignor, consignee] = lines.addresses[static_cast<std::size_t>(line - 2)];
+        consignor = AddressLine(action, action_text::Side::Consignor, line, scratch);
+        consignee = AddressLine(action, action_text::Side::Consignee, line, scratch);
+    }
 }
 
 NDRegisterList::AddressFields::AddressFields(const RegisterLayout& layout)
@@ -302,13 +308,18 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const A
     };
     long long serial = 0;
     action_text::FieldPositions positions;
+    // An action printed as it is read writes its texts where the one before
+    // wrote its own.
+    ActionLines lines;
+    std::string scratch;
     const std::optional<long long> read = actions([&](const db::Row& row) {
-        ActionLines lines = linesOf(layout, ++serial, Action(row, positions));
+        const Action action(row, positions);
         if (!sizedFirst || pages) {
+            linesOf(layout, ++serial, action, lines, scratch);
             printLines(lines);
             return;
         }
-        held.push_back(std::move(lines));
+        linesOf(layout, ++serial, action, held.emplace_back(), scratch);
         if (held.size() == static_cast<std::size_t>(kActionsPerPage)) release();
     });
     if (!read) return false;

@@ -148,7 +148,9 @@ private:
         std::string first;
         std::array<std::array<std::string, 2>, 3> addresses;
     };
-    ActionLines linesOf(const RegisterLayout& layout, long long serial, const Action& action) const;
+    // Writes them into `lines`, in the storage they hold.
+    void linesOf(const RegisterLayout& layout, long long serial, const Action& action, ActionLines& lines,
+                 std::string& scratch) const;
     // What a printout's address lines take from its layout, made once: the
     // blanks before them and the field of a side without text.
     class AddressFields {

@@ -243,6 +243,42 @@ TEST_F(NDDailyPrintTest, EachAddressLinePrintsTheConsignorsAndTheConsigneesOwnLi
                       indent + "SALEM"}}));
 }
 
+// A consignor, a consignee or a destination wider than its field keeps its
+// first characters, counted as characters where they lie beyond ASCII; a
+// narrower one is padded to its field by characters too. The address lines
+// under the first take the same cut.
+TEST_F(NDDailyPrintTest, ATextKeepsTheFirstCharactersThatFitItsField) {
+    struct Case {
+        std::string text;
+        std::string destination;  // in its field of 15 characters
+        std::string address;      // in its field of 26
+    };
+    const Case cases[] = {
+        {"SENDER", "SENDER" + blanks(9), "SENDER" + blanks(20)},
+        {"\u00c9VORA-SUD TRADING COMPANY LIMITED", "\u00c9VORA-SUD TRADI", "\u00c9VORA-SUD TRADING COMPANY "},
+        {"\u00c5\u00c4\u00d6", "\u00c5\u00c4\u00d6" + blanks(12), "\u00c5\u00c4\u00d6" + blanks(23)},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXY\u00c9Z", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNOPQRSTUVWXY\u00c9"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        clearActions();
+        NDAction action{Jan(15)};
+        action.destination = c.text;
+        action.from[0] = c.text;
+        action.to[0] = c.text;
+        action.to[1] = c.text;
+        addAction(action);
+        const Pages pages = printDay(Jan(15));
+        ASSERT_EQ(pages.size(), 1u);
+        const std::size_t first = header(1, true).size();
+        ASSERT_GT(pages[0].size(), first + 1);
+        EXPECT_EQ(pages[0][first], kMargin + "  1  100001  600001       " + c.destination + " 10-Jan-25   " + c.address +
+                                       " " + c.address + " DL     " + "  -   Normal");
+        EXPECT_EQ(pages[0][first + 1], kMargin + blanks(54 + 27) + testing::trimmed(c.address));
+    }
+}
+
 // At the laser style the whole printout takes one size: the station's laser
 // size while every page stands on its sheet at that size, the largest
 // smaller one in half points at which every page does when one does not.

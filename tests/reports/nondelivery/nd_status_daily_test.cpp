@@ -327,6 +327,36 @@ TEST_F(NDStatusDailyTest, EachAddressLinePrintsUnderTheConsignorsAndTheConsignee
     }
 }
 
+// Each action prints its own address lines, whatever the action before it
+// printed on its own: lines left empty after an action that had them, a line
+// the action before left empty.
+TEST_F(NDStatusDailyTest, EachActionPrintsItsOwnAddressLinesWhateverTheOneBeforeHad) {
+    for (const Status& s : kStatuses) {
+        SCOPED_TRACE(s.status);
+        clearActions();
+        NDAction addressed{Jan(15), s.status, "MADURAI", "B1", 2};
+        addressed.from[1] = "2 NORTH STREET";
+        addressed.to[2] = "ANNA NAGAR";
+        NDAction plain = addressed;
+        plain.from[1] = plain.to[2] = "";
+        NDAction lastLine = plain;
+        lastLine.to[3] = "SALEM";
+        for (const NDAction& action : {addressed, plain, lastLine}) addAction(action);
+        const Pages pages = print(s);
+        ASSERT_EQ(pages.size(), 1u);
+        const std::size_t first = statusHeader(s, 1).size();
+        ASSERT_GT(pages[0].size(), first + 15);
+        const std::string indent = kMargin + blanks(s.addressBlanks);
+        const auto addresses = [&](int action) {
+            const auto lines = pages[0].begin() + static_cast<long>(first) + 5 * action + 1;
+            return Lines(lines, lines + 3);
+        };
+        EXPECT_EQ(addresses(0), (Lines{indent + "2 NORTH STREET", indent + blanks(28) + "ANNA NAGAR", ""}));
+        EXPECT_EQ(addresses(1), (Lines{"", "", ""}));
+        EXPECT_EQ(addresses(2), (Lines{"", "", indent + blanks(28) + "SALEM"}));
+    }
+}
+
 TEST_F(NDStatusDailyTest, ReprintOffersThePagesOfThePrintoutAlone) {
     const std::pair<int, const char*> cases[] = {{1, "1"}, {12, "1"}, {13, "2"}, {24, "2"}, {25, "3"}};
     for (const auto& [count, limit] : cases) {
