@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     int lines = 200000, dayLines = 10000;
     bench::ParseSizes(argc, argv, {{"--lines", &lines}, {"--day-lines", &dayLines}});
     ReportStation station;
+    bench::LoadFontDatabase();
     reports::RegisterDeliveryReportScreens();
     const bool postgres = station.station.engine() == db::Engine::Postgres;
     std::printf("engine %s, %d lines, %d on the day\n", postgres ? "postgres" : "sqlite", lines, dayLines);

@@ -11,6 +11,7 @@
 #include <exception>
 #include <initializer_list>
 
+#include "platform/gfx/fonts.h"
 #include "platform/sys/date_time.h"
 
 namespace despatchly::bench {
@@ -19,6 +20,11 @@ using Clock = std::chrono::steady_clock;
 
 // A day of January 2025, the month the report benchmarks fill.
 inline sys::DateTime JanuaryDate(int day) { return sys::DateTime::date(2025, 1, day); }
+
+// The program's windows have loaded the font database before any screen is
+// opened; headless, the first text measured would load it inside the first
+// timed Show or Print. Report benchmarks load it first, as a station has.
+inline void LoadFontDatabase() { gfx::textWidthTwips(gfx::Font{}, " "); }
 
 // A size given on the command line as `name N`.
 struct SizeOption {

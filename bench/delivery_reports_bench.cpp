@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     int lines = 200000;
     bench::ParseSizes(argc, argv, {{"--lines", &lines}});
     ReportStation station;
+    bench::LoadFontDatabase();
     common::gAdminConnection = station.station.openAdmin();
     reports::RegisterPodReportScreens();
     const bool postgres = station.station.engine() == db::Engine::Postgres;

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     int lines = 300000;
     bench::ParseSizes(argc, argv, {{"--lines", &lines}});
     ReportStation station;
+    bench::LoadFontDatabase();
     reports::RegisterManifestReportScreens();
     const bool postgres = station.station.engine() == db::Engine::Postgres;
     std::printf("engine %s, %d lines\n", postgres ? "postgres" : "sqlite", lines);

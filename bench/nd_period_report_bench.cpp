@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     bench::ParseSizes(argc, argv, {{"--actions", &actions}});
     return bench::RunBenchmark("nd_period_report_bench", [&] {
         ReportStation station;
+        bench::LoadFontDatabase();
         common::gAdminConnection = station.station.openAdmin();
         reports::RegisterNonDeliveryReportScreens();
         const bool postgres = station.station.engine() == db::Engine::Postgres;

@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     bench::ParseSizes(argc, argv, {{"--day-actions", &dayActions}, {"--actions", &actions}});
     return bench::RunBenchmark("nd_register_bench", [&] {
         NDReportStation station;
+        bench::LoadFontDatabase();
         const bool postgres = station.station.engine() == db::Engine::Postgres;
         std::printf("engine %s, %d actions on the busiest day of %d in January\n", postgres ? "postgres" : "sqlite",
                     dayActions, actions);

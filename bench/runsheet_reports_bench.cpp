@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     int lines = 200000;
     bench::ParseSizes(argc, argv, {{"--lines", &lines}});
     ReportStation station;
+    bench::LoadFontDatabase();
     common::gStationCode = "TRZ";
     const bool postgres = station.station.engine() == db::Engine::Postgres;
     std::printf("engine %s, %d lines\n", postgres ? "postgres" : "sqlite", lines);
