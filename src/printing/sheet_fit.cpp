@@ -55,14 +55,18 @@ public:
     }
     double height(double height) const { return height * lineTo_ / lineFrom_; }
     double size(double points) const { return points * size_; }
-    // The font at its new size; a job's texts are in a few fonts, each
-    // resized once.
-    gfx::FontRef font(gfx::FontRef from) const {
+    // A font at its new size, with its metrics; a job's texts are in a few
+    // fonts, each resized once.
+    struct Resized {
+        gfx::FontRef font;
+        gfx::FontMetrics metrics;
+    };
+    const Resized& font(gfx::FontRef from) const {
         for (const auto& [was, is] : fonts_)
             if (was == from) return is;
         gfx::Font to = *from;
         to.sizePoints = size(to.sizePoints);
-        return fonts_.emplace_back(from, to).second;
+        return fonts_.emplace_back(from, Resized{to, gfx::FontMetrics(to)}).second;
     }
 
 private:
@@ -77,7 +81,7 @@ private:
 
     double size_ = 1, across_ = 1, lineFrom_ = 1, lineTo_ = 1;
     std::vector<Anchor> anchors_;
-    mutable std::vector<std::pair<gfx::FontRef, gfx::FontRef>> fonts_;
+    mutable std::vector<std::pair<gfx::FontRef, Resized>> fonts_;
 };
 
 void Lower(gfx::Rect& rect, double dy) {
@@ -118,8 +122,9 @@ void Place(gfx::DrawOp& op, const Resize& r, std::optional<double> width = std::
             if constexpr (std::is_same_v<T, gfx::TextOp>) {
                 item.x = r.x(item.x);
                 item.y = r.y(item.y);
-                item.font = r.font(item.font);
-                item.width = width ? *width : gfx::textWidthTwips(item.font, item.text);
+                const Resize::Resized& resized = r.font(item.font);
+                item.font = resized.font;
+                item.width = width ? *width : resized.metrics.width(item.text);
                 item.height = r.height(item.height);
             } else if constexpr (std::is_same_v<T, gfx::LineOp> || std::is_same_v<T, gfx::BoxOp>) {
                 item.x1 = r.x(item.x1);
