@@ -138,6 +138,13 @@ TEST_F(TextPrintTest, AStatementsTextsReachThePrinterAsOnePieceUpToAColumnMove) 
         {"trailing blanks after a line feed", [](TextPrint& out) { out.print({"ab\n", Blanks(3)}); },
          {{"  ", 0, 0}, {"ab", 2, 0}, {"   ", 0, 1}}},
         {"blanks only", [](TextPrint& out) { out.print({Blanks(3)}); }, {{"     ", 0, 0}}},
+        // A piece beyond ASCII is as wide as its characters, not its bytes.
+        {"a text beyond ASCII, the line left open",
+         [](TextPrint& out) {
+             out.print({"ÉVORA", "-", "Ñ"}, gfx::LineEnd::No);
+             out.print({"x"});
+         },
+         {{"  ÉVORA-Ñ", 0, 0}, {"  x", 9, 0}}},
         // Where blanks leave a mark they print.
         {"trailing blanks underlined",
          [](TextPrint& out) {
