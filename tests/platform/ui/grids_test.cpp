@@ -169,10 +169,10 @@ TEST_F(GridsTest, FlexGridRowTextsAndShapeChangesKeepEveryCellsTextAndLook) {
     EXPECT_THROW(grid.setRowTexts(2, fourViews), UiError);
     EXPECT_EQ(grid.textMatrix(2, 0), "");
     // Texts held elsewhere and given as views are written alike.
-    const std::string_view one[] = {"b"};
+    const std::string_view one[] = {"bee"};
     grid.setRowTexts(2, two);
     grid.setRowTexts(2, one);
-    EXPECT_EQ(grid.textMatrix(2, 0), "b");
+    EXPECT_EQ(grid.textMatrix(2, 0), "bee");
     EXPECT_EQ(grid.textMatrix(2, 1), "a text longer than a short string keeps");
     const std::string_view none[] = {"", ""};
     grid.setRowTexts(2, none);
