@@ -173,22 +173,29 @@ Decimal Decimal::rescaled(int scale) const {
     return Decimal(q, scale);
 }
 
-std::string Decimal::toString() const {
+std::string_view Decimal::toChars(TextRoom& room) const {
     std::uint64_t magnitude = units_ < 0 ? std::uint64_t(0) - std::uint64_t(units_) : std::uint64_t(units_);
-    // Written from the last digit back: at most 20 digits, or the scale's
-    // and one before the point, then the point and the sign.
-    std::array<char, 2 * kMaxScale + 8> text;
-    char* first = text.data() + text.size();
-    int written = 0;
+    // Written from the last digit back.
+    char* const end = room.data() + room.size();
+    char* first = end;
+    for (int digit = 0; digit < scale_; ++digit) {
+        *--first = char('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    if (scale_ > 0)
+        *--first = '.';
     do {
         *--first = char('0' + magnitude % 10);
         magnitude /= 10;
-        if (++written == scale_)
-            *--first = '.';
-    } while (magnitude > 0 || written <= scale_);
+    } while (magnitude > 0);
     if (units_ < 0)
         *--first = '-';
-    return std::string(first, text.data() + text.size());
+    return {first, end};
+}
+
+std::string Decimal::toString() const {
+    TextRoom room;
+    return std::string(toChars(room));
 }
 
 double Decimal::toDouble() const { return std::strtod(toString().c_str(), nullptr); }
@@ -205,6 +212,14 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
     int scale;
     auto [x, y] = aligned(a, b, scale);
     return Decimal(checkedAdd(x, y), scale);
+}
+
+Decimal& Decimal::operator+=(const Decimal& other) {
+    if (other.scale_ == scale_)
+        units_ = checkedAdd(units_, other.units_);
+    else
+        *this = *this + other;
+    return *this;
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) {
@@ -327,6 +342,18 @@ std::string_view Value::textView() const {
     if (isNull())
         return {};
     throw conversionError(*this, "a text in place");
+}
+
+std::string_view Value::madeText(std::string& made) const {
+    if (const auto* whole = std::get_if<std::int64_t>(&data_)) {
+        // The digits std::to_string gives, written over the room `made`
+        // keeps for them from one value to the next.
+        constexpr std::size_t kRoom = std::numeric_limits<std::int64_t>::digits10 + 2;
+        if (made.size() < kRoom) made.resize(kRoom);
+        return {made.data(), std::to_chars(made.data(), made.data() + kRoom, *whole).ptr};
+    }
+    made = asText();
+    return made;
 }
 
 DateTime Value::asDateTime() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -37,11 +38,18 @@ public:
     Decimal rescaled(int scale) const;
     // Exactly scale() decimals: "1.250".
     std::string toString() const;
+    // Room for any decimal's text: up to 19 digits, or the scale's and one
+    // before the point, then the point and the sign.
+    using TextRoom = std::array<char, 2 * kMaxScale + 8>;
+    // The text of toString(), written into `room` with no string made.
+    std::string_view toChars(TextRoom& room) const;
     double toDouble() const;
 
     friend bool operator==(const Decimal& a, const Decimal& b);
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
     friend Decimal operator+(const Decimal& a, const Decimal& b);
+    // As *this + other; a running total of one scale is added in place.
+    Decimal& operator+=(const Decimal& other);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
 
 private:
@@ -89,6 +97,13 @@ public:
     // The text a text value holds, read in place without a copy; "" for
     // Null. Any other kind throws DbError: its text is made by asText().
     std::string_view textView() const;
+    // The text asText() gives: in place for a text value or Null; any other
+    // kind's text is made in `made`, which the view is then of (a part of).
+    std::string_view textView(std::string& made) const {
+        if (const auto* text = std::get_if<std::string>(&data_)) return *text;
+        if (isNull()) return {};
+        return madeText(made);
+    }
     DateTime asDateTime() const;
     // Truth values are stored as whole numbers; Null counts as false.
     bool asBool() const;
@@ -96,6 +111,8 @@ public:
     friend bool operator==(const Value& a, const Value& b) = default;
 
 private:
+    std::string_view madeText(std::string& made) const;
+
     std::variant<std::monostate, std::int64_t, Decimal, double, std::string, DateTime> data_;
 };
 

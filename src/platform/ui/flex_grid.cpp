@@ -54,7 +54,11 @@ FlexGrid::Look& FlexGrid::writableLook(int row, int col) {
 
 void FlexGrid::setRows(int n) {
     if (n < fixedRows_ || n < 0) throw invalidPropertyValue();
-    rows_.resize(n);
+    // A grid filled as its rows are read grows by one row at a time.
+    if (static_cast<std::size_t>(n) == rows_.size() + 1)
+        rows_.emplace_back();
+    else
+        rows_.resize(n);
     texts_.resize(static_cast<std::size_t>(n));
     const int first = std::min(fixedRows_, n - 1);
     if (row_ >= n) row_ = std::max(first, n - 1);
@@ -119,7 +123,8 @@ void FlexGrid::setTextMatrix(int row, int col, std::string text) {
     notify(Prop::Cells);
 }
 
-void FlexGrid::setRowTexts(int row, std::span<const std::string> texts) {
+template <class Text>
+void FlexGrid::writeRowTexts(int row, std::span<const Text> texts) {
     if (texts.empty()) return;
     checkCell(row, static_cast<int>(texts.size()) - 1);
     // The cells past them keep theirs.
@@ -130,12 +135,16 @@ void FlexGrid::setRowTexts(int row, std::span<const std::string> texts) {
     else
         packing_.clear();
     std::size_t bytes = packing_.size();
-    for (const std::string& text : texts) bytes += packed::size(text);
+    for (std::string_view text : texts) bytes += packed::size(text);
     char* to = texts_.room(static_cast<std::size_t>(row), bytes);
-    for (const std::string& text : texts) to = packed::put(to, text);
+    for (std::string_view text : texts) to = packed::put(to, text);
     std::copy(packing_.begin(), packing_.end(), to);
     notify(Prop::Cells);
 }
+
+void FlexGrid::setRowTexts(int row, std::span<const std::string> texts) { writeRowTexts(row, texts); }
+
+void FlexGrid::setRowTexts(int row, std::span<const std::string_view> texts) { writeRowTexts(row, texts); }
 
 bool FlexGrid::cellBold(int row, int col) const {
     const Look* own = look(row, col);

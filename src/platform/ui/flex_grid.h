@@ -45,6 +45,7 @@ public:
     // cells past them keep theirs. More texts than columns throws and
     // changes nothing.
     void setRowTexts(int row, std::span<const std::string> texts);
+    void setRowTexts(int row, std::span<const std::string_view> texts);
     // The current cell's text (as textMatrix).
     std::string text() const { return textMatrix(row_, col_); }
     void setText(std::string text) { setTextMatrix(row_, col_, std::move(text)); }
@@ -146,6 +147,8 @@ private:
     };
     void checkCell(int row, int col) const;
     std::string_view cellText(int row, int col) const;
+    template <class Text>
+    void writeRowTexts(int row, std::span<const Text> texts);
     // Writes one checked cell without telling anyone.
     void putText(int row, int col, std::string_view text);
     const Look* look(int row, int col) const;

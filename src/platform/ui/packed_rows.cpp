@@ -39,6 +39,10 @@ void PackedRows::compactIfSparse() {
 }
 
 void PackedRows::resize(std::size_t rows) {
+    if (rows == slots_.size() + 1) {
+        slots_.emplace_back();
+        return;
+    }
     if (rows >= slots_.size()) {
         slots_.resize(rows);
         return;

@@ -100,6 +100,23 @@ void GridRows::skip(int count) {
 
 namespace {
 
+// A record's texts as asText() gives them, each read in place where its
+// value holds a text: one view per field, valid until the next record.
+class RecordTexts {
+public:
+    explicit RecordTexts(std::size_t fields) : views_(fields), made_(fields) {}
+    std::size_t fields() const { return views_.size(); }
+    template <class Field>
+    std::span<const std::string_view> of(const Field& field) {
+        for (std::size_t f = 0; f < views_.size(); ++f) views_[f] = field(f).textView(made_[f]);
+        return views_;
+    }
+
+private:
+    std::vector<std::string_view> views_;
+    std::vector<std::string> made_;
+};
+
 // The data block selected, the first row current, as a fill leaves it.
 void SelectFilledRows(ui::FlexGrid& grid, int records) {
     grid.setRow(1);
@@ -115,30 +132,27 @@ void FillGridAtOnce(ui::FlexGrid& grid, const db::Recordset& rows) {
     grid.setRows(records + 1);
     grid.setCols(static_cast<int>(rows.fieldCount()));
     if (records == 0 || rows.fieldCount() == 0) return;
-    std::vector<std::string> texts(rows.fieldCount());
+    RecordTexts texts(rows.fieldCount());
     int row = 1;
-    for (const std::vector<db::Value>& record : rows.rows()) {
-        for (std::size_t f = 0; f < texts.size(); ++f) texts[f] = record[f].asText();
-        grid.setRowTexts(row++, texts);
-    }
+    for (const std::vector<db::Value>& record : rows.rows())
+        grid.setRowTexts(row++, texts.of([&](std::size_t f) -> const db::Value& { return record[f]; }));
     SelectFilledRows(grid, records);
 }
 
 long long FillGridAsRead(ui::FlexGrid& grid, db::Connection& connection, std::string_view sql,
                          const db::Params& params) {
-    std::vector<std::string> texts;
+    RecordTexts texts(0);
     int row = 0;
     connection.queryRows(sql, params, [&](const db::Row& record) {
         if (row == 0) {
             grid.setRows(1);
             grid.setCols(static_cast<int>(record.fieldCount()));
-            texts.resize(record.fieldCount());
+            texts = RecordTexts(record.fieldCount());
         }
         grid.setRows(++row + 1);
-        for (std::size_t f = 0; f < texts.size(); ++f) texts[f] = record.field(f).asText();
-        grid.setRowTexts(row, texts);
+        grid.setRowTexts(row, texts.of([&](std::size_t f) -> const db::Value& { return record.field(f); }));
     });
-    if (row > 0 && !texts.empty()) SelectFilledRows(grid, row);
+    if (row > 0 && texts.fields() > 0) SelectFilledRows(grid, row);
     return row;
 }
 
@@ -202,6 +216,17 @@ std::string PrintOutTime(const ui::Application& app) {
 
 std::string DateText(const db::Value& value, const char* format) {
     return value.isNull() ? std::string{} : DateText(value.asDateTime(), format);
+}
+
+std::string_view DayTexts::of(const db::Value& value) {
+    if (value.isNull()) return {};
+    const db::DateTime date = value.asDateTime();
+    const year_month_day day = calendarDate(date);
+    if (day != day_) {
+        text_ = DateText(date, format_);
+        day_ = day;
+    }
+    return text_;
 }
 
 std::string WeightText(const db::Value& weight) {

@@ -3,6 +3,7 @@
 // What every report screen shares: a modal window with date pickers, filter
 // lists, a result grid and a text-mode print on a named paper form.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <cstddef>
@@ -124,6 +125,11 @@ public:
         grid_.setRowTexts(row_, cells);
         skip(1);
     }
+    // The same from views of texts held elsewhere.
+    void add(std::span<const std::string_view> cells) {
+        grid_.setRowTexts(row_, cells);
+        skip(1);
+    }
     // Writes the cells of the current row from column 0; no row is added.
     template <std::size_t N>
     void set(std::string (&&cells)[N]) {
@@ -173,6 +179,20 @@ std::string PrintOutTime(const ui::Application& app);
 
 // The same of a stored value; a missing value gives empty text.
 std::string DateText(const db::Value& value, const char* format);
+// The texts of one column's stored dates in one form, for the rows of one
+// fill: the rows mostly repeat the date of the row before, so the last text
+// made is kept. A text read stays as it is until the next is read.
+class DayTexts {
+public:
+    explicit DayTexts(const char* format) : format_(format) {}
+    // As DateText of the value.
+    std::string_view of(const db::Value& value);
+
+private:
+    const char* format_;
+    std::optional<std::chrono::year_month_day> day_;
+    std::string text_;
+};
 // A stored weight with its three decimals; a missing value gives empty text.
 std::string WeightText(const db::Value& weight);
 // A stored date and time as the footer writes one ("dd-MM-yyyy HH:mm:ss"),

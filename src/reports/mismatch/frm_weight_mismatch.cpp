@@ -2,6 +2,7 @@
 #include "reports/mismatch/frm_weight_mismatch.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -222,24 +223,37 @@ void frmWeightMismatch::show() {
     guarded([&] {
         GridRows grid(msgGrid);
         db::Decimal runTotal(0, 3), imfTotal(0, 3);
-        const auto difference = [direction](const db::Decimal& run, const db::Decimal& imf) {
-            if (!direction) return std::string{};
-            return (direction->runsheetFirst ? run - imf : imf - run).toString();
+        const auto difference = [direction](const db::Decimal& run, const db::Decimal& imf, db::Decimal::TextRoom& room) {
+            if (!direction) return std::string_view{};
+            return (direction->runsheetFirst ? run - imf : imf - run).toChars(room);
         };
-        // Each pair goes into the grid as it is read.
+        // Each pair goes into the grid as it is read, its texts read in place
+        // or made in these, so that no cell makes a string of its own.
+        std::array<char, 12> number;
+        DayTexts dates("dd-MM-yyyy");
+        std::array<std::string, 5> made;
+        std::array<db::Decimal::TextRoom, 3> weights;
         gMainConnection->queryRows(sql, params, [&](const db::Row& pair) {
             const db::Decimal run = WeightOf(pair.field(kRunWeight)), imf = WeightOf(pair.field(kImfWeight));
-            runTotal = runTotal + run;
-            imfTotal = imfTotal + imf;
-            grid.add({std::to_string(grid.row()), DateText(pair.field(kRunsheetDate), "dd-MM-yyyy"),
-                      pair.field(kRunsheetNo).asText(), pair.field(kAreaCode).asText(),
-                      pair.field(kBranchCode).asText(), pair.field(kConNo).asText(), pair.field(kDocType).asText(),
-                      run.toString(), imf.toString(), difference(run, imf)});
+            runTotal += run;
+            imfTotal += imf;
+            const std::string_view cells[] = {
+                {number.data(), std::to_chars(number.data(), number.data() + number.size(), grid.row()).ptr},
+                dates.of(pair.field(kRunsheetDate)),
+                pair.field(kRunsheetNo).textView(made[0]),
+                pair.field(kAreaCode).textView(made[1]),
+                pair.field(kBranchCode).textView(made[2]),
+                pair.field(kConNo).textView(made[3]),
+                pair.field(kDocType).textView(made[4]),
+                run.toChars(weights[0]),
+                imf.toChars(weights[1]),
+                difference(run, imf, weights[2])};
+            grid.add(cells);
         });
         if (grid.row() > 1) {
             grid.skip(1);
             grid.set({"", "", "", "", "", "", "", runTotal.toString(), imfTotal.toString(),
-                      difference(runTotal, imfTotal)});
+                      std::string(difference(runTotal, imfTotal, weights[2]))});
         }
         // The period paired, and the origin; before any Process here the
         // pairs are of an earlier run, which the pickers name.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace despatchly::db {
 namespace {
 
@@ -27,6 +29,37 @@ TEST(Decimal, ParsesFormatsAndRescalesExactly) {
     EXPECT_EQ(Decimal::parse("1.50"), Decimal::parse("1.5"));
     EXPECT_EQ((Decimal::parse("0.1") + Decimal::parse("0.2")).toString(), "0.3");
     EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2, 3).toString(), "0.300");
+}
+
+TEST(Decimal, WritesItsTextInPlaceAndAddsIntoARunningTotal) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max(), kLeast = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t units;
+        int scale;
+        const char* text;
+    } cases[] = {
+        {0, 3, "0.000"},          {500, 3, "0.500"},       {-500, 3, "-0.500"},          {-1, 3, "-0.001"},
+        {7, 0, "7"},              {-7, 0, "-7"},           {0, 0, "0"},                  {123456789012, 3, "123456789.012"},
+        {1, 18, "0.000000000000000001"},                   {kMost, 18, "9.223372036854775807"},
+        {kLeast, 18, "-9.223372036854775808"},             {kLeast, 0, "-9223372036854775808"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Decimal::TextRoom room;
+        EXPECT_EQ(Decimal(c.units, c.scale).toChars(room), c.text);
+        EXPECT_EQ(Decimal(c.units, c.scale).toString(), c.text);
+    }
+    // A total takes the larger scale of what is added, as a sum does.
+    Decimal total(0, 3);
+    total += Decimal(1250, 3);
+    total += Decimal(5, 1);
+    EXPECT_EQ(total.toString(), "1.750");
+    total += Decimal(-1, 4);
+    EXPECT_EQ(total.toString(), "1.7499");
+    Decimal full(kMost, 3);
+    EXPECT_THROW(full += Decimal(1, 3), std::overflow_error);
+    EXPECT_THROW(full += Decimal(1, 4), std::overflow_error);
+    EXPECT_EQ(full, Decimal(kMost, 3));
 }
 
 TEST(Decimal, ReadsABinaryNumberAsThePrintedNumberOfItsScale) {
@@ -127,6 +160,17 @@ TEST(Value, GivesItsTextInPlaceAndTakesANewOneInItsOwnStorage) {
             EXPECT_EQ(e.code(), DbError::Code::Conversion);
         }
     }
+    // Read with room for a made text: a text in place, any other kind as
+    // asText() gives it.
+    std::string made;
+    EXPECT_EQ(v.textView(made).data(), v.textView().data());
+    for (const Value& other : {Value(), Value(7), Value(-12), Value(std::numeric_limits<std::int64_t>::min()),
+                               Value(Decimal(-1250, 3)), Value(0.1), Value(DateTime::date(2025, 1, 2)), Value("")}) {
+        SCOPED_TRACE(other.asText());
+        EXPECT_EQ(other.textView(made), other.asText());
+    }
+    EXPECT_EQ(Value(9).textView(made), "9");
+    EXPECT_EQ(Value(-9223372036854775807LL - 1).textView(made), "-9223372036854775808");
     // Shorter, a piece of itself, longer than its storage, empty; from
     // another kind and from Null.
     v.setText("short");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/headless/driver.h"
@@ -164,7 +165,18 @@ TEST_F(GridsTest, FlexGridRowTextsAndShapeChangesKeepEveryCellsTextAndLook) {
     std::string four[] = {"w", "x", "y", "z"};
     EXPECT_THROW(grid.setRowTexts(2, four), UiError);
     EXPECT_THROW(grid.setRowTexts(3, two), UiError);
+    const std::string_view fourViews[] = {"w", "x", "y", "z"};
+    EXPECT_THROW(grid.setRowTexts(2, fourViews), UiError);
     EXPECT_EQ(grid.textMatrix(2, 0), "");
+    // Texts held elsewhere and given as views are written alike.
+    const std::string_view one[] = {"bee"};
+    grid.setRowTexts(2, two);
+    grid.setRowTexts(2, one);
+    EXPECT_EQ(grid.textMatrix(2, 0), "bee");
+    EXPECT_EQ(grid.textMatrix(2, 1), "a text longer than a short string keeps");
+    const std::string_view none[] = {"", ""};
+    grid.setRowTexts(2, none);
+    EXPECT_EQ(grid.textMatrix(2, 1), "");
 
     grid.setRow(1);
     grid.setCol(1);
@@ -211,7 +223,12 @@ TEST_F(GridsTest, FlexGridOfManyRowsKeepsEveryCellThroughRowAndCellChanges) {
         std::vector<std::string> texts{std::to_string(r), "Ärea " + std::to_string(r % 7)};
         if (r % 3 != 0) texts.push_back(r % 100 == 0 ? longText + std::to_string(r) : "");
         std::copy(texts.begin(), texts.end(), model[r].begin());
-        grid.setRowTexts(r, texts);
+        if (r % 2 == 0) {
+            grid.setRowTexts(r, texts);
+        } else {
+            const std::vector<std::string_view> views(texts.begin(), texts.end());
+            grid.setRowTexts(r, views);
+        }
         grid.setRows(r + 2);
         model.emplace_back(4);
     }
@@ -265,6 +282,26 @@ TEST_F(GridsTest, FlexGridOfManyRowsKeepsEveryCellThroughRowAndCellChanges) {
     grid.setCols(0);
     grid.setCols(4);
     check("every column cut");
+}
+
+// Texts of every length up to past the longest short text, each byte its
+// own, beside neighbours written before and after them.
+TEST_F(GridsTest, FlexGridCellsOfEveryLengthKeepEveryByte) {
+    auto& grid = form.add<FlexGrid>("msgLengths");
+    grid.setCols(3);
+    grid.setRows(42);
+    const std::string bytes = "0123456789abcdefghijklmnopqrstuvwxyzÄÖÜ";
+    for (int n = 0; n <= 40; ++n) {
+        const std::string_view texts[] = {std::string_view(bytes).substr(0, n),
+                                          std::string_view(bytes).substr(bytes.size() - n), "|"};
+        grid.setRowTexts(n + 1, texts);
+    }
+    for (int n = 0; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(grid.textMatrix(n + 1, 0), bytes.substr(0, n));
+        EXPECT_EQ(grid.textMatrix(n + 1, 1), bytes.substr(bytes.size() - n));
+        EXPECT_EQ(grid.textMatrix(n + 1, 2), "|");
+    }
 }
 
 TEST_F(GridsTest, FlexGridTextsReadTogetherAreEachTheirOwnCell) {

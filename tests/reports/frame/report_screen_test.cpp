@@ -282,6 +282,35 @@ TEST_F(ReportScreenTest, RowsFilledAsTheyAreReadLeaveTheGridAsAFillAtOnce) {
     EXPECT_EQ(none, filled([](ui::FlexGrid&) {}));
 }
 
+// A column's dates read row after row, each row differing from the one
+// before in one part of its date only, or not at all.
+TEST_F(ReportScreenTest, EachDateOfAColumnReadRowByRowGivesItsOwnDaysText) {
+    struct Case {
+        db::Value date;
+        const char* text;
+    };
+    const Case cases[] = {
+        {db::DateTime::date(2025, 1, 13), "13-01-2025"},
+        {db::DateTime::date(2025, 1, 13), "13-01-2025"},
+        {db::Value(), ""},
+        {db::DateTime::dateTime(2025, 1, 13, 23, 59, 59), "13-01-2025"},
+        {db::DateTime::date(2025, 2, 13), "13-02-2025"},
+        {db::DateTime::date(2024, 2, 13), "13-02-2024"},
+        {db::DateTime::date(2024, 2, 14), "14-02-2024"},
+        {db::Value("2024-02-14"), "14-02-2024"},
+        {db::Value("2024-03-14 08:15:00"), "14-03-2024"},
+    };
+    DayTexts dates("dd-MM-yyyy");
+    DayTexts months("dd-MMM-yy");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.asText());
+        EXPECT_EQ(dates.of(c.date), c.text);
+        EXPECT_EQ(months.of(c.date), DateText(c.date, "dd-MMM-yy"));
+    }
+    EXPECT_EQ(months.of(db::DateTime::date(2025, 1, 13)), "13-Jan-25");
+    EXPECT_THROW(dates.of(db::Value("the 14th")), db::DbError);
+}
+
 TEST_F(ReportScreenTest, AFixedSizeScreenStandsInTheMiddleOfTheMainWindowWhenThatIsOpen) {
     SampleReport alone(app, printers, folder());
     alone.move(300, 200, 1000, 1000);
