@@ -20,7 +20,7 @@ constexpr double kSameTwips = 0.5;
 
 // What a text holds: a line feed, and anything but blanks.
 struct Look {
-    bool feeds = false, inked = false, plain = true;
+    bool feeds = false, inked = false;
 };
 
 // Copies the text to `to` and tells what it holds: a word of blanks XORs to
@@ -29,14 +29,13 @@ struct Look {
 Look CopyAndLook(std::string_view text, char* to) {
     constexpr std::uint64_t kEach = 0x0101010101010101, kTops = kEach * 0x80;
     text.copy(to, text.size());
-    std::uint64_t others = 0, feeds = 0, notPlain = 0;
+    std::uint64_t others = 0, feeds = 0;
     gfx::forEachWord(text, ' ', [&](std::uint64_t word) {
         others |= word ^ (kEach * ' ');
         const std::uint64_t unfed = word ^ (kEach * '\n');
         feeds |= (unfed - kEach) & ~unfed & kTops;
-        notPlain |= gfx::NotPlainBits(word);
     });
-    return {feeds != 0, others != 0, notPlain == 0};
+    return {feeds != 0, others != 0};
 }
 
 } // namespace
@@ -154,13 +153,11 @@ void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
     const auto append = [&](std::size_t size, const Look& look) {
         length_ += size;
         pieceFeeds_ |= look.feeds;
-        piecePlain_ &= look.plain;
         if (look.inked) inked_ = length_;
     };
     length_ = 0;
     inked_ = 0;
     pieceFeeds_ = false;
-    piecePlain_ = true;
     append(style_.leftMargin.size(), stage(style_.leftMargin));
     for (const TextItem& item : items) {
         if (item.column() > 0) {
@@ -185,7 +182,7 @@ void TextPrint::printPiece() {
     const std::string_view piece(piece_.data(), length_);
     const auto out = [&](std::string_view text) {
         if (pieceFeeds_) printer_.print(text, gfx::LineEnd::No);
-        else printer_.printOnLine(text, piecePlain_);
+        else printer_.printOnLine(text);
     };
     // Printing nothing still starts the job.
     if (inked_ > 0 || piece.empty()) out(piece.substr(0, inked_));
@@ -198,7 +195,6 @@ void TextPrint::printPiece() {
     length_ = 0;
     inked_ = 0;
     pieceFeeds_ = false;
-    piecePlain_ = true;
 }
 
 void TextPrint::printCentred(std::string_view title) {

@@ -160,13 +160,11 @@ private:
     // The statement's texts up to a move to a column, printed as one piece:
     // the first `length_` bytes of `piece_`, which keeps its size from one
     // statement to the next. `inked_` is where its last text that is not all
-    // blanks ends, `pieceFeeds_` whether it holds a line feed and
-    // `piecePlain_` whether it is printable ASCII only.
+    // blanks ends, and `pieceFeeds_` whether it holds a line feed.
     std::string piece_;
     std::size_t length_ = 0;
     std::size_t inked_ = 0;
     bool pieceFeeds_ = false;
-    bool piecePlain_ = true;
 };
 
 } // namespace despatchly::printing

@@ -40,25 +40,4 @@ inline bool allAscii(std::string_view text) {
     return (tops & 0x8080808080808080) == 0;
 }
 
-// Printable ASCII: the blank to the tilde.
-constexpr char kFirstPlain = ' ', kLastPlain = '~';
-
-// The top bit of each byte of the word that may not be printable ASCII,
-// eight characters at a time: a byte below the first plain character
-// borrows into its top bit, one past the last carries into it. None when
-// every byte is printable.
-inline std::uint64_t NotPlainBits(std::uint64_t word) {
-    constexpr std::uint64_t kEach = 0x0101010101010101, kTops = 0x8080808080808080;
-    const std::uint64_t below = (word - kEach * kFirstPlain) & ~word;
-    const std::uint64_t past = (word + kEach * (0x7F - kLastPlain)) | word;
-    return (below | past) & kTops;
-}
-
-// Whether every byte is printable ASCII.
-inline bool plainAscii(std::string_view text) {
-    std::uint64_t faults = 0;
-    forEachWord(text, kFirstPlain, [&](std::uint64_t word) { faults |= NotPlainBits(word); });
-    return faults == 0;
-}
-
 } // namespace despatchly::gfx

@@ -108,10 +108,10 @@ void BasicSurface::print(std::string_view text, LineEnd end) {
     if (end == LineEnd::Yes) x_ = 0, y_ += lineHeight;
 }
 
-void BasicSurface::printOnLine(std::string_view text, bool plain) {
+void BasicSurface::printOnLine(std::string_view text) {
     beforeOutput();
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    printLine(text, metrics().lineHeight(), plain);
+    printLine(text, metrics().lineHeight());
 }
 
 void BasicSurface::printBlanksOnLine(std::string_view blanks) {
@@ -124,19 +124,16 @@ void BasicSurface::printBlanksOnLine(std::string_view blanks) {
     x_ += plain ? *plain : metrics().width(ItemText(blanks));
 }
 
-void BasicSurface::printLine(std::string_view line, double lineHeight, bool plain) {
+void BasicSurface::printLine(std::string_view line, double lineHeight) {
     if (line.empty()) return;
     beforeLine(lineHeight);
     DrawOp drawn(std::in_place_type<TextOp>);
     auto& op = std::get<TextOp>(drawn);
     op.x = x_, op.y = y_;
     // A line of printable ASCII is kept as it stands.
-    if (plain) {
+    if (const std::optional<double> plain = metrics().plainWidth(line)) {
         op.text.assign(line);
-        op.width = metrics().widthOfPlain(line);
-    } else if (const std::optional<double> width = metrics().plainWidth(line)) {
-        op.text.assign(line);
-        op.width = *width;
+        op.width = *plain;
     } else {
         op.text = ItemText(line);
         op.width = metrics().width(op.text);

@@ -53,9 +53,8 @@ public:
     double textWidth(std::string_view text) const override;
     double textHeight(std::string_view text) const override;
     void print(std::string_view text, LineEnd end = LineEnd::Yes) override;
-    // print(text, LineEnd::No) for a text known to hold no line feed, and
-    // to be printable ASCII only where `plain` says so.
-    void printOnLine(std::string_view text, bool plain = false);
+    // print(text, LineEnd::No) for a text known to hold no line feed.
+    void printOnLine(std::string_view text);
     // Blanks after a text on the same line: where they would draw nothing
     // (no background, underline, strike-out or bars) they only move the
     // position on, as far as printing them would.
@@ -99,7 +98,7 @@ private:
         return *metrics_;
     }
     // One line of text at the current position, which moves past it.
-    void printLine(std::string_view line, double lineHeight, bool plain = false);
+    void printLine(std::string_view line, double lineHeight);
 
     ScaleMode mode_ = ScaleMode::Twips;
     double userLeft_ = 0, userTop_ = 0, userWidth_ = 0, userHeight_ = 0;

@@ -98,10 +98,24 @@ double monoAdvancePerEm() {
 // stands beside it (no ligatures, no pair kerning): checked once per face
 // on a text holding every pair of them. Other texts, and every text of a
 // face that fails the check, are shaped whole.
+constexpr char kFirstPlain = ' ', kLastPlain = '~';
 constexpr int kPlainCount = kLastPlain - kFirstPlain + 1;
 // The size the face check is shaped at: every pair of characters at this
 // size stays well inside Qt's fixed-point widths.
 constexpr int kCheckPixelSize = 256;
+
+// Eight characters at a time: a byte below the first plain character borrows
+// into its top bit, one past the last carries into it.
+bool plainAscii(std::string_view text) {
+    constexpr std::uint64_t kEach = 0x0101010101010101, kTops = 0x8080808080808080;
+    std::uint64_t faults = 0;
+    forEachWord(text, kFirstPlain, [&](std::uint64_t word) {
+        const std::uint64_t below = (word - kEach * kFirstPlain) & ~word;
+        const std::uint64_t past = (word + kEach * (0x7F - kLastPlain)) | word;
+        faults |= (below | past) & kTops;
+    });
+    return faults == 0;
+}
 
 // Qt widths are whole 64ths of a pixel.
 qint64 advance64(const QFontMetricsF& metrics, const QString& text) {
@@ -188,7 +202,6 @@ public:
         if (!plainAscii(line)) return std::nullopt;
         return width(line, true);
     }
-    double widthOfPlain(std::string_view line) { return width(line, true); }
     double height() const { return height_; }
     double ascent() const { return ascent_; }
     BarcodeFont barcode() const { return face_.barcode; }
@@ -311,7 +324,6 @@ FontMetrics::FontMetrics(const Font& font) : measure_(&measureFor(font)) {}
 
 double FontMetrics::width(std::string_view line) const { return measure_->width(line); }
 std::optional<double> FontMetrics::plainWidth(std::string_view line) const { return measure_->plainWidth(line); }
-double FontMetrics::widthOfPlain(std::string_view line) const { return measure_->widthOfPlain(line); }
 double FontMetrics::lineHeight() const { return measure_->height(); }
 BarcodeFont FontMetrics::barcode() const { return measure_->barcode(); }
 

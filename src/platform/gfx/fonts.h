@@ -45,8 +45,6 @@ public:
     // The width of a line of printable ASCII only (which no surface need
     // check further); none for any other line.
     std::optional<double> plainWidth(std::string_view line) const;
-    // The width of a line known to be printable ASCII only.
-    double widthOfPlain(std::string_view line) const;
     double lineHeight() const;
     BarcodeFont barcode() const;
 

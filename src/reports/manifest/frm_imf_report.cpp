@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
 
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
@@ -386,13 +389,17 @@ void frmIMFReport::print() {
     printRuledLines(
         cmdPrint, cmdShow, [this] { return lines(); }, [this] { backToStart(); },
         [this](TextPrint& out, int pageNo) { PrintHeader(out, pageNo); },
-        [](TextPrint& out, const db::Row& rows, std::int64_t serial) {
-            out.print({WholeRight(std::to_string(serial), 4), gSpaces1,
-                       LeftField(DateText(rows.field(kManifestDate), "dd-MM-yy"), 8), gSpaces1,
+        // The texts of a line are written into room kept from line to line.
+        [days = DayTexts("dd-MM-yy"), made = std::array<std::string, 3>{}](
+            TextPrint& out, const db::Row& rows, std::int64_t serial) mutable {
+            std::array<char, 24> number{};
+            const auto written = std::to_chars(number.data(), number.data() + number.size(), serial);
+            const std::string_view serialText(number.data(), static_cast<std::size_t>(written.ptr - number.data()));
+            out.print({WholeRight(serialText, 4), gSpaces1, LeftField(days.of(rows.field(kManifestDate)), 8), gSpaces1,
                        LeftField(rows.field(kDestination).textView(), 6), gSpaces1,
-                       WholeRight(rows.field(kSerialNo).asText(), 4), gSpaces1,
-                       WholeLeft(rows.field(kManifestNo).asText(), 10), gSpaces1,
-                       WholeLeft(rows.field(kConsignmentNo).asText(), 14), gSpaces1,
+                       WholeRight(rows.field(kSerialNo).textView(made[0]), 4), gSpaces1,
+                       WholeLeft(rows.field(kManifestNo).textView(made[1]), 10), gSpaces1,
+                       WholeLeft(rows.field(kConsignmentNo).textView(made[2]), 14), gSpaces1,
                        LeftField(rows.field(kOrigin).textView(), 6), gSpaces1,
                        LeftField(rows.field(kStatus).textView(), 10), gSpaces1,
                        LeftField(rows.field(kRemarks).textView(), 10)});
