@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
-#include <string_view>
 
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
@@ -392,10 +390,8 @@ void frmIMFReport::print() {
         // The texts of a line are written into room kept from line to line.
         [days = DayTexts("dd-MM-yy"), made = std::array<std::string, 3>{}](
             TextPrint& out, const db::Row& rows, std::int64_t serial) mutable {
-            std::array<char, 24> number{};
-            const auto written = std::to_chars(number.data(), number.data() + number.size(), serial);
-            const std::string_view serialText(number.data(), static_cast<std::size_t>(written.ptr - number.data()));
-            out.print({WholeRight(serialText, 4), gSpaces1, LeftField(days.of(rows.field(kManifestDate)), 8), gSpaces1,
+            out.print({printing::NumberField(serial, 4), gSpaces1,
+                       LeftField(days.of(rows.field(kManifestDate)), 8), gSpaces1,
                        LeftField(rows.field(kDestination).textView(), 6), gSpaces1,
                        WholeRight(rows.field(kSerialNo).textView(made[0]), 4), gSpaces1,
                        WholeLeft(rows.field(kManifestNo).textView(made[1]), 10), gSpaces1,
