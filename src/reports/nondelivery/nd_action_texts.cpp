@@ -19,19 +19,13 @@ const db::Value& FieldPositions::of(const db::Row& row, Field field) {
     return row.field(slot - 1);
 }
 
-std::string_view TextOf(const db::Value& value, std::string& scratch) {
-    if (value.kind() == db::Value::Kind::Text || value.isNull()) return value.textView();
-    scratch = value.asText();
-    return scratch;
-}
-
 const db::Value& AddressField(const Action& action, Side side, int line) {
     const int first = side == Side::Consignor ? kFromAddr1 : kToAddr1;
     return action[static_cast<Field>(first + line - 1)];
 }
 
 std::string_view AddressLine(const Action& action, Side side, int line, std::string& scratch) {
-    return TextOf(AddressField(action, side, line), scratch);
+    return AddressField(action, side, line).textView(scratch);
 }
 
 std::string_view Serial(const Action&, long long serial, int, std::string& scratch) {
@@ -56,7 +50,7 @@ bool DiffersByLine(ActionText text) { return text == Consignor || text == Consig
 
 std::string_view ReminderOrDash(const Action& action, long long, int, std::string& scratch) {
     const db::Value& number = action[kRemainderNo];
-    return number.isNull() || number.asInteger() == 0 ? "-" : TextOf(number, scratch);
+    return number.isNull() || number.asInteger() == 0 ? "-" : number.textView(scratch);
 }
 
 } // namespace despatchly::reports::action_text
@@ -64,7 +58,7 @@ std::string_view ReminderOrDash(const Action& action, long long, int, std::strin
 namespace despatchly::reports {
 
 std::string_view Action::text(action_text::Field field, std::string& scratch) const {
-    return action_text::TextOf((*this)[field], scratch);
+    return (*this)[field].textView(scratch);
 }
 
 } // namespace despatchly::reports

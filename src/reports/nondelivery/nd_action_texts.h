@@ -44,7 +44,8 @@ class Action {
 public:
     Action(const db::Row& row, action_text::FieldPositions& positions) : row_(row), positions_(positions) {}
     const db::Value& operator[](action_text::Field field) const { return positions_.of(row_, field); }
-    // A field's text, a null as empty text: see action_text::TextOf.
+    // A field's text, a null as empty text, read in place or written into
+    // `scratch` (db::Value::textView).
     std::string_view text(action_text::Field field, std::string& scratch) const;
 
 private:
@@ -61,10 +62,6 @@ using ActionText = std::string_view (*)(const Action& action, long long serial, 
                                         std::string& scratch);
 
 namespace action_text {
-
-// A value's text, a null as empty text: a text value's own, read in place;
-// that of any other kind written into `scratch`.
-std::string_view TextOf(const db::Value& value, std::string& scratch);
 
 // The two sides of an action's address.
 enum class Side { Consignor, Consignee };

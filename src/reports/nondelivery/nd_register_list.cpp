@@ -54,7 +54,7 @@ PageTop pageTopOf(const RegisterLayout& layout) {
 int chars(std::string_view text) { return static_cast<int>(ui::charCount(text)); }
 
 bool blank(const db::Value& value, std::string& scratch) {
-    return action_text::TextOf(value, scratch).find_first_not_of(' ') == std::string_view::npos;
+    return value.textView(scratch).find_first_not_of(' ') == std::string_view::npos;
 }
 
 // The reminder number of a reminder, a blank field with "-" for the others.
