@@ -28,7 +28,7 @@ struct Look {
 // feed, which borrows into that byte's top bit.
 Look CopyAndLook(std::string_view text, char* to) {
     constexpr std::uint64_t kEach = 0x0101010101010101, kTops = kEach * 0x80;
-    text.copy(to, text.size());
+    gfx::copyBytes(to, text.data(), text.size());
     std::uint64_t others = 0, feeds = 0;
     gfx::forEachWord(text, ' ', [&](std::uint64_t word) {
         others |= word ^ (kEach * ' ');
@@ -60,8 +60,29 @@ TextItem TextItem::AtColumn(int column) {
 
 TextItem TextItem::Number(long long number) {
     TextItem item;
-    const std::string text = SignedText(number) + " ";
-    item.ownLength_ = text.copy(item.own_.data(), item.own_.size());
+    char* at = item.own_.data();
+    if (number >= 0) *at++ = ' ';
+    at = std::to_chars(at, item.own_.data() + item.own_.size() - 1, number).ptr;
+    *at++ = ' ';
+    item.ownLength_ = static_cast<std::uint8_t>(at - item.own_.data());
+    return item;
+}
+
+TextItem TextItem::Field(std::string_view text, int width, FieldAlign align, FieldOverflow overflow) {
+    TextItem item(text);
+    item.width_ = std::max(width, 0);
+    item.align_ = align;
+    item.overflow_ = overflow;
+    return item;
+}
+
+TextItem TextItem::Field(long long number, int width, FieldAlign align) {
+    TextItem item;
+    const char* end = std::to_chars(item.own_.data(), item.own_.data() + item.own_.size(), number).ptr;
+    item.ownLength_ = static_cast<std::uint8_t>(end - item.own_.data());
+    item.width_ = std::max(width, 0);
+    item.align_ = align;
+    item.overflow_ = FieldOverflow::Whole;
     return item;
 }
 
@@ -145,37 +166,59 @@ TextPrint::TextPrint(gfx::Printer& printer, TextPrintStyle style) : printer_(pri
 void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
     if (muted_) return;
     const bool eachAlone = printer_.fontDrawsBarcodes();
-    // A text is copied after the piece, then made part of it.
-    const auto stage = [&](std::string_view text) {
-        if (piece_.size() < length_ + text.size()) piece_.resize(std::max(2 * piece_.size(), length_ + text.size()));
-        return CopyAndLook(text, piece_.data() + length_);
-    };
-    const auto append = [&](std::size_t size, const Look& look) {
-        length_ += size;
-        pieceFeeds_ |= look.feeds;
-        if (look.inked) inked_ = length_;
+    // An item is staged after the piece, then made part of it.
+    const auto append = [&](const Staged& staged) {
+        length_ += staged.size;
+        pieceFeeds_ |= staged.feeds;
+        if (staged.inked) inked_ = length_;
     };
     length_ = 0;
     inked_ = 0;
     pieceFeeds_ = false;
-    append(style_.leftMargin.size(), stage(style_.leftMargin));
+    append(stage(TextItem(style_.leftMargin)));
     for (const TextItem& item : items) {
         if (item.column() > 0) {
             printPiece();
             moveToColumn(item.column());
             continue;
         }
-        const std::string_view text = item.text();
-        const Look look = stage(text);
-        if (eachAlone || look.feeds) {
-            const std::size_t staged = length_;
+        const Staged staged = stage(item);
+        if (eachAlone || staged.feeds) {
+            const std::size_t at = length_;
             printPiece();
-            std::memmove(piece_.data(), piece_.data() + staged, text.size());
+            std::memmove(piece_.data(), piece_.data() + at, staged.size);
         }
-        append(text.size(), look);
+        append(staged);
     }
     printPiece();
     if (end == gfx::LineEnd::Yes) printer_.print("", gfx::LineEnd::Yes);
+}
+
+// A field's padding is blanks, so only its text is looked at. The piece
+// keeps room for a run of blanks past its end, so that a short padding is
+// written as one move of a fixed size.
+TextPrint::Staged TextPrint::stage(const TextItem& item) {
+    static constexpr std::string_view kBlankRun = "                ";
+    std::string_view text = item.text();
+    std::size_t before = 0, after = 0;
+    if (const auto width = static_cast<std::size_t>(item.width()); width > 0) {
+        const Head head =
+            item.overflow() == FieldOverflow::Cut ? HeadOf(text, width) : Head{text.size(), CharCount(text)};
+        text = text.substr(0, head.bytes);
+        (item.align() == FieldAlign::Right ? before : after) = width > head.chars ? width - head.chars : 0;
+    }
+    const std::size_t size = before + text.size() + after;
+    if (piece_.size() < length_ + size + kBlankRun.size())
+        piece_.resize(std::max(2 * piece_.size(), length_ + size + kBlankRun.size()));
+    char* at = piece_.data() + length_;
+    const auto blanks = [&](char* to, std::size_t count) {
+        if (count <= kBlankRun.size()) std::memcpy(to, kBlankRun.data(), kBlankRun.size());
+        else std::memset(to, ' ', count);
+    };
+    if (before > 0) blanks(at, before);
+    const Look look = CopyAndLook(text, at + before);
+    if (after > 0) blanks(at + before + text.size(), after);
+    return {size, look.feeds, look.inked};
 }
 
 void TextPrint::printPiece() {

@@ -12,6 +12,7 @@
 // printed.
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -35,9 +36,15 @@ struct TextPrintStyle {
 // values derived from it).
 TextPrintStyle StationTextPrintStyle();
 
-// One item of a print statement: a text, a move to a column, or a number.
-// An item lives only while its statement prints: it views the caller's text
-// (a number keeps its own).
+// How a field item stands in its width: padded with blanks on the right
+// (Left) or on the left (Right); a longer text keeps its first `width`
+// characters (Cut) or all of them (Whole).
+enum class FieldAlign { Left, Right };
+enum class FieldOverflow { Cut, Whole };
+
+// One item of a print statement: a text, a text in a field, a move to a
+// column, or a number. An item lives only while its statement prints: it
+// views the caller's text (a number keeps its own).
 class TextItem {
 public:
     TextItem(std::string_view text) : text_(text) {}
@@ -49,16 +56,30 @@ public:
     // A number as the printer prints one: a blank in place of a plus sign,
     // the digits and a trailing blank (" 7 ", "-7 ").
     static TextItem Number(long long number);
+    // The text in a field of `width` characters, padded where the statement
+    // writes it: LeftField, RightField, and NumberField for a number already
+    // written out, without a string of their own.
+    static TextItem Field(std::string_view text, int width, FieldAlign align = FieldAlign::Left,
+                          FieldOverflow overflow = FieldOverflow::Cut);
+    // A number in a field, as NumberField prints it.
+    static TextItem Field(long long number, int width, FieldAlign align = FieldAlign::Right);
 
     int column() const { return column_; }
     std::string_view text() const { return ownLength_ > 0 ? std::string_view(own_.data(), ownLength_) : text_; }
+    // 0 for a text that is not in a field.
+    int width() const { return width_; }
+    FieldAlign align() const { return align_; }
+    FieldOverflow overflow() const { return overflow_; }
 
 private:
     TextItem() = default;
     std::string_view text_;
     std::array<char, 24> own_{};  // a number's text: a sign, up to 19 digits and a blank
-    std::size_t ownLength_ = 0;
+    std::uint8_t ownLength_ = 0;
+    FieldAlign align_ = FieldAlign::Left;
+    FieldOverflow overflow_ = FieldOverflow::Cut;
     int column_ = 0;  // 0: a text
+    int width_ = 0;
 };
 
 // `count` blanks.
@@ -150,6 +171,13 @@ public:
     bool muted() const { return muted_; }
 
 private:
+    // An item's bytes as written after the piece, and what they hold.
+    struct Staged {
+        std::size_t size = 0;
+        bool feeds = false, inked = false;
+    };
+    Staged stage(const TextItem& item);
+
     void setFontName(const std::string& name);
     void moveToColumn(int column);
     void printPiece();

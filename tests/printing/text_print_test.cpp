@@ -254,6 +254,43 @@ TEST_F(TextPrintTest, NumbersTitlesAndFieldsHaveTheirFixedForms) {
         EXPECT_EQ(f.made, f.expected);
 }
 
+TEST_F(TextPrintTest, AFieldItemPrintsAsItsFieldsTextDoes) {
+    const auto pieces = [&](const TextItem& item) {
+        printed(laserStyle(), [&](TextPrint& out) { out.print({"[", item, "]", item}); });
+        return gfx::textsOf(laser->jobs().back().pages[0]);
+    };
+    struct Case {
+        TextItem item;
+        std::string field;
+    };
+    const std::vector<Case> cases = {
+        {TextItem::Field("ABC", 5), LeftField("ABC", 5)},
+        {TextItem::Field("ABCDEFG", 5), LeftField("ABCDEFG", 5)},
+        {TextItem::Field("", 3), LeftField("", 3)},
+        {TextItem::Field("7", 4, FieldAlign::Right), RightField("7", 4)},
+        {TextItem::Field("12345", 4, FieldAlign::Right), RightField("12345", 4)},
+        {TextItem::Field("ÄÖÜäöü", 4), LeftField("ÄÖÜäöü", 4)},
+        {TextItem::Field("ÄÖ", 3, FieldAlign::Right), RightField("ÄÖ", 3)},
+        {TextItem::Field("abc\x80\x80" "d", 3), LeftField("abc\x80\x80" "d", 3)},
+        {TextItem::Field("Zoë", 30), LeftField("Zoë", 30)},
+        {TextItem::Field("Zoë", 30, FieldAlign::Right), RightField("Zoë", 30)},
+        {TextItem::Field("12.500", 8, FieldAlign::Right, FieldOverflow::Whole), NumberField("12.500", 8)},
+        {TextItem::Field("1234567", 4, FieldAlign::Right, FieldOverflow::Whole), NumberField("1234567", 4)},
+        {TextItem::Field("AB123", 10, FieldAlign::Left, FieldOverflow::Whole), LeftField("AB123", 10)},
+        {TextItem::Field("AB12345678901", 10, FieldAlign::Left, FieldOverflow::Whole), "AB12345678901"},
+        {TextItem::Field(-1234567, 10), NumberField(-1234567, 10)},
+        {TextItem::Field(42, 5, FieldAlign::Left), NumberField(42, 5, NumberAlign::Left)},
+        {TextItem::Field(123456, 4), NumberField(123456, 4)},
+        // A line feed in a field's text starts a piece, as in any text.
+        {TextItem::Field("ab\ncd", 8), LeftField("ab\ncd", 8)},
+        {TextItem::Field("   ", 5), LeftField("   ", 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(pieces(c.item), pieces(TextItem(c.field)));
+    }
+}
+
 TEST_F(TextPrintTest, GapsMoveThePrintPositionDownInTwips) {
     printed(laserStyle(), [](TextPrint& out) {
         out.print({"a"});

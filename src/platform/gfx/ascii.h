@@ -33,6 +33,30 @@ void forEachWord(std::string_view text, unsigned char fill, Each each) {
     }
 }
 
+// Copies `n` bytes; most texts of a line or a cell are short, and take two
+// moves of a fixed size (overlapping in the middle) rather than a call.
+inline void copyBytes(char* to, const char* from, std::size_t n) {
+    const auto ends = [&]<class Word>(Word) {
+        Word head, tail;
+        std::memcpy(&head, from, sizeof head);
+        std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
+        std::memcpy(to, &head, sizeof head);
+        std::memcpy(to + n - sizeof tail, &tail, sizeof tail);
+    };
+    if (n > 16)
+        std::memcpy(to, from, n);
+    else if (n >= 8)
+        ends(std::uint64_t{});
+    else if (n >= 4)
+        ends(std::uint32_t{});
+    else if (n > 0) {
+        const char first = from[0], middle = from[n / 2], last = from[n - 1];
+        to[0] = first;
+        to[n / 2] = middle;
+        to[n - 1] = last;
+    }
+}
+
 // Whether every byte is below 0x80.
 inline bool allAscii(std::string_view text) {
     std::uint64_t tops = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gfx/ascii.h"
+
 // Texts kept one after another in one buffer: each its length (seven bits a
 // byte, the lowest first, the top bit set on each byte but the last), then
 // its bytes. A grid keeps a row's cells so, column after column.
@@ -18,36 +20,12 @@ inline std::size_t size(std::string_view text) {
     return bytes + text.size();
 }
 
-// Copies `n` bytes; most cells are short, and take two moves of a fixed
-// size (overlapping in the middle) rather than a call.
-inline void copy(char* to, const char* from, std::size_t n) {
-    const auto ends = [&]<class Word>(Word) {
-        Word head, tail;
-        std::memcpy(&head, from, sizeof head);
-        std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
-        std::memcpy(to, &head, sizeof head);
-        std::memcpy(to + n - sizeof tail, &tail, sizeof tail);
-    };
-    if (n > 16)
-        std::memcpy(to, from, n);
-    else if (n >= 8)
-        ends(std::uint64_t{});
-    else if (n >= 4)
-        ends(std::uint32_t{});
-    else if (n > 0) {
-        const char first = from[0], middle = from[n / 2], last = from[n - 1];
-        to[0] = first;
-        to[n / 2] = middle;
-        to[n - 1] = last;
-    }
-}
-
 // Writes `text` packed at `to`; returns where its bytes end.
 inline char* put(char* to, std::string_view text) {
     std::size_t length = text.size();
     for (; length >= 0x80; length >>= 7) *to++ = static_cast<char>((length & 0x7f) | 0x80);
     *to++ = static_cast<char>(length);
-    copy(to, text.data(), text.size());
+    gfx::copyBytes(to, text.data(), text.size());
     return to + text.size();
 }
 

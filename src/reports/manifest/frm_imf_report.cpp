@@ -18,6 +18,7 @@ namespace despatchly::reports {
 
 using namespace common;
 using printing::LeftField;
+using printing::TextItem;
 using printing::TextPrint;
 
 namespace {
@@ -387,18 +388,22 @@ void frmIMFReport::print() {
     printRuledLines(
         cmdPrint, cmdShow, [this] { return lines(); }, [this] { backToStart(); },
         [this](TextPrint& out, int pageNo) { PrintHeader(out, pageNo); },
-        // The texts of a line are written into room kept from line to line.
+        // The numbers and dates of a line are written into room kept from
+        // line to line, and every field is padded where the line is made.
         [days = DayTexts("dd-MM-yy"), made = std::array<std::string, 3>{}](
             TextPrint& out, const db::Row& rows, std::int64_t serial) mutable {
-            out.print({printing::NumberField(serial, 4), gSpaces1,
-                       LeftField(days.of(rows.field(kManifestDate)), 8), gSpaces1,
-                       LeftField(rows.field(kDestination).textView(), 6), gSpaces1,
-                       WholeRight(rows.field(kSerialNo).textView(made[0]), 4), gSpaces1,
-                       WholeLeft(rows.field(kManifestNo).textView(made[1]), 10), gSpaces1,
-                       WholeLeft(rows.field(kConsignmentNo).textView(made[2]), 14), gSpaces1,
-                       LeftField(rows.field(kOrigin).textView(), 6), gSpaces1,
-                       LeftField(rows.field(kStatus).textView(), 10), gSpaces1,
-                       LeftField(rows.field(kRemarks).textView(), 10)});
+            using printing::FieldAlign, printing::FieldOverflow;
+            const auto left = [](std::string_view text, int width) { return TextItem::Field(text, width); };
+            const auto whole = [](std::string_view text, int width, FieldAlign align) {
+                return TextItem::Field(text, width, align, FieldOverflow::Whole);
+            };
+            out.print({TextItem::Field(serial, 4), gSpaces1, left(days.of(rows.field(kManifestDate)), 8), gSpaces1,
+                       left(rows.field(kDestination).textView(), 6), gSpaces1,
+                       whole(rows.field(kSerialNo).textView(made[0]), 4, FieldAlign::Right), gSpaces1,
+                       whole(rows.field(kManifestNo).textView(made[1]), 10, FieldAlign::Left), gSpaces1,
+                       whole(rows.field(kConsignmentNo).textView(made[2]), 14, FieldAlign::Left), gSpaces1,
+                       left(rows.field(kOrigin).textView(), 6), gSpaces1, left(rows.field(kStatus).textView(), 10),
+                       gSpaces1, left(rows.field(kRemarks).textView(), 10)});
         },
         {},
         PageShape{.headerLines = PageTopLines(kPageTop) + kHeadingLines + (statusText().empty() ? 0 : 1),
