@@ -157,7 +157,7 @@ TEST_F(PaintFixture, TheTotalsLineShowsSumsAndAverages) {
     const gfx::Picture face = Shown("totals");
     std::vector<std::string> texts;
     for (const gfx::DrawOp& op : grid.Surface.operations())
-        if (const auto* text = std::get_if<gfx::TextOp>(&op)) texts.push_back(text->text);
+        if (const auto* text = std::get_if<gfx::TextOp>(&op)) texts.emplace_back(text->text);
     auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
     EXPECT_TRUE(has("Total 60.5"));
     EXPECT_TRUE(has("notes")) << "a caption shows in a column that is not a number";

@@ -84,7 +84,7 @@ std::vector<std::string> placements(const std::vector<gfx::DrawOp>& ops) {
     std::vector<std::string> result;
     for (const gfx::DrawOp& op : ops) {
         if (const auto* t = std::get_if<gfx::TextOp>(&op))
-            result.push_back("text " + at(t->x) + "," + at(t->y) + " " + t->text);
+            result.push_back("text " + at(t->x) + "," + at(t->y) + " " + std::string(t->text));
         else if (const auto* l = std::get_if<gfx::LineOp>(&op))
             result.push_back("line " + at(l->x1) + "," + at(l->y1) + "-" + at(l->x2) + "," + at(l->y2));
         else if (const auto* b = std::get_if<gfx::BoxOp>(&op))

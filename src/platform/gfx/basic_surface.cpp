@@ -132,7 +132,7 @@ void BasicSurface::printLine(std::string_view line, double lineHeight) {
     op.x = x_, op.y = y_;
     // A line of printable ASCII is kept as it stands.
     if (const std::optional<double> plain = metrics().plainWidth(line)) {
-        op.text.assign(line);
+        op.text = line;
         op.width = *plain;
     } else {
         op.text = ItemText(line);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -27,13 +28,37 @@ private:
     const Font* font_;
 };
 
+namespace detail {
+struct TextBlock;
+}
+
+// A drawn text's UTF-8 bytes, read as a string_view. The texts a thread
+// makes one after another share blocks of memory instead of taking a heap
+// block each (a job holds one a line); a block is given back once no text
+// in it is left.
+class OpText : public std::string_view {
+public:
+    OpText() = default;
+    OpText(std::string_view text);  // NOLINT(google-explicit-constructor): a text is kept as it is given
+    OpText(const char* text) : OpText(std::string_view(text)) {}         // NOLINT(google-explicit-constructor)
+    OpText(const std::string& text) : OpText(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
+    OpText(const OpText& other);
+    OpText(OpText&& other) noexcept;
+    OpText& operator=(const OpText& other);
+    OpText& operator=(OpText&& other) noexcept;
+    ~OpText();
+
+private:
+    detail::TextBlock* block_ = nullptr;  // none for an empty text
+};
+
 // What a surface was asked to draw, in twips from the top-left of its
 // drawable area. Every backend paints these, so all of them place things
 // alike.
 struct TextOp {
     double x = 0, y = 0;
     double width = 0, height = 0; // as measured when printed
-    std::string text;             // UTF-8
+    OpText text;
     FontRef font;
     Color color = kBlack;
     std::optional<Color> background;

@@ -224,7 +224,7 @@ bool mayStandAnywhere(const DrawOp& op) {
 }
 
 std::string kindOf(const DrawOp& op) {
-    if (const auto* text = std::get_if<TextOp>(&op)) return "'" + text->text + "'";
+    if (const auto* text = std::get_if<TextOp>(&op)) return "'" + std::string(text->text) + "'";
     if (std::holds_alternative<LineOp>(op)) return "a line";
     if (std::holds_alternative<BoxOp>(op)) return "a box";
     return "a picture";

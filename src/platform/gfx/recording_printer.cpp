@@ -17,7 +17,8 @@ constexpr double kSameTwips = 0.5;
 std::vector<PrintedText> textsOf(const DrawnPage& page) {
     std::vector<PrintedText> texts;
     for (const DrawOp& op : page.ops)
-        if (const auto* text = std::get_if<TextOp>(&op)) texts.push_back({text->x, text->y, text->text, text->font});
+        if (const auto* text = std::get_if<TextOp>(&op))
+            texts.push_back({text->x, text->y, std::string(text->text), text->font});
     return texts;
 }
 
@@ -35,7 +36,7 @@ std::vector<PrintedLine> linesOf(const DrawnPage& page) {
     Font lastFont;
     for (const TextOp* text : texts) {
         if (lines.empty() || std::abs(lines.back().y - text->y) > kSameTwips) {
-            lines.push_back({text->y, text->x, text->text, text->font});
+            lines.push_back({text->y, text->x, std::string(text->text), text->font});
         } else {
             PrintedLine& line = lines.back();
             const double space = textWidthTwips(lastFont, " ");

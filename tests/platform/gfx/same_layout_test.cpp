@@ -42,7 +42,7 @@ struct Placed {
 std::vector<Placed> placedTexts(const std::vector<DrawOp>& ops) {
     std::vector<Placed> placed;
     for (const DrawOp& op : ops)
-        if (const auto* text = std::get_if<TextOp>(&op)) placed.push_back({text->x, text->y, text->text});
+        if (const auto* text = std::get_if<TextOp>(&op)) placed.push_back({text->x, text->y, std::string(text->text)});
     return placed;
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "platform/gfx/fonts.h"
 #include "platform/gfx/image_surface.h"
 #include "platform/gfx/recording_printer.h"
@@ -152,6 +156,45 @@ TEST(RotatedText, StaysAtThePosition) {
     const auto& text = std::get<TextOp>(printer.jobs().at(0).pages.at(0).ops.at(0));
     EXPECT_EQ(text.rotationTenths, 900);
     EXPECT_EQ(text.x, 500);
+}
+
+// Drawn texts share blocks of bytes: each keeps its own text whatever is
+// made, copied or dropped after it, on this thread or another.
+TEST(DrawnTexts, EachKeepsItsBytesWhateverIsMadeOrDroppedAfterIt) {
+    const auto textOf = [](std::size_t i) {
+        // Lengths from none to past the size a shared block takes.
+        const std::size_t length = i % 7 == 0 ? 0 : i % 97 == 0 ? 20000 + i : i % 130;
+        return std::string(length, static_cast<char>('A' + i % 26)) + std::to_string(i);
+    };
+    std::vector<OpText> kept;
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < 3000; ++i) {
+        OpText text(textOf(i));
+        if (i % 3 == 0) continue;  // dropped at once
+        if (i % 5 == 0) {
+            OpText copy = text;
+            kept.push_back(copy);
+        } else {
+            kept.push_back(std::move(text));
+        }
+        expected.push_back(textOf(i));
+    }
+    // Texts made on a thread that has ended since.
+    std::thread([&] {
+        for (std::size_t i = 3000; i < 3500; ++i) {
+            kept.emplace_back(textOf(i));
+            expected.push_back(textOf(i));
+        }
+    }).join();
+    // Half of them dropped, the others reassigned among themselves.
+    for (std::size_t i = 0; i < kept.size(); i += 2) kept[i] = OpText();
+    for (std::size_t i = 1; i + 2 < kept.size(); i += 4) {
+        kept[i] = kept[i + 2];
+        expected[i] = expected[i + 2];
+    }
+    for (std::size_t i = 1; i < kept.size(); i += 2) EXPECT_EQ(kept[i], expected[i]) << i;
+    EXPECT_TRUE(kept[0].empty());
+    EXPECT_EQ(OpText("").size(), 0U);
 }
 
 } // namespace

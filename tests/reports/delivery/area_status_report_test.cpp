@@ -537,7 +537,7 @@ TEST_F(AreaNamePrintTest, OnADotMatrixPrinterTheHeadsBodyAndClosingLinesAreConde
     std::vector<std::string> condensed, normal;
     for (const gfx::DrawOp& op : printer->jobs()[0].pages[0].ops)
         if (const auto* text = std::get_if<gfx::TextOp>(&op))
-            (text->font->name == "Draft 12Cpi" ? condensed : normal).push_back(text->text);
+            (text->font->name == "Draft 12Cpi" ? condensed : normal).emplace_back(text->text);
     const auto has = [](const Lines& texts, const std::string& part) {
         return std::any_of(texts.begin(), texts.end(),
                            [&](const std::string& t) { return t.find(part) != std::string::npos; });

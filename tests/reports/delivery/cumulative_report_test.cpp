@@ -296,7 +296,7 @@ TEST_F(CumulativeReportTest, TheManifestKindPrintsItsStationInTheTitleAndTheStat
     for (const gfx::DrawOp& op : printer->jobs()[0].pages[0].ops)
         if (const auto* text = std::get_if<gfx::TextOp>(&op); text && text->font->bold) {
             const std::size_t from = text->text.find_first_not_of(' ');
-            if (from != std::string::npos) bold.push_back(text->text.substr(from));
+            if (from != std::string::npos) bold.emplace_back(text->text.substr(from));
         }
     EXPECT_EQ(bold, (Lines{"For TRZ", "14-Jan-2025", "PARTICULARS"}));
 }

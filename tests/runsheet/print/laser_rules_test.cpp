@@ -28,7 +28,7 @@ struct WordBox {
 std::vector<WordBox> wordsOf(const gfx::TextOp& op) {
     std::vector<WordBox> words;
     if (gfx::resolveFont(op.font).barcode != gfx::BarcodeFont::None) return words;
-    const std::string& text = op.text;
+    const std::string text(op.text);
     for (std::size_t start = text.find_first_not_of(' '); start != std::string::npos;) {
         const std::size_t end = std::min(text.find(' ', start), text.size());
         words.push_back({text.substr(start, end - start), op.x + gfx::textWidthTwips(op.font, text.substr(0, start)),
