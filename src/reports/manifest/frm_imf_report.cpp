@@ -17,7 +17,6 @@
 namespace despatchly::reports {
 
 using namespace common;
-using printing::LeftField;
 using printing::TextItem;
 using printing::TextPrint;
 
@@ -393,17 +392,17 @@ void frmIMFReport::print() {
         [days = DayTexts("dd-MM-yy"), made = std::array<std::string, 3>{}](
             TextPrint& out, const db::Row& rows, std::int64_t serial) mutable {
             using printing::FieldAlign, printing::FieldOverflow;
-            const auto left = [](std::string_view text, int width) { return TextItem::Field(text, width); };
             const auto whole = [](std::string_view text, int width, FieldAlign align) {
                 return TextItem::Field(text, width, align, FieldOverflow::Whole);
             };
-            out.print({TextItem::Field(serial, 4), gSpaces1, left(days.of(rows.field(kManifestDate)), 8), gSpaces1,
-                       left(rows.field(kDestination).textView(), 6), gSpaces1,
+            out.print({TextItem::Field(serial, 4), gSpaces1, TextItem::Field(days.of(rows.field(kManifestDate)), 8),
+                       gSpaces1, TextItem::Field(rows.field(kDestination).textView(), 6), gSpaces1,
                        whole(rows.field(kSerialNo).textView(made[0]), 4, FieldAlign::Right), gSpaces1,
                        whole(rows.field(kManifestNo).textView(made[1]), 10, FieldAlign::Left), gSpaces1,
                        whole(rows.field(kConsignmentNo).textView(made[2]), 14, FieldAlign::Left), gSpaces1,
-                       left(rows.field(kOrigin).textView(), 6), gSpaces1, left(rows.field(kStatus).textView(), 10),
-                       gSpaces1, left(rows.field(kRemarks).textView(), 10)});
+                       TextItem::Field(rows.field(kOrigin).textView(), 6), gSpaces1,
+                       TextItem::Field(rows.field(kStatus).textView(), 10), gSpaces1,
+                       TextItem::Field(rows.field(kRemarks).textView(), 10)});
         },
         {},
         PageShape{.headerLines = PageTopLines(kPageTop) + kHeadingLines + (statusText().empty() ? 0 : 1),
