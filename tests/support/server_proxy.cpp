@@ -97,6 +97,10 @@ void ServerProxy::accept() {
         const int program = ::accept(listener_, nullptr, nullptr);
         if (program < 0)
             continue;
+        if (away_) {
+            ::close(program);
+            continue;
+        }
         auto link = std::make_unique<Link>();
         link->program = program;
         link->server = ConnectTo(host_, serverPort_);

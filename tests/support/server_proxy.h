@@ -34,6 +34,9 @@ public:
     void withholdAnswerTo(std::string marker, std::string after = {});
     // Whether the withheld answer came.
     bool answerWithheld() const { return withheld_; }
+    // While away, the server seems unreachable: a connection the program
+    // opens is closed at once; those already open go on.
+    void setServerAway(bool away) { away_ = away; }
 
 private:
     struct Link;
@@ -47,6 +50,7 @@ private:
     int wake_[2] = {-1, -1};
     std::atomic<bool> stopping_{false};
     std::atomic<bool> withheld_{false};
+    std::atomic<bool> away_{false};
     std::mutex mutex_;
     std::string marker_, after_;  // guarded by mutex_
     std::vector<std::unique_ptr<Link>> links_;
