@@ -1241,7 +1241,6 @@ TEST_P(SaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
         proxy->withholdAnswerTo("COMMIT", c.write);
         proxy->setServerAway(true);
         c.save(screen);
-        proxy->setServerAway(false);
         ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
         EXPECT_TRUE(proxy->answerWithheld());
         bool toldUnknown = false;
@@ -1249,6 +1248,14 @@ TEST_P(SaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
             toldUnknown = toldUnknown || prompt.find("whether it was saved cannot be told") != std::string::npos;
         EXPECT_TRUE(toldUnknown) << screen.told();
 
+        // A scan while the server is still away is told and changes nothing.
+        d.clearMessages();
+        c.oneMore(screen);
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+        EXPECT_FALSE(d.prompts().empty());
+        for (const std::string& prompt : d.prompts()) EXPECT_NE(prompt, "Are You Sure to Print");
+
+        proxy->setServerAway(false);
         d.clearMessages();
         for (int i = 0; i < c.printsOffered; ++i) d.answer(ui::MsgResult::No);
         c.oneMore(screen);
@@ -1272,11 +1279,15 @@ TEST_P(SaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
         "m.RunsheetNo AND d.RunsheetDate = m.RunsheetDate) FROM RunsheetMaster m WHERE EXISTS (SELECT 1 FROM "
         "RunsheetDetails d WHERE d.RunsheetNo = m.RunsheetNo AND d.RunsheetDate = m.RunsheetDate AND "
         "d.ConsignmentNo IN " + InList(c.consignments) + ") ORDER BY m.RunsheetNo");
+    std::string counted;
     for (; !headers.eof(); headers.moveNext()) {
         lines.push_back(headers.field(2).asInteger());
+        counted += std::to_string(headers.field(0).asInteger()) + ": " + std::to_string(headers.field(1).asInteger()) +
+                   " of " + std::to_string(headers.field(2).asInteger()) + " lines; ";
         EXPECT_EQ(headers.field(1).asInteger(), headers.field(2).asInteger())
             << "run sheet " << headers.field(0).asInteger() << " counts its lines";
     }
+    RecordProperty("documents_counted", counted);
     EXPECT_EQ(lines, c.linesEach);
     EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetPrintStatus = 0 AND ConsignmentNo IN " +
                       InList(c.consignments)),
