@@ -1200,11 +1200,13 @@ struct SaveInDoubtCase {
     int printsOffered = 1;
     // The work's own text: the commit withheld is the first from there on.
     const char* write = "";
+    // False: the commit never reaches the server, which rolls the save back.
+    bool committed = true;
 };
 
 std::ostream& operator<<(std::ostream& os, const SaveInDoubtCase& c) { return os << c.family; }
 
-class SaveInDoubt : public LostAnswer, public ::testing::WithParamInterface<SaveInDoubtCase> {};
+class RunsheetSaveInDoubt : public LostAnswer, public ::testing::WithParamInterface<SaveInDoubtCase> {};
 
 // F6, the contact name as offered, a contact number; what is told answered
 // with its default.
@@ -1233,12 +1235,15 @@ std::string InList(const std::vector<long long>& numbers) {
     return "(" + list + ")";
 }
 
-TEST_P(SaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
+TEST_P(RunsheetSaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
     const SaveInDoubtCase& c = GetParam();
     OnReadyScreen(*program, c.menuItem, c.form, c.setUp, c.ready, [&](ui::Form&, ScreenDriver& screen) {
         ui::headless::Driver& d = program->driver();
         d.clearMessages();
-        proxy->withholdAnswerTo("COMMIT", c.write);
+        if (c.committed)
+            proxy->withholdAnswerTo("COMMIT", c.write);
+        else
+            proxy->dropTextWith("COMMIT", c.write);
         proxy->setServerAway(true);
         c.save(screen);
         ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
@@ -1259,10 +1264,14 @@ TEST_P(SaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
         d.clearMessages();
         for (int i = 0; i < c.printsOffered; ++i) d.answer(ui::MsgResult::No);
         c.oneMore(screen);
-        int offered = 0;
-        for (const std::string& prompt : d.prompts()) offered += prompt == "Are You Sure to Print";
+        int offered = 0, toldNotSaved = 0;
+        for (const std::string& prompt : d.prompts()) {
+            offered += prompt == "Are You Sure to Print";
+            toldNotSaved += prompt.starts_with("The run sheet was not saved.");
+        }
         EXPECT_EQ(offered, c.printsOffered) << screen.told();
-        if (c.printsOffered == 1) {
+        EXPECT_EQ(toldNotSaved, c.committed ? 0 : 1) << screen.told();
+        if (c.printsOffered == 1 && c.committed) {
             const long long first = CountOf("SELECT MIN(RunsheetNo) FROM RunsheetDetails WHERE RunsheetNo <> 0 AND "
                                             "ConsignmentNo IN " + InList(c.consignments));
             EXPECT_EQ(dynamic_cast<ui::Label&>(d.control("lblRunSheetNoValue")).caption(), std::to_string(first))
@@ -1296,7 +1305,7 @@ TEST_P(SaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    RunsheetFamilies, SaveInDoubt,
+    RunsheetFamilies, RunsheetSaveInDoubt,
     ::testing::Values(
         SaveInDoubtCase{"scanner run sheet", "mnuScannerRunsheetEntry", "frmScannerRunSheet",
                         TwoScanned(kScannerHeader, "MAA100501", "MAA100502"), SaveWithDefaults,
@@ -1306,6 +1315,11 @@ INSTANTIATE_TEST_SUITE_P(
                             SaveRunsheet(s);
                         },
                         {100501, 100502, 100503}, {2, 1}, {kNoUnsavedLines}},
+        SaveInDoubtCase{"scanner run sheet not saved", "mnuScannerRunsheetEntry", "frmScannerRunSheet",
+                        TwoScanned(kScannerHeader, "MAA100531", "MAA100532"), SaveWithDefaults,
+                        // Its lines still unsaved, the scan goes on to join them.
+                        [](ScreenDriver& s) { s.scan(kScannerHeader.to, "MAA100533", kScannerHeader); },
+                        SaveRunsheet, {100531, 100532, 100533}, {3}, {kNoUnsavedLines}, 0, "", false},
         SaveInDoubtCase{"party run sheet", "mnuScannerParty", "frmScannerParty",
                         TwoScanned(kPartyHeader, "MAA100511", "MAA100512", true), SaveWithDefaults,
                         ScansOnly("MAA100513"),

@@ -86,6 +86,13 @@ void ServerProxy::withholdAnswerTo(std::string marker, std::string after) {
     std::lock_guard lock(mutex_);
     marker_ = std::move(marker);
     after_ = std::move(after);
+    drop_ = false;
+}
+
+void ServerProxy::dropTextWith(std::string marker, std::string after) {
+    withholdAnswerTo(std::move(marker), std::move(after));
+    std::lock_guard lock(mutex_);
+    drop_ = true;
 }
 
 void ServerProxy::accept() {
@@ -142,6 +149,10 @@ bool ServerProxy::pass(Link& link) {
                     after_.clear();
                 if (!marker_.empty() && after_.empty() && sent.find(marker_) != std::string_view::npos) {
                     marker_.clear();
+                    if (drop_) {
+                        withheld_ = true;
+                        return false;
+                    }
                     withholding = true;
                 }
             }

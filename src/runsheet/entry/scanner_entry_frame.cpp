@@ -367,8 +367,8 @@ bool ScannerEntryFrame::SaveSettled() {
     const NumberedRunsheet doubted = *std::exchange(saveInDoubt_, std::nullopt);
     if (saved)
         return ShowSaved(doubted);
-    documentCount_ = CountPendingLines(*gMainConnection, owner);
-    lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
+    // A save can be in doubt only where it is one transaction: not made,
+    // it left the lines the screen shows pending as they were.
     Say(kNotSaved);
     return true;
 }

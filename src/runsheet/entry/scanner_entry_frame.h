@@ -145,7 +145,7 @@ protected:
     // could not be told looked for on the server (a DbError while it is
     // still out of reach, the doubt kept) and the screen made to match what
     // is stored: the run sheet shown as saved, or its lines told as still
-    // unsaved and counted again. False when the key is not to be taken.
+    // unsaved. False when the key is not to be taken.
     bool SaveSettled();
     // Set by a save in doubt.
     std::optional<NumberedRunsheet> saveInDoubt_;
