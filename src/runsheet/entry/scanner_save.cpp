@@ -12,8 +12,8 @@ namespace {
 
 // With the number of the pending lines.
 constexpr std::string_view kFirstPendingLine =
-    "SELECT AreaCode, StaffCode, LoadDetails, COUNT(*) OVER () FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? "
-    "AND RunsheetDate = ? AND RunsheetPrintStatus = 0 ORDER BY SerialNo LIMIT 1";
+    "SELECT AreaCode, StaffCode, LoadDetails, COUNT(*) OVER () FROM RunsheetDetails WHERE MachineId = ? "
+    "AND RunsheetMode = ? AND RunsheetDate = ? AND RunsheetPrintStatus = 0 ORDER BY SerialNo LIMIT 1";
 constexpr std::string_view kRange = "SELECT RunsheetStartNo, RunsheetEndno FROM RunsheetNoMaster LIMIT 1";
 constexpr std::string_view kAreaBranch = "SELECT BranchCode FROM Run_AreaMaster WHERE AreaCode = ?";
 constexpr std::string_view kCompleteHeader =

@@ -39,7 +39,8 @@ struct ScannerSaveResult {
 // cannot be told until the server answers again (RunsheetSavedUnder).
 class SaveInDoubt : public db::DbError {
 public:
-    SaveInDoubt(const db::DbError& lost, std::int64_t runsheetNo) : DbError(lost.code(), lost.what()), runsheetNo(runsheetNo) {}
+    SaveInDoubt(const db::DbError& lost, std::int64_t runsheetNo)
+        : DbError(lost.code(), lost.what()), runsheetNo(runsheetNo) {}
     std::int64_t runsheetNo;
 };
 
