@@ -448,7 +448,6 @@ std::int64_t MonthWork::scanAndSave(const db::DateTime& day, const RunsheetPlan&
     }
     runsheet::ScannerSaveRequest request;
     request.owner = owner;
-    request.documentCount = serial;
     request.contactName = plan.area->staffName;
     request.contactNo = "9840012345";
     request.vehicleType = kVehicle;
