@@ -127,6 +127,7 @@ frmLogin::frmLogin(ui::Application& app, gfx::Printers& printers, std::filesyste
         }
     };
     cmdExit.onClick = [this] { EndProgram(this->app()); };
+    EndProgramOnClose(*this);
 }
 
 void frmLogin::loadWindow() {

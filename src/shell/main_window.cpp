@@ -59,6 +59,7 @@ mdiRunSheet::mdiRunSheet(ui::Application& app, std::filesystem::path programFold
         };
     });
     menuItem("mnuQuit").onClick = [this] { exitProgram(); };
+    EndProgramOnClose(*this);
     onLoad = [this] { loadWindow(); };
 }
 

@@ -33,6 +33,12 @@ void EndProgram(ui::Application& app) {
     if (handler()) handler()();
 }
 
+void EndProgramOnClose(ui::Form& window) {
+    window.onQueryUnload = [&window](bool&, ui::UnloadMode mode) {
+        if (mode != ui::UnloadMode::Code) EndProgram(window.app());
+    };
+}
+
 void StopOnUnexpectedError(ui::Application& app, const std::exception& error) {
     app.msgBox(std::string(error.what()) + "\n\nThe program cannot go on and ends now.", ui::MsgIcon::Critical);
     EndProgram(app);

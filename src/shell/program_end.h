@@ -9,6 +9,7 @@
 
 namespace despatchly::ui {
 class Application;
+class Form;
 }
 
 namespace despatchly::shell {
@@ -21,6 +22,10 @@ void SetProgramEndHandler(ProgramEndHandler handler);
 // Hides every window, closes the connections and the one-copy lock
 // (CloseProgram), then calls the handler. The caller returns at once.
 void EndProgram(ui::Application& app);
+// The window's close box (or the desktop closing it) ends the program, as
+// the login window's and the main window's do: no other window is asked,
+// the connections go with the program.
+void EndProgramOnClose(ui::Form& window);
 // The convention for an error no screen handles: the error's text in a
 // critical message box with the product title, then EndProgram.
 void StopOnUnexpectedError(ui::Application& app, const std::exception& error);

@@ -17,53 +17,8 @@ tool=${2:?usage: program_end_to_end.sh PROGRAM STATION_TOOL}
 if [ -z "${DESPATCHLY_E2E_DISPLAY:-}" ]; then
   exec env DESPATCHLY_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
 fi
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/real_window.sh"
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/despatchly-e2e.XXXXXX")
-export VKM_DIR=$scratch/config DESPATCHLY_DATA_DIR=$scratch/data TEMP=$scratch/tmp HOME=$scratch/home
-export XDG_CONFIG_HOME=$scratch/home/.config XDG_DATA_HOME=$scratch/home/.local/share
-export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -p "$VKM_DIR" "$DESPATCHLY_DATA_DIR" "$TEMP" "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$scratch/program.log" ]; then
-    echo "--- the program's output:" >&2
-    cat "$scratch/program.log" >&2
-  fi
-  exit 1
-}
-
-# Polls a condition (a command) for up to $1 seconds.
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  local tries=$((seconds * 10))
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "waited ${seconds}s for $what"
-    sleep 0.1
-  done
-}
-
-window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-window_gone() { ! window_shown "$1"; }
-window_of() { xdotool search --onlyvisible --name "$1" | head -n 1; }
-
-# Waits for a window and gives it the keyboard (there is no window manager).
-focus() {
-  wait_for 15 "the window \"$1\"" window_shown "$1"
-  xdotool windowfocus --sync "$(window_of "$1")"
-}
-
-keys() { xdotool key --delay 30 "$@"; }
 scan() { xdotool type --delay 15 "$1"; keys Return; }
 
 month_db=
@@ -161,12 +116,7 @@ wait_for 10 "the run sheet screen to close" window_gone "$runsheet_window"
 # Exit from the main menu ends the program.
 focus "$main_window"
 keys alt+x
-program_ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for 15 "the program to end" program_ended
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+wait_for_end "Exit"
 
 # What the station holds.
 manifest=$(sql "SELECT Origin || ConsignmentNo || ':' || Status FROM Run_Manifest WHERE $ours ORDER BY Origin")

@@ -2,7 +2,7 @@
 // office's demo station (every command's gate passes for its ADMIN): no
 // control on top of another or outside its form or frame, no caption, date,
 // grid heading or listed value cut at the screen's fonts, and the headings
-// centred where the screen centres them.
+// centred where the screen centres them; its close box closes it.
 
 #include "demo_station.h"
 #include "reports/cell_faults.h"
@@ -10,12 +10,16 @@
 #include "app/demo_program.h"
 #include "platform/ui/menu.h"
 #include "shell/main_window.h"
+#include "shell/program_end.h"
 #include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
 #include "support/qt_view.h"
 
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -74,48 +78,91 @@ std::vector<std::string> FaultsOf(const ui::Form& form) {
     return faults;
 }
 
-TEST(StationScreens, LayOutWithoutFaults) {
-    DemoStation station({"--main-office", "--masters-only"});
-    ASSERT_EQ(station.code, 0) << station.err.str();
-    DemoProgram program("ADMIN", "DEMO123");
-    ui::headless::Driver& driver = program.driver();
+// Every screen opened once through the first command that opens it, on a
+// main office's demo station logged in as ADMIN: `check` sees each as it is
+// shown and gives its faults, which come back with the command's name and
+// the faults of opening it.
+struct ScreensOpened {
+    std::set<std::string> screens;
+    std::vector<std::string> faults;
+};
 
+ScreensOpened OpenEveryScreen(DemoProgram& program, const std::function<std::vector<std::string>(ui::Form&)>& check) {
+    ui::headless::Driver& driver = program.driver();
     std::vector<std::string> items;
     MenuItemsUnder(program.mainWindow().menu(), items);
     items.insert(items.end(), std::begin(kCommandsOffTheMenu), std::end(kCommandsOffTheMenu));
-    std::set<std::string> opened;
-    std::vector<std::string> faults;
+    ScreensOpened result;
     for (const std::string& item : items) {
         const shell::MenuCommand* command = shell::FindMenuCommand(item);
-        if (!command || !shell::ScreenRegistry::IsRegistered(command->screen) || opened.contains(command->screen))
+        if (!command || !shell::ScreenRegistry::IsRegistered(command->screen) ||
+            result.screens.contains(command->screen))
             continue;
         bool shown = false;
-        auto check = [&](ui::Form& form) {
+        auto look = [&](ui::Form& form) {
             shown = true;
-            for (std::string& fault : FaultsOf(form))
-                faults.push_back(item + " > " + fault);
-            if (form.isLoaded())
-                form.unload();
+            for (std::string& fault : check(form))
+                result.faults.push_back(item + " > " + fault);
         };
         if (command->show == ui::ShowMode::Modal)
-            driver.onModal(command->screen, check);
+            driver.onModal(command->screen, look);
         try {
             shell::RunMenuCommand(program.screens(), item);
             if (command->show == ui::ShowMode::Modeless)
                 if (ui::Form* form = program.screens().loaded(command->screen))
-                    check(*form);
+                    look(*form);
         } catch (const std::exception& e) {
-            faults.push_back(item + " > " + e.what());
+            result.faults.push_back(item + " > " + e.what());
         }
         driver.clearMessages();
         if (!shown)
-            faults.push_back(item + " > " + command->screen + " did not open");
-        opened.insert(command->screen);
+            result.faults.push_back(item + " > " + command->screen + " did not open");
+        result.screens.insert(command->screen);
     }
-    EXPECT_GT(opened.size(), 100u);
+    return result;
+}
+
+TEST(StationScreens, LayOutWithoutFaults) {
+    DemoStation station({"--main-office", "--masters-only"});
+    ASSERT_EQ(station.code, 0) << station.err.str();
+    DemoProgram program("ADMIN", "DEMO123");
+    const ScreensOpened opened = OpenEveryScreen(program, [](ui::Form& form) {
+        std::vector<std::string> faults = FaultsOf(form);
+        if (form.isLoaded())
+            form.unload();
+        return faults;
+    });
+    EXPECT_GT(opened.screens.size(), 100u);
     for (const auto& [form, heading] : kCentredHeadings)
-        EXPECT_TRUE(opened.contains(form)) << form;
-    EXPECT_EQ(faults, std::vector<std::string>{});
+        EXPECT_TRUE(opened.screens.contains(form)) << form;
+    EXPECT_EQ(opened.faults, std::vector<std::string>{});
+}
+
+// The close box of each screen's Qt window closes the screen as its Exit
+// does: the screen unloaded, the program and its main window going on.
+TEST(StationScreens, CloseBoxClosesEachScreenAsItsExit) {
+    DemoStation station({"--main-office", "--masters-only"});
+    ASSERT_EQ(station.code, 0) << station.err.str();
+    DemoProgram program("ADMIN", "DEMO123");
+    const ScreensOpened opened = OpenEveryScreen(program, [&program](ui::Form& form) {
+        testing::QtView view(program.app(), program.driver());
+        QMainWindow* window = view.window(form);
+        if (!window || !testing::WaitForQt([&] { return window->isVisible(); }))
+            return std::vector<std::string>{form.name() + " has no window"};
+        window->close();
+        std::vector<std::string> faults;
+        if (form.isLoaded())
+            faults.push_back(form.name() + " still loaded");
+        if (window->isVisible())
+            faults.push_back(form.name() + " still shown");
+        if (shell::ProgramEnded() || !program.mainWindow().visible())
+            faults.push_back(form.name() + " ended the program");
+        if (form.isLoaded())
+            form.unload();
+        return faults;
+    });
+    EXPECT_GT(opened.screens.size(), 100u);
+    EXPECT_EQ(opened.faults, std::vector<std::string>{});
 }
 
 } // namespace

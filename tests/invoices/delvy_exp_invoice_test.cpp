@@ -199,6 +199,15 @@ TEST_F(DelvyExpInvoiceTest, TheChainAndShowTellWhatIsMissing) {
                  driver.click("cmdShow");
              },
              {"Select Any one Destination"}, "lstDestn", 2},
+            {"Space in the list Enter in Region filled ticks its first destination",
+             [&] {
+                 driver.focus("cboRegion");
+                 driver.press(ui::key::Return);
+                 EXPECT_EQ(screen.lstDestn.listIndex(), -1);
+                 driver.press(ui::key::Space);
+                 driver.click("cmdShow");
+             },
+             {}, "cmdShow", 2},
             {"Esc goes to Exit",
              [&] {
                  driver.focus("dtpFromDate");

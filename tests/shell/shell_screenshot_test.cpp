@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,21 +20,6 @@
 namespace despatchly::shell {
 namespace {
 
-QApplication& qtApplication() {
-    static int argc = 1;
-    static char name[] = "shell_screenshot_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-bool waitFor(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 5000) QTest::qWait(5);
-    return done();
-}
-
 // Saves the window's picture in the test's folder and beside the test.
 QImage screenshot(QMainWindow& window, const std::filesystem::path& folder, const QString& name) {
     const QImage shot = window.grab().toImage();
@@ -45,7 +29,7 @@ QImage screenshot(QMainWindow& window, const std::filesystem::path& folder, cons
 }
 
 TEST(ShellScreenshots, TheLoginWindowAndTheMainWindowWithItsMenuBar) {
-    qtApplication();
+    testing::QtTestApplication();
     testing::ShellWindowsStation station;
     qtui::QtFrontEnd frontEnd(station.app);
     station.addUser("RAMU", "ABC", "Operator", "ZNP", {"RunsheetEntry", "RunMaster"});
@@ -54,7 +38,7 @@ TEST(ShellScreenshots, TheLoginWindowAndTheMainWindowWithItsMenuBar) {
     frmLogin& login = station.windows.login();
     login.txtUserName.setText("RAMU");
     QMainWindow* loginWindow = frontEnd.windowOf(login)->window();
-    ASSERT_TRUE(waitFor([&] { return loginWindow->isVisible(); }));
+    ASSERT_TRUE(testing::WaitForQt([&] { return loginWindow->isVisible(); }));
     const QImage loginShot = screenshot(*loginWindow, station.station.folders().root(), "login-window.png");
     ASSERT_FALSE(loginShot.isNull());
     EXPECT_EQ(loginShot.size(), loginWindow->size());
@@ -67,7 +51,7 @@ TEST(ShellScreenshots, TheLoginWindowAndTheMainWindowWithItsMenuBar) {
     mdiRunSheet& main = station.windows.mainWindow();
     ASSERT_TRUE(main.visible());
     QMainWindow* mainWindow = frontEnd.windowOf(main)->window();
-    ASSERT_TRUE(waitFor([&] { return mainWindow->isVisible(); }));
+    ASSERT_TRUE(testing::WaitForQt([&] { return mainWindow->isVisible(); }));
     QTest::qWait(50);
     const QImage mainShot = screenshot(*mainWindow, station.station.folders().root(), "main-window.png");
     ASSERT_FALSE(mainShot.isNull());

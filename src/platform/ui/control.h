@@ -152,6 +152,10 @@ public:
     // What a click by the user does (a check box toggles, a button fires
     // Click ...), after the focus moved here.
     virtual void userClick();
+    // Takes what the user typed but the control has not taken yet (a date
+    // picker's year typed in part). The form calls it on Enter, before any
+    // handler sees the key.
+    virtual void takeTypedInput() {}
 
 protected:
     void fire(const std::function<void()>& handler) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -61,7 +62,8 @@ int largest(local_seconds value, DateField field) {
     const year_month_day ymd{floor<days>(value)};
     switch (field) {
     case DateField::Day: return static_cast<int>(lastDay(year_month{ymd.year(), ymd.month()}));
-    case DateField::Month: return 12;
+    case DateField::Month:
+    case DateField::MonthName: return 12;
     case DateField::Hour12: return 12;
     case DateField::Hour24: return 23;
     case DateField::Minute:
@@ -86,6 +88,7 @@ std::optional<local_seconds> withField(local_seconds value, DateField field, int
         if (number < 1) return std::nullopt;
         return onDay(value, ymd.year(), ymd.month(), static_cast<unsigned>(number));
     case DateField::Month:
+    case DateField::MonthName:
         if (number < 1) return std::nullopt;
         return onDay(value, ymd.year(), month{static_cast<unsigned>(number)}, static_cast<unsigned>(ymd.day()));
     case DateField::Year:
@@ -177,12 +180,23 @@ void DatePicker::announceFocus(bool gained) {
         field_ = 0;
         typed_.clear();
         notify(Prop::Selection);
+    } else {
+        takeTypedInput();
     }
     Control::announceFocus(gained);
 }
 
+void DatePicker::takeTypedInput() {
+    if (typed_.empty()) return;
+    const std::string typed = std::exchange(typed_, {});
+    const bool shortYear = field() == DateField::Year && typed.size() <= 2 &&
+                           std::isdigit(static_cast<unsigned char>(typed[0]));
+    if (shortYear) setField(2000 + std::stoi(typed));
+    notify(Prop::Text);
+}
+
 void DatePicker::moveField(int by) {
-    typed_.clear();
+    takeTypedInput();
     const auto count = static_cast<int>(fields().size());
     field_ = static_cast<std::size_t>(std::clamp(static_cast<int>(field_) + by, 0, std::max(count - 1, 0)));
     notify(Prop::Selection);
@@ -194,7 +208,7 @@ void DatePicker::setField(int number) {
 
 void DatePicker::typeDigit(int digit) {
     const DateField current = field();
-    if (current == DateField::None || current == DateField::MonthName || current == DateField::AmPm) return;
+    if (current == DateField::None || current == DateField::AmPm) return;
     if (!typed_.empty() && !std::isdigit(static_cast<unsigned char>(typed_[0]))) typed_.clear();
     typed_ += static_cast<char>('0' + digit);
     const int number = std::stoi(typed_);
@@ -234,11 +248,14 @@ void DatePicker::typeLetter(char letter) {
 }
 
 void DatePicker::keyDownDefault(int keyCode, int shift) {
-    if (keyCode == key::F4 || (keyCode == key::Down && (shift & shift::Alt) != 0)) return showDropDown(!droppedDown_);
+    if (keyCode == key::F4 || (keyCode == key::Down && (shift & shift::Alt) != 0)) {
+        takeTypedInput();
+        return showDropDown(!droppedDown_);
+    }
     if (droppedDown_ && keyCode == key::Escape) return showDropDown(false);
     if (keyCode == key::Left || keyCode == key::Right) return moveField(keyCode == key::Left ? -1 : 1);
     if (keyCode != key::Up && keyCode != key::Down) return;
-    typed_.clear();
+    takeTypedInput();
     userSetValue(stepped(value_, field(), keyCode == key::Up ? 1 : -1));
 }
 

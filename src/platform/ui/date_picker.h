@@ -18,9 +18,12 @@ enum class DateFormat { LongDate = 0, ShortDate = 1, Time = 2, Custom = 3 };
 // The keys work on one field of the shown text at a time (day, month,
 // year, hour ...), the first when the picker gains the focus: Left and
 // Right move between the fields, Up and Down step the field by one, digits
-// type its number (a field that can take no further digit is done and the
-// next field follows; a separator also moves on), letters type a month's
-// name or AM/PM. F4 or Alt+Down opens the calendar.
+// type its number (a month shown by its name too; a field that can take no
+// further digit is done and the next field follows; a separator "/", "-",
+// ".", ":", "," or a blank also moves on), letters type a month's name or
+// AM/PM. A year of four digits is taken at once; one of one or two digits
+// is taken as 20yy when the field is left (another field, another control,
+// Enter), one of three is dropped. F4 or Alt+Down opens the calendar.
 class DatePicker : public Control {
 public:
     DatePicker(Form& form, std::string name, int index);
@@ -55,6 +58,7 @@ public:
 
     void keyDownDefault(int keyCode, int shift) override;
     void keyPressDefault(int keyAscii) override;
+    void takeTypedInput() override;
 
 protected:
     void announceFocus(bool gained) override;

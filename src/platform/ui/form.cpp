@@ -240,6 +240,7 @@ void Form::keyDown(int keyCode, int shift) {
     swallowKeyPress_ = false;
     keyTarget_ = active_;
     if (!visible_ || !enabled_) return;
+    if (keyCode == key::Return && keyTarget_) keyTarget_->takeTypedInput();
     if (takeShortcut(keyCode, shift)) {
         swallowKeyPress_ = true;
         return;

@@ -204,7 +204,14 @@ void ListBox::keyDownDefault(int keyCode, int) {
 }
 
 void ListBox::keyPressDefault(int keyAscii) {
-    if (keyAscii == ascii::Space && listIndex_ >= 0 && multiple()) setSelected(listIndex_, !items_[listIndex_].selected);
+    if (keyAscii != ascii::Space || !multiple() || items_.empty()) return;
+    if (listIndex_ < 0) {
+        // The first item carries the focus mark while none is current: it
+        // becomes current (which alone chooses it in an extended list).
+        setListIndex(0);
+        if (listIndex_ < 0 || multiSelect_ == MultiSelect::Extended) return;
+    }
+    setSelected(listIndex_, !items_[listIndex_].selected);
 }
 
 void FileList::setPath(std::string path) {

@@ -100,7 +100,9 @@ enum class MultiSelect { None = 0, Simple = 1, Extended = 2 };
 enum class ListStyle { Standard = 0, CheckBox = 1 };
 
 // A list box. With check marks (ListStyle::CheckBox) Selected(i) is the
-// item's check mark and Space toggles it (ItemCheck fires).
+// item's check mark and Space toggles it (ItemCheck fires); in a list that
+// selects several items Space toggles the current item's selection. With
+// no current item Space makes the first one current and chooses it.
 class ListBox : public ListControl {
 public:
     ListBox(Form& form, std::string name, int index) : ListControl(form, ControlKind::ListBox, std::move(name), index) {}

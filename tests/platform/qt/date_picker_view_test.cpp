@@ -1,5 +1,6 @@
 // A date picker and a text box in real Qt windows, typed into with Qt's
-// keys: the fields of a date, the calendar, select-all.
+// keys: the fields of a date in each format the screens use, the calendar,
+// select-all.
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/front_end.h"
 #include "platform/ui/ui.h"
+#include "platform/typed_dates.h"
 #include "qt_app.h"
 
 namespace despatchly::qtui {
@@ -107,6 +109,39 @@ TEST_F(QtDatePickerTest, ADateIsTypedFieldByFieldAndChosenFromTheCalendar) {
     QTest::keyClick(again->focusWidget() ? again->focusWidget() : again, Qt::Key_Escape);
     EXPECT_TRUE(testing::waitUntil([&] { return !form.dtpFromDate.droppedDown(); }));
     EXPECT_EQ(form.dtpFromDate.date(), local_days{year{2025} / 4 / 2});
+}
+
+// The model's table of typed dates, typed with Qt's keys: the window shows
+// the date the picker holds.
+TEST_F(QtDatePickerTest, EachFormatTakesWhatIsTyped) {
+    namespace typed = despatchly::testing;
+    PeriodForm form(app);
+    form.show();
+    QLineEdit* picker = edit(form, "dtpFromDate");
+    ASSERT_NE(picker, nullptr);
+    for (const typed::TypedDate& c : typed::kTypedDates) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.keys);
+        typed::UseDateFormat(form.dtpFromDate, c.format);
+        form.dtpFromDate.setValue(typed::TypedDateStart());
+        form.txtName.setFocus();
+        form.dtpFromDate.setFocus();
+        ASSERT_TRUE(testing::waitUntil([&] { return picker->hasFocus(); }));
+        for (const typed::TypedKey& k : typed::KeysOf(c.keys)) {
+            if (k.typed) {
+                QTest::keyClicks(QApplication::focusWidget(), QString(QChar(k.typed)));
+                continue;
+            }
+            const Qt::Key key = k.keyCode == ui::key::Return ? Qt::Key_Return
+                                : k.keyCode == ui::key::Tab  ? Qt::Key_Tab
+                                : k.keyCode == ui::key::Left ? Qt::Key_Left
+                                : k.keyCode == ui::key::Right ? Qt::Key_Right
+                                : k.keyCode == ui::key::Up    ? Qt::Key_Up
+                                                              : Qt::Key_Down;
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        EXPECT_EQ(form.dtpFromDate.text(), c.date);
+        EXPECT_EQ(picker->text().toStdString(), c.shown ? c.shown : c.date);
+    }
 }
 
 TEST_F(QtDatePickerTest, ANameBoxSelectsAllWhateverItsFilter) {

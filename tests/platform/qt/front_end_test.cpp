@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -571,6 +572,34 @@ TEST_F(QtFrontEndTest, AnInputBoxReturnsWhatWasTypedAndEmptyTextWhenCancelled) {
     EXPECT_EQ(app.inputBox("Enter the branch code", "", "KOL"), "DEL");
     whenModalShows([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
     EXPECT_EQ(app.inputBox("Enter the branch code", "", "KOL"), "");
+}
+
+// A list of several choices just filled has no current item; the first
+// carries the focus mark, and Space chooses it.
+TEST_F(QtFrontEndTest, SpaceChoosesInAListOfSeveralChoicesWithNoCurrentItem) {
+    EntryForm form(app);
+    auto& list = form.add<ui::ListBox>("lstDestn");
+    list.move(120, 2300, 3000, 900);
+    list.setMultiSelect(ui::MultiSelect::Simple);
+    form.show();
+    for (const char* station : {"ZIZ", "NRT", "ABC"}) list.addItem(station);
+    list.setFocus();
+    auto* shown = widget<QListWidget>(form, "lstDestn");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(waitFor([&] { return shown->hasFocus(); }));
+    ASSERT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(shown->currentRow(), 0);
+
+    QTest::keyClick(shown, Qt::Key_Space);
+    EXPECT_EQ(list.listIndex(), 0);
+    EXPECT_TRUE(list.selected(0));
+    EXPECT_TRUE(shown->item(0)->isSelected());
+    QTest::keyClick(shown, Qt::Key_Down);
+    QTest::keyClick(shown, Qt::Key_Space);
+    EXPECT_TRUE(list.selected(1));
+    EXPECT_TRUE(shown->item(1)->isSelected());
+    EXPECT_TRUE(list.selected(0));
+    EXPECT_FALSE(list.selected(2));
 }
 
 TEST_F(QtFrontEndTest, GridsAndListsShowTheModelAndSendClicksAndPicksToIt) {

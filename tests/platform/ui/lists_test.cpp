@@ -89,6 +89,47 @@ TEST_F(ListsTest, CheckMarksAreTheSelectionAndSpaceTogglesThem) {
     EXPECT_EQ(checked, (std::vector<int>{1, 2}));
 }
 
+// Space in a list that chooses several items, with the list just filled
+// (no current item) or an item current, beside a list that chooses one.
+TEST_F(ListsTest, SpaceChoosesInAListWithOrWithoutACurrentItem) {
+    const struct {
+        const char* list;
+        ListStyle style;
+        MultiSelect multi;
+        int current;             // before Space; -1 none
+        bool firstChosen;        // the first item chosen before Space
+        int currentAfter;
+        const char* chosenAfter; // "x" for each chosen item
+    } cases[] = {
+        {"simple, none current", ListStyle::Standard, MultiSelect::Simple, -1, false, 0, "x--"},
+        {"simple, first chosen, none current", ListStyle::Standard, MultiSelect::Simple, -1, true, 0, "---"},
+        {"simple, second current", ListStyle::Standard, MultiSelect::Simple, 1, false, 1, "-x-"},
+        {"check marks, none current", ListStyle::CheckBox, MultiSelect::None, -1, false, 0, "x--"},
+        {"check marks, third current", ListStyle::CheckBox, MultiSelect::None, 2, false, 2, "--x"},
+        {"extended, none current", ListStyle::Standard, MultiSelect::Extended, -1, false, 0, "x--"},
+        {"one item only, none current", ListStyle::Standard, MultiSelect::None, -1, false, -1, "---"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        areas.clear();
+        areas.setStyle(c.style);
+        areas.setMultiSelect(c.multi);
+        for (const char* a : {"North", "South", "East"}) areas.addItem(a);
+        if (c.firstChosen) areas.setSelected(0, true);
+        if (c.current >= 0) areas.setListIndex(c.current);
+        driver.focus("lstArea");
+        driver.press(key::Space);
+        EXPECT_EQ(areas.listIndex(), c.currentAfter);
+        std::string chosen;
+        for (int i = 0; i < areas.listCount(); ++i) chosen += areas.selected(i) ? 'x' : '-';
+        EXPECT_EQ(chosen, c.chosenAfter);
+    }
+    areas.clear();
+    areas.setMultiSelect(MultiSelect::Simple);
+    driver.press(key::Space);  // an empty list takes Space without a fault
+    EXPECT_EQ(areas.listIndex(), -1);
+}
+
 TEST_F(ListsTest, FileListShowsTheMatchingFilesSorted) {
     testing::ScratchFolders folders;
     for (const char* name : {"b.TXT", "a.txt", "c.csv"}) std::ofstream(folders.root() / name) << "x";

@@ -6,6 +6,7 @@
 #include "platform/gfx/image_surface.h"
 #include "platform/ui/headless/driver.h"
 #include "platform/ui/ui.h"
+#include "platform/typed_dates.h"
 
 namespace despatchly::ui {
 namespace {
@@ -60,57 +61,58 @@ TEST_F(ControlsTest, DatePickerStartsTodayShowsItsFormatAndReportsUserChanges) {
 // Keys on a picker, each case from 18 December 2026 2:07:09 PM with the
 // picker just focused: "[L]", "[R]", "[U]", "[D]" are the arrows, other
 // characters are typed.
+// Each format the screens' pickers use, typed into key by key; Tab goes on
+// to the next box.
 TEST_F(ControlsTest, DatePickerTakesTypedFieldsArrowsAndSeparators) {
     auto& picker = form.add<DatePicker>("dtpDate");
     form.add<TextBox>("txtOther");
-    picker.setFormat(DateFormat::Custom);
     form.show();
-    const struct {
-        const char* format;
-        const char* keys;
-        const char* text;   // the date afterwards
-        const char* shown;  // what the picker shows, when it differs
-    } cases[] = {
-        {"dd-MMM-yyyy", "01", "01-Dec-2026", nullptr},
-        {"dd-MMM-yyyy", "1", "01-Dec-2026", nullptr},           // waits for a second digit
-        {"dd-MMM-yyyy", "01[U]", "01-Jan-2027", nullptr},       // the day done, the month follows
-        {"dd-MMM-yyyy", "5[U]", "05-Jan-2027", nullptr},        // 5 takes no second digit
-        {"dd-MMM-yyyy", "1-[U]", "01-Jan-2027", nullptr},       // a separator moves on
-        {"dd-MMM-yyyy", "00", "18-Dec-2026", nullptr},
-        {"dd-MMM-yyyy", "[U]", "19-Dec-2026", nullptr},
-        {"dd-MMM-yyyy", "[R][D]", "18-Nov-2026", nullptr},
-        {"dd-MMM-yyyy", "[R][L]07", "07-Dec-2026", nullptr},
-        {"dd-MMM-yyyy", "[R]j", "18-Jan-2026", nullptr},
-        {"dd-MMM-yyyy", "[R]jun", "18-Jun-2026", nullptr},
-        {"dd-MMM-yyyy", "31f", "28-Feb-2026", nullptr},         // the day fitted to the month
-        {"dd-MMM-yyyy", "[R][R]2025", "18-Dec-2025", nullptr},
-        {"dd-MMM-yyyy", "[R][R]20", "18-Dec-2026", "18-Dec-20"},
-        {"dd-MMM-yyyy", "[R][R]1800", "18-Dec-2026", nullptr},  // no such year
-        {"dd-MMM-yyyy", "[R][R][R][U]", "18-Dec-2027", nullptr},  // the last field stays
-        {"dd/MM/yyyy", "0103", "01/03/2026", nullptr},
-        {"dd/MM/yyyy", "01/3/2024", "01/03/2024", nullptr},
-        {"hh:mm:ss tt", "0930", "09:30:09 PM", nullptr},
-        {"hh:mm:ss tt", "[R][R][R]a", "02:07:09 AM", nullptr},
-        {"hh:mm:ss tt", "[D]", "01:07:09 PM", nullptr},
-    };
-    for (const auto& c : cases) {
+    for (const testing::TypedDate& c : testing::kTypedDates) {
         SCOPED_TRACE(std::string(c.format) + " " + c.keys);
-        picker.setCustomFormat(c.format);
-        picker.setValue(local_days{year{2026} / 12 / 18} + hours{14} + minutes{7} + seconds{9});
+        testing::UseDateFormat(picker, c.format);
+        picker.setValue(testing::TypedDateStart());
         driver.focus("txtOther");
         driver.focus("dtpDate");
-        for (std::string_view keys = c.keys; !keys.empty();) {
-            if (keys.front() == '[') {
-                const char arrow = keys[1];
-                driver.press(arrow == 'L' ? key::Left : arrow == 'R' ? key::Right : arrow == 'U' ? key::Up : key::Down);
-                keys.remove_prefix(3);
-            } else {
-                driver.type(keys.substr(0, 1));
-                keys.remove_prefix(1);
-            }
+        for (const testing::TypedKey& k : testing::KeysOf(c.keys)) {
+            if (k.typed)
+                driver.type(std::string(1, k.typed));
+            else
+                driver.press(k.keyCode);
         }
-        EXPECT_EQ(picker.text(), c.text);
-        EXPECT_EQ(picker.shownText(), c.shown ? c.shown : c.text);
+        EXPECT_EQ(picker.text(), c.date);
+        EXPECT_EQ(picker.shownText(), c.shown ? c.shown : c.date);
+    }
+}
+
+// A year typed in part is taken before the screen's handlers see Enter or
+// the picker's LostFocus, and fires Change as the user's change.
+TEST_F(ControlsTest, DatePickerTakesAShortYearBeforeTheScreenSeesIt) {
+    auto& picker = form.add<DatePicker>("dtpDate");
+    auto& other = form.add<TextBox>("txtOther");
+    picker.setFormat(DateFormat::Custom);
+    picker.setCustomFormat("dd-MMM-yyyy");
+    form.show();
+    std::vector<std::string> seen;
+    picker.onChange = [&] { seen.push_back("Change " + picker.text()); };
+    picker.onKeyDown = [&](int& keyCode, int) {
+        if (keyCode == key::Return) seen.push_back("Enter " + picker.text());
+    };
+    picker.onLostFocus = [&] { seen.push_back("LostFocus " + picker.text()); };
+    for (const char* leave : {"Enter", "Tab"}) {
+        SCOPED_TRACE(leave);
+        seen.clear();
+        picker.setValue(testing::TypedDateStart());
+        driver.focus("dtpDate");
+        driver.press(key::Right);
+        driver.press(key::Right);
+        driver.type("25");
+        EXPECT_EQ(seen, std::vector<std::string>{});
+        driver.press(std::string(leave) == "Enter" ? key::Return : key::Tab);
+        const std::vector<std::string> expected =
+            std::string(leave) == "Enter" ? std::vector<std::string>{"Change 18-Dec-2025", "Enter 18-Dec-2025"}
+                                          : std::vector<std::string>{"Change 18-Dec-2025", "LostFocus 18-Dec-2025"};
+        EXPECT_EQ(seen, expected);
+        if (other.hasFocus()) driver.focus("dtpDate");
     }
 }
 
