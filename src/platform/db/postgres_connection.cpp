@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -422,6 +423,8 @@ private:
     Outcome single(const Rewritten& statement) {
         const std::string& sql = statement.sql;
         Bound bound(*statement.params);
+        if (rowsGoToReader())
+            return streamed(sql, bound);
         ResultPtr r = send(sql, bound.types, bound.values);
         if (failed(r.get()) && planOutdated(r.get()) && !transactionOpen_) {
             // A table under a kept statement changed its columns: ready the
@@ -525,20 +528,78 @@ private:
         return outcome;
     }
 
+    // Rows that go straight to a reader are taken one at a time as the
+    // server sends them (libpq's single-row mode): neither libpq nor the
+    // layer ever holds the whole result, however many rows a Show reads.
+    Outcome streamed(const std::string& sql, const Bound& bound) {
+        PGconn* conn = conn_.get();
+        Outcome outcome;
+        for (bool again = true;; again = false) {
+            if (!sendQuery(sql, bound) || PQsetSingleRowMode(conn) != 1) {
+                outcome.failure = errorOf(nullptr, conn, "the statement failed");
+                return outcome;
+            }
+            Result result;
+            std::vector<Oid> types;
+            std::vector<Value> values;
+            ResultPtr end;
+            std::exception_ptr readerFailed;
+            for (ResultPtr r(PQgetResult(conn)); r; r.reset(PQgetResult(conn))) {
+                if (PQresultStatus(r.get()) != PGRES_SINGLE_TUPLE) {
+                    end = std::move(r);
+                    continue;
+                }
+                // After a reader's failure the rest is read and dropped, so
+                // the connection is ready for its next statement.
+                if (readerFailed)
+                    continue;
+                if (types.empty())
+                    describe(r.get(), result, types);
+                values.resize(types.size());
+                for (std::size_t c = 0; c < types.size(); ++c)
+                    readValue(r.get(), 0, int(c), types[c], values[c]);
+                try {
+                    takeRow(result, values);
+                } catch (...) {
+                    readerFailed = std::current_exception();
+                }
+            }
+            if (readerFailed)
+                std::rethrow_exception(readerFailed);
+            if (failed(end.get())) {
+                if (again && types.empty() && planOutdated(end.get()) && !transactionOpen_) {
+                    prepared_.erase(keyOf(sql, bound.types));
+                    continue;
+                }
+                outcome.failure = errorOf(end.get(), conn, "the statement failed");
+                return outcome;
+            }
+            if (types.empty())
+                describe(end.get(), result, types);
+            outcome.results.push_back(std::move(result));
+            return outcome;
+        }
+    }
+
+    static void describe(PGresult* r, Result& result, std::vector<Oid>& types) {
+        const int columns = PQnfields(r);
+        for (int c = 0; c < columns; ++c) {
+            result.columns.emplace_back(PQfname(r, c));
+            types.push_back(PQftype(r, c));
+        }
+    }
+
     Result resultOf(PGresult* r) {
         Result result;
-        int columns = PQnfields(r);
-        for (int c = 0; c < columns; ++c)
-            result.columns.emplace_back(PQfname(r, c));
         std::vector<Oid> types;
-        for (int c = 0; c < columns; ++c)
-            types.push_back(PQftype(r, c));
+        describe(r, result, types);
+        const std::size_t columns = types.size();
         int rows = PQntuples(r);
         std::vector<Value> values;
         for (int row = 0; row < rows; ++row) {
-            values.resize(std::size_t(columns));
-            for (int c = 0; c < columns; ++c)
-                readValue(r, row, c, types[std::size_t(c)], values[std::size_t(c)]);
+            values.resize(columns);
+            for (std::size_t c = 0; c < columns; ++c)
+                readValue(r, row, int(c), types[c], values[c]);
             takeRow(result, values);
         }
         const char* affected = PQcmdTuples(r);
@@ -590,23 +651,48 @@ private:
     // (one round trip) and run by name from then on.
     ResultPtr send(const std::string& sql, const std::vector<Oid>& types, const std::vector<const char*>& values) {
         const int count = int(values.size());
-        if (!worthKeeping(sql))
+        const std::string* name = nullptr;
+        if (ResultPtr refused = readied(sql, types, name))
+            return refused;
+        if (!name)
             return ResultPtr(PQexecParams(conn_.get(), sql.c_str(), count, types.data(), values.data(), nullptr,
                                           nullptr, 0));
+        return ResultPtr(PQexecPrepared(conn_.get(), name->c_str(), count, values.data(), nullptr, nullptr, 0));
+    }
+
+    // As send(), but the rows are left for PQgetResult; false when the
+    // statement could not be sent (the connection's error tells why).
+    bool sendQuery(const std::string& sql, const Bound& bound) {
+        const int count = int(bound.values.size());
+        const std::string* name = nullptr;
+        if (readied(sql, bound.types, name))
+            return false;
+        if (!name)
+            return PQsendQueryParams(conn_.get(), sql.c_str(), count, bound.types.data(), bound.values.data(),
+                                     nullptr, nullptr, 0) == 1;
+        return PQsendQueryPrepared(conn_.get(), name->c_str(), count, bound.values.data(), nullptr, nullptr, 0) == 1;
+    }
+
+    // The name the statement runs by, readied on the server the first time
+    // (null: it runs unnamed); the server's refusal of the text, if any.
+    ResultPtr readied(const std::string& sql, const std::vector<Oid>& types, const std::string*& name) {
+        name = nullptr;
+        if (!worthKeeping(sql))
+            return nullptr;
         std::string key = keyOf(sql, types);
         auto it = prepared_.find(key);
         if (it == prepared_.end()) {
             if (prepared_.size() >= kKeptStatements)
-                return ResultPtr(PQexecParams(conn_.get(), sql.c_str(), count, types.data(), values.data(), nullptr,
-                                              nullptr, 0));
-            std::string name = "despatchly_" + std::to_string(++named_);
+                return nullptr;
+            std::string named = "despatchly_" + std::to_string(++named_);
             countPrepare();
-            ResultPtr ready(PQprepare(conn_.get(), name.c_str(), sql.c_str(), count, types.data()));
+            ResultPtr ready(PQprepare(conn_.get(), named.c_str(), sql.c_str(), int(types.size()), types.data()));
             if (failed(ready.get()))
                 return ready;
-            it = prepared_.emplace(std::move(key), std::move(name)).first;
+            it = prepared_.emplace(std::move(key), std::move(named)).first;
         }
-        return ResultPtr(PQexecPrepared(conn_.get(), it->second.c_str(), count, values.data(), nullptr, nullptr, 0));
+        name = &it->second;
+        return nullptr;
     }
 
     const ServerSettings settings_;

@@ -413,6 +413,18 @@ TEST_F(ConnectionTest, RowsReadOneAtATimeAreTheRowsOfTheQuery) {
     EXPECT_EQ(count(*month, "Scratch"), 3);
 }
 
+TEST_F(ConnectionTest, AServerFailureAfterRowsWereReadOneAtATimeIsToldAndTheConnectionGoesOn) {
+    if (month->engine() != Engine::Postgres) GTEST_SKIP() << "the embedded engine divides by zero without a failure";
+    for (int id : {1, 2, 3}) month->execute("INSERT INTO Scratch (Id) VALUES (?)", {id});
+    std::vector<long long> read;
+    // In the order the rows were stored: no sort reads them all before the first is sent.
+    EXPECT_THROW(month->queryRows("SELECT CASE WHEN Id < 3 THEN Id ELSE 1 / (Id - 3) END FROM Scratch", {},
+                                  [&](const Row& row) { read.push_back(row.field(0).asInteger()); }),
+                 DbError);
+    EXPECT_EQ(read, (std::vector<long long>{1, 2})) << "the rows before the failure reached the reader as they came";
+    EXPECT_EQ(count(*month, "Scratch"), 3);
+}
+
 TEST_F(ConnectionTest, EachRowReadOneAtATimeHoldsItsOwnValuesOnly) {
     // Each row differs from the one before in one column, to a longer or a
     // shorter text, to Null or back from it.
