@@ -1,5 +1,6 @@
 #include "platform/db/engines.h"
 #include "platform/db/error.h"
+#include "platform/db/work_tables.h"
 
 #include <libpq-fe.h>
 
@@ -284,24 +285,56 @@ private:
 
     // A statement kept on the server is planned for the tables as they are
     // weighed when it is first run; a month's tables are new and empty, and
-    // a plan for an empty table scans it whole. So every kRowsBetweenWeighing
-    // rows this connection adds, once no transaction is open, each table of
-    // its database at least twice the size it was last weighed at is weighed
-    // again, and the server plans its statements anew: from the first day's
-    // rows on, and a few times more as the month grows. A table another
-    // connection holds is left for the next time.
+    // a plan for an empty table scans it whole. So once this connection has
+    // added kRowsBetweenWeighing rows to a table, outside a transaction, the
+    // table is weighed again if it is at least twice the size it was last
+    // weighed at, and the server plans its statements anew: from the first
+    // day's rows on, and a few times more as the month grows. The size is
+    // the server's, so a table another PC has just weighed is not weighed
+    // again, and one another PC is weighing is left to it. Work tables,
+    // filled afresh for each report, are never weighed: no report's Show
+    // waits for it.
     static constexpr long long kRowsBetweenWeighing = 256;
-    static constexpr const char* kWeighGrownTables =
-        "DO $$DECLARE t regclass; BEGIN FOR t IN SELECT c.oid::regclass FROM pg_class c "
-        "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind = 'r' "
-        "AND pg_relation_size(c.oid) >= 2 * current_setting('block_size')::bigint * GREATEST(c.relpages, 1) "
-        "LOOP EXECUTE 'ANALYZE (SKIP_LOCKED) ' || t::text; END LOOP; END$$";
+    static constexpr const char* kGrownTables =
+        "SELECT c.oid::regclass::text FROM pg_class c WHERE c.oid = ANY(CAST($1 AS regclass[])) "
+        "AND pg_relation_size(c.oid) >= 2 * current_setting('block_size')::bigint * GREATEST(c.relpages, 1)";
+
+    // The table an INSERT adds its rows to, as the statement names it.
+    static std::string_view insertTarget(std::string_view sql) {
+        constexpr std::string_view kInsert = "INSERT INTO ";
+        if (sql.size() <= kInsert.size() || strncasecmp(sql.data(), kInsert.data(), kInsert.size()) != 0)
+            return {};
+        sql.remove_prefix(kInsert.size());
+        return sql.substr(0, sql.find_first_of(" (\n"));
+    }
+
+    void countAdded(std::string_view sql, long long rows) {
+        const std::string_view table = insertTarget(sql);
+        if (rows > 0 && !table.empty() && !workTables().contains(table))
+            added_[std::string(table)] += rows;
+    }
 
     void weighGrownTables() {
-        if (rowsAdded_ < kRowsBetweenWeighing || transactionOpen_ || !connected())
+        if (transactionOpen_ || !connected())
             return;
-        rowsAdded_ = 0;
-        ResultPtr r(PQexec(conn_.get(), kWeighGrownTables));
+        std::string names;
+        for (auto it = added_.begin(); it != added_.end();) {
+            if (it->second < kRowsBetweenWeighing) {
+                ++it;
+                continue;
+            }
+            names += (names.empty() ? "{" : ",") + it->first;
+            it = added_.erase(it);
+        }
+        if (names.empty())
+            return;
+        names += "}";
+        const char* values[] = {names.c_str()};
+        ResultPtr grown(PQexecParams(conn_.get(), kGrownTables, 1, nullptr, values, nullptr, nullptr, 0));
+        std::string weigh;
+        for (int row = 0; !failed(grown.get()) && row < PQntuples(grown.get()); ++row)
+            weigh += (weigh.empty() ? "ANALYZE (SKIP_LOCKED) " : ", ") + std::string(PQgetvalue(grown.get(), row, 0));
+        ResultPtr r = failed(grown.get()) || weigh.empty() ? std::move(grown) : ResultPtr(PQexec(conn_.get(), weigh.c_str()));
         // Only the plans are the worse for a failure; the work went through.
         if (failed(r.get()))
             logDetail(std::string("the tables cannot be weighed: ") + PQresultErrorMessage(r.get()));
@@ -436,7 +469,7 @@ private:
         if (failed(r.get()))
             outcome.failure = errorOf(r.get(), conn_.get(), "the statement failed");
         else
-            outcome.results.push_back(resultOf(r.get()));
+            outcome.results.push_back(resultOf(r.get(), sql));
         return outcome;
     }
 
@@ -496,7 +529,8 @@ private:
             return r;
         };
         if (queued) {
-            for (const Sent& s : sent) {
+            for (std::size_t i = 0; i < sent.size(); ++i) {
+                const Sent& s = sent[i];
                 if (!s.name.empty()) {
                     ResultPtr ready = next();
                     if (failed(ready.get())) {
@@ -514,7 +548,7 @@ private:
                         outcome.failedByServer = r && PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
                     }
                 } else if (!failure) {
-                    outcome.results.push_back(resultOf(r.get()));
+                    outcome.results.push_back(resultOf(r.get(), statements[i].sql));
                 }
             }
             // The sync's own result ends the trip.
@@ -589,7 +623,7 @@ private:
         }
     }
 
-    Result resultOf(PGresult* r) {
+    Result resultOf(PGresult* r, std::string_view sql) {
         Result result;
         std::vector<Oid> types;
         describe(r, result, types);
@@ -605,7 +639,7 @@ private:
         const char* affected = PQcmdTuples(r);
         result.affected = affected && *affected ? std::atoll(affected) : 0;
         if (std::strncmp(PQcmdStatus(r), "INSERT", 6) == 0)
-            rowsAdded_ += result.affected;
+            countAdded(sql, result.affected);
         return result;
     }
 
@@ -702,8 +736,8 @@ private:
     ConnPtr conn_;
     // A transaction is open on the server, or was when the connection ended.
     bool transactionOpen_ = false;
-    // Rows added since the tables were last weighed.
-    long long rowsAdded_ = 0;
+    // Rows added to each table since it was last looked at for weighing.
+    std::unordered_map<std::string, long long> added_;
 };
 
 

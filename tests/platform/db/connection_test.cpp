@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/work_tables.h"
 #include "server/schema/ddl.h"
 #include "support/test_database.h"
 
@@ -502,6 +503,29 @@ TEST_F(ConnectionTest, ANewTableIsWeighedOnceItHoldsTheFirstDaysRows) {
     EXPECT_LT(weighedRows(), 1000);
     month->CommitTrans();
     EXPECT_EQ(weighedRows(), 2600);
+
+    // Another PC's rows: the table was weighed at its size, so the other PC
+    // leaves it until it has doubled again.
+    auto other = station.openMonth();
+    const auto addOn = [&](int rows) {
+        for (int i = 0; i < rows; ++i)
+            other->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {++id, "a line of another PC"});
+    };
+    addOn(600);
+    EXPECT_EQ(weighedRows(), 2600) << "weighed once, not once a PC";
+    addOn(2400);
+    EXPECT_GT(weighedRows(), 3200) << "weighed again once it doubled";
+}
+
+TEST_F(ConnectionTest, AWorkTableFilledForAReportIsNeverWeighed) {
+    if (month->engine() != Engine::Postgres) GTEST_SKIP() << "a database server's planner statistics";
+    month->execute("CREATE TABLE Scratch_Work (Id integer, Name text) WITH (autovacuum_enabled = false)");
+    workTables().add("scratch_work");
+    month->execute("INSERT INTO Scratch_Work (Id, Name) SELECT i, 'a report line' FROM generate_series(1, 5000) i");
+    EXPECT_LT(month->query("SELECT reltuples FROM pg_class WHERE oid = CAST('scratch_work' AS regclass)")
+                  .field(0)
+                  .asDouble(),
+              0);
 }
 
 TEST_F(ConnectionTest, AStatementWithTheWrongNumberOfValuesIsRefused) {
