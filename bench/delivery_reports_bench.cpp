@@ -8,6 +8,7 @@
 //   DESPATCHLY_TEST_DB=postgres delivery_reports_bench  (with the test server's variables)
 
 #include "bench_common.h"
+#include "grid_texts.h"
 #include "process_memory.h"
 #include "raw_engines.h"
 #include "platform/db/connection.h"
@@ -36,19 +37,6 @@ constexpr int kManifestLinesPerBranch = 400;
 
 using bench::JanuaryDate;
 std::string branchCode(int b) { return "B" + std::to_string(b + 10); }
-
-// What a grid's cells hold: their count and the bytes of their texts.
-struct GridTexts {
-    std::size_t cells = 0;
-    std::size_t bytes = 0;
-};
-
-GridTexts textsOf(const ui::FlexGrid& grid) {
-    GridTexts texts;
-    for (int r = 0; r < grid.rows(); ++r)
-        for (int c = 0; c < grid.cols(); ++c, ++texts.cells) texts.bytes += grid.textMatrix(r, c).size();
-    return texts;
-}
 
 // Lines spread over the month's days and branches, the busiest day taking
 // five days' share; every line has its return POD recorded, a reason for
@@ -131,7 +119,7 @@ int main(int argc, char** argv) {
     std::size_t pages = 0;
     bench::ResidentMemory beforeShow, afterShow;
     std::size_t heapBefore = 0, heapAfter = 0;
-    GridTexts texts;
+    bench::GridTexts texts;
     station.openFromMenu("mnuRetPODReport", "frmReturnPODRpt", [&](ui::Form& form) {
         driver.setDate("dtpFromDate", ReportStation::At(local_days{year{2025} / 1 / 1}));
         driver.press(ui::key::Return);
@@ -147,7 +135,7 @@ int main(int argc, char** argv) {
         heapAfter = bench::HeapInUse();
         const auto& grid = form.get<ui::FlexGrid>("msgReturn");
         listed = grid.rows() - 1;
-        texts = textsOf(grid);
+        texts = bench::TextsOf(grid);
         driver.press(ui::key::Return);
         print = bench::TimedSeconds([&] { driver.click("cmdPrint"); });
         pages = station.pages().size();

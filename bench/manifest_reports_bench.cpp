@@ -1,12 +1,15 @@
 // Times the incoming manifest details report's Show and Print over a month
 // of 300 000 document manifest lines, and the control sheet's of the
 // month's middle day, each through the screen opened from the menu, against
-// the same statements run through the engine's own API; prints the ratios.
+// the same statements run through the engine's own API; prints the ratios,
+// and the memory the details Show takes against the texts its grid holds.
 //
 //   DESPATCHLY_TEST_DB=sqlite   manifest_reports_bench [--lines N]
 //   DESPATCHLY_TEST_DB=postgres manifest_reports_bench  (with the test server's variables)
 
 #include "bench_common.h"
+#include "grid_texts.h"
+#include "process_memory.h"
 #include "raw_engines.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flex_grid.h"
@@ -82,6 +85,8 @@ int main(int argc, char** argv) {
     double show = 0, print = 0;
     int listed = 0;
     std::size_t pages = 0;
+    bench::ResidentMemory beforeShow, afterShow;
+    bench::GridTexts texts;
     station.openFromMenu("mnu_IMF_Report", "frmIMFReport", [&](ui::Form& form) {
         driver.setDate("dtpFromDate", ReportStation::At(local_days{year{2025} / 1 / 1}));
         driver.press(ui::key::Return);
@@ -90,8 +95,13 @@ int main(int argc, char** argv) {
         driver.focus("cboOrder");
         driver.pick("cboOrder", "ManifestDate,Destination,ConsignmentNo");
         driver.press(ui::key::Return);
+        bench::ResetPeakMemory();
+        beforeShow = bench::ReadResidentMemory();
         show = bench::TimedSeconds([&] { driver.click("cmdShow"); });
-        listed = form.get<ui::FlexGrid>("msgManifest").rows() - 2;
+        afterShow = bench::ReadResidentMemory();
+        const auto& grid = form.get<ui::FlexGrid>("msgManifest");
+        listed = grid.rows() - 2;
+        texts = bench::TextsOf(grid);
         driver.press(ui::key::Return);
         print = bench::TimedSeconds([&] { driver.click("cmdPrint"); });
         pages = station.pages().size();
@@ -120,6 +130,10 @@ int main(int argc, char** argv) {
                 pages ? 1000 * print / static_cast<double>(pages) : 0.0);
     std::printf("details statement streamed through the database layer, every field read: %.3f s, %.2fx bare\n",
                 streamed, streamed / bare);
+    std::printf("details Show memory: peak %.1f MiB above the %.1f MiB before it; the grid's %zu cells hold %.1f MiB "
+                "of text\n",
+                bench::MiB(afterShow.peak - beforeShow.now), bench::MiB(beforeShow.now), texts.cells,
+                bench::MiB(texts.bytes));
     std::printf("control sheet, 15 Jan: %d rows; Show %.3f s, Print %.3f s, statements %.3f s: Show %.2fx, "
                 "Print %.2fx\n",
                 sheetRows, sheetShow, sheetPrint, sheetBare, sheetShow / sheetBare, sheetPrint / sheetBare);

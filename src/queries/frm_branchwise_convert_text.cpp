@@ -63,21 +63,23 @@ void frmBranchwiseConvertText::convert() {
     UploadRecords records(gStationCode);
     for (int entry = 0; entry < lstBranch.listCount(); ++entry) {
         if (!lstBranch.selected(entry)) continue;
-        db::Recordset lines = gMainConnection->query(
-            std::string("SELECT ") + kUploadColumns +
-                " FROM RunsheetDetails WHERE RunsheetDate = ? AND (BranchCode = ? OR BranchCode = ?) ORDER BY LineId",
-            {day, lstBranch.list(entry), codes_[static_cast<std::size_t>(entry)]});
-        if (lines.eof()) {
+        pgbConvert.setVisible(true);
+        const long long read =
+            gMainConnection
+                ->queryRows(std::string("SELECT ") + kUploadColumns +
+                                " FROM RunsheetDetails WHERE RunsheetDate = ? AND (BranchCode = ? OR BranchCode = ?) "
+                                "ORDER BY LineId",
+                            {day, lstBranch.list(entry), codes_[static_cast<std::size_t>(entry)]},
+                            [&](const db::Row& line) {
+                                records.add(line);
+                                pgbConvert.setValue(pgbConvert.value() >= 100 ? 1 : pgbConvert.value() + 1);
+                            })
+                .rows;
+        pgbConvert.setVisible(false);
+        if (read == 0) {
             app().msgBox("No Record Found " + lstBranch.list(entry), ui::MsgIcon::Information, gAppTitle);
             dtpDate.setFocus();
-            continue;
         }
-        pgbConvert.setVisible(true);
-        for (; !lines.eof(); lines.moveNext()) {
-            records.add(lines);
-            pgbConvert.setValue(pgbConvert.value() >= 100 ? 1 : pgbConvert.value() + 1);
-        }
-        pgbConvert.setVisible(false);
     }
     if (records.empty()) {
         app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);

@@ -34,18 +34,20 @@ void frmConversion::build() {
 
 void frmConversion::convert() {
     const db::DateTime day = dateOf(dtpDate);
-    db::Recordset lines = gMainConnection->query(
-        std::string("SELECT ") + kUploadColumns +
-            " FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin <> ? ORDER BY LineId",
-        {day, gStationCode});
-    if (lines.eof()) {
+    UploadRecords records(gStationCode);
+    prgbarConvert.setVisible(true);
+    const long long read = gMainConnection
+                               ->queryRows(std::string("SELECT ") + kUploadColumns +
+                                               " FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin <> ? "
+                                               "ORDER BY LineId",
+                                           {day, gStationCode}, [&](const db::Row& line) { records.add(line); })
+                               .rows;
+    if (read == 0) {
+        prgbarConvert.setVisible(false);
         app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);
         dtpDate.setFocus();
         return;
     }
-    prgbarConvert.setVisible(true);
-    UploadRecords records(gStationCode);
-    for (; !lines.eof(); lines.moveNext()) records.add(lines);
     const bool written = SaveUploadFile(app(), UploadFolder() / UploadFileName(day), records);
     prgbarConvert.setVisible(false);
     if (written) app().msgBox("Successfully Converted...", ui::MsgIcon::Information, gAppTitle);

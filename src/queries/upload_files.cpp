@@ -21,26 +21,36 @@ namespace {
 constexpr std::int64_t kMaxRunsheetNo = 999999;        // six columns
 constexpr std::int64_t kMaxConsignmentNo = 999999999999; // twelve columns
 
-// `text` in the files' code page, one byte a character, left-aligned in
-// `width` columns: blank-filled, cut on the right.
-void Put(std::string& out, std::string_view text, std::size_t width) {
-    const std::string bytes = sys::toCp1252(text);
+// The fields of a line, at their places in kUploadColumns.
+enum Field : std::size_t { kRunsheetDate, kOrigin, kConsignmentNo, kReasonCode, kDrsNo, kRunsheetNo, kCreateDate };
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Bytes of the files' code page, left-aligned in `width` columns:
+// blank-filled, cut on the right.
+void Put(std::string& out, std::string_view bytes, std::size_t width) {
     const std::size_t n = std::min(bytes.size(), width);
-    out.append(bytes, 0, n);
+    out.append(bytes.data(), n);
     out.append(width - n, ' ');
 }
 
-std::string SixDigits(std::int64_t value) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%06lld", static_cast<long long>(value));
-    return buf;
+// `value` in `width` digits, zero-filled.
+void PutDigits(std::string& out, long long value, std::size_t width) {
+    char digits[24];
+    const int n = std::snprintf(digits, sizeof digits, "%0*lld", static_cast<int>(width), value);
+    out.append(digits, static_cast<std::size_t>(n));
 }
 
 // DRSNo when it holds a value, else RunsheetNo (0 when it has none).
-std::int64_t SheetNumber(const db::Recordset& line) {
-    const db::Value& drs = line["DRSNo"];
-    if (!drs.isNull() && !common::Trim(drs.asText()).empty()) return drs.asInteger();
-    const db::Value& runsheet = line["RunsheetNo"];
+std::int64_t SheetNumber(const db::Row& line) {
+    const db::Value& drs = line.field(kDrsNo);
+    std::string made;
+    if (!drs.isNull() && !Trimmed(drs.textView(made)).empty()) return drs.asInteger();
+    const db::Value& runsheet = line.field(kRunsheetNo);
     return runsheet.isNull() ? 0 : runsheet.asInteger();
 }
 
@@ -72,40 +82,58 @@ std::string SafeNamePart(std::string_view text) {
     return safe.empty() ? "_" : safe;
 }
 
-void UploadRecords::add(const db::Recordset& line) {
-    const std::string origin = common::Trim(line["Origin"].asText());
+UploadRecords::UploadRecords(std::string_view stationCode) : station_(sys::toCp1252(stationCode)) {}
+
+void UploadRecords::add(const db::Row& line) {
+    std::string made;
+    const std::string origin = sys::toCp1252(Trimmed(line.field(kOrigin).textView(made)));
     const std::int64_t sheet = SheetNumber(line);
-    const db::Value& consignment = line["ConsignmentNo"];
+    const db::Value& consignment = line.field(kConsignmentNo);
     const std::int64_t number = consignment.isNull() ? -1 : consignment.asInteger();
     if (sheet < 0 || sheet > kMaxRunsheetNo || number < 0 || number > kMaxConsignmentNo) {
-        unfit_.push_back(origin + " " + consignment.asText() + " on run sheet " + std::to_string(sheet));
+        unfit_.push_back(common::Trim(line.field(kOrigin).asText()) + " " + consignment.asText() + " on run sheet " +
+                         std::to_string(sheet));
         return;
     }
-    std::string record;
-    record.reserve(kUploadRecordLength + 2);
-    record += 'D';
-    record += FormatDate(line["RunsheetDate"].asDateTime(), "MM/dd/yyyy");
-    Put(record, station_, 3);
-    record += ' ';
-    Put(record, origin, 3);
-    record += ' ';
-    const db::Value& created = line["CreateDate"];
-    if (created.isNull()) record.append(8, ' ');
-    else record += FormatDate(created.asDateTime(), "HH:mm:ss");
-    record.append(4, ' ');
-    Put(record, line["ReasonCode"].asText(), 3);
-    record.append(7, ' ');
-    record += 'D';
-    Put(record, station_, 3);
-    record += SixDigits(sheet);
-    record.append(5, ' ');
-    record += "INBOUND";
-    record.append(2, ' ');
-    Put(record, origin, 3);
-    Put(record, std::to_string(number), 12);
-    record.append(5, ' ');
-    record += "VKM\r\n";
-    bytes_ += record;
+    const std::size_t start = bytes_.size();
+    bytes_.reserve(start + kUploadRecordLength + 2);
+    bytes_ += 'D';
+    const db::DateTime day = line.field(kRunsheetDate).asDateTime();
+    PutDigits(bytes_, day.month, 2);
+    bytes_ += '/';
+    PutDigits(bytes_, day.day, 2);
+    bytes_ += '/';
+    PutDigits(bytes_, day.year, 4);
+    Put(bytes_, station_, 3);
+    bytes_ += ' ';
+    Put(bytes_, origin, 3);
+    bytes_ += ' ';
+    const db::Value& created = line.field(kCreateDate);
+    if (created.isNull()) {
+        bytes_.append(8, ' ');
+    } else {
+        const db::DateTime at = created.asDateTime();
+        PutDigits(bytes_, at.hour, 2);
+        bytes_ += ':';
+        PutDigits(bytes_, at.minute, 2);
+        bytes_ += ':';
+        PutDigits(bytes_, at.second, 2);
+    }
+    bytes_.append(4, ' ');
+    Put(bytes_, sys::toCp1252(line.field(kReasonCode).textView(made)), 3);
+    bytes_.append(7, ' ');
+    bytes_ += 'D';
+    Put(bytes_, station_, 3);
+    PutDigits(bytes_, sheet, 6);
+    bytes_.append(5, ' ');
+    bytes_ += "INBOUND";
+    bytes_.append(2, ' ');
+    Put(bytes_, origin, 3);
+    char digits[24];
+    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(number));
+    Put(bytes_, std::string_view(digits, static_cast<std::size_t>(n)), 12);
+    bytes_.append(5, ' ');
+    bytes_ += "VKM\r\n";
     ++count_;
 }
 

@@ -54,13 +54,14 @@ std::string UploadFileName(const db::DateTime& day);
 // only, so it never leaves the folder it is put in; "_" when none is left.
 std::string SafeNamePart(std::string_view text);
 
-// Builds the records of a selection's lines (kUploadColumns) one by one.
+// Builds the records of a selection's lines (kUploadColumns, in that
+// order) one by one, as the lines are read.
 class UploadRecords {
 public:
-    explicit UploadRecords(std::string stationCode) : station_(std::move(stationCode)) {}
+    explicit UploadRecords(std::string_view stationCode);
 
-    // The current line's record appended, or the line listed as unfit.
-    void add(const db::Recordset& line);
+    // The line's record appended, or the line listed as unfit.
+    void add(const db::Row& line);
 
     const std::string& bytes() const { return bytes_; }
     std::size_t count() const { return count_; }
@@ -69,7 +70,7 @@ public:
     bool empty() const { return count_ == 0 && unfit_.empty(); }
 
 private:
-    std::string station_;
+    std::string station_;  // in the files' code page
     std::string bytes_;
     std::size_t count_ = 0;
     std::vector<std::string> unfit_;

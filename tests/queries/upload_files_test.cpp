@@ -172,7 +172,7 @@ TEST(InboundUploadRecord, EveryFieldAtItsColumns) {
                            {{db::DateTime::date(2024, 3, 5), c.origin, c.consignment, c.reason, c.drs, c.runsheet,
                              c.created}});
         UploadRecords records("ZNP");
-        records.add(line);
+        records.add(line.row());
         ASSERT_EQ(records.count(), 1u);
         const std::string& record = records.bytes();
         EXPECT_EQ(record.size(), kUploadRecordLength + 2);
@@ -187,7 +187,7 @@ TEST(InboundUploadRecord, NumbersTooWideForTheirColumnsAreListedNotWritten) {
                          {db::DateTime::date(2024, 3, 5), "MAA", 1234567890123LL, db::Value(), 12, 1, db::Value()},
                          {db::DateTime::date(2024, 3, 5), "BLR", 5LL, db::Value(), db::Value(), 999999, db::Value()}});
     UploadRecords records("ZNP");
-    for (; !lines.eof(); lines.moveNext()) records.add(lines);
+    for (; !lines.eof(); lines.moveNext()) records.add(lines.row());
     EXPECT_EQ(records.count(), 1u);
     EXPECT_EQ(records.unfit(), (std::vector<std::string>{"BOM 42 on run sheet 1234567", "MAA 1234567890123 on run sheet 12"}));
 }

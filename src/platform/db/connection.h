@@ -127,6 +127,9 @@ protected:
     // set: into the result, or to the reader of queryRows (then `row` is
     // left as it was, for the next row to reuse).
     void takeRow(Result& result, std::vector<Value>& row);
+    // Whether the statement being run hands its rows to a reader
+    // (queryRows) rather than returning them.
+    bool rowsGoToReader() const { return reader_ != nullptr; }
     // Runs the statements in order in as few trips as the engine allows;
     // by default one after another.
     struct Rewritten {

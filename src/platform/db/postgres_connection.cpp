@@ -1,11 +1,13 @@
 #include "platform/db/engines.h"
 #include "platform/db/error.h"
+#include "platform/db/work_tables.h"
 
 #include <libpq-fe.h>
 
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -283,24 +285,56 @@ private:
 
     // A statement kept on the server is planned for the tables as they are
     // weighed when it is first run; a month's tables are new and empty, and
-    // a plan for an empty table scans it whole. So every kRowsBetweenWeighing
-    // rows this connection adds, once no transaction is open, each table of
-    // its database at least twice the size it was last weighed at is weighed
-    // again, and the server plans its statements anew: from the first day's
-    // rows on, and a few times more as the month grows. A table another
-    // connection holds is left for the next time.
+    // a plan for an empty table scans it whole. So once this connection has
+    // added kRowsBetweenWeighing rows to a table, outside a transaction, the
+    // table is weighed again if it is at least twice the size it was last
+    // weighed at, and the server plans its statements anew: from the first
+    // day's rows on, and a few times more as the month grows. The size is
+    // the server's, so a table another PC has just weighed is not weighed
+    // again, and one another PC is weighing is left to it. Work tables,
+    // filled afresh for each report, are never weighed: no report's Show
+    // waits for it.
     static constexpr long long kRowsBetweenWeighing = 256;
-    static constexpr const char* kWeighGrownTables =
-        "DO $$DECLARE t regclass; BEGIN FOR t IN SELECT c.oid::regclass FROM pg_class c "
-        "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind = 'r' "
-        "AND pg_relation_size(c.oid) >= 2 * current_setting('block_size')::bigint * GREATEST(c.relpages, 1) "
-        "LOOP EXECUTE 'ANALYZE (SKIP_LOCKED) ' || t::text; END LOOP; END$$";
+    static constexpr const char* kGrownTables =
+        "SELECT c.oid::regclass::text FROM pg_class c WHERE c.oid = ANY(CAST($1 AS regclass[])) "
+        "AND pg_relation_size(c.oid) >= 2 * current_setting('block_size')::bigint * GREATEST(c.relpages, 1)";
+
+    // The table an INSERT adds its rows to, as the statement names it.
+    static std::string_view insertTarget(std::string_view sql) {
+        constexpr std::string_view kInsert = "INSERT INTO ";
+        if (sql.size() <= kInsert.size() || strncasecmp(sql.data(), kInsert.data(), kInsert.size()) != 0)
+            return {};
+        sql.remove_prefix(kInsert.size());
+        return sql.substr(0, sql.find_first_of(" (\n"));
+    }
+
+    void countAdded(std::string_view sql, long long rows) {
+        const std::string_view table = insertTarget(sql);
+        if (rows > 0 && !table.empty() && !workTables().contains(table))
+            added_[std::string(table)] += rows;
+    }
 
     void weighGrownTables() {
-        if (rowsAdded_ < kRowsBetweenWeighing || transactionOpen_ || !connected())
+        if (transactionOpen_ || !connected())
             return;
-        rowsAdded_ = 0;
-        ResultPtr r(PQexec(conn_.get(), kWeighGrownTables));
+        std::string names;
+        for (auto it = added_.begin(); it != added_.end();) {
+            if (it->second < kRowsBetweenWeighing) {
+                ++it;
+                continue;
+            }
+            names += (names.empty() ? "{" : ",") + it->first;
+            it = added_.erase(it);
+        }
+        if (names.empty())
+            return;
+        names += "}";
+        const char* values[] = {names.c_str()};
+        ResultPtr grown(PQexecParams(conn_.get(), kGrownTables, 1, nullptr, values, nullptr, nullptr, 0));
+        std::string weigh;
+        for (int row = 0; !failed(grown.get()) && row < PQntuples(grown.get()); ++row)
+            weigh += (weigh.empty() ? "ANALYZE (SKIP_LOCKED) " : ", ") + std::string(PQgetvalue(grown.get(), row, 0));
+        ResultPtr r = failed(grown.get()) || weigh.empty() ? std::move(grown) : ResultPtr(PQexec(conn_.get(), weigh.c_str()));
         // Only the plans are the worse for a failure; the work went through.
         if (failed(r.get()))
             logDetail(std::string("the tables cannot be weighed: ") + PQresultErrorMessage(r.get()));
@@ -422,6 +456,8 @@ private:
     Outcome single(const Rewritten& statement) {
         const std::string& sql = statement.sql;
         Bound bound(*statement.params);
+        if (rowsGoToReader())
+            return streamed(sql, bound);
         ResultPtr r = send(sql, bound.types, bound.values);
         if (failed(r.get()) && planOutdated(r.get()) && !transactionOpen_) {
             // A table under a kept statement changed its columns: ready the
@@ -433,7 +469,7 @@ private:
         if (failed(r.get()))
             outcome.failure = errorOf(r.get(), conn_.get(), "the statement failed");
         else
-            outcome.results.push_back(resultOf(r.get()));
+            outcome.results.push_back(resultOf(r.get(), sql));
         return outcome;
     }
 
@@ -493,7 +529,8 @@ private:
             return r;
         };
         if (queued) {
-            for (const Sent& s : sent) {
+            for (std::size_t i = 0; i < sent.size(); ++i) {
+                const Sent& s = sent[i];
                 if (!s.name.empty()) {
                     ResultPtr ready = next();
                     if (failed(ready.get())) {
@@ -511,7 +548,7 @@ private:
                         outcome.failedByServer = r && PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
                     }
                 } else if (!failure) {
-                    outcome.results.push_back(resultOf(r.get()));
+                    outcome.results.push_back(resultOf(r.get(), statements[i].sql));
                 }
             }
             // The sync's own result ends the trip.
@@ -525,26 +562,84 @@ private:
         return outcome;
     }
 
-    Result resultOf(PGresult* r) {
-        Result result;
-        int columns = PQnfields(r);
-        for (int c = 0; c < columns; ++c)
+    // Rows that go straight to a reader are taken one at a time as the
+    // server sends them (libpq's single-row mode): neither libpq nor the
+    // layer ever holds the whole result, however many rows a Show reads.
+    Outcome streamed(const std::string& sql, const Bound& bound) {
+        PGconn* conn = conn_.get();
+        Outcome outcome;
+        for (bool again = true;; again = false) {
+            if (!sendQuery(sql, bound) || PQsetSingleRowMode(conn) != 1) {
+                outcome.failure = errorOf(nullptr, conn, "the statement failed");
+                return outcome;
+            }
+            Result result;
+            std::vector<Oid> types;
+            std::vector<Value> values;
+            ResultPtr end;
+            std::exception_ptr readerFailed;
+            for (ResultPtr r(PQgetResult(conn)); r; r.reset(PQgetResult(conn))) {
+                if (PQresultStatus(r.get()) != PGRES_SINGLE_TUPLE) {
+                    end = std::move(r);
+                    continue;
+                }
+                // After a reader's failure the rest is read and dropped, so
+                // the connection is ready for its next statement.
+                if (readerFailed)
+                    continue;
+                if (types.empty())
+                    describe(r.get(), result, types);
+                values.resize(types.size());
+                for (std::size_t c = 0; c < types.size(); ++c)
+                    readValue(r.get(), 0, int(c), types[c], values[c]);
+                try {
+                    takeRow(result, values);
+                } catch (...) {
+                    readerFailed = std::current_exception();
+                }
+            }
+            if (readerFailed)
+                std::rethrow_exception(readerFailed);
+            if (failed(end.get())) {
+                if (again && types.empty() && planOutdated(end.get()) && !transactionOpen_) {
+                    prepared_.erase(keyOf(sql, bound.types));
+                    continue;
+                }
+                outcome.failure = errorOf(end.get(), conn, "the statement failed");
+                return outcome;
+            }
+            if (types.empty())
+                describe(end.get(), result, types);
+            outcome.results.push_back(std::move(result));
+            return outcome;
+        }
+    }
+
+    static void describe(PGresult* r, Result& result, std::vector<Oid>& types) {
+        const int columns = PQnfields(r);
+        for (int c = 0; c < columns; ++c) {
             result.columns.emplace_back(PQfname(r, c));
-        std::vector<Oid> types;
-        for (int c = 0; c < columns; ++c)
             types.push_back(PQftype(r, c));
+        }
+    }
+
+    Result resultOf(PGresult* r, std::string_view sql) {
+        Result result;
+        std::vector<Oid> types;
+        describe(r, result, types);
+        const std::size_t columns = types.size();
         int rows = PQntuples(r);
         std::vector<Value> values;
         for (int row = 0; row < rows; ++row) {
-            values.resize(std::size_t(columns));
-            for (int c = 0; c < columns; ++c)
-                readValue(r, row, c, types[std::size_t(c)], values[std::size_t(c)]);
+            values.resize(columns);
+            for (std::size_t c = 0; c < columns; ++c)
+                readValue(r, row, int(c), types[c], values[c]);
             takeRow(result, values);
         }
         const char* affected = PQcmdTuples(r);
         result.affected = affected && *affected ? std::atoll(affected) : 0;
         if (std::strncmp(PQcmdStatus(r), "INSERT", 6) == 0)
-            rowsAdded_ += result.affected;
+            countAdded(sql, result.affected);
         return result;
     }
 
@@ -590,23 +685,48 @@ private:
     // (one round trip) and run by name from then on.
     ResultPtr send(const std::string& sql, const std::vector<Oid>& types, const std::vector<const char*>& values) {
         const int count = int(values.size());
-        if (!worthKeeping(sql))
+        const std::string* name = nullptr;
+        if (ResultPtr refused = readied(sql, types, name))
+            return refused;
+        if (!name)
             return ResultPtr(PQexecParams(conn_.get(), sql.c_str(), count, types.data(), values.data(), nullptr,
                                           nullptr, 0));
+        return ResultPtr(PQexecPrepared(conn_.get(), name->c_str(), count, values.data(), nullptr, nullptr, 0));
+    }
+
+    // As send(), but the rows are left for PQgetResult; false when the
+    // statement could not be sent (the connection's error tells why).
+    bool sendQuery(const std::string& sql, const Bound& bound) {
+        const int count = int(bound.values.size());
+        const std::string* name = nullptr;
+        if (readied(sql, bound.types, name))
+            return false;
+        if (!name)
+            return PQsendQueryParams(conn_.get(), sql.c_str(), count, bound.types.data(), bound.values.data(),
+                                     nullptr, nullptr, 0) == 1;
+        return PQsendQueryPrepared(conn_.get(), name->c_str(), count, bound.values.data(), nullptr, nullptr, 0) == 1;
+    }
+
+    // The name the statement runs by, readied on the server the first time
+    // (null: it runs unnamed); the server's refusal of the text, if any.
+    ResultPtr readied(const std::string& sql, const std::vector<Oid>& types, const std::string*& name) {
+        name = nullptr;
+        if (!worthKeeping(sql))
+            return nullptr;
         std::string key = keyOf(sql, types);
         auto it = prepared_.find(key);
         if (it == prepared_.end()) {
             if (prepared_.size() >= kKeptStatements)
-                return ResultPtr(PQexecParams(conn_.get(), sql.c_str(), count, types.data(), values.data(), nullptr,
-                                              nullptr, 0));
-            std::string name = "despatchly_" + std::to_string(++named_);
+                return nullptr;
+            std::string named = "despatchly_" + std::to_string(++named_);
             countPrepare();
-            ResultPtr ready(PQprepare(conn_.get(), name.c_str(), sql.c_str(), count, types.data()));
+            ResultPtr ready(PQprepare(conn_.get(), named.c_str(), sql.c_str(), int(types.size()), types.data()));
             if (failed(ready.get()))
                 return ready;
-            it = prepared_.emplace(std::move(key), std::move(name)).first;
+            it = prepared_.emplace(std::move(key), std::move(named)).first;
         }
-        return ResultPtr(PQexecPrepared(conn_.get(), it->second.c_str(), count, values.data(), nullptr, nullptr, 0));
+        name = &it->second;
+        return nullptr;
     }
 
     const ServerSettings settings_;
@@ -616,8 +736,8 @@ private:
     ConnPtr conn_;
     // A transaction is open on the server, or was when the connection ended.
     bool transactionOpen_ = false;
-    // Rows added since the tables were last weighed.
-    long long rowsAdded_ = 0;
+    // Rows added to each table since it was last looked at for weighing.
+    std::unordered_map<std::string, long long> added_;
 };
 
 

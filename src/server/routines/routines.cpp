@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/sql_function.h"
+#include "platform/db/work_tables.h"
 #include "server/schema/catalog.h"
 
 namespace despatchly::server {
@@ -28,6 +29,8 @@ void installRoutines(db::RoutineRegistry& registry) {
     installLocalBookingRoutines(registry);
     for (const db::SqlFunction& function : catalog().functions())
         db::sqlFunctions().add(function);
+    for (const std::string& table : catalog().workTables())
+        db::workTables().add(table);
 }
 
 void requireParameterCount(std::string_view routine, const std::vector<db::Parameter>& parameters,

@@ -38,7 +38,7 @@ void declareCargoTables(Catalog& catalog) {
 
     // The consignments of a branch and day to price, as the cargo
     // calculation lists them for the PC that ran it (MACHINE_NAME).
-    catalog.add(Table{"cargo_temp",
+    catalog.addWorkTable(Table{"cargo_temp",
                       kMonthly,
                       {textColumn("MACHINE_NAME", 50).required(), textColumn("origin", 10),
                        bigintColumn("ConsignmentNo"), decimalColumn("Weight", 10, 3), textColumn("CargoType", 10)},
@@ -48,7 +48,7 @@ void declareCargoTables(Catalog& catalog) {
 
     // Every branch's consignments of a day to price, of one rate set, as
     // the cargo calculation by rate type lists them for the PC that ran it.
-    catalog.add(Table{"cargo_Calc_temp",
+    catalog.addWorkTable(Table{"cargo_Calc_temp",
                       kMonthly,
                       {textColumn("MACHINE_NAME", 50).required(), textColumn("origin", 10),
                        bigintColumn("ConsignmentNo"), decimalColumn("Weight", 10, 3), textColumn("BranchCode", 15),

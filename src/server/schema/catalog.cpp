@@ -36,6 +36,11 @@ void Catalog::add(Table table) {
     tables_.push_back(std::move(table));
 }
 
+void Catalog::addWorkTable(Table table) {
+    workTables_.push_back(table.name);
+    add(std::move(table));
+}
+
 void Catalog::add(View view) { views_.push_back(std::move(view)); }
 
 void Catalog::add(db::SqlFunction function) { functions_.push_back(std::move(function)); }

@@ -15,6 +15,9 @@ namespace despatchly::server {
 class Catalog {
 public:
     void add(Table table);
+    // A work table: a routine clears and fills it again, the rows of one PC,
+    // for each report it makes.
+    void addWorkTable(Table table);
     void add(View view);
     // A function every database of the station offers its statements and
     // views.
@@ -24,11 +27,13 @@ public:
     std::vector<const View*> views(DatabaseKind database) const;
     const Table* findTable(std::string_view name) const;
     const std::vector<db::SqlFunction>& functions() const { return functions_; }
+    const std::vector<std::string>& workTables() const { return workTables_; }
 
 private:
     std::vector<Table> tables_;
     std::vector<View> views_;
     std::vector<db::SqlFunction> functions_;
+    std::vector<std::string> workTables_;
 };
 
 const Catalog& catalog();

@@ -140,7 +140,7 @@ void declareManifestTables(Catalog& catalog) {
     // (RS_Date none when on no run sheet), and the home station's run sheet
     // lines of a period with no booking of another; each PC's run replaces
     // its own rows only.
-    catalog.add(Table{"tbl_Local_Booking_Mismatch_Rpt_Temp",
+    catalog.addWorkTable(Table{"tbl_Local_Booking_Mismatch_Rpt_Temp",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), dateColumn("Bk_Date"), bigintColumn("ConsignmentNo"),
                        textColumn("Destination", 10), decimalColumn("Weight", 10, 3), textColumn("TranMode", 20),
@@ -152,7 +152,7 @@ void declareManifestTables(Catalog& catalog) {
                       {},
                       {},
                       {{"MachineName", "Bk_Date"}}});
-    catalog.add(Table{"tbl_Local_Mismatch_Rpt_Temp",
+    catalog.addWorkTable(Table{"tbl_Local_Mismatch_Rpt_Temp",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), dateColumn("RUNSHEETDATE"), textColumn("ORIGIN", 10),
                        bigintColumn("CONSIGNMENTNO"), integerColumn("RUNSHEETNO"), integerColumn("SERIALNO"),
@@ -216,7 +216,7 @@ void declareManifestTables(Catalog& catalog) {
     // Each run sheet line of a period with its consignment's manifest weight
     // and the manifest table it stands in ("DOC" or "HOTC", none when on
     // neither); each PC's run replaces its own rows only.
-    catalog.add(Table{"IMF_TEMP",
+    catalog.addWorkTable(Table{"IMF_TEMP",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), textColumn("ROrigin", 10), textColumn("BranchCode", 15),
                        dateColumn("Runsheetdate"), bigintColumn("RUNSHEETNO"), textColumn("AreaCode", 10),
@@ -228,7 +228,7 @@ void declareManifestTables(Catalog& catalog) {
 
     // The run sheet lines of a period whose consignment stands on no
     // incoming manifest line; each PC's run replaces its own rows only.
-    catalog.add(Table{"tbl_Runsheet_IMF_Mismatch_Temp",
+    catalog.addWorkTable(Table{"tbl_Runsheet_IMF_Mismatch_Temp",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), dateColumn("RunsheetDate"), textColumn("AreaCode", 10),
                        textColumn("StaffCode", 30), textColumn("Origin", 10), bigintColumn("ConsignmentNo"),

@@ -28,14 +28,14 @@ void declareNonDeliveryTables(Catalog& catalog) {
     // The period report's counts (NonDelivery): one row per reason or per
     // branch, and one per action of the consignment-wise kind, each PC's rows
     // its own.
-    catalog.add(Table{"NonDelivery_temp",
+    catalog.addWorkTable(Table{"NonDelivery_temp",
                       DatabaseKind::Monthly,
                       {textColumn("PCName", 50).required(), textColumn("Code", 15), textColumn("Name", 60),
                        bigintColumn("Locals"), bigintColumn("Others"), bigintColumn("NonDelivery")},
                       {},
                       {},
                       {{"PCName"}}});
-    catalog.add(Table{"NonDeliveryCosignment_temp",
+    catalog.addWorkTable(Table{"NonDeliveryCosignment_temp",
                       DatabaseKind::Monthly,
                       {textColumn("PCName", 50).required(), textColumn("Code", 15), textColumn("Name", 60),
                        textColumn("Orgin", 10), textColumn("Consignment", 20), textColumn("Reason", 10)},

@@ -43,7 +43,7 @@ void declarePendingTables(Catalog& catalog) {
     catalog.add(std::move(entry));
 
     // The counts of a period by reason, one set of rows a PC.
-    catalog.add(Table{"PostcardEntryCount_temp",
+    catalog.addWorkTable(Table{"PostcardEntryCount_temp",
                       kMonthly,
                       {textColumn("PCName", 50).required(), textColumn("Reason", 30), integerColumn("Locals"),
                        integerColumn("Others")},

@@ -167,7 +167,7 @@ void declareRunsheetTables(Catalog& catalog) {
     // keys them.
     // The COD-DRS report's work table, filled by sp_COD_Details_Rpt: each
     // PC's rows of the last period it ran the routine for.
-    catalog.add(Table{"tbl_COD_Delivery_Det_Temp",
+    catalog.addWorkTable(Table{"tbl_COD_Delivery_Det_Temp",
                       kMonthly,
                       {textColumn("PCName", 50).required(), dateColumn("TRANDATE"), textColumn("ORIGIN", 10),
                        textColumn("CONSIGN_NO", 20), dateColumn("IMF_DATE"), textColumn("IMF_DESTN", 10),
@@ -235,7 +235,7 @@ void declareRunsheetTables(Catalog& catalog) {
     // The time sheet report's work table, filled by Run_Time_sheet: each
     // PC's branches of the last date it asked for, the start and end of the
     // local manifest, run sheet entry and DRS return scans as "hh:mm:ss".
-    catalog.add(Table{"Run_Timesheet_Temp",
+    catalog.addWorkTable(Table{"Run_Timesheet_Temp",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), textColumn("Branch_Code", 15),
                        dateColumn("TimeSheetDate"), textColumn("LM_StartTime", 12), textColumn("LM_EndTime", 12),

@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/work_tables.h"
 #include "server/schema/ddl.h"
 #include "support/test_database.h"
 
@@ -413,6 +414,18 @@ TEST_F(ConnectionTest, RowsReadOneAtATimeAreTheRowsOfTheQuery) {
     EXPECT_EQ(count(*month, "Scratch"), 3);
 }
 
+TEST_F(ConnectionTest, AServerFailureAfterRowsWereReadOneAtATimeIsToldAndTheConnectionGoesOn) {
+    if (month->engine() != Engine::Postgres) GTEST_SKIP() << "the embedded engine divides by zero without a failure";
+    for (int id : {1, 2, 3}) month->execute("INSERT INTO Scratch (Id) VALUES (?)", {id});
+    std::vector<long long> read;
+    // In the order the rows were stored: no sort reads them all before the first is sent.
+    EXPECT_THROW(month->queryRows("SELECT CASE WHEN Id < 3 THEN Id ELSE 1 / (Id - 3) END FROM Scratch", {},
+                                  [&](const Row& row) { read.push_back(row.field(0).asInteger()); }),
+                 DbError);
+    EXPECT_EQ(read, (std::vector<long long>{1, 2})) << "the rows before the failure reached the reader as they came";
+    EXPECT_EQ(count(*month, "Scratch"), 3);
+}
+
 TEST_F(ConnectionTest, EachRowReadOneAtATimeHoldsItsOwnValuesOnly) {
     // Each row differs from the one before in one column, to a longer or a
     // shorter text, to Null or back from it.
@@ -490,6 +503,29 @@ TEST_F(ConnectionTest, ANewTableIsWeighedOnceItHoldsTheFirstDaysRows) {
     EXPECT_LT(weighedRows(), 1000);
     month->CommitTrans();
     EXPECT_EQ(weighedRows(), 2600);
+
+    // Another PC's rows: the table was weighed at its size, so the other PC
+    // leaves it until it has doubled again.
+    auto other = station.openMonth();
+    const auto addOn = [&](int rows) {
+        for (int i = 0; i < rows; ++i)
+            other->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {++id, "a line of another PC"});
+    };
+    addOn(600);
+    EXPECT_EQ(weighedRows(), 2600) << "weighed once, not once a PC";
+    addOn(2400);
+    EXPECT_GT(weighedRows(), 3200) << "weighed again once it doubled";
+}
+
+TEST_F(ConnectionTest, AWorkTableFilledForAReportIsNeverWeighed) {
+    if (month->engine() != Engine::Postgres) GTEST_SKIP() << "a database server's planner statistics";
+    month->execute("CREATE TABLE Scratch_Work (Id integer, Name text) WITH (autovacuum_enabled = false)");
+    workTables().add("scratch_work");
+    month->execute("INSERT INTO Scratch_Work (Id, Name) SELECT i, 'a report line' FROM generate_series(1, 5000) i");
+    EXPECT_LT(month->query("SELECT reltuples FROM pg_class WHERE oid = CAST('scratch_work' AS regclass)")
+                  .field(0)
+                  .asDouble(),
+              0);
 }
 
 TEST_F(ConnectionTest, AStatementWithTheWrongNumberOfValuesIsRefused) {
