@@ -175,7 +175,7 @@ void frmAreaMaster::updateRow(db::Connection& connection) {
                                  StampNow(app()), chkStatus.checked() ? 1 : 0, pickedAreaType(), oldAreaCode_});
 }
 
-MasterFrame::RowQuery frmAreaMaster::storedRow() const {
+db::StoredQuery frmAreaMaster::storedRow() const {
     return {kStored, {Trim(txtAreaCode.text()), Trim(txtAreaName.text()), CurrentEntry(cboBCode),
                       chkStatus.checked() ? 1 : 0, pickedAreaType()}};
 }

@@ -282,7 +282,7 @@ MasterPrintLayout frmDlyAreaMaster::printLayout() const {
     return print;
 }
 
-MasterFrame::RowQuery frmDlyAreaMaster::storedRow() const {
+db::StoredQuery frmDlyAreaMaster::storedRow() const {
     return {kStored, {chosenBranch(), Trim(txtDelyAreaName.text())}};
 }
 

@@ -246,6 +246,6 @@ MasterPrintLayout frmOTCMaster::printLayout() const {
     return print;
 }
 
-MasterFrame::RowQuery frmOTCMaster::storedRow() const { return {kSelectName, {Trim(txtOTCName.text())}}; }
+db::StoredQuery frmOTCMaster::storedRow() const { return {kSelectName, {Trim(txtOTCName.text())}}; }
 
 } // namespace despatchly::masters

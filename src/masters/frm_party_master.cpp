@@ -252,7 +252,7 @@ MasterPrintLayout frmPartyMaster::printLayout() const {
     return print;
 }
 
-MasterFrame::RowQuery frmPartyMaster::storedRow() const {
+db::StoredQuery frmPartyMaster::storedRow() const {
     db::Params values = rowValues();
     values.resize(6);  // the stamps are the save's own
     return {kStored, values};

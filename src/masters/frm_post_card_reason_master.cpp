@@ -87,7 +87,7 @@ void frmPostCardReasonMaster::updateRow(db::Connection& connection) {
                        {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName, stampText(app()), oldCode()});
 }
 
-MasterFrame::RowQuery frmPostCardReasonMaster::storedRow() const {
+db::StoredQuery frmPostCardReasonMaster::storedRow() const {
     return {kStored, {Trim(txtReasonCode.text()), Trim(txtReasonName.text())}};
 }
 

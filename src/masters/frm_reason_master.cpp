@@ -112,7 +112,7 @@ void frmReasonMaster::updateRow(db::Connection& connection) {
                                  Trim(txtSMSDesc.text()), chkRunStatus.checked() ? 1 : 0, oldCode()});
 }
 
-MasterFrame::RowQuery frmReasonMaster::storedRow() const {
+db::StoredQuery frmReasonMaster::storedRow() const {
     return {kStored, {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), Trim(txtSMSDesc.text()),
                       chkRunStatus.checked() ? 1 : 0}};
 }

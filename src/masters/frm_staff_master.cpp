@@ -136,7 +136,7 @@ void frmStaffMaster::updateRow(db::Connection& connection) {
                                  gUserName, StampNow(app()), oldStaffCode_});
 }
 
-MasterFrame::RowQuery frmStaffMaster::storedRow() const {
+db::StoredQuery frmStaffMaster::storedRow() const {
     return {kStored, {keyValue(txtStaffCode.text()), Trim(txtStaffName.text()), CurrentEntry(cboBCode)}};
 }
 

@@ -353,7 +353,7 @@ MasterPrintLayout frmStatusMaster::printLayout() const {
     return print;
 }
 
-MasterFrame::RowQuery frmStatusMaster::storedRow() const {
+db::StoredQuery frmStatusMaster::storedRow() const {
     const StatusKind& kind = CurrentStatusKind();
     return {"SELECT 1 FROM " + kind.table + " WHERE StatusId = ? AND " + kind.nameColumn + " = ?",
             {wholeNumber(txtStatusId.text()), Trim(txtStatusName.text())}};

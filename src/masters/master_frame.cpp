@@ -129,8 +129,7 @@ MasterFrame::SaveOutcome MasterFrame::saveRow() {
         if (!keyTaken) {
             if (adding) insertRow(*gMainConnection);
             else updateRow(*gMainConnection);
-            const RowQuery stored = storedRow();
-            db::CommitOrReadBack(*gMainConnection, {stored.sql, stored.params}, [&] { transaction.commit(); });
+            db::CommitOrReadBack(*gMainConnection, storedRow().statement(), [&] { transaction.commit(); });
         }
     } catch (const db::DbError& error) {
         const bool duplicate = error.code() == db::DbError::Code::UniqueViolation &&

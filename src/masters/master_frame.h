@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "masters/master_print.h"
+#include "platform/db/lost_commit.h"
 #include "platform/db/value.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -113,11 +114,7 @@ protected:
     virtual void insertRow(db::Connection& connection) = 0;
     virtual void updateRow(db::Connection& connection) = 0;
     // A select that finds the screen's row as its save writes it.
-    struct RowQuery {
-        std::string sql;
-        db::Params params;
-    };
-    virtual RowQuery storedRow() const = 0;
+    virtual db::StoredQuery storedRow() const = 0;
     // What a committed save in mode "Edit" tells.
     virtual std::string updatedMessage() const { return "Successfully Updated"; }
     // The table refused the key: taken between the check on the code box and

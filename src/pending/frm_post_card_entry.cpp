@@ -300,7 +300,7 @@ void frmPostCardEntry::updateRow(db::Connection& connection) {
                                                 pickedId_, number_, origin_, dateValue(dtpDate.date())}) > 0;
 }
 
-masters::MasterFrame::RowQuery frmPostCardEntry::storedRow() const {
+db::StoredQuery frmPostCardEntry::storedRow() const {
     return {kStored, {dateValue(dtpDate.date()), number_, origin_, Trim(cboBCode.text()), Trim(cboPostReason.text()),
                       Trim(cboNonDelReason.text())}};
 }

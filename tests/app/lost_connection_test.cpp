@@ -1178,8 +1178,18 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A case's operation as a test name: letters and digits, "_" for the rest.
+template <class Case>
+std::string OperationName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.operation;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
 // The keys of a master or cargo save, one step each: "!name" clicks a
-// control, "=box:entry" picks a list's entry ("#n": its n-th), "+list:n"
+// control, "@name" puts the focus on it, "?Ok" (or "?Yes", "?No") answers
+// the next message, "=box:entry" picks a list's entry ("#n": its n-th), "+list:n"
 // marks a list's n-th line, and any other text is typed; a pick and a typed
 // text end with Enter.
 void RunSteps(ScreenDriver& s, const std::vector<std::string>& steps) {
@@ -1188,6 +1198,14 @@ void RunSteps(ScreenDriver& s, const std::vector<std::string>& steps) {
         const std::size_t colon = step.find(':');
         if (step.starts_with("!")) {
             s.click(step.substr(1).c_str());
+            continue;
+        }
+        if (step.starts_with("@")) {
+            d.focus(step.substr(1));
+            continue;
+        }
+        if (step.starts_with("?")) {
+            d.answer(step == "?Yes" ? ui::MsgResult::Yes : step == "?Ok" ? ui::MsgResult::Ok : ui::MsgResult::No);
             continue;
         }
         if (step.starts_with("+")) {
@@ -1221,6 +1239,20 @@ std::vector<std::string> AreaRow(const char* code, const char* name) {
 std::vector<std::string> CargoRates(const char* branch) {
     return {"!cmdNew", std::string("=cboBCode:") + branch, "!Option3", "", "2", "1", "1", "3", "1", "1", "!cmdSave"};
 }
+
+// An incoming cargo invoice added for the town: the register's rows of
+// today from its state billed; "Record Added" takes the default answer the
+// last Enter left waiting, the print offered after it is refused.
+std::vector<std::string> CargoInvoice(const char* town) {
+    return {"@cboAction", "=cboAction:Add", "=cboType:Incoming", "", "", "", std::string("=CboInvoiceTo:") + town,
+            "", "", "", "?No", "!cmdUpdate"};
+}
+const std::vector<std::string> kCargoRegister = {
+    "INSERT INTO CityMaster (CityCode, CityName, State) VALUES ('ORV', 'Orvanta', 'KL'), ('QTA', 'Q TOWN A', 'QA'), "
+    "('QTB', 'Q TOWN B', 'QB') ON CONFLICT DO NOTHING",
+    "INSERT INTO Cargo_Cumulative_Report (BranchCode, CargoDate, Weight, Origin, ConsignmentNo, CType, Delivery, "
+    "Service, Transport, Total, InvoiceStatus) VALUES ('ZNP', CURRENT_DATE, 20, 'QTA', 100601, 0, 0, 0, 0, 500, 0), "
+    "('ZNP', CURRENT_DATE, 20, 'QTB', 100602, 0, 0, 0, 0, 400, 0)"};
 
 // Two branches of the cargo rates, each with an active area of its own not
 // yet mapped; two parcels of today from origins no cargo day holds yet.
@@ -1301,6 +1333,10 @@ INSTANTIATE_TEST_SUITE_P(
                        Saves(CargoRates("ZNP"), CargoRates("ZNPN")),
                        "SELECT COUNT(*) FROM CargoMaster WHERE BranchCode IN ('ZNP', 'ZNPN')", {},
                        "Branch Cargo Details Stored Successfully."},
+        LostAnswerCase{"cargo invoice", "ShowCargoInvoice", "frmGargoInvoice", NothingFirst,
+                       Saves(CargoInvoice("Q TOWN A"), CargoInvoice("Q TOWN B")),
+                       "SELECT COUNT(*) FROM tblCargoInvoice WHERE InvoiceTo IN ('Q TOWN A', 'Q TOWN B')",
+                       kCargoRegister, "Record Added"},
         LostAnswerCase{"cargo area mapping", "ShowCargoMapping", "frmCargoMapping", NothingFirst,
                        Saves({"!cmdNew", "=cboBranch:QMA", "!cmdSave"}, {"!cmdNew", "=cboBranch:QMB", "!cmdSave"}),
                        "SELECT COUNT(*) FROM Cargo_Area_Mapping WHERE AreaCode IN ('QM1', 'QM2')", kCargoBranches,
@@ -1310,12 +1346,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"!cmdNew", "", "+lstDestination:0", "!cmdSave"}),
                        "SELECT COUNT(*) FROM Cargo_Destination WHERE EntryDate = CURRENT_DATE", kCargoParcels,
                        "Successfully Saved..."}),
-    [](const ::testing::TestParamInfo<LostAnswerCase>& info) {
-        std::string name = info.param.operation;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    OperationName<LostAnswerCase>);
 
 // A master and a cargo save cut short by the server: the lost connection is
 // told, nothing is stored, the screen stays and the next save is stored.
@@ -1331,12 +1362,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "SELECT COUNT(*) FROM CargoMaster WHERE BranchCode IN ('QCA', 'QCB')",
                            {"INSERT INTO VERURORAZIRIRE..BranchMaster (BranchCode, BranchName) VALUES ('QCA', "
                             "'Q CUT A'), ('QCB', 'Q CUT B') ON CONFLICT DO NOTHING"}}),
-    [](const ::testing::TestParamInfo<LostConnectionCase>& info) {
-        std::string name = info.param.operation;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    OperationName<LostConnectionCase>);
 
 // A save the server refuses (its statement fails and the transaction is
 // rolled back) is told "Problem in Insert and Update" and stores nothing;
