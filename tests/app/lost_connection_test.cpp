@@ -7,6 +7,7 @@
 
 #include "app/demo_program.h"
 #include "common/shared_state.h"
+#include "platform/db/error.h"
 #include "platform/office/workbook_writer.h"
 #include "platform/sys/folders.h"
 #include "platform/ui/data_grid.h"
@@ -1389,6 +1390,70 @@ TEST_F(LostConnectionStation, AMasterSaveTheServerRefusesIsToldAsAProblemAndStor
     });
     gMainConnection->execute("ALTER TABLE Run_AreaMaster DROP CONSTRAINT refused_name");
     EXPECT_FALSE(shell::ProgramEnded());
+}
+
+// A read whose answer is lost (a master's grid, a report's Show) changed
+// nothing, and that is what is told; the screen stays and the next read
+// shows what it reads.
+TEST_F(LostAnswer, AReadWhoseAnswerIsLostIsToldAsChangingNothing) {
+    struct Case {
+        const char* read;
+        const char* menuItem;
+        const char* form;
+        std::vector<std::string> setUp;
+        std::function<void(ScreenDriver&)> ready;
+        const char* marker;  // in the read's statement
+        std::function<void(ScreenDriver&)> act;
+        std::function<bool(ScreenDriver&)> shown;
+    };
+    const auto gridShown = [](const char* grid) {
+        return [grid](ScreenDriver& s) {
+            const auto& rows = dynamic_cast<ui::FlexGrid&>(s.driver().control(grid));
+            return rows.visible() && rows.rows() > 1;
+        };
+    };
+    const Case cases[] = {
+        {"area master's grid", "mnuAreaMaster", "frmAreaMaster", {}, NothingFirst,
+         "FROM Run_AreaMaster ORDER BY BranchCode, AreaCode", [](ScreenDriver& s) { s.click("cmdEdit"); },
+         gridShown("msgArea")},
+        {"weight mismatch report's Show", "mnu_rs_imf_mismatch", "frmWeightMismatch",
+         {"INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, SerialNo, "
+          "RunsheetMode, BranchCode, Weight) VALUES (9161, CURRENT_DATE, 'A01', 'QQJ', 100611, 1, 'Scanner', 'ZNP', "
+          "2.5)",
+          "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Weight) "
+          "VALUES (CURRENT_DATE, 8161, 'MAA', 'QQJ', 100611, 1, 1.0)"},
+         PairsTodaysWeights, "SELECT Runsheetdate, RUNSHEETNO",
+         [](ScreenDriver& s) {
+             ui::headless::Driver& d = s.driver();
+             d.pick("cboOrigin", "QQJ");
+             d.pick("cboType", "RS Weight - IMF Weight");
+             d.pick("cboWgtOpt", "<>");
+             s.click("cmdShow");
+         },
+         [](ScreenDriver& s) {
+             const auto& grid = dynamic_cast<ui::FlexGrid&>(s.driver().control("msgGrid"));
+             for (int row = 1; row < grid.rows(); ++row)
+                 for (int col = 0; col < grid.cols(); ++col)
+                     if (grid.textMatrix(row, col) == "QQJ100611") return true;
+             return false;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.read);
+        OnReadyScreen(*program, c.menuItem, c.form, c.setUp, c.ready, [&](ui::Form& form, ScreenDriver& screen) {
+            program->driver().clearMessages();
+            proxy->withholdAnswerTo(c.marker);
+            c.act(screen);
+            EXPECT_TRUE(proxy->answerWithheld());
+            EXPECT_EQ(program->driver().prompts(), std::vector<std::string>{db::kLostNothingChanged});
+            EXPECT_TRUE(form.isLoaded() && form.visible());
+            program->driver().clearMessages();
+            c.act(screen);
+            EXPECT_EQ(program->driver().prompts(), std::vector<std::string>{});
+            EXPECT_TRUE(c.shown(screen)) << screen.told();
+        });
+        ASSERT_FALSE(shell::ProgramEnded());
+    }
 }
 
 } // namespace
