@@ -1291,6 +1291,20 @@ INSTANTIATE_TEST_SUITE_P(
                        {"INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, ActiveStatus) VALUES ('QE91', "
                         "'EDITED ONE', 'ZNP', 1), ('QE92', 'EDITED TWO', 'ZNP', 1)"},
                        "Successfully Updated"},
+        LostAnswerCase{"area master delete", "mnuAreaMaster", "frmAreaMaster", NothingFirst,
+                       [](ScreenDriver& s, int attempt) {
+                           s.driver().click("cmdDelete");  // no answer left waiting for the question
+                           auto& grid = dynamic_cast<ui::FlexGrid&>(s.driver().control("msgArea"));
+                           int row = 1;
+                           while (row < grid.rows() && grid.textMatrix(row, 1) != (attempt == 0 ? "QD91" : "QD92"))
+                               ++row;
+                           grid.setRow(row);
+                           RunSteps(s, {"?Yes", ""});
+                       },
+                       "SELECT 2 - COUNT(*) FROM Run_AreaMaster WHERE AreaCode IN ('QD91', 'QD92')",
+                       {"INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, ActiveStatus) VALUES ('QD91', "
+                        "'DELETED ONE', 'ZNP', 1), ('QD92', 'DELETED TWO', 'ZNP', 1)"},
+                       " Do u Wish to Delete", "DELETE FROM Run_AreaMaster"},
         LostAnswerCase{"staff master", "mnuStaffMastter", "frmStaffMaster", NothingFirst,
                        Saves({"!cmdNew", "9101", "RAJA KUMAR", "=cboBCode:ZNP", "!cmdSave"},
                              {"!cmdNew", "9102", "RANI DEVI", "=cboBCode:ZNP", "!cmdSave"}),
