@@ -93,7 +93,6 @@ void consignmentThroughLayer(db::Connection& month, db::Connection& admin, long 
         throw std::logic_error("a fresh consignment was refused when stored");
     runsheet::ScannerSaveRequest request;
     request.owner = owner;
-    request.documentCount = 1;
     request.contactName = "ZNP";
     request.contactNo = "9840012345";
     request.vehicleType = "BIKE";

@@ -8,8 +8,9 @@
 # (tests/CMakeLists.txt), so one copy serves each family, Qt users included.
 # GCC does not keep the system-header mark of precompiled headers, so its
 # known false alarms about libstdc++'s own inlined string copies
-# (-Warray-bounds, -Wstringop-overflow) would be reported in our sources: a
-# target with a precompiled header leaves those two warnings out
+# (-Warray-bounds, -Wstringop-overflow, and in optimised builds
+# -Wstringop-overread and -Wrestrict) would be reported in our sources: a
+# target with a precompiled header leaves those warnings out
 # (AddressSanitizer still finds real out-of-bounds accesses).
 option(DESPATCHLY_PCH "Precompile the headers most sources include" ON)
 set(DESPATCHLY_PCH_HEADERS
@@ -52,7 +53,8 @@ endif()
 
 function(_despatchly_pch_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+      -Wno-restrict)
   endif()
 endfunction()
 

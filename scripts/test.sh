@@ -56,7 +56,7 @@ timed "install" "$root/scripts/install-deps.sh"
 # compile), with line tables only (-g1): enough for readable sanitizer
 # reports, and much quicker to compile and link than full debug information.
 timed "build build/test" "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DDESPATCHLY_SANITIZE=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DDESPATCHLY_SANITIZE=ON -DDESPATCHLY_WERROR=ON
 
 # shellcheck source=scripts/pg-test-server.sh
 source "$root/scripts/pg-test-server.sh"

@@ -124,7 +124,7 @@ db::DateTime at(const db::DateTime& day, int hour, int minute, int second = 0) {
 }
 
 std::string clockText(int hour, int minute, int second) {
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d:000", hour, minute, second);
     return text;
 }
@@ -448,7 +448,6 @@ std::int64_t MonthWork::scanAndSave(const db::DateTime& day, const RunsheetPlan&
     }
     runsheet::ScannerSaveRequest request;
     request.owner = owner;
-    request.documentCount = serial;
     request.contactName = plan.area->staffName;
     request.contactNo = "9840012345";
     request.vehicleType = kVehicle;

@@ -17,9 +17,10 @@ using namespace runsheet;
 using common::gCompanyName;
 using common::gMainConnection;
 
-// The run sheet's area, staff and load are those of the lowest serial number;
-// the count passed is the number of lines numbered.
+// The run sheet's area, staff and load are those of the lowest serial number.
 void frmCOD_RS::SaveAndPrintCodRunsheet(const db::DateTime& day) {
+    if (!SaveSettled())
+        return;
     const PendingOwner owner = OwnerOn(day);
     const std::vector<PendingLine> lines = ReadPendingLines(*gMainConnection, owner);
     if (lines.empty()) {
@@ -33,22 +34,26 @@ void frmCOD_RS::SaveAndPrintCodRunsheet(const db::DateTime& day) {
         return;
     }
     const std::optional<NumberedRunsheet> saved =
-        SaveEntryRunsheet(app(), owner, static_cast<int>(lines.size()), TrimBlanks(txtBranch.text()),
-                          common::gUserBranchMobile, TrimBlanks(cboVehicleType.text()));
+        SaveEntryRunsheet(app(), owner, TrimBlanks(txtBranch.text()), common::gUserBranchMobile,
+                          TrimBlanks(cboVehicleType.text()), saveInDoubt_);
     if (!saved) {
         Focus(txtConsignmentNo);
         return;
     }
-    lblRunSheetNoValue.setCaption(std::to_string(saved->runsheetNo));
+    ShowSaved(*saved);
+}
+
+bool frmCOD_RS::ShowSaved(const NumberedRunsheet& saved) {
+    lblRunSheetNoValue.setCaption(std::to_string(saved.runsheetNo));
     if (app().msgBox("Are You Sure to Print", ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 1) ==
         ui::MsgResult::Yes) {
         SavedRunsheetPrint print;
         print.layout = LaserLayout::Cod;
-        print.runsheetDate = owner.day;
-        print.runsheetNo = saved->runsheetNo;
+        print.runsheetDate = saved.day;
+        print.runsheetNo = saved.runsheetNo;
         print.areaName = TrimBlanks(lblAreaNameValue.caption());
         print.staff = TrimBlanks(txtStaffCode.text());
-        print.createdText = CreationText(saved->created);
+        print.createdText = CreationText(saved.created);
         print.vehicleType = TrimBlanks(cboVehicleType.text());
         PrintSavedRunsheet(app(), print, gCompanyName);
     }
@@ -57,6 +62,7 @@ void frmCOD_RS::SaveAndPrintCodRunsheet(const db::DateTime& day) {
     lblNoOfDocumentsValue.setCaption("0");
     intGroupNo = 1;
     lblRunSheetNoValue.setCaption("");
+    return true;
 }
 
 } // namespace despatchly::cod

@@ -77,6 +77,8 @@ private:
 
     // The save and its print (cod_rs_save.cpp). `day` is the run sheet's.
     void SaveAndPrintCodRunsheet(const db::DateTime& day);
+    // Each run sheet saved leaves the screen ready for the next scan.
+    bool ShowSaved(const runsheet::NumberedRunsheet& saved) override;
 
     // The edit grid closed, and the pick frame (cod_rs_pick.cpp).
     void EditorClosed();

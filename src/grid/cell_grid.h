@@ -802,7 +802,7 @@ private:
     void ToggleCheckCell(int row, int col);
     // The selection rules of a left press; whether the selection changed.
     bool ClickSelect(int row, int shift);
-    void HoverHeaders(int button, int x, int y);
+    void HoverHeaders(int button, int y);
     void DragWithLeftButton(int shift, int x, int y);
     void ScanEdges(int x, int y);
     // A left click on the header at display position pos sorts by it.

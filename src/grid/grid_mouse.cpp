@@ -155,7 +155,7 @@ void CellGrid::mouseMoveDefault(int button, int shift, double tx, double ty) {
             if (row == -1) CancelToolTip();
             else ScheduleCellToolTip(row, pos);
         }
-        if (HeadersInteractive()) HoverHeaders(button, x, y);
+        if (HeadersInteractive()) HoverHeaders(button, y);
         if (button & ui::mouse::Left) DragWithLeftButton(shift, x, y);
         else if (button == 0) ScanEdges(x, y);
         if (MouseRow_ != -1 && MouseColPos >= 0 && MouseColPos < Cols()) {
@@ -170,7 +170,7 @@ void CellGrid::mouseMoveDefault(int button, int shift, double tx, double ty) {
     Raise(events.MouseMove, b, s, fx, fy);
 }
 
-void CellGrid::HoverHeaders(int button, int x, int y) {
+void CellGrid::HoverHeaders(int button, int y) {
     if (PressedHeader_ != -1) {
         const bool over = MouseRow_ == -1 && y < HeaderHeight && MouseColPos == PressedHeader_;
         DrawHeaderCell(PressedHeader_, over ? 3 : 1, false, false);

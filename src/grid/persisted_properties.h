@@ -22,7 +22,7 @@ struct PersistedProperty {
     // The grid's current value in the same text form.
     std::function<std::string(const CellGrid&)> read;
     // Stores a read value straight into the grid's state: no setter runs.
-    std::function<void(CellGrid&, std::string_view)> assign;
+    std::function<void(CellGrid&, std::string_view)> assign{};
 };
 
 const std::vector<PersistedProperty>& PersistedProperties();

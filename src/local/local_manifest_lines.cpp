@@ -130,7 +130,7 @@ std::vector<ListedLine> MachineLines(const LineTable& table, db::Connection& mon
     db::Params params{date.dateOnly(), branch, machineId};
     if (limit > 0) {
         sql += " LIMIT ?";
-        params.push_back(limit);
+        params.emplace_back(limit);
     }
     std::vector<ListedLine> lines;
     for (db::Recordset rows = month.query(sql, params); !rows.eof(); rows.moveNext())

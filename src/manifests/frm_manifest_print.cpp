@@ -174,7 +174,7 @@ std::string frmManifestPrint::Choice::condition(db::Params& params, const std::s
     }
     if (number) {
         where += " AND ManifestNo = ?";
-        params.push_back(*number);
+        params.emplace_back(*number);
     }
     return where;
 }

@@ -193,7 +193,7 @@ ActionSelect SelectActions(const ActionFilter& filter) {
     }
     if (filter.consignNo) {
         select.sql += " AND ConsignNo = ?";
-        select.params.push_back(*filter.consignNo);
+        select.params.emplace_back(*filter.consignNo);
     }
     if (filter.origin) {
         select.sql += " AND Destination = ?";

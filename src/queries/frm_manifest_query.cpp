@@ -258,7 +258,7 @@ frmManifestQuery::Selection frmManifestQuery::narrowed(bool withBranch, int list
     if (forResult) {
         if (const auto number = consignmentNo()) {
             s.where += " AND ConsignmentNo = ?";
-            s.params.push_back(*number);
+            s.params.emplace_back(*number);
         }
     }
     const auto add = [&s](const char* condition, const std::string& text) {

@@ -16,13 +16,13 @@ namespace despatchly::queries {
 struct NDSearchFilters {
     db::DateTime from;
     db::DateTime to;
-    std::string consignNo;
-    std::string referenceNo;
-    std::string status;
-    std::string destination;
-    std::string branchCode;
-    std::string fromAddress; // a prefix of FromAddr1, matched literally
-    std::string toAddress;   // a prefix of ToAddr1, matched literally
+    std::string consignNo{};
+    std::string referenceNo{};
+    std::string status{};
+    std::string destination{};
+    std::string branchCode{};
+    std::string fromAddress{}; // a prefix of FromAddr1, matched literally
+    std::string toAddress{};   // a prefix of ToAddr1, matched literally
 };
 
 struct NDSearchStatement {

@@ -1470,5 +1470,176 @@ TEST_F(LostAnswer, AReadWhoseAnswerIsLostIsToldAsChangingNothing) {
     }
 }
 
+// A run sheet saved while the server is out of reach a while: its commit
+// reached the server, the answer did not, and nothing could be read back,
+// so the operator is told that whether it was saved cannot be told. Once
+// the server answers again the screen's next scan first finds the run
+// sheet as it is stored: saved, its number shown and its print offered,
+// before the next run sheet takes any line. Every header counts its own
+// lines.
+struct SaveInDoubtCase {
+    const char* family;
+    const char* menuItem;
+    const char* form;
+    std::function<void(ScreenDriver&)> ready;  // the header and the first lines
+    std::function<void(ScreenDriver&)> save;   // the save whose answer is lost
+    std::function<void(ScreenDriver&)> oneMore;  // the scan once the server is back
+    std::function<void(ScreenDriver&)> next;   // the next run sheet, saved
+    std::vector<long long> consignments;      // every line of the case
+    std::vector<long long> linesEach;         // the run sheets' lines, in number order
+    std::vector<std::string> setUp = {};
+    // How many run sheets are offered for print once the server is back.
+    int printsOffered = 1;
+    // The work's own text: the commit withheld is the first from there on.
+    const char* write = "";
+    // False: the commit never reaches the server, which rolls the save back.
+    bool committed = true;
+};
+
+std::ostream& operator<<(std::ostream& os, const SaveInDoubtCase& c) { return os << c.family; }
+
+class RunsheetSaveInDoubt : public LostAnswer, public ::testing::WithParamInterface<SaveInDoubtCase> {};
+
+// F6, the contact name as offered, a contact number; what is told answered
+// with its default.
+void SaveWithDefaults(ScreenDriver& s) {
+    s.press(ui::key::F6);
+    s.press(ui::key::Return);
+    s.driver().type("9840012345");
+    s.press(ui::key::Return);
+}
+
+// A code scanned into the box and Enter, whatever the screen does next.
+std::function<void(ScreenDriver&)> ScansOnly(std::string code) {
+    return [=](ScreenDriver& s) {
+        s.driver().focus("txtConsignmentNo");
+        s.driver().type(code);
+        s.press(ui::key::Return);
+    };
+}
+
+// The run sheet starts without lines other cases left unsaved.
+const char* const kNoUnsavedLines = "DELETE FROM RunsheetDetails WHERE RunsheetPrintStatus = 0 AND RunsheetNo = 0";
+
+std::string InList(const std::vector<long long>& numbers) {
+    std::string list;
+    for (long long number : numbers) list += (list.empty() ? "" : ", ") + std::to_string(number);
+    return "(" + list + ")";
+}
+
+TEST_P(RunsheetSaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
+    const SaveInDoubtCase& c = GetParam();
+    OnReadyScreen(*program, c.menuItem, c.form, c.setUp, c.ready, [&](ui::Form&, ScreenDriver& screen) {
+        ui::headless::Driver& d = program->driver();
+        d.clearMessages();
+        if (c.committed)
+            proxy->withholdAnswerTo("COMMIT", c.write);
+        else
+            proxy->dropTextWith("COMMIT", c.write);
+        proxy->setServerAway(true);
+        c.save(screen);
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+        EXPECT_TRUE(proxy->answerWithheld());
+        bool toldUnknown = false;
+        for (const std::string& prompt : d.prompts())
+            toldUnknown = toldUnknown || prompt.find("whether it was saved cannot be told") != std::string::npos;
+        EXPECT_TRUE(toldUnknown) << screen.told();
+
+        // A scan while the server is still away is told and changes nothing.
+        d.clearMessages();
+        c.oneMore(screen);
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+        EXPECT_FALSE(d.prompts().empty());
+        for (const std::string& prompt : d.prompts()) EXPECT_NE(prompt, "Are You Sure to Print");
+
+        proxy->setServerAway(false);
+        d.clearMessages();
+        for (int i = 0; i < c.printsOffered; ++i) d.answer(ui::MsgResult::No);
+        c.oneMore(screen);
+        int offered = 0, toldNotSaved = 0;
+        for (const std::string& prompt : d.prompts()) {
+            offered += prompt == "Are You Sure to Print";
+            toldNotSaved += prompt.starts_with("The run sheet was not saved.");
+        }
+        EXPECT_EQ(offered, c.printsOffered) << screen.told();
+        EXPECT_EQ(toldNotSaved, c.committed ? 0 : 1) << screen.told();
+        if (c.printsOffered == 1 && c.committed) {
+            const long long first = CountOf("SELECT MIN(RunsheetNo) FROM RunsheetDetails WHERE RunsheetNo <> 0 AND "
+                                            "ConsignmentNo IN " + InList(c.consignments));
+            EXPECT_EQ(dynamic_cast<ui::Label&>(d.control("lblRunSheetNoValue")).caption(), std::to_string(first))
+                << "the first run sheet shown saved";
+        }
+        c.next(screen);
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+    });
+
+    // Each run sheet of the case, with the lines under it and its count.
+    std::vector<long long> lines;
+    db::Recordset headers = gMainConnection->query(
+        "SELECT m.RunsheetNo, m.DocumentsCount, (SELECT COUNT(*) FROM RunsheetDetails d WHERE d.RunsheetNo = "
+        "m.RunsheetNo AND d.RunsheetDate = m.RunsheetDate) FROM RunsheetMaster m WHERE EXISTS (SELECT 1 FROM "
+        "RunsheetDetails d WHERE d.RunsheetNo = m.RunsheetNo AND d.RunsheetDate = m.RunsheetDate AND "
+        "d.ConsignmentNo IN " + InList(c.consignments) + ") ORDER BY m.RunsheetNo");
+    std::string counted;
+    for (; !headers.eof(); headers.moveNext()) {
+        lines.push_back(headers.field(2).asInteger());
+        counted += std::to_string(headers.field(0).asInteger()) + ": " + std::to_string(headers.field(1).asInteger()) +
+                   " of " + std::to_string(headers.field(2).asInteger()) + " lines; ";
+        EXPECT_EQ(headers.field(1).asInteger(), headers.field(2).asInteger())
+            << "run sheet " << headers.field(0).asInteger() << " counts its lines";
+    }
+    RecordProperty("documents_counted", counted);
+    EXPECT_EQ(lines, c.linesEach);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetPrintStatus = 0 AND ConsignmentNo IN " +
+                      InList(c.consignments)),
+              0)
+        << "every line saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunsheetFamilies, RunsheetSaveInDoubt,
+    ::testing::Values(
+        SaveInDoubtCase{"scanner run sheet", "mnuScannerRunsheetEntry", "frmScannerRunSheet",
+                        TwoScanned(kScannerHeader, "MAA100501", "MAA100502"), SaveWithDefaults,
+                        ScansOnly("MAA100503"),
+                        [](ScreenDriver& s) {
+                            Ready(kScannerHeader, "MAA100503")(s);
+                            SaveRunsheet(s);
+                        },
+                        {100501, 100502, 100503}, {2, 1}, {kNoUnsavedLines}},
+        SaveInDoubtCase{"scanner run sheet not saved", "mnuScannerRunsheetEntry", "frmScannerRunSheet",
+                        TwoScanned(kScannerHeader, "MAA100531", "MAA100532"), SaveWithDefaults,
+                        // Its lines still unsaved, the scan goes on to join them.
+                        [](ScreenDriver& s) { s.scan(kScannerHeader.to, "MAA100533", kScannerHeader); },
+                        SaveRunsheet, {100531, 100532, 100533}, {3}, {kNoUnsavedLines}, 0, "", false},
+        SaveInDoubtCase{"party run sheet", "mnuScannerParty", "frmScannerParty",
+                        TwoScanned(kPartyHeader, "MAA100511", "MAA100512", true), SaveWithDefaults,
+                        ScansOnly("MAA100513"),
+                        [](ScreenDriver& s) {
+                            Ready(kPartyHeader, "MAA100513", true)(s);
+                            SaveRunsheet(s);
+                        },
+                        {100511, 100512, 100513}, {2, 1}, {kNoUnsavedLines}},
+        SaveInDoubtCase{"COD run sheet", "mnu_Cod_runsheet", "frmCOD_RS", Ready(kCodHeader),
+                        // Each COD line is saved as its run sheet as it is stored.
+                        [](ScreenDriver& s) { s.scan(kCodHeader.to, "COD1234567895", kCodHeader); },
+                        [](ScreenDriver& s) { s.scan(kCodHeader.to, "COD1234567896", kCodHeader); },
+                        [](ScreenDriver&) {}, {1234567895, 1234567896}, {1, 1},
+                        {kNoUnsavedLines, "INSERT INTO VERURORAZIRIRE..TBL_PRO_COD_MASTER (CONSIGNMENT_NO, CONSIGNEE_NAME, "
+                         "CONSIGNEE_ADDRESS1, CONSIGNEE_PHONE, CONS_VALUE, ACT_WEIGHT) VALUES ('COD1234567895', "
+                         "'RANI', '4 MAIN ST', '9123400004', 700, 0.5), ('COD1234567896', 'GOPAL', '5 NEW ST', "
+                         "'9123400005', 250, 1)"},
+                        2, "INSERT INTO RunsheetMaster"},
+        SaveInDoubtCase{"manual run sheet", "mnuScannerManualRunsheet", "frmScannerManualRunSheet",
+                        Ready(ManualHeader("4761"), "MAA100521"), SaveManualRunsheet,
+                        [](ScreenDriver& s) { s.scan(kManualHeader.to, "MAA100522", ManualHeader("4761")); },
+                        SaveManualRunsheet, {100521, 100522}, {2}, {}, 0}),
+    [](const ::testing::TestParamInfo<SaveInDoubtCase>& info) {
+        std::string name = info.param.family;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
 } // namespace
 } // namespace despatchly::app

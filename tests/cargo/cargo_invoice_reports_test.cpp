@@ -53,7 +53,7 @@ protected:
     }
 
     struct Selection {
-        std::string city = "MADURAI", weight, type;
+        std::string city = "MADURAI", weight{}, type{};
         int from = 1, to = 31;
     };
     // The statement through its command, the selection entered with the

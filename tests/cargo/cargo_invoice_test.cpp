@@ -85,7 +85,7 @@ protected:
         std::vector<std::string> out;
         for (db::Recordset r = month(sql); !r.eof(); r.moveNext()) {
             std::string text;
-            for (int i = 0; i < r.fieldCount(); ++i) {
+            for (std::size_t i = 0; i < r.fieldCount(); ++i) {
                 const db::Value& v = r.field(i);
                 std::string cell = v.isNull() ? "-" : v.kind() == db::Value::Kind::DateTime
                                                           ? std::to_string(v.asDateTime().day)

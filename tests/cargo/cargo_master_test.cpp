@@ -321,7 +321,7 @@ TEST_F(CargoMasterTest, TheRateListPrintsFortyFiveLinesAPageWithTheEmptyRowLastB
         monthExec("DELETE FROM CargoMaster");
         std::vector<std::string> lines;
         for (int i = 1; i <= branches; ++i) {
-            char code[8];
+            char code[12];
             std::snprintf(code, sizeof code, "B%03d", i);
             // The first name is cut to 30 characters, its delivery rate to 5.
             const std::string name = i == 1 ? "A BRANCH NAME LONGER THAN THIRTY CHARS" : "BRANCH " + std::to_string(i);

@@ -46,7 +46,7 @@ protected:
     }
 
     struct Filter {
-        std::string branch, origin, type, weight;
+        std::string branch{}, origin{}, type{}, weight{};
         int from = 1, to = 31;
     };
     // The screen through its menu item, the filters entered field by field

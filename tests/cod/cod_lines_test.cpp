@@ -193,8 +193,9 @@ TEST_F(CodPickTest, SelectAllAndRsPrepareMakeOneRunsheetForEachPickedConsignment
         EXPECT_EQ(lines["ConsignmentNo"].asInteger(), expected.number);
         EXPECT_EQ(lines["RunsheetNo"].asInteger(), expected.runsheetNo);
         EXPECT_EQ(lines["SerialNo"].asInteger(), expected.serial);
-        if (expected.number == 1234567891)
+        if (expected.number == 1234567891) {
             EXPECT_EQ(lines["Mobile_No"].asText(), "5123456789");  // the pick skips the mobile box's test
+        }
         lines.moveNext();
     }
     EXPECT_TRUE(lines.eof());

@@ -44,7 +44,6 @@ void scanAndSave(const db::ServerSettings& settings, int pc) {
             continue;
         runsheet::ScannerSaveRequest request;
         request.owner = owner;
-        request.documentCount = 1;
         request.user = "USER";
         request.created = kDay;
         if (runsheet::SaveScannerRunsheet(*month, *admin, request).outcome !=

@@ -254,8 +254,9 @@ TEST_F(CargoTaxInvoicePrintTest, EverythingStaysOnThePageAndTheQrCodeClearOfTheT
     }
     for (std::size_t p = 0; p < job().pages.size(); ++p)
         for (const std::string& line : texts(0, p))
-            if (!line.empty() && line.find_first_not_of('-') == std::string::npos)
+            if (!line.empty() && line.find_first_not_of('-') == std::string::npos) {
                 EXPECT_GE(line.size(), 58u) << "a rule wrapped on page " << p + 1;
+            }
 }
 
 // The printer is the station's run sheet printer, here the PDF printer:

@@ -75,7 +75,7 @@ TEST_F(TypedReferenceCrash, TheRegisterNeverHoldsATypedNumberTheRangeCanDrawAgai
         openConnections();
         EXPECT_EQ(IntegrityOf(*gMainConnection), "ok");
         const long long inRegister = Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo = ?", {kTyped});
-        if (inRegister == 1) EXPECT_EQ(kept(kTyped), 1) << "the register holds the number, the range may draw it again";
+        if (inRegister == 1) { EXPECT_EQ(kept(kTyped), 1) << "the register holds the number, the range may draw it again"; }
         if (end == ChildEnd::Finished) {
             EXPECT_EQ(inRegister, 1);
             break;

@@ -80,7 +80,7 @@ struct ManifestQueryTest : ::testing::Test, ReportStation {
     struct Filters {
         int from = 14;
         int to = 14;
-        std::string branch, origin, status, consignment, remarks;
+        std::string branch{}, origin{}, status{}, consignment{}, remarks{};
     };
     void walk(const Filters& f) {
         driver.focus("dtpFromDate");
@@ -314,7 +314,7 @@ TEST_F(ManifestQueryTest, TheReportRunsFiftyFiveLinesAPage) {
         const Lines& second = sheets[1];
         EXPECT_EQ(second[2], "  " + std::string(60, ' ') + "Page No:   2");
         ASSERT_EQ(second.size(), kHeaderLines + (count - 55) + 2);
-        if (count == 56) EXPECT_EQ(second[kHeaderLines].substr(0, 6), "    56");
+        if (count == 56) { EXPECT_EQ(second[kHeaderLines].substr(0, 6), "    56"); }
         EXPECT_EQ(second[second.size() - 2], kRule);
         EXPECT_EQ(second.back().substr(0, 19), "  Print Out Time : ");
     }

@@ -41,7 +41,7 @@ struct NDRow {
     const char* from[4] = {"SHREE TRADERS", nullptr, nullptr, nullptr};
     const char* to[4] = {"ABC LTD", nullptr, nullptr, nullptr};
     const char* status = "Normal";
-    db::Value remainderNo;
+    db::Value remainderNo{};
     const char* fDestination = nullptr;
 };
 

@@ -4,6 +4,7 @@
 // and run sheet lines, non-delivery actions, post cards and manifest lines
 // of one consignment put straight into the monthly database.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,15 +25,15 @@ struct QueryLine {
     int runsheetNo = 11;
     int serial = 3;
     std::string area = "A1";
-    std::string reason;          // none when empty
-    std::string consignor[3];
+    std::string reason{};        // none when empty
+    std::array<std::string, 3> consignor{};
 };
 
 struct QueryAction {
     int day;
     std::string city = "ABCPUR";
     std::string status = "Normal";
-    db::Value remainderNo;
+    db::Value remainderNo{};
     const char* reason = "DA";
     const char* fDestination = nullptr;
     const char* to[3] = {"12 TEMPLE ST", nullptr, "ZENPUR"};

@@ -33,8 +33,8 @@ struct Line {
     std::string origin = "ABC";
     int printed = 1;
     int load = 1;
-    std::string branch;      // empty: not returned
-    std::string reason;
+    std::string branch{};    // empty: not returned
+    std::string reason{};
     long long drsNo = 0;
     int runsheetNo = 11;
 };

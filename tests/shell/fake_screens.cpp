@@ -33,7 +33,7 @@ void SetModeValuesApart(bool flags) {
     for (std::string* text : {&gRunsheetMode, &gPartyType, &gNDAction, &gDocKind, &gMFQueryMode, &gStatusMasterKind,
                               &gCumRptKind, &gMismatchKind, &gNDReprintKind, &gNDReturnKind, &gNDReportKind,
                               &gRetPodCumKind, &gUserWiseKind})
-        *text = "-";
+        text->assign(1, '-');
     gLoadNo = -1;
     gPickupCenter = gPickupCenterReprint = gDummyPodMode = flags;
 }

@@ -86,6 +86,13 @@ void ServerProxy::withholdAnswerTo(std::string marker, std::string after) {
     std::lock_guard lock(mutex_);
     marker_ = std::move(marker);
     after_ = std::move(after);
+    drop_ = false;
+}
+
+void ServerProxy::dropTextWith(std::string marker, std::string after) {
+    withholdAnswerTo(std::move(marker), std::move(after));
+    std::lock_guard lock(mutex_);
+    drop_ = true;
 }
 
 void ServerProxy::accept() {
@@ -97,6 +104,10 @@ void ServerProxy::accept() {
         const int program = ::accept(listener_, nullptr, nullptr);
         if (program < 0)
             continue;
+        if (away_) {
+            ::close(program);
+            continue;
+        }
         auto link = std::make_unique<Link>();
         link->program = program;
         link->server = ConnectTo(host_, serverPort_);
@@ -138,6 +149,10 @@ bool ServerProxy::pass(Link& link) {
                     after_.clear();
                 if (!marker_.empty() && after_.empty() && sent.find(marker_) != std::string_view::npos) {
                     marker_.clear();
+                    if (drop_) {
+                        withheld_ = true;
+                        return false;
+                    }
                     withholding = true;
                 }
             }

@@ -32,8 +32,15 @@ public:
     // With `after`: the first such text once a text holding `after` passed
     // (that text included).
     void withholdAnswerTo(std::string marker, std::string after = {});
-    // Whether the withheld answer came.
+    // Once, as withholdAnswerTo picks the text: the text never reaches the
+    // server, and both sides of its connection close, so the server rolls
+    // back what the connection's transaction had done.
+    void dropTextWith(std::string marker, std::string after = {});
+    // Whether the withheld answer came, or the text was dropped.
     bool answerWithheld() const { return withheld_; }
+    // While away, the server seems unreachable: a connection the program
+    // opens is closed at once; those already open go on.
+    void setServerAway(bool away) { away_ = away; }
 
 private:
     struct Link;
@@ -47,8 +54,10 @@ private:
     int wake_[2] = {-1, -1};
     std::atomic<bool> stopping_{false};
     std::atomic<bool> withheld_{false};
+    std::atomic<bool> away_{false};
     std::mutex mutex_;
     std::string marker_, after_;  // guarded by mutex_
+    bool drop_ = false;           // guarded by mutex_
     std::vector<std::unique_ptr<Link>> links_;
     std::vector<std::thread> threads_;
     std::thread acceptor_;

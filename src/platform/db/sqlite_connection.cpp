@@ -225,7 +225,7 @@ void readColumn(sqlite3_stmt* stmt, int i, ColumnType column, Value& out) {
 // (a table under it changed).
 struct KeptStatement {
     sqlite3_stmt* stmt = nullptr;
-    std::vector<ColumnType> columns;
+    std::vector<ColumnType> columns{};
     int preparedAs = -1;
 
     const std::vector<ColumnType>& columnTypes() {

@@ -286,7 +286,7 @@ std::optional<db::Recordset> frmDeliveryRunsheet::report(const Filters& filters)
         const double load = loadValue(filters.load);
         if (load != std::floor(load) || std::fabs(load) > 2147483647.0) return std::nullopt;
         sql += " AND RM.LoadDetails = ?";
-        params.push_back(static_cast<std::int64_t>(load));
+        params.emplace_back(static_cast<std::int64_t>(load));
     }
     sql += std::string(" ORDER BY ") + kOrderings[filters.order].orderBy;
     db::Recordset rows = gMainConnection->query(sql, params);

@@ -208,7 +208,7 @@ db::Recordset frmNonClosedRunDetails::lines() {
     }
     if (const std::string runsheet = Trim(cboRSNo.text()); !runsheet.empty()) {
         sql += kOfRunsheet;
-        params.push_back(runsheetOf(runsheet));
+        params.emplace_back(runsheetOf(runsheet));
     }
     sql += kLineOrder;
     return gMainConnection->query(sql, params);

@@ -254,7 +254,7 @@ void frmRSLog_Rpt::show() {
         const std::optional<std::int64_t> number = runsheetNumber(typed);
         none = !number;
         sql += " AND RD.RunsheetNo = ?";
-        params.push_back(number.value_or(0));
+        params.emplace_back(number.value_or(0));
     }
     if (const std::string machine = Trim(txtMachineId.text()); !machine.empty()) {
         sql += " AND RD.MachineId = ?";

@@ -249,7 +249,7 @@ void frmIMFEntryRpt::show() {
         // "_" are characters of it.
         if (const std::string prefix = Trim(txtOrigin.text()); !prefix.empty()) {
             s.where += " AND " + gMainConnection->dialect().asTextColumn("SUBSTR(MANIFESTNO, 1, ?)") + " = ?";
-            s.params.push_back(static_cast<std::int64_t>(ui::charCount(prefix)));
+            s.params.emplace_back(static_cast<std::int64_t>(ui::charCount(prefix)));
             s.params.push_back(prefix);
         }
         db::Recordset rows = gMainConnection->query(

@@ -325,7 +325,7 @@ frmIMFReport::Lines frmIMFReport::lines() {
     const std::optional<std::int64_t> number = consignmentNo();
     if (number) {
         s.where += " AND ConsignmentNo = ?";
-        s.params.push_back(*number);
+        s.params.emplace_back(*number);
     }
     for (const auto& [condition, list] : {std::pair{" AND Destination = ?", &cboOrigin},
                                           std::pair{" AND Status = ?", &cboStatus},

@@ -154,7 +154,7 @@ frmNDDocumentsRpt::Query frmNDDocumentsRpt::narrowed(std::string sql, int filter
         // A DRS number is a whole number; any other text matches no line.
         if (const std::optional<std::int64_t> number = WholeNumber(text)) {
             query.sql += condition;
-            query.params.push_back(*number);
+            query.params.emplace_back(*number);
         } else {
             query.sql += " AND 1 = 0";
         }

@@ -187,7 +187,7 @@ db::Recordset frmReturnPODCumulativeRpt::readRows(bool ordered) const {
         // A run sheet number is a whole number; any other text matches none.
         if (const std::optional<std::int64_t> number = WholeNumber(rsNo)) {
             sql += " AND RSNo = ?";
-            params.push_back(*number);
+            params.emplace_back(*number);
         } else {
             sql += " AND 1 = 0";
         }

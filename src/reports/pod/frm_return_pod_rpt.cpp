@@ -142,7 +142,7 @@ frmReturnPODRpt::Query frmReturnPODRpt::narrowed(std::string sql, int filters) c
             continue;
         }
         query.sql += conditions[i].first;
-        query.params.push_back(*number);
+        query.params.emplace_back(*number);
     }
     return query;
 }

@@ -154,7 +154,8 @@ bool RegisterComputerRunsheet(db::Connection& month, const ComputerManualSave& s
     registration.addInput("AreaCode", db::Value::Kind::Text, lines.front().area);
     registration.addInput("StaffCode", db::Value::Kind::Text, lines.front().staff);
     registration.addInput("ModE", db::Value::Kind::Text, owner.mode);
-    registration.addInput("Count", db::Value::Kind::Integer, save.documentCount);
+    registration.addInput("Count", db::Value::Kind::Integer,
+                          CountRunsheetLines(month, owner.runsheetNo.value_or(0), owner.day));
     registration.addInput("BranchCode", db::Value::Kind::Text, save.branch);
     registration.addInput("UserName", db::Value::Kind::Text, save.user);
     registration.addInput("Date", db::Value::Kind::Text, CreationText(save.now));

@@ -81,11 +81,10 @@ struct TypedNumberLine {
 std::optional<TypedNumberLine> LastLineOfNumber(db::Connection& month, std::int64_t runsheetNo);
 
 // The typed run sheet registered through sp_ManualRunsheet with the area and
-// staff of its first line; false (nothing written) when the owner has no
+// staff of its first line and the number of its lines; false (nothing written) when the owner has no
 // line under it.
 struct ComputerManualSave {
     PendingOwner owner;  // with the typed number
-    int documentCount = 0;
     std::string branch;
     std::string user;
     db::DateTime now;  // the PC's clock

@@ -87,7 +87,6 @@ void frmComputerRunSheet::SaveNumberedRunsheet() {
     }
     ScannerSaveRequest request;
     request.owner = owner;
-    request.documentCount = documentCount_;
     request.user = gUserName;
     request.created = FromLocal(std::chrono::floor<std::chrono::seconds>(app().clock().now()));
     request.branchWithoutArea = gBranchCode;
@@ -102,7 +101,6 @@ void frmComputerRunSheet::SaveNumberedRunsheet() {
 void frmComputerRunSheet::RegisterTypedRunsheet() {
     ComputerManualSave save;
     save.owner = Owner();
-    save.documentCount = documentCount_;
     save.branch = gBranchCode;
     save.user = gUserName;
     save.now = FromLocal(std::chrono::floor<std::chrono::seconds>(app().clock().now()));

@@ -10,25 +10,32 @@ namespace despatchly::runsheet {
 
 using namespace common;
 
-std::optional<NumberedRunsheet> SaveEntryRunsheet(ui::Application& app, const PendingOwner& owner, int documentCount,
+std::optional<NumberedRunsheet> SaveEntryRunsheet(ui::Application& app, const PendingOwner& owner,
                                                const std::string& contactName, const std::string& contactNo,
-                                               const std::string& vehicleType) {
+                                               const std::string& vehicleType,
+                                               std::optional<NumberedRunsheet>& inDoubt) {
     ScannerSaveRequest request;
     request.owner = owner;
-    request.documentCount = documentCount;
     request.contactName = contactName;
     request.contactNo = contactNo;
     request.vehicleType = vehicleType;
     request.user = gUserName;
     request.created = shell::GetServerDate();
     request.branchWithoutArea = gUserBranchCode;
-    return SaveEntryRunsheet(app, request);
+    return SaveEntryRunsheet(app, request, &inDoubt);
 }
 
-std::optional<NumberedRunsheet> SaveEntryRunsheet(ui::Application& app, const ScannerSaveRequest& request) {
+std::optional<NumberedRunsheet> SaveEntryRunsheet(ui::Application& app, const ScannerSaveRequest& request,
+                                               std::optional<NumberedRunsheet>* inDoubt) {
     ScannerSaveResult result;
     try {
-        result = SaveScannerRunsheet(*gMainConnection, *gAdminConnection, request);
+        try {
+            result = SaveScannerRunsheet(*gMainConnection, *gAdminConnection, request);
+        } catch (const SaveInDoubt& doubt) {
+            if (inDoubt)
+                *inDoubt = NumberedRunsheet{doubt.runsheetNo, request.created, request.owner.day.dateOnly()};
+            throw;
+        }
     } catch (const db::DbError& error) {
         app.msgBox(db::FailedSaveText("The run sheet could not be saved: ", error,
                                       "\nIts lines are kept on this PC; saving again saves them."),
@@ -47,7 +54,7 @@ std::optional<NumberedRunsheet> SaveEntryRunsheet(ui::Application& app, const Sc
     case ScannerSaveResult::Outcome::Saved:
         break;
     }
-    return NumberedRunsheet{result.runsheetNo, request.created};
+    return NumberedRunsheet{result.runsheetNo, request.created, request.owner.day.dateOnly()};
 }
 
 } // namespace despatchly::runsheet

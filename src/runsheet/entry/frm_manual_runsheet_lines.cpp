@@ -224,7 +224,6 @@ void frmManualRunSheet::SaveSheet() {
     save.area = TrimBlanks(txtAreaCode.text());
     save.staff = TrimBlanks(txtStaffCode.text());
     save.mode = gRunsheetMode;
-    save.documentCount = documentCount_;
     save.loadNo = gLoadNo;
     save.user = gUserName;
     save.machine = gMachineId;

@@ -77,15 +77,16 @@ bool RepeatLinePending(db::Connection& month, const std::string& origin, std::in
 
 SheetSaved SaveManualSheet(db::Connection& month, const ManualSheetSave& save) {
     const long long number = save.number;
+    db::Transaction transaction(month);
+    const long long lines = CountRunsheetLines(month, number, save.date);
     const auto commit = [&](db::Transaction& transaction) {
-        db::CommitOrReadBack(month, {kSavedHeader, {number, save.date.dateOnly(), save.documentCount, save.machine}},
+        db::CommitOrReadBack(month, {kSavedHeader, {number, save.date.dateOnly(), lines, save.machine}},
                              [&] { transaction.commit(); });
     };
-    db::Transaction transaction(month);
     const bool closedBefore =
         month.query(kClosedLines, {save.mode, number, save.date.dateOnly()}).field(0).asInteger() > 0;
     if (closedBefore) {
-        month.execute(kUpdateHeader, {save.documentCount, save.user, save.machine, number, save.date.dateOnly()});
+        month.execute(kUpdateHeader, {lines, save.user, save.machine, number, save.date.dateOnly()});
         commit(transaction);
         return SheetSaved::Updated;
     }
@@ -96,7 +97,7 @@ SheetSaved SaveManualSheet(db::Connection& month, const ManualSheetSave& save) {
     registration.addInput("AreaCode", db::Value::Kind::Text, save.area);
     registration.addInput("StaffCode", db::Value::Kind::Integer, static_cast<long long>(BoxNumber(save.staff)));
     registration.addInput("Mode", db::Value::Kind::Text, save.mode);
-    registration.addInput("Count", db::Value::Kind::Integer, save.documentCount);
+    registration.addInput("Count", db::Value::Kind::Integer, lines);
     registration.addInput("LoadDetails", db::Value::Kind::Integer, save.loadNo);
     registration.addInput("BranchCode", db::Value::Kind::Text, branch.eof() ? save.branchWithoutArea : text(branch.field(0)));
     registration.addInput("UserName", db::Value::Kind::Text, save.user);

@@ -50,7 +50,6 @@ struct ManualSheetSave {
     std::string area;
     std::string staff;  // digits
     std::string mode;
-    int documentCount = 0;
     int loadNo = 1;
     std::string user;
     std::string machine;
@@ -62,7 +61,8 @@ enum class SheetSaved {
     Registered,  // the header registered through sp_ManualRunsheet
     Updated,     // lines of the sheet were closed before: its header updated
 };
-// In one transaction; database failures are thrown.
+// In one transaction, the header counting the sheet's lines; database
+// failures are thrown.
 SheetSaved SaveManualSheet(db::Connection& month, const ManualSheetSave& save);
 
 } // namespace despatchly::runsheet

@@ -22,7 +22,7 @@ struct PendingOwner {
     db::DateTime day;
     // Only the lines under this run sheet number (0: the unnumbered ones);
     // under any number when none is given.
-    std::optional<std::int64_t> runsheetNo;
+    std::optional<std::int64_t> runsheetNo{};
     // The lines of every PC, not only `machine`'s: a run sheet keyed from
     // paper under its printed number is one sheet whichever PC keys it.
     // Honoured by the edit grid's statements and DeletePendingLine.
@@ -54,15 +54,15 @@ struct PendingLine {
     std::string origin;
     std::int64_t consignmentNo = 0;
     std::string weight;  // "0.000"
-    std::string mobile;
-    std::string consignee;
-    std::string cod;     // "0.00"
-    std::string pieces;  // "1" when none was stored
-    std::string area;
-    std::string areaName;  // empty when the area has no master row
-    std::string staff;
-    std::string branch;  // the line's BranchCode, where a screen stores one
-    std::string reason;  // the line's ReasonCode, where a screen shows it
+    std::string mobile{};
+    std::string consignee{};
+    std::string cod{};   // "0.00"
+    std::string pieces{};  // "1" when none was stored
+    std::string area{};
+    std::string areaName{};  // empty when the area has no master row
+    std::string staff{};
+    std::string branch{};  // the line's BranchCode, where a screen stores one
+    std::string reason{};  // the line's ReasonCode, where a screen shows it
 };
 
 int CountPendingLines(db::Connection& month, const PendingOwner& owner);

@@ -62,7 +62,7 @@ protected:
         std::string formName;
         std::string title;
         AreaOrder areaOrder = AreaOrder::ByCode;
-        AreaRules areaRules;
+        AreaRules areaRules{};
         CodeRules codeRules;
         // From column 1; column 0 stays blank and narrow.
         std::vector<GridColumn> columns;

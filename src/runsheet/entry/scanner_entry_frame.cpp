@@ -12,6 +12,8 @@
 #include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
+#include <utility>
+
 namespace despatchly::runsheet {
 
 using namespace common;
@@ -22,6 +24,8 @@ namespace {
 
 constexpr const char* kResumeQuestion =
     "There is some Documents which are not have been Printed, Do you want to continue with it ?";
+constexpr const char* kNotSaved =
+    "The run sheet was not saved. Its lines are kept on this PC; saving again saves them.";
 
 } // namespace
 
@@ -53,17 +57,32 @@ ScannerEntryFrame::ScannerEntryFrame(ui::Application& app, std::filesystem::path
 void ScannerEntryFrame::WireScannerBoxes() {
     WireDecimalBox(txtPieces, 0);
     WireDecimalBox(txtCODAmount, 2);
-    WireScanBox(txtConsignmentNo, lblKeyValueStatus, scanner_.scanKeyFilter, [this] { ConsignmentEntered(); });
+    WireScanBox(txtConsignmentNo, lblKeyValueStatus, scanner_.scanKeyFilter, [this] {
+        if (SaveSettled())
+            ConsignmentEntered();
+    });
     // F3 in the scan box changes the delivery type.
     txtConsignmentNo.onKeyDown = [this](int& key, int) {
         if (key != ui::key::F3) {
-            RunGuarded(app(), [this, &key] { ConsignmentKeyDown(key); });
+            // A function key acts on the run sheet: a save in doubt is
+            // looked for first.
+            RunGuarded(app(), [this, &key] {
+                if (key < ui::key::F1 || key > ui::key::F12 || SaveSettled())
+                    ConsignmentKeyDown(key);
+                else
+                    key = 0;
+            });
             return;
         }
         key = 0;
         cboDeliveryType.setEnabled(true);
         Focus(cboDeliveryType);
     };
+    // New R.Sheet shows a save in doubt as it is stored first.
+    cmdNew.onClick = Guarded(app(), [this] {
+        SaveSettled();
+        NewRunsheet();
+    });
     cboDeliveryType.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
@@ -316,33 +335,54 @@ void ScannerEntryFrame::ResumeHeader(const PendingLine& first) {
 }
 
 void ScannerEntryFrame::SaveRunsheet() {
-    const std::optional<NumberedRunsheet> saved =
-        SaveEntryRunsheet(app(), Owner(), documentCount_, contact_.contactName(), contact_.contactNo(),
-                          TrimBlanks(cboVehicleType.text()));
+    if (!SaveSettled())
+        return;
+    const std::optional<NumberedRunsheet> saved = SaveEntryRunsheet(
+        app(), Owner(), contact_.contactName(), contact_.contactNo(), TrimBlanks(cboVehicleType.text()), saveInDoubt_);
     if (!saved) {
         Focus(txtConsignmentNo);
         return;
     }
-    lblRunSheetNoValue.setCaption(std::to_string(saved->runsheetNo));
+    ShowSaved(*saved);
+}
+
+bool ScannerEntryFrame::ShowSaved(const NumberedRunsheet& saved) {
+    lblRunSheetNoValue.setCaption(std::to_string(saved.runsheetNo));
     if (app().msgBox("Are You Sure to Print", ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 1) ==
         ui::MsgResult::Yes)
-        PrintSaved(saved->runsheetNo, *saved);
+        PrintSaved(saved);
     if (scanner_.disabledAfterSave)
         EnableControls(false);
     cmdNew.setEnabled(true);
     Focus(cmdNew);
+    return false;
 }
 
-void ScannerEntryFrame::PrintSaved(std::int64_t number, const NumberedRunsheet& saved) {
+bool ScannerEntryFrame::SaveSettled() {
+    if (!saveInDoubt_)
+        return true;
+    PendingOwner owner = Owner();
+    owner.day = saveInDoubt_->day;
+    const bool saved = RunsheetSavedUnder(*gMainConnection, owner, saveInDoubt_->runsheetNo);
+    const NumberedRunsheet doubted = *std::exchange(saveInDoubt_, std::nullopt);
+    if (saved)
+        return ShowSaved(doubted);
+    // A save can be in doubt only where it is one transaction: not made,
+    // it left the lines the screen shows pending as they were.
+    Say(kNotSaved);
+    return true;
+}
+
+void ScannerEntryFrame::PrintSaved(const NumberedRunsheet& saved) {
     SavedRunsheetPrint print;
     print.layout = scanner_.printLayout;
-    print.runsheetDate = runsheetDate_;
-    print.runsheetNo = number;
+    print.runsheetDate = saved.day;
+    print.runsheetNo = saved.runsheetNo;
     print.areaName = TrimBlanks(lblAreaNameValue.caption());
     print.staff = TrimBlanks(txtStaffCode.text());
     print.createdText = scanner_.printedCreation == PrintedCreation::SaveClock
                             ? CreationText(saved.created)
-                            : ui::formatDateTime(ToLocal(runsheetDate_), "MM/dd/yyyy");
+                            : ui::formatDateTime(ToLocal(saved.day), "MM/dd/yyyy");
     print.vehicleType = TrimBlanks(cboVehicleType.text());
     PrintSavedRunsheet(app(), print, gCompanyName);
 }

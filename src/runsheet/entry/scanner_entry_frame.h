@@ -137,6 +137,18 @@ protected:
     // The pending lines saved as one run sheet and the print offered.
     void ContactAccepted() override { SaveRunsheet(); }
     void SaveRunsheet();
+    // A saved run sheet shown: its number, the print offered, the screen
+    // waiting for New R.Sheet; whether the screen takes the next scan
+    // without it.
+    virtual bool ShowSaved(const NumberedRunsheet& saved);
+    // Before the screen takes another scan or save: a save whose outcome
+    // could not be told looked for on the server (a DbError while it is
+    // still out of reach, the doubt kept) and the screen made to match what
+    // is stored: the run sheet shown as saved, or its lines told as still
+    // unsaved. False when the key is not to be taken.
+    bool SaveSettled();
+    // Set by a save in doubt.
+    std::optional<NumberedRunsheet> saveInDoubt_;
 
     PendingOwner Owner() const;
 
@@ -149,7 +161,7 @@ protected:
 private:
     void WireScannerBoxes();
     bool Passes(HeaderCheck check);
-    void PrintSaved(std::int64_t number, const NumberedRunsheet& saved);
+    void PrintSaved(const NumberedRunsheet& saved);
 
     ScannerSettings scanner_;
 };

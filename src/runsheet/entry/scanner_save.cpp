@@ -4,14 +4,16 @@
 #include "platform/db/lost_commit.h"
 
 #include <optional>
+#include <utility>
 
 namespace despatchly::runsheet {
 
 namespace {
 
+// With the number of the pending lines.
 constexpr std::string_view kFirstPendingLine =
-    "SELECT AreaCode, StaffCode, LoadDetails FROM RunsheetDetails WHERE MachineId = ? AND RunsheetMode = ? "
-    "AND RunsheetDate = ? AND RunsheetPrintStatus = 0 ORDER BY SerialNo LIMIT 1";
+    "SELECT AreaCode, StaffCode, LoadDetails, COUNT(*) OVER () FROM RunsheetDetails WHERE MachineId = ? "
+    "AND RunsheetMode = ? AND RunsheetDate = ? AND RunsheetPrintStatus = 0 ORDER BY SerialNo LIMIT 1";
 constexpr std::string_view kRange = "SELECT RunsheetStartNo, RunsheetEndno FROM RunsheetNoMaster LIMIT 1";
 constexpr std::string_view kAreaBranch = "SELECT BranchCode FROM Run_AreaMaster WHERE AreaCode = ?";
 constexpr std::string_view kCompleteHeader =
@@ -35,7 +37,11 @@ constexpr std::string_view kNumberLaterLines =
     "UPDATE RunsheetDetails SET RunsheetNo = ? WHERE MachineId = ? AND RunsheetMode = ? AND RunsheetDate = ? "
     "AND RunsheetNo = 0 AND RunsheetPrintStatus = 0";
 constexpr std::string_view kRecountHeader =
-    "UPDATE RunsheetMaster SET DocumentsCount = ? WHERE RunsheetNo = ? AND RunsheetDate = ?";
+    "UPDATE RunsheetMaster SET DocumentsCount = (SELECT COUNT(*) FROM RunsheetDetails d WHERE d.RunsheetNo = ? "
+    "AND d.RunsheetDate = ?) WHERE RunsheetNo = ? AND RunsheetDate = ?";
+
+constexpr std::string_view kRunsheetLines =
+    "SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ?";
 
 constexpr std::string_view kNumbering = "sp_RunsheetMaster";
 
@@ -43,6 +49,21 @@ constexpr std::string_view kNumbering = "sp_RunsheetMaster";
 constexpr std::string_view kSavedUnderNumber =
     "SELECT 1 FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? AND MachineId = ? "
     "AND RunsheetPrintStatus = 1 LIMIT 1";
+
+// Commits the save numbered `number`; an answer lost is read back, and one
+// that cannot be is thrown as a save in doubt.
+template <class Commit>
+void commitSave(db::Connection& month, const ScannerSaveRequest& request, std::int64_t number,
+                const db::DateTime& date, Commit&& commit) {
+    try {
+        db::CommitOrReadBack(month, {kSavedUnderNumber, {number, date, request.owner.machine}},
+                             std::forward<Commit>(commit));
+    } catch (const db::DbError& error) {
+        if (error.code() == db::DbError::Code::OutcomeUnknown)
+            throw SaveInDoubt(error, number);
+        throw;
+    }
+}
 
 // What follows the numbering: the header's contact and vehicle, the lines
 // saved, the lines of another delivery type than "TD" closed with it.
@@ -67,13 +88,21 @@ std::optional<std::int64_t> finishUnfinishedSave(db::Connection& month, const Sc
     const std::int64_t number = unfinished.field(0).asInteger();
     db::Transaction transaction(month);
     month.execute(kNumberLaterLines, {number, owner.machine, owner.mode, date});
-    month.execute(kRecountHeader, {request.documentCount, number, date});
+    month.execute(kRecountHeader, {number, date, number, date});
     closeRunsheet(month, request, number, date);
-    transaction.commit();
+    commitSave(month, request, number, date, [&] { transaction.commit(); });
     return number;
 }
 
 } // namespace
+
+bool RunsheetSavedUnder(db::Connection& month, const PendingOwner& owner, std::int64_t runsheetNo) {
+    return !month.query(kSavedUnderNumber, {runsheetNo, owner.day.dateOnly(), owner.machine}).eof();
+}
+
+long long CountRunsheetLines(db::Connection& month, std::int64_t runsheetNo, const db::DateTime& day) {
+    return month.query(kRunsheetLines, {runsheetNo, day.dateOnly()}).field(0).asInteger();
+}
 
 std::string CreationText(const db::DateTime& created) {
     db::DateTime seconds = created;
@@ -92,6 +121,7 @@ ScannerSaveResult SaveScannerRunsheet(db::Connection& month, db::Connection& adm
     const std::string area = first.field(0).asText();
     const std::string staff = first.field(1).asText();
     const std::int64_t load = request.loadNo ? *request.loadNo : first.field(2).isNull() ? 1 : first.field(2).asInteger();
+    const std::int64_t lines = first.field(3).asInteger();
     if (std::optional<std::int64_t> finished = finishUnfinishedSave(month, request, date)) {
         result.runsheetNo = *finished;
         result.outcome = ScannerSaveResult::Outcome::Saved;
@@ -119,7 +149,7 @@ ScannerSaveResult SaveScannerRunsheet(db::Connection& month, db::Connection& adm
     numbering.addInput("AreaCode", db::Value::Kind::Text, area);
     numbering.addInput("StaffCode", db::Value::Kind::Text, staff);
     numbering.addInput("ModE", db::Value::Kind::Text, request.owner.mode);
-    numbering.addInput("Count", db::Value::Kind::Integer, request.documentCount);
+    numbering.addInput("Count", db::Value::Kind::Integer, lines);
     numbering.addInput("LoadDetails", db::Value::Kind::Integer, load);
     numbering.addInput("BranchCode", db::Value::Kind::Text, branch);
     numbering.addInput("UserName", db::Value::Kind::Text, request.user);
@@ -138,8 +168,7 @@ ScannerSaveResult SaveScannerRunsheet(db::Connection& month, db::Connection& adm
     closeRunsheet(month, request, result.runsheetNo, date);
     rest.commit();
     if (whole)
-        db::CommitOrReadBack(month, {kSavedUnderNumber, {result.runsheetNo, date, request.owner.machine}},
-                             [&] { whole->commit(); });
+        commitSave(month, request, result.runsheetNo, date, [&] { whole->commit(); });
     result.outcome = ScannerSaveResult::Outcome::Saved;
     return result;
 }

@@ -94,7 +94,7 @@ std::optional<std::int64_t> LockedDrsNoTaken(db::Connection& month, const std::v
     for (std::int64_t number : keys) {
         trip.push_back({month.dialect().keyLock(db::LockMode::Exclusive), {kDrsNoKeyBase + number}, true});
         carried += params.empty() ? "?" : ", ?";
-        params.push_back(number);
+        params.emplace_back(number);
     }
     carried += ")";
     if (owner) {

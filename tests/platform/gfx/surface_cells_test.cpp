@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/gfx/fonts.h"
 #include "platform/gfx/image_surface.h"
 
@@ -142,8 +140,6 @@ TEST_F(SurfaceCells, TheFocusRectangleInvertsDotsAndTwiceTakesItAway) {
     EXPECT_EQ(once.pixel(29, 19), rgb(255, 255, 127)) << "the frame lies inside the rectangle";
     EXPECT_EQ(once.pixel(20, 15), rgb(0, 0, 128)) << "the inside is left alone";
     EXPECT_EQ(once.pixel(30, 20), rgb(0, 0, 128));
-    std::filesystem::create_directories("surface_cells");
-    once.save("surface_cells/focus_rect.png");
     surface.drawFocusRect({10, 10, 30, 20});
     const Picture twice = surface.picture();
     for (int y = 8; y < 22; ++y)

@@ -44,7 +44,7 @@ TEST(KeyInput, QtKeysBecomeTheModelsKeyCodesAndCharacters) {
         EXPECT_EQ(keyCodeOf(c.qtKey, c.modifiers), c.keyCode);
         const int mask = shiftMaskOf(c.modifiers);
         EXPECT_EQ(mask, c.shift);
-        if (c.keyCode) EXPECT_EQ(keyAsciiOf(event, *c.keyCode, mask), c.keyAscii);
+        if (c.keyCode) { EXPECT_EQ(keyAsciiOf(event, *c.keyCode, mask), c.keyAscii); }
     }
 }
 

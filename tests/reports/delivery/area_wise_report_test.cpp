@@ -341,7 +341,7 @@ TEST_F(AreaWiseReportTest, ThePrintCopiesTheGridUnderTheShowsDateAndBranch) {
     };
     ASSERT_EQ(page.size(), top.size() + 17 + 2);
     for (std::size_t i = 0; i < top.size(); ++i)
-        if (i != 2 && i != 4) EXPECT_EQ(page[i], top[i]) << i;
+        if (i != 2 && i != 4) { EXPECT_EQ(page[i], top[i]) << i; }
     EXPECT_NE(page[2].find("ZENPUR EXPRESS"), std::string::npos);
     const std::size_t body = top.size();
     EXPECT_EQ(page[body], "     1 ZNP    KORAMANGALA               16:45:10:250     6     3     1     2    50");

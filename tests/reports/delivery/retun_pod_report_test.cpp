@@ -215,7 +215,7 @@ TEST_F(RetunPodReportTest, PagesHold55BranchesAndTheTotalAlwaysFollows) {
         EXPECT_EQ(pages[0].back(), kRetunPodRule);
         EXPECT_EQ(pages[1][4], "  ReturnPOD Cumulative Report as on 14-Jan-2025");
         EXPECT_EQ(pages[1].size(), kRetunPodHeaderLines + (branches - 55) + 2);
-        if (branches == 56) EXPECT_EQ(pages[1][kRetunPodHeaderLines].substr(0, 6), "   56 ");
+        if (branches == 56) { EXPECT_EQ(pages[1][kRetunPodHeaderLines].substr(0, 6), "   56 "); }
         EXPECT_EQ(pages[1].back(), total);
     }
 }

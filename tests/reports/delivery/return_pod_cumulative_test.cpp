@@ -276,7 +276,7 @@ TEST_F(ReturnPodCumulativeTest, PagesHold55RowsInBothModes) {
             const Lines& second = pages[1];
             EXPECT_EQ(second[1], "  " + std::string(60, ' ') + "Page No   2");
             EXPECT_EQ(second.size(), kPodCumulativeHeaderLines + (rows - 55) + footer);
-            if (rows == 56) EXPECT_EQ(second[kPodCumulativeHeaderLines].substr(0, 6), "   56 ");
+            if (rows == 56) { EXPECT_EQ(second[kPodCumulativeHeaderLines].substr(0, 6), "   56 "); }
             EXPECT_EQ(second[kPodCumulativeHeaderLines + (rows - 55)], kRule);
         }
     }

@@ -281,14 +281,14 @@ TEST_F(EntryReportTest, PrintTakesEveryRecordOfTheRangeSixtyAPage) {
             for (int i = 0; i < c.perPage[p]; ++i) {
                 const std::string s = std::to_string(++serial);
                 const int minute = serial - 1;
-                char time[9];
+                char time[24];
                 std::snprintf(time, sizeof time, "%02d:%02d:00", 9 + minute / 60, minute % 60);
                 EXPECT_EQ(body[static_cast<std::size_t>(i)],
                           "  " + blanks(4 - static_cast<int>(s.size())) + s + " MAA" + std::to_string(999 + serial) +
                               blanks(9) + "21" + blanks(5) + "RAVI" + blanks(27) + "14-01-2025 " + time);
             }
             EXPECT_EQ(body[static_cast<std::size_t>(c.perPage[p])], kRule);
-            if (last) EXPECT_EQ(body.back(), "  Print Out Time :  14-01-2025 10:00:00");
+            if (last) { EXPECT_EQ(body.back(), "  Print Out Time :  14-01-2025 10:00:00"); }
         }
     }
 }

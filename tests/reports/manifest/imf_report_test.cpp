@@ -39,10 +39,10 @@ local_days jan(unsigned d) { return local_days{year{2025} / 1 / d}; }
 struct Filters {
     local_days from = jan(1);
     local_days to = jan(14);
-    std::string origin;
-    std::string status;
-    std::string consignment;
-    std::string remarks;
+    std::string origin{};
+    std::string status{};
+    std::string consignment{};
+    std::string remarks{};
     bool exceptNormal = false;
     std::string order = "ManifestDate,Destination,ConsignmentNo";
 };
@@ -275,7 +275,7 @@ TEST_F(IMFPrintTest, FiftyFiveLinesAPageWithTheClosingLinesAfterTheLast) {
                 EXPECT_EQ(body[static_cast<std::size_t>(i)].substr(0, 6), "  " + blanks(4 - static_cast<int>(s.size())) + s);
             }
             EXPECT_EQ(body[static_cast<std::size_t>(c.perPage[p])], kRule);
-            if (last) EXPECT_EQ(body.back(), "  Print Out Time :  14-01-2025 10:00:00");
+            if (last) { EXPECT_EQ(body.back(), "  Print Out Time :  14-01-2025 10:00:00"); }
         }
     }
 }

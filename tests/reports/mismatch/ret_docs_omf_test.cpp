@@ -272,7 +272,7 @@ TEST_F(RetDocsOmfTest, AnUnreachablePrinterClosesTheScreenOtherErrorsLeavePrintE
             choose(screen, "Return");
             clickTold("cmdPrint", c.told);
             EXPECT_EQ(screen.visible(), !c.closes);
-            if (!c.closes) EXPECT_TRUE(screen.cmdPrint.enabled());
+            if (!c.closes) { EXPECT_TRUE(screen.cmdPrint.enabled()); }
         });
         EXPECT_FALSE(failing.jobStarted());
         EXPECT_TRUE(failing.jobs().empty());

@@ -167,7 +167,7 @@ TEST_F(RetPodMismatchTest, ThirtyNineLinesAPageTheRunningNumberGoingOn) {
         const Lines second(sheets[1].begin(), sheets[1].begin() + 16);
         EXPECT_EQ(second, header(2, "Manifest Mismatch Report", kManifestCaptions));
         EXPECT_EQ(sheets[1].size(), 16u + (count - 39) + 1);
-        if (count == 40) EXPECT_EQ(sheets[1][16].substr(0, 6), "   40 ");
+        if (count == 40) { EXPECT_EQ(sheets[1][16].substr(0, 6), "   40 "); }
         EXPECT_EQ(sheets[1].back(), kRetPodRule);
     }
 }

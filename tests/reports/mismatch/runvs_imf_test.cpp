@@ -119,7 +119,7 @@ TEST_F(RunvsImfTest, ListsTheLinesOfThePeriodOnNoIncomingManifest) {
             showFor(screen, c.origin, c.branch);
             EXPECT_EQ(listed(screen.msgGrid), c.listed);
             EXPECT_EQ(driver.focusedName(), "msgGrid");
-            if (c.listed.empty()) EXPECT_EQ(screen.msgGrid.rows(), 2);
+            if (c.listed.empty()) { EXPECT_EQ(screen.msgGrid.rows(), 2); }
         }
         EXPECT_TRUE(driver.messages().empty());
         showFor(screen, "", "");

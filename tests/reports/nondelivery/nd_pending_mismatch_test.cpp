@@ -273,7 +273,7 @@ TEST_F(NDPendingMismatchTest, ThePrintoutEndsWithItsTimeAndARangeWithTheDaysSumm
             EXPECT_EQ(reprint(2, 2), Pages{full[1]});
             EXPECT_EQ(reprint(1, 3), expected);
         }
-        if (count == 12) EXPECT_EQ(reprint(1, 1), expected) << "the range of the last page of entries";
+        if (count == 12) { EXPECT_EQ(reprint(1, 1), expected) << "the range of the last page of entries"; }
         EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
     }
 }

@@ -17,11 +17,11 @@ struct NDAction {
     std::chrono::local_days day;
     std::string status = "Normal";
     std::string destination = "MADURAI";
-    std::string branch;
+    std::string branch{};
     int remainderNo = 0;
     std::string from[4] = {"SENDER", "", "", ""};
     std::string to[4] = {"RECEIVER", "", "", ""};
-    std::string fDestination;
+    std::string fDestination{};
     long long referenceNo = 0; // 0: the next one
     long long consignNo = 0;   // 0: 500000 + the reference
 };

@@ -229,8 +229,9 @@ TEST_F(NDStatusDailyTest, EachStatusListsItsActionsUnderItsOwnColumns) {
             EXPECT_EQ(grid.mergeCells(), ui::GridMerge::Free);
             EXPECT_TRUE(grid.mergeCol(0));
             EXPECT_FALSE(grid.mergeCol(5));
-            if (s.heading.size() > 9)
+            if (s.heading.size() > 9) {
                 EXPECT_EQ(grid.mergeCol(9), status == "Remainder");
+            }
 
             // The workbook takes the list's day, also after the picker
             // moved on.

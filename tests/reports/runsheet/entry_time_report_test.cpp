@@ -132,7 +132,7 @@ TEST_F(EntryTimeReportTest, ADateWithoutRunsheetsSaysSoAndPrintsNothing) {
 
 TEST_F(EntryTimeReportTest, PagesHold45RunsheetsAndBreakOnlyWhenAnotherFollows) {
     const std::string rule = "  " + std::string(67, '-');
-    for (const std::vector<int> perPage : {std::vector<int>{45}, {45, 1}, {45, 45, 1}}) {
+    for (const std::vector<int>& perPage : {std::vector<int>{45}, {45, 1}, {45, 45, 1}}) {
         int count = 0;
         for (int n : perPage) count += n;
         SCOPED_TRACE(count);

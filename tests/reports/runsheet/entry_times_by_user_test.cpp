@@ -175,7 +175,7 @@ TEST_F(EntryTimesByUserTest, ADateWithoutLinesSaysSoAndNoManifestOfTheUserMachin
 
 TEST_F(EntryTimesByUserTest, TheFirstPageHolds55LinesAndTheOthers54) {
     const std::string rule = "  " + std::string(80, '-');
-    for (const std::vector<int> perPage : {std::vector<int>{55}, {55, 1}, {55, 54, 1}}) {
+    for (const std::vector<int>& perPage : {std::vector<int>{55}, {55, 1}, {55, 54, 1}}) {
         int count = 0;
         for (int n : perPage) count += n;
         SCOPED_TRACE(count);

@@ -221,7 +221,7 @@ TEST_F(MonthlyReportTest, TheLaserPrintoutHoldsTheHeaderTheDayLinesAndTheBoldTot
     for (const gfx::PrintedLine& line : printed) {
         const bool total = line.text.find("GRAND TOTAL") != std::string::npos;
         EXPECT_EQ(line.font.bold, total) << line.text;
-        if (line.text.find("ZENPUR") != std::string::npos) EXPECT_EQ(line.font.name, "Sans Serif 5cpi");
+        if (line.text.find("ZENPUR") != std::string::npos) { EXPECT_EQ(line.font.name, "Sans Serif 5cpi"); }
     }
 }
 
@@ -251,9 +251,9 @@ TEST_F(MonthlyReportTest, TheDotMatrixPrintoutCutsALongBranchAndKeepsTheCompanyA
     EXPECT_EQ(page, expected);
     const auto printed = gfx::linesOf(printer->jobs()[0].pages[0]);
     for (const gfx::PrintedLine& line : printed) {
-        if (line.text.find("ZENPUR") != std::string::npos) EXPECT_EQ(line.font.name, "Sans Serif 5cpi");
-        if (line.text.find("Runsheet Report") != std::string::npos) EXPECT_EQ(line.font.name, "Draft 10Cpi");
-        if (line.text.find("BRANCHCODE1") != std::string::npos) EXPECT_EQ(line.font.name, "Draft 12Cpi");
+        if (line.text.find("ZENPUR") != std::string::npos) { EXPECT_EQ(line.font.name, "Sans Serif 5cpi"); }
+        if (line.text.find("Runsheet Report") != std::string::npos) { EXPECT_EQ(line.font.name, "Draft 10Cpi"); }
+        if (line.text.find("BRANCHCODE1") != std::string::npos) { EXPECT_EQ(line.font.name, "Draft 12Cpi"); }
     }
 }
 

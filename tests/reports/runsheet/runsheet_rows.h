@@ -15,7 +15,7 @@ struct RunsheetLine {
     std::string origin = "BLR";
     long long consignmentNo = 0;
     int runsheetNo = 1;
-    std::string reasonCode;  // empty: none stored
+    std::string reasonCode{};  // empty: none stored
 };
 
 void AddLine(const RunsheetLine& line);
@@ -32,8 +32,8 @@ struct RunsheetHeader {
     std::string staff = "7";
     std::string mode = "Scanner";
     int documents = 1;
-    std::string user;
-    std::string machine;
+    std::string user{};
+    std::string machine{};
 };
 void AddHeader(const RunsheetHeader& header);
 // One line of a run sheet with its stored area name and entry time (empty

@@ -265,12 +265,15 @@ TEST_F(DrsTimeEntryTest, SavingFollowsTheEntryTypeAndTheRunsheetsTimes) {
             EXPECT_EQ(!row.eof() && !row.field("INTIME").isNull(), c.inAfter);
             EXPECT_EQ(row.eof() || row.field("TOT_NDOCS").isNull() ? -1 : row.field("TOT_NDOCS").asInteger(),
                       c.notDelivered);
-            if (std::string(c.option) == "optInTime" && c.inAfter)
+            if (std::string(c.option) == "optInTime" && c.inAfter) {
                 EXPECT_EQ(Count("SELECT DelvyPoint FROM RunsheetMaster WHERE RunsheetNo = ?", {kRunsheet}), 4);
-            if (*c.option && (std::string(c.focus) == "optOutTime" || std::string(c.focus) == "optInTime"))
+            }
+            if (*c.option && (std::string(c.focus) == "optOutTime" || std::string(c.focus) == "optInTime")) {
                 EXPECT_EQ(s.txtRunsheetNo.text(), "");
-            if (!*c.option)
+            }
+            if (!*c.option) {
                 EXPECT_EQ(s.txtRunsheetNo.text(), "12345") << "kept for the type to be chosen";
+            }
         });
     }
 }

@@ -187,7 +187,7 @@ TEST_F(ComputerManual, ATypedBoxShowsTheEditingColourWhileItHasTheFocus) {
             SCOPED_TRACE(box->name());
             driver.focus(*box);
             EXPECT_EQ(box->backColor(), ui::colors::Editing);
-            if (before) EXPECT_EQ(before->backColor(), ui::colors::Window);
+            if (before) { EXPECT_EQ(before->backColor(), ui::colors::Window); }
             before = box;
         }
     });

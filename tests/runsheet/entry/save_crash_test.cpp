@@ -23,10 +23,9 @@ constexpr int kLinesEach = 3;
 const db::DateTime kDay = db::DateTime::date(2025, 1, 15);
 const PendingOwner kOwner{"PC-1", "Scanner", kDay};
 
-ScannerSaveRequest SaveRequest(int documents) {
+ScannerSaveRequest SaveRequest() {
     ScannerSaveRequest request;
     request.owner = kOwner;
-    request.documentCount = documents;
     request.user = "USER";
     request.created = kDay;
     request.contactName = "RAMU";
@@ -97,10 +96,8 @@ TEST_F(RunsheetSaveCrash, AKilledSaveNeverHandsItsNumberOutAgain) {
             const db::ServerSettings& s = station.settings();
             auto month = db::Connection::open(s, testing::kTestMonth, server::kMonthConnectionTimeout);
             auto admin = db::Connection::open(s, s.adminDatabase, server::kAdminConnectionTimeout);
-            const int documents = static_cast<int>(
-                month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetPrintStatus = 0").field(0).asInteger());
             db::EndProcessAtWrite(nth);
-            const ScannerSaveResult result = SaveScannerRunsheet(*month, *admin, SaveRequest(documents));
+            const ScannerSaveResult result = SaveScannerRunsheet(*month, *admin, SaveRequest());
             // Saved and told: what the files do after that is no longer
             // part of the save.
             db::EndProcessAtWrite(0);
@@ -125,9 +122,7 @@ TEST_F(RunsheetSaveCrash, AKilledSaveNeverHandsItsNumberOutAgain) {
         // the run sheet the killed save had numbered.
         if (end == testing::ChildEnd::Crashed) {
             auto admin = station.openAdmin();
-            const int documents = static_cast<int>(
-                value("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetPrintStatus = 0"));
-            const ScannerSaveResult next = SaveScannerRunsheet(month(), *admin, SaveRequest(documents));
+            const ScannerSaveResult next = SaveScannerRunsheet(month(), *admin, SaveRequest());
             ASSERT_EQ(next.outcome, ScannerSaveResult::Outcome::Saved);
             if (unfinished != 0) {
                 EXPECT_EQ(next.runsheetNo, unfinished);
@@ -149,6 +144,10 @@ TEST_F(RunsheetSaveCrash, AKilledSaveNeverHandsItsNumberOutAgain) {
                         "WHERE m.RunsheetNo = d.RunsheetNo AND m.RunsheetDate = d.RunsheetDate)"),
                   0)
             << "every line under a header";
+        EXPECT_EQ(value("SELECT COUNT(*) FROM RunsheetMaster m WHERE DocumentsCount <> (SELECT COUNT(*) FROM "
+                        "RunsheetDetails d WHERE d.RunsheetNo = m.RunsheetNo AND d.RunsheetDate = m.RunsheetDate)"),
+                  0)
+            << "every header counts its lines";
         if (end == testing::ChildEnd::Finished)
             break;
     }

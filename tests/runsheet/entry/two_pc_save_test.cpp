@@ -47,7 +47,6 @@ int enterAndSave(const db::ServerSettings& settings, int readyFd, const std::str
             }
             ScannerSaveRequest request;
             request.owner = owner;
-            request.documentCount = kLinesEach;
             request.user = "USER";
             request.created = kDay;
             const ScannerSaveResult result = SaveScannerRunsheet(*month, *admin, request);

@@ -124,8 +124,9 @@ TEST_F(RSPrintTest, AFirstPrintNumbersThePagesFromTheProposalAndMovesThisPcOn) {
         const std::string shown = from == std::string::npos ? "" : t.text.substr(from, to - from + 1);
         const bool boldPart = shown.find("7003") != std::string::npos || shown == "40" ||
                               shown.find("OPER1") != std::string::npos;
-        if (boldPart || t.text.find("ZNP") != std::string::npos || t.text.find("CONSIGNEE") != std::string::npos)
+        if (boldPart || t.text.find("ZNP") != std::string::npos || t.text.find("CONSIGNEE") != std::string::npos) {
             EXPECT_EQ(t.font.bold, boldPart) << t.text;
+        }
     }
 
     EXPECT_EQ(Stamps(12), Pages({Repeat(18, 1, 7001), Repeat(18, 2, 7002), Repeat(4, 3, 7003)}));

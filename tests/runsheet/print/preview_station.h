@@ -32,7 +32,7 @@ public:
     struct Choice {
         std::string number;       // typed; empty: Enter on the empty box and the list entry `listEntry`
         int listEntry = 0;
-        std::optional<db::DateTime> date; // another date typed into the picker
+        std::optional<db::DateTime> date{}; // another date typed into the picker
     };
 
     // Runs the menu item; in the selection screen the user presses

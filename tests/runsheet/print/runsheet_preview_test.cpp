@@ -173,7 +173,8 @@ TEST_F(PreviewTest, ThePrintedPageCountOfAScannerRunsheet) {
     std::int64_t number = 60;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.documents));
-        saveRunsheet(++number, TextRunDate(), "Scanner", Singles(1, number * 10), c.documents);
+        ++number;
+        saveRunsheet(number, TextRunDate(), "Scanner", Singles(1, number * 10), c.documents);
         preview(c.item, number, [&](frmRunsheetReport& window) { EXPECT_EQ(window.PrintPageCount(), c.printPages); });
     }
 }

@@ -205,7 +205,7 @@ TEST_F(TemplatePrintTest, PagesBreakAtEachPrintsLimit) {
         ASSERT_GE(pages.size(), 2u);
         EXPECT_EQ(count(pages[0], "BODY1|"), c.firstPage);
         EXPECT_EQ(pages[0].back(), "BODY4");
-        if (!c.passEnd.empty()) EXPECT_EQ(count(pages.back(), c.passEnd), 1) << pages.back().back();
+        if (!c.passEnd.empty()) { EXPECT_EQ(count(pages.back(), c.passEnd), 1) << pages.back().back(); }
         // The first line of the new page shows the consignee in full.
         EXPECT_EQ(count(pages[1], "BODY1|" + std::to_string(c.firstPage + 1) + "|BLR " +
                                       std::to_string(1001 + c.firstPage) + "|ACME"),
