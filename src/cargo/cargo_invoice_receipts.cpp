@@ -6,9 +6,12 @@
 #include "cargo/frm_gargo_invoice.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/db/connection.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -28,6 +31,10 @@ constexpr const char* kLoad = "SELECT BalanceAmount, ReceiptDate, Amount FROM tb
 constexpr const char* kDelete = "DELETE FROM tblCargoInvoiceReceipt WHERE InvoiceNo = ? AND Type = ?";
 constexpr const char* kInsert =
     "INSERT INTO tblCargoInvoiceReceipt (InvoiceNo, ReceiptDate, BalanceAmount, Amount, Type) VALUES (?, ?, ?, ?, ?)";
+// The invoice holding as many receipt rows as the save wrote: how a commit
+// whose answer was lost is told made.
+constexpr const char* kStoredReceipts =
+    "SELECT 1 FROM (SELECT COUNT(*) AS n FROM tblCargoInvoiceReceipt WHERE InvoiceNo = ? AND Type = ?) c WHERE n = ?";
 constexpr const char* kLiveInvoice = "SELECT COUNT(*) FROM tblCargoInvoice WHERE InvoiceNo = ? AND Type = ? "
                                      "AND Status = 0";
 
@@ -177,7 +184,8 @@ void frmGargoInvoice::updateReceipts() {
     db::Transaction transaction(connection);
     connection.execute(kDelete, {invoiceNo, type});
     std::optional<int> last;
-    for (int row = 1; row <= Sp3.maxRows() && !Trim(Sp3.cellText(kBalance, row)).empty(); ++row) {
+    std::int64_t written = 0;
+    for (int row = 1; row <= Sp3.maxRows() && !Trim(Sp3.cellText(kBalance, row)).empty(); ++row, ++written) {
         const std::optional<db::DateTime> date = cellDate(Sp3.cellText(kDate, row));
         connection.execute(kInsert, {invoiceNo, date ? db::Value(*date) : db::Value(), amount(Sp3.cellNumber(kBalance, row)),
                                      amount(Sp3.cellNumber(kReceipt, row)), type});
@@ -188,7 +196,7 @@ void frmGargoInvoice::updateReceipts() {
         connection.execute(kInsert, {counter, date ? db::Value(*date) : db::Value(), amount(0),
                                      amount(Sp3.cellNumber(kReceipt, *last)), counterType});
     }
-    transaction.commit();
+    db::CommitOrReadBack(connection, {kStoredReceipts, {invoiceNo, type, written}}, [&] { transaction.commit(); });
     app().msgBox("Record Added", ui::MsgIcon::Information);
 }
 

@@ -7,6 +7,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/db/connection.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/text.h"
 
 #include <chrono>
@@ -51,6 +52,12 @@ constexpr const char* kFlagParticulars =
     "UPDATE tblCargoInvoice_Particulars SET Status = 1 WHERE InvoiceNo = ? AND InvoiceDate = ? AND Type = ?";
 constexpr const char* kFlagTcd =
     "UPDATE tblCargoInvoice_TCD SET Status = 1 WHERE InvoiceNo = ? AND InvoiceDate = ? AND Type = ?";
+// The invoice as Add and Modify leave it, and as Delete flags it: how a
+// commit whose answer was lost is told made.
+constexpr const char* kStoredHeader = "SELECT 1 FROM tblCargoInvoice WHERE InvoiceNo = ? AND InvoiceDate = ? "
+                                      "AND Type = ? AND InvoiceFrom = ? AND InvoiceTo = ?";
+constexpr const char* kFlaggedHeader =
+    "SELECT 1 FROM tblCargoInvoice WHERE InvoiceNo = ? AND InvoiceDate = ? AND Type = ? AND Status = 1";
 constexpr const char* kLoadHeader = "SELECT InvoiceDate, FromDate, ToDate, Weight, InvoiceFrom, InvoiceTo "
                                     "FROM tblCargoInvoice WHERE InvoiceNo = ? AND Type = ?";
 constexpr const char* kLoadParticulars =
@@ -130,7 +137,7 @@ bool frmGargoInvoice::addInvoice() {
     connection.execute(kInsertReceipt, {invoiceNo, date, db::Decimal::fromDouble(grand, 2), type});
     connection.execute(kMarkBilled, {static_cast<std::int64_t>(ui::leadingNumber(invoiceNo)), PickedDay(DTPFromDate),
                                      PickedDay(DTPToDate), ui::leadingNumber(txtWeight.text()), to});
-    transaction.commit();
+    db::CommitOrReadBack(connection, {kStoredHeader, {invoiceNo, date, type, from, to}}, [&] { transaction.commit(); });
     txtInvoiceNumber.setText(invoiceNo);
     app().msgBox("Record Added", ui::MsgIcon::Information);
     return true;
@@ -156,7 +163,7 @@ bool frmGargoInvoice::modifyInvoice() {
     connection.execute(kDeleteParticulars, {invoiceNo, was, type});
     connection.execute(kDeleteTcd, {invoiceNo, was, type});
     insertLines(connection, invoiceNo, date, type);
-    transaction.commit();
+    db::CommitOrReadBack(connection, {kStoredHeader, {invoiceNo, date, type, from, to}}, [&] { transaction.commit(); });
     loadedDate_ = date;
     app().msgBox("Record Modified", ui::MsgIcon::Information);
     return true;
@@ -177,7 +184,7 @@ bool frmGargoInvoice::deleteInvoice() {
     }
     connection.execute(kFlagParticulars, {invoiceNo, was, type});
     connection.execute(kFlagTcd, {invoiceNo, was, type});
-    transaction.commit();
+    db::CommitOrReadBack(connection, {kFlaggedHeader, {invoiceNo, was, type}}, [&] { transaction.commit(); });
     app().msgBox("Record Deleted", ui::MsgIcon::Information);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "common/text_fields.h"
+#include "platform/db/lost_commit.h"
 
 namespace despatchly::cargo {
 
@@ -169,14 +170,17 @@ bool CargoSheet::save(db::Connection& connection, CargoMode mode, const std::fun
                       const db::DateTime& date) const {
     if (mode == CargoMode::None || consignmentRows() < 1) return false;
     db::Transaction transaction(connection);
+    std::vector<db::Params> kept, dropped;
     for (int row = 1; row <= consignmentRows(); ++row) {
         const std::string branch = Trim(branchOf(row));
         const std::string origin = Trim(grid_.cellText(kOrigin, row));
         const auto number = static_cast<std::int64_t>(grid_.cellNumber(kConsignment, row));
         if (!selected(row)) {
             connection.execute(kDelete, {branch, date, origin, number});
+            dropped.push_back({branch, origin, number});
             continue;
         }
+        kept.push_back({branch, origin, number});
         const auto typeSet = [this, row](int col) { return grid_.cellNumber(col, row) != 0; };
         const int ctype = !typeSet(kLocal) && typeSet(kOther) ? 1 : 0;
         const double weight = grid_.cellNumber(kWeight, row);
@@ -189,7 +193,10 @@ bool CargoSheet::save(db::Connection& connection, CargoMode mode, const std::fun
             connection.execute(kUpdate,
                                {weight, ctype, delivery, service, transport, total, branch, date, origin, number});
     }
-    transaction.commit();
+    const db::StoredQuery stored =
+        db::RowsHeld("Cargo_Cumulative_Report", "CargoDate = ?", {date},
+                     "BranchCode = ? AND Origin = ? AND ConsignmentNo = ?", kept, dropped);
+    db::CommitOrReadBack(connection, stored.statement(), [&] { transaction.commit(); });
     return true;
 }
 

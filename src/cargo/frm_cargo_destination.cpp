@@ -5,6 +5,7 @@
 #include "common/text_fields.h"
 #include "masters/master_print.h"
 #include "platform/db/connection.h"
+#include "platform/db/lost_commit.h"
 #include "reports/frame/report_screen.h"
 
 #include <chrono>
@@ -146,12 +147,23 @@ void frmCargoDestination::LoadCargoDestinationList() {
 
 void frmCargoDestination::save() {
     const db::DateTime day = PickedDay(dtpEntryDate);
+    // The day's marks are saved together or not at all.
+    db::Transaction transaction(*gMainConnection);
+    std::vector<db::Params> kept, dropped;
     for (int i = 0; i < lstDestination.listCount(); ++i) {
         const std::string origin = Trim(lstDestination.list(i).substr(0, kCodeWidth));
         const bool marked = lstDestination.selected(i);
-        if (marked && mode_ != CargoMode::None) gMainConnection->execute(kInsert, {day, origin});
-        else if (!marked && mode_ == CargoMode::Edit) gMainConnection->execute(kDelete, {day, origin});
+        if (marked && mode_ != CargoMode::None) {
+            gMainConnection->execute(kInsert, {day, origin});
+            kept.push_back({origin});
+        } else if (!marked && mode_ == CargoMode::Edit) {
+            gMainConnection->execute(kDelete, {day, origin});
+            dropped.push_back({origin});
+        }
     }
+    const db::StoredQuery stored =
+        db::RowsHeld("Cargo_Destination", "EntryDate = ?", {day}, "Origin = ?", kept, dropped);
+    db::CommitOrReadBack(*gMainConnection, stored.statement(), [&] { transaction.commit(); });
     app().msgBox("Successfully Saved...", ui::MsgIcon::Information);
     cmdSave.setEnabled(false);
     dtpEntryDate.setEnabled(false);

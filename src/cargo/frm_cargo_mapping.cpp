@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/db/connection.h"
+#include "platform/db/lost_commit.h"
 #include "reports/frame/report_screen.h"
 
 namespace despatchly::cargo {
@@ -181,14 +182,18 @@ void frmCargoMapping::save() {
     const std::string branch = Trim(cboBranch.text());
     {
         db::Transaction transaction(*gMainConnection);
+        std::vector<db::Params> written;
         for (int row = 1; row <= Sp1.maxRows(); ++row) {
             const std::string code = Trim(Sp1.cellText(kAreaCode, row)), name = Trim(Sp1.cellText(kAreaName, row)),
                               type = Trim(Sp1.cellText(kCargoType, row));
             const int active = Sp1.cellNumber(kActive, row) != 0 ? 1 : 0;
             if (mode_ == CargoMode::New) gMainConnection->execute(kInsert, {branch, code, name, type, active});
             else gMainConnection->execute(kUpdate, {code, name, type, active, branch, code});
+            written.push_back({code, type, active});
         }
-        transaction.commit();
+        const db::StoredQuery stored = db::RowsHeld("Cargo_Area_Mapping", "BranchCode = ?", {branch},
+                                                    "AreaCode = ? AND CargoType = ? AND ActiveStatus = ?", written);
+        db::CommitOrReadBack(*gMainConnection, stored.statement(), [&] { transaction.commit(); });
     }
     app().msgBox(mode_ == CargoMode::New ? "Successfully Saved" : "Successfully Updated...", ui::MsgIcon::Information);
     cmdNew.setEnabled(true);

@@ -7,6 +7,7 @@
 #include "common/text_fields.h"
 #include "masters/master_print.h"
 #include "platform/db/connection.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/text.h"
 #include "printing/text_print.h"
 #include "reports/frame/report_screen.h"
@@ -34,6 +35,10 @@ constexpr const char* kUpdate =
     "UPDATE CargoMaster SET Type = ?, LocalDelivery = ?, LocalService = ?, LocalTransport = ?, OtherDelivery = ?, "
     "OtherService = ?, OtherTransport = ? WHERE BranchCode = ?";
 constexpr const char* kDelete = "DELETE FROM CargoMaster WHERE BranchCode = ?";
+// The branch's rates as saved, and the branch gone: how a commit whose answer
+// was lost is told made.
+constexpr const char* kStored = "SELECT 1 FROM CargoMaster WHERE BranchCode = ? AND Type = ?";
+constexpr const char* kGone = "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM CargoMaster WHERE BranchCode = ?)";
 
 const std::string kNoBranch(30, '-');
 constexpr int kGridCols = 10;
@@ -383,7 +388,7 @@ void frmCargoMas::saveNew(const std::string& code, const std::string& type) {
     db::Params values{code, Trim(lblBName.caption()), type};
     for (db::Value& rate : ratesOf(fields)) values.push_back(std::move(rate));
     gMainConnection->execute(kInsert, values);
-    transaction.commit();
+    db::CommitOrReadBack(*gMainConnection, {kStored, {code, type}}, [&] { transaction.commit(); });
     app().msgBox({"Branch Cargo Details Stored Successfully.", ui::MsgIcon::Information, ui::MsgButtons::Ok, 1, {},
                   true});
 }
@@ -400,7 +405,7 @@ void frmCargoMas::saveEdit(const std::string& code, const std::string& type) {
         app().msgBox("Select Branch", ui::MsgIcon::Information);
         return;
     }
-    transaction.commit();
+    db::CommitOrReadBack(*gMainConnection, {kStored, {code, type}}, [&] { transaction.commit(); });
     app().msgBox({"Branch Cargo Details Edited Successfully.", ui::MsgIcon::Information, ui::MsgButtons::Ok, 1, {},
                   true});
 }
@@ -411,7 +416,7 @@ void frmCargoMas::saveDelete(const std::string& code) {
         return;
     db::Transaction transaction(*gMainConnection);
     gMainConnection->execute(kDelete, {code});
-    transaction.commit();
+    db::CommitOrReadBack(*gMainConnection, {kGone, {code}}, [&] { transaction.commit(); });
     app().msgBox("Record Deleted Successfully", ui::MsgIcon::Information, common::gCompanyName);
 }
 

@@ -214,7 +214,11 @@ void frmDelvyExpInvoice::UploadEInvoices() {
             upload.execute();
             ++sent;
         } catch (const std::exception& e) {
-            failure = "The invoice " + invoiceNo + " was not uploaded: " + e.what();
+            // The gateway's refusal names its invoice already; any other
+            // failure is named here.
+            const std::string named = "The invoice " + invoiceNo + " ";
+            const std::string why = e.what();
+            failure = why.starts_with(named) ? why : named + "was not uploaded: " + why;
         }
     }
     if (!failure.empty())

@@ -31,6 +31,9 @@ constexpr const char* kUpdate =
     "UPDATE Run_AreaMaster SET AreaCode = ?, AreaName = ?, BranchCode = ?, ModiUser = ?, ModiDate = ?, "
     "ActiveStatus = ?, Area_TypeID = ? WHERE AreaCode = ?";
 constexpr const char* kDelete = "DELETE FROM Run_AreaMaster WHERE AreaCode = ?";
+constexpr const char* kStored =
+    "SELECT 1 FROM Run_AreaMaster WHERE AreaCode = ? AND AreaName = ? AND BranchCode = ? AND ActiveStatus = ? AND "
+    "Area_TypeID = ?";
 
 constexpr std::size_t kTypeIdWidth = 10, kTypeNameWidth = 30;
 
@@ -170,6 +173,11 @@ void frmAreaMaster::insertRow(db::Connection& connection) {
 void frmAreaMaster::updateRow(db::Connection& connection) {
     connection.execute(kUpdate, {Trim(txtAreaCode.text()), Trim(txtAreaName.text()), CurrentEntry(cboBCode), gUserName,
                                  StampNow(app()), chkStatus.checked() ? 1 : 0, pickedAreaType(), oldAreaCode_});
+}
+
+db::StoredQuery frmAreaMaster::storedRow() const {
+    return {kStored, {Trim(txtAreaCode.text()), Trim(txtAreaName.text()), CurrentEntry(cboBCode),
+                      chkStatus.checked() ? 1 : 0, pickedAreaType()}};
 }
 
 } // namespace despatchly::masters

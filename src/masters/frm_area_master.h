@@ -28,6 +28,7 @@ private:
     void loadFurther() override { LoadAreaTypes(); }
     void insertRow(db::Connection& connection) override;
     void updateRow(db::Connection& connection) override;
+    db::StoredQuery storedRow() const override;
 
     void LoadAreaTypes();
     void CheckAreaCodeExists();

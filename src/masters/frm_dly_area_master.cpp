@@ -27,6 +27,8 @@ constexpr const char* kInsert =
     "SELECT COALESCE(MAX(DelyId), 0) + 1, ?, ? FROM DelyAreaMaster";
 constexpr const char* kUpdate = "UPDATE DelyAreaMaster SET BranchCode = ?, DelyAreaName = ? WHERE DelyId = ?";
 constexpr const char* kDelete = "DELETE FROM DelyAreaMaster WHERE DelyId = ?";
+constexpr const char* kSelectId = "SELECT 1 FROM DelyAreaMaster WHERE DelyId = ?";
+constexpr const char* kStored = "SELECT 1 FROM DelyAreaMaster WHERE BranchCode = ? AND DelyAreaName = ?";
 // An area named by a return-POD line stays.
 constexpr const char* kInUse = "SELECT 1 FROM ReturnPOD WHERE DelyId = ?";
 
@@ -250,7 +252,7 @@ void frmDlyAreaMaster::deletePicked(const std::string& name, const std::string& 
     const long long id = std::stoll(delyId);
     if (!gMainConnection->query(kInUse, {id}).eof())
         app().msgBox("Area Code is Under Usage You Cannot Delete it", ui::MsgIcon::Critical, common::gCompanyName);
-    else if (deleteRow(kDelete, {id}))
+    else if (deleteRow(kDelete, kSelectId, {id}))
         inform("Record Deleted Successfully");
     ShowDeliveryAreaList();
 }
@@ -278,6 +280,10 @@ MasterPrintLayout frmDlyAreaMaster::printLayout() const {
                                         LeftAligned(row["DelyAreaName"].asText(), 30)};
     };
     return print;
+}
+
+db::StoredQuery frmDlyAreaMaster::storedRow() const {
+    return {kStored, {chosenBranch(), Trim(txtDelyAreaName.text())}};
 }
 
 } // namespace despatchly::masters

@@ -2,12 +2,16 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "masters/master_frame.h"
 #include "masters/master_print.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+
+#include <vector>
 
 namespace despatchly::masters {
 
@@ -147,7 +151,9 @@ void frmDRSUpdateMapping::save() {
     const std::string branch = Trim(cboBranch.text());
     const std::string drsBranch = Trim(cboDrsBranch.text());
     // All marked areas are mapped together or, when the database refuses
-    // one, none of them.
+    // one, none of them. A commit whose answer was lost is read back: every
+    // marked area mapped to the delivery branch.
+    std::vector<db::Params> mapped;
     try {
         db::Transaction transaction(*gMainConnection);
         for (int line = 0; line < lstArea.listCount(); ++line) {
@@ -155,10 +161,14 @@ void frmDRSUpdateMapping::save() {
             if (!lstArea.selected(line)) continue;
             const std::string area = Trim(ui::substrChars(lstArea.list(line), 0, kCodeWidth));
             gMainConnection->execute(kMapArea, {branch, area, drsBranch});
+            mapped.push_back({area});
         }
-        transaction.commit();
-    } catch (const db::DbError&) {
-        app().msgBox("Problem in Insert and Update", ui::MsgIcon::Critical, common::gAppTitle);
+        const db::StoredQuery stored =
+            db::RowsHeld("Run_AutoDelivery_DRS_Mapping", "BranchCode = ? AND DRSBranch = ?", {branch, drsBranch},
+                         "AreaCode = ?", mapped);
+        db::CommitOrReadBack(*gMainConnection, stored.statement(), [&] { transaction.commit(); });
+    } catch (const db::DbError& error) {
+        app().msgBox(SaveFailureText(error), ui::MsgIcon::Critical, common::gAppTitle);
         return;
     }
     inform("Successfully Saved");

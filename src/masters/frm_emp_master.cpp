@@ -6,6 +6,7 @@
 #include "common/text_fields.h"
 #include "masters/master_frame.h"
 #include "platform/db/connection.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 
@@ -26,6 +27,8 @@ constexpr const char* kInsert =
 constexpr const char* kUpdate =
     "UPDATE RUN_EMPLOYEE_MASTER SET EMP_ID = ?, EMP_NAME = ?, BAR_CODE = ?, ACTIVE_STATUS = ?, "
     "MODI_DATE = SERVER_NOW(), MODI_USER = ?, MODI_MACHINE = ? WHERE EMP_ID = ?";
+constexpr const char* kStored =
+    "SELECT 1 FROM RUN_EMPLOYEE_MASTER WHERE EMP_ID = ? AND EMP_NAME = ? AND BAR_CODE = ? AND ACTIVE_STATUS = ?";
 
 // The identifier's digits with blanks ignored; 0 when there are none or
 // anything else is typed.
@@ -232,11 +235,13 @@ void frmEmpMaster::save() {
     }
     const int active = chkActive.checked() ? 1 : 0;
     const std::string machine = common::gMachineId;
+    const std::string name = Trim(txtEmpName.text());
+    db::Transaction transaction(*gMainConnection);
     if (adding)
-        gMainConnection->execute(kInsert, {id, Trim(txtEmpName.text()), barcode, active, common::gUserName, machine});
+        gMainConnection->execute(kInsert, {id, name, barcode, active, common::gUserName, machine});
     else
-        gMainConnection->execute(kUpdate,
-                                 {id, Trim(txtEmpName.text()), barcode, active, common::gUserName, machine, oldId_});
+        gMainConnection->execute(kUpdate, {id, name, barcode, active, common::gUserName, machine, oldId_});
+    db::CommitOrReadBack(*gMainConnection, {kStored, {id, name, barcode, active}}, [&] { transaction.commit(); });
     say(adding ? "Successfully Saved" : "Successfully Updated");
     EnableEmployeeFields(false);
     cmdSave.setEnabled(false);

@@ -209,7 +209,7 @@ void frmOTCMaster::deletePicked(const std::string& name) {
     if (gMainConnection->query(kInUse, {name}).recordCount() > 0)
         app().msgBox("OTC Vehicle Name is Under Usage You Cannot Delete it", ui::MsgIcon::Critical,
                      common::gCompanyName);
-    else if (deleteRow(kDelete, {name}))
+    else if (deleteRow(kDelete, kSelectName, {name}))
         inform("Record Deleted Successfully");
     LoadOtcVehicleList();
 }
@@ -245,5 +245,7 @@ MasterPrintLayout frmOTCMaster::printLayout() const {
     };
     return print;
 }
+
+db::StoredQuery frmOTCMaster::storedRow() const { return {kSelectName, {Trim(txtOTCName.text())}}; }
 
 } // namespace despatchly::masters

@@ -34,6 +34,7 @@ private:
     bool keyTakenForNew(db::Connection& connection) override { return nameExists(connection); }
     void insertRow(db::Connection& connection) override;
     void updateRow(db::Connection& connection) override;
+    db::StoredQuery storedRow() const override;
     void keyTakenAtSave() override;
 
     // The entry chosen after the last "&Edit"; empty until one is chosen.

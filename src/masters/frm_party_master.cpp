@@ -29,6 +29,9 @@ constexpr const char* kUpdate =
     "UPDATE Run_PartyMaster SET PartyCode = ?, PartyName = ?, Address1 = ?, Address2 = ?, MobileNo = ?, "
     "BranchCode = ?, ModiUser = ?, ModiDate = ? WHERE PartyCode = ?";
 constexpr const char* kDelete = "DELETE FROM Run_PartyMaster WHERE PartyCode = ?";
+constexpr const char* kStored =
+    "SELECT 1 FROM Run_PartyMaster WHERE PartyCode = ? AND PartyName = ? AND Address1 = ? AND Address2 = ? AND "
+    "MobileNo = ? AND BranchCode = ?";
 
 constexpr int kPartiesPerPage = 18;
 
@@ -247,6 +250,12 @@ MasterPrintLayout frmPartyMaster::printLayout() const {
             std::string(50, ' ') + LeftAligned(row["Address2"].asText(), 30), std::string{}};
     };
     return print;
+}
+
+db::StoredQuery frmPartyMaster::storedRow() const {
+    db::Params values = rowValues();
+    values.resize(6);  // the stamps are the save's own
+    return {kStored, values};
 }
 
 } // namespace despatchly::masters

@@ -35,6 +35,7 @@ private:
     bool readyForSave() override;
     void insertRow(db::Connection& connection) override;
     void updateRow(db::Connection& connection) override;
+    db::StoredQuery storedRow() const override;
 
     void wireFieldChain();
     // The application-titled message of a field the user must fill.

@@ -25,6 +25,7 @@ constexpr const char* kInsert =
 constexpr const char* kUpdate =
     "UPDATE PostCardReasonMaster SET ReasonCode = ?, ReasonName = ?, ModiUser = ?, ModiDate = ? WHERE ReasonCode = ?";
 constexpr const char* kDelete = "DELETE FROM PostCardReasonMaster WHERE ReasonCode = ?";
+constexpr const char* kStored = "SELECT 1 FROM PostCardReasonMaster WHERE ReasonCode = ? AND ReasonName = ?";
 
 ListMasterFrame::Layout postCardReasonLayout() {
     ListMasterFrame::Layout layout = ReasonListLayout();
@@ -84,6 +85,10 @@ void frmPostCardReasonMaster::insertRow(db::Connection& connection) {
 void frmPostCardReasonMaster::updateRow(db::Connection& connection) {
     connection.execute(kUpdate,
                        {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName, stampText(app()), oldCode()});
+}
+
+db::StoredQuery frmPostCardReasonMaster::storedRow() const {
+    return {kStored, {Trim(txtReasonCode.text()), Trim(txtReasonName.text())}};
 }
 
 } // namespace despatchly::masters

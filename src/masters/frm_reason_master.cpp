@@ -26,6 +26,8 @@ constexpr const char* kUpdate =
     "UPDATE Run_ReasonMaster SET ReasonCode = ?, ReasonName = ?, ModiUser = ?, ModiDate = SERVER_NOW(), "
     "SMS_DESC = ?, DISP_RS_STATUS = ? WHERE ReasonCode = ?";
 constexpr const char* kDelete = "DELETE FROM Run_ReasonMaster WHERE ReasonCode = ?";
+constexpr const char* kStored =
+    "SELECT 1 FROM Run_ReasonMaster WHERE ReasonCode = ? AND ReasonName = ? AND SMS_DESC = ? AND DISP_RS_STATUS = ?";
 
 ListMasterFrame::Layout reasonLayout() {
     ListMasterFrame::Layout layout = ReasonListLayout();
@@ -108,6 +110,11 @@ void frmReasonMaster::insertRow(db::Connection& connection) {
 void frmReasonMaster::updateRow(db::Connection& connection) {
     connection.execute(kUpdate, {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName,
                                  Trim(txtSMSDesc.text()), chkRunStatus.checked() ? 1 : 0, oldCode()});
+}
+
+db::StoredQuery frmReasonMaster::storedRow() const {
+    return {kStored, {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), Trim(txtSMSDesc.text()),
+                      chkRunStatus.checked() ? 1 : 0}};
 }
 
 } // namespace despatchly::masters

@@ -25,6 +25,7 @@ private:
     MasterPrintLayout printLayout() const override;
     void insertRow(db::Connection& connection) override;
     void updateRow(db::Connection& connection) override;
+    db::StoredQuery storedRow() const override;
 };
 
 } // namespace despatchly::masters

@@ -24,6 +24,8 @@ constexpr const char* kUpdate =
     "UPDATE Run_StaffMaster SET StaffCode = ?, StaffName = ?, BranchCode = ?, ModiUser = ?, ModiDate = ? "
     "WHERE StaffCode = ?";
 constexpr const char* kDelete = "DELETE FROM Run_StaffMaster WHERE StaffCode = ?";
+constexpr const char* kStored =
+    "SELECT 1 FROM Run_StaffMaster WHERE StaffCode = ? AND StaffName = ? AND BranchCode = ?";
 
 constexpr std::size_t kMaxDigits = 10;
 
@@ -132,6 +134,10 @@ void frmStaffMaster::insertRow(db::Connection& connection) {
 void frmStaffMaster::updateRow(db::Connection& connection) {
     connection.execute(kUpdate, {keyValue(txtStaffCode.text()), Trim(txtStaffName.text()), CurrentEntry(cboBCode),
                                  gUserName, StampNow(app()), oldStaffCode_});
+}
+
+db::StoredQuery frmStaffMaster::storedRow() const {
+    return {kStored, {keyValue(txtStaffCode.text()), Trim(txtStaffName.text()), CurrentEntry(cboBCode)}};
 }
 
 } // namespace despatchly::masters

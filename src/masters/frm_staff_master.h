@@ -30,6 +30,7 @@ private:
     bool readyForSave() override;
     void insertRow(db::Connection& connection) override;
     void updateRow(db::Connection& connection) override;
+    db::StoredQuery storedRow() const override;
     void afterSave() override { oldStaffCode_ = 0; }
 
     // A taken code, found by the check or refused by the table at the save:

@@ -262,7 +262,7 @@ void frmStatusMaster::deletePicked(const std::string& name) {
         return;
     }
     const StatusKind& kind = CurrentStatusKind();
-    if (deleteRow("DELETE FROM " + kind.table + " WHERE " + kind.nameColumn + " = ?", {name}))
+    if (deleteRow("DELETE FROM " + kind.table + " WHERE " + kind.nameColumn + " = ?", nameSql(kind), {name}))
         inform(kind.kind + " : " + name + " Deleted Successfully");
     ShowList();
     lstStatusMaster.setVisible(false);
@@ -351,6 +351,12 @@ MasterPrintLayout frmStatusMaster::printLayout() const {
                                         LeftAligned(row.field(0).asText(), 30)};
     };
     return print;
+}
+
+db::StoredQuery frmStatusMaster::storedRow() const {
+    const StatusKind& kind = CurrentStatusKind();
+    return {"SELECT 1 FROM " + kind.table + " WHERE StatusId = ? AND " + kind.nameColumn + " = ?",
+            {wholeNumber(txtStatusId.text()), Trim(txtStatusName.text())}};
 }
 
 } // namespace despatchly::masters

@@ -55,6 +55,7 @@ private:
     bool keyTakenForNew(db::Connection&) override { return false; }
     void insertRow(db::Connection& connection) override;
     void updateRow(db::Connection& connection) override;
+    db::StoredQuery storedRow() const override;
     void keyTakenAtSave() override;
 
     std::string shownKind_;

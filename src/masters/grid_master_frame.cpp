@@ -230,7 +230,7 @@ void GridMasterFrame::deletePicked() {
     const std::string code = Trim(msgArea.textMatrix(msgArea.row(), 1));
     const ui::MsgResult answer = app().msgBox(" Do u Wish to Delete", ui::MsgIcon::Question, common::gAppTitle,
                                               ui::MsgButtons::YesNo, 2);
-    if (answer == ui::MsgResult::Yes) deleteRow(layout_.deleteSql, {keyValue(code)});
+    if (answer == ui::MsgResult::Yes) deleteRow(layout_.deleteSql, layout_.existsSql, {keyValue(code)});
     LoadGrid();
 }
 

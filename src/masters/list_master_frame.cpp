@@ -205,7 +205,7 @@ void ListMasterFrame::deletePicked(const std::string& code, const std::string& n
         toBrowse();
         return;
     }
-    if (deleteRow(layout_.deleteSql, {code}))
+    if (deleteRow(layout_.deleteSql, layout_.existsSql, {code}))
         app().msgBox("Record Deleted Successfully", ui::MsgIcon::None, common::gAppTitle);
     LoadList();
 }

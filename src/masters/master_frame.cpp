@@ -5,6 +5,7 @@
 #include "common/text_fields.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/lost_commit.h"
 #include "platform/ui/application.h"
 #include "platform/ui/error.h"
 
@@ -50,6 +51,10 @@ bool SelectEntry(ui::ListControl& list, std::string_view text) {
         }
     }
     return false;
+}
+
+const char* SaveFailureText(const db::DbError& error) {
+    return db::ConnectionFailed(error) ? error.what() : "Problem in Insert and Update";
 }
 
 MasterFrame::MasterFrame(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
@@ -124,13 +129,13 @@ MasterFrame::SaveOutcome MasterFrame::saveRow() {
         if (!keyTaken) {
             if (adding) insertRow(*gMainConnection);
             else updateRow(*gMainConnection);
-            transaction.commit();
+            db::CommitOrReadBack(*gMainConnection, storedRow().statement(), [&] { transaction.commit(); });
         }
     } catch (const db::DbError& error) {
         const bool duplicate = error.code() == db::DbError::Code::UniqueViolation &&
                                (adding || settings_.editRefusalIsDuplicate);
         if (!duplicate) {
-            app().msgBox("Problem in Insert and Update", ui::MsgIcon::Critical, gCompanyName);
+            app().msgBox(SaveFailureText(error), ui::MsgIcon::Critical, gCompanyName);
             return SaveOutcome::Failed;
         }
         keyTaken = true;  // a row of another PC, or another row, holds the key
@@ -143,14 +148,16 @@ MasterFrame::SaveOutcome MasterFrame::saveRow() {
     return SaveOutcome::Saved;
 }
 
-bool MasterFrame::deleteRow(std::string_view sql, const db::Params& params) {
+bool MasterFrame::deleteRow(std::string_view sql, std::string_view rowSql, const db::Params& params) {
+    const std::string gone = "SELECT 1 WHERE NOT EXISTS (" + std::string(rowSql) + ")";
     try {
         db::Transaction transaction(*gMainConnection);
         gMainConnection->execute(sql, params);
-        transaction.commit();
+        db::CommitOrReadBack(*gMainConnection, {gone, params}, [&] { transaction.commit(); });
         return true;
-    } catch (const db::DbError&) {
-        app().msgBox("Problem in Delete", ui::MsgIcon::Critical, gCompanyName);
+    } catch (const db::DbError& error) {
+        app().msgBox(db::ConnectionFailed(error) ? error.what() : "Problem in Delete", ui::MsgIcon::Critical,
+                     gCompanyName);
         return false;
     }
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "masters/master_print.h"
+#include "platform/db/lost_commit.h"
 #include "platform/db/value.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -19,6 +20,7 @@
 
 namespace despatchly::db {
 class Connection;
+class DbError;
 }
 namespace despatchly::gfx {
 class Printers;
@@ -45,6 +47,11 @@ std::string CurrentEntry(const ui::ListControl& list);
 // Selects the first entry whose trimmed text equals `text`; false (the
 // selection kept) when none does.
 bool SelectEntry(ui::ListControl& list, std::string_view text);
+
+// What a failed save tells: a lost connection (or a save whose outcome is
+// unknown) as such; a statement the server refused, which rolled the
+// transaction back, as "Problem in Insert and Update".
+const char* SaveFailureText(const db::DbError& error);
 
 class MasterFrame : public ui::Form {
 public:
@@ -93,8 +100,10 @@ protected:
     // Saves the screen's row in one transaction on the main connection: in
     // mode "New" after checking inside it that the key is still free, in
     // mode "Edit" under the old key. The user hears of a save only once it is
-    // committed; a failure shows "Problem in Insert and Update" and leaves the
-    // data as it was.
+    // committed; a commit whose answer the lost connection took is read back
+    // (storedRow) and told as the save it was. A statement that failed shows
+    // "Problem in Insert and Update", a lost connection is told as such, and
+    // either leaves the data as it was.
     enum class SaveOutcome { Saved, NothingToSave, KeyTaken, Failed };
     SaveOutcome saveRow();
     // The screen's own checks before anything is written; it shows what is
@@ -104,15 +113,19 @@ protected:
     virtual bool keyTakenForNew(db::Connection& connection) = 0;
     virtual void insertRow(db::Connection& connection) = 0;
     virtual void updateRow(db::Connection& connection) = 0;
+    // A select that finds the screen's row as its save writes it.
+    virtual db::StoredQuery storedRow() const = 0;
     // What a committed save in mode "Edit" tells.
     virtual std::string updatedMessage() const { return "Successfully Updated"; }
     // The table refused the key: taken between the check on the code box and
     // the save (mode "New", or mode "Edit" where the screen says so).
     virtual void keyTakenAtSave() = 0;
 
-    // Deletes one row with a statement of the screen; a refusal is shown and
-    // the data stays whole. True when the statement ran.
-    bool deleteRow(std::string_view sql, const db::Params& params);
+    // Deletes one row with a statement of the screen; `rowSql`, with the
+    // same parameters, selects the row while it is there, which tells a
+    // commit whose answer was lost. A refusal is shown and the data stays
+    // whole. True when the row was deleted.
+    bool deleteRow(std::string_view sql, std::string_view rowSql, const db::Params& params);
 
     // Reads the rows to print and prints them; "Records Not Found" for an
     // empty table. True when the print reached its end (or nothing was to be

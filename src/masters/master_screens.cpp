@@ -10,6 +10,7 @@
 #include "masters/frm_reason_master.h"
 #include "masters/frm_staff_master.h"
 #include "masters/frm_status_master.h"
+#include "shell/screen_guard.h"
 #include "shell/screen_registry.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ namespace {
 template <class Screen>
 void registerMaster(const char* formName) {
     shell::ScreenRegistry::Register(formName, [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return std::make_unique<Screen>(context.app, context.printers, context.programFolder);
+        return shell::GuardedScreen<Screen>(context.app, context.printers, context.programFolder);
     });
 }
 
@@ -37,10 +38,10 @@ void RegisterMasterScreens() {
     registerMaster<frmOTCMaster>("frmOTCMaster");
     registerMaster<frmDlyAreaMaster>("frmDlyAreaMaster");
     shell::ScreenRegistry::Register("frmDRSUpdateMapping", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return std::make_unique<frmDRSUpdateMapping>(context.app);
+        return shell::GuardedScreen<frmDRSUpdateMapping>(context.app);
     });
     shell::ScreenRegistry::Register("frmEmpMaster", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return std::make_unique<frmEmpMaster>(context.app);
+        return shell::GuardedScreen<frmEmpMaster>(context.app);
     });
 }
 

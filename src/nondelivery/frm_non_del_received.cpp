@@ -3,8 +3,9 @@
 #include "common/entry_branch.h"
 #include "common/entry_keys.h"
 #include "common/field_rows.h"
-#include "common/key_actions.h"
 #include "common/focus_colors.h"
+#include "common/key_actions.h"
+#include "common/lookup_statement.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "nondelivery/non_del_received_store.h"
@@ -55,7 +56,7 @@ constexpr const char* kReceivedRows =
     "SELECT SerialNo, Origin, ConsignmentNo, BranchCode, Remarks, Doc_Status, ReasonCode "
     "FROM Run_NonDel_Received_Details WHERE Received_Date = ? AND BranchCode = ? ORDER BY SerialNo DESC LIMIT ?";
 constexpr const char* kReasons =
-    "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ? ORDER BY ReasonCode";
+    "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ? ESCAPE '!' ORDER BY ReasonCode";
 
 struct Column {
     const char* heading;
@@ -552,7 +553,7 @@ void frmBranchNonDelvyEntry::LoadNextSerialNo() {
 
 void frmBranchNonDelvyEntry::LoadReasonList() {
     lstReasonCode.clear();
-    for (db::Recordset rows = gMainConnection->query(kReasons, {TrimBlanks(txtReasonCode.text()) + "%"}); !rows.eof();
+    for (db::Recordset rows = gMainConnection->query(kReasons, {common::PrefixPattern(TrimBlanks(txtReasonCode.text()))}); !rows.eof();
          rows.moveNext())
         lstReasonCode.addItem(PadOrCut(rows.field(0).asText(), kCodeWidth) + " " +
                               PadOrCut(rows.field(1).asText(), kNameWidth));

@@ -3,12 +3,13 @@
 // reason list, forward destination, the address lines and the remarks.
 
 #include "nondelivery/frm_non_del.h"
-#include "nondelivery/pick_lines.h"
 
 #include "common/focus_colors.h"
+#include "common/lookup_statement.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "nondelivery/cls_master.h"
+#include "nondelivery/pick_lines.h"
 
 namespace despatchly::nondelivery {
 
@@ -19,7 +20,7 @@ using ui::key::Up;
 namespace {
 
 constexpr const char* kBranchesLike =
-    "SELECT BranchCode, BranchName, MainBranch FROM BranchMaster WHERE BranchCode LIKE ?";
+    "SELECT BranchCode, BranchName, MainBranch FROM BranchMaster WHERE BranchCode LIKE ? ESCAPE '!'";
 constexpr const char* kCityByName = "SELECT CityCode FROM CityMaster WHERE CityName = ?";
 
 } // namespace
@@ -74,7 +75,7 @@ void frmNonDel::WireBranch() {
 }
 
 void frmNonDel::LoadBranchList(const std::string& prefix) {
-    db::Recordset rows = gAdminConnection->query(kBranchesLike, {prefix + "%"});
+    db::Recordset rows = gAdminConnection->query(kBranchesLike, {PrefixPattern(prefix)});
     if (rows.eof()) {
         app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);
         if (ReturnMode() && txtBranchCode.enabled()) txtBranchCode.setFocus();

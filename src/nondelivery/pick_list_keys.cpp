@@ -1,5 +1,6 @@
 #include "nondelivery/pick_list_keys.h"
 
+#include "common/lookup_statement.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "nondelivery/consignment_lookups.h"
@@ -15,8 +16,9 @@ namespace {
 
 // Prefix matches, the prefix a bound parameter.
 constexpr const char* kBranchesLike =
-    "SELECT BranchCode, BranchName, MainBranch FROM BranchMaster WHERE BranchCode LIKE ?";
-constexpr const char* kReasonsLike = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ?";
+    "SELECT BranchCode, BranchName, MainBranch FROM BranchMaster WHERE BranchCode LIKE ? ESCAPE '!'";
+constexpr const char* kReasonsLike =
+    "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ? ESCAPE '!'";
 constexpr const char* kReasons = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster";
 
 void ShowEmpty(ui::ListBox& list) {
@@ -76,24 +78,24 @@ bool FillPickList(ui::ListBox& list, db::Recordset rows, const char* codeColumn,
 }
 
 bool FillBranchesLike(ui::ListBox& list, const std::string& prefix) {
-    return FillPickList(list, common::gAdminConnection->query(kBranchesLike, {prefix + "%"}), "BranchCode",
+    return FillPickList(list, common::gAdminConnection->query(kBranchesLike, {common::PrefixPattern(prefix)}), "BranchCode",
                         "BranchName", "MainBranch");
 }
 
 bool FillReasonsLike(ui::ListBox& list, const std::string& prefix) {
     db::Recordset rows = prefix.empty() ? common::gMainConnection->query(kReasons)
-                                        : common::gMainConnection->query(kReasonsLike, {prefix + "%"});
+                                        : common::gMainConnection->query(kReasonsLike, {common::PrefixPattern(prefix)});
     return FillPickList(list, std::move(rows), "ReasonCode", "ReasonName");
 }
 
 void ShowBranchesOfPattern(ui::ListBox& list, const std::string& pattern) {
-    const db::Params prefix{PrefixOfPattern(pattern) + "%"};
+    const db::Params prefix{common::PrefixPattern(PrefixOfPattern(pattern))};
     if (!FillPickList(list, common::gAdminConnection->query(kBranchesLike, prefix), "BranchCode", "BranchName"))
         ShowEmpty(list);
 }
 
 void ShowReasonsOfPattern(ui::ListBox& list, const std::string& pattern) {
-    const db::Params prefix{PrefixOfPattern(pattern) + "%"};
+    const db::Params prefix{common::PrefixPattern(PrefixOfPattern(pattern))};
     if (!FillPickList(list, common::gMainConnection->query(kReasonsLike, prefix), "ReasonCode", "ReasonName"))
         ShowEmpty(list);
 }

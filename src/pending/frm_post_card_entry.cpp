@@ -36,6 +36,10 @@ constexpr const char* kUpdate =
     "UPDATE PostCardEntry SET BranchCode = ?, PostCardReason = ?, NonDeliveryReason = ?, ModiUser = ?, ModiDate = ? "
     "WHERE PostCardId = ? AND ConsignmentNo = ? AND Orgin = ? AND EntryDate = ?";
 constexpr const char* kDelete = "DELETE FROM PostCardEntry WHERE PostCardId = ?";
+// The entry as New and Edit leave it.
+constexpr const char* kStored =
+    "SELECT 1 FROM PostCardEntry WHERE EntryDate = ? AND ConsignmentNo = ? AND Orgin = ? AND BranchCode = ? "
+    "AND PostCardReason = ? AND NonDeliveryReason = ?";
 
 const std::string kRule(80, '-');
 
@@ -294,6 +298,11 @@ void frmPostCardEntry::updateRow(db::Connection& connection) {
                                                 ui::formatDateTime(floor<seconds>(app().clock().now()),
                                                                    "yyyy-MM-dd hh:mm:ss tt"),
                                                 pickedId_, number_, origin_, dateValue(dtpDate.date())}) > 0;
+}
+
+db::StoredQuery frmPostCardEntry::storedRow() const {
+    return {kStored, {dateValue(dtpDate.date()), number_, origin_, Trim(cboBCode.text()), Trim(cboPostReason.text()),
+                      Trim(cboNonDelReason.text())}};
 }
 
 std::string frmPostCardEntry::updatedMessage() const {

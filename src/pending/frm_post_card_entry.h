@@ -73,6 +73,7 @@ private:
     void keyTakenAtSave() override {}
     void insertRow(db::Connection& connection) override;
     void updateRow(db::Connection& connection) override;
+    db::StoredQuery storedRow() const override;
     std::string updatedMessage() const override;
 
     std::string origin_, number_;

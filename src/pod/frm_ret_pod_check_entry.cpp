@@ -8,12 +8,12 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/date_format.h"
-#include "pod/ret_pod_guard.h"
 #include "pod/ret_pod_header.h"
 #include "pod/ret_pod_layout.h"
 #include "pod/ret_pod_legend.h"
 #include "pod/ret_pod_values.h"
 #include "runsheet/entry/entry_boxes.h"
+#include "shell/screen_guard.h"
 
 #include <algorithm>
 #include <chrono>
@@ -137,7 +137,7 @@ frmRetPODCheckEntry::frmRetPODCheckEntry(ui::Application& app, std::filesystem::
     WireHeader();
     WireScan();
     WireChangeFrame();
-    GuardHandlers(*this);
+    shell::GuardHandlers(*this);
     onLoad = [this] { Opening(); };
 }
 

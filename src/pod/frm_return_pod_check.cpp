@@ -8,12 +8,12 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/date_format.h"
-#include "pod/ret_pod_guard.h"
 #include "pod/ret_pod_header.h"
 #include "pod/ret_pod_layout.h"
 #include "pod/ret_pod_legend.h"
 #include "pod/ret_pod_values.h"
 #include "runsheet/entry/entry_boxes.h"
+#include "shell/screen_guard.h"
 
 #include <chrono>
 
@@ -74,7 +74,7 @@ frmReturnPODCheck::frmReturnPODCheck(ui::Application& app, std::filesystem::path
     LayOut();
     WireHeader();
     WireScan();
-    GuardHandlers(*this);
+    shell::GuardHandlers(*this);
     onLoad = [this] { Opening(); };
 }
 

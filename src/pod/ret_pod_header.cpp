@@ -1,5 +1,6 @@
 #include "pod/ret_pod_header.h"
 
+#include "common/lookup_statement.h"
 #include "common/text_fields.h"
 #include "platform/ui/error.h"
 #include "platform/ui/keys.h"
@@ -9,9 +10,9 @@ namespace despatchly::pod {
 
 namespace {
 
-constexpr std::string_view kBranchList = "SELECT BranchCode, BranchName FROM BranchMaster WHERE BranchCode LIKE ?";
+constexpr std::string_view kBranchList = "SELECT BranchCode, BranchName FROM BranchMaster WHERE BranchCode LIKE ? ESCAPE '!'";
 constexpr std::string_view kAreaList =
-    "SELECT DelyId, DelyAreaName FROM DelyAreaMaster WHERE BranchCode = ? AND DelyAreaName LIKE ?";
+    "SELECT DelyId, DelyAreaName FROM DelyAreaMaster WHERE BranchCode = ? AND DelyAreaName LIKE ? ESCAPE '!'";
 
 constexpr std::size_t kNameWidth = 40;
 constexpr std::size_t kKeyWidth = 10;
@@ -59,7 +60,7 @@ PickedItem SplitPickItem(std::string_view item) {
 
 bool FillBranchList(ui::ListBox& list, db::Connection& admin, const std::string& prefix) {
     list.clear();
-    for (db::Recordset rows = admin.query(kBranchList, {prefix + "%"}); !rows.eof(); rows.moveNext())
+    for (db::Recordset rows = admin.query(kBranchList, {common::PrefixPattern(prefix)}); !rows.eof(); rows.moveNext())
         list.addItem(PickItem(rows["BranchName"].asText(), rows["BranchCode"].asText()));
     return Select(list);
 }
@@ -68,7 +69,7 @@ bool OfferAreaList(ui::ListBox& list, db::Connection& month, const std::string& 
     list.clear();
     const std::size_t first = typed.find_first_not_of(' ');
     const std::string search(first == std::string_view::npos ? std::string_view{} : typed.substr(first));
-    for (db::Recordset rows = month.query(kAreaList, {branchCode, search + "%"}); !rows.eof(); rows.moveNext())
+    for (db::Recordset rows = month.query(kAreaList, {branchCode, common::PrefixPattern(search)}); !rows.eof(); rows.moveNext())
         list.addItem(PickItem(rows["DelyAreaName"].asText(), std::to_string(rows["DelyId"].asInteger())));
     if (!Select(list)) return false;
     OfferPickList(list);

@@ -5,11 +5,12 @@
 #include "pod/frm_ret_pod_check_entry.h"
 
 #include "common/focus_colors.h"
+#include "common/lookup_statement.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "platform/db/lost_commit.h"
 #include "pod/ret_pod_legend.h"
 #include "pod/ret_pod_values.h"
-#include "platform/db/lost_commit.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/scan_checks.h"
 
@@ -24,7 +25,7 @@ using ui::key::Up;
 
 namespace {
 
-constexpr std::string_view kReasons = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ?";
+constexpr std::string_view kReasons = "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ? ESCAPE '!'";
 constexpr std::string_view kFindLine =
     "SELECT LineId, DRSNo, BranchCode FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? AND "
     "RunsheetDate = ? AND RunsheetNo = ? AND DeliveryStatus = ?";
@@ -186,7 +187,7 @@ void frmRetPODCheckEntry::DelvyPointsEntered() {
 
 void frmRetPODCheckEntry::ShowReasonList() {
     lstReasonCode.clear();
-    db::Recordset rows = gMainConnection->query(kReasons, {Trim(txtReasonCode.text()) + "%"});
+    db::Recordset rows = gMainConnection->query(kReasons, {common::PrefixPattern(Trim(txtReasonCode.text()))});
     for (; !rows.eof(); rows.moveNext())
         lstReasonCode.addItem(PadCut(rows["ReasonCode"].asText(), 10) + " " + PadCut(rows["ReasonName"].asText(), 40));
     if (lstReasonCode.listCount() > 0) lstReasonCode.setListIndex(0);

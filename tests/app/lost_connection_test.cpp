@@ -7,6 +7,7 @@
 
 #include "app/demo_program.h"
 #include "common/shared_state.h"
+#include "platform/db/error.h"
 #include "platform/office/workbook_writer.h"
 #include "platform/sys/folders.h"
 #include "platform/ui/data_grid.h"
@@ -1177,6 +1178,297 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// A case's operation as a test name: letters and digits, "_" for the rest.
+template <class Case>
+std::string OperationName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.operation;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+// The keys of a master or cargo save, one step each: "!name" clicks a
+// control, "@name" puts the focus on it, "?Ok" (or "?Yes", "?No") answers
+// the next message, "=box:entry" picks a list's entry ("#n": its n-th), "+list:n"
+// marks a list's n-th line, and any other text is typed; a pick and a typed
+// text end with Enter.
+void RunSteps(ScreenDriver& s, const std::vector<std::string>& steps) {
+    ui::headless::Driver& d = s.driver();
+    for (const std::string& step : steps) {
+        const std::size_t colon = step.find(':');
+        if (step.starts_with("!")) {
+            s.click(step.substr(1).c_str());
+            continue;
+        }
+        if (step.starts_with("@")) {
+            d.focus(step.substr(1));
+            continue;
+        }
+        if (step.starts_with("?")) {
+            d.answer(step == "?Yes" ? ui::MsgResult::Yes : step == "?Ok" ? ui::MsgResult::Ok : ui::MsgResult::No);
+            continue;
+        }
+        if (step.starts_with("+")) {
+            dynamic_cast<ui::ListBox&>(d.control(step.substr(1, colon - 1)))
+                .setSelected(std::stoi(step.substr(colon + 1)), true);
+            continue;
+        }
+        if (step.starts_with("=")) {
+            const std::string box = step.substr(1, colon - 1), entry = step.substr(colon + 1);
+            if (entry.starts_with("#"))
+                d.pick(box, std::stoi(entry.substr(1)));
+            else
+                d.pick(box, entry);
+        } else {
+            d.type(step);
+        }
+        s.press(ui::key::Return);
+    }
+}
+std::function<void(ScreenDriver&, int)> Saves(std::vector<std::string> first, std::vector<std::string> next) {
+    return [=](ScreenDriver& s, int attempt) { RunSteps(s, attempt == 0 ? first : next); };
+}
+void NothingFirst(ScreenDriver&) {}
+
+// An area master row from New: its code, its name, branch ZNP, the first
+// area type, the active box, Save.
+std::vector<std::string> AreaRow(const char* code, const char* name) {
+    return {"!cmdNew", code, name, "=cboBCode:ZNP", "=cboAreaType:#0", "!chkStatus", "", "!cmdSave"};
+}
+// A cargo rate row from New: the branch, both types, six rates, Save.
+std::vector<std::string> CargoRates(const char* branch) {
+    return {"!cmdNew", std::string("=cboBCode:") + branch, "!Option3", "", "2", "1", "1", "3", "1", "1", "!cmdSave"};
+}
+
+// An incoming cargo invoice added for the town: the register's rows of
+// today from its state billed; "Record Added" takes the default answer the
+// last Enter left waiting, the print offered after it is refused.
+std::vector<std::string> CargoInvoice(const char* town) {
+    return {"@cboAction", "=cboAction:Add", "=cboType:Incoming", "", "", "", std::string("=CboInvoiceTo:") + town,
+            "", "", "", "?No", "!cmdUpdate"};
+}
+const std::vector<std::string> kCargoRegister = {
+    "INSERT INTO CityMaster (CityCode, CityName, State) VALUES ('ORV', 'Orvanta', 'KL'), ('QTA', 'Q TOWN A', 'QA'), "
+    "('QTB', 'Q TOWN B', 'QB') ON CONFLICT DO NOTHING",
+    "INSERT INTO Cargo_Cumulative_Report (BranchCode, CargoDate, Weight, Origin, ConsignmentNo, CType, Delivery, "
+    "Service, Transport, Total, InvoiceStatus) VALUES ('ZNP', CURRENT_DATE, 20, 'QTA', 100601, 0, 0, 0, 0, 500, 0), "
+    "('ZNP', CURRENT_DATE, 20, 'QTB', 100602, 0, 0, 0, 0, 400, 0)"};
+
+// Two branches of the cargo rates, each with an active area of its own not
+// yet mapped; two parcels of today from origins no cargo day holds yet.
+const std::vector<std::string> kCargoBranches = {
+    "INSERT INTO CargoMaster (BranchCode, BranchName, Type, LocalDelivery, LocalService, LocalTransport, "
+    "OtherDelivery, OtherService, OtherTransport) VALUES ('QMA', 'Q BRANCH A', 'Local', 1, 1, 1, 0, 0, 0), "
+    "('QMB', 'Q BRANCH B', 'Local', 1, 1, 1, 0, 0, 0) ON CONFLICT DO NOTHING",
+    "INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, ActiveStatus) VALUES ('QM1', 'Q AREA ONE', 'QMA', "
+    "1), ('QM2', 'Q AREA TWO', 'QMB', 1) ON CONFLICT DO NOTHING"};
+const std::vector<std::string> kCargoParcels = {
+    "INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Weight, Destination, Origin, ConsignmentNo, SerialNo) "
+    "VALUES (CURRENT_DATE, 7301, 1, 'ZNP', 'QQA', 100501, 1), (CURRENT_DATE, 7301, 1, 'ZNP', 'QQB', 100502, 2)"};
+
+// Each master and cargo save, its commit's answer withheld: the row is
+// stored, the screen tells it saved as when the answer comes, and the next
+// save is stored too.
+INSTANTIATE_TEST_SUITE_P(
+    MasterAndCargoScreens, LostAnswerOn,
+    ::testing::Values(
+        LostAnswerCase{"area master", "mnuAreaMaster", "frmAreaMaster", NothingFirst,
+                       Saves(AreaRow("QA91", "LOST ANSWER ONE"), AreaRow("QA92", "LOST ANSWER TWO")),
+                       "SELECT COUNT(*) FROM Run_AreaMaster WHERE AreaCode IN ('QA91', 'QA92')", {},
+                       "Successfully Added"},
+        LostAnswerCase{"area master edit", "mnuAreaMaster", "frmAreaMaster", NothingFirst,
+                       [](ScreenDriver& s, int attempt) {
+                           s.click("cmdEdit");
+                           auto& grid = dynamic_cast<ui::FlexGrid&>(s.driver().control("msgArea"));
+                           int row = 1;
+                           while (row < grid.rows() && grid.textMatrix(row, 1) != (attempt == 0 ? "QE91" : "QE92"))
+                               ++row;
+                           grid.setRow(row);
+                           RunSteps(s, {"", "", "", "=cboBCode:ZNP", "=cboAreaType:#0", "", "!cmdSave"});
+                       },
+                       "SELECT COUNT(*) FROM Run_AreaMaster WHERE AreaCode IN ('QE91', 'QE92') AND ModiUser = 'ADMIN'",
+                       {"INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, ActiveStatus) VALUES ('QE91', "
+                        "'EDITED ONE', 'ZNP', 1), ('QE92', 'EDITED TWO', 'ZNP', 1)"},
+                       "Successfully Updated"},
+        LostAnswerCase{"area master delete", "mnuAreaMaster", "frmAreaMaster", NothingFirst,
+                       [](ScreenDriver& s, int attempt) {
+                           s.driver().click("cmdDelete");  // no answer left waiting for the question
+                           auto& grid = dynamic_cast<ui::FlexGrid&>(s.driver().control("msgArea"));
+                           int row = 1;
+                           while (row < grid.rows() && grid.textMatrix(row, 1) != (attempt == 0 ? "QD91" : "QD92"))
+                               ++row;
+                           grid.setRow(row);
+                           RunSteps(s, {"?Yes", ""});
+                       },
+                       "SELECT 2 - COUNT(*) FROM Run_AreaMaster WHERE AreaCode IN ('QD91', 'QD92')",
+                       {"INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, ActiveStatus) VALUES ('QD91', "
+                        "'DELETED ONE', 'ZNP', 1), ('QD92', 'DELETED TWO', 'ZNP', 1)"},
+                       " Do u Wish to Delete", "DELETE FROM Run_AreaMaster"},
+        LostAnswerCase{"staff master", "mnuStaffMastter", "frmStaffMaster", NothingFirst,
+                       Saves({"!cmdNew", "9101", "RAJA KUMAR", "=cboBCode:ZNP", "!cmdSave"},
+                             {"!cmdNew", "9102", "RANI DEVI", "=cboBCode:ZNP", "!cmdSave"}),
+                       "SELECT COUNT(*) FROM Run_StaffMaster WHERE StaffCode IN (9101, 9102)", {},
+                       "Successfully Added"},
+        LostAnswerCase{"reason master", "mnuReasonMaster", "frmReasonMaster", NothingFirst,
+                       Saves({"!cmdNew", "QA", "QUERY A", "QUERY A SMS", "!cmdSave"},
+                             {"!cmdNew", "QB", "QUERY B", "QUERY B SMS", "!cmdSave"}),
+                       "SELECT COUNT(*) FROM Run_ReasonMaster WHERE ReasonCode IN ('QA', 'QB')", {},
+                       "Successfully Added"},
+        LostAnswerCase{"party master", "mnuPartyMaster", "frmPartyMaster", NothingFirst,
+                       Saves({"!cmdNew", "=cboBCode:ZNP", "QPA", "PARTY ONE", "1 MAIN ROAD", "ADYAR", "9876543210",
+                              "!cmdSave"},
+                             {"!cmdNew", "=cboBCode:ZNP", "QPB", "PARTY TWO", "2 MAIN ROAD", "ADYAR", "9876543211",
+                              "!cmdSave"}),
+                       "SELECT COUNT(*) FROM Run_PartyMaster WHERE PartyCode IN ('QPA', 'QPB')", {},
+                       "Successfully Added"},
+        LostAnswerCase{"post card reason master", "mnuPostCardReasonMaster", "frmPostCardReasonMaster",
+                       NothingFirst,
+                       Saves({"!cmdNew", "QX", "QUERY X", "!cmdSave"}, {"!cmdNew", "QY", "QUERY Y", "!cmdSave"}),
+                       "SELECT COUNT(*) FROM PostCardReasonMaster WHERE ReasonCode IN ('QX', 'QY')", {},
+                       "Successfully Added"},
+        LostAnswerCase{"delivery area master", "mnuDelyAreaMaster", "frmDlyAreaMaster", NothingFirst,
+                       Saves({"!cmdNew", "=cboBranchName:#1", "LOST ANSWER ONE", "!cmdSave"},
+                             {"!cmdNew", "=cboBranchName:#1", "LOST ANSWER TWO", "!cmdSave"}),
+                       "SELECT COUNT(*) FROM DelyAreaMaster WHERE DelyAreaName LIKE 'LOST ANSWER %'", {},
+                       "Successfully Added"},
+        LostAnswerCase{"status master", "mnuStatusMaster", "frmStatusMaster", NothingFirst,
+                       Saves({"!cmdNew", "9101", "LOST ANSWER ONE", "!cmdSave"},
+                             {"!cmdNew", "9102", "LOST ANSWER TWO", "!cmdSave"}),
+                       "SELECT COUNT(*) FROM StatusMaster WHERE StatusId IN (9101, 9102)", {}, "Successfully Added"},
+        LostAnswerCase{"OTC master", "mnu_OTC_Master", "frmOTCMaster", NothingFirst,
+                       Saves({"!cmdNew", "TN09 LA 0001", "!cmdSave"}, {"!cmdNew", "TN09 LA 0002", "!cmdSave"}),
+                       "SELECT COUNT(*) FROM OTCMaster WHERE VehicleName LIKE 'TN09 LA %'", {}, "Successfully Added"},
+        LostAnswerCase{"employee master", "mnu_emp_master", "frmEmpMaster", NothingFirst,
+                       Saves({"!cmdNew", "9301", "RAVI SHANKAR", "B9301", "", "!cmdSave"},
+                             {"!cmdNew", "9302", "RANI SHANKAR", "B9302", "", "!cmdSave"}),
+                       "SELECT COUNT(*) FROM RUN_EMPLOYEE_MASTER WHERE EMP_ID IN (9301, 9302)", {},
+                       "Successfully Saved"},
+        LostAnswerCase{"cargo rate master", "ShowCargoMaster", "frmCargoMas", NothingFirst,
+                       Saves(CargoRates("ZNP"), CargoRates("ZNPN")),
+                       "SELECT COUNT(*) FROM CargoMaster WHERE BranchCode IN ('ZNP', 'ZNPN')", {},
+                       "Branch Cargo Details Stored Successfully."},
+        LostAnswerCase{"cargo invoice", "ShowCargoInvoice", "frmGargoInvoice", NothingFirst,
+                       Saves(CargoInvoice("Q TOWN A"), CargoInvoice("Q TOWN B")),
+                       "SELECT COUNT(*) FROM tblCargoInvoice WHERE InvoiceTo IN ('Q TOWN A', 'Q TOWN B')",
+                       kCargoRegister, "Record Added"},
+        LostAnswerCase{"cargo area mapping", "ShowCargoMapping", "frmCargoMapping", NothingFirst,
+                       Saves({"!cmdNew", "=cboBranch:QMA", "!cmdSave"}, {"!cmdNew", "=cboBranch:QMB", "!cmdSave"}),
+                       "SELECT COUNT(*) FROM Cargo_Area_Mapping WHERE AreaCode IN ('QM1', 'QM2')", kCargoBranches,
+                       "Successfully Saved"},
+        LostAnswerCase{"cargo destination day", "ShowCargoDestination", "frmCargoDestination", NothingFirst,
+                       Saves({"!cmdNew", "", "+lstDestination:0", "!cmdSave"},
+                             {"!cmdNew", "", "+lstDestination:0", "!cmdSave"}),
+                       "SELECT COUNT(*) FROM Cargo_Destination WHERE EntryDate = CURRENT_DATE", kCargoParcels,
+                       "Successfully Saved..."}),
+    OperationName<LostAnswerCase>);
+
+// A master and a cargo save cut short by the server: the lost connection is
+// told, nothing is stored, the screen stays and the next save is stored.
+INSTANTIATE_TEST_SUITE_P(
+    MasterAndCargoScreens, LostConnection,
+    ::testing::Values(
+        LostConnectionCase{"area master save", "mnuAreaMaster", "frmAreaMaster", NothingFirst,
+                           Saves(AreaRow("QL91", "CUT SHORT ONE"), {"!cmdSave"}),
+                           "Run_AreaMaster",
+                           "SELECT COUNT(*) FROM Run_AreaMaster WHERE AreaCode IN ('QL91', 'QL92')"},
+        LostConnectionCase{"cargo rate master save", "ShowCargoMaster", "frmCargoMas", NothingFirst,
+                           Saves(CargoRates("QCA"), {"!cmdSave"}), "CargoMaster",
+                           "SELECT COUNT(*) FROM CargoMaster WHERE BranchCode IN ('QCA', 'QCB')",
+                           {"INSERT INTO VERURORAZIRIRE..BranchMaster (BranchCode, BranchName) VALUES ('QCA', "
+                            "'Q CUT A'), ('QCB', 'Q CUT B') ON CONFLICT DO NOTHING"}}),
+    OperationName<LostConnectionCase>);
+
+// A save the server refuses (its statement fails and the transaction is
+// rolled back) is told "Problem in Insert and Update" and stores nothing;
+// the row beside it, which the server takes, is stored and told added.
+TEST_F(LostConnectionStation, AMasterSaveTheServerRefusesIsToldAsAProblemAndStoresNothing) {
+    gMainConnection->execute("ALTER TABLE Run_AreaMaster ADD CONSTRAINT refused_name CHECK (AreaName <> 'REFUSED')");
+    struct Case {
+        const char* code;
+        const char* name;
+        const char* told;
+        long long stored;
+    };
+    const Case cases[] = {{"QR92", "TAKEN", "Successfully Added", 1},
+                          {"QR91", "REFUSED", "Problem in Insert and Update", 0}};
+    OnReadyScreen(*program, "mnuAreaMaster", "frmAreaMaster", {}, NothingFirst, [&](ui::Form&, ScreenDriver& screen) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.code);
+            program->driver().clearMessages();
+            RunSteps(screen, AreaRow(c.code, c.name));
+            EXPECT_EQ(program->driver().prompts(), std::vector<std::string>{c.told});
+            EXPECT_EQ(CountOf(std::string("SELECT COUNT(*) FROM Run_AreaMaster WHERE AreaCode = '") + c.code + "'"),
+                      c.stored);
+        }
+    });
+    gMainConnection->execute("ALTER TABLE Run_AreaMaster DROP CONSTRAINT refused_name");
+    EXPECT_FALSE(shell::ProgramEnded());
+}
+
+// A read whose answer is lost (a master's grid, a report's Show) changed
+// nothing, and that is what is told; the screen stays and the next read
+// shows what it reads.
+TEST_F(LostAnswer, AReadWhoseAnswerIsLostIsToldAsChangingNothing) {
+    struct Case {
+        const char* read;
+        const char* menuItem;
+        const char* form;
+        std::vector<std::string> setUp;
+        std::function<void(ScreenDriver&)> ready;
+        const char* marker;  // in the read's statement
+        std::function<void(ScreenDriver&)> act;
+        std::function<bool(ScreenDriver&)> shown;
+    };
+    const auto gridShown = [](const char* grid) {
+        return [grid](ScreenDriver& s) {
+            const auto& rows = dynamic_cast<ui::FlexGrid&>(s.driver().control(grid));
+            return rows.visible() && rows.rows() > 1;
+        };
+    };
+    const Case cases[] = {
+        {"area master's grid", "mnuAreaMaster", "frmAreaMaster", {}, NothingFirst,
+         "FROM Run_AreaMaster ORDER BY BranchCode, AreaCode", [](ScreenDriver& s) { s.click("cmdEdit"); },
+         gridShown("msgArea")},
+        {"weight mismatch report's Show", "mnu_rs_imf_mismatch", "frmWeightMismatch",
+         {"INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, SerialNo, "
+          "RunsheetMode, BranchCode, Weight) VALUES (9161, CURRENT_DATE, 'A01', 'QQJ', 100611, 1, 'Scanner', 'ZNP', "
+          "2.5)",
+          "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, Weight) "
+          "VALUES (CURRENT_DATE, 8161, 'MAA', 'QQJ', 100611, 1, 1.0)"},
+         PairsTodaysWeights, "SELECT Runsheetdate, RUNSHEETNO",
+         [](ScreenDriver& s) {
+             ui::headless::Driver& d = s.driver();
+             d.pick("cboOrigin", "QQJ");
+             d.pick("cboType", "RS Weight - IMF Weight");
+             d.pick("cboWgtOpt", "<>");
+             s.click("cmdShow");
+         },
+         [](ScreenDriver& s) {
+             const auto& grid = dynamic_cast<ui::FlexGrid&>(s.driver().control("msgGrid"));
+             for (int row = 1; row < grid.rows(); ++row)
+                 for (int col = 0; col < grid.cols(); ++col)
+                     if (grid.textMatrix(row, col) == "QQJ100611") return true;
+             return false;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.read);
+        OnReadyScreen(*program, c.menuItem, c.form, c.setUp, c.ready, [&](ui::Form& form, ScreenDriver& screen) {
+            program->driver().clearMessages();
+            proxy->withholdAnswerTo(c.marker);
+            c.act(screen);
+            EXPECT_TRUE(proxy->answerWithheld());
+            EXPECT_EQ(program->driver().prompts(), std::vector<std::string>{db::kLostNothingChanged});
+            EXPECT_TRUE(form.isLoaded() && form.visible());
+            program->driver().clearMessages();
+            c.act(screen);
+            EXPECT_EQ(program->driver().prompts(), std::vector<std::string>{});
+            EXPECT_TRUE(c.shown(screen)) << screen.told();
+        });
+        ASSERT_FALSE(shell::ProgramEnded());
+    }
+}
 
 // A run sheet saved while the server is out of reach a while: its commit
 // reached the server, the answer did not, and nothing could be read back,

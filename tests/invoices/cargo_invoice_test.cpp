@@ -484,7 +484,8 @@ TEST_F(InvoiceListTest, UploadSendsTheTickedInvoicesNotYetUploadedOnce) {
         driver.click("cmdInvUpload");
         const Lines prompts = takePrompts();
         ASSERT_EQ(prompts.size(), 2u);
-        EXPECT_EQ(prompts[1].rfind("The invoice 1003 was not uploaded: ", 0), 0u) << prompts[1];
+        EXPECT_EQ(prompts[1].rfind("The invoice 1003 was not ", 0), 0u) << prompts[1];
+        EXPECT_EQ(prompts[1].find("The invoice", 1), std::string::npos) << "told once: " << prompts[1];
         EXPECT_EQ(prompts[1].find("Successfully"), std::string::npos);
         EXPECT_NE(prompts[1].find("0 invoices were sent."), std::string::npos) << prompts[1];
         driver.answer(ui::MsgResult::No);

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <strings.h>
+#include <sys/stat.h>
 
 namespace despatchly::server {
 namespace {
@@ -47,6 +51,49 @@ TEST(Schema, AnExistingDatabaseIsKeptUnlessReplacingIsAsked) {
     createStationDatabase(station.settings(), station.settings().adminDatabase, DatabaseKind::Admin, true);
     EXPECT_EQ(station.openAdmin()->query("SELECT COUNT(*) FROM TBL_LATEARRIVAL_TIME").field(0).asInteger(), 0);
     EXPECT_THROW(createStationDatabase(station.settings(), "ZNP FEB25", DatabaseKind::Monthly), SetupError);
+}
+
+// The station's database files, among them the administration database with
+// the users' password hashes, are their owner's alone, as the server
+// settings file is, whatever the umask lets other files be; the journal
+// files SQLite makes beside them follow. A file the station did not make
+// beside them keeps what the umask gives.
+TEST(Schema, TheStationsDatabaseFilesAreReadableByTheirOwnerAlone) {
+    testing::TestDatabase server;
+    if (server.engine() != db::Engine::Sqlite) GTEST_SKIP() << "the database server keeps its own files";
+    namespace fs = std::filesystem;
+    const mode_t kept = ::umask(022);
+    const db::ServerSettings& settings = server.settings();
+    struct Made {
+        std::string name;
+        DatabaseKind kind;
+    };
+    const Made made[] = {{settings.adminDatabase, DatabaseKind::Admin},
+                         {"ZNPMAR25", DatabaseKind::Monthly},
+                         {settings.accountsDatabase, DatabaseKind::Accounts}};
+    for (const Made& database : made) createStationDatabase(settings, database.name, database.kind);
+    // Replacing a month makes its file anew.
+    createStationDatabase(settings, "ZNPMAR25", DatabaseKind::Monthly, true);
+    {
+        auto month = db::Connection::open(settings, "ZNPMAR25", std::chrono::seconds(5));
+        month->execute("INSERT INTO OTCMaster (VehicleName) VALUES (?)", {"CITY VAN"});
+        std::ofstream(settings.dataDir / "notes.txt") << "not the station's";
+        const auto modeOf = [](const fs::path& file) {
+            struct stat info {};
+            EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+            return info.st_mode & 0777;
+        };
+        for (const Made& database : made) {
+            const fs::path file = settings.dataDir / (database.name + ".db");
+            EXPECT_EQ(modeOf(file), 0600u) << file;
+        }
+        const fs::path wal = settings.dataDir / "ZNPMAR25.db-wal";
+        ASSERT_TRUE(fs::exists(wal));
+        EXPECT_EQ(modeOf(wal), 0600u);
+        EXPECT_EQ(modeOf(settings.dataDir / "ZNPMAR25.db-shm"), 0600u);
+        EXPECT_EQ(modeOf(settings.dataDir / "notes.txt"), 0644u);
+    }
+    ::umask(kept);
 }
 
 } // namespace

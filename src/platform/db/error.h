@@ -30,9 +30,13 @@ private:
     Code code_;
 };
 
-// What the user is told when the server's connection ended: before the work
-// was finished, so nothing of it was saved; or during its commit, whether it
-// was saved not being known.
+// What the user is told when the server's connection ended: during a read,
+// which changed nothing; before the work was finished, so nothing of it was
+// saved; or during its commit, whether it was saved not being known.
+inline constexpr const char* kLostNothingChanged =
+    "The connection to the database server was lost before this was finished; nothing was changed. Please "
+    "try again: the program connects to the server again by itself. If this message comes back, ask your "
+    "administrator to check the database server and the network.";
 inline constexpr const char* kLostNothingSaved =
     "The connection to the database server was lost before this was finished, and nothing of it was saved. "
     "Please try again: the program connects to the server again by itself. If this message comes back, ask "
@@ -41,5 +45,12 @@ inline constexpr const char* kLostOutcomeUnknown =
     "The connection to the database server was lost while this was being saved, and whether it was saved "
     "cannot be told. Please look whether it is there before saving it again: the program connects to the "
     "server again by itself.";
+
+// Whether the way to the server failed (lost, or never made), rather than
+// the server refusing a statement.
+inline bool ConnectionFailed(const DbError& error) {
+    return error.code() == DbError::Code::ConnectionLost || error.code() == DbError::Code::OutcomeUnknown ||
+           error.code() == DbError::Code::Connect;
+}
 
 } // namespace despatchly::db

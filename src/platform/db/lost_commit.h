@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace despatchly::db {
 
@@ -44,6 +45,21 @@ template <class Commit>
 bool CommitOrReadBack(Connection& connection, const Connection::Statement& stored, Commit&& commit) {
     return !CommitOrReadRows(connection, stored, std::forward<Commit>(commit));
 }
+
+// A select, owning its text, for the read-back of a lost commit.
+struct StoredQuery {
+    std::string sql;
+    Params params;
+    Connection::Statement statement() const { return {sql, params}; }
+};
+
+// The read-back of a save of many rows: a select that finds a row once every
+// `held` row is in `table` and no `gone` row is, among the rows of `scope`
+// (a condition with its own parameters). Each row is picked by `match`, a
+// condition on its key ("Origin = ? AND ConsignmentNo = ?") with the row's
+// parameters.
+StoredQuery RowsHeld(std::string_view table, std::string_view scope, Params scopeParams, std::string_view match,
+                     const std::vector<Params>& held, const std::vector<Params>& gone = {});
 
 // What a screen tells of a save that failed: `failed` ("The run sheet could
 // not be saved: ") and `after` around the error's text. A commit whose

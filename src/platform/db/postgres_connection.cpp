@@ -4,6 +4,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -47,6 +48,9 @@ constexpr const char* kOutcomeUnknown = kLostOutcomeUnknown;
 constexpr const char* kUnreachable =
     "The database server cannot be reached. Please check that the server is running and that this computer "
     "is connected to the network, then try again.";
+constexpr const char* kServerNotReady =
+    "The database server is shutting down or starting up and takes no logins now. Please wait a minute and "
+    "try again; if this message comes back, ask your administrator to check the database server.";
 constexpr const char* kLoginRefused =
     "The database server refused this station's login. Please ask your administrator to check the "
     "station's database user, its password and its rights on the database.";
@@ -71,11 +75,21 @@ DbError errorOf(PGresult* result, PGconn* conn, const std::string& what) {
     return DbError(code, what + ": " + message);
 }
 
-// A login the server refused (a wrong password, a user without the right
-// to connect) or a server that never answered.
+// A server that answers a login by saying it is stopping, starting or
+// recovering ("the database system is shutting down", "... is starting up",
+// "... is in recovery mode", "... is not yet accepting connections").
+bool serverNotReady(const std::string& detail) {
+    return detail.find("FATAL:  the database system is ") != std::string::npos;
+}
+
+// A server that is stopping or starting, a login the server refused (a
+// wrong password, a user without the right to connect) or a server that
+// never answered.
 DbError connectErrorOf(PGconn* conn) {
     const std::string detail = conn ? trimmed(PQerrorMessage(conn)) : "out of memory";
     logDetail("cannot connect: " + detail);
+    if (serverNotReady(detail))
+        return DbError(DbError::Code::Connect, kServerNotReady);
     const bool answered = conn && (PQconnectionUsedPassword(conn) || PQconnectionNeedsPassword(conn) ||
                                    detail.find("FATAL") != std::string::npos);
     return DbError(DbError::Code::Connect, answered ? kLoginRefused : kUnreachable);
@@ -389,10 +403,13 @@ private:
         }
         // Left open: its statements fail until the caller rolls it back.
         transactionOpen_ = transactionOpen_ || opens;
-        const bool writes = !transactionOpen_ && changesRows(first);
+        const bool writes = !transactionOpen_ && std::any_of(statements.begin(), statements.end(),
+                                                             [](const Rewritten& s) { return changesRows(s.sql); });
         if (writes)
             throw DbError(DbError::Code::OutcomeUnknown, kOutcomeUnknown);
-        throw DbError(DbError::Code::ConnectionLost, kConnectionLost);
+        // A read outside a transaction changed nothing; one inside it lost
+        // the transaction's work.
+        throw DbError(DbError::Code::ConnectionLost, transactionOpen_ ? kConnectionLost : kLostNothingChanged);
     }
 
     // Whether the ended connection's transaction of this number committed,

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
 #include <strings.h>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace despatchly::db::detail {
@@ -595,8 +598,14 @@ void createSqliteDatabase(const ServerSettings& settings, std::string_view datab
     if (ec)
         throw DbError(DbError::Code::General, "cannot create the data folder " + settings.dataDir.string() + ": " +
                                                   ec.message());
-    sqlite3* db = openFile(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           std::chrono::seconds(5));
+    // Made empty (an empty file is an empty database) with its owner's rights
+    // alone, as the administration database holds the users' password
+    // hashes; its journal and WAL files take the same rights from it.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw DbError(DbError::Code::General, "cannot create " + file.string() + ": " + std::strerror(errno));
+    ::close(fd);
+    sqlite3* db = openFile(file, SQLITE_OPEN_READWRITE, std::chrono::seconds(5));
     sqlite3_close_v2(db);
 }
 

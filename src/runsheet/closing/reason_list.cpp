@@ -1,5 +1,6 @@
 #include "runsheet/closing/reason_list.h"
 
+#include "common/lookup_statement.h"
 #include "common/shared_state.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_controls.h"
@@ -12,24 +13,12 @@ namespace {
 constexpr std::string_view kReasons =
     "SELECT ReasonCode, ReasonName FROM Run_ReasonMaster WHERE ReasonCode LIKE ? ESCAPE '!' ORDER BY ReasonCode";
 
-// A begins-with pattern of the typed text with LIKE's own characters
-// escaped ("[" and "]" are plain characters to both engines' LIKE).
-std::string BeginsWith(std::string_view typed) {
-    std::string pattern;
-    for (char c : typed) {
-        if (c == '!' || c == '%' || c == '_')
-            pattern += '!';
-        pattern += c;
-    }
-    return pattern + '%';
-}
-
 } // namespace
 
 void FillReasonList(ui::ListBox& list, std::string_view typed) {
     list.clear();
-    for (db::Recordset rows = common::gMainConnection->query(kReasons, {BeginsWith(TrimBlanks(typed))}); !rows.eof();
-         rows.moveNext())
+    for (db::Recordset rows = common::gMainConnection->query(kReasons, {common::PrefixPattern(TrimBlanks(typed))});
+         !rows.eof(); rows.moveNext())
         list.addItem(PadOrCut(rows.field(0).asText(), 10) + " " + PadOrCut(rows.field(1).asText(), 40));
     list.setVisible(true);
     if (list.listCount() > 0)

@@ -1,19 +1,13 @@
 #pragma once
 
-// The program's rule for a failure no handler of the run sheet screens
-// expects, as for every screen (shell::ReportOrStopOnError): a lost
-// database connection is told and the screen goes on; a fault that leaves
-// the program's state unknown ends the program.
+// The run sheet screens' handlers under the program's rule for a failure no
+// handler expects, as for every screen (shell/screen_guard.h).
 
-#include <functional>
-
-namespace despatchly::ui {
-class Application;
-}
+#include "shell/screen_guard.h"
 
 namespace despatchly::runsheet {
 
-void RunGuarded(ui::Application& app, const std::function<void()>& work);
-std::function<void()> Guarded(ui::Application& app, std::function<void()> handler);
+using shell::Guarded;
+using shell::RunGuarded;
 
 } // namespace despatchly::runsheet

@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <cstdint>
 #include <cstdlib>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace despatchly::db {
 namespace {
@@ -608,6 +615,97 @@ TEST_F(ConnectionTest, AServerThatRefusesTheStationIsToldPlainly) {
                                               0),
                   0u)
             << e.what();
+    }
+}
+
+// A server on a loopback port that answers every login with one error, as
+// PostgreSQL answers while it stops or starts: a request for an encrypted
+// session is refused, the login itself gets the error.
+class LoginAnswer {
+public:
+    LoginAnswer(std::string code, std::string message) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof at;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&at), size) != 0 || ::listen(listener_, 4) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &size) != 0)
+            ADD_FAILURE() << "no loopback port";
+        port_ = std::to_string(ntohs(at.sin_port));
+        std::string error = "SFATAL";
+        error += '\0';
+        for (const std::string& field : {std::string("VFATAL"), "C" + code, "M" + message}) (error += field) += '\0';
+        error += '\0';
+        const auto length = htonl(static_cast<std::uint32_t>(error.size() + 4));
+        answer_ = "E" + std::string(reinterpret_cast<const char*>(&length), 4) + error;
+        server_ = std::thread([this] { serve(); });
+    }
+    ~LoginAnswer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        server_.join();
+    }
+    const std::string& port() const { return port_; }
+
+private:
+    void serve() {
+        for (int client; (client = ::accept(listener_, nullptr, nullptr)) >= 0; ::close(client)) {
+            for (std::uint32_t header[2]; ::recv(client, header, sizeof header, MSG_WAITALL) == sizeof header;) {
+                const std::uint32_t length = ntohl(header[0]), request = ntohl(header[1]);
+                if (length == 8 && (request == 80877103 || request == 80877104)) {  // SSL, GSS
+                    ::send(client, "N", 1, MSG_NOSIGNAL);
+                    continue;
+                }
+                std::string rest(length > 8 ? length - 8 : 0, '\0');
+                ::recv(client, rest.data(), rest.size(), MSG_WAITALL);
+                ::send(client, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+                break;
+            }
+        }
+    }
+
+    int listener_ = -1;
+    std::string port_, answer_;
+    std::thread server_;
+};
+
+// A server that is stopping, starting or recovering is told as such, never
+// as a refused login; a refused password beside them still is.
+TEST(ServerLogin, AServerStoppingOrStartingIsToldSoAndARefusedLoginAsRefused) {
+    struct Case {
+        const char* code;
+        const char* message;
+        const char* told;
+    };
+    const char* const kNotReady = "The database server is shutting down or starting up and takes no logins now.";
+    const char* const kRefused = "The database server refused this station's login.";
+    const Case cases[] = {
+        {"57P03", "the database system is shutting down", kNotReady},
+        {"57P03", "the database system is starting up", kNotReady},
+        {"57P03", "the database system is in recovery mode", kNotReady},
+        {"57P03", "the database system is not yet accepting connections", kNotReady},
+        {"28P01", "password authentication failed for user \"station\"", kRefused},
+        {"28000", "no pg_hba.conf entry for host \"127.0.0.1\", user \"station\", database \"despatchly\"",
+         kRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        LoginAnswer server(c.code, c.message);
+        ServerSettings settings;
+        settings.engine = Engine::Postgres;
+        settings.host = "127.0.0.1";
+        settings.port = server.port();
+        settings.user = "station";
+        settings.password = "secret";
+        settings.database = "despatchly";
+        try {
+            Connection::open(settings, testing::kTestMonth, std::chrono::seconds(5));
+            ADD_FAILURE() << "the server took no login";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), DbError::Code::Connect);
+            EXPECT_EQ(std::string(e.what()).rfind(c.told, 0), 0u) << e.what();
+        }
     }
 }
 

@@ -151,5 +151,30 @@ TEST_F(LostCommitTest, ASessionEndedBeforeTheCommitInItsTripIsToldUnsaved) {
     EXPECT_EQ(stored(1), 0);
 }
 
+// The server ends the session in the middle of a read: outside a
+// transaction nothing was changed, and that is what is told; inside one the
+// transaction's work is lost and told unsaved. The next read connects again.
+TEST_F(LostCommitTest, AReadCutShortIsToldAsChangingNothingAndAWorkCutShortAsUnsaved) {
+    const char* const kEndsItsSession = "SELECT pg_terminate_backend(pg_backend_pid())";
+    try {
+        month->query(kEndsItsSession);
+        ADD_FAILURE() << "the session was ended";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::ConnectionLost) << e.what();
+        EXPECT_EQ(std::string(e.what()), kLostNothingChanged);
+    }
+    try {
+        Transaction save(*month);
+        month->execute("INSERT INTO Lines (Id) VALUES (5)");
+        month->query(kEndsItsSession);
+        ADD_FAILURE() << "the session was ended";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::ConnectionLost) << e.what();
+        EXPECT_EQ(std::string(e.what()), kLostNothingSaved);
+    }
+    EXPECT_EQ(stored(5), 0);
+    EXPECT_EQ(month->query("SELECT COUNT(*) FROM Lines").field(0).asInteger(), 0);
+}
+
 } // namespace
 } // namespace despatchly::db

@@ -1,14 +1,26 @@
-#include "pod/ret_pod_guard.h"
+#include "shell/screen_guard.h"
 
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
-#include "runsheet/entry/screen_guard.h"
+#include "shell/program_end.h"
 
-#include <functional>
+#include <exception>
 #include <memory>
 #include <utility>
 
-namespace despatchly::pod {
+namespace despatchly::shell {
+
+void RunGuarded(ui::Application& app, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        ReportOrStopOnError(app, error);
+    }
+}
+
+std::function<void()> Guarded(ui::Application& app, std::function<void()> handler) {
+    return [&app, handler = std::move(handler)] { RunGuarded(app, handler); };
+}
 
 namespace {
 
@@ -16,7 +28,7 @@ template <class... Args>
 void Guard(ui::Application& app, std::function<void(Args...)>& handler) {
     if (!handler) return;
     handler = [&app, inner = std::move(handler)](Args... args) {
-        runsheet::RunGuarded(app, [&] { inner(std::forward<Args>(args)...); });
+        RunGuarded(app, [&] { inner(std::forward<Args>(args)...); });
     };
 }
 
@@ -24,6 +36,8 @@ void Guard(ui::Application& app, std::function<void(Args...)>& handler) {
 
 void GuardHandlers(ui::Form& form) {
     ui::Application& app = form.app();
+    Guard(app, form.onLoad);
+    Guard(app, form.onActivate);
     Guard(app, form.onKeyDown);
     Guard(app, form.onKeyPress);
     Guard(app, form.onKeyUp);
@@ -38,4 +52,4 @@ void GuardHandlers(ui::Form& form) {
     }
 }
 
-} // namespace despatchly::pod
+} // namespace despatchly::shell
