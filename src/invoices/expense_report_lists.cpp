@@ -47,4 +47,10 @@ std::string FixedText(double value, int decimals) {
     return text;
 }
 
+std::string FixedText(const db::Decimal& value, int decimals) {
+    return value.rounded(decimals, db::Decimal::Rounding::HalfEven).toString();
+}
+
+db::Decimal ExactOf(double value) { return db::Decimal::fromDouble(value); }
+
 } // namespace despatchly::invoices

@@ -29,5 +29,10 @@ std::string InList(std::size_t count);
 std::string DateText(const db::DateTime& date, const char* format);
 // A number with `decimals` decimals ("0.00").
 std::string FixedText(double value, int decimals);
+// An amount or weight with `decimals` decimals, a half to the even neighbour.
+std::string FixedText(const db::Decimal& value, int decimals);
+// A rate or amount the program holds as a binary number, by its shortest
+// decimal (a rate read from a two-decimal column is that rate exactly).
+db::Decimal ExactOf(double value);
 
 } // namespace despatchly::invoices
