@@ -647,11 +647,6 @@ void createPostgresDatabase(const ServerSettings& settings, std::string_view dat
     // give both engines the same names for the server's clock and for date
     // arithmetic.
     exec(conn.get(), "CREATE EXTENSION IF NOT EXISTS citext WITH SCHEMA public");
-    // Text keys and names compare as on SQLite: ASCII letters without regard
-    // to case, every other character as it is (citext under the "C"
-    // collation folds ASCII letters only).
-    exec(conn.get(), "DO $$ BEGIN CREATE DOMAIN public.ascii_citext AS public.citext COLLATE \"C\"; "
-                     "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$");
     // A session may move its clock (the interval despatchly.clock_shift) to
     // make up the work of other days.
     exec(conn.get(), "CREATE OR REPLACE FUNCTION public.server_now() RETURNS timestamp(3) LANGUAGE sql VOLATILE "
