@@ -159,8 +159,8 @@ std::vector<ShownLine> ShownLinesOf(const std::string& origin, const std::vector
         s.key = LineKey(s.day, std::llround(LeadingNumber(WithoutPrefix(line.runsheetNo, gDrsPrefix))),
                         consignment);
         s.kilograms = std::llround(LeadingNumber(line.weight));
-        s.amount = db::Decimal::fromDouble(LeadingNumber(line.amount), 2);
-        s.weight = db::Decimal::fromDouble(LeadingNumber(line.weight), 3);
+        s.amount = LeadingDecimal(line.amount).rescaled(2);
+        s.weight = LeadingDecimal(line.weight).rescaled(3);
         shown.push_back(std::move(s));
     }
     return shown;
@@ -222,7 +222,11 @@ std::optional<long long> MarkLines(db::Connection& connection, const std::string
 
 } // namespace
 
-double LeadingNumber(std::string_view text) {
+namespace {
+
+// The number at the start of the text, without a leading "+"; empty when
+// the text does not begin with one.
+std::string_view LeadingNumberText(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && text[start] == ' ') ++start;
     std::size_t end = start;
@@ -233,12 +237,22 @@ double LeadingNumber(std::string_view text) {
         ++end;
         while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
     }
-    if (end == digitsFrom || (end == digitsFrom + 1 && text[digitsFrom] == '.')) return 0;
-    std::string number(text.substr(start, end - start));
-    if (number.front() == '+') number.erase(0, 1);
+    if (end == digitsFrom || (end == digitsFrom + 1 && text[digitsFrom] == '.')) return {};
+    if (text[start] == '+') ++start;
+    return text.substr(start, end - start);
+}
+
+} // namespace
+
+double LeadingNumber(std::string_view text) {
+    const std::string number(LeadingNumberText(text));
     double value = 0;
     std::from_chars(number.data(), number.data() + number.size(), value);
     return value;
+}
+
+db::Decimal LeadingDecimal(std::string_view text) {
+    return db::Decimal::tryParse(LeadingNumberText(text)).value_or(db::Decimal());
 }
 
 void FinishInterruptedInvoices(db::Connection& connection) {
