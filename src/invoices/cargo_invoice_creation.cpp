@@ -222,38 +222,12 @@ std::optional<long long> MarkLines(db::Connection& connection, const std::string
 
 } // namespace
 
-namespace {
-
-// The number at the start of the text, without a leading "+"; empty when
-// the text does not begin with one.
-std::string_view LeadingNumberText(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && text[start] == ' ') ++start;
-    std::size_t end = start;
-    if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
-    const std::size_t digitsFrom = end;
-    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-    if (end < text.size() && text[end] == '.') {
-        ++end;
-        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-    }
-    if (end == digitsFrom || (end == digitsFrom + 1 && text[digitsFrom] == '.')) return {};
-    if (text[start] == '+') ++start;
-    return text.substr(start, end - start);
-}
-
-} // namespace
-
 double LeadingNumber(std::string_view text) {
-    const std::string number(LeadingNumberText(text));
-    double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
+    const std::optional<db::Decimal> number = db::Decimal::leading(text);
+    return number ? number->toDouble() : 0;
 }
 
-db::Decimal LeadingDecimal(std::string_view text) {
-    return db::Decimal::tryParse(LeadingNumberText(text)).value_or(db::Decimal());
-}
+db::Decimal LeadingDecimal(std::string_view text) { return db::Decimal::leading(text).value_or(db::Decimal()); }
 
 void FinishInterruptedInvoices(db::Connection& connection) {
     if (connection.commitsWithAdministration() || connection.query(kAnyMarkWaiting, {kBeingInvoiced}).eof()) return;

@@ -122,6 +122,49 @@ std::optional<Decimal> Decimal::tryParse(std::string_view text) {
     return Decimal(negative ? -units : units, scale);
 }
 
+std::optional<Decimal> Decimal::leading(std::string_view text) {
+    const auto digitsFrom = [&](std::size_t i) {
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i;
+    };
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    std::size_t i = start;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    const std::size_t whole = digitsFrom(i);
+    std::size_t end = whole;
+    if (end < text.size() && text[end] == '.')
+        end = digitsFrom(end + 1);
+    if (end == i || (end == i + 1 && text[i] == '.'))
+        return std::nullopt;
+    std::string number(text.substr(start, end - start));
+    if (number.back() == '.')
+        number.pop_back();
+    std::optional<Decimal> value = tryParse(number);
+    if (!value || end >= text.size() || (text[end] != 'e' && text[end] != 'E'))
+        return value;
+    std::size_t e = end + 1;
+    const bool down = e < text.size() && text[e] == '-';
+    if (e < text.size() && (text[e] == '-' || text[e] == '+'))
+        ++e;
+    const std::size_t expEnd = digitsFrom(e);
+    if (expEnd == e || expEnd - e > 2)
+        return value;
+    const int exponent = std::stoi(std::string(text.substr(e, expEnd - e)));
+    if (down)
+        return value->scale() + exponent <= kMaxScale ? std::optional(Decimal(value->units(), value->scale() + exponent))
+                                                      : std::nullopt;
+    const int fromScale = std::min(exponent, value->scale());
+    std::int64_t units = value->units();
+    for (int k = fromScale; k < exponent; ++k)
+        if (__builtin_mul_overflow(units, 10, &units))
+            return std::nullopt;
+    return Decimal(units, value->scale() - fromScale);
+}
+
 Decimal Decimal::parse(std::string_view text) {
     if (auto d = tryParse(text))
         return *d;

@@ -26,6 +26,9 @@ public:
     // "12.345", "-0.5", "7". Throws std::invalid_argument on anything else.
     static Decimal parse(std::string_view text);
     static std::optional<Decimal> tryParse(std::string_view text);
+    // The number a typed text begins with, after any blanks: "12.5 kg" is
+    // 12.5, "1.5e2" 150, "5." 5; none when it begins with no digit.
+    static std::optional<Decimal> leading(std::string_view text);
     // The decimal nearest to a binary number, at the given scale.
     static Decimal fromDouble(double value, int scale);
     // The shortest decimal that reads back as the same binary number.
