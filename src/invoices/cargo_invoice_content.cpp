@@ -35,11 +35,7 @@ std::string Text(const db::Recordset& row, std::size_t i) {
     const db::Value& v = row.field(i);
     return v.isNull() ? std::string() : v.asText();
 }
-// An amount or rate of the row, to four decimals; Null counts 0.
-db::Decimal Number(const db::Recordset& row, std::size_t i) {
-    const db::Value& v = row.field(i);
-    return v.isNull() ? db::Decimal(0, 4) : v.asDecimal(4);
-}
+db::Decimal Number(const db::Recordset& row, std::size_t i) { return DecimalOr0(row.field(i)); }
 
 // "0.00" of a rate, without blanks.
 std::string RateText(const db::Decimal& rate) { return FixedText(rate, 2); }

@@ -116,8 +116,7 @@ Taxes TaxesOn(db::Connection& connection, const db::Decimal& charge, const std::
 }
 
 std::int64_t CeilingKilograms(const db::Value& weight) {
-    const std::int64_t grams = weight.asDecimal(3).units();
-    return grams / 1000 + (grams % 1000 > 0 ? 1 : 0);
+    return weight.asDecimal(3).rounded(0, db::Decimal::Rounding::Up).units();
 }
 
 std::string WithoutPrefix(std::string text, const std::string& prefix) {
@@ -288,7 +287,7 @@ CreationOutcome WriteCargoInvoices(db::Connection& connection, const db::DateTim
             }
             const db::Recordset gst = connection.query(kGstNumber, {origin.code});
             const std::string gstNumber = gst.eof() ? "" : gst.field(std::size_t{0}).asText();
-            const db::Decimal charge = db::Decimal(rate.units() * *kilograms, rate.scale()).rescaled(2);
+            const db::Decimal charge = (rate * db::Decimal(*kilograms, 0)).rescaled(2);
             const Taxes taxes = *kilograms > 0 ? TaxesOn(connection, charge, fromText, gstNumber) : Taxes{};
             const db::Decimal total = charge + taxes.cgst + taxes.sgst + taxes.igst;
             const db::DateTime tranDate = ServerDay(connection);

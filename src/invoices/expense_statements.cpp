@@ -74,10 +74,6 @@ std::string nowText(const ui::Application& app, const char* format) {
     return ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app.clock().now()), format);
 }
 
-// An amount or weight of a row, to four decimals: a product the server
-// worked out in binary numbers comes back to the decimals it has.
-db::Decimal valueOr0(const db::Value& value) { return value.isNull() ? db::Decimal(0, 4) : value.asDecimal(4); }
-
 db::Recordset rowsOf(const char* sql, const StatementRequest& request) {
     return gMainConnection->query(sql, {request.from.dateOnly(), request.to.dateOnly(), request.code});
 }
@@ -119,7 +115,7 @@ public:
         for (; !rows.eof(); rows.moveNext()) {
             name = rows[nameField].asText();
             if (serial == 0) pages.start();
-            total += valueOr0(rows["Amount"]);
+            total += DecimalOr0(rows["Amount"]);
             printLine(++serial);
             out_.gap(extraSpace);
             pages.afterLine();
@@ -315,8 +311,8 @@ bool PrintIncoming(ui::Application& app, TextPrint& out, IncomingForm form, cons
                        field(rows["ConsignmentNo"].asText(), format.consignmentWidth, format.consignmentAlign),
                        format.afterConsignment, field(DateText(rows["ManifestDate"].asDateTime(), "dd-MM-yyyy"), 10,
                                                       Align::Left),
-                       " ", NumberField(pieces, 5), " ", number(valueOr0(rows["Weight"]), 3, 8), " ",
-                       number(valueOr0(rows["Amount"]), 2, format.amountWidth)});
+                       " ", NumberField(pieces, 5), " ", number(DecimalOr0(rows["Weight"]), 3, 8), " ",
+                       number(DecimalOr0(rows["Amount"]), 2, format.amountWidth)});
         });
     const bool gst = form == IncomingForm::Current && gGstStatus == "GST";
     const db::Decimal payable = gst ? gstBlock(s, total) : serviceTaxBlock(s, form, total);
@@ -348,7 +344,7 @@ bool PrintOutgoing(ui::Application& app, TextPrint& out, const StatementRequest&
                        field(rows["ConsignmentNo"].asText(), 14, Align::Left), " ",
                        field(DateText(rows["BookingDate"].asDateTime(), "dd-MM-yyyy"), 10, Align::Left), " ",
                        NumberField(pieces.isNull() ? "1" : pieces.asText(), 5), " ",
-                       number(valueOr0(rows["Weight"]), 3, 8), " ", number(valueOr0(rows["Amount"]), 2, 7)});
+                       number(DecimalOr0(rows["Weight"]), 3, 8), " ", number(DecimalOr0(rows["Amount"]), 2, 7)});
         });
     s.rule();
     out.print({Blanks(20), "Total", Blanks(20), number(total, 2, 8)});

@@ -118,6 +118,8 @@ public:
     std::int64_t asInteger() const;
     Decimal asDecimal() const;
     Decimal asDecimal(int scale) const;
+    // As asDecimal(scale), a Null reading 0 (an amount not given).
+    Decimal asDecimalOr0(int scale) const { return isNull() ? Decimal(0, scale) : asDecimal(scale); }
     double asDouble() const;
     std::string asText() const;
     // The text a text value holds, read in place without a copy; "" for
