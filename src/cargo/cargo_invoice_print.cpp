@@ -2,6 +2,7 @@
 // invoice-to city from CityMaster, through the template "TABILL_A".
 
 #include "cargo/cargo_rtf.h"
+#include "cargo/cargo_sheet.h"
 #include "cargo/frm_gargo_invoice.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -22,10 +23,8 @@ constexpr std::int16_t kPageLines = 40;
 constexpr int kSummaryFrom = 50;
 constexpr const char* kState = "SELECT DISTINCT State FROM CityMaster WHERE CityName = ? ORDER BY State";
 
-std::string decimals(double value, int places) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", places, value);
-    return text;
+std::string decimals(const db::Decimal& value, int places) {
+    return value.rounded(places, db::Decimal::Rounding::HalfEven).toString();
 }
 
 std::string pickerText(const ui::DatePicker& picker) { return SlashDate(picker.date()); }
@@ -33,7 +32,7 @@ std::string pickerText(const ui::DatePicker& picker) { return SlashDate(picker.d
 } // namespace
 
 void frmGargoInvoice::printInvoice() {
-    if (ui::leadingNumber(txtgrandTotal.text()) <= 0) return;
+    if (NumberIn(txtgrandTotal.text()) <= db::Decimal()) return;
     NameRtfFiles(kTemplate);
     RunRtfPrint(app(), RTF, [this] {
         SetRtfReportProperties();
@@ -54,10 +53,10 @@ void frmGargoInvoice::PrintInvoiceRtf() {
                                      pickerText(DTPFromDate), pickerText(DTPToDate)});
     for (const Line& line : lines(sp1))
         RTF.PrintSection("BODY1", {line.text, decimals(line.second, 3), decimals(line.third, 2)});
-    RTF.PrintSection("BODY2", {decimals(ui::leadingNumber(lblTotal1.caption()), 3)});
+    RTF.PrintSection("BODY2", {decimals(NumberIn(lblTotal1.caption()), 3)});
     for (const Line& line : lines(sp2))
         RTF.PrintSection("BODY3", {line.text, decimals(line.second, 3), decimals(line.third, 2)});
-    RTF.PrintSection("BODY4", {decimals(ui::leadingNumber(txtgrandTotal.text()), 3), Trim(lblRupees.caption())});
+    RTF.PrintSection("BODY4", {decimals(NumberIn(txtgrandTotal.text()), 3), Trim(lblRupees.caption())});
     RTF.PrintSection("BODY5", {CboInvoiceFrom.text()});
     if (RTF.CurrentLine() >= kSummaryFrom) RTF.NewPage();
     RTF.PrintSection("SUMMARY");

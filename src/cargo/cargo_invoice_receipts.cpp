@@ -3,6 +3,7 @@
 // same payment recorded against a counter invoice of the opposite type.
 
 #include "cargo/cargo_grids.h"
+#include "cargo/cargo_sheet.h"
 #include "cargo/frm_gargo_invoice.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -57,7 +58,13 @@ std::optional<db::DateTime> cellDate(const std::string& text) {
     return db::DateTime::date(year, month, day);
 }
 
-db::Value amount(double value) { return db::Decimal::fromDouble(value, 2); }
+// A cell's amount as its two-decimal column keeps it.
+db::Value amount(const ui::SpreadGrid& grid, int col, int row) { return NumberIn(grid.cellText(col, row)).rescaled(2); }
+
+// The balance after a row's receipt: the row above's balance less it.
+db::Decimal balanceAt(const ui::SpreadGrid& grid, int row) {
+    return NumberIn(grid.cellText(kBalance, row - 1)) - NumberIn(grid.cellText(kReceipt, row));
+}
 
 } // namespace
 
@@ -134,19 +141,18 @@ void frmGargoInvoice::receiptEdited(int col, int row) {
     // A balance is worked out only from the row above's; a receipt that
     // takes it below 0 empties its row.
     const bool above = !Trim(Sp3.cellText(kBalance, row - 1)).empty();
-    const double balance = Sp3.cellNumber(kBalance, row - 1) - Sp3.cellNumber(kReceipt, row);
-    if (!above || balance < 0) {
+    const db::Decimal balance = balanceAt(Sp3, row);
+    if (!above || balance < db::Decimal()) {
         Sp3.clearRange(1, Sp3.activeRow(), 3, Sp3.activeRow());
         return;
     }
-    Sp3.setCellText(kBalance, row, std::to_string(balance));
+    Sp3.setCellText(kBalance, row, balance.toString());
 }
 
 void frmGargoInvoice::rebalanceFrom(int from) {
     for (int row = std::max(from, 2); row <= Sp3.maxRows(); ++row) {
         if (Trim(Sp3.cellText(kBalance, row)).empty() || Trim(Sp3.cellText(kBalance, row - 1)).empty()) return;
-        Sp3.setCellText(kBalance, row,
-                        std::to_string(Sp3.cellNumber(kBalance, row - 1) - Sp3.cellNumber(kReceipt, row)));
+        Sp3.setCellText(kBalance, row, balanceAt(Sp3, row).toString());
     }
 }
 
@@ -187,14 +193,14 @@ void frmGargoInvoice::updateReceipts() {
     std::int64_t written = 0;
     for (int row = 1; row <= Sp3.maxRows() && !Trim(Sp3.cellText(kBalance, row)).empty(); ++row, ++written) {
         const std::optional<db::DateTime> date = cellDate(Sp3.cellText(kDate, row));
-        connection.execute(kInsert, {invoiceNo, date ? db::Value(*date) : db::Value(), amount(Sp3.cellNumber(kBalance, row)),
-                                     amount(Sp3.cellNumber(kReceipt, row)), type});
+        connection.execute(kInsert, {invoiceNo, date ? db::Value(*date) : db::Value(), amount(Sp3, kBalance, row),
+                                     amount(Sp3, kReceipt, row), type});
         last = row;
     }
     if (!counter.empty() && last) {
         const std::optional<db::DateTime> date = cellDate(Sp3.cellText(kDate, *last));
-        connection.execute(kInsert, {counter, date ? db::Value(*date) : db::Value(), amount(0),
-                                     amount(Sp3.cellNumber(kReceipt, *last)), counterType});
+        connection.execute(kInsert, {counter, date ? db::Value(*date) : db::Value(), db::Decimal(0, 2),
+                                     amount(Sp3, kReceipt, *last), counterType});
     }
     db::CommitOrReadBack(connection, {kStoredReceipts, {invoiceNo, type, written}}, [&] { transaction.commit(); });
     app().msgBox("Record Added", ui::MsgIcon::Information);

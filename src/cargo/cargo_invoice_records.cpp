@@ -68,7 +68,10 @@ constexpr const char* kMissingHeader = "Enter needed header details";
 constexpr const char* kNoCounter = "There is No Cargo Invoice Number Settings. Kindly Contact Administrator";
 constexpr const char* kNotFound = "Invoice Not Found";
 
-double number(const db::Value& value) { return value.isNull() ? 0 : value.asDouble(); }
+db::Decimal number(const db::Value& value) { return value.isNull() ? db::Decimal() : value.asDecimal(); }
+
+// An amount as its two-decimal column keeps it.
+db::Decimal amount(const db::Decimal& value) { return value.rescaled(2); }
 
 } // namespace
 
@@ -83,7 +86,7 @@ std::vector<frmGargoInvoice::Line> frmGargoInvoice::lines(const ui::SpreadGrid& 
     for (int row = 1; row <= grid.maxRows(); ++row) {
         const std::string text = Trim(grid.cellText(1, row));
         if (text.empty()) break;
-        out.push_back({text, grid.cellNumber(2, row), grid.cellNumber(3, row)});
+        out.push_back({text, NumberIn(grid.cellText(2, row)), NumberIn(grid.cellText(3, row))});
     }
     return out;
 }
@@ -91,11 +94,9 @@ std::vector<frmGargoInvoice::Line> frmGargoInvoice::lines(const ui::SpreadGrid& 
 void frmGargoInvoice::insertLines(db::Connection& connection, const std::string& invoiceNo,
                                   const db::DateTime& date, const std::string& type) {
     for (const Line& line : lines(sp1))
-        connection.execute(kInsertParticular, {invoiceNo, date, type, line.text, line.second,
-                                               db::Decimal::fromDouble(line.third, 2)});
+        connection.execute(kInsertParticular, {invoiceNo, date, type, line.text, line.second, amount(line.third)});
     for (const Line& line : lines(sp2))
-        connection.execute(kInsertTcd, {invoiceNo, date, type, line.text, db::Decimal::fromDouble(line.second, 2),
-                                        db::Decimal::fromDouble(line.third, 2)});
+        connection.execute(kInsertTcd, {invoiceNo, date, type, line.text, amount(line.second), amount(line.third)});
 }
 
 db::DateTime frmGargoInvoice::addressedDate() const { return loadedDate_ ? *loadedDate_ : PickedDay(DTPInvoiceDate); }
@@ -118,7 +119,7 @@ bool frmGargoInvoice::addInvoice() {
         return false;
     }
     const db::DateTime date = PickedDay(DTPInvoiceDate);
-    const double grand = ui::leadingNumber(txtgrandTotal.text());
+    const db::Decimal grand = amount(NumberIn(txtgrandTotal.text()));
     db::Connection& connection = *gMainConnection;
     db::Transaction transaction(connection);
     std::string invoiceNo = Trim(txtInvoiceNumber.text());
@@ -130,13 +131,12 @@ bool frmGargoInvoice::addInvoice() {
         }
         invoiceNo = std::to_string(*taken);
     }
-    connection.execute(kInsertHeader, {invoiceNo, date, from, to, ui::leadingNumber(txtWeight.text()),
-                                       PickedDay(DTPFromDate), PickedDay(DTPToDate), type,
-                                       db::Decimal::fromDouble(grand, 2)});
+    connection.execute(kInsertHeader, {invoiceNo, date, from, to, NumberIn(txtWeight.text()),
+                                       PickedDay(DTPFromDate), PickedDay(DTPToDate), type, grand});
     insertLines(connection, invoiceNo, date, type);
-    connection.execute(kInsertReceipt, {invoiceNo, date, db::Decimal::fromDouble(grand, 2), type});
+    connection.execute(kInsertReceipt, {invoiceNo, date, grand, type});
     connection.execute(kMarkBilled, {static_cast<std::int64_t>(ui::leadingNumber(invoiceNo)), PickedDay(DTPFromDate),
-                                     PickedDay(DTPToDate), ui::leadingNumber(txtWeight.text()), to});
+                                     PickedDay(DTPToDate), NumberIn(txtWeight.text()), to});
     db::CommitOrReadBack(connection, {kStoredHeader, {invoiceNo, date, type, from, to}}, [&] { transaction.commit(); });
     txtInvoiceNumber.setText(invoiceNo);
     app().msgBox("Record Added", ui::MsgIcon::Information);
@@ -154,8 +154,8 @@ bool frmGargoInvoice::modifyInvoice() {
     db::Connection& connection = *gMainConnection;
     db::Transaction transaction(connection);
     if (connection.execute(kUpdateHeader,
-                           {date, from, to, ui::leadingNumber(txtWeight.text()), PickedDay(DTPFromDate),
-                            PickedDay(DTPToDate), db::Decimal::fromDouble(ui::leadingNumber(txtgrandTotal.text()), 2),
+                           {date, from, to, NumberIn(txtWeight.text()), PickedDay(DTPFromDate),
+                            PickedDay(DTPToDate), amount(NumberIn(txtgrandTotal.text())),
                             invoiceNo, was, type}) == 0) {
         app().msgBox(kNotFound, ui::MsgIcon::Information);
         return false;

@@ -34,7 +34,7 @@ constexpr const char* kDelete =
 const char* const kHeadings[] = {"Selection",   "Origin",     "Consignment No", "Weight",       "Local",
                                  "Other",       "Delivery Rs", "Service Rs",    "Transport Rs", "Total Rs"};
 
-double rate(const db::Value& value) { return value.isNull() ? 0 : value.asDouble(); }
+db::Decimal rate(const db::Value& value) { return value.isNull() ? db::Decimal() : value.asDecimal(); }
 
 } // namespace
 
@@ -47,25 +47,19 @@ CargoRates ReadBranchRates(db::Connection& connection, const std::string& branch
             {rate(row.field(4)), rate(row.field(5)), rate(row.field(6))}};
 }
 
-double WholeKilograms(double weight) { return std::nearbyint(weight); }
+db::Decimal WholeKilograms(const db::Decimal& weight) { return weight.rounded(0, db::Decimal::Rounding::HalfEven); }
 
-double FifteenDigits(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return std::strtod(text, nullptr);
+std::string NumberText(const db::Decimal& value) {
+    std::string text = value.toString();
+    if (text.find('.') == std::string::npos) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
-std::string NumberText(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
+std::string AmountText(const db::Decimal& value) { return value.rounded(2, db::Decimal::Rounding::HalfEven).toString(); }
 
-std::string AmountText(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
+db::Decimal NumberIn(std::string_view text) { return db::Decimal::leading(text).value_or(db::Decimal()); }
 
 db::DateTime PickedDay(const ui::DatePicker& picker) {
     const std::chrono::year_month_day day{picker.date()};
@@ -81,11 +75,13 @@ std::chrono::local_days PickerDay(const db::DateTime& date) {
 CargoSheet::CargoSheet(ui::SpreadGrid& grid, std::function<CargoRates(int row)> ratesOf, Amounts amounts)
     : grid_(grid), ratesOf_(std::move(ratesOf)), amounts_(amounts) {}
 
-std::string CargoSheet::amountText(double value) const {
+std::string CargoSheet::amountText(const db::Decimal& value) const {
     if (amounts_ == Amounts::AsComputed) return NumberText(value);
-    constexpr double kBound = 99999999.99;
-    return AmountText(std::clamp(value, -kBound, kBound));
+    const db::Decimal bound(9999999999, 2);
+    return AmountText(std::clamp(value, -bound, bound));
 }
+
+db::Decimal CargoSheet::cellDecimal(int col, int row) const { return NumberIn(grid_.cellText(col, row)); }
 
 void CargoSheet::layout(int cols) {
     grid_.setMaxCols(cols);
@@ -102,7 +98,7 @@ void CargoSheet::clear() {
     grid_.setActiveCell(1, 1);
 }
 
-int CargoSheet::addRow(const std::string& origin, long long consignmentNo, double weight,
+int CargoSheet::addRow(const std::string& origin, long long consignmentNo, const db::Decimal& weight,
                        const std::string& cargoType) {
     const int row = grid_.maxRows();
     grid_.setCellText(kOrigin, row, origin);
@@ -123,10 +119,10 @@ int CargoSheet::addRow(const std::string& origin, long long consignmentNo, doubl
 void CargoSheet::price(int row, Kind kind) {
     const CargoRates rates = ratesOf_(row);
     const RateSet& set = kind == Kind::Local ? rates.local : rates.other;
-    const double kilograms = grid_.cellNumber(kWeight, row);
-    const double delivery = FifteenDigits(kilograms * set.delivery);
-    const double service = FifteenDigits(kilograms * set.service);
-    const double transport = FifteenDigits(kilograms * set.transport);
+    const db::Decimal kilograms = cellDecimal(kWeight, row);
+    const db::Decimal delivery = kilograms * set.delivery;
+    const db::Decimal service = kilograms * set.service;
+    const db::Decimal transport = kilograms * set.transport;
     grid_.setCellText(kDelivery, row, amountText(delivery));
     grid_.setCellText(kService, row, amountText(service));
     grid_.setCellText(kTransport, row, amountText(transport));
@@ -158,10 +154,10 @@ CargoSheet::Totals CargoSheet::selectedTotals() const {
     Totals totals;
     for (int row = 1; row <= consignmentRows(); ++row) {
         if (!selected(row)) continue;
-        totals.delivery += grid_.cellNumber(kDelivery, row);
-        totals.service += grid_.cellNumber(kService, row);
-        totals.transport += grid_.cellNumber(kTransport, row);
-        totals.net += grid_.cellNumber(kTotal, row);
+        totals.delivery += cellDecimal(kDelivery, row);
+        totals.service += cellDecimal(kService, row);
+        totals.transport += cellDecimal(kTransport, row);
+        totals.net += cellDecimal(kTotal, row);
     }
     return totals;
 }
@@ -183,9 +179,9 @@ bool CargoSheet::save(db::Connection& connection, CargoMode mode, const std::fun
         kept.push_back({branch, origin, number});
         const auto typeSet = [this, row](int col) { return grid_.cellNumber(col, row) != 0; };
         const int ctype = !typeSet(kLocal) && typeSet(kOther) ? 1 : 0;
-        const double weight = grid_.cellNumber(kWeight, row);
-        const double delivery = grid_.cellNumber(kDelivery, row), service = grid_.cellNumber(kService, row),
-                     transport = grid_.cellNumber(kTransport, row), total = grid_.cellNumber(kTotal, row);
+        const db::Decimal weight = cellDecimal(kWeight, row);
+        const db::Decimal delivery = cellDecimal(kDelivery, row), service = cellDecimal(kService, row),
+                          transport = cellDecimal(kTransport, row), total = cellDecimal(kTotal, row);
         if (mode == CargoMode::New)
             connection.execute(kInsert,
                                {branch, date, weight, origin, number, ctype, delivery, service, transport, total});

@@ -19,7 +19,7 @@ namespace despatchly::cargo {
 
 // Rupees per kilogram.
 struct RateSet {
-    double delivery = 0, service = 0, transport = 0;
+    db::Decimal delivery, service, transport;
 };
 
 // A branch's two rate sets.
@@ -33,14 +33,14 @@ struct CargoRates {
 CargoRates ReadBranchRates(db::Connection& connection, const std::string& branch);
 
 // A weight in whole kilograms, a half going to the even neighbour.
-double WholeKilograms(double weight);
-// The number read back from its shortest text of at most 15 significant
-// digits (3 x 0.1 gives exactly 0.3).
-double FifteenDigits(double value);
-// A number as a cell shows it: the shortest text that reads back the same.
-std::string NumberText(double value);
-// "0.00".
-std::string AmountText(double value);
+db::Decimal WholeKilograms(const db::Decimal& weight);
+// A number as a cell shows it: without trailing zeros after the point, nor
+// the point when none is left ("12.5", "3").
+std::string NumberText(const db::Decimal& value);
+// "0.00", a half paisa to the even one.
+std::string AmountText(const db::Decimal& value);
+// The number a cell's or a box's text begins with; 0 without one.
+db::Decimal NumberIn(std::string_view text);
 
 // The picker's day, as the cargo tables keep it, and a stored day as a
 // picker takes it.
@@ -72,7 +72,8 @@ public:
     // kilograms of `weight`, and for a trimmed `cargoType` of "Local" or
     // "Others" its type box set (-1) and the charges at that rate set.
     // Returns the row filled.
-    int addRow(const std::string& origin, long long consignmentNo, double weight, const std::string& cargoType);
+    int addRow(const std::string& origin, long long consignmentNo, const db::Decimal& weight,
+               const std::string& cargoType);
     // The edit-mode rule of the type boxes (columns 5 and 6): a set box
     // prices its row again at its rates; a cleared one, with the other box
     // not set, moves the row to the other rate set.
@@ -81,7 +82,7 @@ public:
     bool selected(int row) const;
 
     struct Totals {
-        double delivery = 0, service = 0, transport = 0, net = 0;
+        db::Decimal delivery, service, transport, net;
     };
     Totals selectedTotals() const;
 
@@ -100,7 +101,8 @@ private:
     void price(int row, Kind kind);
     bool boxSet(int col, int row) const { return grid_.cellNumber(col, row) == -1; }
 
-    std::string amountText(double value) const;
+    std::string amountText(const db::Decimal& value) const;
+    db::Decimal cellDecimal(int col, int row) const;
 
     ui::SpreadGrid& grid_;
     std::function<CargoRates(int row)> ratesOf_;

@@ -96,7 +96,7 @@ void frmCargoCalculate::listConsignments() {
         LoadBranchRates(branch);
         // The branch first, so the row is priced at its rates.
         sp1.setCellText(kBranch, sheet().consignmentRows() + 1, branch);
-        sheet().addRow(origin, number, rows.field(2).asDouble(), rows.field(4).asText());
+        sheet().addRow(origin, number, rows.field(2).asDecimal(), rows.field(4).asText());
     }
 }
 

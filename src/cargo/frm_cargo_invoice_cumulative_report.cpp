@@ -1,3 +1,4 @@
+#include "cargo/cargo_sheet.h"
 #include "cargo/frm_cargo_invoice_cumulative_report.h"
 
 #include "cargo/cargo_grids.h"
@@ -41,11 +42,7 @@ constexpr GridColumn kColumns[] = {{"SNo", 600, ui::CellAlign::RightCenter},
                                    {"Outgoing", 2000, ui::CellAlign::RightCenter},
                                    {"Difference", 2000, ui::CellAlign::RightCenter}};
 
-std::string amount(double value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
+std::string amount(const db::Decimal& value) { return AmountText(value); }
 
 } // namespace
 
@@ -124,14 +121,13 @@ double frmCargoInvoiceCumulativeReport::weight() const { return ui::leadingNumbe
 void frmCargoInvoiceCumulativeReport::show() {
     setGrid();
     const std::string city = Trim(CboBcode.text());
-    const double least = weight();
-    double incoming = 0, outgoing = 0, difference = 0;
+    const db::Decimal least = NumberIn(txtWeight.text());
+    db::Decimal incoming(0, 2), outgoing(0, 2), difference(0, 2);
     int row = 1;
     for (db::Recordset rows = gMainConnection->query(
              kDates, {city, least, city, least, dateOf(dtpFDate), dateOf(dtpTDate), city, least});
          !rows.eof(); rows.moveNext(), ++row) {
-        const double in = rows.field(1).isNull() ? 0 : rows.field(1).asDouble();
-        const double out = rows.field(2).isNull() ? 0 : rows.field(2).asDouble();
+        const db::Decimal in = rows.field(1).asDecimalOr0(2), out = rows.field(2).asDecimalOr0(2);
         const db::DateTime date = rows.field(0).asDateTime();
         char day[16];
         std::snprintf(day, sizeof day, "%02d-%02d-%04d", date.day, date.month, date.year);

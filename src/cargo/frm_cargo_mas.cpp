@@ -51,7 +51,7 @@ const GridColumn kGridColumns[kGridCols] = {
     {"Other Service", 1200, ui::CellAlign::General},     {"Other Transport", 1200, ui::CellAlign::General}};
 
 std::string textOf(const db::Value& value) { return value.isNull() ? std::string{} : Trim(value.asText()); }
-std::string rateOf(const db::Value& value) { return NumberText(value.isNull() ? 0 : value.asDouble()); }
+std::string rateOf(const db::Value& value) { return NumberText(value.isNull() ? db::Decimal() : value.asDecimal()); }
 
 // The rate list's data line and headings: characters 1-3, 5-14, 16-45,
 // 47-56 and six right-aligned rates of five.

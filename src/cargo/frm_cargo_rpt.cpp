@@ -2,6 +2,7 @@
 
 #include "cargo/cargo_grids.h"
 #include "cargo/cargo_rtf.h"
+#include "cargo/cargo_sheet.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/date_format.h"
@@ -46,12 +47,10 @@ constexpr GridColumn kColumns[] = {
     {"Service Rs", 1300, ui::CellAlign::RightCenter}, {"Transport Rs", 1300, ui::CellAlign::RightCenter},
     {"Total Rs", 1300, ui::CellAlign::RightCenter}};
 
-std::string fixed(double value, int places) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", places, value);
-    return text;
+std::string fixed(const db::Decimal& value, int places) {
+    return value.rounded(places, db::Decimal::Rounding::HalfEven).toString();
 }
-double number(const db::Value& value) { return value.isNull() ? 0 : value.asDouble(); }
+db::Decimal number(const db::Value& value) { return value.asDecimalOr0(4); }
 std::string text(const db::Value& value) { return value.isNull() ? std::string() : value.asText(); }
 
 // The rows' first fields; none when there is no row, so the list stays.
@@ -185,12 +184,12 @@ void frmCargoRpt::show() {
     if (const std::string branch = Trim(cboBCode.text()); !branch.empty()) filter(kRowsOfBranch, branch);
     if (const std::string origin = Trim(CboOCode.text()); !origin.empty()) filter(kRowsOfOrigin, origin);
     if (const std::string weight = Trim(txtWeight.text()); !weight.empty())
-        filter(kRowsOfWeight, ui::leadingNumber(weight));
+        filter(kRowsOfWeight, NumberIn(weight));
     if (const std::string type = Trim(cboType.text()); !type.empty()) filter(kRowsOfType, type == "Others" ? 1 : 0);
-    double weight = 0, delivery = 0, service = 0, transport = 0, total = 0;
+    db::Decimal weight(0, 4), delivery(0, 4), service(0, 4), transport(0, 4), total(0, 4);
     int row = 1;
     for (db::Recordset rows = gMainConnection->query(sql + kRowsOrder, params); !rows.eof(); rows.moveNext(), ++row) {
-        const double amounts[] = {number(rows.field(6)), number(rows.field(7)), number(rows.field(8)),
+        const db::Decimal amounts[] = {number(rows.field(6)), number(rows.field(7)), number(rows.field(8)),
                                   number(rows.field(9))};
         const std::string cells[] = {std::to_string(row),
                                      text(rows.field(3)),
@@ -211,7 +210,7 @@ void frmCargoRpt::show() {
     }
     mfg.setTextMatrix(row, 2, "Grand Total");
     mfg.setTextMatrix(row, 3, fixed(weight, 3));
-    const double totals[] = {delivery, service, transport, total};
+    const db::Decimal totals[] = {delivery, service, transport, total};
     for (int col = 5; col <= 8; ++col) mfg.setTextMatrix(row, col, fixed(totals[col - 5], 2));
 }
 

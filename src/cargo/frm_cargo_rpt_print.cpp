@@ -3,6 +3,7 @@
 
 #include "cargo/cargo_rtf.h"
 #include "cargo/frm_cargo_rpt.h"
+#include "cargo/cargo_sheet.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/date_format.h"
@@ -41,10 +42,8 @@ constexpr struct {
 } kTextColumns[] = {{0, 3, true},   {1, 5, false}, {2, 14, false}, {3, 10, true},
                     {5, 10, true},  {6, 10, true}, {7, 10, true},  {8, 10, true}};
 
-std::string fixed(double value, int places) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", places, value);
-    return text;
+std::string fixed(const db::Decimal& value, int places) {
+    return value.rounded(places, db::Decimal::Rounding::HalfEven).toString();
 }
 
 void fontSize(TextPrint& out, double points) {
@@ -148,7 +147,7 @@ void frmCargoRpt::PrintCargoReportText() {
                                      [&] { out.print({printing::Rule(kRuleLength)}); },
                                      {}});
         pages.start();
-        double totals[5] = {};
+        db::Decimal totals[5] = {};
         for (int row = 1; row < totalRow(); ++row) {
             pages.beforeLine();
             std::string line = common::gSpaces0;
@@ -157,7 +156,7 @@ void frmCargoRpt::PrintCargoReportText() {
                 if (i > 0) line += ' ';
                 line += kTextColumns[i].right ? printing::NumberField(cell, kTextColumns[i].width)
                                               : LeftField(cell, kTextColumns[i].width);
-                if (i >= 3) totals[i - 3] += ui::leadingNumber(cell);
+                if (i >= 3) totals[i - 3] += NumberIn(cell);
             }
             out.print({line});
             out.gap(kRowGapTwips);

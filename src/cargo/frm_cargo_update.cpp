@@ -120,7 +120,7 @@ void frmCargoUpdate::listConsignments() {
         return;
     }
     for (; !rows.eof(); rows.moveNext())
-        sheet().addRow(Trim(rows.field(0).asText()), rows.field(1).asInteger(), rows.field(2).asDouble(),
+        sheet().addRow(Trim(rows.field(0).asText()), rows.field(1).asInteger(), rows.field(2).asDecimal(),
                        rows.field(3).asText());
 }
 

@@ -38,12 +38,13 @@ constexpr std::string_view kMainWindow = "mdiRunSheet";
 
 constexpr int kParticularLines = 50, kTcdLines = 10;
 
-std::string twoDecimals(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+db::Decimal valueOr0(const db::Value& value) { return value.isNull() ? db::Decimal() : value.asDecimal(); }
+
+db::Decimal columnSum(const ui::SpreadGrid& grid, int col) {
+    db::Decimal total(0, 2);
+    for (int row = 1; row <= grid.maxRows(); ++row) total += NumberIn(grid.cellText(col, row));
+    return total;
 }
-double rounded2(double value) { return ui::leadingNumber(twoDecimals(value)); }
 
 } // namespace
 
@@ -231,7 +232,7 @@ void frmGargoInvoice::wireEvents() {
             cboAction.setFocus();
             return;
         }
-        if (ui::leadingNumber(txtgrandTotal.text()) > 0) Save();
+        if (NumberIn(txtgrandTotal.text()) > db::Decimal()) Save();
     };
     cmdClearALL.onClick = [this] { ClearAll(); };
     cmdClose.onClick = [this] { unload(); };
@@ -361,14 +362,14 @@ void frmGargoInvoice::lookUp() {
 }
 
 void frmGargoInvoice::Reset() {
-    double weight = 0, total = 0;
+    db::Decimal weight, total;
     if (Trim(cboType.text()) == "Incoming") {
         db::Recordset sums = gMainConnection->query(
             kUninvoiced, {Trim(CboInvoiceTo.text()), PickedDay(DTPFromDate), PickedDay(DTPToDate),
-                          ui::leadingNumber(txtWeight.text())});
+                          NumberIn(txtWeight.text())});
         if (!sums.eof()) {
-            weight = sums.field(0).isNull() ? 0 : sums.field(0).asDouble();
-            total = sums.field(1).isNull() ? 0 : sums.field(1).asDouble();
+            weight = valueOr0(sums.field(0));
+            total = valueOr0(sums.field(1));
         }
     }
     sp1.setCellText(1, 1, kParticulars);
@@ -388,20 +389,18 @@ void frmGargoInvoice::particularsChanged() {
 }
 
 void frmGargoInvoice::particularsTotal() {
-    double total = 0;
-    for (int row = 1; row <= sp1.maxRows(); ++row) total += sp1.cellNumber(3, row);
-    lblTotal1.setCaption(twoDecimals(total));
+    lblTotal1.setCaption(AmountText(columnSum(sp1, 3)));
 }
 
 void frmGargoInvoice::taxLines() {
-    const double serviceTax = ui::leadingNumber(lblTotal1.caption()) * 12 / 100;
+    const db::Decimal serviceTax = NumberIn(lblTotal1.caption()) * db::Decimal(12, 2);
     const struct {
         const char* name;
         const char* rate;
-        double amount;
+        db::Decimal amount;
     } lines[] = {{"Service Tax", "12.00", serviceTax},
-                 {"Education Cess", "2.00", serviceTax * 2 / 100},
-                 {"Hr.Sec.Edu.Cess", "1.00", serviceTax / 100}};
+                 {"Education Cess", "2.00", serviceTax * db::Decimal(2, 2)},
+                 {"Hr.Sec.Edu.Cess", "1.00", serviceTax * db::Decimal(1, 2)}};
     for (int i = 0; i < 3; ++i) {
         sp2.setCellText(1, i + 1, lines[i].name);
         sp2.setCellText(2, i + 1, lines[i].rate);
@@ -410,15 +409,14 @@ void frmGargoInvoice::taxLines() {
 }
 
 void frmGargoInvoice::tcdTotal() {
-    double total = 0;
-    for (int row = 1; row <= sp2.maxRows(); ++row) total += sp2.cellNumber(3, row);
-    lblTotal2.setCaption(twoDecimals(total));
+    lblTotal2.setCaption(AmountText(columnSum(sp2, 3)));
 }
 
 void frmGargoInvoice::grandTotal() {
-    const double total = rounded2(ui::leadingNumber(lblTotal1.caption()) + ui::leadingNumber(lblTotal2.caption()));
-    txtgrandTotal.setText(twoDecimals(total));
-    lblRupees.setCaption("Rupees : " + common::ConvertAmountToWordsIndian(total) + " Only");
+    const db::Decimal total = (NumberIn(lblTotal1.caption()) + NumberIn(lblTotal2.caption()))
+                                  .rounded(2, db::Decimal::Rounding::HalfEven);
+    txtgrandTotal.setText(total.toString());
+    lblRupees.setCaption("Rupees : " + common::ConvertAmountToWordsIndian(total.toDouble()) + " Only");
 }
 
 } // namespace despatchly::cargo

@@ -90,7 +90,7 @@ public:
 private:
     struct Line {
         std::string text;
-        double second = 0, third = 0;
+        db::Decimal second, third;
     };
 
     void build();

@@ -1,6 +1,7 @@
 #include "cargo/frm_periodic_report.h"
 
 #include "cargo/cargo_rtf.h"
+#include "cargo/cargo_sheet.h"
 #include "common/shared_state.h"
 #include "platform/ui/text.h"
 
@@ -34,13 +35,9 @@ constexpr int kNewPageFrom = 55;
 constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::string amount(double value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
+std::string amount(const db::Decimal& value) { return AmountText(value); }
 
-double number(const db::Value& value) { return value.isNull() ? 0 : value.asDouble(); }
+db::Decimal number(const db::Value& value) { return value.asDecimalOr0(2); }
 
 // "MMM-yy".
 std::string monthOf(const db::DateTime& date) {
@@ -94,15 +91,15 @@ void frmPeriodicReport::writeReport() {
     RTF.PrintSection("BODYHEADER2");
     RTF.PrintSection("BODYHEADER3", {std::string("Orvanta"), std::string("Dadezad")});
     // In balance, in amount, in difference, out balance, out amount, out difference.
-    double totals[6] = {};
+    db::Decimal totals[6] = {};
     std::pair<std::string, db::DateTime> counted;  // the invoice whose amounts are in the totals
     bool anyCounted = false;
     for (db::Recordset rows = gMainConnection->query(kReceipts, {dateOf(dtpFDate), dateOf(dtpTDate)}); !rows.eof();
          rows.moveNext()) {
         const std::string invoiceNo = rows.field(0).asText();
         const db::DateTime date = rows.field(1).asDateTime();
-        const double inBalance = number(rows.field(3)), inAmount = number(rows.field(4));
-        const double outBalance = number(rows.field(5)), outAmount = number(rows.field(6));
+        const db::Decimal inBalance = number(rows.field(3)), inAmount = number(rows.field(4));
+        const db::Decimal outBalance = number(rows.field(5)), outAmount = number(rows.field(6));
         const std::string amounts[6] = {amount(inBalance),  amount(inAmount),  amount(inBalance - inAmount),
                                         amount(outBalance), amount(outAmount), amount(outBalance - outAmount)};
         std::vector<ReportValue> values{std::int64_t{serial}, invoiceNo, monthOf(date)};
@@ -112,7 +109,7 @@ void frmPeriodicReport::writeReport() {
         // An invoice with several particulars texts adds to the totals once.
         const std::pair<std::string, db::DateTime> invoice{invoiceNo, date};
         if (!anyCounted || invoice != counted) {
-            for (int i = 0; i < 6; ++i) totals[i] += ui::leadingNumber(amounts[i]);
+            for (int i = 0; i < 6; ++i) totals[i] += NumberIn(amounts[i]);
             counted = invoice;
             anyCounted = true;
         }
@@ -125,7 +122,7 @@ void frmPeriodicReport::writeReport() {
         }
     }
     std::vector<ReportValue> sums;
-    for (double total : totals) sums.emplace_back(amount(total));
+    for (const db::Decimal& total : totals) sums.emplace_back(amount(total));
     RTF.PrintSection("BODY2", sums);
     RTF.PrintSection("BODY3", {amount(totals[0] - totals[1]), amount(totals[3] - totals[4])});
     RTF.PrintSection("SUMMARY");

@@ -99,11 +99,11 @@ std::string shortDay(const db::Value& value) {
     return text;
 }
 
-double amountOf(const db::Value& value) { return value.isNull() ? 0 : value.asDecimal(2).toDouble(); }
+db::Decimal amountOf(const db::Value& value) { return value.isNull() ? db::Decimal(0, 2) : value.asDecimal(2); }
 
 // A sum as a plain number: no trailing zeros.
-std::string plain(double value) {
-    std::string text = runsheet::Fixed(value, 2);
+std::string plain(const db::Decimal& value) {
+    std::string text = value.toString();
     while (text.back() == '0')
         text.pop_back();
     if (text.back() == '.')
@@ -337,7 +337,7 @@ void frmCOD_CumRpt::Show() {
         return;
     const int cols = static_cast<int>(rows.fieldCount());
     msgGrid.setCols(cols);
-    double codTotal = 0, roTotal = 0;
+    db::Decimal codTotal(0, 2), roTotal(0, 2);
     int row = 1;
     for (; !rows.eof(); rows.moveNext(), ++row) {
         if (row >= msgGrid.rows())
@@ -409,7 +409,7 @@ void frmCOD_CumRpt::Print() {
             const db::Recordset& r = gRecordset;
             auto text = [&](int col) { return r.field(col).isNull() ? std::string() : r.field(col).asText(); };
             // An amount is never cut: a wide one makes the line longer.
-            const std::string amount = runsheet::Fixed(amountOf(r.field(kCodAmount)), 2);
+            const std::string amount = amountOf(r.field(kCodAmount)).toString();
             const std::string line = NumberField(serial, 3) + " " +
                                      LeftField(text(kOrigin) + text(kConsignNo), 15) + " " +
                                      LeftField(shortDay(r.field(kLmfDate)), 8) + " " + LeftField(text(kRsBranch), 6) +

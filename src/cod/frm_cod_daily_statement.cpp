@@ -59,7 +59,12 @@ std::string withSignPlace(double value) {
     return value < 0 ? std::string(text) : " " + std::string(text);
 }
 
-std::string amountIn(double amount, int width) { return printing::NumberField(runsheet::Fixed(amount, 2), width); }
+// The amount a cell's text begins with, to the paisa.
+db::Decimal cellAmount(const std::string& text) {
+    return db::Decimal::leading(text).value_or(db::Decimal()).rounded(2, db::Decimal::Rounding::HalfEven);
+}
+
+std::string amountIn(const db::Decimal& amount, int width) { return printing::NumberField(amount.toString(), width); }
 
 std::string statementLine(const std::string& serial, const std::string& date, const std::string& area,
                           const std::string& runsheetNo, const std::string& consignment, const std::string& amount) {
@@ -265,7 +270,7 @@ void frmCODDailyStatement::PrintStatementPass(printing::clsPagePreview& page) {
     page.pStartDoc();
     PrintCodStatementHeader(page);
     for (int row = 0; row < CellGrid1.Rows(); ++row) {
-        const std::string amount = amountIn(runsheet::BoxNumber(CellGrid1.CellText(row, 5)), 9);
+        const std::string amount = amountIn(cellAmount(CellGrid1.CellText(row, 5)), 9);
         page.pPrint(statementLine(withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 0))),
                                   TrimBlanks(CellGrid1.CellText(row, 1)), TrimBlanks(CellGrid1.CellText(row, 2)),
                                   withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 3))),
@@ -281,7 +286,9 @@ void frmCODDailyStatement::PrintStatementPass(printing::clsPagePreview& page) {
     if (page.pEndOfPage((closingLines - 1) * page.GetTextHeight(kRule) + kRowGap, true)) nextPage();
     if (CellGrid1.TotalsLineShow()) {
         page.pPrint(kRule, kMargin);
-        page.pPrint(statementLine("", "", "Total", "", "", amountIn(CellGrid1.TotalsCol(5), 9)), kMargin);
+        db::Decimal total(0, 2);
+        for (int row = 0; row < CellGrid1.Rows(); ++row) total += cellAmount(CellGrid1.CellText(row, 5));
+        page.pPrint(statementLine("", "", "Total", "", "", amountIn(total, 9)), kMargin);
     }
     page.CurrentY(page.CurrentY() + kRowGap);
     page.pPrint(kRule, kMargin);

@@ -35,13 +35,10 @@ std::string Text(const db::Recordset& row, std::size_t i) {
     const db::Value& v = row.field(i);
     return v.isNull() ? std::string() : v.asText();
 }
-double Number(const db::Recordset& row, std::size_t i) {
-    const db::Value& v = row.field(i);
-    return v.isNull() ? 0 : v.asDouble();
-}
+db::Decimal Number(const db::Recordset& row, std::size_t i) { return DecimalOr0(row.field(i)); }
 
 // "0.00" of a rate, without blanks.
-std::string RateText(double rate) { return FixedText(rate, 2); }
+std::string RateText(const db::Decimal& rate) { return FixedText(rate, 2); }
 
 std::string Upper(std::string text) {
     for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -57,22 +54,11 @@ BankDetails ReadBank(db::Connection& connection) {
 
 } // namespace
 
-double RoundHalfEven(double value, int decimals) {
-    // The shortest decimal that reads back as the value, so 180.125 stored
-    // as a binary number still counts as a half.
-    const db::Decimal exact = db::Decimal::fromDouble(value);
-    if (exact.scale() <= decimals) return value;
-    std::int64_t divisor = 1;
-    for (int i = decimals; i < exact.scale(); ++i) divisor *= 10;
-    const std::int64_t units = exact.units();
-    std::int64_t whole = units / divisor;
-    const std::int64_t rest = units % divisor;
-    const std::int64_t twice = 2 * (rest < 0 ? -rest : rest);
-    if (twice > divisor || (twice == divisor && whole % 2 != 0)) whole += units < 0 ? -1 : 1;
-    return db::Decimal(whole, decimals).toDouble();
+db::Decimal RoundHalfEven(const db::Decimal& value, int decimals) {
+    return value.rounded(decimals, db::Decimal::Rounding::HalfEven);
 }
 
-std::string AmountCell(double value, int width, int decimals) {
+std::string AmountCell(const db::Decimal& value, int width, int decimals) {
     return printing::NumberField(FixedText(value, decimals), width);
 }
 
@@ -141,7 +127,7 @@ CargoInvoiceContent ReadCargoInvoice(db::Connection& connection, const CargoInvo
     const std::string month = Text(row, 7);
     c.billingMonth = month.size() > 3 ? month.substr(3, 5) : std::string();
     c.gstId = Text(row, 8);
-    c.eInvoiceStatus = static_cast<int>(Number(row, 9));
+    c.eInvoiceStatus = row.field(std::size_t{9}).isNull() ? 0 : static_cast<int>(row.field(std::size_t{9}).asInteger());
     const std::string signedQr = Trim(Text(row, 10));
     c.irn = Text(row, 11);
     c.qrText = signedQr.empty() ? "IRN No.: " + c.irn : signedQr;
@@ -156,18 +142,18 @@ CargoInvoiceContent ReadCargoInvoice(db::Connection& connection, const CargoInvo
         c.particulars = {{"CGST " + RateText(Number(row, 3)) + "% ", Number(row, 4)},
                          {"SGST " + RateText(Number(row, 5)) + "% ", Number(row, 6)}};
     }
-    double taxed = c.taxableAmount;
+    db::Decimal taxed = c.taxableAmount;
     for (const AmountLine& line : c.particulars) taxed += line.amount;
     c.roundOffTotal = RoundHalfEven(taxed, 0);
     gAmountInWords.clear();
     ConvertAmountToWords(FixedText(c.roundOffTotal, 2));
     c.amountInWords = gAmountInWords;
 
-    const auto totalLabel = [](const char* label, double rate) {
+    const auto totalLabel = [](const char* label, const db::Decimal& rate) {
         return std::string(label) + printing::NumberField(RateText(rate), 5);
     };
     if (igst) {
-        const double tax = RoundHalfEven(arguments.igstAmount, 2);
+        const db::Decimal tax = RoundHalfEven(arguments.igstAmount, 2);
         c.taxTotals = {{totalLabel("IGST Amount @ ", arguments.igstRate), tax}};
         c.amountPayable = RoundHalfEven(c.consignmentTotal + tax, 0);
     } else {

@@ -20,7 +20,7 @@ struct CargoInvoiceArguments {
     std::int32_t invoiceNo = 0;
     std::string originName;   // the billed station's name
     std::int16_t igstStatus = 0;
-    double igstRate = 0, igstAmount = 0, sgstRate = 0, sgstAmount = 0, cgstRate = 0, cgstAmount = 0;
+    db::Decimal igstRate, igstAmount, sgstRate, sgstAmount, cgstRate, cgstAmount;
 };
 
 struct BankDetails {
@@ -33,14 +33,14 @@ struct CargoInvoiceLine {
     std::string consignment;  // origin and consignment number
     std::string drsDate;      // "dd-mm-yyyy"
     std::string drsNo;        // the DRS prefix and run sheet number
-    double weight = 0;
-    double amount = 0;
+    db::Decimal weight;
+    db::Decimal amount;
 };
 
 // A label and its amount: a particulars line or a totals line.
 struct AmountLine {
     std::string label;
-    double amount = 0;
+    db::Decimal amount;
 };
 
 struct CargoInvoiceContent {
@@ -67,18 +67,18 @@ struct CargoInvoiceContent {
     int eInvoiceStatus = 0;    // API_STATUS, null as 0
     std::string qrText;        // what the QR code of an uploaded invoice encodes
 
-    double taxableAmount = 0;
+    db::Decimal taxableAmount;
     // The tax lines of the particulars, by the IGST status: the IGST line,
     // or a CGST and an SGST line, with the invoice row's rates and amounts.
     std::vector<AmountLine> particulars;
-    double roundOffTotal = 0;  // the taxable amount and the tax lines, to whole rupees
+    db::Decimal roundOffTotal;  // the taxable amount and the tax lines, to whole rupees
     std::string amountInWords;
 
-    double consignmentTotal = 0;  // the lines' amounts, unrounded
+    db::Decimal consignmentTotal;  // the lines' amounts, unrounded
     // The bill details' totals after "Total Amount", by the IGST status,
     // with the list's rates (formatted in 5 after the label) and amounts.
     std::vector<AmountLine> taxTotals;
-    double amountPayable = 0;
+    db::Decimal amountPayable;
 };
 
 // Reads the bank row, then the consignment lines of `from` to `to` (an
@@ -89,9 +89,9 @@ CargoInvoiceContent ReadCargoInvoice(db::Connection& connection, const CargoInvo
                                      const db::DateTime& from, const db::DateTime& to);
 
 // A half to the even neighbour at `decimals` decimals.
-double RoundHalfEven(double value, int decimals);
+db::Decimal RoundHalfEven(const db::Decimal& value, int decimals);
 // "0.00" (or "0.000"); right-aligned in `width`, a longer text whole.
-std::string AmountCell(double value, int width, int decimals = 2);
+std::string AmountCell(const db::Decimal& value, int width, int decimals = 2);
 // The text left-aligned in `width`, cut to its first characters.
 std::string LeftCell(const std::string& text, std::size_t width);
 std::string Dashes(std::size_t count);

@@ -116,8 +116,7 @@ Taxes TaxesOn(db::Connection& connection, const db::Decimal& charge, const std::
 }
 
 std::int64_t CeilingKilograms(const db::Value& weight) {
-    const std::int64_t grams = weight.asDecimal(3).units();
-    return grams / 1000 + (grams % 1000 > 0 ? 1 : 0);
+    return weight.asDecimal(3).rounded(0, db::Decimal::Rounding::Up).units();
 }
 
 std::string WithoutPrefix(std::string text, const std::string& prefix) {
@@ -159,8 +158,8 @@ std::vector<ShownLine> ShownLinesOf(const std::string& origin, const std::vector
         s.key = LineKey(s.day, std::llround(LeadingNumber(WithoutPrefix(line.runsheetNo, gDrsPrefix))),
                         consignment);
         s.kilograms = std::llround(LeadingNumber(line.weight));
-        s.amount = db::Decimal::fromDouble(LeadingNumber(line.amount), 2);
-        s.weight = db::Decimal::fromDouble(LeadingNumber(line.weight), 3);
+        s.amount = LeadingDecimal(line.amount).rescaled(2);
+        s.weight = LeadingDecimal(line.weight).rescaled(3);
         shown.push_back(std::move(s));
     }
     return shown;
@@ -223,23 +222,11 @@ std::optional<long long> MarkLines(db::Connection& connection, const std::string
 } // namespace
 
 double LeadingNumber(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && text[start] == ' ') ++start;
-    std::size_t end = start;
-    if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
-    const std::size_t digitsFrom = end;
-    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-    if (end < text.size() && text[end] == '.') {
-        ++end;
-        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-    }
-    if (end == digitsFrom || (end == digitsFrom + 1 && text[digitsFrom] == '.')) return 0;
-    std::string number(text.substr(start, end - start));
-    if (number.front() == '+') number.erase(0, 1);
-    double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
+    const std::optional<db::Decimal> number = db::Decimal::leading(text);
+    return number ? number->toDouble() : 0;
 }
+
+db::Decimal LeadingDecimal(std::string_view text) { return db::Decimal::leading(text).value_or(db::Decimal()); }
 
 void FinishInterruptedInvoices(db::Connection& connection) {
     if (connection.commitsWithAdministration() || connection.query(kAnyMarkWaiting, {kBeingInvoiced}).eof()) return;
@@ -300,7 +287,7 @@ CreationOutcome WriteCargoInvoices(db::Connection& connection, const db::DateTim
             }
             const db::Recordset gst = connection.query(kGstNumber, {origin.code});
             const std::string gstNumber = gst.eof() ? "" : gst.field(std::size_t{0}).asText();
-            const db::Decimal charge = db::Decimal(rate.units() * *kilograms, rate.scale()).rescaled(2);
+            const db::Decimal charge = (rate * db::Decimal(*kilograms, 0)).rescaled(2);
             const Taxes taxes = *kilograms > 0 ? TaxesOn(connection, charge, fromText, gstNumber) : Taxes{};
             const db::Decimal total = charge + taxes.cgst + taxes.sgst + taxes.igst;
             const db::DateTime tranDate = ServerDay(connection);

@@ -41,6 +41,8 @@ struct CreationOutcome {
 // The number read from the start of a cell's text ("12.5 kg" is 12.5; a
 // point is the decimal sign), 0 when the text does not begin with one.
 double LeadingNumber(std::string_view text);
+// The same number exactly, as a decimal of the cell's own decimals.
+db::Decimal LeadingDecimal(std::string_view text);
 
 // Invoices the origins in order. An origin is invoiced only while its lines
 // are as shown: each shown line still delivered and on no invoice, and the

@@ -47,4 +47,12 @@ std::string FixedText(double value, int decimals) {
     return text;
 }
 
+std::string FixedText(const db::Decimal& value, int decimals) {
+    return value.rounded(decimals, db::Decimal::Rounding::HalfEven).toString();
+}
+
+db::Decimal DecimalOr0(const db::Value& value) { return value.asDecimalOr0(4); }
+
+db::Decimal ExactOf(double value) { return db::Decimal::fromDouble(value); }
+
 } // namespace despatchly::invoices

@@ -29,5 +29,14 @@ std::string InList(std::size_t count);
 std::string DateText(const db::DateTime& date, const char* format);
 // A number with `decimals` decimals ("0.00").
 std::string FixedText(double value, int decimals);
+// An amount or weight with `decimals` decimals, a half to the even neighbour.
+std::string FixedText(const db::Decimal& value, int decimals);
+// An amount, rate or weight of a row, to four decimals (Null as 0): a
+// product the server worked out in binary numbers comes back to the
+// decimals it has.
+db::Decimal DecimalOr0(const db::Value& value);
+// A rate or amount the program holds as a binary number, by its shortest
+// decimal (a rate read from a two-decimal column is that rate exactly).
+db::Decimal ExactOf(double value);
 
 } // namespace despatchly::invoices

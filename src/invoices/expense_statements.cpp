@@ -60,20 +60,19 @@ std::string field(const std::string& text, int width, Align align, Wider wider =
     return align == Align::Left ? kept + Blanks(fill) : Blanks(fill) + kept;
 }
 
-std::string number(double value, int decimals, int width) { return NumberField(FixedText(value, decimals), width); }
+std::string number(const db::Decimal& value, int decimals, int width) {
+    return NumberField(FixedText(value, decimals), width);
+}
 
 // The program's rounding: to `digits` decimals, a half to the even
 // neighbour.
-double roundEven(double value, int digits) {
-    const double scale = std::pow(10.0, digits);
-    return std::nearbyint(value * scale) / scale;
+db::Decimal roundEven(const db::Decimal& value, int digits) {
+    return value.rounded(digits, db::Decimal::Rounding::HalfEven);
 }
 
 std::string nowText(const ui::Application& app, const char* format) {
     return ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app.clock().now()), format);
 }
-
-double valueOr0(const db::Value& value) { return value.isNull() ? 0.0 : value.asDouble(); }
 
 db::Recordset rowsOf(const char* sql, const StatementRequest& request) {
     return gMainConnection->query(sql, {request.from.dateOnly(), request.to.dateOnly(), request.code});
@@ -106,17 +105,17 @@ public:
     // The lines, 50 a page: after the 50th a rule and a new page under a
     // fresh heading of the current row's name, also after the last line.
     template <typename PrintLine>
-    double lines(db::Recordset& rows, const std::function<void(int page, const std::string& name)>& heading,
+    db::Decimal lines(db::Recordset& rows, const std::function<void(int page, const std::string& name)>& heading,
                  const char* nameField, double extraSpace, PrintLine printLine) {
         std::string name;
         printing::ReportPages pages(out_, kLinesPerPage, printing::PageBreakRule::WhenFull,
                                     {[&](int page) { heading(page, name); }, [&] { rule(); }, {}});
-        double total = 0;
+        db::Decimal total(0, 2);
         int serial = 0;
         for (; !rows.eof(); rows.moveNext()) {
             name = rows[nameField].asText();
             if (serial == 0) pages.start();
-            total += valueOr0(rows["Amount"]);
+            total += DecimalOr0(rows["Amount"]);
             printLine(++serial);
             out_.gap(extraSpace);
             pages.afterLine();
@@ -143,27 +142,29 @@ IncomingFormat formatOf(IncomingForm form) {
 }
 
 // "Total Amount", the GST lines and the amount payable; returns it.
-double gstBlock(Statement& s, double total) {
+db::Decimal gstBlock(Statement& s, const db::Decimal& total) {
     shell::LoadGstRates(s.app_);
     db::Params params{s.request_.code};
     for (const char* region : kHomeStateRegions) params.emplace_back(region);
     const bool homeState = !gMainConnection->query(kInHomeState, params).eof();
-    auto line = [&](const std::string& label, double amount) {
+    auto line = [&](const std::string& label, const db::Decimal& amount) {
         s.out_.print({Blanks(20), field(label, 25, Align::Left), " ", number(amount, 2, 8)});
         s.out_.gap(60);
     };
     s.rule();
     line("Total Amount", roundEven(total, 2));
-    double payable;
+    db::Decimal payable;
     if (!homeState) {
-        const double igst = roundEven(gIgstRate * total / 100, 2);
-        line("IGST Amount @ " + number(gIgstRate, 2, 5), igst);
+        const db::Decimal rate = ExactOf(gIgstRate);
+        const db::Decimal igst = rate.percentOf(total, 2);
+        line("IGST Amount @ " + number(rate, 2, 5), igst);
         payable = roundEven(total + igst, 0);
     } else {
-        const double cgst = roundEven(gCgstRate * total / 100, 2);
-        const double sgst = roundEven(gSgstRate * total / 100, 2);
-        line("CGST Amount @ " + number(gCgstRate, 2, 5), cgst);
-        line("SGST Amount @ " + number(gSgstRate, 2, 5), sgst);
+        const db::Decimal cgstRate = ExactOf(gCgstRate), sgstRate = ExactOf(gSgstRate);
+        const db::Decimal cgst = cgstRate.percentOf(total, 2);
+        const db::Decimal sgst = sgstRate.percentOf(total, 2);
+        line("CGST Amount @ " + number(cgstRate, 2, 5), cgst);
+        line("SGST Amount @ " + number(sgstRate, 2, 5), sgst);
         payable = roundEven(total + sgst + cgst, 0);
     }
     line("Amount Payable ", payable);
@@ -171,12 +172,13 @@ double gstBlock(Statement& s, double total) {
 }
 
 // The total, service tax, the two cesses and the amount payable; returns it.
-double serviceTaxBlock(Statement& s, IncomingForm form, double total) {
-    const double rate = shell::LoadServiceTaxRates(s.app_);
-    const double tax = roundEven(rate * total / 100, 2);
-    const double sbc = roundEven(total * gSbcTaxRate / 100, 2);
-    const double kkc = roundEven(total * gKkcTaxRate / 100, 2);
-    const double payable = tax + total + sbc + kkc;
+db::Decimal serviceTaxBlock(Statement& s, IncomingForm form, const db::Decimal& total) {
+    const db::Decimal rate = ExactOf(shell::LoadServiceTaxRates(s.app_));
+    const db::Decimal sbcRate = ExactOf(gSbcTaxRate), kkcRate = ExactOf(gKkcTaxRate);
+    const db::Decimal tax = rate.percentOf(total, 2);
+    const db::Decimal sbc = sbcRate.percentOf(total, 2);
+    const db::Decimal kkc = kkcRate.percentOf(total, 2);
+    const db::Decimal payable = tax + total + sbc + kkc;
     const int width = formatOf(form).amountWidth;
     const bool current = form == IncomingForm::Current;
     auto line = [&](std::initializer_list<printing::TextItem> items) {
@@ -186,9 +188,9 @@ double serviceTaxBlock(Statement& s, IncomingForm form, double total) {
     s.rule();
     line({Blanks(20), "Total", Blanks(20), number(total, 2, 8)});
     line({Blanks(20), "Service Tax ", number(rate, 2, 5), Blanks(8), number(tax, 2, width)});
-    line({Blanks(current ? 12 : 13), "Swatchh Bharat Cess ", number(gSbcTaxRate, 2, 5), Blanks(8),
+    line({Blanks(current ? 12 : 13), "Swatchh Bharat Cess ", number(sbcRate, 2, 5), Blanks(8),
           number(sbc, 2, width)});
-    line({Blanks(current ? 12 : 13), "Krishi Kalyan Cess ", Blanks(current ? 2 : 0), number(gKkcTaxRate, 2, 5),
+    line({Blanks(current ? 12 : 13), "Krishi Kalyan Cess ", Blanks(current ? 2 : 0), number(kkcRate, 2, 5),
           Blanks(8), number(kkc, 2, width)});
     line({Blanks(20), "Amount Payable ", Blanks(10), number(payable, 2, 8)});
     return payable;
@@ -299,7 +301,7 @@ bool PrintIncoming(ui::Application& app, TextPrint& out, IncomingForm form, cons
     const std::string reference = GetInvoiceNo(request.code, request.from);
     const IncomingFormat format = formatOf(form);
     Statement s(app, out, request);
-    const double total = s.lines(
+    const db::Decimal total = s.lines(
         rows,
         [&](int page, const std::string& name) { PrnHead(s, form, reference, page, name.empty() ? "-" : name); },
         "CityName", format.extraSpace, [&](int serial) {
@@ -309,11 +311,11 @@ bool PrintIncoming(ui::Application& app, TextPrint& out, IncomingForm form, cons
                        field(rows["ConsignmentNo"].asText(), format.consignmentWidth, format.consignmentAlign),
                        format.afterConsignment, field(DateText(rows["ManifestDate"].asDateTime(), "dd-MM-yyyy"), 10,
                                                       Align::Left),
-                       " ", NumberField(pieces, 5), " ", number(valueOr0(rows["Weight"]), 3, 8), " ",
-                       number(valueOr0(rows["Amount"]), 2, format.amountWidth)});
+                       " ", NumberField(pieces, 5), " ", number(DecimalOr0(rows["Weight"]), 3, 8), " ",
+                       number(DecimalOr0(rows["Amount"]), 2, format.amountWidth)});
         });
     const bool gst = form == IncomingForm::Current && gGstStatus == "GST";
-    const double payable = gst ? gstBlock(s, total) : serviceTaxBlock(s, form, total);
+    const db::Decimal payable = gst ? gstBlock(s, total) : serviceTaxBlock(s, form, total);
     s.rule();
     gAmountInWords.clear();
     const std::string words = ConvertAmountToWords(FixedText(payable, 2));
@@ -334,7 +336,7 @@ bool PrintOutgoing(ui::Application& app, TextPrint& out, const StatementRequest&
     const std::string reference = GetInvoiceNo(request.code, request.from);
     if (options.number) *options.number = reference;
     Statement s(app, out, request);
-    const double total = s.lines(
+    const db::Decimal total = s.lines(
         rows, [&](int page, const std::string& name) { PrnHead_Outgoing(s, page, name); }, "Destination", 60,
         [&](int serial) {
             const db::Value& pieces = rows["PIECES"];
@@ -342,7 +344,7 @@ bool PrintOutgoing(ui::Application& app, TextPrint& out, const StatementRequest&
                        field(rows["ConsignmentNo"].asText(), 14, Align::Left), " ",
                        field(DateText(rows["BookingDate"].asDateTime(), "dd-MM-yyyy"), 10, Align::Left), " ",
                        NumberField(pieces.isNull() ? "1" : pieces.asText(), 5), " ",
-                       number(valueOr0(rows["Weight"]), 3, 8), " ", number(valueOr0(rows["Amount"]), 2, 7)});
+                       number(DecimalOr0(rows["Weight"]), 3, 8), " ", number(DecimalOr0(rows["Amount"]), 2, 7)});
         });
     s.rule();
     out.print({Blanks(20), "Total", Blanks(20), number(total, 2, 8)});

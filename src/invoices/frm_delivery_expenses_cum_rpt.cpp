@@ -36,7 +36,6 @@ std::string differenceOf(const db::Value& a, const db::Value& b) {
     return (a.asDecimal() - b.asDecimal()).toString();
 }
 
-double sumOf(const db::Value& value) { return value.isNull() ? 0.0 : value.asDouble(); }
 
 } // namespace
 
@@ -145,12 +144,12 @@ void frmDeliveryExpensesCumRpt::show() {
     msgGrid.setRow(1);
     db::Recordset sums = gMainConnection->query(
         "SELECT SUM(IMF_WEIGHT), SUM(OMF_WEIGHT), SUM(IMF_AMOUNT), SUM(OMF_AMOUNT)" + where, params);
-    const double imfWeight = sumOf(sums.field(std::size_t{0})), omfWeight = sumOf(sums.field(std::size_t{1}));
-    const double imfAmount = sumOf(sums.field(std::size_t{2})), omfAmount = sumOf(sums.field(std::size_t{3}));
+    const db::Decimal imfWeight = DecimalOr0(sums.field(std::size_t{0})), omfWeight = DecimalOr0(sums.field(std::size_t{1}));
+    const db::Decimal imfAmount = DecimalOr0(sums.field(std::size_t{2})), omfAmount = DecimalOr0(sums.field(std::size_t{3}));
     const int total = cities + 1;
     msgGrid.setRows(total + 1);
     msgGrid.setTextMatrix(total, 2, "Total");
-    const double values[] = {imfWeight, omfWeight, omfWeight - imfWeight, imfAmount, omfAmount, omfAmount - imfAmount};
+    const db::Decimal values[] = {imfWeight, omfWeight, omfWeight - imfWeight, imfAmount, omfAmount, omfAmount - imfAmount};
     for (int i = 0; i < 6; ++i) msgGrid.setTextMatrix(total, 3 + i, FixedText(values[i], 2));
     cmdExcel.setEnabled(true);
     cmdPrint.setEnabled(true);

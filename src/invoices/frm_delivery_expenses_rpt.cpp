@@ -155,7 +155,7 @@ void frmDeliveryExpensesRpt::show() {
         if (in ? !pieces.isNull() && piecesText.empty() : pieces.isNull()) piecesText = "1";
         auto number = [&](std::size_t f, int decimals) {
             const db::Value& v = row.field(f);
-            return v.isNull() ? std::string() : FixedText(v.asDouble(), decimals);
+            return v.isNull() ? std::string() : FixedText(DecimalOr0(v), decimals);
         };
         grid.add({std::to_string(grid.row()), row.field(std::size_t{0}).asText(), row.field(std::size_t{1}).asText(),
                   DateText(row.field(std::size_t{2}).asDateTime(), in ? "yyyy-MM-dd" : "dd-MM-yyyy"), piecesText,
@@ -170,11 +170,11 @@ void frmDeliveryExpensesRpt::show() {
     if (!anyRecords(read, cmdExit)) return;
     const int dataRows = static_cast<int>(read);
     const db::Value sum = gMainConnection->query("SELECT SUM(Amount)" + where, params).field(std::size_t{0});
-    const double total = sum.isNull() ? 0.0 : sum.asDouble();
+    const db::Decimal total = DecimalOr0(sum);
     msgGrid.setRows(dataRows + 2);
     msgGrid.setTextMatrix(dataRows + 1, kTotalColumn, "Total");
     // The incoming total in whole rupees, a half to the even one.
-    msgGrid.setTextMatrix(dataRows + 1, kAmountColumn, FixedText(in ? std::nearbyint(total) : total, 2));
+    msgGrid.setTextMatrix(dataRows + 1, kAmountColumn, FixedText(in ? total.rounded(0, db::Decimal::Rounding::HalfEven) : total, 2));
     msgGrid.setRow(1);
     msgGrid.setCol(0);
     cmdExcel.setEnabled(true);

@@ -75,8 +75,7 @@ db::Value DateCell(const db::Value& value, const char* format) {
 // Whole kilograms: any part of a kilogram counts as one (weights carry
 // three decimals).
 std::int64_t WholeKilograms(const db::Value& weight) {
-    const std::int64_t grams = weight.asDecimal(3).units();
-    return grams / 1000 + (grams % 1000 > 0 ? 1 : 0);
+    return weight.asDecimal(3).rounded(0, db::Decimal::Rounding::Up).units();
 }
 
 } // namespace
@@ -271,7 +270,7 @@ db::Recordset frmDelvyExpInvoice::incomingRows(const std::vector<std::string>& c
         if (!weight.isNull()) {
             const std::int64_t whole = WholeKilograms(weight);
             kilograms = whole;
-            amount = db::Decimal(rate.units() * whole, rate.scale()).rescaled(2);
+            amount = (rate * db::Decimal(whole, 0)).rescaled(2);
         }
         rows.push_back({serial, DateCell(found.field(std::size_t{0}), "yyyy-MM-dd"),
                         Prefixed(gDrsPrefix, found.field(std::size_t{1})), found.field(std::size_t{2}), kilograms,

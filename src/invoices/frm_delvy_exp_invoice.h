@@ -74,16 +74,16 @@ public:
     // gone is told. Database, QR and printer errors reach the caller, the
     // job thrown away.
     void PrintCargoInvoice(const std::string& strOrigin, std::int32_t lngInvNo, const std::string& strDestn,
-                           std::int16_t intIgstStatus, double dblIgstRate, double dblIgstAmt, double dblSgstRate,
-                           double dblSgstAmt, double dblCgstRate, double dblCgstAmt);
+                           std::int16_t intIgstStatus, const db::Decimal& dblIgstRate, const db::Decimal& dblIgstAmt, const db::Decimal& dblSgstRate,
+                           const db::Decimal& dblSgstAmt, const db::Decimal& dblCgstRate, const db::Decimal& dblCgstAmt);
     // The same invoice as the PDF file of the month's invoice folder under
     // the data folder; a folder or file that cannot be made is told with the
     // file's name. The pictures the file was written without, or nothing
     // when no file was written. Database errors reach the caller.
     std::optional<std::vector<std::filesystem::path>> WriteCargoInvoicePdf(const std::string& strOrigin,
                                std::int32_t lngInvNo, const std::string& strDestn,
-                              std::int16_t intIgstStatus, double dblIgstRate, double dblIgstAmt, double dblSgstRate,
-                              double dblSgstAmt, double dblCgstRate, double dblCgstAmt);
+                              std::int16_t intIgstStatus, const db::Decimal& dblIgstRate, const db::Decimal& dblIgstAmt, const db::Decimal& dblSgstRate,
+                              const db::Decimal& dblSgstAmt, const db::Decimal& dblCgstRate, const db::Decimal& dblCgstAmt);
 
 private:
     // What CellGrid1 holds: the steps that read fixed positions act only on
@@ -117,6 +117,7 @@ private:
     void ExportGridForPeriod(const std::string& stem);
     // The invoice list's positions of a row, read as a number.
     double cellNumber(int row, int col);
+    db::Decimal cellAmount(int row, int col);
 };
 
 } // namespace despatchly::invoices

@@ -186,6 +186,8 @@ void frmDelvyExpInvoice::ShowInvoiceList() {
 
 double frmDelvyExpInvoice::cellNumber(int row, int col) { return LeadingNumber(CellGrid1.CellText(row, col)); }
 
+db::Decimal frmDelvyExpInvoice::cellAmount(int row, int col) { return LeadingDecimal(CellGrid1.CellText(row, col)); }
+
 // The ticked invoices not yet uploaded, in the order shown; a failure stops
 // the walk and names its invoice. The list is read again afterwards so the
 // statuses shown are the server's.
@@ -244,12 +246,12 @@ void frmDelvyExpInvoice::walkTickedInvoices(const char* failed,
                     static_cast<std::int32_t>(std::llround(cellNumber(r, kInvNoCol))),
                     Trim(CellGrid1.CellText(r, kDestinationCol)),
                     static_cast<std::int16_t>(std::lround(cellNumber(r, kIgstStatusCol))),
-                    cellNumber(r, kIgstRateCol),
-                    cellNumber(r, kIgstAmtCol),
-                    cellNumber(r, kSgstRateCol),
-                    cellNumber(r, kSgstAmtCol),
-                    cellNumber(r, kCgstRateCol),
-                    cellNumber(r, kCgstAmtCol)};
+                    cellAmount(r, kIgstRateCol),
+                    cellAmount(r, kIgstAmtCol),
+                    cellAmount(r, kSgstRateCol),
+                    cellAmount(r, kSgstAmtCol),
+                    cellAmount(r, kCgstRateCol),
+                    cellAmount(r, kCgstAmtCol)};
                 try {
                     step(arguments);
                 } catch (const std::exception& e) {
@@ -313,8 +315,8 @@ std::optional<CargoInvoiceContent> frmDelvyExpInvoice::invoiceContent(const Carg
 
 void frmDelvyExpInvoice::PrintCargoInvoice(const std::string& strOrigin, std::int32_t lngInvNo,
                                            const std::string& strDestn, std::int16_t intIgstStatus,
-                                           double dblIgstRate, double dblIgstAmt, double dblSgstRate,
-                                           double dblSgstAmt, double dblCgstRate, double dblCgstAmt) {
+                                           const db::Decimal& dblIgstRate, const db::Decimal& dblIgstAmt, const db::Decimal& dblSgstRate,
+                                           const db::Decimal& dblSgstAmt, const db::Decimal& dblCgstRate, const db::Decimal& dblCgstAmt) {
     UseRunsheetPrinter(printers());
     const std::optional<CargoInvoiceContent> content =
         invoiceContent({strOrigin, lngInvNo, strDestn, intIgstStatus, dblIgstRate, dblIgstAmt, dblSgstRate,
@@ -327,8 +329,8 @@ void frmDelvyExpInvoice::PrintCargoInvoice(const std::string& strOrigin, std::in
 
 std::optional<std::vector<std::filesystem::path>> frmDelvyExpInvoice::WriteCargoInvoicePdf(
     const std::string& strOrigin, std::int32_t lngInvNo, const std::string& strDestn, std::int16_t intIgstStatus,
-    double dblIgstRate, double dblIgstAmt, double dblSgstRate, double dblSgstAmt, double dblCgstRate,
-    double dblCgstAmt) {
+    const db::Decimal& dblIgstRate, const db::Decimal& dblIgstAmt, const db::Decimal& dblSgstRate, const db::Decimal& dblSgstAmt, const db::Decimal& dblCgstRate,
+    const db::Decimal& dblCgstAmt) {
     UseRunsheetPrinter(printers());
     clPDF = std::make_unique<pdf::clsPdfWriter>();
     const std::optional<CargoInvoiceContent> content =

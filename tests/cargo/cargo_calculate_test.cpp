@@ -210,7 +210,7 @@ TEST_F(CargoCalculateTest, TheRoutineListsEachBranchsCargoOfTheRateType) {
                                      "ORDER BY BranchCode, origin, ConsignmentNo");
              !r.eof(); r.moveNext())
             rows.push_back(r.field(0).asText() + " " + r.field(1).asText() + " " +
-                           std::to_string(r.field(2).asInteger()) + " " + cargo::NumberText(r.field(3).asDouble()) +
+                           std::to_string(r.field(2).asInteger()) + " " + cargo::NumberText(r.field(3).asDecimal()) +
                            " " + r.field(4).asText());
         return rows;
     };

@@ -90,7 +90,7 @@ protected:
                 std::string cell = v.isNull() ? "-" : v.kind() == db::Value::Kind::DateTime
                                                           ? std::to_string(v.asDateTime().day)
                                                       : v.kind() == db::Value::Kind::Text ? v.asText()
-                                                                                          : cargo::NumberText(v.asDouble());
+                                                                                          : cargo::NumberText(v.asDecimal());
                 text += (i ? "|" : "") + cell;
             }
             out.push_back(text);

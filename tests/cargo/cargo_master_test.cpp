@@ -48,7 +48,7 @@ protected:
         std::vector<std::string> out;
         for (db::Recordset r = month("SELECT * FROM CargoMaster ORDER BY BranchCode"); !r.eof(); r.moveNext()) {
             std::string text = r.field(0).asText() + "|" + r.field(1).asText() + "|" + r.field(2).asText();
-            for (int i = 3; i < 9; ++i) text += "|" + cargo::NumberText(r.field(i).asDouble());
+            for (int i = 3; i < 9; ++i) text += "|" + cargo::NumberText(r.field(i).asDecimal());
             out.push_back(text);
         }
         return out;

@@ -25,7 +25,7 @@ protected:
                                      "WHERE MACHINE_NAME = CLIENT_HOST() ORDER BY origin, ConsignmentNo");
              !r.eof(); r.moveNext())
             rows.push_back(r.field(0).asText() + " " + std::to_string(r.field(1).asInteger()) + " " +
-                           cargo::NumberText(r.field(2).asDouble()) + " " + r.field(3).asText());
+                           cargo::NumberText(r.field(2).asDecimal()) + " " + r.field(3).asText());
         return rows;
     }
 };

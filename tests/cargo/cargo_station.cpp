@@ -108,7 +108,7 @@ std::vector<std::string> CargoStation::registerRows(const std::string& branch, c
          !r.eof(); r.moveNext()) {
         std::string text = r.field(0).asText() + " " + std::to_string(r.field(1).asInteger());
         for (int i : {2, 3, 4, 5, 6, 7})
-            text += " " + (i == 3 ? std::to_string(r.field(i).asInteger()) : cargo::NumberText(r.field(i).asDouble()));
+            text += " " + (i == 3 ? std::to_string(r.field(i).asInteger()) : cargo::NumberText(r.field(i).asDecimal()));
         text += " " + std::to_string(r.field(8).asInteger());
         rows.push_back(text);
     }

@@ -191,7 +191,10 @@ TEST_F(CargoUpdateTest, ClearingATypeBoxMovesTheRowToTheOtherRatesAndBack) {
 TEST_F(CargoUpdateTest, AnUnknownTypeIsListedUnpricedAndSavedAtZero) {
     ui::Form form(app, "frmSheet");
     auto& grid = form.add<ui::SpreadGrid>("sp1");
-    cargo::CargoSheet sheet(grid, [](int) { return cargo::CargoRates{{2, 1, 0.5}, {3, 1, 1}}; });
+    const auto rate = [](const char* text) { return db::Decimal::parse(text); };
+    cargo::CargoSheet sheet(grid, [&](int) {
+        return cargo::CargoRates{{rate("2"), rate("1"), rate("0.5")}, {rate("3"), rate("1"), rate("1")}};
+    });
     sheet.layout(cargo::CargoSheet::kTotal);
     const struct {
         const char* type;
@@ -199,7 +202,7 @@ TEST_F(CargoUpdateTest, AnUnknownTypeIsListedUnpricedAndSavedAtZero) {
     } cases[] = {{" Local ", "1|ZIZ|1|3|-1||6|3|1.5|10.5"}, {"Others", "1|ZIZ|2|3||-1|9|3|3|15"},
                  {"local", "1|ZIZ|3|3||||||"},          {"Both", "1|ZIZ|4|3||||||"},
                  {"", "1|ZIZ|5|3||||||"}};
-    for (const auto& c : cases) sheet.addRow("ZIZ", 1 + (&c - cases), 2.6, c.type);
+    for (const auto& c : cases) sheet.addRow("ZIZ", 1 + (&c - cases), rate("2.6"), c.type);
     sheet.selectAll(true);
     for (const auto& c : cases) {
         const int row = 1 + static_cast<int>(&c - cases);
@@ -207,7 +210,7 @@ TEST_F(CargoUpdateTest, AnUnknownTypeIsListedUnpricedAndSavedAtZero) {
         for (int col = 1; col <= 10; ++col) text += (col > 1 ? "|" : "") + grid.cellText(col, row);
         EXPECT_EQ(text, c.row) << '"' << c.type << '"';
     }
-    EXPECT_EQ(sheet.selectedTotals().net, 25.5);
+    EXPECT_EQ(sheet.selectedTotals().net, rate("25.5"));
     ASSERT_TRUE(sheet.save(*common::gMainConnection, cargo::CargoMode::New, [](int) { return "B01"; }, kDay));
     EXPECT_EQ(registerRows("B01", kDay),
               (std::vector<std::string>{"ZIZ 1 3 0 6 3 1.5 10.5 0", "ZIZ 2 3 1 9 3 3 15 0", "ZIZ 3 3 0 0 0 0 0 0",

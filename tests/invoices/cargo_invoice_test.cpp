@@ -188,6 +188,42 @@ TEST_F(CargoInvoiceTest, InvCreateBillsEachTickedOriginAndMarksItsShownLines) {
     EXPECT_EQ(marks(), (Lines{"ZIZ2 1001 12.50 1.000 dated", "ZIZ3 1001 25.00 2.000 dated"}));
 }
 
+// The taxes Inv Create stores, each to the paisa with a half paisa going to
+// the even one: at 18.50 a kilogram, 1 kg gives 1.665 (1.66) and 3 kg 4.995
+// (5.00), beside 2 kg whose 3.33 is exact.
+TEST_F(CargoInvoiceTest, InvCreateStoresEachTaxRoundedAHalfPaisaToTheEvenOne) {
+    admin->execute("UPDATE CargoRateMaster SET Rate = 18.5");
+    delivered("ZIZ", 1, 1.0);
+    delivered("ZQQ", 2, 2.5);
+    delivered("NRT", 3, 2.0);
+    open([&](frmDelvyExpInvoice& screen) { create(screen, {"ZIZ", "ZQQ", "NRT"}); });
+    Lines billed;
+    for (const Invoice& i : invoices())
+        billed.push_back(i.to + " " + i.amount + " " + i.cgst + " " + i.sgst + " " + i.igst + " " + i.total);
+    std::sort(billed.begin(), billed.end());
+    EXPECT_EQ(billed, (Lines{"NRT 37.00 3.33 3.33 0.00 43.66", "ZIZ 18.50 1.66 1.66 0.00 21.82",
+                             "ZQQ 55.50 5.00 5.00 0.00 65.50"}));
+}
+
+// The GST rates are those in force on the From date: a rate taking effect
+// on that day, not the one of the day before nor the one from the day after.
+TEST_F(CargoInvoiceTest, InvCreateChargesTheGstRateTakingEffectOnTheFromDate) {
+    for (const auto& [day, rate] : {std::pair{kDay - days{1}, 5}, {kDay, 12}, {kDay + days{1}, 28}})
+        gMainConnection->execute("INSERT INTO GST_Master (EffectDate, IGST, CGST, SGST) VALUES (?, ?, ?, ?)",
+                                 {dateOf(day), rate, db::Decimal(rate * 50, 2), db::Decimal(rate * 50, 2)});
+    delivered("ZIZ", 1, 1.0);
+    delivered("ZIZ", 2, 2.0);
+    open([&](frmDelvyExpInvoice& screen) { create(screen, {"ZIZ"}); });
+    const db::Recordset rates = admin->query("SELECT CGST_TAX_RATE, SGST_TAX_RATE FROM TBL_CARGO_INVOICE_DETAILS");
+    ASSERT_FALSE(rates.eof());
+    EXPECT_EQ(rates.field(std::size_t{0}).asDecimal(2).toString() + " " + rates.field(std::size_t{1}).asDecimal(2).toString(),
+              "6.00 6.00");
+    const std::vector<Invoice> rows = invoices();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ((Lines{rows[0].amount, rows[0].cgst, rows[0].sgst, rows[0].total}),
+              (Lines{"37.50", "2.25", "2.25", "42.00"}));
+}
+
 // Two PCs show the same consignments. The other PC invoices ZIZ first; this
 // PC's Inv Create then finds ZIZ's lines invoiced and bills them no second
 // time, drawing no number for them, while ZQQ is invoiced as shown.

@@ -239,6 +239,34 @@ TEST_F(DeliveryExpensesReportTest, TheIncomingStatementCarriesItsReferenceTaxesW
     }
 }
 
+// The statement's taxes to the paisa and its amount payable to the rupee,
+// each a half to the even neighbour: at 10.50 a kilogram 9 kg give 94.50,
+// whose 9 % is 8.505; beside it 8 kg give 84.00, whose 9 % is 7.56.
+TEST_F(DeliveryExpensesReportTest, TheStatementsTaxesAndAmountPayableRoundAHalfToTheEvenNeighbour) {
+    rate(10.5);
+    const struct {
+        double weight;
+        const char *total, *tax, *payable;
+    } cases[] = {{9, "94.50", "8.50", "112.00"}, {8, "84.00", "7.56", "99.00"}, {17, "178.50", "16.06", "211.00"}};
+    long long number = 2000;
+    for (const auto& c : cases) {
+        common::gMainConnection->execute("DELETE FROM Run_Manifest");
+        received("MAA", ++number, c.weight);
+        open([&](frmDeliveryExpensesRpt& screen) {
+            chooseStations(screen, "Incoming");
+            driver.click("cmdShow");
+            driver.click("cmdPrint");
+        });
+        const auto printed = pages();
+        ASSERT_FALSE(printed.empty());
+        Lines amounts;
+        for (const std::string& line : printed[0])
+            for (const char* label : {"Total Amount", "CGST Amount", "SGST Amount", "Amount Payable"})
+                if (line.find(label) != std::string::npos) amounts.push_back(line.substr(line.find_last_of(' ') + 1));
+        EXPECT_EQ(amounts, (Lines{c.total, c.tax, c.tax, c.payable})) << c.weight << " kg";
+    }
+}
+
 // The heading's city name keeps its 30 characters: a longer one is cut, a
 // name outside ASCII is padded by its characters, and the date stays in
 // its column.

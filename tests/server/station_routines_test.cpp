@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace despatchly::server {
 namespace {
 
@@ -187,6 +189,68 @@ TEST_F(StationRoutines, DrsGstRateSplitsByTheStateOfTheGstNumber) {
         EXPECT_EQ(r["CGST_AMT"].asDouble(), c.cgstAmount) << c.gstNumber;
         EXPECT_EQ(r["SGST_RATE"].asDouble(), c.sgstRate) << c.gstNumber;
         EXPECT_EQ(r["SGST_AMT"].asDouble(), c.sgstAmount) << c.gstNumber;
+    }
+}
+
+// Each tax to the paisa, a half paisa to the even one: the cases at a half
+// beside charges a paisa off it, on CGST and SGST at 9 % and IGST at 18 %.
+TEST_F(StationRoutines, DrsGstRateRoundsEachTaxToThePaisaAHalfToTheEvenOne) {
+    admin->execute("INSERT INTO CompanyMaster (CompanyName, city, GST_ID) VALUES (?, ?, ?)",
+                   {"Kestrel", "Zinapur", "33ABCDE1234F1Z5"});
+    month->execute("INSERT INTO GST_Master (EffectDate, IGST, CGST, SGST) VALUES (?, 18, 9, 9)",
+                   {db::DateTime::date(2017, 7, 1)});
+    const struct {
+        db::Value charge;
+        const char* gstNumber;
+        const char* tax;  // CGST and SGST each, or IGST
+    } cases[] = {
+        {db::Decimal::parse("18.50"), "", "1.66"},   // 1.665
+        {db::Decimal::parse("18.49"), "", "1.66"},   // 1.6641
+        {db::Decimal::parse("18.51"), "", "1.67"},   // 1.6659
+        {db::Decimal::parse("2.50"), "", "0.22"},    // 0.225
+        {db::Decimal::parse("12.50"), "", "1.12"},   // 1.125
+        {db::Decimal::parse("27.50"), "", "2.48"},   // 2.475
+        {db::Decimal::parse("55.50"), "", "5.00"},   // 4.995
+        {db::Decimal::parse("0.05"), "", "0.00"},    // 0.0045
+        {18.5, "", "1.66"},                          // given as a binary number
+        {db::Decimal::parse("20.25"), "29XYZAB9876K1Z2", "3.64"},  // 3.645
+        {db::Decimal::parse("20.26"), "29XYZAB9876K1Z2", "3.65"},  // 3.6468
+        {db::Decimal::parse("18.75"), "29XYZAB9876K1Z2", "3.38"},  // 3.375
+    };
+    for (const auto& c : cases) {
+        const db::Recordset r = run("dbo.fn_GET_DRS_GST_RATE", {c.charge, "2024-04-01", c.gstNumber});
+        const bool igst = *c.gstNumber != 0;
+        const std::string label = c.charge.asText() + (igst ? " IGST" : " CGST");
+        EXPECT_EQ(r["IGST_AMT"].asDecimal(2).toString(), igst ? c.tax : "0.00") << label;
+        EXPECT_EQ(r["CGST_AMT"].asDecimal(2).toString(), igst ? "0.00" : c.tax) << label;
+        EXPECT_EQ(r["SGST_AMT"].asDecimal(2).toString(), igst ? "0.00" : c.tax) << label;
+    }
+}
+
+// The rates of the latest row that took effect on or before the date: a
+// row taking effect on the date itself holds from that day, the next row's
+// day not before.
+TEST_F(StationRoutines, DrsGstRateTakesTheRatesInForceOnTheDate) {
+    for (const auto& [day, igst, cgst] : {std::tuple{31, 5, "2.5"}, {1, 12, "6"}, {2, 28, "14"}})
+        month->execute("INSERT INTO GST_Master (EffectDate, IGST, CGST, SGST) VALUES (?, ?, ?, ?)",
+                       {db::DateTime::date(2024, day == 31 ? 3 : 4, day), igst, db::Decimal::parse(cgst),
+                        db::Decimal::parse(cgst)});
+    const struct {
+        const char* date;
+        const char* cgstRate;
+        const char* cgst;  // on 37.50
+    } cases[] = {
+        {"2024-03-30", "0.00", "0.00"},  // before any rate
+        {"2024-03-31", "2.50", "0.94"},  // 0.9375
+        {"2024-04-01", "6.00", "2.25"},
+        {"2024-04-02", "14.00", "5.25"},
+        {"2024-04-30", "14.00", "5.25"},
+    };
+    for (const auto& c : cases) {
+        const db::Recordset r = run("dbo.fn_GET_DRS_GST_RATE", {db::Decimal::parse("37.50"), c.date, ""});
+        EXPECT_EQ(r["CGST_RATE"].asDecimal(2).toString(), c.cgstRate) << c.date;
+        EXPECT_EQ(r["CGST_AMT"].asDecimal(2).toString(), c.cgst) << c.date;
+        EXPECT_EQ(r["SGST_AMT"].asDecimal(2).toString(), c.cgst) << c.date;
     }
 }
 

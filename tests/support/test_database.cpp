@@ -27,6 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// As README tells a station to make its database: text folds ASCII letters
+// alone, as on SQLite.
+constexpr const char* kStationDatabaseLocale = " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'";
+
 std::string env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
@@ -132,7 +136,8 @@ private:
     };
 
     static std::string createSql(const std::string& name, const std::string& templateDatabase) {
-        return "CREATE DATABASE " + name + (templateDatabase.empty() ? "" : " TEMPLATE " + templateDatabase);
+        return "CREATE DATABASE " + name +
+               (templateDatabase.empty() ? std::string(kStationDatabaseLocale) : " TEMPLATE " + templateDatabase);
     }
     static std::string dropSql(const std::string& name) { return "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)"; }
     static std::string newName() {
@@ -220,6 +225,7 @@ std::string postgresTemplateName(const db::ServerSettings& s) {
         hash *= 1099511628211ull;
     };
     const db::Dialect& dialect = db::Dialect::of(db::Engine::Postgres);
+    add(kStationDatabaseLocale);
     add(s.adminDatabase);
     add(kTestMonth);
     for (const db::SqlFunction& function : server::catalog().functions())
@@ -256,7 +262,7 @@ const std::string& postgresTemplate(const db::ServerSettings& s) {
     if (execute(conn.get(), "SELECT 1 FROM pg_database WHERE datname = $1", name.c_str()) == 0) {
         std::string building = name + "_new";  // a crashed run's leftover goes first
         execute(conn.get(), "DROP DATABASE IF EXISTS " + building + " WITH (FORCE)");
-        execute(conn.get(), "CREATE DATABASE " + building);
+        execute(conn.get(), "CREATE DATABASE " + building + kStationDatabaseLocale);
         db::ServerSettings b = s;
         b.database = building;
         makeStation(b);

@@ -69,8 +69,10 @@ public:
         case ColumnType::Bool: return "smallint";
         case ColumnType::Decimal: return decimal("numeric", precision, scale);
         case ColumnType::Real: return "double precision";
-        // Case-insensitive text; bound text loses its trailing blanks, so
-        // they never take part in a comparison.
+        // Case-insensitive text, which folds the letters the database's
+        // character type folds: in a database made with LC_CTYPE 'C' the
+        // ASCII letters alone, as on SQLite. Bound text loses its trailing
+        // blanks, so they never take part in a comparison.
         case ColumnType::Text: return "citext";
         case ColumnType::Date: return "date";
         case ColumnType::DateTime: return "timestamp(3)";

@@ -44,7 +44,9 @@ public:
     virtual std::string_view tableColumnsQuery() const = 0;
 
     // The column type as this engine spells it in CREATE TABLE. Text columns
-    // compare without regard to case or trailing blanks.
+    // compare alike on both engines: ASCII letters without regard to case,
+    // every other character (an accented letter too) exactly, and trailing
+    // blanks never.
     virtual std::string typeName(ColumnType type, int precision = 0, int scale = 0) const = 0;
     // A text expression (a trimmed column, a key joined from columns) made to
     // compare as a text column does: a function's result otherwise compares

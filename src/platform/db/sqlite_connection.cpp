@@ -59,6 +59,22 @@ int compareOldText(void*, int lenA, const void* a, int lenB, const void* b) {
     return na == nb ? 0 : (na < nb ? -1 : 1);
 }
 
+// A numeric column keeps a number of up to 15 significant digits exactly,
+// as the binary number nearest to it, and reads back by its shortest text;
+// a longer one it cuts to 15 digits, whatever the number comes as. A
+// decimal goes as that binary number, and one of more digits is refused
+// rather than stored as another value.
+int bindDecimal(sqlite3_stmt* stmt, int index, const Decimal& d) {
+    constexpr std::int64_t kExactInBinary = 1'000'000'000'000'000;  // 10^15
+    std::int64_t digits = d.units();
+    while (digits != 0 && digits % 10 == 0)
+        digits /= 10;
+    if (digits >= kExactInBinary || digits <= -kExactInBinary)
+        throw DbError(DbError::Code::Conversion,
+                      "the number " + d.toString() + " has more than 15 significant digits, more than the database keeps");
+    return sqlite3_bind_double(stmt, index, d.toDouble());
+}
+
 void resultDateTime(sqlite3_context* ctx, const DateTime& d) {
     std::string s = d.toIsoString();
     sqlite3_result_text(ctx, s.c_str(), int(s.size()), SQLITE_TRANSIENT);
@@ -192,7 +208,7 @@ void readColumn(sqlite3_stmt* stmt, int i, ColumnType column, Value& out) {
         if (type == SQLITE_INTEGER)
             out = Decimal(sqlite3_value_int64(cell), 0).rescaled(column.scale);
         else if (type == SQLITE_FLOAT)
-            out = Decimal::fromDouble(sqlite3_value_double(cell), column.scale);
+            out = Decimal::fromWrittenDouble(sqlite3_value_double(cell), column.scale);
         else if (auto d = Decimal::tryParse(text()))
             out = d->rescaled(column.scale);
         else
@@ -340,7 +356,7 @@ private:
                 sqlite3_finalize(kept.stmt);
             cache_.clear();
         }
-        return cache_.emplace(sql, KeptStatement{stmt}).first->second;
+        return cache_.emplace(sql, KeptStatement{stmt, {}, -1}).first->second;
     }
 
     void bind(sqlite3_stmt* stmt, int index, const Value& v) {
@@ -348,7 +364,7 @@ private:
         switch (v.kind()) {
         case Value::Kind::Null: rc = sqlite3_bind_null(stmt, index); break;
         case Value::Kind::Integer: rc = sqlite3_bind_int64(stmt, index, v.asInteger()); break;
-        case Value::Kind::Decimal:
+        case Value::Kind::Decimal: rc = bindDecimal(stmt, index, v.asDecimal()); break;
         case Value::Kind::Real: rc = sqlite3_bind_double(stmt, index, v.asDouble()); break;
         case Value::Kind::Text: {
             std::string text = v.asText();

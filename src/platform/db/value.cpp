@@ -41,6 +41,37 @@ std::pair<std::int64_t, std::int64_t> aligned(const Decimal& a, const Decimal& b
     return {checkedMul(a.units(), kPow10[scale - a.scale()]), checkedMul(b.units(), kPow10[scale - b.scale()])};
 }
 
+// `units` / `divisor` (a positive divisor) to a whole number, rounded as asked.
+__int128 roundedQuotient(__int128 units, __int128 divisor, Decimal::Rounding rounding) {
+    __int128 q = units / divisor;
+    const __int128 r = units % divisor;
+    if (r == 0)
+        return q;
+    const int sign = r < 0 ? -1 : 1;
+    const __int128 twice = (r < 0 ? -r : r) * 2;
+    switch (rounding) {
+    case Decimal::Rounding::Up:
+        if (r > 0)
+            ++q;
+        break;
+    case Decimal::Rounding::HalfAwayFromZero:
+        if (twice >= divisor)
+            q += sign;
+        break;
+    case Decimal::Rounding::HalfEven:
+        if (twice > divisor || (twice == divisor && q % 2 != 0))
+            q += sign;
+        break;
+    }
+    return q;
+}
+
+std::int64_t narrowed(__int128 units) {
+    if (units > std::numeric_limits<std::int64_t>::max() || units < std::numeric_limits<std::int64_t>::min())
+        throw std::overflow_error("decimal value out of range");
+    return static_cast<std::int64_t>(units);
+}
+
 DbError conversionError(const Value& v, const char* target) {
     return DbError(DbError::Code::Conversion,
                    std::string("cannot read the ") + kindName(v.kind()) + " value \"" + v.asText() + "\" as " + target);
@@ -89,6 +120,49 @@ std::optional<Decimal> Decimal::tryParse(std::string_view text) {
     if (!digits)
         return std::nullopt;
     return Decimal(negative ? -units : units, scale);
+}
+
+std::optional<Decimal> Decimal::leading(std::string_view text) {
+    const auto digitsFrom = [&](std::size_t i) {
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i;
+    };
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    std::size_t i = start;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    const std::size_t whole = digitsFrom(i);
+    std::size_t end = whole;
+    if (end < text.size() && text[end] == '.')
+        end = digitsFrom(end + 1);
+    if (end == i || (end == i + 1 && text[i] == '.'))
+        return std::nullopt;
+    std::string number(text.substr(start, end - start));
+    if (number.back() == '.')
+        number.pop_back();
+    std::optional<Decimal> value = tryParse(number);
+    if (!value || end >= text.size() || (text[end] != 'e' && text[end] != 'E'))
+        return value;
+    std::size_t e = end + 1;
+    const bool down = e < text.size() && text[e] == '-';
+    if (e < text.size() && (text[e] == '-' || text[e] == '+'))
+        ++e;
+    const std::size_t expEnd = digitsFrom(e);
+    if (expEnd == e || expEnd - e > 2)
+        return value;
+    const int exponent = std::stoi(std::string(text.substr(e, expEnd - e)));
+    if (down)
+        return value->scale() + exponent <= kMaxScale ? std::optional(Decimal(value->units(), value->scale() + exponent))
+                                                      : std::nullopt;
+    const int fromScale = std::min(exponent, value->scale());
+    std::int64_t units = value->units();
+    for (int k = fromScale; k < exponent; ++k)
+        if (__builtin_mul_overflow(units, 10, &units))
+            return std::nullopt;
+    return Decimal(units, value->scale() - fromScale);
 }
 
 Decimal Decimal::parse(std::string_view text) {
@@ -158,19 +232,58 @@ Decimal Decimal::fromDouble(double value) {
     return parse(text);
 }
 
-Decimal Decimal::rescaled(int scale) const {
+Decimal Decimal::fromWrittenDouble(double value, int scale) {
+    const Decimal nearest = fromDouble(value, scale);
+    // Only a number within its own rounding error of a half between two
+    // neighbours can round otherwise from its written text.
+    if (scale >= kMaxScale || std::fabs(value * double(kPow10[scale])) >= 0x1p52)
+        return nearest;
+    const double product = value * double(kPow10[scale]);
+    if (std::fabs(product - std::floor(product) - 0.5) > std::fabs(product) * 0x1p-51 + 0x1p-1074)
+        return nearest;
+    return fromDouble(value).rescaled(scale);
+}
+
+Decimal Decimal::rescaled(int scale) const { return rounded(scale, Rounding::HalfAwayFromZero); }
+
+Decimal Decimal::rounded(int scale, Rounding rounding) const {
     if (scale < 0 || scale > kMaxScale)
         throw std::invalid_argument("decimal scale out of range");
     if (scale >= scale_)
         return Decimal(checkedMul(units_, kPow10[scale - scale_]), scale);
-    std::int64_t div = kPow10[scale_ - scale];
-    std::int64_t q = units_ / div;
-    std::int64_t r = units_ % div;
-    if (r * 2 >= div)
-        ++q;
-    else if (r * 2 <= -div)
-        --q;
-    return Decimal(q, scale);
+    return Decimal(narrowed(roundedQuotient(units_, kPow10[scale_ - scale], rounding)), scale);
+}
+
+Decimal operator*(const Decimal& a, const Decimal& b) {
+    const __int128 product = static_cast<__int128>(a.units()) * b.units();
+    const int scale = a.scale() + b.scale();
+    if (scale <= Decimal::kMaxScale)
+        return Decimal(narrowed(product), scale);
+    return Decimal(narrowed(roundedQuotient(product, kPow10[scale - Decimal::kMaxScale], Decimal::Rounding::HalfEven)),
+                   Decimal::kMaxScale);
+}
+
+Decimal Decimal::dividedBy(const Decimal& divisor, int scale, Rounding rounding) const {
+    if (scale < 0 || scale > kMaxScale)
+        throw std::invalid_argument("decimal scale out of range");
+    if (divisor.units_ == 0)
+        throw std::domain_error("division by zero");
+    // units_ / 10^scale_ over d / 10^ds at 10^-scale: units_ * 10^(scale + ds - scale_) / d.
+    __int128 dividend = units_;
+    __int128 by = divisor.units_;
+    const int shift = scale + divisor.scale_ - scale_;
+    if (shift >= 0) {
+        for (int i = 0; i < shift; ++i)
+            if (__builtin_mul_overflow(dividend, 10, &dividend))
+                throw std::overflow_error("decimal value out of range");
+    } else {
+        by *= kPow10[-shift];
+    }
+    if (by < 0) {
+        by = -by;
+        dividend = -dividend;
+    }
+    return Decimal(narrowed(roundedQuotient(dividend, by, rounding)), scale);
 }
 
 std::string_view Decimal::toChars(TextRoom& room) const {

@@ -26,16 +26,30 @@ public:
     // "12.345", "-0.5", "7". Throws std::invalid_argument on anything else.
     static Decimal parse(std::string_view text);
     static std::optional<Decimal> tryParse(std::string_view text);
+    // The number a typed text begins with, after any blanks: "12.5 kg" is
+    // 12.5, "1.5e2" 150, "5." 5; none when it begins with no digit.
+    static std::optional<Decimal> leading(std::string_view text);
     // The decimal nearest to a binary number, at the given scale.
     static Decimal fromDouble(double value, int scale);
     // The shortest decimal that reads back as the same binary number.
     static Decimal fromDouble(double value);
+    // The number as a text of it was written, at the given scale: its
+    // shortest decimal, rounded half away from zero as a numeric column
+    // of the server stores it (1.005 at two decimals is 1.01).
+    static Decimal fromWrittenDouble(double value, int scale);
 
     std::int64_t units() const { return units_; }
     int scale() const { return scale_; }
 
+    // How a value that lies between two neighbours at a scale is brought to
+    // one: a half to the even one (the program's own rounding), a half away
+    // from zero (the database servers' numeric columns), or up to the next
+    // one whatever the rest (a weight charged by the whole kilogram).
+    enum class Rounding { HalfEven, HalfAwayFromZero, Up };
+
     // The same value at another scale, rounded half away from zero.
     Decimal rescaled(int scale) const;
+    Decimal rounded(int scale, Rounding rounding) const;
     // Exactly scale() decimals: "1.250".
     std::string toString() const;
     // Room for any decimal's text: up to 19 digits, or the scale's and one
@@ -51,6 +65,18 @@ public:
     // As *this + other; a running total of one scale is added in place.
     Decimal& operator+=(const Decimal& other);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
+    friend Decimal operator-(const Decimal& a) { return Decimal(0, a.scale_) - a; }
+    // The exact product, its scale the sum of theirs; a product of more
+    // decimals than kMaxScale takes its nearest at kMaxScale, a half to the
+    // even neighbour.
+    friend Decimal operator*(const Decimal& a, const Decimal& b);
+    // The quotient at the given scale, rounded as asked. Throws
+    // std::domain_error for a zero divisor.
+    Decimal dividedBy(const Decimal& divisor, int scale, Rounding rounding = Rounding::HalfEven) const;
+    // This many percent of `amount` (a tax at its rate), at the given scale.
+    Decimal percentOf(const Decimal& amount, int scale, Rounding rounding = Rounding::HalfEven) const {
+        return (*this * amount).dividedBy(Decimal(100, 0), scale, rounding);
+    }
 
 private:
     std::int64_t units_ = 0;
@@ -92,6 +118,8 @@ public:
     std::int64_t asInteger() const;
     Decimal asDecimal() const;
     Decimal asDecimal(int scale) const;
+    // As asDecimal(scale), a Null reading 0 (an amount not given).
+    Decimal asDecimalOr0(int scale) const { return isNull() ? Decimal(0, scale) : asDecimal(scale); }
     double asDouble() const;
     std::string asText() const;
     // The text a text value holds, read in place without a copy; "" for

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "common/shared_state.h"
@@ -80,6 +82,19 @@ const std::array<AlignedColumn, 10> kColumns = {{{"S No", 700, kRight},
 constexpr int kConsignCol = 5, kDocTypeCol = 6, kRunWeightCol = 7, kImfWeightCol = 8;
 
 db::Decimal WeightOf(const db::Value& value) { return value.isNull() ? db::Decimal(0, 3) : value.asDecimal(3); }
+
+// The first and the last of the run sheet days of the pairs read.
+struct RunsheetDays {
+    std::optional<db::DateTime> first, last;
+
+    void add(const db::Value& value) {
+        if (value.isNull()) return;
+        const db::DateTime day = value.asDateTime().dateOnly();
+        const auto key = [](const db::DateTime& d) { return std::tuple(d.year, d.month, d.day); };
+        if (!first || key(day) < key(*first)) first = day;
+        if (!last || key(*last) < key(day)) last = day;
+    }
+};
 
 } // namespace
 
@@ -233,7 +248,9 @@ void frmWeightMismatch::show() {
         DayTexts dates("dd-MM-yyyy");
         std::array<std::string, 5> made;
         std::array<db::Decimal::TextRoom, 3> weights;
+        RunsheetDays days;
         gMainConnection->queryRows(sql, params, [&](const db::Row& pair) {
+            days.add(pair.field(kRunsheetDate));
             const db::Decimal run = WeightOf(pair.field(kRunWeight)), imf = WeightOf(pair.field(kImfWeight));
             runTotal += run;
             imfTotal += imf;
@@ -255,9 +272,12 @@ void frmWeightMismatch::show() {
             grid.set({"", "", "", "", "", "", "", runTotal.toString(), imfTotal.toString(),
                       std::string(difference(runTotal, imfTotal, weights[2]))});
         }
-        // The period paired, and the origin; before any Process here the
-        // pairs are of an earlier run, which the pickers name.
-        db::Params kept = processed_.empty() ? db::Params{dateOf(dtpFromDate), dateOf(dtpToDate)} : processed_;
+        // The period paired, and the origin. Before any Process here the
+        // pairs are of an earlier run, of the period their days span; with
+        // no pair shown the pickers name it.
+        db::Params kept = !processed_.empty() ? processed_
+                          : days.first        ? db::Params{*days.first, *days.last}
+                                              : db::Params{dateOf(dtpFromDate), dateOf(dtpToDate)};
         kept.emplace_back(Trim(cboOrigin.text()));
         keepShown(std::move(kept));
     });

@@ -65,7 +65,7 @@ db::Recordset branchCargo(db::Connection& connection, std::vector<db::Parameter>
     requireParameterCount(kBranchRoutine, p, 3);
     const std::string branch = optionalTextInput(p, 0);
     const db::DateTime date = dateInput(kBranchRoutine, p, 1).dateOnly();
-    const double leastWeight = realInput(kBranchRoutine, p, 2);
+    const db::Decimal leastWeight = decimalInput(kBranchRoutine, p, 2);
     db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
     connection.execute(kClearBranch);
     connection.execute(fillBranch(), {branch, date, leastWeight});
@@ -77,7 +77,7 @@ db::Recordset cargoByType(db::Connection& connection, std::vector<db::Parameter>
     requireParameterCount(kTypeRoutine, p, 3);
     const std::string type = optionalTextInput(p, 0);
     const db::DateTime date = dateInput(kTypeRoutine, p, 1).dateOnly();
-    const double leastWeight = realInput(kTypeRoutine, p, 2);
+    const db::Decimal leastWeight = decimalInput(kTypeRoutine, p, 2);
     db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
     connection.execute(kClearByType);
     connection.execute(fillByType(), {date, leastWeight, type, type});

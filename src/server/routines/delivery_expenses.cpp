@@ -92,8 +92,8 @@ db::Recordset postIncoming(db::Connection& connection, std::vector<db::Parameter
                             textInput(kPostIncoming, p, 2),
                             integerInput(kPostIncoming, p, 3),
                             optionalTextInput(p, 4),
-                            db::Decimal::fromDouble(realInput(kPostIncoming, p, 5), 3),
-                            db::Decimal::fromDouble(realInput(kPostIncoming, p, 6), 2),
+                            decimalInput(kPostIncoming, p, 5).rescaled(3),
+                            decimalInput(kPostIncoming, p, 6).rescaled(2),
                             optionalTextInput(p, 7)};
     const long long posted = connection.execute(kPostCharge, values);
     return db::Recordset({"Posted"}, {{db::Value(posted)}});

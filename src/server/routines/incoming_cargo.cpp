@@ -29,7 +29,7 @@ db::Recordset incomingCargo(db::Connection& connection, std::vector<db::Paramete
     requireParameterCount(kRoutine, p, 3);
     const db::DateTime from = dateInput(kRoutine, p, 0).dateOnly();
     const db::DateTime to = dateInput(kRoutine, p, 1).dateOnly();
-    const double leastWeight = realInput(kRoutine, p, 2);
+    const db::Decimal leastWeight = decimalInput(kRoutine, p, 2);
     db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
     connection.execute(kClear);
     connection.execute(kFill, {from, to, leastWeight});

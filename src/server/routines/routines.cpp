@@ -83,8 +83,9 @@ std::int64_t integerInput(std::string_view routine, const std::vector<db::Parame
     return v.asInteger();
 }
 
-double realInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index) {
-    return requiredInput(routine, parameters, index).asDouble();
+db::Decimal decimalInput(std::string_view routine, const std::vector<db::Parameter>& parameters,
+                         std::size_t index) {
+    return requiredInput(routine, parameters, index).asDecimal();
 }
 
 db::DateTime dateInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index) {

@@ -19,7 +19,8 @@ void requireParameterCount(std::string_view routine, const std::vector<db::Param
                            std::size_t count);
 std::string textInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index);
 std::int64_t integerInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index);
-double realInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index);
+// A number exactly as given: a binary number by its shortest decimal.
+db::Decimal decimalInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index);
 // A date or date and time, given as such or as text ("2025-01-31 14:05:09").
 db::DateTime dateInput(std::string_view routine, const std::vector<db::Parameter>& parameters, std::size_t index);
 // Text where a Null is allowed and reads "".

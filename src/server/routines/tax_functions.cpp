@@ -51,8 +51,9 @@ db::Recordset cargoRate(db::Connection& connection, std::vector<db::Parameter>& 
 
 std::string stateOf(const std::string& gstNumber) { return gstNumber.substr(0, std::min<std::size_t>(2, gstNumber.size())); }
 
-db::Value amountOf(double charge, double rate) {
-    return db::Decimal::fromDouble(charge * rate / 100.0, 2);
+// A tax at a rate in percent, to the paisa, a half to the even paisa.
+db::Decimal amountOf(const db::Decimal& charge, const db::Decimal& rate) {
+    return rate.percentOf(charge, 2);
 }
 
 // Amount, date, GST number (possibly empty): one row of the rates in force
@@ -61,14 +62,15 @@ db::Value amountOf(double charge, double rate) {
 // state than the company's (the first two characters name the state).
 db::Recordset drsGstRate(db::Connection& connection, std::vector<db::Parameter>& p) {
     requireParameterCount(kDrsGstRate, p, 3);
-    double charge = realInput(kDrsGstRate, p, 0);
+    const db::Decimal charge = decimalInput(kDrsGstRate, p, 0);
     db::DateTime date = dateInput(kDrsGstRate, p, 1).dateOnly();
     std::string partyGst = optionalTextInput(p, 2);
 
-    double igst = 0, cgst = 0, sgst = 0;
+    const db::Decimal none(0, 2);
+    db::Decimal igst = none, cgst = none, sgst = none;
     db::Recordset rates = connection.query(kReadGstRates, {date});
     if (!rates.eof()) {
-        auto rate = [&](int i) { return rates.field(i).isNull() ? 0.0 : rates.field(i).asDouble(); };
+        auto rate = [&](int i) { return rates.field(i).isNull() ? none : rates.field(i).asDecimal(2); };
         igst = rate(0);
         cgst = rate(1);
         sgst = rate(2);
@@ -79,9 +81,9 @@ db::Recordset drsGstRate(db::Connection& connection, std::vector<db::Parameter>&
 
     std::vector<db::Value> row;
     if (interState)
-        row = {1, igst, amountOf(charge, igst), 0.0, db::Decimal(0, 2), 0.0, db::Decimal(0, 2)};
+        row = {1, igst, amountOf(charge, igst), none, none, none, none};
     else
-        row = {0, 0.0, db::Decimal(0, 2), cgst, amountOf(charge, cgst), sgst, amountOf(charge, sgst)};
+        row = {0, none, none, cgst, amountOf(charge, cgst), sgst, amountOf(charge, sgst)};
     return db::Recordset({"IGST_STATUS", "IGST_TAX", "IGST_AMT", "CGST_RATE", "CGST_AMT", "SGST_RATE", "SGST_AMT"},
                          {row});
 }

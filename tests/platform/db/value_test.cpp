@@ -31,6 +31,71 @@ TEST(Decimal, ParsesFormatsAndRescalesExactly) {
     EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2, 3).toString(), "0.300");
 }
 
+// Rounding to a scale each way, at a half and beside it, on both signs.
+TEST(Decimal, RoundsAHalfToTheEvenNeighbourAwayFromZeroOrUp) {
+    using R = Decimal::Rounding;
+    const struct {
+        const char* value;
+        int scale;
+        const char *halfEven, *halfAway, *up;
+    } cases[] = {
+        {"1.665", 2, "1.66", "1.67", "1.67"},   {"1.675", 2, "1.68", "1.68", "1.68"},
+        {"1.6649", 2, "1.66", "1.66", "1.67"},  {"1.6651", 2, "1.67", "1.67", "1.67"},
+        {"-1.665", 2, "-1.66", "-1.67", "-1.66"}, {"-0.225", 2, "-0.22", "-0.23", "-0.22"},
+        {"12.5", 0, "12", "13", "13"},          {"13.5", 0, "14", "14", "14"},
+        {"1000.50", 0, "1000", "1001", "1001"}, {"2.001", 0, "2", "2", "3"},
+        {"2.000", 0, "2", "2", "2"},            {"0.0005", 3, "0.000", "0.001", "0.001"},
+        {"7", 2, "7.00", "7.00", "7.00"},
+    };
+    for (const auto& c : cases) {
+        const Decimal d = Decimal::parse(c.value);
+        EXPECT_EQ(d.rounded(c.scale, R::HalfEven).toString(), c.halfEven) << c.value;
+        EXPECT_EQ(d.rounded(c.scale, R::HalfAwayFromZero).toString(), c.halfAway) << c.value;
+        EXPECT_EQ(d.rounded(c.scale, R::Up).toString(), c.up) << c.value;
+    }
+}
+
+// Products and quotients exact, then rounded once as asked.
+TEST(Decimal, MultipliesAndDividesExactly) {
+    EXPECT_EQ((Decimal::parse("18.50") * Decimal::parse("9.00")).toString(), "166.5000");
+    EXPECT_EQ((Decimal::parse("-1.5") * Decimal::parse("0.3")).toString(), "-0.45");
+    EXPECT_EQ((Decimal::parse("0.000000001") * Decimal::parse("0.0000000015")).toString(), "0.000000000000000002");
+    EXPECT_EQ(Decimal::parse("9.00").percentOf(Decimal::parse("18.50"), 2).toString(), "1.66");
+    EXPECT_EQ(Decimal::parse("9.00").percentOf(Decimal::parse("18.51"), 2).toString(), "1.67");
+    EXPECT_EQ(Decimal::parse("10").dividedBy(Decimal::parse("3"), 4).toString(), "3.3333");
+    EXPECT_EQ(Decimal::parse("-2").dividedBy(Decimal::parse("3"), 2).toString(), "-0.67");
+    EXPECT_EQ(Decimal::parse("1").dividedBy(Decimal::parse("-8"), 2).toString(), "-0.12");
+    EXPECT_EQ(Decimal::parse("1").dividedBy(Decimal::parse("-8"), 2, Decimal::Rounding::HalfAwayFromZero).toString(),
+              "-0.13");
+    EXPECT_THROW(Decimal::parse("1").dividedBy(Decimal(0, 2), 2), std::domain_error);
+    EXPECT_THROW(Decimal(std::numeric_limits<std::int64_t>::max(), 0) * Decimal(2, 0), std::overflow_error);
+}
+
+// A binary number by the text it was written as: a half of that text
+// rounds away from zero, as the server's numeric column rounds it.
+TEST(Decimal, ABinaryNumberRoundsAsItsWrittenText) {
+    const struct {
+        double value;
+        int scale;
+        const char* read;
+    } cases[] = {{1.005, 2, "1.01"}, {1.0049, 2, "1.00"}, {-1.2345, 3, "-1.235"}, {2.675, 2, "2.68"},
+                 {0.1 + 0.2, 3, "0.300"}, {37.5, 2, "37.50"}, {-0.0005, 3, "-0.001"}, {123456789.125, 2, "123456789.13"}};
+    for (const auto& c : cases) EXPECT_EQ(Decimal::fromWrittenDouble(c.value, c.scale).toString(), c.read) << c.value;
+}
+
+TEST(Decimal, ReadsTheNumberATypedTextBeginsWith) {
+    const struct {
+        const char* text;
+        const char* number;  // "" for none
+    } cases[] = {{"12.5 kg", "12.5"}, {"  -0.50", "-0.50"}, {"+7", "7"}, {"5.", "5"}, {".25", "0.25"},
+                 {"1.5e2", "150"},    {"15e-3", "0.015"}, {"2e", "2"},  {"1.2.3", "1.2"}, {"kg", ""},
+                 {"-", ""},           {".", ""},          {"", ""}};
+    for (const auto& c : cases) {
+        const std::optional<Decimal> d = Decimal::leading(c.text);
+        EXPECT_EQ(d ? d->toString() : "", c.number) << c.text;
+    }
+}
+
 TEST(Decimal, WritesItsTextInPlaceAndAddsIntoARunningTotal) {
     constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max(), kLeast = std::numeric_limits<std::int64_t>::min();
     struct Case {

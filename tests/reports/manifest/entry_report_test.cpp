@@ -189,15 +189,30 @@ TEST_F(EntryReportTest, LookUpsNarrowOneAnotherAndTheGridIsNumberedByDayAndRecor
     });
 }
 
-// The prefix counts its letters, not their bytes.
+// The prefix counts its letters, not their bytes, and compares as every key
+// does on either engine: ASCII letters without regard to case, any other
+// letter as it is.
 TEST_F(EntryReportTest, APrefixBeyondAsciiFindsItsManifests) {
-    add({{.manifestNo = "\u00C9B100"}, {.manifestNo = "EB200", .minute = 1}});
+    add({{.manifestNo = "\u00C9B100"}, {.manifestNo = "EB200", .minute = 1}, {.manifestNo = "\u00E9b300", .minute = 2}});
+    const struct {
+        const char* prefix;
+        Lines found;
+    } cases[] = {
+        {"\u00C9B", {"\u00C9B100"}},
+        {"\u00C9b", {"\u00C9B100"}},
+        {"\u00E9b", {"\u00E9b300"}},
+        {"\u00E9B", {"\u00E9b300"}},
+        {"eb", {"EB200"}},
+    };
     open([&](frmIMFEntryRpt& screen) {
-        screen.txtOrigin.setText("\u00C9B");
-        driver.click("cmdShow");
-        const auto grid = testing::GridCells(screen.msgGrid);
-        ASSERT_EQ(grid.size(), 2u);
-        EXPECT_EQ(grid[1][2], "\u00C9B100");
+        for (const auto& c : cases) {
+            screen.txtOrigin.setText(c.prefix);
+            driver.click("cmdShow");
+            Lines found;
+            for (const Lines& row : testing::GridCells(screen.msgGrid)) found.push_back(row[2]);
+            found.erase(found.begin());
+            EXPECT_EQ(found, c.found) << c.prefix;
+        }
     });
 }
 

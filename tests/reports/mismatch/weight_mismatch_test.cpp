@@ -203,6 +203,34 @@ TEST_F(WeightMonthTest, ListsThePairsByDirectionAndAmount) {
     EXPECT_EQ(sheet.cell(2, 0).text, "Runsheet From Date 12-Jan-25 To Date : 14-Jan-25");
 }
 
+// Process of five days up to yesterday, the screen closed and opened again
+// (its pickers on today), Show with no Process since: the workbook is named
+// and headed from the days of the pairs shown, not from the pickers.
+TEST_F(WeightMonthTest, AShowAfterTheScreenIsOpenedAgainNamesItsWorkbookFromThePairsShown) {
+    open([&](frmWeightMismatch& screen) {
+        screen.dtpFromDate.setValue(At(Today() - days{5}));
+        screen.dtpToDate.setValue(At(Today() - days{1}));
+        driver.click("cmdProcess");
+        driver.clearMessages();
+    });
+    open([&](frmWeightMismatch& screen) {
+        ASSERT_EQ(screen.dtpFromDate.value(), At(Today()));
+        show(screen, "", ">=", "");
+        Lines all = listed(screen.msgGrid);
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(all, (Lines{"AMD1005", "DEL1001", "DEL1002"}));
+        driver.answerDefault();
+        driver.click("cmdExcel");
+        driver.clearMessages();
+    });
+    const auto folder = common::ExcelExportFolder();
+    EXPECT_FALSE(std::filesystem::exists(folder / "RS_IMF_Weight_Mis_Report_14Jan25_14Jan25.xlsx"));
+    const auto file = folder / "RS_IMF_Weight_Mis_Report_09Jan25_13Jan25.xlsx";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const office::Workbook book = office::WorkbookReader::read(file);
+    EXPECT_EQ(book.activeSheet().cell(2, 0).text, "Runsheet From Date 09-Jan-25 To Date : 13-Jan-25");
+}
+
 TEST_F(WeightMismatchTest, TheDatesAndTheChoicesAreCheckedOnEnterAndAtProcess) {
     open([&](frmWeightMismatch& screen) {
         EXPECT_EQ(driver.focusedName(), "dtpFromDate");

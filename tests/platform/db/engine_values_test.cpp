@@ -1,0 +1,165 @@
+// Decimals and text keys as either engine stores, reads and compares them:
+// the same value and the same answer on both.
+
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "server/schema/ddl.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace despatchly::db {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class EngineValues : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using namespace server;
+        month = station.openMonth();
+        month->execute(createTableSql(Table{"Figures",
+                                            DatabaseKind::Monthly,
+                                            {integerColumn("Id").required(), decimalColumn("Amount", 12, 2),
+                                             decimalColumn("Weight", 10, 3), decimalColumn("Heavy", 18, 3)},
+                                            {"Id"},
+                                            {}},
+                                      month->dialect()));
+        month->execute(createTableSql(
+            Table{"Codes", DatabaseKind::Monthly, {textColumn("Code", 10).required()}, {"Code"}, {}},
+            month->dialect()));
+    }
+
+    // The column's value of row `id`, as the program reads it.
+    std::string read(const std::string& column, int id) {
+        return month->query("SELECT " + column + " FROM Figures WHERE Id = ?", {id}).field(0).asText();
+    }
+    Texts codes(const std::string& where, const Params& params) {
+        Texts found;
+        for (Recordset r = month->query("SELECT Code FROM Codes WHERE " + where + " ORDER BY Code", params);
+             !r.eof(); r.moveNext())
+            found.push_back(r.field(0).asText());
+        return found;
+    }
+
+    testing::TestStation station;
+    std::unique_ptr<Connection> month;
+};
+
+// A number of more decimals than its column, written in a statement's text
+// (as a load or another tool writes it), bound as a decimal or bound as a
+// binary number: read at the column's scale, a half away from zero, as the
+// server's numeric column stores it.
+TEST_F(EngineValues, DecimalsOfMoreDecimalsThanTheirColumnReadAsTheServerStoresThem) {
+    const struct {
+        const char* column;
+        const char* written;
+        const char* read;
+    } cases[] = {
+        {"Amount", "1.005", "1.01"},   {"Amount", "1.0049", "1.00"},  {"Amount", "-1.005", "-1.01"},
+        {"Amount", "2.675", "2.68"},   {"Amount", "0.125", "0.13"},   {"Amount", "0.115", "0.12"},
+        {"Weight", "-1.2345", "-1.235"}, {"Weight", "-1.2344", "-1.234"}, {"Weight", "0.0005", "0.001"},
+        {"Weight", "7.12351", "7.124"},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.column) + " " + c.written;
+        const std::string insert = std::string("INSERT INTO Figures (Id, ") + c.column + ") VALUES (?, ";
+        month->execute(insert + c.written + ")", {++id});
+        EXPECT_EQ(read(c.column, id), c.read) << label << " in the statement";
+        month->execute(insert + "?)", {++id, Decimal::parse(c.written)});
+        EXPECT_EQ(read(c.column, id), c.read) << label << " as a decimal";
+        month->execute(insert + "?)", {++id, std::stod(c.written)});
+        EXPECT_EQ(read(c.column, id), c.read) << label << " as a binary number";
+    }
+}
+
+// The largest and smallest values of each column, and numbers of up to 15
+// significant digits, read back as written.
+TEST_F(EngineValues, DecimalsAtTheirColumnsLimitsReadBackExactly) {
+    const struct {
+        const char* column;
+        const char* value;
+    } cases[] = {
+        {"Amount", "9999999999.99"}, {"Amount", "-9999999999.99"}, {"Amount", "0.01"},
+        {"Amount", "1234567890.12"}, {"Weight", "9999999.999"},    {"Weight", "-9999999.999"},
+        {"Weight", "0.001"},         {"Heavy", "999999999999.999"}, {"Heavy", "-123456789012.345"},
+        {"Heavy", "0.001"},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        const std::string insert = std::string("INSERT INTO Figures (Id, ") + c.column + ") VALUES (?, ";
+        month->execute(insert + c.value + ")", {++id});
+        EXPECT_EQ(read(c.column, id), c.value) << c.column << " in the statement";
+        month->execute(insert + "?)", {++id, Decimal::parse(c.value)});
+        EXPECT_EQ(read(c.column, id), c.value) << c.column << " as a decimal";
+        EXPECT_EQ(month->query(std::string("SELECT COUNT(*) FROM Figures WHERE ") + c.column + " = ?",
+                               {Decimal::parse(c.value)})
+                      .field(0)
+                      .asInteger(),
+                  2)
+            << c.column << " " << c.value;
+    }
+}
+
+// Eighteen significant digits: the server keeps them; the embedded engine's
+// numbers keep 15, so it refuses the value rather than store another one.
+TEST_F(EngineValues, EighteenSignificantDigitsAreKeptOrRefusedNeverCut) {
+    const Decimal heavy = Decimal::parse("999999999999999.999");
+    const Decimal beside = Decimal::parse("999999999999999.000");  // 15 significant digits
+    month->execute("INSERT INTO Figures (Id, Heavy) VALUES (?, ?)", {1, beside});
+    EXPECT_EQ(read("Heavy", 1), "999999999999999.000");
+    if (month->engine() == Engine::Postgres) {
+        month->execute("INSERT INTO Figures (Id, Heavy) VALUES (?, ?)", {2, heavy});
+        EXPECT_EQ(read("Heavy", 2), "999999999999999.999");
+        return;
+    }
+    try {
+        month->execute("INSERT INTO Figures (Id, Heavy) VALUES (?, ?)", {2, heavy});
+        ADD_FAILURE() << "an 18-digit number was stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::Conversion);
+        EXPECT_NE(std::string(e.what()).find("999999999999999.999"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(month->query("SELECT COUNT(*) FROM Figures").field(0).asInteger(), 1);
+}
+
+// Keys compare alike on both engines: ASCII letters without regard to
+// case, every other letter as it is; a unique key refuses a code that
+// differs from one held only in the case of an ASCII letter.
+TEST_F(EngineValues, TextKeysBeyondAsciiCompareAlikeOnBothEngines) {
+    for (const char* code : {"\u00C9B100", "\u00E9b200", "\u00E9B300", "EB400", "eb500"})
+        month->execute("INSERT INTO Codes (Code) VALUES (?)", {code});
+    const struct {
+        const char* where;
+        const char* value;
+        Texts found;
+    } cases[] = {
+        {"Code = ?", "\u00C9B100", {"\u00C9B100"}},
+        {"Code = ?", "\u00C9b100", {"\u00C9B100"}},
+        {"Code = ?", "\u00E9B100", {}},
+        {"Code = ?", "eb400", {"EB400"}},
+        {"Code LIKE ?", "\u00E9b%", {"\u00E9b200", "\u00E9B300"}},
+        {"Code LIKE ?", "\u00C9B%", {"\u00C9B100"}},
+        {"Code LIKE ?", "eb%", {"EB400", "eb500"}},
+        {"Code > ?", "eb9", {"\u00C9B100", "\u00E9b200", "\u00E9B300"}},
+        {"upper(Code) = ?", "\u00E9B200", {"\u00E9b200"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(codes(c.where, {c.value}), c.found) << c.where << " " << c.value;
+    EXPECT_EQ(codes("1 = ?", {1}), (Texts{"EB400", "eb500", "\u00C9B100", "\u00E9b200", "\u00E9B300"}));
+
+    month->execute("INSERT INTO Codes (Code) VALUES (?)", {"\u00C9B200"});
+    try {
+        month->execute("INSERT INTO Codes (Code) VALUES (?)", {"\u00C9b200"});
+        ADD_FAILURE() << "a code differing in the case of an ASCII letter was taken";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::UniqueViolation) << e.what();
+    }
+}
+
+} // namespace
+} // namespace despatchly::db
