@@ -181,6 +181,11 @@ void frmScannerManualRunSheet::LayOut() {
 
 void frmScannerManualRunSheet::WireEvents() {
     cmdReturn.onClick = Guarded(app(), [this] { ExitScreen(); });
+    // The window's close box leaves as Exit does: not while a typed number is unsaved.
+    onQueryUnload = [this](bool& cancel, ui::UnloadMode mode) {
+        if (mode == ui::UnloadMode::ControlMenu)
+            RunGuarded(app(), [&] { cancel = !TypedNumberSaved(); });
+    };
     WireGridKeys(msgGrid, txtConsignmentNo, legend_, [this] { EditSelectedRow(); }, [this] { DeleteSelectedRow(); });
     WireHighlight({&txtRunSheetNoValue, &txtAreaCode, &txtStaffCode, &txtRemarks, &txtContact, &txtMobile});
     txtConsignmentNo.onGotFocus = [this] { HighlightText(txtConsignmentNo); };

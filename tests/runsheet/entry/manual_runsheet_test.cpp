@@ -83,13 +83,19 @@ TEST_F(ManualRunsheetTest, ANewNumberTakesItsLinesAndTheSaveRegistersIt) {
     EXPECT_EQ(driver.prompts().back(), "This Consignment No. is Already Exist in Same Runsheet. Serial No.: 1 Page No.");
     EXPECT_EQ(Count(kLines, {4711}), 1);
 
-    // Exit refuses while the number is unsaved.
-    driver.answerDefault();
-    driver.click("cmdReturn");
-    EXPECT_EQ(driver.prompts().back(), "Runsheet is Not Saved. Kindly Complete the Save Process!");
-    EXPECT_TRUE(screen().isLoaded());
-    EXPECT_EQ(Focused(), "txtContact");
-    driver.focus("txtConsignmentNo");
+    // Exit refuses while the number is unsaved, and so does the window's close box.
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Exit");
+        const std::size_t told = driver.prompts().size();
+        driver.answerDefault();
+        if (closeBox) screen().userClose();
+        else driver.click("cmdReturn");
+        ASSERT_EQ(driver.prompts().size(), told + 1);
+        EXPECT_EQ(driver.prompts().back(), "Runsheet is Not Saved. Kindly Complete the Save Process!");
+        EXPECT_TRUE(screen().isLoaded());
+        EXPECT_EQ(Focused(), "txtContact");
+        driver.focus("txtConsignmentNo");
+    }
 
     // Esc leaves the entry; New then refuses while the number is unsaved
     // and opens the contact frame.
