@@ -994,5 +994,45 @@ INSTANTIATE_TEST_SUITE_P(Clock, DemoToday,
                              return std::string(name);
                          });
 
+// The run sheets left unprinted at the counter, as the non-printed run
+// sheet report lists them day by day: the last delivery run sheet of the
+// first of the month and of the day before today; the other days have none.
+TEST_F(DemoMonth, TwoRunsheetsAreLeftUnprinted) {
+    ui::headless::Driver& driver = program->driver();
+    const local_days today = floor<days>(driver.clock().now());
+    const local_days first = floor<days>(DayAt(1, {}));
+    std::vector<int> listed;
+    std::vector<int> expected;
+    for (local_days day = first; day <= today; day += days{1}) {
+        const bool unprinted = day == first || day + days{1} == today;
+        expected.push_back(unprinted ? 1 : 0);
+        driver.clearMessages();
+        int rows = 0;
+        driver.onModal("frmNonPrintedRS", [&](ui::Form& form) {
+            driver.setDate("dtpFromDate", local_seconds{day});
+            if (!unprinted)
+                driver.answerDefault();
+            driver.press(ui::key::Return);
+            if (unprinted) {
+                driver.press(ui::key::Return);
+                driver.click("cmdShow");
+                rows = RowsOf(form, "msgGrid");
+            } else {
+                EXPECT_EQ(driver.prompts(), std::vector<std::string>{"There is No Branch"});
+            }
+            form.unload();
+        });
+        shell::RunMenuCommand(program->screens(), "mnu_NonPrinted_DRS");
+        listed.push_back(rows);
+    }
+    EXPECT_EQ(listed, expected);
+}
+
+// A branch enters no mobile number: the morning's actions at a main
+// office enter them (above), at the demo's branch the report finds none.
+TEST_F(DemoMonth, ABranchEntersNoMobileNumber) {
+    EXPECT_EQ(MobileNumbersOf(*program, floor<days>(program->driver().clock().now()), false), 0);
+}
+
 } // namespace
 } // namespace despatchly::app
