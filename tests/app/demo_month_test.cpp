@@ -10,6 +10,7 @@
 #include "common/shared_state.h"
 #include "grid/cell_grid.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/list_controls.h"
@@ -24,12 +25,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace despatchly::app {
@@ -392,6 +395,72 @@ std::string GridsOf(const ui::Form& form) {
     return grids;
 }
 
+// The report grids' date columns whose form is "yyyy-mm-dd", and those that
+// show a stored date and time in its text form ("dd-mm-yyyy hh:mm:ss"), by
+// screen and heading; any other date a report grid shows is in another form.
+struct DateColumn {
+    const char* form;
+    const char* heading;
+    const char* shown;  // "iso" or "stored"
+};
+const DateColumn kDateColumns[] = {
+    {"frmOTCMismatch_Rpt", "IMF Date", "iso"},
+    {"frmDeliveryExpensesRpt", "IMF Date", "iso"},
+    {"frmMisMatchReports", "IMF Date", "iso"},
+    {"frmCOD_Report", "TRAN DATE", "iso"},
+    {"frmCOD_Report", "IMF Date", "iso"},
+    {"frmCOD_CumRpt", "Tran Date", "iso"},
+    {"frmCOD_CumRpt", "IMF Date", "iso"},
+    {"frmCOD_CumRpt", "RS Date", "iso"},
+    {"frmDelvyExpInvoice", "RUNSHEETDATE", "iso"},
+    {"frmDailyReport", "Entry Date", "stored"},
+    {"frmRSLog_Rpt", "CreateDate", "stored"},
+    {"frmLocalMismatchRpt", "CREATE DATE", "stored"},
+    {"frmLocalBookingRpt", "Create Date", "stored"},
+    {"frmDummyPodReport", "CreateDate", "stored"},
+    {"frmMisrouteDet_Rpt", "Create Date", "stored"},
+};
+
+// The cells of the screen's grids, as they are shown, that break the form
+// of their column: "form heading 'text'".
+std::vector<std::string> DateFormFaults(const ui::Form& form) {
+    static const std::regex iso(R"(^\d{4}-\d{2}-\d{2}( .*)?$)");
+    static const std::regex isoDay(R"(^\d{4}-\d{2}-\d{2}$)");
+    static const std::regex stored(R"(^\d{2}-\d{2}-\d{4}( \d{2}:\d{2}:\d{2})?$)");
+    std::vector<std::string> faults;
+    std::set<std::string> told;
+    auto check = [&](const std::string& heading, const std::string& text) {
+        if (text.empty())
+            return;
+        const DateColumn* column = nullptr;
+        for (const DateColumn& c : kDateColumns)
+            if (form.name() == c.form && heading == c.heading)
+                column = &c;
+        const bool right = !column                                 ? !std::regex_match(text, iso)
+                           : std::string(column->shown) == "iso" ? std::regex_match(text, isoDay)
+                                                                   : std::regex_match(text, stored);
+        const std::string fault = form.name() + " " + heading + " '" + text + "'";
+        if (!right && told.insert(form.name() + heading).second)
+            faults.push_back(fault);
+    };
+    for (const std::unique_ptr<ui::Control>& control : form.controls()) {
+        if (auto* grid = dynamic_cast<const ui::FlexGrid*>(control.get())) {
+            for (int row = grid->fixedRows(); row < grid->rows(); ++row)
+                for (int col = 0; col < grid->cols(); ++col)
+                    check(grid->textMatrix(0, col), grid->textMatrix(row, col));
+        } else if (auto* cells = dynamic_cast<grid::CellGrid*>(control.get())) {
+            for (int row = 0; row < cells->Rows(); ++row)
+                for (int col = 0; col < cells->Cols(); ++col)
+                    check(cells->ColHeading(col), ui::formatValue(cells->CellText(row, col), cells->ColFormat(col)));
+        } else if (auto* sheet = dynamic_cast<const ui::SpreadGrid*>(control.get())) {
+            for (int row = 1; row <= sheet->maxRows(); ++row)
+                for (int col = 1; col <= sheet->maxCols(); ++col)
+                    check(sheet->cellText(col, 0), sheet->cellText(col, row));
+        }
+    }
+    return faults;
+}
+
 // A case's name: its menu command, and the mode it picks or types, if any.
 std::string CaseName(const ::testing::TestParamInfo<ReportCase>& info) {
     std::string name = info.param.item;
@@ -424,6 +493,7 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     std::string amount;
     std::string grids;
     std::vector<std::string> cutCells;
+    std::vector<std::string> dateFaults;
     driver.onModal(c.form, [&](ui::Form& form) {
         if (c.road)
             c.road(driver, form);
@@ -436,6 +506,7 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
             amount = FirstRowAmount(form, c.grid, c.amountCol);
         grids = GridsOf(form);
         cutCells = testing::CellFaults(form, testing::ScreenMetrics());
+        dateFaults = DateFormFaults(form);
         if (form.isLoaded())
             form.unload();
     });
@@ -443,6 +514,7 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     EXPECT_EQ(driver.prompts(), *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
     EXPECT_GT(rows, 0) << c.form << " showed no row in " << c.grid << "; its grids:" << grids;
     EXPECT_EQ(cutCells, std::vector<std::string>{}) << c.form;
+    EXPECT_EQ(dateFaults, std::vector<std::string>{}) << c.form;
     if (c.amountCol >= 0) {
         EXPECT_GT(std::strtod(amount.c_str(), nullptr), 0.0) << c.form << " showed the amount '" << amount << "'";
     }
