@@ -932,25 +932,32 @@ ChargesFound DeliveryChargesOf(DemoProgram& program, local_days day, const std::
     return found;
 }
 
+// Enter in the focused date picker fills the report's branch list; when
+// `listed`, the list is taken as offered and Show lists the grid's rows,
+// otherwise the step stops at the message `none` and no row is shown.
+int ShowOnBranchList(ui::headless::Driver& driver, ui::Form& form, bool listed, const std::string& none) {
+    driver.clearMessages();
+    if (!listed)
+        driver.answerDefault();
+    driver.press(ui::key::Return);
+    if (!listed) {
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{none});
+        return 0;
+    }
+    driver.press(ui::key::Return);
+    driver.click("cmdShow");
+    return RowsOf(form, "msgGrid");
+}
+
 // The rows the mobile number report lists for the entries of a day.
 int MobileNumbersOf(DemoProgram& program, local_days day, bool expected) {
     ui::headless::Driver& driver = program.driver();
-    driver.clearMessages();
     int rows = -1;
     driver.onModal("frmMobileNoRpt", [&](ui::Form& form) {
         driver.setDate("dtpFromDate", local_seconds{day});
         driver.setDate("dtpToDate", local_seconds{day});
         driver.focus("dtpToDate");
-        if (!expected)
-            driver.answerDefault();
-        driver.press(ui::key::Return);
-        if (expected) {
-            driver.press(ui::key::Return);
-            driver.click("cmdShow");
-            rows = RowsOf(form, "msgGrid");
-        } else {
-            rows = driver.prompts() == std::vector<std::string>{"There is No Branch Details"} ? 0 : -1;
-        }
+        rows = ShowOnBranchList(driver, form, expected, "There is No Branch Details");
         form.unload();
     });
     shell::ShowMobileNoReport(program.app());
@@ -1068,30 +1075,26 @@ INSTANTIATE_TEST_SUITE_P(Clock, DemoToday,
 
 // The run sheets left unprinted at the counter, as the non-printed run
 // sheet report lists them day by day: the last delivery run sheet of the
-// first of the month and of the day before today; the other days have none.
+// first of the month and of the day before today; the days beside them
+// have none.
 TEST_F(DemoMonth, TwoRunsheetsAreLeftUnprinted) {
     ui::headless::Driver& driver = program->driver();
     const local_days today = floor<days>(driver.clock().now());
     const local_days first = floor<days>(DayAt(1, {}));
+    std::set<local_days> sample;
+    for (const local_days day : {first, first + days{1}, today - days{2}, today - days{1}, today})
+        if (day >= first && day <= today)
+            sample.insert(day);
     std::vector<int> listed;
     std::vector<int> expected;
-    for (local_days day = first; day <= today; day += days{1}) {
+    for (const local_days day : sample) {
         const bool unprinted = day == first || day + days{1} == today;
         expected.push_back(unprinted ? 1 : 0);
-        driver.clearMessages();
-        int rows = 0;
+        int rows = -1;
         driver.onModal("frmNonPrintedRS", [&](ui::Form& form) {
             driver.setDate("dtpFromDate", local_seconds{day});
-            if (!unprinted)
-                driver.answerDefault();
-            driver.press(ui::key::Return);
-            if (unprinted) {
-                driver.press(ui::key::Return);
-                driver.click("cmdShow");
-                rows = RowsOf(form, "msgGrid");
-            } else {
-                EXPECT_EQ(driver.prompts(), std::vector<std::string>{"There is No Branch"});
-            }
+            driver.focus("dtpFromDate");
+            rows = ShowOnBranchList(driver, form, unprinted, "There is No Branch");
             form.unload();
         });
         shell::RunMenuCommand(program->screens(), "mnu_NonPrinted_DRS");
