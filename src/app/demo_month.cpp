@@ -335,7 +335,7 @@ void MonthWork::manifests(const db::DateTime& day) {
     if (!otc.empty())
         UploadOtcWeights(program_, day, otc);
     // The morning's manifests are all in by nine.
-    if (!due(day, 9, 45))
+    if (!due(day, 9, 0))
         return;
     // The last manifest's hand-over was not recorded.
     if (!handedOver.empty())
@@ -583,8 +583,8 @@ void MonthWork::close(const db::DateTime& day, const RunsheetPlan& plan, std::si
             outcome.codAmount = db::Decimal(50000 + 2500 * static_cast<std::int64_t>(i + 1), 2);
             write(plan.codes[i], "D", "DE", ++second);
         }
-    runsheet::CloseDeliveredLines(month, runsheetNo, day, day, clockText(kClosedHour, kClosedMinute, 0), plan.area->staffName,
-                                  plan.area->branch);
+    runsheet::CloseDeliveredLines(month, runsheetNo, day, day, clockText(kClosedHour, kClosedMinute, 0),
+                                  plan.area->staffName, plan.area->branch);
 }
 
 // A run sheet on the station's pre-numbered paper, entered when it is back

@@ -336,7 +336,8 @@ int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::o
     if (password.empty() || password.front() == '$')
         throw UsageError("the demo password is one the login box types: upper case, without blanks");
     const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(present)};
-    const db::DateTime today = db::DateTime::date(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
+    const db::DateTime today =
+        db::DateTime::date(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
     const DemoMonthSize size = o.busy ? BusyMonthSize(today.day) : DemoMonthSize{};
     const fs::path settingsFile = sys::configFolder() / "VKM_ZNP_CONFIG.ini";
     if (o.busy && o.mastersOnly)

@@ -267,10 +267,10 @@ void frmDummyPodReport::Load_DummyPods(bool reporting) {
     msgGrid.setVisible(true);
     std::vector<std::array<std::string, 13>> records;
     for (; !rows.eof(); rows.moveNext()) {
-        records.push_back({reports::DateText(rows.field(0), "dd-MM-yy"), Text(rows.field(1)), Text(rows.field(2)), Text(rows.field(3)),
-                           Text(rows.field(4)), Text(rows.field(5)), Text(rows.field(6)), Text(rows.field(7)),
-                           Text(rows.field(8)), WeightText(rows.field(9)), Text(rows.field(10)), Text(rows.field(11)),
-                           reports::GeneralDateText(rows.field(12))});
+        records.push_back({reports::DateText(rows.field(0), "dd-MM-yy"), Text(rows.field(1)), Text(rows.field(2)),
+                           Text(rows.field(3)), Text(rows.field(4)), Text(rows.field(5)), Text(rows.field(6)),
+                           Text(rows.field(7)), Text(rows.field(8)), WeightText(rows.field(9)), Text(rows.field(10)),
+                           Text(rows.field(11)), reports::GeneralDateText(rows.field(12))});
     }
     // Each line written grows the grid below it, the last by two rows, so
     // the grid ends with two empty rows.

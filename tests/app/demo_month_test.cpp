@@ -970,6 +970,7 @@ struct TodayCase {
     int hour;
     int minute;
     bool manifests;  // some of the day's manifest lines are in
+    bool handedOver;  // all are, and handed over to the counter at nine
     bool out;        // the day's run sheets went out at a quarter to ten
     bool manual;     // the paper run sheet is entered (at five)
     bool closed;     // the run sheets are back and closed (by half past seven)
@@ -1006,10 +1007,12 @@ TEST_P(DemoToday, NothingOfTodayLiesAfterThePresent) {
              {"RunsheetMaster", "ModiDate"},
              {"Run_HOTCManifest", "CreateDate"},
              {"tbl_DRS_Entry", "DRS_ScanTime"},
-             {"TBL_ND_MOBILE_UPDATE", "CREATE_DATE"}}) {
+             {"TBL_ND_MOBILE_UPDATE", "CREATE_DATE"},
+             {"RUN_IMF_SCAN_DET", "CREATE_DATE"}}) {
         db::Recordset last = month.query("SELECT MAX(" + column + ") FROM " + table);
         if (!last.field(std::size_t{0}).isNull()) {
-            EXPECT_LE(last.field(std::size_t{0}).asDateTime().toIsoString().substr(0, 16), latest) << table << "." << column;
+            EXPECT_LE(last.field(std::size_t{0}).asDateTime().toIsoString().substr(0, 16), latest)
+                << table << "." << column;
         }
     }
     db::Recordset entered =
@@ -1019,6 +1022,7 @@ TEST_P(DemoToday, NothingOfTodayLiesAfterThePresent) {
     }
     // The first is worked whole; the second as far as the present.
     const std::string manifestLines = "SELECT COUNT(*) FROM Run_Manifest WHERE ManifestDate = ?";
+    const std::string handOvers = "SELECT COUNT(*) FROM RUN_IMF_SCAN_DET WHERE TRAN_DATE = ?";
     const std::string outAtQuarterToTen =
         "SELECT COUNT(*) FROM TBL_DRS_TIME_DETAILS WHERE RS_DATE = ? AND OUTTIME IS NOT NULL";
     const std::string outAtAnotherTime = "SELECT COUNT(*) FROM TBL_DRS_TIME_DETAILS WHERE RS_DATE = ? AND "
@@ -1029,12 +1033,14 @@ TEST_P(DemoToday, NothingOfTodayLiesAfterThePresent) {
                                   "m.RunsheetNo = d.RunsheetNo AND m.RunsheetDate = d.RunsheetDate "
                                   "WHERE d.RunsheetDate = ? AND d.ReasonCode = 'DE' AND m.RunsheetMode <> 'Manual'";
     EXPECT_GT(count(manifestLines, first), 0);
+    EXPECT_GT(count(handOvers, first), 0);
     EXPECT_GT(count(outAtQuarterToTen, first), 0);
     EXPECT_EQ(count(outAtAnotherTime, first), 0);
     EXPECT_EQ(count(paper, first), 1);
     EXPECT_GT(count(back, first), 0);
     EXPECT_GT(count(delivered, first), 0);
     EXPECT_EQ(count(manifestLines, second) > 0, c.manifests);
+    EXPECT_EQ(count(handOvers, second) > 0, c.handedOver);
     EXPECT_EQ(count(outAtQuarterToTen, second) > 0, c.out);
     EXPECT_EQ(count(outAtAnotherTime, second), 0);
     EXPECT_EQ(count(paper, second), c.manual ? 1 : 0);
@@ -1049,29 +1055,32 @@ TEST_P(DemoToday, NothingOfTodayLiesAfterThePresent) {
     // half a kilo or more, so its origins are still offered, but their
     // manifests weighed them under it, so no charge is left to show.
     const ChargesFound secondCharges = DeliveryChargesOf(program, second, c.invoiceStop, c.closed);
-    EXPECT_EQ(secondCharges.told, *c.invoiceStop ? std::vector<std::string>{c.invoiceStop} : std::vector<std::string>{});
+    EXPECT_EQ(secondCharges.told,
+              *c.invoiceStop ? std::vector<std::string>{c.invoiceStop} : std::vector<std::string>{});
     const ChargesFound firstCharges = DeliveryChargesOf(program, first, "", !c.closed);
     EXPECT_EQ(firstCharges.told, std::vector<std::string>{});
     const ChargesFound& billed = c.closed ? secondCharges : firstCharges;
     EXPECT_GT(billed.rows, 0);
-    EXPECT_EQ(billed.created, (std::vector<std::string>{"Do You Want to Generate Invoice", "Cargo Invoice generated."}));
+    EXPECT_EQ(billed.created,
+              (std::vector<std::string>{"Do You Want to Generate Invoice", "Cargo Invoice generated."}));
     if (c.closed) {
         EXPECT_EQ(firstCharges.rows, 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Clock, DemoToday,
-                         ::testing::Values(TodayCase{5, 30, false, false, false, false, 0, "There is No Region"},
-                                           TodayCase{8, 0, true, false, false, false, 0, "There is No Region"},
-                                           TodayCase{9, 44, true, false, false, false, 3, "There is No Region"},
-                                           TodayCase{9, 45, true, true, false, false, 3, "There is No Destination"},
-                                           TodayCase{19, 29, true, true, true, false, 3, ""},
-                                           TodayCase{20, 0, true, true, true, true, 3, ""}),
-                         [](const ::testing::TestParamInfo<TodayCase>& info) {
-                             char name[8];
-                             std::snprintf(name, sizeof name, "At%02d%02d", info.param.hour, info.param.minute);
-                             return std::string(name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Clock, DemoToday,
+    ::testing::Values(TodayCase{5, 30, false, false, false, false, false, 0, "There is No Region"},
+                      TodayCase{8, 0, true, false, false, false, false, 0, "There is No Region"},
+                      TodayCase{9, 44, true, true, false, false, false, 3, "There is No Region"},
+                      TodayCase{9, 45, true, true, true, false, false, 3, "There is No Destination"},
+                      TodayCase{19, 29, true, true, true, true, false, 3, ""},
+                      TodayCase{20, 0, true, true, true, true, true, 3, ""}),
+    [](const ::testing::TestParamInfo<TodayCase>& info) {
+        char name[8];
+        std::snprintf(name, sizeof name, "At%02d%02d", info.param.hour, info.param.minute);
+        return std::string(name);
+    });
 
 // The run sheets left unprinted at the counter, as the non-printed run
 // sheet report lists them day by day: the last delivery run sheet of the
