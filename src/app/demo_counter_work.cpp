@@ -10,6 +10,7 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/list_controls.h"
+#include "platform/ui/text_box.h"
 #include "shell/menu_commands.h"
 
 #include <chrono>
@@ -58,11 +59,9 @@ void Enter(ui::headless::Driver& driver, const std::string& typed = {}) {
 
 } // namespace
 
-void SetDemoClock(DemoProgram& program, const db::DateTime& day, bool today, int hour, int minute) {
-    const ui::LocalTime present = ui::SystemClock().now();
-    const ui::LocalTime worked = today ? present : local_seconds{dayOf(day)} + hours{hour} + minutes{minute};
+void SetDemoClock(DemoProgram& program, const ui::LocalTime& worked) {
     program.driver().clock().setNow(worked);
-    const seconds shift = ceil<seconds>(worked - present);
+    const seconds shift = ceil<seconds>(worked - ui::SystemClock().now());
     sys::ShiftNow(shift);
     for (db::Connection* connection : {common::gMainConnection.get(), common::gAdminConnection.get()})
         if (connection->engine() == db::Engine::Postgres)
@@ -70,7 +69,7 @@ void SetDemoClock(DemoProgram& program, const db::DateTime& day, bool today, int
                               {std::to_string(shift.count()) + " s"});
 }
 
-void ResetDemoClock(DemoProgram& program) { SetDemoClock(program, db::DateTime{}, true, 0); }
+void ResetDemoClock(DemoProgram& program) { SetDemoClock(program, ui::SystemClock().now()); }
 
 void EnterDummyPods(DemoProgram& program, const std::vector<DemoDummyPod>& pods) {
     ui::headless::Driver& driver = program.driver();
@@ -106,6 +105,26 @@ void EnterManifestHandOvers(DemoProgram& program, const std::vector<std::int64_t
             driver.answerDefault();
             driver.click("cmdSave");
             program.requireMessages("the hand-over of manifest " + std::to_string(manifest), {"SUCCESSFULLY SAVED"});
+        }
+    });
+}
+
+void EnterMobileNumbers(DemoProgram& program, const std::vector<DemoMobileNo>& numbers) {
+    if (numbers.empty())
+        return;
+    ui::headless::Driver& driver = program.driver();
+    OnMenuScreen(program, "mnu_Mobileno_entry", "frmMobileNoUpdate", [&](ui::Form& screen) {
+        for (const DemoMobileNo& number : numbers) {
+            const std::string code = number.consignment.origin + std::to_string(number.consignment.number);
+            Enter(driver, code);
+            // The number the line had shown is typed over.
+            const std::size_t shown = screen.get<ui::TextBox>("txtMobileNo").text().size();
+            driver.press(key::End);
+            for (std::size_t i = 0; i < shown; ++i)
+                driver.press(key::Back);
+            Enter(driver, number.mobile);
+            driver.click("cmdUpdate");
+            program.requireNoMessage("the mobile number of " + code);
         }
     });
 }

@@ -6,6 +6,7 @@
 // statements. The PC's clock stands at the day worked.
 
 #include "platform/db/value.h"
+#include "platform/ui/clock.h"
 
 #include <cstdint>
 #include <string>
@@ -21,9 +22,9 @@ struct DemoConsignment {
 };
 
 // The PC's clock, and the server's the program's connections read, at the
-// time given of the day worked (today: at the present time).
-void SetDemoClock(DemoProgram& program, const db::DateTime& day, bool today, int hour, int minute = 0);
-// The clocks back at the present time.
+// moment `worked`.
+void SetDemoClock(DemoProgram& program, const ui::LocalTime& worked);
+// The clocks back at the PC's own time.
 void ResetDemoClock(DemoProgram& program);
 
 // Dummy POD > "&Dummy POD": one auto-numbered dummy POD each, with its slip.
@@ -37,6 +38,14 @@ void EnterDummyPods(DemoProgram& program, const std::vector<DemoDummyPod>& pods)
 // employee (barcode) to another.
 void EnterManifestHandOvers(DemoProgram& program, const std::vector<std::int64_t>& manifests,
                             const std::string& givenBy, const std::string& receivedBy);
+
+// Mobile No Entry (a main office's): the consignee's mobile number of each
+// undelivered consignment, put on its run sheet line.
+struct DemoMobileNo {
+    DemoConsignment consignment;
+    std::string mobile;
+};
+void EnterMobileNumbers(DemoProgram& program, const std::vector<DemoMobileNo>& numbers);
 
 // Post Card Entry: a card for each consignment, with the non-delivery
 // reason's name.

@@ -38,6 +38,9 @@ constexpr int kLinesPerRunsheet = 40;
 constexpr std::size_t kPostCardsPerDay = 4;
 // The POD slips a day checked in on the older return POD entry.
 constexpr std::size_t kPodChecksPerDay = 5;
+// The undelivered consignments of a day a main office enters a mobile
+// number for.
+constexpr std::size_t kMobileNumbersPerDay = 3;
 constexpr int kBusyLines = 200000;
 constexpr std::int64_t kFirstCodNumber = 4000000000;
 constexpr std::int64_t kFirstLocalBooking = 3000000000;
@@ -123,6 +126,22 @@ db::DateTime at(const db::DateTime& day, int hour, int minute, int second = 0) {
     return db::DateTime::dateTime(day.year, day.month, day.day, hour, minute, second);
 }
 
+ui::LocalTime momentOf(const db::DateTime& day, int hour, int minute, int second = 0) {
+    using namespace std::chrono;
+    return local_days{year{day.year} / static_cast<unsigned>(day.month) / static_cast<unsigned>(day.day)} +
+           hours{hour} + minutes{minute} + seconds{second};
+}
+
+db::DateTime dateOf(const ui::LocalTime& moment) {
+    using namespace std::chrono;
+    const year_month_day ymd{floor<days>(moment)};
+    return db::DateTime::date(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())));
+}
+
+// The day's last run sheets are closed by then.
+constexpr int kClosedHour = 19;
+constexpr int kClosedMinute = 30;
+
 std::string clockText(int hour, int minute, int second) {
     char text[48];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d:000", hour, minute, second);
@@ -188,15 +207,23 @@ runsheet::LaserLayout layoutOf(const std::string& mode) {
 
 class MonthWork {
 public:
-    MonthWork(DemoProgram& program, const DemoMonthSize& size, const db::DateTime& today)
-        : program_(program), size_(size), today_(today) {}
+    MonthWork(DemoProgram& program, const DemoMonthSize& size, const ui::LocalTime& present)
+        : program_(program), size_(size), present_(present), today_(dateOf(present)) {}
 
-    void workDay(const db::DateTime& day, bool today);
+    void workDay(const db::DateTime& day);
     DemoMonthMade made;
 
 private:
+    // Whether the time given of the day has come: today's work goes only as
+    // far as the present.
+    bool due(const db::DateTime& day, int hour, int minute, int second = 0) const {
+        return momentOf(day, hour, minute, second) <= present_;
+    }
+    void clockAt(const db::DateTime& day, int hour, int minute) {
+        SetDemoClock(program_, momentOf(day, hour, minute));
+    }
     void manifests(const db::DateTime& day);
-    void runsheets(const db::DateTime& day, bool today);
+    void runsheets(const db::DateTime& day);
     std::int64_t scanAndSave(const db::DateTime& day, const RunsheetPlan& plan, int deleteAt);
     long long printAndSendOut(const db::DateTime& day, const RunsheetPlan& plan, std::int64_t runsheetNo);
     void close(const db::DateTime& day, const RunsheetPlan& plan, std::size_t p, std::int64_t runsheetNo,
@@ -208,6 +235,7 @@ private:
     void cargo(const db::DateTime& day);
     void actions(const db::DateTime& day);
     void localAndPending(const db::DateTime& day);
+    void mobileNumbers();
     struct Undelivered;
     void outgoingManifest(const db::DateTime& day, const std::vector<const Undelivered*>& sentOn);
     void drsTime(const db::DateTime& day, std::int64_t runsheetNo, const char* entry, long long documents,
@@ -215,6 +243,7 @@ private:
 
     DemoProgram& program_;
     DemoMonthSize size_;
+    ui::LocalTime present_;
     db::DateTime today_;
     // The undelivered lines of the day before, for the next day's actions.
     struct Undelivered {
@@ -226,17 +255,22 @@ private:
 };
 
 // The day in a station's order: the manifests in the early morning, the
-// counter work and the actions of the day before, the run sheets out in the
-// morning and back in the evening.
-void MonthWork::workDay(const db::DateTime& day, bool today) {
-    SetDemoClock(program_, day, today, 6);
+// counter work and the actions of the day before at half past eight, the
+// run sheets out at a quarter to ten and back in the evening. Today stops
+// at the present: what is not yet due is not done.
+void MonthWork::workDay(const db::DateTime& day) {
+    if (!due(day, 6, 0))
+        return;
+    clockAt(day, 6, 0);
     manifests(day);
-    SetDemoClock(program_, day, today, 8, 30);
+    if (!due(day, 8, 30))
+        return;
+    clockAt(day, 8, 30);
     cargo(day);
     dummyPods(day);
     localAndPending(day);
     actions(day);
-    runsheets(day, today);
+    runsheets(day);
 }
 
 // Two of three consignments come on the document manifests, the third on
@@ -257,6 +291,8 @@ void MonthWork::manifests(const db::DateTime& day) {
     for (int i = 0; i < size_.consignmentsPerDay; ++i) {
         const Consignment c = consignmentOf(day.day, i);
         const int minute = i * 180 / size_.consignmentsPerDay;
+        if (!due(day, 6 + minute / 60, minute % 60, i % 60))
+            continue;
         if (i % 3 != 2) {
             manifests::DocumentLine line;
             line.origin = c.origin->code;
@@ -290,13 +326,17 @@ void MonthWork::manifests(const db::DateTime& day) {
     // The day's COD consignments come on a parcel manifest of their own, all
     // but the last, which the COD master lists without a manifest line.
     std::int64_t codManifest = 0;
-    for (int i = 0; i + 1 < size_.codPerDay; ++i) {
+    for (int i = 0; i + 1 < size_.codPerDay && due(day, 7, 30, i); ++i) {
         storeParcel(month, day, codManifest,
                     parcelLine(std::string(runsheet::kCodOrigin), codNumber(day.day, i), 500, 1, "CHENNAI HUB VAN",
                                at(day, 7, 30, i)));
         ++made.manifestLines;
     }
-    UploadOtcWeights(program_, day, otc);
+    if (!otc.empty())
+        UploadOtcWeights(program_, day, otc);
+    // The morning's manifests are all in by nine.
+    if (!due(day, 9, 0))
+        return;
     // The last manifest's hand-over was not recorded.
     if (!handedOver.empty())
         handedOver.pop_back();
@@ -322,9 +362,12 @@ void MonthWork::manifests(const db::DateTime& day) {
 
 // The day's consignments go out in run sheets of 40 lines, area by area;
 // every fourth run sheet is a party run sheet, and a COD run sheet takes
-// the day's COD consignments. Today's run sheets are out; those of the days
-// before are back and closed.
-void MonthWork::runsheets(const db::DateTime& day, bool today) {
+// the day's COD consignments. They go out at a quarter to ten, the paper
+// run sheet is entered when it is back at five, and the others are back and
+// closed by half past seven.
+void MonthWork::runsheets(const db::DateTime& day) {
+    if (!due(day, 9, 45))
+        return;
     const std::vector<DemoArea>& areas = demoAreas();
     std::vector<const DemoArea*> deliveryAreas;
     const DemoArea* codArea = nullptr;
@@ -364,18 +407,20 @@ void MonthWork::runsheets(const db::DateTime& day, bool today) {
     const std::size_t unprinted = day.day == 1 || day.day + 1 == today_.day
                                       ? plans.size() - (codArea && size_.codPerDay > 0 ? 2 : 1)
                                       : plans.size();
-    SetDemoClock(program_, day, today, 9, 45);
+    clockAt(day, 9, 45);
     std::vector<std::pair<std::int64_t, long long>> out;
     for (std::size_t p = 0; p < plans.size(); ++p) {
         const std::int64_t runsheetNo = scanAndSave(day, plans[p], p == 0 ? 3 : -1);
         out.emplace_back(runsheetNo, p == unprinted ? -1 : printAndSendOut(day, plans[p], runsheetNo));
     }
-    if (today)
+    if (!due(day, 17, 5))
         return;
     manualRunsheet(day);
+    if (!due(day, kClosedHour, kClosedMinute))
+        return;
     // Back in the evening: the first run sheet's POD slips are scanned in;
     // the others are closed at the counter.
-    SetDemoClock(program_, day, today, 19);
+    clockAt(day, kClosedHour, 0);
     for (std::size_t p = 0; p < plans.size(); ++p) {
         const auto [runsheetNo, pages] = out[p];
         if (pages < 0)
@@ -537,8 +582,8 @@ void MonthWork::close(const db::DateTime& day, const RunsheetPlan& plan, std::si
             outcome.codAmount = db::Decimal(50000 + 2500 * static_cast<std::int64_t>(i + 1), 2);
             write(plan.codes[i], "D", "DE", ++second);
         }
-    runsheet::CloseDeliveredLines(month, runsheetNo, day, day, clockText(19, 30, 0), plan.area->staffName,
-                                  plan.area->branch);
+    runsheet::CloseDeliveredLines(month, runsheetNo, day, day, clockText(kClosedHour, kClosedMinute, 0),
+                                  plan.area->staffName, plan.area->branch);
 }
 
 // A run sheet on the station's pre-numbered paper, entered when it is back
@@ -660,9 +705,24 @@ void MonthWork::actions(const db::DateTime& day) {
         ++made.actions;
     }
     outgoingManifest(day, sentOn);
+    mobileNumbers();
     undelivered_.clear();
     EnterPostCards(program_, postCards, kStation);
     made.postCards += static_cast<long long>(postCards.size());
+}
+
+// A main office phones the consignees not found at home: the first few of
+// them get their mobile number on their run sheet line.
+void MonthWork::mobileNumbers() {
+    if (!common::gMainOffice)
+        return;
+    std::vector<DemoMobileNo> numbers;
+    for (const Undelivered& u : undelivered_)
+        if ((u.reason == "DC" || u.reason == "NA") && numbers.size() < kMobileNumbersPerDay)
+            numbers.push_back({{u.consignment.origin->code, u.consignment.number},
+                               "98410" + std::to_string(10000 + u.consignment.number % 90000)});
+    EnterMobileNumbers(program_, numbers);
+    made.mobileNumbers += static_cast<long long>(numbers.size());
 }
 
 // The day's outgoing manifest lines, as the station's despatch system
@@ -786,24 +846,31 @@ std::string demoCodMasterRows(const db::DateTime& monthDay, const DemoMonthSize&
     return rows;
 }
 
-DemoMonthMade FillDemoMonth(DemoProgram& program, const db::DateTime& today, const DemoMonthSize& size) {
+DemoMonthMade FillDemoMonth(DemoProgram& program, const ui::LocalTime& present, const DemoMonthSize& size) {
     const auto start = std::chrono::steady_clock::now();
     for (db::Connection* connection : {gMainConnection.get(), gAdminConnection.get()})
         QuickCommits(*connection);
-    MonthWork work(program, size, today);
-    for (int day = 1; day <= today.day; ++day) {
-        const db::DateTime date = db::DateTime::date(today.year, today.month, day);
-        try {
-            work.workDay(date, day == today.day);
-        } catch (const std::exception& e) {
-            ResetDemoClock(program);
-            throw std::runtime_error("the work of " + date.toIsoString() + ": " + e.what());
+    const db::DateTime today = dateOf(present);
+    MonthWork work(program, size, present);
+    db::DateTime date;
+    try {
+        for (int day = 1; day <= today.day; ++day) {
+            date = db::DateTime::date(today.year, today.month, day);
+            work.workDay(date);
         }
+        // The delivery charges of the closed days billed, all but the last
+        // closed day's, which are left for the station to bill.
+        const bool closedToday = momentOf(today, kClosedHour, kClosedMinute) <= present;
+        const int lastClosed = closedToday ? today.day : today.day - 1;
+        SetDemoClock(program, present);
+        if (lastClosed > 1)
+            CreateDeliveryInvoices(program, db::DateTime::date(today.year, today.month, 1),
+                                   db::DateTime::date(today.year, today.month, lastClosed - 1));
+    } catch (const std::exception& e) {
+        ResetDemoClock(program);
+        throw std::runtime_error("the work of " + date.toIsoString() + ": " + e.what());
     }
-    // The delivery charges of the closed days billed.
-    if (today.day > 1)
-        CreateDeliveryInvoices(program, db::DateTime::date(today.year, today.month, 1),
-                               db::DateTime::date(today.year, today.month, today.day - 1));
+    ResetDemoClock(program);
     program.requireNoMessage("the month's work");
     work.made.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return work.made;

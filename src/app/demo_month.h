@@ -14,10 +14,12 @@
 // the despatch system writes it), return PODs (a few on the older entry)
 // and dummy PODs, local manifests to the north branch and the branch's own
 // record of them, pending and miscellaneous documents, a few deleted lines,
-// the cargo of the closed days priced at the branches' rates, and the
-// delivery charges of the closed days invoiced.
+// the cargo of the closed days priced at the branches' rates, the delivery
+// charges of the closed days invoiced but the last day's, and at a main
+// office the mobile numbers of a few undelivered consignments.
 
 #include "platform/db/value.h"
+#include "platform/ui/clock.h"
 
 #include <string>
 #include <vector>
@@ -58,10 +60,12 @@ struct DemoMonthMade {
     long long postCards = 0;
     long long dummyPods = 0;
     long long returnPods = 0;
+    long long mobileNumbers = 0;
     double seconds = 0;
 };
 
-// From the first of today's month to today, on the logged-in program.
-DemoMonthMade FillDemoMonth(DemoProgram& program, const db::DateTime& today, const DemoMonthSize& size);
+// From the first of the present's month up to the present, on the
+// logged-in program: today's work only as far as its time has come.
+DemoMonthMade FillDemoMonth(DemoProgram& program, const ui::LocalTime& present, const DemoMonthSize& size);
 
 } // namespace despatchly::app

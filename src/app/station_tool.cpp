@@ -8,6 +8,7 @@
 #include "server/database_setup.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,11 +40,12 @@ constexpr const char* kUsage =
     "                               its users' password is read from standard input\n"
     "                               (--password-stdin), the environment variable\n"
     "                               DESPATCHLY_DEMO_PASSWORD or --password PASSWORD;\n"
-    "                               the month is filled up to today with a quiet\n"
+    "                               the month is filled up to now with a quiet\n"
     "                               station's work (about 300 consignments a day)\n"
     "  demo --busy                  the same with a month of 200 000 run sheet lines\n"
     "  demo --main-office           a main office station (MAIN_OFFICE=True), whose\n"
-    "                               non-delivery menu is open\n"
+    "                               non-delivery menu is open and whose mobile number\n"
+    "                               entry has numbers\n"
     "  demo --masters-only          the masters alone, without the month's work\n"
     "options:\n"
     "  --engine sqlite|postgres     the database engine (default sqlite)\n"
@@ -306,23 +308,26 @@ void create(const db::ServerSettings& s, const std::string& name, server::Databa
 // This month's work up to today, done by the program itself as the demo's
 // ADMIN. A step the program refuses stops the work there and is told; the
 // station keeps its masters and the work done before, and can be used.
-void fillDemoMonth(const std::string& password, const db::DateTime& today, const DemoMonthSize& size,
+void fillDemoMonth(const std::string& password, const ui::LocalTime& present, const DemoMonthSize& size,
                    std::ostream& out, std::ostream& err) {
     try {
         DemoProgram program("ADMIN", password);
-        const DemoMonthMade made = FillDemoMonth(program, today, size);
+        const DemoMonthMade made = FillDemoMonth(program, present, size);
         out << "Filled the month up to today: " << made.manifestLines << " manifest lines, " << made.runsheets
             << " run sheets of " << made.runsheetLines << " lines on " << made.printedPages << " printed pages, "
             << made.actions << " non-delivery actions, " << made.postCards << " post cards, " << made.returnPods
-            << " return PODs, " << made.dummyPods << " dummy PODs (" << std::fixed << std::setprecision(1) << made.seconds
-            << " s).\n";
+            << " return PODs, " << made.dummyPods << " dummy PODs";
+        if (made.mobileNumbers > 0)
+            out << ", " << made.mobileNumbers << " mobile numbers";
+        out << " (" << std::fixed << std::setprecision(1) << made.seconds << " s).\n";
     } catch (const std::exception& e) {
         err << "despatchly-station: the demo month's work stopped: " << e.what()
             << "\nThe station holds its masters and the work made before that step.\n";
     }
 }
 
-int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::ostream& out, std::ostream& err) {
+int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::ostream& out, std::ostream& err,
+         const ui::LocalTime& present) {
     fs::path serverFile = sys::configFolder() / "RSSERVER.ini";
     if (fs::exists(serverFile) && !o.replace)
         throw UsageError(serverFile.string() + " exists already; the demo leaves it as it is (use --replace)");
@@ -330,7 +335,9 @@ int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::o
     // A users file takes a value beginning with "$" as a stored hash.
     if (password.empty() || password.front() == '$')
         throw UsageError("the demo password is one the login box types: upper case, without blanks");
-    const db::DateTime today = db::DateTime::now().dateOnly();
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(present)};
+    const db::DateTime today =
+        db::DateTime::date(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
     const DemoMonthSize size = o.busy ? BusyMonthSize(today.day) : DemoMonthSize{};
     const fs::path settingsFile = sys::configFolder() / "VKM_ZNP_CONFIG.ini";
     if (o.busy && o.mastersOnly)
@@ -368,13 +375,13 @@ int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::o
     }
     out << "Wrote " << serverFile.string() << ".\n";
     if (!o.mastersOnly)
-        fillDemoMonth(password, today, size, out, err);
+        fillDemoMonth(password, present, size, out, err);
     out << "Demo station ready: log in as ADMIN (or SUPERADMIN, SUPERVISOR, OPERATOR1, OPERATOR2) "
         << "with the password given (default " << kDemoPassword << ").\n";
     return 0;
 }
 
-int run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+int run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err, const ui::Clock& clock) {
     db::ServerSettings s = serverSettings(o);
     auto arguments = [&](std::size_t n) {
         if (o.arguments.size() != n)
@@ -400,7 +407,7 @@ int run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
         exportTable(o, s, out);
     } else if (o.command == "demo") {
         arguments(0);
-        return demo(o, s, in, out, err);
+        return demo(o, s, in, out, err, clock.now());
     } else {
         throw UsageError(o.command.empty() ? "no command given" : "unknown command \"" + o.command + "\"");
     }
@@ -409,9 +416,10 @@ int run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
 
 } // namespace
 
-int runStationTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int runStationTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   const ui::Clock& clock) {
     try {
-        return run(parseOptions(args), in, out, err);
+        return run(parseOptions(args), in, out, err, clock);
     } catch (const UsageError& e) {
         err << "despatchly-station: " << e.what() << "\n\n" << kUsage;
         return 2;

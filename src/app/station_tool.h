@@ -2,6 +2,7 @@
 
 #include "app/demo_month.h"
 #include "platform/db/value.h"
+#include "platform/ui/clock.h"
 
 #include <iosfwd>
 #include <string>
@@ -29,7 +30,10 @@ namespace despatchly::app {
 // Options: --engine sqlite|postgres, --data-dir DIR (SQLite), --host, --port,
 // --user, --database (PostgreSQL; the password is read from the environment
 // variable DESPATCHLY_DB_PASSWORD), --station CODE, --replace.
-int runStationTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+//
+// The demo's today is the day `clock` reads, worked up to its time.
+int runStationTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   const ui::Clock& clock = ui::SystemClock());
 
 // One table of the demo station and its rows, as a CSV text.
 struct DemoTable {

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <chrono>
-#include <cstdio>
 
 namespace despatchly::pod {
 
@@ -42,30 +41,7 @@ const std::array<reports::GridColumn, 10> kColumns = {{{"Sl.No", 800},
                                                        {"Branch", 1300},
                                                        {"CreateDate", 2200}}};
 
-std::string TwoDigits(int value) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02d", value % 100);
-    return buffer;
-}
-
 std::string Text(const db::Value& value) { return value.isNull() ? std::string() : value.asText(); }
-
-// "dd-mm-yy".
-std::string ShortDate(const db::Value& value) {
-    if (value.isNull())
-        return {};
-    const db::DateTime d = value.asDateTime();
-    return TwoDigits(d.day) + "-" + TwoDigits(d.month) + "-" + TwoDigits(d.year);
-}
-
-// The PC's date and time text: "dd/mm/yyyy hh:mm:ss".
-std::string DateTimeText(const db::Value& value) {
-    if (value.isNull())
-        return {};
-    const db::DateTime d = value.asDateTime();
-    return TwoDigits(d.day) + "/" + TwoDigits(d.month) + "/" + std::to_string(d.year) + " " + TwoDigits(d.hour) +
-           ":" + TwoDigits(d.minute) + ":" + TwoDigits(d.second);
-}
 
 // A stored weight as a number prints: no trailing zeros after the point.
 std::string WeightText(const db::Value& value) {
@@ -291,10 +267,10 @@ void frmDummyPodReport::Load_DummyPods(bool reporting) {
     msgGrid.setVisible(true);
     std::vector<std::array<std::string, 13>> records;
     for (; !rows.eof(); rows.moveNext()) {
-        records.push_back({ShortDate(rows.field(0)), Text(rows.field(1)), Text(rows.field(2)), Text(rows.field(3)),
-                           Text(rows.field(4)), Text(rows.field(5)), Text(rows.field(6)), Text(rows.field(7)),
-                           Text(rows.field(8)), WeightText(rows.field(9)), Text(rows.field(10)), Text(rows.field(11)),
-                           DateTimeText(rows.field(12))});
+        records.push_back({reports::DateText(rows.field(0), "dd-MM-yy"), Text(rows.field(1)), Text(rows.field(2)),
+                           Text(rows.field(3)), Text(rows.field(4)), Text(rows.field(5)), Text(rows.field(6)),
+                           Text(rows.field(7)), Text(rows.field(8)), WeightText(rows.field(9)), Text(rows.field(10)),
+                           Text(rows.field(11)), reports::GeneralDateText(rows.field(12))});
     }
     // Each line written grows the grid below it, the last by two rows, so
     // the grid ends with two empty rows.

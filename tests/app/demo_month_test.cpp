@@ -10,6 +10,7 @@
 #include "common/shared_state.h"
 #include "grid/cell_grid.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/list_controls.h"
@@ -25,10 +26,13 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace despatchly::app {
@@ -391,6 +395,72 @@ std::string GridsOf(const ui::Form& form) {
     return grids;
 }
 
+// The report grids' date columns whose form is "yyyy-mm-dd", and those that
+// show a stored date and time in its text form ("dd-mm-yyyy hh:mm:ss"), by
+// screen and heading; any other date a report grid shows is in another form.
+struct DateColumn {
+    const char* form;
+    const char* heading;
+    const char* shown;  // "iso" or "stored"
+};
+const DateColumn kDateColumns[] = {
+    {"frmOTCMismatch_Rpt", "IMF Date", "iso"},
+    {"frmDeliveryExpensesRpt", "IMF Date", "iso"},
+    {"frmMisMatchReports", "IMF Date", "iso"},
+    {"frmCOD_Report", "TRAN DATE", "iso"},
+    {"frmCOD_Report", "IMF Date", "iso"},
+    {"frmCOD_CumRpt", "Tran Date", "iso"},
+    {"frmCOD_CumRpt", "IMF Date", "iso"},
+    {"frmCOD_CumRpt", "RS Date", "iso"},
+    {"frmDelvyExpInvoice", "RUNSHEETDATE", "iso"},
+    {"frmDailyReport", "Entry Date", "stored"},
+    {"frmRSLog_Rpt", "CreateDate", "stored"},
+    {"frmLocalMismatchRpt", "CREATE DATE", "stored"},
+    {"frmLocalBookingRpt", "Create Date", "stored"},
+    {"frmDummyPodReport", "CreateDate", "stored"},
+    {"frmMisrouteDet_Rpt", "Create Date", "stored"},
+};
+
+// The cells of the screen's grids, as they are shown, that break the form
+// of their column: "form heading 'text'".
+std::vector<std::string> DateFormFaults(const ui::Form& form) {
+    static const std::regex iso(R"(^\d{4}-\d{2}-\d{2}( .*)?$)");
+    static const std::regex isoDay(R"(^\d{4}-\d{2}-\d{2}$)");
+    static const std::regex stored(R"(^\d{2}-\d{2}-\d{4}( \d{2}:\d{2}:\d{2})?$)");
+    std::vector<std::string> faults;
+    std::set<std::string> told;
+    auto check = [&](const std::string& heading, const std::string& text) {
+        if (text.empty())
+            return;
+        const DateColumn* column = nullptr;
+        for (const DateColumn& c : kDateColumns)
+            if (form.name() == c.form && heading == c.heading)
+                column = &c;
+        const bool right = !column                                 ? !std::regex_match(text, iso)
+                           : std::string(column->shown) == "iso" ? std::regex_match(text, isoDay)
+                                                                   : std::regex_match(text, stored);
+        const std::string fault = form.name() + " " + heading + " '" + text + "'";
+        if (!right && told.insert(form.name() + heading).second)
+            faults.push_back(fault);
+    };
+    for (const std::unique_ptr<ui::Control>& control : form.controls()) {
+        if (auto* grid = dynamic_cast<const ui::FlexGrid*>(control.get())) {
+            for (int row = grid->fixedRows(); row < grid->rows(); ++row)
+                for (int col = 0; col < grid->cols(); ++col)
+                    check(grid->textMatrix(0, col), grid->textMatrix(row, col));
+        } else if (auto* cells = dynamic_cast<grid::CellGrid*>(control.get())) {
+            for (int row = 0; row < cells->Rows(); ++row)
+                for (int col = 0; col < cells->Cols(); ++col)
+                    check(cells->ColHeading(col), ui::formatValue(cells->CellText(row, col), cells->ColFormat(col)));
+        } else if (auto* sheet = dynamic_cast<const ui::SpreadGrid*>(control.get())) {
+            for (int row = 1; row <= sheet->maxRows(); ++row)
+                for (int col = 1; col <= sheet->maxCols(); ++col)
+                    check(sheet->cellText(col, 0), sheet->cellText(col, row));
+        }
+    }
+    return faults;
+}
+
 // A case's name: its menu command, and the mode it picks or types, if any.
 std::string CaseName(const ::testing::TestParamInfo<ReportCase>& info) {
     std::string name = info.param.item;
@@ -423,6 +493,7 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     std::string amount;
     std::string grids;
     std::vector<std::string> cutCells;
+    std::vector<std::string> dateFaults;
     driver.onModal(c.form, [&](ui::Form& form) {
         if (c.road)
             c.road(driver, form);
@@ -435,6 +506,7 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
             amount = FirstRowAmount(form, c.grid, c.amountCol);
         grids = GridsOf(form);
         cutCells = testing::CellFaults(form, testing::ScreenMetrics());
+        dateFaults = DateFormFaults(form);
         if (form.isLoaded())
             form.unload();
     });
@@ -442,6 +514,7 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     EXPECT_EQ(driver.prompts(), *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
     EXPECT_GT(rows, 0) << c.form << " showed no row in " << c.grid << "; its grids:" << grids;
     EXPECT_EQ(cutCells, std::vector<std::string>{}) << c.form;
+    EXPECT_EQ(dateFaults, std::vector<std::string>{}) << c.form;
     if (c.amountCol >= 0) {
         EXPECT_GT(std::strtod(amount.c_str(), nullptr), 0.0) << c.form << " showed the amount '" << amount << "'";
     }
@@ -786,6 +859,263 @@ TEST(DemoMainOffice, OpensTheNonDeliveryMenu) {
     std::ifstream settings(office.server.folders().configDir() / "VKM_ZNP_CONFIG.ini");
     const std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("[RUNSHEET]\nMAIN_OFFICE=True\n"), std::string::npos) << text;
+}
+
+db::DateTime DateOf(local_days day) {
+    const year_month_day ymd{day};
+    return db::DateTime::date(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())));
+}
+
+db::DateTime MomentOf(ui::LocalTime moment) {
+    const local_days day = floor<days>(moment);
+    const hh_mm_ss<seconds> time{floor<seconds>(moment - day)};
+    const db::DateTime date = DateOf(day);
+    return db::DateTime::dateTime(date.year, date.month, date.day, int(time.hours().count()),
+                                  int(time.minutes().count()), int(time.seconds().count()));
+}
+
+// "HH:MM:SS:000", as the manifest lines keep their entry time.
+std::string EntryTimeOf(ui::LocalTime moment) {
+    const hh_mm_ss<seconds> time{floor<seconds>(moment - floor<days>(moment))};
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d:000", int(time.hours().count()), int(time.minutes().count()),
+                  int(time.seconds().count()));
+    return text;
+}
+
+// The message the selection of Delivery Expense Invoice Generate stops at
+// for the incoming charges of a day ("There is No Region" while none of the
+// day's lines is on a run sheet, "There is No Destination" while none is
+// delivered), else the rows Show lists of every destination offered; with
+// `create` they are invoiced, and what that told.
+struct ChargesFound {
+    std::vector<std::string> told;
+    int rows = -1;
+    std::vector<std::string> created;
+};
+
+ChargesFound DeliveryChargesOf(DemoProgram& program, local_days day, const std::string& stop, bool create) {
+    ui::headless::Driver& driver = program.driver();
+    driver.clearMessages();
+    ChargesFound found;
+    driver.onModal("frmDelvyExpInvoice", [&](ui::Form& screen) {
+        driver.setDate("dtpFromDate", local_seconds{day});
+        driver.setDate("dtpToDate", local_seconds{day});
+        driver.focus("dtpFromDate");
+        driver.press(ui::key::Return);
+        driver.press(ui::key::Return);
+        driver.pick("cboType", std::string("Incoming"));
+        if (!stop.empty())
+            driver.answerDefault();
+        driver.press(ui::key::Return);
+        if (stop != "There is No Region")
+            driver.press(ui::key::Return);
+        found.told = driver.prompts();
+        if (stop.empty()) {
+            driver.click("chkSelect");
+            driver.focus("lstDestn");
+            driver.press(ui::key::Return);
+            driver.press(ui::key::Return);
+            driver.click("cmdShow");
+            found.rows = screen.get<grid::CellGrid>("CellGrid1").Rows();
+            if (create) {
+                driver.clearMessages();
+                driver.answer(ui::MsgResult::Yes);
+                driver.answerDefault();
+                driver.click("cmdInvCreate");
+                found.created = driver.prompts();
+            }
+        }
+        screen.unload();
+    });
+    shell::RunMenuCommand(program.screens(), "mnu_delvy_Inv_generate");
+    return found;
+}
+
+// Enter in the focused date picker fills the report's branch list; when
+// `listed`, the list is taken as offered and Show lists the grid's rows,
+// otherwise the step stops at the message `none` and no row is shown.
+int ShowOnBranchList(ui::headless::Driver& driver, ui::Form& form, bool listed, const std::string& none) {
+    driver.clearMessages();
+    if (!listed)
+        driver.answerDefault();
+    driver.press(ui::key::Return);
+    if (!listed) {
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{none});
+        return 0;
+    }
+    driver.press(ui::key::Return);
+    driver.click("cmdShow");
+    return RowsOf(form, "msgGrid");
+}
+
+// The rows the mobile number report lists for the entries of a day.
+int MobileNumbersOf(DemoProgram& program, local_days day, bool expected) {
+    ui::headless::Driver& driver = program.driver();
+    int rows = -1;
+    driver.onModal("frmMobileNoRpt", [&](ui::Form& form) {
+        driver.setDate("dtpFromDate", local_seconds{day});
+        driver.setDate("dtpToDate", local_seconds{day});
+        driver.focus("dtpToDate");
+        rows = ShowOnBranchList(driver, form, expected, "There is No Branch Details");
+        form.unload();
+    });
+    shell::ShowMobileNoReport(program.app());
+    return rows;
+}
+
+// A main office's demo made on the second of the month at a time of day:
+// the first is worked whole, the second as far as its time has come.
+struct TodayCase {
+    int hour;
+    int minute;
+    bool manifests;  // some of the day's manifest lines are in
+    bool handedOver;  // all are, and handed over to the counter at nine
+    bool out;        // the day's run sheets went out at a quarter to ten
+    bool manual;     // the paper run sheet is entered (at five)
+    bool closed;     // the run sheets are back and closed (by half past seven)
+    int mobileNumbers;
+    // Where the invoice screen's selection stops on the second.
+    const char* invoiceStop;
+};
+
+std::ostream& operator<<(std::ostream& os, const TodayCase& c) { return os << c.hour << ":" << c.minute; }
+
+class DemoToday : public ::testing::TestWithParam<TodayCase> {};
+
+TEST_P(DemoToday, NothingOfTodayLiesAfterThePresent) {
+    const TodayCase& c = GetParam();
+    const ui::LocalTime present = DayAt(2, hours{c.hour} + minutes{c.minute});
+    const local_days first = floor<days>(DayAt(1, {}));
+    const local_days second = first + days{1};
+    DemoStation office({"--main-office"}, present);
+    ASSERT_EQ(office.code, 0) << office.err.str();
+    ASSERT_NE(office.out.str().find("Filled the month up to today"), std::string::npos)
+        << office.out.str() << office.err.str();
+    DemoProgram program("ADMIN", "DEMO123");
+    db::Connection& month = *common::gMainConnection;
+    auto count = [&](const std::string& sql, local_days day) {
+        return month.query(sql, {DateOf(day)}).field(std::size_t{0}).asInteger();
+    };
+    // No stamp of the month lies after the present's minute (the work of
+    // a moment takes the seconds it takes).
+    const std::string latest = MomentOf(present).toIsoString().substr(0, 16);
+    for (const auto& [table, column] : std::vector<std::pair<std::string, std::string>>{
+             {"TBL_DRS_TIME_DETAILS", "OUTTIME"},
+             {"TBL_DRS_TIME_DETAILS", "INTIME"},
+             {"RunsheetMaster", "CreateDate"},
+             {"RunsheetMaster", "ModiDate"},
+             {"Run_HOTCManifest", "CreateDate"},
+             {"tbl_DRS_Entry", "DRS_ScanTime"},
+             {"TBL_ND_MOBILE_UPDATE", "CREATE_DATE"},
+             {"RUN_IMF_SCAN_DET", "CREATE_DATE"}}) {
+        db::Recordset last = month.query("SELECT MAX(" + column + ") FROM " + table);
+        if (!last.field(std::size_t{0}).isNull()) {
+            EXPECT_LE(last.field(std::size_t{0}).asDateTime().toIsoString().substr(0, 16), latest)
+                << table << "." << column;
+        }
+    }
+    db::Recordset entered =
+        month.query("SELECT MAX(EntryTime) FROM Run_Manifest WHERE ManifestDate = ?", {DateOf(second)});
+    if (!entered.field(std::size_t{0}).isNull()) {
+        EXPECT_LE(entered.field(std::size_t{0}).asText(), EntryTimeOf(present));
+    }
+    // The first is worked whole; the second as far as the present.
+    const std::string manifestLines = "SELECT COUNT(*) FROM Run_Manifest WHERE ManifestDate = ?";
+    const std::string handOvers = "SELECT COUNT(*) FROM RUN_IMF_SCAN_DET WHERE TRAN_DATE = ?";
+    const std::string outAtQuarterToTen =
+        "SELECT COUNT(*) FROM TBL_DRS_TIME_DETAILS WHERE RS_DATE = ? AND OUTTIME IS NOT NULL";
+    const std::string outAtAnotherTime = "SELECT COUNT(*) FROM TBL_DRS_TIME_DETAILS WHERE RS_DATE = ? AND "
+                                         "OUTTIME IS NOT NULL AND substr(CAST(OUTTIME AS TEXT), 12, 5) <> '09:45'";
+    const std::string paper = "SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetDate = ? AND RunsheetMode = 'Manual'";
+    const std::string back = "SELECT COUNT(*) FROM TBL_DRS_TIME_DETAILS WHERE RS_DATE = ? AND INTIME IS NOT NULL";
+    const std::string delivered = "SELECT COUNT(*) FROM RunsheetDetails d JOIN RunsheetMaster m ON "
+                                  "m.RunsheetNo = d.RunsheetNo AND m.RunsheetDate = d.RunsheetDate "
+                                  "WHERE d.RunsheetDate = ? AND d.ReasonCode = 'DE' AND m.RunsheetMode <> 'Manual'";
+    EXPECT_GT(count(manifestLines, first), 0);
+    EXPECT_GT(count(handOvers, first), 0);
+    EXPECT_GT(count(outAtQuarterToTen, first), 0);
+    EXPECT_EQ(count(outAtAnotherTime, first), 0);
+    EXPECT_EQ(count(paper, first), 1);
+    EXPECT_GT(count(back, first), 0);
+    EXPECT_GT(count(delivered, first), 0);
+    EXPECT_EQ(count(manifestLines, second) > 0, c.manifests);
+    EXPECT_EQ(count(handOvers, second) > 0, c.handedOver);
+    EXPECT_EQ(count(outAtQuarterToTen, second) > 0, c.out);
+    EXPECT_EQ(count(outAtAnotherTime, second), 0);
+    EXPECT_EQ(count(paper, second), c.manual ? 1 : 0);
+    EXPECT_EQ(count(back, second) > 0, c.closed);
+    EXPECT_EQ(count(delivered, second) > 0, c.closed);
+    // The mobile numbers entered the morning after, on the main office's
+    // screen, in its report.
+    EXPECT_EQ(MobileNumbersOf(program, first, false), 0);
+    EXPECT_EQ(MobileNumbersOf(program, second, c.mobileNumbers > 0), c.mobileNumbers);
+    // The last closed day is left for the invoice screen; the days before
+    // it are invoiced. The first's run sheets weighed some documents at
+    // half a kilo or more, so its origins are still offered, but their
+    // manifests weighed them under it, so no charge is left to show.
+    const ChargesFound secondCharges = DeliveryChargesOf(program, second, c.invoiceStop, c.closed);
+    EXPECT_EQ(secondCharges.told,
+              *c.invoiceStop ? std::vector<std::string>{c.invoiceStop} : std::vector<std::string>{});
+    const ChargesFound firstCharges = DeliveryChargesOf(program, first, "", !c.closed);
+    EXPECT_EQ(firstCharges.told, std::vector<std::string>{});
+    const ChargesFound& billed = c.closed ? secondCharges : firstCharges;
+    EXPECT_GT(billed.rows, 0);
+    EXPECT_EQ(billed.created,
+              (std::vector<std::string>{"Do You Want to Generate Invoice", "Cargo Invoice generated."}));
+    if (c.closed) {
+        EXPECT_EQ(firstCharges.rows, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, DemoToday,
+    ::testing::Values(TodayCase{5, 30, false, false, false, false, false, 0, "There is No Region"},
+                      TodayCase{8, 0, true, false, false, false, false, 0, "There is No Region"},
+                      TodayCase{9, 44, true, true, false, false, false, 3, "There is No Region"},
+                      TodayCase{9, 45, true, true, true, false, false, 3, "There is No Destination"},
+                      TodayCase{19, 29, true, true, true, true, false, 3, ""},
+                      TodayCase{20, 0, true, true, true, true, true, 3, ""}),
+    [](const ::testing::TestParamInfo<TodayCase>& info) {
+        char name[8];
+        std::snprintf(name, sizeof name, "At%02d%02d", info.param.hour, info.param.minute);
+        return std::string(name);
+    });
+
+// The run sheets left unprinted at the counter, as the non-printed run
+// sheet report lists them day by day: the last delivery run sheet of the
+// first of the month and of the day before today; the days beside them
+// have none.
+TEST_F(DemoMonth, TwoRunsheetsAreLeftUnprinted) {
+    ui::headless::Driver& driver = program->driver();
+    const local_days today = floor<days>(driver.clock().now());
+    const local_days first = floor<days>(DayAt(1, {}));
+    std::set<local_days> sample;
+    for (const local_days day : {first, first + days{1}, today - days{2}, today - days{1}, today})
+        if (day >= first && day <= today)
+            sample.insert(day);
+    std::vector<int> listed;
+    std::vector<int> expected;
+    for (const local_days day : sample) {
+        const bool unprinted = day == first || day + days{1} == today;
+        expected.push_back(unprinted ? 1 : 0);
+        int rows = -1;
+        driver.onModal("frmNonPrintedRS", [&](ui::Form& form) {
+            driver.setDate("dtpFromDate", local_seconds{day});
+            driver.focus("dtpFromDate");
+            rows = ShowOnBranchList(driver, form, unprinted, "There is No Branch");
+            form.unload();
+        });
+        shell::RunMenuCommand(program->screens(), "mnu_NonPrinted_DRS");
+        listed.push_back(rows);
+    }
+    EXPECT_EQ(listed, expected);
+}
+
+// A branch enters no mobile number: the morning's actions at a main
+// office enter them (above), at the demo's branch the report finds none.
+TEST_F(DemoMonth, ABranchEntersNoMobileNumber) {
+    EXPECT_EQ(MobileNumbersOf(*program, floor<days>(program->driver().clock().now()), false), 0);
 }
 
 } // namespace

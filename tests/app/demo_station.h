@@ -2,11 +2,13 @@
 
 // The station tool run on a scratch server, and a demo station made by
 // `despatchly-station demo` there with the options given ("--masters-only",
-// "--main-office", ...).
+// "--main-office", ...) on a clock that reads the moment given.
 
 #include "app/station_tool.h"
+#include "platform/ui/headless/fake_clock.h"
 #include "support/test_database.h"
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,14 +29,24 @@ inline void AddServerOptions(std::vector<std::string>& args, const testing::Test
     }
 }
 
+// Day `day` of the PC's month (0: today) at the time of day given.
+inline ui::LocalTime DayAt(unsigned day, std::chrono::minutes time) {
+    using namespace std::chrono;
+    const local_days today = floor<days>(ui::SystemClock().now());
+    const year_month_day ymd{today};
+    return (day == 0 ? today : local_days{ymd.year() / ymd.month() / day}) + time;
+}
+
 class DemoStation {
 public:
-    explicit DemoStation(std::vector<std::string> options = {}) {
+    // By default today's run sheets are back and closed.
+    explicit DemoStation(std::vector<std::string> options = {},
+                         ui::LocalTime present = DayAt(0, std::chrono::hours{20})) {
         std::vector<std::string> args{"demo"};
         args.insert(args.end(), options.begin(), options.end());
         AddServerOptions(args, server, env);
         std::istringstream in;
-        code = runStationTool(args, in, out, err);
+        code = runStationTool(args, in, out, err, ui::headless::FakeClock(present));
     }
 
     testing::TestDatabase server;

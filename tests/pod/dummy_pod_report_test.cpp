@@ -74,9 +74,9 @@ TEST_F(DummyPodReportTest, OneRecordOnThreeLinesWithTheFirstFourColumnsMerged) {
         EXPECT_EQ(driver.focusedName(), "msgGrid");
         ASSERT_EQ(s.msgGrid.rows(), 6);
         const std::vector<std::vector<std::string>> expected = {
-            {"1", "07-03-24", "ABC", "5001", "SENDER CO", "RECEIVER LTD", "1.5", "2+3", "B01", "07/03/2024 09:05:07"},
-            {"1", "07-03-24", "ABC", "5001", "MG ROAD", "PARK ST", "1.5", "2+3", "B01", "07/03/2024 09:05:07"},
-            {"1", "07-03-24", "ABC", "5001", "", "", "1.5", "2+3", "B01", "07/03/2024 09:05:07"},
+            {"1", "07-03-24", "ABC", "5001", "SENDER CO", "RECEIVER LTD", "1.5", "2+3", "B01", "07-03-2024 09:05:07"},
+            {"1", "07-03-24", "ABC", "5001", "MG ROAD", "PARK ST", "1.5", "2+3", "B01", "07-03-2024 09:05:07"},
+            {"1", "07-03-24", "ABC", "5001", "", "", "1.5", "2+3", "B01", "07-03-2024 09:05:07"},
         };
         for (int row = 1; row <= 3; ++row) {
             std::vector<std::string> cells;

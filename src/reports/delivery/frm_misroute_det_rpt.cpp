@@ -33,11 +33,6 @@ std::string Misroutes(const db::Dialect& dialect) {
            dialect.asTextColumn("rtrim(M.ReasonCode)") + " = 'MR'";
 }
 
-// A value's text on the grid, a date and time in the station's regional form.
-std::string RegionalText(const db::Value& value) {
-    return value.kind() == db::Value::Kind::DateTime ? GeneralDateText(value) : value.asText();
-}
-
 const std::array<GridColumn, 12> kColumns = {{{"S No", 800},
                                               {"RS Date", 1400},
                                               {"Origin", 900},

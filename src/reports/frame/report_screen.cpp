@@ -100,15 +100,24 @@ void GridRows::skip(int count) {
 
 namespace {
 
-// A record's texts as asText() gives them, each read in place where its
-// value holds a text: one view per field, valid until the next record.
+// A record's texts as asText() gives them, a stored date in its text form
+// (GeneralDateText), each read in place where its value holds a text: one
+// view per field, valid until the next record.
 class RecordTexts {
 public:
     explicit RecordTexts(std::size_t fields) : views_(fields), made_(fields) {}
     std::size_t fields() const { return views_.size(); }
     template <class Field>
     std::span<const std::string_view> of(const Field& field) {
-        for (std::size_t f = 0; f < views_.size(); ++f) views_[f] = field(f).textView(made_[f]);
+        for (std::size_t f = 0; f < views_.size(); ++f) {
+            const db::Value& value = field(f);
+            if (value.kind() == db::Value::Kind::DateTime) {
+                made_[f] = GeneralDateText(value);
+                views_[f] = made_[f];
+            } else {
+                views_[f] = value.textView(made_[f]);
+            }
+        }
         return views_;
     }
 
@@ -239,6 +248,10 @@ std::string GeneralDateText(const db::Value& value) {
     if (!d.hasTime) return DateText(d, "dd-MM-yyyy");
     return ui::formatDateTime(calendarDate(d), hours{d.hour} + minutes{d.minute} + seconds{d.second},
                               "dd-MM-yyyy HH:mm:ss");
+}
+
+std::string RegionalText(const db::Value& value) {
+    return value.kind() == db::Value::Kind::DateTime ? GeneralDateText(value) : value.asText();
 }
 
 ReportScreen::ReportScreen(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,

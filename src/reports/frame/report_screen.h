@@ -198,6 +198,9 @@ std::string WeightText(const db::Value& weight);
 // A stored date and time as the footer writes one ("dd-MM-yyyy HH:mm:ss"),
 // a date alone without its time; a missing value gives empty text.
 std::string GeneralDateText(const db::Value& value);
+// A stored value's text on a grid: a date and time in that text form, any
+// other value as asText() gives it.
+std::string RegionalText(const db::Value& value);
 
 class ReportScreen : public ui::Form {
 public:

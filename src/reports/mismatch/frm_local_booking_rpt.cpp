@@ -284,7 +284,7 @@ void frmLocalBookingRpt::show() {
                 msgGrid.setTextMatrix(row, static_cast<int>(col),
                                       !c.field ? std::to_string(row)
                                       : c.date ? DateText(rows[c.field], "dd-MM-yyyy")
-                                               : rows[c.field].asText());
+                                               : RegionalText(rows[c.field]));
             }
         }
         if (!ran_.empty()) keepShown(ran_);

@@ -30,8 +30,10 @@ std::string_view weight(const Action& action, long long, int, std::string& scrat
     scratch = action[kWeight].asDecimal(3).toString();
     return scratch;
 }
+// The stored date and time in its text form.
 std::string_view entryDate(const Action& action, long long, int, std::string& scratch) {
-    return action.text(action[kEntryDate].isNull() ? kCreateDate : kEntryDate, scratch);
+    scratch = GeneralDateText(action[action[kEntryDate].isNull() ? kCreateDate : kEntryDate]);
+    return scratch;
 }
 
 using ui::CellAlign;

@@ -123,7 +123,7 @@ TEST_F(RsLogReportTest, TheDaysLinesWithAKnownAreaInEachOfTheSixOrders) {
         EXPECT_EQ(grid[0], kHeaders);
         EXPECT_EQ(grid[2], (std::vector<std::string>{"KORAMANGALA", "BLR", "80003", "1001", "1", "1", "DE",
                                                      "Scanner", "10:05:03:120", "ZNP", "17:10:00", "RAVI",
-                                                     "2025-01-14 10:05:03", "PC-1", "1.250", "1", "7001",
+                                                     "14-01-2025 10:05:03", "PC-1", "1.250", "1", "7001",
                                                      "9845012345"}));
         EXPECT_EQ(grid[1][3], "0");
         EXPECT_EQ(grid[3][8], "09:00:00:000");

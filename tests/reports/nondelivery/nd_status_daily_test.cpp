@@ -215,9 +215,9 @@ TEST_F(NDStatusDailyTest, EachStatusListsItsActionsUnderItsOwnColumns) {
                 second = cells(second, {"DL", "3", "B2"});
                 third = cells(third, {"DL", "3", "B2"});
             } else {
-                first = cells(first, {"", "", "", "1", "0.000", "2025-01-15 11:00:00"});
-                second = cells(second, {"DELHI", "B2", "WRONG CITY", "2", "1.500", "2025-01-15 09:30:00"});
-                third = cells(third, {"DELHI", "B2", "WRONG CITY", "2", "1.500", "2025-01-15 09:30:00"});
+                first = cells(first, {"", "", "", "1", "0.000", "15-01-2025 11:00:00"});
+                second = cells(second, {"DELHI", "B2", "WRONG CITY", "2", "1.500", "15-01-2025 09:30:00"});
+                third = cells(third, {"DELHI", "B2", "WRONG CITY", "2", "1.500", "15-01-2025 09:30:00"});
             }
             const Lines empty(s.heading.size(), "");
             EXPECT_EQ(rows[1], first);
