@@ -45,8 +45,8 @@ public:
         lineTo_ = gfx::lineHeightTwips(to);
     }
     // The fonts and columns kept, the lines `lineTo` apart instead of
-    // `lineFrom`.
-    Resize(double lineFrom, double lineTo) : lineFrom_(lineFrom), lineTo_(lineTo) {}
+    // `lineFrom` and every gap closer by as much: a printer's line feeds.
+    Resize(double lineFrom, double lineTo) : lineFrom_(lineFrom), lineTo_(lineTo), gapsFollow_(true) {}
 
     // The lines of a page printed on `sheets` as anchors of the steps down.
     void anchorOn(const gfx::PrintJob& job, const std::vector<Part>& sheets);
@@ -79,12 +79,14 @@ private:
         double from = 0, to = 0;
     };
     double step(double down) const {
+        if (gapsFollow_) return down * lineTo_ / lineFrom_;
         constexpr double kRounding = 1e-6;
         const double lines = std::floor(down / lineFrom_ + kRounding);
         return lines * lineTo_ + (down - lines * lineFrom_);
     }
 
     double size_ = 1, across_ = 1, lineFrom_ = 1, lineTo_ = 1;
+    bool gapsFollow_ = false;
     std::vector<Anchor> anchors_;
     mutable std::vector<std::pair<gfx::FontRef, Resized>> fonts_;
 };
@@ -275,9 +277,10 @@ template <class ResizeAt> void JoinAtFirstFit(gfx::PrintJob& job, int steps, con
 }
 
 // A dot-matrix printer's finest line feed, and the closest lines it
-// prints a page at: 12 lines an inch.
+// prints a page at: 18 lines an inch, where a 6-inch form takes a page of
+// fifty lines and their gaps.
 constexpr double kLineFeedsPerInch = 216;
-constexpr int kFewestFeedsPerLine = 18;
+constexpr int kFewestFeedsPerLine = 12;
 
 // The draft pitch a line too wide for its paper is printed at instead;
 // none past the narrowest.
@@ -334,8 +337,8 @@ void Narrow(gfx::PrintJob& job, int perInch) {
 
 // The dot-matrix style: the printer's fonts at their pitch; a font whose
 // line runs past the right edge gives way to the next narrower one for the
-// whole job, and a page longer than its sheet takes closer line feeds, the
-// gaps between lines kept.
+// whole job, and a page longer than its sheet takes closer line feeds, its
+// gaps closer by as much.
 void FitDraftJob(gfx::PrintJob& job) {
     while (const std::optional<int> perInch = PitchToNarrow(job)) Narrow(job, *perInch);
     if (StandsOnItsSheets(job)) return;

@@ -22,8 +22,8 @@ namespace despatchly::printing {
 // that font to the next narrower one (5 to 10, 10 to 12, 12 to 15
 // characters an inch), their columns following; a page that ran on to further sheets
 // joins them again at the largest line feed, in 216ths of an inch from six
-// lines an inch down to twelve, at which every page fits, the gaps between
-// lines kept.
+// lines an inch down to eighteen, at which every page fits, the gaps between
+// lines closer by as much.
 void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style);
 
 // While it lives, every job `printer` hands over is fitted to its sheets in
