@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -42,6 +44,9 @@ public:
         lineFrom_ = gfx::lineHeightTwips(from);
         lineTo_ = gfx::lineHeightTwips(to);
     }
+    // The fonts and columns kept, the lines `lineTo` apart instead of
+    // `lineFrom` and every gap closer by as much: a printer's line feeds.
+    Resize(double lineFrom, double lineTo) : lineFrom_(lineFrom), lineTo_(lineTo), gapsFollow_(true) {}
 
     // The lines of a page printed on `sheets` as anchors of the steps down.
     void anchorOn(const gfx::PrintJob& job, const std::vector<Part>& sheets);
@@ -74,12 +79,14 @@ private:
         double from = 0, to = 0;
     };
     double step(double down) const {
+        if (gapsFollow_) return down * lineTo_ / lineFrom_;
         constexpr double kRounding = 1e-6;
         const double lines = std::floor(down / lineFrom_ + kRounding);
         return lines * lineTo_ + (down - lines * lineFrom_);
     }
 
     double size_ = 1, across_ = 1, lineFrom_ = 1, lineTo_ = 1;
+    bool gapsFollow_ = false;
     std::vector<Anchor> anchors_;
     mutable std::vector<std::pair<gfx::FontRef, Resized>> fonts_;
 };
@@ -242,31 +249,116 @@ void ResizePages(gfx::PrintJob& job, const std::vector<WholePage>& pages, Resize
     job.pages = std::move(resized);
 }
 
-} // namespace
+bool StandsOnItsSheets(const gfx::PrintJob& job) {
+    return gfx::overflowPages(job) == 0 && std::ranges::all_of(job.pages, [](const gfx::DrawnPage& page) {
+               return std::ranges::all_of(page.ops, [&](const gfx::DrawOp& op) {
+                   return gfx::withinDrawableArea(page.sheet, op);
+               });
+           });
+}
 
-void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style) {
-    if (!style.laser || style.laserFontSize <= kSmallest) return;
-    const bool ranOn = gfx::overflowPages(job) > 0;
-    if (!ranOn && std::ranges::all_of(job.pages, [](const gfx::DrawnPage& page) {
-            return std::ranges::all_of(page.ops, [&](const gfx::DrawOp& op) {
-                return gfx::withinDrawableArea(page.sheet, op);
-            });
-        }))
-        return;
+// Every page joined on its first sheet at the first of the resizes
+// `resizeAt(0)`, `resizeAt(1)` … `resizeAt(steps - 1)` at which all of them
+// fit; the job stays as printed when none does, its text running on to
+// further sheets rather than off the sheet.
+template <class ResizeAt> void JoinAtFirstFit(gfx::PrintJob& job, int steps, const ResizeAt& resizeAt) {
     const std::vector<WholePage> pages = WholePages(job);
-    // At the style's own size the joined pages may already fit: only blanks
-    // ran past the bottom.
+    // At the first resize the joined pages may already fit: only blanks ran
+    // past the bottom.
     std::size_t hardest = 0;
     Widths widths;
-    for (double size = style.laserFontSize; size >= kSmallest; size -= kStep) {
-        Resize resize(style, size);
+    for (int step = 0; step < steps; ++step) {
+        Resize resize = resizeAt(step);
         if (PagesFit(job, pages, resize, hardest, widths)) {
             ResizePages(job, pages, resize, widths);
             return;
         }
     }
-    // Not even the smallest size fits: the job stays as printed, its text
-    // running on to further sheets rather than off the sheet.
+}
+
+// A dot-matrix printer's finest line feed, and the closest lines it
+// prints a page at: 18 lines an inch, where a 6-inch form takes a page of
+// fifty lines and their gaps.
+constexpr double kLineFeedsPerInch = 216;
+constexpr int kFewestFeedsPerLine = 12;
+
+// The draft pitch a line too wide for its paper is printed at instead;
+// none past the narrowest.
+std::optional<int> NarrowerDraftPitch(int charactersPerInch) {
+    switch (charactersPerInch) {
+    case 5: return 10;
+    case 10: return 12;
+    case 12: return 15;
+    default: return std::nullopt;
+    }
+}
+
+bool RunsPastTheRight(const gfx::DrawnPage& page, const gfx::TextOp& text) {
+    constexpr double kRounding = 1e-6;
+    return text.x + text.width > page.sheet.drawableWidth() + kRounding &&
+           text.text.find_first_not_of(' ') != std::string_view::npos;
+}
+
+// The draft font of a text that runs past the right edge of its sheet, of
+// which a narrower one is at hand; none when no such text is left.
+std::optional<int> PitchToNarrow(const gfx::PrintJob& job) {
+    for (const gfx::DrawnPage& page : job.pages)
+        for (const gfx::DrawOp& op : page.ops) {
+            const auto* text = std::get_if<gfx::TextOp>(&op);
+            if (!text || !RunsPastTheRight(page, *text)) continue;
+            const std::optional<int> perInch = gfx::draftCharactersPerInch(text->font->name);
+            if (perInch && NarrowerDraftPitch(*perInch)) return perInch;
+        }
+    return std::nullopt;
+}
+
+// Every text of the draft font of `perInch` characters an inch in the next
+// narrower one, its columns following the characters.
+void Narrow(gfx::PrintJob& job, int perInch) {
+    const int narrower = *NarrowerDraftPitch(perInch);
+    const std::string name = *gfx::draftFontOfPitch(narrower);
+    std::vector<std::pair<gfx::FontRef, gfx::FontRef>> narrowed;
+    const auto narrowedFont = [&](gfx::FontRef from) {
+        for (const auto& [was, is] : narrowed)
+            if (was == from) return is;
+        gfx::Font to = *from;
+        to.name = name;
+        return narrowed.emplace_back(from, to).second;
+    };
+    for (gfx::DrawnPage& page : job.pages)
+        for (gfx::DrawOp& op : page.ops) {
+            auto* text = std::get_if<gfx::TextOp>(&op);
+            if (!text || gfx::draftCharactersPerInch(text->font->name) != perInch) continue;
+            text->font = narrowedFont(text->font);
+            text->x = text->x * perInch / narrower;
+            text->width = gfx::textWidthTwips(text->font, text->text);
+        }
+}
+
+// The dot-matrix style: the printer's fonts at their pitch; a font whose
+// line runs past the right edge gives way to the next narrower one for the
+// whole job, and a page longer than its sheet takes closer line feeds, its
+// gaps closer by as much.
+void FitDraftJob(gfx::PrintJob& job) {
+    while (const std::optional<int> perInch = PitchToNarrow(job)) Narrow(job, *perInch);
+    if (StandsOnItsSheets(job)) return;
+    constexpr double kSixLines = 1440.0 / gfx::kDraftLinesPerInch;
+    constexpr int kFeedsPerLine = static_cast<int>(kLineFeedsPerInch / gfx::kDraftLinesPerInch);
+    JoinAtFirstFit(job, kFeedsPerLine - kFewestFeedsPerLine + 1, [&](int step) {
+        return Resize(kSixLines, (kFeedsPerLine - step) * 1440.0 / kLineFeedsPerInch);
+    });
+}
+
+} // namespace
+
+void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style) {
+    if (!style.laser) {
+        FitDraftJob(job);
+        return;
+    }
+    if (style.laserFontSize <= kSmallest || StandsOnItsSheets(job)) return;
+    const int sizes = static_cast<int>(std::floor((style.laserFontSize - kSmallest) / kStep + 1e-9)) + 1;
+    JoinAtFirstFit(job, sizes, [&](int step) { return Resize(style, style.laserFontSize - step * kStep); });
 }
 
 SheetFitting::SheetFitting(gfx::Printer& printer, const TextPrintStyle& style)

@@ -2,7 +2,8 @@
 
 // Every page of a text-mode job on its own sheet: a page whose text ran
 // past the bottom (and went on on a sheet of its own) or past the right
-// edge is printed smaller, at the same laser size for the whole job.
+// edge is printed smaller, at the same laser size for the whole job, or in
+// the dot-matrix style at a narrower draft pitch and closer lines.
 
 #include "platform/gfx/printer.h"
 #include "printing/text_print.h"
@@ -16,8 +17,13 @@ namespace despatchly::printing {
 // least; a page that fits at none leaves the job as printed, running on to
 // further sheets). Columns follow the character width and lines the line height;
 // the gaps between lines keep their twips, the lines, columns and page
-// breaks stay. The dot-matrix style keeps its fixed pitch and leaves the
-// job as it is.
+// breaks stay. The dot-matrix style keeps the printer's own fonts: a text
+// of a draft font that runs past the right edge takes the job's texts of
+// that font to the next narrower one (5 to 10, 10 to 12, 12 to 15
+// characters an inch), their columns following; a page that ran on to further sheets
+// joins them again at the largest line feed, in 216ths of an inch from six
+// lines an inch down to eighteen, at which every page fits, the gaps between
+// lines closer by as much.
 void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style);
 
 // While it lives, every job `printer` hands over is fitted to its sheets in

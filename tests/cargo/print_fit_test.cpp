@@ -98,7 +98,7 @@ public:
 
 const CargoCommand kCommands[] = {
     // Eight heading lines and 57 rows reach line 65, where the page ends.
-    {"CargoReport", 57, "SNo  Orig Con. No.", true,
+    {"CargoReport", 57, "SNo  Orig Con. No.",
      [](CargoPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.exec("INSERT INTO Cargo_Cumulative_Report (BranchCode, CargoDate, Weight, Origin, ConsignmentNo, "
@@ -108,7 +108,7 @@ const CargoCommand kCommands[] = {
      [](CargoPrintFit& s) { s.printCargoReport(); }},
     // A line a day that has an invoice, then the empty line: nine heading
     // lines and 46 lines reach line 55.
-    {"CargoInvoiceCumulative", 45, "SNo  Date", true,
+    {"CargoInvoiceCumulative", 45, "SNo  Date",
      [](CargoPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.exec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, "
@@ -118,7 +118,7 @@ const CargoCommand kCommands[] = {
      [](CargoPrintFit& s) { s.printCumulative(); }},
     // Two lines a particular of one invoice: nine heading lines and 23
     // particulars reach line 55.
-    {"CargoInvoiceReceipts", 23, "SNo Invoice", true,
+    {"CargoInvoiceReceipts", 23, "SNo Invoice",
      [](CargoPrintFit& s, int first, int last) {
          if (first == 1) {
              s.exec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, "
@@ -138,7 +138,7 @@ const CargoCommand kCommands[] = {
      },
      [](CargoPrintFit& s) { s.printReceipts(); }},
     // A fixed form of one page: the invoice of MADURAI's parcels.
-    {"CargoInvoice", 1, "Particulars", true,
+    {"CargoInvoice", 1, "Particulars",
      [](CargoPrintFit& s, int first, int) {
          if (first > 1) return;
          s.exec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, "
@@ -151,7 +151,7 @@ const CargoCommand kCommands[] = {
      [](CargoPrintFit& s) { s.printInvoice(); }},
     // 45 branches fill the list's 45 lines; the grid's empty row closes the
     // list on the last branch's page.
-    {"CargoMasterRateList", 45, "Sno B.Code", false,
+    {"CargoMasterRateList", 45, "Sno B.Code",
      [](CargoPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.exec("INSERT INTO CargoMaster (BranchCode, BranchName, Type, LocalDelivery, LocalService, "

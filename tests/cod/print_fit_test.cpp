@@ -24,7 +24,7 @@ class CodPrintFit : public CodReportStation, public ::testing::WithParamInterfac
 const CodCommand kCommands[] = {
     // A consignment of today's COD master a line, each delivered on run
     // sheet 4711.
-    {"CodDrsReport", 55, "SNo Con. No", false,
+    {"CodDrsReport", 55, "SNo Con. No",
      [](CodPrintFit& s, int first, int last) {
          for (int n = first; n <= last; ++n) {
              s.Master(1000000000 + n, s.Today(), 100 + n);
@@ -41,7 +41,7 @@ const CodCommand kCommands[] = {
      }},
     // Today's COD run sheet 4711 of the branch, a delivered COD
     // consignment a line; 61 fill the printer's own paper.
-    {"CodDailyStatement", 61, "SNo  DRS Date", true,
+    {"CodDailyStatement", 61, "SNo  DRS Date",
      [](CodPrintFit& s, int first, int last) {
          if (first == 1)
              s.Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, RunsheetMode) "

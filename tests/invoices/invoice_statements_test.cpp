@@ -54,8 +54,12 @@ TEST_F(InvoiceStatementTest, PrnHeadPrintsTheInvoiceStatementHeadingInEitherStyl
         void (*use)();
         std::string margin;
         int name1, address, city, gst;  // blanks before the centred lines
-    } styles[] = {{"laser", &testing::ReportStation::UseLaserStyle, "  ", 38, 35, 41, 32},
-                  {"dot matrix", &testing::ReportStation::UseDotMatrixStyle, "", 13, 11, 15, 7}};
+        // The body's font: on the printer's own paper (A4) the 85-character
+        // rule is wider than the paper at 10 characters an inch, so the
+        // dot-matrix style prints the body at 12.
+        const char* body;
+    } styles[] = {{"laser", &testing::ReportStation::UseLaserStyle, "  ", 38, 35, 41, 32, "Courier New"},
+                  {"dot matrix", &testing::ReportStation::UseDotMatrixStyle, "", 13, 11, 15, 7, "Draft 12Cpi"}};
     for (const Style& style : styles) {
         SCOPED_TRACE(style.name);
         style.use();
@@ -83,7 +87,7 @@ TEST_F(InvoiceStatementTest, PrnHeadPrintsTheInvoiceStatementHeadingInEitherStyl
                          m + "S.No Consign. No.   DRS Date   DRS No       Wgt Kgs.   Amount", m + std::string(85, '-')}));
         const std::vector<gfx::PrintedLine> lines = gfx::linesOf(printer->jobs().back().pages[0]);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ(lines[i].font.name, i < 3 ? gFontTitle : gFontNormal) << i;
+            EXPECT_EQ(lines[i].font.name, i < 3 ? gFontTitle : std::string(style.body)) << i;
             EXPECT_FALSE(lines[i].font.bold) << i;
         }
         // The station line comes 50 twips lower than the line pitch.

@@ -34,15 +34,15 @@ void PrintStatements(ExpensesStation& s, const std::string& type) {
 }
 
 const ExpensesCommand kCommands[] = {
-    {"IncomingStatement", 50, kStatementHeading, false, Received,
+    {"IncomingStatement", 50, kStatementHeading, Received,
      [](ExpensesStation& s) { PrintStatements(s, "Incoming"); }},
-    {"OutgoingStatement", 50, kStatementHeading, false,
+    {"OutgoingStatement", 50, kStatementHeading,
      [](ExpensesStation& s, int first, int last) {
          for (int i = first; i <= last; ++i) s.sent("MAA", 800000 + i, 1.0);
      },
      [](ExpensesStation& s) { PrintStatements(s, "Outgoing"); }},
     // The older statement, which charges service tax.
-    {"CumulativeStatement", 50, kStatementHeading, false,
+    {"CumulativeStatement", 50, kStatementHeading,
      [](ExpensesStation& s, int first, int last) {
          if (first == 1)
              common::gMainConnection->execute("INSERT INTO ServiceTax (EffectDate, TaxRate, SBC_TaxRate, KKC_TaxRate) "

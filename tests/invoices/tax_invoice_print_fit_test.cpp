@@ -25,7 +25,7 @@ public:
 };
 
 const TaxInvoiceCommand kTaxInvoiceCommands[] = {
-    {"CargoTaxInvoice", 30, "S.No Consign. No", true,
+    {"CargoTaxInvoice", 30, "S.No Consign. No",
      [](TaxInvoicePrintFit& s, int, int last) { s.invoiceOf(last); }, [](TaxInvoicePrintFit& s) { s.print(); }},
 };
 

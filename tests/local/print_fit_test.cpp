@@ -76,18 +76,18 @@ public:
 
 // A page of the completion holds two documents a line.
 const LocalCommand kCommands[] = {
-    {"LocalManifestDetailPrint", 110, "SNo.  RSNo  Origin", false,
+    {"LocalManifestDetailPrint", 110, "SNo.  RSNo  Origin",
      [](LocalPrintFit& s, int first, int last) {
          for (int serial = first; serial <= last; ++serial) s.AddLine(serial, "ABC", 1000 + serial, "B01", "PC-2");
      },
      [](LocalPrintFit& s) { s.Complete("cmdComplete"); }},
-    {"LocalManifestSpecialDocumentsPrint", 110, "SNo.  RSNo  Origin", false,
+    {"LocalManifestSpecialDocumentsPrint", 110, "SNo.  RSNo  Origin",
      [](LocalPrintFit& s, int first, int last) {
          for (int serial = first; serial <= last; ++serial)
              s.AddLine(serial, "ABC", 1000 + serial, "B01", "PC-2", "SPL");
      },
      [](LocalPrintFit& s) { s.Complete("cmdSplPrint"); }},
-    {"LocalManifestReport", 60, "S No Origin Con. No", false,
+    {"LocalManifestReport", 60, "S No Origin Con. No",
      [](LocalPrintFit& s, int first, int last) {
          for (int serial = first; serial <= last; ++serial)
              s.AddLine(serial, "ABC", 1000 + serial, "B01", "PC-1", "SPL");
@@ -95,10 +95,10 @@ const LocalCommand kCommands[] = {
      [](LocalPrintFit& s) {
          s.Report("mnu_Localmanifest_report", "frmLocalManifestReport", [&] { s.driver.click("cmdPrint"); });
      }},
-    {"PendingDocumentsReport", 25, "Sl. No Origin", false,
+    {"PendingDocumentsReport", 25, "Sl. No Origin",
      [](LocalPrintFit& s, int first, int last) { s.Documents("PendingDoc", first, last); },
      [](LocalPrintFit& s) { s.BranchReport("mnu_PendingDocs_Report"); }},
-    {"MiscellaneousDocumentsReport", 25, "Sl. No Origin", false,
+    {"MiscellaneousDocumentsReport", 25, "Sl. No Origin",
      [](LocalPrintFit& s, int first, int last) { s.Documents("Misscellaneous", first, last); },
      [](LocalPrintFit& s) { s.BranchReport("mnuMisscellaneousDocumentsRpt"); }},
 };

@@ -63,10 +63,10 @@ public:
 
 // The sheet prints its lines two to a printed line with no page break.
 const ManifestCommand kManifestCommands[] = {
-    {"IncomingManifestSheet", 2 * 14, "SNoConsign. No", false,
+    {"IncomingManifestSheet", 2 * 14, "SNoConsign. No",
      [](ManifestPrintFit& s, int first, int last) { s.Lines(first, last); },
      [](ManifestPrintFit& s) { s.Print(); },
-     PastThreeDigits<ManifestPrintFit>{[](ManifestPrintFit& s) { s.Lines(1000, 1001); }, "1000", false}},
+     PastThreeDigits<ManifestPrintFit>{[](ManifestPrintFit& s) { s.Lines(1000, 1001); }, "1000"}},
 };
 
 TEST_P(ManifestPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {

@@ -39,7 +39,7 @@ public:
 };
 
 const MasterCommand kCommands[] = {
-    {"AreaMaster", 45, "S.No AreaCode", false,
+    {"AreaMaster", 45, "S.No AreaCode",
      [](MasterPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.add("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) VALUES (?, ?, 'ZNP')",
@@ -55,15 +55,15 @@ const MasterCommand kCommands[] = {
                                                "'ZNP' FROM n",
                                                {});
                                      },
-                                     "1000", false}},
-    {"StaffMaster", 45, "S.No StaffCode", false,
+                                     "1000"}},
+    {"StaffMaster", 45, "S.No StaffCode",
      [](MasterPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.add("INSERT INTO Run_StaffMaster (StaffCode, StaffName, BranchCode) VALUES (?, ?, 'ZNP')",
                    {1000 + i, "STAFF " + std::to_string(i)});
      },
      [](MasterPrintFit& s) { s.printList("mnuStaffMastter", "frmStaffMaster"); }},
-    {"ReasonMaster", 45, "S.No  Reason Code", false,
+    {"ReasonMaster", 45, "S.No  Reason Code",
      [](MasterPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.add("INSERT INTO Run_ReasonMaster (ReasonCode, ReasonName, SMS_DESC, DISP_RS_STATUS) "
@@ -71,7 +71,7 @@ const MasterCommand kCommands[] = {
                    {"R" + std::to_string(100 + i), "REASON " + std::to_string(i)});
      },
      [](MasterPrintFit& s) { s.printList("mnuReasonMaster", "frmReasonMaster", MasterPrintFit::Screen::List); }},
-    {"PostCardReasonMaster", 45, "S.No  Reason Code", false,
+    {"PostCardReasonMaster", 45, "S.No  Reason Code",
      [](MasterPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.add("INSERT INTO PostCardReasonMaster (ReasonCode, ReasonName) VALUES (?, ?)",
@@ -82,7 +82,7 @@ const MasterCommand kCommands[] = {
      }},
     // Three lines a party: its name and first address line, the second
     // address line and an empty one.
-    {"PartyMaster", 18, "S.No  Party Code", false,
+    {"PartyMaster", 18, "S.No  Party Code",
      [](MasterPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.add("INSERT INTO Run_PartyMaster (PartyCode, PartyName, Address1, Address2, MobileNo, BranchCode) "
@@ -90,7 +90,7 @@ const MasterCommand kCommands[] = {
                    {"P" + std::to_string(100 + i), "PARTY " + std::to_string(i)});
      },
      [](MasterPrintFit& s) { s.printList("mnuPartyMaster", "frmPartyMaster", MasterPrintFit::Screen::List); }},
-    {"StatusMaster", 50, "S.No  Status", false,
+    {"StatusMaster", 50, "S.No  Status",
      [](MasterPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.add("INSERT INTO StatusMaster (StatusId, StatusName) VALUES (?, ?)",
@@ -99,7 +99,7 @@ const MasterCommand kCommands[] = {
      [](MasterPrintFit& s) {
          s.printList("mnuStatusMaster", "frmStatusMaster", MasterPrintFit::Screen::ModelessList);
      }},
-    {"RemarksMaster", 50, "S.No  Remarks Name", false,
+    {"RemarksMaster", 50, "S.No  Remarks Name",
      [](MasterPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.add("INSERT INTO RemarksMaster (StatusId, Remarks) VALUES (?, ?)",
@@ -108,13 +108,13 @@ const MasterCommand kCommands[] = {
      [](MasterPrintFit& s) {
          s.printList("mnuremarksmaster", "frmStatusMaster", MasterPrintFit::Screen::ModelessList);
      }},
-    {"OtcMaster", 45, "S.No  OTC Vehicle Name", false,
+    {"OtcMaster", 45, "S.No  OTC Vehicle Name",
      [](MasterPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.add("INSERT INTO OTCMaster (VehicleName) VALUES (?)", {"VEHICLE " + std::to_string(100 + i)});
      },
      [](MasterPrintFit& s) { s.printList("mnu_OTC_Master", "frmOTCMaster", MasterPrintFit::Screen::List); }},
-    {"DeliveryAreaMaster", 45, "S.No  BranchCode", false,
+    {"DeliveryAreaMaster", 45, "S.No  BranchCode",
      [](MasterPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.add("INSERT INTO DelyAreaMaster (DelyId, BranchCode, DelyAreaName) VALUES (?, 'ZNP', ?)",

@@ -90,7 +90,7 @@ void PrintCoveringLetters(LetterPrintFit& s) {
 }
 
 const LetterCommand kCommands[] = {
-    {"RemindersExcludingDestinations", 1, kLetterHeading, false,
+    {"RemindersExcludingDestinations", 1, kLetterHeading,
      [](LetterPrintFit& s, int first, int last) { s.Reminders(first, last); },
      [](LetterPrintFit& s) {
          shell::RunMenuCommand(s.screens, "mnuExcludingDesrtnWise");
@@ -104,7 +104,7 @@ const LetterCommand kCommands[] = {
          s.driver.click("CmdPrint");
          s.driver.click("CmdExit");
      }},
-    {"MisrouteLettersOfADestination", 1, kLetterHeading, false,
+    {"MisrouteLettersOfADestination", 1, kLetterHeading,
      [](LetterPrintFit& s, int first, int last) { s.Misroutes(first, last); },
      [](LetterPrintFit& s) {
          s.OpenForm("mnuMisDestnWise", "frmNonDelDestnWise", [&](ui::Form&) {
@@ -115,7 +115,7 @@ const LetterCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
-    {"NormalPrint", 1, kLetterHeading, false,
+    {"NormalPrint", 1, kLetterHeading,
      [](LetterPrintFit& s, int first, int last) { s.Reminders(first, last); },
      [](LetterPrintFit& s) {
          s.Reprint("mnu_NonDeliveryRemRetPrint", [&] {
@@ -127,7 +127,7 @@ const LetterCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
-    {"ConsignmentWiseReprint", 1, kLetterHeading, false,
+    {"ConsignmentWiseReprint", 1, kLetterHeading,
      [](LetterPrintFit& s, int first, int last) { s.Reminders(first, last); },
      [](LetterPrintFit& s) {
          s.Reprint("mnu_NonDelivery_ConsignPrint", [&] {
@@ -137,7 +137,7 @@ const LetterCommand kCommands[] = {
              s.driver.click("cmdPrintC");
          });
      }},
-    {"OriginWisePrint", 1, kLetterHeading, false,
+    {"OriginWisePrint", 1, kLetterHeading,
      [](LetterPrintFit& s, int first, int last) { s.Reminders(first, last); },
      [](LetterPrintFit& s) {
          s.Reprint("mnu_NonDelivery_DestPrint", [&] {
@@ -148,7 +148,7 @@ const LetterCommand kCommands[] = {
              s.driver.click("cmdPrintD");
          });
      }},
-    {"ReferenceWiseReprint", 1, kLetterHeading, false,
+    {"ReferenceWiseReprint", 1, kLetterHeading,
      [](LetterPrintFit& s, int first, int last) { s.Reminders(first, last); },
      [](LetterPrintFit& s) {
          s.Reprint("mnu_NonDelivery_RefNoPrint", [&] {
@@ -160,7 +160,7 @@ const LetterCommand kCommands[] = {
              s.driver.click("cmdPrintR");
          });
      }},
-    {"MisrouteReprint", 1, kLetterHeading, false,
+    {"MisrouteReprint", 1, kLetterHeading,
      [](LetterPrintFit& s, int first, int last) { s.Misroutes(first, last); },
      [](LetterPrintFit& s) {
          s.OpenForm("mnuMisReprint", "frmNormalNonDelReprint", [&](ui::Form&) {
@@ -172,7 +172,7 @@ const LetterCommand kCommands[] = {
      }},
     // Each save stores the misroute of a run sheet line of its own, as a
     // branch does.
-    {"MisroutePrintEntry", 1, kLetterHeading, false, [](LetterPrintFit&, int, int) {},
+    {"MisroutePrintEntry", 1, kLetterHeading,  [](LetterPrintFit&, int, int) {},
      [](LetterPrintFit& s) {
          common::gMainOffice = false;
          const long long consignNo = s.NextUndeliveredLine();
@@ -189,7 +189,7 @@ const LetterCommand kCommands[] = {
              },
              "frmNonDelPrint");
      }},
-    {"MisrouteCoveringLetter", 10, "SNo Booking", false,
+    {"MisrouteCoveringLetter", 10, "SNo Booking",
      [](LetterPrintFit& s, int first, int last) { s.Misroutes(first, last); }, PrintCoveringLetters},
 };
 

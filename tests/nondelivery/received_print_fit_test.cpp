@@ -59,11 +59,11 @@ public:
 };
 
 const ReceivingCommand kCommands[] = {
-    {"NotReceivedList", 51, "Branch - ", false,
+    {"NotReceivedList", 51, "Branch - ",
      [](ReceivingPrintFit& s, int first, int last) { s.Awaited(first, last); },
      [](ReceivingPrintFit& s) { s.Complete(); }},
     // Received under B01 and on none of its run sheets.
-    {"ExcessList", 51, "Branch - ", false,
+    {"ExcessList", 51, "Branch - ",
      [](ReceivingPrintFit& s, int first, int last) {
          if (first == 1) {
              s.AddRunsheet(1, "B01");
@@ -73,7 +73,7 @@ const ReceivingCommand kCommands[] = {
      },
      [](ReceivingPrintFit& s) { s.Complete(true); }},
     // A branch a line, each with a run sheet of the day.
-    {"ReceivingCumulative", 52, "Branch Tot ND Doc", false,
+    {"ReceivingCumulative", 52, "Branch Tot ND Doc",
      [](ReceivingPrintFit& s, int first, int last) {
          for (int b = first; b <= last; ++b) s.AddRunsheet(100 + b, "C" + std::to_string(100 + b));
      },
@@ -86,7 +86,7 @@ const ReceivingCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
-    {"BranchReportReceived", 50, "Sl. No Origin", false,
+    {"BranchReportReceived", 50, "Sl. No Origin",
      [](ReceivingPrintFit& s, int first, int last) {
          for (int n = first; n <= last; ++n) s.AddReceived("B01", n, "ABC", 100 + n);
      },

@@ -45,7 +45,7 @@ public:
 
 // A reason a line, one card in the month.
 const PendingCommand kCommands[] = {
-    {"PostCardReport", 45, "S.No Reason Desc", false,
+    {"PostCardReport", 45, "S.No Reason Desc",
      [](PendingPrintFit& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.add("INSERT INTO PostCardReasonMaster (ReasonCode, ReasonName) VALUES (?, ?)",
@@ -63,7 +63,7 @@ const PendingCommand kCommands[] = {
                    "UNION ALL SELECT i + 1 FROM n WHERE i < 1001) SELECT 'R' || i, 'REASON ' || (i * 10 + 7) FROM n",
                    {});
          },
-         "1000", false}},
+         "1000"}},
 };
 
 TEST_P(PendingPrintFit, EachPageStandsOnOneSheetAtTheStationsSettings) {

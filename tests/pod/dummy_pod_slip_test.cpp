@@ -107,7 +107,9 @@ TEST_F(DummyPodSlipTest, TheDotMatrixStyleHasNoMarginAndGetsItsBodySizeBack) {
     ASSERT_EQ(printer->jobs().size(), 1u);
     const std::vector<gfx::PrintedLine> lines = Printed();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].font.name, "Draft 5cpi");
+    // The title's second copy, at column 50, runs past the slip at 5
+    // characters an inch: the titles print at 10.
+    EXPECT_EQ(lines[0].font.name, "Draft 10Cpi");
     EXPECT_EQ(lines[0].text.substr(0, 9), "DUMMY POD");
     EXPECT_EQ(lines[1].font.name, "Draft 10Cpi");
     const auto barcode = std::ranges::find(lines, std::string("*ABC5001*"), &gfx::PrintedLine::text);

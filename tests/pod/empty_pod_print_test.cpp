@@ -113,7 +113,9 @@ TEST_F(EmptyPodPrintTest, EachClickPrintsOneSlipOfTwentyNineLines) {
         const auto title = std::ranges::find(lines, c.margin + At("", {{1, "DUMMY POD"}, {50, "DUMMY POD"}}),
                                              &gfx::PrintedLine::text);
         ASSERT_NE(title, lines.end());
-        EXPECT_EQ(title->font.name, c.laser ? "Courier New" : "Draft 5cpi");
+        // The second title, at column 50, runs past the slip at 5
+        // characters an inch: in the dot-matrix style the titles print at 10.
+        EXPECT_EQ(title->font.name, c.laser ? "Courier New" : "Draft 10Cpi");
         EXPECT_EQ((title + 1)->font.name, c.laser ? "Courier New" : "Draft 10Cpi");
         if (c.laser) {
             // Every printed line starts with the margin; the bare line 15

@@ -33,14 +33,14 @@ public:
 // pitch the title line's 5 characters an inch run past the sheet's right
 // edge and the slip's last lines on to a second sheet.
 const PodCommand kCommands[] = {
-    {"EmptyPodSlip", 1, "DUMMY POD", false, [](PodPrintFit&, int, int) {},
+    {"EmptyPodSlip", 1, "DUMMY POD",  [](PodPrintFit&, int, int) {},
      [](PodPrintFit& s) {
          s.OpenFromMenu("mnu_Empty_POd", "frmEmptyPODPrint", [&](ui::Form&) {
              s.driver.click("cmdPrint");
              s.driver.click("cmdExit");
          });
      }},
-    {"DummyPodSlipReprint", 1, "DUMMY POD", false,
+    {"DummyPodSlipReprint", 1, "DUMMY POD",
      [](PodPrintFit& s, int first, int last) {
          for (int n = first; n <= last; ++n) s.Slip(n);
      },

@@ -456,6 +456,64 @@ TEST_F(TextPrintJobTest, BlanksAfterTheLastTextMayRunPastTheRightEdge) {
         EXPECT_EQ(text.font.sizePoints, laserStyle().laserFontSize) << text.text;
 }
 
+// On A4 (77 characters at 10 an inch, 67 lines at six an inch): a font
+// whose line runs past the paper gives way to the next narrower pitch for
+// the whole job, columns following; a page too long for its sheet takes
+// closer line feeds.
+TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePrintersPitches) {
+    struct Case {
+        const char* name;
+        int titleLength, lineLength, lines;
+        const char *titleFont, *lineFont;
+        bool onTheSheet;
+    };
+    const std::vector<Case> cases = {
+        {"everything fits", 30, 77, 50, "Draft 5cpi", "Draft 10Cpi", true},
+        {"a line too wide at 10", 30, 78, 5, "Draft 5cpi", "Draft 12Cpi", true},
+        {"a line too wide at 12", 30, 94, 5, "Draft 5cpi", "Draft 15Cpi", true},
+        {"a title too wide at 5", 39, 20, 5, "Draft 10Cpi", "Draft 10Cpi", true},
+        {"a line too wide at every pitch", 30, 117, 5, "Draft 5cpi", "Draft 15Cpi", false},
+        {"a page too long at six lines an inch", 30, 20, 80, "Draft 5cpi", "Draft 10Cpi", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(RunTextPrint(app, *laser, dotMatrixStyle(), 3, [&](TextPrint& out) {
+            out.useTitleFont();
+            out.print({std::string(static_cast<std::size_t>(c.titleLength), 'T')});
+            out.useNormalFont();
+            for (int line = 1; line <= c.lines; ++line) {
+                // The widest line first, then short ones with a column each.
+                if (line == 1) out.print({std::string(static_cast<std::size_t>(c.lineLength), 'W')});
+                else out.print({"line", TextItem::AtColumn(11), std::to_string(line)});
+                out.gap(40);
+            }
+            out.endDoc();
+            return true;
+        }));
+        const gfx::PrintJob& job = laser->jobs().back();
+        ASSERT_EQ(job.pages.size(), 1u) << "one page on one sheet";
+        EXPECT_EQ(gfx::itemsPastDrawableArea(job.pages[0]).empty(), c.onTheSheet);
+        const std::vector<gfx::PrintedText> texts = gfx::textsOf(job.pages[0]);
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts[0].font.name, c.titleFont);
+        double pitch = 0;
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i].font.name, c.lineFont) << texts[i].text;
+            // The column follows the pitch: ten characters in.
+            if (texts[i].text != "line" && texts[i].text.find('W') == std::string::npos) {
+                EXPECT_NEAR(texts[i].x, 10 * gfx::textWidthTwips(texts[i].font, " "), 0.5) << texts[i].text;
+            }
+            if (texts[i].text == "line" && pitch == 0) pitch = texts[i].y - texts[1].y;
+        }
+        // Six lines an inch and the gap, or closer where the page is long.
+        if (c.lines <= 50) {
+            EXPECT_DOUBLE_EQ(pitch, 240 + 40);
+        } else {
+            EXPECT_LT(pitch, 240 + 40);
+        }
+    }
+}
+
 TEST_F(TextPrintJobTest, AnUnavailablePrinterFailsAtTheFirstText) {
     laser->setAvailable(false);
     driver.answerDefault();

@@ -20,7 +20,7 @@ using testing::ReportStation;
 using QueryCommand = testing::PrintCommand<ReportStation>;
 
 const QueryCommand kCommands[] = {
-    {"ManifestQueryPrintout", 55, "Con. No", false,
+    {"ManifestQueryPrintout", 55, "Con. No",
      [](ReportStation&, int first, int last) {
          db::Transaction transaction(*common::gMainConnection);
          for (int serial = first; serial <= last; ++serial)

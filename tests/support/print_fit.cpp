@@ -34,17 +34,11 @@ void ExpectHeadedPages(const TextPages& pages, const std::string& heading) {
     }
 }
 
-void ExpectJobsOnTheirSheets(const gfx::RecordingPrinter& printer, std::size_t firstJob, const std::string& heading,
-                             bool spillsAtDraftPitch) {
+void ExpectJobsOnTheirSheets(const gfx::RecordingPrinter& printer, std::size_t firstJob, const std::string& heading) {
     for (std::size_t j = firstJob; j < printer.jobs().size(); ++j) {
         SCOPED_TRACE("job " + std::to_string(j - firstJob + 1));
         const gfx::PrintJob& job = printer.jobs()[j];
-        if (spillsAtDraftPitch) {
-            // The fixed pitch runs past the sheet's edge or on to more
-            // sheets than pages.
-            EXPECT_NE(ItemsPastPrintableArea(job), std::vector<std::string>{});
-            continue;
-        }
+        EXPECT_EQ(gfx::overflowPages(job), 0) << "sheets beyond the pages";
         EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
         ExpectHeadedPages(PagesOf(job), heading);
     }

@@ -26,30 +26,18 @@ namespace despatchly::testing {
 
 using TextPages = std::vector<std::vector<std::string>>;
 
-// Whether the command's pages stand on their sheets at the dot-matrix pitch:
-// with a full page, and with a line more (a form whose last page holds the
-// totals under a full page may fit once the line more takes them over).
-struct DraftPitchFit {
-    DraftPitchFit(bool fits) : fullPage(fits), lineMore(fits) {}
-    DraftPitchFit(bool fullPage, bool lineMore) : fullPage(fullPage), lineMore(lineMore) {}
-    bool fullPage;
-    bool lineMore;
-};
-
 // Rows that take a printed serial, counter or page number past 999, and
 // the number as it must print, whole. The rows go one past the number and
 // hold it in nothing else, so that no total or name is taken for it.
 template <class Station> struct PastThreeDigits {
     std::function<void(Station&)> fill;
     std::string number;
-    bool fitsAtDraftPitch;  // whether the widened lines still stand on the sheet at the fixed pitch
 };
 
 template <class Station> struct PrintCommand {
     const char* name;     // the table row's test name
     int pageLines;        // the body lines of a full page
     const char* heading;  // a text of the last line of every page's header
-    DraftPitchFit fitsAtDraftPitch;
     // Puts in the body lines numbered `first` to `last`.
     std::function<void(Station&, int first, int last)> fill;
     // Opens the screen as the station does and prints.
@@ -77,10 +65,8 @@ TextPages PagesOf(const gfx::PrintJob& job);
 void ExpectHeadedPages(const TextPages& pages, const std::string& heading);
 
 // The jobs `printer` was handed from `firstJob` on, each page on its own
-// sheet inside its printable area and headed; at the dot-matrix pitch a
-// command whose page is larger than the sheet runs past it instead.
-void ExpectJobsOnTheirSheets(const gfx::RecordingPrinter& printer, std::size_t firstJob, const std::string& heading,
-                             bool spillsAtDraftPitch);
+// sheet (no more sheets than pages) inside its printable area and headed.
+void ExpectJobsOnTheirSheets(const gfx::RecordingPrinter& printer, std::size_t firstJob, const std::string& heading);
 
 // A print on the system's form `form` (the print before the one under test):
 // a job of one line on `printer`, which knows the form as the login leaves
@@ -105,8 +91,7 @@ bool PrintsWhole(const gfx::RecordingPrinter& printer, std::size_t firstJob, con
 template <class Station>
 void ExpectEveryPageOnItsSheet(Station& station, const PrintCommand<Station>& command,
                                gfx::RecordingPrinter& printer, const std::function<void(bool laser)>& useStyle) {
-    const auto printAfterEachForm = [&](const std::string& what, bool fitsAtDraftPitch,
-                                        const std::string& wholeNumber) {
+    const auto printAfterEachForm = [&](const std::string& what, const std::string& wholeNumber) {
         for (const bool laser : {true, false}) {
             std::vector<std::vector<std::string>> papers;
             for (const std::string_view form : kFormsLeftBefore) {
@@ -117,7 +102,7 @@ void ExpectEveryPageOnItsSheet(Station& station, const PrintCommand<Station>& co
                 const std::size_t before = printer.jobs().size();
                 command.print(station);
                 ASSERT_GT(printer.jobs().size(), before) << "nothing printed";
-                ExpectJobsOnTheirSheets(printer, before, command.heading, !laser && !fitsAtDraftPitch);
+                ExpectJobsOnTheirSheets(printer, before, command.heading);
                 if (!wholeNumber.empty()) {
                     EXPECT_TRUE(PrintsWhole(printer, before, wholeNumber)) << wholeNumber << " not printed whole";
                 }
@@ -132,13 +117,11 @@ void ExpectEveryPageOnItsSheet(Station& station, const PrintCommand<Station>& co
     for (const int lines : {command.pageLines, command.pageLines + 1}) {
         command.fill(station, filled + 1, lines);
         filled = lines;
-        const bool full = lines == command.pageLines;
-        printAfterEachForm(std::to_string(lines) + " lines",
-                           full ? command.fitsAtDraftPitch.fullPage : command.fitsAtDraftPitch.lineMore, "");
+        printAfterEachForm(std::to_string(lines) + " lines", "");
     }
     if (const auto& past = command.pastThreeDigits) {
         past->fill(station);
-        printAfterEachForm("numbered past 999", past->fitsAtDraftPitch, past->number);
+        printAfterEachForm("numbered past 999", past->number);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QChar>
@@ -65,10 +66,13 @@ struct DraftFont {
     int charactersPerInch;
 };
 
-constexpr std::array<DraftFont, 4> kDraftFonts = {{
+// "Draft 15Cpi" is the printer's condensed pitch, which a line too wide
+// for its paper at 12 characters an inch is printed at.
+constexpr std::array<DraftFont, 5> kDraftFonts = {{
     {"Draft 5cpi", 5},
     {"Draft 10Cpi", 10},
     {"Draft 12Cpi", 12},
+    {"Draft 15Cpi", 15},
     {"Sans Serif 5cpi", 5},
 }};
 
@@ -82,13 +86,43 @@ QFont baseFont(const std::string& family, double sizePoints) {
     return font;
 }
 
-// The advance of one character of the monospace face, as a share of its size.
-double monoAdvancePerEm() {
-    static const double advance = [] {
-        const QFont font = baseFont(kMono, 100);
-        return QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) / font.pixelSize();
+// The advance of one character and the line height of the monospace face,
+// as shares of its size.
+struct MonoPerEm {
+    double advance = 0, height = 0;
+};
+
+const MonoPerEm& monoPerEm() {
+    static const MonoPerEm perEm = [] {
+        // Far larger sizes run past Qt's fixed-point heights.
+        const QFont font = baseFont(kMono, 10);
+        const QFontMetricsF metrics(font);
+        return MonoPerEm{metrics.horizontalAdvance(QLatin1Char('0')) / font.pixelSize(),
+                         metrics.height() / font.pixelSize()};
     }();
-    return advance;
+    return perEm;
+}
+
+FontFace FaceOf(std::string family, double sizePoints, BarcodeFont barcode = BarcodeFont::None) {
+    FontFace face;
+    face.family = std::move(family);
+    face.sizePoints = sizePoints;
+    face.barcode = barcode;
+    return face;
+}
+
+// A draft font as the printer prints it: characters as high as the line
+// pitch leaves room for, widened or narrowed to the pitch across.
+FontFace draftFace(int charactersPerInch) {
+    constexpr double kPitchPoints = 72.0 / kDraftLinesPerInch;
+    const MonoPerEm& perEm = monoPerEm();
+    const double upright = kPitchPoints / perEm.height;
+    const double across = 72.0 / charactersPerInch;
+    const int stretch = static_cast<int>(std::lround(100 * across / (perEm.advance * upright)));
+    FontFace face = FaceOf(kMono, 100 * across / (perEm.advance * stretch));
+    face.stretchPercent = stretch;
+    face.linePitchTwips = 1440.0 / kDraftLinesPerInch;
+    return face;
 }
 
 // Shaping a text in Qt is slow next to everything else a print does, so
@@ -185,6 +219,12 @@ public:
     explicit FontMeasure(const Font& font)
         : face_(resolveFont(font)), qt_(qtFont(font)), metrics_(qt_), height_(metrics_.height() / kFontUnitsPerTwip),
           ascent_(metrics_.ascent() / kFontUnitsPerTwip) {
+        // A printer font keeps its pitch; its characters stand in the line
+        // as the face's stand in theirs.
+        if (face_.linePitchTwips) {
+            ascent_ *= *face_.linePitchTwips / height_;
+            height_ = *face_.linePitchTwips;
+        }
         alone_.fill(-1);
     }
 
@@ -288,15 +328,25 @@ FontMeasure& measureFor(const Font& font) {
 
 } // namespace
 
+std::optional<int> draftCharactersPerInch(std::string_view name) {
+    for (const DraftFont& draft : kDraftFonts)
+        if (sameName(name, draft.name)) return draft.charactersPerInch;
+    return std::nullopt;
+}
+
+std::optional<std::string> draftFontOfPitch(int charactersPerInch) {
+    for (const DraftFont& draft : kDraftFonts)
+        if (draft.charactersPerInch == charactersPerInch) return std::string(draft.name);
+    return std::nullopt;
+}
+
 FontFace resolveFont(const Font& font) {
     if (const BarcodeFont barcode = barcodeFontFor(font.name); barcode != BarcodeFont::None)
-        return {font.name, font.sizePoints, barcode};
-    for (const DraftFont& draft : kDraftFonts)
-        if (sameName(font.name, draft.name))
-            return {kMono, 72.0 / (draft.charactersPerInch * monoAdvancePerEm()), BarcodeFont::None};
+        return FaceOf(font.name, font.sizePoints, barcode);
+    if (const std::optional<int> perInch = draftCharactersPerInch(font.name)) return draftFace(*perInch);
     for (const Alias& alias : kAliases)
-        if (sameName(font.name, alias.name)) return {std::string(alias.family), font.sizePoints, BarcodeFont::None};
-    return {font.name, font.sizePoints, BarcodeFont::None};
+        if (sameName(font.name, alias.name)) return FaceOf(std::string(alias.family), font.sizePoints);
+    return FaceOf(font.name, font.sizePoints);
 }
 
 QFont qtFont(const Font& font) {
@@ -305,6 +355,7 @@ QFont qtFont(const Font& font) {
     QStringList families{result.family()};
     for (const char* fallback : kFallbackFamilies) families << QString::fromLatin1(fallback);
     result.setFamilies(families);
+    if (face.stretchPercent != 100) result.setStretch(face.stretchPercent);
     result.setBold(font.bold);
     result.setItalic(font.italic);
     result.setUnderline(font.underline);

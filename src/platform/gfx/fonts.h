@@ -14,12 +14,28 @@ struct FontFace {
     std::string family;      // e.g. "Liberation Mono"
     double sizePoints = 10;  // the size drawn, which for the draft fonts follows their pitch
     BarcodeFont barcode = BarcodeFont::None;
+    int stretchPercent = 100;  // the width of its characters against the face's own
+    // The line pitch in twips a printer font keeps whatever its face
+    // measures; none for the other fonts, whose lines are as high as their
+    // face's.
+    std::optional<double> linePitchTwips;
 };
+
+// The characters an inch of a dot-matrix printer font ("Draft 10Cpi" 10);
+// none for other fonts.
+std::optional<int> draftCharactersPerInch(std::string_view name);
+// The printer font of `charactersPerInch`: "Draft 5cpi", "Draft 10Cpi",
+// "Draft 12Cpi" or "Draft 15Cpi"; none for another pitch.
+std::optional<std::string> draftFontOfPitch(int charactersPerInch);
+// The lines an inch a dot-matrix printer prints its draft fonts at.
+inline constexpr int kDraftLinesPerInch = 6;
 
 // "Courier New" and "Consolas" -> Liberation Mono, "Times New Roman" ->
 // Liberation Serif, "Arial" -> Liberation Sans; the dot-matrix printer fonts
-// "Draft 5cpi", "Draft 10Cpi" and "Draft 12Cpi" -> Liberation Mono at the
-// size that gives 5, 10 or 12 characters per inch whatever size was asked;
+// "Draft 5cpi", "Draft 10Cpi", "Draft 12Cpi" and "Draft 15Cpi" ->
+// Liberation Mono as a dot-matrix printer prints them: one height of
+// character, widened or narrowed to 5, 10, 12 or 15 characters an inch, six
+// lines an inch, whatever size was asked;
 // the barcode fonts draw bars. Other names pass through to the system's
 // font matching. Names match without regard to case.
 FontFace resolveFont(const Font& font);

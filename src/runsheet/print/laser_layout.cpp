@@ -15,10 +15,10 @@ constexpr const char* kBodyFont = "Consolas";
 } // namespace
 
 std::string LaserRowText(const LaserLine& line, int serial) {
-    return printing::NumberField(serial, 4, printing::NumberAlign::Left) + " " +
-           LeftField(line.origin + " " + std::to_string(line.consignmentNo), 15) + " " +
-           printing::NumberField(FormatWeight(line.weight), 7, printing::NumberAlign::Left) + " " +
-           printing::NumberField(line.pieces.value_or(1), 5, printing::NumberAlign::Left);
+    return printing::NumberField(serial, kSerialWidth, printing::NumberAlign::Left) + " " +
+           LeftField(line.origin + " " + std::to_string(line.consignmentNo), kConsignmentWidth) + " " +
+           printing::NumberField(FormatWeight(line.weight), kWeightWidth, printing::NumberAlign::Left) + " " +
+           printing::NumberField(line.pieces.value_or(1), kPiecesWidth, printing::NumberAlign::Left);
 }
 
 LaserLayout::LaserLayout(printing::clsPagePreview& page, const LaserRunsheet& runsheet, std::string printedAt,

@@ -14,7 +14,8 @@
 
 namespace despatchly::runsheet {
 
-// Serial, consignment, weight and pieces: the bold start of a line's row.
+// Serial, consignment, weight and pieces: the bold start of a line's row,
+// in its fields (kSerialWidth …) from kRowLeft.
 std::string LaserRowText(const LaserLine& line, int serial);
 
 class LaserLayout {

@@ -14,7 +14,6 @@ namespace despatchly::runsheet {
 namespace {
 
 constexpr int kBarcodeSize = 31;
-constexpr double kColumnRules[] = {0.43, 1.52, 2.45, 4.58, 5.1};
 // How far right of its column's rule a heading starts.
 constexpr double kHeadingInset = 0.03;
 
@@ -102,11 +101,16 @@ void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, cons
     page.FontBold(true);
     DrawTableRule(page);
     state.sngGridTop = page.CurrentY();
-    // Each heading inside its column; the last two start just right of
-    // their rule.
-    PrintGridText(page, state,
-                  "S No" + Spaces(2) + "Consignment No" + Spaces(4) + "Weight  PCS" + Spaces(4) + "Consignee Details",
-                  0.1, true);
+    // Each heading inside its column: the weight's and the pieces' over
+    // their fields of the rows, the last three just right of their rule.
+    page.Fontsize(kRowPoints);
+    const double character = page.GetTextWidth("0");
+    page.Fontsize(8);
+    const int weightAt = kSerialWidth + 1 + kConsignmentWidth + 1;
+    PrintGridText(page, state, "S No" + Spaces(2) + "Consignment No", kRowLeft, true);
+    PrintGridText(page, state, "Weight", kRowLeft + weightAt * character, true);
+    PrintGridText(page, state, "PCS", kRowLeft + (weightAt + kWeightWidth + 1) * character, true);
+    PrintGridText(page, state, "Consignee Details", kColumnRules[2] + kHeadingInset, true);
     PrintGridText(page, state, "Remarks", kColumnRules[3] + kHeadingInset, true);
     PrintGridText(page, state, "Seal & Signature", kColumnRules[4] + kHeadingInset);
     DrawTableRule(page);

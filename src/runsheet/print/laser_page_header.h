@@ -61,6 +61,18 @@ void prnHeader_COD_Laser(printing::clsPagePreview& page, const LaserPageHeader& 
 // consignee groups, from 0.25 inch, in kCodPageFont size 8.
 void DrawCodDashes(printing::clsPagePreview& page);
 
+// The line grid's columns, in inches from the paper's left edge: the rules
+// between "S No", "Consignment No", "Weight  PCS", "Consignee Details",
+// "Remarks" and "Seal & Signature", wide enough for a busy station's
+// weights (12345.678) and pieces (12345).
+inline constexpr double kColumnRules[] = {0.43, 1.52, 2.85, 4.98, 5.5};
+// A line's row (serial, consignment, weight, pieces) starts at kRowLeft in
+// bold kRowPoints, its fields that many characters wide with a blank
+// between them.
+inline constexpr double kRowLeft = 0.1;
+inline constexpr int kRowPoints = 9;
+inline constexpr int kSerialWidth = 4, kConsignmentWidth = 15, kWeightWidth = 9, kPiecesWidth = 5;
+
 // The rule across the line grid: 0.1 to `right` inch, with space around
 // it; on a paper narrower than that it ends at the paper's printable edge.
 void DrawTableRule(printing::clsPagePreview& page, double right = 8.0);

@@ -12,7 +12,8 @@ namespace despatchly::runsheet {
 
 namespace {
 
-constexpr double kNameLeft = 2.5;
+// Names and addresses just right of the rule before them.
+constexpr double kNameLeft = kColumnRules[2] + 0.05;
 // A page is full once its line units reach these.
 constexpr int kOtherStationsPageUnits = 54;
 constexpr int kHomeStationPageUnits = 65;
@@ -72,7 +73,7 @@ private:
 
         font(9);
         page_.FontBold(true);
-        PrintGridText(page_, state_, cells.row, 0.1, true);
+        PrintGridText(page_, state_, cells.row, kRowLeft, true);
         page_.FontBold(false);
         page_.Fontsize(9);
         page_.FontBold(true);

@@ -13,6 +13,8 @@ namespace despatchly::runsheet {
 namespace {
 
 constexpr int kLinesPerPage = 13;
+// Names a little right of the rule before them.
+constexpr double kNameLeft = kColumnRules[2] + 0.1;
 
 class ScannerLayout : public LaserLayout {
 public:
@@ -60,10 +62,10 @@ private:
     void drawLine(const LaserLine& line, bool firstPass) {
         font(9);
         page_.FontBold(true);
-        PrintGridText(page_, state_, LaserRowText(line, serial_), 0.1, true);
+        PrintGridText(page_, state_, LaserRowText(line, serial_), kRowLeft, true);
         page_.FontBold(true);
         page_.Fontsize(9);
-        PrintGridText(page_, state_, LeftField(line.consignee.value_or(""), 30), 2.55);
+        PrintGridText(page_, state_, LeftField(line.consignee.value_or(""), 30), kNameLeft);
         page_.FontBold(false);
         if (common::gPrintBarcode == "YES") {
             DrawLineBarcode(page_, state_, common::EncodeCode128(line.consignmentCode()), 0.5, 30);

@@ -23,14 +23,25 @@ TEST(Fonts, NamesMapToInstalledFaces) {
     for (const Case& c : cases) EXPECT_EQ(resolveFont({c.name, 10}).family, c.family) << c.name;
 }
 
+// As a dot-matrix printer prints them: 5, 10 or 12 characters an inch, six
+// lines an inch, bold or not, whatever size was asked.
 TEST(Fonts, DraftFontsKeepTheirPitchWhateverTheSize) {
     for (const auto& [name, perInch] : std::vector<std::pair<std::string, int>>{
-             {"Draft 5cpi", 5}, {"Draft 10Cpi", 10}, {"Draft 12Cpi", 12}, {"Sans Serif 5cpi", 5}}) {
+             {"Draft 5cpi", 5}, {"Draft 10Cpi", 10}, {"Draft 12Cpi", 12}, {"Draft 15Cpi", 15}, {"Sans Serif 5cpi", 5}}) {
         for (const double size : {8.0, 10.0, 14.0}) {
-            const std::string row(static_cast<std::size_t>(perInch) * 3, 'W');
-            EXPECT_NEAR(textWidthTwips({name, size}, row), 3 * 1440.0, 3.0) << name << " " << size;
+            for (const bool bold : {false, true}) {
+                Font font{name, size};
+                font.bold = bold;
+                const std::string row(static_cast<std::size_t>(perInch) * 3, 'W');
+                EXPECT_NEAR(textWidthTwips(font, row), 3 * 1440.0, 3.0) << name << " " << size;
+                EXPECT_DOUBLE_EQ(lineHeightTwips(font), 1440.0 / 6) << name << " " << size;
+                EXPECT_GT(ascentTwips(font), 1440.0 / 12) << name << " " << size;
+                EXPECT_LT(ascentTwips(font), 1440.0 / 6) << name << " " << size;
+            }
         }
     }
+    // The other fonts keep their face's own line.
+    EXPECT_GT(lineHeightTwips({"Courier New", 14}), lineHeightTwips({"Courier New", 10}));
 }
 
 TEST(Fonts, WidthsAddUpAndGrowWithSize) {

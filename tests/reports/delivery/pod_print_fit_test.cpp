@@ -133,16 +133,16 @@ public:
 using PodPrintCommand = testing::PrintCommand<PodPrintStation>;
 
 const PodPrintCommand kPodPrintCommands[] = {
-    {"AreaWiseDeliveryReport", 55, "S.No BCode  ACode", false,
+    {"AreaWiseDeliveryReport", 55, "S.No BCode  ACode",
      [](PodPrintStation& s, int first, int last) { s.areaDay(first, last); },
      [](PodPrintStation& s) { s.printAreaWise(); }},
-    {"NonDeliveryDocumentsReport", 55, "SNo Origin Con. No", false,
+    {"NonDeliveryDocumentsReport", 55, "SNo Origin Con. No",
      [](PodPrintStation& s, int first, int last) { s.notDeliveredLines(first, last); },
      [](PodPrintStation& s) { s.printNotDelivered(); },
      // Past 999 on run sheets numbered past 2000, so that none reads as a serial.
      testing::PastThreeDigits<PodPrintStation>{[](PodPrintStation& s) { s.notDeliveredLines(57, 1001, 2000); },
-                                               "1000", false}},
-    {"MobileNumberReport", 55, "SNo Entry Date", false,
+                                               "1000"}},
+    {"MobileNumberReport", 55, "SNo Entry Date",
      [](PodPrintStation& s, int first, int last) { s.mobileEntries(first, last); },
      [](PodPrintStation& s) { s.printMobileNumbers(); }},
 };

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,7 +125,7 @@ void ReturnPodLines(PrintFitStation& s, int first, int last) {
 }
 
 const PrintCommand kCommands[] = {
-    {"DeliveryReport", 60, "SNo RSNo.", false,
+    {"DeliveryReport", 60, "SNo RSNo.",
      [](PrintFitStation& s, int first, int last) {
          if (first == 1) s.addArea("A01", "KORAMANGALA");
          for (int i = first; i <= last; ++i) {
@@ -139,16 +140,15 @@ const PrintCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
-    {"ReturnPodReport", 55, "SNo Origin  Con. No", false, ReturnPodLines,
+    {"ReturnPodReport", 55, "SNo Origin  Con. No", ReturnPodLines,
      [](PrintFitStation& s) {
          s.openAndPrint("mnuRetPODReport", "frmReturnPODRpt", [&] {
              s.enterThrough("dtpFromDate", 3);
              s.showAndPrint();
          });
      },
-     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation& s) { ReturnPodLines(s, 57, 1001); }, "1000",
-                                               false}},
-    {"BranchWiseDeliveryReport", 55, "S.No BCode", false,
+     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation& s) { ReturnPodLines(s, 57, 1001); }, "1000"}},
+    {"BranchWiseDeliveryReport", 55, "S.No BCode",
      [](PrintFitStation& s, int first, int last) {
          for (int b = first; b <= last; ++b)
              gMainConnection->execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, "
@@ -161,7 +161,7 @@ const PrintCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
-    {"NonClosedRunsheetDetails", 55, "SNo Origin  Consign. No", false, OpenRunsheets,
+    {"NonClosedRunsheetDetails", 55, "SNo Origin  Consign. No", OpenRunsheets,
      [](PrintFitStation& s) {
          s.openAndPrint("mnuNonclosed", "frmNonClosedRunDetails", [&] {
              s.driver.focus("dtpRunsheetDate");
@@ -172,9 +172,25 @@ const PrintCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      },
-     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation& s) { BusyOpenRunsheet(s, 1001 - 56); }, "1000",
-                                               false}},
-    {"NonPrintedRunsheets", 60, "S No DRS No", false, OpenRunsheets,
+     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation& s) { BusyOpenRunsheet(s, 1001 - 56); }, "1000"}},
+    {"RunsheetAreaNameWiseReport", 55, "SNo Origin Con.No.",
+     [](PrintFitStation& s, int first, int last) {
+         if (first == 1) {
+             s.addArea("A01", "KORAMANGALA");
+             s.addRunsheet(PrintFitStation::Today(), {1001});
+         }
+         s.addStatusLines(PrintFitStation::Today(), 1001,
+                          std::vector<testing::StatusLine>(static_cast<std::size_t>(last - first + 1)));
+     },
+     [](PrintFitStation& s) {
+         s.openAndPrint("mnuRunsheetAreaWiseReport", "frmRunSheetAreaRpt", [&] {
+             s.driver.focus("dtpRunSheetDate");
+             s.driver.press(ui::key::Return);
+             s.driver.press(ui::key::Return);
+             s.driver.click("cmdPrint");
+         });
+     }},
+    {"NonPrintedRunsheets", 60, "S No DRS No", OpenRunsheets,
      [](PrintFitStation& s) {
          s.openAndPrint("mnu_NonPrinted_DRS", "frmNonPrintedRS", [&] {
              s.driver.setDate("dtpFromDate", PrintFitStation::At(PrintFitStation::Today()));
@@ -185,27 +201,26 @@ const PrintCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
-    {"ReturnPodCumulativeAreaWise", 55, "SNo Branch Del. AreaName", false,
+    {"ReturnPodCumulativeAreaWise", 55, "SNo Branch Del. AreaName",
      [](PrintFitStation&, int first, int last) { PrintFitStation::returnPodHeaders(first, last); },
      [](PrintFitStation& s) {
          s.openAndPrint("mnuRetAreaWise", "frmReturnPODCumulativeRpt", [&] { s.showAndPrint(); });
      },
      testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation&) { PrintFitStation::returnPodHeaders(57, 1001); },
-                                               "1000", false}},
-    {"ReturnPodCumulativeBranchWise", 55, "SNo Branch Name Inc.Docs", false,
+                                               "1000"}},
+    {"ReturnPodCumulativeBranchWise", 55, "SNo Branch Name Inc.Docs",
      [](PrintFitStation&, int first, int last) { PrintFitStation::returnPodHeaders(first, last); },
      [](PrintFitStation& s) {
          s.openAndPrint("mnuBranchWiseRpt", "frmReturnPODCumulativeRpt", [&] { s.showAndPrint(); });
      },
      testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation&) { PrintFitStation::returnPodHeaders(57, 1001); },
-                                               "1000", false}},
-    {"ReturnPodCountByBranch", 55, "SNo Branch Name    No.of.Docs", false, ReturnPodsByBranch,
+                                               "1000"}},
+    {"ReturnPodCountByBranch", 55, "SNo Branch Name    No.of.Docs", ReturnPodsByBranch,
      [](PrintFitStation& s) {
          s.openAndPrint("mnuReturnPODCumulativeReport", "frmRetunPODReport", [&] { s.driver.click("cmdPrint"); });
      },
-     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation& s) { ReturnPodsByBranch(s, 57, 1001); }, "1000",
-                                               false}},
-    {"BranchWiseDeliveryAgainstLocalManifests", 55, "S.No BCode", false,
+     testing::PastThreeDigits<PrintFitStation>{[](PrintFitStation& s) { ReturnPodsByBranch(s, 57, 1001); }, "1000"}},
+    {"BranchWiseDeliveryAgainstLocalManifests", 55, "S.No BCode",
      [](PrintFitStation& s, int first, int last) {
          for (int b = first; b <= last; ++b)
              gMainConnection->execute("INSERT INTO Run_LocalManifest (ManifestDate, Origin, ConsignmentNo, "
@@ -219,16 +234,16 @@ const PrintCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
-    {"IncomingManifestDetailsReport", 55, "SNo MF.Date", false,
+    {"IncomingManifestDetailsReport", 55, "SNo MF.Date",
      [](PrintFitStation& s, int first, int last) { s.addManifestLines("Run_Manifest", first, last); },
      [](PrintFitStation& s) { s.openAndPrint("mnu_IMF_Report", "frmIMFReport", [&] { s.driver.click("cmdPrint"); }); }},
-    {"IncomingHotcManifestReport", 55, "S No M.F No.", false,
+    {"IncomingHotcManifestReport", 55, "S No M.F No.",
      [](PrintFitStation& s, int first, int last) { s.addManifestLines("Run_HOTCManifest", first, last); },
      [](PrintFitStation& s) {
          s.openAndPrint("mnu_IncMF_Hotc_Report", "frmManifestHOTCPrint", [&] { s.driver.click("cmdPrint"); });
      }},
     // The window stays open beside the main window.
-    {"OriginWiseIncomingManifestReport", 55, "S.No Origin", false,
+    {"OriginWiseIncomingManifestReport", 55, "S.No Origin",
      [](PrintFitStation& s, int first, int last) { s.addManifestLines("Run_Manifest", first, last); },
      [](PrintFitStation& s) {
          shell::RunMenuCommand(s.screens, "mnuIncMFDestinationWiseRpt");
@@ -286,6 +301,43 @@ TEST(PrintFitTest, TheDeliveryReportAfterTheDailyReportPrintsEachPageOnItsOwnShe
     EXPECT_EQ(Words(pages[0][pages[0].size() - 1]), "60 1060 KORAMANGALA 4001 1 1 2") << "page 1 ends with line 60";
     EXPECT_EQ(Words(pages[1][7]), "1 1061 KORAMANGALA 4001 1 1 2") << "page 2 takes line 61 whole, numbered anew";
     EXPECT_EQ(Words(pages[1].back()), "Print Out Time : 14-01-2025 10:00:00");
+}
+
+// In the dot-matrix style the delivery report's line is wider than A4 at
+// 10 characters an inch: it prints at a narrower pitch, each page on a sheet
+// of its own, every column on the sheet, the run sheets' Out and In Times
+// among them.
+TEST(PrintFitTest, InTheDotMatrixStyleTheDeliveryReportPrintsEveryColumnOnItsA4Sheets) {
+    PrintFitStation s;
+    s.printers.setCurrent(gfx::PdfPrinter::kDeviceName);
+    printing::RegisterLoginPaperForms(s.printers);
+    PrintFitStation::UseStyle(false);
+    kCommands[0].fill(s, 1, 61);
+    s.addTimes(PrintFitStation::Today(), 1001, "09:15:00", "18:40:00");
+    s.addTimes(PrintFitStation::Today(), 1061, "10:05:00", "19:55:00");
+    kCommands[0].print(s);
+    ASSERT_EQ(s.printers.pdf().files().size(), 1u);
+    const std::filesystem::path& file = s.printers.pdf().files().back();
+    const std::vector<testing::MeasuredPdfPage> sheets = testing::MeasurePdfPages(file);
+    ASSERT_EQ(sheets.size(), 2u) << "one sheet for each of the two pages";
+    for (const testing::MeasuredPdfPage& sheet : sheets) {
+        EXPECT_NEAR(sheet.width, 210 / 25.4 * 72, 0.5);
+        EXPECT_NEAR(sheet.height, 297 / 25.4 * 72, 0.5);
+        EXPECT_EQ(sheet.wordsOutside, std::vector<std::string>{});
+    }
+    const testing::TextPages pages = testing::PdfTextPages(file);
+    ASSERT_EQ(pages.size(), 2u);
+    testing::ExpectHeadedPages(pages, "SNo RSNo.");
+    const auto lineOf = [&](std::size_t page, const std::string& start) {
+        for (const std::string& line : pages[page])
+            if (Words(line).rfind(start, 0) == 0) return Words(line);
+        return std::string("no line ") + start;
+    };
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        EXPECT_EQ(lineOf(p, "SNo RSNo."), "SNo RSNo. Area Name Staff Name Dely. NDely Total Out Time In Time");
+    EXPECT_EQ(lineOf(0, "1 1001 "), "1 1001 KORAMANGALA 4001 1 1 2 09:15 18:40");
+    EXPECT_EQ(lineOf(0, "2 1002 "), "2 1002 KORAMANGALA 4001 1 1 2") << "a run sheet without times beside it";
+    EXPECT_EQ(lineOf(1, "1 1061 "), "1 1061 KORAMANGALA 4001 1 1 2 10:05 19:55");
 }
 
 } // namespace

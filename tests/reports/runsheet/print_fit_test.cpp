@@ -69,7 +69,7 @@ void PrintUserWise(ReportStation& s, const char* item, const std::string& name) 
 
 const PrintCommand kCommands[] = {
     // A day line for each day of the range: a month is its fullest page.
-    {"RunsheetMonthlyReport", 30, "Date      Branch Code", true,
+    {"RunsheetMonthlyReport", 30, "Date      Branch Code",
      [](ReportStation&, int first, int last) {
          for (int d = first; d <= last; ++d) {
              const local_days date{year{2025} / 1 / day{static_cast<unsigned>(d)}};
@@ -91,7 +91,7 @@ const PrintCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
-    {"RunsheetAreaCumulative", 45, "Sl.No  Origin", false,
+    {"RunsheetAreaCumulative", 45, "Sl.No  Origin",
      [](ReportStation& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.addRunsheetLines(ReportStation::Today(), "AR" + std::to_string(100 + i), i % 3 + 1);
@@ -104,7 +104,7 @@ const PrintCommand kCommands[] = {
          });
      }},
     // Its statuses print on without page breaks: a page of them.
-    {"ManifestCumulative", 45, "Sl.No  Status", false,
+    {"ManifestCumulative", 45, "Sl.No  Status",
      [](ReportStation& s, int first, int last) {
          for (int i = first; i <= last; ++i)
              s.addManifestLines(ReportStation::Today(), "S" + std::to_string(100 + i), 1);
@@ -118,7 +118,7 @@ const PrintCommand kCommands[] = {
          });
      }},
     // One page of the day's counts, however many lines.
-    {"RunsheetDailyReport", 1, "Particulars", false,
+    {"RunsheetDailyReport", 1, "Particulars",
      [](ReportStation&, int first, int last) {
          for (int i = first; i <= last; ++i) testing::AddLine({ReportStation::Today(), 1, "D", "BLR", 1000 + i});
      },
@@ -131,7 +131,7 @@ const PrintCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
-    {"RunsheetEntryTimes", 45, "S.No Area Name", false,
+    {"RunsheetEntryTimes", 45, "S.No Area Name",
      [](ReportStation&, int first, int last) {
          if (first == 1) testing::AddArea("A01", "Gandhi Nagar");
          for (int i = first; i <= last; ++i) {
@@ -148,15 +148,15 @@ const PrintCommand kCommands[] = {
              s.driver.click("cmdPrint");
          });
      }},
-    {"RunsheetsUserWise", 55, "S.No. Runsheet No", false, UserRunsheets,
+    {"RunsheetsUserWise", 55, "S.No. Runsheet No", UserRunsheets,
      [](ReportStation& s) { PrintUserWise(s, "mnuUserWise", "anand"); }},
-    {"RunsheetsMachineWise", 55, "S.No. Runsheet No", false, UserRunsheets,
+    {"RunsheetsMachineWise", 55, "S.No. Runsheet No", UserRunsheets,
      [](ReportStation& s) { PrintUserWise(s, "mnuMachineWise", "PC1"); }},
-    {"ManifestEntryTimes", 55, "S.No", false, ManifestEntries,
+    {"ManifestEntryTimes", 55, "S.No", ManifestEntries,
      [](ReportStation& s) { PrintEntryTimes(s, "mnu_IncMF_EntryTime_Rpt"); }},
-    {"ManifestEntryTimesUserWise", 55, "S.No", false, ManifestEntries,
+    {"ManifestEntryTimesUserWise", 55, "S.No", ManifestEntries,
      [](ReportStation& s) { PrintEntryTimes(s, "mnu_IncMFUserReport"); }},
-    {"RunsheetEntryTimesUserWise", 55, "S.No", false,
+    {"RunsheetEntryTimesUserWise", 55, "S.No",
      [](ReportStation&, int first, int last) {
          for (int i = first; i <= last; ++i)
              common::gMainConnection->execute(

@@ -48,7 +48,7 @@ private:
 };
 
 PreprintCommand FirstPrintRow(const char* name, const char* mode) {
-    return {name, 18, "ZNP", {false, true}, [mode](PreprintPrintFit& s, int, int last) { s.Lines(mode, last); },
+    return {name, 18, "ZNP",  [mode](PreprintPrintFit& s, int, int last) { s.Lines(mode, last); },
             [](PreprintPrintFit& s) { s.FirstPrint(); }};
 }
 

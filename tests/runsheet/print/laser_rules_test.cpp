@@ -2,6 +2,7 @@
 // a heading, a consignment number or a consignee's name reaches a rule,
 // the rule gives way for that row, as it does for a line's barcode.
 
+#include "runsheet/print/laser_page_header.h"
 #include "runsheet/print/party_layout.h"
 #include "runsheet/print/scanner_layout.h"
 
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace despatchly::runsheet {
@@ -95,6 +98,51 @@ TEST_F(LaserRulesTest, NoColumnRuleRunsThroughAWordOnEitherLayoutWithOrWithoutBa
                 if (const auto* line = std::get_if<gfx::LineOp>(&op); line && line->x1 == line->x2) ++rules;
         }
         EXPECT_GE(rules, 5);  // the rules are still drawn
+    }
+}
+
+// A busy station's weights and pieces stand in their column, between the
+// rule after the consignment and the one before the consignee, and that
+// rule runs unbroken down every page, beside a line of a small parcel.
+TEST_F(LaserRulesTest, ABusyStationsWeightsAndPiecesStayInTheirColumn) {
+    std::vector<SavedLine> lines(3);
+    lines[0] = {"BLR", 123456789012, "A CONSIGNEE NAME OF THIRTY CHA", "12345.678", 1234, "0"};
+    lines[1] = {"BLR", 1234567890, "SHORT", "0.5", 1, "0"};
+    lines[2] = {"ZNP", 987654321098, "HOME", "99999.999", 12345, "0"};
+    saveRunsheet(7, RunDate(), "Scanner", lines);
+    saveRunsheet(8, RunDate(), "ScannerParty", lines);
+    const std::vector<std::pair<const char*, std::function<LaserJobOutcome()>>> layouts = {
+        {"scanner", [&] { return PrintScannerRunsheetLaser(place(false), runsheet(7, RunDate())); }},
+        {"party", [&] { return PrintPartyRunsheetLaser(place(false), runsheet(8, RunDate())); }},
+    };
+    const double afterConsignment = kColumnRules[1] * 1440, beforeConsignee = kColumnRules[2] * 1440;
+    for (const auto& [name, print] : layouts) {
+        SCOPED_TRACE(name);
+        common::gPrintBarcode = "NO";
+        const std::size_t job = laser->jobs().size();
+        ASSERT_EQ(print(), LaserJobOutcome::Done);
+        ASSERT_EQ(laser->jobs().size(), job + 1);
+        std::vector<std::string> figures;
+        for (const gfx::DrawnPage& page : laser->jobs()[job].pages) {
+            int segments = 0;
+            for (const gfx::DrawOp& op : page.ops) {
+                if (const auto* line = std::get_if<gfx::LineOp>(&op);
+                    line && line->x1 == line->x2 && std::abs(line->x1 - beforeConsignee) < 1)
+                    ++segments;
+                const auto* text = std::get_if<gfx::TextOp>(&op);
+                if (!text) continue;
+                for (const WordBox& w : wordsOf(*text))
+                    for (const char* figure : {"12345.678", "1234", "0.500", "99999.999", "12345"})
+                        if (w.word == figure) {
+                            figures.push_back(w.word);
+                            EXPECT_GT(w.left, afterConsignment) << w.word;
+                            EXPECT_LT(w.right, beforeConsignee - 20) << w.word;
+                        }
+            }
+            EXPECT_EQ(segments, 1) << "the rule before the consignee gave way";
+        }
+        std::ranges::sort(figures);
+        EXPECT_EQ(figures, (std::vector<std::string>{"0.500", "1234", "12345", "12345.678", "99999.999"}));
     }
 }
 

@@ -97,7 +97,7 @@ public:
 };
 
 LaserCommand RunsheetRow(const char* name, const char* mode, int pageLines, const char* heading, bool preview) {
-    return {name, pageLines, heading, true,
+    return {name, pageLines, heading,
             [mode](LaserPrintFit& s, int, int last) { s.Runsheet(mode, last); },
             [preview](LaserPrintFit& s) {
                 s.FromPrintWindow([&] {
@@ -111,7 +111,7 @@ LaserCommand RunsheetRow(const char* name, const char* mode, int pageLines, cons
 
 // A blank sheet has its fixed entry rows; the lines put in change nothing.
 LaserCommand ManualRow(const char* name, int paper, int rows) {
-    return {name, rows, "S No  Consignment No", true, [](LaserPrintFit&, int, int) {},
+    return {name, rows, "S No  Consignment No", [](LaserPrintFit&, int, int) {},
             [paper](LaserPrintFit& s) { s.ManualSheet(paper); }};
 }
 

@@ -44,7 +44,10 @@ protected:
             const auto found = std::find_if(from, lines.end(), [&](const gfx::PrintedLine& line) {
                 return line.text.rfind(e.text, 0) == 0;
             });
-            ASSERT_NE(found, lines.end()) << "page " << page + 1 << ": no line \"" << e.text << "\" (in order)";
+            std::string shown;
+            for (const gfx::PrintedLine& line : lines) shown += line.text + "\n";
+            ASSERT_NE(found, lines.end()) << "page " << page + 1 << ": no line \"" << e.text << "\" (in order) in\n"
+                                          << shown;
             EXPECT_NEAR(found->x / kTwips, e.x, 0.01) << e.text;
             from = found + 1;
         }
@@ -72,7 +75,7 @@ protected:
                 {0.15, "Staff: ST01"},
                 {0.15, "DRS No.: " + drs},
                 {0.2, "Vehicle: BIKE"},
-                {0.1, "S No  Consignment No    Weight  PCS    Consignee Details"}};
+                {0.1, "S No  Consignment No    Weight     PCS    Consignee Details"}};
     }
 };
 
@@ -121,8 +124,8 @@ TEST_F(ScannerLayoutTest, ThirtyLinesMakeThreePagesWithHeadersSummariesAndWriteB
         testing::ExpectClearOfPageBarcode(laser->jobs()[0].pages[page - 1], {"RS No.: 7", "RS Date: 14-Jan-2025"});
     }
     expectLines(0, 0,
-                {{0.1, "1    BLR 1001        0.500   1    CONSIGNEE 1001"},
-                 {0.1, "5    BLR 1005        0.500   1    CONSIGNEE 1005"},
+                {{0.1, "1    BLR 1001        0.500     1      CONSIGNEE 1001"},
+                 {0.1, "5    BLR 1005        0.500     1      CONSIGNEE 1005"},
                  {0.1, "Tot Docs:   5    Tot COD Amt:    0.00     Delvd Docs:     Non Delvd Docs:     Delvy Pts:"},
                  {0.1, "Entered By :OPER1 01/14/2025     Printed On: 14-01-2025 18:05:09"},
                  {0.1, "Verified By                                        Staff Signature"}});
@@ -176,12 +179,12 @@ TEST_F(ScannerLayoutTest, LineCellsBarcodesAndCodAmounts) {
 
     ASSERT_EQ(print(), LaserJobOutcome::Done);
     expectLines(0, 0,
-                {{0.1, "1    COD 42          1234.500 1    "},
+                {{0.1, "1    COD 42          1234.500  1    "},
                  {0.1, "     COD Rs.150.50"},
-                 {0.1, "2    BLR 1001        2.000   3    A NAME LONGER THAN THIRTY CHA"},
+                 {0.1, "2    BLR 1001        2.000     3      A NAME LONGER THAN THIRTY CHA"},
                  {0.1, "Tot Docs:   2    Tot COD Amt:  150.50"}});
     // The home station's COD amount is not a first-pass amount.
-    expectLines(0, 1, {{0.1, "3    ZNP 5001        0.250   2    HOME"}, {0.1, "Tot. Runsheet:- 2"}});
+    expectLines(0, 1, {{0.1, "3    ZNP 5001        0.250     2      HOME"}, {0.1, "Tot. Runsheet:- 2"}});
     for (const auto& text : laser->lineTexts(0, 1)) EXPECT_EQ(text.find("COD Rs."), std::string::npos) << text;
     EXPECT_EQ(barcodes(0, 0).size(), 1u);
 

@@ -57,17 +57,17 @@ public:
 constexpr int kFirstScreenPageLines = 6;
 
 const PreviewCommand kPreviewCommands[] = {
-    {"RunsheetStatement", 5, "Runsheet Statement", false,
+    {"RunsheetStatement", 5, "Runsheet Statement",
      [](PreviewPrintFit& s, int, int last) { s.Runsheet("ScannerParty", last); },
      [](PreviewPrintFit& s) { s.PrintAll("mnuReprint"); }},
-    {"RunsheetStatementFromPage", 5, "Runsheet Statement", false,
+    {"RunsheetStatementFromPage", 5, "Runsheet Statement",
      [](PreviewPrintFit& s, int, int last) { s.Runsheet("ScannerParty", kFirstScreenPageLines + last); },
      [](PreviewPrintFit& s) { s.PrintFromPageTwo(); }},
-    {"PlainRunsheet", 11, "Runsheet Statement", false,
+    {"PlainRunsheet", 11, "Runsheet Statement",
      [](PreviewPrintFit& s, int, int last) { s.Runsheet("Scanner", last); },
      [](PreviewPrintFit& s) { s.PrintAll("mnuScannerReprint"); },
-     PastThreeDigits<PreviewPrintFit>{[](PreviewPrintFit& s) { s.Runsheet("Scanner", 1001); }, "1000", false}},
-    {"LocalManifestRunsheet", 110, "LOCAL MANIFEST", false,
+     PastThreeDigits<PreviewPrintFit>{[](PreviewPrintFit& s) { s.Runsheet("Scanner", 1001); }, "1000"}},
+    {"LocalManifestRunsheet", 110, "LOCAL MANIFEST",
      [](PreviewPrintFit& s, int, int last) { s.Runsheet("Scanner", last); },
      [](PreviewPrintFit& s) { s.PrintAll("mnu_RunsheetPickupCenterReprint"); }},
 };
