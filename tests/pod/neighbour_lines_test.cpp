@@ -1,0 +1,169 @@
+// The return POD entry writes on the lines of the scanned consignment of
+// the run sheet date only: beside them stand lines that differ in one
+// element (the same run sheet and number on the day before, another origin
+// with the same number, another line of the DRS), which every scan, edit
+// and delete leaves alone. And two PCs returning one consignment under two
+// DRSs at once: the first scan holds, the second moves nothing.
+
+#include "ret_pod_entry_station.h"
+
+#include "common/shared_state.h"
+#include "runsheet/entry/scan_checks.h"
+#include "support/pc_processes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace despatchly::testing {
+namespace {
+
+using namespace common;
+
+const db::DateTime kDayBeforeReturn = db::DateTime::date(2024, 3, 6);
+
+struct PodNeighbour {
+    const char* differs;
+    const db::DateTime& day;
+    const char* origin;
+    long long number;
+};
+
+const PodNeighbour kPodNeighbours[] = {
+    {"the same run sheet and number the day before", kDayBeforeReturn, "ABC", 123},
+    {"another origin with the same number", kReturnPodDay, "XYZ", 123},
+    {"the same run sheet and number the day before, of the edit's code", kDayBeforeReturn, "ABC", 125},
+    {"another origin with the edit's number", kReturnPodDay, "XYZ", 125},
+};
+
+class RetPodNeighbours : public RetPodEntryBase {
+public:
+    void SetUp() override {
+        RetPodEntryBase::SetUp();
+        AddRunsheet(345, kDayBeforeReturn, "B01", "AR1");
+        for (const PodNeighbour& n : kPodNeighbours) AddLine(345, n.day, n.origin, n.number, "AR1", 9001, "09:00:00");
+    }
+
+    std::string Returned(const db::DateTime& day, const std::string& origin, long long number,
+                         const std::string& columns = "DeliveryStatus, ReasonCode, DRSNo, DRSSlNo, PODScanTime") {
+        db::Recordset line = gMainConnection->query(
+            "SELECT " + columns + " FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ?",
+            {day, origin, number});
+        std::string text;
+        for (std::size_t i = 0; i < line.fieldCount(); ++i)
+            text += (i ? "|" : "") + (line.field(i).isNull() ? std::string("NULL") : line.field(i).asText());
+        return text;
+    }
+    void SelectRow(pod::frmRetPODCheckEntry& screen, int row) {
+        driver.press(ui::key::F3);
+        screen.msgGrid.setRow(row);
+    }
+};
+
+struct PodAction {
+    const char* name;
+    std::function<void(RetPodNeighbours&, pod::frmRetPODCheckEntry&)> act;
+    std::vector<std::string> lines;  // DRSNo|DRSSlNo of ABC123, ABC124, ABC125 of the return day
+};
+
+void PrintTo(const PodAction& action, std::ostream* out) { *out << action.name; }
+
+const PodAction kPodActions[] = {
+    {"a scan", [](RetPodNeighbours& s, pod::frmRetPODCheckEntry&) { s.Enter("ABC123"); },
+     {"345|1", "NULL|NULL", "NULL|NULL"}},
+    {"an edit replacing one code by another",
+     [](RetPodNeighbours& s, pod::frmRetPODCheckEntry& screen) {
+         s.Enter("ABC123");
+         s.SelectRow(screen, 1);
+         s.driver.press(ui::key::F2);
+         s.Enter("ABC125");
+     },
+     {"NULL|0", "NULL|NULL", "345|1"}},
+    {"a delete of one of two lines",
+     [](RetPodNeighbours& s, pod::frmRetPODCheckEntry& screen) {
+         s.Enter("ABC124");
+         s.Enter("ABC123");
+         s.SelectRow(screen, 2);
+         s.driver.answer(ui::MsgResult::Yes);
+         s.driver.press(ui::key::F5);
+     },
+     {"NULL|0", "345|1", "NULL|NULL"}},
+};
+
+class PodActionNeighbours : public RetPodNeighbours, public ::testing::WithParamInterface<PodAction> {};
+
+TEST_P(PodActionNeighbours, TouchOnlyTheScannedConsignmentsLinesOfTheRunsheetDate) {
+    const PodAction& action = GetParam();
+    pod::frmRetPODCheckEntry& screen = ReadyToScan();
+    action.act(*this, screen);
+    std::vector<std::string> lines;
+    for (long long number : {123, 124, 125}) lines.push_back(Returned(kReturnPodDay, "ABC", number, "DRSNo, DRSSlNo"));
+    EXPECT_EQ(lines, action.lines);
+    for (const PodNeighbour& n : kPodNeighbours)
+        EXPECT_EQ(Returned(n.day, n.origin, n.number), "D|NULL|NULL|NULL|NULL") << n.differs;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnPod, PodActionNeighbours, ::testing::ValuesIn(kPodActions),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+// ABC777 stands on DRS 345 and on DRS 347 of the same day; one PC returns
+// it under each, their look-ups both before either write.
+using RetPodEntryTwoPcs = RetPodEntryBase;
+
+TEST_F(RetPodEntryTwoPcs, AConsignmentReturnedUnderOneDrsIsNotMovedOntoTheOther) {
+    AddRunsheet(347, kReturnPodDay, "B01", "AR1");
+    AddLine(345, kReturnPodDay, "ABC", 777, "AR1", 9001, "09:18:20");
+    AddLine(347, kReturnPodDay, "ABC", 777, "AR1", 9001, "09:20:20");
+
+    // PC 2 holds the scan lock while the two scanning PCs come to their
+    // scans, so both look-ups find the line unreturned.
+    const auto failures = RunOnPcs(3, station.folders().tempDir() / "pcs", [&](int pc) {
+        // The parent's connections stay theirs: each PC opens its own.
+        (void)gMainConnection.release();
+        (void)gAdminConnection.release();
+        gMainConnection = station.openMonth();
+        if (pc == 2) {
+            db::Transaction held(*gMainConnection);
+            runsheet::TakeScanLock(*gMainConnection);
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            held.commit();
+            return;
+        }
+        gAdminConnection = station.openAdmin();
+        gMachineId = "PC-" + std::to_string(pc);
+        pod::frmRetPODCheckEntry& screen = Header(pc == 0 ? "345" : "347");
+        screen.dtpPTime.userSetValue(std::chrono::local_days{std::chrono::year{2024} / 3 / 7} + std::chrono::hours{14});
+        Enter();
+        Enter();
+        Enter("DE");
+        Enter("ABC777");
+        if (!driver.failures().empty()) throw std::runtime_error(driver.failures().front());
+        screen.unload();
+        form_ = nullptr;
+    });
+    ASSERT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+
+    // Both DRSs got their header; the line holds the DRS of the earlier one.
+    db::Recordset headers = gMainConnection->query(
+        "SELECT RSNo FROM tab_ReturnPODMaster WHERE RSNo IN (345, 347) ORDER BY CreateDate, RSNo");
+    ASSERT_FALSE(headers.eof());
+    const long long first = headers["RSNo"].asInteger();
+    db::Recordset lines = gMainConnection->query(
+        "SELECT DISTINCT DRSNo, DRSSlNo FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin = 'ABC' "
+        "AND ConsignmentNo = 777",
+        {kReturnPodDay});
+    ASSERT_FALSE(lines.eof());
+    EXPECT_EQ(lines["DRSNo"].asInteger(), first);
+    EXPECT_EQ(lines["DRSSlNo"].asInteger(), 1);
+    lines.moveNext();
+    EXPECT_TRUE(lines.eof()) << "the consignment's lines stand under two DRSs";
+}
+
+} // namespace
+} // namespace despatchly::testing
