@@ -150,5 +150,45 @@ INSTANTIATE_TEST_SUITE_P(LocalManifest, LocalNeighbours, ::testing::ValuesIn(kLo
     return name;
 });
 
+// An incoming misroute gathers the consignment's lines of the date from the
+// other branches; its line of the day before and another origin's line with
+// its number stay where they are, unstamped.
+TEST_F(LocalStationTest, AnIncomingMisrouteGathersOnlyTheConsignmentsLinesOfTheDate) {
+    common::gUserBranchName = "GANDHIPURAM";
+    const struct {
+        const char* origin;
+        const db::DateTime& day;
+    } misroutes[] = {{"ABC", kManifestDay}, {"ABC", kDayBeforeManifest}, {"PRO", kManifestDay}};
+    for (const auto& m : misroutes)
+        gMainConnection->execute(
+            "INSERT INTO Run_LocalMisroute (ManifestDate, Origin, ConsignmentNo, BranchCode, SerialNo, Weight, "
+            "Remarks, MachineId, CreateUser, DOC_STATUS, MisrouteType) VALUES (?, ?, 123, 'B02', "
+            "(SELECT COUNT(*) + 1 FROM Run_LocalMisroute WHERE ManifestDate = ?), 0.5, 'X', 'PC-2', 'OPER2', "
+            "'Normal', 'Outgoing')",
+            {m.day, m.origin, m.day});
+    driver.onModal("frmLocalMisrouteEntry", [&](ui::Form& screen) {
+        driver.click("cmdNew");
+        driver.click("optIncoming");
+        driver.press(ui::key::Return);
+        driver.press(ui::key::Return);
+        Scan("ABC123");
+        driver.click("cmdReturn");
+        EXPECT_FALSE(screen.isLoaded());
+    });
+    shell::RunMenuCommand(*screens, "mnu_LocalMisroute_Entry");
+    shell::ScreenRegistry::Unregister("frmLocalMisrouteEntry");
+
+    std::vector<std::string> lines;
+    for (db::Recordset r = gMainConnection->query(
+             "SELECT ManifestDate, Origin, BranchCode, SerialNo, ModiUser FROM Run_LocalMisroute "
+             "ORDER BY ManifestDate, Origin, BranchCode, SerialNo");
+         !r.eof(); r.moveNext())
+        lines.push_back(r.field(0).asDateTime().dateOnly().toIsoString().substr(0, 10) + " " + r.field(1).asText() +
+                        " " + r.field(2).asText() + "/" + r.field(3).asText() + " " +
+                        (r.field(4).isNull() ? "-" : r.field(4).asText()));
+    EXPECT_EQ(lines, (std::vector<std::string>{"2024-03-06 ABC B02/1 -", "2024-03-07 ABC B01/1 OPER1",
+                                               "2024-03-07 ABC B01/2 OPER1", "2024-03-07 PRO B02/1 -"}));
+}
+
 } // namespace
 } // namespace despatchly::testing
