@@ -2,8 +2,10 @@
 // found: the consignment's line of the ND date. Beside it stand lines that
 // differ from it in one element (another line of its run sheet, the same
 // run sheet and serial on another date, the same serial on another run
-// sheet of the date, another origin with the same number), and every
-// action, taken through its menu command, leaves them as they were.
+// sheet of the date, another origin with the same number), and beside the
+// register row an action of the date for another origin with the same
+// number; every action, taken through its menu command, leaves them as they
+// were.
 
 #include "non_del_station.h"
 
@@ -98,6 +100,11 @@ public:
               "FromAddr1, ToAddr1, ReasonCode, RemainderNo, Remarks1, Status) VALUES (100100, ?, 123456, 'CHENNAI', "
               "'MO', ?, 'RAVI KUMAR', 'ABC TRADERS', 'AR', 0, 'CALLED', 'Normal')",
               {db::DateTime::date(2025, 3, 11), db::DateTime::date(2025, 3, 1)});
+        // Another origin's action of the ND date for the same number, which
+        // no duplicate test counts.
+        Month("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, ReasonCode, "
+              "RemainderNo, Status) VALUES (100101, ?, 123456, 'MADURAI', 'MO', 'AR', 1, 'Remainder')",
+              {kMarkedLineDay});
     }
 
     // What an action writes on a line, as one text.
@@ -120,7 +127,10 @@ TEST_P(ActionNeighbours, MarkOnlyTheLineOfTheConsignmentOnTheNDDate) {
         StartEntry(std::chrono::year{2025} / std::chrono::March / std::chrono::day{12});
         action.enter(*this);
     });
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE NDDate = ?", {kMarkedLineDay}), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE NDDate = ? AND Destination = 'CHENNAI'",
+                    {kMarkedLineDay}),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE NDDate = ?", {kMarkedLineDay}), 2);
     const std::string marked =
         Marks("RunsheetDate = ? AND RunsheetNo = 5012 AND SerialNo = 3", {kMarkedLineDay});
     EXPECT_EQ(marked.substr(0, 2 + std::string(action.reason).size()), std::string("N|") + action.reason) << marked;
