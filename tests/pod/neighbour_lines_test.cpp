@@ -112,6 +112,116 @@ INSTANTIATE_TEST_SUITE_P(ReturnPod, PodActionNeighbours, ::testing::ValuesIn(kPo
                              return name;
                          });
 
+// DRS 345 of 7 March (ABC123 and ABC124 returned under CENTRAL BRANCH,
+// NORTH ZONE) moved or cleared by the change frame; beside it lines under
+// DRS 345 that differ in one element: the day before, another branch,
+// another area.
+struct DrsNeighbour {
+    const char* differs;
+    const db::DateTime& day;
+    const char* branch;
+    const char* area;
+};
+
+const DrsNeighbour kDrsNeighbours[] = {
+    {"the day before", kDayBeforeReturn, "CENTRAL BRANCH", "NORTH ZONE"},
+    {"another branch", kReturnPodDay, "EAST BRANCH", "NORTH ZONE"},
+    {"another area", kReturnPodDay, "CENTRAL BRANCH", "OUTER ZONE"},
+};
+
+struct DrsChange {
+    const char* name;
+    const char* button;
+    std::function<void(RetPodNeighbours&, pod::frmRetPODCheckEntry&)> finish;
+    const char* returned;  // RunsheetDate day|BranchCode|AreaName|DRSNo of ABC123 afterwards
+};
+
+void PrintTo(const DrsChange& change, std::ostream* out) { *out << change.name; }
+
+const DrsChange kDrsChanges[] = {
+    {"a DRS moved to another date, branch, area and number", "cmdChange",
+     [](RetPodNeighbours& s, pod::frmRetPODCheckEntry& screen) {
+         screen.dtpCRunsheetDate.userSetValue(std::chrono::local_days{std::chrono::year{2024} / 3 / 8});
+         s.Enter();
+         screen.cboCBranch.setListIndex(1);
+         s.Enter();
+         screen.cboCAreaName.setListIndex(1);
+         s.Enter();
+         s.Enter("x346");
+         s.driver.answer(ui::MsgResult::Yes);
+         s.driver.answerDefault();
+         s.driver.click("cmdCChange");
+     },
+     "8|EAST BRANCH|MARKET|346"},
+    {"a DRS cleared", "cmdDelete",
+     [](RetPodNeighbours& s, pod::frmRetPODCheckEntry&) {
+         s.driver.answer(ui::MsgResult::Yes);
+         s.driver.answerDefault();
+         s.driver.click("cmdCChange");
+     },
+     "7|NULL|NULL|NULL"},
+};
+
+class DrsChangeNeighbours : public RetPodNeighbours, public ::testing::WithParamInterface<DrsChange> {
+public:
+    void SetUp() override {
+        RetPodNeighbours::SetUp();
+        Month("UPDATE RunsheetDetails SET BranchCode = 'CENTRAL BRANCH', AreaName = 'NORTH ZONE', DRSNo = 345, "
+              "DRSSlNo = ConsignmentNo - 122, ReasonCode = 'NA', DeliveryStatus = 'N' "
+              "WHERE Origin = 'ABC' AND ConsignmentNo IN (123, 124) AND RunsheetDate = ?",
+              {kReturnPodDay});
+        Month("INSERT INTO DelyAreaMaster (DelyId, BranchCode, DelyAreaName) VALUES (1, 'B02', 'HARBOUR'), "
+              "(2, 'B02', 'MARKET')");
+        for (const DrsNeighbour& n : kDrsNeighbours)
+            Month("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, BranchCode, "
+                  "AreaName, DRSNo, DRSSlNo, ReasonCode, DeliveryStatus) "
+                  "VALUES (345, ?, 'AR1', 'PQR', 1, ?, ?, 345, 1, 'NA', 'N')",
+                  {n.day, n.branch, n.area});
+    }
+    std::string Neighbour(const DrsNeighbour& n) {
+        return Returned(n.day, "PQR", 1, "BranchCode, AreaName, DRSNo, DRSSlNo") + " " +
+               std::to_string(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'PQR' AND RunsheetDate = ? "
+                                    "AND BranchCode = ? AND AreaName = ?",
+                                    {n.day, n.branch, n.area}));
+    }
+};
+
+TEST_P(DrsChangeNeighbours, MoveOrClearOnlyTheDrsOfItsDateBranchAndArea) {
+    const DrsChange& change = GetParam();
+    std::vector<std::string> before;
+    for (const DrsNeighbour& n : kDrsNeighbours) before.push_back(Neighbour(n));
+    pod::frmRetPODCheckEntry& screen = Open();
+    screen.cmdDelete.setEnabled(true);
+    driver.click(change.button);
+    Enter();  // the run sheet date
+    EXPECT_EQ(screen.cboBranch.text(), "CENTRAL BRANCH");
+    Enter();
+    EXPECT_EQ(screen.cboAreaName.text(), "NORTH ZONE");
+    Enter();
+    EXPECT_EQ(screen.cboDRSNo.text(), "345");
+    Enter();
+    change.finish(*this, screen);
+    for (long long number : {123, 124}) {
+        db::Recordset line = gMainConnection->query(
+            "SELECT RunsheetDate, BranchCode, AreaName, DRSNo FROM RunsheetDetails WHERE Origin = 'ABC' "
+            "AND ConsignmentNo = ? AND RunsheetDate <> ?",
+            {number, kDayBeforeReturn});
+        std::string text = std::to_string(line.field(0).asDateTime().day);
+        for (std::size_t i = 1; i < line.fieldCount(); ++i)
+            text += "|" + (line.field(i).isNull() ? std::string("NULL") : line.field(i).asText());
+        EXPECT_EQ(text, change.returned) << number;
+    }
+    for (std::size_t i = 0; i < std::size(kDrsNeighbours); ++i)
+        EXPECT_EQ(Neighbour(kDrsNeighbours[i]), before[i]) << kDrsNeighbours[i].differs;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnPod, DrsChangeNeighbours, ::testing::ValuesIn(kDrsChanges), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+});
+
 // ABC777 stands on DRS 345 and on DRS 347 of the same day; one PC returns
 // it under each, their look-ups both before either write.
 using RetPodEntryTwoPcs = RetPodEntryBase;
