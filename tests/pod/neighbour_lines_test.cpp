@@ -6,6 +6,7 @@
 // DRSs at once: the first scan holds, the second moves nothing.
 
 #include "ret_pod_entry_station.h"
+#include "return_pod_check_station.h"
 
 #include "common/shared_state.h"
 #include "runsheet/entry/scan_checks.h"
@@ -37,6 +38,18 @@ const PodNeighbour kPodNeighbours[] = {
     {"another origin with the edit's number", kReturnPodDay, "XYZ", 125},
 };
 
+// The columns of a consignment's run sheet line of a date, as one text.
+std::string Returned(const db::DateTime& day, const std::string& origin, long long number,
+                     const std::string& columns = "DeliveryStatus, ReasonCode, DRSNo, DRSSlNo, PODScanTime") {
+    db::Recordset line = gMainConnection->query(
+        "SELECT " + columns + " FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ?",
+        {day, origin, number});
+    std::string text;
+    for (std::size_t i = 0; i < line.fieldCount(); ++i)
+        text += (i ? "|" : "") + (line.field(i).isNull() ? std::string("NULL") : line.field(i).asText());
+    return text;
+}
+
 class RetPodNeighbours : public RetPodEntryBase {
 public:
     void SetUp() override {
@@ -45,16 +58,6 @@ public:
         for (const PodNeighbour& n : kPodNeighbours) AddLine(345, n.day, n.origin, n.number, "AR1", 9001, "09:00:00");
     }
 
-    std::string Returned(const db::DateTime& day, const std::string& origin, long long number,
-                         const std::string& columns = "DeliveryStatus, ReasonCode, DRSNo, DRSSlNo, PODScanTime") {
-        db::Recordset line = gMainConnection->query(
-            "SELECT " + columns + " FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ?",
-            {day, origin, number});
-        std::string text;
-        for (std::size_t i = 0; i < line.fieldCount(); ++i)
-            text += (i ? "|" : "") + (line.field(i).isNull() ? std::string("NULL") : line.field(i).asText());
-        return text;
-    }
     void SelectRow(pod::frmRetPODCheckEntry& screen, int row) {
         driver.press(ui::key::F3);
         screen.msgGrid.setRow(row);
@@ -221,6 +224,66 @@ INSTANTIATE_TEST_SUITE_P(ReturnPod, DrsChangeNeighbours, ::testing::ValuesIn(kDr
         if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
     return name;
 });
+
+// The older return POD entry on run sheet 345 of 7 March, NORTH ZONE:
+// beside its lines stand the same serials and consignments returned the day
+// before (on the run sheet of that day), lines of another area of the day, the consignment's run sheet
+// line of the day before and another origin's line with its number. Scans,
+// an edit and a delete leave them as they were.
+using ReturnPodCheckNeighbours = ReturnPodCheck;
+
+TEST_F(ReturnPodCheckNeighbours, ScansEditsAndDeletesKeepToTheReturnDateAndArea) {
+    gMainConnection->execute(
+        "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, BranchCode, "
+        "DeliveryStatus) VALUES (350, ?, 'AR1', 'ABC', 101, 'B01', 'N'), (345, ?, 'AR1', 'XYZ', 101, 'B01', 'N')",
+          {kDayBeforeReturn, kReturnPodDay});
+    // A run sheet is returned on one date only: the day before's lines are
+    // of run sheet 350.
+    const auto returned = [&](const db::DateTime& day, long long runsheet, long long area, int serial,
+                              long long number) {
+        gMainConnection->execute(
+            "INSERT INTO ReturnPOD (ReturnDate, ManifestBy, DelyId, StaffName, RunAreaCode, TotalDocs, Origin, "
+            "RunSheetNo, ConsignmentNo, SerialNo) VALUES (?, 'RAVI', ?, 'RAVI', 'AR1', 5, 'ABC', ?, ?, ?)",
+            {day, area, runsheet, number, serial});
+    };
+    for (int serial = 1; serial <= 3; ++serial) returned(kDayBeforeReturn, 350, 1, serial, 100 + serial);
+    returned(kReturnPodDay, 345, 2, 1, 109);
+    returned(kReturnPodDay, 345, 2, 2, 110);
+    const auto rows = [&](const char* condition) {
+        std::vector<std::string> found;
+        for (db::Recordset r = gMainConnection->query(
+                 std::string("SELECT ReturnDate, DelyId, SerialNo, Origin, ConsignmentNo FROM ReturnPOD WHERE ") +
+                     condition + " ORDER BY ReturnDate, DelyId, SerialNo",
+                 {kReturnPodDay});
+             !r.eof(); r.moveNext())
+            found.push_back(std::to_string(r.field(0).asDateTime().day) + ":" + r.field(1).asText() + ":" +
+                            r.field(2).asText() + ":" + r.field(3).asText() + r.field(4).asText());
+        return found;
+    };
+    const std::vector<std::string> kept = rows("ReturnDate <> ? OR DelyId = 2");
+
+    Run([&](pod::frmReturnPODCheck&) {
+        Header("345");
+        for (const char* code : {"ABC101", "ABC102", "ABC103"}) Enter(code);
+        // Its number stands on the run sheet date under another origin only.
+        driver.answerDefault();
+        Enter("PQR102");
+        TakePrompts();
+        driver.press(ui::key::F3);
+        Keys({ui::key::Up});
+        driver.press(ui::key::F2);
+        Enter("ABC104");  // serial 2
+        driver.press(ui::key::F3);
+        Keys({ui::key::Up, ui::key::Up});
+        driver.answer(ui::MsgResult::Yes);
+        driver.press(ui::key::F5);  // serial 1
+    });
+    EXPECT_EQ(rows("ReturnDate = ? AND DelyId = 1"), (std::vector<std::string>{"7:1:1:ABC104", "7:1:2:ABC103"}));
+    EXPECT_EQ(rows("ReturnDate <> ? OR DelyId = 2"), kept);
+    EXPECT_EQ(Returned(kReturnPodDay, "ABC", 101, "DeliveryStatus, ReasonCode"), "D|DE");
+    EXPECT_EQ(Returned(kDayBeforeReturn, "ABC", 101, "DeliveryStatus, ReasonCode"), "N|NULL");
+    EXPECT_EQ(Returned(kReturnPodDay, "XYZ", 101, "DeliveryStatus, ReasonCode"), "N|NULL");
+}
 
 // ABC777 stands on DRS 345 and on DRS 347 of the same day; one PC returns
 // it under each, their look-ups both before either write.
