@@ -9,6 +9,7 @@
 
 #include "common/shared_state.h"
 #include "local/frm_local_manifest.h"
+#include "support/row_texts.h"
 
 #include <map>
 
@@ -54,19 +55,11 @@ public:
     }
 
     std::vector<std::string> Rows(const char* condition) {
-        std::vector<std::string> rows;
-        for (db::Recordset r = gMainConnection->query(
-                 std::string("SELECT ManifestDate, BranchCode, SerialNo, Origin, ConsignmentNo, ModiUser FROM "
-                             "Run_LocalManifest WHERE ") +
-                     condition + " ORDER BY ManifestDate, BranchCode, SerialNo",
-                 {kDayBeforeManifest});
-             !r.eof(); r.moveNext()) {
-            std::string text;
-            for (std::size_t i = 0; i < r.fieldCount(); ++i)
-                text += (i ? "|" : "") + (r.field(i).isNull() ? std::string("NULL") : r.field(i).asText());
-            rows.push_back(text);
-        }
-        return rows;
+        return RowTexts(gMainConnection->query(
+            std::string("SELECT ManifestDate, BranchCode, SerialNo, Origin, ConsignmentNo, ModiUser FROM "
+                        "Run_LocalManifest WHERE ") +
+                condition + " ORDER BY ManifestDate, BranchCode, SerialNo",
+            {kDayBeforeManifest}));
     }
     // Branch B01 taken from the main office's list (which the main office
     // heads), this PC's lines continued, the remark box left with Enter.
@@ -143,12 +136,8 @@ TEST_P(LocalNeighbours, LeaveTheLinesOfOtherDatesBranchesAndOriginsAlone) {
     for (const auto& [differs, condition] : kLocalNeighbours) EXPECT_EQ(Rows(condition), before[condition]) << differs;
 }
 
-INSTANTIATE_TEST_SUITE_P(LocalManifest, LocalNeighbours, ::testing::ValuesIn(kLocalCorrections), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(LocalManifest, LocalNeighbours, ::testing::ValuesIn(kLocalCorrections),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
 
 // An incoming misroute gathers the consignment's lines of the date from the
 // other branches; its line of the day before and another origin's line with

@@ -10,6 +10,7 @@
 #include "non_del_station.h"
 
 #include "common/shared_state.h"
+#include "support/row_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -114,10 +115,7 @@ public:
                 where,
             params);
         if (line.eof()) return "no line";
-        std::string text;
-        for (std::size_t i = 0; i < line.fieldCount(); ++i)
-            text += (i ? "|" : "") + (line.field(i).isNull() ? std::string("NULL") : line.field(i).asText());
-        return text;
+        return RowText(line);
     }
 };
 
@@ -141,12 +139,8 @@ TEST_P(ActionNeighbours, MarkOnlyTheLineOfTheConsignmentOnTheNDDate) {
             << n.differs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, ActionNeighbours, ::testing::ValuesIn(kMarkingActions), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Actions, ActionNeighbours, ::testing::ValuesIn(kMarkingActions),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
 
 } // namespace
 } // namespace despatchly::testing

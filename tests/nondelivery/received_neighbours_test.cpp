@@ -10,6 +10,7 @@
 
 #include "common/shared_state.h"
 #include "nondelivery/frm_non_del_received.h"
+#include "support/row_texts.h"
 
 #include <map>
 
@@ -53,19 +54,11 @@ public:
     }
 
     std::vector<std::string> Rows(const char* condition) {
-        std::vector<std::string> rows;
-        for (db::Recordset r = gMainConnection->query(
-                 std::string("SELECT Received_Date, BranchCode, SerialNo, Origin, ConsignmentNo, Remarks, ReasonCode "
-                             "FROM Run_NonDel_Received_Details WHERE ") +
-                     condition + " ORDER BY Received_Date, BranchCode, SerialNo",
-                 {kDayBeforeReceiving});
-             !r.eof(); r.moveNext()) {
-            std::string text;
-            for (std::size_t i = 0; i < r.fieldCount(); ++i)
-                text += (i ? "|" : "") + (r.field(i).isNull() ? std::string("NULL") : r.field(i).asText());
-            rows.push_back(text);
-        }
-        return rows;
+        return RowTexts(gMainConnection->query(
+            std::string("SELECT Received_Date, BranchCode, SerialNo, Origin, ConsignmentNo, Remarks, ReasonCode "
+                        "FROM Run_NonDel_Received_Details WHERE ") +
+                condition + " ORDER BY Received_Date, BranchCode, SerialNo",
+            {kDayBeforeReceiving}));
     }
 };
 
@@ -127,12 +120,8 @@ TEST_P(ReceivingNeighbours, LeaveOtherBranchesAndDaysAlone) {
         EXPECT_EQ(Rows(condition), before[condition]) << differs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Receiving, ReceivingNeighbours, ::testing::ValuesIn(kReceivingSteps), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Receiving, ReceivingNeighbours, ::testing::ValuesIn(kReceivingSteps),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
 
 } // namespace
 } // namespace despatchly::testing

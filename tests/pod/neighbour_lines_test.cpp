@@ -11,6 +11,7 @@
 #include "common/shared_state.h"
 #include "runsheet/entry/scan_checks.h"
 #include "support/pc_processes.h"
+#include "support/row_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +45,7 @@ std::string Returned(const db::DateTime& day, const std::string& origin, long lo
     db::Recordset line = gMainConnection->query(
         "SELECT " + columns + " FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin = ? AND ConsignmentNo = ?",
         {day, origin, number});
-    std::string text;
-    for (std::size_t i = 0; i < line.fieldCount(); ++i)
-        text += (i ? "|" : "") + (line.field(i).isNull() ? std::string("NULL") : line.field(i).asText());
-    return text;
+    return RowText(line);
 }
 
 class RetPodNeighbours : public RetPodEntryBase {
@@ -108,12 +106,7 @@ TEST_P(PodActionNeighbours, TouchOnlyTheScannedConsignmentsLinesOfTheRunsheetDat
 }
 
 INSTANTIATE_TEST_SUITE_P(ReturnPod, PodActionNeighbours, ::testing::ValuesIn(kPodActions),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+                         [](const auto& info) { return TestNameOf(info.param.name); });
 
 // DRS 345 of 7 March (ABC123 and ABC124 returned under CENTRAL BRANCH,
 // NORTH ZONE) moved or cleared by the change frame; beside it lines under
@@ -218,12 +211,8 @@ TEST_P(DrsChangeNeighbours, MoveOrClearOnlyTheDrsOfItsDateBranchAndArea) {
         EXPECT_EQ(Neighbour(kDrsNeighbours[i]), before[i]) << kDrsNeighbours[i].differs;
 }
 
-INSTANTIATE_TEST_SUITE_P(ReturnPod, DrsChangeNeighbours, ::testing::ValuesIn(kDrsChanges), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(ReturnPod, DrsChangeNeighbours, ::testing::ValuesIn(kDrsChanges),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
 
 // The older return POD entry on run sheet 345 of 7 March, NORTH ZONE:
 // beside its lines stand the same serials and consignments returned the day

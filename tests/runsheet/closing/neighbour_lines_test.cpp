@@ -10,6 +10,7 @@
 #include "common/shared_state.h"
 #include "runsheet/closing/frm_drs_time_entry.h"
 #include "runsheet/entry/box_values.h"
+#include "support/row_texts.h"
 
 #include <algorithm>
 #include <map>
@@ -100,10 +101,7 @@ public:
     std::string Written(long long lineId) {
         db::Recordset line = Row(std::string("SELECT ") + kWrittenColumns + " FROM RunsheetDetails WHERE LineId = ?",
                                  {lineId});
-        std::string text;
-        for (std::size_t i = 0; i < line.fieldCount(); ++i)
-            text += (i ? "|" : "") + (line.field(i).isNull() ? std::string("NULL") : line.field(i).asText());
-        return text;
+        return RowText(line);
     }
     void SetLine(long long number, const char* status, const db::Value& reason) {
         gMainConnection->execute("UPDATE RunsheetDetails SET DeliveryStatus = ?, ReasonCode = ? "
@@ -335,12 +333,8 @@ TEST_P(ClosingNeighbours, LeaveTheLinesTheirRuleDoesNotNameAlone) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Closing, ClosingNeighbours, ::testing::ValuesIn(kClosingActions), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Closing, ClosingNeighbours, ::testing::ValuesIn(kClosingActions),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
 
 } // namespace
 } // namespace despatchly::testing

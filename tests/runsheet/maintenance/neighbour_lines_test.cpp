@@ -10,6 +10,7 @@
 
 #include "common/lookup_window.h"
 #include "common/shared_state.h"
+#include "support/row_texts.h"
 
 #include <algorithm>
 #include <map>
@@ -65,20 +66,12 @@ public:
         const std::string columns = lines ? "LineId, RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, "
                                             "GroupNo, LoadDetails, ConsigneeName, ReasonCode, ModiUser"
                                           : "RunsheetNo, RunsheetDate, AreaCode, StaffCode, DocumentsCount, ModiUser";
-        std::vector<std::string> rows;
         // A condition's "?" stands for the next day.
         const db::Params nextDay(static_cast<std::size_t>(
                                      std::count(tableAndCondition.begin(), tableAndCondition.end(), '?')),
                                  db::Value(kOtherDay.dateOnly()));
-        for (db::Recordset r = gMainConnection->query(
-                 "SELECT " + columns + " FROM " + tableAndCondition + (lines ? " ORDER BY LineId" : ""), nextDay);
-             !r.eof(); r.moveNext()) {
-            std::string text;
-            for (std::size_t i = 0; i < r.fieldCount(); ++i)
-                text += (i ? "|" : "") + (r.field(i).isNull() ? std::string("NULL") : r.field(i).asText());
-            rows.push_back(text);
-        }
-        return rows;
+        return RowTexts(gMainConnection->query(
+            "SELECT " + columns + " FROM " + tableAndCondition + (lines ? " ORDER BY LineId" : ""), nextDay));
     }
     // ABC1002's second load, on run sheet 7 or on a run sheet of its own.
     void SecondLoad(long long runsheetNo, int serial) {
@@ -234,12 +227,7 @@ TEST_P(MaintenanceNeighbours, LeaveTheRowsTheirRuleDoesNotNameAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maintenance, MaintenanceNeighbours, ::testing::ValuesIn(kMaintenanceActions),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+                         [](const auto& info) { return TestNameOf(info.param.name); });
 
 } // namespace
 } // namespace despatchly::testing
