@@ -189,13 +189,7 @@ TEST_P(DrsChangeNeighbours, MoveOrClearOnlyTheDrsOfItsDateBranchAndArea) {
     pod::frmRetPODCheckEntry& screen = Open();
     screen.cmdDelete.setEnabled(true);
     driver.click(change.button);
-    Enter();  // the run sheet date
-    EXPECT_EQ(screen.cboBranch.text(), "CENTRAL BRANCH");
-    Enter();
-    EXPECT_EQ(screen.cboAreaName.text(), "NORTH ZONE");
-    Enter();
-    EXPECT_EQ(screen.cboDRSNo.text(), "345");
-    Enter();
+    ChooseDrs(screen);
     change.finish(*this, screen);
     for (long long number : {123, 124}) {
         db::Recordset line = gMainConnection->query(

@@ -76,6 +76,15 @@ void ClosingTest::BecomeMainOffice() {
     common::gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES ('ZNP', 'ZENPUR BRANCH')");
 }
 
+void ClosingTest::ReturnWithUndelivered() {
+    RecordOut(kRunsheet);
+    RecordIn(kRunsheet, 2);
+    for (const char* code : {"ZIZ1001", "ZIZ1002"})
+        gMainConnection->execute("INSERT INTO tbl_DRS_TIME_NON_DELVY_CONNO (DRS_DATE, RS_NO, CONSIGNMENTNO, "
+                                 "CANCELSTATUS, CREATEUSER) VALUES (?, ?, ?, 0, 'OP1')",
+                                 {today, kRunsheet, code});
+}
+
 void ClosingTest::RecordOut(long long runsheetNo, int documents) {
     db::Command routine(*gMainConnection, "SP_DRS_SCANTIME_INSERT");
     routine.addInput("RS_DATE", db::Value::Kind::DateTime, today)

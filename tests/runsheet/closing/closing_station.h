@@ -41,6 +41,9 @@ public:
     // screen records them.
     void RecordOut(long long runsheetNo, int documents = 3);
     void RecordIn(long long runsheetNo, int notDelivered);
+    // Run sheet 12345 out and back in, with ZIZ1001 and ZIZ1002 scanned as
+    // its undelivered documents at the in time.
+    void ReturnWithUndelivered();
 
     long long Count(const std::string& sql, const db::Params& params = {});
     db::Recordset Row(const std::string& sql, const db::Params& params = {});

@@ -152,16 +152,6 @@ public:
         });
     }
 
-    // The DRS entry: the run sheet taken back with its two undelivered
-    // documents scanned at the in time.
-    void ReturnedRunsheet() {
-        RecordOut(kRunsheet);
-        RecordIn(kRunsheet, 2);
-        for (const char* code : {"ZIZ1001", "ZIZ1002"})
-            gMainConnection->execute("INSERT INTO tbl_DRS_TIME_NON_DELVY_CONNO (DRS_DATE, RS_NO, CONSIGNMENTNO, "
-                                     "CANCELSTATUS, CREATEUSER) VALUES (?, ?, ?, 0, 'OP1')",
-                                     {today, kRunsheet, code});
-    }
     void DrsEntry(const std::function<void()>& body) {
         ThroughMenu("mnu_DRS_Enttry", "frmDRSEntry", "cmdReturn", [&](ui::Form&) {
             driver.click("cmdNew");
@@ -201,7 +191,7 @@ public:
 const ClosingAction kClosingActions[] = {
     {"a DRS entry outcome",
      [](ClosingNeighbours& s) {
-         s.ReturnedRunsheet();
+         s.ReturnWithUndelivered();
          // The consignment's undelivered scans of another run sheet and day.
          for (const auto& [day, runsheet] : {std::pair{s.today, 12399LL}, std::pair{s.dayBefore, kRunsheet}})
              gMainConnection->execute("INSERT INTO tbl_DRS_TIME_NON_DELVY_CONNO (DRS_DATE, RS_NO, CONSIGNMENTNO, "
@@ -216,7 +206,7 @@ const ClosingAction kClosingActions[] = {
      {Copy::DayBefore, Copy::OtherRunsheet, Copy::OtherOrigin}, "DL"},
     {"the DRS entry's close",
      [](ClosingNeighbours& s) {
-         s.ReturnedRunsheet();
+         s.ReturnWithUndelivered();
          s.SetLine(1003, "D", "");
      },
      [](ClosingNeighbours& s) {
