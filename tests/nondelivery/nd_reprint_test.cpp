@@ -37,12 +37,12 @@ public:
         driver.setDate(picker, local_seconds{day});
         driver.press(ui::key::Return);
     }
-    // Status and reminder number of each row of the 10th for 223344.
+    // Status and reminder number of each of CHENNAI's rows for 223344.
     std::vector<std::string> Statuses() {
         std::vector<std::string> rows;
         for (db::Recordset r = station.openMonth()->query(
                  "SELECT BranchCode, Status, RemainderNo FROM tab_NonDelivery WHERE ConsignNo = 223344 "
-                 "ORDER BY NDDate, BranchCode");
+                 "AND Destination = 'CHENNAI' ORDER BY NDDate, BranchCode");
              !r.eof(); r.moveNext())
             rows.push_back(r.field(0).asText() + " " + r.field(1).asText() + " " + r.field(2).asText());
         return rows;
@@ -57,6 +57,10 @@ TEST_F(NdReprintTest, TheNormalPrintWritesTheStatusOfEveryRowOfTheDateThenPrints
         std::vector<std::string> rows;
         std::size_t jobs;
     };
+    // Another origin's action of the date for the same number, with a
+    // higher reminder number: neither proposed nor written.
+    Add({.reference = 100250, .ndDate = "2025-01-10", .consignNo = 223344, .destination = "MADURAI", .branch = "TPR",
+         .status = "Normal", .remainderNo = 3});
     const Case cases[] = {
         {"Remainder", "3", MsgResult::Yes, {"MO Remainder 2", "CBE Remainder 3", "MO Remainder 3"}, 1},
         {"Return", nullptr, MsgResult::Yes, {"MO Remainder 2", "CBE Return 0", "MO Return 0"}, 1},
@@ -96,6 +100,10 @@ TEST_F(NdReprintTest, TheNormalPrintWritesTheStatusOfEveryRowOfTheDateThenPrints
             EXPECT_EQ(s.txtCNo.text(), "");
         });
         EXPECT_EQ(Statuses(), c.rows) << c.status;
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery WHERE ReferenceNo = 100250 AND Status = 'Normal' "
+                        "AND RemainderNo = 3"),
+                  1)
+            << c.status;
         EXPECT_EQ(office.jobs().size() - before, c.jobs) << c.status;
         if (c.jobs) {
             EXPECT_EQ(office.jobs().back().settings.formName, "VKM2");

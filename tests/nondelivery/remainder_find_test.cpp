@@ -189,6 +189,12 @@ TEST_F(RemainderFindFrame, TheGridFiltersKeysByColumnAndShowsItsHints) {
 
 TEST_F(RemainderFindFrame, F5DeletesOnlyTheReminderOfTheRowWithItsLogRow) {
     Action(106, "2025-01-12", 123456, "CHENNAI", "MO", "RAVI KUMAR", "Return", 4);
+    // Beside the deleted reminder's run sheet line: the consignment's line of
+    // the next day, and the line of another origin with its number.
+    Month("INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, Origin, ConsignmentNo, DeliveryStatus, "
+          "ReasonCode, RunsheetPrintStatus) VALUES (?, 5003, 1, 'MAA', 123456, 'N', 'DL', 1), "
+          "(?, 5003, 2, 'IXM', 123456, 'N', 'DL', 1)",
+          {db::DateTime::date(2025, 1, 13), db::DateTime::date(2025, 1, 12)});
     OpenEntry([&](frmNonDelRemainder& f) {
         EditOn(kSunday);
         ASSERT_EQ(Shown(f), (Refs{"101", "102", "103", "106"}));
@@ -209,10 +215,13 @@ TEST_F(RemainderFindFrame, F5DeletesOnlyTheReminderOfTheRowWithItsLogRow) {
     EXPECT_EQ(log["Remarks"].asText(), "Reference No 101");
     EXPECT_EQ(log["EntryType"].asText(), "Non Delivery Entry");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_Deleted"), 1);
-    db::Recordset line =
-        gMainConnection->query("SELECT ReasonCode, DeliveryStatus FROM RunsheetDetails WHERE RunsheetNo = 5003");
+    db::Recordset line = gMainConnection->query(
+        "SELECT ReasonCode, DeliveryStatus FROM RunsheetDetails WHERE RunsheetNo = 5003 AND SerialNo = 1 "
+        "AND RunsheetDate = ?",
+        {db::DateTime::date(2025, 1, 12)});
     EXPECT_EQ(line["ReasonCode"].asText(), "");
     EXPECT_EQ(line["DeliveryStatus"].asText(), "N");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 5003 AND ReasonCode = 'DL'"), 2);
 }
 
 TEST_F(RemainderFindFrame, F2OnTheDateColumnMovesTheRowWithinTheWorkingMonth) {

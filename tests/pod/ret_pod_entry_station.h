@@ -81,6 +81,17 @@ protected:
         Enter(reason);
         return screen;
     }
+    // The change frame's key flow down to DRS 345 of CENTRAL BRANCH, NORTH
+    // ZONE, the first of each list.
+    void ChooseDrs(pod::frmRetPODCheckEntry& screen) {
+        Enter();
+        EXPECT_EQ(screen.cboBranch.text(), "CENTRAL BRANCH");
+        Enter();
+        EXPECT_EQ(screen.cboAreaName.text(), "NORTH ZONE");
+        Enter();
+        EXPECT_EQ(screen.cboDRSNo.text(), "345");
+        Enter();
+    }
     std::string Line(long long number, const std::string& columns) {
         db::Recordset row = common::gMainConnection->query(
             "SELECT " + columns + " FROM RunsheetDetails WHERE Origin = 'ABC' AND ConsignmentNo = ?", {number});

@@ -368,16 +368,6 @@ protected:
         AddLine(777, db::DateTime::date(2024, 3, 5), "ABC", 900, "AR1", 9001, "09:00:00");
         Month("UPDATE RunsheetDetails SET DRSNo = 777 WHERE ConsignmentNo = 900");
     }
-    // The frame's key flow down to the DRS number.
-    void ChooseDrs(pod::frmRetPODCheckEntry& screen) {
-        Enter();
-        EXPECT_EQ(screen.cboBranch.text(), "CENTRAL BRANCH");
-        Enter();
-        EXPECT_EQ(screen.cboAreaName.text(), "NORTH ZONE");
-        Enter();
-        EXPECT_EQ(screen.cboDRSNo.text(), "345");
-        Enter();
-    }
 };
 
 TEST_F(RetPodChange, ChangeFrameMovesTheDrsOrRefusesANumberInUse) {

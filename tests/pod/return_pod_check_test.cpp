@@ -3,7 +3,7 @@
 // refusals, the serials per run sheet, date and area, and the grid's edit and
 // delete keys.
 
-#include "pod_station.h"
+#include "return_pod_check_station.h"
 
 #include "common/shared_state.h"
 #include "pod/frm_return_pod_check.h"
@@ -21,76 +21,6 @@ namespace {
 using namespace common;
 using namespace std::chrono;
 using Lines = std::vector<std::string>;
-
-class ReturnPodCheck : public PodStation {
-protected:
-    void SetUp() override {
-        PodStation::SetUp();
-        gMachineId = "COUNTER-2";
-        SeedReturnPodStation();
-    }
-    void TearDown() override {
-        shell::ScreenRegistry::Unregister("frmReturnPODCheck");
-        PodStation::TearDown();
-    }
-
-    // The screen opened by its command; `script` works it while it is shown.
-    void Run(const std::function<void(pod::frmReturnPODCheck&)>& script) {
-        OpenFromMenu("ShowReturnPODCheck", "frmReturnPODCheck", [&](ui::Form& form) {
-            auto* screen = dynamic_cast<pod::frmReturnPODCheck*>(&form);
-            ASSERT_NE(screen, nullptr);
-            script(*screen);
-        });
-    }
-    // New and the header along its key flow: the date as shown, branch B01,
-    // the user name as "Manifest By", the area found by its first letters.
-    void Header(const std::string& runsheet, const std::string& area = "NORTH", bool clickNew = true) {
-        if (clickNew) driver.click("cmdNew");
-        Enter();
-        Enter("B01");
-        Enter();
-        Enter();
-        Enter("ravi");
-        Enter(area);
-        Enter();
-        Enter("5");
-        Enter(runsheet);
-    }
-    // F1 from the consignment box and a new header.
-    void Again(const std::string& runsheet, const std::string& area = "NORTH") {
-        driver.press(ui::key::F1);
-        Header(runsheet, area, false);
-    }
-    void Keys(std::initializer_list<int> keys) {
-        for (int key : keys) driver.press(key);
-    }
-    Lines GridRows(const pod::frmReturnPODCheck& screen) {
-        Lines rows;
-        for (int row = 1; row < screen.msgGrid.rows(); ++row)
-            if (!screen.msgGrid.textMatrix(row, 3).empty())
-                rows.push_back(screen.msgGrid.textMatrix(row, 1) + " " + screen.msgGrid.textMatrix(row, 2) + " " +
-                               screen.msgGrid.textMatrix(row, 3));
-        return rows;
-    }
-    // The stored lines as "area:serial:origin+number", by area and serial.
-    Lines Stored() {
-        Lines lines;
-        for (db::Recordset rows = gMainConnection->query(
-                 "SELECT DelyId, SerialNo, Origin, ConsignmentNo FROM ReturnPOD "
-                 "ORDER BY DelyId, SerialNo, ConsignmentNo");
-             !rows.eof(); rows.moveNext())
-            lines.push_back(std::to_string(rows["DelyId"].asInteger()) + ":" +
-                            std::to_string(rows["SerialNo"].asInteger()) + ":" + rows["Origin"].asText() +
-                            std::to_string(rows["ConsignmentNo"].asInteger()));
-        return lines;
-    }
-    std::string Status(long long number) {
-        db::Recordset row = gMainConnection->query(
-            "SELECT DeliveryStatus, ReasonCode FROM RunsheetDetails WHERE Origin = 'ABC' AND ConsignmentNo = ?",
-            {number});
-        return row["DeliveryStatus"].asText() + "|" + (row["ReasonCode"].isNull() ? "" : row["ReasonCode"].asText());
-    }
-};
 
 TEST_F(ReturnPodCheck, ScanStoresANumberedLineAndMarksItDelivered) {
     Run([&](pod::frmReturnPODCheck& screen) {

@@ -34,6 +34,7 @@ struct AreaWiseLine {
     std::string podBranch = "ZENPUR MAIN";
     std::optional<std::string> scanTime = std::nullopt;
     int load = 1;
+    int daysBefore = 0;
 };
 
 class AreaWiseReportTest : public ::testing::Test, public testing::DeliveryStation {
@@ -47,7 +48,7 @@ protected:
             gMainConnection->execute(
                 "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, SerialNo, "
                 "ReasonCode, BranchCode, PODScanTime, LoadDetails) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                {l.runsheet, DateOf(Today()), l.area, l.origin, l.number, serial,
+                {l.runsheet, DateOf(Today() - days{l.daysBefore}), l.area, l.origin, l.number, serial,
                  l.reason ? db::Value(*l.reason) : db::Value(), l.podBranch,
                  l.scanTime ? db::Value(*l.scanTime) : db::Value(), l.load});
         }
@@ -75,6 +76,7 @@ protected:
                                            std::pair{104, "X01"}, std::pair{105, "A01"}, std::pair{106, "A03"}})
             addRunsheet(Today(), {number, area});
         addRunsheet(Today(), {201, "A01", "Scanner", 1, "HSR"});
+        addRunsheet(Today() - days{2}, {101, "A01"});
         lines({
             {101, "A01", "BLR", 1001, "DE", "ZENPUR MAIN", "10:05:00:000"},
             {101, "A01", "BLR", 1002, "NA", "ZENPUR MAIN", "11:30:00:000"},
@@ -89,6 +91,10 @@ protected:
             {103, "M01", "DEL", 3002, "DE"},
             {104, "X01", "BLR", 4001, "NA", "ZENPUR MAIN", "09:00:00:000", 2},
             {106, "A03", "BLR", 5001, "DE", "ZNP"},
+            // Two days before: the same run sheet and area, delivered late on
+            // its second load; no figure of today counts it.
+            {101, "A01", "BLR", 1009, "DE", "ZENPUR MAIN", "23:59:00:000", 2, 2},
+            {101, "A01", "BLR", 1010, "NA", "ZENPUR MAIN", std::nullopt, 1, 2},
         });
         constexpr const char* misc = "INSERT INTO Misscellaneous (PendingDate, BranchCode, SerialNo) VALUES (?, ?, ?)";
         count(misc, "ZNP");

@@ -2,8 +2,12 @@
 
 #include "common/shared_state.h"
 #include "platform/db/command.h"
+#include "platform/ui/date_format.h"
 #include "runsheet/closing/closing_screens.h"
 #include "runsheet/entry/box_values.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace despatchly::testing {
 
@@ -60,6 +64,25 @@ void ClosingTest::AddRunsheet(long long runsheetNo, const std::string& branch, c
             "SerialNo, GroupNo, RunsheetMode, RunsheetPrintStatus, MachineId, LoadDetails, BranchCode, PageNo, "
             "Bar_RSNo, DeliveryStatus) VALUES (?, ?, ?, 'S01', ?, ?, ?, 1, 'Scanner', 1, 'PC-1', 1, ?, 1, ?, 'D')",
             {runsheetNo, today, area, origin, number, ++serial, branch, runsheetNo * 100 + 1});
+}
+
+void ClosingTest::BecomeMainOffice() {
+    common::gMainOffice = true;
+    std::string month = ui::formatDateTime(runsheet::ToLocal(today), "MMMyy");
+    std::transform(month.begin(), month.end(), month.begin(), [](unsigned char c) { return std::toupper(c); });
+    common::gMonthDatabase = "ZNP" + month;
+    gMainConnection->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID) "
+                             "VALUES ('A01', 'MG ROAD', 'ZNP', 1)");
+    common::gAdminConnection->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES ('ZNP', 'ZENPUR BRANCH')");
+}
+
+void ClosingTest::ReturnWithUndelivered() {
+    RecordOut(kRunsheet);
+    RecordIn(kRunsheet, 2);
+    for (const char* code : {"ZIZ1001", "ZIZ1002"})
+        gMainConnection->execute("INSERT INTO tbl_DRS_TIME_NON_DELVY_CONNO (DRS_DATE, RS_NO, CONSIGNMENTNO, "
+                                 "CANCELSTATUS, CREATEUSER) VALUES (?, ?, ?, 0, 'OP1')",
+                                 {today, kRunsheet, code});
 }
 
 void ClosingTest::RecordOut(long long runsheetNo, int documents) {

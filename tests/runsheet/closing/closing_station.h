@@ -34,10 +34,16 @@ public:
     // number run sheet * 100 + 1), each line with an empty reason.
     void AddRunsheet(long long runsheetNo, const std::string& branch, const std::string& area,
                      const std::vector<long long>& numbers, const std::string& origin = "ZIZ");
+    // The main office, working in the server's month, with area A01 "MG
+    // ROAD" of branch ZNP "ZENPUR BRANCH".
+    void BecomeMainOffice();
     // The out and the in time through the server routine, as the time entry
     // screen records them.
     void RecordOut(long long runsheetNo, int documents = 3);
     void RecordIn(long long runsheetNo, int notDelivered);
+    // Run sheet 12345 out and back in, with ZIZ1001 and ZIZ1002 scanned as
+    // its undelivered documents at the in time.
+    void ReturnWithUndelivered();
 
     long long Count(const std::string& sql, const db::Params& params = {});
     db::Recordset Row(const std::string& sql, const db::Params& params = {});

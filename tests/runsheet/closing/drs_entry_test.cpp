@@ -23,12 +23,7 @@ class DrsEntryTest : public ClosingTest {
 protected:
     void SetUp() override {
         ClosingTest::SetUp();
-        RecordOut(kRunsheet);
-        RecordIn(kRunsheet, 2);
-        for (const char* code : {"ZIZ1001", "ZIZ1002"})
-            gMainConnection->execute("INSERT INTO tbl_DRS_TIME_NON_DELVY_CONNO (DRS_DATE, RS_NO, CONSIGNMENTNO, "
-                                     "CANCELSTATUS, CREATEUSER) VALUES (?, ?, ?, 0, 'OP1')",
-                                     {today, kRunsheet, code});
+        ReturnWithUndelivered();
     }
     void Through(const std::function<void(frmDRSEntry&)>& body) {
         ThroughMenu(kEntryItem, kEntryForm, "cmdReturn", [&](ui::Form& form) { body(dynamic_cast<frmDRSEntry&>(form)); });

@@ -6,7 +6,6 @@
 #include "closing_station.h"
 
 #include "common/shared_state.h"
-#include "platform/ui/date_format.h"
 #include "runsheet/closing/frm_misroute_close.h"
 #include "runsheet/closing/frm_run_close.h"
 #include "runsheet/closing/frm_runsheet_close.h"
@@ -15,7 +14,6 @@
 #include "support/form_layout.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace despatchly::testing {
 namespace {
@@ -27,15 +25,7 @@ class MainOfficeCloseTest : public ClosingTest {
 protected:
     void SetUp() override {
         ClosingTest::SetUp();
-        common::gMainOffice = true;
-        // The working month is the server's.
-        std::string month = ui::formatDateTime(runsheet::ToLocal(today), "MMMyy");
-        std::transform(month.begin(), month.end(), month.begin(), [](unsigned char c) { return std::toupper(c); });
-        common::gMonthDatabase = "ZNP" + month;
-        gMainConnection->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID) "
-                                 "VALUES ('A01', 'MG ROAD', 'ZNP', 1)");
-        common::gAdminConnection->execute(
-            "INSERT INTO BranchMaster (BranchCode, BranchName) VALUES ('ZNP', 'ZENPUR BRANCH')");
+        BecomeMainOffice();
     }
     db::Recordset Line(long long number, long long runsheet = kRunsheet) {
         return Row("SELECT DeliveryStatus, ReasonCode, RCode, BranchCode, ModiUser, ModiDate, ReturnPODDate, "
