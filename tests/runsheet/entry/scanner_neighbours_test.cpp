@@ -1,0 +1,68 @@
+// The scanner run sheet's consignment checks beside rows of another origin
+// with the same number: a local manifest line, a line out on a run sheet of
+// the day, a pending line of another PC. Only the consignment's own rows
+// refuse it.
+
+#include "scanner_station.h"
+
+#include "common/shared_state.h"
+#include "support/scan_trips.h"
+
+#include <functional>
+
+namespace despatchly::testing {
+namespace {
+
+struct OriginNeighbour {
+    const char* what;
+    std::function<void(ScannerRunsheetTest&)> seed;
+    const char* status;  // "" when the line is stored
+};
+
+class ScannerOriginNeighbours : public ScannerRunsheetTest {};
+
+TEST_F(ScannerOriginNeighbours, AnotherOriginsRowsWithTheNumberNeitherLetOnNorRefuse) {
+    const OriginNeighbour cases[] = {
+        {"the local manifest holds the number under another origin",
+         [](ScannerRunsheetTest& t) {
+             common::gLocalManifestCheck = true;
+             t.Month("INSERT INTO Run_LocalManifest (ManifestDate, Origin, ConsignmentNo) VALUES (?, 'ZIZ', 1234567)",
+                     {t.Today()});
+         },
+         "Consignment Number : 1234567 Not Scanned in Local Manifest"},
+        {"another origin's line out on a run sheet of the day",
+         [](ScannerRunsheetTest& t) { t.AddLine("PC-2", "ZIZ", 1234567, t.Today(), 4002); }, ""},
+        {"another origin's line pending on another PC",
+         [](ScannerRunsheetTest& t) { t.AddLine("PC-2", "ZIZ", 1234567, t.Today()); }, ""},
+    };
+    Open();
+    StartRunsheet();
+    for (const OriginNeighbour& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.seed(*this);
+        const int before = screen().DocumentCount();
+        Scan("ZNP1234567");
+        EXPECT_EQ(Status(), c.status);
+        EXPECT_EQ(screen().DocumentCount(), before + (*c.status ? 0 : 1));
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'ZIZ'"),
+                  Count("SELECT COUNT(*) FROM RunsheetDetails WHERE Origin = 'ZIZ' AND MachineId = 'PC-2'"));
+        Month("DELETE FROM RunsheetDetails");
+        Month("DELETE FROM Run_LocalManifest");
+        common::gLocalManifestCheck = false;
+    }
+}
+
+// Another origin's line of the day leaves the consignment the first of its
+// day: it is stored at once, in the trips of a quiet day.
+TEST_F(ScannerOriginNeighbours, AnotherOriginsLineOfTheDayLeavesTheScanOnItsQuickPath) {
+    Open();
+    StartRunsheet();
+    Scan("ZNP1000001");  // readies the statements
+    AddLine("PC-2", "ZIZ", 1234567, Today(), 4002);
+    ExpectScanTrips([this](const std::string& code) { Scan(code); },
+                    {{"beside another origin's line of the day", "ZNP1234567", 2, 3}});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1' AND ConsignmentNo = 1234567"), 1);
+}
+
+} // namespace
+} // namespace despatchly::testing
