@@ -13,15 +13,17 @@
 namespace despatchly::testing {
 namespace {
 
+using ui::MsgResult;
+
 struct OriginNeighbour {
     const char* what;
     std::function<void(ScannerRunsheetTest&)> seed;
     const char* status;  // "" when the line is stored
 };
 
-class ScannerOriginNeighbours : public ScannerRunsheetTest {};
+class ScannerNeighbours : public ScannerRunsheetTest {};
 
-TEST_F(ScannerOriginNeighbours, AnotherOriginsRowsWithTheNumberNeitherLetOnNorRefuse) {
+TEST_F(ScannerNeighbours, AnotherOriginsRowsWithTheNumberNeitherLetOnNorRefuse) {
     const OriginNeighbour cases[] = {
         {"the local manifest holds the number under another origin",
          [](ScannerRunsheetTest& t) {
@@ -54,7 +56,7 @@ TEST_F(ScannerOriginNeighbours, AnotherOriginsRowsWithTheNumberNeitherLetOnNorRe
 
 // Another origin's line of the day leaves the consignment the first of its
 // day: it is stored at once, in the trips of a quiet day.
-TEST_F(ScannerOriginNeighbours, AnotherOriginsLineOfTheDayLeavesTheScanOnItsQuickPath) {
+TEST_F(ScannerNeighbours, AnotherOriginsLineOfTheDayLeavesTheScanOnItsQuickPath) {
     Open();
     StartRunsheet();
     Scan("ZNP1000001");  // readies the statements
@@ -62,6 +64,39 @@ TEST_F(ScannerOriginNeighbours, AnotherOriginsLineOfTheDayLeavesTheScanOnItsQuic
     ExpectScanTrips([this](const std::string& code) { Scan(code); },
                     {{"beside another origin's line of the day", "ZNP1234567", 2, 3}});
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1' AND ConsignmentNo = 1234567"), 1);
+}
+
+// Beside this PC's unsaved lines of the day, its saved line of the same day
+// and mode: New offers the unsaved ones alone, No drops them alone, and the
+// grid finds none left.
+TEST_F(ScannerNeighbours, NewOffersAndDropsOnlyThisPcsUnsavedLinesBesideItsSavedOne) {
+    Open();
+    StartRunsheet();
+    Scan("ZNP1000001");
+    Scan("ZNP1000002");
+    AddLine("PC-1", "ZNP", 2000003, Today(), 4010);  // saved: numbered and printed
+    driver.press(ui::key::Up);
+    driver.press(ui::key::Escape);
+    for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+        driver.clearMessages();
+        driver.answer(answer);
+        driver.click("cmdNew");
+        EXPECT_EQ(driver.prompts().size(), 1u);
+        EXPECT_EQ(screen().DocumentCount(), answer == MsgResult::Yes ? 2 : 0);
+        if (answer == MsgResult::Yes) {
+            driver.press(ui::key::Up);
+            driver.press(ui::key::Escape);
+        }
+    }
+    // The saved line is no line of the grid either.
+    WalkHeader("AR1", "RAMU");
+    driver.clearMessages();
+    driver.answerDefault();
+    driver.press(ui::key::F1);
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{"No Records Found"});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE MachineId = 'PC-1' AND RunsheetDate = ?", {Today()}),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = 2000003 AND RunsheetNo = 4010"), 1);
 }
 
 } // namespace
