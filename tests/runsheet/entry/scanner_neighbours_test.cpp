@@ -99,5 +99,64 @@ TEST_F(ScannerNeighbours, NewOffersAndDropsOnlyThisPcsUnsavedLinesBesideItsSaved
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = 2000003 AND RunsheetNo = 4010"), 1);
 }
 
+// The save beside lines and a header that differ from the sheet's in one
+// element: this PC's pending line of another mode and its saved line of the
+// day (neither gives the header its area), another PC's line and this PC's
+// line of another date under the number the save takes, and that number's
+// header of another date. None of them changes.
+TEST_F(ScannerNeighbours, TheSaveNumbersClosesAndHeadsOnlyThisPcsPendingLinesOfTheMode) {
+    const db::DateTime otherDay = db::DateTime::date(2025, 1, 3);
+    auto line = [&](const char* machine, long long runsheetNo, const db::DateTime& day, const char* mode,
+                    long long number, int printStatus, const char* rcode) {
+        Month("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, "
+              "SerialNo, GroupNo, RunsheetMode, RunsheetPrintStatus, MachineId, RCode, DeliveryStatus, LoadDetails) "
+              "VALUES (?, ?, 'AR2', 'SOMU', 'ZNP', ?, 0, 1, ?, ?, ?, ?, 'D', 1)",
+              {runsheetNo, day.dateOnly(), number, mode, printStatus, machine, rcode});
+    };
+    Open();
+    StartRunsheet();
+    Scan("ZNP1000001");
+    Scan("ZNP1000002");
+    line("PC-1", 0, Today(), "ScannerParty", 2000001, 0, "NC");
+    line("PC-1", 4010, Today(), "Scanner", 2000002, 1, "NC");
+    line("PC-2", kFirstRunsheetNo, Today(), "Scanner", 2000003, 0, "NC");
+    line("PC-1", kFirstRunsheetNo, otherDay, "Scanner", 2000004, 1, "NC");
+    Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, RunsheetMode, DocumentsCount, MachineId, "
+          "Contact_Name) VALUES (?, ?, 'AR2', 'Scanner', 1, 'PC-1', 'OLD')",
+          {kFirstRunsheetNo, otherDay.dateOnly()});
+    Save("0987654321", MsgResult::No);
+    ASSERT_EQ(screen().lblRunSheetNoValue.caption(), std::to_string(kFirstRunsheetNo));
+
+    db::Recordset header = common::gMainConnection->query(
+        "SELECT AreaCode, StaffCode, DocumentsCount FROM RunsheetMaster WHERE RunsheetNo = ? AND RunsheetDate = ?",
+        {kFirstRunsheetNo, Today()});
+    ASSERT_FALSE(header.eof());
+    EXPECT_EQ(header["AreaCode"].asText(), "AR1");
+    EXPECT_EQ(header["StaffCode"].asText(), "RAMU");
+    EXPECT_EQ(header["DocumentsCount"].asInteger(), 2);
+    EXPECT_EQ(common::gMainConnection
+                  ->query("SELECT Contact_Name FROM RunsheetMaster WHERE RunsheetNo = ? AND RunsheetDate = ?",
+                          {kFirstRunsheetNo, otherDay.dateOnly()})
+                  .field(0)
+                  .asText(),
+              "OLD");
+    // The neighbours as they were: number, print status, delivery status, reason.
+    std::vector<std::string> neighbours;
+    for (db::Recordset r = common::gMainConnection->query(
+             "SELECT ConsignmentNo, RunsheetNo, RunsheetPrintStatus, DeliveryStatus, "
+             "COALESCE(ReasonCode, '-') AS Reason FROM RunsheetDetails WHERE ConsignmentNo >= 2000000 "
+             "ORDER BY ConsignmentNo");
+         !r.eof(); r.moveNext())
+        neighbours.push_back(r["ConsignmentNo"].asText() + " " + r["RunsheetNo"].asText() + " " +
+                             r["RunsheetPrintStatus"].asText() + " " + r["DeliveryStatus"].asText() + " " +
+                             r["Reason"].asText());
+    EXPECT_EQ(neighbours, (std::vector<std::string>{"2000001 0 0 D -", "2000002 4010 1 D -", "2000003 5001 0 D -",
+                                                    "2000004 5001 1 D -"}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? "
+                    "AND MachineId = 'PC-1' AND RunsheetPrintStatus = 1",
+                    {kFirstRunsheetNo, Today()}),
+              2);
+}
+
 } // namespace
 } // namespace despatchly::testing
