@@ -80,10 +80,16 @@ void DeleteDocument(const DocumentTable& table, db::Connection& month, const db:
                     const PendingDocument& document, const std::string& entryType) {
     db::Transaction transaction(month);
     local::LockLocalDate(month, lockPrefix(table), date);
+    // Only while the serial still holds the document the list showed: after
+    // another PC's delete it names the next document.
+    if (month.execute(sql(table, "DELETE FROM ",
+                          " WHERE PendingDate = ? AND BranchCode = ? AND SerialNo = ? AND Origin = ? "
+                          "AND ConsignmentNo = ?"),
+                      {date.dateOnly(), document.branch, document.serialNo, document.origin,
+                       document.consignmentNo}) == 0)
+        return;
     common::LogDeletedConsignment(date.dateOnly(), document.origin, static_cast<double>(document.consignmentNo), "",
                                   entryType);
-    month.execute(sql(table, "DELETE FROM ", " WHERE PendingDate = ? AND BranchCode = ? AND SerialNo = ?"),
-                  {date.dateOnly(), document.branch, document.serialNo});
     month.execute(sql(table, "UPDATE ",
                       " SET SerialNo = SerialNo - 1 WHERE PendingDate = ? AND BranchCode = ? AND SerialNo > ?"),
                   {date.dateOnly(), document.branch, document.serialNo});

@@ -50,9 +50,10 @@ bool EditDocument(const DocumentTable& table, db::Connection& month, const db::D
                   const std::string& branch, int serialNo, const PendingDocument& values, bool codeChanged,
                   const std::string& user);
 
-// Logs the deletion (`entryType`), deletes the document and moves the later
+// Deletes the document, logs the deletion (`entryType`) and moves the later
 // serials of its date and branch down, in one transaction under the date's
-// lock; a failure leaves neither the log row nor the change.
+// lock; a failure leaves neither the log row nor the change. A document no
+// longer at its serial (another PC deleted it) is left as it is.
 void DeleteDocument(const DocumentTable& table, db::Connection& month, const db::DateTime& date,
                     const PendingDocument& document, const std::string& entryType);
 
