@@ -61,19 +61,21 @@ int AddDocument(const DocumentTable& table, db::Connection& month, const db::Dat
 }
 
 bool EditDocument(const DocumentTable& table, db::Connection& month, const db::DateTime& date,
-                  const std::string& branch, int serialNo, const PendingDocument& values, bool codeChanged,
+                  const PendingDocument& picked, const PendingDocument& values, bool codeChanged,
                   const std::string& user) {
     db::Transaction transaction(month);
     local::LockLocalDate(month, lockPrefix(table), date);
     if (codeChanged && DocumentEntered(table, month, date, values.origin, values.consignmentNo))
         return false;
-    month.execute(sql(table, "UPDATE ",
-                      " SET Origin = ?, ConsignmentNo = ?, BranchCode = ?, Remarks = ?, ModiUser = ?, "
-                      "ModiDate = SERVER_NOW() WHERE PendingDate = ? AND BranchCode = ? AND SerialNo = ?"),
-                  {values.origin, values.consignmentNo, values.branch, values.remarks, user, date.dateOnly(), branch,
-                   serialNo});
+    const long long rewritten = month.execute(
+        sql(table, "UPDATE ",
+            " SET Origin = ?, ConsignmentNo = ?, BranchCode = ?, Remarks = ?, ModiUser = ?, "
+            "ModiDate = SERVER_NOW() WHERE PendingDate = ? AND BranchCode = ? AND SerialNo = ? AND Origin = ? "
+            "AND ConsignmentNo = ?"),
+        {values.origin, values.consignmentNo, values.branch, values.remarks, user, date.dateOnly(), picked.branch,
+         picked.serialNo, picked.origin, picked.consignmentNo});
     transaction.commit();
-    return true;
+    return rewritten > 0;
 }
 
 void DeleteDocument(const DocumentTable& table, db::Connection& month, const db::DateTime& date,

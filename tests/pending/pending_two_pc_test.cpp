@@ -1,7 +1,7 @@
 // Two PCs meeting on one pending document: both delete the row they see at
-// serial 1 at the same moment, and a PC whose list is older than another
-// PC's delete deletes it again. The document goes once, is logged once, and
-// the document that moved up to its serial stays.
+// serial 1 at the same moment; a PC whose list is older than another PC's
+// delete deletes or edits it again. The document goes once, is logged once,
+// and the document that moved up to its serial stays as it was.
 
 #include "common/shared_state.h"
 #include "pending/pending_documents.h"
@@ -61,6 +61,17 @@ TEST_F(PendingTwoPcs, ADeleteFromAListOlderThanAnotherPcsDeleteLeavesTheNextDocu
     // The other PC's list still shows 501 at serial 1.
     std::swap(common::gMainConnection, first);
     DeleteDocument(kPendingTable, *common::gMainConnection, kDeleteDay, kFirst, "Pending Documents Entry ");
+    common::gMainConnection.reset();
+    first.reset();
+    expectOneDeletion();
+}
+
+TEST_F(PendingTwoPcs, AnEditFromAListOlderThanAnotherPcsDeleteChangesNothing) {
+    auto first = station.openMonth();
+    common::gMainConnection = station.openMonth();
+    DeleteDocument(kPendingTable, *common::gMainConnection, kDeleteDay, kFirst, "Pending Documents Entry ");
+    EXPECT_FALSE(EditDocument(kPendingTable, *first, kDeleteDay, kFirst, {0, "ABC", 509, "B01", "LATE"}, true,
+                              "OPER"));
     common::gMainConnection.reset();
     first.reset();
     expectOneDeletion();
