@@ -38,7 +38,7 @@ TEST_F(SelectionNeighbours, TheChosenDatesLinesAloneMakeARunsheetAllocated) {
         opened.clear();
         driver.clearMessages();
         if (c.allocated) driver.answerDefault();
-        select("mnuRunsheetEdit", {c.number});
+        select("mnuRunsheetEdit", {.number = c.number});
         EXPECT_EQ(driver.prompts().size(), c.allocated ? 1u : 0u);
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0].window, c.window);
