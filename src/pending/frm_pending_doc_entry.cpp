@@ -277,8 +277,11 @@ void frmPendingDocEntry::Scan() {
         const TakenUpRow row = *picked_;
         picked_.reset();
         const bool changed = code.origin != row.origin || code.number != row.number;
-        if (EditDocument(Table(), month, EntryDate(), row.branch, row.serialNo, scanned, changed, gUserName))
-            LoadPendingGrid();
+        const PendingDocument picked{row.serialNo, row.origin, std::stoll(row.number), row.branch, ""};
+        // Stored, or dropped (a code already on the date, a document another
+        // PC deleted): the list shows what is stored now.
+        EditDocument(Table(), month, EntryDate(), picked, scanned, changed, gUserName);
+        LoadPendingGrid();
         return;
     }
     const int serial = AddDocument(Table(), month, EntryDate(), scanned, gMachineId, gUserName);

@@ -61,29 +61,37 @@ int AddDocument(const DocumentTable& table, db::Connection& month, const db::Dat
 }
 
 bool EditDocument(const DocumentTable& table, db::Connection& month, const db::DateTime& date,
-                  const std::string& branch, int serialNo, const PendingDocument& values, bool codeChanged,
+                  const PendingDocument& picked, const PendingDocument& values, bool codeChanged,
                   const std::string& user) {
     db::Transaction transaction(month);
     local::LockLocalDate(month, lockPrefix(table), date);
     if (codeChanged && DocumentEntered(table, month, date, values.origin, values.consignmentNo))
         return false;
-    month.execute(sql(table, "UPDATE ",
-                      " SET Origin = ?, ConsignmentNo = ?, BranchCode = ?, Remarks = ?, ModiUser = ?, "
-                      "ModiDate = SERVER_NOW() WHERE PendingDate = ? AND BranchCode = ? AND SerialNo = ?"),
-                  {values.origin, values.consignmentNo, values.branch, values.remarks, user, date.dateOnly(), branch,
-                   serialNo});
+    const long long rewritten = month.execute(
+        sql(table, "UPDATE ",
+            " SET Origin = ?, ConsignmentNo = ?, BranchCode = ?, Remarks = ?, ModiUser = ?, "
+            "ModiDate = SERVER_NOW() WHERE PendingDate = ? AND BranchCode = ? AND SerialNo = ? AND Origin = ? "
+            "AND ConsignmentNo = ?"),
+        {values.origin, values.consignmentNo, values.branch, values.remarks, user, date.dateOnly(), picked.branch,
+         picked.serialNo, picked.origin, picked.consignmentNo});
     transaction.commit();
-    return true;
+    return rewritten > 0;
 }
 
 void DeleteDocument(const DocumentTable& table, db::Connection& month, const db::DateTime& date,
                     const PendingDocument& document, const std::string& entryType) {
     db::Transaction transaction(month);
     local::LockLocalDate(month, lockPrefix(table), date);
+    // Only while the serial still holds the document the list showed: after
+    // another PC's delete it names the next document.
+    if (month.execute(sql(table, "DELETE FROM ",
+                          " WHERE PendingDate = ? AND BranchCode = ? AND SerialNo = ? AND Origin = ? "
+                          "AND ConsignmentNo = ?"),
+                      {date.dateOnly(), document.branch, document.serialNo, document.origin,
+                       document.consignmentNo}) == 0)
+        return;
     common::LogDeletedConsignment(date.dateOnly(), document.origin, static_cast<double>(document.consignmentNo), "",
                                   entryType);
-    month.execute(sql(table, "DELETE FROM ", " WHERE PendingDate = ? AND BranchCode = ? AND SerialNo = ?"),
-                  {date.dateOnly(), document.branch, document.serialNo});
     month.execute(sql(table, "UPDATE ",
                       " SET SerialNo = SerialNo - 1 WHERE PendingDate = ? AND BranchCode = ? AND SerialNo > ?"),
                   {date.dateOnly(), document.branch, document.serialNo});

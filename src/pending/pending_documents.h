@@ -43,16 +43,19 @@ std::vector<PendingDocument> DocumentsOf(const DocumentTable& table, db::Connect
 int AddDocument(const DocumentTable& table, db::Connection& month, const db::DateTime& date,
                 const PendingDocument& document, const std::string& machineId, const std::string& user);
 
-// Rewrites the document of the date, `branch` and `serialNo` with the
-// scanned code, branch and remark, stamped ModiUser/ModiDate. With
-// `codeChanged` a code already on the date changes nothing and answers false.
+// Rewrites the `picked` document (its serial, branch, origin and number as
+// the list showed them) of the date with the scanned code, branch and
+// remark, stamped ModiUser/ModiDate. With `codeChanged` a code already on
+// the date changes nothing and answers false; so does a document no longer
+// at its serial (another PC deleted it).
 bool EditDocument(const DocumentTable& table, db::Connection& month, const db::DateTime& date,
-                  const std::string& branch, int serialNo, const PendingDocument& values, bool codeChanged,
+                  const PendingDocument& picked, const PendingDocument& values, bool codeChanged,
                   const std::string& user);
 
-// Logs the deletion (`entryType`), deletes the document and moves the later
+// Deletes the document, logs the deletion (`entryType`) and moves the later
 // serials of its date and branch down, in one transaction under the date's
-// lock; a failure leaves neither the log row nor the change.
+// lock; a failure leaves neither the log row nor the change. A document no
+// longer at its serial (another PC deleted it) is left as it is.
 void DeleteDocument(const DocumentTable& table, db::Connection& month, const db::DateTime& date,
                     const PendingDocument& document, const std::string& entryType);
 

@@ -56,6 +56,10 @@ TEST_F(FindFixture, FindItemBySearchMode) {
         {abc, "xab", 0, false, 1, -1},     // never above the starting row
         {abc, "xab", 0, false, 7, 0},      // past the last row: from row 0
         {abc, "", 2, false, 0, -1},        // no search text
+        // Beside the row found, a row that differs in one thing.
+        {fruit, "BANANA", 1, false, 0, 1},            // the equal row is at or after
+        {{"ABX", "XAB"}, "AB", 6, false, 0, 1},       // holds the text, but not at its end
+        {{"xab", "XAB"}, "AB", 2, true, 0, 1},        // holds it in another case only
     };
     for (const Case& c : cases) {
         Fill(c.rows);

@@ -39,6 +39,7 @@ TEST_F(PdfGraphics, ColoursAndLineStyle) {
         {"solid line", [](clsPdfWriter& w) { w.SetDash(0, 0); }, {"[ ] 0 d"}},
         {"a dash without a gap", [](clsPdfWriter& w) { w.SetDash(3); }, {"[3 0] 0 d"}},
         {"dash and gap", [](clsPdfWriter& w) { w.SetDash(2, 1.5f); }, {"[2 1.5] 0 d"}},
+        {"a gap without a dash is no solid line", [](clsPdfWriter& w) { w.SetDash(0, 1.5f); }, {"[0 1.5] 0 d"}},
         {"width", [](clsPdfWriter& w) { w.SetLineWidth(0.5f); }, {"0.5 w"}},
         {"caps, joins and limits in range", [](clsPdfWriter& w) { w.SetLineCap(2); w.SetLineJoin(1); w.SetMiterLimit(4); },
          {"2 J", "1 j", "4 M"}},

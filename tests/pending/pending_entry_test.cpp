@@ -160,6 +160,49 @@ TEST_P(PendingEntryTest, AScanWithoutABranchCodeStoresNothing) {
     EXPECT_EQ(Documents(), std::vector<StoredLine>{});
 }
 
+// Beside the rows of the entry's date and branch: another branch's rows of
+// the date (whose consignment refuses the same code, whatever the branch)
+// and the branch's rows of another date. The scans are numbered, listed and
+// renumbered within the entry's date and branch alone.
+TEST_P(PendingEntryTest, TheDateAndBranchOfTheEntryAloneAreNumberedListedAndRenumbered) {
+    const db::DateTime otherDay = db::DateTime::date(2024, 3, 6);
+    auto seed = [&](const db::DateTime& day, long long number, const char* branch, int serial) {
+        gMainConnection->execute(std::string("INSERT INTO ") + GetParam().table +
+                                     " (PendingDate, Origin, ConsignmentNo, BranchCode, SerialNo, Remarks, MachineId) "
+                                     "VALUES (?, 'MAA', ?, ?, ?, '', 'PC-2')",
+                                 {day, number, branch, serial});
+    };
+    seed(kManifestDay, 123, "B02", 1);
+    seed(kManifestDay, 124, "B02", 2);
+    seed(otherDay, 123, "B01", 1);
+    seed(otherDay, 124, "B01", 2);
+    seed(otherDay, 125, "B01", 3);
+    ThroughEntryMenu([&](frmPendingDocEntry& s) {
+        StartB01("");
+        ASSERT_EQ(s.lblBranchCode.caption(), "B01");
+        for (const char* code : {"MAA123", "BLR123", "MAA125"}) Scan(code);
+        EXPECT_TRUE(driver.messages().empty());
+        EXPECT_EQ(s.lblSerialNoValue.caption(), "2");
+        EXPECT_EQ(s.msgGrid.textMatrix(1, 3), "123");
+        EXPECT_EQ(s.msgGrid.textMatrix(2, 3), "125");
+        // The first deleted: the second closes up.
+        driver.press(ui::key::F3);
+        driver.press(ui::key::Up);
+        driver.answer(MsgResult::Yes);
+        driver.press(ui::key::F5);
+        EXPECT_EQ(s.lblSerialNoValue.caption(), "1");
+    });
+    std::vector<std::string> rows;
+    for (db::Recordset r = gMainConnection->query(
+             std::string("SELECT PendingDate, BranchCode, SerialNo, Origin, ConsignmentNo FROM ") + GetParam().table +
+             " ORDER BY PendingDate, BranchCode, SerialNo");
+         !r.eof(); r.moveNext())
+        rows.push_back(std::to_string(r.field(0).asDateTime().day) + " " + r.field(1).asText() + " " +
+                       r.field(2).asText() + " " + r.field(3).asText() + r.field(4).asText());
+    EXPECT_EQ(rows, (std::vector<std::string>{"6 B01 1 MAA123", "6 B01 2 MAA124", "6 B01 3 MAA125", "7 B01 1 MAA125",
+                                              "7 B02 1 MAA123", "7 B02 2 MAA124"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, PendingEntryTest,
                          ::testing::Values(Mode{"mnu_PendingDocuments_Entry", "PendingDoc", "Pending Documents Entry ",
                                                 false, 0},

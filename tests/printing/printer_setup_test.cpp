@@ -267,6 +267,19 @@ TEST_F(PrintDialogTest, CancelChangesNothing) {
     EXPECT_EQ(settings.get("Options", "Printer"), testing::PrinterFixture::kLaser);
 }
 
+// The printer chosen in the dialog becomes the current one, not the printer
+// listed after it.
+TEST_F(PrintDialogTest, TheChosenPrinterIsTheOneThatPrints) {
+    auto& office = fixture.printers.add(std::make_unique<gfx::RecordingPrinter>("BACK OFFICE", &fixture.printers.forms()));
+    fixture.printers.add(std::make_unique<gfx::RecordingPrinter>("ZEBRA LABELS", &fixture.printers.forms()));
+    clsPrintDialog dialog(app, fixture.printers, settings);
+    driver.answerPrintDialog([](const ui::PrintDialogRequest& request) {
+        return std::optional(ui::PrintDialogChoice{"BACK OFFICE", request.settings, 0, 0});
+    });
+    EXPECT_FALSE(dialog.ShowPrinter(clsPrintDialog::PD_PRINTSETUP));
+    EXPECT_EQ(&fixture.printers.current(), &office);
+}
+
 TEST_F(PrintDialogTest, OrientationKeptUnlessAllowed) {
     clsPrintDialog dialog(app, fixture.printers, settings);
     dialog.AllowOrientation(false);

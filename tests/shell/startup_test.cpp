@@ -160,6 +160,23 @@ TEST_F(StartupTest, StationSettingTurnsTheLocalManifestCheckOn) {
     EXPECT_TRUE(gLocalManifestCheck);
 }
 
+// Another software's version row and station setting beside the program's
+// own change nothing; they are stored first, so a look-up that ignored the
+// software would meet them.
+TEST_F(StartupTest, AnotherSoftwaresVersionAndSettingRowsAreNotTheProgramsOwn) {
+    station.admin("DELETE FROM VERSION_MASTER");
+    station.admin("INSERT INTO VERSION_MASTER (SOFT_NAME, VER_NO, PREV_VER_NO, Exp_Date) VALUES (?, ?, ?, ?)",
+                  {"PODENTRY", "9.9.9", "9.9.8", db::DateTime::date(2020, 1, 1)});
+    station.admin("INSERT INTO VERSION_MASTER (SOFT_NAME, VER_NO, PREV_VER_NO, Exp_Date) VALUES (?, ?, ?, ?)",
+                  {"RUNSHEET", "1.0.27", "1.0.26", db::DateTime::date(2020, 1, 1)});
+    station.admin("INSERT INTO tab_Settings (Software, Description, Status) VALUES (?, ?, 1)",
+                  {"PodEntry", "Runsheet Local Manifest Check"});
+    EXPECT_EQ(start(0), StartupOutcome::ReadyForLogin);
+    EXPECT_TRUE(driver.messages().empty());
+    EXPECT_EQ(loginShown, 1);
+    EXPECT_FALSE(gLocalManifestCheck);
+}
+
 TEST_F(StartupTest, MainOfficeKeyOfTheStationFile) {
     station.writeConfig("VKM_ZNP_CONFIG.ini", "[RUNSHEET]\r\nMAIN_OFFICE=True\r\n");
     EXPECT_EQ(start(0), StartupOutcome::ReadyForLogin);

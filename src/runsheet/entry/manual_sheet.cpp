@@ -51,16 +51,17 @@ SheetNumber CheckSheetNumber(db::Connection& month, std::int64_t number, const d
     db::Recordset lines = month.query(kLinesOfNumber, {static_cast<long long>(number)});
     if (lines.eof())
         return found;
-    found.verdict = SheetNumber::Verdict::TakeUp;
+    // The line with the highest serial number alone decides: older lines of
+    // another date or mode do not keep the sheet from going on.
     found.date = lines.field(0).asDateTime().dateOnly();
     found.area = text(lines.field(2));
     found.staff = text(lines.field(3));
     found.serial = lines.field(4).isNull() ? 0 : static_cast<int>(lines.field(4).asInteger());
-    for (; !lines.eof(); lines.moveNext())
-        if (lines.field(0).asDateTime().dateOnly() != date.dateOnly() || text(lines.field(1)) != kManualMode) {
-            found.verdict = SheetNumber::Verdict::InUse;
-            return found;
-        }
+    if (found.date != date.dateOnly() || text(lines.field(1)) != kManualMode) {
+        found.verdict = SheetNumber::Verdict::InUse;
+        return found;
+    }
+    found.verdict = SheetNumber::Verdict::TakeUp;
     found.areaName = AreaNameOf(month, found.area).value_or("");
     found.staffName = StaffNameOf(month, found.staff).value_or("");
     return found;

@@ -24,8 +24,8 @@ std::optional<std::int64_t> TypedRunsheetNo(const std::string& text);
 struct SheetNumber {
     enum class Verdict {
         New,      // no line under the number
-        TakeUp,   // every line a manual line of the date: the sheet goes on
-        InUse,    // a line of another date or another mode
+        TakeUp,   // the newest line a manual line of the date: the sheet goes on
+        InUse,    // the newest line of another date or another mode
     };
     Verdict verdict = Verdict::New;
     // TakeUp: the line with the highest serial number, whose header and

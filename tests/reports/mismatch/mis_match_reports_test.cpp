@@ -334,6 +334,12 @@ TEST_F(MisMatchReportsTest, TheRunSheetDirectionListsRunSheetLinesOnNoManifestOf
     manifestLine(imf, {.origin = "BLR", .consignment = 501});
     runsheetLine(imf, {.origin = "BLR", .consignment = 502, .runsheetNo = 61});
     runsheetLine(imf, {.origin = "ZNP", .consignment = 503, .runsheetNo = 61});  // the home station's own
+    // Beside each, a manifest line that differs in one element: it does not
+    // carry the run sheet line.
+    runsheetLine(imf, {.origin = "BLR", .consignment = 504, .runsheetNo = 62});
+    manifestLine(imf, {.origin = "DEL", .consignment = 504});  // another origin
+    runsheetLine(imf, {.origin = "BLR", .consignment = 505, .runsheetNo = 63});
+    manifestLine(Day(2025, 1, 29), {.origin = "BLR", .consignment = 505});  // another date
     open(kRunsheetItem, [&](frmMisMatchReports& screen) {
         EXPECT_EQ(screen.caption(), "Zenpur Express - RunSheet Mismatch Display");
         choose(screen, imf, imf, imf);
@@ -346,7 +352,9 @@ TEST_F(MisMatchReportsTest, TheRunSheetDirectionListsRunSheetLinesOnNoManifestOf
         EXPECT_EQ(shown[1], "61");
         EXPECT_EQ(shown[2], "502");
         EXPECT_EQ(shown[4], "BLR");
-        EXPECT_EQ(screen.msgMismatch.rows(), 2);
+        EXPECT_EQ(screen.msgMismatch.rows(), 4);
+        EXPECT_EQ(MismatchStation::Row(screen.msgMismatch, 2)[2], "504");
+        EXPECT_EQ(MismatchStation::Row(screen.msgMismatch, 3)[2], "505");
         driver.press(ui::key::Return);
         driver.click("cmdPrint");
     });

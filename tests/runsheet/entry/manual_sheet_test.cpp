@@ -185,10 +185,10 @@ std::vector<Refusal> Refusals() {
         {"a number used on another day",
          [](ManualSheetTest& t) { t.AddLine({.day = ManualSheetTest::DayBefore(), .number = 11}); }, number("3001"),
          {kExists}, "txtRunsheetNo"},
-        {"a number whose older line is of another day",
+        {"a number whose newest line is of another day",
          [](ManualSheetTest& t) {
-             t.AddLine({.day = ManualSheetTest::DayBefore(), .number = 11, .serial = 1});
-             t.AddLine({.number = 12, .serial = 2});
+             t.AddLine({.number = 11, .serial = 1});
+             t.AddLine({.day = ManualSheetTest::DayBefore(), .number = 12, .serial = 2});
          },
          number("3001"), {kExists}, "txtRunsheetNo"},
         {"a number of a scanner run sheet of the day",
