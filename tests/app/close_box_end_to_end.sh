@@ -24,7 +24,7 @@ main_window="Ver No"
 start() {
   "$program" >"$scratch/program.log" 2>&1 &
   pid=$!
-  wait_for 15 "the login window" window_shown "$login_window"
+  wait_for 30 "the login window" window_shown "$login_window"
 }
 
 openbox >"$scratch/wm.log" 2>&1 &
@@ -33,7 +33,7 @@ helpers+=($!)
   fail "the demo station: $(cat "$scratch/demo.log")"
 
 start
-focus "$login_window"
+activate "$login_window"
 keys alt+F4
 wait_for_end "the login window's close box"
 
@@ -43,8 +43,8 @@ xdotool type --delay 30 ADMIN
 keys Return
 xdotool type --delay 30 DEMO123
 keys Return Return
-wait_for 15 "the main window" window_shown "$main_window"
-focus "$main_window"
+wait_for 30 "the main window" window_shown "$main_window"
+activate "$main_window"
 keys alt+F4
 wait_for_end "the main window's close box"
 

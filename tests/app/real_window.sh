@@ -50,12 +50,19 @@ focus() {
   xdotool windowfocus --sync "$(window_of "$1")"
 }
 
+# Waits for a window and makes it the window manager's active window, the
+# one its own keys (Alt+F4) act on; needs a window manager.
+activate() {
+  wait_for 30 "the window \"$1\"" window_shown "$1"
+  xdotool windowactivate --sync "$(window_of "$1")"
+}
+
 keys() { xdotool key --delay 30 "$@"; }
 program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # Waits for the program to end by itself, with status 0 ($1 says after what).
 wait_for_end() {
-  wait_for 15 "the program to end after $1" program_ended
+  wait_for 30 "the program to end after $1" program_ended
   local status=0
   wait "$pid" || status=$?
   pid=

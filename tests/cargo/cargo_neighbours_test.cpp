@@ -39,7 +39,7 @@ protected:
              !r.eof(); r.moveNext())
             out.push_back(r.field(0).asText() + " " + std::to_string(r.field(1).asInteger()) + " " +
                           std::to_string(r.field(2).asDateTime().day) + " " + std::to_string(r.field(3).asInteger()) +
-                          " " + cargo::NumberText(r.field(4).asDouble()));
+                          " " + cargo::NumberText(r.field(4).asDecimal()));
         return out;
     }
     // Every stored row of an invoice table as "type status value".
@@ -48,7 +48,7 @@ protected:
         for (db::Recordset r = month("SELECT Type, COALESCE(Status, 0), " + value + " FROM " + table + " ORDER BY Type");
              !r.eof(); r.moveNext())
             out.push_back(r.field(0).asText() + " " + std::to_string(r.field(1).asInteger()) + " " +
-                          cargo::NumberText(r.field(2).asDouble()));
+                          cargo::NumberText(r.field(2).asDecimal()));
         return out;
     }
     // Modify or Delete picked, the type, and the number left: the invoice loads.
