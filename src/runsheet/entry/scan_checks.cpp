@@ -146,12 +146,11 @@ db::Connection::Statement StoredLine(const CheckedCode& code, const PendingOwner
 std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
                                              const PendingOwner& owner, const NewPendingLine& line, SameDayRule rule) {
     // Where an empty day lets the consignment on (every rule but the
-    // redelivery's), the lock, the checks under it and the line that stores
-    // itself only while the day holds none of the consignment go with the
-    // commit in one trip, so the lock is held inside the server alone. The
-    // insert decides, as it runs last under the lock.
-    // The insert is the transaction's first statement on a table, so the
-    // engine locks the month's lines there and nothing else; the checks
+    // redelivery's), the lock, the line that stores itself only while the
+    // day holds none of the consignment and the checks go with the commit in
+    // one trip, so the lock is held inside the server alone. The insert
+    // decides; it is the transaction's first statement on a table, so
+    // SQLite locks the month's file there and no other, and the checks
     // after it, under that lock, tell why it stored nothing.
     if (rule != SameDayRule::CodRedelivery) {
         std::vector<db::Connection::Statement> statements = scanLocks(month, code);
