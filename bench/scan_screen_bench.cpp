@@ -2,7 +2,9 @@
 // scanner party screen, on a month of run sheet lines, from the keys to the
 // stored pending line (area, server clock, checks, lock, line), against the
 // scan's own statements sent bare, each prepared once, in two round trips
-// (the reads; then the begin, lock, checks under it, line and commit), and
+// (the reads; then the begin, lock, checks under it, line and commit; on
+// SQLite the line that stores itself only on an empty day comes before the
+// checks, as the screen stores it), and
 // prints the cost per scan of each, their ratio and the round trips a scan
 // took. With --pcs P, P processes (each its own PC and connections) scan at
 // once after the month is filled, and the scans per second and the 50th and
@@ -171,10 +173,12 @@ public:
         sqlite3_create_collation_v2(db_, "DESPATCHLY_CI", SQLITE_UTF8, nullptr, bench::compareText, nullptr);
         exec("PRAGMA journal_mode = WAL");
         exec("PRAGMA synchronous = FULL");
-        // The write lock comes with BEGIN IMMEDIATE.
+        // As the screen stores its line: the write lock comes with the
+        // insert, the transaction's first statement on a table, and the
+        // checks follow it.
         for (std::string_view sql : std::initializer_list<std::string_view>{
                  st::kOnLocalManifest, st::kDelivered, st::kLinesOfDay, st::kBooking, st::kManifestLine,
-                 st::kInsertPendingLine}) {
+                 st::kInsertFirstLineOfDayOnLocalManifest, "BEGIN", "SELECT ?", "COMMIT"}) {
             sqlite3_stmt* s = nullptr;
             if (sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &s, nullptr) != SQLITE_OK)
                 throw std::runtime_error(sqlite3_errmsg(db_));
@@ -197,11 +201,16 @@ public:
             throw std::logic_error("a fresh consignment was refused");
         run(3, s.booking());
         run(4, s.manifest());
-        exec("BEGIN IMMEDIATE");
-        if (checks() != 0)
+        run(6, {});
+        run(7, {"-1"});
+        run(7, {s.number});
+        std::vector<Text> line = s.line(serial);
+        for (const std::vector<Text>& day : {s.checks(), s.delivered(), s.checks()})
+            line.insert(line.end(), day.begin(), day.end());
+        if (run(5, line) != 1)
             throw std::logic_error("a fresh consignment was refused when stored");
-        run(5, s.line(serial));
-        exec("COMMIT");
+        checks();
+        run(8, {});
     }
 
 private:

@@ -15,6 +15,7 @@
 
 #include "raw_sqlite.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -70,8 +71,9 @@ void fillMonth(Raw& raw, int lines, int scans) {
 
 std::string code(long long number) { return "ZNP" + std::to_string(number); }
 
-// One scan through the layer, as the screen runs it.
-void scanThroughLayer(db::Connection& month, long long number, int serial) {
+// One scan through the layer, as the screen runs it (this and the raw scan
+// are kept out of line, so a profiler tells the two apart).
+[[gnu::noinline]] void scanThroughLayer(db::Connection& month, long long number, int serial) {
     const std::string scanned = code(number);
     const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(scanned, runsheet::kScannerCodeRules);
     std::vector<db::Connection::Statement> reads{runsheet::BookingLookup(checked.consignmentNo),
@@ -99,37 +101,43 @@ void scanThroughLayer(db::Connection& month, long long number, int serial) {
         throw std::logic_error("a fresh consignment was refused when stored");
 }
 
-// The same statements, prepared once, through SQLite itself.
+// The same statements, prepared once, through SQLite itself: the reads,
+// then the transaction that the insert locks, its checks after it.
 struct RawScan {
     explicit RawScan(Raw& r)
         : raw(r), local(r.prepare(st::kOnLocalManifest)), delivered(r.prepare(st::kDelivered)),
           sameDay(r.prepare(st::kLinesOfDay)), booking(r.prepare(st::kBooking)),
-          manifest(r.prepare(st::kManifestLine)), insert(r.prepare(st::kInsertPendingLine)) {}
+          manifest(r.prepare(st::kManifestLine)), begin(r.prepare("BEGIN")), lock(r.prepare("SELECT ?")),
+          insert(r.prepare(st::kInsertFirstLineOfDayOnLocalManifest)), commit(r.prepare("COMMIT")) {}
 
-    void scan(long long number, int serial) {
+    [[gnu::noinline]] void scan(long long number, int serial) {
         const std::string scanned = code(number);
         const runsheet::CheckedCode checked = runsheet::CheckConsignmentCode(scanned, runsheet::kScannerCodeRules);
         const std::string day = "2025-01-31";
-        auto refused = [&] {
-            return raw.run(local, checked.consignmentNo, checked.origin, day) == 0 ||
-                   raw.run(delivered, checked.consignmentNo, checked.origin) != 0 ||
-                   raw.run(sameDay, checked.consignmentNo, checked.origin, day) != 0;
+        auto checks = [&] {
+            const bool onLocal = raw.run(local, checked.consignmentNo, checked.origin, day) != 0;
+            const bool isDelivered = raw.run(delivered, checked.consignmentNo, checked.origin) != 0;
+            const bool onSheet = raw.run(sameDay, checked.consignmentNo, checked.origin, day) != 0;
+            return !onLocal || isDelivered || onSheet;
         };
-        if (refused())
+        if (checks())
             throw std::logic_error("a fresh consignment was refused");
         raw.run(booking, checked.consignmentNo, st::kComputerBooking);
         raw.run(manifest, scanned, checked.consignmentNo);
-        raw.exec("BEGIN IMMEDIATE");
-        if (refused())
+        raw.run(begin);
+        raw.run(lock, -1);
+        raw.run(lock, checked.consignmentNo);
+        if (raw.run(insert, day, "AR1", "RAMU", checked.origin, checked.consignmentNo, serial, serial, 1, "Scanner", "",
+                    "10:00:00:000", "RAVI", "2025-01-31 10:00:00", "PC-C", 0.25, "", "", 0, 0.0, "1.0.27", 1, "TD",
+                    "", "", "", nullptr, checked.consignmentNo, checked.origin, day, checked.consignmentNo,
+                    checked.origin, checked.consignmentNo, checked.origin, day) != 1)
             throw std::logic_error("a fresh consignment was refused when stored");
-        raw.run(insert, day, "AR1", "RAMU", checked.origin, checked.consignmentNo, serial, serial, 1, "Scanner", "",
-                "10:00:00:000", "RAVI", "2025-01-31 10:00:00", "PC-C", 0.25, "", "", 0, 0.0, "1.0.27", 1, "TD",
-                "", "", "");
-        raw.exec("COMMIT");
+        checks();
+        raw.run(commit);
     }
 
     Raw& raw;
-    sqlite3_stmt *local, *delivered, *sameDay, *booking, *manifest, *insert;
+    sqlite3_stmt *local, *delivered, *sameDay, *booking, *manifest, *begin, *lock, *insert, *commit;
 };
 
 
@@ -138,20 +146,26 @@ struct RawScan {
 int main(int argc, char** argv) {
     const bench::ScanSizes sizes = bench::ParseScanSizes(argc, argv);
     return bench::RunBenchmark("scanner_scan_bench", [&] {
-        bench::ScratchStation station("scanner-scan-bench", kMonth);
-        {
-            Raw raw(station.monthFile());
+        // A station each, filled alike; their scans alternate in rounds, so
+        // both meet the same load on the disk and the processor.
+        bench::ScratchStation layerStation("scanner-scan-bench-layer", kMonth);
+        bench::ScratchStation rawStation("scanner-scan-bench-raw", kMonth);
+        for (const bench::ScratchStation* station : {&layerStation, &rawStation}) {
+            Raw raw(station->monthFile());
             fillMonth(raw, sizes.lines, sizes.scans);
         }
-        auto month = station.openMonth();
-        const Clock::duration layer =
-            bench::TimeEach(sizes.scans, [&](int i) { scanThroughLayer(*month, kFirstScanned + i, i + 1); });
-        month.reset();
-
-        Raw raw(station.monthFile());
+        auto month = layerStation.openMonth();
+        Raw raw(rawStation.monthFile());
         RawScan rawScan(raw);
-        const Clock::duration engine =
-            bench::TimeEach(sizes.scans, [&](int i) { rawScan.scan(kFirstScanned + sizes.scans + i, i + 1); });
+        constexpr int kRound = 100;
+        Clock::duration layer{}, engine{};
+        for (int first = 0; first < sizes.scans; first += kRound) {
+            const int count = std::min(kRound, sizes.scans - first);
+            layer += bench::TimeEach(count, [&](int i) {
+                scanThroughLayer(*month, kFirstScanned + first + i, first + i + 1);
+            });
+            engine += bench::TimeEach(count, [&](int i) { rawScan.scan(kFirstScanned + first + i, first + i + 1); });
+        }
         bench::PrintScanCosts("scanner scans", sizes, layer, engine);
     });
 }

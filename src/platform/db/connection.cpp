@@ -6,7 +6,7 @@
 namespace despatchly::db {
 
 Connection::Connection(const Dialect& dialect, std::string database, StatementText text)
-    : dialect_(dialect), database_(std::move(database)), text_(std::move(text)) {}
+    : dialect_(dialect), database_(std::move(database)), texts_(std::move(text)) {}
 
 std::unique_ptr<Connection> Connection::open(const ServerSettings& settings, std::string_view database,
                                              std::chrono::seconds timeout) {
@@ -18,25 +18,25 @@ std::unique_ptr<Connection> Connection::open(const ServerSettings& settings, std
     return detail::openPostgres(settings, database, timeout);
 }
 
-std::string Connection::rewritten(std::string_view sql, const Params& params) {
-    StatementText::Rewritten r = text_.rewrite(sql);
+const std::string& Connection::rewritten(std::string_view sql, const Params& params) {
+    const StatementText::Rewritten& r = texts_.of(sql);
     if (r.placeholders != params.size())
         throw DbError(DbError::Code::Usage, "the statement has " + std::to_string(r.placeholders) +
                                                 " placeholders but " + std::to_string(params.size()) +
                                                 " values were given");
-    return std::move(r.sql);
+    return r.sql;
 }
 
 Connection::Result Connection::prepareAndRun(std::string_view sql, const Params& params, long long& trips) {
     if (inReader_)
         throw DbError(DbError::Code::Usage, "no statement can run while another statement's rows are read");
-    std::string text = rewritten(sql, params);
+    const std::string& text = rewritten(sql, params);
     ++trips;
     if (!beginWaiting_)
         return run(text, params);
     beginWaiting_ = false;
     static const Params kNone;
-    std::vector<Result> results = runAll({{std::string(dialect_.beginTransaction()), &kNone}, {std::move(text), &params}});
+    std::vector<Result> results = runAll({{std::string(beginText()), &kNone}, {text, &params}});
     return std::move(results.back());
 }
 
@@ -53,7 +53,7 @@ std::vector<Connection::Result> Connection::sendAll(const std::vector<Statement>
     std::vector<Rewritten> texts;
     const bool begin = beginWaiting_;
     if (begin)
-        texts.push_back({std::string(dialect_.beginTransaction()), &kNone});
+        texts.push_back({std::string(beginText()), &kNone});
     bool changes = false;
     for (const Statement& statement : statements) {
         texts.push_back({rewritten(statement.sql, statement.params), &statement.params});
@@ -118,14 +118,20 @@ std::vector<Recordset> Connection::send(const std::vector<Statement>& statements
     return recordsetsOf(sendAll(statements, false));
 }
 
-void Connection::BeginTrans() {
+std::string_view Connection::beginText() const {
+    // A plain begin takes no lock on either engine.
+    return locking_ == Locking::AtFirstWrite ? "BEGIN" : dialect_.beginTransaction();
+}
+
+void Connection::BeginTrans(Locking locking) {
     if (inTransaction_)
         throw DbError(DbError::Code::Usage, "a transaction is already open on the " + database_ + " connection");
+    locking_ = locking;
     if (sendsTogether()) {
         beginWaiting_ = true;
     } else {
         ++roundTrips_.transactions;
-        run(std::string(dialect_.beginTransaction()), {});
+        run(std::string(beginText()), {});
     }
     inTransaction_ = true;
 }
@@ -191,7 +197,7 @@ void Connection::RollbackTrans() {
 }
 
 void Connection::createFunction(const SqlFunction& function) {
-    StatementText::Rewritten query = text_.rewrite(function.query);
+    const StatementText::Rewritten query = texts_.of(function.query);
     if (query.placeholders != function.parameters.size())
         throw DbError(DbError::Code::Usage, "the function " + function.name + " takes " +
                                                 std::to_string(function.parameters.size()) +
@@ -208,10 +214,10 @@ bool Connection::tableExists(std::string_view table) {
     return query(dialect_.tableExistsQuery(), {std::string(table)}).recordCount() > 0;
 }
 
-Transaction::Transaction(Connection& connection, Mode mode) : connection_(connection) {
+Transaction::Transaction(Connection& connection, Mode mode, Connection::Locking locking) : connection_(connection) {
     if (mode == Mode::JoinOpen && connection.inTransaction())
         return;
-    connection_.BeginTrans();
+    connection_.BeginTrans(locking);
     owns_ = true;
 }
 

@@ -78,11 +78,22 @@ public:
     };
     std::vector<Recordset> send(const std::vector<Statement>& statements);
 
+    // When a transaction takes its write locks. AtBegin: at its begin, on
+    // every database the connection writes (on SQLite the administration and
+    // accounts files attached beside its own). AtFirstWrite: with its first
+    // statement that reads or writes a table, which must be a write to this
+    // connection's own database, the only one the transaction writes; all its
+    // reads then come under that lock, so two PCs' transactions neither wait
+    // on each other in a circle nor find the other's commit between a read and
+    // a write. On SQLite a statement of such a transaction that breaks this
+    // throws DbError (Usage) once it has run, and the transaction rolls back.
+    enum class Locking { AtBegin, AtFirstWrite };
+
     // One transaction at a time, as the screens use them. BeginTrans while
     // one is open, or Commit/Rollback without one, throws DbError. Where the
     // engine sends statements together, the begin travels with the
     // transaction's first statement.
-    void BeginTrans();
+    void BeginTrans(Locking locking = Locking::AtBegin);
     void CommitTrans();
     // Sends the statements and the commit in one round trip.
     std::vector<Recordset> CommitTransWith(const std::vector<Statement>& statements);
@@ -142,10 +153,13 @@ protected:
     virtual void defineFunction(const SqlFunction& function, const std::string& query);
     // For an engine that readies a statement on the server before its first run.
     void countPrepare() { ++roundTrips_.prepares; }
+    // How the open transaction takes its locks.
+    Locking locking() const { return locking_; }
 
 private:
     Result prepareAndRun(std::string_view sql, const Params& params, long long& trips);
-    std::string rewritten(std::string_view sql, const Params& params);
+    const std::string& rewritten(std::string_view sql, const Params& params);
+    std::string_view beginText() const;
     // Sends the statements with the begin still waiting, if any, and with a
     // commit after them when asked; one trip.
     std::vector<Result> sendAll(const std::vector<Statement>& statements, bool commit);
@@ -158,9 +172,10 @@ private:
     long long rowsRead_ = 0;
     ColumnIndex readerIndex_;  // of the columns queryRows reads
     std::string database_;
-    StatementText text_;
+    RewrittenTexts texts_;
     bool inTransaction_ = false;
     bool beginWaiting_ = false;
+    Locking locking_ = Locking::AtBegin;
     RoundTrips roundTrips_;
 };
 
@@ -171,7 +186,8 @@ private:
 class Transaction {
 public:
     enum class Mode { New, JoinOpen };
-    explicit Transaction(Connection& connection, Mode mode = Mode::New);
+    explicit Transaction(Connection& connection, Mode mode = Mode::New,
+                         Connection::Locking locking = Connection::Locking::AtBegin);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

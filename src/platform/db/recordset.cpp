@@ -92,7 +92,7 @@ const Value& Row::field(std::size_t index) const {
 }
 
 Recordset::Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows)
-    : columns_(std::move(columns)), index_(columns_), rows_(std::move(rows)) {
+    : columns_(std::move(columns)), rows_(std::move(rows)) {
     for (const auto& row : rows_)
         if (row.size() != columns_.size())
             throw DbError(DbError::Code::Usage, "a record set row does not match its columns");
@@ -132,7 +132,15 @@ const std::string& Recordset::fieldName(std::size_t index) const {
     return columns_[index];
 }
 
-std::size_t Recordset::indexOf(std::string_view name) const { return index_.find(columns_, name); }
+const ColumnIndex& Recordset::index() const {
+    if (!indexed_) {
+        index_ = ColumnIndex(columns_);
+        indexed_ = true;
+    }
+    return index_;
+}
+
+std::size_t Recordset::indexOf(std::string_view name) const { return index().find(columns_, name); }
 
 bool Recordset::hasField(std::string_view name) const { return indexOf(name) < columns_.size(); }
 
@@ -142,9 +150,9 @@ const std::vector<Value>& Recordset::current() const {
     return rows_[position_];
 }
 
-Row Recordset::row() const { return Row(columns_, index_, current()); }
+Row Recordset::row() const { return Row(columns_, index(), current()); }
 
-Row Recordset::row(std::size_t index) const { return Row(columns_, index_, rows_.at(index)); }
+Row Recordset::row(std::size_t at) const { return Row(columns_, index(), rows_.at(at)); }
 
 const Value& Recordset::field(std::string_view name) const {
     std::size_t i = indexOf(name);

@@ -90,11 +90,15 @@ public:
     const std::vector<std::vector<Value>>& rows() const { return rows_; }
 
 private:
+    // Made when a field is first looked up by name: most record sets are
+    // read by position only.
+    const ColumnIndex& index() const;
     std::size_t indexOf(std::string_view name) const;
     const std::vector<Value>& current() const;
 
     std::vector<std::string> columns_;
-    ColumnIndex index_;
+    mutable ColumnIndex index_;
+    mutable bool indexed_ = false;
     std::vector<std::vector<Value>> rows_;
     std::size_t position_ = 0;
     bool beforeFirst_ = false;

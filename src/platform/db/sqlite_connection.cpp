@@ -236,12 +236,13 @@ void readColumn(sqlite3_stmt* stmt, int i, ColumnType column, Value& out) {
     }
 }
 
-// A kept statement with its columns' types, learnt from their declared
-// types when it is first run and again each time SQLite prepares it anew
-// (a table under it changed).
+// A kept statement with its columns' names and types, learnt from their
+// declared types when it is first run and again each time SQLite prepares it
+// anew (a table under it changed).
 struct KeptStatement {
     sqlite3_stmt* stmt = nullptr;
     std::vector<ColumnType> columns{};
+    std::vector<std::string> names{};
     int preparedAs = -1;
 
     const std::vector<ColumnType>& columnTypes() {
@@ -249,8 +250,11 @@ struct KeptStatement {
         const int count = sqlite3_column_count(stmt);
         if (prepares != preparedAs || int(columns.size()) != count) {
             columns.clear();
-            for (int c = 0; c < count; ++c)
+            names.clear();
+            for (int c = 0; c < count; ++c) {
                 columns.push_back(typeOfDeclared(sqlite3_column_decltype(stmt, c)));
+                names.emplace_back(sqlite3_column_name(stmt, c));
+            }
             preparedAs = prepares;
         }
         return columns;
@@ -283,13 +287,14 @@ protected:
     Result run(const std::string& sql, const Params& params) override {
         KeptStatement& kept = prepared(sql);
         sqlite3_stmt* stmt = kept.stmt;
+        // Every run binds each of the statement's values anew, so the last
+        // run's are left bound.
         struct Reset {
             sqlite3_stmt* s;
             long long& steps;
             ~Reset() {
                 steps += sqlite3_stmt_status(s, SQLITE_STMTSTATUS_VM_STEP, 1);
                 sqlite3_reset(s);
-                sqlite3_clear_bindings(s);
             }
         } reset{stmt, steps_};
         for (std::size_t i = 0; i < params.size(); ++i)
@@ -300,8 +305,7 @@ protected:
         int rc = sqlite3_step(stmt);
         const std::vector<ColumnType>& types = kept.columnTypes();
         const int columns = int(types.size());
-        for (int c = 0; c < columns; ++c)
-            result.columns.emplace_back(sqlite3_column_name(stmt, c));
+        result.columns = kept.names;
         std::vector<Value> row;
         for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
             row.resize(std::size_t(columns));
@@ -311,6 +315,8 @@ protected:
         }
         if (rc != SQLITE_DONE)
             throw errorOf(db_, "the statement failed");
+        if (inTransaction() && locking() == Locking::AtFirstWrite)
+            requireLockedByFirstWrite();
         result.affected = sqlite3_stmt_readonly(stmt) ? 0 : sqlite3_changes64(db_);
         return result;
     }
@@ -335,6 +341,22 @@ protected:
     }
 
 private:
+    // A transaction locked by its first write: SQLite took no lock at its
+    // begin, so a read before that write would hold a snapshot that another
+    // PC's commit can leave behind (the write then fails at once, without
+    // waiting), and a write to an attached file would lock it out of order.
+    void requireLockedByFirstWrite() const {
+        if (sqlite3_txn_state(db_, "main") != SQLITE_TXN_WRITE) {
+            if (sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_NONE)
+                throw DbError(DbError::Code::Usage, "the transaction read before its first write");
+            return;
+        }
+        for (int i = 1; const char* schema = sqlite3_db_name(db_, i); ++i)
+            if (sqlite3_txn_state(db_, schema) == SQLITE_TXN_WRITE)
+                throw DbError(DbError::Code::Usage,
+                              "the transaction wrote the attached database " + std::string(schema) + " besides its own");
+    }
+
     KeptStatement& prepared(const std::string& sql) {
         if (auto it = cache_.find(sql); it != cache_.end())
             return it->second;
@@ -499,6 +521,14 @@ void convertOldCollation(sqlite3* db) {
 // thread at a time, so SQLite takes no lock of its own on each call (each
 // cell read would take one).
 sqlite3* openFile(const fs::path& file, int flags, std::chrono::seconds busyTimeout) {
+    // Each table a statement makes for itself (a RETURNING clause's rows)
+    // opens a page cache of its own; without this it takes a block of
+    // twenty pages at once, and freeing it at every scan lets the C library
+    // give the heap's top back to the system and fault it in again. Pages
+    // taken one at a time come from the library's free lists. Set before the
+    // first connection of the process, where SQLite takes settings.
+    static const int kPageCacheSet = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    (void)kPageCacheSet;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : "out of memory";

@@ -98,6 +98,14 @@ StatementText::Rewritten StatementText::rewrite(std::string_view sql) const {
     return r;
 }
 
+const StatementText::Rewritten& RewrittenTexts::of(std::string_view sql) {
+    if (auto kept = kept_.find(sql); kept != kept_.end())
+        return kept->second;
+    if (kept_.size() >= kLimit)
+        kept_.clear();
+    return kept_.emplace(std::string(sql), text_.rewrite(sql)).first->second;
+}
+
 bool isValidDatabaseName(std::string_view name) {
     if (name.empty() || name.size() > 63 || !std::isalpha(static_cast<unsigned char>(name[0])))
         return false;

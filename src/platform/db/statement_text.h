@@ -2,8 +2,10 @@
 
 #include "platform/db/server_settings.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace despatchly::db {
 
@@ -32,6 +34,27 @@ private:
     std::string adminDatabase_;
     std::string adminSchema_;
     std::string accountsSchema_;
+};
+
+// The texts a connection runs, each rewritten once and kept by its text
+// (a text built anew with the same content finds the same entry). At most
+// kLimit are kept; past that the kept ones are dropped and kept anew.
+class RewrittenTexts {
+public:
+    static constexpr std::size_t kLimit = 512;
+
+    explicit RewrittenTexts(StatementText text) : text_(std::move(text)) {}
+
+    // Valid until the next call.
+    const StatementText::Rewritten& of(std::string_view sql);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    StatementText text_;
+    std::unordered_map<std::string, StatementText::Rewritten, Hash, std::equal_to<>> kept_;
 };
 
 // Database names end up in file names and schema names, so only letters,

@@ -155,7 +155,43 @@ DateTime DateTime::now() {
     return dateTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
 }
 
+namespace {
+
+// `value` as `width` digits at `out`.
+char* putDigits(char* out, int value, int width) {
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        out[i] = char('0' + value % 10);
+    return out + width;
+}
+
+} // namespace
+
 std::string DateTime::toIsoString() const {
+    const bool plain = year >= 0 && year <= 9999 && month >= 0 && month <= 99 && day >= 0 && day <= 99 &&
+                       hour >= 0 && hour <= 99 && minute >= 0 && minute <= 99 && second >= 0 && second <= 99 &&
+                       millisecond >= 0 && millisecond <= 999;
+    if (plain) {
+        // Written by hand: every bound date and time comes here.
+        char text[24];
+        char* end = putDigits(text, year, 4);
+        *end++ = '-';
+        end = putDigits(end, month, 2);
+        *end++ = '-';
+        end = putDigits(end, day, 2);
+        if (hasTime) {
+            *end++ = ' ';
+            end = putDigits(end, hour, 2);
+            *end++ = ':';
+            end = putDigits(end, minute, 2);
+            *end++ = ':';
+            end = putDigits(end, second, 2);
+            if (millisecond) {
+                *end++ = '.';
+                end = putDigits(end, millisecond, 3);
+            }
+        }
+        return std::string(text, end);
+    }
     char buf[40];
     if (!hasTime)
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);

@@ -146,24 +146,26 @@ db::Connection::Statement StoredLine(const CheckedCode& code, const PendingOwner
 std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const CheckedCode& code, bool localManifestCheck,
                                              const PendingOwner& owner, const NewPendingLine& line, SameDayRule rule) {
     // Where an empty day lets the consignment on (every rule but the
-    // redelivery's), the lock, the checks under it and the line that stores
-    // itself only while the day holds none of the consignment go with the
-    // commit in one trip, so the lock is held inside the server alone. The
-    // insert decides, as it runs last under the lock.
+    // redelivery's), the lock, the line that stores itself only while the
+    // day holds none of the consignment and the checks go with the commit in
+    // one trip, so the lock is held inside the server alone. The insert
+    // decides; it is the transaction's first statement on a table, so
+    // SQLite locks the month's file there and no other, and the checks
+    // after it, under that lock, tell why it stored nothing.
     if (rule != SameDayRule::CodRedelivery) {
         std::vector<db::Connection::Statement> statements = scanLocks(month, code);
+        statements.push_back(FirstLineOfDayInsert(code, localManifestCheck, owner, line));
         for (db::Connection::Statement& check : ConsignmentChecks(code, owner.day, localManifestCheck))
             statements.push_back(std::move(check));
-        statements.push_back(FirstLineOfDayInsert(code, localManifestCheck, owner, line));
-        db::Transaction transaction(month);
+        db::Transaction transaction(month, db::Transaction::Mode::New, db::Connection::Locking::AtFirstWrite);
         std::vector<db::Recordset> answers;
         // A commit that lost its answer and stored the line accepted it.
         if (!db::CommitOrReadBack(month, StoredLine(code, owner, line),
                                   [&] { answers = transaction.commitWith(statements); }) ||
-            !answers.back().eof())
+            !answers[kScanLocks].eof())
             return std::nullopt;
-        if (auto refusal = RefusalOf(code, std::span(answers).subspan(kScanLocks, answers.size() - kScanLocks - 1),
-                                     localManifestCheck, rule))
+        if (auto refusal =
+                RefusalOf(code, std::span(answers).subspan(kScanLocks + 1), localManifestCheck, rule))
             return refusal;
     }
     // A line of the day that lets the consignment on again: the checks under

@@ -329,6 +329,79 @@ TEST_F(ConnectionTest, EveryStatementSentIsCountedByItsKind) {
     EXPECT_EQ(month->query("SELECT Name FROM Scratch WHERE Id = ?", {1}).field(0).asText(), "one");
 }
 
+// A transaction locked by its first write, as a scan's: another PC's write
+// under way never fails it. On the embedded engine, which locks the whole
+// file, it waits at that write, and what it reads after the write already
+// sees the other PC's commit.
+TEST_F(ConnectionTest, ATransactionLockedByItsFirstWriteWaitsForAnotherPcsWrite) {
+    auto other = station.openMonth();
+    other->BeginTrans();
+    other->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1, "other PC"});
+    std::vector<Recordset> answers;
+    std::string failure;
+    std::thread scan([&] {
+        try {
+            Transaction transaction(*month, Transaction::Mode::New, Connection::Locking::AtFirstWrite);
+            answers = transaction.commitWith({{"SELECT ?", {7}},
+                                              {"INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {2, "this PC"}, true},
+                                              {"SELECT COUNT(*) FROM Scratch", {}}});
+        } catch (const DbError& e) {
+            failure = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other->CommitTrans();
+    scan.join();
+    EXPECT_EQ(failure, "");
+    ASSERT_EQ(answers.size(), 3u);
+    if (station.engine() == Engine::Sqlite) {
+        EXPECT_EQ(answers[2].field(0).asInteger(), 2);
+    }
+    EXPECT_EQ(count(*other, "Scratch"), 2);
+}
+
+// On the embedded engine such a transaction locks the month's file alone:
+// the administration file stays free for another PC's write meanwhile.
+// A statement that breaks the rule is refused once it has run, and the
+// transaction leaves nothing behind.
+TEST_F(ConnectionTest, ATransactionLockedByItsFirstWriteLocksAndWritesItsOwnFileOnly) {
+    if (station.engine() != Engine::Sqlite)
+        GTEST_SKIP() << "the server locks rows, not files";
+    auto admin = station.openAdmin();
+    {
+        Transaction transaction(*month, Transaction::Mode::New, Connection::Locking::AtFirstWrite);
+        month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1, "month"});
+        admin->execute("INSERT INTO BranchMaster (BranchCode, BranchName) VALUES (?, ?)", {"ZNP", "Zenpur"});
+        month->query("SELECT BranchName FROM VERURORAZIRIRE..BranchMaster");
+        transaction.commit();
+    }
+    EXPECT_EQ(count(*month, "Scratch"), 1);
+
+    struct Case {
+        const char* what;
+        std::vector<Connection::Statement> statements;
+    } cases[] = {
+        {"a read before the first write",
+         {{"SELECT COUNT(*) FROM Scratch", {}}, {"INSERT INTO Scratch (Id) VALUES (?)", {2}, true}}},
+        {"a write to the administration file",
+         {{"INSERT INTO Scratch (Id) VALUES (?)", {2}, true},
+          {"UPDATE VERURORAZIRIRE..BranchMaster SET BranchName = ?", {"changed"}, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Transaction transaction(*month, Transaction::Mode::New, Connection::Locking::AtFirstWrite);
+            transaction.commitWith(c.statements);
+            ADD_FAILURE() << "the transaction was let through";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), DbError::Code::Usage) << e.what();
+        }
+        EXPECT_FALSE(month->inTransaction());
+        EXPECT_EQ(count(*month, "Scratch"), 1);
+        EXPECT_EQ(admin->query("SELECT BranchName FROM BranchMaster").field(0).asText(), "Zenpur");
+    }
+}
+
 TEST_F(ConnectionTest, StatementsSentTogetherAnswerInOrderInOneTrip) {
     month->execute("INSERT INTO Scratch (Id, Name) VALUES (?, ?)", {1, "one"});
     const bool together = month->engine() == Engine::Postgres;

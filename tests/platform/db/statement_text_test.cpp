@@ -47,6 +47,26 @@ TEST(StatementText, MapsTheAccountsQualifierToTheConfiguredAccountsSchema) {
               "SELECT * FROM VKM_RO_ACCOUNTS_2012_2013..T");
 }
 
+// A connection's kept rewrites answer by a text's content: a text built
+// anew in a buffer that held another gets its own, and so does every text
+// once more are run than are kept.
+TEST(RewrittenTexts, EachTextGetsItsOwnRewriteHoweverItWasBuilt) {
+    RewrittenTexts texts(StatementText(Engine::Postgres, "VERUroraZirire", "verurorazirire"));
+    std::string sql = "SELECT a FROM VERURORAZIRIRE..T WHERE b = ?";
+    EXPECT_EQ(texts.of(sql).sql, "SELECT a FROM verurorazirire.T WHERE b = $1");
+    sql.replace(sql.find("..T"), 3, "..U");
+    sql += " AND c = ?";
+    const StatementText::Rewritten& changed = texts.of(sql);
+    EXPECT_EQ(changed.sql, "SELECT a FROM verurorazirire.U WHERE b = $1 AND c = $2");
+    EXPECT_EQ(changed.placeholders, 2u);
+    for (std::size_t i = 0; i <= 2 * RewrittenTexts::kLimit; ++i) {
+        const std::string n = std::to_string(i);
+        ASSERT_EQ(texts.of("SELECT " + n + " WHERE x = ?").sql, "SELECT " + n + " WHERE x = $1");
+    }
+    EXPECT_EQ(texts.of("SELECT a FROM VERURORAZIRIRE..T WHERE b = ?").sql,
+              "SELECT a FROM verurorazirire.T WHERE b = $1");
+}
+
 TEST(StatementText, AcceptsOnlyPlainDatabaseNames) {
     for (const char* good : {"ZNPJAN25", "VERUroraZirire", "a_1"})
         EXPECT_TRUE(isValidDatabaseName(good)) << good;
