@@ -8,15 +8,18 @@
 // prints the cost per scan of each, their ratio and the round trips a scan
 // took. With --pcs P, P processes (each its own PC and connections) scan at
 // once after the month is filled, and the scans per second and the 50th and
-// 99th percentile of one scan are printed.
+// 99th percentile of one scan are printed; with --pgbench too, pgbench
+// then runs the same two trips of a scan with P clients, each on its own
+// PC's pending lines, on the same month, and their ratio is printed.
 //
 //   scan_screen_bench [--screen scanner|party] [--engine sqlite|postgres]
-//                     [--lines N] [--scans M] [--pcs P]
+//                     [--lines N] [--scans M] [--pcs P [--pgbench]]
 //
 // --engine postgres scans on the test server (scripts/pg-test-server.sh).
 
 #include "common/shared_state.h"
 #include "party_station.h"
+#include "pgbench_run.h"
 #include "raw_sqlite.h"
 #include "runsheet/entry/scan_statements.h"
 #include "scanner_station.h"
@@ -53,26 +56,36 @@ struct Options {
     int lines = 200000;
     int scans = 2000;
     int pcs = 0;
+    bool pgbench = false;
 };
 
 Options parse(int argc, char** argv) {
     Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--pgbench") {
+            o.pgbench = true;
+            continue;
+        }
+        if (i + 1 == argc)
+            break;
+        const char* value = argv[++i];
         if (option == "--screen")
-            o.screen = argv[i + 1];
+            o.screen = value;
         else if (option == "--engine")
-            o.engine = argv[i + 1];
+            o.engine = value;
         else if (option == "--lines")
-            o.lines = std::atoi(argv[i + 1]);
+            o.lines = std::atoi(value);
         else if (option == "--scans")
-            o.scans = std::atoi(argv[i + 1]);
+            o.scans = std::atoi(value);
         else if (option == "--pcs")
-            o.pcs = std::atoi(argv[i + 1]);
+            o.pcs = std::atoi(value);
     }
     if ((o.screen != "scanner" && o.screen != "party") || (o.engine != "sqlite" && o.engine != "postgres") ||
-        o.lines < 0 || o.scans <= 0 || o.pcs < 0)
-        throw std::invalid_argument("--screen scanner|party, --engine sqlite|postgres, --lines N, --scans M, --pcs P");
+        o.lines < 0 || o.scans <= 0 || o.pcs < 0 ||
+        (o.pgbench && (o.screen != "scanner" || o.engine != "postgres" || o.pcs == 0)))
+        throw std::invalid_argument("--screen scanner|party, --engine sqlite|postgres, --lines N, --scans M, --pcs P, "
+                                    "--pgbench (with --screen scanner, --engine postgres and --pcs)");
     return o;
 }
 
@@ -361,13 +374,77 @@ double percentile(std::vector<double> costs, double p) {
 
 constexpr long long kFirstScanned = 90000000;
 constexpr long long kFirstBare = 80000000;
+constexpr long long kFirstPgbench = 70000000;
 constexpr std::size_t kBlock = 500;
+
+// What the scanner screen's scan sends, as pgbench runs it: the reads in
+// one trip (the server's clock, the booking, the manifest line, the
+// delivery and the lines of the day), then the locks, the checks under
+// them, the line that stores itself only while the day holds none of the
+// consignment, the transaction's number and the commit in another. Each
+// client is a PC of its own ("PC-1" ...), numbering its lines from 1 and
+// scanning fresh codes from kFirstPgbench + 1 000 000 × its PC's number.
+// The manifest line is looked up by the number in place of the code as
+// scanned, which pgbench cannot build; both find nothing.
+bench::PgbenchScript ScanScript(const db::ServerSettings& settings, const db::DateTime& today) {
+    using bench::PgbenchValue;
+    const PgbenchValue number = bench::PgbenchVariable("number"), serial = bench::PgbenchVariable("serial");
+    const PgbenchValue origin{"ZNP"}, day{today.toIsoString()}, none{""};
+    bench::PgbenchScript script(settings);
+    script.once("SELECT 'PC-' || (:client_id + 1) AS machine \\gset");
+    script.once("\\set serial 0");
+    script.command("\\set serial :serial + 1");
+    script.command("\\set number " + std::to_string(kFirstPgbench) + " + 1000000 * (:client_id + 1) + :serial");
+    script.command("\\startpipeline");
+    script.statement(shell::kServerNowQuery, {});
+    script.statement(st::kBooking, {number, {std::string(st::kComputerBooking)}});
+    script.statement(st::kManifestLine, {number, number});
+    script.statement(st::kDelivered, {number, origin});
+    script.statement(st::kLinesOfDay, {number, origin, day});
+    script.command("\\endpipeline");
+    const db::Dialect& dialect = db::Dialect::of(db::Engine::Postgres);
+    script.command("\\startpipeline");
+    script.statement("BEGIN", {});
+    script.statement(dialect.keyLock(db::LockMode::Shared), {{"-1"}});
+    script.statement(dialect.keyLock(db::LockMode::Exclusive), {number});
+    script.statement(st::kDelivered, {number, origin});
+    script.statement(st::kLinesOfDay, {number, origin, day});
+    script.statement(st::kInsertFirstLineOfDay,
+                     {day,    {"AR1"},  {"RAMU"}, origin, number, serial, serial, {"1"},
+                      {"Scanner"}, none, {"10:00:00:000"}, {"RAVI"}, {today.toIsoString() + " 10:00:00.000"},
+                      bench::PgbenchVariable("machine"), {"0.250"}, none, none, {"0"}, {"0.00"}, {"1.0.27"},
+                      {"1"}, {"TD"}, none, none, none, bench::kPgbenchNull, number, origin, day, number, origin});
+    // Sent by the connection before a commit, in its trip.
+    script.statement("SELECT txid_current_if_assigned()", {});
+    script.statement("COMMIT", {});
+    script.command("\\endpipeline");
+    return script;
+}
+
+// pgbench on the same month as the PCs, with as many clients as PCs and as
+// many scans each; the scans per second.
+double PgbenchScans(const dt::TestStation& station, const db::DateTime& today, const Options& o,
+                    const std::filesystem::path& folder) {
+    const double perSecond =
+        bench::RunPgbench(station.settings(), db::schemaNameOf(dt::kTestMonth), ScanScript(station.settings(), today),
+                          o.pcs, o.scans, folder);
+    const long long stored = common::gMainConnection
+                                 ->query("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 0 AND "
+                                         "ConsignmentNo > ? AND ConsignmentNo < ?",
+                                         {kFirstPgbench, kFirstBare})
+                                 .field(0)
+                                 .asInteger();
+    if (stored != o.pcs * o.scans)
+        throw std::runtime_error("pgbench stored " + std::to_string(stored) + " of its " +
+                                 std::to_string(o.pcs * o.scans) + " lines");
+    return perSecond;
+}
 
 // Each PC's scans in a process of its own, the PCs released at once; each
 // keeps the clock at its first and after its last scan and the cost of
 // each in a file of the folder.
 template <class Fixture>
-int pcsAtOnce(Station<Fixture>& station, const Options& o) {
+int pcsAtOnce(Station<Fixture>& station, const db::DateTime& today, const Options& o) {
     // Each PC opens its own connections: none may be shared across the fork.
     common::ResetSharedState();
     const std::filesystem::path folder = station.station.folders().root() / "pcs";
@@ -406,9 +483,15 @@ int pcsAtOnce(Station<Fixture>& station, const Options& o) {
     std::printf("  scans stored:     %lld of %d (%zu PCs failed)\n", stored, o.pcs * o.scans, failures.size());
     if (costs.empty())
         return 1;
-    std::printf("  scans per second: %9.0f\n", double(costs.size()) / ((ended - began) / 1000));
+    const double perSecond = double(costs.size()) / ((ended - began) / 1000);
+    std::printf("  scans per second: %9.0f\n", perSecond);
     std::printf("  per scan:         %9.3f ms at the 50th, %9.3f ms at the 99th percentile\n",
                 percentile(costs, 0.50), percentile(costs, 0.99));
+    if (o.pgbench) {
+        const double bare = PgbenchScans(station.station, today, o, folder);
+        std::printf("  pgbench, same statements, %d clients: %9.0f scans per second\n", o.pcs, bare);
+        std::printf("  ratio screen / pgbench: %9.2f\n", perSecond / bare);
+    }
     return failures.empty() && stored == o.pcs * o.scans ? 0 : 1;
 }
 
@@ -419,7 +502,7 @@ int run(const Options& o) {
     const db::DateTime today = shell::GetServerDate().dateOnly();
     fillMonth(*common::gMainConnection, today, o.lines);
     if (o.pcs > 0) {
-        const int result = pcsAtOnce(station, o);
+        const int result = pcsAtOnce(station, today, o);
         station.TearDown();
         return result;
     }
