@@ -378,7 +378,7 @@ private:
                 sqlite3_finalize(kept.stmt);
             cache_.clear();
         }
-        return cache_.emplace(sql, KeptStatement{stmt, {}, -1}).first->second;
+        return cache_.emplace(sql, KeptStatement{stmt}).first->second;
     }
 
     void bind(sqlite3_stmt* stmt, int index, const Value& v) {
