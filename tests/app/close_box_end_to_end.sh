@@ -11,10 +11,6 @@ set -euo pipefail
 program=${1:?usage: close_box_end_to_end.sh PROGRAM STATION_TOOL}
 tool=${2:?usage: close_box_end_to_end.sh PROGRAM STATION_TOOL}
 
-# Its own X server, whatever display the caller has.
-if [ -z "${DESPATCHLY_E2E_DISPLAY:-}" ]; then
-  exec env DESPATCHLY_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
-fi
 source "$(dirname "$0")/real_window.sh"
 
 login_window="^Login Information$"

@@ -1,7 +1,12 @@
 # What the tests of the real program on a virtual X display share, sourced
-# once the test runs on its own X server: the station's folders in a scratch
-# folder, the program's process (and any helper the test started) ended and
-# the folder removed at the end, waits, windows and keys.
+# by each test once it has its arguments: its own X server (the test runs
+# again under xvfb-run, whatever display the caller has), the station's
+# folders in a scratch folder, the program's process (and any helper the test
+# started) ended and the folder removed at the end, waits, windows and keys.
+
+if [ -z "${DESPATCHLY_E2E_DISPLAY:-}" ]; then
+  exec env DESPATCHLY_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
 
 export QT_QPA_PLATFORM=xcb
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/despatchly-e2e.XXXXXX")
