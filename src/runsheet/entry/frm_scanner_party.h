@@ -53,6 +53,7 @@ private:
     // New R.Sheet and the line list (lines.cpp).
     void NewRunsheet() override;
     void ResumeLines(const std::vector<PendingLine>& lines);
+    void ShowStoredLines() override;
     void EditorClosed();
 
     // Scans (scan.cpp).
