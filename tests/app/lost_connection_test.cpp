@@ -1527,6 +1527,13 @@ std::string InList(const std::vector<long long>& numbers) {
     return "(" + list + ")";
 }
 
+// Whether the operator was told that whether it was saved cannot be told.
+bool ToldCannotBeTold(const ui::headless::Driver& d) {
+    for (const std::string& prompt : d.prompts())
+        if (prompt.find("whether it was saved cannot be told") != std::string::npos) return true;
+    return false;
+}
+
 TEST_P(RunsheetSaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
     const SaveInDoubtCase& c = GetParam();
     OnReadyScreen(*program, c.menuItem, c.form, c.setUp, c.ready, [&](ui::Form&, ScreenDriver& screen) {
@@ -1540,10 +1547,7 @@ TEST_P(RunsheetSaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
         c.save(screen);
         ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
         EXPECT_TRUE(proxy->answerWithheld());
-        bool toldUnknown = false;
-        for (const std::string& prompt : d.prompts())
-            toldUnknown = toldUnknown || prompt.find("whether it was saved cannot be told") != std::string::npos;
-        EXPECT_TRUE(toldUnknown) << screen.told();
+        EXPECT_TRUE(ToldCannotBeTold(d)) << screen.told();
 
         // A scan while the server is still away is told and changes nothing.
         d.clearMessages();
@@ -1700,10 +1704,7 @@ TEST_P(RunsheetLineInDoubt, TheLinesAfterItTakeTheNextSerialNumbers) {
         c.line(screen, c.codes[2]);
         ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
         EXPECT_TRUE(proxy->answerWithheld());
-        bool toldUnknown = false;
-        for (const std::string& prompt : d.prompts())
-            toldUnknown = toldUnknown || prompt.find("whether it was saved cannot be told") != std::string::npos;
-        EXPECT_TRUE(toldUnknown) << screen.told();
+        EXPECT_TRUE(ToldCannotBeTold(d)) << screen.told();
 
         // Once the server is back, the consignment again: the screen shows
         // its line as stored.

@@ -52,13 +52,11 @@ void frmScannerParty::ResumeLines(const std::vector<PendingLine>& lines) {
     Focus(txtPartyCode);
 }
 
+// The count and the list show what is stored now.
 void frmScannerParty::ShowStoredLines() {
     ScannerEntryFrame::ShowStoredLines();
     if (documentCount_ > 0)
         blnGridRebuilt = true;
 }
-
-// The edit grid was closed: the count and the list show what is stored now.
-void frmScannerParty::EditorClosed() { ShowStoredLines(); }
 
 } // namespace despatchly::runsheet
