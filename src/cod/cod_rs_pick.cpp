@@ -37,7 +37,7 @@ constexpr std::size_t kPickConsigneeWidth = 35;
 
 // The count and the list show what is stored now; without lines the list
 // keeps what it showed.
-void frmCOD_RS::EditorClosed() {
+void frmCOD_RS::ShowStoredLines() {
     const std::vector<PendingLine> lines = ReadPendingLines(*gMainConnection, Owner());
     documentCount_ = static_cast<int>(lines.size());
     lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
@@ -45,6 +45,10 @@ void frmCOD_RS::EditorClosed() {
         blnGridRefilled = true;
         ShowPendingLines(lines);
     }
+}
+
+void frmCOD_RS::EditorClosed() {
+    ShowStoredLines();
     txtConsignmentNo.setText("");
     Focus(txtConsignmentNo);
 }

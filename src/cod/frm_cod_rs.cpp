@@ -151,8 +151,8 @@ void frmCOD_RS::WireHeaderKeys() {
 // The consignment box and the boxes that complete the consignment.
 void frmCOD_RS::WireLineKeys() {
     // The hint beside the scan box is F1's; F3 means nothing there.
-    WireScanBox(txtConsignmentNo, lblF1, Capitalise, [this] { ConsignmentEntered(); });
-    txtConsignmentNo.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { ConsignmentKeyDown(key); }); };
+    WireScanBox(txtConsignmentNo, lblF1, Capitalise, [this] { TakeLine([this] { ConsignmentEntered(); }); });
+    WireConsignmentKeyDown();
     WireHeaderBox(txtMobileNo, FilterConsigneeMobileKey, [this] { MobileEntered(); }, OnEsc::Leave);
     WireHeaderBox(txtConsigneeName, [this](int& key) { FilterConsigneeKey(key, txtConsigneeName); },
                   [this] { ConsigneeEntered(); }, OnEsc::Nothing, &txtMobileNo);
@@ -178,7 +178,7 @@ void frmCOD_RS::WireLineKeys() {
             LeaveEntry();
         } else if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { CodAmountEntered(); });
+            RunGuarded(app(), [this] { TakeLine([this] { CodAmountEntered(); }); });
         } else {
             common::FilterDecimalKey(key, txtCODAmount, 2);
         }

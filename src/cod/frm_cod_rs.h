@@ -80,7 +80,9 @@ private:
     // Each run sheet saved leaves the screen ready for the next scan.
     bool ShowSaved(const runsheet::NumberedRunsheet& saved) override;
 
-    // The edit grid closed, and the pick frame (cod_rs_pick.cpp).
+    // The lines as stored, the edit grid closed, and the pick frame
+    // (cod_rs_pick.cpp).
+    void ShowStoredLines() override;
     void EditorClosed();
     void LayOutPickFrame();
     void WirePickFrame();

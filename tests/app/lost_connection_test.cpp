@@ -1527,6 +1527,13 @@ std::string InList(const std::vector<long long>& numbers) {
     return "(" + list + ")";
 }
 
+// Whether the operator was told that whether it was saved cannot be told.
+bool ToldCannotBeTold(const ui::headless::Driver& d) {
+    for (const std::string& prompt : d.prompts())
+        if (prompt.find("whether it was saved cannot be told") != std::string::npos) return true;
+    return false;
+}
+
 TEST_P(RunsheetSaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
     const SaveInDoubtCase& c = GetParam();
     OnReadyScreen(*program, c.menuItem, c.form, c.setUp, c.ready, [&](ui::Form&, ScreenDriver& screen) {
@@ -1540,10 +1547,7 @@ TEST_P(RunsheetSaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
         c.save(screen);
         ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
         EXPECT_TRUE(proxy->answerWithheld());
-        bool toldUnknown = false;
-        for (const std::string& prompt : d.prompts())
-            toldUnknown = toldUnknown || prompt.find("whether it was saved cannot be told") != std::string::npos;
-        EXPECT_TRUE(toldUnknown) << screen.told();
+        EXPECT_TRUE(ToldCannotBeTold(d)) << screen.told();
 
         // A scan while the server is still away is told and changes nothing.
         d.clearMessages();
@@ -1641,5 +1645,177 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+
+// A line whose commit's answer is lost while the server cannot be reached,
+// then, the server back, that consignment again and two more lines, and
+// the save: every run sheet numbers its lines 1 to n once each.
+struct LineInDoubtCase {
+    const char* family;
+    const char* menuItem;
+    const char* form;
+    std::function<void(ScreenDriver&)> ready;  // the header
+    std::function<void(ScreenDriver&, const std::string&)> line;  // one line, as keyed
+    std::vector<std::string> codes;  // the five lines; the third's answer is lost
+    std::vector<long long> consignments;
+    std::function<void(ScreenDriver&)> save;  // none where each line saves itself
+    std::vector<long long> linesEach;  // the run sheets' lines, in number order
+    std::vector<std::string> setUp = {kNoUnsavedLines};
+    // The work's own text: the commit withheld is the first from there on.
+    const char* write = "";
+    bool listsLines = true;  // the screen's grid shows its lines
+    // The third consignment keyed again, up to its refusal; as a line where
+    // none is given.
+    std::function<void(ScreenDriver&, const std::string&)> again = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& os, const LineInDoubtCase& c) { return os << c.family; }
+
+class RunsheetLineInDoubt : public LostAnswer, public ::testing::WithParamInterface<LineInDoubtCase> {};
+
+// Whether a cell of the screen's grid holds the text.
+bool GridHolds(ui::headless::Driver& d, const std::string& text) {
+    auto& grid = dynamic_cast<ui::FlexGrid&>(d.control("msgGrid"));
+    for (int row = 1; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col)
+            if (grid.textMatrix(row, col) == text) return true;
+    return false;
+}
+
+std::function<void(ScreenDriver&, const std::string&)> ScanLine(Road road) {
+    return [=](ScreenDriver& s, const std::string& code) { s.scan(road.to, code, road); };
+}
+
+TEST_P(RunsheetLineInDoubt, TheLinesAfterItTakeTheNextSerialNumbers) {
+    const LineInDoubtCase& c = GetParam();
+    const std::string consignments = InList(c.consignments);
+    const auto pending = [&] {
+        return std::to_string(CountOf("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetPrintStatus = 0 AND "
+                                      "ConsignmentNo IN " + consignments));
+    };
+    std::string shown;
+    OnReadyScreen(*program, c.menuItem, c.form, c.setUp, c.ready, [&](ui::Form&, ScreenDriver& screen) {
+        ui::headless::Driver& d = program->driver();
+        const auto count = [&] { return dynamic_cast<ui::Label&>(d.control("lblNoOfDocumentsValue")).caption(); };
+        c.line(screen, c.codes[0]);
+        c.line(screen, c.codes[1]);
+        d.clearMessages();
+        proxy->withholdAnswerTo("COMMIT", c.write);
+        proxy->setServerAway(true);
+        c.line(screen, c.codes[2]);
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+        EXPECT_TRUE(proxy->answerWithheld());
+        EXPECT_TRUE(ToldCannotBeTold(d)) << screen.told();
+
+        // Once the server is back, the consignment again: the screen shows
+        // its line as stored.
+        proxy->setServerAway(false);
+        EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = " +
+                          std::to_string(c.consignments[2])),
+                  1)
+            << "the server made the commit";
+        d.clearMessages();
+        (c.again ? c.again : c.line)(screen, c.codes[2]);
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+        EXPECT_EQ(count(), pending()) << screen.told();
+        if (c.listsLines) {
+            EXPECT_TRUE(GridHolds(d, std::to_string(c.consignments[2]))) << "the third line listed";
+        }
+        shown = "after the third again " + count();
+        c.line(screen, c.codes[3]);
+        c.line(screen, c.codes[4]);
+        if (c.save) {
+            EXPECT_EQ(count(), pending()) << screen.told();
+            shown += ", before the save " + count();
+            c.save(screen);
+        }
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+    });
+
+    // Each run sheet of the case: its serial numbers, its count, its lines.
+    std::vector<long long> lines;
+    std::string figures;
+    db::Recordset headers = gMainConnection->query(
+        "SELECT m.RunsheetNo, m.RunsheetDate, m.DocumentsCount FROM RunsheetMaster m WHERE EXISTS (SELECT 1 FROM "
+        "RunsheetDetails d WHERE d.RunsheetNo = m.RunsheetNo AND d.RunsheetDate = m.RunsheetDate AND "
+        "d.ConsignmentNo IN " + consignments + ") ORDER BY m.RunsheetNo");
+    for (; !headers.eof(); headers.moveNext()) {
+        const long long number = headers.field(0).asInteger();
+        std::vector<long long> serials, expected;
+        for (db::Recordset line = gMainConnection->query(
+                 "SELECT SerialNo FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? ORDER BY SerialNo",
+                 {number, headers.field(1).asDateTime()});
+             !line.eof(); line.moveNext()) {
+            serials.push_back(line.field(0).asInteger());
+            expected.push_back(static_cast<long long>(serials.size()));
+        }
+        std::string listed;
+        for (long long serial : serials) listed += (listed.empty() ? "" : ",") + std::to_string(serial);
+        figures += std::to_string(number) + ": serials " + listed + ", DocumentsCount " +
+                   std::to_string(headers.field(2).asInteger()) + ", lines " + std::to_string(serials.size()) + "; ";
+        EXPECT_EQ(serials, expected) << "run sheet " << number << " numbers each line once";
+        EXPECT_EQ(headers.field(2).asInteger(), static_cast<long long>(serials.size()))
+            << "run sheet " << number << " counts its lines";
+        lines.push_back(static_cast<long long>(serials.size()));
+    }
+    RecordProperty("run_sheets", figures + "screen " + shown);
+    // Every line of the case on a run sheet.
+    EXPECT_EQ(lines, c.linesEach) << figures;
+}
+
+const Road kTypedLineSheetHeader{{{"txtRunsheetNo", "4781"}, {"txtAreaCode", "MGR"}, {"txtStaffCode", "1003"}},
+                                 "txtOrigin"};
+
+INSTANTIATE_TEST_SUITE_P(
+    RunsheetFamilies, RunsheetLineInDoubt,
+    ::testing::Values(
+        LineInDoubtCase{"scanner run sheet", "mnuScannerRunsheetEntry", "frmScannerRunSheet", Ready(kScannerHeader),
+                        ScanLine(kScannerHeader), {"MAA100701", "MAA100702", "MAA100703", "MAA100704", "MAA100705"},
+                        {100701, 100702, 100703, 100704, 100705}, SaveRunsheet, {5}},
+        LineInDoubtCase{"party run sheet", "mnuScannerParty", "frmScannerParty", Ready(kPartyHeader, "", true),
+                        ScanLine(kPartyHeader), {"MAA100711", "MAA100712", "MAA100713", "MAA100714", "MAA100715"},
+                        {100711, 100712, 100713, 100714, 100715}, SaveRunsheet, {5}},
+        LineInDoubtCase{"computer run sheet", "MNU_RUNSHEET_ENTRY", "frmComputerRunSheet", Ready(kComputerHeader),
+                        ScanLine(kComputerLine), {"MAA100721", "MAA100722", "MAA100723", "MAA100724", "MAA100725"},
+                        {100721, 100722, 100723, 100724, 100725},
+                        [](ScreenDriver& s) { s.press(ui::key::F6); }, {5}, {kNoUnsavedLines}, "", false},
+        LineInDoubtCase{"typed manual run sheet", "mnuManualRunsheet", "frmManualRunSheet",
+                        [](ScreenDriver& s) { s.walk(kTypedLineSheetHeader, "cmdNew"); },
+                        [](ScreenDriver& s, const std::string& number) {
+                            s.driver().focus("txtOrigin");
+                            KeysLine(number, number)(s, 0);
+                        },
+                        {"100731", "100732", "100733", "100734", "100735"}, {100731, 100732, 100733, 100734, 100735},
+                        [](ScreenDriver& s) { s.press(ui::key::F6); }, {5}, {kNoUnsavedLines}, "", false,
+                        // Refused as the number is entered.
+                        [](ScreenDriver& s, const std::string& number) {
+                            s.driver().focus("txtOrigin");
+                            s.driver().type("MAA");
+                            s.press(ui::key::Return);
+                            s.driver().type(number);
+                            s.press(ui::key::Return);
+                        }},
+        LineInDoubtCase{"scanner manual run sheet", "mnuScannerManualRunsheet", "frmScannerManualRunSheet",
+                        Ready(ManualHeader("4771")), ScanLine(ManualHeader("4771")),
+                        {"MAA100741", "MAA100742", "MAA100743", "MAA100744", "MAA100745"},
+                        {100741, 100742, 100743, 100744, 100745}, SaveManualRunsheet, {5}, {}},
+        LineInDoubtCase{"COD run sheet", "mnu_Cod_runsheet", "frmCOD_RS", Ready(kCodHeader), ScanLine(kCodHeader),
+                        {"COD2234567801", "COD2234567802", "COD2234567803", "COD2234567804", "COD2234567805"},
+                        {2234567801, 2234567802, 2234567803, 2234567804, 2234567805}, nullptr,
+                        // Each COD line is saved as its run sheet as it is stored, with the lines left
+                        // unsaved before it.
+                        {1, 1, 2, 1},
+                        {kNoUnsavedLines,
+                         "INSERT INTO VERURORAZIRIRE..TBL_PRO_COD_MASTER (CONSIGNMENT_NO, CONSIGNEE_NAME, "
+                         "CONSIGNEE_ADDRESS1, CONSIGNEE_PHONE, CONS_VALUE, ACT_WEIGHT) VALUES ('COD2234567801', "
+                         "'RANI', '4 MAIN ST', '9123400011', 700, 0.5), ('COD2234567802', 'GOPAL', '5 NEW ST', "
+                         "'9123400012', 250, 1), ('COD2234567803', 'MANI', '6 OLD ST', '9123400013', 300, 1), "
+                         "('COD2234567804', 'LATHA', '7 HILL ST', '9123400014', 450, 1), ('COD2234567805', "
+                         "'SOMU', '8 LAKE ST', '9123400015', 99, 1)"}}),
+    [](const ::testing::TestParamInfo<LineInDoubtCase>& info) {
+        std::string name = info.param.family;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 } // namespace
 } // namespace despatchly::app

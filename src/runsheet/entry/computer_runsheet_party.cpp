@@ -14,11 +14,12 @@ using namespace common;
 
 void frmComputerRunSheet::WireLineKeys() {
     WirePartyAndConsignee();
-    WireHeaderBox(txtAddress3, Capitalise, [this] { StoreLine(); }, OnEsc::Nothing, &txtAddress2);
+    WireHeaderBox(txtAddress3, Capitalise, [this] { TakeLine([this] { StoreLine(); }); }, OnEsc::Nothing,
+                  &txtAddress2);
     txtConsignmentNo.onKeyPress = [this](int& key) {
         if (key == ui::ascii::Return) {
             key = 0;
-            RunGuarded(app(), [this] { ConsignmentEntered(); });
+            RunGuarded(app(), [this] { TakeLine([this] { ConsignmentEntered(); }); });
             return;
         }
         // Esc does nothing here.

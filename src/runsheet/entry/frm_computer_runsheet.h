@@ -50,6 +50,8 @@ private:
 
     // The line's last box (party.cpp).
     void StoreLine();
+    // Only the count shows them.
+    void ShowStoredLines() override { ShowPendingLinesOf(Owner()); }
 
     // The consignment box (consignment.cpp).
     void ConsignmentKeyDown(int& keyCode) override;

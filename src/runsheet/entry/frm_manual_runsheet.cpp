@@ -169,6 +169,14 @@ void frmManualRunSheet::TakeUp(std::int64_t number, const SheetNumber& sheet) {
     Focus(txtOrigin);
 }
 
+// As a sheet taken up, it goes on after its highest serial number.
+void frmManualRunSheet::ShowStoredLines() {
+    if (!sheet_)
+        return;
+    documentCount_ = CheckSheetNumber(*gMainConnection, sheet_->number, sheet_->date).serial;
+    lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
+}
+
 PendingOwner frmManualRunSheet::Owner() const {
     PendingOwner owner{gMachineId, "Manual", sheet_ ? sheet_->date : PickerDay(), sheet_ ? sheet_->number : 0};
     owner.everyMachine = true;

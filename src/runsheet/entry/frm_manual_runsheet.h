@@ -53,6 +53,8 @@ private:
     void StopMacro();
     void StoreRepeatLine() override;
     void StoreLine();
+    // The count of the sheet's lines, of every PC.
+    void ShowStoredLines() override;
     void OpenEditor() override;
     void SaveSheet() override;
     void ContactAccepted() override {}  // the screen has no contact frame

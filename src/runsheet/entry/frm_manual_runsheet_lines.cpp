@@ -56,7 +56,7 @@ void frmManualRunSheet::WireLineKeys() {
             EndEntry();
         } else if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { ConsignmentEntered(); });
+            RunGuarded(app(), [this] { TakeLine([this] { ConsignmentEntered(); }); });
         } else {
             FilterConsignmentKey(key);
         }
@@ -67,7 +67,7 @@ void frmManualRunSheet::WireLineKeys() {
             EndEntry();
         } else if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { StoreLine(); });
+            RunGuarded(app(), [this] { TakeLine([this] { StoreLine(); }); });
         } else {
             Capitalise(key);
         }

@@ -196,7 +196,7 @@ void frmScannerManualRunSheet::WireEvents() {
             key = 0;
         if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { ConsignmentEntered(); });
+            RunGuarded(app(), [this] { TakeLine([this] { ConsignmentEntered(); }); });
             SelectKeptCode(txtConsignmentNo);
         }
     };

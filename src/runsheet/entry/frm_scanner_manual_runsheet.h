@@ -98,6 +98,8 @@ private:
     // The stored line shown: added, or in the edited row.
     void StorePendingLine(const ManualScan& scan, bool edited);
     void LoadRunsheetLines(const std::vector<ManualLine>& lines);
+    // The lines under the typed number.
+    void ShowStoredLines() override;
     void ContactAccepted() override { SaveManualRunsheet(); }
     void SaveManualRunsheet();
 

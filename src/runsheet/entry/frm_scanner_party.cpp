@@ -76,7 +76,7 @@ frmScannerParty::frmScannerParty(ui::Application& app, std::filesystem::path pro
       txtAddress3(add<ui::TextBox>("txtAddress3")),
       lblF1(add<ui::Label>("lblF1")),
       lstStaffCode(add<ui::ListBox>("lstStaffCode")),
-      editor_(*this, txtConsignmentNo, [this] { EditorClosed(); }),
+      editor_(*this, txtConsignmentNo, [this] { ShowStoredLines(); }),
       party_(txtPartyCode, lstPartyCode, txtConsigneeName, txtAddress2, txtAddress3, txtMobileNo,
              {.ofUserBranch = true, .mobile = &txtMobileNo, .noParties = [this] {
                   txtPartyCode.setText("");

@@ -53,7 +53,8 @@ private:
     // New R.Sheet and the line list (lines.cpp).
     void NewRunsheet() override;
     void ResumeLines(const std::vector<PendingLine>& lines);
-    void EditorClosed();
+    // Also once the edit grid is closed.
+    void ShowStoredLines() override;
 
     // Scans (scan.cpp).
     void ConsignmentKeyDown(int& keyCode) override;

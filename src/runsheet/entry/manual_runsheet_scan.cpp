@@ -204,6 +204,11 @@ void frmScannerManualRunSheet::LoadRunsheetLines(const std::vector<ManualLine>& 
     lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
 }
 
+void frmScannerManualRunSheet::ShowStoredLines() {
+    if (checked_)
+        LoadRunsheetLines(ReadManualLines(*gMainConnection, *checked_));
+}
+
 void frmScannerManualRunSheet::SaveManualRunsheet() {
     auto fails = [this](const char* message, ui::TextBox& box, bool emptied) {
         Say(message);

@@ -1,8 +1,11 @@
 #include "runsheet/entry/runsheet_entry_frame.h"
 
 #include "common/decimal_fields.h"
+#include "common/shared_state.h"
+#include "platform/db/error.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
+#include "runsheet/entry/scanner_save.h"
 #include "runsheet/entry/screen_guard.h"
 
 namespace despatchly::runsheet {
@@ -55,7 +58,7 @@ void RunsheetEntryFrame::WireFrame() {
     cmdReturn.onClick = [this] { unload(); };
 
     WireDecimalBox(txtWeight, 3);
-    txtConsignmentNo.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { ConsignmentKeyDown(key); }); };
+    WireConsignmentKeyDown();
     WirePickList(lstAreaCode, txtAreaCode, [this] { area_.Picked(); });
     txtContact.onKeyPress = [this](int& key) {
         if (key == Return) {
@@ -72,6 +75,12 @@ void RunsheetEntryFrame::WireFrame() {
             return;
         }
         settings_.contactNumberFilter(key);
+    };
+}
+
+void RunsheetEntryFrame::WireConsignmentKeyDown() {
+    txtConsignmentNo.onKeyDown = [this](int& key, int) {
+        RunGuarded(app(), [this, &key] { TakeLine([this, &key] { ConsignmentKeyDown(key); }); });
     };
 }
 
@@ -269,6 +278,31 @@ void RunsheetEntryFrame::ShowStoredLine(PendingLine line, const std::string& num
 }
 
 void RunsheetEntryFrame::StartContact() { contact_.Start(TrimBlanks(txtStaffCode.text())); }
+
+void RunsheetEntryFrame::TakeLine(const std::function<void()>& handler) {
+    if (linesInDoubt_) {
+        ShowStoredLines();
+        linesInDoubt_ = false;
+    }
+    try {
+        handler();
+    } catch (const SaveInDoubt&) {
+        // The save keeps its own doubt.
+        throw;
+    } catch (const db::DbError& error) {
+        if (error.code() == db::DbError::Code::OutcomeUnknown)
+            linesInDoubt_ = true;
+        throw;
+    }
+}
+
+void RunsheetEntryFrame::ShowPendingLinesOf(const PendingOwner& owner) {
+    const std::vector<PendingLine> lines = ReadPendingLines(*gMainConnection, owner);
+    documentCount_ = static_cast<int>(lines.size());
+    lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
+    if (!settings_.columns.empty())
+        ShowPendingLines(lines);
+}
 
 void RunsheetEntryFrame::Say(const std::string& prompt, const std::string& title) {
     app().msgBox(prompt, ui::MsgIcon::Information, title);

@@ -87,6 +87,9 @@ protected:
     enum class OnEsc { Nothing, Leave, EmptyAndLeave };
     void WireHeaderBox(ui::TextBox& box, std::function<void(int&)> filter, std::function<void()> enter, OnEsc esc,
                        ui::Control* up = nullptr);
+    // Keys down in the consignment box go to ConsignmentKeyDown, as a
+    // handler that takes a line.
+    void WireConsignmentKeyDown();
     // Up in `box` goes to `target`, after `also`.
     void WireUp(ui::TextBox& box, ui::Control& target, std::function<void()> also = {});
     // A number box of the line: Enter runs `enter` only for a value other
@@ -133,6 +136,19 @@ protected:
     // The trip's contact asked for, the staff offered.
     void StartContact();
 
+    // A handler that may store a line runs through this, inside the guard.
+    // Lines left in doubt by an earlier store are first read back from the
+    // server (ShowStoredLines; a DbError while it is still out of reach, the
+    // doubt kept); a store whose commit's answer was lost leaves them in
+    // doubt, and its error goes on to be told.
+    void TakeLine(const std::function<void()>& handler);
+    // The run sheet's lines as stored shown afresh: the grid, the count and
+    // with it the serial number of the next line.
+    virtual void ShowStoredLines() = 0;
+    // ShowStoredLines of the owner's pending lines; the grid laid out where
+    // the screen has one.
+    void ShowPendingLinesOf(const PendingOwner& owner);
+
     void Say(const std::string& prompt, const std::string& title = {});
     void Focus(ui::Control& control);
 
@@ -146,6 +162,7 @@ private:
     std::filesystem::path programFolder_;
     Settings settings_;
     bool focusNewOnShow_ = false;
+    bool linesInDoubt_ = false;
 };
 
 } // namespace despatchly::runsheet

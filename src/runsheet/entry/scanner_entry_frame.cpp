@@ -58,8 +58,10 @@ void ScannerEntryFrame::WireScannerBoxes() {
     WireDecimalBox(txtPieces, 0);
     WireDecimalBox(txtCODAmount, 2);
     WireScanBox(txtConsignmentNo, lblKeyValueStatus, scanner_.scanKeyFilter, [this] {
-        if (SaveSettled())
-            ConsignmentEntered();
+        TakeLine([this] {
+            if (SaveSettled())
+                ConsignmentEntered();
+        });
     });
     // F3 in the scan box changes the delivery type.
     txtConsignmentNo.onKeyDown = [this](int& key, int) {
@@ -67,10 +69,12 @@ void ScannerEntryFrame::WireScannerBoxes() {
             // A function key acts on the run sheet: a save in doubt is
             // looked for first.
             RunGuarded(app(), [this, &key] {
-                if (key < ui::key::F1 || key > ui::key::F12 || SaveSettled())
-                    ConsignmentKeyDown(key);
-                else
-                    key = 0;
+                TakeLine([this, &key] {
+                    if (key < ui::key::F1 || key > ui::key::F12 || SaveSettled())
+                        ConsignmentKeyDown(key);
+                    else
+                        key = 0;
+                });
             });
             return;
         }
@@ -386,6 +390,8 @@ void ScannerEntryFrame::PrintSaved(const NumberedRunsheet& saved) {
     print.vehicleType = TrimBlanks(cboVehicleType.text());
     PrintSavedRunsheet(app(), print, gCompanyName);
 }
+
+void ScannerEntryFrame::ShowStoredLines() { ShowPendingLinesOf(Owner()); }
 
 PendingOwner ScannerEntryFrame::Owner() const { return {gMachineId, gRunsheetMode, runsheetDate_, std::nullopt}; }
 

@@ -150,6 +150,9 @@ protected:
     // Set by a save in doubt.
     std::optional<NumberedRunsheet> saveInDoubt_;
 
+    // This PC's pending lines, as every scanner screen shows them.
+    void ShowStoredLines() override;
+
     PendingOwner Owner() const;
 
     // The run sheet's date, the server's day at the opening and at New

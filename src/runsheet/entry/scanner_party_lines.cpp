@@ -52,13 +52,10 @@ void frmScannerParty::ResumeLines(const std::vector<PendingLine>& lines) {
     Focus(txtPartyCode);
 }
 
-// The edit grid was closed: the count and the list show what is stored now.
-void frmScannerParty::EditorClosed() {
-    const std::vector<PendingLine> lines = ReadPendingLines(*gMainConnection, Owner());
-    documentCount_ = static_cast<int>(lines.size());
-    lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
-    ShowPendingLines(lines);
-    if (!lines.empty())
+// The count and the list show what is stored now.
+void frmScannerParty::ShowStoredLines() {
+    ScannerEntryFrame::ShowStoredLines();
+    if (documentCount_ > 0)
         blnGridRebuilt = true;
 }
 

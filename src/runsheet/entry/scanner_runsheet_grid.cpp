@@ -118,15 +118,7 @@ void frmScannerRunSheet::DeleteSelectedRow() {
     else
         Say(kLineGone, gCompanyName);
 
-    Grid_Format();
-    const std::vector<PendingLine> lines = ReadPendingLines(*gMainConnection, Owner());
-    documentCount_ = static_cast<int>(lines.size());
-    lblNoOfDocumentsValue.setCaption(std::to_string(documentCount_));
-    int shown = 0;
-    for (const PendingLine& line : lines) {
-        msgGrid.setRows(msgGrid.rows() + 1);
-        ShowLine(++shown, line);
-    }
+    ShowStoredLines();
     legend_.ShowEntry();
     txtConsignmentNo.setText("");
     Focus(txtConsignmentNo);
