@@ -56,6 +56,7 @@ GreyImage readPgm(const std::filesystem::path& file) {
 // rule count once).
 struct ImageRule {
     int x, top, bottom;
+    int right = x;  // the rule's last dark column
 };
 
 std::vector<ImageRule> imageRules(const GreyImage& image, int shortest) {
@@ -68,10 +69,29 @@ std::vector<ImageRule> imageRules(const GreyImage& image, int shortest) {
             top = y + 1;
         }
         if (longest.bottom - longest.top + 1 < shortest) continue;
-        if (!rules.empty() && rules.back().x >= x - 2) continue;
+        if (!rules.empty() && rules.back().right >= x - 2) {
+            rules.back().right = x;
+            continue;
+        }
         rules.push_back(longest);
     }
     return rules;
+}
+
+// The rows of a rule where ink stands within `room` pixels of it, beside a
+// row ruled across (a table rule meets it there).
+int inkBesideRule(const GreyImage& image, const ImageRule& rule, int room) {
+    int rows = 0;
+    for (int y = rule.top; y <= rule.bottom; ++y) {
+        const int left = rule.x - room, right = rule.right + room;
+        if (left < 0 || right >= image.width) continue;
+        const bool across = image.dark(left, y) && image.dark(right, y);
+        bool ink = false;
+        for (int x = left; x < rule.x; ++x) ink = ink || image.dark(x, y);
+        for (int x = rule.right + 1; x <= right; ++x) ink = ink || image.dark(x, y);
+        if (ink && !across) ++rows;
+    }
+    return rows;
 }
 
 class LaserPdfTest : public ::testing::Test, public LaserStation {};
@@ -79,7 +99,8 @@ class LaserPdfTest : public ::testing::Test, public LaserStation {};
 // A busy station's run sheet printed to the PDF printer in both layouts
 // and looked at as the printed sheet: on every page the five column rules
 // are five unbroken lines of one length, from the headings to below the
-// last line, more than half the sheet long on its full pages.
+// last line, more than half the sheet long on its full pages, and no ink
+// of a word within 0.02 inch of a rule.
 TEST_F(LaserPdfTest, EveryColumnRuleOfABusyStationsRunsheetPrintsWhole) {
     saveRunsheet(7, RunDate(), "Scanner", busyLines());
     saveRunsheet(8, RunDate(), "ScannerParty", busyLines());
@@ -89,7 +110,7 @@ TEST_F(LaserPdfTest, EveryColumnRuleOfABusyStationsRunsheetPrintsWhole) {
         {"scanner", [&] { return PrintScannerRunsheetLaser(place(false), runsheet(7, RunDate())); }},
         {"party", [&] { return PrintPartyRunsheetLaser(place(false), runsheet(8, RunDate())); }},
     };
-    constexpr int kDpi = 100;
+    constexpr int kDpi = 200;
     for (std::size_t job = 0; job < layouts.size(); ++job) {
         SCOPED_TRACE(layouts[job].first);
         ASSERT_EQ(layouts[job].second(), LaserJobOutcome::Done);
@@ -105,8 +126,9 @@ TEST_F(LaserPdfTest, EveryColumnRuleOfABusyStationsRunsheetPrintsWhole) {
             const std::vector<ImageRule> rules = imageRules(grey, kDpi);
             ASSERT_EQ(rules.size(), std::size(kColumnRules));
             for (const ImageRule& rule : rules) {
-                EXPECT_NEAR(rule.top, rules[0].top, 1) << "rule at column " << rule.x;
-                EXPECT_NEAR(rule.bottom, rules[0].bottom, 1) << "rule at column " << rule.x;
+                EXPECT_NEAR(rule.top, rules[0].top, 2) << "rule at column " << rule.x;
+                EXPECT_NEAR(rule.bottom, rules[0].bottom, 2) << "rule at column " << rule.x;
+                EXPECT_EQ(inkBesideRule(grey, rule, kDpi / 50), 0) << "rule at column " << rule.x;
             }
             if (rules[0].bottom - rules[0].top > grey.height / 2) ++fullPages;
         }
