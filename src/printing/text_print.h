@@ -141,7 +141,8 @@ public:
     // ends.
     void printCentred(std::string_view text, int width, Centring how);
 
-    // The vertical print position in twips from the top of the page.
+    // The vertical print position in twips from the top of the page; blank
+    // lines held back have not moved it yet.
     double y() const;
     void setY(double twips);
     void gap(double twips);
