@@ -165,6 +165,34 @@ TextPrint::TextPrint(gfx::Printer& printer, TextPrintStyle style) : printer_(pri
 // every text is a piece.
 void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
     if (muted_) return;
+    if (holdsBlank(items, end)) {
+        ++heldLines_;
+        return;
+    }
+    releaseHeld();
+    printStatement(items, end);
+}
+
+bool TextPrint::holdsBlank(std::initializer_list<TextItem> items, gfx::LineEnd end) const {
+    if (end != gfx::LineEnd::Yes) return false;
+    const bool blank = std::ranges::all_of(items, [](const TextItem& item) {
+        return item.column() == 0 && item.text().find_first_not_of(' ') == std::string_view::npos;
+    });
+    if (!blank) return false;
+    if (heldLines_ > 0) return true;
+    const double y = printer_.currentY();
+    return y > 0 && y + printer_.textHeight(" ") > printer_.scaleHeight();
+}
+
+void TextPrint::releaseHeld() {
+    if (heldLines_ == 0) return;
+    const int lines = std::exchange(heldLines_, 0);
+    const double gap = std::exchange(heldGap_, 0);
+    for (int i = 0; i < lines; ++i) printStatement({}, gfx::LineEnd::Yes);
+    printer_.setCurrentY(printer_.currentY() + gap);
+}
+
+void TextPrint::printStatement(std::initializer_list<TextItem> items, gfx::LineEnd end) {
     const bool eachAlone = printer_.fontDrawsBarcodes();
     // An item is staged after the piece, then made part of it.
     const auto append = [&](const Staged& staged) {
@@ -257,7 +285,16 @@ void TextPrint::printCentred(std::string_view text, int width, Centring how) {
 }
 
 void TextPrint::newPage() {
-    if (!muted_) printer_.newPage();
+    if (muted_) return;
+    heldLines_ = 0;
+    heldGap_ = 0;
+    printer_.newPage();
+}
+
+void TextPrint::endDoc() {
+    heldLines_ = 0;
+    heldGap_ = 0;
+    printer_.endDoc();
 }
 
 void TextPrint::moveToColumn(int column) {
@@ -274,7 +311,15 @@ int TextPrint::columnsAcross() const {
 double TextPrint::y() const { return printer_.currentY(); }
 
 void TextPrint::setY(double twips) {
-    if (!muted_) printer_.setCurrentY(twips);
+    if (muted_) return;
+    releaseHeld();
+    printer_.setCurrentY(twips);
+}
+
+void TextPrint::gap(double twips) {
+    if (muted_) return;
+    if (heldLines_ > 0) heldGap_ += twips;
+    else printer_.setCurrentY(printer_.currentY() + twips);
 }
 
 void TextPrint::setBold(bool bold) {

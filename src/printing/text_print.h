@@ -9,7 +9,10 @@
 // column (from 1, in character widths of the current font); a position
 // already past that column moves to the column on the next line. Vertical
 // gaps are added to the position in twips. The job opens with the first text
-// printed.
+// printed. A blank line that would start a sheet is held back, with the
+// blank lines and gaps after it, until something is printed after them: a
+// job's trailing blank lines, or those before a new page, never start a
+// sheet of their own.
 
 #include <array>
 #include <cstdint>
@@ -138,10 +141,11 @@ public:
     // ends.
     void printCentred(std::string_view text, int width, Centring how);
 
-    // The vertical print position in twips from the top of the page.
+    // The vertical print position in twips from the top of the page; blank
+    // lines held back have not moved it yet.
     double y() const;
     void setY(double twips);
-    void gap(double twips) { setY(y() + twips); }
+    void gap(double twips);
 
     void useTitleFont() { setFontName(style_.fontTitle); }
     void useNormalFont() { setFontName(style_.fontNormal); }
@@ -163,7 +167,7 @@ public:
     int columnsAcross() const;
 
     void newPage();
-    void endDoc() { printer_.endDoc(); }
+    void endDoc();
 
     // While muted, statements, gaps and new pages reach no printer (a page
     // left out of a page range); fonts still change.
@@ -177,6 +181,14 @@ private:
         bool feeds = false, inked = false;
     };
     Staged stage(const TextItem& item);
+
+    // The statement as it reaches the printer.
+    void printStatement(std::initializer_list<TextItem> items, gfx::LineEnd end);
+    // Whether a blank statement is held back: it ends a line that would start
+    // a sheet, or follows one held.
+    bool holdsBlank(std::initializer_list<TextItem> items, gfx::LineEnd end) const;
+    // The held blank lines and gaps, printed before what follows them.
+    void releaseHeld();
 
     void setFontName(const std::string& name);
     void moveToColumn(int column);
@@ -193,6 +205,8 @@ private:
     std::size_t length_ = 0;
     std::size_t inked_ = 0;
     bool pieceFeeds_ = false;
+    int heldLines_ = 0;
+    double heldGap_ = 0;
 };
 
 } // namespace despatchly::printing

@@ -109,6 +109,53 @@ TEST_F(MisrouteLetterTest, TwoSelectedDestinationsGiveTwoLettersEachFromItsOwnRo
     }
 }
 
+// A busy station's letters, their listings too long to stand on one sheet
+// at any size, one row longer each time: where the closing ends at the foot
+// of a sheet, its two blank lines start no sheet of their own; every sheet
+// of every letter carries ink.
+TEST_F(MisrouteLetterTest, TheClosingAtTheFootOfASheetLeavesNoBlankSheet) {
+    constexpr int kShortest = 60, kLetters = 32;
+    int rows = 3;  // MADURAI's of the fixture
+    const auto addRow = [&] {
+        Add({.reference = 200000 + rows, .ndDate = "2025-01-12", .consignNo = 600000 + rows, .destination = "MADURAI",
+             .branch = "", .status = "Misroute", .remainderNo = 0, .fDestination = "CHENNAI",
+             .bookingDate = "2025-01-10", .reason = "FD"});
+        ++rows;
+    };
+    while (rows < kShortest) addRow();
+    Letters([&](frmMisrouteLetter& s) {
+        driver.press(ui::key::Return);
+        s.lstOrigin.setListIndex(1);
+        s.lstOrigin.setSelected(1, true);
+        driver.click("cmdShow");
+        driver.press(ui::key::Return);  // in the grid: Print enabled
+        for (int i = 0; i < kLetters; ++i) {
+            driver.click("cmdPrint");
+            addRow();
+        }
+    });
+    ASSERT_EQ(office.jobs().size(), static_cast<std::size_t>(kLetters));
+    const auto inked = [](const gfx::DrawnPage& sheet) {
+        return std::ranges::any_of(sheet.ops, [](const gfx::DrawOp& op) {
+            const auto* text = std::get_if<gfx::TextOp>(&op);
+            return !text || std::string_view(text->text).find_first_not_of(' ') != std::string_view::npos;
+        });
+    };
+    int closedAtTheFoot = 0;
+    for (std::size_t job = 0; job < office.jobs().size(); ++job) {
+        const std::vector<gfx::DrawnPage>& sheets = office.jobs()[job].pages;
+        for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet)
+            EXPECT_TRUE(inked(sheets[sheet])) << "letter " << job + 1 << ", sheet " << sheet + 1 << " of "
+                                              << sheets.size();
+        for (const gfx::DrawOp& op : sheets.back().ops)
+            if (const auto* text = std::get_if<gfx::TextOp>(&op);
+                text && std::string_view(text->text).find("Thanking You") != std::string_view::npos &&
+                text->y + 2 * text->height > sheets.back().sheet.drawableHeight())
+                ++closedAtTheFoot;
+    }
+    EXPECT_GE(closedAtTheFoot, 1);  // the case was met
+}
+
 TEST_F(MisrouteLetterTest, ADateWithoutMisroutesAndShowOfOneDestination) {
     Letters([&](frmMisrouteLetter& s) {
         driver.setDate("dtpFromDate", local_seconds{local_days{year{2025} / 1 / 11}});

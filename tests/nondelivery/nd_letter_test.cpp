@@ -60,7 +60,15 @@ public:
             if (!laser && expected[i].text.empty()) continue; // a margin alone leaves no ink
             shown.push_back(expected[i]);
         }
+        // The letter's last blank lines, where the sheet ends before them,
+        // start no sheet: they are not printed.
+        const auto blank = [](const Line& line) { return line.text.find_first_not_of(' ') == std::string::npos; };
+        while (laser && shown.size() > lines.size() && blank(shown.back())) shown.pop_back();
         ASSERT_EQ(lines.size(), shown.size());
+        if (laser && shown.size() < expected.size()) {
+            EXPECT_GT(lines.back().y + 2 * (lines[6].y - lines[5].y),
+                      office.jobs()[job].pages[0].sheet.drawableHeight());
+        }
         if (laser) {
             EXPECT_LE(lines[0].font.sizePoints, gLaserFontSize);
             EXPECT_EQ(std::fmod(lines[0].font.sizePoints * 2, 1.0), 0.0);

@@ -103,16 +103,12 @@ void prnHeader_Laser(printing::clsPagePreview& page, LaserPageState& state, cons
     state.sngGridTop = page.CurrentY();
     // Each heading inside its column: the weight's and the pieces' over
     // their fields of the rows, the last three just right of their rule.
-    page.Fontsize(kRowPoints);
-    const double character = page.GetTextWidth("0");
-    page.Fontsize(8);
-    const int weightAt = kSerialWidth + 1 + kConsignmentWidth + 1;
-    PrintGridText(page, state, "S No" + Spaces(2) + "Consignment No", kRowLeft, true);
-    PrintGridText(page, state, "Weight", kRowLeft + weightAt * character, true);
-    PrintGridText(page, state, "PCS", kRowLeft + (weightAt + kWeightWidth + 1) * character, true);
-    PrintGridText(page, state, "Consignee Details", kColumnRules[2] + kHeadingInset, true);
-    PrintGridText(page, state, "Remarks", kColumnRules[3] + kHeadingInset, true);
-    PrintGridText(page, state, "Seal & Signature", kColumnRules[4] + kHeadingInset);
+    page.pPrint("S No" + Spaces(2) + "Consignment No", kRowLeft, true);
+    page.pPrint("Weight", RowCharacterLeft(page, kWeightAt), true);
+    page.pPrint("PCS", RowCharacterLeft(page, kPiecesAt), true);
+    page.pPrint("Consignee Details", kColumnRules[2] + kHeadingInset, true);
+    page.pPrint("Remarks", kColumnRules[3] + kHeadingInset, true);
+    page.pPrint("Seal & Signature", kColumnRules[4] + kHeadingInset);
     DrawTableRule(page);
     page.FontBold(true);
     page.Fontsize(9);
@@ -172,21 +168,12 @@ void DrawLineBarcode(printing::clsPagePreview& page, LaserPageState& state, std:
     if (!fontText.empty()) state.keepClear.push_back({left, left + width, top, page.CurrentY()});
 }
 
-void PrintGridText(printing::clsPagePreview& page, LaserPageState& state, std::string_view text, double left,
-                   bool sameLine) {
-    // A rule this close to a word would touch its letters.
-    constexpr double kClearance = 0.02;
-    const double top = page.CurrentY();
-    const double bottom = top + page.GetTextHeight(text);
-    for (std::size_t start = text.find_first_not_of(' '); start != std::string_view::npos;) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        const double wordLeft = left + page.GetTextWidth(text.substr(0, start)) - kClearance;
-        const double wordRight = left + page.GetTextWidth(text.substr(0, end)) + kClearance;
-        if (std::ranges::any_of(kColumnRules, [&](double x) { return x >= wordLeft && x <= wordRight; }))
-            state.keepClear.push_back({wordLeft, wordRight, top, bottom});
-        start = text.find_first_not_of(' ', end);
-    }
-    page.pPrint(text, left, sameLine);
+double RowCharacterLeft(printing::clsPagePreview& page, int at) {
+    const int size = page.Fontsize();
+    page.Fontsize(kRowPoints);
+    const double left = kRowLeft + at * page.GetTextWidth("0");
+    page.Fontsize(size);
+    return left;
 }
 
 void DrawColumnRules(printing::clsPagePreview& page, const LaserPageState& state, double bottom) {

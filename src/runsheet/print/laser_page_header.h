@@ -42,8 +42,7 @@ struct LaserPageState {
 
     std::string strFontName;  // the body font, set by the layout
     double sngGridTop = 0;    // set by the header: the top of its column headings
-    // The line barcodes drawn on the page so far, and the words of the grid
-    // that reach a column rule, in the order drawn.
+    // The line barcodes drawn on the page so far, in the order drawn.
     std::vector<Band> keepClear;
 };
 
@@ -63,15 +62,24 @@ void DrawCodDashes(printing::clsPagePreview& page);
 
 // The line grid's columns, in inches from the paper's left edge: the rules
 // between "S No", "Consignment No", "Weight  PCS", "Consignee Details",
-// "Remarks" and "Seal & Signature", wide enough for a busy station's
-// weights (12345.678) and pieces (12345).
-inline constexpr double kColumnRules[] = {0.43, 1.52, 2.85, 4.98, 5.5};
+// "Remarks" and "Seal & Signature". Each stands in the blank between two
+// fields of the row, or past the widest text of its column: a consignment
+// field of 15 characters, a busy station's weights (12345.678) and pieces
+// (12345), a consignee's name of 30 characters at 9 points.
+inline constexpr double kColumnRules[] = {0.43, 1.64, 2.85, 5.25, 5.8};
 // A line's row (serial, consignment, weight, pieces) starts at kRowLeft in
 // bold kRowPoints, its fields that many characters wide with a blank
 // between them.
 inline constexpr double kRowLeft = 0.1;
 inline constexpr int kRowPoints = 9;
 inline constexpr int kSerialWidth = 4, kConsignmentWidth = 15, kWeightWidth = 9, kPiecesWidth = 5;
+// The first character of the row's consignment, weight and pieces fields.
+inline constexpr int kConsignmentAt = kSerialWidth + 1;
+inline constexpr int kWeightAt = kConsignmentAt + kConsignmentWidth + 1;
+inline constexpr int kPiecesAt = kWeightAt + kWeightWidth + 1;
+// Where the row's character `at` (from 0) starts, in the page's current
+// font name at kRowPoints; the font size is left as it was.
+double RowCharacterLeft(printing::clsPagePreview& page, int at);
 
 // The rule across the line grid: 0.1 to `right` inch, with space around
 // it; on a paper narrower than that it ends at the paper's printable edge.
@@ -82,15 +90,10 @@ void DrawTableRule(printing::clsPagePreview& page, double right = 8.0);
 void DrawLineBarcode(printing::clsPagePreview& page, LaserPageState& state, std::string_view fontText, double left,
                      int size);
 
-// Prints a text of the line grid at `left` as pPrint does, and keeps the
-// column rules clear of each of its words that would reach one.
-void PrintGridText(printing::clsPagePreview& page, LaserPageState& state, std::string_view text, double left,
-                   bool sameLine = false);
-
 // The five column rules of the line grid, from just above the header's
 // column headings down to `bottom`. A rule leaves out the line barcodes it
-// would cross (a rule through the bars would make them unreadable) and the
-// words it would cut.
+// would cross (a rule through the bars would make them unreadable); no
+// text of the grid reaches a rule.
 void DrawColumnRules(printing::clsPagePreview& page, const LaserPageState& state, double bottom);
 
 } // namespace despatchly::runsheet

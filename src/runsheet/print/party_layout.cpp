@@ -14,6 +14,8 @@ namespace {
 
 // Names and addresses just right of the rule before them.
 constexpr double kNameLeft = kColumnRules[2] + 0.05;
+// A group's count alone stands a little further right.
+constexpr double kCountLeft = kColumnRules[2] + 0.25;
 // A page is full once its line units reach these.
 constexpr int kOtherStationsPageUnits = 54;
 constexpr int kHomeStationPageUnits = 65;
@@ -73,11 +75,11 @@ private:
 
         font(9);
         page_.FontBold(true);
-        PrintGridText(page_, state_, cells.row, kRowLeft, true);
+        page_.pPrint(cells.row, kRowLeft, true);
         page_.FontBold(false);
         page_.Fontsize(9);
         page_.FontBold(true);
-        PrintGridText(page_, state_, cells.name, kNameLeft);
+        page_.pPrint(cells.name, kNameLeft);
         page_.FontBold(false);
         if (!firstPass_) moveDown();
         ++pageUnits_;
@@ -125,8 +127,11 @@ private:
             font(9);
             page_.FontBold(false);
             for (const std::string* text : {&cells.address1, &cells.address2, &cells.mobile})
-                PrintGridText(page_, state_, *text, kNameLeft);
-            page_.pPrint("COD Amt Rs.:" + cells.cod, 0.2, true);
+                page_.pPrint(*text, kNameLeft);
+            // The label under the consignment, the amount under the weight,
+            // each within its column.
+            page_.pPrint("COD Amt Rs.:", RowCharacterLeft(page_, kConsignmentAt), true);
+            page_.pPrint(cells.cod, RowCharacterLeft(page_, kWeightAt), true);
             pageUnits_ += 4;
             return;
         }
@@ -148,7 +153,7 @@ private:
                 page_.pPrint("");
             } else {
                 font(8);
-                if (IsZeroAmount(groupSubTotal_)) page_.pPrint(countText(), 2.7);
+                if (IsZeroAmount(groupSubTotal_)) page_.pPrint(countText(), kCountLeft);
                 else page_.pPrint(subTotalText(), kNameLeft);
             }
             DrawTableRule(page_);

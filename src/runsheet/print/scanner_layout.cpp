@@ -62,17 +62,18 @@ private:
     void drawLine(const LaserLine& line, bool firstPass) {
         font(9);
         page_.FontBold(true);
-        PrintGridText(page_, state_, LaserRowText(line, serial_), kRowLeft, true);
+        page_.pPrint(LaserRowText(line, serial_), kRowLeft, true);
         page_.FontBold(true);
         page_.Fontsize(9);
-        PrintGridText(page_, state_, LeftField(line.consignee.value_or(""), 30), kNameLeft);
+        page_.pPrint(LeftField(line.consignee.value_or(""), 30), kNameLeft);
         page_.FontBold(false);
         if (common::gPrintBarcode == "YES") {
             DrawLineBarcode(page_, state_, common::EncodeCode128(line.consignmentCode()), 0.5, 30);
         } else if (firstPass && line.origin == "COD") {
             font(8);
             page_.pPrint("");
-            page_.pPrint(Spaces(5) + "COD Rs." + FormatAmount(line.cod), 0.1);
+            // Under the consignment, within its column.
+            page_.pPrint("COD Rs." + FormatAmount(line.cod), RowCharacterLeft(page_, kConsignmentAt));
         } else {
             font(8);
             for (int i = 0; i < 3; ++i) page_.pPrint("");

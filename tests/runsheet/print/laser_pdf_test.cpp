@@ -1,4 +1,6 @@
 #include "runsheet/print/cod_layout.h"
+#include "runsheet/print/laser_page_header.h"
+#include "runsheet/print/party_layout.h"
 #include "runsheet/print/scanner_layout.h"
 
 #include "laser_station.h"
@@ -7,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -27,7 +31,110 @@ std::set<std::string> scanned(const std::filesystem::path& image) {
     return codes;
 }
 
+// A grey page image as pdftoppm writes it (binary PGM, 8 bits).
+struct GreyImage {
+    int width = 0, height = 0;
+    std::string pixels;
+    bool dark(int x, int y) const { return static_cast<unsigned char>(pixels[y * width + x]) < 128; }
+};
+
+GreyImage readPgm(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string magic;
+    int maxValue = 0;
+    GreyImage image;
+    in >> magic >> image.width >> image.height >> maxValue;
+    in.get();
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    in.read(image.pixels.data(), static_cast<std::streamsize>(image.pixels.size()));
+    return in && magic == "P5" ? image : GreyImage{};
+}
+
+// The vertical rules of a page image: each as the pixel column and the
+// top and bottom row of the longest unbroken dark run found in a column,
+// for the runs of at least `shortest` rows (neighbouring columns of one
+// rule count once).
+struct ImageRule {
+    int x, top, bottom;
+    int right = x;  // the rule's last dark column
+};
+
+std::vector<ImageRule> imageRules(const GreyImage& image, int shortest) {
+    std::vector<ImageRule> rules;
+    for (int x = 0; x < image.width; ++x) {
+        ImageRule longest{x, 0, -1};
+        for (int y = 0, top = 0; y <= image.height; ++y) {
+            if (y < image.height && image.dark(x, y)) continue;
+            if (y - 1 - top > longest.bottom - longest.top) longest = {x, top, y - 1};
+            top = y + 1;
+        }
+        if (longest.bottom - longest.top + 1 < shortest) continue;
+        if (!rules.empty() && rules.back().right >= x - 2) {
+            rules.back().right = x;
+            continue;
+        }
+        rules.push_back(longest);
+    }
+    return rules;
+}
+
+// The rows of a rule where ink stands within `room` pixels of it, beside a
+// row ruled across (a table rule meets it there).
+int inkBesideRule(const GreyImage& image, const ImageRule& rule, int room) {
+    int rows = 0;
+    for (int y = rule.top; y <= rule.bottom; ++y) {
+        const int left = rule.x - room, right = rule.right + room;
+        if (left < 0 || right >= image.width) continue;
+        const bool across = image.dark(left, y) && image.dark(right, y);
+        bool ink = false;
+        for (int x = left; x < rule.x; ++x) ink = ink || image.dark(x, y);
+        for (int x = rule.right + 1; x <= right; ++x) ink = ink || image.dark(x, y);
+        if (ink && !across) ++rows;
+    }
+    return rows;
+}
+
 class LaserPdfTest : public ::testing::Test, public LaserStation {};
+
+// A busy station's run sheet printed to the PDF printer in both layouts
+// and looked at as the printed sheet: on every page the five column rules
+// are five unbroken lines of one length, from the headings to below the
+// last line, more than half the sheet long on its full pages, and no ink
+// of a word within 0.02 inch of a rule.
+TEST_F(LaserPdfTest, EveryColumnRuleOfABusyStationsRunsheetPrintsWhole) {
+    saveRunsheet(7, RunDate(), "Scanner", busyLines());
+    saveRunsheet(8, RunDate(), "ScannerParty", busyLines());
+    common::gPrintBarcode = "NO";
+    ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
+    const std::vector<std::pair<const char*, std::function<LaserJobOutcome()>>> layouts = {
+        {"scanner", [&] { return PrintScannerRunsheetLaser(place(false), runsheet(7, RunDate())); }},
+        {"party", [&] { return PrintPartyRunsheetLaser(place(false), runsheet(8, RunDate())); }},
+    };
+    constexpr int kDpi = 200;
+    for (std::size_t job = 0; job < layouts.size(); ++job) {
+        SCOPED_TRACE(layouts[job].first);
+        ASSERT_EQ(layouts[job].second(), LaserJobOutcome::Done);
+        ASSERT_EQ(printers.pdf().files().size(), job + 1);
+        const auto pdf = printers.pdf().files()[job];
+        const auto image = station.folders().root() / (std::string(layouts[job].first) + "-page");
+        run("pdftoppm -r " + std::to_string(kDpi) + " -gray " + quote(pdf) + " " + quote(image));
+        int fullPages = 0;
+        for (int page = 1;; ++page) {
+            const GreyImage grey = readPgm(image.string() + "-" + std::to_string(page) + ".pgm");
+            if (grey.width == 0) break;
+            SCOPED_TRACE("page " + std::to_string(page));
+            const std::vector<ImageRule> rules = imageRules(grey, kDpi);
+            ASSERT_EQ(rules.size(), std::size(kColumnRules));
+            for (const ImageRule& rule : rules) {
+                EXPECT_NEAR(rule.top, rules[0].top, 2) << "rule at column " << rule.x;
+                EXPECT_NEAR(rule.bottom, rules[0].bottom, 2) << "rule at column " << rule.x;
+                EXPECT_EQ(inkBesideRule(grey, rule, kDpi / 50), 0) << "rule at column " << rule.x;
+            }
+            if (rules[0].bottom - rules[0].top > grey.height / 2) ++fullPages;
+        }
+        EXPECT_GE(fullPages, 2);
+    }
+}
 
 TEST_F(LaserPdfTest, ThePrintedRunsheetIsASoundPdfWhoseBarcodesScanBack) {
     auto lines = LaserStation::lines(5, "BLR", 1001);

@@ -1,6 +1,6 @@
-// The column rules of the laser run sheets never cut through a word: where
-// a heading, a consignment number or a consignee's name reaches a rule,
-// the rule gives way for that row, as it does for a line's barcode.
+// The column rules of the laser run sheets never cut through a word: every
+// heading and every field of a line stands between its rules, which run
+// whole down the page; only a line's barcode makes a rule give way.
 
 #include "runsheet/print/laser_page_header.h"
 #include "runsheet/print/party_layout.h"
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 namespace despatchly::runsheet {
 namespace {
@@ -63,7 +64,83 @@ std::vector<std::string> rulesThroughWords(const gfx::DrawnPage& page) {
     return faults;
 }
 
+// The vertical rules of a page, by their x in twips.
+std::vector<const gfx::LineOp*> verticalRules(const gfx::DrawnPage& page) {
+    std::vector<const gfx::LineOp*> rules;
+    for (const gfx::DrawOp& op : page.ops)
+        if (const auto* line = std::get_if<gfx::LineOp>(&op); line && line->x1 == line->x2) rules.push_back(line);
+    return rules;
+}
+
+// What keeps a page's column rules from standing whole: a rule drawn in
+// more than one piece (or not at all), or a heading or a line's row above
+// or below the rules.
+std::vector<std::string> brokenRules(const gfx::DrawnPage& page) {
+    std::vector<std::string> faults;
+    double top = 0, bottom = 0;
+    for (const double at : kColumnRules) {
+        std::vector<const gfx::LineOp*> pieces;
+        for (const gfx::LineOp* rule : verticalRules(page))
+            if (std::abs(rule->x1 - at * 1440) < 1) pieces.push_back(rule);
+        if (pieces.size() != 1) {
+            faults.push_back("rule at " + std::to_string(at) + " in " + std::to_string(pieces.size()) + " pieces");
+            continue;
+        }
+        top = std::min(pieces[0]->y1, pieces[0]->y2);
+        bottom = std::max(pieces[0]->y1, pieces[0]->y2);
+    }
+    for (const gfx::DrawOp& op : page.ops) {
+        const auto* text = std::get_if<gfx::TextOp>(&op);
+        if (!text || std::abs(text->x - kRowLeft * 1440) > 1) continue;
+        const std::string_view shown(text->text);
+        const bool heading = shown.rfind("S No", 0) == 0;
+        const bool row = !shown.empty() && shown[0] >= '1' && shown[0] <= '9';
+        if ((heading || row) && (text->y < top || text->y + text->height > bottom))
+            faults.push_back(std::string(shown.substr(0, 20)) + " outside the rules");
+    }
+    return faults;
+}
+
 class LaserRulesTest : public ::testing::Test, public LaserStation {};
+
+// A busy station's run sheet, printed without barcodes in both layouts:
+// on every page each of the five rules is one line from the headings to
+// below the last line, and no word of the page (a 10-digit number after
+// its origin, a busy weight and piece count, a name cut to its 30
+// characters, a COD amount, a group's count) reaches a rule.
+TEST_F(LaserRulesTest, EveryColumnRuleStandsWholeDownEachPageOfABusyStation) {
+    const std::vector<SavedLine> lines = busyLines();
+    saveRunsheet(7, RunDate(), "Scanner", lines);
+    saveRunsheet(8, RunDate(), "ScannerParty", lines);
+    common::gPrintBarcode = "NO";
+    const std::vector<std::pair<const char*, std::function<LaserJobOutcome()>>> layouts = {
+        {"scanner", [&] { return PrintScannerRunsheetLaser(place(false), runsheet(7, RunDate())); }},
+        {"party", [&] { return PrintPartyRunsheetLaser(place(false), runsheet(8, RunDate())); }},
+    };
+    for (const auto& [name, print] : layouts) {
+        SCOPED_TRACE(name);
+        const std::size_t job = laser->jobs().size();
+        ASSERT_EQ(print(), LaserJobOutcome::Done);
+        ASSERT_EQ(laser->jobs().size(), job + 1);
+        const auto& pages = laser->jobs()[job].pages;
+        EXPECT_GE(pages.size(), 3u);
+        std::set<std::string> words;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            EXPECT_EQ(brokenRules(pages[p]), std::vector<std::string>{});
+            EXPECT_EQ(rulesThroughWords(pages[p]), std::vector<std::string>{});
+            for (const gfx::DrawOp& op : pages[p].ops)
+                if (const auto* text = std::get_if<gfx::TextOp>(&op))
+                    for (const WordBox& w : wordsOf(*text)) words.insert(w.word);
+        }
+        // The widest fields were printed, the names cut to their field.
+        for (const char* word : {"DEL", "1028000000", "9999999992", "99999.999", "99999", "12345.678", "12345",
+                                 "REGIS"})
+            EXPECT_TRUE(words.contains(word)) << word;
+        EXPECT_TRUE(std::ranges::any_of(words, [](const std::string& w) { return w.ends_with("99999.99"); }));
+        EXPECT_FALSE(words.contains("REGISTERED"));
+    }
+}
 
 TEST_F(LaserRulesTest, NoColumnRuleRunsThroughAWordOnEitherLayoutWithOrWithoutBarcodes) {
     std::vector<SavedLine> lines(4);

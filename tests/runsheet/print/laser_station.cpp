@@ -70,6 +70,28 @@ void LaserStation::saveRunsheet(std::int64_t runsheetNo, const db::DateTime& dat
     transaction.commit();
 }
 
+std::vector<SavedLine> LaserStation::busyLines() {
+    std::vector<SavedLine> made;
+    const auto name = [](int i) {
+        std::string text = "CONSIGNEE OF A VERY LONG REGISTERED TRADING NAME NUMBER " + std::to_string(i);
+        text.resize(60, 'X');
+        return text;
+    };
+    for (int i = 0; i < 18; ++i)
+        made.push_back({.origin = "DEL", .consignmentNo = 1028000000 + i, .consignee = name(i),
+                        .weight = i % 2 ? "12345.678" : "99999.999", .pieces = i % 2 ? 12345 : 99999});
+    for (int i = 0; i < 2; ++i)
+        made.push_back({.origin = "BOM", .consignmentNo = 4400000000 + i, .consignee = "ZENITH AGENCIES",
+                        .weight = "0.250", .pieces = 1});
+    for (int i = 0; i < 3; ++i)
+        made.push_back({.origin = "COD", .consignmentNo = 9999999990 + i, .consignee = "ACME TRADERS",
+                        .weight = "9999.500", .pieces = 1200, .cod = "99999.99"});
+    for (int i = 0; i < 16; ++i)
+        made.push_back({.origin = "ZNP", .consignmentNo = 5000000000 + i, .consignee = name(100 + i),
+                        .weight = "12345.678", .pieces = 12345});
+    return made;
+}
+
 SavedLine LaserStation::line(const std::string& origin, std::int64_t no, const std::string& consignee,
                              const std::string& cod) {
     return {.origin = origin, .consignmentNo = no, .consignee = consignee, .cod = cod};

@@ -75,6 +75,12 @@ public:
     // The run sheet's lines in serial order.
     std::vector<StoredLine> stored(std::int64_t runsheetNo, const db::DateTime& date);
 
+    // A busy station's run sheet: 10-digit numbers of the widest origin
+    // ("DEL 1028000000"), weights and pieces as large as such a station
+    // has, names of 60 characters, COD lines with their amounts, a
+    // consignee of several lines, and the home station's lines; more than
+    // a page in either laser layout.
+    static std::vector<SavedLine> busyLines();
     // A line of `origin` numbered `no` for `consignee`, its COD amount `cod`.
     static SavedLine line(const std::string& origin, std::int64_t no, const std::string& consignee,
                           const std::string& cod = "0");

@@ -31,7 +31,7 @@ TEST_F(PartyLayoutTest, GroupsByConsigneeWithFootersAndContinuesSerialsIntoTheHo
                   "10|1    BLR 1           0.500     1     ACME TRADERS",
                   "10|2    BLR 2           0.500     1     .",
                   "10|3    BLR 3           0.500     1     .",
-                  "270|No.Of Docs: 3",
+                  "310|No.Of Docs: 3",
                   "10|4    MAA 4           0.500     1     BETA STORES",
                   "10|5    MAA 5           0.500     1     .",
                   "290|Sub Total :15.50 No.Of Docs: 2",
@@ -39,7 +39,7 @@ TEST_F(PartyLayoutTest, GroupsByConsigneeWithFootersAndContinuesSerialsIntoTheHo
                   "290|1 MAIN ROAD",
                   "290|ZENPUR",
                   "290|9800000001",
-                  "20|COD Amt Rs.:  100.00",
+                  "48|COD Amt Rs.:      100.00",
                   "10|Tot Docs:   6    Tot COD Amt:  115.50     Delvd Docs:     Non Delvd Docs:    Delvy pts:",
                   "10|Entered By :OPER1 01/14/2025     Printed on: 14-01-2025 18:05:09",
                   "10|Verified By                                        Staff Signature"}));

@@ -180,7 +180,7 @@ TEST_F(ScannerLayoutTest, LineCellsBarcodesAndCodAmounts) {
     ASSERT_EQ(print(), LaserJobOutcome::Done);
     expectLines(0, 0,
                 {{0.1, "1    COD 42          1234.500  1    "},
-                 {0.1, "     COD Rs.150.50"},
+                 {0.475, "COD Rs.150.50"},
                  {0.1, "2    BLR 1001        2.000     3      A NAME LONGER THAN THIRTY CHA"},
                  {0.1, "Tot Docs:   2    Tot COD Amt:  150.50"}});
     // The home station's COD amount is not a first-pass amount.
