@@ -1,9 +1,11 @@
 // The return POD entry writes on the lines of the scanned consignment of
 // the run sheet date only: beside them stand lines that differ in one
 // element (the same run sheet and number on the day before, another origin
-// with the same number, another line of the DRS), which every scan, edit
-// and delete leaves alone. And two PCs returning one consignment under two
-// DRSs at once: the first scan holds, the second moves nothing.
+// with the same number, another line of the DRS, a line returned under
+// another DRS of the day), which every scan, edit and delete leaves alone
+// and whose serials the DRS's own do not follow. And two PCs returning one
+// consignment under two DRSs at once: the first scan holds, the second
+// moves nothing.
 
 #include "ret_pod_entry_station.h"
 #include "return_pod_check_station.h"
@@ -30,6 +32,8 @@ struct PodNeighbour {
     const db::DateTime& day;
     const char* origin;
     long long number;
+    long long runsheet = 345;
+    long long returnedUnder = 0;  // the DRS it came back under as its fourth line; 0: not returned
 };
 
 const PodNeighbour kPodNeighbours[] = {
@@ -37,6 +41,7 @@ const PodNeighbour kPodNeighbours[] = {
     {"another origin with the same number", kReturnPodDay, "XYZ", 123},
     {"the same run sheet and number the day before, of the edit's code", kDayBeforeReturn, "ABC", 125},
     {"another origin with the edit's number", kReturnPodDay, "XYZ", 125},
+    {"another DRS's fourth line of the day", kReturnPodDay, "PQR", 900, 347, 347},
 };
 
 // The columns of a consignment's run sheet line of a date, as one text.
@@ -53,7 +58,14 @@ public:
     void SetUp() override {
         RetPodEntryBase::SetUp();
         AddRunsheet(345, kDayBeforeReturn, "B01", "AR1");
-        for (const PodNeighbour& n : kPodNeighbours) AddLine(345, n.day, n.origin, n.number, "AR1", 9001, "09:00:00");
+        AddRunsheet(347, kReturnPodDay, "B01", "AR1");
+        for (const PodNeighbour& n : kPodNeighbours) {
+            AddLine(n.runsheet, n.day, n.origin, n.number, "AR1", 9001, "09:00:00");
+            if (n.returnedUnder)
+                Month("UPDATE RunsheetDetails SET BranchCode = 'EAST BRANCH', AreaName = 'NORTH ZONE', ReasonCode = 'DE', "
+                      "DRSNo = ?, DRSSlNo = 4, PODScanTime = '09:30:00:000' WHERE Origin = ? AND ConsignmentNo = ?",
+                      {n.returnedUnder, n.origin, n.number});
+        }
     }
 
     void SelectRow(pod::frmRetPODCheckEntry& screen, int row) {
@@ -96,13 +108,16 @@ class PodActionNeighbours : public RetPodNeighbours, public ::testing::WithParam
 
 TEST_P(PodActionNeighbours, TouchOnlyTheScannedConsignmentsLinesOfTheRunsheetDate) {
     const PodAction& action = GetParam();
+    std::vector<std::string> before;
+    for (const PodNeighbour& n : kPodNeighbours) before.push_back(Returned(n.day, n.origin, n.number));
     pod::frmRetPODCheckEntry& screen = ReadyToScan();
     action.act(*this, screen);
     std::vector<std::string> lines;
     for (long long number : {123, 124, 125}) lines.push_back(Returned(kReturnPodDay, "ABC", number, "DRSNo, DRSSlNo"));
     EXPECT_EQ(lines, action.lines);
-    for (const PodNeighbour& n : kPodNeighbours)
-        EXPECT_EQ(Returned(n.day, n.origin, n.number), "D|NULL|NULL|NULL|NULL") << n.differs;
+    for (std::size_t i = 0; i < std::size(kPodNeighbours); ++i)
+        EXPECT_EQ(Returned(kPodNeighbours[i].day, kPodNeighbours[i].origin, kPodNeighbours[i].number), before[i])
+            << kPodNeighbours[i].differs;
 }
 
 INSTANTIATE_TEST_SUITE_P(ReturnPod, PodActionNeighbours, ::testing::ValuesIn(kPodActions),
