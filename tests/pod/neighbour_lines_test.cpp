@@ -225,9 +225,11 @@ INSTANTIATE_TEST_SUITE_P(ReturnPod, DrsChangeNeighbours, ::testing::ValuesIn(kDr
 
 // The older return POD entry on run sheet 345 of 7 March, NORTH ZONE:
 // beside its lines stand the same serials and consignments returned the day
-// before (on the run sheet of that day), lines of another area of the day, the consignment's run sheet
-// line of the day before and another origin's line with its number. Scans,
-// an edit and a delete leave them as they were.
+// before (on the run sheet of that day), a higher serial of another run
+// sheet of the day and area, lines of another area of the day, the
+// consignment's run sheet line of the day before and another origin's line
+// with its number. Scans, an edit and a delete leave them as they were, and
+// number after none of them.
 using ReturnPodCheckNeighbours = ReturnPodCheck;
 
 TEST_F(ReturnPodCheckNeighbours, ScansEditsAndDeletesKeepToTheReturnDateAndArea) {
@@ -245,6 +247,7 @@ TEST_F(ReturnPodCheckNeighbours, ScansEditsAndDeletesKeepToTheReturnDateAndArea)
             {day, area, runsheet, number, serial});
     };
     for (int serial = 1; serial <= 3; ++serial) returned(kDayBeforeReturn, 350, 1, serial, 100 + serial);
+    returned(kReturnPodDay, 346, 1, 5, 112);
     returned(kReturnPodDay, 345, 2, 1, 109);
     returned(kReturnPodDay, 345, 2, 2, 110);
     const auto rows = [&](const char* condition) {
@@ -258,7 +261,8 @@ TEST_F(ReturnPodCheckNeighbours, ScansEditsAndDeletesKeepToTheReturnDateAndArea)
                             r.field(2).asText() + ":" + r.field(3).asText() + r.field(4).asText());
         return found;
     };
-    const std::vector<std::string> kept = rows("ReturnDate <> ? OR DelyId = 2");
+    const char* kOthers = "ReturnDate <> ? OR DelyId = 2 OR RunSheetNo <> 345";
+    const std::vector<std::string> kept = rows(kOthers);
 
     Run([&](pod::frmReturnPODCheck&) {
         Header("345");
@@ -276,8 +280,9 @@ TEST_F(ReturnPodCheckNeighbours, ScansEditsAndDeletesKeepToTheReturnDateAndArea)
         driver.answer(ui::MsgResult::Yes);
         driver.press(ui::key::F5);  // serial 1
     });
-    EXPECT_EQ(rows("ReturnDate = ? AND DelyId = 1"), (std::vector<std::string>{"7:1:1:ABC104", "7:1:2:ABC103"}));
-    EXPECT_EQ(rows("ReturnDate <> ? OR DelyId = 2"), kept);
+    EXPECT_EQ(rows("ReturnDate = ? AND DelyId = 1 AND RunSheetNo = 345"),
+              (std::vector<std::string>{"7:1:1:ABC104", "7:1:2:ABC103"}));
+    EXPECT_EQ(rows(kOthers), kept);
     EXPECT_EQ(Returned(kReturnPodDay, "ABC", 101, "DeliveryStatus, ReasonCode"), "D|DE");
     EXPECT_EQ(Returned(kDayBeforeReturn, "ABC", 101, "DeliveryStatus, ReasonCode"), "N|NULL");
     EXPECT_EQ(Returned(kReturnPodDay, "XYZ", 101, "DeliveryStatus, ReasonCode"), "N|NULL");
