@@ -40,6 +40,7 @@ protected:
         registerRow("B02", day(2025, 3, 6), "ZIZ", 103, 13, 0, 26, 13, 6.5);
         registerRow("B02", day(2025, 3, 7), "ABC", 104, 12, 1, 36, 12, 12);
         registerRow("B01", day(2025, 4, 1), "ZIZ", 105, 20, 0, 1, 1, 1);
+        parcel(day(2025, 3, 1), "ZQQ", 101, "9 PCS");  // another origin's line with the number, earlier
         parcel(day(2025, 3, 2), "ZIZ", 101, "2 PCS");
         parcel(day(2025, 3, 3), "ZIZ", 101, "AGAIN");  // a second line of the consignment
         parcel(day(2025, 3, 5), "ZIZ", 103, "1");

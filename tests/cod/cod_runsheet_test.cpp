@@ -284,9 +284,12 @@ TEST_F(CodRunsheetTest, AWeightAreaStoresTheIncomingManifestsWeightParcelLinesFi
     Month("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, "
           "Destination) VALUES (?, 1, 'COD', ?, 1, 3.5, 'ZNP')",
           {Today(), kNumber});
-    Month("INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, "
-          "Destination) VALUES (?, 2, 'COD', ?, 1, 7.25, 'ZNP')",
-          {Today(), kNumber});
+    // Two parcel lines: the first to arrive, the day before, gives the weight.
+    const db::DateTime dayBefore = runsheet::FromLocal(runsheet::ToLocal(Today()) - std::chrono::days{1});
+    for (const auto& [day, weight] : {std::pair{dayBefore, 7.25}, std::pair{Today(), 9.5}})
+        Month("INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, "
+              "Destination) VALUES (?, 2, 'COD', ?, 1, ?, 'ZNP')",
+              {day, kNumber, weight});
     OnScreen([&] {
         StartSheet();
         EnterConsignment(kCode);

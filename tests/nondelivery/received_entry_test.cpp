@@ -39,6 +39,21 @@ protected:
 
 TEST_F(ReceivingEntryTest, AMainOfficeReceivesABranchsDocumentsCompletesAndDeletesOne) {
     ScenarioDay();
+    // ABC300's messages: the sent one of the highest number is shown, not an
+    // earlier one sent later, one not sent, another software's or another
+    // origin's with its number.
+    const struct {
+        long long tranId;
+        const char* software;
+        const char* origin;
+        int sent;
+        int minute;
+    } messages[] = {{5, "RUNSHEET", "ABC", 1, 45}, {9, "RUNSHEET", "ABC", 1, 30}, {11, "RUNSHEET", "ABC", 0, 50},
+                    {12, "POD", "ABC", 1, 55}, {13, "RUNSHEET", "XYZ", 1, 58}};
+    for (const auto& m : messages)
+        gMainConnection->execute("INSERT INTO VERURORAZIRIRE.dbo.TBL_SMS_CONSIGNMENT_DETAILS (TRAN_ID, SOFT_TYPE, "
+                                 "ORIGIN, CONSIGNMENTNO, SENT_STATUS, SENT_DATETIME) VALUES (?, ?, ?, 300, ?, ?)",
+                                 {m.tranId, m.software, m.origin, m.sent, db::DateTime::dateTime(2024, 3, 7, 12, m.minute, 0)});
     ThroughMenu([&](frmBranchNonDelvyEntry& s) {
         EXPECT_EQ(s.caption(), "Branch Non Delvy Docs Received Entry");
         EXPECT_EQ(s.lblTitle.caption(), "Branch Non Delvy Docs Received Entry");
@@ -110,6 +125,7 @@ TEST_F(ReceivingEntryTest, AMainOfficeReceivesABranchsDocumentsCompletesAndDelet
         EXPECT_EQ(s.txtConsignmentNo.text(), "");
 
         Scan("ABC300");
+        EXPECT_EQ(s.lblSmsStatus.caption(), "07-Mar-2024 12:30:00");
         EXPECT_EQ(s.txtReasonCode.text(), "MR");
         EXPECT_EQ(s.lblStatus.caption(), "MISROUTE");
         Scan("ABC400");

@@ -1,9 +1,11 @@
 // The return POD entry writes on the lines of the scanned consignment of
 // the run sheet date only: beside them stand lines that differ in one
 // element (the same run sheet and number on the day before, another origin
-// with the same number, another line of the DRS), which every scan, edit
-// and delete leaves alone. And two PCs returning one consignment under two
-// DRSs at once: the first scan holds, the second moves nothing.
+// with the same number, another line of the DRS, a line returned under
+// another DRS of the day), which every scan, edit and delete leaves alone
+// and whose serials the DRS's own do not follow. And two PCs returning one
+// consignment under two DRSs at once: the first scan holds, the second
+// moves nothing.
 
 #include "ret_pod_entry_station.h"
 #include "return_pod_check_station.h"
@@ -30,6 +32,8 @@ struct PodNeighbour {
     const db::DateTime& day;
     const char* origin;
     long long number;
+    long long runsheet = 345;
+    long long returnedUnder = 0;  // the DRS it came back under as its fourth line; 0: not returned
 };
 
 const PodNeighbour kPodNeighbours[] = {
@@ -37,6 +41,7 @@ const PodNeighbour kPodNeighbours[] = {
     {"another origin with the same number", kReturnPodDay, "XYZ", 123},
     {"the same run sheet and number the day before, of the edit's code", kDayBeforeReturn, "ABC", 125},
     {"another origin with the edit's number", kReturnPodDay, "XYZ", 125},
+    {"another DRS's fourth line of the day", kReturnPodDay, "PQR", 900, 347, 347},
 };
 
 // The columns of a consignment's run sheet line of a date, as one text.
@@ -53,7 +58,14 @@ public:
     void SetUp() override {
         RetPodEntryBase::SetUp();
         AddRunsheet(345, kDayBeforeReturn, "B01", "AR1");
-        for (const PodNeighbour& n : kPodNeighbours) AddLine(345, n.day, n.origin, n.number, "AR1", 9001, "09:00:00");
+        AddRunsheet(347, kReturnPodDay, "B01", "AR1");
+        for (const PodNeighbour& n : kPodNeighbours) {
+            AddLine(n.runsheet, n.day, n.origin, n.number, "AR1", 9001, "09:00:00");
+            if (n.returnedUnder)
+                Month("UPDATE RunsheetDetails SET BranchCode = 'EAST BRANCH', AreaName = 'NORTH ZONE', ReasonCode = 'DE', "
+                      "DRSNo = ?, DRSSlNo = 4, PODScanTime = '09:30:00:000' WHERE Origin = ? AND ConsignmentNo = ?",
+                      {n.returnedUnder, n.origin, n.number});
+        }
     }
 
     void SelectRow(pod::frmRetPODCheckEntry& screen, int row) {
@@ -96,13 +108,16 @@ class PodActionNeighbours : public RetPodNeighbours, public ::testing::WithParam
 
 TEST_P(PodActionNeighbours, TouchOnlyTheScannedConsignmentsLinesOfTheRunsheetDate) {
     const PodAction& action = GetParam();
+    std::vector<std::string> before;
+    for (const PodNeighbour& n : kPodNeighbours) before.push_back(Returned(n.day, n.origin, n.number));
     pod::frmRetPODCheckEntry& screen = ReadyToScan();
     action.act(*this, screen);
     std::vector<std::string> lines;
     for (long long number : {123, 124, 125}) lines.push_back(Returned(kReturnPodDay, "ABC", number, "DRSNo, DRSSlNo"));
     EXPECT_EQ(lines, action.lines);
-    for (const PodNeighbour& n : kPodNeighbours)
-        EXPECT_EQ(Returned(n.day, n.origin, n.number), "D|NULL|NULL|NULL|NULL") << n.differs;
+    for (std::size_t i = 0; i < std::size(kPodNeighbours); ++i)
+        EXPECT_EQ(Returned(kPodNeighbours[i].day, kPodNeighbours[i].origin, kPodNeighbours[i].number), before[i])
+            << kPodNeighbours[i].differs;
 }
 
 INSTANTIATE_TEST_SUITE_P(ReturnPod, PodActionNeighbours, ::testing::ValuesIn(kPodActions),
@@ -210,9 +225,11 @@ INSTANTIATE_TEST_SUITE_P(ReturnPod, DrsChangeNeighbours, ::testing::ValuesIn(kDr
 
 // The older return POD entry on run sheet 345 of 7 March, NORTH ZONE:
 // beside its lines stand the same serials and consignments returned the day
-// before (on the run sheet of that day), lines of another area of the day, the consignment's run sheet
-// line of the day before and another origin's line with its number. Scans,
-// an edit and a delete leave them as they were.
+// before (on the run sheet of that day), a higher serial of another run
+// sheet of the day and area, lines of another area of the day, the
+// consignment's run sheet line of the day before and another origin's line
+// with its number. Scans, an edit and a delete leave them as they were, and
+// number after none of them.
 using ReturnPodCheckNeighbours = ReturnPodCheck;
 
 TEST_F(ReturnPodCheckNeighbours, ScansEditsAndDeletesKeepToTheReturnDateAndArea) {
@@ -230,6 +247,7 @@ TEST_F(ReturnPodCheckNeighbours, ScansEditsAndDeletesKeepToTheReturnDateAndArea)
             {day, area, runsheet, number, serial});
     };
     for (int serial = 1; serial <= 3; ++serial) returned(kDayBeforeReturn, 350, 1, serial, 100 + serial);
+    returned(kReturnPodDay, 346, 1, 5, 112);
     returned(kReturnPodDay, 345, 2, 1, 109);
     returned(kReturnPodDay, 345, 2, 2, 110);
     const auto rows = [&](const char* condition) {
@@ -243,7 +261,8 @@ TEST_F(ReturnPodCheckNeighbours, ScansEditsAndDeletesKeepToTheReturnDateAndArea)
                             r.field(2).asText() + ":" + r.field(3).asText() + r.field(4).asText());
         return found;
     };
-    const std::vector<std::string> kept = rows("ReturnDate <> ? OR DelyId = 2");
+    const char* kOthers = "ReturnDate <> ? OR DelyId = 2 OR RunSheetNo <> 345";
+    const std::vector<std::string> kept = rows(kOthers);
 
     Run([&](pod::frmReturnPODCheck&) {
         Header("345");
@@ -261,8 +280,9 @@ TEST_F(ReturnPodCheckNeighbours, ScansEditsAndDeletesKeepToTheReturnDateAndArea)
         driver.answer(ui::MsgResult::Yes);
         driver.press(ui::key::F5);  // serial 1
     });
-    EXPECT_EQ(rows("ReturnDate = ? AND DelyId = 1"), (std::vector<std::string>{"7:1:1:ABC104", "7:1:2:ABC103"}));
-    EXPECT_EQ(rows("ReturnDate <> ? OR DelyId = 2"), kept);
+    EXPECT_EQ(rows("ReturnDate = ? AND DelyId = 1 AND RunSheetNo = 345"),
+              (std::vector<std::string>{"7:1:1:ABC104", "7:1:2:ABC103"}));
+    EXPECT_EQ(rows(kOthers), kept);
     EXPECT_EQ(Returned(kReturnPodDay, "ABC", 101, "DeliveryStatus, ReasonCode"), "D|DE");
     EXPECT_EQ(Returned(kDayBeforeReturn, "ABC", 101, "DeliveryStatus, ReasonCode"), "N|NULL");
     EXPECT_EQ(Returned(kReturnPodDay, "XYZ", 101, "DeliveryStatus, ReasonCode"), "N|NULL");

@@ -83,6 +83,7 @@ TEST_F(DatedQueryTest, OpenedAtTodayWithEveryFieldBlankAndTheStatusFlashing) {
 
 TEST_F(DatedQueryTest, TwoRunsheetsTheDeliveredDayAndTheNotDeliveredDayWithItsAction) {
     twoRunsheets();
+    manifest(5, "XYZ", 20);  // the number under another origin, on an earlier manifest of the day
     openFromMenu(kDatedQueryItem, kDatedQueryForm, [&](ui::Form& form) {
         ask(form, 5, "04455");
         EXPECT_EQ(results(form), (Cells{"11", "3", "GANDHI NAGAR", "S7", "Scanner", "ZENPUR MAIN", "21", "4", "SHORT",
@@ -150,6 +151,10 @@ TEST_F(DatedQueryTest, DeliveryOutcomes) {
          {"Not Delivered", "", "12 TEMPLE ST", "", "ZENPUR", "Misroute", "F-Destination To MADURAI"}},
         {"return", {.day = 5}, {{.day = 5, .status = "Return"}},
          {"Not Delivered", "DOOR LOCKED", "12 TEMPLE ST", "", "ZENPUR", "Return", ""}},
+        {"the first of two actions of the date",
+         {.day = 5},
+         {{.day = 5, .status = "Remainder", .remainderNo = 2}, {.day = 5, .status = "Return"}},
+         {"Not Delivered", "DOOR LOCKED", "12 TEMPLE ST", "", "ZENPUR", "Remainder", "Remainder No. 2"}},
         {"action of another date", {.day = 5}, {{.day = 6}}, {"Delivered", "", "", "", "", "", ""}},
         {"action of another city", {.day = 5}, {{.day = 5, .city = "XYZNAGAR"}}, {"Delivered", "", "", "", "", "", ""}},
     };

@@ -58,6 +58,7 @@ protected:
     void runsheets() {
         line(1, "A01", "09:10:00:000", "");
         line(1, "A01", "09:15:00:500", "09:15:59:123");
+        line(1, "A01", "09:12:00:000", "09:15:30:000");  // an earlier POD scan
         returnScan(1, "09:15:00");
         returnScan(1, "11:00:00");
         line(2, "A01", "09:00:00:000", "10:30:00:000");
@@ -85,7 +86,7 @@ protected:
 // The run sheet part, one row per case: 0 s, 59 s, 61 s, over an hour, a
 // negative time, a missing return scan, a missing POD scan, a pending line.
 const Grid kRunsheetRows = {
-    {"1", "A01", "1", "2", "09:15:00", "09:15:00", "0 Mins 0 Secs", "09:15:59:123", "0 Mins 59 Secs"},
+    {"1", "A01", "1", "3", "09:15:00", "09:15:00", "0 Mins 0 Secs", "09:15:59:123", "0 Mins 59 Secs"},
     {"2", "A01", "2", "1", "09:00:00", "09:01:01", "1 Mins 1 Secs", "10:30:00:000", "88 Mins 59 Secs"},
     {"3", "A02", "3", "1", "17:00:00", "16:58:59", "-1 Mins -1 Secs", "", ""},
     {"4", "A02", "4", "1", "11:00:00", "", "", "", ""},

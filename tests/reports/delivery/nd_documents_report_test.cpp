@@ -184,7 +184,8 @@ TEST_F(NdDocumentsRptTest, ExceptionAreasAndConsignmentsDeliveredInTheRangeAreLe
             EXPECT_EQ(column(screen.msgReturn, 9)[0], "9800012345");
         });
     }
-    // The excepted area's branch is offered; its area then is not.
+    // The excepted area's branch is offered; its area then is not, nor its
+    // DRS number or origin, Enter pressed where each list is filled.
     gMainConnection->execute("DELETE FROM RunsheetDetails WHERE ConsignmentNo <> 11");
     open([&](frmNDDocumentsRpt& screen) {
         driver.answerDefault();
@@ -192,6 +193,21 @@ TEST_F(NdDocumentsRptTest, ExceptionAreasAndConsignmentsDeliveredInTheRangeAreLe
         EXPECT_EQ(entries(screen.cboBranch), Lines{"ZENPUR MAIN"});
         EXPECT_EQ(takePrompts(), Lines{"Record Not Found.......!"});
         EXPECT_EQ(driver.focusedName(), "dtpFromDate");
+        const struct {
+            const char* list;  // Enter here fills the next
+            const char* told;
+            const char* focus;
+        } later[] = {{"cboAreaName", "Record Not Found", "cboBranch"}, {"cboRSNo", "Record not Found", "dtpFromDate"}};
+        for (const auto& l : later) {
+            SCOPED_TRACE(l.list);
+            driver.answerDefault();
+            driver.focus(l.list);
+            driver.press(ui::key::Return);
+            EXPECT_EQ(takePrompts(), Lines{l.told});
+            EXPECT_EQ(driver.focusedName(), l.focus);
+        }
+        EXPECT_EQ(entries(screen.cboRSNo), Lines{});
+        EXPECT_EQ(entries(screen.cboOrigin), Lines{});
     });
 }
 

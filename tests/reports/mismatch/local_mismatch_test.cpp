@@ -89,6 +89,9 @@ TEST_F(LocalMismatchTest, BranchManifestLinesOnNoRunSheetOfThePeriodAndBack) {
                              "WHERE ConsignmentNo = 780", {DateOf(kFrom + days{10})});
     gMainConnection->execute("INSERT INTO tab_ReturnPODMaster (RSNo, StaffName) VALUES (4401, 'RAVI')");
     manifestLine(kFrom + days{3}, {.origin = "DEL", .consignment = 777, .manifestNo = 12, .destination = "BOM"});
+    // The same numbers under another origin are other consignments.
+    for (const long long number : {777, 780})
+        manifestLine(kFrom + days{3}, {.origin = "BLR", .consignment = number, .manifestNo = 13, .destination = "MAA"});
     open("mnu_LocalMismatch", "frmLocalMismatch", [&](frmLocalMismatch& screen) {
         EXPECT_EQ(screen.caption(), "Branch Local Mismatch Vs Runsheet Mismatch Report");
         EXPECT_FALSE(screen.sp1.visible());

@@ -70,6 +70,7 @@ TEST_F(StatusWiseReportTest, ListsTheDaysLinesOnNoRunSheetWithTheirNonDeliveryAc
         std::optional<NDAction> action;
         std::optional<local_days> actionDay;
         std::optional<Lines> listed;
+        std::optional<NDAction> later = {};  // another action of the day, entered after the first
     };
     const Case cases[] = {
         {"on a run sheet of another day", {.consignment = 501}, RunsheetLine{.consignment = 501}, {}, {}, {}},
@@ -78,7 +79,8 @@ TEST_F(StatusWiseReportTest, ListsTheDaysLinesOnNoRunSheetWithTheirNonDeliveryAc
          RunsheetLine{.origin = "DEL", .consignment = 502},
          NDAction{.consignment = 502, .status = "Remainder", .branch = "ZNP01", .remainderNo = 2, .forward = "HYD"},
          Today(),
-         Lines{"", "MAA", "10", "BLR", "502", "1.500", "WET", "ZNP01", "DL", "Remainder", "2", "HYD"}},
+         Lines{"", "MAA", "10", "BLR", "502", "1.500", "WET", "ZNP01", "DL", "Remainder", "2", "HYD"},
+         NDAction{.consignment = 502, .branch = "ZNP02", .reason = "NA"}},
         {"on no run sheet, its action of another day", {.consignment = 503}, {}, NDAction{.consignment = 503},
          Today() - days{1}, Lines{"", "MAA", "11", "BLR", "503", "0.250", "", "", "", "", "", ""}},
         {"of an origin without a city", {.origin = "XYZ", .consignment = 504}, {}, NDAction{.consignment = 504},
@@ -88,6 +90,7 @@ TEST_F(StatusWiseReportTest, ListsTheDaysLinesOnNoRunSheetWithTheirNonDeliveryAc
         manifestLine(Today(), c.line);
         if (c.runsheet) runsheetLine(Today() - days{3}, *c.runsheet);
         if (c.action) ndAction(*c.actionDay, *c.action);
+        if (c.later) ndAction(*c.actionDay, *c.later);
     }
     // A run sheet line with no manifest line is not the report's business.
     runsheetLine(Today(), {.consignment = 505});

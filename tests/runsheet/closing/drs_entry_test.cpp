@@ -360,6 +360,13 @@ TEST_F(DrsEntryTest, TheCloseIsRefusedByAnOpenCodLineOrScanButNotByACancelledSca
         "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, RunsheetPrintStatus) "
         "VALUES (?, ?, 'COD', ?, 4, 1)",
         {kRunsheet, today, kCodNumber});
+    // Open COD lines that are not this run sheet's: another run sheet of the
+    // day, the same number the day before.
+    const db::DateTime dayBefore = runsheet::FromLocal(runsheet::ToLocal(today) - std::chrono::days{1});
+    for (const auto& [runsheetNo, day] : {std::pair{kRunsheet + 1, today}, std::pair{kRunsheet, dayBefore}})
+        gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, "
+                                 "SerialNo, RunsheetPrintStatus) VALUES (?, ?, 'COD', ?, 1, 1)",
+                                 {runsheetNo, day, kCodNumber + 1});
     Through([&](frmDRSEntry& s) {
         ChooseAndReceive();
         driver.answer(MsgResult::Yes);
@@ -370,7 +377,9 @@ TEST_F(DrsEntryTest, TheCloseIsRefusedByAnOpenCodLineOrScanButNotByACancelledSca
                                                               "Consignments One By One."}));
         EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
         EXPECT_EQ(Reason(1001), "");
-        gMainConnection->execute("UPDATE RunsheetDetails SET ReasonCode = 'DE' WHERE Origin = 'COD'");
+        gMainConnection->execute("UPDATE RunsheetDetails SET ReasonCode = 'DE' WHERE Origin = 'COD' AND "
+                                 "RunsheetNo = ? AND RunsheetDate = ?",
+                                 {kRunsheet, today});
         driver.clearMessages();
         driver.answer(MsgResult::Yes);
         driver.click("cmdComplete");

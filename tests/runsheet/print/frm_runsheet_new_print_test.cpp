@@ -136,16 +136,34 @@ TEST_F(RunsheetNewPrintTest, PrintsTheRunsheetFoundEvenWhenThePickerDateChangesA
 }
 
 TEST_F(RunsheetNewPrintTest, AdministratorsAtTheMainOfficeMayListEveryBranch) {
-    common::gUserCategory = "Administrator";
-    common::gMainOffice = true;
     saveRunsheet(7, RunDate(), "Scanner", LaserStation::lines(1, "BLR", 1001));
     saveRunsheet(9, RunDate(), "Scanner", LaserStation::lines(1, "BLR", 3001), "A01", "MAA");
-    frmRunsheetNewPrint& window = open();
-    ASSERT_TRUE(window.chkAllBranch.visible());
-    driver.setDate("dtpDate", std::chrono::local_seconds{std::chrono::local_days{std::chrono::year{2025} / 1 / 14}});
-    EXPECT_EQ(find(-1), (std::vector<std::string>{"7"}));
-    driver.click("chkAllBranch");
-    EXPECT_EQ(find(-1), (std::vector<std::string>{"7", "9"}));
+    const struct {
+        const char* category;
+        bool mainOffice;
+        bool offered;  // "&All Branch"
+    } cases[] = {
+        {"Administrator", true, true},
+        {"Super Administrator", true, true},
+        {"Administrator", false, false},
+        {"Super Administrator", false, false},
+        {"Operator", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.category) + (c.mainOffice ? " at the main office" : " at a branch"));
+        common::gUserCategory = c.category;
+        common::gMainOffice = c.mainOffice;
+        frmRunsheetNewPrint& window = open();
+        EXPECT_EQ(window.chkAllBranch.visible(), c.offered);
+        driver.setDate("dtpDate", std::chrono::local_seconds{std::chrono::local_days{std::chrono::year{2025} / 1 / 14}});
+        EXPECT_EQ(find(-1), (std::vector<std::string>{"7"}));
+        if (c.offered) {
+            driver.click("chkAllBranch");
+            EXPECT_EQ(find(-1), (std::vector<std::string>{"7", "9"}));
+        }
+        driver.click("cmdExit");
+        EXPECT_EQ(screens.loaded("frmRunsheetNewPrint"), nullptr);
+    }
 }
 
 TEST_F(RunsheetNewPrintTest, TheScannerScreensPrintAfterASaveGoesStraightToThePrinter) {

@@ -105,6 +105,10 @@ TEST_F(LocalManifestTest, PagesHold110ConsignmentsAndTheRangeIsWrittenBack) {
     const std::vector<PageRangeCase<ManifestPage>> cases = {
         // 52 full rows and a half row leave the totals to a page of their own.
         {"105 in mode Print", 105, {}, "Print", 0, 0, {{1, true, Range(1, 105), -1}, {2, false, {}, 105}}, 1, 1},
+        // 50 full rows keep them, with or without a half row; 51 do not.
+        {"100 in mode Print", 100, {}, "Print", 0, 0, {{1, true, Range(1, 100), 100}}, 1, 1},
+        {"101 in mode Print", 101, {}, "Print", 0, 0, {{1, true, Range(1, 101), 101}}, 1, 1},
+        {"102 in mode Print", 102, {}, "Print", 0, 0, {{1, true, Range(1, 102), -1}, {2, false, {}, 102}}, 1, 1},
         {"110 in mode Print", 110, {}, "Print", 0, 0, {{1, true, Range(1, 110), 110}}, 2, 1},
         {"111 in mode Print", 111, {}, "Print", 0, 0, {{1, true, Range(1, 110), -1}, {2, true, {111}, 111}}, 2, 2},
         {"3 lines though the header counts none", 3, 0, "Print", 0, 0, {{1, true, {1, 2, 3}, 3}}, 1, 1},
