@@ -54,6 +54,9 @@ protected:
         Pick("12345");
         driver.click("cmdFindRS");
     }
+    db::DateTime DayBefore() const {
+        return runsheet::FromLocal(runsheet::ToLocal(today) - std::chrono::hours(24)).dateOnly();
+    }
     long long ReasonLogs() { return Count("SELECT COUNT(*) FROM tbl_ND_Reason_Update"); }
     long long MobileLogs() { return Count("SELECT COUNT(*) FROM TBL_ND_MOBILE_UPDATE"); }
     // Each line's code, reason, status and mobile number, in code order.
@@ -72,6 +75,12 @@ protected:
 };
 
 TEST_F(CorrectionTest, AReasonChangeIsLoggedAndTheLineKeepsItsReason) {
+    // Run sheet 12346 of the day has no line with a reason; its namesake of
+    // the day before has one.
+    AddRunsheet(12346, "ZNP", "A01", {2001});
+    gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, "
+                             "SerialNo, ReasonCode) VALUES (12346, ?, 'A01', 'ZIZ', 2002, 1, 'DL')",
+                             {DayBefore()});
     ThroughMenu("mnu_DRS_Reason_change", "frmND_Reason_Update", "cmdExit", [&](ui::Form& form) {
         auto& s = dynamic_cast<frmND_Reason_Update&>(form);
         EXPECT_EQ(s.caption(), "Consignment Reason Update");
@@ -154,7 +163,10 @@ TEST_F(CorrectionTest, TheReasonUpdateLogsOnlyALineOfThePickedRunsheet) {
         {"ZNP-12345", {}, "DL", "ZNP-12345"},
         {"ZIZ7777", {"Enter Consignment No"}, "", ""},
         {"ZIZ1003", {}, "DE", "ZIZ1003"},
+        {"ZNP1003", {"Enter Consignment No"}, "", ""},  // ZIZ1003's number under another origin
+        {"ZIZ1006", {"Enter Consignment No"}, "", ""},  // on another run sheet only
     };
+    AddRunsheet(12399, "ZNP", "A01", {1006});
     const std::vector<std::string> lines = LineStates();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -191,6 +203,7 @@ TEST_F(CorrectionTest, AMobileNumberIsLoggedAndPutOnTheUndeliveredLine) {
         const char* logged;     // CONSIGNMENTNO of the log row, "" for none
         long long lineNumber;   // the line that gets the number, 0 for none
         const char* origin;
+        bool dayBefore = false;  // the line found is of the day before
     };
     const std::string delivered = "Consignment Number : 1003 Already Delivered in R.S No.12345 " +
                                   ui::formatDateTime(runsheet::ToLocal(today), "dd-MMM-yy");
@@ -203,7 +216,28 @@ TEST_F(CorrectionTest, AMobileNumberIsLoggedAndPutOnTheUndeliveredLine) {
         {"ZIZ7777", {"Enter Non Delivery Consignmentno"}, "", 0, ""},
         {"ZIZ1003", {delivered}, "", 0, ""},
         {"ZIZ1001", {}, "ZIZ1001", 1001, "ZIZ"},
+        {"ZNP1003", {}, "ZNP1003", 1003, "ZNP"},  // ZIZ1003's number, delivered, under another origin
+        {"ZIZ1005", {}, "ZIZ1005", 1005, "ZIZ", true},
     };
+    AddLine(1003, "ZNP", "DL");
+    // ZIZ1005 not delivered on run sheet 12345 of the day before, beside a
+    // lower run sheet of that day, a later day, and its number under another
+    // origin on a higher run sheet of that day.
+    const db::DateTime dayBefore = DayBefore();
+    gMainConnection->execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, BranchCode) "
+                             "VALUES (?, ?, 'A01', 'ZNP')",
+                             {kRunsheet, dayBefore});
+    const struct {
+        const char* origin;
+        long long runsheet;
+        db::DateTime day;
+    } undelivered[] = {
+        {"ZIZ", kRunsheet, dayBefore}, {"ZIZ", 12300, dayBefore}, {"ZIZ", 12399, today}, {"ZNP", 12350, dayBefore}};
+    for (const auto& line : undelivered)
+        gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, StaffCode, Origin, "
+                                 "ConsignmentNo, SerialNo, ReasonCode, DeliveryStatus) "
+                                 "VALUES (?, ?, 'A01', 'S01', ?, 1005, 1, 'DL', 'N')",
+                                 {line.runsheet, line.day, line.origin});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         gMainConnection->execute("DELETE FROM TBL_ND_MOBILE_UPDATE");
@@ -221,6 +255,7 @@ TEST_F(CorrectionTest, AMobileNumberIsLoggedAndPutOnTheUndeliveredLine) {
                 return;
             }
             EXPECT_EQ(s.txtRunsheetNo.text(), "12345");
+            EXPECT_EQ(runsheet::FromLocal(s.dtpDate.value()).dateOnly(), c.dayBefore ? dayBefore : today);
             EXPECT_EQ(s.txtReason.text(), "DL");
             EXPECT_EQ(driver.focusedName(), "txtMobileNo");
             Enter("98765 4321");
@@ -235,8 +270,8 @@ TEST_F(CorrectionTest, AMobileNumberIsLoggedAndPutOnTheUndeliveredLine) {
             EXPECT_EQ(log.field("MOBILE_NO").asText(), "98765 4321");
             EXPECT_EQ(log.field("CREATE_MACHINE").asText(), kPc);
             db::Recordset line = Row("SELECT Mobile_No, SMS_STATUS, BranchCode FROM RunsheetDetails WHERE Origin = ? "
-                                     "AND ConsignmentNo = ?",
-                                     {c.origin, c.lineNumber});
+                                     "AND ConsignmentNo = ? AND RunsheetNo = ? AND RunsheetDate = ?",
+                                     {c.origin, c.lineNumber, kRunsheet, c.dayBefore ? dayBefore : today});
             EXPECT_EQ(line.field("Mobile_No").asText(), "98765 4321");
             EXPECT_EQ(line.field("SMS_STATUS").asInteger(), 1);
             EXPECT_EQ(line.field("BranchCode").asText(), "ZNP");

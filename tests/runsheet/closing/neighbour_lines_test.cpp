@@ -169,12 +169,20 @@ public:
         driver.focus("txtConsignmentNo");
         Enter(code);
     }
-    // The reason updation of a consignment's first load.
-    void ReasonUpdation(const char* item, const char* form, const char* reasonName) {
+    // The reason updation of a consignment's first load; the load list
+    // holds one entry for each of its lines of the day (`loads`, in order).
+    void ReasonUpdation(const char* item, const char* form, const char* reasonName,
+                        const std::vector<std::string>& loads) {
         ThroughMenu(item, form, "cmdExit", [&](ui::Form&) {
             driver.click("cmdNew");
             driver.press(ui::key::Return);
             Enter("ZIZ1001");
+            const auto& list = driver.get<ui::ComboBox>("cboLoad");
+            std::vector<std::string> listed;
+            for (int i = 0; i < list.listCount(); ++i)
+                listed.push_back(list.list(i));
+            std::sort(listed.begin(), listed.end());
+            EXPECT_EQ(listed, loads);
             driver.pick("cboLoad", "1");
             driver.press(ui::key::Return);
             driver.pick("cboReason", reasonName);
@@ -256,10 +264,12 @@ const ClosingAction kClosingActions[] = {
      },
      {Copy::DayBefore, Copy::OtherArea, Copy::Returned, Copy::BranchKept}, "DE"},
     {"the non-delivery reason updation", [](ClosingNeighbours& s) { s.SetLine(1001, "N", "DL"); },
-     [](ClosingNeighbours& s) { s.ReasonUpdation("mnuRunsheetClosure", "frmRunClose", "DELIVERED"); },
+     [](ClosingNeighbours& s) { s.ReasonUpdation("mnuRunsheetClosure", "frmRunClose", "DELIVERED", {"1", "2"}); },
      {Copy::DayBefore, Copy::OtherOrigin, Copy::OtherLoad}, "DE"},
     {"the computerized branch entry", [](ClosingNeighbours&) {},
-     [](ClosingNeighbours& s) { s.ReasonUpdation("mnu_comp_runClose", "frmCompRunClose", "DOOR LOCKED"); },
+     [](ClosingNeighbours& s) {
+         s.ReasonUpdation("mnu_comp_runClose", "frmCompRunClose", "DOOR LOCKED", {"1", "1", "1", "2"});
+     },
      {Copy::DayBefore, Copy::OtherRunsheet, Copy::OtherOrigin, Copy::OtherLoad, Copy::OtherSerial}, "DL"},
     {"the in time with its undelivered scans",
      [](ClosingNeighbours& s) {

@@ -2,6 +2,8 @@
 // to the administration file in turn, then the program started again: no
 // run sheet number is ever handed out twice, the next save works, every
 // stored line is still there, saved or pending, and both files are whole.
+// The day before holds run sheets under the same numbers, which no save
+// counts or closes.
 
 #include "platform/db/write_fault.h"
 #include "runsheet/entry/scanner_save.h"
@@ -22,6 +24,8 @@ constexpr int kMostWrites = 80;
 constexpr int kLinesEach = 3;
 const db::DateTime kDay = db::DateTime::date(2025, 1, 15);
 const PendingOwner kOwner{"PC-1", "Scanner", kDay};
+const db::DateTime kDayBefore = db::DateTime::date(2025, 1, 14);
+constexpr std::int64_t kFirstNumber = 7001;
 
 ScannerSaveRequest SaveRequest() {
     ScannerSaveRequest request;
@@ -48,11 +52,28 @@ protected:
         db::Recordset r = month().query(sql, params);
         return r.eof() || r.field(0).isNull() ? 0 : r.field(0).asInteger();
     }
+    // The headers of the day of the saves.
     std::set<std::int64_t> headers() {
         std::set<std::int64_t> numbers;
-        for (db::Recordset r = month().query("SELECT RunsheetNo FROM RunsheetMaster"); !r.eof(); r.moveNext())
+        for (db::Recordset r = month().query("SELECT RunsheetNo FROM RunsheetMaster WHERE RunsheetDate = ?", {kDay});
+             !r.eof(); r.moveNext())
             numbers.insert(r.field(0).asInteger());
         return numbers;
+    }
+    // A hand-typed run sheet of the day before under each number the saves
+    // can take, with a line of the same PC.
+    void storeDayBefore() {
+        db::Transaction transaction(month());
+        for (std::int64_t number = kFirstNumber; number < kFirstNumber + kMostWrites; ++number) {
+            month().execute("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, RunsheetMode, "
+                            "DocumentsCount, MachineId) VALUES (?, ?, 'AR1', 'Manual', 1, 'PC-1')",
+                            {number, kDayBefore});
+            month().execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, "
+                            "SerialNo, RCode, RunsheetMode, RunsheetPrintStatus, MachineId) "
+                            "VALUES (?, ?, 'AR1', 'ZNP', ?, 1, 'TD', 'Manual', 1, 'PC-1')",
+                            {number, kDayBefore, 2000000 + number});
+        }
+        transaction.commit();
     }
     // The lines of a round, stored as a scan stores them, before the save.
     void storeLines(int round) {
@@ -79,9 +100,11 @@ TEST_F(RunsheetSaveCrash, AKilledSaveNeverHandsItsNumberOutAgain) {
     ASSERT_EQ(station.engine(), db::Engine::Sqlite);
     {
         auto admin = station.openAdmin();
-        admin->execute("INSERT INTO RunsheetNoMaster (RunsheetStartNo, RunsheetEndno) VALUES (7001, 7999)");
+        admin->execute("INSERT INTO RunsheetNoMaster (RunsheetStartNo, RunsheetEndno) VALUES (?, 7999)",
+                       {kFirstNumber});
         month().execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID, ActiveStatus) "
                        "VALUES ('AR1', 'MG ROAD', 'ZNP', 1, 1)");
+        storeDayBefore();
     }
     const std::filesystem::path out = station.folders().tempDir() / "saved";
     int unusedNumbers = 0, finishedLater = 0, nth = 1;
@@ -109,7 +132,8 @@ TEST_F(RunsheetSaveCrash, AKilledSaveNeverHandsItsNumberOutAgain) {
         const std::set<std::int64_t> after = headers();
         const std::int64_t counter = value("SELECT LastRunsheetNo FROM VERURORAZIRIRE..RunsheetNoCounter");
         EXPECT_GE(counter, after.empty() ? 0 : *after.rbegin()) << "the counter is behind a stored header";
-        EXPECT_EQ(value("SELECT COUNT(*) FROM RunsheetMaster"), std::int64_t(after.size()));
+        EXPECT_EQ(value("SELECT COUNT(*) FROM RunsheetMaster WHERE RunsheetDate = ?", {kDay}),
+                  std::int64_t(after.size()));
         if (counter > counterBefore && after.size() == before.size())
             ++unusedNumbers;
         for (std::int64_t consignment : stored)

@@ -47,6 +47,14 @@ TEST_F(ScannerRefusalTest, EveryRefusalInItsOrderWritesNothing) {
         {"delivered on an earlier run sheet",
          [&](ScannerRunsheetTest& t) { t.AddLine("PC-9", "ZNP", 1234567, earlier, 4001, "TD", "DE"); }, "ZNP1234567",
          "Consignment Number : 1234567 Already Delivered in R.S No.4001 03-Jan-25", "", "txtConsignmentNo", ""},
+        {"delivered on several run sheets: the latest is named",
+         [&](ScannerRunsheetTest& t) {
+             t.AddLine("PC-9", "ZNP", 1234567, earlier, 4009, "TD", "DE");
+             t.AddLine("PC-9", "ZNP", 1234567, db::DateTime::date(2025, 1, 5), 4001, "TD", "DE");
+             t.AddLine("PC-9", "ZNP", 1234567, db::DateTime::date(2025, 1, 5), 4002, "TD", "DE");
+         },
+         "ZNP1234567", "Consignment Number : 1234567 Already Delivered in R.S No.4002 05-Jan-25", "",
+         "txtConsignmentNo", ""},
         {"pending on another PC",
          [&](ScannerRunsheetTest& t) { t.AddLine("PC-2", "ZNP", 1234567, today(t)); }, "ZNP0001234567",
          "Consignment Number : 0001234567 Already Scanned in Current R.S No.", "", "txtConsignmentNo", ""},

@@ -106,6 +106,9 @@ const MaintenanceAction kMaintenanceActions[] = {
     {"a number changed consignment-wise", [](MaintenanceNeighbours& s) { s.SecondLoad(10, 1); },
      [](MaintenanceNeighbours& s) { s.EditCell(kNumber, "1009"); }, {kTwinLines, kOtherOrigin},
      {"ABC1001 1/1 PARTY 1", "ABC1009 2/2 PARTY 2", "ABC1003 3/3 PARTY 3", "XYZ1002 4/4 PARTY X"}},
+    {"a consignee name changed consignment-wise", [](MaintenanceNeighbours& s) { s.SecondLoad(10, 1); },
+     [](MaintenanceNeighbours& s) { s.EditCell(kName, "NEW PARTY"); }, {kTwinLines, kOtherOrigin, kSecondLoad},
+     {"ABC1001 1/1 PARTY 1", "ABC1002 2/2 NEW PARTY", "ABC1003 3/3 PARTY 3", "XYZ1002 4/4 PARTY X"}},
     {"a consignment moved to another run sheet", [](MaintenanceNeighbours&) {},
      [](MaintenanceNeighbours& s) {
          s.ThroughMenu("mnu_consignNo_move", "frmConsignmentMove", [&](ui::Form&) {

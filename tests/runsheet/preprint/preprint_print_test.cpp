@@ -18,13 +18,20 @@ using runsheet::PrintRunsheetPreprint;
 class PreprintPrintTest : public PreprintTest {
 protected:
     // Run sheet 12 of 40 lines printed whole from 7001: pages 1 to 3 carry
-    // 7001 to 7003, and this PC stands at 7003.
+    // 7001 to 7003, and this PC stands at 7003. Run sheet 12 of the day
+    // before was printed on pages of its own, 6001 and 6002.
     PreprintPrintTest() {
+        saveRunsheet(12, kDayBefore, "Scanner", Singles(4, 99001));
+        gMainConnection->execute("UPDATE RunsheetDetails SET PageNo = (SerialNo + 1) / 2, "
+                                 "Bar_RSNo = 6000 + (SerialNo + 1) / 2 WHERE RunsheetDate = ?",
+                                 {kDayBefore});
+        dayBefore = Stamps(12, kDayBefore);
         SaveRunsheet(12, 40);
         int first = 0, last = 0;
         EXPECT_TRUE(PrintRunsheetPreprint(place(), 12, "Print", TextRunDate(), first, last, 7001));
         EXPECT_EQ(Current(), 7003);
     }
+    void TearDown() override { EXPECT_EQ(Stamps(12, kDayBefore), dayBefore) << "the day before's run sheet 12"; }
     bool Print(const char* mode, int first, int last, std::int64_t number) {
         return PrintRunsheetPreprint(place(), 12, mode, TextRunDate(), first, last, number);
     }
@@ -41,6 +48,9 @@ protected:
         }
         return numbers;
     }
+
+    const db::DateTime kDayBefore = db::DateTime::date(2025, 1, 13);
+    std::vector<LineStamp> dayBefore;
 };
 
 TEST_F(PreprintPrintTest, AReprintRegistersOnlyNumbersPastThisPcsAndLogsTheNumbersPagesLose) {
@@ -69,8 +79,11 @@ TEST_F(PreprintPrintTest, AReprintRegistersOnlyNumbersPastThisPcsAndLogsTheNumbe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gMainConnection->execute("DELETE FROM TBL_MISSING_BAR_DRSNO");
-        gMainConnection->execute("UPDATE RunsheetDetails SET Bar_RSNo = 7000 + PageNo");
-        if (c.pageTwoUnnumbered) gMainConnection->execute("UPDATE RunsheetDetails SET Bar_RSNo = NULL WHERE PageNo = 2");
+        gMainConnection->execute("UPDATE RunsheetDetails SET Bar_RSNo = 7000 + PageNo WHERE RunsheetDate = ?",
+                                 {TextRunDate()});
+        if (c.pageTwoUnnumbered)
+            gMainConnection->execute("UPDATE RunsheetDetails SET Bar_RSNo = NULL WHERE PageNo = 2 AND RunsheetDate = ?",
+                                     {TextRunDate()});
         SetCurrent(c.current);
         EXPECT_TRUE(Print(c.mode, c.first, c.last, c.number));
         EXPECT_EQ(Current(), c.currentAfter);
@@ -123,13 +136,13 @@ TEST_F(PreprintPrintTest, ARunsheetNotFoundOrWithoutLinesPrintsNothing) {
     EXPECT_EQ(takePrompts(), std::vector<std::string>{"Runsheet Not exists"});
     // The same number on another date, or in another mode, is another run sheet.
     driver.answerDefault();
-    EXPECT_FALSE(PrintRunsheetPreprint(place(), 12, "Print", db::DateTime::date(2025, 1, 13), first, last, 7101));
+    EXPECT_FALSE(PrintRunsheetPreprint(place(), 12, "Print", db::DateTime::date(2025, 1, 12), first, last, 7101));
     common::gRunsheetMode = "ScannerParty";
     driver.answerDefault();
     EXPECT_FALSE(PrintRunsheetPreprint(place(), 12, "Print", TextRunDate(), first, last, 7101));
     EXPECT_EQ(takePrompts().size(), 2u);
     common::gRunsheetMode = "Scanner";
-    gMainConnection->execute("DELETE FROM RunsheetDetails");
+    gMainConnection->execute("DELETE FROM RunsheetDetails WHERE RunsheetDate = ?", {TextRunDate()});
     EXPECT_FALSE(PrintRunsheetPreprint(place(), 12, "Print", TextRunDate(), first, last, 7101));
     EXPECT_TRUE(driver.messages().empty());
     EXPECT_EQ(printer->jobs().size(), jobs);

@@ -62,10 +62,11 @@ void PreprintTest::SaveRunsheet(std::int64_t runsheetNo, const std::vector<TextL
                              {std::string(kMachine), runsheetNo});
 }
 
-std::vector<LineStamp> PreprintTest::Stamps(std::int64_t runsheetNo) {
+std::vector<LineStamp> PreprintTest::Stamps(std::int64_t runsheetNo, const db::DateTime& day) {
     std::vector<LineStamp> stamps;
     for (db::Recordset rows = gMainConnection->query(
-             "SELECT PageNo, Bar_RSNo FROM RunsheetDetails WHERE RunsheetNo = ? ORDER BY SerialNo", {runsheetNo});
+             "SELECT PageNo, Bar_RSNo FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? ORDER BY SerialNo",
+             {runsheetNo, day});
          !rows.eof(); rows.moveNext()) {
         LineStamp stamp;
         if (!rows.field(0).isNull()) stamp.page = rows.field(0).asInteger();

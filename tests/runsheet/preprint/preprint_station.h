@@ -46,7 +46,7 @@ protected:
     void SaveRunsheet(std::int64_t runsheetNo, int lines, const std::string& mode = "Scanner");
     void SaveRunsheet(std::int64_t runsheetNo, const std::vector<TextLine>& lines, const std::string& mode);
     // The run sheet's lines' pages and numbers in serial order.
-    std::vector<LineStamp> Stamps(std::int64_t runsheetNo);
+    std::vector<LineStamp> Stamps(std::int64_t runsheetNo, const db::DateTime& day = TextRunDate());
     // `count` lines carrying that page and number.
     static std::vector<LineStamp> Repeat(int count, std::int64_t page, std::int64_t number);
     long long Count(const std::string& sql, const db::Params& params = {});
