@@ -89,6 +89,7 @@ void ServerProxy::withholdAnswerTo(std::string marker, std::string after) {
     after_ = std::move(after);
     drop_ = false;
     cutAfter_.reset();
+    withheld_ = false;
 }
 
 void ServerProxy::dropTextWith(std::string marker, std::string after) {
