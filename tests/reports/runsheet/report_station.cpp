@@ -77,6 +77,8 @@ ServerProxy& ReportStation::relayMainConnection() {
     relay_ = std::make_unique<ServerProxy>(relayed.host, relayed.port);
     relayed.host = "127.0.0.1";
     relayed.port = relay_->port();
+    gServerName = relayed.host;
+    gDbPort = relayed.port;
     gMainConnection = db::Connection::open(relayed, kTestMonth, std::chrono::seconds(10));
     return *relay_;
 }

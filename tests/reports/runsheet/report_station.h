@@ -59,7 +59,8 @@ public:
     // A printer that fails as told, made the current one.
     FailingPrinter& useFailingPrinter();
     // gMainConnection opened again through a relay to the server
-    // (PostgreSQL), which the test cuts in the middle of a result.
+    // (PostgreSQL), which the test cuts in the middle of a result; the
+    // connections the program opens from now on go through it too.
     ServerProxy& relayMainConnection();
 
     static std::chrono::local_days Today() { return std::chrono::local_days{std::chrono::year{2025} / 1 / 14}; }
