@@ -458,6 +458,16 @@ protected:
         EXPECT_GT(arrived, 0);
         EXPECT_LT(arrived, kBusyLines);
     }
+    // The filters chosen, then `button` clicked with the report's answer cut
+    // short; what the screen told.
+    Lines clickCutShort(frmIMFReport& screen, const char* button) {
+        choose(screen, {});
+        relay->cutAnswerTo(kReportQuery, kPassedBytes);
+        driver.answerDefault();
+        driver.click(button);
+        EXPECT_TRUE(relay->answerWithheld());
+        return takePrompts();
+    }
     // Enter in the order list, which enables Show and Print again.
     void orderEntered() {
         driver.focus("cboOrder");
@@ -468,12 +478,7 @@ protected:
 
 TEST_F(IMFCutReadTest, AShowCutShortLeavesNoRowAndNoWorkbookAndTheNextShowGivesEveryLine) {
     open([&](frmIMFReport& screen) {
-        choose(screen, {});
-        relay->cutAnswerTo(kReportQuery, kPassedBytes);
-        driver.answerDefault();
-        driver.click("cmdShow");
-        ASSERT_TRUE(relay->answerWithheld());
-        EXPECT_EQ(takePrompts(), Lines{db::kLostNothingChanged});
+        EXPECT_EQ(clickCutShort(screen, "cmdShow"), Lines{db::kLostNothingChanged});
         const auto cells = testing::GridCells(screen.msgManifest);
         ASSERT_EQ(cells.size(), 2u) << "the heading and one empty row";
         EXPECT_EQ(cells[1], Lines(cells[1].size()));
@@ -495,12 +500,7 @@ TEST_F(IMFCutReadTest, AShowCutShortLeavesNoRowAndNoWorkbookAndTheNextShowGivesE
 
 TEST_F(IMFCutReadTest, APrintCutShortPrintsNothingAndTheNextPrintGivesEveryLine) {
     open([&](frmIMFReport& screen) {
-        choose(screen, {});
-        relay->cutAnswerTo(kReportQuery, kPassedBytes);
-        driver.answerDefault();
-        driver.click("cmdPrint");
-        ASSERT_TRUE(relay->answerWithheld());
-        EXPECT_EQ(takePrompts().size(), 1u);
+        EXPECT_EQ(clickCutShort(screen, "cmdPrint").size(), 1u);
         EXPECT_TRUE(printer->jobs().empty());
         testing::ExpectNextPrintOnOwnPaper(*printer);
 
