@@ -4,6 +4,7 @@
 #include "app/station_load.h"
 #include "platform/db/connection.h"
 #include "platform/sys/folders.h"
+#include "platform/sys/replace_file.h"
 #include "server/database_names.h"
 #include "server/database_setup.h"
 
@@ -213,26 +214,36 @@ void load(const Options& o, const db::ServerSettings& s, std::ostream& out) {
     }
 }
 
+// A file of only its owner's: made so before anything is written into it.
+constexpr mode_t kOwnerOnly = 0600;
+constexpr mode_t kEveryone = 0666;
+
+// Whether a table's rows hold passwords (as their hashes).
+bool holdsPasswords(const BaseTable& table) {
+    return std::any_of(table.table->columns.begin(), table.table->columns.end(),
+                       [](const server::Column& column) { return sameName(column.name, "Password"); });
+}
+
 // Written beside the file and moved into place, so a failure leaves no half
-// file.
+// file; the users' password hashes only ever into a file of its owner's.
 void exportTable(const Options& o, const db::ServerSettings& s, std::ostream& out) {
     BaseTable table = namedTable(o.arguments[0], "\"" + o.arguments[0] + "\"");
     auto connection = openFor(s, table, monthOption(o));
     fs::path file = o.arguments[1];
-    fs::path part = file.string() + ".part";
     std::size_t rows = 0;
-    {
-        std::ofstream f(part, std::ios::binary | std::ios::trunc);
-        if (!f)
-            throw std::runtime_error("cannot write " + file.string());
-        rows = exportCsv(*connection, table, f);
-        if (!f.flush()) {
-            f.close();
-            fs::remove(part);
-            throw std::runtime_error("cannot write " + file.string());
-        }
+    try {
+        sys::replaceFile(
+            file,
+            [&](const fs::path& part) {
+                std::ofstream f(part, std::ios::binary | std::ios::trunc);
+                rows = exportCsv(*connection, table, f);
+                if (!f.flush())
+                    throw std::runtime_error("cannot write " + file.string());
+            },
+            holdsPasswords(table) ? kOwnerOnly : kEveryone);
+    } catch (const sys::ReplaceFileError& error) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + sys::fileProblemInWords(error.code()));
     }
-    fs::rename(part, file);
     out << "Exported " << rows << " row" << (rows == 1 ? "" : "s") << " of " << table.table->name << " to "
         << file.string() << ".\n";
 }
@@ -263,20 +274,7 @@ std::string demoPassword(const Options& o, std::istream& in) {
 // where the databases are. A password may be added to it by hand, so only
 // its owner may read it.
 void writeServerFile(const fs::path& file, const db::ServerSettings& s) {
-    fs::create_directories(file.parent_path());
-    {
-        // Created (or cut to nothing) with the owner's rights alone before
-        // anything is written; an older file keeps its rights, so they are
-        // set again.
-        std::ofstream create(file, std::ios::trunc);
-        if (!create)
-            throw std::runtime_error("cannot write " + file.string());
-    }
-    std::error_code error;
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
-    if (error)
-        throw std::runtime_error("cannot make " + file.string() + " private: " + error.message());
-    std::ofstream out(file, std::ios::trunc);
+    std::ostringstream out;
     out << "[SERVER]\n";
     if (s.engine == db::Engine::Sqlite) {
         out << "ENGINE=SQLITE\nPRIMARY_SERVER=" << s.dataDir.string() << "\n";
@@ -286,8 +284,11 @@ void writeServerFile(const fs::path& file, const db::ServerSettings& s) {
             out << "PORT=" << s.port << "\n";
         out << "DATABASE=" << s.database << "\nUSER=" << s.user << "\n";
     }
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + file.string());
+    try {
+        sys::replaceFileContent(file, out.str(), kOwnerOnly);
+    } catch (const sys::ReplaceFileError& error) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + sys::fileProblemInWords(error.code()));
+    }
 }
 
 const char* kindName(server::DatabaseKind kind) {

@@ -161,12 +161,11 @@ void frmDeliveryExpensesRpt::show() {
                   DateText(row.field(std::size_t{2}).asDateTime(), in ? "yyyy-MM-dd" : "dd-MM-yyyy"), piecesText,
                   number(4, 3), number(5, 2)});
     };
-    const long long read = gMainConnection
-                               ->queryRows(std::string("SELECT ") + s.code + ", ConsignmentNo, " + s.date + ", " +
-                                               (in ? "Remarks" : "PIECES") + ", Weight, Amount" + where +
-                                               " ORDER BY " + s.date + ", " + s.code + ", ConsignmentNo",
-                                           params, consignment)
-                               .rows;
+    const long long read = readShow(msgGrid,
+                                    std::string("SELECT ") + s.code + ", ConsignmentNo, " + s.date + ", " +
+                                        (in ? "Remarks" : "PIECES") + ", Weight, Amount" + where + " ORDER BY " +
+                                        s.date + ", " + s.code + ", ConsignmentNo",
+                                    params, consignment);
     if (!anyRecords(read, cmdExit)) return;
     const int dataRows = static_cast<int>(read);
     const db::Value sum = gMainConnection->query("SELECT SUM(Amount)" + where, params).field(std::size_t{0});

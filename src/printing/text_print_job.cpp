@@ -55,7 +55,11 @@ bool RunTextPrint(ui::Application& app, gfx::Printer& printer, const TextPrintSt
         const SheetFitting fitting(printer, style);
         const gfx::PaperKept paper(printer);
         TextPrint out(printer, style);
-        return body(out);
+        const bool printed = body(out);
+        // A print that answers nothing printed leaves no job behind, also
+        // one it had begun (a read cut short under its lines).
+        if (!printed && printer.jobStarted()) printer.killDoc();
+        return printed;
     } catch (const gfx::PrintError& error) {
         printer.killDoc();
         tellPrintError(app, errors, error);

@@ -55,8 +55,9 @@ TextPrintErrors StandardTextPrintErrors(int otherErrorBlanks);
 // answers whether it printed. Each job of the body stands on its sheets
 // (FitJobToSheets); its jobs keep the paper selected before the first, and
 // the printer is on its own paper again once the body is done. Any failure inside (printer or database) abandons the
-// job and is told as `errors` say. False after a failure, so
-// no job is ever left open and the next print starts clean.
+// job and is told as `errors` say, and so does a body that answers it
+// printed nothing. False after a failure, so no job is ever left open and
+// the next print starts clean.
 bool RunTextPrint(ui::Application& app, gfx::Printer& printer, const TextPrintStyle& style,
                   const TextPrintErrors& errors, const std::function<bool(TextPrint&)>& body);
 

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace despatchly::app {
 namespace {
 
@@ -402,6 +404,36 @@ TEST_F(StationTool, TheServerFileIsTheOwnersAlone) {
                                            std::filesystem::perms::others_read);
     ASSERT_EQ(run({"demo", "--replace", "--masters-only"}), 0) << err.str();
     EXPECT_EQ(std::filesystem::status(file).permissions(), ownerOnly);
+}
+
+// Under the usual umask the users' password hashes go into a file only its
+// owner may read, also in place of one others could read; a table without
+// passwords keeps the umask's rights.
+TEST_F(StationTool, AnExportOfThePasswordHashesIsTheOwnersAlone) {
+    namespace fs = std::filesystem;
+    const struct UsualUmask {
+        mode_t before = ::umask(022);
+        ~UsualUmask() { ::umask(before); }
+    } umask;
+    ASSERT_EQ(run({"demo", "--masters-only"}), 0) << err.str();
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::perms everyoneReads = ownerOnly | fs::perms::group_read | fs::perms::others_read;
+    const fs::path users = server.folders().tempDir() / "LoginMaster.csv";
+    const fs::path company = server.folders().tempDir() / "CompanyMaster.csv";
+    const struct {
+        const char* table;
+        fs::path file;
+        fs::perms mode;
+    } cases[] = {{"LoginMaster", users, ownerOnly}, {"CompanyMaster", company, everyoneReads}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_EQ(run({"export", c.table, c.file.string()}), 0) << err.str();
+        EXPECT_EQ(fs::status(c.file).permissions(), c.mode);
+        fs::permissions(c.file, everyoneReads);
+        ASSERT_EQ(run({"export", c.table, c.file.string()}), 0) << err.str();
+        EXPECT_EQ(fs::status(c.file).permissions(), c.mode);
+    }
+    EXPECT_NE(readFile(users.string()).find("$"), std::string::npos) << "the file holds the hashes";
 }
 
 // The demo users' password need not stand on the command line.

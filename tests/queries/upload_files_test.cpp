@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/sys/folders.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/date_picker.h"
@@ -295,6 +297,32 @@ TEST_F(UploadFilesTest, AWriteThatFailsLeavesTheEarlierFileWhole) {
     });
     EXPECT_EQ(Read(Daily()), "EARLIER\r\n");
     EXPECT_EQ(Names(Daily().parent_path()), std::vector<std::string>{"15-Jan25.txt"});
+}
+
+// A busy day read through a relay that passes the first part of the answer
+// and then closes, as a server stopped in the middle of it: no file of a
+// part of the day; the next conversion writes every line.
+TEST_F(UploadFilesTest, AReadCutShortWritesNoFileAndTheNextConversionWritesEveryLine) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+    constexpr int kBusyLines = 3000;
+    {
+        db::Transaction transaction(*gMainConnection);
+        for (int i = 0; i < kBusyLines; ++i) add({"BOM", 500000 + i, 12, std::nullopt, "DE", Time(9, 0, 0)});
+        transaction.commit();
+    }
+    Write(Daily(), "EARLIER\r\n");
+    testing::ServerProxy& relay = relayMainConnection();
+    open(shell::ShowConversion, "frmConversion", [&](ui::Form&) {
+        pickDay(15);
+        relay.cutAnswerTo("CreateDate FROM RunsheetDetails", 32 * 1024);
+        EXPECT_EQ(convert(), std::vector<std::string>{db::kLostNothingChanged});
+        ASSERT_TRUE(relay.answerWithheld());
+        EXPECT_EQ(Read(Daily()), "EARLIER\r\n");
+        EXPECT_EQ(Names(Daily().parent_path()), std::vector<std::string>{"15-Jan25.txt"});
+        convert();
+    });
+    const std::string written = Read(Daily());
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), kBusyLines);
 }
 
 // Keys of the picker, the main office's hold to the working month, and the

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <utility>
 #include <stdexcept>
 
 namespace despatchly::testing {
@@ -87,12 +88,20 @@ void ServerProxy::withholdAnswerTo(std::string marker, std::string after) {
     marker_ = std::move(marker);
     after_ = std::move(after);
     drop_ = false;
+    cutAfter_.reset();
+    withheld_ = false;
 }
 
 void ServerProxy::dropTextWith(std::string marker, std::string after) {
     withholdAnswerTo(std::move(marker), std::move(after));
     std::lock_guard lock(mutex_);
     drop_ = true;
+}
+
+void ServerProxy::cutAnswerTo(std::string marker, std::size_t bytes) {
+    withholdAnswerTo(std::move(marker));
+    std::lock_guard lock(mutex_);
+    cutAfter_ = bytes;
 }
 
 void ServerProxy::accept() {
@@ -132,6 +141,7 @@ bool ServerProxy::pass(Link& link) {
     if (link.server < 0)
         return false;
     bool withholding = false;
+    std::optional<std::size_t> passing;  // of a cut answer, the bytes still to pass
     char buffer[16384];
     for (;;) {
         pollfd waits[] = {{link.program, POLLIN, 0}, {link.server, POLLIN, 0}, {wake_[0], POLLIN, 0}};
@@ -153,7 +163,10 @@ bool ServerProxy::pass(Link& link) {
                         withheld_ = true;
                         return false;
                     }
-                    withholding = true;
+                    if (cutAfter_)
+                        passing = std::exchange(cutAfter_, std::nullopt);
+                    else
+                        withholding = true;
                 }
             }
             if (!SendAll(link.server, buffer, got))
@@ -167,6 +180,13 @@ bool ServerProxy::pass(Link& link) {
                 withheld_ = true;
                 return true;
             }
+            if (passing && static_cast<std::size_t>(got) >= *passing) {
+                SendAll(link.program, buffer, static_cast<ssize_t>(*passing));
+                withheld_ = true;
+                return false;
+            }
+            if (passing)
+                *passing -= static_cast<std::size_t>(got);
             if (!SendAll(link.program, buffer, got))
                 return withholding;
         }

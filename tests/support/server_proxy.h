@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,7 +37,11 @@ public:
     // server, and both sides of its connection close, so the server rolls
     // back what the connection's transaction had done.
     void dropTextWith(std::string marker, std::string after = {});
-    // Whether the withheld answer came, or the text was dropped.
+    // Once, as withholdAnswerTo picks the text: the first `bytes` of what
+    // the server answers reach the program, then both sides of the
+    // connection close, as when the server stops in the middle of a result.
+    void cutAnswerTo(std::string marker, std::size_t bytes);
+    // Whether the withheld answer came, the text was dropped or the answer cut.
     bool answerWithheld() const { return withheld_; }
     // While away, the server seems unreachable: a connection the program
     // opens is closed at once; those already open go on.
@@ -58,6 +63,7 @@ private:
     std::mutex mutex_;
     std::string marker_, after_;  // guarded by mutex_
     bool drop_ = false;           // guarded by mutex_
+    std::optional<std::size_t> cutAfter_;  // guarded by mutex_
     std::vector<std::unique_ptr<Link>> links_;
     std::vector<std::thread> threads_;
     std::thread acceptor_;

@@ -205,8 +205,7 @@ void AreaLinesReport::show() {
         const Lines statement = lines();
         GridRows grid(msgRunsheet);
         const std::int64_t documents =
-            gMainConnection->queryRows(statement.sql, statement.params, [&](const db::Row& line) { addRow(grid, line); })
-                .rows;
+            readShow(msgRunsheet, statement.sql, statement.params, [&](const db::Row& line) { addRow(grid, line); });
         if (documents > 0) {
             grid.skip(1);
             std::vector<std::string> total(look_.columns.size());

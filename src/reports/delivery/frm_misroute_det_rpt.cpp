@@ -116,11 +116,11 @@ void frmMisrouteDet_Rpt::show() {
         // Each row goes into the grid as it is read.
         GridRows grid(msgGrid);
         std::vector<std::string> texts;
-        const long long read = gMainConnection->queryRows(sql, params, [&](const db::Row& row) {
+        const long long read = readShow(msgGrid, sql, params, [&](const db::Row& row) {
             texts.resize(row.fieldCount());
             for (std::size_t f = 0; f < texts.size(); ++f) texts[f] = RegionalText(row.field(f));
             grid.add(texts);
-        }).rows;
+        });
         shown_ = asked;
         if (noRecords(read)) return;
         // No empty row under the last one; the first row current.

@@ -19,6 +19,7 @@ PeriodBranchReport::PeriodBranchReport(ui::Application& app, gfx::Printers& prin
       cmdExcel(add<ui::CommandButton>("cmdExcel")),
       cmdExit(add<ui::CommandButton>("cmdExit")),
       msgGrid(add<ui::FlexGrid>("msgGrid")) {
+    rowCommands({&cmdExcel});
     onLoad = [this] { setToday({&dtpFromDate, &dtpToDate}); };
     onActivate = [this] { focusFirst({&dtpFromDate}); };
     OnKeyDown(dtpFromDate, {{ui::key::Return, [this] { dtpToDate.setFocus(); }}, toExit()});

@@ -152,7 +152,7 @@ long long FillGridAsRead(ui::FlexGrid& grid, db::Connection& connection, std::st
                          const db::Params& params) {
     RecordTexts texts(0);
     int row = 0;
-    connection.queryRows(sql, params, [&](const db::Row& record) {
+    ReadIntoGrid(grid, connection, sql, params, [&](const db::Row& record) {
         if (row == 0) {
             grid.setRows(1);
             grid.setCols(static_cast<int>(record.fieldCount()));
@@ -163,6 +163,43 @@ long long FillGridAsRead(ui::FlexGrid& grid, db::Connection& connection, std::st
     });
     if (row > 0 && texts.fields() > 0) SelectFilledRows(grid, row);
     return row;
+}
+
+void EmptyGridRows(ui::FlexGrid& grid) {
+    grid.setRows(grid.fixedRows());
+    grid.setRows(grid.fixedRows() + 1);
+}
+
+namespace {
+
+using reports::EmptyGridRows;
+
+void EmptyGridRows(ui::SpreadGrid& grid) {
+    grid.setMaxRows(1);
+    grid.clearCells();
+}
+
+template <class Grid>
+long long ReadRows(Grid& grid, db::Connection& connection, std::string_view sql, const db::Params& params,
+                   const GridReader& reader) {
+    try {
+        return connection.queryRows(sql, params, reader).rows;
+    } catch (...) {
+        EmptyGridRows(grid);
+        throw;
+    }
+}
+
+} // namespace
+
+long long ReadIntoGrid(ui::FlexGrid& grid, db::Connection& connection, std::string_view sql,
+                       const db::Params& params, const GridReader& reader) {
+    return ReadRows(grid, connection, sql, params, reader);
+}
+
+long long ReadIntoGrid(ui::SpreadGrid& grid, db::Connection& connection, std::string_view sql,
+                       const db::Params& params, const GridReader& reader) {
+    return ReadRows(grid, connection, sql, params, reader);
 }
 
 namespace {
@@ -420,6 +457,25 @@ void ReportScreen::exportSpreadGrid(const std::string& stem, const ui::SpreadGri
     const common::ExportResult result =
         common::ExportGridToExcel(stem, texts, heading1, heading2, common::HeadingBlock::TitlesOnly);
     app().msgBox(result.ok ? "Export complete." : "Export did not succeed.", ui::MsgIcon::Information, "Result");
+}
+
+template <class Grid>
+long long ReportScreen::readShowInto(Grid& grid, std::string_view sql, const db::Params& params,
+                                     const GridReader& reader) {
+    for (ui::CommandButton* command : rowCommands_) command->setEnabled(false);
+    const long long rows = ReadIntoGrid(grid, *common::gMainConnection, sql, params, reader);
+    for (ui::CommandButton* command : rowCommands_) command->setEnabled(true);
+    return rows;
+}
+
+long long ReportScreen::readShow(ui::FlexGrid& grid, std::string_view sql, const db::Params& params,
+                                 const GridReader& reader) {
+    return readShowInto(grid, sql, params, reader);
+}
+
+long long ReportScreen::readShow(ui::SpreadGrid& grid, std::string_view sql, const db::Params& params,
+                                 const GridReader& reader) {
+    return readShowInto(grid, sql, params, reader);
 }
 
 db::DateTime ReportScreen::dateOf(const ui::DatePicker& picker) {

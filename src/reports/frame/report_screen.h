@@ -156,6 +156,20 @@ void FillGridAtOnce(ui::FlexGrid& grid, const db::Recordset& rows);
 long long FillGridAsRead(ui::FlexGrid& grid, db::Connection& connection, std::string_view sql,
                          const db::Params& params);
 
+// Takes a cut fill's rows out of a laid-out grid: it holds its heading and
+// one empty row.
+void EmptyGridRows(ui::FlexGrid& grid);
+// Reads a statement's rows into a laid-out grid as they come, each through
+// `reader`. A read cut short by a failure takes every row it put in back
+// out: the grid holds its heading and one empty row, as laid out, and the
+// failure goes on. Returns how many rows came.
+using GridReader = std::function<void(const db::Row&)>;
+long long ReadIntoGrid(ui::FlexGrid& grid, db::Connection& connection, std::string_view sql,
+                       const db::Params& params, const GridReader& reader);
+// The same into a sheet, which then holds one empty row.
+long long ReadIntoGrid(ui::SpreadGrid& grid, db::Connection& connection, std::string_view sql,
+                       const db::Params& params, const GridReader& reader);
+
 using common::WaitPointer;
 
 // Keys a control answers with a step each: the key is used up by its step;
@@ -299,6 +313,18 @@ protected:
     // A picker's date as a database value.
     static db::DateTime dateOf(const ui::DatePicker& picker);
 
+    // The commands that work on the rows a Show put into its grid (an
+    // export of the grid, an update from it).
+    void rowCommands(std::initializer_list<ui::CommandButton*> commands) { rowCommands_ = commands; }
+    // A Show's rows read into its grid as ReadIntoGrid does, on
+    // gMainConnection: the row commands are disabled while the rows come and
+    // enabled again once they have all come, so a read cut short leaves
+    // them disabled over an empty grid.
+    long long readShow(ui::FlexGrid& grid, std::string_view sql, const db::Params& params,
+                       const GridReader& reader);
+    long long readShow(ui::SpreadGrid& grid, std::string_view sql, const db::Params& params,
+                       const GridReader& reader);
+
     // The parameters of the last Show, for prints and exports from the grid.
     void keepShown(db::Params params) { shown_ = std::move(params); }
     const db::Params& shown() const { return shown_; }
@@ -314,6 +340,10 @@ private:
     gfx::Printers& printers_;
     std::filesystem::path programFolder_;
     db::Params shown_;
+    std::vector<ui::CommandButton*> rowCommands_;
+
+    template <class Grid>
+    long long readShowInto(Grid& grid, std::string_view sql, const db::Params& params, const GridReader& reader);
 };
 
 } // namespace despatchly::reports

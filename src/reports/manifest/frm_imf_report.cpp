@@ -109,6 +109,7 @@ frmIMFReport::frmIMFReport(ui::Application& app, gfx::Printers& printers, std::f
       cmdExit(add<ui::CommandButton>("cmdExit")),
       msgManifest(add<ui::FlexGrid>("msgManifest")) {
     build();
+    rowCommands({&cmdExcel});
     onLoad = [this] {
         loadBackground();
         setToday({&dtpFromDate, &dtpToDate});
@@ -364,7 +365,7 @@ void frmIMFReport::show() {
         const Lines statement = lines();
         GridRows grid(msgManifest);
         std::int64_t serial = 1;
-        const auto read = gMainConnection->queryRows(statement.sql, statement.params, [&](const db::Row& row) {
+        const long long read = readShow(msgManifest, statement.sql, statement.params, [&](const db::Row& row) {
             grid.add({std::to_string(serial++), DateText(row.field(kManifestDate), "dd-MM-yy"),
                       row.field(kDestination).asText(), row.field(kSerialNo).asText(),
                       row.field(kManifestNo).asText(), row.field(kConsignmentNo).asText(),
@@ -372,7 +373,7 @@ void frmIMFReport::show() {
                       row.field(kRemarks).asText(), row.field(kMachineId).asText(),
                       row.field(kCreateUser).asText(), entryTime(row.field(kEntryTime))});
         });
-        if (read.rows == 0) {
+        if (read == 0) {
             tellNoRows(kNotFound);
             backToStart();
             return;

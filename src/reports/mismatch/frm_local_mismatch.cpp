@@ -347,6 +347,7 @@ frmLocalMismatch::frmLocalMismatch(ui::Application& app, gfx::Printers& printers
       msgGrid(add<ui::FlexGrid>("msgGrid")),
       report_(report) {
     build();
+    rowCommands({&cmdExcel});
     onLoad = [this] {
         setToday({&dtpFromDate, &dtpToDate});
         sp1.setVisible(false);
@@ -448,7 +449,8 @@ void frmLocalMismatch::optionEntered(ui::OptionButton& option) {
     cboBranch.setFocus();
 }
 
-long long frmLocalMismatch::readLines(const Direction& shown, const db::Connection::RowReader& reader) {
+template <class Grid>
+long long frmLocalMismatch::readLines(Grid& grid, const Direction& shown, const GridReader& reader) {
     const db::DateTime from = dateOf(dtpFromDate), to = dateOf(dtpToDate);
     keepShown({from, to});
     std::string sql = shown.lines(gMainConnection->dialect());
@@ -457,7 +459,7 @@ long long frmLocalMismatch::readLines(const Direction& shown, const db::Connecti
         sql += shown.ofBranch;
         params.emplace_back(branch);
     }
-    const long long read = gMainConnection->queryRows(sql + shown.order, params, reader).rows;
+    const long long read = readShow(grid, sql + shown.order, params, reader);
     if (read == 0) app().msgBox("There is No Records to Display", ui::MsgIcon::Information);
     return read;
 }
@@ -473,7 +475,7 @@ void frmLocalMismatch::show() {
     // Each line fills its row as it is read, and the sheet grows a row below it.
     LineCells cells(shown.columns);
     int row = 1;
-    readLines(shown, [&](const db::Row& line) {
+    readLines(grid, shown, [&](const db::Row& line) {
         grid.setRowTexts(row, cells.texts(line, row));
         grid.setMaxRows(++row);
     });
@@ -489,7 +491,7 @@ void frmLocalMismatch::showInFlexGrid(const Direction& shown) {
     // One row per line as it is read, none below the last.
     LineCells cells(shown.columns);
     int row = 0;
-    readLines(shown, [&](const db::Row& line) {
+    readLines(msgGrid, shown, [&](const db::Row& line) {
         msgGrid.setRows(++row + 1);
         msgGrid.setRowTexts(row, cells.texts(line, row));
     });

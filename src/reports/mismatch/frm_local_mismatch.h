@@ -56,9 +56,11 @@ private:
     const Direction& direction() const;
     ui::SpreadGrid& gridOf(const Direction& direction);
     void optionEntered(ui::OptionButton& option);
-    // Hands the direction's lines for the period and branch to `reader` as
-    // they are read and returns how many there were; no line is told.
-    long long readLines(const Direction& direction, const db::Connection::RowReader& reader);
+    // Reads the direction's lines for the period and branch into `grid` as
+    // a Show's rows (readShow), each through `reader`, and returns how many
+    // there were; no line is told.
+    template <class Grid>
+    long long readLines(Grid& grid, const Direction& direction, const GridReader& reader);
     void show();
     void showInFlexGrid(const Direction& direction);
     void excel();

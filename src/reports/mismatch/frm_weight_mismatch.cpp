@@ -122,6 +122,7 @@ frmWeightMismatch::frmWeightMismatch(ui::Application& app, gfx::Printers& printe
       cmdUpdate(add<ui::CommandButton>("cmdUpdate")),
       msgGrid(add<ui::FlexGrid>("msgGrid")) {
     build();
+    rowCommands({&cmdExcel});
     onLoad = [this] {
         setToday({&dtpFromDate, &dtpToDate});
         cboType.clear();
@@ -249,7 +250,7 @@ void frmWeightMismatch::show() {
         std::array<std::string, 5> made;
         std::array<db::Decimal::TextRoom, 3> weights;
         RunsheetDays days;
-        gMainConnection->queryRows(sql, params, [&](const db::Row& pair) {
+        readShow(msgGrid, sql, params, [&](const db::Row& pair) {
             days.add(pair.field(kRunsheetDate));
             const db::Decimal run = WeightOf(pair.field(kRunWeight)), imf = WeightOf(pair.field(kImfWeight));
             runTotal += run;

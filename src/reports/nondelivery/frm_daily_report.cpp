@@ -151,8 +151,7 @@ const RegisterLayout& frmDailyReport::layout() const { return report().layout; }
 
 std::optional<long long> frmDailyReport::readActions(const db::Connection::RowReader& reader) {
     using nondelivery::ValueForm;
-    nondelivery::clsNonDelivery& register_ = nondelivery::gNonDelivery();
-    const std::optional<long long> read = register_.read(
+    return readRegister(
         {kTable,
          "",
          {{"NDDate", dateOf(dtpDate)},
@@ -160,10 +159,6 @@ std::optional<long long> frmDailyReport::readActions(const db::Connection::RowRe
          "",
          "Destination,ReferenceNo"},
         reader);
-    // The count found actions: a list that cannot be read is told as every
-    // database error is.
-    if (!read) app().msgBox(register_.lastError(), ui::MsgIcon::Critical, common::gCompanyName);
-    return read;
 }
 
 bool frmDailyReport::hasActions(Click) {

@@ -47,8 +47,7 @@ frmNDDailyReport::frmNDDailyReport(ui::Application& app, gfx::Printers& printers
 const RegisterLayout& frmNDDailyReport::layout() const { return kLayout; }
 
 std::optional<long long> frmNDDailyReport::readActions(const db::Connection::RowReader& reader) {
-    return nondelivery::gNonDelivery().read({kTable, "", {{"NDDate", dateOf(dtpDate)}}, "", "BranchCode,ReferenceNo"},
-                                            reader);
+    return readRegister({kTable, "", {{"NDDate", dateOf(dtpDate)}}, "", "BranchCode,ReferenceNo"}, reader);
 }
 
 bool frmNDDailyReport::hasActions(Click click) {

@@ -135,7 +135,12 @@ bool NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, cons
         if (!firstAdded) rows.add(texts);
         rows.skip(1);
     }).has_value();
-    if (serial == 0) return read;
+    if (!read) {
+        // A read cut short leaves none of its actions.
+        EmptyGridRows(grid);
+        return false;
+    }
+    if (serial == 0) return true;
     for (std::size_t c = 0; c < layout.columns.size(); ++c)
         if (layout.columns[c].merged) grid.setMergeCol(static_cast<int>(c), true);
     grid.setMergeCells(ui::GridMerge::Free);

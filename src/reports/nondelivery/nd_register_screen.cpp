@@ -1,5 +1,7 @@
 #include "reports/nondelivery/nd_register_screen.h"
 
+#include "common/shared_state.h"
+#include "nondelivery/cls_non_delivery.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 
@@ -111,6 +113,14 @@ void NDRegisterScreen::Grid_Load() {
     fixSizeCentred(width(), height());
     list_.layOut(msgScreen, layout());
     msgScreen.setFontBold(true);
+}
+
+std::optional<long long> NDRegisterScreen::readRegister(const nondelivery::Selection& selection,
+                                                       const db::Connection::RowReader& reader) {
+    nondelivery::clsNonDelivery& register_ = nondelivery::gNonDelivery();
+    const std::optional<long long> read = register_.read(selection, reader);
+    if (!read) app().msgBox(register_.lastError(), ui::MsgIcon::Critical, common::gCompanyName);
+    return read;
 }
 
 void NDRegisterScreen::showList() {

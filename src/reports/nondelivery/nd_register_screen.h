@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "nondelivery/record_access.h"
 #include "reports/frame/report_screen.h"
 #include "reports/nondelivery/nd_register_list.h"
 #include "reports/nondelivery/nd_reprint_frame.h"
@@ -44,6 +45,10 @@ protected:
     // The actions of the list in their order, each handed to `reader` as it
     // is read; how many, or none when they cannot be read.
     virtual std::optional<long long> readActions(const db::Connection::RowReader& reader) = 0;
+    // The register's actions of `selection` read as readActions hands them;
+    // a register that cannot be read is told as every database error is.
+    std::optional<long long> readRegister(const nondelivery::Selection& selection,
+                                          const db::Connection::RowReader& reader);
     // Whether the list has actions for the click; when not, the user is told
     // as the screen tells it and false is answered.
     virtual bool hasActions(Click click) = 0;

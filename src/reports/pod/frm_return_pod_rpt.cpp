@@ -187,13 +187,13 @@ void frmReturnPODRpt::show() {
     // Each row goes into the grid as it is read.
     GridRows grid(msgReturn);
     int serial = 1;
-    const auto read = gMainConnection->queryRows(query.sql + kReportOrder, query.params, [&](const db::Row& row) {
+    const long long read = readShow(msgReturn, query.sql + kReportOrder, query.params, [&](const db::Row& row) {
         grid.add({std::to_string(serial++), row.field(kOrigin).asText(), row.field(kConsignmentNo).asText(),
                   row.field(kRunsheetNo).asText(), row.field(kBranchCode).asText(), row.field(kAreaName).asText(),
                   row.field(kStaffCode).asText(), DateText(row.field(kReturnPODDate), "dd-MMM-yy"),
                   row.field(kReasonCode).asText()});
     });
-    if (read.rows == 0) {
+    if (read == 0) {
         tellNoRows("Records Not Found ", std::string{});
         dtpFromDate.setFocus();
         return;

@@ -8,6 +8,7 @@
 
 #include "common/grid_export.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/ui/keys.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,37 @@ TEST_F(MisrouteDetailsTest, AWrongPeriodAPeriodWithoutMisroutesAndTheWorkbook) {
         for (auto& row : expected) row.resize(12);
         expected.insert(expected.end(), shown.begin(), shown.end());
         EXPECT_EQ(testing::SheetTexts(book.activeSheet()), expected);
+    });
+}
+
+// A busy period read through a relay that passes the first part of the
+// report's answer and then closes, as a server stopped in the middle of it.
+TEST_F(MisrouteDetailsTest, AShowCutShortLeavesNoRowAndNoWorkbookAndTheNextShowGivesEveryLine) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+    constexpr int kBusyLines = 3000;
+    {
+        db::Transaction transaction(*common::gMainConnection);
+        for (int i = 0; i < kBusyLines; ++i) line(day(10), 1001, 90000 + i, "MR", "ZNP", "09:00:00");
+        transaction.commit();
+    }
+    testing::ServerProxy& relay = relayMainConnection();
+    open([&](frmMisrouteDet_Rpt& screen) {
+        period(screen, 10, 14);
+        relay.cutAnswerTo("DELV_ENTRYTIME FROM RunsheetDetails", 64 * 1024);
+        driver.answerDefault();
+        driver.click("cmdShow");
+        ASSERT_TRUE(relay.answerWithheld());
+        EXPECT_EQ(takePrompts(), std::vector<std::string>{db::kLostNothingChanged});
+        const Grid cut = testing::GridCells(screen.msgGrid);
+        ASSERT_EQ(cut.size(), 2u) << "the heading and one empty row";
+        EXPECT_EQ(cut[1], std::vector<std::string>(cut[1].size()));
+        EXPECT_FALSE(screen.cmdExcel.enabled());
+        EXPECT_FALSE(std::filesystem::exists(common::ExcelExportFolder()) &&
+                     !std::filesystem::is_empty(common::ExcelExportFolder()));
+
+        driver.click("cmdShow");
+        EXPECT_EQ(screen.msgGrid.rows(), kBusyLines + 1);
+        EXPECT_TRUE(screen.cmdExcel.enabled());
     });
 }
 

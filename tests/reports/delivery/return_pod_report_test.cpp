@@ -5,6 +5,7 @@
 #include "report_station.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/gfx/print_error.h"
 #include "platform/ui/keys.h"
 #include "reports/pod/pod_report_screens.h"
@@ -377,6 +378,44 @@ TEST_F(ReturnPodReportTest, AnyOtherPrinterErrorIsToldAndTheScreenStaysToPrintAg
         driver.click("cmdPrint");
         EXPECT_EQ(failing.jobs().size(), 1u);
     });
+}
+
+// A busy period read through a relay that passes the first part of the
+// report's answer and then closes, as a server stopped in the middle of it.
+TEST_F(ReturnPodReportTest, AShowOrAPrintCutShortLeavesNoRowAndPrintsNothing) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+    constexpr int kBusyLines = 3000;
+    constexpr std::size_t kPassedBytes = 64 * 1024;
+    constexpr const char* kReportQuery = "ReasonCode, DRSNo FROM RunsheetDetails";
+    addMany(kBusyLines);
+    testing::ServerProxy& relay = relayMainConnection();
+    open([&](frmReturnPODRpt& screen) {
+        enterFilters();
+        relay.cutAnswerTo(kReportQuery, kPassedBytes);
+        driver.answerDefault();
+        driver.click("cmdShow");
+        ASSERT_TRUE(relay.answerWithheld());
+        EXPECT_EQ(takePrompts(), Lines{db::kLostNothingChanged});
+        EXPECT_EQ(column(screen.msgReturn, 0), Lines{""}) << "one empty row under the heading";
+
+        driver.focus("msgReturn");
+        driver.press(ui::key::Return);
+        relay.cutAnswerTo(kReportQuery, kPassedBytes);
+        driver.answerDefault();
+        driver.click("cmdPrint");
+        ASSERT_TRUE(relay.answerWithheld());
+        EXPECT_EQ(takePrompts().size(), 1u);
+        EXPECT_TRUE(printer->jobs().empty());
+
+        driver.click("cmdShow");
+        EXPECT_EQ(column(screen.msgReturn, 0).size(), static_cast<std::size_t>(kBusyLines + 1));
+        driver.press(ui::key::Return);
+        driver.click("cmdPrint");
+    });
+    ASSERT_EQ(printer->jobs().size(), 1u);
+    const auto printed = pages();
+    const Lines& last = printed.back();
+    EXPECT_EQ(last[last.size() - 3], "  No.of Docs :  " + std::to_string(kBusyLines));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <array>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace despatchly::reports {
 namespace {
@@ -36,7 +37,8 @@ public:
           cmdHidden(add<ui::CommandButton>("cmdHidden")),
           cmdOff(add<ui::CommandButton>("cmdOff")),
           cmdExit(add<ui::CommandButton>("cmdExit")),
-          msgGrid(add<ui::FlexGrid>("msgGrid")) {
+          msgGrid(add<ui::FlexGrid>("msgGrid")),
+          sprGrid(add<ui::SpreadGrid>("sprGrid")) {
         defaultOnFocus(dtpFrom);
         onLoad = [this] { setToday({&dtpFrom}); };
     }
@@ -48,6 +50,8 @@ public:
     using ReportScreen::inWorkingMonth;
     using ReportScreen::keepShown;
     using ReportScreen::loadBackground;
+    using ReportScreen::readShow;
+    using ReportScreen::rowCommands;
     using ReportScreen::runPrint;
     using ReportScreen::shown;
 
@@ -57,6 +61,7 @@ public:
     ui::CommandButton& cmdOff;
     ui::CommandButton& cmdExit;
     ui::FlexGrid& msgGrid;
+    ui::SpreadGrid& sprGrid;
 };
 
 class ReportScreenTest : public ::testing::Test {
@@ -280,6 +285,59 @@ TEST_F(ReportScreenTest, RowsFilledAsTheyAreReadLeaveTheGridAsAFillAtOnce) {
     const Grid none = filled([&](ui::FlexGrid& grid) { read = FillGridAsRead(grid, *month, lines, {0, 0}); });
     EXPECT_EQ(read, 0);
     EXPECT_EQ(none, filled([](ui::FlexGrid&) {}));
+}
+
+// The server fails after two rows of a Show have come: neither grid keeps
+// them, and the commands on a Show's rows stay off until a read gives
+// every row.
+TEST_F(ReportScreenTest, RowsOfAReadCutShortAreTakenBackOutAndTheRowCommandsStayOff) {
+    despatchly::testing::TestStation station;
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the embedded engine divides by zero without a failure";
+    common::gMainConnection = station.openMonth();
+    SampleReport screen(app, printers, folder());
+    screen.rowCommands({&screen.cmdOff});
+    const std::array<GridColumn, 2> columns = {GridColumn{"No", 800}, GridColumn{"Area", 1000}};
+    const std::string lines = "SELECT CASE WHEN n < ? THEN n ELSE 1 / (n - 3) END, 'A' FROM generate_series(1, 5) n";
+    std::vector<std::string> texts(2);
+    const auto row = [&](const db::Row& r) -> std::vector<std::string>& {
+        texts = {r.field(0).asText(), r.field(1).asText()};
+        return texts;
+    };
+    // How many rows came; none when the read failed.
+    const auto readInto = [&](auto& grid, int cutAt, const GridReader& reader) -> std::optional<long long> {
+        try {
+            return screen.readShow(grid, lines, {cutAt}, reader);
+        } catch (const db::DbError&) {
+            return std::nullopt;
+        }
+    };
+    for (const int cutAt : {3, 9}) {
+        SCOPED_TRACE(cutAt);
+        const bool cut = cutAt == 3;
+        const std::optional<long long> all = cut ? std::nullopt : std::optional<long long>(5);
+        LayoutGrid(screen.msgGrid, columns);
+        GridRows rows(screen.msgGrid);
+        EXPECT_EQ(readInto(screen.msgGrid, cutAt, [&](const db::Row& r) { rows.add(std::span<std::string>(row(r))); }),
+                  all);
+        EXPECT_EQ(screen.msgGrid.rows(), cut ? 2 : 7);
+        EXPECT_EQ(screen.msgGrid.textMatrix(0, 1), "Area");
+        EXPECT_EQ(screen.msgGrid.textMatrix(1, 0), cut ? "" : "1");
+        EXPECT_EQ(screen.cmdOff.enabled(), !cut);
+
+        screen.sprGrid.setMaxRows(1);
+        int sheetRow = 1;
+        EXPECT_EQ(readInto(screen.sprGrid, cutAt,
+                           [&](const db::Row& r) {
+                               screen.sprGrid.setRowTexts(sheetRow, row(r));
+                               screen.sprGrid.setMaxRows(++sheetRow);
+                           }),
+                  all);
+        EXPECT_EQ(screen.sprGrid.maxRows(), cut ? 1 : 6);
+        EXPECT_EQ(screen.sprGrid.cellText(1, 1), cut ? "" : "1");
+    }
+    EXPECT_THROW(FillGridAsRead(screen.msgGrid, *common::gMainConnection, lines, {3}), db::DbError);
+    EXPECT_EQ(screen.msgGrid.rows(), 2) << "the heading row and one empty row";
+    EXPECT_EQ(screen.msgGrid.textMatrix(1, 0), "");
 }
 
 // A column's dates read row after row, each row differing from the one

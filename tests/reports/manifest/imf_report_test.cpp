@@ -9,6 +9,8 @@
 #include "tools.h"
 
 #include "common/grid_export.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/gfx/pdf_printer.h"
 #include "platform/office/workbook_reader.h"
 #include "platform/ui/keys.h"
@@ -433,6 +435,87 @@ TEST_F(IMFReportTest, TheWorkbookIsNamedAndHeadedAfterTheShowWithItsThreeTitleRo
             testing::ExpectSheetHolds(sheet, 3, shown);
         });
     }
+}
+
+// A busy range read through a relay that passes the first part of the
+// report's answer and then closes, as a server stopped in the middle of it.
+class IMFCutReadTest : public IMFReportTest {
+protected:
+    static constexpr int kBusyLines = 3000;
+    static constexpr std::size_t kPassedBytes = 64 * 1024;
+    static constexpr const char* kReportQuery = "CreateUser, EntryTime FROM Run_Manifest";
+
+    void SetUp() override {
+        if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+        addDocLines({.day = jan(3)}, kBusyLines);
+        relay = &relayMainConnection();
+        // The same cut under a bare read: rows reach the reader before it fails.
+        long long arrived = 0;
+        relay->cutAnswerTo(kReportQuery, kPassedBytes);
+        EXPECT_THROW(common::gMainConnection->queryRows(std::string("SELECT ConsignmentNo, ") + kReportQuery, {},
+                                                [&](const db::Row&) { ++arrived; }),
+                     db::DbError);
+        EXPECT_GT(arrived, 0);
+        EXPECT_LT(arrived, kBusyLines);
+    }
+    // The filters chosen, then `button` clicked with the report's answer cut
+    // short; what the screen told.
+    Lines clickCutShort(frmIMFReport& screen, const char* button) {
+        choose(screen, {});
+        relay->cutAnswerTo(kReportQuery, kPassedBytes);
+        driver.answerDefault();
+        driver.click(button);
+        EXPECT_TRUE(relay->answerWithheld());
+        return takePrompts();
+    }
+    // Enter in the order list, which enables Show and Print again.
+    void orderEntered() {
+        driver.focus("cboOrder");
+        driver.press(ui::key::Return);
+    }
+    testing::ServerProxy* relay = nullptr;
+};
+
+TEST_F(IMFCutReadTest, AShowCutShortLeavesNoRowAndNoWorkbookAndTheNextShowGivesEveryLine) {
+    open([&](frmIMFReport& screen) {
+        EXPECT_EQ(clickCutShort(screen, "cmdShow"), Lines{db::kLostNothingChanged});
+        const auto cells = testing::GridCells(screen.msgManifest);
+        ASSERT_EQ(cells.size(), 2u) << "the heading and one empty row";
+        EXPECT_EQ(cells[1], Lines(cells[1].size()));
+        EXPECT_FALSE(screen.cmdExcel.enabled());
+        EXPECT_FALSE(std::filesystem::exists(common::ExcelExportFolder()) &&
+                     !std::filesystem::is_empty(common::ExcelExportFolder()));
+
+        orderEntered();
+        driver.click("cmdShow");
+        EXPECT_EQ(listed(screen).size(), static_cast<std::size_t>(kBusyLines));
+        ASSERT_TRUE(screen.cmdExcel.enabled());
+        driver.answerDefault();
+        driver.click("cmdExcel");
+        const office::Workbook book =
+            office::WorkbookReader::read(common::ExcelExportFolder() / "IMF_01Jan25_14Jan25.xlsx");
+        testing::ExpectSheetHolds(book.activeSheet(), 3, testing::GridCells(screen.msgManifest));
+    });
+}
+
+TEST_F(IMFCutReadTest, APrintCutShortPrintsNothingAndTheNextPrintGivesEveryLine) {
+    open([&](frmIMFReport& screen) {
+        EXPECT_EQ(clickCutShort(screen, "cmdPrint").size(), 1u);
+        EXPECT_TRUE(printer->jobs().empty());
+        testing::ExpectNextPrintOnOwnPaper(*printer);
+
+        orderEntered();
+        driver.click("cmdPrint");
+    });
+    ASSERT_EQ(printer->jobs().size(), 2u) << "the test's own job, then the report";
+    const auto printed = pages();
+    EXPECT_EQ(printed.size(), static_cast<std::size_t>((kBusyLines + 54) / 55));
+    int lines = 0;
+    for (const Lines& page : printed)
+        for (const std::string& line : page)
+            if (line.compare(0, 15, "     1 03-01-25") == 0 || (line.size() > 15 && line.compare(7, 8, "03-01-25") == 0))
+                ++lines;
+    EXPECT_EQ(lines, kBusyLines);
 }
 
 TEST_F(IMFPrintTest, ThePdfPrinterMakesASoundFileWithTheColumnsInLine) {

@@ -3,8 +3,10 @@
 // the grid and the window sizes that go with the list.
 
 #include "nd_report_station.h"
+#include "nondelivery/shared_instances.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keys.h"
+#include "support/printable_area.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,44 @@ TEST_F(NDDailyScreenTest, ADayWithoutActionsKeepsTheSmallWindowAndTheDate) {
         EXPECT_EQ(form.width(), 7045);
         EXPECT_FALSE(grid.visible());
         EXPECT_EQ(driver.focusedName(), "dtpDate");
+    });
+}
+
+// A busy day read through a relay that passes the first part of the answer
+// and then closes, as a server stopped in the middle of it.
+TEST_F(NDDailyScreenTest, AListOrAPrintCutShortShowsNoActionAndPrintsNothing) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+    constexpr int kBusyActions = 1500;
+    constexpr const char* kActionsQuery = "ORDER BY BranchCode,ReferenceNo";
+    addActions(Jan(15), kBusyActions);
+    testing::ServerProxy& relay = relayMainConnection();
+    nondelivery::CloseRecordAccessInstances();
+    openFromMenu(kNDDailyItem, kNDDailyForm, [&](ui::Form& form) {
+        auto& grid = form.get<ui::FlexGrid>("msgScreen");
+        driver.setDate("dtpDate", At(Jan(15)));
+        driver.press(ui::key::Return);
+        relay.cutAnswerTo(kActionsQuery, 64 * 1024);
+        driver.answerDefault();
+        driver.click("cmdScreen");
+        ASSERT_TRUE(relay.answerWithheld());
+        EXPECT_EQ(takePrompts().size(), 1u);
+        EXPECT_FALSE(grid.visible());
+        EXPECT_LE(grid.rows(), 2) << "no action of the cut list";
+        EXPECT_EQ(grid.textMatrix(grid.rows() - 1, 0), "");
+
+        relay.cutAnswerTo(kActionsQuery, 64 * 1024);
+        driver.answerDefault();
+        driver.click("cmdPrint");
+        ASSERT_TRUE(relay.answerWithheld());
+        EXPECT_EQ(takePrompts().size(), 1u);
+        EXPECT_TRUE(printer->jobs().empty());
+        testing::ExpectNextPrintOnOwnPaper(*printer);
+
+        driver.click("cmdScreen");
+        EXPECT_TRUE(grid.visible());
+        int listed = 0;
+        for (int r = 1; r < grid.rows(); ++r) listed += grid.textMatrix(r, 0).empty() ? 0 : 1;
+        EXPECT_EQ(listed, kBusyActions);
     });
 }
 

@@ -72,6 +72,17 @@ void ReportStation::addManifestLines(std::chrono::local_days day, const std::str
     transaction.commit();
 }
 
+ServerProxy& ReportStation::relayMainConnection() {
+    db::ServerSettings relayed = station.settings();
+    relay_ = std::make_unique<ServerProxy>(relayed.host, relayed.port);
+    relayed.host = "127.0.0.1";
+    relayed.port = relay_->port();
+    gServerName = relayed.host;
+    gDbPort = relayed.port;
+    gMainConnection = db::Connection::open(relayed, kTestMonth, std::chrono::seconds(10));
+    return *relay_;
+}
+
 FailingPrinter& ReportStation::useFailingPrinter() {
     auto& failing = static_cast<FailingPrinter&>(
         printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));

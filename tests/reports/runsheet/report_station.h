@@ -15,12 +15,14 @@
 #include "platform/ui/headless/driver.h"
 #include "shell/screen_registry.h"
 #include "support/printed_page.h"
+#include "support/server_proxy.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +58,10 @@ public:
     std::vector<std::string> takePrompts();
     // A printer that fails as told, made the current one.
     FailingPrinter& useFailingPrinter();
+    // gMainConnection opened again through a relay to the server
+    // (PostgreSQL), which the test cuts in the middle of a result; the
+    // connections the program opens from now on go through it too.
+    ServerProxy& relayMainConnection();
 
     static std::chrono::local_days Today() { return std::chrono::local_days{std::chrono::year{2025} / 1 / 14}; }
     // A day of January 2025.
@@ -74,6 +80,7 @@ public:
 
 private:
     int nextSerial_ = 1;
+    std::unique_ptr<ServerProxy> relay_;
 };
 
 // A printer whose jobs fail, when set to, as they are handed over.
