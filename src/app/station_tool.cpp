@@ -2,6 +2,7 @@
 
 #include "app/demo_program.h"
 #include "app/station_load.h"
+#include "app/station_text_rule.h"
 #include "platform/db/connection.h"
 #include "platform/sys/folders.h"
 #include "platform/sys/replace_file.h"
@@ -382,25 +383,38 @@ int demo(const Options& o, const db::ServerSettings& s, std::istream& in, std::o
     return 0;
 }
 
+// Tells when the PostgreSQL database the station's databases live in folds
+// more letters than its text rule lets fold; `database` is one of them.
+void tellTextFolding(const db::ServerSettings& s, const std::string& database, std::ostream& err) {
+    if (s.engine != db::Engine::Postgres || !db::databaseExists(s, database))
+        return;
+    auto connection = db::Connection::open(s, database, server::kAdminConnectionTimeout);
+    err << TextFoldingWarning(ReadTextFolding(*connection), s);
+}
+
 int run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err, const ui::Clock& clock) {
     db::ServerSettings s = serverSettings(o);
     auto arguments = [&](std::size_t n) {
         if (o.arguments.size() != n)
             throw UsageError(o.command + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
     };
+    // The database made, or the administration database the others go with.
+    std::string made = s.adminDatabase;
+    int code = 0;
     if (o.command == "create-admin") {
         arguments(0);
         create(s, s.adminDatabase, server::DatabaseKind::Admin, o.replace, out);
     } else if (o.command == "create-month") {
         arguments(1);
-        create(s, monthDatabase(o, o.arguments[0]), server::DatabaseKind::Monthly, o.replace, out);
+        made = monthDatabase(o, o.arguments[0]);
+        create(s, made, server::DatabaseKind::Monthly, o.replace, out);
     } else if (o.command == "create-accounts") {
         if (o.arguments.size() > 1)
             throw UsageError("create-accounts takes at most one argument, the database's name");
-        const std::string name = o.arguments.empty() ? s.accountsDatabase : o.arguments[0];
-        if (!db::isValidDatabaseName(name))
-            throw UsageError("\"" + name + "\" is not a database name: use letters, digits and \"_\"");
-        create(s, name, server::DatabaseKind::Accounts, o.replace, out);
+        made = o.arguments.empty() ? s.accountsDatabase : o.arguments[0];
+        if (!db::isValidDatabaseName(made))
+            throw UsageError("\"" + made + "\" is not a database name: use letters, digits and \"_\"");
+        create(s, made, server::DatabaseKind::Accounts, o.replace, out);
     } else if (o.command == "load") {
         load(o, s, out);
     } else if (o.command == "export") {
@@ -408,11 +422,12 @@ int run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
         exportTable(o, s, out);
     } else if (o.command == "demo") {
         arguments(0);
-        return demo(o, s, in, out, err, clock.now());
+        code = demo(o, s, in, out, err, clock.now());
     } else {
         throw UsageError(o.command.empty() ? "no command given" : "unknown command \"" + o.command + "\"");
     }
-    return 0;
+    tellTextFolding(s, made, err);
+    return code;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/lost_commit.h"
 #include "reports/frame/report_screen.h"
+#include "printing/text_print.h"
 
 #include <chrono>
 
@@ -139,7 +140,7 @@ void frmCargoDestination::LoadCargoDestinationList() {
     }
     for (; !rows.eof(); rows.moveNext()) {
         const std::string name = rows.field(1).isNull() ? std::string{} : Trim(rows.field(1).asText());
-        lstDestination.addItem(masters::LeftAligned(Trim(rows.field(0).asText()), kCodeWidth) + "-" + name);
+        lstDestination.addItem(printing::LeftField(Trim(rows.field(0).asText()), kCodeWidth) + "-" + name);
         if (mode_ == CargoMode::Edit) lstDestination.setSelected(lstDestination.listCount() - 1, true);
     }
     lstDestination.setFocus();

@@ -19,7 +19,7 @@ namespace despatchly::cargo {
 using common::gAdminConnection;
 using common::gMainConnection;
 using common::Trim;
-using masters::LeftAligned;
+using printing::LeftField;
 
 namespace {
 
@@ -56,8 +56,8 @@ std::string rateOf(const db::Value& value) { return NumberText(value.isNull() ? 
 // The rate list's data line and headings: characters 1-3, 5-14, 16-45,
 // 47-56 and six right-aligned rates of five.
 std::string listLine(const std::string cells[kGridCols], bool heading) {
-    std::string line = (heading ? LeftAligned(cells[0], 3) : printing::NumberField(cells[0], 3)) + " " +
-                       LeftAligned(cells[1], 10) + " " + LeftAligned(cells[2], 30) + " " + LeftAligned(cells[3], 10);
+    std::string line = (heading ? LeftField(cells[0], 3) : printing::NumberField(cells[0], 3)) + " " +
+                       LeftField(cells[1], 10) + " " + LeftField(cells[2], 30) + " " + LeftField(cells[3], 10);
     for (int col = 4; col < kGridCols; ++col)
         line += " " + (heading ? printing::RightField(cells[col], 5) : printing::NumberField(cells[col], 5));
     return line;

@@ -392,6 +392,8 @@ void frmGargoInvoice::particularsTotal() {
     lblTotal1.setCaption(AmountText(columnSum(sp1, 3)));
 }
 
+// Each line is kept at two decimals, a half paisa to the even one; both
+// cesses are of the service tax before it is rounded.
 void frmGargoInvoice::taxLines() {
     const db::Decimal serviceTax = NumberIn(lblTotal1.caption()) * db::Decimal(12, 2);
     const struct {
@@ -404,7 +406,7 @@ void frmGargoInvoice::taxLines() {
     for (int i = 0; i < 3; ++i) {
         sp2.setCellText(1, i + 1, lines[i].name);
         sp2.setCellText(2, i + 1, lines[i].rate);
-        sp2.setCellText(3, i + 1, NumberText(lines[i].amount));
+        sp2.setCellText(3, i + 1, AmountText(lines[i].amount));
     }
 }
 
@@ -416,7 +418,7 @@ void frmGargoInvoice::grandTotal() {
     const db::Decimal total = (NumberIn(lblTotal1.caption()) + NumberIn(lblTotal2.caption()))
                                   .rounded(2, db::Decimal::Rounding::HalfEven);
     txtgrandTotal.setText(total.toString());
-    lblRupees.setCaption("Rupees : " + common::ConvertAmountToWordsIndian(total.toDouble()) + " Only");
+    lblRupees.setCaption("Rupees : " + common::ConvertAmountToWordsIndian(total) + " Only");
 }
 
 } // namespace despatchly::cargo

@@ -7,6 +7,8 @@
 #include "common/shared_state.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/screen_guard.h"
+#include "platform/sys/utf8.h"
+#include "printing/text_print.h"
 
 namespace despatchly::cod {
 
@@ -105,8 +107,8 @@ void frmCOD_RS::ShowPickList() {
     const db::DateTime day = runsheetDate_.dateOnly();
     for (db::Recordset rows = gMainConnection->query(kPickable, {day, TrimBlanks(txtBranch.text()), day});
          !rows.eof(); rows.moveNext())
-        lstConNo.addItem(PadOrCut(rows.field(0).asText(), kPickCodeWidth) + "|" +
-                         PadOrCut(rows.field(1).asText(), kPickConsigneeWidth));
+        lstConNo.addItem(printing::LeftField(rows.field(0).asText(), kPickCodeWidth) + "|" +
+                         printing::LeftField(rows.field(1).asText(), kPickConsigneeWidth));
     const bool any = lstConNo.listCount() > 0;
     cmdPrint.setEnabled(any);
     if (any)
@@ -120,7 +122,7 @@ void frmCOD_RS::PrepareRunsheets() {
         if (!lstConNo.selected(item))
             continue;
         lstConNo.setListIndex(item);
-        txtConsignmentNo.setText(TrimBlanks(lstConNo.list(item).substr(0, kPickCodeWidth)));
+        txtConsignmentNo.setText(TrimBlanks(sys::utf8Substr(lstConNo.list(item), 0, kPickCodeWidth)));
         ConsignmentEntered();
         CodAmountEntered();
     }

@@ -15,7 +15,7 @@
 namespace despatchly::cod {
 
 using common::gMainConnection;
-using runsheet::PadOrCut;
+using printing::LeftField;
 using runsheet::TrimBlanks;
 using ui::ascii::Escape;
 using ui::ascii::Return;
@@ -68,8 +68,8 @@ std::string amountIn(const db::Decimal& amount, int width) { return printing::Nu
 
 std::string statementLine(const std::string& serial, const std::string& date, const std::string& area,
                           const std::string& runsheetNo, const std::string& consignment, const std::string& amount) {
-    return printing::NumberField(serial, 4) + " " + PadOrCut(date, 10) + " " + PadOrCut(area, 30) + "  " + PadOrCut(runsheetNo, 12) +
-           " " + PadOrCut(consignment, 15) + " " + amount;
+    return printing::NumberField(serial, 4) + " " + LeftField(date, 10) + " " + LeftField(area, 30) + "  " + LeftField(runsheetNo, 12) +
+           " " + LeftField(consignment, 15) + " " + amount;
 }
 
 } // namespace

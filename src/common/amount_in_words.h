@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/value.h"
+
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,6 @@ std::string ConvertAmountToWords(std::string_view amountText);
 // and 0 gives " ". Crores beyond 99 are worded by the same rules ("One
 // Hundred Twenty Three Crore "); paise are rounded half to even, and 100 of
 // them carried into the rupees. A negative amount gives " ".
-std::string ConvertAmountToWordsIndian(double amount);
+std::string ConvertAmountToWordsIndian(const db::Decimal& amount);
 
 } // namespace despatchly::common

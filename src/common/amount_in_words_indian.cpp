@@ -1,6 +1,5 @@
 #include "common/amount_in_words.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace despatchly::common {
@@ -36,17 +35,12 @@ std::string wholeWords(std::uint64_t n) {
 
 } // namespace
 
-std::string ConvertAmountToWordsIndian(double amount) {
-    if (!(amount >= 0) || !std::isfinite(amount) || amount >= 1e18) return " ";
-    const double floor = std::floor(amount);
-    auto rupees = static_cast<std::uint64_t>(floor);
-    auto paise = static_cast<std::uint64_t>(std::nearbyint((amount - floor) * 100));
-    if (paise >= 100) {
-        ++rupees;
-        paise -= 100;
-    }
-    std::string words = wholeWords(rupees);
-    if (paise > 0) words += " and Paise " + below100(paise);
+std::string ConvertAmountToWordsIndian(const db::Decimal& amount) {
+    const db::Decimal paiseUnits = amount.rounded(2, db::Decimal::Rounding::HalfEven);
+    if (paiseUnits < db::Decimal()) return " ";
+    const auto all = static_cast<std::uint64_t>(paiseUnits.units());
+    std::string words = wholeWords(all / 100);
+    if (all % 100 > 0) words += " and Paise " + below100(all % 100);
     return words + " ";
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/shared_state.h"
 #include "runsheet/entry/box_values.h"
+#include "platform/sys/utf8.h"
+#include "printing/text_print.h"
 
 namespace despatchly::local {
 
@@ -20,8 +22,8 @@ bool FillBranchList(ui::Application& app, ui::ListBox& list, ui::TextBox& nameBo
     }
     list.clear();
     for (; !rows.eof(); rows.moveNext()) {
-        const std::string item = runsheet::PadOrCut(rows.field(1).asText(), kNameWidth) + " " +
-                                 runsheet::PadOrCut(rows.field(0).asText(), kCodeWidth);
+        const std::string item = printing::LeftField(rows.field(1).asText(), kNameWidth) + " " +
+                                 printing::LeftField(rows.field(0).asText(), kCodeWidth);
         const bool main = !rows.field(2).isNull() && rows.field(2).asInteger() != 0;
         list.addItem(item, main ? 0 : -1);
     }
@@ -34,9 +36,9 @@ std::optional<ListedBranch> TakeSelectedBranch(ui::ListBox& list, ui::TextBox& n
     const int index = list.listIndex();
     if (index < 0)
         return std::nullopt;
-    const std::string item = runsheet::PadOrCut(list.list(index), kNameWidth + 1 + kCodeWidth);
-    ListedBranch branch{runsheet::TrimBlanks(item.substr(item.size() - kCodeWidth)),
-                        runsheet::TrimBlanks(item.substr(0, kNameWidth))};
+    const std::string item = printing::LeftField(list.list(index), kNameWidth + 1 + kCodeWidth);
+    ListedBranch branch{runsheet::TrimBlanks(sys::utf8Last(item, kCodeWidth)),
+                        runsheet::TrimBlanks(sys::utf8Substr(item, 0, kNameWidth))};
     codeLabel.setCaption(branch.code);
     nameBox.setText(branch.name);
     list.setVisible(false);

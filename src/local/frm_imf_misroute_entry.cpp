@@ -14,6 +14,8 @@
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
+#include "platform/sys/utf8.h"
+#include "printing/text_print.h"
 
 namespace despatchly::local {
 
@@ -239,8 +241,8 @@ void frmIMF_Misroute_Entry::FillDestinationList() {
     lstDestination.setVisible(true);
     lstDestination.clear();
     for (; !rows.eof(); rows.moveNext())
-        lstDestination.addItem(runsheet::PadOrCut(rows.field(0).asText(), kCodeWidth) + "|" +
-                               runsheet::PadOrCut(rows.field(1).asText(), kNameWidth));
+        lstDestination.addItem(printing::LeftField(rows.field(0).asText(), kCodeWidth) + "|" +
+                               printing::LeftField(rows.field(1).asText(), kNameWidth));
 }
 
 void frmIMF_Misroute_Entry::ChooseDestination() {
@@ -251,9 +253,9 @@ void frmIMF_Misroute_Entry::ChooseDestination() {
         txtCityCode.setFocus();
         return;
     }
-    const std::string item = runsheet::PadOrCut(lstDestination.list(index), kCodeWidth + 1 + kNameWidth);
-    txtCityCode.setText(TrimBlanks(item.substr(0, kCodeWidth)));
-    txtDestination.setText(TrimBlanks(item.substr(item.size() - kNameWidth)));
+    const std::string item = printing::LeftField(lstDestination.list(index), kCodeWidth + 1 + kNameWidth);
+    txtCityCode.setText(TrimBlanks(sys::utf8Substr(item, 0, kCodeWidth)));
+    txtDestination.setText(TrimBlanks(sys::utf8Last(item, kNameWidth)));
     lstDestination.setVisible(false);
     txtConsignmentNo.setFocus();
 }

@@ -28,11 +28,6 @@ constexpr double kPairGapTwips = 40;
 constexpr std::size_t kCentreWidth = 40;
 constexpr std::string_view kEmptyEntry = "                                       ";  // 39 blanks
 
-std::string Left(std::string_view text, std::size_t width) {
-    std::string cut = ui::substrChars(text, 0, width);
-    cut.append(width - ui::charCount(cut), ' ');
-    return cut;
-}
 
 std::string Upper(std::string_view text) {
     std::string result(text);
@@ -79,7 +74,7 @@ public:
         font(gFontTitle, false);
         line();
         font(gFontNormal, false);
-        line(std::string(62, ' ') + "Date : " + Left(DayText(date), 13));
+        line(std::string(62, ' ') + "Date : " + printing::LeftField(DayText(date), 13));
         font(gFontNormal, true);
         char number[32];
         std::snprintf(number, sizeof number, "%.0f", manifestNo);
@@ -122,7 +117,7 @@ public:
         line(std::string(80, '-'));
         line();
         const auto now = std::chrono::floor<std::chrono::seconds>(app.clock().now());
-        line("M.F By :" + gSpaces1 + Left(user_, 20) + gSpaces2 + "Tot No. Doc :" +
+        line("M.F By :" + gSpaces1 + printing::LeftField(user_, 20) + gSpaces2 + "Tot No. Doc :" +
              printing::NumberField(lastSerial_, 4) + gSpaces2 +
              ui::formatDateTime(now, "HH:mm:ss") + gSpaces2 + "Checked By");
         line("Print Out Time : " + gSpaces1 + ui::formatDateTime(now, "dd/MM/yyyy HH:mm:ss"));
@@ -158,8 +153,8 @@ std::string ManifestSheetEntry(long long serialNo, std::string_view origin, std:
         std::snprintf(formatted, sizeof formatted, "%.3f", weight);
         weightText = formatted;
     }
-    return printing::NumberField(serialNo, 2) + " " + Left(std::string(origin) + " " + std::string(consignmentNo), 15) +
-           " " + printing::NumberField(weightText, 6) + " " + Left(remarks, 6) + " " + Left(status, 6);
+    return printing::NumberField(serialNo, 2) + " " + printing::LeftField(std::string(origin) + " " + std::string(consignmentNo), 15) +
+           " " + printing::NumberField(weightText, 6) + " " + printing::LeftField(remarks, 6) + " " + printing::LeftField(status, 6);
 }
 
 void Incoming_Manifest_Half_Print(ui::Application& app, gfx::Printers& printers, db::Connection& connection,

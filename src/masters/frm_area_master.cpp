@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "printing/text_print.h"
 
 #include <cstdlib>
 
@@ -156,8 +157,8 @@ void frmAreaMaster::LoadAreaTypes() {
         return;
     }
     for (; !types.eof(); types.moveNext())
-        cboAreaType.addItem(LeftAligned(types["Area_TypeID"].asText(), kTypeIdWidth) + "-" +
-                            LeftAligned(types["Area_Type"].asText(), kTypeNameWidth));
+        cboAreaType.addItem(printing::LeftField(types["Area_TypeID"].asText(), kTypeIdWidth) + "-" +
+                            printing::LeftField(types["Area_Type"].asText(), kTypeNameWidth));
 }
 
 int frmAreaMaster::pickedAreaType() const {

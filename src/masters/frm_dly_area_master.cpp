@@ -189,8 +189,8 @@ void frmDlyAreaMaster::clearEntry() {
 void frmDlyAreaMaster::LoadBranchNames() {
     cboBranchName.clear();
     for (db::Recordset rows = common::gAdminConnection->query(kSelectBranches); !rows.eof(); rows.moveNext())
-        cboBranchName.addItem(LeftAligned(rows["BranchName"].asText(), kNameWidth) + " " +
-                              LeftAligned(rows["BranchCode"].asText(), kCodeWidth));
+        cboBranchName.addItem(printing::LeftField(rows["BranchName"].asText(), kNameWidth) + " " +
+                              printing::LeftField(rows["BranchCode"].asText(), kCodeWidth));
 }
 
 std::string frmDlyAreaMaster::chosenBranch() const {
@@ -209,9 +209,9 @@ void frmDlyAreaMaster::ShowDeliveryAreaList() {
         return;
     }
     for (; !common::gRecordset.eof(); common::gRecordset.moveNext())
-        lstAreaMaster.addItem(LeftAligned(common::gRecordset["DelyAreaName"].asText(), kNameWidth) + " " +
-                              LeftAligned(common::gRecordset["BranchCode"].asText(), kCodeWidth) + " " +
-                              LeftAligned(common::gRecordset["DelyId"].asText(), kCodeWidth));
+        lstAreaMaster.addItem(printing::LeftField(common::gRecordset["DelyAreaName"].asText(), kNameWidth) + " " +
+                              printing::LeftField(common::gRecordset["BranchCode"].asText(), kCodeWidth) + " " +
+                              printing::LeftField(common::gRecordset["DelyId"].asText(), kCodeWidth));
     common::gRecordset = {};
     lstAreaMaster.setVisible(true);
     lstAreaMaster.setListIndex(0);
@@ -276,8 +276,8 @@ MasterPrintLayout frmDlyAreaMaster::printLayout() const {
     print.headingLine = kIndent + "S.No" + "  " + "BranchCode  " + "   " + "Area Name";
     print.entryLines = [](long long counter, const db::Recordset& row) {
         return std::vector<std::string>{kIndent + printing::NumberField(counter, 3) + "   " +
-                                        LeftAligned(row["BranchCode"].asText(), 10) + std::string(5, ' ') +
-                                        LeftAligned(row["DelyAreaName"].asText(), 30)};
+                                        printing::LeftField(row["BranchCode"].asText(), 10) + std::string(5, ' ') +
+                                        printing::LeftField(row["DelyAreaName"].asText(), 30)};
     };
     return print;
 }

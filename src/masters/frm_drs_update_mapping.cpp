@@ -10,6 +10,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "printing/text_print.h"
 
 #include <vector>
 
@@ -139,8 +140,8 @@ void frmDRSUpdateMapping::LoadDrsMappingAreas() {
         return;
     }
     for (int line = 0; !areas.eof(); areas.moveNext(), ++line) {
-        lstArea.addItem(LeftAligned(areas["AreaCode"].asText(), kCodeWidth) + "-" +
-                        LeftAligned(areas["AreaName"].asText(), kNameWidth));
+        lstArea.addItem(printing::LeftField(areas["AreaCode"].asText(), kCodeWidth) + "-" +
+                        printing::LeftField(areas["AreaName"].asText(), kNameWidth));
         if (!Trim(areas["DRSBranch"].asText()).empty()) lstArea.setSelected(line, true);
     }
 }

@@ -241,7 +241,7 @@ MasterPrintLayout frmOTCMaster::printLayout() const {
     print.headingLine = kIndent + "S.No" + "  " + "OTC Vehicle Name";
     print.entryLines = [](long long counter, const db::Recordset& row) {
         return std::vector<std::string>{kIndent + printing::NumberField(counter, 3) + "   " +
-                                        LeftAligned(row.field(0).asText(), 25)};
+                                        printing::LeftField(row.field(0).asText(), 25)};
     };
     return print;
 }

@@ -244,10 +244,10 @@ MasterPrintLayout frmPartyMaster::printLayout() const {
     print.entriesPerPage = kPartiesPerPage;
     print.entryLines = [](long long counter, const db::Recordset& row) {
         return std::vector<std::string>{
-            printing::NumberField(counter, 3) + "   " + LeftAligned(row["PartyCode"].asText(), 10) + "  " +
-                LeftAligned(row["PartyName"].asText(), 30) + "  " + LeftAligned(row["Address1"].asText(), 30) + " " +
-                LeftAligned(row["MobileNo"].asText(), 10),
-            std::string(50, ' ') + LeftAligned(row["Address2"].asText(), 30), std::string{}};
+            printing::NumberField(counter, 3) + "   " + printing::LeftField(row["PartyCode"].asText(), 10) + "  " +
+                printing::LeftField(row["PartyName"].asText(), 30) + "  " + printing::LeftField(row["Address1"].asText(), 30) + " " +
+                printing::LeftField(row["MobileNo"].asText(), 10),
+            std::string(50, ' ') + printing::LeftField(row["Address2"].asText(), 30), std::string{}};
     };
     return print;
 }

@@ -348,7 +348,7 @@ MasterPrintLayout frmStatusMaster::printLayout() const {
     print.spacedRules = false;
     print.entryLines = [](long long counter, const db::Recordset& row) {
         return std::vector<std::string>{kIndent + printing::NumberField(counter, 3) + "   " +
-                                        LeftAligned(row.field(0).asText(), 30)};
+                                        printing::LeftField(row.field(0).asText(), 30)};
     };
     return print;
 }

@@ -265,9 +265,9 @@ MasterPrintLayout GridMasterFrame::printLayout() const {
     print.entryLines = [code = layout_.codeColumn, name = layout_.nameColumn](long long counter,
                                                                                const db::Recordset& row) {
         return std::vector<std::string>{printing::NumberField(counter, 3) + " " +
-                                        LeftAligned(row[code].asText(), 10) + " " +
-                                        LeftAligned(row[name].asText(), 30) + " " +
-                                        LeftAligned(row["BranchCode"].asText(), 10)};
+                                        printing::LeftField(row[code].asText(), 10) + " " +
+                                        printing::LeftField(row[name].asText(), 30) + " " +
+                                        printing::LeftField(row["BranchCode"].asText(), 10)};
     };
     return print;
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "printing/text_print.h"
 
 #include <utility>
 
@@ -172,8 +173,8 @@ void ListMasterFrame::LoadList() {
     }
     list.clear();
     for (; !common::gRecordset.eof(); common::gRecordset.moveNext())
-        list.addItem(LeftAligned(common::gRecordset[layout_.nameColumn].asText(), kNameWidth) + " " +
-                     LeftAligned(common::gRecordset[layout_.codeColumn].asText(), kCodeWidth));
+        list.addItem(printing::LeftField(common::gRecordset[layout_.nameColumn].asText(), kNameWidth) + " " +
+                     printing::LeftField(common::gRecordset[layout_.codeColumn].asText(), kCodeWidth));
     common::gRecordset = {};
     list.setVisible(true);
     list.setListIndex(0);

@@ -109,12 +109,6 @@ printing::TextPrintErrors printErrors(const MasterPrintMessages& messages) {
 
 } // namespace
 
-std::string LeftAligned(std::string_view text, std::size_t width) {
-    std::string cut = ui::substrChars(text, 0, width);
-    cut.append(width - ui::charCount(cut), ' ');
-    return cut;
-}
-
 std::string PrintedNumber(long long number) { return (number < 0 ? "" : " ") + std::to_string(number); }
 
 namespace {

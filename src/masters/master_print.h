@@ -21,8 +21,6 @@ class Application;
 
 namespace despatchly::masters {
 
-// The text cut or padded with blanks to exactly `width` characters.
-std::string LeftAligned(std::string_view text, std::size_t width);
 // A number as the print shows it: one leading blank, then the digits.
 std::string PrintedNumber(long long number);
 

@@ -47,8 +47,8 @@ MasterPrintLayout ReasonPrintLayout() {
     print.headingLine = kIndent + "S.No" + "  " + "Reason Code  " + std::string(5, ' ') + "Reason Name";
     print.entryLines = [](long long counter, const db::Recordset& row) {
         return std::vector<std::string>{kIndent + printing::NumberField(counter, 3) + "   " +
-                                        LeftAligned(row["ReasonCode"].asText(), 10) + std::string(8, ' ') +
-                                        LeftAligned(row["ReasonName"].asText(), 30)};
+                                        printing::LeftField(row["ReasonCode"].asText(), 10) + std::string(8, ' ') +
+                                        printing::LeftField(row["ReasonName"].asText(), 30)};
     };
     return print;
 }

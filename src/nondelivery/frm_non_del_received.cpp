@@ -13,13 +13,15 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/screen_guard.h"
 #include "shell/screen_registry.h"
+#include "platform/sys/utf8.h"
+#include "printing/text_print.h"
 
 #include <array>
 
 namespace despatchly::nondelivery {
 
 using namespace common;
-using runsheet::PadOrCut;
+using printing::LeftField;
 using runsheet::TrimBlanks;
 
 namespace {
@@ -442,7 +444,7 @@ bool frmBranchNonDelvyEntry::LoadRunsheetBranches() {
     lstBranchName.clear();
     for (; !rows.eof(); rows.moveNext()) {
         const std::string item =
-            PadOrCut(rows.field(1).asText(), kNameWidth) + " " + PadOrCut(rows.field(0).asText(), kCodeWidth);
+            LeftField(rows.field(1).asText(), kNameWidth) + " " + LeftField(rows.field(0).asText(), kCodeWidth);
         const bool main = !rows.field(2).isNull() && rows.field(2).asInteger() != 0;
         lstBranchName.addItem(item, main ? 0 : -1);
     }
@@ -468,9 +470,9 @@ void frmBranchNonDelvyEntry::TakeListedBranch() {
         return;
     cmdComplete.setEnabled(true);
     edited_.reset();
-    const std::string item = PadOrCut(lstBranchName.list(index), kNameWidth + 1 + kCodeWidth);
-    lblBranchCode.setCaption(TrimBlanks(item.substr(item.size() - kCodeWidth)));
-    txtBranchName.setText(TrimBlanks(item.substr(0, kNameWidth)));
+    const std::string item = LeftField(lstBranchName.list(index), kNameWidth + 1 + kCodeWidth);
+    lblBranchCode.setCaption(TrimBlanks(sys::utf8Last(item, kCodeWidth)));
+    txtBranchName.setText(TrimBlanks(sys::utf8Substr(item, 0, kNameWidth)));
     lstBranchName.setVisible(false);
     FormatReceivedGrid();
     lblSerialNoValue.setCaption("");
@@ -555,8 +557,8 @@ void frmBranchNonDelvyEntry::LoadReasonList() {
     lstReasonCode.clear();
     for (db::Recordset rows = gMainConnection->query(kReasons, {common::PrefixPattern(TrimBlanks(txtReasonCode.text()))}); !rows.eof();
          rows.moveNext())
-        lstReasonCode.addItem(PadOrCut(rows.field(0).asText(), kCodeWidth) + " " +
-                              PadOrCut(rows.field(1).asText(), kNameWidth));
+        lstReasonCode.addItem(LeftField(rows.field(0).asText(), kCodeWidth) + " " +
+                              LeftField(rows.field(1).asText(), kNameWidth));
     lstReasonCode.setVisible(true);
     if (lstReasonCode.listCount() > 0)
         lstReasonCode.setListIndex(0);
@@ -569,9 +571,9 @@ void frmBranchNonDelvyEntry::TakeReason() {
         txtReasonCode.setFocus();
         return;
     }
-    const std::string item = PadOrCut(lstReasonCode.list(index), kCodeWidth + 1 + kNameWidth);
-    txtReasonCode.setText(TrimBlanks(item.substr(0, kCodeWidth)));
-    txtReasonName.setText(TrimBlanks(item.substr(item.size() - kNameWidth)));
+    const std::string item = LeftField(lstReasonCode.list(index), kCodeWidth + 1 + kNameWidth);
+    txtReasonCode.setText(TrimBlanks(sys::utf8Substr(item, 0, kCodeWidth)));
+    txtReasonName.setText(TrimBlanks(sys::utf8Last(item, kNameWidth)));
     txtConsignmentNo.setEnabled(true);
     txtConsignmentNo.setFocus();
     lstReasonCode.setVisible(false);

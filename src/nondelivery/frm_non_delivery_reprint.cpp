@@ -13,6 +13,8 @@
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
+#include "platform/sys/utf8.h"
+#include "printing/text_print.h"
 
 #include <cmath>
 #include <limits>
@@ -20,7 +22,7 @@
 namespace despatchly::nondelivery {
 
 using namespace common;
-using runsheet::PadOrCut;
+using printing::LeftField;
 using runsheet::TrimBlanks;
 
 namespace {
@@ -379,8 +381,8 @@ void frmNonDeliveryReprint::WireRefno() {
                                       const std::string code = rows.field(0).asText();
                                       db::Recordset name = gAdminConnection->query(kBranchName, {code});
                                       if (!name.eof())
-                                          cboBranchR.addItem(PadOrCut(name.field(0).asText(), kNameWidth) +
-                                                             PadOrCut(code, kCodeWidth));
+                                          cboBranchR.addItem(LeftField(name.field(0).asText(), kNameWidth) +
+                                                             LeftField(code, kCodeWidth));
                                   }
                                   if (cboBranchR.listCount() > 0)
                                       cboBranchR.setListIndex(0);
@@ -653,8 +655,8 @@ void frmNonDeliveryReprint::PrintRefno() {
     const ui::MsgResult answer =
         app().msgBox("Do You Want to Print", ui::MsgIcon::Question, {}, ui::MsgButtons::YesNo, 2);
     if (answer == ui::MsgResult::Yes) {
-        const std::string entry = PadOrCut(cboBranchR.text(), kNameWidth + kCodeWidth);
-        const std::string branch = TrimBlanks(entry.substr(entry.size() - kCodeWidth));
+        const std::string entry = LeftField(cboBranchR.text(), kNameWidth + kCodeWidth);
+        const std::string branch = TrimBlanks(sys::utf8Last(entry, kCodeWidth));
         const NdLetterPaper paper(printers());
         PrintNdLettersByReference(app(), printers(), dateOf(dtpDateR), branch,
                                   referenceNumber(txtFromRefNo.text()).value_or(0),

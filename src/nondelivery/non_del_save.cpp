@@ -13,6 +13,7 @@
 #include "platform/gfx/printers.h"
 #include "printing/paper_form_operations.h"
 #include "printing/system_paper_forms.h"
+#include "printing/text_print.h"
 
 namespace despatchly::nondelivery {
 
@@ -31,11 +32,6 @@ constexpr const char* kReasonName = "SELECT ReasonName FROM Run_ReasonMaster WHE
 
 // The label's lines below each other, in twips.
 constexpr double kLineGap = 40;
-
-std::string Fitted(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
 
 // Puts the printer that was current back when the label is done.
 class CurrentPrinterKept {
@@ -125,12 +121,12 @@ void frmNonDel::PrintMisrouteLetter() {
 }
 
 void frmNonDel::PrintNonDeliveryLabel(const std::string& consignment, const std::string& reasonCode) {
-    const std::string code = Fitted(consignment, 15);
-    const std::string reason = Fitted(reasonCode, 5);
+    const std::string code = printing::LeftField(consignment, 15);
+    const std::string reason = printing::LeftField(reasonCode, 5);
     std::string name;
     if (db::Recordset row = gMainConnection->query(kReasonName, {reasonCode}); !row.eof() && !row.field(0).isNull())
         name = Trim(row.field(0).asText());
-    name = Fitted(name, 30);
+    name = printing::LeftField(name, 30);
 
     CurrentPrinterKept kept(printers_);
     printers_.setCurrent(printing::kLabelPrinterName);

@@ -20,7 +20,7 @@ namespace despatchly::pending {
 
 using common::gMainConnection;
 using common::Trim;
-using masters::LeftAligned;
+using printing::LeftField;
 using namespace std::chrono;
 
 namespace {
@@ -430,11 +430,11 @@ void frmPostCardEntry::printList() {
     layout.totalLine = true;
     layout.entryLines = [](long long serial, const db::Recordset& row) {
         return std::vector<std::string>{printing::NumberField(serial, 3) + " " +
-                                        LeftAligned(shownDate(row["EntryDate"]), 12) + " " +
-                                        LeftAligned(text(row["Orgin"]) + text(row["ConsignmentNo"]), 14) + " " +
-                                        LeftAligned(text(row["BranchCode"]), 6) + " " +
-                                        LeftAligned(text(row["PostCardReason"]), 20) + " " +
-                                        LeftAligned(text(row["NonDeliveryReason"]), 20)};
+                                        LeftField(shownDate(row["EntryDate"]), 12) + " " +
+                                        LeftField(text(row["Orgin"]) + text(row["ConsignmentNo"]), 14) + " " +
+                                        LeftField(text(row["BranchCode"]), 6) + " " +
+                                        LeftField(text(row["PostCardReason"]), 20) + " " +
+                                        LeftField(text(row["NonDeliveryReason"]), 20)};
     };
     if (masters::PrintMasterList(app(), printers_, layout, printMessages(), rows)) toIdle();
 }

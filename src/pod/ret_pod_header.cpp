@@ -5,6 +5,8 @@
 #include "platform/ui/error.h"
 #include "platform/ui/keys.h"
 #include "pod/ret_pod_values.h"
+#include "printing/text_print.h"
+#include "platform/sys/utf8.h"
 
 namespace despatchly::pod {
 
@@ -48,13 +50,13 @@ void CountKey(int& keyAscii) {
 }
 
 std::string PickItem(std::string_view name, std::string_view key) {
-    return PadCut(name, kNameWidth) + " " + PadCut(key, kKeyWidth);
+    return printing::LeftField(name, kNameWidth) + " " + printing::LeftField(key, kKeyWidth);
 }
 
 PickedItem SplitPickItem(std::string_view item) {
     PickedItem picked;
-    picked.name = common::Trim(item.substr(0, std::min(item.size(), kNameWidth)));
-    if (item.size() > kNameWidth + 1) picked.key = common::Trim(item.substr(kNameWidth + 1));
+    picked.name = common::Trim(sys::utf8Substr(item, 0, kNameWidth));
+    picked.key = common::Trim(sys::utf8Substr(item, kNameWidth + 1, std::string::npos));
     return picked;
 }
 

@@ -13,6 +13,8 @@
 #include "pod/ret_pod_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/scan_checks.h"
+#include "printing/text_print.h"
+#include "platform/sys/utf8.h"
 
 #include <algorithm>
 
@@ -189,7 +191,7 @@ void frmRetPODCheckEntry::ShowReasonList() {
     lstReasonCode.clear();
     db::Recordset rows = gMainConnection->query(kReasons, {common::PrefixPattern(Trim(txtReasonCode.text()))});
     for (; !rows.eof(); rows.moveNext())
-        lstReasonCode.addItem(PadCut(rows["ReasonCode"].asText(), 10) + " " + PadCut(rows["ReasonName"].asText(), 40));
+        lstReasonCode.addItem(printing::LeftField(rows["ReasonCode"].asText(), 10) + " " + printing::LeftField(rows["ReasonName"].asText(), 40));
     if (lstReasonCode.listCount() > 0) lstReasonCode.setListIndex(0);
     lstReasonCode.setVisible(true);
 }
@@ -200,8 +202,8 @@ void frmRetPODCheckEntry::ReasonEntered() {
         return;
     }
     const std::string item = lstReasonCode.text();
-    txtReasonCode.setText(Trim(item.substr(0, 10)));
-    txtReasonName.setText(item.size() > 11 ? Trim(item.substr(11)) : std::string{});
+    txtReasonCode.setText(Trim(sys::utf8Substr(item, 0, 10)));
+    txtReasonName.setText(Trim(sys::utf8Substr(item, 11, std::string::npos)));
     lstReasonCode.setVisible(false);
     if (IsDelivered(Trim(txtReasonCode.text()))) {
         txtConsignmentNo.setFocus();

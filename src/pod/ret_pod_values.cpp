@@ -53,11 +53,6 @@ std::string TimeText(local_seconds value) {
                       int(time.seconds().count()));
 }
 
-std::string PadCut(std::string_view text, std::size_t width) {
-    std::string result(text.substr(0, std::min(width, text.size())));
-    result.resize(width, ' ');
-    return result;
-}
 
 std::string DateTimeText(const db::DateTime& t) {
     return FormatText("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);

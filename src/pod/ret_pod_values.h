@@ -20,8 +20,6 @@ bool ReadsAsNumber(std::string_view text);
 db::DateTime DayOf(std::chrono::local_seconds value);
 // "hh:mm:ss" on the 24-hour clock.
 std::string TimeText(std::chrono::local_seconds value);
-// The text cut or filled with blanks to the width, for list columns.
-std::string PadCut(std::string_view text, std::size_t width);
 // "yyyy-mm-dd hh:mm:ss".
 std::string DateTimeText(const db::DateTime& value);
 // printf-style text.

@@ -13,6 +13,7 @@
 #include "shell/main_window.h"
 #include "shell/program_end.h"
 #include "shell/server_values.h"
+#include "printing/text_print.h"
 
 #include <chrono>
 #include <utility>
@@ -29,12 +30,6 @@ constexpr std::size_t kNameWidth = 40, kCodeWidth = 10, kPhoneWidth = 30;
 
 constexpr std::string_view kSelectBranches = "SELECT BranchName, BranchCode, PhoneNo FROM BranchMaster ORDER BY BranchName";
 
-std::string fixedWidth(std::string_view text, std::size_t width) {
-    std::string cut = ui::substrChars(text, 0, width);
-    cut.append(width - ui::charCount(cut), ' ');
-    return cut;
-}
-
 year_month monthOf(local_seconds time) {
     const year_month_day date{floor<days>(time)};
     return date.year() / date.month();
@@ -43,7 +38,7 @@ year_month monthOf(local_seconds time) {
 } // namespace
 
 std::string BranchEntry(std::string_view name, std::string_view code, std::string_view phone) {
-    return fixedWidth(name, kNameWidth) + fixedWidth(code, kCodeWidth) + fixedWidth(phone, kPhoneWidth);
+    return printing::LeftField(name, kNameWidth) + printing::LeftField(code, kCodeWidth) + printing::LeftField(phone, kPhoneWidth);
 }
 
 BranchFields SplitBranchEntry(std::string_view entry) {

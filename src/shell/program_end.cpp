@@ -54,7 +54,8 @@ bool LeavesTheProgramAsItWas(const std::exception& error) {
     case db::DbError::Code::ConnectionLost:
     case db::DbError::Code::OutcomeUnknown:
     case db::DbError::Code::Connect:
-    case db::DbError::Code::Refused: return true;
+    case db::DbError::Code::Refused:
+    case db::DbError::Code::TooLarge: return true;
     default: return false;
     }
 }

@@ -107,6 +107,36 @@ TEST_F(StationTool, CreatesDatabasesAndRefusesToOverwriteThem) {
     EXPECT_NE(err.str().find("exists already"), std::string::npos) << err.str();
 }
 
+// A PostgreSQL database whose character type folds accented letters is
+// told of, with the createdb line that makes one that keeps the text rule;
+// the test server's own, made with the C locale, is not.
+TEST_F(StationTool, APostgresDatabaseThatFoldsAccentedLettersIsToldOf) {
+    const db::ServerSettings& settings = server.settings();
+    if (settings.engine != db::Engine::Postgres)
+        GTEST_SKIP() << "the character type of a PostgreSQL database";
+    EXPECT_EQ(run({"create-admin"}), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    const std::string folding = settings.database + "_folds";
+    server.openAdmin()->execute("CREATE DATABASE " + folding +
+                                " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8'");
+    std::vector<std::string> args{"create-admin"};
+    AddServerOptions(args, server, env);
+    std::ranges::find(args, settings.database)->assign(folding);
+    out.str("");
+    err.str("");
+    EXPECT_EQ(runStationTool(args, in, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("Created the administration database"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("changes accented and other letters beyond A to Z by case (its character type is "
+                             "C.UTF-8)"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("\n    createdb --owner " + settings.user +
+                             " --template template0 --encoding UTF8 --locale C " + folding + "\n"),
+              std::string::npos)
+        << err.str();
+    server.openAdmin()->execute("DROP DATABASE " + folding + " WITH (FORCE)");
+}
+
 TEST_F(StationTool, RefusesBadArgumentsWithAClearMessage) {
     struct Case {
         std::vector<std::string> args;

@@ -476,6 +476,65 @@ TEST_F(CargoInvoiceTest, TheInvoicePrintsFromTheSaveQuestionAndFromPrint) {
     screen.unload();
 }
 
+// Each cess is of the service tax before rounding and is kept at two
+// decimals, a half paisa to the even one: on the screen, in words and on
+// the paper alike. Beside each half paisa, a neighbour a paisa away.
+TEST_F(CargoInvoiceTest, ACessOfAHalfPaisaGoesToTheEvenPaisaOnScreenAndPaper) {
+    WriteEchoTemplate("TABILL_A", kInvoiceSections);
+    auto& screen = openInvoice();
+    driver.focus("cboAction");
+    driver.pick("cboAction", "View");
+    driver.press(key::Return);
+    driver.clickCell("sp1", 1, 1);
+    driver.type("Charges");
+    driver.press(key::Return);
+    const struct {
+        const char* particulars;
+        const char* serviceTax;
+        const char* educationCess;
+        const char* higherCess;
+        const char* tcdTotal;
+        const char* grandTotal;
+        const char* words;
+    } cases[] = {
+        {"6.25", "0.75", "0.02", "0.01", "0.78", "7.03", "Seven and Paise Three "},         // 0.015: up to 0.02
+        {"6.24", "0.75", "0.01", "0.01", "0.77", "7.01", "Seven and Paise One "},
+        {"6.26", "0.75", "0.02", "0.01", "0.78", "7.04", "Seven and Paise Four "},
+        {"12.50", "1.50", "0.03", "0.02", "1.55", "14.05", "Fourteen and Paise Five "},  // 0.015: up to 0.02
+        {"12.49", "1.50", "0.03", "0.01", "1.54", "14.03", "Fourteen and Paise Three "},
+        {"18.75", "2.25", "0.04", "0.02", "2.31", "21.06", "Twenty One and Paise Six "},  // 0.045: down to 0.04
+        {"1002.06", "120.25", "2.40", "1.20", "123.85", "1125.91",
+         "One Thousand One Hundred Twenty Five and Paise Ninety One "},
+        {"1234.56", "148.15", "2.96", "1.48", "152.59", "1387.15",
+         "One Thousand Three Hundred Eighty Seven and Paise Fifteen "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.particulars);
+        driver.clickCell("sp1", 3, 1);
+        driver.type(c.particulars);
+        driver.press(key::Return);
+        EXPECT_EQ(cells(screen.sp2, 3),
+                  (std::vector<std::string>{std::string("Service Tax|12.00|") + c.serviceTax,
+                                            std::string("Education Cess|2.00|") + c.educationCess,
+                                            std::string("Hr.Sec.Edu.Cess|1.00|") + c.higherCess}));
+        EXPECT_EQ(totals(screen), (std::vector<std::string>{c.particulars, c.tcdTotal, c.grandTotal}));
+        const std::string rupees = std::string("Rupees : ") + c.words + " Only";
+        EXPECT_EQ(screen.lblRupees.caption(), rupees);
+        driver.click("cmdPrint");
+        const PrintedPages pages = printed();
+        ASSERT_EQ(pages.size(), 1u);
+        std::vector<std::string> amounts;
+        for (const std::string& line : pages[0])
+            if (line.starts_with("BODY3:") || line.starts_with("BODY4:") || line.starts_with("|Rupees")) amounts.push_back(line);
+        EXPECT_EQ(amounts, (std::vector<std::string>{std::string("BODY3:Service Tax|12.000|") + c.serviceTax,
+                                                     std::string("BODY3:Education Cess|2.000|") + c.educationCess,
+                                                     std::string("BODY3:Hr.Sec.Edu.Cess|1.000|") + c.higherCess,
+                                                     std::string("BODY4:") + c.grandTotal + "0", "|" + rupees}));
+    }
+    EXPECT_EQ(printer->jobs().size(), std::size(cases));
+    screen.unload();
+}
+
 TEST_F(CargoInvoiceTest, TheShippedInvoiceTemplateHoldsEveryValue) {
     registerRow("MDU", 101, 12.5, 300);
     driver.clock().setNow(march(31) + std::chrono::hours{10});

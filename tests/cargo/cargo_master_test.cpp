@@ -17,7 +17,7 @@ namespace despatchly::testing {
 namespace {
 
 using cargo::frmCargoMas;
-using masters::LeftAligned;
+using printing::LeftField;
 using ui::MsgIcon;
 using ui::MsgResult;
 namespace key = ui::key;
@@ -285,8 +285,8 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, CargoMasterCases, ::testing::ValuesIn(kCases
 
 std::string listLine(const std::string& no, const std::string& code, const std::string& name,
                      const std::string& type, const std::vector<std::string>& rates) {
-    std::string line = std::string(kMargin) + printing::NumberField(no, 3) + " " + LeftAligned(code, 10) + " " +
-                       LeftAligned(name, 30) + " " + LeftAligned(type, 10);
+    std::string line = std::string(kMargin) + printing::NumberField(no, 3) + " " + LeftField(code, 10) + " " +
+                       LeftField(name, 30) + " " + LeftField(type, 10);
     for (const std::string& rate : rates) line += " " + printing::NumberField(rate, 5);
     return line;
 }

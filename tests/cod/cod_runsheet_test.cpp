@@ -332,6 +332,48 @@ TEST_F(CodRunsheetTest, ASaveThatFailsNumbersNothingAndLeavesTheLinePendingForNe
               1);
 }
 
+// The COD amount's column keeps 10 digits before the point: the largest
+// amount is stored, one that rounds past it is refused alike on both
+// engines, told in words, and nothing of the line is stored.
+TEST_F(CodRunsheetTest, ACodAmountBeyondItsColumnIsRefusedAndNothingStored) {
+    const std::string tooLarge = db::TooLargeMessage(10);
+    const struct {
+        const char* typed;
+        const char* stored;  // nullptr: refused
+    } cases[] = {
+        {"9999999999.99", "9999999999.99"},
+        {"1234567890123.45", nullptr},
+        {"10000000000", nullptr},
+        {"99999999999.99", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Month("DELETE FROM RunsheetDetails");
+        Month("DELETE FROM RunsheetMaster");
+        OnScreen([&] {
+            StartSheet();
+            Scan(kCode);
+            screen().txtCODAmount.setText(c.typed);
+            for (int box = 0; box < 5; ++box)
+                driver.press(ui::key::Return);
+            driver.clearMessages();
+            if (c.stored)
+                driver.answer(MsgResult::No);
+            else
+                driver.answerDefault();
+            driver.press(ui::key::Return);  // the COD amount
+            ASSERT_EQ(driver.messages().size(), 1u) << ::testing::PrintToString(driver.prompts());
+            EXPECT_EQ(LastPrompt(), c.stored ? std::string("Are You Sure to Print") : tooLarge);
+        });
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails"), c.stored ? 1 : 0);
+        if (c.stored) {
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE COD_AMOUNT = ?", {db::Decimal::parse(c.stored)}),
+                      1);
+        }
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetMaster"), c.stored ? 1 : 0);
+    }
+}
+
 TEST_F(CodRunsheetTest, ALineWhoseAreaIsNoCodAreaIsNotSaved) {
     AddLine("PC-1", 1111111111, Today());
     Month("UPDATE RunsheetDetails SET AreaCode = 'AR1'");

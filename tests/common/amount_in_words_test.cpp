@@ -95,29 +95,32 @@ TEST(ConvertAmountToWords, EachCallAppendsToTheSharedTextTheCallerEmptied) {
 
 TEST(ConvertAmountToWordsIndian, WordsEachAmountInCroresAndLakhs) {
     const struct {
-        double amount;
+        const char* amount;
         const char* words;
     } cases[] = {
-        {1234.50, "One Thousand Two Hundred Thirty Four and Paise Fifty "},
-        {123456789.05, "Twelve Crore Thirty Four Lakh Fifty Six Thousand Seven Hundred Eighty Nine and Paise Five "},
-        {100, "One Hundred  "},
-        {10000000.75, "One Crore  and Paise Seventy Five "},
-        {0, " "},
-        {0.40, " and Paise Forty "},
-        {45.10, "Forty Five and Paise Ten "},
-        {0.125, " and Paise Twelve "},
-        {0.375, " and Paise Thirty Eight "},
+        {"1234.50", "One Thousand Two Hundred Thirty Four and Paise Fifty "},
+        {"123456789.05", "Twelve Crore Thirty Four Lakh Fifty Six Thousand Seven Hundred Eighty Nine and Paise Five "},
+        {"100", "One Hundred  "},
+        {"10000000.75", "One Crore  and Paise Seventy Five "},
+        {"0", " "},
+        {"0.40", " and Paise Forty "},
+        {"45.10", "Forty Five and Paise Ten "},
+        {"0.125", " and Paise Twelve "},
+        {"0.375", " and Paise Thirty Eight "},
+        {"0.015", " and Paise Two "},
+        {"0.025", " and Paise Two "},
+        {"7.03", "Seven and Paise Three "},
         // Beyond 99 crore every digit is still worded.
-        {1234567890.00,
+        {"1234567890.00",
          "One Hundred Twenty Three Crore Forty Five Lakh Sixty Seven Thousand Eight Hundred Ninety "},
-        {2000000000.00, "Two Hundred  Crore  "},
-        {2500000000.50, "Two Hundred Fifty Crore  and Paise Fifty "},
+        {"2000000000.00", "Two Hundred  Crore  "},
+        {"2500000000.50", "Two Hundred Fifty Crore  and Paise Fifty "},
         // Paise that round to a hundred are a rupee.
-        {0.995, "One "},
-        {99.999, "One Hundred  "},
-        {-5, " "},
+        {"0.995", "One "},
+        {"99.999", "One Hundred  "},
+        {"-5", " "},
     };
-    for (const auto& c : cases) EXPECT_EQ(ConvertAmountToWordsIndian(c.amount), c.words) << c.amount;
+    for (const auto& c : cases) EXPECT_EQ(ConvertAmountToWordsIndian(db::Decimal::parse(c.amount)), c.words) << c.amount;
 }
 
 } // namespace

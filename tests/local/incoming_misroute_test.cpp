@@ -6,10 +6,13 @@
 
 #include "common/shared_state.h"
 #include "local/frm_imf_misroute_entry.h"
+#include "platform/sys/utf8.h"
 #include "shell/program_end.h"
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <tuple>
 
 namespace despatchly::testing {
 namespace {
@@ -179,6 +182,43 @@ TEST_F(IncomingMisrouteTest, AKnownConsignmentIsRecordedWithItsRegisterRowAndExp
         EXPECT_EQ(first.substr(0, 23), "Incoming Misroute Entry");
         EXPECT_EQ(driver.prompts().back(), "File IMF_Misrout_Report_As_on_2025_Jan_05.csv was saved to your "
                                            "Application Excel path " + folder.string() + ".\r\nDo you want to open it?");
+    });
+}
+
+// Codes and names beyond ASCII take their width in characters: each entry
+// is valid text, the code in 10 characters and the name in 40, a longer
+// name cut after a whole character.
+TEST_F(IncomingMisrouteTest, TheDestinationListCountsCharactersNotBytes) {
+    const std::string longName = "नमस्ते नगर पुरानी बस्ती का बहुत लंबा नाम है जी";  // 46 characters
+    gMainConnection->execute("INSERT INTO CityMaster (CityCode, CityName) VALUES ('ÉB1', 'ÉVORA BAIXA'), (?, ?)",
+                             {"नमस्ते7", longName});
+    ThroughMisrouteMenu([&](frmIMF_Misroute_Entry& s) {
+        driver.click("cmdNew");
+        driver.focus("txtCityCode");
+        driver.type(" ");  // a blank prefix lists every station
+        std::map<std::string, int> entries;
+        for (int i = 0; i < s.lstDestination.listCount(); ++i) entries[s.lstDestination.list(i)] = i;
+        const std::string devanagari = "नमस्ते7   |" + sys::utf8Substr(longName, 0, 40);
+        const std::string accented = "ÉB1       |ÉVORA BAIXA" + std::string(29, ' ');
+        ASSERT_TRUE(entries.contains(devanagari));
+        ASSERT_TRUE(entries.contains(accented));
+        EXPECT_TRUE(entries.contains("MAA       |CHENNAI" + std::string(33, ' ')));
+        for (const auto& [entry, index] : entries) {
+            SCOPED_TRACE(entry);
+            EXPECT_EQ(sys::utf8Length(entry), 51u);
+            EXPECT_EQ(sys::utf8Substr(entry, 10, 1), "|");
+        }
+        for (const auto& [entry, code, name] :
+             {std::tuple{devanagari, "नमस्ते7", sys::utf8Substr(longName, 0, 40)},
+              std::tuple{accented, "ÉB1", std::string("ÉVORA BAIXA")}}) {
+            driver.focus("txtCityCode");
+            driver.type(" ");
+            driver.pick("lstDestination", entries.at(entry));
+            driver.press(ui::key::Return);
+            EXPECT_EQ(s.txtCityCode.text(), code);
+            EXPECT_EQ(s.txtDestination.text(), name);
+            EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+        }
     });
 }
 

@@ -5,12 +5,13 @@
 #include "common/shared_state.h"
 #include "masters/frm_dly_area_master.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 
 namespace despatchly::testing {
 namespace {
 
 using masters::frmDlyAreaMaster;
-using masters::LeftAligned;
+using printing::LeftField;
 using ui::MsgResult;
 namespace key = ui::key;
 
@@ -38,7 +39,7 @@ protected:
 TEST_F(DlyAreaMasterTest, NumbersNewAreasAndRefusesADuplicateName) {
     auto& screen = open<frmDlyAreaMaster>();
     EXPECT_EQ(screen.caption(), std::string(kCompany) + " - Area Master Entry");
-    EXPECT_EQ(screen.cboBranchName.list(0), LeftAligned("MDU BRANCH", 30) + " " + LeftAligned("MDU", 10));
+    EXPECT_EQ(screen.cboBranchName.list(0), LeftField("MDU BRANCH", 30) + " " + LeftField("MDU", 10));
     addArea(screen, 1, "anna 'nagar");
     addArea(screen, 0, "tallakulam");
     EXPECT_EQ(takePrompts(), (std::vector<std::string>{"Successfully Added", "Successfully Added"}));
@@ -66,7 +67,7 @@ TEST_F(DlyAreaMasterTest, EditKeepsTheIdAndDeleteAsksWithNoAsTheDefault) {
     driver.click("cmdEdit");
     ASSERT_TRUE(screen.lstAreaMaster.visible());
     EXPECT_EQ(screen.lstAreaMaster.list(1),
-              LeftAligned("BESANT NAGAR", 30) + " " + LeftAligned("ZNP", 10) + " " + LeftAligned("2", 10));
+              LeftField("BESANT NAGAR", 30) + " " + LeftField("ZNP", 10) + " " + LeftField("2", 10));
     driver.press(key::Down);
     driver.press(key::Return);
     EXPECT_EQ(screen.cboBranchName.listIndex(), 1);
@@ -141,8 +142,8 @@ TEST_F(DlyAreaMasterTest, PrintsFortyFiveAreasAPageByBranch) {
     const std::string rule = std::string(10, ' ') + std::string(57, '-');
     std::vector<std::string> last = ListHeader(2, "Delivery Area Master Report", 6, rule,
                                                std::string(10, ' ') + "S.No  BranchCode     Area Name");
-    last.push_back(std::string(kMargin) + std::string(10, ' ') + " 46   " + LeftAligned("ZNP", 10) + "     " +
-                   LeftAligned("AREA 146", 30));
+    last.push_back(std::string(kMargin) + std::string(10, ' ') + " 46   " + LeftField("ZNP", 10) + "     " +
+                   LeftField("AREA 146", 30));
     last.push_back(kMargin + rule);
     EXPECT_EQ(page(1), last);
     EXPECT_EQ(page(0).size(), 14u + 45u + 1u);

@@ -30,7 +30,7 @@ TEST_F(DrsMappingTest, MapsTheMarkedAreasAndMovesAMappedOne) {
     driver.pick("cboBranch", "ZNP");
     driver.press(key::Return);
     ASSERT_EQ(screen.lstArea.listCount(), 2);  // types 1 and 3 only, inactive ones too
-    EXPECT_EQ(screen.lstArea.list(0), masters::LeftAligned("AR01", 10) + "-" + masters::LeftAligned("ANNA NAGAR", 30));
+    EXPECT_EQ(screen.lstArea.list(0), printing::LeftField("AR01", 10) + "-" + printing::LeftField("ANNA NAGAR", 30));
     EXPECT_FALSE(screen.lstArea.selected(0));
     EXPECT_TRUE(screen.lstArea.selected(1));
     screen.lstArea.setSelected(0, true);
@@ -73,6 +73,7 @@ TEST_F(DrsMappingTest, ABranchWithoutDeliveryAreasAndAMissingDeliveryBranchAreRe
 
 #include "masters/master_screens.h"
 #include "shell/screen_registry.h"
+#include "printing/text_print.h"
 
 namespace despatchly::testing {
 namespace {

@@ -6,6 +6,7 @@
 #include "masters/frm_area_master.h"
 #include "masters/frm_staff_master.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 
 #include <cstdio>
 #include <functional>
@@ -65,8 +66,8 @@ const GridScreen kScreens[] = {
 std::string bodyLine(int n, const std::string& code, const std::string& name) {
     char counter[8];
     std::snprintf(counter, sizeof counter, "%3d", n);
-    return std::string(kMargin) + counter + " " + masters::LeftAligned(code, 10) + " " + masters::LeftAligned(name, 30) +
-           " " + masters::LeftAligned("ZNP", 10);
+    return std::string(kMargin) + counter + " " + printing::LeftField(code, 10) + " " + printing::LeftField(name, 30) +
+           " " + printing::LeftField("ZNP", 10);
 }
 
 TEST_F(GridPrintTest, FortyFiveRowsFillOnePageAndTheFortySixthStartsAnother) {

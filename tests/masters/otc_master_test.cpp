@@ -5,6 +5,7 @@
 
 #include "masters/frm_otc_master.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 
 namespace despatchly::testing {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(OTCMasterTest, PrintsFortyFiveNamesAPage) {
     const std::string rule = std::string(10, ' ') + std::string(57, '-');
     std::vector<std::string> last =
         ListHeader(2, "OTC Master", 10, rule, std::string(10, ' ') + "S.No  OTC Vehicle Name");
-    last.push_back(std::string(kMargin) + std::string(10, ' ') + " 46   " + masters::LeftAligned("VEHICLE 146", 25));
+    last.push_back(std::string(kMargin) + std::string(10, ' ') + " 46   " + printing::LeftField("VEHICLE 146", 25));
     last.push_back(kMargin + rule);
     EXPECT_EQ(page(1), last);
     EXPECT_EQ(page(0).size(), 14u + 45u + 1u);

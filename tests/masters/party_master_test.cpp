@@ -5,6 +5,7 @@
 
 #include "masters/frm_party_master.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 
 namespace despatchly::testing {
 namespace {
@@ -89,9 +90,9 @@ TEST_F(PartyMasterTest, PrintsEighteenPartiesAPage) {
         ListHeader(2, "Party Details Report", 10, std::string(119, '-'),
                    "S.No  Party Code  Party Name" + std::string(22, ' ') + "Address" + std::string(13, ' ') + "Mobile No",
                    true);
-    last.push_back(std::string(kMargin) + " 19   " + masters::LeftAligned("PS", 10) + "  " +
-                   masters::LeftAligned("PARTY", 30) + "  " + masters::LeftAligned("MAIN ROAD", 30) + " 9876543210");
-    last.push_back(std::string(kMargin) + std::string(50, ' ') + masters::LeftAligned("CHENNAI", 30));
+    last.push_back(std::string(kMargin) + " 19   " + printing::LeftField("PS", 10) + "  " +
+                   printing::LeftField("PARTY", 30) + "  " + printing::LeftField("MAIN ROAD", 30) + " 9876543210");
+    last.push_back(std::string(kMargin) + std::string(50, ' ') + printing::LeftField("CHENNAI", 30));
     last.push_back(kMargin);
     last.push_back(std::string(kMargin) + std::string(84, '-'));
     EXPECT_EQ(page(1), last);

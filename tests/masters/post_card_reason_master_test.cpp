@@ -130,7 +130,7 @@ TEST_F(PostCardReasonMasterTest, EditsThePickedReasonButNotOntoATakenCode) {
     ASSERT_TRUE(screen.lstReasonMaster.visible());
     ASSERT_EQ(screen.lstReasonMaster.listCount(), 2);
     EXPECT_EQ(screen.lstReasonMaster.list(0),
-              masters::LeftAligned("ADDRESSEE ABSENT", 30) + " " + masters::LeftAligned("AB", 10));
+              printing::LeftField("ADDRESSEE ABSENT", 30) + " " + printing::LeftField("AB", 10));
     driver.press(key::Return);
     EXPECT_FALSE(screen.lstReasonMaster.visible());
     EXPECT_EQ(screen.txtReasonCode.text(), "AB");

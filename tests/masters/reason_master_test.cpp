@@ -4,6 +4,7 @@
 
 #include "masters/frm_reason_master.h"
 #include "platform/ui/keys.h"
+#include "printing/text_print.h"
 
 #include <cstdio>
 #include <functional>
@@ -105,8 +106,8 @@ TEST_F(ReasonMasterTest, EditsThroughTheListAndDeletesAfterAskingByName) {
     auto& screen = open<frmReasonMaster>();
     driver.click("cmdEdit");
     ASSERT_TRUE(screen.lstReasonMaster.visible());
-    EXPECT_EQ(screen.lstReasonMaster.list(0), masters::LeftAligned("ADDRESSEE ABSENT", 30) + " " +
-                                                  masters::LeftAligned("AB", 10));
+    EXPECT_EQ(screen.lstReasonMaster.list(0), printing::LeftField("ADDRESSEE ABSENT", 30) + " " +
+                                                  printing::LeftField("AB", 10));
     driver.press(key::Return);
     EXPECT_EQ(screen.txtReasonCode.text(), "AB");
     EXPECT_EQ(screen.txtSMSDesc.text(), "SMS ADDRESSEE ABSENT");
@@ -151,7 +152,7 @@ TEST_F(ReasonMasterTest, PrintsFortyFiveReasonsAPageWithoutATotal) {
     std::vector<std::string> last =
         ListHeader(2, "Reason Master Report", 10, rule, std::string(10, ' ') + "S.No  Reason Code       Reason Name");
     last.push_back(std::string(kMargin) + std::string(10, ' ') + " 46   RBU       " + std::string(8, ' ') +
-                   masters::LeftAligned("REASON", 30));
+                   printing::LeftField("REASON", 30));
     last.push_back(kMargin + rule);
     EXPECT_EQ(page(1), last);
     EXPECT_EQ(page(0).size(), 14u + 45u + 1u);

@@ -7,6 +7,7 @@
 #include "masters/frm_status_master.h"
 #include "platform/ui/keys.h"
 #include "support/printable_area.h"
+#include "printing/text_print.h"
 
 namespace despatchly::testing {
 namespace {
@@ -236,7 +237,7 @@ TEST_F(StatusMasterTest, PrintsFiftyNamesAPageInNameOrder) {
     std::vector<std::string> last =
         ListHeader(2, "Remarks Master Report", 10, rule, std::string(10, ' ') + "S.No  Remarks Name", false, false);
     ASSERT_EQ(last.size(), 12u);
-    last.push_back(std::string(kMargin) + std::string(10, ' ') + " 51   " + masters::LeftAligned("REMARK 151", 30));
+    last.push_back(std::string(kMargin) + std::string(10, ' ') + " 51   " + printing::LeftField("REMARK 151", 30));
     last.push_back(kMargin + rule);
     EXPECT_EQ(page(1), last);
     const double size = printer->lines(0, 0).front().font.sizePoints;

@@ -4,6 +4,8 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "manifests/entry_helpers.h"
+#include "printing/text_print.h"
+#include "platform/sys/utf8.h"
 
 namespace despatchly::manifests {
 
@@ -26,19 +28,13 @@ constexpr const char* kSetMark =
 
 constexpr std::size_t kCodeWidth = 10, kNameWidth = 30;
 
-std::string Fitted(const std::string& text, std::size_t width) {
-    std::string fitted = text.substr(0, width);
-    fitted.resize(width, ' ');
-    return fitted;
-}
-
 } // namespace
 
 std::string WeightAreaLine(const std::string& code, const std::string& name) {
-    return Fitted(code, kCodeWidth) + "-" + Fitted(name, kNameWidth);
+    return printing::LeftField(code, kCodeWidth) + "-" + printing::LeftField(name, kNameWidth);
 }
 
-std::string WeightAreaCode(const std::string& line) { return Trim(line.substr(0, kCodeWidth)); }
+std::string WeightAreaCode(const std::string& line) { return Trim(sys::utf8Substr(line, 0, kCodeWidth)); }
 
 frmImfWeight::frmImfWeight(ui::Application& app)
     : Form(app, "frmImfWeight"),

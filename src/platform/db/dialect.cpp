@@ -8,6 +8,16 @@ std::string decimal(const char* name, int precision, int scale) {
     return std::string(name) + "(" + std::to_string(precision) + "," + std::to_string(scale) + ")";
 }
 
+// 10^(precision - scale) less half a unit of the scale's last digit: the
+// least magnitude that rounds to a number of too many digits ("9999.995"
+// for 6,2).
+std::string roundsTooLarge(int precision, int scale) {
+    std::string bound(static_cast<std::size_t>(precision > scale ? precision - scale : 0), '9');
+    if (bound.empty())
+        bound = "0";
+    return bound + "." + std::string(static_cast<std::size_t>(scale), '9') + "5";
+}
+
 class SqliteDialect final : public Dialect {
 public:
     Engine engine() const override { return Engine::Sqlite; }
@@ -34,6 +44,12 @@ public:
         case ColumnType::DateTime: return "DATETIME";
         }
         return "TEXT";
+    }
+    // Named for the column's digits, which the error of a refused row names.
+    std::string decimalLimit(std::string_view column, int precision, int scale) const override {
+        return " CONSTRAINT " + std::string(kDecimalLimitName) + std::to_string(precision) + "_" +
+               std::to_string(scale) + " CHECK (abs(" + std::string(column) + ") < " +
+               roundsTooLarge(precision, scale) + ")";
     }
     std::string asTextColumn(std::string_view expression) const override {
         return "(" + std::string(expression) + ") COLLATE NOCASE";
@@ -79,6 +95,7 @@ public:
         }
         return "citext";
     }
+    std::string decimalLimit(std::string_view, int, int) const override { return {}; }
     std::string asTextColumn(std::string_view expression) const override {
         return "CAST((" + std::string(expression) + ") AS citext)";
     }

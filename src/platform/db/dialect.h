@@ -23,6 +23,10 @@ enum class LockMode { Shared, Exclusive };
 // - upsert is "INSERT ... ON CONFLICT (key) DO UPDATE SET col = excluded.col"
 //   and RETURNING is "... RETURNING col", the same on both;
 // - string functions: use ||, substr, length, upper, lower, trim, COALESCE.
+// The name's beginning of SQLite's check of a decimal column's digits,
+// followed by its precision and scale ("decimal_digits_12_2").
+inline constexpr std::string_view kDecimalLimitName = "decimal_digits_";
+
 class Dialect {
 public:
     virtual ~Dialect() = default;
@@ -48,6 +52,11 @@ public:
     // every other character (an accented letter too) exactly, and trailing
     // blanks never.
     virtual std::string typeName(ColumnType type, int precision = 0, int scale = 0) const = 0;
+    // What a decimal column's declaration adds so that a number of more
+    // digits before the point than the column keeps (once rounded to its
+    // scale, a half away from zero) is refused, as PostgreSQL's numeric
+    // refuses it; "" where the column type refuses it itself.
+    virtual std::string decimalLimit(std::string_view column, int precision, int scale) const = 0;
     // A text expression (a trimmed column, a key joined from columns) made to
     // compare as a text column does: a function's result otherwise compares
     // exactly, case included. On PostgreSQL both sides of a comparison of

@@ -19,6 +19,7 @@ public:
         UniqueViolation,  // a unique or primary key refused the row
         NullValue,        // a Null was read as a number, a date or a truth value
         Conversion,       // a value does not convert to the kind asked for
+        TooLarge,         // a number has more digits than its column keeps; the statement wrote nothing
         NoCurrentRecord,  // a field was read at BOF or EOF
         Usage,            // the program used the layer the wrong way
     };
@@ -45,6 +46,15 @@ inline constexpr const char* kLostOutcomeUnknown =
     "The connection to the database server was lost while this was being saved, and whether it was saved "
     "cannot be told. Please look whether it is there before saving it again: the program connects to the "
     "server again by itself.";
+
+// What the user is told of a number too large for its column, which keeps
+// `wholeDigits` digits before the point (0: not known).
+inline std::string TooLargeMessage(int wholeDigits) {
+    std::string message = "A number is too large for the database";
+    if (wholeDigits > 0)
+        message += ", which keeps at most " + std::to_string(wholeDigits) + " digits before the decimal point there";
+    return message + ". Nothing of this was saved; please check the numbers typed.";
+}
 
 // Whether the way to the server failed (lost, or never made), rather than
 // the server refusing a statement.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -69,6 +70,14 @@ DbError errorOf(PGresult* result, PGconn* conn, const std::string& what) {
     if (state && std::strcmp(state, "42501") == 0) {
         logDetail(what + ": " + message);
         return DbError(DbError::Code::Refused, kRightsMissing);
+    }
+    // numeric_value_out_of_range; a numeric column's detail says "less than
+    // 10^N", N the digits it keeps before the point.
+    if (state && std::strcmp(state, "22003") == 0) {
+        logDetail(what + ": " + message);
+        const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
+        const char* power = detail ? std::strstr(detail, "10^") : nullptr;
+        return DbError(DbError::Code::TooLarge, TooLargeMessage(power ? std::atoi(power + 3) : 0));
     }
     DbError::Code code = state && std::strcmp(state, "23505") == 0 ? DbError::Code::UniqueViolation
                                                                    : DbError::Code::General;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
@@ -70,8 +71,9 @@ int bindDecimal(sqlite3_stmt* stmt, int index, const Decimal& d) {
     while (digits != 0 && digits % 10 == 0)
         digits /= 10;
     if (digits >= kExactInBinary || digits <= -kExactInBinary)
-        throw DbError(DbError::Code::Conversion,
-                      "the number " + d.toString() + " has more than 15 significant digits, more than the database keeps");
+        throw DbError(DbError::Code::TooLarge, "The number " + d.toString() +
+                                                   " has more than 15 significant digits, more than the database "
+                                                   "keeps. Nothing of this was saved; please check the numbers typed.");
     return sqlite3_bind_double(stmt, index, d.toDouble());
 }
 
@@ -151,6 +153,16 @@ void callQueryFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 DbError errorOf(sqlite3* db, const std::string& what) {
     int ext = sqlite3_extended_errcode(db);
+    if (ext == SQLITE_CONSTRAINT_CHECK) {
+        // "CHECK constraint failed: decimal_digits_12_2"
+        const std::string message = sqlite3_errmsg(db);
+        const auto at = message.find(kDecimalLimitName);
+        if (at != std::string::npos) {
+            int precision = 0, scale = 0;
+            std::sscanf(message.c_str() + at + kDecimalLimitName.size(), "%d_%d", &precision, &scale);
+            return DbError(DbError::Code::TooLarge, TooLargeMessage(precision - scale));
+        }
+    }
     DbError::Code code = (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
                              ? DbError::Code::UniqueViolation
                              : DbError::Code::General;

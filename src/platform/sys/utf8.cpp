@@ -114,4 +114,9 @@ std::string utf8Substr(std::string_view text, std::size_t start, std::size_t cou
     return std::string(rest.substr(0, utf8ByteOffset(rest, count)));
 }
 
+std::string utf8Last(std::string_view text, std::size_t count) {
+    const std::size_t length = utf8CharCount(text);
+    return std::string(text.substr(utf8ByteOffset(text, length > count ? length - count : 0)));
+}
+
 } // namespace despatchly::sys

@@ -37,5 +37,7 @@ std::size_t utf8CharCount(std::string_view text);
 std::size_t utf8ByteOffset(std::string_view text, std::size_t index);
 // At most `count` characters from the character at `start`, never half of one.
 std::string utf8Substr(std::string_view text, std::size_t start, std::size_t count);
+// The last `count` characters; the whole text when it is shorter.
+std::string utf8Last(std::string_view text, std::size_t count);
 
 } // namespace despatchly::sys

@@ -9,6 +9,8 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/screen_guard.h"
+#include "platform/sys/utf8.h"
+#include "printing/text_print.h"
 
 namespace despatchly::runsheet {
 
@@ -296,7 +298,7 @@ void frmMisrouteClose::LoadRunsheetNo(ui::ListBox& list) {
     for (db::Recordset rows = gMainConnection->query(
              kRunsheets, {TrimBlanks(cboBranch.text()), FromLocal(dtpRunsheetDate.value()).dateOnly()});
          !rows.eof(); rows.moveNext())
-        list.addItem(PadOrCut(rows.field(0).asText(), 10) + "    " + PadOrCut(rows.field(1).asText(), 30));
+        list.addItem(printing::LeftField(rows.field(0).asText(), 10) + "    " + printing::LeftField(rows.field(1).asText(), 30));
     if (list.listCount() == 0) {
         fraRunsheetNo.setVisible(false);
         app().msgBox(kNoRunsheets, ui::MsgIcon::Information, "Alert Message");
@@ -311,7 +313,7 @@ void frmMisrouteClose::LoadRunsheetNo(ui::ListBox& list) {
 
 void frmMisrouteClose::RunsheetPicked() {
     const std::string entry = lstRunsheetClose.text();
-    txtRunsheetNo.setText(Fixed(BoxNumber(TrimBlanks(entry.substr(0, 10))), 0));
+    txtRunsheetNo.setText(Fixed(BoxNumber(TrimBlanks(sys::utf8Substr(entry, 0, 10))), 0));
     // A picked run sheet stays as picked for the rest of the screen's life.
     txtRunsheetNo.setLocked(true);
     txtRunsheetNo.setEnabled(false);

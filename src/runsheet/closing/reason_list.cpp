@@ -5,6 +5,8 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/list_controls.h"
 #include "runsheet/entry/box_values.h"
+#include "platform/sys/utf8.h"
+#include "printing/text_print.h"
 
 namespace despatchly::runsheet {
 
@@ -19,7 +21,7 @@ void FillReasonList(ui::ListBox& list, std::string_view typed) {
     list.clear();
     for (db::Recordset rows = common::gMainConnection->query(kReasons, {common::PrefixPattern(TrimBlanks(typed))});
          !rows.eof(); rows.moveNext())
-        list.addItem(PadOrCut(rows.field(0).asText(), 10) + " " + PadOrCut(rows.field(1).asText(), 40));
+        list.addItem(printing::LeftField(rows.field(0).asText(), 10) + " " + printing::LeftField(rows.field(1).asText(), 40));
     list.setVisible(true);
     if (list.listCount() > 0)
         list.setListIndex(0);
@@ -34,7 +36,7 @@ int ReasonCodeKey(int key) {
 }
 
 ListedReason ReasonOfEntry(std::string_view entry) {
-    return {TrimBlanks(entry.substr(0, 10)), TrimBlanks(entry.size() > 40 ? entry.substr(entry.size() - 40) : entry)};
+    return {TrimBlanks(sys::utf8Substr(entry, 0, 10)), TrimBlanks(sys::utf8Last(entry, 40))};
 }
 
 } // namespace despatchly::runsheet

@@ -43,12 +43,6 @@ bool BoxHoldsNumber(std::string_view text, int scale) {
 
 std::string Fixed(double value, int decimals) { return db::Decimal::fromDouble(value, decimals).toString(); }
 
-std::string PadOrCut(std::string_view text, std::size_t width) {
-    std::string out(text.substr(0, width));
-    out.resize(width, ' ');
-    return out;
-}
-
 std::string TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)

@@ -21,8 +21,6 @@ db::Decimal BoxDecimal(std::string_view text, int scale);
 bool BoxHoldsNumber(std::string_view text, int scale);
 // A number shown with that many decimals: "0.250".
 std::string Fixed(double value, int decimals);
-// Padded with blanks, or cut, to exactly `width` characters.
-std::string PadOrCut(std::string_view text, std::size_t width);
 // Trimmed of blanks at both ends.
 std::string TrimBlanks(std::string_view text);
 

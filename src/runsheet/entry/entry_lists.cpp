@@ -3,6 +3,8 @@
 #include "common/shared_state.h"
 #include "platform/ui/application.h"
 #include "runsheet/entry/box_values.h"
+#include "platform/sys/utf8.h"
+#include "printing/text_print.h"
 
 namespace despatchly::runsheet {
 
@@ -33,13 +35,13 @@ constexpr std::string_view kTypedListedArea =
 } // namespace
 
 std::string PickItem(std::string_view name, std::string_view code, std::string_view separator) {
-    return PadOrCut(name, kPickNameWidth) + std::string(separator) + PadOrCut(code, kPickCodeWidth);
+    return printing::LeftField(name, kPickNameWidth) + std::string(separator) + printing::LeftField(code, kPickCodeWidth);
 }
 
-std::string PickedName(std::string_view item) { return TrimBlanks(item.substr(0, kPickNameWidth)); }
+std::string PickedName(std::string_view item) { return TrimBlanks(sys::utf8Substr(item, 0, kPickNameWidth)); }
 
 std::string PickedCode(std::string_view item) {
-    return TrimBlanks(item.size() > kPickCodeWidth ? item.substr(item.size() - kPickCodeWidth) : item);
+    return TrimBlanks(sys::utf8Last(item, kPickCodeWidth));
 }
 
 void LoadVehicleTypes(ui::Application& app, ui::ComboBox& box) {

@@ -11,6 +11,8 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/screen_guard.h"
+#include "platform/sys/utf8.h"
+#include "printing/text_print.h"
 
 #include <chrono>
 #include <climits>
@@ -327,8 +329,8 @@ void frmScannerManualRunSheet::LoadReasonCodes() {
         return;
     }
     for (; !rows.eof(); rows.moveNext())
-        cboReason.addItem(PadOrCut(rows.field(0).asText(), kReasonNameWidth) + "|" +
-                          PadOrCut(rows.field(1).asText(), kReasonCodeWidth));
+        cboReason.addItem(printing::LeftField(rows.field(0).asText(), kReasonNameWidth) + "|" +
+                          printing::LeftField(rows.field(1).asText(), kReasonCodeWidth));
 }
 
 void frmScannerManualRunSheet::RunSheetControlsClear() {
@@ -397,7 +399,7 @@ std::int64_t frmScannerManualRunSheet::TypedNumber() const { return LeadingNumbe
 
 std::string frmScannerManualRunSheet::ReasonCode() const {
     const std::string item = cboReason.text();
-    return TrimBlanks(item.size() > kReasonCodeWidth ? item.substr(item.size() - kReasonCodeWidth) : item);
+    return TrimBlanks(sys::utf8Last(item, kReasonCodeWidth));
 }
 
 std::string frmScannerManualRunSheet::Branch() const { return TrimBlanks(cboBranchCode.text()); }

@@ -7,6 +7,8 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/frm_scanner_manual_runsheet.h"
 #include "runsheet/entry/screen_guard.h"
+#include "platform/sys/utf8.h"
+#include "printing/text_print.h"
 
 namespace despatchly::runsheet {
 
@@ -20,7 +22,7 @@ constexpr std::size_t kNameWidth = 40;
 constexpr std::size_t kCodeWidth = 10;
 
 std::string ItemCode(const std::string& item) {
-    return TrimBlanks(item.size() > kCodeWidth ? item.substr(item.size() - kCodeWidth) : item);
+    return TrimBlanks(sys::utf8Last(item, kCodeWidth));
 }
 
 } // namespace
@@ -31,8 +33,8 @@ void frmScannerManualRunSheet::LoadStatusReasons() {
         return;
     cboFraReason.clear();
     for (; !rows.eof(); rows.moveNext())
-        cboFraReason.addItem(PadOrCut(rows.field(0).asText(), kNameWidth) + "|" +
-                             PadOrCut(rows.field(1).asText(), kCodeWidth));
+        cboFraReason.addItem(printing::LeftField(rows.field(0).asText(), kNameWidth) + "|" +
+                             printing::LeftField(rows.field(1).asText(), kCodeWidth));
 }
 
 void frmScannerManualRunSheet::WireStatusFrame() {

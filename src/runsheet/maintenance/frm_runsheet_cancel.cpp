@@ -9,6 +9,8 @@
 #include "runsheet/maintenance/runsheet_cancel.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 #include "runsheet/print/preview_keys.h"
+#include "platform/sys/utf8.h"
+#include "printing/text_print.h"
 
 #include <cmath>
 
@@ -142,7 +144,7 @@ void frmRunsheetCancel::FormLoad() {
 bool frmRunsheetCancel::LoadActiveAreas() {
     cboAreaName.clear();
     for (const ActiveArea& area : ActiveAreas(*gMainConnection))
-        cboAreaName.addItem(PadOrCut(area.name, 40) + " " + PadOrCut(area.code, 10));
+        cboAreaName.addItem(printing::LeftField(area.name, 40) + " " + printing::LeftField(area.code, 10));
     if (cboAreaName.listCount() > 0) {
         cboAreaName.setListIndex(0);
         return true;
@@ -237,7 +239,7 @@ void frmRunsheetCancel::Change() {
     move.number = std::llround(FieldNumber(txtRunsheetNo.text()));
     move.from = PickerDay(dtpRunsheetDate);
     move.to = PickerDay(dtpRsdate);
-    move.areaCode = TrimBlanks(entry.size() > 10 ? entry.substr(entry.size() - 10) : entry);
+    move.areaCode = TrimBlanks(sys::utf8Last(entry, 10));
     move.staffCode = staff;
     move.user = gUserName;
     MoveResult result;

@@ -4,6 +4,7 @@
 #include "runsheet/entry/pending_line_edits.h"
 #include "runsheet/entry/scan_checks.h"
 #include "runsheet/maintenance/saved_runsheet_statements.h"
+#include "printing/text_print.h"
 
 namespace despatchly::runsheet {
 
@@ -115,7 +116,7 @@ ScanOutcome StoreScan(db::Connection& month, const SavedRunsheet& runsheet, cons
 std::vector<std::string> ReasonEntries(db::Connection& month) {
     std::vector<std::string> entries;
     for (db::Recordset rows = month.query(kReasons); !rows.eof(); rows.moveNext())
-        entries.push_back(PadOrCut(rows.field(0).asText(), 40) + "|" + PadOrCut(rows.field(1).asText(), 10));
+        entries.push_back(printing::LeftField(rows.field(0).asText(), 40) + "|" + printing::LeftField(rows.field(1).asText(), 10));
     return entries;
 }
 

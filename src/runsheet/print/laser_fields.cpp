@@ -6,12 +6,6 @@
 
 namespace despatchly::runsheet {
 
-std::string LeftField(std::string_view text, std::size_t width) {
-    std::string field = ui::substrChars(text, 0, width);
-    field.append(width - ui::charCount(field), ' ');
-    return field;
-}
-
 std::string FormatWeight(const std::optional<db::Decimal>& weight) {
     return weight.value_or(db::Decimal{}).rescaled(3).toString();
 }

@@ -4,6 +4,7 @@
 // number formats and the barcode DRS number of a page.
 
 #include "platform/db/value.h"
+#include "printing/text_print.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace despatchly::runsheet {
 
 // The text padded with blanks on the right, or cut to its first `width`
 // characters.
-std::string LeftField(std::string_view text, std::size_t width);
+using printing::LeftField;
 
 // "0.000" (weights) and "0.00" (amounts); a missing value formats as 0.
 std::string FormatWeight(const std::optional<db::Decimal>& weight);

@@ -8,6 +8,8 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/print/preview_keys.h"
+#include "platform/sys/utf8.h"
+#include "printing/text_print.h"
 
 #include <algorithm>
 #include <chrono>
@@ -176,7 +178,7 @@ void RunsheetNoFrame::LoadRunsheetNo(ui::ListBox& list) {
     fraRunsheetNo.setVisible(true);
     list.clear();
     for (const ListedRunsheet& runsheet : ListedRunsheets())
-        list.addItem(PadOrCut(runsheet.number, 10) + "    " + PadOrCut(runsheet.areaName, 30));
+        list.addItem(printing::LeftField(runsheet.number, 10) + "    " + printing::LeftField(runsheet.areaName, 30));
     if (list.listCount() == 0) {
         // The focus leaves the list before the frame goes.
         cmdEnter.setEnabled(true);
@@ -197,7 +199,7 @@ void RunsheetNoFrame::ListKey(int& keyCode) {
     const int key = ConsumeEnterAndEsc(keyCode);
     if (key == ui::key::Return && lstRunsheetClose.listIndex() >= 0) {
         const std::string entry = lstRunsheetClose.list(lstRunsheetClose.listIndex());
-        txtRunsheetNo.setText(TrimBlanks(entry.substr(0, std::min<std::size_t>(10, entry.size()))));
+        txtRunsheetNo.setText(TrimBlanks(sys::utf8Substr(entry, 0, 10)));
         txtRunsheetNo.setLocked(true);
         RunsheetPicked();
         txtRunsheetNo.setEnabled(false);

@@ -41,6 +41,8 @@ std::string createTableSql(const Table& table, const db::Dialect& dialect) {
             def += " CHECK (length(" + c.name + ") <= " + std::to_string(c.length) + ")";
         if (c.type == db::ColumnType::Bool)
             def += " CHECK (" + c.name + " IN (0, 1))";
+        if (c.type == db::ColumnType::Decimal)
+            def += dialect.decimalLimit(c.name, c.precision, c.scale);
         parts.push_back(def);
     }
     if (!table.primaryKey.empty())

@@ -105,6 +105,36 @@ TEST_F(EngineValues, DecimalsAtTheirColumnsLimitsReadBackExactly) {
     }
 }
 
+// A number that rounds, at its column's scale, to more digits before the
+// point than the column keeps is refused alike on both engines, and the
+// row is not written; the largest one is kept.
+TEST_F(EngineValues, ANumberBeyondItsColumnsDigitsIsRefusedOnBothEngines) {
+    const struct {
+        const char* column;
+        const char* value;
+        int wholeDigits;  // 0: kept
+    } cases[] = {
+        {"Amount", "9999999999.99", 0},    {"Amount", "-9999999999.994", 0}, {"Amount", "9999999999.995", 10},
+        {"Amount", "-9999999999.995", 10}, {"Amount", "10000000000", 10},    {"Amount", "1234567890123.45", 10},
+        {"Weight", "9999999.999", 0},      {"Weight", "9999999.9995", 7},    {"Weight", "12345678", 7},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.value);
+        const std::string insert = std::string("INSERT INTO Figures (Id, ") + c.column + ") VALUES (?, ?)";
+        ++id;
+        try {
+            month->execute(insert, {id, Decimal::parse(c.value)});
+            EXPECT_EQ(c.wholeDigits, 0) << "stored as " << read(c.column, id);
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), DbError::Code::TooLarge);
+            EXPECT_EQ(e.what(), TooLargeMessage(c.wholeDigits));
+        }
+        EXPECT_EQ(month->query("SELECT COUNT(*) FROM Figures WHERE Id = ?", {id}).field(0).asInteger(),
+                  c.wholeDigits == 0 ? 1 : 0);
+    }
+}
+
 // Eighteen significant digits: the server keeps them; the embedded engine's
 // numbers keep 15, so it refuses the value rather than store another one.
 TEST_F(EngineValues, EighteenSignificantDigitsAreKeptOrRefusedNeverCut) {
@@ -121,7 +151,7 @@ TEST_F(EngineValues, EighteenSignificantDigitsAreKeptOrRefusedNeverCut) {
         month->execute("INSERT INTO Figures (Id, Heavy) VALUES (?, ?)", {2, heavy});
         ADD_FAILURE() << "an 18-digit number was stored";
     } catch (const DbError& e) {
-        EXPECT_EQ(e.code(), DbError::Code::Conversion);
+        EXPECT_EQ(e.code(), DbError::Code::TooLarge);
         EXPECT_NE(std::string(e.what()).find("999999999999999.999"), std::string::npos) << e.what();
     }
     EXPECT_EQ(month->query("SELECT COUNT(*) FROM Figures").field(0).asInteger(), 1);

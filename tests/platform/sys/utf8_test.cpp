@@ -63,6 +63,10 @@ TEST(Utf8, PositionsCountCharactersAndCutsKeepThemWhole) {
         SCOPED_TRACE(std::to_string(c.start) + "+" + std::to_string(c.count));
         EXPECT_EQ(utf8Substr(text, c.start, c.count), c.expected);
     }
+    EXPECT_EQ(utf8Last(text, 2), "\xE2\x82\xACt");
+    EXPECT_EQ(utf8Last(text, 3), "\xC3\xA9\xE2\x82\xACt");
+    EXPECT_EQ(utf8Last(text, 9), text);
+    EXPECT_EQ(utf8Last(text, 0), "");
 }
 
 } // namespace
