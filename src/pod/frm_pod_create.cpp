@@ -27,8 +27,7 @@ constexpr const char* kNoSeries =
     "There is No Starting and Ending Number Settings for this Branch. Kindly Contact Administrator";
 constexpr const char* kSaved = "One Dummy POD Successfully Saved";
 constexpr const char* kEnterPieces = "Enter No. of Pieces";
-const std::string kWeightTooLarge =
-    "Weight is too large: enter at most " + std::to_string(kWeightWholeDigits) + " digits before the point";
+const std::string kWeightTooLarge = TooLargeText("Weight", kWeightWholeDigits);
 
 // A typed number is taken when a run sheet of the month or a dummy POD
 // already carries it under that origin.

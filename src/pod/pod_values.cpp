@@ -1,5 +1,7 @@
 #include "pod/pod_values.h"
 
+#include "common/decimal_fields.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -83,7 +85,7 @@ std::int64_t WholeValue(std::string_view text) {
 
 std::optional<db::Decimal> WeightValue(std::string_view text) {
     const double value = BoxValue(text);
-    if (!(value < std::pow(10.0, kWeightWholeDigits)))
+    if (!common::FitsColumn(value, kWeightWholeDigits))
         return std::nullopt;
     return db::Decimal::fromDouble(value, 3);
 }
