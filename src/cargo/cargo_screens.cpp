@@ -12,44 +12,43 @@
 #include "cargo/frm_gargo_invoice.h"
 #include "cargo/frm_others_destn.h"
 #include "cargo/frm_periodic_report.h"
-#include "shell/screen_guard.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::cargo {
 
 void RegisterCargoScreens() {
     shell::ScreenRegistry::Register("frmCargoMas", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return shell::GuardedScreen<frmCargoMas>(context.app, context.printers);
+        return std::make_unique<frmCargoMas>(context.app, context.printers);
     });
     shell::ScreenRegistry::Register("frmCargoCalculate", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return shell::GuardedScreen<frmCargoCalculate>(context.app);
+        return std::make_unique<frmCargoCalculate>(context.app);
     });
     shell::ScreenRegistry::Register("frmOthersDestn", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return shell::GuardedScreen<frmOthersDestn>(context.app);
+        return std::make_unique<frmOthersDestn>(context.app);
     });
     shell::ScreenRegistry::Register("frmCargoDestination",
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-                                        return shell::GuardedScreen<frmCargoDestination>(context.app);
+                                        return std::make_unique<frmCargoDestination>(context.app);
                                     });
     shell::ScreenRegistry::Register("frmCargoMapping", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return shell::GuardedScreen<frmCargoMapping>(context.app);
+        return std::make_unique<frmCargoMapping>(context.app);
     });
     shell::ScreenRegistry::Register("frmGargoInvoice", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return shell::GuardedScreen<frmGargoInvoice>(context.app, context.printers);
+        return std::make_unique<frmGargoInvoice>(context.app, context.printers);
     });
     shell::ScreenRegistry::Register("frmCargoUpdate", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return shell::GuardedScreen<frmCargoUpdate>(context.app);
+        return std::make_unique<frmCargoUpdate>(context.app);
     });
     shell::ScreenRegistry::Register("frmCargoRpt", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return shell::GuardedScreen<frmCargoRpt>(context.app, context.printers, context.programFolder);
+        return std::make_unique<frmCargoRpt>(context.app, context.printers, context.programFolder);
     });
     shell::ScreenRegistry::Register(
         "frmCargoInvoiceCumulativeReport", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-            return shell::GuardedScreen<frmCargoInvoiceCumulativeReport>(context.app, context.printers,
+            return std::make_unique<frmCargoInvoiceCumulativeReport>(context.app, context.printers,
                                                                      context.programFolder);
         });
     shell::ScreenRegistry::Register("frmPeriodicReport", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return shell::GuardedScreen<frmPeriodicReport>(context.app, context.printers, context.programFolder);
+        return std::make_unique<frmPeriodicReport>(context.app, context.printers, context.programFolder);
     });
 }
 

@@ -150,6 +150,8 @@ void frmCOD_RS::ConsigneeEntered() {
 // The second step. The day of the checks and of the stored line is the
 // server's at this moment.
 void frmCOD_RS::CodAmountEntered() {
+    if (BoxNumber(txtCODAmount.text()) != 0 && !CodAmountFits())
+        return;
     if (!BoxHoldsNumber(txtCODAmount.text(), 2)) {
         Say("Enter COD Amount");
         Focus(txtCODAmount);

@@ -5,6 +5,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text_box.h"
 
+#include <cmath>
+
 namespace despatchly::common {
 
 namespace {
@@ -54,6 +56,13 @@ void FocusDecimalField(ui::TextBox& box, int decimals) {
     selectAll(box);
     if (box.text().empty()) box.setText(zero(decimals));
     selectAll(box);
+}
+
+bool FitsColumn(double value, int wholeDigits) { return std::fabs(value) < std::pow(10.0, wholeDigits); }
+
+std::string TooLargeText(std::string_view what, int wholeDigits) {
+    return std::string(what) + " is too large: enter at most " + std::to_string(wholeDigits) +
+           " digits before the point";
 }
 
 } // namespace despatchly::common

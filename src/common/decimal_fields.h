@@ -31,4 +31,11 @@ void FormatDecimalField(ui::TextBox& box, int decimals);
 // zero with its decimals, and the whole text is selected.
 void FocusDecimalField(ui::TextBox& box, int decimals);
 
+// Whether a field's number fits its column, which keeps `wholeDigits`
+// digits before the point (a pasted run of digits, or "1e308", does not).
+bool FitsColumn(double value, int wholeDigits);
+// What a field says of a number too large for its column: "<what> is too
+// large: enter at most <n> digits before the point".
+std::string TooLargeText(std::string_view what, int wholeDigits);
+
 } // namespace despatchly::common

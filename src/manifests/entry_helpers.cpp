@@ -4,7 +4,6 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "server/database_names.h"
-#include "shell/program_end.h"
 #include "shell/server_values.h"
 
 #include <chrono>
@@ -122,18 +121,6 @@ void SetPickerDay(ui::DatePicker& picker, const db::DateTime& day) {
 }
 
 std::string DayText(const db::DateTime& date) { return date.dateOnly().toIsoString(); }
-
-void RunGuarded(ui::Application& app, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        shell::ReportOrStopOnError(app, error);
-    }
-}
-
-std::function<void()> Guarded(ui::Application& app, std::function<void()> handler) {
-    return [&app, handler = std::move(handler)] { RunGuarded(app, handler); };
-}
 
 void OnGuardedKeyDown(ui::Application& app, ui::Control& control, std::function<void(int& keyCode)> handler) {
     control.onKeyDown = [&app, handler = std::move(handler)](int& keyCode, int) {

@@ -8,6 +8,7 @@
 #include "platform/db/value.h"
 #include "platform/db/connection.h"
 #include "platform/ui/ui.h"
+#include "shell/screen_guard.h"
 
 #include <exception>
 #include <functional>
@@ -76,10 +77,9 @@ std::string DayText(const db::DateTime& date);
 using common::kLineChangedMessage;
 
 // A handler run under the program's rule for failures no screen handles
-// (shell::ReportOrStopOnError): a lost connection is told and the screen
-// goes on; any other fault ends the program with its text.
-void RunGuarded(ui::Application& app, const std::function<void()>& work);
-std::function<void()> Guarded(ui::Application& app, std::function<void()> handler);
+// (shell/screen_guard.h).
+using shell::Guarded;
+using shell::RunGuarded;
 // A field's KeyDown handled under that rule; Enter goes no further.
 void OnGuardedKeyDown(ui::Application& app, ui::Control& control, std::function<void(int& keyCode)> handler);
 

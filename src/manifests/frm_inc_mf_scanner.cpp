@@ -20,6 +20,8 @@ namespace {
 constexpr int kScrollAfter = 29;
 // What the Origin and Destination columns hold.
 constexpr std::size_t kOriginColumn = 10;
+// The digits the Weight column keeps before its point (10 with 3 decimals).
+constexpr int kWeightWholeDigits = 7;
 
 } // namespace
 
@@ -54,7 +56,7 @@ void frmIncMFScanner::WireHeaderKeys() {
         txtManifestBy.setEnabled(false);
     });
     WireFieldKeys(txtWeight, {EscGoes::Cancel, &cboStatus, [this] {
-                                  if (LeadingNumber(txtWeight.text()) != 0)
+                                  if (LeadingNumber(txtWeight.text()) != 0 && WeightFits())
                                       FocusOn(txtConsignmentNo);
                               }});
 }
@@ -139,8 +141,18 @@ void frmIncMFScanner::TakeOverParcelLine(MachineLine& line) {
     }
 }
 
+bool frmIncMFScanner::WeightFits() {
+    if (FitsColumn(LeadingNumber(txtWeight.text()), kWeightWholeDigits))
+        return true;
+    Say(TooLargeText("Weight", kWeightWholeDigits));
+    FocusOn(txtWeight);
+    return false;
+}
+
 void frmIncMFScanner::Scan() {
     lblMessage.setCaption("");
+    if (!WeightFits())
+        return;
     const std::string code = Trim(txtConsignmentNo.text());
     if (code.empty() || !CutPasses(code)) {
         RejectScan();

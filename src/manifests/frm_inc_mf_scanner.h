@@ -39,6 +39,9 @@ private:
     // The cut of the code into origin and number; false when it is refused.
     bool CutPasses(const std::string& code);
     void ReturnStatusForHomeStation();
+    // The weight box holds no more than its column keeps; else the operator
+    // is told and sent there.
+    bool WeightFits();
     void TakeOverParcelLine(MachineLine& line);
     void AfterSave(bool keepStatus);
 };

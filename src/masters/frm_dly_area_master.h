@@ -37,6 +37,9 @@ private:
     void updateRow(db::Connection& connection) override;
     db::StoredQuery storedRow() const override;
     void keyTakenAtSave() override;
+    std::vector<Required> requiredFields() override {
+        return {{txtDelyAreaName, txtDelyAreaName.text(), "Enter Dely. Area Name"}};
+    }
 
     std::string delyId_;
 };

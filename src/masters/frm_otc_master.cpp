@@ -215,7 +215,8 @@ void frmOTCMaster::deletePicked(const std::string& name) {
 }
 
 bool frmOTCMaster::readyForSave() {
-    if (!Trim(txtOTCName.text()).empty() && !(inMode(kModeEdit) && oldName_.empty())) return true;
+    // An edit with no name picked to change.
+    if (!(inMode(kModeEdit) && oldName_.empty())) return true;
     txtOTCName.setFocus();
     return false;
 }

@@ -36,6 +36,9 @@ private:
     void updateRow(db::Connection& connection) override;
     db::StoredQuery storedRow() const override;
     void keyTakenAtSave() override;
+    std::vector<Required> requiredFields() override {
+        return {{txtOTCName, txtOTCName.text(), "Enter Vehicle Name"}};
+    }
 
     // The entry chosen after the last "&Edit"; empty until one is chosen.
     std::string oldName_;

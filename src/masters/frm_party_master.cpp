@@ -176,11 +176,6 @@ void frmPartyMaster::wireFieldChain() {
     txtMobileNo.onLostFocus = [this] { common::UnhighlightText(txtMobileNo); };
 }
 
-void frmPartyMaster::askFor(const std::string& prompt, ui::Control& field) {
-    app().msgBox(prompt, ui::MsgIcon::Information, common::gAppTitle);
-    if (field.canFocusNow()) field.setFocus();
-}
-
 void frmPartyMaster::startNew() {
     for (ui::TextBox* box : {&txtPartyCode, &txtPartyName, &txtAddress1, &txtAddress2, &txtMobileNo})
         box->setEnabled(true);
@@ -204,19 +199,12 @@ void frmPartyMaster::pickRow(const std::string& code) {
     common::gRecordset = {};
 }
 
-bool frmPartyMaster::readyForSave() {
-    const std::pair<ui::Control*, const char*> required[] = {
-        {&cboBCode, "Select Branch Code"},  {&txtPartyCode, "Enter Party Code"}, {&txtPartyName, "Enter Party Name"},
-        {&txtAddress1, "Enter Address1"}, {&txtAddress2, "Enter Address 2"},
-    };
-    for (auto [field, prompt] : required) {
-        const std::string text = field == &cboBCode ? cboBCode.text() : static_cast<ui::TextBox*>(field)->text();
-        if (Trim(text).empty()) {
-            askFor(prompt, *field);
-            return false;
-        }
-    }
-    return true;
+std::vector<MasterFrame::Required> frmPartyMaster::requiredFields() {
+    return {{cboBCode, cboBCode.text(), "Select Branch Code"},
+            {txtPartyCode, txtPartyCode.text(), "Enter Party Code"},
+            {txtPartyName, txtPartyName.text(), "Enter Party Name"},
+            {txtAddress1, txtAddress1.text(), "Enter Address1"},
+            {txtAddress2, txtAddress2.text(), "Enter Address 2"}};
 }
 
 db::Params frmPartyMaster::rowValues() const {

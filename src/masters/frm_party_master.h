@@ -32,14 +32,13 @@ private:
     void pickRow(const std::string& code) override;
     ui::Control& aboveSave() override { return txtAddress2; }
     MasterPrintLayout printLayout() const override;
-    bool readyForSave() override;
+    std::vector<Required> requiredFields() override;
     void insertRow(db::Connection& connection) override;
     void updateRow(db::Connection& connection) override;
     db::StoredQuery storedRow() const override;
 
     void wireFieldChain();
     // The application-titled message of a field the user must fill.
-    void askFor(const std::string& prompt, ui::Control& field);
     db::Params rowValues() const;
 };
 

@@ -331,6 +331,11 @@ void frmStatusMaster::updateRow(db::Connection& connection) {
 }
 
 // The table's keys refused an id or name another PC saved meanwhile.
+std::vector<MasterFrame::Required> frmStatusMaster::requiredFields() {
+    return {{txtStatusId, txtStatusId.text(), "Enter " + lblStatusID.caption()},
+            {txtStatusName, txtStatusName.text(), "Enter " + lblStatusName.caption()}};
+}
+
 void frmStatusMaster::keyTakenAtSave() {
     app().msgBox("Problem in Insert and Update", ui::MsgIcon::Critical, gCompanyName);
 }

@@ -57,6 +57,7 @@ private:
     void updateRow(db::Connection& connection) override;
     db::StoredQuery storedRow() const override;
     void keyTakenAtSave() override;
+    std::vector<Required> requiredFields() override;
 
     std::string shownKind_;
     std::string currentName_;

@@ -248,6 +248,11 @@ bool GridMasterFrame::keyTakenForNew(db::Connection& connection) {
     return codeExists(connection, Trim(codeBox.text()));
 }
 
+std::vector<MasterFrame::Required> GridMasterFrame::requiredFields() {
+    return {{codeBox, codeBox.text(), "Enter " + Trim(layout_.codeLabel)},
+            {nameBox, nameBox.text(), "Enter " + Trim(layout_.nameLabel)}};
+}
+
 void GridMasterFrame::keyTakenAtSave() {
     inform(layout_.duplicateMessage);
     codeBox.setText({});

@@ -82,6 +82,7 @@ protected:
 
     bool keyTakenForNew(db::Connection& connection) override;
     void keyTakenAtSave() override;
+    std::vector<Required> requiredFields() override;
 
     const Layout& layout() const { return layout_; }
 

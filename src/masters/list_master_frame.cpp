@@ -217,6 +217,11 @@ bool ListMasterFrame::codeExists(db::Connection& connection) const {
 
 bool ListMasterFrame::keyTakenForNew(db::Connection& connection) { return codeExists(connection); }
 
+std::vector<MasterFrame::Required> ListMasterFrame::requiredFields() {
+    return {{codeBox, codeBox.text(), "Enter " + Trim(layout_.codeLabel)},
+            {nameBox, nameBox.text(), "Enter " + Trim(layout_.nameLabel)}};
+}
+
 void ListMasterFrame::keyTakenAtSave() {
     inform(layout_.duplicateMessage);
     codeBox.setText({});

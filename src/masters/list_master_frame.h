@@ -54,6 +54,7 @@ protected:
 
     bool keyTakenForNew(db::Connection& connection) override;
     void keyTakenAtSave() override;
+    std::vector<Required> requiredFields() override;
 
     const Layout& layout() const { return layout_; }
     const std::string& oldCode() const { return oldCode_; }

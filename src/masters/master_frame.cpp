@@ -121,7 +121,7 @@ void MasterFrame::fillBranchCodes(ui::ListControl& list) {
 MasterFrame::SaveOutcome MasterFrame::saveRow() {
     const bool adding = inMode(kModeNew);
     if (!adding && !inMode(kModeEdit)) return SaveOutcome::NothingToSave;
-    if (!readyForSave()) return SaveOutcome::NothingToSave;
+    if (!requiredGiven() || !readyForSave()) return SaveOutcome::NothingToSave;
     bool keyTaken = false;
     try {
         db::Transaction transaction(*gMainConnection);
@@ -146,6 +146,15 @@ MasterFrame::SaveOutcome MasterFrame::saveRow() {
     }
     inform(adding ? "Successfully Added" : updatedMessage());
     return SaveOutcome::Saved;
+}
+
+bool MasterFrame::requiredGiven() {
+    for (const Required& required : requiredFields()) {
+        if (!common::Trim(required.text).empty()) continue;
+        askFor(required.prompt, required.field);
+        return false;
+    }
+    return true;
 }
 
 bool MasterFrame::deleteRow(std::string_view sql, std::string_view rowSql, const db::Params& params) {
@@ -176,5 +185,10 @@ bool MasterFrame::printRows(std::string_view sql, const MasterPrintLayout& layou
 }
 
 void MasterFrame::inform(const std::string& prompt) { app().msgBox(prompt, ui::MsgIcon::Information, gCompanyName); }
+
+void MasterFrame::askFor(const std::string& prompt, ui::Control& field) {
+    app().msgBox(prompt, ui::MsgIcon::Information, common::gAppTitle);
+    if (field.canFocusNow()) field.setFocus();
+}
 
 } // namespace despatchly::masters

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "masters/master_print.h"
 #include "platform/db/lost_commit.h"
@@ -109,6 +110,16 @@ protected:
     // The screen's own checks before anything is written; it shows what is
     // wrong itself. False stops the save.
     virtual bool readyForSave() { return true; }
+    // What no row is saved without: its code and its name (the name alone
+    // where the table has no code to type), and any further field the
+    // screen asks for first, in the order asked: each field, its text and
+    // what a blank one tells. Every save checks them before readyForSave.
+    struct Required {
+        ui::Control& field;
+        std::string text;
+        std::string prompt;
+    };
+    virtual std::vector<Required> requiredFields() = 0;
     // What the screen writes; called inside the transaction.
     virtual bool keyTakenForNew(db::Connection& connection) = 0;
     virtual void insertRow(db::Connection& connection) = 0;
@@ -134,10 +145,16 @@ protected:
 
     // Messages titled with the company name.
     void inform(const std::string& prompt);
+    // A field to fill: the prompt (titled with the application title), then
+    // the focus there when it can take it.
+    void askFor(const std::string& prompt, ui::Control& field);
 
     gfx::Printers& printers_;
 
 private:
+    // Every required field filled; else the first blank one is asked for.
+    bool requiredGiven();
+
     std::filesystem::path programFolder_;
     Settings settings_;
     std::string mode_;

@@ -10,7 +10,6 @@
 #include "masters/frm_reason_master.h"
 #include "masters/frm_staff_master.h"
 #include "masters/frm_status_master.h"
-#include "shell/screen_guard.h"
 #include "shell/screen_registry.h"
 
 #include <memory>
@@ -22,7 +21,7 @@ namespace {
 template <class Screen>
 void registerMaster(const char* formName) {
     shell::ScreenRegistry::Register(formName, [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return shell::GuardedScreen<Screen>(context.app, context.printers, context.programFolder);
+        return std::make_unique<Screen>(context.app, context.printers, context.programFolder);
     });
 }
 
@@ -38,10 +37,10 @@ void RegisterMasterScreens() {
     registerMaster<frmOTCMaster>("frmOTCMaster");
     registerMaster<frmDlyAreaMaster>("frmDlyAreaMaster");
     shell::ScreenRegistry::Register("frmDRSUpdateMapping", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return shell::GuardedScreen<frmDRSUpdateMapping>(context.app);
+        return std::make_unique<frmDRSUpdateMapping>(context.app);
     });
     shell::ScreenRegistry::Register("frmEmpMaster", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return shell::GuardedScreen<frmEmpMaster>(context.app);
+        return std::make_unique<frmEmpMaster>(context.app);
     });
 }
 

@@ -275,12 +275,11 @@ void frmPostCardEntry::SeparateFunction() {
     number_ = digit == std::string::npos ? std::string{} : code.substr(digit);
 }
 
+std::vector<masters::MasterFrame::Required> frmPostCardEntry::requiredFields() {
+    return {{txtConsignmentNo, txtConsignmentNo.text(), "Consignment No is empty "}};
+}
+
 bool frmPostCardEntry::readyForSave() {
-    if (Trim(txtConsignmentNo.text()).empty()) {
-        app().msgBox("Consignment No is empty ", ui::MsgIcon::Information, common::gAppTitle);
-        txtConsignmentNo.setFocus();
-        return false;
-    }
     SeparateFunction();
     return true;
 }

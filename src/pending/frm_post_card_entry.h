@@ -67,6 +67,7 @@ private:
     void save();
     db::Params period() const;
 
+    std::vector<Required> requiredFields() override;
     bool readyForSave() override;
     // Nothing keeps a consignment to one card a date: no key to be taken.
     bool keyTakenForNew(db::Connection&) override { return false; }

@@ -6,7 +6,6 @@
 #include "pending/frm_pending_doc_report.h"
 #include "pending/frm_post_card_entry.h"
 #include "pending/frm_post_card_entry_report.h"
-#include "shell/screen_guard.h"
 #include "shell/screen_registry.h"
 
 namespace despatchly::pending {
@@ -19,7 +18,7 @@ void RegisterPendingScreens() {
         return std::make_unique<frmPendingDocReport>(context.app, context.printers, context.programFolder);
     });
     shell::ScreenRegistry::Register("frmPostCardEntry", [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {
-        return shell::GuardedScreen<frmPostCardEntry>(context.app, context.printers, context.programFolder);
+        return std::make_unique<frmPostCardEntry>(context.app, context.printers, context.programFolder);
     });
     shell::ScreenRegistry::Register("frmPostCardEntryReport",
                                     [](shell::ScreenContext& context) -> std::unique_ptr<ui::Form> {

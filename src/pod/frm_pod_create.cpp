@@ -27,6 +27,7 @@ constexpr const char* kNoSeries =
     "There is No Starting and Ending Number Settings for this Branch. Kindly Contact Administrator";
 constexpr const char* kSaved = "One Dummy POD Successfully Saved";
 constexpr const char* kEnterPieces = "Enter No. of Pieces";
+const std::string kWeightTooLarge = TooLargeText("Weight", kWeightWholeDigits);
 
 // A typed number is taken when a run sheet of the month or a dummy POD
 // already carries it under that origin.
@@ -207,8 +208,12 @@ void frmPodCreate::Wire() {
         const bool handled = enterOrEscape(
             key,
             [this] {
-                if (BoxValue(txtWeight.text()) != 0)
+                if (BoxValue(txtWeight.text()) == 0)
+                    return;
+                if (WeightValue(txtWeight.text()))
                     txtNoOfPcs.setFocus();
+                else
+                    app().msgBox(kWeightTooLarge, ui::MsgIcon::Information);
             },
             [this] {
                 txtWeight.setText("");
@@ -370,7 +375,7 @@ void frmPodCreate::ConsignmentEntered() {
     txtFromAddress1.setFocus();
 }
 
-void frmPodCreate::Refuse(const char* message, ui::Control& field) {
+void frmPodCreate::Refuse(const std::string& message, ui::Control& field) {
     app().msgBox(message, ui::MsgIcon::Information);
     EnableEntryFields(true);
     field.setFocus();
@@ -385,6 +390,8 @@ bool frmPodCreate::SaveChecks() {
         return Refuse("Enter To Address1", txtToAddress1), false;
     if (txtWeight.text().empty() || BoxValue(txtWeight.text()) == 0)
         return Refuse("Enter Weight", txtWeight), false;
+    if (!WeightValue(txtWeight.text()))
+        return Refuse(kWeightTooLarge, txtWeight), false;
     if (Trim(txtNoOfPcs.text()).empty() || BoxValue(txtNoOfPcs.text()) == 0)
         return Refuse(kEnterPieces, txtNoOfPcs), false;
     return true;
@@ -435,7 +442,7 @@ void frmPodCreate::Save() {
                                static_cast<int>(static_cast<unsigned>(day.day()))),
             origin, number, Trim(txtFromAddress1.text()), Trim(txtFromAddress2.text()), Trim(txtFromAddress3.text()),
             Trim(txtToAddress1.text()), Trim(txtToAddress2.text()), Trim(txtToAddress3.text()), Trim(gUserName),
-            db::Decimal::parse(FormatDecimalText(txtWeight.text(), 3)), Trim(txtNoOfPcs.text()), app().computerName(),
+            *WeightValue(txtWeight.text()), Trim(txtNoOfPcs.text()), app().computerName(),
             gUserBranchCode};
         db::Transaction transaction(*gMainConnection);
         gMainConnection->execute(kInsert, values);

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace despatchly::gfx {
 class Printers;
@@ -57,7 +58,7 @@ private:
     bool NumberIsTaken(std::int64_t number);
     void Save();
     bool SaveChecks();
-    void Refuse(const char* message, ui::Control& field);
+    void Refuse(const std::string& message, ui::Control& field);
     void HandBack();
     void Reprint();
 

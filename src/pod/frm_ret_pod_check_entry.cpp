@@ -13,7 +13,6 @@
 #include "pod/ret_pod_legend.h"
 #include "pod/ret_pod_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "shell/screen_guard.h"
 
 #include <algorithm>
 #include <chrono>
@@ -137,7 +136,6 @@ frmRetPODCheckEntry::frmRetPODCheckEntry(ui::Application& app, std::filesystem::
     WireHeader();
     WireScan();
     WireChangeFrame();
-    shell::GuardHandlers(*this);
     onLoad = [this] { Opening(); };
 }
 

@@ -13,7 +13,6 @@
 #include "pod/ret_pod_legend.h"
 #include "pod/ret_pod_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "shell/screen_guard.h"
 
 #include <chrono>
 
@@ -74,7 +73,6 @@ frmReturnPODCheck::frmReturnPODCheck(ui::Application& app, std::filesystem::path
     LayOut();
     WireHeader();
     WireScan();
-    shell::GuardHandlers(*this);
     onLoad = [this] { Opening(); };
 }
 

@@ -7,8 +7,6 @@
 // program.
 
 #include <functional>
-#include <memory>
-#include <utility>
 
 namespace despatchly::ui {
 class Application;
@@ -20,16 +18,9 @@ namespace despatchly::shell {
 void RunGuarded(ui::Application& app, const std::function<void()>& work);
 std::function<void()> Guarded(ui::Application& app, std::function<void()> handler);
 
-// Every load, activate, click, focus and key handler set on the form or its
-// controls so far runs guarded; called once, after the screen is wired.
+// Every handler of the form, its controls and its menus runs guarded: those
+// set so far and those set later (in Load, say), of controls added later
+// too. The screen set guards every screen it makes (Screens::load).
 void GuardHandlers(ui::Form& form);
-
-// A screen made with its handlers guarded, for a screen registry's factory.
-template <class Screen, class... Args>
-std::unique_ptr<Screen> GuardedScreen(Args&&... args) {
-    auto screen = std::make_unique<Screen>(std::forward<Args>(args)...);
-    GuardHandlers(*screen);
-    return screen;
-}
 
 } // namespace despatchly::shell

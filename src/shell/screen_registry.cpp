@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/application.h"
+#include "shell/screen_guard.h"
 
 namespace despatchly::shell {
 
@@ -82,6 +83,8 @@ ui::Form* Screens::load(std::string_view formName) {
     std::unique_ptr<ui::Form> form = factory(context_);
     if (!form || form->name() != formName)
         throw std::logic_error("the factory of " + std::string(formName) + " made another screen");
+    // Every handler of every screen runs under the program's guard.
+    GuardHandlers(*form);
     auto& slot = forms_[std::string(formName)];
     slot = std::move(form);
     slot->load();

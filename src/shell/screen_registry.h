@@ -13,6 +13,10 @@
 //
 // A name with no factory is a screen this build does not have: opening it
 // tells the user so and opens nothing.
+//
+// Every screen made here has its handlers run under the program's guard
+// (shell/screen_guard.h): a failure no handler expects is told, or ends
+// the program, whichever screen it is.
 
 #include <filesystem>
 #include <functional>

@@ -226,6 +226,44 @@ TEST_F(MachineScannerTest, TheHeaderTestsItsFieldsAndAnyWeightAboveZeroPasses) {
     EXPECT_EQ(ownLines(), std::vector<std::string>{"4 BLR 101 2500.000 NORMAL "});
 }
 
+// A weight typed or pasted beyond what its column keeps, then a scan: the
+// weight is asked for again and nothing is stored; the largest it keeps is.
+TEST_F(MachineScannerTest, AWeightBeyondItsColumnIsAskedForAgain) {
+    const std::string tooLarge = "Weight is too large: enter at most 7 digits before the point";
+    struct Case {
+        const char* weight;
+        bool pasted;
+        const char* code;
+        std::vector<std::string> prompts;
+    };
+    const Case cases[] = {
+        {"9999999999999999", true, "BLR101", {tooLarge}},
+        {"12345678", false, "BLR103", {tooLarge}},
+        {"9999999.999", false, "BLR104", {}},
+    };
+    fromCommand([&](frmIncMFScanner&) {
+        enterHeader();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.pasted ? "pasted " : "typed ") + c.weight);
+            driver.focus("txtWeight");
+            driver.pressCtrl('A');
+            if (c.pasted) {
+                fixture.app.setClipboardText(c.weight);
+                driver.pressCtrl('V');
+            } else {
+                driver.type(c.weight);
+            }
+            driver.focus("txtConsignmentNo");
+            for (std::size_t i = 0; i < c.prompts.size(); ++i) driver.answer(MsgResult::Ok);
+            scan(c.code);
+            EXPECT_EQ(driver.prompts(), c.prompts);
+            driver.clearMessages();
+            EXPECT_EQ(driver.focusedName(), c.prompts.empty() ? "txtConsignmentNo" : "txtWeight");
+        }
+    });
+    EXPECT_EQ(ownLines(), std::vector<std::string>{"4 BLR 104 9999999.999 NORMAL "});
+}
+
 TEST_F(MachineScannerTest, F1EndsAnEditSoTheNextScanIsANewLine) {
     fromCommand([&](frmIncMFScanner& screen) {
         enterHeader();

@@ -141,6 +141,109 @@ TEST_F(MasterFrameTest, EveryMasterButTheStaffAndEmployeeScreensShowsTheBackgrou
     EXPECT_TRUE(takePrompts().empty());
 }
 
+// Save with a master row's code or name blank: the screen asks for it and
+// stores nothing. Each script leaves "&Save" enabled with that box blank.
+TEST_F(MasterFrameTest, NoRowIsSavedWithoutItsCodeAndName) {
+    using Act = std::function<void(ui::headless::Driver&)>;
+    const auto blank = [](ui::headless::Driver& d, const char* box) {
+        d.focus(box);
+        d.pressCtrl('A');
+        d.press(key::Back);
+    };
+    struct Case {
+        const char* what;
+        const char* item;
+        const char* form;
+        Act act;
+        const char* prompt;
+        const char* blankBox;
+        const char* countSql;
+    };
+    const Case cases[] = {
+        {"an area without its code", "mnuAreaMaster", "frmAreaMaster",
+         [](ui::headless::Driver& d) {
+             d.focus("txtAreaName");
+             d.type("ANNA NAGAR");
+         },
+         "Enter Area Code", "txtAreaCode", "SELECT COUNT(*) FROM Run_AreaMaster"},
+        {"an area without its name", "mnuAreaMaster", "frmAreaMaster",
+         [&](ui::headless::Driver& d) {
+             d.type("AR01\r");
+             d.type("X");
+             blank(d, "txtAreaName");
+         },
+         "Enter Area Name", "txtAreaName", "SELECT COUNT(*) FROM Run_AreaMaster"},
+        {"a staff member without a name", "mnuStaffMastter", "frmStaffMaster",
+         [&](ui::headless::Driver& d) {
+             d.type("7\r");
+             d.type("X");
+             blank(d, "txtStaffName");
+         },
+         "Enter Staff Name", "txtStaffName", "SELECT COUNT(*) FROM Run_StaffMaster"},
+        {"a reason without its code", "mnuReasonMaster", "frmReasonMaster",
+         [](ui::headless::Driver& d) {
+             d.focus("txtReasonName");
+             d.type("LATE\rLT\r");
+         },
+         "Enter Reason Code", "txtReasonCode", "SELECT COUNT(*) FROM Run_ReasonMaster"},
+        {"a post card reason without its code", "mnuPostCardReasonMaster", "frmPostCardReasonMaster",
+         [](ui::headless::Driver& d) {
+             d.focus("txtReasonName");
+             d.type("LATE\r");
+         },
+         "Enter Reason Code", "txtReasonCode", "SELECT COUNT(*) FROM PostCardReasonMaster"},
+        {"a party without its code", "mnuPartyMaster", "frmPartyMaster",
+         [](ui::headless::Driver& d) {
+             d.pick("cboBCode", "ZNP");
+             d.focus("txtPartyName");
+             d.type("ACME\rMAIN ROAD\rCHENNAI\r\r");
+         },
+         "Enter Party Code", "txtPartyCode", "SELECT COUNT(*) FROM Run_PartyMaster"},
+        {"a status without its name", "mnuStatusMaster", "frmStatusMaster",
+         [&](ui::headless::Driver& d) {
+             d.type("5\rDELIVERED\r");
+             blank(d, "txtStatusName");
+         },
+         "Enter Status Name", "txtStatusName", "SELECT COUNT(*) FROM StatusMaster"},
+        {"a vehicle without its name", "mnu_OTC_Master", "frmOTCMaster",
+         [&](ui::headless::Driver& d) {
+             d.type("BIKE\r");
+             blank(d, "txtOTCName");
+         },
+         "Enter Vehicle Name", "txtOTCName", "SELECT COUNT(*) FROM OTCMaster"},
+        {"a delivery area without its name", "mnuDelyAreaMaster", "frmDlyAreaMaster",
+         [&](ui::headless::Driver& d) {
+             d.pick("cboBranchName", 0);
+             d.press(key::Return);
+             d.type("ADYAR\r");
+             blank(d, "txtDelyAreaName");
+         },
+         "Enter Dely. Area Name", "txtDelyAreaName", "SELECT COUNT(*) FROM DelyAreaMaster"},
+    };
+    monthExec("INSERT INTO Area_Type_Master (Area_TypeID, Area_Type) VALUES (1, 'DELIVERY')");
+    common::gStatusMasterKind = "Status";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto save = [&](ui::Form& screen) {
+            driver.click("cmdNew");
+            c.act(driver);
+            driver.clearMessages();
+            ASSERT_TRUE(driver.get<ui::CommandButton>("cmdSave").enabled());
+            driver.answer(MsgResult::Ok);
+            driver.click("cmdSave");
+            EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.prompt});
+            driver.clearMessages();
+            EXPECT_EQ(driver.focusedName(), c.blankBox);
+            screen.unload();
+        };
+        const bool modal = std::string(c.form) != "frmStatusMaster";
+        if (modal) driver.onModal(c.form, save);
+        chooseMenu(c.item);
+        if (!modal) save(menuScreen<ui::Form>(c.form));
+        EXPECT_EQ(month(c.countSql).field(0).asInteger(), 0);
+    }
+}
+
 // A printer that takes the job and then fails with an error of its own.
 class FailingPrinter : public gfx::RecordingPrinter {
 public:

@@ -40,8 +40,10 @@ TEST_F(OTCMasterTest, AddsANameInUpperCaseAndRefusesATakenOrBlankOne) {
     driver.type("   ");
     driver.press(key::Return);  // a blank name goes no further
     EXPECT_EQ(driver.focusedName(), "txtOTCName");
+    driver.answer(MsgResult::Ok);
     driver.click("cmdSave");
-    EXPECT_TRUE(takePrompts().empty());
+    EXPECT_EQ(takePrompts(), std::vector<std::string>{"Enter Vehicle Name"});
+    EXPECT_EQ(driver.focusedName(), "txtOTCName");
     EXPECT_EQ(vehicles().size(), 1u);
 
     screen.txtOTCName.setText({});

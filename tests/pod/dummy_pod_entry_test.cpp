@@ -5,6 +5,7 @@
 
 #include "common/dummy_pod_opener.h"
 #include "pod/frm_pod_create.h"
+#include "shell/program_end.h"
 #include "support/form_layout.h"
 
 namespace despatchly::testing {
@@ -125,6 +126,72 @@ TEST_F(DummyPodEntryTest, ATypedNumberIsSavedWithoutASlip) {
         EXPECT_EQ(TakePrompts(), std::vector<std::string>{"One Dummy POD Successfully Saved"});
         EXPECT_TRUE(printer->jobs().empty());
         EXPECT_EQ(Count("SELECT ConsignmentNo FROM DummyPOD"), 1234);
+    });
+}
+
+// A weight typed or pasted over what the box held, then Save: one too
+// large for the weight column is asked for again and nothing is stored; the
+// largest the column keeps is stored as typed.
+TEST_F(DummyPodEntryTest, AWeightTooLargeForItsColumnIsRefusedAtSave) {
+    const std::string tooLarge = "Weight is too large: enter at most 12 digits before the point";
+    struct Case {
+        const char* weight;
+        bool pasted;
+        std::string prompt;
+        const char* stored;  // the weight stored, none when refused
+    };
+    const Case cases[] = {
+        {"99999999999999999999", false, tooLarge, nullptr},
+        {"99999999999999999999", true, tooLarge, nullptr},
+        {"1e308", true, tooLarge, nullptr},
+        {"1234567890123", false, tooLarge, nullptr},
+        {"999999999999.999", false, "One Dummy POD Successfully Saved", "999999999999.999"},
+        {"2e3", true, "One Dummy POD Successfully Saved", "2000.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pasted ? "pasted " : "typed ") + c.weight);
+        common::gMainConnection->execute("DELETE FROM DummyPOD");
+        Through([&](frmPodCreate& s) {
+            Fill(s, "ABC", "1", "777");
+            driver.focus("txtWeight");
+            driver.pressCtrl('A');
+            if (c.pasted) {
+                app.setClipboardText(c.weight);
+                driver.pressCtrl('V');
+            } else {
+                driver.type(c.weight);
+            }
+            driver.answerDefault();
+            driver.click("cmdSave");
+            EXPECT_EQ(TakePrompts(), std::vector<std::string>{c.prompt});
+            if (!c.stored) {
+                EXPECT_EQ(driver.focusedName(), "txtWeight");
+                EXPECT_TRUE(s.txtOrigin.enabled());
+                EXPECT_EQ(Rows(), 0);
+                return;
+            }
+            db::Recordset row = common::gMainConnection->query("SELECT Weight FROM DummyPOD");
+            ASSERT_FALSE(row.eof());
+            EXPECT_EQ(row.field(0).asDecimal(3).toString(), c.stored);
+            EXPECT_EQ(Rows(), 1);
+        });
+    }
+    EXPECT_FALSE(shell::ProgramEnded());
+}
+
+// Enter on a weight too large for its column says so and stays.
+TEST_F(DummyPodEntryTest, EnterOnAWeightTooLargeSaysSoAndStays) {
+    Through([&](frmPodCreate&) {
+        driver.click("cmdNew");
+        Enter();
+        Enter("ABC");
+        app.setClipboardText("1e308");
+        driver.pressCtrl('V');
+        driver.answerDefault();
+        Enter();
+        EXPECT_EQ(TakePrompts(),
+                  std::vector<std::string>{"Weight is too large: enter at most 12 digits before the point"});
+        EXPECT_EQ(driver.focusedName(), "txtWeight");
     });
 }
 

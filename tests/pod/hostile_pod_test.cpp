@@ -39,6 +39,9 @@ struct DummyPodCase : PodStation {
             driver.focus("txtOrigin");
             driver.pressCtrl('A');
             Enter("abc");
+            box("txtWeight");
+            driver.focus("txtWeight");
+            driver.pressCtrl('A');
             Enter("1.5");
             Enter("1");
             box("txtConsignmentNo");

@@ -1,10 +1,17 @@
+#include "platform/db/error.h"
 #include "platform/gfx/printers.h"
 #include "platform/ui/headless/driver.h"
 #include "platform/ui/ui.h"
 #include "support/scratch_folders.h"
+#include "shell/program_end.h"
 #include "shell/screen_registry.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace despatchly::shell {
 namespace {
@@ -145,6 +152,129 @@ TEST_F(ScreenRegistryTest, AFactoryMakingAnotherScreenIsAnError) {
         return std::make_unique<ui::Form>(context.app, "frmOther");
     });
     EXPECT_THROW(screens.load("frmAsked"), std::logic_error);
+}
+
+// The guard every screen the screen set makes runs its handlers under: what
+// the user is told of each kind of failure a handler lets through, and
+// whether the screen goes on or the program ends.
+class ScreenGuardTest : public ScreenRegistryTest {
+protected:
+    ScreenGuardTest() { ResetProgramEnd(); }
+    ~ScreenGuardTest() override { ResetProgramEnd(); }
+
+    // A screen whose scan box is made, and its Enter handler set, only at
+    // Load: Enter throws whatever `failure` throws.
+    ScopedScreenRegistration registerScanScreen() {
+        return ScopedScreenRegistration("frmScan", [this](ScreenContext& context) {
+            auto form = std::make_unique<ui::Form>(context.app, "frmScan");
+            form->add<ui::CommandButton>("cmdExit");
+            form->onLoad = [this, f = form.get()] {
+                ui::TextBox& box = f->add<ui::TextBox>("txtConsignmentNo");
+                box.onKeyDown = [this](int& keyCode, int) {
+                    if (keyCode == ui::key::Return) failure();
+                };
+            };
+            return form;
+        });
+    }
+
+    std::function<void()> failure;
+};
+
+constexpr const char* kEnds = "\n\nThe program cannot go on and ends now.";
+
+TEST_F(ScreenGuardTest, AFailureOfTheServerIsToldAndTheScreenGoesOnAnyOtherEndsTheProgram) {
+    using Code = db::DbError::Code;
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        std::string prompt;
+        bool goesOn;
+    };
+    const std::string refused = "The database server refused this: the station's database user lacks the rights for it.";
+    const std::string unreachable = "The database server cannot be reached.";
+    const Case cases[] = {
+        {"a lost connection", [] { throw db::DbError(Code::ConnectionLost, db::kLostNothingSaved); },
+         db::kLostNothingSaved, true},
+        {"a commit whose answer was lost", [] { throw db::DbError(Code::OutcomeUnknown, db::kLostOutcomeUnknown); },
+         db::kLostOutcomeUnknown, true},
+        {"a statement the server refused", [&] { throw db::DbError(Code::Refused, refused); }, refused, true},
+        {"a server that cannot be reached", [&] { throw db::DbError(Code::Connect, unreachable); }, unreachable,
+         true},
+        {"a statement that failed otherwise", [] { throw db::DbError(Code::General, "no such column: Weight"); },
+         std::string("no such column: Weight") + kEnds, false},
+        {"an unexpected error", [] { throw std::out_of_range("vector::_M_range_check"); },
+         std::string("vector::_M_range_check") + kEnds, false},
+    };
+    auto registration = registerScanScreen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProgramEnd();
+        failure = c.fail;
+        ASSERT_TRUE(screens.open("frmScan", ui::ShowMode::Modeless));
+        ui::Form& screen = *screens.loaded("frmScan");
+        driver.focus("txtConsignmentNo");
+        driver.type("ABC123");
+        driver.answer(ui::MsgResult::Ok);
+        driver.press(ui::key::Return);
+
+        ASSERT_EQ(driver.prompts(), std::vector<std::string>{c.prompt});
+        EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(driver.messages()[0].box.title, "Despatchly");
+        driver.clearMessages();
+        EXPECT_EQ(ProgramEnded(), !c.goesOn);
+        EXPECT_EQ(screen.visible(), c.goesOn);
+        if (c.goesOn) {
+            // What was typed stays, selected whole for the next scan, and the
+            // screen takes the next key.
+            auto& box = screen.get<ui::TextBox>("txtConsignmentNo");
+            EXPECT_EQ(box.text(), "ABC123");
+            EXPECT_EQ(box.selLength(), 6);
+            failure = [] {};
+            driver.press(ui::key::Return);
+            EXPECT_TRUE(driver.messages().empty());
+        }
+        screen.unload();
+    }
+}
+
+// Wherever a screen's handler sits, the failure it lets through is told;
+// none reaches the event loop.
+TEST_F(ScreenGuardTest, EveryHandlerOfAScreenRunsGuarded) {
+    const auto lost = [] { throw db::DbError(db::DbError::Code::ConnectionLost, db::kLostNothingChanged); };
+    ScopedScreenRegistration registration("frmEverywhere", [&](ScreenContext& context) {
+        auto form = std::make_unique<ui::Form>(context.app, "frmEverywhere");
+        form->add<ui::CommandButton>("cmdShow").onClick = lost;
+        form->menu().add("mnuRefresh", "&Refresh").onClick = lost;
+        ui::Timer& timer = form->add<ui::Timer>("tmrPoll");
+        timer.setInterval(1000);
+        timer.onTimer = [&timer, lost] {
+            timer.setInterval(0);
+            lost();
+        };
+        ui::TextBox& box = form->add<ui::TextBox>("txtName");
+        box.onChange = lost;
+        form->onActivate = lost;
+        return form;
+    });
+    const std::pair<const char*, std::function<void()>> places[] = {
+        {"Activate", [&] { screens.open("frmEverywhere", ui::ShowMode::Modeless); }},
+        {"a button's Click", [&] { driver.click("cmdShow"); }},
+        {"a menu item's Click", [&] { driver.clickMenu("mnuRefresh"); }},
+        {"a timer", [&] { driver.advance(std::chrono::seconds(1)); }},
+        {"a text box's Change", [&] {
+             driver.focus("txtName");
+             driver.type("A");
+         }},
+    };
+    for (const auto& [place, act] : places) {
+        SCOPED_TRACE(place);
+        driver.answer(ui::MsgResult::Ok);
+        act();
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{db::kLostNothingChanged});
+        driver.clearMessages();
+        EXPECT_FALSE(ProgramEnded());
+    }
 }
 
 } // namespace

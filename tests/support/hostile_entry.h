@@ -30,7 +30,7 @@ namespace despatchly::testing {
 // rather than a message of the screen's.
 inline bool IsRawErrorText(const std::string& prompt) {
     for (const char* raw : {"sqlite", "SQLITE", "syntax error", "ERROR:", "constraint", "stoi", "stoll", "basic_string",
-                            "out of range", "out_of_range", "invalid_argument"})
+                            "out of range", "not a decimal number", "out_of_range", "invalid_argument"})
         if (prompt.find(raw) != std::string::npos) return true;
     return false;
 }

@@ -31,6 +31,7 @@ inline std::vector<std::string> HostileTexts(const std::string& origin) {
         "\xc3\x84\xc3\x96\xc3\x9c",
         "12345678901234567890",
         origin + "12345678901234567890",
+        "1e308",
     };
 }
 

@@ -125,7 +125,7 @@ bool ControlAdapter::mouseClick(QEvent* event) {
     if (!doubleClick && (endsDoubleClick || !widget_->rect().contains(mouse->position().toPoint()))) return false;
     fromUser([&] {
         if (doubleClick) {
-            if (control_.onDblClick) control_.onDblClick();
+            control_.userDblClick();
             return;
         }
         if (control_.isFocusKind()) control_.form().userFocus(control_);

@@ -118,9 +118,7 @@ public:
             reshow(ui::Prop::Selection);
         });
         QObject::connect(widget_, &QListWidget::doubleClicked, this, [this](const QModelIndex&) {
-            fromUser([this] {
-                if (list_.onDblClick) list_.onDblClick();
-            });
+            fromUser([this] { list_.userDblClick(); });
         });
     }
 

@@ -55,7 +55,7 @@ protected:
             return true;
         if (watched == widget() && event->type() == QEvent::MouseButtonDblClick &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && box_.onDblClick)
-            fromUser([&] { box_.onDblClick(); });
+            fromUser([&] { box_.userDblClick(); });
         return ControlAdapter::eventFilter(watched, event);
     }
 

@@ -99,6 +99,8 @@ void Control::keyDownDefault(int, int) {}
 void Control::keyPressDefault(int) {}
 void Control::keyUpDefault(int, int) {}
 void Control::userClick() { fire(onClick); }
+
+void Control::fire(const std::function<void()>& handler) const { form_.fire(handler); }
 void Control::availabilityChanged() {}
 
 namespace {

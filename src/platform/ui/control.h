@@ -152,15 +152,16 @@ public:
     // What a click by the user does (a check box toggles, a button fires
     // Click ...), after the focus moved here.
     virtual void userClick();
+    // A double click by the user, after its click.
+    void userDblClick() const { fire(onDblClick); }
     // Takes what the user typed but the control has not taken yet (a date
     // picker's year typed in part). The form calls it on Enter, before any
     // handler sees the key.
     virtual void takeTypedInput() {}
 
 protected:
-    void fire(const std::function<void()>& handler) const {
-        if (handler) handler();
-    }
+    // A handler called through the form (Form::fire).
+    void fire(const std::function<void()>& handler) const;
     // Called when Visible or Enabled changed on this control or a container.
     virtual void availabilityChanged();
     // The focus came here or left: GotFocus or LostFocus.

@@ -7,6 +7,7 @@
 
 #include "platform/ui/date_format.h"
 #include "platform/ui/error.h"
+#include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_box.h"
@@ -140,7 +141,7 @@ void DataGrid::moveTo(int row, int col) {
     col_ = col;
     scrollIntoView();
     notify(Prop::Current);
-    if (onRowColChange) onRowColChange();
+    fire(onRowColChange);
 }
 
 void DataGrid::setRow(int row) {
@@ -162,14 +163,14 @@ void DataGrid::commitEdit() {
     if (!editing_) return;
     const std::string oldValue = cellText(row_, col_);
     bool cancel = false;
-    if (onBeforeColUpdate) onBeforeColUpdate(col_, oldValue, cancel);
+    form().fire(onBeforeColUpdate, col_, oldValue, cancel);
     if (cancel) return;
     const std::string value = editing_->text();
     editing_.reset();
     const int source = sourceColumn(col_);
     if (source >= 0 && source_->setValue(row_, source, value)) {
         notify(Prop::Cells);
-        if (onAfterColUpdate) onAfterColUpdate(col_);
+        form().fire(onAfterColUpdate, col_);
     } else {
         notify(Prop::Cells);
     }

@@ -191,7 +191,7 @@ std::optional<Color> FlexGrid::cellFore(int row, int col) const {
 void FlexGrid::userScroll(int topRow) {
     const int before = topRow_;
     setTopRow(topRow);
-    if (topRow_ != before && onScroll) onScroll();
+    if (topRow_ != before) fire(onScroll);
 }
 
 void FlexGrid::setCurrent(int row, int col, bool fireEvents) {
@@ -202,8 +202,8 @@ void FlexGrid::setCurrent(int row, int col, bool fireEvents) {
     col_ = colSel_ = col;
     if (fireEvents) scrollIntoView();
     if (selMoved) notify(Prop::Current);
-    if (fireEvents && moved && onRowColChange) onRowColChange();
-    if (fireEvents && selMoved && onSelChange) onSelChange();
+    if (fireEvents && moved) fire(onRowColChange);
+    if (fireEvents && selMoved) fire(onSelChange);
 }
 
 void FlexGrid::setRow(int row) { setCurrent(row, col_, false); }

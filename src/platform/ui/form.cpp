@@ -101,7 +101,7 @@ void Form::load() {
     for (const auto& control : controls_)
         if (auto* timer = dynamic_cast<Timer*>(control.get())) app_.timerChanged(*timer);
     notify(Prop::State);
-    if (onLoad) onLoad();
+    fire(onLoad);
 }
 
 void Form::show(ShowMode mode) {
@@ -151,9 +151,9 @@ bool Form::unload(UnloadMode mode) {
             if (form->mdiParent() == this && !form->unload(UnloadMode::MdiForm)) return false;
     }
     bool cancel = false;
-    if (onQueryUnload) onQueryUnload(cancel, mode);
+    fire(onQueryUnload, cancel, mode);
     if (cancel) return false;
-    if (onUnload) onUnload(cancel);
+    fire(onUnload, cancel);
     if (cancel) return false;
     loaded_ = false;
     const bool wasVisible = visible_;
@@ -251,12 +251,12 @@ void Form::keyDown(int keyCode, int shift) {
         return;
     }
     if (keyPreview_ && onKeyDown) {
-        onKeyDown(keyCode, shift);
+        fire(onKeyDown, keyCode, shift);
         if (keyCode == 0) return;
     }
     Control* target = keyTarget_;
     if (target && target->onKeyDown) {
-        target->onKeyDown(keyCode, shift);
+        fire(target->onKeyDown, keyCode, shift);
         if (keyCode == 0) return;
     }
     if ((keyCode == key::Return || keyCode == key::Escape) && shift == shift::None && pressDefaultOrCancel(keyCode)) {
@@ -275,12 +275,12 @@ void Form::keyPress(int keyAscii) {
     }
     if (!visible_ || !enabled_) return;
     if (keyPreview_ && onKeyPress) {
-        onKeyPress(keyAscii);
+        fire(onKeyPress, keyAscii);
         if (keyAscii == 0) return;
     }
     if (!target) return;
     if (target->onKeyPress) {
-        target->onKeyPress(keyAscii);
+        fire(target->onKeyPress, keyAscii);
         if (keyAscii == 0) return;
     }
     target->keyPressDefault(keyAscii);
@@ -291,13 +291,13 @@ void Form::keyUp(int keyCode, int shift) {
     swallowKeyPress_ = false;
     if (!visible_ || !enabled_) return;
     if (keyPreview_ && onKeyUp) {
-        onKeyUp(keyCode, shift);
+        fire(onKeyUp, keyCode, shift);
         if (keyCode == 0) return;
     }
     Control* target = active_;
     if (!target) return;
     if (target->onKeyUp) {
-        target->onKeyUp(keyCode, shift);
+        fire(target->onKeyUp, keyCode, shift);
         if (keyCode == 0) return;
     }
     target->keyUpDefault(keyCode, shift);

@@ -94,6 +94,21 @@ public:
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void(int& keyCode, int shift)> onKeyUp;
 
+    // How the handlers of the form, its controls and its menus are called.
+    // Whoever makes a screen may give a runner that every call of a handler
+    // then goes through (the program's rule for a failure no handler
+    // expects), also of handlers set or controls added later; without one a
+    // handler is called as it is.
+    using HandlerRunner = std::function<void(const std::function<void()>& call)>;
+    void setHandlerRunner(HandlerRunner runner) { handlerRunner_ = std::move(runner); }
+    // Calls the handler, when it is set, through the runner.
+    template <class... Params, class... Args>
+    void fire(const std::function<void(Params...)>& handler, Args&&... args) const {
+        if (!handler) return;
+        if (handlerRunner_) handlerRunner_([&] { handler(std::forward<Args>(args)...); });
+        else handler(std::forward<Args>(args)...);
+    }
+
     // Controls, owned by the form.
     template <class T>
     T& add(std::string name, int index = -1) {
@@ -155,8 +170,8 @@ private:
     void focusFirst();
     bool takeShortcut(int keyCode, int shift);
     bool pressDefaultOrCancel(int keyCode);
-    void fireActivate() { if (onActivate) onActivate(); }
-    void fireDeactivate() { if (onDeactivate) onDeactivate(); }
+    void fireActivate() { fire(onActivate); }
+    void fireDeactivate() { fire(onDeactivate); }
     void becomeHidden();
 
     Application& app_;
@@ -179,6 +194,7 @@ private:
     unsigned focusMoves_ = 0;
     Control* keyTarget_ = nullptr; // the control that had the focus at KeyDown
     bool swallowKeyPress_ = false;
+    HandlerRunner handlerRunner_;
 };
 
 } // namespace despatchly::ui

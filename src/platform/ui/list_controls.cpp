@@ -165,7 +165,7 @@ void ListBox::setSelected(int i, bool on) {
     if (items_[i].selected == on) return;
     items_[i].selected = on;
     notify(Prop::Selection);
-    if (style_ == ListStyle::CheckBox && onItemCheck) onItemCheck(i);
+    if (style_ == ListStyle::CheckBox) form().fire(onItemCheck, i);
 }
 
 int ListBox::selCount() const {
@@ -218,7 +218,7 @@ void FileList::setPath(std::string path) {
     if (path == path_) return;
     path_ = std::move(path);
     refresh();
-    if (onPathChange) onPathChange();
+    fire(onPathChange);
 }
 
 void FileList::setPattern(std::string pattern) {

@@ -9,6 +9,8 @@ namespace despatchly::ui {
 MenuItem::MenuItem(Form& form, MenuItem* parent, std::string name, std::string caption, int index)
     : form_(form), parent_(parent), name_(std::move(name)), caption_(std::move(caption)), index_(index) {}
 
+void MenuItem::click() const { form_.fire(onClick); }
+
 MenuItem& MenuItem::add(std::string name, std::string caption, Shortcut shortcut, int index) {
     items_.push_back(std::make_unique<MenuItem>(form_, this, std::move(name), std::move(caption), index));
     items_.back()->shortcut_ = shortcut;

@@ -60,9 +60,8 @@ public:
     MenuItem* findShortcut(Shortcut shortcut);
 
     std::function<void()> onClick;
-    void click() const {
-        if (onClick) onClick();
-    }
+    // Calls onClick through the form (Form::fire).
+    void click() const;
 
 private:
     Form& form_;

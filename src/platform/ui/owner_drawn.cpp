@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 
 namespace despatchly::ui {
 
@@ -54,7 +55,7 @@ std::intptr_t OwnerDrawnControl::defaultWindowProc(int msg, std::intptr_t, std::
     case wm::SetFocus: Control::announceFocus(true); break;
     case wm::KillFocus: Control::announceFocus(false); break;
     case wm::MouseMove:
-        if (onMouseMove) onMouseMove(move_.button, move_.shift, move_.x, move_.y);
+        form().fire(onMouseMove, move_.button, move_.shift, move_.x, move_.y);
         mouseMoveDefault(move_.button, move_.shift, move_.x, move_.y);
         break;
     default: break;
@@ -107,12 +108,12 @@ int OwnerDrawnControl::clientHeightPixels() const {
 }
 
 void OwnerDrawnControl::mouseDown(int button, int shift, double x, double y) {
-    if (onMouseDown) onMouseDown(button, shift, x, y);
+    form().fire(onMouseDown, button, shift, x, y);
     mouseDownDefault(button, shift, x, y);
 }
 
 void OwnerDrawnControl::mouseUp(int button, int shift, double x, double y) {
-    if (onMouseUp) onMouseUp(button, shift, x, y);
+    form().fire(onMouseUp, button, shift, x, y);
     mouseUpDefault(button, shift, x, y);
     // A left release over the control clicks it, except the release that
     // ends a double click.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/ui/error.h"
+#include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/packed_texts.h"
 #include "platform/ui/text.h"
@@ -326,7 +327,7 @@ void SpreadGrid::beginEdit() {
     editing_.emplace();
     editing_->setText(textBeforeEdit_);
     editing_->selectAll();
-    if (onEditMode) onEditMode(col_, row_, true, false);
+    form().fire(onEditMode, col_, row_, true, false);
 }
 
 void SpreadGrid::endEdit() {
@@ -336,9 +337,9 @@ void SpreadGrid::endEdit() {
     const bool changed = value != textBeforeEdit_;
     if (changed) {
         setCellText(col_, row_, value);
-        if (onChange) onChange(col_, row_);
+        form().fire(onChange, col_, row_);
     }
-    if (onEditMode) onEditMode(col_, row_, false, changed);
+    form().fire(onEditMode, col_, row_, false, changed);
 }
 
 bool SpreadGrid::moveTo(int col, int row) {
@@ -347,7 +348,7 @@ bool SpreadGrid::moveTo(int col, int row) {
     if (col == col_ && row == row_) return true;
     endEdit();
     bool cancel = false;
-    if (onLeaveCell) onLeaveCell(col_, row_, col, row, cancel);
+    form().fire(onLeaveCell, col_, row_, col, row, cancel);
     if (cancel) return false;
     setActiveCell(col, row);
     return true;
@@ -357,12 +358,12 @@ void SpreadGrid::userClickCell(int col, int row) {
     if (!moveTo(col, row)) return;
     const auto type = cellType(col_, row_);
     if (type == SpreadCellType::CheckBox && !sheetLocked_ && !(protect_ && locked(col_, row_))) {
-        if (onEditMode) onEditMode(col_, row_, true, false);
+        form().fire(onEditMode, col_, row_, true, false);
         setCellText(col_, row_, cellNumber(col_, row_) != 0 ? "0" : "1");
-        if (onButtonClicked) onButtonClicked(col_, row_);
-        if (onEditMode) onEditMode(col_, row_, false, true);
-    } else if (type == SpreadCellType::Button && !sheetLocked_ && onButtonClicked) {
-        onButtonClicked(col_, row_);
+        form().fire(onButtonClicked, col_, row_);
+        form().fire(onEditMode, col_, row_, false, true);
+    } else if (type == SpreadCellType::Button && !sheetLocked_) {
+        form().fire(onButtonClicked, col_, row_);
     }
     fire(onClick);
 }
@@ -388,7 +389,7 @@ void SpreadGrid::keyDownDefault(int keyCode, int shift) {
         bool changed = false;
         if (keyCode == key::Escape) {
             editing_.reset();
-            if (onEditMode) onEditMode(col_, row_, false, false);
+            form().fire(onEditMode, col_, row_, false, false);
             notify(Prop::Cells);
             return;
         }

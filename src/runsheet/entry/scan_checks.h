@@ -18,6 +18,8 @@ namespace despatchly::runsheet {
 // The most pieces and kilograms one scanned consignment may have.
 inline constexpr double kMaxLinePieces = 2000;
 inline constexpr double kMaxLineWeight = 2000;
+// The digits a COD amount keeps before its point (COD_AMOUNT, 12 with 2 decimals).
+inline constexpr int kCodAmountWholeDigits = 10;
 
 // Which lines of the same day keep a consignment off another run sheet.
 enum class SameDayRule {

@@ -215,7 +215,17 @@ bool ScannerEntryFrame::CodNumberComplete(const CheckedCode& code) {
     return false;
 }
 
+bool ScannerEntryFrame::CodAmountFits() {
+    if (FitsColumn(BoxNumber(txtCODAmount.text()), kCodAmountWholeDigits))
+        return true;
+    Say(TooLargeText("COD Amount", kCodAmountWholeDigits));
+    Focus(txtCODAmount);
+    return false;
+}
+
 bool ScannerEntryFrame::CodAmountGiven(const CheckedCode& code) {
+    if (!CodAmountFits())
+        return false;
     if (code.origin != kCodOrigin || BoxNumber(txtCODAmount.text()) != 0)
         return true;
     Say("Enter COD Amount");

@@ -95,6 +95,9 @@ protected:
     // Consignment No.") and an amount ("Enter COD Amount").
     bool CodNumberComplete(const CheckedCode& code);
     bool CodAmountGiven(const CheckedCode& code);
+    // The COD amount box holds no more than its column keeps; else the
+    // operator is told and sent there.
+    bool CodAmountFits();
 
     // What the engine answers for a scan in one trip: the server's clock
     // (when asked), the booking (for the station's origins), the incoming

@@ -10,6 +10,8 @@ namespace despatchly::testing {
 namespace {
 
 
+constexpr const char* kCodTooLarge = "COD Amount is too large: enter at most 10 digits before the point";
+
 struct Refusal {
     const char* name;
     std::function<void(ScannerRunsheetTest&)> setUp;
@@ -96,6 +98,21 @@ TEST_F(ScannerRefusalTest, EveryRefusalInItsOrderWritesNothing) {
          "Enter Correct 10 Digit COD Consignment No.", "txtConsignmentNo", "COD123456789"},
         {"a COD consignment without its amount", [](ScannerRunsheetTest&) {}, "COD1234567890", "", "Enter COD Amount",
          "txtCODAmount", "COD1234567890"},
+        {"a COD amount pasted beyond its column",
+         [](ScannerRunsheetTest& t) {
+             t.driver.focus("txtCODAmount");
+             t.driver.pressCtrl('A');
+             t.app.setClipboardText("99999999999999999999");
+             t.driver.pressCtrl('V');
+         },
+         "COD1234567890", "", kCodTooLarge, "txtCODAmount", "COD1234567890"},
+        {"a COD amount typed with eleven digits before its point",
+         [](ScannerRunsheetTest& t) {
+             t.driver.focus("txtCODAmount");
+             t.driver.pressCtrl('A');
+             t.driver.type("12345678901");
+         },
+         "COD1234567890", "", kCodTooLarge, "txtCODAmount", "COD1234567890"},
     };
     Open();
     StartRunsheet();
@@ -118,6 +135,17 @@ TEST_F(ScannerRefusalTest, EveryRefusalInItsOrderWritesNothing) {
         Clean();
         screen().txtMobileNo.setText("");
     }
+    // The largest amount the column keeps is stored.
+    driver.clearMessages();
+    driver.focus("txtCODAmount");
+    driver.pressCtrl('A');
+    driver.type("9999999999.99");
+    screen().txtConsignmentNo.setText("");
+    driver.focus("txtConsignmentNo");
+    Scan("COD1234567890");
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE COD_AMOUNT = 9999999999.99"), 1);
+    EXPECT_FALSE(shell::ProgramEnded());
 }
 
 TEST_F(ScannerRefusalTest, MissingHeaderValuesSendTheOperatorBack) {

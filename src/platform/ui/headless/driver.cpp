@@ -96,7 +96,7 @@ void Driver::dblClick(std::string_view name, int index) {
     if (!usable(target, "double-click")) return;
     if (target.isFocusKind()) target.form().userFocus(target);
     target.userClick();
-    if (target.onDblClick) target.onDblClick();
+    target.userDblClick();
 }
 
 void Driver::focus(Control& control) {
