@@ -13,12 +13,10 @@
 #include "runsheet/print/party_layout.h"
 #include "runsheet/print/runsheet_statement_print.h"
 #include "runsheet/print/scanner_layout.h"
-#include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
 #include "tools.h"
 
 #include "platform/gfx/job_painter.h"
-#include "platform/ui/keys.h"
 
 #include <QFile>
 
@@ -160,18 +158,7 @@ TEST_F(EmptyPodAfterPrintsTest, TheDotMatrixSlipIsAlikeAfterEveryPrintAndItsLine
          [&] { EXPECT_EQ(PrintScannerRunsheetLaser(place(false), runsheet(7, RunDate())), LaserJobOutcome::Done); }},
         {"a laser party run sheet",
          [&] { EXPECT_EQ(PrintPartyRunsheetLaser(place(false), runsheet(8, RunDate())), LaserJobOutcome::Done); }},
-        {"the manual run sheet form",
-         [&] {
-             driver.onModal("frmManualRSPrint", [&](ui::Form&) {
-                 driver.focus("cboPaper");
-                 driver.pick("cboPaper", 2);
-                 driver.press(ui::key::Return);
-                 driver.answer(ui::MsgResult::Yes);
-                 driver.click("cmdPrint");
-                 driver.click("cmdExit");
-             });
-             shell::RunMenuCommand(screens, "mnu_Drs_print");
-         }},
+        {"the manual run sheet form", [&] { printManualSheet(screens, 2); }},
         {"the slip in the laser style",
          [&] {
              testing::UseTextStyle(true);
