@@ -18,6 +18,8 @@ namespace despatchly::printing {
 namespace {
 
 constexpr double kStep = 0.5, kSmallest = 4;
+// A dot-matrix printer's line feed at six lines an inch.
+constexpr int kSixLinesFeed = gfx::kLineFeedsPerInch / gfx::kDraftLinesPerInch;
 
 // A sheet of a printed page: the job's page at `index`, which starts `below`
 // twips down the page its text ran on from.
@@ -44,9 +46,15 @@ public:
         lineFrom_ = gfx::lineHeightTwips(from);
         lineTo_ = gfx::lineHeightTwips(to);
     }
-    // The fonts and columns kept, the lines `lineTo` apart instead of
-    // `lineFrom` and every gap closer by as much: a printer's line feeds.
-    Resize(double lineFrom, double lineTo) : lineFrom_(lineFrom), lineTo_(lineTo), gapsFollow_(true) {}
+    // A printer's line feeds: the columns kept, the lines `lineFeed`
+    // 216ths of an inch apart instead of six an inch, every gap and every
+    // character closer and lower by as much, the printer's fonts at that
+    // line feed, so that no line's ink reaches the next.
+    explicit Resize(int lineFeed)
+        : lineFrom_(1440.0 / gfx::kDraftLinesPerInch), lineTo_(1440.0 * lineFeed / gfx::kLineFeedsPerInch),
+          lineFeed_(lineFeed), gapsFollow_(true) {
+        size_ = lineTo_ / lineFrom_;
+    }
 
     // The lines of a page printed on `sheets` as anchors of the steps down.
     void anchorOn(const gfx::PrintJob& job, const std::vector<Part>& sheets);
@@ -70,7 +78,10 @@ public:
         for (const auto& [was, is] : fonts_)
             if (was == from) return is;
         gfx::Font to = *from;
-        to.sizePoints = size(to.sizePoints);
+        if (lineFeed_ > 0 && gfx::draftCharactersPerInch(to.name))
+            to.lineFeed = lineFeed_ == kSixLinesFeed ? 0 : lineFeed_;
+        else
+            to.sizePoints = size(to.sizePoints);
         return fonts_.emplace_back(from, Resized{to, gfx::FontMetrics(to)}).second;
     }
 
@@ -86,6 +97,7 @@ private:
     }
 
     double size_ = 1, across_ = 1, lineFrom_ = 1, lineTo_ = 1;
+    int lineFeed_ = 0;  // 0: laser sizes
     bool gapsFollow_ = false;
     std::vector<Anchor> anchors_;
     mutable std::vector<std::pair<gfx::FontRef, Resized>> fonts_;
@@ -276,10 +288,9 @@ template <class ResizeAt> void JoinAtFirstFit(gfx::PrintJob& job, int steps, con
     }
 }
 
-// A dot-matrix printer's finest line feed, and the closest lines it
-// prints a page at: 18 lines an inch, where a 6-inch form takes a page of
-// fifty lines and their gaps.
-constexpr double kLineFeedsPerInch = 216;
+// The closest lines a dot-matrix printer prints a page at, in its line
+// feeds: 18 lines an inch, where a 6-inch form takes a page of fifty lines
+// and their gaps.
 constexpr int kFewestFeedsPerLine = 12;
 
 // The draft pitch a line too wide for its paper is printed at instead;
@@ -338,15 +349,12 @@ void Narrow(gfx::PrintJob& job, int perInch) {
 // The dot-matrix style: the printer's fonts at their pitch; a font whose
 // line runs past the right edge gives way to the next narrower one for the
 // whole job, and a page longer than its sheet takes closer line feeds, its
-// gaps closer by as much.
+// gaps closer and its characters lower by as much.
 void FitDraftJob(gfx::PrintJob& job) {
     while (const std::optional<int> perInch = PitchToNarrow(job)) Narrow(job, *perInch);
     if (StandsOnItsSheets(job)) return;
-    constexpr double kSixLines = 1440.0 / gfx::kDraftLinesPerInch;
-    constexpr int kFeedsPerLine = static_cast<int>(kLineFeedsPerInch / gfx::kDraftLinesPerInch);
-    JoinAtFirstFit(job, kFeedsPerLine - kFewestFeedsPerLine + 1, [&](int step) {
-        return Resize(kSixLines, (kFeedsPerLine - step) * 1440.0 / kLineFeedsPerInch);
-    });
+    JoinAtFirstFit(job, kSixLinesFeed - kFewestFeedsPerLine + 1,
+                   [&](int step) { return Resize(kSixLinesFeed - step); });
 }
 
 } // namespace

@@ -23,7 +23,8 @@ namespace despatchly::printing {
 // characters an inch), their columns following; a page that ran on to further sheets
 // joins them again at the largest line feed, in 216ths of an inch from six
 // lines an inch down to eighteen, at which every page fits, the gaps between
-// lines closer by as much.
+// lines closer and the characters lower by as much: a line's ink never
+// reaches the next.
 void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style);
 
 // While it lives, every job `printer` hands over is fitted to its sheets in

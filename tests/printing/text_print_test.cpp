@@ -463,21 +463,26 @@ TEST_F(TextPrintJobTest, BlanksAfterTheLastTextMayRunPastTheRightEdge) {
 // On A4 (77 characters at 10 an inch, 67 lines at six an inch): a font
 // whose line runs past the paper gives way to the next narrower pitch for
 // the whole job, columns following; a page too long for its sheet takes
-// closer line feeds.
+// the largest line feed (in 216ths of an inch, down to 12) at which it
+// fits, its characters as much lower.
 TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePrintersPitches) {
     struct Case {
         const char* name;
         int titleLength, lineLength, lines;
         const char *titleFont, *lineFont;
         bool onTheSheet;
+        int lineFeed;  // in 216ths of an inch
     };
     const std::vector<Case> cases = {
-        {"everything fits", 30, 77, 50, "Draft 5cpi", "Draft 10Cpi", true},
-        {"a line too wide at 10", 30, 78, 5, "Draft 5cpi", "Draft 12Cpi", true},
-        {"a line too wide at 12", 30, 94, 5, "Draft 5cpi", "Draft 15Cpi", true},
-        {"a title too wide at 5", 39, 20, 5, "Draft 10Cpi", "Draft 10Cpi", true},
-        {"a line too wide at every pitch", 30, 117, 5, "Draft 5cpi", "Draft 15Cpi", false},
-        {"a page too long at six lines an inch", 30, 20, 80, "Draft 5cpi", "Draft 10Cpi", true},
+        {"everything fits", 30, 77, 50, "Draft 5cpi", "Draft 10Cpi", true, 36},
+        {"a line too wide at 10", 30, 78, 5, "Draft 5cpi", "Draft 12Cpi", true, 36},
+        {"a line too wide at 12", 30, 94, 5, "Draft 5cpi", "Draft 15Cpi", true, 36},
+        {"a title too wide at 5", 39, 20, 5, "Draft 10Cpi", "Draft 10Cpi", true, 36},
+        {"a line too wide at every pitch", 30, 117, 5, "Draft 5cpi", "Draft 15Cpi", false, 36},
+        {"a page too long at six lines an inch", 30, 20, 80, "Draft 5cpi", "Draft 10Cpi", true, 25},
+        // 480 + 164 * 280 twips at six lines an inch: 16 118 at 12/216,
+        // past the sheet at 13/216.
+        {"a page that fits at the closest line feed only", 30, 20, 165, "Draft 5cpi", "Draft 10Cpi", true, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -509,11 +514,13 @@ TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePri
             }
             if (texts[i].text == "line" && pitch == 0) pitch = texts[i].y - texts[1].y;
         }
-        // Six lines an inch and the gap, or closer where the page is long.
-        if (c.lines <= 50) {
-            EXPECT_DOUBLE_EQ(pitch, 240 + 40);
-        } else {
-            EXPECT_LT(pitch, 240 + 40);
+        // Six lines an inch and the gap, or both closer where the page is
+        // long; the characters as high as the line feed leaves room for, so
+        // that none reaches the next line.
+        const double share = c.lineFeed / 36.0;
+        EXPECT_NEAR(pitch, (240 + 40) * share, 1e-6);
+        for (const gfx::PrintedText& text : texts) {
+            EXPECT_NEAR(gfx::lineHeightTwips(text.font), 240 * share, 1e-6) << text.text;
         }
     }
 }

@@ -112,16 +112,17 @@ FontFace FaceOf(std::string family, double sizePoints, BarcodeFont barcode = Bar
 }
 
 // A draft font as the printer prints it: characters as high as the line
-// pitch leaves room for, widened or narrowed to the pitch across.
-FontFace draftFace(int charactersPerInch) {
-    constexpr double kPitchPoints = 72.0 / kDraftLinesPerInch;
+// feed (six lines an inch unless given) leaves room for, widened or narrowed
+// to the pitch across.
+FontFace draftFace(int charactersPerInch, int lineFeed) {
+    const double pitchPoints = lineFeed > 0 ? 72.0 * lineFeed / kLineFeedsPerInch : 72.0 / kDraftLinesPerInch;
     const MonoPerEm& perEm = monoPerEm();
-    const double upright = kPitchPoints / perEm.height;
+    const double upright = pitchPoints / perEm.height;
     const double across = 72.0 / charactersPerInch;
     const int stretch = static_cast<int>(std::lround(100 * across / (perEm.advance * upright)));
     FontFace face = FaceOf(kMono, 100 * across / (perEm.advance * stretch));
     face.stretchPercent = stretch;
-    face.linePitchTwips = 1440.0 / kDraftLinesPerInch;
+    face.linePitchTwips = pitchPoints * 20;
     return face;
 }
 
@@ -310,8 +311,8 @@ namespace {
 
 struct FontLess {
     bool operator()(const Font& a, const Font& b) const {
-        return std::tie(a.name, a.sizePoints, a.bold, a.italic, a.underline, a.strikethrough) <
-               std::tie(b.name, b.sizePoints, b.bold, b.italic, b.underline, b.strikethrough);
+        return std::tie(a.name, a.sizePoints, a.bold, a.italic, a.underline, a.strikethrough, a.lineFeed) <
+               std::tie(b.name, b.sizePoints, b.bold, b.italic, b.underline, b.strikethrough, b.lineFeed);
     }
 };
 
@@ -343,7 +344,7 @@ std::optional<std::string> draftFontOfPitch(int charactersPerInch) {
 FontFace resolveFont(const Font& font) {
     if (const BarcodeFont barcode = barcodeFontFor(font.name); barcode != BarcodeFont::None)
         return FaceOf(font.name, font.sizePoints, barcode);
-    if (const std::optional<int> perInch = draftCharactersPerInch(font.name)) return draftFace(*perInch);
+    if (const std::optional<int> perInch = draftCharactersPerInch(font.name)) return draftFace(*perInch, font.lineFeed);
     for (const Alias& alias : kAliases)
         if (sameName(font.name, alias.name)) return FaceOf(std::string(alias.family), font.sizePoints);
     return FaceOf(font.name, font.sizePoints);

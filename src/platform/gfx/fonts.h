@@ -27,15 +27,18 @@ std::optional<int> draftCharactersPerInch(std::string_view name);
 // The printer font of `charactersPerInch`: "Draft 5cpi", "Draft 10Cpi",
 // "Draft 12Cpi" or "Draft 15Cpi"; none for another pitch.
 std::optional<std::string> draftFontOfPitch(int charactersPerInch);
-// The lines an inch a dot-matrix printer prints its draft fonts at.
+// The lines an inch a dot-matrix printer prints its draft fonts at, and
+// the steps of its line feed: 216ths of an inch.
 inline constexpr int kDraftLinesPerInch = 6;
+inline constexpr int kLineFeedsPerInch = 216;
 
 // "Courier New" and "Consolas" -> Liberation Mono, "Times New Roman" ->
 // Liberation Serif, "Arial" -> Liberation Sans; the dot-matrix printer fonts
 // "Draft 5cpi", "Draft 10Cpi", "Draft 12Cpi" and "Draft 15Cpi" ->
 // Liberation Mono as a dot-matrix printer prints them: one height of
 // character, widened or narrowed to 5, 10, 12 or 15 characters an inch, six
-// lines an inch, whatever size was asked;
+// lines an inch (or the font's closer line feed, the characters as much
+// lower), whatever size was asked;
 // the barcode fonts draw bars. Other names pass through to the system's
 // font matching. Names match without regard to case.
 FontFace resolveFont(const Font& font);

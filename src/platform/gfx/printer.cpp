@@ -91,6 +91,7 @@ void Printer::killDoc() {
 
 void Printer::jobEnded() {
     ++jobsEnded_;
+    setFont(Font{});
     if (paperKept_ > 0) {
         if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);
         return;

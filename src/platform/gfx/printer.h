@@ -88,7 +88,8 @@ struct PrinterIdentity {
 // again, so every job starts on the form selected for it or on the
 // printer's own paper, never on the form the job before left. A print of
 // several jobs on one form keeps its paper from one job to the next with a
-// PaperKept.
+// PaperKept. The font a job leaves goes with it too: every job starts in
+// the printer's own font (Font{}), whatever printed before it.
 class Printer : public BasicSurface {
 public:
     // Unprintable edge of every side, the same on every backend.

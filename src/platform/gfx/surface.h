@@ -48,6 +48,10 @@ struct Font {
     bool italic = false;
     bool underline = false;
     bool strikethrough = false;
+    // A dot-matrix printer font's line feed in 216ths of an inch, its
+    // characters as high as that leaves room for; 0 for the printer's six
+    // lines an inch. Other fonts have none.
+    int lineFeed = 0;
 
     friend bool operator==(const Font&, const Font&) = default;
 };

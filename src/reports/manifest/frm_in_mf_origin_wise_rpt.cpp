@@ -263,16 +263,15 @@ void frmInMFOriginWiseRpt::printManifest(TextPrint& out, db::Recordset rows, con
     const std::string heading = std::string("SNo") + "Consign. No" + gSpaces5 + "Weight" + gSpaces1 + "Remarks" + "Status";
     out.print({heading, gSpaces1, heading});
     out.print({rule});
-    // The form has no page of its own: lines that reach its foot go on at
-    // the top of the next form, without a heading.
-    const auto room = [&out](int lines, double gaps) {
-        const double needed = lines * out.printer().textHeight(" ") + gaps;
-        if (out.y() + needed > out.printer().scaleHeight()) out.newPage();
+    // The form has no page of its own: detail lines that reach its foot go
+    // on at the top of the next form, without a heading.
+    const auto room = [&out] {
+        if (out.y() + out.printer().textHeight(" ") + kLineGap > out.printer().scaleHeight()) out.newPage();
     };
     std::string lastSerial;
     std::string madeBy;
     while (!rows.eof()) {
-        room(1, kLineGap);
+        room();
         out.print({halfLine(rows)}, gfx::LineEnd::No);
         lastSerial = rows["SerialNo"].asText();
         madeBy = rows["CreateUser"].asText();
@@ -286,7 +285,9 @@ void frmInMFOriginWiseRpt::printManifest(TextPrint& out, db::Recordset rows, con
         rows.moveNext();
         out.gap(kLineGap);
     }
-    room(4, kLineGap);
+    // The closing block stays with the last lines: what of it runs past the
+    // foot goes on as the printer runs it on, and the fit to the sheet
+    // takes it back at a closer line feed or a smaller size.
     out.gap(kLineGap);
     out.print({rule});
     out.print();

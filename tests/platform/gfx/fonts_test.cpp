@@ -24,19 +24,30 @@ TEST(Fonts, NamesMapToInstalledFaces) {
 }
 
 // As a dot-matrix printer prints them: 5, 10 or 12 characters an inch, six
-// lines an inch, bold or not, whatever size was asked.
+// lines an inch or a closer line feed, bold or not, whatever size was asked;
+// the ink of every character inside its line.
 TEST(Fonts, DraftFontsKeepTheirPitchWhateverTheSize) {
+    std::string everyCharacter;
+    for (char c = ' '; c <= '~'; ++c) everyCharacter += c;
     for (const auto& [name, perInch] : std::vector<std::pair<std::string, int>>{
              {"Draft 5cpi", 5}, {"Draft 10Cpi", 10}, {"Draft 12Cpi", 12}, {"Draft 15Cpi", 15}, {"Sans Serif 5cpi", 5}}) {
         for (const double size : {8.0, 10.0, 14.0}) {
             for (const bool bold : {false, true}) {
-                Font font{name, size};
-                font.bold = bold;
-                const std::string row(static_cast<std::size_t>(perInch) * 3, 'W');
-                EXPECT_NEAR(textWidthTwips(font, row), 3 * 1440.0, 3.0) << name << " " << size;
-                EXPECT_DOUBLE_EQ(lineHeightTwips(font), 1440.0 / 6) << name << " " << size;
-                EXPECT_GT(ascentTwips(font), 1440.0 / 12) << name << " " << size;
-                EXPECT_LT(ascentTwips(font), 1440.0 / 6) << name << " " << size;
+                for (const int lineFeed : {0, 25, 12}) {
+                    Font font{name, size};
+                    font.bold = bold;
+                    font.lineFeed = lineFeed;
+                    const double line = 1440.0 * (lineFeed == 0 ? 36 : lineFeed) / 216;
+                    SCOPED_TRACE(name + " " + std::to_string(size) + " at " + std::to_string(lineFeed));
+                    const std::string row(static_cast<std::size_t>(perInch) * 3, 'W');
+                    EXPECT_NEAR(textWidthTwips(font, row), 3 * 1440.0, 3.0);
+                    EXPECT_DOUBLE_EQ(lineHeightTwips(font), line);
+                    EXPECT_GT(ascentTwips(font), line / 2);
+                    EXPECT_LT(ascentTwips(font), line);
+                    EXPECT_LE(QFontMetricsF(qtFont(font)).tightBoundingRect(QString::fromStdString(everyCharacter))
+                                      .height() / kFontUnitsPerTwip,
+                              line);
+                }
             }
         }
     }

@@ -119,6 +119,39 @@ TEST_F(HalfPrintTest, EachManifestOfTheTickedStationsIsADocumentOfItsOwnWithTwoL
               all.end());
 }
 
+// A manifest of 25 documents, the heading, 13 lines and the closing block,
+// stands on one form in both printer styles: the closing block stays with
+// its lines, the dot-matrix one at a closer line feed.
+TEST_F(HalfPrintTest, TwentyFiveDocumentsStandOnOneFormInEitherStyle) {
+    std::vector<DocLine> lines;
+    for (int s = 1; s <= 25; ++s) lines.push_back({.station = "BLR", .manifestNo = 9, .origin = "ABC", .serial = s});
+    addDocLines(lines);
+    for (const bool laser : {true, false}) {
+        SCOPED_TRACE(laser ? "laser" : "dot-matrix");
+        UseStyle(laser);
+        const std::size_t before = printer->jobs().size();
+        open([&](frmInMFOriginWiseRpt& screen) {
+            tickAll(screen);
+            driver.click("cmdPrint");
+        });
+        ASSERT_EQ(printer->jobs().size(), before + 1);
+        const gfx::PrintJob& job = printer->jobs().back();
+        ASSERT_EQ(job.pages.size(), 1u);
+        EXPECT_EQ(testing::ItemsPastPrintableArea(job), Lines{});
+        const Lines page = testing::PageLines(job.pages[0]);
+        ASSERT_GT(page.size(), 4u);
+        const std::string margin = laser ? "  " : "";
+        EXPECT_NE(std::ranges::find_if(page, [](const std::string& l) { return l.ends_with("INCOMING COURIER MANIFEST"); }),
+                  page.end());
+        const auto last = std::ranges::find_if(page, [&](const std::string& l) { return l.rfind(margin + "25 ABC ", 0) == 0; });
+        ASSERT_NE(last, page.end());
+        ASSERT_LT(last + 1, page.end());
+        EXPECT_EQ(*(last + 1), margin + std::string(80, '-'));
+        EXPECT_NE(page[page.size() - 2].find("Tot No. Doc :  25"), std::string::npos) << page[page.size() - 2];
+        EXPECT_EQ(page.back().rfind(margin + "Print Out Time : ", 0), 0u) << page.back();
+    }
+}
+
 TEST_F(HalfPrintTest, TheGridTheMessagesAndAPrinterFailureThatEndsTheRun) {
     for (long long no : {1, 2}) threeLines("MAA", no);
     open([&](frmInMFOriginWiseRpt& screen) {

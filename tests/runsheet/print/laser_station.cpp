@@ -2,7 +2,9 @@
 
 #include "common/code128.h"
 #include "platform/gfx/fonts.h"
+#include "platform/ui/keys.h"
 #include "printing/print_preview_module.h"
+#include "shell/menu_commands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +34,18 @@ LaserStation::LaserStation() {
     printing::InstallPrintPreviewServices(printers);
     gMainConnection->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) VALUES (?, ?, ?)",
                              {"A01", "ANNA NAGAR", "ZNP"});
+}
+
+void LaserStation::printManualSheet(shell::Screens& screens, int paper) {
+    driver.onModal("frmManualRSPrint", [&](ui::Form& form) {
+        driver.focus("cboPaper");
+        driver.pick("cboPaper", paper);
+        driver.press(ui::key::Return);
+        driver.answer(ui::MsgResult::Yes);
+        driver.click("cmdPrint");
+        if (form.isLoaded()) driver.click("cmdExit");
+    });
+    shell::RunMenuCommand(screens, "mnu_Drs_print");
 }
 
 LaserStation::~LaserStation() {

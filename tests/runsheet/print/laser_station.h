@@ -23,6 +23,10 @@
 #include <string>
 #include <vector>
 
+namespace despatchly::shell {
+class Screens;
+}
+
 namespace despatchly::testing {
 
 // Twips to the inch, and the 110-dash rule of the laser run sheets.
@@ -95,6 +99,9 @@ public:
                        std::size_t job, std::size_t page, const std::string& enteredBy);
 
     runsheet::LaserJobPlace place(bool preview) { return {app, printers, setUp, preview}; }
+    // "Manual Runsheet Plain sheet Print" from its menu command on
+    // `screens`: the paper at `paper`, "&Print" answered Yes.
+    void printManualSheet(shell::Screens& screens, int paper);
     static runsheet::LaserRunsheet runsheet(std::int64_t runsheetNo, const db::DateTime& date);
 
     TestStation station;

@@ -1,7 +1,6 @@
 #include "laser_station.h"
 #include "platform/gfx/pdf_printer.h"
 #include "runsheet/print/laser_print_screens.h"
-#include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
 #include "tools.h"
 
@@ -35,15 +34,7 @@ TEST_F(ManualRunsheetPdfTest, TheBlankSheetIsASoundPdfWhoseTwoBarcodesScanBack) 
         "INSERT INTO NumberSeriesMaster (BranchCode, SeriesName, StartNo, EndNo) VALUES (?, ?, ?, ?)",
         {"MO", "MANUAL RUNSHEET", 250001, 259999});
     ASSERT_TRUE(printers.setCurrent(gfx::PdfPrinter::kDeviceName));
-    driver.onModal("frmManualRSPrint", [&](ui::Form&) {
-        driver.focus("cboPaper");
-        driver.pick("cboPaper", 2);
-        driver.press(ui::key::Return);
-        driver.answer(ui::MsgResult::Yes);
-        driver.click("cmdPrint");
-        driver.click("cmdExit");
-    });
-    shell::RunMenuCommand(screens, "mnu_Drs_print");
+    printManualSheet(screens, 2);
 
     ASSERT_EQ(printers.pdf().files().size(), 1u);
     const auto pdf = printers.pdf().files()[0];

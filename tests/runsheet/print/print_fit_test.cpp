@@ -79,20 +79,6 @@ public:
         driver.click("cmdShow");
     }
 
-    // "Manual Runsheet Plain sheet Print": the paper at `paper`, "&Print"
-    // answered Yes.
-    void ManualSheet(int paper) {
-        driver.onModal("frmManualRSPrint", [&](ui::Form& form) {
-            driver.focus("cboPaper");
-            driver.pick("cboPaper", paper);
-            driver.press(ui::key::Return);
-            driver.answer(ui::MsgResult::Yes);
-            driver.click("cmdPrint");
-            if (form.isLoaded()) driver.click("cmdExit");
-        });
-        shell::RunMenuCommand(screens, "mnu_Drs_print");
-    }
-
     shell::Screens screens{app, printers, station.folders().root()};
 };
 
@@ -112,7 +98,7 @@ LaserCommand RunsheetRow(const char* name, const char* mode, int pageLines, cons
 // A blank sheet has its fixed entry rows; the lines put in change nothing.
 LaserCommand ManualRow(const char* name, int paper, int rows) {
     return {name, rows, "S No  Consignment No", [](LaserPrintFit&, int, int) {},
-            [paper](LaserPrintFit& s) { s.ManualSheet(paper); }};
+            [paper](LaserPrintFit& s) { s.printManualSheet(s.screens, paper); }};
 }
 
 const LaserCommand kLaserCommands[] = {

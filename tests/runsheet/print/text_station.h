@@ -54,8 +54,8 @@ public:
     // A run sheet header (created by OPER7 at 17:30:05 on its date) and its
     // lines, serial numbers in the order given. `documents` is the count the
     // header keeps, by default the number of lines.
-    void saveRunsheet(std::int64_t runsheetNo, const db::DateTime& date, const std::string& mode,
-                      const std::vector<TextLine>& lines, std::optional<int> documents = std::nullopt);
+    static void saveRunsheet(std::int64_t runsheetNo, const db::DateTime& date, const std::string& mode,
+                             const std::vector<TextLine>& lines, std::optional<int> documents = std::nullopt);
     // n lines numbered from `firstNo`, each its own consignee and group.
     static std::vector<TextLine> Singles(int n, std::int64_t firstNo, int firstGroup = 1);
     // n lines of one consignee, numbered from `firstNo`.
