@@ -1,4 +1,5 @@
-// Document manifest scans beside lines that differ in one element from the
+// Document manifest scans, and a manifest number typed to continue one,
+// beside lines that differ in one element from the
 // ones a scan reads: another origin with the same consignment number,
 // the same consignment on another date, another station's manifest with the
 // same number, the same manifest number on another date, another branch.
@@ -57,6 +58,55 @@ TEST_F(DocumentScanNeighbours, AScanCountsAndRefusesByItsOwnDateStationAndOrigin
     scan("BLR123456790");
     EXPECT_EQ(screen.lblMessage.caption(), "Cons. No.123456790 Already Exists in Run DOC Manifest M.F No.5001");
     EXPECT_EQ(fixture.count("Run_Manifest"), 6);
+}
+
+// A manifest number typed after F1 continues that station's manifest of the
+// picker's date alone, beside the same number on another date and at another
+// station, each with a higher serial.
+TEST_F(DocumentScanNeighbours, ATypedNumberContinuesOnlyItsOwnDateAndStationsManifest) {
+    const db::DateTime today = fixture.today();
+    const db::DateTime otherDay = db::DateTime::date(today.year, today.month, today.day == 1 ? 2 : 1);
+    seed(today, 6001, "BLR", "BLR", 101, 1, "BR01");
+    seed(today, 6001, "BLR", "BLR", 102, 3, "BR01");
+    seed(otherDay, 6001, "BLR", "BLR", 103, 7, "BR01");  // 6001 of BLR on another date
+    seed(today, 6001, "MAA", "MAA", 104, 8, "BR01");     // MAA's 6001 today
+    seed(otherDay, 6002, "BLR", "BLR", 105, 5, "BR01");  // 6002 of BLR only on another date
+    seed(today, 6003, "MAA", "MAA", 106, 6, "BR01");     // 6003 only at MAA today
+    const struct Case {
+        const char* number;
+        const char* question;  // "" when the number starts a manifest
+        ui::MsgResult answer;
+        const char* focus;
+    } cases[] = {
+        {"6001", "Manifest No:6001 Already have 3 Do U want to Continue", ui::MsgResult::No, "txtManifestNo"},
+        {"6001", "Manifest No:6001 Already have 3 Do U want to Continue", ui::MsgResult::Yes, "txtNoDocs"},
+        {"6002", "", ui::MsgResult::Yes, "txtManifestBy"},
+        {"6003", "", ui::MsgResult::Yes, "txtManifestBy"},
+    };
+    testing::EnterDocumentHeader(driver, "10");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        driver.clearMessages();
+        driver.press(F1);
+        ASSERT_EQ(driver.focusedName(), "dtpManifestDate");
+        driver.press(Return);
+        driver.type("BLR");
+        driver.press(Return);
+        ASSERT_EQ(driver.focusedName(), "txtManifestNo");
+        driver.type(c.number);
+        const bool asked = *c.question != '\0';
+        if (asked)
+            driver.answer(c.answer);
+        driver.press(Return);
+        const bool continued = asked && c.answer == ui::MsgResult::Yes;
+        EXPECT_EQ(driver.prompts(), asked ? std::vector<std::string>{c.question} : std::vector<std::string>{});
+        EXPECT_EQ(driver.focusedName(), c.focus);
+        EXPECT_EQ(screen.lblSerialNoValue.caption(), continued ? "3" : "");
+        EXPECT_EQ(screen.txtManifestNo.text(), asked && !continued ? "" : c.number);
+        EXPECT_NE(screen.txtManifestNo.enabled(), continued);
+        // Back in the consignment box for the next F1.
+        driver.focus("txtConsignmentNo");
+    }
 }
 
 } // namespace

@@ -109,14 +109,17 @@ void TakeScanLock(db::Connection& month) { month.query(keyLock(month, db::LockMo
 
 namespace {
 
-// The scan locks and the checks in one trip of the open transaction.
+// In one trip of the open transaction, locked at its first write: the
+// month's write lock, the scan locks and the checks.
 std::optional<ScanRefusal> RefusalUnderLock(db::Connection& month, const CheckedCode& code, const db::DateTime& day,
                                             bool localManifestCheck, SameDayRule rule) {
-    std::vector<db::Connection::Statement> statements = scanLocks(month, code);
+    std::vector<db::Connection::Statement> statements{{kMonthWriteLock, {}, true}};
+    for (db::Connection::Statement& lock : scanLocks(month, code))
+        statements.push_back(std::move(lock));
     for (db::Connection::Statement& check : ConsignmentChecks(code, day, localManifestCheck))
         statements.push_back(std::move(check));
     std::vector<db::Recordset> answers = month.send(statements);
-    return RefusalOf(code, std::span(answers).subspan(kScanLocks), localManifestCheck, rule);
+    return RefusalOf(code, std::span(answers).subspan(1 + kScanLocks), localManifestCheck, rule);
 }
 
 // The line, stored by the insert only while the consignment has no line of
@@ -170,7 +173,7 @@ std::optional<ScanRefusal> StoreAcceptedLine(db::Connection& month, const Checke
     }
     // A line of the day that lets the consignment on again: the checks under
     // the lock decide before the line goes in with the commit.
-    db::Transaction transaction(month);
+    db::Transaction transaction(month, db::Transaction::Mode::New, db::Connection::Locking::AtFirstWrite);
     if (auto refusal = RefusalUnderLock(month, code, owner.day, localManifestCheck, rule))
         return refusal;
     db::CommitOrReadBack(month, StoredLine(code, owner, line),
@@ -182,7 +185,7 @@ std::optional<ScanRefusal> ReplaceAcceptedLine(db::Connection& month, const Chec
                                                bool localManifestCheck, const PendingOwner& owner,
                                                const std::string& area, int serial, const ScannedValues& values,
                                                const std::string& user) {
-    db::Transaction transaction(month);
+    db::Transaction transaction(month, db::Transaction::Mode::New, db::Connection::Locking::AtFirstWrite);
     if (auto refusal = RefusalUnderLock(month, code, owner.day, localManifestCheck, SameDayRule::Scanner))
         return refusal;
     if (!UpdatePendingLine(month, owner, area, serial, values, user))

@@ -8,6 +8,10 @@
 
 namespace despatchly::runsheet::statements {
 
+// A write that changes nothing: the first statement of a transaction locked
+// at its first write, it takes the month's write lock (on SQLite the month's
+// file alone) before the checks read under it.
+inline constexpr std::string_view kMonthWriteLock = "UPDATE RunsheetDetails SET RunsheetNo = RunsheetNo WHERE 1 = 0";
 inline constexpr std::string_view kOnLocalManifest =
     "SELECT 1 FROM Run_LocalManifest WHERE ConsignmentNo = ? AND Origin = ? AND ManifestDate = ? LIMIT 1";
 // The latest delivery, so the message names the same run sheet every time.

@@ -33,8 +33,11 @@ TEST_F(ScannerScanLock, AScanLeavesTheAdministrationFileToAnotherPc) {
         const char* what;
         long long consignment;
         bool notDeliveredToday;  // on a run sheet of the day, not delivered
+        bool edit;               // typed over the last line with F2
     } cases[] = {
-        {"a consignment new to the day", 1000001, false},
+        {"a consignment new to the day", 1000001, false, false},
+        {"one not delivered on a run sheet of the day", 1000002, true, false},
+        {"a line changed with F2", 1000003, false, true},
     };
     Open();
     StartRunsheet();
@@ -64,6 +67,11 @@ TEST_F(ScannerScanLock, AScanLeavesTheAdministrationFileToAnotherPc) {
             }
             accounts->RollbackTrans();
         });
+        if (c.edit) {
+            driver.press(ui::key::F1);
+            driver.press(ui::key::F2);
+            screen().txtConsignmentNo.setText("");
+        }
         Scan("ZNP" + std::to_string(c.consignment));
         otherPcs.join();
 
@@ -73,7 +81,8 @@ TEST_F(ScannerScanLock, AScanLeavesTheAdministrationFileToAnotherPc) {
                       .field(0)
                       .asInteger(),
                   1);
-        EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), std::to_string(++documents));
+        EXPECT_FALSE(screen().InEditMode());
+        EXPECT_EQ(screen().lblNoOfDocumentsValue.caption(), std::to_string(c.edit ? documents : ++documents));
         EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = ? AND MachineId = 'PC-1' "
                         "AND RunsheetNo = 0",
                         {c.consignment}),
