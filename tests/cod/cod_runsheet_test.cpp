@@ -333,10 +333,10 @@ TEST_F(CodRunsheetTest, ASaveThatFailsNumbersNothingAndLeavesTheLinePendingForNe
 }
 
 // The COD amount's column keeps 10 digits before the point: the largest
-// amount is stored, one that rounds past it is refused alike on both
-// engines, told in words, and nothing of the line is stored.
+// amount is stored, a larger one is refused alike on both engines with the
+// screen's own words, and nothing of the line is stored.
 TEST_F(CodRunsheetTest, ACodAmountBeyondItsColumnIsRefusedAndNothingStored) {
-    const std::string tooLarge = db::TooLargeMessage(10);
+    const std::string tooLarge = "COD Amount is too large: enter at most 10 digits before the point";
     const struct {
         const char* typed;
         const char* stored;  // nullptr: refused
