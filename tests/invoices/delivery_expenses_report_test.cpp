@@ -10,6 +10,7 @@
 #include "invoices/frm_delivery_expenses_rpt.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/gfx/pdf_printer.h"
 #include "platform/gfx/print_error.h"
 #include "platform/office/workbook_reader.h"
@@ -193,6 +194,49 @@ TEST_F(DeliveryExpensesReportTest, UpdatePostsEachChargeOnceAndStaysOffUntilTheN
         EXPECT_TRUE(screen.cmdExit.enabled());
         EXPECT_FALSE(screen.fraUpdate.visible());
     });
+}
+
+// A busy period read through a relay that stops the answer part way, as a
+// server stopped in the middle of it, once in the rows and once in the total:
+// the grid keeps no row, and Excel, Print and Update, which an earlier Show
+// enabled, stay off until a Show comes whole.
+TEST_F(DeliveryExpensesReportTest, AShowCutShortLeavesNoRowsAndNothingToExportPrintOrPost) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+    constexpr int kBusyLines = 3000;
+    manyReceived("MAA", kBusyLines);
+    const auto commands = [](const frmDeliveryExpensesRpt& screen) {
+        return std::vector<bool>{screen.cmdExcel.enabled(), screen.cmdPrint.enabled(), screen.cmdUpdate.enabled()};
+    };
+    const std::vector<bool> on(3, true), off(3, false);
+    open([&](frmDeliveryExpensesRpt& screen) {
+        chooseStations(screen, "Incoming");
+        driver.click("cmdShow");
+        ASSERT_EQ(screen.msgGrid.rows(), kBusyLines + 2);
+        ASSERT_EQ(commands(screen), on);
+        // Each through a new connection, which sends the statements' texts again.
+        const std::function<void(testing::ServerProxy&)> cuts[] = {
+            [](testing::ServerProxy& relay) { relay.cutAnswerTo("Remarks, Weight, Amount FROM", 64 * 1024); },
+            [](testing::ServerProxy& relay) { relay.withholdAnswerTo("SUM(Amount) FROM"); },
+        };
+        for (const auto& cut : cuts) {
+            testing::ServerProxy& relay = relayMainConnection();
+            cut(relay);
+            driver.answerDefault();
+            driver.click("cmdShow");
+            ASSERT_TRUE(relay.answerWithheld());
+            EXPECT_EQ(takePrompts(), Lines{db::kLostNothingChanged});
+            EXPECT_EQ(screen.msgGrid.rows(), 2) << "the heading and one empty row";
+            EXPECT_EQ(row(screen.msgGrid, 1), Lines(7));
+            EXPECT_EQ(commands(screen), off);
+
+            driver.click("cmdShow");
+            EXPECT_EQ(screen.msgGrid.rows(), kBusyLines + 2);
+            EXPECT_EQ(row(screen.msgGrid, kBusyLines + 1)[2], "Total");
+            EXPECT_EQ(commands(screen), on);
+        }
+    });
+    EXPECT_FALSE(std::filesystem::exists(ExcelExportFolder()) && !std::filesystem::is_empty(ExcelExportFolder()));
+    EXPECT_EQ(posted(), 0);
 }
 
 // Scenario: an origin of the home state in a GST month.

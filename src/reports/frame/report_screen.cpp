@@ -462,9 +462,14 @@ void ReportScreen::exportSpreadGrid(const std::string& stem, const ui::SpreadGri
 template <class Grid>
 long long ReportScreen::readShowInto(Grid& grid, std::string_view sql, const db::Params& params,
                                      const GridReader& reader) {
+    // A read cut short keeps the states of the read before it, so a whole
+    // read after it gives the commands back as the screen had left them.
+    if (rowCommandStates_.empty())
+        for (const ui::CommandButton* command : rowCommands_) rowCommandStates_.push_back(command->enabled());
     for (ui::CommandButton* command : rowCommands_) command->setEnabled(false);
     const long long rows = ReadIntoGrid(grid, *common::gMainConnection, sql, params, reader);
-    for (ui::CommandButton* command : rowCommands_) command->setEnabled(true);
+    for (std::size_t i = 0; i < rowCommands_.size(); ++i) rowCommands_[i]->setEnabled(rowCommandStates_[i]);
+    rowCommandStates_.clear();
     return rows;
 }
 

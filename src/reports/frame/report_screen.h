@@ -318,8 +318,9 @@ protected:
     void rowCommands(std::initializer_list<ui::CommandButton*> commands) { rowCommands_ = commands; }
     // A Show's rows read into its grid as ReadIntoGrid does, on
     // gMainConnection: the row commands are disabled while the rows come and
-    // enabled again once they have all come, so a read cut short leaves
-    // them disabled over an empty grid.
+    // given back the states they had before once the rows have all come, so
+    // a read cut short leaves them disabled over an empty grid until a read
+    // comes whole.
     long long readShow(ui::FlexGrid& grid, std::string_view sql, const db::Params& params,
                        const GridReader& reader);
     long long readShow(ui::SpreadGrid& grid, std::string_view sql, const db::Params& params,
@@ -341,6 +342,7 @@ private:
     std::filesystem::path programFolder_;
     db::Params shown_;
     std::vector<ui::CommandButton*> rowCommands_;
+    std::vector<bool> rowCommandStates_;  // while a read runs or since one was cut
 
     template <class Grid>
     long long readShowInto(Grid& grid, std::string_view sql, const db::Params& params, const GridReader& reader);
