@@ -129,6 +129,8 @@ TEST_F(DeliveryExpensesReportTest, WhatTheChainAndShowTellWhenSomethingIsMissing
         driver.click("cmdShow");
         EXPECT_EQ(takePrompts(), Lines{"There is No Records"});
         EXPECT_EQ(driver.focusedName(), "cmdExit");
+        // Nothing found keeps the buttons as they were: off since the load.
+        EXPECT_FALSE(screen.cmdExcel.enabled() || screen.cmdPrint.enabled() || screen.cmdUpdate.enabled());
         driver.focus("lstDestn");
         driver.press(ui::key::Escape);
         EXPECT_EQ(driver.focusedName(), "cmdExit");
