@@ -325,6 +325,8 @@ protected:
                        const GridReader& reader);
     long long readShow(ui::SpreadGrid& grid, std::string_view sql, const db::Params& params,
                        const GridReader& reader);
+    // The same as FillGridAsRead fills a grid.
+    long long readShow(ui::FlexGrid& grid, std::string_view sql, const db::Params& params);
 
     // The parameters of the last Show, for prints and exports from the grid.
     void keepShown(db::Params params) { shown_ = std::move(params); }
@@ -344,8 +346,8 @@ private:
     std::vector<ui::CommandButton*> rowCommands_;
     std::vector<bool> rowCommandStates_;  // while a read runs or since one was cut
 
-    template <class Grid>
-    long long readShowInto(Grid& grid, std::string_view sql, const db::Params& params, const GridReader& reader);
+    // Runs `read` with the row commands disabled, as readShow says.
+    long long whileRowsCome(const std::function<long long()>& read);
 };
 
 } // namespace despatchly::reports

@@ -8,6 +8,7 @@
 
 #include "common/grid_export.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/ui/keys.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,46 @@ TEST_F(RsLogReportTest, TheGridsKeysAndTheWorkbookNamedAfterTheShownDay) {
         expected.insert(expected.end(), shown.begin(), shown.end());
         for (std::size_t r = 5; r < expected.size(); ++r) expected[r][14] = "1.25";  // a number shown "0.000"
         EXPECT_EQ(testing::SheetTexts(book.activeSheet()), expected);
+    });
+}
+
+// A busy day read through a relay that stops the answer part way, as a
+// server stopped in the middle of it: Excel, which Enter in the earlier
+// Show's grid enabled, stays off over the empty grid until a Show comes
+// whole.
+TEST_F(RsLogReportTest, AShowCutShortLeavesNoRowAndNoWorkbookAndTheNextShowGivesEveryLine) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+    constexpr int kBusyLines = 3000;
+    addArea("A01", "KORAMANGALA");
+    {
+        db::Transaction transaction(*common::gMainConnection);
+        for (int i = 0; i < kBusyLines; ++i)
+            addLine(Today(), {1001, i + 1, "BLR", 90000 + i, "10:05:03:120", "ZNP", nullptr, nullptr, "PC-1"});
+        transaction.commit();
+    }
+    open([&](frmRSLog_Rpt& screen) {
+        enterDate();
+        driver.click("cmdShow");
+        driver.focus("msgManifest");
+        driver.press(ui::key::Return);
+        ASSERT_TRUE(screen.cmdExcel.enabled());
+
+        testing::ServerProxy& relay = relayMainConnection();
+        relay.cutAnswerTo("RD.Mobile_No FROM RunsheetDetails", 64 * 1024);
+        driver.answerDefault();
+        driver.click("cmdShow");
+        ASSERT_TRUE(relay.answerWithheld());
+        EXPECT_EQ(takePrompts(), std::vector<std::string>{db::kLostNothingChanged});
+        const Grid cut = GridCells(screen.msgManifest);
+        ASSERT_EQ(cut.size(), 2u) << "the heading and one empty row";
+        EXPECT_EQ(cut[1], std::vector<std::string>(cut[1].size()));
+        EXPECT_FALSE(screen.cmdExcel.enabled());
+        EXPECT_FALSE(std::filesystem::exists(common::ExcelExportFolder()) &&
+                     !std::filesystem::is_empty(common::ExcelExportFolder()));
+
+        driver.click("cmdShow");
+        EXPECT_EQ(screen.msgManifest.rows(), kBusyLines + 1);
+        EXPECT_TRUE(screen.cmdExcel.enabled());
     });
 }
 

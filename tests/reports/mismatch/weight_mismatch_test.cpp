@@ -10,6 +10,7 @@
 #include "common/shared_state.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/office/workbook_reader.h"
 #include "platform/ui/keys.h"
 #include "reports/mismatch/frm_weight_mismatch.h"
@@ -339,6 +340,43 @@ TEST_F(WeightUpdateTest, APairOfEqualWeightsIsNotCounted) {
         driver.click("cmdUpdate");
         EXPECT_EQ(takePrompts(), Lines{"Are You Sure to Update the Weight of 2 Consignments"});
     });
+}
+
+// A busy period's pairs read through a relay that stops the answer part
+// way, as a server stopped in the middle of it: Excel and Update find no
+// row to act on and stay off until a Show comes whole.
+TEST_F(WeightUpdateTest, AShowCutShortLeavesNoPairAndNothingToExportOrUpdate) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+    constexpr int kBusyPairs = 3000;
+    {
+        db::Transaction transaction(*gMainConnection);
+        for (int i = 0; i < kBusyPairs; ++i) {
+            runsheetWeight(Today(), "MAA", 90000 + i, "2.000");
+            manifestWeight("Run_Manifest", Today(), "MAA", 90000 + i, "1.000");
+        }
+        transaction.commit();
+    }
+    open([&](frmWeightMismatch& screen) {
+        process(screen);
+        show(screen, "RS Weight - IMF Weight", "<>", "0");
+        const int whole = screen.msgGrid.rows();
+        ASSERT_GT(whole, kBusyPairs);
+        ASSERT_TRUE(screen.cmdExcel.enabled() && screen.cmdUpdate.enabled());
+        testing::ServerProxy& relay = relayMainConnection();
+        relay.cutAnswerTo("IMF_Weight FROM IMF_TEMP", 64 * 1024);
+        driver.answerDefault();
+        driver.click("cmdShow");
+        ASSERT_TRUE(relay.answerWithheld());
+        EXPECT_EQ(takePrompts(), Lines{db::kLostNothingChanged});
+        EXPECT_EQ(listed(screen.msgGrid), Lines{});
+        EXPECT_FALSE(screen.cmdExcel.enabled() || screen.cmdUpdate.enabled());
+
+        driver.click("cmdShow");
+        EXPECT_EQ(screen.msgGrid.rows(), whole);
+        EXPECT_TRUE(screen.cmdExcel.enabled() && screen.cmdUpdate.enabled());
+    });
+    EXPECT_FALSE(std::filesystem::exists(ExcelExportFolder()) && !std::filesystem::is_empty(ExcelExportFolder()));
+    expectUntouched();
 }
 
 TEST_F(WeightUpdateTest, AFailureMidwayLeavesEveryWeightAsItWas) {
