@@ -10,7 +10,6 @@
 #include "invoices/frm_delivery_expenses_rpt.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/gfx/pdf_printer.h"
 #include "platform/gfx/print_error.h"
 #include "platform/office/workbook_reader.h"
@@ -225,10 +224,7 @@ TEST_F(DeliveryExpensesReportTest, AShowCutShortLeavesNoRowsAndNothingToExportPr
             cut(relay);
             driver.answerDefault();
             driver.click("cmdShow");
-            ASSERT_TRUE(relay.answerWithheld());
-            EXPECT_EQ(takePrompts(), Lines{db::kLostNothingChanged});
-            EXPECT_EQ(screen.msgGrid.rows(), 2) << "the heading and one empty row";
-            EXPECT_EQ(row(screen.msgGrid, 1), Lines(7));
+            expectShowCutShort(relay, screen.msgGrid);
             EXPECT_EQ(commands(screen), off);
 
             driver.click("cmdShow");
@@ -237,7 +233,6 @@ TEST_F(DeliveryExpensesReportTest, AShowCutShortLeavesNoRowsAndNothingToExportPr
             EXPECT_EQ(commands(screen), on);
         }
     });
-    EXPECT_FALSE(std::filesystem::exists(ExcelExportFolder()) && !std::filesystem::is_empty(ExcelExportFolder()));
     EXPECT_EQ(posted(), 0);
 }
 

@@ -8,7 +8,6 @@
 
 #include "common/grid_export.h"
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/ui/keys.h"
 
 #include <gtest/gtest.h>
@@ -298,14 +297,8 @@ TEST_F(RsLogReportTest, AShowCutShortLeavesNoRowAndNoWorkbookAndTheNextShowGives
         relay.cutAnswerTo("RD.Mobile_No FROM RunsheetDetails", 64 * 1024);
         driver.answerDefault();
         driver.click("cmdShow");
-        ASSERT_TRUE(relay.answerWithheld());
-        EXPECT_EQ(takePrompts(), std::vector<std::string>{db::kLostNothingChanged});
-        const Grid cut = GridCells(screen.msgManifest);
-        ASSERT_EQ(cut.size(), 2u) << "the heading and one empty row";
-        EXPECT_EQ(cut[1], std::vector<std::string>(cut[1].size()));
+        expectShowCutShort(relay, screen.msgManifest);
         EXPECT_FALSE(screen.cmdExcel.enabled());
-        EXPECT_FALSE(std::filesystem::exists(common::ExcelExportFolder()) &&
-                     !std::filesystem::is_empty(common::ExcelExportFolder()));
 
         driver.click("cmdShow");
         EXPECT_EQ(screen.msgManifest.rows(), kBusyLines + 1);

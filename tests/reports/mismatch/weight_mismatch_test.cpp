@@ -10,7 +10,6 @@
 #include "common/shared_state.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/office/workbook_reader.h"
 #include "platform/ui/keys.h"
 #include "reports/mismatch/frm_weight_mismatch.h"
@@ -366,16 +365,13 @@ TEST_F(WeightUpdateTest, AShowCutShortLeavesNoPairAndNothingToExportOrUpdate) {
         relay.cutAnswerTo("IMF_Weight FROM IMF_TEMP", 64 * 1024);
         driver.answerDefault();
         driver.click("cmdShow");
-        ASSERT_TRUE(relay.answerWithheld());
-        EXPECT_EQ(takePrompts(), Lines{db::kLostNothingChanged});
-        EXPECT_EQ(listed(screen.msgGrid), Lines{});
+        expectShowCutShort(relay, screen.msgGrid);
         EXPECT_FALSE(screen.cmdExcel.enabled() || screen.cmdUpdate.enabled());
 
         driver.click("cmdShow");
         EXPECT_EQ(screen.msgGrid.rows(), whole);
         EXPECT_TRUE(screen.cmdExcel.enabled() && screen.cmdUpdate.enabled());
     });
-    EXPECT_FALSE(std::filesystem::exists(ExcelExportFolder()) && !std::filesystem::is_empty(ExcelExportFolder()));
     expectUntouched();
 }
 

@@ -313,11 +313,7 @@ TEST_F(NDPeriodReportTest, AShowCutShortLeavesNoRowAndNothingToPrintAndTheNextSh
         relay.cutAnswerTo("FROM NonDeliveryCosignment_temp", 64 * 1024);
         driver.answerDefault();
         driver.click("cmdShow");
-        ASSERT_TRUE(relay.answerWithheld());
-        EXPECT_EQ(takePrompts(), Lines{db::kLostNothingChanged});
-        const Cells cut = GridCells(grid);
-        ASSERT_EQ(cut.size(), 2u) << "the heading and one empty row";
-        EXPECT_EQ(cut[1], Lines(cut[1].size()));
+        expectShowCutShort(relay, grid);
         EXPECT_FALSE(print.enabled());
 
         driver.click("cmdShow");
