@@ -166,10 +166,7 @@ TEST_F(MisrouteDetailsTest, AShowCutShortLeavesNoRowAndNoWorkbookAndTheNextShowG
     testing::ServerProxy& relay = relayMainConnection();
     open([&](frmMisrouteDet_Rpt& screen) {
         period(screen, 10, 14);
-        relay.cutAnswerTo("DELV_ENTRYTIME FROM RunsheetDetails", 64 * 1024);
-        driver.answerDefault();
-        driver.click("cmdShow");
-        expectShowCutShort(relay, screen.msgGrid);
+        showCutShort(relay, "DELV_ENTRYTIME FROM RunsheetDetails", screen.msgGrid);
         EXPECT_FALSE(screen.cmdExcel.enabled());
 
         driver.click("cmdShow");

@@ -293,11 +293,7 @@ TEST_F(RsLogReportTest, AShowCutShortLeavesNoRowAndNoWorkbookAndTheNextShowGives
         driver.press(ui::key::Return);
         ASSERT_TRUE(screen.cmdExcel.enabled());
 
-        testing::ServerProxy& relay = relayMainConnection();
-        relay.cutAnswerTo("RD.Mobile_No FROM RunsheetDetails", 64 * 1024);
-        driver.answerDefault();
-        driver.click("cmdShow");
-        expectShowCutShort(relay, screen.msgManifest);
+        showCutShort(relayMainConnection(), "RD.Mobile_No FROM RunsheetDetails", screen.msgManifest);
         EXPECT_FALSE(screen.cmdExcel.enabled());
 
         driver.click("cmdShow");

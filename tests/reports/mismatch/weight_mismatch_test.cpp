@@ -361,11 +361,7 @@ TEST_F(WeightUpdateTest, AShowCutShortLeavesNoPairAndNothingToExportOrUpdate) {
         const int whole = screen.msgGrid.rows();
         ASSERT_GT(whole, kBusyPairs);
         ASSERT_TRUE(screen.cmdExcel.enabled() && screen.cmdUpdate.enabled());
-        testing::ServerProxy& relay = relayMainConnection();
-        relay.cutAnswerTo("IMF_Weight FROM IMF_TEMP", 64 * 1024);
-        driver.answerDefault();
-        driver.click("cmdShow");
-        expectShowCutShort(relay, screen.msgGrid);
+        showCutShort(relayMainConnection(), "IMF_Weight FROM IMF_TEMP", screen.msgGrid);
         EXPECT_FALSE(screen.cmdExcel.enabled() || screen.cmdUpdate.enabled());
 
         driver.click("cmdShow");

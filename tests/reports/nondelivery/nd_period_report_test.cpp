@@ -309,11 +309,7 @@ TEST_F(NDPeriodReportTest, AShowCutShortLeavesNoRowAndNothingToPrintAndTheNextSh
         const int whole = grid.rows();
         ASSERT_GT(whole, kBusyActions);
         ASSERT_TRUE(print.enabled());
-        testing::ServerProxy& relay = relayMainConnection();
-        relay.cutAnswerTo("FROM NonDeliveryCosignment_temp", 64 * 1024);
-        driver.answerDefault();
-        driver.click("cmdShow");
-        expectShowCutShort(relay, grid);
+        showCutShort(relayMainConnection(), "FROM NonDeliveryCosignment_temp", grid);
         EXPECT_FALSE(print.enabled());
 
         driver.click("cmdShow");

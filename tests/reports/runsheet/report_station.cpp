@@ -94,6 +94,13 @@ void ReportStation::expectShowCutShort(const ServerProxy& relay, const ui::FlexG
     EXPECT_FALSE(std::filesystem::exists(ExcelExportFolder()) && !std::filesystem::is_empty(ExcelExportFolder()));
 }
 
+void ReportStation::showCutShort(ServerProxy& relay, const std::string& marker, const ui::FlexGrid& grid) {
+    relay.cutAnswerTo(marker, 64 * 1024);
+    driver.answerDefault();
+    driver.click("cmdShow");
+    expectShowCutShort(relay, grid);
+}
+
 FailingPrinter& ReportStation::useFailingPrinter() {
     auto& failing = static_cast<FailingPrinter&>(
         printers.add(std::make_unique<FailingPrinter>("Failing Printer", &printers.forms())));
