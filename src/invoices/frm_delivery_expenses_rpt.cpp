@@ -52,6 +52,7 @@ frmDeliveryExpensesRpt::frmDeliveryExpensesRpt(ui::Application& app, gfx::Printe
       lblWait(add<ui::Label>("lblWait")),
       StatusBar1(add<ui::StatusBar>("StatusBar1")) {
     build();
+    rowCommands({&cmdExcel, &cmdPrint, &cmdUpdate});
     onLoad = [this] {
         setToday({&dtpFromDate, &dtpToDate});
         for (ui::CommandButton* button : {&cmdShow, &cmdPrint, &cmdExcel, &cmdUpdate}) button->setEnabled(false);
@@ -168,12 +169,15 @@ void frmDeliveryExpensesRpt::show() {
                                     params, consignment);
     if (!anyRecords(read, cmdExit)) return;
     const int dataRows = static_cast<int>(read);
-    const db::Value sum = gMainConnection->query("SELECT SUM(Amount)" + where, params).field(std::size_t{0});
-    const db::Decimal total = DecimalOr0(sum);
-    msgGrid.setRows(dataRows + 2);
-    msgGrid.setTextMatrix(dataRows + 1, kTotalColumn, "Total");
-    // The incoming total in whole rupees, a half to the even one.
-    msgGrid.setTextMatrix(dataRows + 1, kAmountColumn, FixedText(in ? total.rounded(0, db::Decimal::Rounding::HalfEven) : total, 2));
+    // The total is read as the rows were, so a total lost takes them with it.
+    readShow(msgGrid, "SELECT SUM(Amount)" + where, params, [&](const db::Row& row) {
+        const db::Decimal total = DecimalOr0(row.field(std::size_t{0}));
+        msgGrid.setRows(dataRows + 2);
+        msgGrid.setTextMatrix(dataRows + 1, kTotalColumn, "Total");
+        // The incoming total in whole rupees, a half to the even one.
+        msgGrid.setTextMatrix(dataRows + 1, kAmountColumn,
+                              FixedText(in ? total.rounded(0, db::Decimal::Rounding::HalfEven) : total, 2));
+    });
     msgGrid.setRow(1);
     msgGrid.setCol(0);
     cmdExcel.setEnabled(true);

@@ -40,7 +40,9 @@ void ConversionScreen::wireConversion(ui::Control& next, std::function<void()> l
                                       if (inWorkingMonth(dtpDate, reports::WorkingDay::Picked)) next.setFocus();
                                   }},
                                  {ui::key::Escape, [this] { cmdExit.setFocus(); }}});
-    cmdConvert.onClick = [this] { guarded([this] { convert(); }); };
+    cmdConvert.onClick = [this] {
+        if (!guarded([this] { convert(); })) bar_.setVisible(false);
+    };
     cmdExit.onClick = [this] { unload(); };
     timer_.onTimer = [this] { AdvanceBusyBar(bar_); };
 }

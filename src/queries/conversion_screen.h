@@ -6,7 +6,7 @@
 // is today's and the bar is hidden at 0; the date takes its default on
 // focus, Enter in it (once inside the working month) goes on to the screen's
 // next control and Esc to Exit; Convert runs the screen's conversion, a
-// database failure told.
+// database failure told with the bar hidden.
 
 #include <filesystem>
 #include <functional>

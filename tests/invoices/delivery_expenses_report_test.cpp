@@ -128,6 +128,8 @@ TEST_F(DeliveryExpensesReportTest, WhatTheChainAndShowTellWhenSomethingIsMissing
         driver.click("cmdShow");
         EXPECT_EQ(takePrompts(), Lines{"There is No Records"});
         EXPECT_EQ(driver.focusedName(), "cmdExit");
+        // Nothing found keeps the buttons as they were: off since the load.
+        EXPECT_FALSE(screen.cmdExcel.enabled() || screen.cmdPrint.enabled() || screen.cmdUpdate.enabled());
         driver.focus("lstDestn");
         driver.press(ui::key::Escape);
         EXPECT_EQ(driver.focusedName(), "cmdExit");
@@ -193,6 +195,45 @@ TEST_F(DeliveryExpensesReportTest, UpdatePostsEachChargeOnceAndStaysOffUntilTheN
         EXPECT_TRUE(screen.cmdExit.enabled());
         EXPECT_FALSE(screen.fraUpdate.visible());
     });
+}
+
+// A busy period read through a relay that stops the answer part way, as a
+// server stopped in the middle of it, once in the rows and once in the total:
+// the grid keeps no row, and Excel, Print and Update, which an earlier Show
+// enabled, stay off until a Show comes whole.
+TEST_F(DeliveryExpensesReportTest, AShowCutShortLeavesNoRowsAndNothingToExportPrintOrPost) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+    constexpr int kBusyLines = 3000;
+    manyReceived("MAA", kBusyLines);
+    const auto commands = [](const frmDeliveryExpensesRpt& screen) {
+        return std::vector<bool>{screen.cmdExcel.enabled(), screen.cmdPrint.enabled(), screen.cmdUpdate.enabled()};
+    };
+    const std::vector<bool> on(3, true), off(3, false);
+    open([&](frmDeliveryExpensesRpt& screen) {
+        chooseStations(screen, "Incoming");
+        driver.click("cmdShow");
+        ASSERT_EQ(screen.msgGrid.rows(), kBusyLines + 2);
+        ASSERT_EQ(commands(screen), on);
+        // Each through a new connection, which sends the statements' texts again.
+        const std::function<void(testing::ServerProxy&)> cuts[] = {
+            [](testing::ServerProxy& relay) { relay.cutAnswerTo("Remarks, Weight, Amount FROM", 64 * 1024); },
+            [](testing::ServerProxy& relay) { relay.withholdAnswerTo("SUM(Amount) FROM"); },
+        };
+        for (const auto& cut : cuts) {
+            testing::ServerProxy& relay = relayMainConnection();
+            cut(relay);
+            driver.answerDefault();
+            driver.click("cmdShow");
+            expectShowCutShort(relay, screen.msgGrid);
+            EXPECT_EQ(commands(screen), off);
+
+            driver.click("cmdShow");
+            EXPECT_EQ(screen.msgGrid.rows(), kBusyLines + 2);
+            EXPECT_EQ(row(screen.msgGrid, kBusyLines + 1)[2], "Total");
+            EXPECT_EQ(commands(screen), on);
+        }
+    });
+    EXPECT_EQ(posted(), 0);
 }
 
 // Scenario: an origin of the home state in a GST month.

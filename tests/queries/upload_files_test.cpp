@@ -312,11 +312,12 @@ TEST_F(UploadFilesTest, AReadCutShortWritesNoFileAndTheNextConversionWritesEvery
     }
     Write(Daily(), "EARLIER\r\n");
     testing::ServerProxy& relay = relayMainConnection();
-    open(shell::ShowConversion, "frmConversion", [&](ui::Form&) {
+    open(shell::ShowConversion, "frmConversion", [&](ui::Form& screen) {
         pickDay(15);
         relay.cutAnswerTo("CreateDate FROM RunsheetDetails", 32 * 1024);
         EXPECT_EQ(convert(), std::vector<std::string>{db::kLostNothingChanged});
         ASSERT_TRUE(relay.answerWithheld());
+        EXPECT_FALSE(screen.get<ui::ProgressBar>("prgbarConvert").visible());
         EXPECT_EQ(Read(Daily()), "EARLIER\r\n");
         EXPECT_EQ(Names(Daily().parent_path()), std::vector<std::string>{"15-Jan25.txt"});
         convert();

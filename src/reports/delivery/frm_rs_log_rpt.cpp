@@ -113,6 +113,7 @@ frmRSLog_Rpt::frmRSLog_Rpt(ui::Application& app, gfx::Printers& printers, std::f
       lblOrderBy(add<ui::Label>("lblOrderBy")),
       cboOrderBy(add<ui::ComboBox>("cboOrderBy")) {
     build();
+    rowCommands({&cmdExcel});
     onLoad = [this] {
         setToday({&dtpDate});
         cmdShow.setEnabled(false);
@@ -263,7 +264,7 @@ void frmRSLog_Rpt::show() {
     sql += " ORDER BY " + OrderingOf(cboOrderBy, kOrderings);
     guarded([&] {
         // A run sheet number that is no number matches no line.
-        const long long lines = none ? 0 : FillGridAsRead(msgManifest, *gMainConnection, sql, params);
+        const long long lines = none ? 0 : readShow(msgManifest, sql, params);
         shownDay_ = dtpDate.value();
         if (lines == 0) {
             app().msgBox(kNoRecords, ui::MsgIcon::Information);

@@ -459,23 +459,30 @@ void ReportScreen::exportSpreadGrid(const std::string& stem, const ui::SpreadGri
     app().msgBox(result.ok ? "Export complete." : "Export did not succeed.", ui::MsgIcon::Information, "Result");
 }
 
-template <class Grid>
-long long ReportScreen::readShowInto(Grid& grid, std::string_view sql, const db::Params& params,
-                                     const GridReader& reader) {
+long long ReportScreen::whileRowsCome(const std::function<long long()>& read) {
+    // A read cut short keeps the states of the read before it, so a whole
+    // read after it gives the commands back as the screen had left them.
+    if (rowCommandStates_.empty())
+        for (const ui::CommandButton* command : rowCommands_) rowCommandStates_.push_back(command->enabled());
     for (ui::CommandButton* command : rowCommands_) command->setEnabled(false);
-    const long long rows = ReadIntoGrid(grid, *common::gMainConnection, sql, params, reader);
-    for (ui::CommandButton* command : rowCommands_) command->setEnabled(true);
+    const long long rows = read();
+    for (std::size_t i = 0; i < rowCommands_.size(); ++i) rowCommands_[i]->setEnabled(rowCommandStates_[i]);
+    rowCommandStates_.clear();
     return rows;
 }
 
 long long ReportScreen::readShow(ui::FlexGrid& grid, std::string_view sql, const db::Params& params,
                                  const GridReader& reader) {
-    return readShowInto(grid, sql, params, reader);
+    return whileRowsCome([&] { return ReadIntoGrid(grid, *common::gMainConnection, sql, params, reader); });
 }
 
 long long ReportScreen::readShow(ui::SpreadGrid& grid, std::string_view sql, const db::Params& params,
                                  const GridReader& reader) {
-    return readShowInto(grid, sql, params, reader);
+    return whileRowsCome([&] { return ReadIntoGrid(grid, *common::gMainConnection, sql, params, reader); });
+}
+
+long long ReportScreen::readShow(ui::FlexGrid& grid, std::string_view sql, const db::Params& params) {
+    return whileRowsCome([&] { return FillGridAsRead(grid, *common::gMainConnection, sql, params); });
 }
 
 db::DateTime ReportScreen::dateOf(const ui::DatePicker& picker) {

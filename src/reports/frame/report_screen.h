@@ -318,12 +318,15 @@ protected:
     void rowCommands(std::initializer_list<ui::CommandButton*> commands) { rowCommands_ = commands; }
     // A Show's rows read into its grid as ReadIntoGrid does, on
     // gMainConnection: the row commands are disabled while the rows come and
-    // enabled again once they have all come, so a read cut short leaves
-    // them disabled over an empty grid.
+    // given back the states they had before once the rows have all come, so
+    // a read cut short leaves them disabled over an empty grid until a read
+    // comes whole.
     long long readShow(ui::FlexGrid& grid, std::string_view sql, const db::Params& params,
                        const GridReader& reader);
     long long readShow(ui::SpreadGrid& grid, std::string_view sql, const db::Params& params,
                        const GridReader& reader);
+    // The same as FillGridAsRead fills a grid.
+    long long readShow(ui::FlexGrid& grid, std::string_view sql, const db::Params& params);
 
     // The parameters of the last Show, for prints and exports from the grid.
     void keepShown(db::Params params) { shown_ = std::move(params); }
@@ -341,9 +344,10 @@ private:
     std::filesystem::path programFolder_;
     db::Params shown_;
     std::vector<ui::CommandButton*> rowCommands_;
+    std::vector<bool> rowCommandStates_;  // while a read runs or since one was cut
 
-    template <class Grid>
-    long long readShowInto(Grid& grid, std::string_view sql, const db::Params& params, const GridReader& reader);
+    // Runs `read` with the row commands disabled, as readShow says.
+    long long whileRowsCome(const std::function<long long()>& read);
 };
 
 } // namespace despatchly::reports

@@ -122,7 +122,7 @@ frmWeightMismatch::frmWeightMismatch(ui::Application& app, gfx::Printers& printe
       cmdUpdate(add<ui::CommandButton>("cmdUpdate")),
       msgGrid(add<ui::FlexGrid>("msgGrid")) {
     build();
-    rowCommands({&cmdExcel});
+    rowCommands({&cmdExcel, &cmdUpdate});
     onLoad = [this] {
         setToday({&dtpFromDate, &dtpToDate});
         cboType.clear();

@@ -96,6 +96,7 @@ frmNonDelReport::frmNonDelReport(ui::Application& app, gfx::Printers& printers, 
       cmdReturn(add<ui::CommandButton>("cmdReturn")),
       msgArea(add<ui::FlexGrid>("msgArea")) {
     build();
+    rowCommands({&cmdPrint});
     onLoad = [this] {
         setToday({&DTPFrom, &DTPTo});
         lblTitle.setCaption("Non Delivery Report - " + gNDReportKind);
@@ -235,7 +236,7 @@ void frmNonDelReport::loadSummary() {
 }
 
 void frmNonDelReport::loadConsignments() {
-    shownRows_ = static_cast<int>(FillGridAsRead(msgArea, *gMainConnection, kConsignments, {}));
+    shownRows_ = static_cast<int>(readShow(msgArea, kConsignments, {}));
     msgArea.setRows(shownRows_ + 2);
     // The first row current, as the row-by-row fill of the summaries
     // leaves it, not the whole list selected.

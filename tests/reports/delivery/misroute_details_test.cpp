@@ -166,17 +166,8 @@ TEST_F(MisrouteDetailsTest, AShowCutShortLeavesNoRowAndNoWorkbookAndTheNextShowG
     testing::ServerProxy& relay = relayMainConnection();
     open([&](frmMisrouteDet_Rpt& screen) {
         period(screen, 10, 14);
-        relay.cutAnswerTo("DELV_ENTRYTIME FROM RunsheetDetails", 64 * 1024);
-        driver.answerDefault();
-        driver.click("cmdShow");
-        ASSERT_TRUE(relay.answerWithheld());
-        EXPECT_EQ(takePrompts(), std::vector<std::string>{db::kLostNothingChanged});
-        const Grid cut = testing::GridCells(screen.msgGrid);
-        ASSERT_EQ(cut.size(), 2u) << "the heading and one empty row";
-        EXPECT_EQ(cut[1], std::vector<std::string>(cut[1].size()));
+        showCutShort(relay, "DELV_ENTRYTIME FROM RunsheetDetails", screen.msgGrid);
         EXPECT_FALSE(screen.cmdExcel.enabled());
-        EXPECT_FALSE(std::filesystem::exists(common::ExcelExportFolder()) &&
-                     !std::filesystem::is_empty(common::ExcelExportFolder()));
 
         driver.click("cmdShow");
         EXPECT_EQ(screen.msgGrid.rows(), kBusyLines + 1);

@@ -272,5 +272,35 @@ TEST_F(RsLogReportTest, TheGridsKeysAndTheWorkbookNamedAfterTheShownDay) {
     });
 }
 
+// A busy day read through a relay that stops the answer part way, as a
+// server stopped in the middle of it: Excel, which Enter in the earlier
+// Show's grid enabled, stays off over the empty grid until a Show comes
+// whole.
+TEST_F(RsLogReportTest, AShowCutShortLeavesNoRowAndNoWorkbookAndTheNextShowGivesEveryLine) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+    constexpr int kBusyLines = 3000;
+    addArea("A01", "KORAMANGALA");
+    {
+        db::Transaction transaction(*common::gMainConnection);
+        for (int i = 0; i < kBusyLines; ++i)
+            addLine(Today(), {1001, i + 1, "BLR", 90000 + i, "10:05:03:120", "ZNP", nullptr, nullptr, "PC-1"});
+        transaction.commit();
+    }
+    open([&](frmRSLog_Rpt& screen) {
+        enterDate();
+        driver.click("cmdShow");
+        driver.focus("msgManifest");
+        driver.press(ui::key::Return);
+        ASSERT_TRUE(screen.cmdExcel.enabled());
+
+        showCutShort(relayMainConnection(), "RD.Mobile_No FROM RunsheetDetails", screen.msgManifest);
+        EXPECT_FALSE(screen.cmdExcel.enabled());
+
+        driver.click("cmdShow");
+        EXPECT_EQ(screen.msgManifest.rows(), kBusyLines + 1);
+        EXPECT_TRUE(screen.cmdExcel.enabled());
+    });
+}
+
 } // namespace
 } // namespace despatchly::reports

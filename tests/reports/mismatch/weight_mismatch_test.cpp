@@ -341,6 +341,36 @@ TEST_F(WeightUpdateTest, APairOfEqualWeightsIsNotCounted) {
     });
 }
 
+// A busy period's pairs read through a relay that stops the answer part
+// way, as a server stopped in the middle of it: Excel and Update find no
+// row to act on and stay off until a Show comes whole.
+TEST_F(WeightUpdateTest, AShowCutShortLeavesNoPairAndNothingToExportOrUpdate) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+    constexpr int kBusyPairs = 3000;
+    {
+        db::Transaction transaction(*gMainConnection);
+        for (int i = 0; i < kBusyPairs; ++i) {
+            runsheetWeight(Today(), "MAA", 90000 + i, "2.000");
+            manifestWeight("Run_Manifest", Today(), "MAA", 90000 + i, "1.000");
+        }
+        transaction.commit();
+    }
+    open([&](frmWeightMismatch& screen) {
+        process(screen);
+        show(screen, "RS Weight - IMF Weight", "<>", "0");
+        const int whole = screen.msgGrid.rows();
+        ASSERT_GT(whole, kBusyPairs);
+        ASSERT_TRUE(screen.cmdExcel.enabled() && screen.cmdUpdate.enabled());
+        showCutShort(relayMainConnection(), "IMF_Weight FROM IMF_TEMP", screen.msgGrid);
+        EXPECT_FALSE(screen.cmdExcel.enabled() || screen.cmdUpdate.enabled());
+
+        driver.click("cmdShow");
+        EXPECT_EQ(screen.msgGrid.rows(), whole);
+        EXPECT_TRUE(screen.cmdExcel.enabled() && screen.cmdUpdate.enabled());
+    });
+    expectUntouched();
+}
+
 TEST_F(WeightUpdateTest, AFailureMidwayLeavesEveryWeightAsItWas) {
     open([&](frmWeightMismatch& screen) {
         showAll(screen);

@@ -291,6 +291,34 @@ TEST_F(NDPeriodReportTest, ADatabaseFailureOnShowIsToldAndTheScreenStaysWithNoth
     EXPECT_TRUE(printer->jobs().empty());
 }
 
+// A busy period's consignments read through a relay that stops the answer
+// part way, as a server stopped in the middle of it: no row stays and Print,
+// which the earlier Show enabled, is off until a Show comes whole.
+TEST_F(NDPeriodReportTest, AShowCutShortLeavesNoRowAndNothingToPrintAndTheNextShowGivesEveryLine) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+    constexpr int kBusyActions = 3000;
+    {
+        db::Transaction transaction(*common::gMainConnection);
+        for (int i = 0; i < kBusyActions; ++i) add(Jan(5), "Normal", "MADURAI", "B10", "DL");
+        transaction.commit();
+    }
+    run("mnuNonDeliveryReportConsignmentwise", Jan(1), Jan(31), "", "", [&](ui::Form& form) {
+        const auto& grid = form.get<ui::FlexGrid>("msgArea");
+        const ui::Control& print = driver.control("cmdPrint");
+        driver.click("cmdShow");
+        const int whole = grid.rows();
+        ASSERT_GT(whole, kBusyActions);
+        ASSERT_TRUE(print.enabled());
+        showCutShort(relayMainConnection(), "FROM NonDeliveryCosignment_temp", grid);
+        EXPECT_FALSE(print.enabled());
+
+        driver.click("cmdShow");
+        EXPECT_EQ(grid.rows(), whole);
+        EXPECT_TRUE(print.enabled());
+    });
+    EXPECT_TRUE(printer->jobs().empty());
+}
+
 TEST_F(NDPeriodReportTest, TheRoutineRefusesAKindItDoesNotKnowAndKeepsTheRowsItHad) {
     EXPECT_EQ(runOn(*common::gMainConnection, "Branchwise", "2025-01-20", "2025-01-20").size(), 2u);
     EXPECT_THROW(runOn(*common::gMainConnection, "Datewise", "2025-01-01", "2025-01-31"), db::DbError);

@@ -1,6 +1,8 @@
 #include "report_station.h"
 
+#include "common/grid_export.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "reports/runsheet/runsheet_report_screens.h"
 #include "shell/menu_commands.h"
 
@@ -81,6 +83,22 @@ ServerProxy& ReportStation::relayMainConnection() {
     gDbPort = relayed.port;
     gMainConnection = db::Connection::open(relayed, kTestMonth, std::chrono::seconds(10));
     return *relay_;
+}
+
+void ReportStation::expectShowCutShort(const ServerProxy& relay, const ui::FlexGrid& grid) {
+    ASSERT_TRUE(relay.answerWithheld());
+    EXPECT_EQ(takePrompts(), std::vector<std::string>{db::kLostNothingChanged});
+    const std::vector<std::vector<std::string>> cut = GridCells(grid);
+    ASSERT_EQ(cut.size(), 2u) << "the heading and one empty row";
+    EXPECT_EQ(cut[1], std::vector<std::string>(cut[1].size()));
+    EXPECT_FALSE(std::filesystem::exists(ExcelExportFolder()) && !std::filesystem::is_empty(ExcelExportFolder()));
+}
+
+void ReportStation::showCutShort(ServerProxy& relay, const std::string& marker, const ui::FlexGrid& grid) {
+    relay.cutAnswerTo(marker, 64 * 1024);
+    driver.answerDefault();
+    driver.click("cmdShow");
+    expectShowCutShort(relay, grid);
 }
 
 FailingPrinter& ReportStation::useFailingPrinter() {
