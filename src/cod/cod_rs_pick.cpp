@@ -6,7 +6,6 @@
 
 #include "common/shared_state.h"
 #include "runsheet/entry/box_values.h"
-#include "runsheet/entry/screen_guard.h"
 #include "platform/sys/utf8.h"
 #include "printing/text_print.h"
 
@@ -72,7 +71,7 @@ void frmCOD_RS::LayOutPickFrame() {
 }
 
 void frmCOD_RS::WirePickFrame() {
-    cmdSelect.onClick = Guarded(app(), [this] { ShowPickList(); });
+    cmdSelect.onClick = [this] { ShowPickList(); };
     chkSelect.onClick = [this] {
         for (int item = 0; item < lstConNo.listCount(); ++item)
             lstConNo.setSelected(item, chkSelect.checked());
@@ -96,7 +95,7 @@ void frmCOD_RS::WirePickFrame() {
             Focus(cmdfraCancel);
         }
     };
-    cmdPrint.onClick = Guarded(app(), [this] { PrepareRunsheets(); });
+    cmdPrint.onClick = [this] { PrepareRunsheets(); };
     cmdfraCancel.onClick = [this] { ClosePickFrame(); };
 }
 

@@ -7,7 +7,6 @@
 #include "printing/text_print.h"
 #include "printing/print_preview_module.h"
 #include "runsheet/entry/box_values.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
 #include <cstdio>
@@ -113,8 +112,7 @@ void frmCODDailyStatement::LayOut() {
 }
 
 void frmCODDailyStatement::Wire() {
-    ui::Application& application = app();
-    onLoad = runsheet::Guarded(application, [this] { FormLoad(); });
+    onLoad = [this] { FormLoad(); };
     dtpRSFDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return)
             dtpRSTDate.setFocus();
@@ -122,12 +120,10 @@ void frmCODDailyStatement::Wire() {
             LeaveToExit();
     };
     dtpRSTDate.onKeyDown = [this](int& key, int) {
-        if (key == ui::key::Return)
-            runsheet::RunGuarded(app(), [this] {
-                if (DatesInOrder())
-                    LoadCodStatementBranches();
-            });
-        else if (key == ui::key::Escape)
+        if (key == ui::key::Return) {
+            if (DatesInOrder())
+                LoadCodStatementBranches();
+        } else if (key == ui::key::Escape)
             LeaveToExit();
     };
     cboBranch.onKeyPress = [this](int& key) {
@@ -144,7 +140,7 @@ void frmCODDailyStatement::Wire() {
             LeaveToExit();
         }
     };
-    cmdShow.onClick = runsheet::Guarded(application, [this] {
+    cmdShow.onClick = [this] {
         if (!DatesInOrder())
             return;
         if (Branch().empty()) {
@@ -153,9 +149,9 @@ void frmCODDailyStatement::Wire() {
             return;
         }
         ShowCodStatement();
-    });
+    };
     cmdExcel.onClick = [this] { ExportStatement(); };
-    cmdPrint.onClick = runsheet::Guarded(application, [this] { PrintCodStatement(); });
+    cmdPrint.onClick = [this] { PrintCodStatement(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

@@ -9,7 +9,6 @@
 #include "common/shared_state.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 
 namespace despatchly::cod {
 
@@ -135,13 +134,13 @@ void frmCOD_RS::WireHeaderKeys() {
     WireHeaderBox(txtBranch, FilterCodeBoxKey, [this] { BranchEntered(); }, OnEsc::EmptyAndLeave);
     txtBranch.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
-            RunGuarded(app(), [this] { ShowBranchList(); });
+            ShowBranchList();
     };
     WirePickList(lstBranch, txtBranch, [this] { BranchPicked(); });
     WireHeaderBox(txtAreaCode, FilterCodeBoxKey, [this] { AreaEntered(); }, OnEsc::EmptyAndLeave);
     txtAreaCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
-            RunGuarded(app(), [this] { ShowAreaList(); });
+            ShowAreaList();
     };
     WirePickList(lstAreaCode, txtAreaCode, [this] { AreaPicked(); });
     WireHeaderBox(txtStaffCode, Capitalise, [this] { StaffEntered(); }, OnEsc::EmptyAndLeave);
@@ -178,7 +177,7 @@ void frmCOD_RS::WireLineKeys() {
             LeaveEntry();
         } else if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { TakeLine([this] { CodAmountEntered(); }); });
+            TakeLine([this] { CodAmountEntered(); });
         } else {
             common::FilterDecimalKey(key, txtCODAmount, 2);
         }

@@ -3,7 +3,6 @@
 #include "common/shared_state.h"
 #include "local/branch_list.h"
 #include "runsheet/entry/box_values.h"
-#include "runsheet/entry/screen_guard.h"
 
 #include <optional>
 
@@ -30,17 +29,15 @@ void WireBranchNameBox(ui::Form& form, const BranchNameBox& box, BranchNameBoxAc
             actions.leave();
         } else if (key == ui::key::F3 || (key == ui::key::Return && runsheet::TrimBlanks(box.name.text()).empty())) {
             key = 0;
-            runsheet::RunGuarded(form.app(), [&form, &box = box, &actions] {
-                box.list.setVisible(true);
-                box.list.setEnabled(true);
-                if (actions.listBranches())
-                    box.list.setFocus();
-                else
-                    form.unload();
-            });
+            box.list.setVisible(true);
+            box.list.setEnabled(true);
+            if (actions.listBranches())
+                box.list.setFocus();
+            else
+                form.unload();
         } else if (key == ui::key::Return) {
             key = 0;
-            runsheet::RunGuarded(form.app(), [&form, &box = box] { TakeBranchByName(form.app(), box); });
+            TakeBranchByName(form.app(), box);
         }
     };
 }

@@ -12,7 +12,6 @@
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 #include "platform/sys/utf8.h"
 #include "printing/text_print.h"
@@ -119,14 +118,13 @@ void frmIMF_Misroute_Entry::SetUpGrid() {
 }
 
 void frmIMF_Misroute_Entry::Wire() {
-    ui::Application& application = app();
-    cmdNew.onClick = runsheet::Guarded(application, [this] {
+    cmdNew.onClick = [this] {
         ClearInputs();
         ShowServerDate();
         EnableInputs(true);
         chkDestLock.setChecked(true);
         txtCityCode.setFocus();
-    });
+    };
     cmdExit.onClick = [this] { unload(); };
     cmdExcel.onClick = [this] {
         CellGrid1.ExportGrid("IMF_Misrout_Report_As_on_" +
@@ -158,9 +156,9 @@ void frmIMF_Misroute_Entry::Wire() {
             cmdExit.setFocus();
         }
     };
-    txtCityCode.onKeyUp = [this, &application](int&, int) {
+    txtCityCode.onKeyUp = [this](int&, int) {
         if (!txtCityCode.text().empty())
-            runsheet::RunGuarded(application, [this] { FillDestinationList(); });
+            FillDestinationList();
     };
     lstDestination.onKeyPress = [this](int& key) {
         if (key == ui::ascii::Return) {
@@ -198,11 +196,11 @@ void frmIMF_Misroute_Entry::Wire() {
             txtCityCode.setFocus();
         }
     };
-    txtConsignmentNo.onKeyPress = [this, &application](int& key) {
+    txtConsignmentNo.onKeyPress = [this](int& key) {
         key = upperKey(key);
         if (key == ui::ascii::Return) {
             key = 0;
-            runsheet::RunGuarded(application, [this] { SaveConsignment(); });
+            SaveConsignment();
         } else if (key == ui::ascii::Escape) {
             key = 0;
             cmdExit.setFocus();

@@ -3,7 +3,6 @@
 #include "common/field_rows.h"
 #include "common/shared_state.h"
 #include "runsheet/entry/box_values.h"
-#include "runsheet/entry/screen_guard.h"
 
 namespace despatchly::local {
 
@@ -85,9 +84,8 @@ void frmLocalManifest::LayOut() {
 }
 
 void frmLocalManifest::WireOwnKeys() {
-    ui::Application& application = app();
-    cmdComplete.onClick = runsheet::Guarded(application, [this] { PrintComplete(false); });
-    cmdSplPrint.onClick = runsheet::Guarded(application, [this] { PrintComplete(true); });
+    cmdComplete.onClick = [this] { PrintComplete(false); };
+    cmdSplPrint.onClick = [this] { PrintComplete(true); };
     chkLock.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;

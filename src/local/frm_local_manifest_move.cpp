@@ -9,7 +9,6 @@
 #include "local/local_code.h"
 #include "local/local_manifest_corrections.h"
 #include "runsheet/entry/box_values.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
 namespace despatchly::local {
@@ -48,8 +47,7 @@ void frmLocalManifest::LayOutEditFrame(int left, int top) {
 }
 
 void frmLocalManifest::WireEditFrame() {
-    ui::Application& application = app();
-    cmdEdit.onClick = runsheet::Guarded(application, [this] { OpenEditFrame(); });
+    cmdEdit.onClick = [this] { OpenEditFrame(); };
     dtpEditDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;
@@ -60,15 +58,15 @@ void frmLocalManifest::WireEditFrame() {
             cmdCancel.setFocus();
         }
     };
-    txtEditConNo.onKeyPress = [this, &application](int& key) {
+    txtEditConNo.onKeyPress = [this](int& key) {
         key = FilterCodeKey(txtEditConNo, key, 20);
         if (key != ui::ascii::Return)
             return;
         key = 0;
-        runsheet::RunGuarded(application, [this] { FindEditConsignment(); });
+        FindEditConsignment();
     };
-    cmdFind.onClick = runsheet::Guarded(application, [this] { PickEditBranch(); });
-    cmdUpdate.onClick = runsheet::Guarded(application, [this] { MoveEditConsignment(); });
+    cmdFind.onClick = [this] { PickEditBranch(); };
+    cmdUpdate.onClick = [this] { MoveEditConsignment(); };
     cmdCancel.onClick = [this] {
         fraEdit.setVisible(false);
         cmdExit.setFocus();

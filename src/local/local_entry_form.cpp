@@ -12,7 +12,6 @@
 #include "local/local_code.h"
 #include "local/local_manifest_corrections.h"
 #include "runsheet/entry/box_values.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
 namespace despatchly::local {
@@ -81,7 +80,6 @@ int LocalEntryForm::SetUpFrame(int top) {
     chkDisplayAll.move(240, top, 1800, 300);
     top += 420;
 
-    ui::Application& application = app();
     onActivate = [this] {
         // Focusing New activates the window again while a closing look-up
         // window still heads the modal stack; that second activation has
@@ -93,7 +91,7 @@ int LocalEntryForm::SetUpFrame(int top) {
         cmdNew.setFocus();
         activating_ = false;
     };
-    cmdNew.onClick = runsheet::Guarded(application, [this] { StartEntry(); });
+    cmdNew.onClick = [this] { StartEntry(); };
     exit_.onClick = [this] { unload(); };
     WireHeaderKeys();
     WireEntryKeys();
@@ -107,10 +105,9 @@ int LocalEntryForm::SetUpFrame(int top) {
 }
 
 void LocalEntryForm::WireHeaderKeys() {
-    ui::Application& application = app();
-    WireEntryDateKeys(dtpManifestDate, runsheet::Guarded(application, [this] { FixManifestDate(); }),
+    WireEntryDateKeys(dtpManifestDate, [this] { FixManifestDate(); },
                       [this] { CancelEntry(); });
-    WireBranchListKeys(lstBranchName, runsheet::Guarded(application, [this] { ChooseListedBranch(); }), [this] {
+    WireBranchListKeys(lstBranchName, [this] { ChooseListedBranch(); }, [this] {
         txtBranchName.setEnabled(true);
         txtBranchName.setFocus();
     });
@@ -169,8 +166,7 @@ void LocalEntryForm::WireEntryKeys() {
 }
 
 void LocalEntryForm::WireScanBox() {
-    ui::Application& application = app();
-    WireScanBoxEnter(txtConsignmentNo, runsheet::Guarded(application, [this] { Scan(); }));
+    WireScanBoxEnter(txtConsignmentNo, [this] { Scan(); });
     txtConsignmentNo.onKeyDown = KeyActions(
         {
             {ui::key::Up,
@@ -179,21 +175,21 @@ void LocalEntryForm::WireScanBox() {
                  cboStatus.setFocus();
              }},
             {ui::key::Escape, [this] { CancelEntry(); }},
-            {ui::key::F1, runsheet::Guarded(application,
-                                            [this] {
-                                                fraIndicator.setVisible(false);
-                                                ClearEntryScreen();
-                                                EnableEntryFields(true);
-                                                cmdNew.setEnabled(false);
-                                                FormatEntryGrid();
-                                                dtpManifestDate.setFocus();
-                                            })},
+            {ui::key::F1,
+             [this] {
+                 fraIndicator.setVisible(false);
+                 ClearEntryScreen();
+                 EnableEntryFields(true);
+                 cmdNew.setEnabled(false);
+                 FormatEntryGrid();
+                 dtpManifestDate.setFocus();
+             }},
             {ui::key::F3,
              [this] {
                  if (listedLines_ > 0)
                      SelectGrid();
              }},
-            {ui::key::F6, runsheet::Guarded(application, [this] { PrintSummary(); })},
+            {ui::key::F6, [this] { PrintSummary(); }},
         },
         [this](int& key) { ScanBoxKey(key); });
 }
@@ -392,10 +388,9 @@ void LocalEntryForm::PrintSummary() {
 }
 
 void LocalEntryForm::WireGrid() {
-    ui::Application& application = app();
     WireEntryGridKeys(msgGrid, txtConsignmentNo,
-                      {.edit = runsheet::Guarded(application, [this] { TakeUpLine(); }),
-                       .remove = runsheet::Guarded(application, [this] { DeleteGridLine(); }),
+                      {.edit = [this] { TakeUpLine(); },
+                       .remove = [this] { DeleteGridLine(); },
                        .hideKeys = [this] { ShowLegend(false); }});
 }
 

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "server/database_names.h"
+#include "shell/screen_guard.h"
 #include "shell/server_values.h"
 
 #include <chrono>
@@ -86,7 +87,7 @@ void FillBranchList(ui::ComboBox& list) {
 }
 
 LateArrivalBox::LateArrivalBox(ui::CheckBox& box) : box_(box) {
-    box_.onClick = Guarded(box.form().app(), [this] { clicked(); });
+    box_.onClick = [this] { clicked(); };
 }
 
 void LateArrivalBox::clicked() {
@@ -124,7 +125,7 @@ std::string DayText(const db::DateTime& date) { return date.dateOnly().toIsoStri
 
 void OnGuardedKeyDown(ui::Application& app, ui::Control& control, std::function<void(int& keyCode)> handler) {
     control.onKeyDown = [&app, handler = std::move(handler)](int& keyCode, int) {
-        RunGuarded(app, [&] { handler(keyCode); });
+        shell::RunGuarded(app, [&] { handler(keyCode); });
         EndEnterHere(keyCode);
     };
 }

@@ -8,7 +8,6 @@
 #include "platform/db/value.h"
 #include "platform/db/connection.h"
 #include "platform/ui/ui.h"
-#include "shell/screen_guard.h"
 
 #include <exception>
 #include <functional>
@@ -76,11 +75,9 @@ std::string DayText(const db::DateTime& date);
 
 using common::kLineChangedMessage;
 
-// A handler run under the program's rule for failures no screen handles
-// (shell/screen_guard.h).
-using shell::Guarded;
-using shell::RunGuarded;
-// A field's KeyDown handled under that rule; Enter goes no further.
+// A field's KeyDown run under the program's rule for failures no screen
+// handles (shell/screen_guard.h), Enter going no further after a failure
+// too.
 void OnGuardedKeyDown(ui::Application& app, ui::Control& control, std::function<void(int& keyCode)> handler);
 
 } // namespace despatchly::manifests

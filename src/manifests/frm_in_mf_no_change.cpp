@@ -149,13 +149,13 @@ void frmInMFNoChange::WireEvents() {
             BlockSymbolKeys(key);
         if (key == ui::ascii::Return) {
             key = 0;
-            RunGuarded(app(), [this] { CheckNewValue(); });
+            CheckNewValue();
         } else if (key == ui::ascii::Escape) {
             key = 0;
             LeaveEntry();
         }
     };
-    cmdChange.onClick = Guarded(application, [this] { Change(); });
+    cmdChange.onClick = [this] { Change(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

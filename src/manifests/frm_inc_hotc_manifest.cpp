@@ -116,15 +116,15 @@ void frmIncHOTCManifest::WireEvents() {
         tmrScaleWait.setEnabled(false);
         scale_.close();
     };
-    Timer1.onTimer = Guarded(application, [this] {
+    Timer1.onTimer = [this] {
         // A tick that comes while a reading waits for its reply is skipped.
         if (scaleReadingOn_ && reading_ == Reading::None)
             StartReading(Reading::OnTick);
-    });
-    tmrScaleWait.onTimer = Guarded(application, [this] { FinishReading(); });
+    };
+    tmrScaleWait.onTimer = [this] { FinishReading(); };
 
     HighlightWhileFocused({&txtConsignmentNo});
-    txtWeight.onGotFocus = Guarded(application, [this] { WeightGotFocus(); });
+    txtWeight.onGotFocus = [this] { WeightGotFocus(); };
     txtWeight.onLostFocus = [this] { WeightLostFocus(); };
     txtWeight.onKeyPress = [this](int& key) {
         if (gScaleEnabled)

@@ -103,22 +103,20 @@ void frmIncMFWeightEdit::WireEvents() {
             FocusOn(cmdExit);
         } else if (key == ui::ascii::Return) {
             key = 0;
-            RunGuarded(app(), [this] {
-                const std::string branch = Trim(cboBranch.text());
-                db::Params params{PickerDay(dtpEntryDate)};
-                std::string sql = "SELECT DISTINCT Destination FROM Run_HOTCManifest WHERE ManifestDate = ?";
-                if (!branch.empty()) {
-                    sql += " AND BranchCode = ?";
-                    params.push_back(branch);
-                }
-                if (ReplaceList(cboMFOrigin, gMainConnection->query(sql + " ORDER BY Destination", params))) {
-                    cboMFOrigin.setListIndex(0);
-                    FocusOn(cboMFOrigin);
-                } else {
-                    app().msgBox(kNoEntries, ui::MsgIcon::Information);
-                    FocusOn(dtpEntryDate);
-                }
-            });
+            const std::string branch = Trim(cboBranch.text());
+            db::Params params{PickerDay(dtpEntryDate)};
+            std::string sql = "SELECT DISTINCT Destination FROM Run_HOTCManifest WHERE ManifestDate = ?";
+            if (!branch.empty()) {
+                sql += " AND BranchCode = ?";
+                params.push_back(branch);
+            }
+            if (ReplaceList(cboMFOrigin, gMainConnection->query(sql + " ORDER BY Destination", params))) {
+                cboMFOrigin.setListIndex(0);
+                FocusOn(cboMFOrigin);
+            } else {
+                app().msgBox(kNoEntries, ui::MsgIcon::Information);
+                FocusOn(dtpEntryDate);
+            }
         }
     };
     cboMFOrigin.onKeyDown = [this](int& keyCode, int) {
@@ -150,7 +148,7 @@ void frmIncMFWeightEdit::WireEvents() {
             FocusOn(cmdEdit);
         }
     };
-    cmdEdit.onClick = Guarded(application, [this] { LoadGrid(); });
+    cmdEdit.onClick = [this] { LoadGrid(); };
     cmdExit.onClick = [this] { unload(); };
     dgdIncMF.onKeyDown = [this](int& keyCode, int) {
         if (keyCode == Escape)

@@ -79,13 +79,13 @@ void frmManifestPrint::LayOut() {
 
 void frmManifestPrint::WireEvents() {
     ui::Application& application = app();
-    onLoad = Guarded(application, [this] {
+    onLoad = [this] {
         const auto background = programFolder_ / "backScreen.jpg";
         if (!programFolder_.empty() && std::filesystem::is_regular_file(background))
             loadPicture(background.string());
         ControlClear();
         msgManifest.setVisible(false);
-    });
+    };
     onActivate = [this] { FocusOn(dtpFromDate); };
     dtpFromDate.onGotFocus = [this] { DefaultPickerDate(dtpFromDate); };
     OnGuardedKeyDown(application, dtpFromDate, [this](int& keyCode) {
@@ -128,8 +128,8 @@ void frmManifestPrint::WireEvents() {
             FocusOn(dtpFromDate);
         }
     };
-    cmdShow.onClick = Guarded(application, [this] { Show(); });
-    cmdPrint.onClick = Guarded(application, [this] { Print(); });
+    cmdShow.onClick = [this] { Show(); };
+    cmdPrint.onClick = [this] { Print(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

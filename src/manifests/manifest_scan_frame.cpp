@@ -133,8 +133,8 @@ void ManifestScanFrame::LayOut(std::initializer_list<common::FieldRow> rows, std
 
 void ManifestScanFrame::WireEvents() {
     ui::Application& application = app();
-    onLoad = Guarded(application, [this] { Opening(); });
-    cmdNew.onClick = Guarded(application, [this] { StartWithNew(); });
+    onLoad = [this] { Opening(); };
+    cmdNew.onClick = [this] { StartWithNew(); };
     cmdReturn.onClick = [this] { unload(); };
     HighlightWhileFocused({&txtOrigin, &txtManifestNo, &txtManifestBy, &txtNoOfPcs});
     txtConsignmentNo.onKeyPress = [this](int& key) { key = FilterCodeKey(txtConsignmentNo, key, 20); };

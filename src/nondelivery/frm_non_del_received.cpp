@@ -11,7 +11,6 @@
 #include "nondelivery/non_del_received_store.h"
 #include "platform/ui/application.h"
 #include "runsheet/entry/box_values.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/screen_registry.h"
 #include "platform/sys/utf8.h"
 #include "printing/text_print.h"
@@ -231,13 +230,12 @@ void frmBranchNonDelvyEntry::LayOut() {
 }
 
 void frmBranchNonDelvyEntry::Wire() {
-    ui::Application& application = app();
-    cmdNew.onClick = runsheet::Guarded(application, [this] { StartReceiving(); });
+    cmdNew.onClick = [this] { StartReceiving(); };
     cmdReturn.onClick = [this] { unload(); };
     cmdComplete.onClick = [this] { Complete(); };
     Label7.onClick = [this] { OpenLocalManifestEntry(); };
     dtpManifestDate.onGotFocus = [this] { DefaultPickerDate(dtpManifestDate); };
-    WireEntryDateKeys(dtpManifestDate, runsheet::Guarded(application, [this] { TakeDate(); }),
+    WireEntryDateKeys(dtpManifestDate, [this] { TakeDate(); },
                       [this] { CancelReceivingEntry(); });
     for (ui::TextBox* box : {&txtBranchName, &txtRemarks, &txtReasonCode, &txtConsignmentNo}) {
         box->onGotFocus = [box] { HighlightText(*box); };
@@ -249,7 +247,7 @@ void frmBranchNonDelvyEntry::Wire() {
               key == ui::ascii::Escape))
             key = 0;
     };
-    txtBranchName.onKeyDown = [this, &application](int& key, int) {
+    txtBranchName.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Escape) {
             key = 0;
             txtBranchName.setText("");
@@ -258,13 +256,13 @@ void frmBranchNonDelvyEntry::Wire() {
             cmdNew.setFocus();
         } else if (key == ui::key::F3 || (key == ui::key::Return && TrimBlanks(txtBranchName.text()).empty())) {
             key = 0;
-            runsheet::RunGuarded(application, [this] { BranchListFromNameBox(); });
+            BranchListFromNameBox();
         } else if (key == ui::key::Return) {
             key = 0;
-            runsheet::RunGuarded(application, [this] { TakeBranchByName(); });
+            TakeBranchByName();
         }
     };
-    WireBranchListKeys(lstBranchName, runsheet::Guarded(application, [this] { TakeListedBranch(); }),
+    WireBranchListKeys(lstBranchName, [this] { TakeListedBranch(); },
                        [this] { txtBranchName.setFocus(); });
     WireEntryKeys();
     WireGridKeys();
@@ -314,9 +312,9 @@ void frmBranchNonDelvyEntry::WireEntryKeys() {
                 key = 0;
         };
     }
-    txtReasonCode.onKeyUp = [this, &application](int& key, int) {
+    txtReasonCode.onKeyUp = [this](int& key, int) {
         if (key != ui::key::F4)
-            runsheet::RunGuarded(application, [this] { LoadReasonList(); });
+            LoadReasonList();
     };
     txtReasonCode.onKeyDown = [this](int& key, int) {
         switch (key) {
@@ -344,7 +342,7 @@ void frmBranchNonDelvyEntry::WireEntryKeys() {
     };
     chkReasonLock.onGotFocus = [this] { chkReasonLock.setForeColor(kLockFocused); };
     chkReasonLock.onLostFocus = [this] { chkReasonLock.setForeColor(kLockIdle); };
-    WireScanBoxEnter(txtConsignmentNo, runsheet::Guarded(application, [this] { Scan(); }));
+    WireScanBoxEnter(txtConsignmentNo, [this] { Scan(); });
     txtConsignmentNo.onKeyDown = KeyActions({
         {ui::key::Up, [this] { txtReasonCode.setFocus(); }},
         {ui::key::F1,
@@ -360,19 +358,18 @@ void frmBranchNonDelvyEntry::WireEntryKeys() {
         {ui::key::F4, [this] { chkReasonLock.setChecked(!chkReasonLock.checked()); }},
         {ui::key::Escape, [this] { CancelReceivingEntry(); }},
     });
-    chkNonDel.onKeyDown = [this, &application](int& key, int) {
+    chkNonDel.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return && chkNonDel.checked()) {
             key = 0;
-            runsheet::RunGuarded(application, [this] { LoadPendingNonDeliveryDocs(); });
+            LoadPendingNonDeliveryDocs();
         }
     };
 }
 
 void frmBranchNonDelvyEntry::WireGridKeys() {
-    ui::Application& application = app();
     WireEntryGridKeys(msgGrid, txtConsignmentNo,
-                      {.edit = runsheet::Guarded(application, [this] { EditGridRow(); }),
-                       .remove = runsheet::Guarded(application, [this] { DeleteGridRow(); }),
+                      {.edit = [this] { EditGridRow(); },
+                       .remove = [this] { DeleteGridRow(); },
                        .hideKeys = [this] { ShowKeyHelp(false); }});
 }
 

@@ -13,7 +13,6 @@
 #include "local/entry_key_legend.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
-#include "runsheet/entry/screen_guard.h"
 
 namespace despatchly::pending {
 
@@ -102,16 +101,15 @@ db::DateTime frmPendingDocEntry::EntryDate() const {
 std::string frmPendingDocEntry::BranchCode() const { return TrimBlanks(lblBranchCode.caption()); }
 
 void frmPendingDocEntry::Wire() {
-    ui::Application& application = app();
     onActivate = [this] {
         lblTitle.setCaption(TitleText());
         cmdNew.setEnabled(true);
         cmdNew.setFocus();
     };
-    cmdNew.onClick = runsheet::Guarded(application, [this] { StartEntry(); });
+    cmdNew.onClick = [this] { StartEntry(); };
     cmdReturn.onClick = [this] { unload(); };
     dtpManifestDate.onGotFocus = [this] { DefaultPickerDate(dtpManifestDate); };
-    WireEntryDateKeys(dtpManifestDate, runsheet::Guarded(application, [this] { ConfirmDate(); }),
+    WireEntryDateKeys(dtpManifestDate, [this] { ConfirmDate(); },
                       [this] { CancelPendingEntry(); });
     for (ui::TextBox* box : {&txtBranchName, &txtRemarks, &txtConsignmentNo}) {
         box->onGotFocus = [box] { HighlightText(*box); };
@@ -125,7 +123,7 @@ void frmPendingDocEntry::Wire() {
                                       cmdNew.setFocus();
                                   },
                               .listBranches = [this] { return LoadPendingBranchList(); }});
-    WireBranchListKeys(lstBranchName, runsheet::Guarded(application, [this] { ChooseListedBranch(); }),
+    WireBranchListKeys(lstBranchName, [this] { ChooseListedBranch(); },
                        [this] { txtBranchName.setFocus(); });
     txtRemarks.onKeyPress = [this](int& key) {
         key = upperKey(key);
@@ -144,12 +142,12 @@ void frmPendingDocEntry::Wire() {
             CancelPendingEntry();
         }
     };
-    WireScanBoxEnter(txtConsignmentNo, runsheet::Guarded(application, [this] { Scan(); }));
+    WireScanBoxEnter(txtConsignmentNo, [this] { Scan(); });
     txtConsignmentNo.onKeyDown = KeyActions({
         {ui::key::F1,
-         [this, &application] {
+         [this] {
              fraIndicator.setVisible(false);
-             runsheet::RunGuarded(application, [this] { StartEntry(); });
+             StartEntry();
          }},
         {ui::key::F3,
          [this] {
@@ -167,8 +165,8 @@ void frmPendingDocEntry::Wire() {
         {ui::key::Escape, [this] { CancelPendingEntry(); }},
     });
     WireEntryGridKeys(msgGrid, txtConsignmentNo,
-                      {.edit = runsheet::Guarded(application, [this] { TakeUpRow(); }),
-                       .remove = runsheet::Guarded(application, [this] { DeleteRow(); }),
+                      {.edit = [this] { TakeUpRow(); },
+                       .remove = [this] { DeleteRow(); },
                        .hideKeys = [this] { ShowHints(false); }});
 }
 

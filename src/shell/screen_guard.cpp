@@ -4,7 +4,6 @@
 #include "shell/program_end.h"
 
 #include <exception>
-#include <utility>
 
 namespace despatchly::shell {
 
@@ -14,10 +13,6 @@ void RunGuarded(ui::Application& app, const std::function<void()>& work) {
     } catch (const std::exception& error) {
         ReportOrStopOnError(app, error);
     }
-}
-
-std::function<void()> Guarded(ui::Application& app, std::function<void()> handler) {
-    return [&app, handler = std::move(handler)] { RunGuarded(app, handler); };
 }
 
 void GuardHandlers(ui::Form& form) {

@@ -16,7 +16,6 @@ class Form;
 namespace despatchly::shell {
 
 void RunGuarded(ui::Application& app, const std::function<void()>& work);
-std::function<void()> Guarded(ui::Application& app, std::function<void()> handler);
 
 // Every handler of the form, its controls and its menus runs guarded: those
 // set so far and those set later (in Load, say), of controls added later

@@ -76,13 +76,13 @@ void frmImfWeight::LayOut() {
 
 void frmImfWeight::WireEvents() {
     ui::Application& application = app();
-    cmdNew.onClick = Guarded(application, [this] {
+    cmdNew.onClick = [this] {
         cboBranch.clear();
         for (db::Recordset rows = gMainConnection->query(kSelectBranches); !rows.eof(); rows.moveNext())
             cboBranch.addItem(rows.field(0).asText());
         if (cboBranch.listCount() > 0)
             FocusOn(cboBranch);
-    });
+    };
     OnGuardedKeyDown(application, cboBranch, [this](int& keyCode) {
         if (keyCode == Escape) {
             FocusOn(cmdExit);
@@ -100,7 +100,7 @@ void frmImfWeight::WireEvents() {
         else if (keyCode == Escape)
             FocusOn(cmdExit);
     });
-    cmdSave.onClick = Guarded(application, [this] { Save(); });
+    cmdSave.onClick = [this] { Save(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

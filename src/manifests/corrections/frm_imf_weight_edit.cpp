@@ -127,7 +127,7 @@ void frmIMFWeightEdit::WireEvents() {
         box.onKeyPress = [this, &box, enter = std::move(enter), decimals](int& key) {
             if (key == ui::ascii::Return) {
                 key = 0;
-                RunGuarded(app(), enter);
+                enter();
             } else if (key == ui::ascii::Escape) {
                 key = 0;
                 LeaveEntry();
@@ -150,7 +150,7 @@ void frmIMFWeightEdit::WireEvents() {
         box->onGotFocus = [box, decimals] { FocusDecimalField(*box, decimals); };
         box->onLostFocus = [box, decimals] { FormatDecimalField(*box, decimals); };
     }
-    cmdChange.onClick = Guarded(application, [this] { Change(); });
+    cmdChange.onClick = [this] { Change(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

@@ -123,8 +123,8 @@ void frmMF_ReceiverEntry::WireEvents() {
             }
         };
     }
-    cmdNew.onClick = Guarded(app(), [this] { New(); });
-    cmdSave.onClick = Guarded(app(), [this] { Save(); });
+    cmdNew.onClick = [this] { New(); };
+    cmdSave.onClick = [this] { Save(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

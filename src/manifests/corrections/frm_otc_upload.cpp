@@ -92,8 +92,8 @@ void frmOTCUpload::WireEvents() {
         FocusOn(cmdBrowse);
     };
     cmdBrowse.onClick = [this] { Browse(); };
-    cmdShow.onClick = Guarded(app(), [this] { Show(); });
-    cmdSave.onClick = Guarded(app(), [this] { Save(); });
+    cmdShow.onClick = [this] { Show(); };
+    cmdSave.onClick = [this] { Save(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

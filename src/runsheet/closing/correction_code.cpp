@@ -1,7 +1,6 @@
 #include "runsheet/closing/correction_code.h"
 
 #include "platform/ui/ui.h"
-#include "runsheet/entry/screen_guard.h"
 
 #include <cctype>
 
@@ -29,15 +28,15 @@ void CorrectionCodeKey(int& keyAscii) {
         keyAscii = std::toupper(keyAscii);
 }
 
-void WireCorrectionCodeBox(ui::Application& app, ui::TextBox& box, ui::Control& exit, std::function<void()> entered) {
-    box.onKeyPress = [&app, &exit, entered = std::move(entered)](int& key) {
+void WireCorrectionCodeBox(ui::TextBox& box, ui::Control& exit, std::function<void()> entered) {
+    box.onKeyPress = [&exit, entered = std::move(entered)](int& key) {
         CorrectionCodeKey(key);
         if (key == ui::ascii::Escape) {
             key = 0;
             exit.setFocus();
         } else if (key == ui::ascii::Return) {
             key = 0;
-            RunGuarded(app, entered);
+            entered();
         }
     };
 }

@@ -27,7 +27,7 @@ void CorrectionCodeKey(int& keyAscii);
 
 // The consignment box of the reason and mobile number corrections: typed as
 // CorrectionCodeKey has it, Esc sends the focus to `exit`, Enter runs
-// `entered` with its failures told.
-void WireCorrectionCodeBox(ui::Application& app, ui::TextBox& box, ui::Control& exit, std::function<void()> entered);
+// `entered`.
+void WireCorrectionCodeBox(ui::TextBox& box, ui::Control& exit, std::function<void()> entered);
 
 } // namespace despatchly::runsheet

@@ -13,7 +13,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
 #include <algorithm>
@@ -56,7 +55,6 @@ bool SkipsMobile(std::string_view reason) { return reason == "DE" || reason == "
 } // namespace
 
 void frmDRSEntry::WireOutcomeFields() {
-    ui::Application& application = app();
     txtReceivedBy.onKeyPress = [](int& key) {
         if (key >= 'a' && key <= 'z')
             key = std::toupper(key);
@@ -78,8 +76,8 @@ void frmDRSEntry::WireOutcomeFields() {
     };
     txtReasonCode.onKeyPress = [](int& key) { key = ReasonCodeKey(key); };
     txtReasonName.onKeyPress = [](int& key) { key = ReasonCodeKey(key); };
-    txtReasonCode.onKeyUp = [this, &application](int&, int) {
-        RunGuarded(application, [this] { FillReasonList(lstReasonCode, txtReasonCode.text()); });
+    txtReasonCode.onKeyUp = [this](int&, int) {
+        FillReasonList(lstReasonCode, txtReasonCode.text());
     };
     txtReasonCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return || key == ui::key::Up || key == ui::key::Escape) {
@@ -142,12 +140,12 @@ void frmDRSEntry::WireOutcomeFields() {
             ConsignmentKey(pressed);
         }
     };
-    txtConsignmentNo.onKeyPress = [this, &application](int& key) {
+    txtConsignmentNo.onKeyPress = [this](int& key) {
         key = FilterCodeKey(txtConsignmentNo, key, 20);
         if (key != ui::ascii::Return)
             return;
         key = 0;
-        RunGuarded(application, [this] { ConsignmentEntered(); });
+        ConsignmentEntered();
     };
     msgGrid.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F2 || key == ui::key::Escape) {

@@ -10,7 +10,6 @@
 #include "runsheet/closing/runsheet_box.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
 namespace despatchly::runsheet {
@@ -158,7 +157,6 @@ void frmDRSEntry::LayOut() {
 }
 
 void frmDRSEntry::Wire() {
-    ui::Application& application = app();
     onActivate = [this] {
         dtpDRSDate.setEnabled(false);
         cmdComplete.setEnabled(false);
@@ -172,7 +170,7 @@ void frmDRSEntry::Wire() {
         dtpRunsheetDate.setFocus();
     };
     cmdReturn.onClick = [this] { unload(); };
-    cmdComplete.onClick = Guarded(application, [this] { CloseRunsheet(); });
+    cmdComplete.onClick = [this] { CloseRunsheet(); };
     dtpRunsheetDate.onGotFocus = [this] { DefaultPickerDate(dtpRunsheetDate); };
     dtpRunsheetDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
@@ -184,11 +182,11 @@ void frmDRSEntry::Wire() {
         }
     };
     WireHighlight({&txtRunsheetNo, &txtReceivedBy});
-    txtRunsheetNo.onKeyPress = [this, &application](int& key) {
+    txtRunsheetNo.onKeyPress = [this](int& key) {
         BlockSymbolKeys(key);
         if (key == ui::ascii::Return) {
             key = 0;
-            RunGuarded(application, [this] { RunsheetEntered(); });
+            RunsheetEntered();
         } else if (key == ui::ascii::Escape) {
             key = 0;
             txtRunsheetNo.setText("");

@@ -16,7 +16,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
 namespace despatchly::runsheet {
@@ -190,11 +189,11 @@ void frmDRS_TimeEntry::Wire() {
         return true;
     };
     const auto onEnter = [&application, escapeToExit](ui::Control& control, std::function<void()> entered) {
-        control.onKeyDown = [&application, escapeToExit, entered](int& key, int) {
+        control.onKeyDown = [escapeToExit, entered](int& key, int) {
             if (escapeToExit(key) || key != ui::key::Return)
                 return;
             key = 0;
-            RunGuarded(application, entered);
+            entered();
         };
     };
     onEnter(dtpRunsheetDate, [this] { FocusIfPossible(optOutTime); });
@@ -205,7 +204,7 @@ void frmDRS_TimeEntry::Wire() {
     onEnter(txtDelvyPoints, [this] { DeliveryPointsEntered(); });
     onEnter(txtTotNDocs, [this] { NonDeliveredCountEntered(); });
     onEnter(txtConsignmentNo, [this] { ConsignmentScanned(); });
-    txtConsignmentNo.onKeyDown = [this, &application, escapeToExit](int& key, int) {
+    txtConsignmentNo.onKeyDown = [this, escapeToExit](int& key, int) {
         if (escapeToExit(key))
             return;
         if (key == ui::key::F5) {
@@ -213,7 +212,7 @@ void frmDRS_TimeEntry::Wire() {
             chkDelete.setChecked(true);
         } else if (key == ui::key::Return) {
             key = 0;
-            RunGuarded(application, [this] { ConsignmentScanned(); });
+            ConsignmentScanned();
         }
     };
 
@@ -243,8 +242,8 @@ void frmDRS_TimeEntry::Wire() {
     };
     txtConsignmentNo.onKeyPress = [this](int& key) { key = FilterCodeKey(txtConsignmentNo, key, 20); };
 
-    cmdNew.onClick = Guarded(application, [this] { New(); });
-    cmdFind.onClick = Guarded(application, [this] { Find(); });
+    cmdNew.onClick = [this] { New(); };
+    cmdFind.onClick = [this] { Find(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

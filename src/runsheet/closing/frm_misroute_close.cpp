@@ -8,7 +8,6 @@
 #include "runsheet/closing/reason_list.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "platform/sys/utf8.h"
 #include "printing/text_print.h"
 
@@ -140,15 +139,14 @@ void frmMisrouteClose::FocusRunsheetBox() {
 }
 
 void frmMisrouteClose::Wire() {
-    ui::Application& application = app();
     cmdEnter.onClick = [this] { New(); };
-    cmdScreen.onClick = Guarded(application, [this] { ReasonUpdate(); });
+    cmdScreen.onClick = [this] { ReasonUpdate(); };
     cmdExit.onClick = [this] { unload(); };
     dtpRunsheetDate.onGotFocus = [this] { DefaultPickerDate(dtpRunsheetDate); };
-    dtpRunsheetDate.onKeyDown = [this, &application](int& key, int) {
+    dtpRunsheetDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;
-            RunGuarded(application, [this] { DateEntered(); });
+            DateEntered();
         } else if (key == ui::key::Escape) {
             key = 0;
             cmdEnter.setEnabled(true);
@@ -176,15 +174,15 @@ void frmMisrouteClose::Wire() {
         if (!passes || key == ui::ascii::Return || key == ui::ascii::Escape)
             key = 0;
     };
-    txtRunsheetNo.onKeyDown = [this, &application](int& key, int) {
+    txtRunsheetNo.onKeyDown = [this](int& key, int) {
         switch (key) {
         case ui::key::Return:
             key = 0;
-            RunGuarded(application, [this] { RunsheetEntered(); });
+            RunsheetEntered();
             break;
         case ui::key::F3:
             key = 0;
-            RunGuarded(application, [this] { LoadRunsheetNo(lstRunsheetClose); });
+            LoadRunsheetNo(lstRunsheetClose);
             break;
         case ui::key::Up:
             key = 0;
@@ -216,8 +214,8 @@ void frmMisrouteClose::Wire() {
     };
     txtReasonCode.onKeyPress = [](int& key) { key = ReasonCodeKey(key); };
     txtReasonName.onKeyPress = [](int& key) { key = ReasonCodeKey(key); };
-    txtReasonCode.onKeyUp = [this, &application](int&, int) {
-        RunGuarded(application, [this] { FillReasonList(lstReasonCode, txtReasonCode.text()); });
+    txtReasonCode.onKeyUp = [this](int&, int) {
+        FillReasonList(lstReasonCode, txtReasonCode.text());
     };
     txtReasonCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {

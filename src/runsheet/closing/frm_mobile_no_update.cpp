@@ -7,7 +7,6 @@
 #include "runsheet/closing/correction_code.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
 namespace despatchly::runsheet {
@@ -91,8 +90,7 @@ void frmMobileNoUpdate::LayOut() {
 }
 
 void frmMobileNoUpdate::Wire() {
-    ui::Application& application = app();
-    WireCorrectionCodeBox(application, txtConsignmentNo, cmdExit, [this] { ConsignmentEntered(); });
+    WireCorrectionCodeBox(txtConsignmentNo, cmdExit, [this] { ConsignmentEntered(); });
     dtpDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;
@@ -116,7 +114,7 @@ void frmMobileNoUpdate::Wire() {
             MobileEntered();
         }
     };
-    cmdUpdate.onClick = Guarded(application, [this] { Update(); });
+    cmdUpdate.onClick = [this] { Update(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

@@ -6,7 +6,6 @@
 #include "runsheet/closing/correction_code.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
 namespace despatchly::runsheet {
@@ -93,7 +92,6 @@ void frmND_Reason_Update::LayOut() {
 }
 
 void frmND_Reason_Update::Wire() {
-    ui::Application& application = app();
     dtpDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;
@@ -103,10 +101,10 @@ void frmND_Reason_Update::Wire() {
             cmdExit.setFocus();
         }
     };
-    WireCorrectionCodeBox(application, txtConsignmentNo, cmdExit, [this] { ConsignmentEntered(); });
-    cmdFindRS.onClick = Guarded(application, [this] { FindRunsheet(); });
-    cmdFindReason.onClick = Guarded(application, [this] { FindReason(); });
-    cmdUpdate.onClick = Guarded(application, [this] { Update(); });
+    WireCorrectionCodeBox(txtConsignmentNo, cmdExit, [this] { ConsignmentEntered(); });
+    cmdFindRS.onClick = [this] { FindRunsheet(); };
+    cmdFindReason.onClick = [this] { FindReason(); };
+    cmdUpdate.onClick = [this] { Update(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

@@ -6,7 +6,7 @@
 #include "runsheet/closing/pc_date.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
+#include "shell/screen_guard.h"
 
 namespace despatchly::runsheet {
 
@@ -66,7 +66,7 @@ ReasonUpdationScreen::ReasonUpdationScreen(ui::Application& app, const Variant& 
     SetEntryEnabled(false);
     onLoad = [this] {
         bool reasons = false;
-        RunGuarded(this->app(), [&] { reasons = LoadReasonNames(); });
+        shell::RunGuarded(this->app(), [&] { reasons = LoadReasonNames(); });
         if (!reasons) {
             this->app().msgBox(kNoReasons, ui::MsgIcon::Information, "Reason");
             unload();
@@ -134,13 +134,12 @@ void ReasonUpdationScreen::LayOut() {
 }
 
 void ReasonUpdationScreen::Wire() {
-    ui::Application& application = app();
     cmdNew.onClick = [this] {
         ClearEntry();
         SetEntryEnabled(true);
         dtpDate.setFocus();
     };
-    cmdSave.onClick = Guarded(application, [this] { Save(); });
+    cmdSave.onClick = [this] { Save(); };
     cmdExit.onClick = [this] { unload(); };
     dtpDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
@@ -152,11 +151,11 @@ void ReasonUpdationScreen::Wire() {
         }
     };
     WireHighlight({&txtConNo});
-    txtConNo.onKeyPress = [this, &application](int& key) {
+    txtConNo.onKeyPress = [this](int& key) {
         CorrectionCodeKey(key);
         if (key == ui::ascii::Return) {
             key = 0;
-            RunGuarded(application, [this] { ConsignmentEntered(); });
+            ConsignmentEntered();
         }
     };
     txtConNo.onKeyDown = [this](int& key, int) {
@@ -170,11 +169,11 @@ void ReasonUpdationScreen::Wire() {
             cmdNew.setFocus();
         }
     };
-    cboLoad.onKeyDown = [this, &application](int& key, int) {
+    cboLoad.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;
             if (!TrimBlanks(cboLoad.text()).empty())
-                RunGuarded(application, [this] { LoadEntered(); });
+                LoadEntered();
         } else if (key == ui::key::Escape) {
             key = 0;
             ClearEntry();

@@ -5,7 +5,6 @@
 #include "runsheet/closing/pc_date.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
 namespace despatchly::runsheet {
@@ -91,7 +90,6 @@ void frmRunsheetClose::LayOut() {
 }
 
 void frmRunsheetClose::Wire() {
-    ui::Application& application = app();
     dtpPDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;
@@ -104,11 +102,11 @@ void frmRunsheetClose::Wire() {
             cboBCode.setFocus();
         }
     };
-    dtpRDate.onLostFocus = [this, &application] { RunGuarded(application, [this] { Load_BranchCode(); }); };
-    cboBCode.onKeyDown = [this, &application](int& key, int) {
+    dtpRDate.onLostFocus = [this] { Load_BranchCode(); };
+    cboBCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;
-            RunGuarded(application, [this] { BranchEntered(); });
+            BranchEntered();
         }
     };
     CboACode.onKeyDown = [this](int& key, int) {
@@ -117,7 +115,7 @@ void frmRunsheetClose::Wire() {
             cmdUpdate.setFocus();
         }
     };
-    cmdUpdate.onClick = Guarded(application, [this] { Update(); });
+    cmdUpdate.onClick = [this] { Update(); };
     cmdClose.onClick = [this] { unload(); };
 }
 

@@ -6,7 +6,6 @@
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/frm_computer_runsheet.h"
-#include "runsheet/entry/screen_guard.h"
 
 namespace despatchly::runsheet {
 
@@ -19,7 +18,7 @@ void frmComputerRunSheet::WireLineKeys() {
     txtConsignmentNo.onKeyPress = [this](int& key) {
         if (key == ui::ascii::Return) {
             key = 0;
-            RunGuarded(app(), [this] { TakeLine([this] { ConsignmentEntered(); }); });
+            TakeLine([this] { ConsignmentEntered(); });
             return;
         }
         // Esc does nothing here.

@@ -3,7 +3,7 @@
 #include "common/decimal_fields.h"
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
-#include "runsheet/entry/screen_guard.h"
+#include "shell/screen_guard.h"
 
 namespace despatchly::runsheet {
 
@@ -40,7 +40,7 @@ void WireScanBox(ui::TextBox& box, ui::Label& hint, std::function<void(int&)> fi
             key = 0;
         if (key == ui::ascii::Return) {
             key = 0;
-            RunGuarded(box.form().app(), entered);
+            shell::RunGuarded(box.form().app(), entered);
             common::SelectKeptCode(box);
         }
     };

@@ -13,7 +13,6 @@
 #include "runsheet/entry/entry_header.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/party_lines.h"
-#include "runsheet/entry/screen_guard.h"
 
 #include <chrono>
 
@@ -84,7 +83,7 @@ void frmComputerRunSheet::WireHeaderKeys() {
     txtRunsheetNo.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { RunsheetNoEntered(); });
+            RunsheetNoEntered();
         } else if (key == Escape) {
             key = 0;
             txtRunsheetNo.setText("");

@@ -9,7 +9,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/manual_sheet.h"
-#include "runsheet/entry/screen_guard.h"
 
 #include <chrono>
 

@@ -11,7 +11,6 @@
 #include "runsheet/entry/computer_lines.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/frm_manual_runsheet.h"
-#include "runsheet/entry/screen_guard.h"
 
 #include <chrono>
 
@@ -49,14 +48,14 @@ void frmManualRunSheet::WireLineKeys() {
             FilterCodeBoxKey(key);
         }
     };
-    txtOrigin.onKeyDown = [this](int& key, int) { RunGuarded(app(), [this, &key] { OriginKeyDown(key); }); };
+    txtOrigin.onKeyDown = [this](int& key, int) { OriginKeyDown(key); };
     txtConsignmentNo.onKeyPress = [this](int& key) {
         if (key == Escape) {
             key = 0;
             EndEntry();
         } else if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { TakeLine([this] { ConsignmentEntered(); }); });
+            TakeLine([this] { ConsignmentEntered(); });
         } else {
             FilterConsignmentKey(key);
         }
@@ -67,7 +66,7 @@ void frmManualRunSheet::WireLineKeys() {
             EndEntry();
         } else if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { TakeLine([this] { StoreLine(); }); });
+            TakeLine([this] { StoreLine(); });
         } else {
             Capitalise(key);
         }

@@ -8,7 +8,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/pickup_log.h"
-#include "runsheet/entry/screen_guard.h"
 
 #include <charconv>
 #include <chrono>
@@ -105,7 +104,7 @@ void frmPickupRunsheet::LayOut() {
 }
 
 void frmPickupRunsheet::Wire() {
-    onLoad = Guarded(app(), [this] { Opening(); });
+    onLoad = [this] { Opening(); };
     WireHighlight({&txtStaff, &txtRemarks, &txtCovers});
     txtStaff.onKeyPress = [this](int& key) {
         if (key == Escape) {
@@ -152,9 +151,9 @@ void frmPickupRunsheet::Wire() {
     for (ui::Control* control : std::initializer_list<ui::Control*>{&txtStaff, &txtRemarks, &txtCovers, &dtpPTime})
         WireEscToExit(*control);
     cmdNew.onClick = [this] { NewPickup(); };
-    cmdFindBranch.onClick = Guarded(app(), [this] { FindBranch(); });
-    cmdPartyFind.onClick = Guarded(app(), [this] { FindParty(); });
-    cmdSave.onClick = Guarded(app(), [this] { SavePickup(); });
+    cmdFindBranch.onClick = [this] { FindBranch(); };
+    cmdPartyFind.onClick = [this] { FindParty(); };
+    cmdSave.onClick = [this] { SavePickup(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

@@ -10,7 +10,7 @@
 #include "common/shared_state.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
+#include "shell/screen_guard.h"
 #include "platform/sys/utf8.h"
 #include "printing/text_print.h"
 
@@ -182,11 +182,11 @@ void frmScannerManualRunSheet::LayOut() {
 }
 
 void frmScannerManualRunSheet::WireEvents() {
-    cmdReturn.onClick = Guarded(app(), [this] { ExitScreen(); });
+    cmdReturn.onClick = [this] { ExitScreen(); };
     // The window's close box leaves as Exit does: not while a typed number is unsaved.
     onQueryUnload = [this](bool& cancel, ui::UnloadMode mode) {
         if (mode == ui::UnloadMode::ControlMenu)
-            RunGuarded(app(), [&] { cancel = !TypedNumberSaved(); });
+            cancel = !TypedNumberSaved();
     };
     WireGridKeys(msgGrid, txtConsignmentNo, legend_, [this] { EditSelectedRow(); }, [this] { DeleteSelectedRow(); });
     WireHighlight({&txtRunSheetNoValue, &txtAreaCode, &txtStaffCode, &txtRemarks, &txtContact, &txtMobile});
@@ -198,7 +198,7 @@ void frmScannerManualRunSheet::WireEvents() {
             key = 0;
         if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { TakeLine([this] { ConsignmentEntered(); }); });
+            shell::RunGuarded(app(), [this] { TakeLine([this] { ConsignmentEntered(); }); });
             SelectKeptCode(txtConsignmentNo);
         }
     };
@@ -213,7 +213,7 @@ void frmScannerManualRunSheet::WireHeaderKeys() {
         field.onKeyDown = [this, enter = std::move(enter), esc = std::move(esc)](int& key, int) {
             if (key == ui::key::Return) {
                 key = 0;
-                RunGuarded(app(), enter);
+                enter();
             } else if (key == ui::key::Escape) {
                 key = 0;
                 esc();
@@ -244,7 +244,7 @@ void frmScannerManualRunSheet::WireHeaderKeys() {
     txtRunSheetNoValue.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { RunsheetNoEntered(); });
+            RunsheetNoEntered();
         } else if (key == Escape) {
             key = 0;
             EndEntry(true, true);
@@ -256,7 +256,7 @@ void frmScannerManualRunSheet::WireHeaderKeys() {
     txtAreaCode.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { AreaEntered(); });
+            AreaEntered();
         } else if (key == Escape) {
             key = 0;
             EndEntry(true, false);
@@ -266,7 +266,7 @@ void frmScannerManualRunSheet::WireHeaderKeys() {
     };
     txtAreaCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
-            RunGuarded(app(), [this] { area_.ShowList(); });
+            area_.ShowList();
     };
     txtStaffCode.onKeyPress = [this](int& key) {
         if (key == Return) {

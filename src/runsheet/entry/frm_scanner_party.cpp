@@ -14,7 +14,6 @@
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/party_lines.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
 namespace despatchly::runsheet {
@@ -169,7 +168,7 @@ void frmScannerParty::WireHeaderKeys() {
     txtRSNo.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { BarcodeDrsEntered(); });
+            BarcodeDrsEntered();
         } else if (key == Escape) {
             key = 0;
             cmdReturn.setEnabled(true);
@@ -181,7 +180,7 @@ void frmScannerParty::WireHeaderKeys() {
     WireHeaderBox(txtAreaCode, FilterCodeBoxKey, [this] { area_.Entered(); }, OnEsc::EmptyAndLeave);
     txtAreaCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
-            RunGuarded(app(), [this] { area_.ShowList(); });
+            area_.ShowList();
     };
     WireHeaderBox(txtStaffCode, Capitalise, [this] { StaffEntered(); }, OnEsc::EmptyAndLeave);
     WireHeaderBox(txtPartyCode, FilterCodeBoxKey, [this] { party_.Entered(); }, OnEsc::Nothing);

@@ -11,7 +11,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/entry_lists.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
 namespace despatchly::runsheet {
@@ -144,7 +143,7 @@ void frmScannerRunSheet::WireHeaderKeys() {
     WireHeaderBox(txtAreaCode, FilterUpperKey, [this] { area_.Entered(); }, OnEsc::EmptyAndLeave);
     txtAreaCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
-            RunGuarded(app(), [this] { area_.ShowList(); });
+            area_.ShowList();
     };
     WireHeaderBox(txtStaffCode, FilterNameKey,
                   [this] {

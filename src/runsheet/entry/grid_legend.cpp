@@ -1,7 +1,6 @@
 #include "runsheet/entry/grid_legend.h"
 
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 
 namespace despatchly::runsheet {
 
@@ -40,10 +39,10 @@ void WireGridKeys(ui::FlexGrid& grid, ui::TextBox& scanBox, GridLegend& legend, 
     grid.onKeyDown = [&grid, &scanBox, &legend, edit = std::move(edit), remove = std::move(remove)](int& key, int) {
         if (key == ui::key::F2) {
             key = 0;
-            RunGuarded(grid.form().app(), edit);
+            edit();
         } else if (key == ui::key::F5) {
             key = 0;
-            RunGuarded(grid.form().app(), remove);
+            remove();
         } else if (key == ui::key::Escape) {
             key = 0;
             scanBox.setText("");

@@ -6,7 +6,6 @@
 #include "common/shared_state.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/frm_scanner_manual_runsheet.h"
-#include "runsheet/entry/screen_guard.h"
 #include "platform/sys/utf8.h"
 #include "printing/text_print.h"
 
@@ -52,7 +51,7 @@ void frmScannerManualRunSheet::WireStatusFrame() {
             Focus(txtConsignmentNo);
         }
     };
-    cmdUpdate.onClick = Guarded(app(), [this] { UpdateStatus(); });
+    cmdUpdate.onClick = [this] { UpdateStatus(); };
     cmdDCancel.onClick = [this] { CloseStatusUpdate(); };
 }
 

@@ -6,7 +6,6 @@
 #include "runsheet/entry/entry_header.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/party_lines.h"
-#include "runsheet/entry/screen_guard.h"
 
 namespace despatchly::runsheet {
 
@@ -83,7 +82,7 @@ void PartyBoxes::CreateWhenAsked(const std::string& user) {
 void PartyBoxes::WireCodeKeys(ui::Control& up) {
     code_.onKeyDown = [this, &up](int& key, int) {
         if (key == ui::key::F3)
-            RunGuarded(code_.form().app(), [this] { ShowList(); });
+            ShowList();
         else if (key == ui::key::Up)
             FocusIfPossible(up);
     };

@@ -6,7 +6,6 @@
 #include "platform/db/lost_commit.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/party_lines.h"
-#include "runsheet/entry/screen_guard.h"
 
 #include <array>
 
@@ -126,23 +125,21 @@ void PendingLineEditor::AddLabels() {
 }
 
 void PendingLineEditor::WireGrid() {
-    ui::Application& app = screen_.app();
-    DGDRUNSHEET.onKeyDown = [this, &app](int& key, int) { RunGuarded(app, [this, &key] { GridKeyDown(key); }); };
+    DGDRUNSHEET.onKeyDown = [this](int& key, int) { GridKeyDown(key); };
     DGDRUNSHEET.onKeyPress = [this](int& key) { GridKeyPress(key); };
     DGDRUNSHEET.onBeforeColUpdate = [this](int col, const std::string& oldValue, bool&) {
         BeforeColUpdate(col, oldValue);
     };
-    DGDRUNSHEET.onAfterColUpdate = [this, &app](int col) { RunGuarded(app, [this, col] { AfterColUpdate(col); }); };
+    DGDRUNSHEET.onAfterColUpdate = [this](int col) { AfterColUpdate(col); };
 }
 
 void PendingLineEditor::WireDeleteFrame() {
-    ui::Application& app = screen_.app();
     txtFrameConsignmentNo.onGotFocus = [this] { HighlightText(txtFrameConsignmentNo); };
     txtFrameConsignmentNo.onLostFocus = [this] { UnhighlightText(txtFrameConsignmentNo); };
-    txtFrameConsignmentNo.onKeyDown = [this, &app](int& key, int) {
+    txtFrameConsignmentNo.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;
-            RunGuarded(app, [this] { LookUpOrigins(); });
+            LookUpOrigins();
         } else if (key == ui::key::Escape) {
             key = 0;
             CloseDeleteFrame();
@@ -162,7 +159,7 @@ void PendingLineEditor::WireDeleteFrame() {
         cmdDelete.setEnabled(true);
         cmdDelete.setFocus();
     };
-    cmdDelete.onClick = Guarded(app, [this] { DeleteChosenLine(); });
+    cmdDelete.onClick = [this] { DeleteChosenLine(); };
     cmdCancel.onClick = [this] { CloseDeleteFrame(); };
 }
 

@@ -6,7 +6,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/scanner_save.h"
-#include "runsheet/entry/screen_guard.h"
 
 namespace despatchly::runsheet {
 
@@ -47,14 +46,14 @@ RunsheetEntryFrame::RunsheetEntryFrame(ui::Application& app, std::filesystem::pa
 }
 
 void RunsheetEntryFrame::WireFrame() {
-    onLoad = Guarded(app(), [this] { Opening(); });
+    onLoad = [this] { Opening(); };
     onActivate = [this] {
         if (focusNewOnShow_) {
             focusNewOnShow_ = false;
             Focus(cmdNew);
         }
     };
-    cmdNew.onClick = Guarded(app(), [this] { NewRunsheet(); });
+    cmdNew.onClick = [this] { NewRunsheet(); };
     cmdReturn.onClick = [this] { unload(); };
 
     WireDecimalBox(txtWeight, 3);
@@ -71,7 +70,7 @@ void RunsheetEntryFrame::WireFrame() {
     txtMobile.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;
-            RunGuarded(app(), [this] { contact_.NumberEntered(); });
+            contact_.NumberEntered();
             return;
         }
         settings_.contactNumberFilter(key);
@@ -80,7 +79,7 @@ void RunsheetEntryFrame::WireFrame() {
 
 void RunsheetEntryFrame::WireConsignmentKeyDown() {
     txtConsignmentNo.onKeyDown = [this](int& key, int) {
-        RunGuarded(app(), [this, &key] { TakeLine([this, &key] { ConsignmentKeyDown(key); }); });
+        TakeLine([this, &key] { ConsignmentKeyDown(key); });
     };
 }
 
@@ -97,7 +96,7 @@ void RunsheetEntryFrame::WireHeaderBox(ui::TextBox& box, std::function<void(int&
         }
         if (key == Return) {
             key = 0;
-            RunGuarded(app(), enter);
+            enter();
             return;
         }
         if (filter)
@@ -127,7 +126,7 @@ void RunsheetEntryFrame::WireNumberBox(ui::TextBox& box, int decimals, std::func
         } else if (key == Return) {
             key = 0;
             if (BoxHoldsNumber(box.text(), decimals))
-                RunGuarded(app(), enter);
+                enter();
         } else {
             FilterDecimalKey(key, box, decimals);
         }
@@ -140,7 +139,7 @@ void RunsheetEntryFrame::WirePickList(ui::ListBox& list, ui::TextBox& back, std:
     list.onKeyPress = [this, &list, &back, picked = std::move(picked)](int& key) {
         if (key == Return) {
             key = 0;
-            RunGuarded(app(), picked);
+            picked();
         } else if (key == Escape) {
             key = 0;
             list.setVisible(false);

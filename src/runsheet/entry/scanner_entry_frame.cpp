@@ -9,7 +9,6 @@
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/party_lines.h"
 #include "runsheet/entry/scanner_save.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/server_values.h"
 
 #include <utility>
@@ -68,13 +67,11 @@ void ScannerEntryFrame::WireScannerBoxes() {
         if (key != ui::key::F3) {
             // A function key acts on the run sheet: a save in doubt is
             // looked for first.
-            RunGuarded(app(), [this, &key] {
-                TakeLine([this, &key] {
-                    if (key < ui::key::F1 || key > ui::key::F12 || SaveSettled())
-                        ConsignmentKeyDown(key);
-                    else
-                        key = 0;
-                });
+            TakeLine([this, &key] {
+                if (key < ui::key::F1 || key > ui::key::F12 || SaveSettled())
+                    ConsignmentKeyDown(key);
+                else
+                    key = 0;
             });
             return;
         }
@@ -83,10 +80,10 @@ void ScannerEntryFrame::WireScannerBoxes() {
         Focus(cboDeliveryType);
     };
     // New R.Sheet shows a save in doubt as it is stored first.
-    cmdNew.onClick = Guarded(app(), [this] {
+    cmdNew.onClick = [this] {
         SaveSettled();
         NewRunsheet();
-    });
+    };
     cboDeliveryType.onKeyPress = [this](int& key) {
         if (key == Return) {
             key = 0;

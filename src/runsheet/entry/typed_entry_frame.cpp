@@ -7,7 +7,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/dummy_pod_offer.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 
 #include <vector>
 
@@ -97,12 +96,12 @@ void TypedEntryFrame::WireAreaAndStaff(OnEsc esc) {
     WireHeaderBox(txtAreaCode, FilterCodeBoxKey, [this] { area_.Entered(); }, esc);
     txtAreaCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
-            RunGuarded(app(), [this] { area_.ShowList(); });
+            area_.ShowList();
     };
     WireHeaderBox(txtStaffCode, FilterStaffCodeKey, [this] { staff_.Entered(); }, esc);
     txtStaffCode.onKeyDown = [this](int& key, int) {
         if (key == ui::key::F3)
-            RunGuarded(app(), [this] { staff_.ShowList(); });
+            staff_.ShowList();
     };
 }
 

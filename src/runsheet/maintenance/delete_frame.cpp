@@ -5,7 +5,6 @@
 #include "platform/db/error.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 
 #include <cmath>
 
@@ -47,7 +46,6 @@ DeleteFrame::DeleteFrame(ui::Form& form, int left, int top, std::function<SavedR
 }
 
 void DeleteFrame::Wire() {
-    ui::Application& application = form_.app();
     WireHighlight({&txtFrameConsignmentNo});
     txtFrameConsignmentNo.onKeyDown = [this](int& key, int) {
         if (key != ui::key::Escape)
@@ -55,11 +53,11 @@ void DeleteFrame::Wire() {
         key = 0;
         Close();
     };
-    txtFrameConsignmentNo.onKeyPress = [this, &application](int& key) {
+    txtFrameConsignmentNo.onKeyPress = [this](int& key) {
         if (key != ui::ascii::Return)
             return;
         key = 0;
-        RunGuarded(application, [this] { NumberEntered(); });
+        NumberEntered();
     };
     cboFrameOrigin.onKeyDown = [this](int& key, int) {
         if (key != ui::key::Return)
@@ -68,7 +66,7 @@ void DeleteFrame::Wire() {
         cmdDelete.setEnabled(true);
         cmdDelete.setFocus();
     };
-    cmdDelete.onClick = Guarded(application, [this] { DeleteLine(); });
+    cmdDelete.onClick = [this] { DeleteLine(); };
     cmdCancel.onClick = [this] { Close(); };
 }
 

@@ -1,6 +1,5 @@
 #include "runsheet/maintenance/field_keys.h"
 
-#include "runsheet/entry/screen_guard.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 
 namespace despatchly::runsheet {
@@ -24,13 +23,13 @@ std::function<void(int&, int)> EnterOrEscape(std::function<bool(int&)> escape, s
     };
 }
 
-void WireConsignmentBox(ui::Application& app, ui::TextBox& box, std::function<void()> take) {
-    box.onKeyPress = [&app, take = std::move(take)](int& key) {
+void WireConsignmentBox(ui::TextBox& box, std::function<void()> take) {
+    box.onKeyPress = [take = std::move(take)](int& key) {
         FilterConsignmentKey(key);
         if (key != ui::ascii::Return)
             return;
         key = 0;
-        RunGuarded(app, take);
+        take();
     };
 }
 

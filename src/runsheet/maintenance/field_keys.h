@@ -17,7 +17,7 @@ std::function<bool(int&)> EscapeTo(std::function<void()> leave);
 std::function<void(int&, int)> EnterOrEscape(std::function<bool(int&)> escape, std::function<void()> take);
 
 // A consignment code box: typed keys filtered to a code, Enter swallowed
-// and running `take` with its failures told.
-void WireConsignmentBox(ui::Application& app, ui::TextBox& box, std::function<void()> take);
+// and running `take`.
+void WireConsignmentBox(ui::TextBox& box, std::function<void()> take);
 
 } // namespace despatchly::runsheet

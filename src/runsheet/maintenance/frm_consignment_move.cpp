@@ -8,7 +8,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 
 #include <chrono>
@@ -91,18 +90,17 @@ void frmConsignmentMove::LayOut() {
 }
 
 void frmConsignmentMove::Wire() {
-    ui::Application& application = app();
     WireHighlight({&txtConsignmentNo});
-    txtConsignmentNo.onKeyPress = [this, &application](int& key) {
+    txtConsignmentNo.onKeyPress = [this](int& key) {
         FilterConsignmentKey(key);
         if (key != ui::ascii::Return)
             return;
         key = 0;
-        RunGuarded(application, [this] { ConsignmentEntered(); });
+        ConsignmentEntered();
     };
     cmdNew.onClick = [this] { New(); };
-    cmdFind.onClick = Guarded(application, [this] { FindTarget(); });
-    cmdMove.onClick = Guarded(application, [this] { Move(); });
+    cmdFind.onClick = [this] { FindTarget(); };
+    cmdMove.onClick = [this] { Move(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

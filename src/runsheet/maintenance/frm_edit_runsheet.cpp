@@ -7,7 +7,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "runsheet/maintenance/field_keys.h"
 #include "runsheet/maintenance/line_pick.h"
 #include "runsheet/maintenance/saved_line_checks.h"
@@ -100,17 +99,16 @@ void frmEditRunsheet::LayOut() {
 }
 
 void frmEditRunsheet::Wire() {
-    ui::Application& application = app();
     const auto escapeToIdle = EscapeTo([this] { ToIdle(cmdExit); });
     cmdEdit.onClick = [this] { Edit(); };
     cmdExit.onClick = [this] { unload(); };
     dtpRunsheetDate.onGotFocus = [this] { DefaultPickerDate(dtpRunsheetDate); };
     dtpRunsheetDate.onKeyDown = EnterOrEscape(escapeToIdle, [this] { DateEntered(); });
     txtConsignmentNo.onKeyDown = [escapeToIdle](int& key, int) { escapeToIdle(key); };
-    WireConsignmentBox(application, txtConsignmentNo, [this] { ConsignmentEntered(); });
-    cboLoad.onKeyDown = EnterOrEscape(escapeToIdle, [this, &application] {
+    WireConsignmentBox(txtConsignmentNo, [this] { ConsignmentEntered(); });
+    cboLoad.onKeyDown = EnterOrEscape(escapeToIdle, [this] {
         if (!TrimBlanks(cboLoad.text()).empty())
-            RunGuarded(application, [this] { LoadEntered(); });
+            LoadEntered();
     });
     dgdRunsheet.onKeyDown = [this](int& key, int) {
         if (key != ui::key::Escape)
@@ -125,8 +123,8 @@ void frmEditRunsheet::Wire() {
         if (col >= 0 && col < kLineColumns)
             previous_.at(static_cast<std::size_t>(col)) = oldValue;
     };
-    dgdRunsheet.onAfterColUpdate = [this, &application](int col) {
-        RunGuarded(application, [this, col] { AfterColUpdate(col); });
+    dgdRunsheet.onAfterColUpdate = [this](int col) {
+        AfterColUpdate(col);
     };
 }
 

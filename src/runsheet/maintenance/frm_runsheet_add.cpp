@@ -7,7 +7,6 @@
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "runsheet/maintenance/field_keys.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 
@@ -62,7 +61,7 @@ frmRunsheetAdd::frmRunsheetAdd(ui::Application& app, std::filesystem::path progr
         frame->setVisible(false);
         frame->setEnabled(false);
     }
-    onLoad = [this] { RunGuarded(this->app(), [this] { FormLoad(); }); };
+    onLoad = [this] { FormLoad(); };
 }
 
 // The run sheet frame with its placeholders; the scanner frame below it.
@@ -130,13 +129,12 @@ void frmRunsheetAdd::LayOutStatusUpdate() {
 }
 
 void frmRunsheetAdd::Wire() {
-    ui::Application& application = app();
-    dgdRunsheet.onKeyDown = [this, &application](int& key, int) {
+    dgdRunsheet.onKeyDown = [this](int& key, int) {
         if (key != ui::key::F1 && key != ui::key::F2)
             return;
         const bool scanner = key == ui::key::F2;
         key = 0;
-        RunGuarded(application, [this, scanner] { scanner ? OpenScanner() : OpenHandAdd(); });
+        scanner ? OpenScanner() : OpenHandAdd();
     };
     hand_.onAdded = [this] { ReloadGrid(); };
     hand_.onCancel = [this] { dgdRunsheet.setFocus(); };
@@ -146,10 +144,10 @@ void frmRunsheetAdd::Wire() {
     sheet_.WireCells([this]() -> const std::optional<SavedRunsheet>& { return header_; },
                      RenameRule::RaiseToHighest, [this] { unload(); });
     WireScannerBoxes(txtWeight, txtfraConsignmentNo, cmdfraCancelScanner);
-    WireConsignmentBox(application, txtfraConsignmentNo, [this] { ScanEntered(); });
+    WireConsignmentBox(txtfraConsignmentNo, [this] { ScanEntered(); });
     cmdFindRSNo.onGotFocus = [this] { cmdFindRSNo.setBackColor(gfx::rgb(0, 255, 0)); };
     cmdFindRSNo.onLostFocus = [this] { cmdFindRSNo.setBackColor(gfx::rgb(255, 255, 192)); };
-    cmdFindRSNo.onClick = Guarded(application, [this] { FindPage(); });
+    cmdFindRSNo.onClick = [this] { FindPage(); };
     cmdfraCancelScanner.onClick = [this] {
         fraConsignmentScanner.setEnabled(false);
         fraConsignmentScanner.setVisible(false);
@@ -159,7 +157,6 @@ void frmRunsheetAdd::Wire() {
 }
 
 void frmRunsheetAdd::WireStatusUpdate() {
-    ui::Application& application = app();
     cboReason.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) {
             key = 0;
@@ -175,7 +172,7 @@ void frmRunsheetAdd::WireStatusUpdate() {
             Frame1.setVisible(false);
         }
     };
-    cmdUpdate.onClick = Guarded(application, [this] { UpdateStatus(); });
+    cmdUpdate.onClick = [this] { UpdateStatus(); };
     cmdDCancel.onClick = [this] { CloseStatusUpdate(); };
 }
 

@@ -5,7 +5,6 @@
 #include "platform/db/error.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "runsheet/maintenance/runsheet_cancel.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 #include "runsheet/print/preview_keys.h"
@@ -49,7 +48,7 @@ frmRunsheetCancel::frmRunsheetCancel(ui::Application& app, std::filesystem::path
       cmdCancel(add<ui::CommandButton>("cmdCancel")) {
     LayOut();
     Wire();
-    onLoad = [this] { RunGuarded(this->app(), [this] { FormLoad(); }); };
+    onLoad = [this] { FormLoad(); };
 }
 
 // "&Change" shares the place of "&Delete", one of them shown; the change
@@ -92,15 +91,8 @@ void frmRunsheetCancel::LayOut() {
 }
 
 void frmRunsheetCancel::Wire() {
-    ui::Application& application = app();
     cmdEnter.onClick = [this] { StartChoice(); };
-    // The number's checks and list read the server: a failure there ends the
-    // program as for every run sheet screen.
-    txtRunsheetNo.onKeyDown = [&application, numberKey = std::move(txtRunsheetNo.onKeyDown)](int& keyCode,
-                                                                                             int shift) {
-        RunGuarded(application, [&] { numberKey(keyCode, shift); });
-    };
-    cmdDelete.onClick = Guarded(application, [this] { Cancel(); });
+    cmdDelete.onClick = [this] { Cancel(); };
     cmdChange.onClick = [this] { OpenChange(); };
 
     dtpRsdate.onKeyDown = [this](int& keyCode, int) {
@@ -124,7 +116,7 @@ void frmRunsheetCancel::Wire() {
         else if (key == ui::key::Escape)
             CloseChange();
     };
-    cmdOk.onClick = Guarded(application, [this] { Change(); });
+    cmdOk.onClick = [this] { Change(); };
     cmdCancel.onClick = [this] { CloseChange(); };
 }
 

@@ -7,7 +7,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "runsheet/maintenance/field_keys.h"
 #include "runsheet/maintenance/line_pick.h"
 #include "runsheet/maintenance/saved_line_checks.h"
@@ -83,9 +82,8 @@ void frmRunsheetDelete::LayOut() {
 }
 
 void frmRunsheetDelete::Wire() {
-    ui::Application& application = app();
     const auto escapeToExit = EscapeTo([this] { cmdExit.setFocus(); });
-    dtpRunsheetDate.onKeyDown = EnterOrEscape(escapeToExit, Guarded(application, [this] { LoadLoads(); }));
+    dtpRunsheetDate.onKeyDown = EnterOrEscape(escapeToExit, [this] { LoadLoads(); });
     cboLoad.onKeyDown = EnterOrEscape(escapeToExit, [this] {
         if (!TrimBlanks(cboLoad.text()).empty())
             txtConsignNo.setFocus();
@@ -93,8 +91,8 @@ void frmRunsheetDelete::Wire() {
     txtConsignNo.onGotFocus = [this] { HighlightText(txtConsignNo); };
     txtConsignNo.onLostFocus = [this] { UnhighlightText(txtConsignNo); };
     txtConsignNo.onKeyDown = [escapeToExit](int& key, int) { escapeToExit(key); };
-    WireConsignmentBox(application, txtConsignNo, [this] { LookUp(); });
-    cmdDelete.onClick = Guarded(application, [this] { DeleteLine(); });
+    WireConsignmentBox(txtConsignNo, [this] { LookUp(); });
+    cmdDelete.onClick = [this] { DeleteLine(); };
     cmdNew.onClick = [this] { New(); };
     cmdExit.onClick = [this] { unload(); };
 }

@@ -6,7 +6,6 @@
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "runsheet/maintenance/field_keys.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 #include "runsheet/maintenance/saved_line_edit.h"
@@ -56,7 +55,7 @@ frmRunsheetEdit::frmRunsheetEdit(ui::Application& app, std::filesystem::path pro
     fraConsignmentScanner.setEnabled(false);
     txtWeight.setEnabled(false);
     txtfraConsignmentNo.setEnabled(false);
-    onLoad = [this] { RunGuarded(this->app(), [this] { FormLoad(); }); };
+    onLoad = [this] { FormLoad(); };
 }
 
 // The run sheet frame; the three frames below it, one shown at a time.
@@ -92,9 +91,8 @@ void frmRunsheetEdit::Wire() {
 }
 
 void frmRunsheetEdit::WireScanner() {
-    ui::Application& application = app();
     WireScannerBoxes(txtWeight, txtfraConsignmentNo, cmdfraCancelScanner);
-    WireConsignmentBox(application, txtfraConsignmentNo, [this] { ScanEntered(); });
+    WireConsignmentBox(txtfraConsignmentNo, [this] { ScanEntered(); });
     cmdfraCancelScanner.onClick = [this] { BackToGrid(fraConsignmentScanner); };
 }
 

@@ -7,7 +7,6 @@
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/pending_line_edits.h"
-#include "runsheet/entry/screen_guard.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 
 #include <chrono>
@@ -71,7 +70,6 @@ HandAddFrame::HandAddFrame(ui::Form& form, int left, int top,
 }
 
 void HandAddFrame::Wire() {
-    ui::Application& application = form_.app();
     WireHighlight({&txtfraOrigin, &txtfraConNo, &txtfraConsigneeName, &txtfraAddress1, &txtfraAddress2});
     ui::TextBox* boxes[] = {&txtfraOrigin, &txtfraConNo, &txtfraConsigneeName, &txtfraAddress1, &txtfraAddress2};
     for (std::size_t i = 0; i < std::size(boxes); ++i) {
@@ -92,16 +90,16 @@ void HandAddFrame::Wire() {
         key = 0;
         entered();
     };
-    txtfraOrigin.onKeyPress = [this, &application, onEnter](int& key) {
+    txtfraOrigin.onKeyPress = [this, onEnter](int& key) {
         key = Upper(key);
         if (!(Letter(key) || key == ' ' || Passes(key)))
             key = 0;
-        onEnter(key, Guarded(application, [this] { OriginEntered(); }));
+        onEnter(key, [this] { OriginEntered(); });
     };
-    txtfraConNo.onKeyPress = [this, &application, onEnter](int& key) {
+    txtfraConNo.onKeyPress = [this, onEnter](int& key) {
         if (!((key >= '0' && key <= '9') || Passes(key)))
             key = 0;
-        onEnter(key, Guarded(application, [this] { NumberEntered(); }));
+        onEnter(key, [this] { NumberEntered(); });
     };
     txtfraConsigneeName.onKeyPress = [this, onEnter](int& key) {
         key = Upper(key);
@@ -117,7 +115,7 @@ void HandAddFrame::Wire() {
         key = Upper(key);
         onEnter(key, [this] { cmdfraOk.setFocus(); });
     };
-    cmdfraOk.onClick = Guarded(application, [this] { AddDetails(); });
+    cmdfraOk.onClick = [this] { AddDetails(); };
     cmdfraCancel.onClick = [this] {
         fraDetails.setEnabled(false);
         fraDetails.setVisible(false);

@@ -6,7 +6,6 @@
 #include "runsheet/entry/entry_boxes.h"
 #include "common/shared_state.h"
 #include "platform/db/error.h"
-#include "runsheet/entry/screen_guard.h"
 #include "runsheet/maintenance/saved_line_checks.h"
 
 #include <array>
@@ -106,7 +105,6 @@ void SavedRunsheetFrame::WireCells(std::function<const std::optional<SavedRunshe
                                    std::function<void()> onEscape) {
     header_ = std::move(header);
     rule_ = rule;
-    ui::Application& application = dgdRunsheet.form().app();
     dgdRunsheet.onKeyPress = [this, onEscape = std::move(onEscape)](int& key) {
         if (key == ui::ascii::Escape) {
             key = 0;
@@ -119,8 +117,8 @@ void SavedRunsheetFrame::WireCells(std::function<const std::optional<SavedRunshe
         if (col >= 0 && col < kSavedColumns)
             previous_.at(static_cast<std::size_t>(col)) = oldValue;
     };
-    dgdRunsheet.onAfterColUpdate = [this, &application](int col) {
-        RunGuarded(application, [this, col] { AfterColUpdate(col); });
+    dgdRunsheet.onAfterColUpdate = [this](int col) {
+        AfterColUpdate(col);
     };
 }
 

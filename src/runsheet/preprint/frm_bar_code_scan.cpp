@@ -6,7 +6,6 @@
 #include "common/text_fields.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 
 #include <algorithm>
 #include <chrono>
@@ -110,7 +109,6 @@ void frmBarCode_Scan::LayOut() {
 }
 
 void frmBarCode_Scan::Wire() {
-    ui::Application& application = app();
     dtpRSDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) cmdFind.setFocus();
         else if (key == ui::key::Escape) cmdExit.setFocus();
@@ -123,11 +121,11 @@ void frmBarCode_Scan::Wire() {
         cmdNew.setEnabled(true);
         cmdNew.setFocus();
     };
-    cmdFind.onClick = Guarded(application, [this] { Find(); });
+    cmdFind.onClick = [this] { Find(); };
     cmdNew.onClick = [this] { New(); };
     cmdExit.onClick = [this] { unload(); };
-    sp1.onButtonClicked = [this, &application](int col, int row) {
-        if (col == kFunction) RunGuarded(application, [this, row] { SaveRow(row); });
+    sp1.onButtonClicked = [this](int col, int row) {
+        if (col == kFunction) SaveRow(row);
     };
     sp1.onEditMode = [this](int col, int row, bool starting, bool) {
         if (!starting && (col == kPageNo || col == kBarRSNo)) CellLeft(col, row);

@@ -7,7 +7,6 @@
 #include "common/text_fields.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "runsheet/entry/barcode_drs_number.h"
 
 #include <chrono>
@@ -119,9 +118,8 @@ void frmMissingNoEntry::LayOut() {
 }
 
 void frmMissingNoEntry::Wire() {
-    ui::Application& application = app();
-    cmdNew.onClick = Guarded(application, [this] { New(); });
-    cmdSave.onClick = Guarded(application, [this] { Save(); });
+    cmdNew.onClick = [this] { New(); };
+    cmdSave.onClick = [this] { Save(); };
     cmdView.onClick = [this] { View(); };
     cmdExit.onClick = [this] { unload(); };
     // Enter and Esc act here only: the button the focus moves to is not
@@ -138,8 +136,8 @@ void frmMissingNoEntry::Wire() {
         else return;
         key = 0;
     };
-    cmdFind.onClick = Guarded(application, [this] { FindDateAndBranch(); });
-    cmdShow.onClick = Guarded(application, [this] { Show(); });
+    cmdFind.onClick = [this] { FindDateAndBranch(); };
+    cmdShow.onClick = [this] { Show(); };
     cmdCancel.onClick = [this] {
         Frame1.setVisible(false);
         cmdExit.setFocus();

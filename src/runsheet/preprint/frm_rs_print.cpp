@@ -10,7 +10,6 @@
 #include "runsheet/entry/barcode_drs_number.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "runsheet/preprint/preprint_print.h"
 
 #include <cctype>
@@ -96,7 +95,6 @@ void frmRSPrint::LayOut() {
 }
 
 void frmRSPrint::Wire() {
-    ui::Application& application = app();
     txtRSNo.onGotFocus = [this] { HighlightText(txtRSNo); };
     txtRSNo.onLostFocus = [this] { UnhighlightText(txtRSNo); };
     txtRSNo.onKeyDown = [this](int& key, int) {
@@ -105,15 +103,15 @@ void frmRSPrint::Wire() {
         cmdExit.setEnabled(true);
         cmdExit.setFocus();
     };
-    txtRSNo.onKeyPress = [this, &application](int& key) {
+    txtRSNo.onKeyPress = [this](int& key) {
         if (key >= 'a' && key <= 'z') key = std::toupper(key);
         if (key != ui::ascii::Return) return;
         key = 0;
-        RunGuarded(application, [this] { NumberEntered(); });
+        NumberEntered();
     };
-    cmdNew.onClick = Guarded(application, [this] { New(); });
-    cmdFind.onClick = Guarded(application, [this] { FindRunsheet(); });
-    cmdPrint.onClick = Guarded(application, [this] { Print(); });
+    cmdNew.onClick = [this] { New(); };
+    cmdFind.onClick = [this] { FindRunsheet(); };
+    cmdPrint.onClick = [this] { Print(); };
     cmdExit.onClick = [this] { unload(); };
 }
 

@@ -8,7 +8,6 @@
 #include "runsheet/entry/barcode_drs_number.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
-#include "runsheet/entry/screen_guard.h"
 #include "shell/screen_registry.h"
 
 #include <algorithm>
@@ -189,7 +188,6 @@ void frmRunsheetBarCode::AddRow(int row) {
 }
 
 void frmRunsheetBarCode::WireRow(int row) {
-    ui::Application& application = app();
     const PageRow& r = rows_[static_cast<std::size_t>(row)];
     for (ui::TextBox* box : {r.number, r.consignment}) {
         box->onGotFocus = [box] { HighlightText(*box); };
@@ -200,13 +198,13 @@ void frmRunsheetBarCode::WireRow(int row) {
         key = 0;
         cmdExit.setFocus();
     };
-    r.number->onKeyPress = [this, row, &application](int& key) {
+    r.number->onKeyPress = [this, row](int& key) {
         upperCase(key);
         if (key != ui::ascii::Return) return;
         key = 0;
-        RunGuarded(application, [this, row] { NumberEntered(row); });
+        NumberEntered(row);
     };
-    r.consignment->onKeyPress = [this, row, &application](int& key) {
+    r.consignment->onKeyPress = [this, row](int& key) {
         upperCase(key);
         if (key == kCtrlX) {
             key = 0;
@@ -215,7 +213,7 @@ void frmRunsheetBarCode::WireRow(int row) {
         }
         if (key != ui::ascii::Return) return;
         key = 0;
-        RunGuarded(application, [this, row] { ConsignmentEntered(row); });
+        ConsignmentEntered(row);
     };
 }
 
@@ -252,7 +250,6 @@ void frmRunsheetBarCode::FocusRow(ui::TextBox& box, int row) {
 }
 
 void frmRunsheetBarCode::Wire() {
-    ui::Application& application = app();
     dtpRSDate.onKeyDown = [this](int& key, int) {
         if (key == ui::key::Return) cmdFind.setFocus();
         else if (key == ui::key::Escape) cmdExit.setFocus();
@@ -274,13 +271,13 @@ void frmRunsheetBarCode::Wire() {
         key = 0;
         cmdCancel.setFocus();
     };
-    txtNewBarRSNo.onKeyPress = [this, &application](int& key) {
+    txtNewBarRSNo.onKeyPress = [this](int& key) {
         upperCase(key);
         if (key != ui::ascii::Return) return;
         key = 0;
-        RunGuarded(application, [this] { NewNumberEntered(); });
+        NewNumberEntered();
     };
-    txtEditConNo.onKeyPress = [this, &application](int& key) {
+    txtEditConNo.onKeyPress = [this](int& key) {
         upperCase(key);
         if (key == kCtrlX) {
             key = 0;
@@ -289,17 +286,17 @@ void frmRunsheetBarCode::Wire() {
         }
         if (key != ui::ascii::Return) return;
         key = 0;
-        RunGuarded(application, [this] { EditConsignmentEntered(); });
+        EditConsignmentEntered();
     };
-    cmdFind.onClick = Guarded(application, [this] { Find(); });
-    cmdSave.onClick = Guarded(application, [this] { Save(); });
+    cmdFind.onClick = [this] { Find(); };
+    cmdSave.onClick = [this] { Save(); };
     cmdNew.onClick = [this] { New(); };
     cmdEdit.onClick = [this] { Edit(); };
     Command1.onClick = [this] { AddedConsignments(); };
     cmdExit.onClick = [this] { unload(); };
-    cmdBranchFind.onClick = Guarded(application, [this] { FindBranch(); });
-    cmdEditFind.onClick = Guarded(application, [this] { FindPage(); });
-    cmdUpdate.onClick = Guarded(application, [this] { Update(); });
+    cmdBranchFind.onClick = [this] { FindBranch(); };
+    cmdEditFind.onClick = [this] { FindPage(); };
+    cmdUpdate.onClick = [this] { Update(); };
     cmdCancel.onClick = [this] { Cancel(); };
 }
 
