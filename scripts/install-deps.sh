@@ -12,7 +12,7 @@ packages=(
   libxlsxwriter-dev libzip-dev libpugixml-dev libqrencode-dev libpng-dev libgif-dev libfmt-dev libcrypt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils zbar-tools fonts-liberation fonts-urw-base35 fonts-freefont-ttf fonts-symbola fontconfig locales
-  xvfb xauth openbox
+  xvfb xauth openbox wmctrl
   libcsv-dev sqlite3 xdotool lld python3-openpyxl
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a virtual X display with a window manager, on a demo
-# station of masters alone: the close box (Alt+F4, which the window manager
-# turns into the same request as its title bar's close button) of the login
+# station of masters alone: the close box (the window manager's close
+# request, or Alt+F4, which it turns into the same request) of the login
 # window, then of the main window after a login, each ends the program, and
 # the next start opens the login window at once. Exit ends the last start.
 #
@@ -28,9 +28,11 @@ helpers+=($!)
 "$tool" demo --masters-only --data-dir "$DESPATCHLY_DATA_DIR" >"$scratch/demo.log" ||
   fail "the demo station: $(cat "$scratch/demo.log")"
 
+# The login window's close box through the window manager's close request
+# (what its title bar's button sends); the main window's through Alt+F4.
 start
 activate "$login_window"
-keys alt+F4
+wmctrl -c "Login Information"
 wait_for_end "the login window's close box"
 
 start
