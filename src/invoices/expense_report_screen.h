@@ -17,6 +17,10 @@
 namespace despatchly::invoices {
 
 class ExpenseReportScreen : public reports::ReportScreen {
+public:
+    // What became of one statement.
+    enum class Statement { Printed, NotPrinted, DatabaseFailed };
+
 protected:
     using ReportScreen::ReportScreen;
 
@@ -69,11 +73,6 @@ protected:
     // The workbook heading of the chosen region; empty when none is chosen.
     static std::string regionHeading(const ui::ComboBox& region);
 
-public:
-    // What became of one statement.
-    enum class Statement { Printed, NotPrinted, DatabaseFailed };
-
-protected:
     // A statement on its paper form with the statements' printer messages.
     Statement printStatement(const std::function<bool(printing::TextPrint&)>& body);
     // The statement of each code in turn by `print`. A database failure,
