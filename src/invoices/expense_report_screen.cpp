@@ -4,6 +4,7 @@
 #include "common/text_fields.h"
 #include "invoices/expense_report_lists.h"
 #include "invoices/expense_statements.h"
+#include "platform/db/error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 
@@ -143,6 +144,7 @@ std::vector<std::string> ExpenseReportScreen::tickedStations(ui::ListBox& list) 
     if (codes.empty()) {
         app().msgBox("Select Any one Destination", ui::MsgIcon::Information);
         list.setFocus();
+        showRefused();
     }
     return codes;
 }
@@ -163,8 +165,25 @@ std::string ExpenseReportScreen::regionHeading(const ui::ComboBox& region) {
     return chosen.empty() ? "" : "Region : " + chosen;
 }
 
-bool ExpenseReportScreen::printStatement(const std::function<bool(printing::TextPrint&)>& body) {
-    return runPrint(kStatementPaperForm, StatementPrintErrors(), {}, body);
+ExpenseReportScreen::Statement ExpenseReportScreen::printStatement(
+    const std::function<bool(printing::TextPrint&)>& body) {
+    bool databaseFailed = false;
+    const bool printed = runPrint(kStatementPaperForm, StatementPrintErrors(), {}, [&](printing::TextPrint& out) {
+        try {
+            return body(out);
+        } catch (const db::DbError&) {
+            databaseFailed = true;
+            throw;
+        }
+    });
+    if (printed) return Statement::Printed;
+    return databaseFailed ? Statement::DatabaseFailed : Statement::NotPrinted;
+}
+
+void ExpenseReportScreen::printEach(const std::vector<std::string>& codes,
+                                    const std::function<Statement(const std::string&)>& print) {
+    for (const std::string& code : codes)
+        if (print(code) == Statement::DatabaseFailed) return;
 }
 
 } // namespace despatchly::invoices

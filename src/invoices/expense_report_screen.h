@@ -17,6 +17,10 @@
 namespace despatchly::invoices {
 
 class ExpenseReportScreen : public reports::ReportScreen {
+public:
+    // What became of one statement.
+    enum class Statement { Printed, NotPrinted, DatabaseFailed };
+
 protected:
     using ReportScreen::ReportScreen;
 
@@ -57,7 +61,8 @@ protected:
     // The station list filled from the rows' code and name, with the focus;
     // false, with `none` told, when there is no row.
     bool listStations(ui::ListBox& list, db::Recordset rows, const std::string& none);
-    // The ticked stations' codes; none ticked is told, the list taking the focus.
+    // The ticked stations' codes for a Show; none ticked is told, the list
+    // taking the focus, and the Show is refused (showRefused).
     std::vector<std::string> tickedStations(ui::ListBox& list);
     // False, with "There is No Records" told and the focus on Exit, when a
     // result's `rows` are none.
@@ -69,7 +74,12 @@ protected:
     static std::string regionHeading(const ui::ComboBox& region);
 
     // A statement on its paper form with the statements' printer messages.
-    bool printStatement(const std::function<bool(printing::TextPrint&)>& body);
+    Statement printStatement(const std::function<bool(printing::TextPrint&)>& body);
+    // The statement of each code in turn by `print`. A database failure,
+    // told once, ends the round: the codes after it would fail alike. A
+    // printer failure, told, goes on with the next code.
+    static void printEach(const std::vector<std::string>& codes,
+                          const std::function<Statement(const std::string&)>& print);
 };
 
 } // namespace despatchly::invoices

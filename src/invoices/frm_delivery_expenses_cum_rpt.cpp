@@ -58,6 +58,7 @@ frmDeliveryExpensesCumRpt::frmDeliveryExpensesCumRpt(ui::Application& app, gfx::
       cmdExit(add<ui::CommandButton>("cmdExit")),
       msgGrid(add<ui::FlexGrid>("msgGrid")) {
     build();
+    rowCommands({&cmdExcel, &cmdPrint});
     onLoad = [this] {
         setToday({&dtpFromDate, &dtpToDate});
         for (ui::CommandButton* button : {&cmdShow, &cmdPrint, &cmdExcel, &cmdProcess}) button->setEnabled(false);
@@ -164,12 +165,13 @@ void frmDeliveryExpensesCumRpt::exportToExcel() {
 }
 
 void frmDeliveryExpensesCumRpt::printStatements() {
-    for (const std::string& code : TickedCodes(lstDestn)) PrintDeliveryExpenseStatement(code);
+    printEach(TickedCodes(lstDestn), [this](const std::string& code) { return PrintDeliveryExpenseStatement(code); });
 }
 
-void frmDeliveryExpensesCumRpt::PrintDeliveryExpenseStatement(const std::string& code) {
+frmDeliveryExpensesCumRpt::Statement frmDeliveryExpensesCumRpt::PrintDeliveryExpenseStatement(const std::string& code) {
     const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
-    printStatement([&](printing::TextPrint& out) { return PrintIncoming(app(), out, IncomingForm::Older, request); });
+    return printStatement(
+        [&](printing::TextPrint& out) { return PrintIncoming(app(), out, IncomingForm::Older, request); });
 }
 
 } // namespace despatchly::invoices

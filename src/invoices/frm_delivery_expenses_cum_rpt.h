@@ -18,7 +18,7 @@ public:
 
     // The older delivery expense statement of the city as origin over the
     // pickers' dates.
-    void PrintDeliveryExpenseStatement(const std::string& code);
+    Statement PrintDeliveryExpenseStatement(const std::string& code);
 
     ui::Label& Label1;
     ui::Label& Label2;

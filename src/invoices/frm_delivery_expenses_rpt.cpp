@@ -196,24 +196,20 @@ void frmDeliveryExpensesRpt::exportToExcel() {
 
 void frmDeliveryExpensesRpt::printStatements() {
     const bool in = incoming();
-    for (int i = 0; i < lstDestn.listCount(); ++i) {
-        if (!lstDestn.selected(i)) continue;
-        const std::string code = StationCode(lstDestn.list(i));
-        if (in)
-            PrintIncomingStatement(code);
-        else
-            PrintOutgoingStatement(code);
-    }
+    printEach(TickedCodes(lstDestn), [this, in](const std::string& code) {
+        return in ? PrintIncomingStatement(code) : PrintOutgoingStatement(code);
+    });
 }
 
-void frmDeliveryExpensesRpt::PrintIncomingStatement(const std::string& code) {
+frmDeliveryExpensesRpt::Statement frmDeliveryExpensesRpt::PrintIncomingStatement(const std::string& code) {
     const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
-    printStatement([&](printing::TextPrint& out) { return PrintIncoming(app(), out, IncomingForm::Current, request); });
+    return printStatement(
+        [&](printing::TextPrint& out) { return PrintIncoming(app(), out, IncomingForm::Current, request); });
 }
 
-void frmDeliveryExpensesRpt::PrintOutgoingStatement(const std::string& code) {
+frmDeliveryExpensesRpt::Statement frmDeliveryExpensesRpt::PrintOutgoingStatement(const std::string& code) {
     const StatementRequest request{code, dateOf(dtpFromDate), dateOf(dtpToDate)};
-    printStatement([&](printing::TextPrint& out) { return PrintOutgoing(app(), out, request); });
+    return printStatement([&](printing::TextPrint& out) { return PrintOutgoing(app(), out, request); });
 }
 
 // Each shown consignment once, in grid order; the server records a charge

@@ -18,8 +18,8 @@ public:
     frmDeliveryExpensesRpt(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
     // One statement of the station over the pickers' dates.
-    void PrintIncomingStatement(const std::string& code);
-    void PrintOutgoingStatement(const std::string& code);
+    Statement PrintIncomingStatement(const std::string& code);
+    Statement PrintOutgoingStatement(const std::string& code);
 
     ui::Frame& fraIndividual;
     ui::OptionButton& optIndividual;

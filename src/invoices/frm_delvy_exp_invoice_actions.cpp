@@ -376,7 +376,7 @@ bool frmDelvyExpInvoice::PrintOutgoingStatement(const std::string& code) {
             offerPrintAgain = e.kind() != gfx::PrintErrorKind::PagePropertyInsidePage;
             throw;
         }
-    });
+    }) == Statement::Printed;
     if (offerPrintAgain) cmdPrint.setEnabled(true);
     return printed;
 }

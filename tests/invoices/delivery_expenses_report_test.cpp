@@ -6,6 +6,7 @@
 #include "expenses_station.h"
 
 #include "common/grid_export.h"
+#include "invoices/expense_report_lists.h"
 #include "invoices/frm_delivery_expenses_cum_rpt.h"
 #include "invoices/frm_delivery_expenses_rpt.h"
 #include "platform/db/command.h"
@@ -18,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace despatchly::invoices {
 namespace {
@@ -233,6 +236,118 @@ TEST_F(DeliveryExpensesReportTest, AShowCutShortLeavesNoRowsAndNothingToExportPr
             EXPECT_EQ(commands(screen), on);
         }
     });
+    EXPECT_EQ(posted(), 0);
+}
+
+// A Show refused for want of a ticked station after a whole one, on the
+// screens whose Show asks for one: the grid holds its headings alone, and
+// the commands on its rows stay off until a Show comes whole again.
+TEST_F(DeliveryExpensesReportTest, AShowRefusedAfterAWholeOneLeavesNothingToExportPrintOrPost) {
+    received("MAA", 1001, 2.5);
+    received("BLR", 2001, 1.0);
+    struct Ready {
+        ui::ListBox& stations;
+        ui::FlexGrid& grid;
+        std::vector<ui::CommandButton*> rowCommands;
+    };
+    using Script = std::function<void(const Ready&)>;
+    const struct Case {
+        const char* screen;
+        std::function<void(const Script&)> onReady;
+    } cases[] = {
+        {"delivery expenses",
+         [&](const Script& script) {
+             open([&](frmDeliveryExpensesRpt& screen) {
+                 chooseStations(screen, "Incoming");
+                 script({screen.lstDestn, screen.msgGrid, {&screen.cmdExcel, &screen.cmdPrint, &screen.cmdUpdate}});
+             });
+         }},
+        {"cumulative",
+         [&](const Script& script) {
+             openCumulative([&](frmDeliveryExpensesCumRpt& screen) {
+                 processAll();
+                 script({screen.lstDestn, screen.msgGrid, {&screen.cmdExcel, &screen.cmdPrint}});
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        c.onReady([&](const Ready& ready) {
+            const auto enabled = [&] {
+                std::vector<bool> states;
+                for (const ui::CommandButton* command : ready.rowCommands) states.push_back(command->enabled());
+                return states;
+            };
+            const std::vector<bool> on(ready.rowCommands.size(), true), off(ready.rowCommands.size(), false);
+            driver.click("cmdShow");
+            ASSERT_GT(ready.grid.rows(), 2);
+            ASSERT_EQ(enabled(), on);
+            for (int i = 0; i < ready.stations.listCount(); ++i) ready.stations.setSelected(i, false);
+            driver.answerDefault();
+            driver.click("cmdShow");
+            EXPECT_EQ(takePrompts(), Lines{"Select Any one Destination"});
+            EXPECT_EQ(testing::GridCells(ready.grid).size(), 2u) << "the heading and one empty row";
+            EXPECT_EQ(enabled(), off);
+            ready.stations.setSelected(1, true);
+            driver.click("cmdShow");
+            EXPECT_GT(ready.grid.rows(), 2);
+            EXPECT_EQ(enabled(), on);
+        });
+    }
+}
+
+// The server stopped as an action begins, with every station ticked: the
+// first statement finds it gone and the action tells so, once, whatever
+// stations, rows or statements were still to come; nothing is printed or
+// posted. Once it is back a Show and a Print are whole.
+TEST_F(DeliveryExpensesReportTest, AnActionWithTheServerStoppedTellsItOnceAndPrintsOrPostsNothing) {
+    if (station.engine() != db::Engine::Postgres) GTEST_SKIP() << "the relay stands before a database server";
+    long long number = 3000;
+    for (const char* code : {"MAA", "BLR", "DEL"}) {
+        received(code, ++number, 2.5);
+        sent(code, ++number, 2.5);
+    }
+    const struct {
+        const char* action;
+        const char* type;
+        const char* button;
+        const char* statement;  // a piece of the text the server is gone at
+        Lines asked;            // what is asked before
+    } cases[] = {
+        {"Print incoming", "Incoming", "cmdPrint", "CityName FROM VW_RO_DELIVERY_EXP_DETAILS", {}},
+        {"Print outgoing", "Outgoing", "cmdPrint", "Destination FROM VW_RO_OUTGOING_EXP_DETAILS", {}},
+        {"Update", "Incoming", "cmdUpdate", "(MONTH_YEAR, IMF_DATE, ORIGIN", {"Are You Sure to Update"}},
+        {"Show", "Incoming", "cmdShow", "Remarks, Weight, Amount FROM", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        open([&](frmDeliveryExpensesRpt& screen) {
+            chooseStations(screen, c.type);
+            ASSERT_EQ(TickedCodes(screen.lstDestn).size(), 3u);
+            driver.click("cmdShow");
+            ASSERT_EQ(screen.msgGrid.rows(), 5) << "three rows and the total";
+            const std::size_t jobs = printer->jobs().size();
+            testing::ServerProxy& relay = relayMainConnection();
+            relay.dropTextWith(c.statement);
+            relay.setServerAway(true);
+            for (std::size_t i = 0; i <= c.asked.size(); ++i) driver.answerDefault();
+            driver.click(c.button);
+            const Lines told = takePrompts();
+            relay.setServerAway(false);
+            EXPECT_TRUE(relay.answerWithheld());
+            ASSERT_EQ(told.size(), c.asked.size() + 1) << ::testing::PrintToString(told);
+            EXPECT_EQ(Lines(told.begin(), told.end() - 1), c.asked);
+            EXPECT_NE(told.back().find("database server"), std::string::npos) << told.back();
+            EXPECT_EQ(printer->jobs().size(), jobs);
+            EXPECT_TRUE(screen.visible());
+
+            driver.click("cmdShow");
+            EXPECT_EQ(screen.msgGrid.rows(), 5);
+            driver.click("cmdPrint");
+            EXPECT_EQ(takePrompts(), Lines{});
+            EXPECT_EQ(printer->jobs().size(), jobs + 3);
+        });
+    }
     EXPECT_EQ(posted(), 0);
 }
 

@@ -459,12 +459,16 @@ void ReportScreen::exportSpreadGrid(const std::string& stem, const ui::SpreadGri
     app().msgBox(result.ok ? "Export complete." : "Export did not succeed.", ui::MsgIcon::Information, "Result");
 }
 
-long long ReportScreen::whileRowsCome(const std::function<long long()>& read) {
+void ReportScreen::holdRowCommands() {
     // A read cut short keeps the states of the read before it, so a whole
     // read after it gives the commands back as the screen had left them.
     if (rowCommandStates_.empty())
         for (const ui::CommandButton* command : rowCommands_) rowCommandStates_.push_back(command->enabled());
     for (ui::CommandButton* command : rowCommands_) command->setEnabled(false);
+}
+
+long long ReportScreen::whileRowsCome(const std::function<long long()>& read) {
+    holdRowCommands();
     const long long rows = read();
     for (std::size_t i = 0; i < rowCommands_.size(); ++i) rowCommands_[i]->setEnabled(rowCommandStates_[i]);
     rowCommandStates_.clear();

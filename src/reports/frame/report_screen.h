@@ -327,6 +327,11 @@ protected:
                        const GridReader& reader);
     // The same as FillGridAsRead fills a grid.
     long long readShow(ui::FlexGrid& grid, std::string_view sql, const db::Params& params);
+    // A Show its own checks stop before it reads (nothing ticked or picked):
+    // the row commands are left disabled as a read cut short leaves them,
+    // since the rows of an earlier Show are no longer the ones asked for,
+    // until a read comes whole.
+    void showRefused() { holdRowCommands(); }
 
     // The parameters of the last Show, for prints and exports from the grid.
     void keepShown(db::Params params) { shown_ = std::move(params); }
@@ -344,8 +349,11 @@ private:
     std::filesystem::path programFolder_;
     db::Params shown_;
     std::vector<ui::CommandButton*> rowCommands_;
-    std::vector<bool> rowCommandStates_;  // while a read runs or since one was cut
+    std::vector<bool> rowCommandStates_;  // while a read runs, since one was cut or a Show refused
 
+    // The row commands disabled, the states they had kept unless a read
+    // cut short or a refused Show kept them already.
+    void holdRowCommands();
     // Runs `read` with the row commands disabled, as readShow says.
     long long whileRowsCome(const std::function<long long()>& read);
 };

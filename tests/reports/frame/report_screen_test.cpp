@@ -54,6 +54,7 @@ public:
     using ReportScreen::rowCommands;
     using ReportScreen::runPrint;
     using ReportScreen::shown;
+    using ReportScreen::showRefused;
 
     ui::DatePicker& dtpFrom;
     ui::ComboBox& cboList;
@@ -285,6 +286,30 @@ TEST_F(ReportScreenTest, RowsFilledAsTheyAreReadLeaveTheGridAsAFillAtOnce) {
     const Grid none = filled([&](ui::FlexGrid& grid) { read = FillGridAsRead(grid, *month, lines, {0, 0}); });
     EXPECT_EQ(read, 0);
     EXPECT_EQ(none, filled([](ui::FlexGrid&) {}));
+}
+
+// Shows refused by their own checks after a whole one: the commands on the
+// rows are off, as after a read cut short, and the next whole read gives
+// them back as the whole Show had left them.
+TEST_F(ReportScreenTest, AShowRefusedLeavesTheRowCommandsOffUntilAReadComesWhole) {
+    despatchly::testing::TestStation station;
+    common::gMainConnection = station.openMonth();
+    SampleReport screen(app, printers, folder());
+    screen.rowCommands({&screen.cmdOff, &screen.cmdHidden});
+    screen.cmdOff.setEnabled(true);
+    screen.cmdHidden.setEnabled(false);
+    const auto states = [&] { return std::vector<bool>{screen.cmdOff.enabled(), screen.cmdHidden.enabled()}; };
+    const std::vector<bool> left{true, false}, off{false, false};
+    const std::array<GridColumn, 2> columns = {GridColumn{"No", 800}, GridColumn{"Area", 1000}};
+    LayoutGrid(screen.msgGrid, columns);
+    EXPECT_EQ(screen.readShow(screen.msgGrid, "SELECT 1, 'A'", {}), 1);
+    EXPECT_EQ(states(), left);
+    screen.showRefused();
+    EXPECT_EQ(states(), off);
+    screen.showRefused();
+    EXPECT_EQ(states(), off);
+    EXPECT_EQ(screen.readShow(screen.msgGrid, "SELECT 1, 'A'", {}), 1);
+    EXPECT_EQ(states(), left);
 }
 
 // The server fails after two rows of a Show have come: neither grid keeps
