@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -1699,6 +1700,16 @@ bool GridHolds(ui::headless::Driver& d, const std::string& text) {
     return false;
 }
 
+// The texts of the screen's boxes, by name, but those named.
+std::map<std::string, std::string> LineBoxesBut(ui::headless::Driver& d, const std::vector<std::string>& but) {
+    std::map<std::string, std::string> texts;
+    for (const auto& control : d.activeForm().controls())
+        if (auto* box = dynamic_cast<ui::TextBox*>(control.get());
+            box && std::find(but.begin(), but.end(), box->name()) == but.end())
+            texts[box->name()] = box->text();
+    return texts;
+}
+
 // A code and Enter, as a scanner keys them, in whatever box has the focus.
 void KeysWhereFocused(ScreenDriver& s, const std::string& code) {
     s.driver().type(code);
@@ -1735,6 +1746,7 @@ TEST_P(RunsheetLineInDoubt, TheLinesAfterItTakeTheNextSerialNumbers) {
         // The server still away: one message per action, what was keyed kept
         // in the box, the focus where the next consignment is keyed.
         const std::string shownCount = count();
+        const std::map<std::string, std::string> otherBoxes = LineBoxesBut(d, {c.lineStart, "txtConsignmentNo"});
         const std::vector<std::string> later(c.codes.begin() + 3, c.codes.end());
         for (const std::string& code : later) {
             d.clearMessages();
@@ -1746,6 +1758,7 @@ TEST_P(RunsheetLineInDoubt, TheLinesAfterItTakeTheNextSerialNumbers) {
             EXPECT_EQ(d.prompts().size(), 1u) << code << " " << screen.told();
             EXPECT_EQ(d.focusedName(), c.lineStart) << code;
             EXPECT_EQ(dynamic_cast<ui::TextBox&>(d.control("txtConsignmentNo")).text(), code) << "kept as keyed";
+            EXPECT_EQ(LineBoxesBut(d, {c.lineStart, "txtConsignmentNo"}), otherBoxes) << "the other boxes as they were";
             EXPECT_EQ(count(), shownCount);
         }
         d.clearMessages();
@@ -1753,6 +1766,7 @@ TEST_P(RunsheetLineInDoubt, TheLinesAfterItTakeTheNextSerialNumbers) {
         shown += "F6 away: told " + std::to_string(d.prompts().size()) + ", at " + d.focusedName() + "; ";
         EXPECT_EQ(d.prompts().size(), 1u) << "F6 " << screen.told();
         EXPECT_EQ(d.focusedName(), c.lineStart) << "after F6";
+        EXPECT_EQ(LineBoxesBut(d, {c.lineStart, "txtConsignmentNo"}), otherBoxes) << "F6 changed no box";
         EXPECT_EQ(count(), shownCount);
 
         // Once the server is back, the consignment again: the screen shows
@@ -1766,6 +1780,7 @@ TEST_P(RunsheetLineInDoubt, TheLinesAfterItTakeTheNextSerialNumbers) {
         EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN " + InList(laterNumbers)), 0)
             << "none stored while the server was away";
         d.clearMessages();
+        EXPECT_EQ(d.focusedName(), c.lineStart) << "the server back";
         (c.again ? c.again : c.line)(screen, c.codes[2]);
         ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
         EXPECT_EQ(count(), pending()) << screen.told();
