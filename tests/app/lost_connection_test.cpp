@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -1494,6 +1495,9 @@ struct SaveInDoubtCase {
     const char* write = "";
     // False: the commit never reaches the server, which rolls the save back.
     bool committed = true;
+    // The scan once the server is back cannot join the saved run sheet: it
+    // is told by its code, not stored; otherwise it is stored.
+    bool scanTold = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const SaveInDoubtCase& c) { return os << c.family; }
@@ -1559,6 +1563,7 @@ TEST_P(RunsheetSaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
         proxy->setServerAway(false);
         d.clearMessages();
         for (int i = 0; i < c.printsOffered; ++i) d.answer(ui::MsgResult::No);
+        if (c.scanTold) d.answerDefault();
         c.oneMore(screen);
         int offered = 0, toldNotSaved = 0;
         for (const std::string& prompt : d.prompts()) {
@@ -1567,6 +1572,13 @@ TEST_P(RunsheetSaveInDoubt, TheScreenShowsWhatIsStoredBeforeItsNextScan) {
         }
         EXPECT_EQ(offered, c.printsOffered) << screen.told();
         EXPECT_EQ(toldNotSaved, c.committed ? 0 : 1) << screen.told();
+        // The scan is stored, or told as not taken by its code.
+        const std::string scanned = std::to_string(c.consignments.back());
+        bool named = false;
+        for (const std::string& prompt : d.prompts()) named = named || prompt.find(scanned) != std::string::npos;
+        EXPECT_EQ(named, c.scanTold) << screen.told();
+        EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = " + scanned), c.scanTold ? 0 : 1)
+            << screen.told();
         if (c.printsOffered == 1 && c.committed) {
             const long long first = CountOf("SELECT MIN(RunsheetNo) FROM RunsheetDetails WHERE RunsheetNo <> 0 AND "
                                             "ConsignmentNo IN " + InList(c.consignments));
@@ -1610,7 +1622,7 @@ INSTANTIATE_TEST_SUITE_P(
                             Ready(kScannerHeader, "MAA100503")(s);
                             SaveRunsheet(s);
                         },
-                        {100501, 100502, 100503}, {2, 1}, {kNoUnsavedLines}},
+                        {100501, 100502, 100503}, {2, 1}, {kNoUnsavedLines}, 1, "", true, true},
         SaveInDoubtCase{"scanner run sheet not saved", "mnuScannerRunsheetEntry", "frmScannerRunSheet",
                         TwoScanned(kScannerHeader, "MAA100531", "MAA100532"), SaveWithDefaults,
                         // Its lines still unsaved, the scan goes on to join them.
@@ -1623,7 +1635,7 @@ INSTANTIATE_TEST_SUITE_P(
                             Ready(kPartyHeader, "MAA100513", true)(s);
                             SaveRunsheet(s);
                         },
-                        {100511, 100512, 100513}, {2, 1}, {kNoUnsavedLines}},
+                        {100511, 100512, 100513}, {2, 1}, {kNoUnsavedLines}, 1, "", true, true},
         SaveInDoubtCase{"COD run sheet", "mnu_Cod_runsheet", "frmCOD_RS", Ready(kCodHeader),
                         // Each COD line is saved as its run sheet as it is stored.
                         [](ScreenDriver& s) { s.scan(kCodHeader.to, "COD1234567895", kCodHeader); },
@@ -1646,16 +1658,20 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 
-// A line whose commit's answer is lost while the server cannot be reached,
-// then, the server back, that consignment again and two more lines, and
-// the save: every run sheet numbers its lines 1 to n once each.
+// A line whose commit's answer is lost while the server cannot be reached;
+// while it is still away, each later consignment keyed as the scanner keys
+// it, and F6: each told once, none stored, the focus back in the box a line
+// starts in. Then, the server back, that consignment again, the later ones
+// again, and the save: every run sheet numbers its lines 1 to n once each.
 struct LineInDoubtCase {
     const char* family;
     const char* menuItem;
     const char* form;
     std::function<void(ScreenDriver&)> ready;  // the header
     std::function<void(ScreenDriver&, const std::string&)> line;  // one line, as keyed
-    std::vector<std::string> codes;  // the five lines; the third's answer is lost
+    // The lines; the third's answer is lost, those after it are keyed first
+    // while the server is away.
+    std::vector<std::string> codes;
     std::vector<long long> consignments;
     std::function<void(ScreenDriver&)> save;  // none where each line saves itself
     std::vector<long long> linesEach;  // the run sheets' lines, in number order
@@ -1664,8 +1680,11 @@ struct LineInDoubtCase {
     const char* write = "";
     bool listsLines = true;  // the screen's grid shows its lines
     // The third consignment keyed again, up to its refusal; as a line where
-    // none is given.
+    // none is given. Also how a consignment is keyed while the server is
+    // away; where none is given, its code and Enter in the focused box.
     std::function<void(ScreenDriver&, const std::string&)> again = nullptr;
+    // The box a line starts in.
+    const char* lineStart = "txtConsignmentNo";
 };
 
 std::ostream& operator<<(std::ostream& os, const LineInDoubtCase& c) { return os << c.family; }
@@ -1679,6 +1698,22 @@ bool GridHolds(ui::headless::Driver& d, const std::string& text) {
         for (int col = 0; col < grid.cols(); ++col)
             if (grid.textMatrix(row, col) == text) return true;
     return false;
+}
+
+// The texts of the screen's boxes, by name, but those named.
+std::map<std::string, std::string> LineBoxesBut(ui::headless::Driver& d, const std::vector<std::string>& but) {
+    std::map<std::string, std::string> texts;
+    for (const auto& control : d.activeForm().controls())
+        if (auto* box = dynamic_cast<ui::TextBox*>(control.get());
+            box && std::find(but.begin(), but.end(), box->name()) == but.end())
+            texts[box->name()] = box->text();
+    return texts;
+}
+
+// A code and Enter, as a scanner keys them, in whatever box has the focus.
+void KeysWhereFocused(ScreenDriver& s, const std::string& code) {
+    s.driver().type(code);
+    s.press(ui::key::Return);
 }
 
 std::function<void(ScreenDriver&, const std::string&)> ScanLine(Road road) {
@@ -1706,6 +1741,34 @@ TEST_P(RunsheetLineInDoubt, TheLinesAfterItTakeTheNextSerialNumbers) {
         EXPECT_TRUE(proxy->answerWithheld());
         EXPECT_TRUE(ToldCannotBeTold(d)) << screen.told();
 
+        EXPECT_EQ(d.focusedName(), c.lineStart) << "after the lost answer " << screen.told();
+
+        // The server still away: one message per action, what was keyed kept
+        // in the box, the focus where the next consignment is keyed.
+        const std::string shownCount = count();
+        const std::map<std::string, std::string> otherBoxes = LineBoxesBut(d, {c.lineStart, "txtConsignmentNo"});
+        const std::vector<std::string> later(c.codes.begin() + 3, c.codes.end());
+        for (const std::string& code : later) {
+            d.clearMessages();
+            if (c.again)
+                c.again(screen, code);
+            else
+                KeysWhereFocused(screen, code);
+            shown += code + " away: told " + std::to_string(d.prompts().size()) + ", at " + d.focusedName() + "; ";
+            EXPECT_EQ(d.prompts().size(), 1u) << code << " " << screen.told();
+            EXPECT_EQ(d.focusedName(), c.lineStart) << code;
+            EXPECT_EQ(dynamic_cast<ui::TextBox&>(d.control("txtConsignmentNo")).text(), code) << "kept as keyed";
+            EXPECT_EQ(LineBoxesBut(d, {c.lineStart, "txtConsignmentNo"}), otherBoxes) << "the other boxes as they were";
+            EXPECT_EQ(count(), shownCount);
+        }
+        d.clearMessages();
+        screen.press(ui::key::F6);
+        shown += "F6 away: told " + std::to_string(d.prompts().size()) + ", at " + d.focusedName() + "; ";
+        EXPECT_EQ(d.prompts().size(), 1u) << "F6 " << screen.told();
+        EXPECT_EQ(d.focusedName(), c.lineStart) << "after F6";
+        EXPECT_EQ(LineBoxesBut(d, {c.lineStart, "txtConsignmentNo"}), otherBoxes) << "F6 changed no box";
+        EXPECT_EQ(count(), shownCount);
+
         // Once the server is back, the consignment again: the screen shows
         // its line as stored.
         proxy->setServerAway(false);
@@ -1713,16 +1776,19 @@ TEST_P(RunsheetLineInDoubt, TheLinesAfterItTakeTheNextSerialNumbers) {
                           std::to_string(c.consignments[2])),
                   1)
             << "the server made the commit";
+        const std::vector<long long> laterNumbers(c.consignments.begin() + 3, c.consignments.end());
+        EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo IN " + InList(laterNumbers)), 0)
+            << "none stored while the server was away";
         d.clearMessages();
+        EXPECT_EQ(d.focusedName(), c.lineStart) << "the server back";
         (c.again ? c.again : c.line)(screen, c.codes[2]);
         ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
         EXPECT_EQ(count(), pending()) << screen.told();
         if (c.listsLines) {
             EXPECT_TRUE(GridHolds(d, std::to_string(c.consignments[2]))) << "the third line listed";
         }
-        shown = "after the third again " + count();
-        c.line(screen, c.codes[3]);
-        c.line(screen, c.codes[4]);
+        shown += "after the third again " + count();
+        for (const std::string& code : later) c.line(screen, code);
         if (c.save) {
             EXPECT_EQ(count(), pending()) << screen.told();
             shown += ", before the save " + count();
@@ -1769,8 +1835,9 @@ INSTANTIATE_TEST_SUITE_P(
     RunsheetFamilies, RunsheetLineInDoubt,
     ::testing::Values(
         LineInDoubtCase{"scanner run sheet", "mnuScannerRunsheetEntry", "frmScannerRunSheet", Ready(kScannerHeader),
-                        ScanLine(kScannerHeader), {"MAA100701", "MAA100702", "MAA100703", "MAA100704", "MAA100705"},
-                        {100701, 100702, 100703, 100704, 100705}, SaveRunsheet, {5}},
+                        ScanLine(kScannerHeader),
+                        {"MAA100701", "MAA100702", "MAA100703", "MAA100704", "MAA100705", "MAA100706"},
+                        {100701, 100702, 100703, 100704, 100705, 100706}, SaveRunsheet, {6}},
         LineInDoubtCase{"party run sheet", "mnuScannerParty", "frmScannerParty", Ready(kPartyHeader, "", true),
                         ScanLine(kPartyHeader), {"MAA100711", "MAA100712", "MAA100713", "MAA100714", "MAA100715"},
                         {100711, 100712, 100713, 100714, 100715}, SaveRunsheet, {5}},
@@ -1788,12 +1855,12 @@ INSTANTIATE_TEST_SUITE_P(
                         [](ScreenDriver& s) { s.press(ui::key::F6); }, {5}, {kNoUnsavedLines}, "", false,
                         // Refused as the number is entered.
                         [](ScreenDriver& s, const std::string& number) {
-                            s.driver().focus("txtOrigin");
                             s.driver().type("MAA");
                             s.press(ui::key::Return);
                             s.driver().type(number);
                             s.press(ui::key::Return);
-                        }},
+                        },
+                        "txtOrigin"},
         LineInDoubtCase{"scanner manual run sheet", "mnuScannerManualRunsheet", "frmScannerManualRunSheet",
                         Ready(ManualHeader("4771")), ScanLine(ManualHeader("4771")),
                         {"MAA100741", "MAA100742", "MAA100743", "MAA100744", "MAA100745"},

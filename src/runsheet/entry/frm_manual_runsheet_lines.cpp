@@ -48,7 +48,7 @@ void frmManualRunSheet::WireLineKeys() {
             FilterCodeBoxKey(key);
         }
     };
-    txtOrigin.onKeyDown = [this](int& key, int) { OriginKeyDown(key); };
+    txtOrigin.onKeyDown = [this](int& key, int) { TakeLineOnKey(key, [this, &key] { OriginKeyDown(key); }); };
     txtConsignmentNo.onKeyPress = [this](int& key) {
         if (key == Escape) {
             key = 0;

@@ -30,7 +30,7 @@ RunsheetEntryFrame::RunsheetEntryFrame(ui::Application& app, std::filesystem::pa
       txtContact(add<ui::TextBox>("txtContact")),
       txtMobile(add<ui::TextBox>("txtMobile")),
       area_(txtAreaCode, lblAreaNameValue, lstAreaCode, txtStaffCode, cmdNew, settings.areaOrder, settings.areaRules),
-      contact_(fraContact, txtContact, txtMobile, [this] { ContactAccepted(); }),
+      contact_(fraContact, txtContact, txtMobile, [this] { TakeLine([this] { ContactAccepted(); }); }),
       programFolder_(std::move(programFolder)),
       settings_(std::move(settings)) {
     setCaption("The Tarvolan - Delivery Run Sheet Entry Form");
@@ -79,8 +79,15 @@ void RunsheetEntryFrame::WireFrame() {
 
 void RunsheetEntryFrame::WireConsignmentKeyDown() {
     txtConsignmentNo.onKeyDown = [this](int& key, int) {
-        TakeLine([this, &key] { ConsignmentKeyDown(key); });
+        TakeLineOnKey(key, [this, &key] { ConsignmentKeyDown(key); });
     };
+}
+
+void RunsheetEntryFrame::TakeLineOnKey(int key, const std::function<void()>& handler) {
+    if ((key >= ui::key::F1 && key <= ui::key::F12) || key == ui::key::PageUp || key == ui::key::PageDown)
+        TakeLine(handler);
+    else
+        handler();
 }
 
 void RunsheetEntryFrame::WireHeaderBox(ui::TextBox& box, std::function<void(int&)> filter,
@@ -279,18 +286,18 @@ void RunsheetEntryFrame::ShowStoredLine(PendingLine line, const std::string& num
 void RunsheetEntryFrame::StartContact() { contact_.Start(TrimBlanks(txtStaffCode.text())); }
 
 void RunsheetEntryFrame::TakeLine(const std::function<void()>& handler) {
-    if (linesInDoubt_) {
-        ShowStoredLines();
-        linesInDoubt_ = false;
-    }
     try {
+        if (linesInDoubt_) {
+            ShowStoredLines();
+            linesInDoubt_ = false;
+        }
         handler();
-    } catch (const SaveInDoubt&) {
-        // The save keeps its own doubt.
-        throw;
     } catch (const db::DbError& error) {
-        if (error.code() == db::DbError::Code::OutcomeUnknown)
+        // A save keeps its own doubt.
+        if (error.code() == db::DbError::Code::OutcomeUnknown && !dynamic_cast<const SaveInDoubt*>(&error))
             linesInDoubt_ = true;
+        // The next scan is taken as a scan.
+        Focus(LineStartBox());
         throw;
     }
 }

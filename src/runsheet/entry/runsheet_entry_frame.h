@@ -87,9 +87,13 @@ protected:
     enum class OnEsc { Nothing, Leave, EmptyAndLeave };
     void WireHeaderBox(ui::TextBox& box, std::function<void(int&)> filter, std::function<void()> enter, OnEsc esc,
                        ui::Control* up = nullptr);
-    // Keys down in the consignment box go to ConsignmentKeyDown, as a
-    // handler that takes a line.
+    // Keys down in the consignment box go to ConsignmentKeyDown, through
+    // TakeLineOnKey.
     void WireConsignmentKeyDown();
+    // A key down: a function or page key acts on the run sheet and runs
+    // `handler` through TakeLine; any other key (one typed into the box,
+    // an arrow) runs it as it is, the server not asked.
+    void TakeLineOnKey(int key, const std::function<void()>& handler);
     // Up in `box` goes to `target`, after `also`.
     void WireUp(ui::TextBox& box, ui::Control& target, std::function<void()> also = {});
     // A number box of the line: Enter runs `enter` only for a value other
@@ -140,8 +144,11 @@ protected:
     // Lines left in doubt by an earlier store are first read back from the
     // server (ShowStoredLines; a DbError while it is still out of reach, the
     // doubt kept); a store whose commit's answer was lost leaves them in
-    // doubt, and its error goes on to be told.
+    // doubt. After any DbError the focus goes to LineStartBox, the line's
+    // other boxes as they were, and the error goes on to be told.
     void TakeLine(const std::function<void()>& handler);
+    // The box a line's scan begins in.
+    virtual ui::TextBox& LineStartBox() { return txtConsignmentNo; }
     // The run sheet's lines as stored shown afresh: the grid, the count and
     // with it the serial number of the next line.
     virtual void ShowStoredLines() = 0;

@@ -56,18 +56,14 @@ ScannerEntryFrame::ScannerEntryFrame(ui::Application& app, std::filesystem::path
 void ScannerEntryFrame::WireScannerBoxes() {
     WireDecimalBox(txtPieces, 0);
     WireDecimalBox(txtCODAmount, 2);
-    WireScanBox(txtConsignmentNo, lblKeyValueStatus, scanner_.scanKeyFilter, [this] {
-        TakeLine([this] {
-            if (SaveSettled())
-                ConsignmentEntered();
-        });
-    });
+    WireScanBox(txtConsignmentNo, lblKeyValueStatus, scanner_.scanKeyFilter,
+                [this] { TakeLine([this] { ScanAfterSettling(); }); });
     // F3 in the scan box changes the delivery type.
     txtConsignmentNo.onKeyDown = [this](int& key, int) {
         if (key != ui::key::F3) {
             // A function key acts on the run sheet: a save in doubt is
             // looked for first.
-            TakeLine([this, &key] {
+            TakeLineOnKey(key, [this, &key] {
                 if (key < ui::key::F1 || key > ui::key::F12 || SaveSettled())
                     ConsignmentKeyDown(key);
                 else
@@ -382,6 +378,19 @@ bool ScannerEntryFrame::SaveSettled() {
     // it left the lines the screen shows pending as they were.
     Say(kNotSaved);
     return true;
+}
+
+void ScannerEntryFrame::ScanAfterSettling() {
+    const std::string scanned = TrimBlanks(txtConsignmentNo.text());
+    const std::optional<NumberedRunsheet> doubted = saveInDoubt_;
+    if (SaveSettled()) {
+        ConsignmentEntered();
+        return;
+    }
+    // The save was made: the scan cannot join its run sheet.
+    if (doubted && !scanned.empty())
+        Say(scanned + " was not taken: run sheet " + std::to_string(doubted->runsheetNo) +
+            " was saved before it. Start the next run sheet with New R.Sheet and scan it again.");
 }
 
 void ScannerEntryFrame::PrintSaved(const NumberedRunsheet& saved) {

@@ -152,6 +152,10 @@ protected:
     bool SaveSettled();
     // Set by a save in doubt.
     std::optional<NumberedRunsheet> saveInDoubt_;
+    // Enter in the scan box: the scan taken once a save in doubt is
+    // settled; told as not taken when that save was made and the screen
+    // waits for New R.Sheet.
+    void ScanAfterSettling();
 
     // This PC's pending lines, as every scanner screen shows them.
     void ShowStoredLines() override;

@@ -80,6 +80,8 @@ protected:
     // F2 opens the lines for correction, F6 saves the sheet; false for any
     // other key.
     bool EditOrSaveKey(int& keyCode);
+    // A line starts in its origin box where the sheet has one.
+    ui::TextBox& LineStartBox() override { return origin_ ? *origin_ : txtConsignmentNo; }
 
     // A new sheet's boxes emptied and enabled, the group count started.
     void ClearSheet();
