@@ -238,6 +238,26 @@ TEST_F(UploadFilesTest, TextIsWrittenInTheFilesCodePageOneByteACharacter) {
     EXPECT_EQ(reasons, (std::vector<std::string>{"DE ", "D\xC9 "}));
 }
 
+// Devanagari origins and reasons: each of their characters is written as
+// "?", and the screen's message tells how many were; a file of letters the
+// code page holds is told as before.
+TEST_F(UploadFilesTest, CharactersTheCodePageLacksAreCountedInTheMessage) {
+    const std::string told = "Successfully Converted...\n\n5 characters of the texts the file's code page "
+                             "(Windows-1252) does not hold were written as \"?\".";
+    add({"\u0926\u093F\u0932", 11, 3, std::nullopt, "\u0915\u093E", Time(10, 0, 0)});  // "दिल", "का"
+    add({"\u00C4\u00D6\u00DC", 12, 3, std::nullopt, "DE", Time(10, 0, 0)});
+    add({"BOM", 13, 3, std::nullopt, "DE", Time(10, 0, 0), nullptr, 16});
+    open(shell::ShowConversion, "frmConversion", [&](ui::Form&) {
+        pickDay(15);
+        EXPECT_EQ(convert(), std::vector<std::string>{told});
+        pickDay(16);
+        EXPECT_EQ(convert(), std::vector<std::string>{"Successfully Converted..."});
+    });
+    const std::string file = Read(Daily());
+    ASSERT_EQ(file.size(), 2 * (kUploadRecordLength + 2));
+    EXPECT_NE(file.find("ZNP ??? 10:00:00    ??"), std::string::npos) << file;
+}
+
 TEST_F(UploadFilesTest, ADayWithoutOutStationLinesLeavesTheEarlierFile) {
     add({"ZNP", 111, 3, std::nullopt, "DE", Time(10, 0, 0)});
     Write(Daily(), "EARLIER\r\n");
