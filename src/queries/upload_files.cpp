@@ -145,13 +145,15 @@ std::string UnfitLinesMessage(const std::vector<std::string>& unfit, std::size_t
     return text;
 }
 
+std::string ReplacedCharactersNote(std::size_t n) {
+    if (n == 0) return {};
+    return "\n\n" + std::to_string(n) + (n == 1 ? " character" : " characters") +
+           " of the texts the file's code page (Windows-1252) does not hold " + (n == 1 ? "was" : "were") +
+           " written as \"?\".";
+}
+
 std::string ConvertedMessage(const UploadRecords& records) {
-    std::string text = "Successfully Converted...";
-    if (const std::size_t n = records.replaced(); n > 0)
-        text += "\n\n" + std::to_string(n) + (n == 1 ? " character" : " characters") +
-                " of the texts the file's code page (Windows-1252) does not hold " + (n == 1 ? "was" : "were") +
-                " written as \"?\".";
-    return text;
+    return "Successfully Converted..." + ReplacedCharactersNote(records.replaced());
 }
 
 bool SaveUploadFile(ui::Application& app, const fs::path& target, const UploadRecords& records) {

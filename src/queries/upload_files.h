@@ -84,6 +84,9 @@ private:
 // more) and tells that no file was written.
 std::string UnfitLinesMessage(const std::vector<std::string>& unfit, std::size_t shown = 15);
 
+// What a file's message adds when `replaced` characters were written as "?"
+// (none: nothing).
+std::string ReplacedCharactersNote(std::size_t replaced);
 // "Successfully Converted...", and how many characters were written as "?".
 std::string ConvertedMessage(const UploadRecords& records);
 

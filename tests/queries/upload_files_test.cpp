@@ -462,7 +462,9 @@ TEST_F(BranchTextTest, EveryColumnIn40CharactersJoinedByBars) {
         "ConsigneeAddress1, Weight, CreateDate, BranchCode) VALUES (7, ?, 'BOM', 42, ?, ?, 1.5, ?, 'ZENPUR')",
         {db::DateTime::date(2025, 1, 15), forty, forty + "Z", Time(14, 7, 9)});
     db::Recordset row = gMainConnection->query("SELECT * FROM RunsheetDetails");
-    const std::string line = BranchTextLine(row);
+    std::size_t replaced = 0;
+    const std::string line = BranchTextLine(row, replaced);
+    EXPECT_EQ(replaced, 0u);
     const std::size_t n = row.fieldCount();
     ASSERT_EQ(line.size(), 41 * n - 1 + 2);
     EXPECT_EQ(line.substr(line.size() - 2), "\r\n");
@@ -504,6 +506,21 @@ TEST_F(BranchTextTest, TheBranchsLinesOfTheDateInConsignmentOrder) {
 
 // Lines under the branch's code and under its name: the file takes its name
 // from its first line, whichever was keyed first.
+// A consignee named in Devanagari: its letters are written as "?", and the
+// message tells how many.
+TEST_F(BranchTextTest, CharactersTheCodePageLacksAreCountedInTheMessage) {
+    add({"BOM", 10, 1, std::nullopt, "DE", Time(9, 0, 0), "ZENPUR"});
+    gMainConnection->execute("UPDATE RunsheetDetails SET ConsigneeName = ?", {"\u0930\u093E\u092E \u0932\u093E\u0932"});
+    openScreen([&](ui::Form&) {
+        pickDay(15);
+        EXPECT_EQ(convert(1, "cmdBranch"),
+                  std::vector<std::string>{"RunSheet Master Records : 1 Successfully Converted.....!\n\n6 characters "
+                                           "of the texts the file's code page (Windows-1252) does not hold were "
+                                           "written as \"?\"."});
+    });
+    EXPECT_NE(Read(sys::dataFolder() / "ZENPUR" / "ZENPUR15-Jan-25.Txt").find("??? ???"), std::string::npos);
+}
+
 TEST_F(BranchTextTest, TheFileIsNamedFromItsFirstLine) {
     add({"BOM", 30, 1, std::nullopt, "DE", Time(9, 0, 0), "ZNP"});
     add({"BOM", 10, 1, std::nullopt, "DE", Time(9, 0, 0), "ZENPUR"});
