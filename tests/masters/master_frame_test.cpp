@@ -315,6 +315,41 @@ TEST_F(MasterFrameTest, ACodeOrNameOfInvisibleCharactersIsRefusedAsAnEmptyOne) {
     EXPECT_EQ(row.field(1).asText(), "ANNA NAGAR");
 }
 
+// The reason screens' boxes refuse a blank text at Enter, before Save can be
+// pressed: a pasted text of invisible characters is refused there alike.
+TEST_F(MasterFrameTest, AReasonBoxOfInvisibleCharactersIsRefusedAtEnter) {
+    const struct {
+        const char* item;
+        const char* form;
+        const char* box;
+    } cases[] = {
+        {"mnuReasonMaster", "frmReasonMaster", "txtReasonCode"},
+        {"mnuReasonMaster", "frmReasonMaster", "txtReasonName"},
+        {"mnuPostCardReasonMaster", "frmPostCardReasonMaster", "txtReasonCode"},
+        {"mnuPostCardReasonMaster", "frmPostCardReasonMaster", "txtReasonName"},
+    };
+    for (const auto& c : cases) {
+        for (const char* text : {"\t", "\u00A0", "\u200B", "\u200F", "\x01"}) {
+            SCOPED_TRACE(std::string(c.form) + " " + c.box + " " + ::testing::PrintToString(std::string(text)));
+            driver.onModal(c.form, [&](ui::Form& screen) {
+                driver.click("cmdNew");
+                if (std::string(c.box) == "txtReasonName") driver.type("LT\r");
+                driver.focus(c.box);
+                app.setClipboardText(text);
+                driver.pressCtrl('V');
+                driver.clearMessages();
+                driver.answerDefault();
+                driver.press(key::Return);
+                EXPECT_EQ(driver.prompts(), std::vector<std::string>{"TextBox should not be blank"});
+                EXPECT_EQ(driver.focusedName(), c.box);
+                EXPECT_FALSE(driver.get<ui::CommandButton>("cmdSave").enabled());
+                screen.unload();
+            });
+            chooseMenu(c.item);
+        }
+    }
+}
+
 // A printer that takes the job and then fails with an error of its own.
 class FailingPrinter : public gfx::RecordingPrinter {
 public:
