@@ -297,7 +297,8 @@ TEST_F(MasterFrameTest, ACodeOrNameOfInvisibleCharactersIsRefusedAsAnEmptyOne) {
     // Around a code and a name they are taken away.
     driver.onModal("frmAreaMaster", [&](ui::Form& screen) {
         driver.click("cmdNew");
-        for (const auto& [box, typed] : {std::pair{"txtAreaCode", "\u200BAR01\t"}, {"txtAreaName", "\u00A0ANNA NAGAR\u200F"}}) {
+        for (const auto& [box, typed] :
+             {std::pair{"txtAreaCode", "\u200BAR01\t"}, {"txtAreaName", "\u00A0ANNA NAGAR\u200F"}}) {
             driver.focus(box);
             app.setClipboardText(typed);
             driver.pressCtrl('V');

@@ -180,14 +180,60 @@ TEST_F(EngineValues, AWholeNumberBeyondItsColumnIsRefusedOnBothEngines) {
     }
 }
 
+// The station's own columns: a run sheet line's serial number and a
+// manifest line's pieces keep 32 bits, a consignment number 64.
+TEST_F(EngineValues, TheStationsWholeNumberColumnsKeepTheirTypesOnBothEngines) {
+    const db::DateTime day = db::DateTime::date(2025, 1, 15);
+    const struct {
+        const char* insert;  // the value is the last parameter
+        long long value;
+        int bits;  // 0: kept
+    } cases[] = {
+        {"INSERT INTO RunsheetDetails (RunsheetDate, Origin, ConsignmentNo, SerialNo) VALUES (?, 'BOM', 1, ?)",
+         2147483647, 0},
+        {"INSERT INTO RunsheetDetails (RunsheetDate, Origin, ConsignmentNo, SerialNo) VALUES (?, 'BOM', 2, ?)",
+         2147483648, 32},
+        {"INSERT INTO RunsheetDetails (RunsheetDate, Origin, ConsignmentNo, SerialNo) VALUES (?, 'BOM', 3, ?)",
+         -2147483649, 32},
+        {"INSERT INTO RunsheetDetails (RunsheetDate, Origin, SerialNo, ConsignmentNo) VALUES (?, 'BOM', 1, ?)",
+         9223372036854775807, 0},
+        {"INSERT INTO Run_Manifest (ManifestDate, Origin, ConsignmentNo, SerialNo, NOOFPCS) "
+         "VALUES (?, 'BOM', 5, 1, ?)",
+         4294967296, 32},
+        {"INSERT INTO Run_Manifest (ManifestDate, Origin, ConsignmentNo, SerialNo, NOOFPCS) "
+         "VALUES (?, 'BOM', 6, 1, ?)",
+         -2147483648, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.insert) + " " + std::to_string(c.value));
+        try {
+            month->execute(c.insert, {day, c.value});
+            EXPECT_EQ(c.bits, 0);
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), DbError::Code::TooLarge);
+            EXPECT_EQ(e.what(), WholeNumberTooLargeMessage(c.bits));
+        }
+    }
+    EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails").field(0).asInteger(), 2);
+    EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = ?", {9223372036854775807LL})
+                  .field(0)
+                  .asInteger(),
+              1);
+    EXPECT_EQ(month->query("SELECT COUNT(*) FROM Run_Manifest").field(0).asInteger(), 1);
+}
+
 // A text longer than its column is refused alike on both engines, told with
 // the column and its length, and the row is not written.
 TEST_F(EngineValues, ATextLongerThanItsColumnIsRefusedOnBothEngines) {
     const struct {
         const char* code;
         bool kept;
-    } cases[] = {{"ABCDEFGHIJ", true}, {"ABCDEFGHIJK", false}, {"\u0915\u0916\u0917\u0918\u0919\u091A\u091B\u091C\u091D\u091E", true},
-                 {"\u0915\u0916\u0917\u0918\u0919\u091A\u091B\u091C\u091D\u091E\u091F", false}};
+    } cases[] = {
+        {"ABCDEFGHIJ", true},
+        {"ABCDEFGHIJK", false},
+        {"\u0915\u0916\u0917\u0918\u0919\u091A\u091B\u091C\u091D\u091E", true},
+        {"\u0915\u0916\u0917\u0918\u0919\u091A\u091B\u091C\u091D\u091E\u091F", false},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         try {
