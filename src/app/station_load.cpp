@@ -1,5 +1,6 @@
 #include "app/station_load.h"
 
+#include "app/station_text_rule.h"
 #include "platform/db/error.h"
 
 #include <algorithm>
@@ -152,6 +153,9 @@ std::size_t loadCsv(db::Connection& connection, const BaseTable& table, std::str
         rows.push_back(loader.rowValues(records[i]));
 
     const std::string& name = table.table->name;
+    // Such a database takes keys the file keeps apart ("\u00C9B1", "\u00E9b1") for one.
+    const bool foldsBeyondAscii =
+        connection.engine() == db::Engine::Postgres && ReadTextFolding(connection).beyondAscii;
     db::Transaction transaction(connection);
     if (replace)
         connection.execute("DELETE FROM " + name);  // table names come from code
@@ -164,6 +168,10 @@ std::size_t loadCsv(db::Connection& connection, const BaseTable& table, std::str
         try {
             connection.execute(insert, rows[i]);
         } catch (const db::DbError& e) {
+            if (e.code() == db::DbError::Code::UniqueViolation && foldsBeyondAscii)
+                loader.fail(line, name + " holds a row with the key " + loader.primaryKeyText(rows[i]) +
+                                      " already, or with a key differing from it only in the case of a letter "
+                                      "beyond A to Z, which this database takes for the same (see the warning above)");
             if (e.code() == db::DbError::Code::UniqueViolation)
                 loader.fail(line, name + " holds a row with the key " + loader.primaryKeyText(rows[i]) +
                                       " already (--replace replaces the table's rows)");

@@ -197,6 +197,7 @@ std::optional<std::string> monthOption(const Options& o) {
 void load(const Options& o, const db::ServerSettings& s, std::ostream& out) {
     if (o.arguments.empty())
         throw UsageError("load takes one or more files");
+    RequireUtf8(s);
     std::optional<std::string> month = monthOption(o);
     std::vector<BaseTable> tables;
     for (const std::string& file : o.arguments)
@@ -303,6 +304,7 @@ const char* kindName(server::DatabaseKind kind) {
 
 void create(const db::ServerSettings& s, const std::string& name, server::DatabaseKind kind, bool replace,
             std::ostream& out) {
+    RequireUtf8(s);
     server::createStationDatabase(s, name, kind, replace);
     out << "Created the " << kindName(kind) << " database " << name << " (" << whereItLives(s) << ").\n";
 }
@@ -416,7 +418,14 @@ int run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
             throw UsageError("\"" + made + "\" is not a database name: use letters, digits and \"_\"");
         create(s, made, server::DatabaseKind::Accounts, o.replace, out);
     } else if (o.command == "load") {
-        load(o, s, out);
+        // A key refused by a database that folds more than the tool does is
+        // explained by the warning.
+        try {
+            load(o, s, out);
+        } catch (const LoadError&) {
+            tellTextFolding(s, made, err);
+            throw;
+        }
     } else if (o.command == "export") {
         arguments(2);
         exportTable(o, s, out);

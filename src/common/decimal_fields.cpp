@@ -65,4 +65,8 @@ std::string TooLargeText(std::string_view what, int wholeDigits) {
            " digits before the point";
 }
 
+std::string WholeTooLargeText(std::string_view what, std::int64_t largest) {
+    return std::string(what) + " is too large: enter at most " + std::to_string(largest);
+}
+
 } // namespace despatchly::common

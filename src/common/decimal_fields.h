@@ -3,6 +3,7 @@
 // Decimal fields: a fixed number of decimals (3 for weights, 2 for amounts,
 // 0 for pieces and counts), typed digit by digit and zero-filled on leaving.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,11 @@ bool FitsColumn(double value, int wholeDigits);
 // What a field says of a number too large for its column: "<what> is too
 // large: enter at most <n> digits before the point".
 std::string TooLargeText(std::string_view what, int wholeDigits);
+
+// The largest number a whole-number column keeps (32 bits).
+inline constexpr std::int64_t kWholeColumnMax = 2147483647;
+// What a field says of a whole number too large for its column: "<what> is
+// too large: enter at most <largest>".
+std::string WholeTooLargeText(std::string_view what, std::int64_t largest = kWholeColumnMax);
 
 } // namespace despatchly::common

@@ -11,7 +11,10 @@ class TextBox;
 
 namespace despatchly::common {
 
-// The text without leading and trailing blanks.
+// The text without what a user cannot see at its ends: blanks, control
+// characters (tab, line ends, ^A ...), other spaces (no-break, ideographic
+// ...) and invisible format characters (U+200B, U+200F, U+FEFF ...). A text
+// of nothing else trims to empty.
 std::string Trim(std::string_view text);
 
 // When the box's trimmed text holds an apostrophe: gTextBeforeApostrophe and

@@ -28,6 +28,7 @@ constexpr const char* kNoSeries =
 constexpr const char* kSaved = "One Dummy POD Successfully Saved";
 constexpr const char* kEnterPieces = "Enter No. of Pieces";
 const std::string kWeightTooLarge = TooLargeText("Weight", kWeightWholeDigits);
+constexpr const char* kWeightNegative = "Weight is negative: enter a weight above 0";
 
 // A typed number is taken when a run sheet of the month or a dummy POD
 // already carries it under that origin.
@@ -208,6 +209,10 @@ void frmPodCreate::Wire() {
         const bool handled = enterOrEscape(
             key,
             [this] {
+                if (NegativeText(txtWeight.text())) {
+                    app().msgBox(kWeightNegative, ui::MsgIcon::Information);
+                    return;
+                }
                 if (BoxValue(txtWeight.text()) == 0)
                     return;
                 if (WeightValue(txtWeight.text()))
@@ -388,6 +393,8 @@ bool frmPodCreate::SaveChecks() {
         return Refuse("Enter From Address1", txtFromAddress1), false;
     if (Trim(txtToAddress1.text()).empty())
         return Refuse("Enter To Address1", txtToAddress1), false;
+    if (NegativeText(txtWeight.text()))
+        return Refuse(kWeightNegative, txtWeight), false;
     if (txtWeight.text().empty() || BoxValue(txtWeight.text()) == 0)
         return Refuse("Enter Weight", txtWeight), false;
     if (!WeightValue(txtWeight.text()))

@@ -4,6 +4,7 @@
 
 #include "pod/frm_ret_pod_check_entry.h"
 
+#include "common/decimal_fields.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -446,6 +447,13 @@ void frmRetPODCheckEntry::ClearRunsheetBoxes() {
 }
 
 void frmRetPODCheckEntry::RunsheetChecks() {
+    // The box takes more digits than a run sheet number keeps.
+    if (LeadingNumber(txtRunSheetNo.text()) > kWholeColumnMax) {
+        Say(WholeTooLargeText("RunSheet No"));
+        txtRunSheetNo.setText({});
+        txtRunSheetNo.setFocus();
+        return;
+    }
     const auto number = static_cast<std::int32_t>(LeadingNumber(txtRunSheetNo.text()));
     const db::DateTime day = DayOf(dtpRSDate.value());
     if (!gMainOffice && !IsUsersRunsheet(number, day)) {

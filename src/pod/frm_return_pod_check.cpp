@@ -4,6 +4,7 @@
 
 #include "pod/frm_return_pod_check.h"
 
+#include "common/decimal_fields.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -250,6 +251,13 @@ void frmReturnPODCheck::LookUpHeader(std::int64_t runsheetNo) {
 
 void frmReturnPODCheck::RunsheetEntered() {
     const std::int64_t runsheetNo = RunsheetNo();
+    // The box takes more digits than a run sheet number keeps.
+    if (runsheetNo > kWholeColumnMax) {
+        app().msgBox(WholeTooLargeText("RunSheet No"), ui::MsgIcon::Information, gCompanyName);
+        txtRunSheetNo.setText({});
+        txtRunSheetNo.setFocus();
+        return;
+    }
     LookUpHeader(runsheetNo);
     if (runsheetNo <= 0) return;
     db::Recordset other = gMainConnection->query(kUsedOnOtherDate, {runsheetNo, ReturnDay()});

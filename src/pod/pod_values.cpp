@@ -85,9 +85,26 @@ std::int64_t WholeValue(std::string_view text) {
 
 std::optional<db::Decimal> WeightValue(std::string_view text) {
     const double value = BoxValue(text);
-    if (!common::FitsColumn(value, kWeightWholeDigits))
+    // One digit more first, so that the decimal can be made at all.
+    if (!common::FitsColumn(value, kWeightWholeDigits + 1))
         return std::nullopt;
-    return db::Decimal::fromDouble(value, 3);
+    const db::Decimal weight = db::Decimal::fromDouble(value, 3);
+    // 10^kWeightWholeDigits in grams.
+    constexpr std::int64_t kLimit = 1'000'000'000'000'000;
+    static_assert(kWeightWholeDigits == 12);
+    if (weight.units() >= kLimit || weight.units() <= -kLimit)
+        return std::nullopt;
+    return weight;
+}
+
+bool NegativeText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return false;
+    text.remove_prefix(first);
+    constexpr std::string_view kMinusSign = "\u2212";
+    const bool minus = text.front() == '-' || text.substr(0, kMinusSign.size()) == kMinusSign;
+    return minus && BoxValue(text.substr(text.front() == '-' ? 1 : kMinusSign.size())) > 0;
 }
 
 } // namespace despatchly::pod

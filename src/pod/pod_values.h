@@ -21,9 +21,12 @@ std::int64_t WholeValue(std::string_view text);
 // the fifteen digits either engine keeps exactly.
 inline constexpr int kWeightWholeDigits = 12;
 // The weight box's value in kilograms to the gram, as the weight column
-// keeps it; none when it is too large for the column (more than
+// keeps it; none when, so rounded, it is too large for the column (more than
 // kWeightWholeDigits digits before the point: a pasted run of digits,
-// "1e308").
+// "999999999999.9995", "1e308").
 std::optional<db::Decimal> WeightValue(std::string_view text);
+// Whether the box's text is a negative number (a pasted "-5", "\u22125"),
+// which BoxValue reads as none.
+bool NegativeText(std::string_view text);
 
 } // namespace despatchly::pod

@@ -5,6 +5,7 @@
 
 #include "pod/frm_ret_pod_check_entry.h"
 
+#include "common/decimal_fields.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -224,6 +225,12 @@ bool frmRetPODCheckEntry::FillList(ui::ComboBox& list, std::string_view sql, con
 void frmRetPODCheckEntry::NewDrsNoEntered() {
     const double number = LeadingNumber(txtChDRSNo.text());
     if (Trim(txtChDRSNo.text()).empty() || number == 0) {
+        txtChDRSNo.setText({});
+        return;
+    }
+    // The box takes more digits than a DRS number keeps.
+    if (number > kWholeColumnMax) {
+        app().msgBox(WholeTooLargeText("Change DRS No"), ui::MsgIcon::Information);
         txtChDRSNo.setText({});
         return;
     }

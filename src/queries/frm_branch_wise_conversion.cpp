@@ -38,14 +38,15 @@ std::string WorkingMonthName() {
 
 } // namespace
 
-std::string BranchTextLine(const db::Recordset& row) {
+std::string BranchTextLine(const db::Recordset& row, std::size_t& replaced) {
     std::string line;
     line.reserve(row.fieldCount() * (kWidth + 1) + 1);
     for (std::size_t i = 0; i < row.fieldCount(); ++i) {
         const db::Value& value = row.field(i);
         if (i > 0) line += '|';
         const std::string text =
-            sys::toCp1252(value.kind() == db::Value::Kind::DateTime ? DateText(value.asDateTime()) : value.asText());
+            sys::toCp1252(value.kind() == db::Value::Kind::DateTime ? DateText(value.asDateTime()) : value.asText(),
+                          replaced);
         line.append(text, 0, kWidth);
         if (text.size() < kWidth) line.append(kWidth - text.size(), ' ');
     }
@@ -179,14 +180,15 @@ void frmBranchWiseConversion::ConversionTextFile(const fs::path& file, db::Conne
             return;
         }
         std::string bytes;
-        std::size_t count = 0;
+        std::size_t count = 0, replaced = 0;
         for (; !rows.eof(); rows.moveNext(), ++count) {
-            bytes += BranchTextLine(rows);
+            bytes += BranchTextLine(rows, replaced);
             bar.setValue(bar.value() >= bar.max() ? bar.min() : bar.value() + 1);
         }
         sys::replaceFileContent(file, bytes);
         if (mode_ == 'R')
-            app().msgBox("RunSheet Master Records : " + std::to_string(count) + " Successfully Converted.....!",
+            app().msgBox("RunSheet Master Records : " + std::to_string(count) + " Successfully Converted.....!" +
+                             ReplacedCharactersNote(replaced),
                          ui::MsgIcon::Information, gCompanyName);
     } catch (const std::exception& e) {
         app().msgBox(e.what(), ui::MsgIcon::Critical, gAppTitle);

@@ -18,7 +18,7 @@ namespace despatchly::queries {
 // selection's order, as single-byte text in exactly 40 columns, joined by
 // "|", then CR LF. Numbers are their digits, a date "dd-MM-yyyy", a date with
 // a time "dd-MM-yyyy HH:MM:SS", a Null empty.
-std::string BranchTextLine(const db::Recordset& row);
+std::string BranchTextLine(const db::Recordset& row, std::size_t& replaced);
 
 class frmBranchWiseConversion : public reports::ReportScreen {
 public:

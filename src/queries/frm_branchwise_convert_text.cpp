@@ -84,7 +84,7 @@ void frmBranchwiseConvertText::convert() {
     if (records.empty()) {
         app().msgBox("No Record Found", ui::MsgIcon::Information, gAppTitle);
     } else if (SaveUploadFile(app(), BranchwiseUploadFolder() / UploadFileName(day), records)) {
-        app().msgBox("Successfully Converted...", ui::MsgIcon::Information, gAppTitle);
+        app().msgBox(ConvertedMessage(records), ui::MsgIcon::Information, gAppTitle);
     }
     for (int entry = 0; entry < lstBranch.listCount(); ++entry) lstBranch.setSelected(entry, false);
     cmdExit.setFocus();

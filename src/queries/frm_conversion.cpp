@@ -50,7 +50,7 @@ void frmConversion::convert() {
     }
     const bool written = SaveUploadFile(app(), UploadFolder() / UploadFileName(day), records);
     prgbarConvert.setVisible(false);
-    if (written) app().msgBox("Successfully Converted...", ui::MsgIcon::Information, gAppTitle);
+    if (written) app().msgBox(ConvertedMessage(records), ui::MsgIcon::Information, gAppTitle);
 }
 
 } // namespace despatchly::queries

@@ -82,11 +82,11 @@ std::string SafeNamePart(std::string_view text) {
     return safe.empty() ? "_" : safe;
 }
 
-UploadRecords::UploadRecords(std::string_view stationCode) : station_(sys::toCp1252(stationCode)) {}
+UploadRecords::UploadRecords(std::string_view stationCode) : station_(sys::toCp1252(stationCode, replaced_)) {}
 
 void UploadRecords::add(const db::Row& line) {
     std::string made;
-    const std::string origin = sys::toCp1252(Trimmed(line.field(kOrigin).textView(made)));
+    const std::string origin = sys::toCp1252(Trimmed(line.field(kOrigin).textView(made)), replaced_);
     const std::int64_t sheet = SheetNumber(line);
     const db::Value& consignment = line.field(kConsignmentNo);
     const std::int64_t number = consignment.isNull() ? -1 : consignment.asInteger();
@@ -120,7 +120,7 @@ void UploadRecords::add(const db::Row& line) {
         PutDigits(bytes_, at.second, 2);
     }
     bytes_.append(4, ' ');
-    Put(bytes_, sys::toCp1252(line.field(kReasonCode).textView(made)), 3);
+    Put(bytes_, sys::toCp1252(line.field(kReasonCode).textView(made), replaced_), 3);
     bytes_.append(7, ' ');
     bytes_ += 'D';
     Put(bytes_, station_, 3);
@@ -143,6 +143,17 @@ std::string UnfitLinesMessage(const std::vector<std::string>& unfit, std::size_t
     for (std::size_t i = 0; i < unfit.size() && i < shown; ++i) text += "\n" + unfit[i];
     if (unfit.size() > shown) text += "\nand " + std::to_string(unfit.size() - shown) + " more.";
     return text;
+}
+
+std::string ReplacedCharactersNote(std::size_t n) {
+    if (n == 0) return {};
+    return "\n\n" + std::to_string(n) + (n == 1 ? " character" : " characters") +
+           " of the texts the file's code page (Windows-1252) does not hold " + (n == 1 ? "was" : "were") +
+           " written as \"?\".";
+}
+
+std::string ConvertedMessage(const UploadRecords& records) {
+    return "Successfully Converted..." + ReplacedCharactersNote(records.replaced());
 }
 
 bool SaveUploadFile(ui::Application& app, const fs::path& target, const UploadRecords& records) {

@@ -11,7 +11,8 @@
 //   46-51 DRS number (else run sheet number) zero-filled | 52-56 blanks |
 //   57-63 "INBOUND" | 64-65 blanks | 66-68 origin |
 //   69-80 consignment number | 81-85 blanks | 86-88 "VKM"
-// Texts are in Windows-1252 (a character it lacks becomes "?"), one byte a
+// Texts are in Windows-1252 (a character it lacks becomes "?", and the
+// screen tells how many did), one byte a
 // character, left-aligned, blank-filled and cut at their width. A run sheet
 // number over six digits or a consignment number over twelve would move or
 // lose columns: such a line gets no record.
@@ -68,8 +69,11 @@ public:
     // "BOM 1234567890123 on run sheet 1234567", one an unfit line.
     const std::vector<std::string>& unfit() const { return unfit_; }
     bool empty() const { return count_ == 0 && unfit_.empty(); }
+    // The characters of the texts that Windows-1252 lacks, written as "?".
+    std::size_t replaced() const { return replaced_; }
 
 private:
+    std::size_t replaced_ = 0;
     std::string station_;  // in the files' code page
     std::string bytes_;
     std::size_t count_ = 0;
@@ -79,6 +83,12 @@ private:
 // The message that lists unfit lines (at most `shown` of them, then how many
 // more) and tells that no file was written.
 std::string UnfitLinesMessage(const std::vector<std::string>& unfit, std::size_t shown = 15);
+
+// What a file's message adds when `replaced` characters were written as "?"
+// (none: nothing).
+std::string ReplacedCharactersNote(std::size_t replaced);
+// "Successfully Converted...", and how many characters were written as "?".
+std::string ConvertedMessage(const UploadRecords& records);
 
 // Writes the records as the file `target`, whole or not at all, and tells
 // the user what kept it from being written: unfit lines (nothing is

@@ -55,7 +55,8 @@ bool LeavesTheProgramAsItWas(const std::exception& error) {
     case db::DbError::Code::OutcomeUnknown:
     case db::DbError::Code::Connect:
     case db::DbError::Code::Refused:
-    case db::DbError::Code::TooLarge: return true;
+    case db::DbError::Code::TooLarge:
+    case db::DbError::Code::TooLong: return true;
     default: return false;
     }
 }

@@ -137,6 +137,100 @@ TEST_F(StationTool, APostgresDatabaseThatFoldsAccentedLettersIsToldOf) {
     server.openAdmin()->execute("DROP DATABASE " + folding + " WITH (FORCE)");
 }
 
+// A database of the test server beside the test's own, made with the
+// CREATE DATABASE options given, that the tool is run on.
+class OtherPostgresDatabase : public StationTool {
+protected:
+    // False on SQLite, whose files have neither encoding nor locale.
+    bool make(const std::string& options) {
+        if (server.settings().engine != db::Engine::Postgres)
+            return false;
+        // Its statements go through the test database's administration database.
+        EXPECT_EQ(run({"create-admin"}), 0) << err.str();
+        name_ = server.settings().database + "_other";
+        server.openAdmin()->execute("CREATE DATABASE " + name_ + " TEMPLATE template0 " + options);
+        return true;
+    }
+    void TearDown() override {
+        if (!name_.empty())
+            server.openAdmin()->execute("DROP DATABASE " + name_ + " WITH (FORCE)");
+    }
+    int runOn(std::vector<std::string> args) {
+        AddServerOptions(args, server, env);
+        std::ranges::find(args, server.settings().database)->assign(name_);
+        out.str("");
+        err.str("");
+        return runStationTool(args, in, out, err);
+    }
+    db::ServerSettings settings() const {
+        db::ServerSettings s = server.settings();
+        s.database = name_;
+        return s;
+    }
+    std::string createdbLine(const char* provider) const {
+        return "\n    createdb --owner " + server.settings().user +
+               " --template template0 --encoding UTF8 --locale C " + provider + name_ + "\n";
+    }
+
+    std::string name_;
+};
+
+// A database that does not keep its text in UTF-8 is refused before
+// anything is made in it, with the createdb line that makes one.
+TEST_F(OtherPostgresDatabase, OneNotInUtf8IsRefusedBeforeAnythingIsMade) {
+    if (!make("ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'"))
+        GTEST_SKIP() << "a PostgreSQL database's encoding";
+    const std::string cities = writeFile("CityMaster.csv", "CityCode,CityName\nDEL,DELHI\n");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"create-admin"},
+                                                 {"create-month", "2025-01"}, {"load", cities, "--month", "JAN25"}}) {
+        SCOPED_TRACE(args[0]);
+        EXPECT_EQ(runOn(args), 1);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find("the PostgreSQL database " + name_ +
+                                 " keeps its text in LATIN1, not UTF-8, so it cannot hold every letter of the "
+                                 "station's codes and names; nothing was made or changed."),
+                  std::string::npos)
+            << err.str();
+        EXPECT_NE(err.str().find(createdbLine("")), std::string::npos) << err.str();
+    }
+    EXPECT_FALSE(db::databaseExists(settings(), settings().adminDatabase));
+    EXPECT_FALSE(db::databaseExists(settings(), "ZNPJAN25"));
+}
+
+// A database of ICU folds accented letters whatever its character type:
+// the warning says what the server answers and how to make one that keeps
+// the rule; a load whose keys differ only in such a letter is refused as
+// the duplicate the database takes them for, and says so.
+TEST_F(OtherPostgresDatabase, OneOfIcuIsToldAsTheServerAnswersAndExplainsAFoldedDuplicate) {
+    if (!make("ENCODING 'UTF8' LOCALE_PROVIDER icu ICU_LOCALE 'und' LC_COLLATE 'C' LC_CTYPE 'C'"))
+        GTEST_SKIP() << "a PostgreSQL database's locale provider";
+    EXPECT_EQ(runOn({"create-admin"}), 0) << err.str();
+    EXPECT_NE(err.str().find("changes accented and other letters beyond A to Z by case (its locale provider is "
+                             "icu, with the locale und; its character type is C)"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find(createdbLine("--locale-provider libc ")), std::string::npos) << err.str();
+
+    const std::string branches = writeFile("BranchMaster.csv", "BranchCode,BranchName\n\u00C9B1,ONE\n\u00E9b1,TWO\n");
+    EXPECT_EQ(runOn({"load", branches}), 1);
+    EXPECT_NE(err.str().find("line 3: BranchMaster holds a row with the key BranchCode \u00E9b1 already, or with a "
+                             "key differing from it only in the case of a letter beyond A to Z, which this "
+                             "database takes for the same (see the warning above)"),
+              std::string::npos)
+        << err.str();
+    EXPECT_LT(err.str().find("warning: the PostgreSQL database"), err.str().find("line 3:")) << err.str();
+    auto admin = db::Connection::open(settings(), settings().adminDatabase, std::chrono::seconds(10));
+    EXPECT_EQ(admin->query("SELECT COUNT(*) FROM BranchMaster").field(0).asInteger(), 0);
+}
+
+// The test server's own database keeps the rule: both keys are loaded.
+TEST_F(StationTool, KeysDifferingInTheCaseOfAnAccentedLetterAreLoadedApart) {
+    ASSERT_EQ(run({"create-admin"}), 0) << err.str();
+    const std::string branches = writeFile("BranchMaster.csv", "BranchCode,BranchName\n\u00C9B1,ONE\n\u00E9b1,TWO\n");
+    EXPECT_EQ(run({"load", branches}), 0) << err.str();
+    EXPECT_EQ(count("BranchMaster"), 2);
+}
+
 TEST_F(StationTool, RefusesBadArgumentsWithAClearMessage) {
     struct Case {
         std::vector<std::string> args;

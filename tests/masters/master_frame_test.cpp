@@ -21,11 +21,17 @@ namespace {
 using ui::MsgResult;
 namespace key = ui::key;
 
+struct RequiredCase;
+
 class MasterFrameTest : public MasterStation {
 public:
     using MasterStation::driver;
     using MasterStation::monthExec;
     using MasterStation::open;
+
+    // The case's screen opened from its menu item, its script run, then
+    // `fill`, then Save: the empty box is asked for and nothing is stored.
+    void SaveIsRefused(const RequiredCase& c, const std::function<void()>& fill);
 };
 
 // Each screen changes its first row so that the table refuses the key;
@@ -141,25 +147,30 @@ TEST_F(MasterFrameTest, EveryMasterButTheStaffAndEmployeeScreensShowsTheBackgrou
     EXPECT_TRUE(takePrompts().empty());
 }
 
-// Save with a master row's code or name blank: the screen asks for it and
-// stores nothing. Each script leaves "&Save" enabled with that box blank.
-TEST_F(MasterFrameTest, NoRowIsSavedWithoutItsCodeAndName) {
-    using Act = std::function<void(ui::headless::Driver&)>;
-    const auto blank = [](ui::headless::Driver& d, const char* box) {
-        d.focus(box);
-        d.pressCtrl('A');
-        d.press(key::Back);
-    };
-    struct Case {
-        const char* what;
-        const char* item;
-        const char* form;
-        Act act;
-        const char* prompt;
-        const char* blankBox;
-        const char* countSql;
-    };
-    const Case cases[] = {
+using RequiredScript = std::function<void(ui::headless::Driver&)>;
+
+// Empties a box as a user does: all of it selected and erased.
+void EmptyBox(ui::headless::Driver& d, const char* box) {
+    d.focus(box);
+    d.pressCtrl('A');
+    d.press(key::Back);
+}
+
+// A save of each master screen with one required box left empty: each
+// script leaves "&Save" enabled with that box blank.
+struct RequiredCase {
+    const char* what;
+    const char* item;
+    const char* form;
+    RequiredScript act;
+    const char* prompt;
+    const char* blankBox;
+    const char* countSql;
+};
+
+std::vector<RequiredCase> RequiredCases() {
+    const auto blank = EmptyBox;
+    return {
         {"an area without its code", "mnuAreaMaster", "frmAreaMaster",
          [](ui::headless::Driver& d) {
              d.focus("txtAreaName");
@@ -167,14 +178,14 @@ TEST_F(MasterFrameTest, NoRowIsSavedWithoutItsCodeAndName) {
          },
          "Enter Area Code", "txtAreaCode", "SELECT COUNT(*) FROM Run_AreaMaster"},
         {"an area without its name", "mnuAreaMaster", "frmAreaMaster",
-         [&](ui::headless::Driver& d) {
+         [=](ui::headless::Driver& d) {
              d.type("AR01\r");
              d.type("X");
              blank(d, "txtAreaName");
          },
          "Enter Area Name", "txtAreaName", "SELECT COUNT(*) FROM Run_AreaMaster"},
         {"a staff member without a name", "mnuStaffMastter", "frmStaffMaster",
-         [&](ui::headless::Driver& d) {
+         [=](ui::headless::Driver& d) {
              d.type("7\r");
              d.type("X");
              blank(d, "txtStaffName");
@@ -200,19 +211,19 @@ TEST_F(MasterFrameTest, NoRowIsSavedWithoutItsCodeAndName) {
          },
          "Enter Party Code", "txtPartyCode", "SELECT COUNT(*) FROM Run_PartyMaster"},
         {"a status without its name", "mnuStatusMaster", "frmStatusMaster",
-         [&](ui::headless::Driver& d) {
+         [=](ui::headless::Driver& d) {
              d.type("5\rDELIVERED\r");
              blank(d, "txtStatusName");
          },
          "Enter Status Name", "txtStatusName", "SELECT COUNT(*) FROM StatusMaster"},
         {"a vehicle without its name", "mnu_OTC_Master", "frmOTCMaster",
-         [&](ui::headless::Driver& d) {
+         [=](ui::headless::Driver& d) {
              d.type("BIKE\r");
              blank(d, "txtOTCName");
          },
          "Enter Vehicle Name", "txtOTCName", "SELECT COUNT(*) FROM OTCMaster"},
         {"a delivery area without its name", "mnuDelyAreaMaster", "frmDlyAreaMaster",
-         [&](ui::headless::Driver& d) {
+         [=](ui::headless::Driver& d) {
              d.pick("cboBranchName", 0);
              d.press(key::Return);
              d.type("ADYAR\r");
@@ -220,27 +231,123 @@ TEST_F(MasterFrameTest, NoRowIsSavedWithoutItsCodeAndName) {
          },
          "Enter Dely. Area Name", "txtDelyAreaName", "SELECT COUNT(*) FROM DelyAreaMaster"},
     };
+}
+
+void MasterFrameTest::SaveIsRefused(const RequiredCase& c, const std::function<void()>& fill) {
+    const auto save = [&](ui::Form& screen) {
+        driver.click("cmdNew");
+        c.act(driver);
+        fill();
+        driver.clearMessages();
+        ASSERT_TRUE(driver.get<ui::CommandButton>("cmdSave").enabled());
+        driver.answer(MsgResult::Ok);
+        driver.click("cmdSave");
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.prompt});
+        driver.clearMessages();
+        EXPECT_EQ(driver.focusedName(), c.blankBox);
+        screen.unload();
+    };
+    const bool modal = std::string(c.form) != "frmStatusMaster";
+    if (modal) driver.onModal(c.form, save);
+    chooseMenu(c.item);
+    if (!modal) save(menuScreen<ui::Form>(c.form));
+    EXPECT_EQ(month(c.countSql).field(0).asInteger(), 0);
+}
+
+// Save with a master row's code or name blank: the screen asks for it and
+// stores nothing.
+TEST_F(MasterFrameTest, NoRowIsSavedWithoutItsCodeAndName) {
     monthExec("INSERT INTO Area_Type_Master (Area_TypeID, Area_Type) VALUES (1, 'DELIVERY')");
     common::gStatusMasterKind = "Status";
-    for (const Case& c : cases) {
+    for (const RequiredCase& c : RequiredCases()) {
         SCOPED_TRACE(c.what);
-        const auto save = [&](ui::Form& screen) {
-            driver.click("cmdNew");
-            c.act(driver);
-            driver.clearMessages();
-            ASSERT_TRUE(driver.get<ui::CommandButton>("cmdSave").enabled());
-            driver.answer(MsgResult::Ok);
-            driver.click("cmdSave");
-            EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.prompt});
-            driver.clearMessages();
-            EXPECT_EQ(driver.focusedName(), c.blankBox);
-            screen.unload();
-        };
-        const bool modal = std::string(c.form) != "frmStatusMaster";
-        if (modal) driver.onModal(c.form, save);
-        chooseMenu(c.item);
-        if (!modal) save(menuScreen<ui::Form>(c.form));
-        EXPECT_EQ(month(c.countSql).field(0).asInteger(), 0);
+        SaveIsRefused(c, [] {});
+    }
+}
+
+// A code or name pasted as characters nobody sees is refused as an empty
+// one, on every master screen; such characters around a code and a name
+// are not stored.
+TEST_F(MasterFrameTest, ACodeOrNameOfInvisibleCharactersIsRefusedAsAnEmptyOne) {
+    const struct {
+        const char* kind;
+        const char* text;
+    } invisible[] = {
+        {"a tab", "\t"},
+        {"a no-break space", "\u00A0"},
+        {"a zero-width space", "\u200B"},
+        {"a right-to-left mark", "\u200F"},
+        {"a control character (^A)", "\x01"},
+        {"a mix of them with blanks", " \u00A0\t\u200B\uFEFF "},
+    };
+    monthExec("INSERT INTO Area_Type_Master (Area_TypeID, Area_Type) VALUES (1, 'DELIVERY')");
+    common::gStatusMasterKind = "Status";
+    for (const auto& text : invisible) {
+        for (const RequiredCase& c : RequiredCases()) {
+            SCOPED_TRACE(std::string(c.what) + ", pasted as " + text.kind);
+            SaveIsRefused(c, [&] {
+                driver.focus(c.blankBox);
+                app.setClipboardText(text.text);
+                driver.pressCtrl('V');
+                EXPECT_EQ(driver.get<ui::TextBox>(c.blankBox).text(), text.text);
+            });
+        }
+    }
+
+    // Around a code and a name they are taken away.
+    driver.onModal("frmAreaMaster", [&](ui::Form& screen) {
+        driver.click("cmdNew");
+        for (const auto& [box, typed] :
+             {std::pair{"txtAreaCode", "\u200BAR01\t"}, {"txtAreaName", "\u00A0ANNA NAGAR\u200F"}}) {
+            driver.focus(box);
+            app.setClipboardText(typed);
+            driver.pressCtrl('V');
+        }
+        driver.pick("cboBCode", 0);
+        driver.answerDefault();
+        driver.click("cmdSave");
+        EXPECT_EQ(driver.prompts().back(), "Successfully Added");
+        screen.unload();
+    });
+    chooseMenu("mnuAreaMaster");
+    db::Recordset row = month("SELECT AreaCode, AreaName FROM Run_AreaMaster");
+    ASSERT_FALSE(row.eof());
+    EXPECT_EQ(row.field(0).asText(), "AR01");
+    EXPECT_EQ(row.field(1).asText(), "ANNA NAGAR");
+}
+
+// The reason screens' boxes refuse a blank text at Enter, before Save can be
+// pressed: a pasted text of invisible characters is refused there alike.
+TEST_F(MasterFrameTest, AReasonBoxOfInvisibleCharactersIsRefusedAtEnter) {
+    const struct {
+        const char* item;
+        const char* form;
+        const char* box;
+    } cases[] = {
+        {"mnuReasonMaster", "frmReasonMaster", "txtReasonCode"},
+        {"mnuReasonMaster", "frmReasonMaster", "txtReasonName"},
+        {"mnuPostCardReasonMaster", "frmPostCardReasonMaster", "txtReasonCode"},
+        {"mnuPostCardReasonMaster", "frmPostCardReasonMaster", "txtReasonName"},
+    };
+    for (const auto& c : cases) {
+        for (const char* text : {"\t", "\u00A0", "\u200B", "\u200F", "\x01"}) {
+            SCOPED_TRACE(std::string(c.form) + " " + c.box + " " + ::testing::PrintToString(std::string(text)));
+            driver.onModal(c.form, [&](ui::Form& screen) {
+                driver.click("cmdNew");
+                if (std::string(c.box) == "txtReasonName") driver.type("LT\r");
+                driver.focus(c.box);
+                app.setClipboardText(text);
+                driver.pressCtrl('V');
+                driver.clearMessages();
+                driver.answerDefault();
+                driver.press(key::Return);
+                EXPECT_EQ(driver.prompts(), std::vector<std::string>{"TextBox should not be blank"});
+                EXPECT_EQ(driver.focusedName(), c.box);
+                EXPECT_FALSE(driver.get<ui::CommandButton>("cmdSave").enabled());
+                screen.unload();
+            });
+            chooseMenu(c.item);
+        }
     }
 }
 

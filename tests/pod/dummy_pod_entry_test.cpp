@@ -146,6 +146,11 @@ TEST_F(DummyPodEntryTest, AWeightTooLargeForItsColumnIsRefusedAtSave) {
         {"1e308", true, tooLarge, nullptr},
         {"1234567890123", false, tooLarge, nullptr},
         {"999999999999.999", false, "One Dummy POD Successfully Saved", "999999999999.999"},
+        // Rounded to the gram first: the limit holds for what is stored.
+        {"999999999999.9995", true, tooLarge, nullptr},
+        {"999999999999.9994", true, "One Dummy POD Successfully Saved", "999999999999.999"},
+        {"-999999999999.999", true, "Weight is negative: enter a weight above 0", nullptr},
+        {"\u22125", true, "Weight is negative: enter a weight above 0", nullptr},
         {"2e3", true, "One Dummy POD Successfully Saved", "2000.000"},
     };
     for (const Case& c : cases) {

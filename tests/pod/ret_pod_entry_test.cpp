@@ -150,6 +150,10 @@ TEST_F(RetPodEntry, RunsheetChecks) {
         {"not found", true, "999", {}, {"This Runsheet No. Not Found. Enter Correct Runsheet No"}, "txtRunSheetNo", "",
          ""},
         {"area of type 2", false, "440", {}, {}, "dtpPTime", "440", ""},
+        {"past what a run sheet number keeps", false, "2147483648", {},
+         {"RunSheet No is too large: enter at most 2147483647"}, "txtRunSheetNo", "", ""},
+        {"ten digits", true, "9999999999", {}, {"RunSheet No is too large: enter at most 2147483647"},
+         "txtRunSheetNo", "", ""},
         {"on another date, at a branch", false, "450", {},
          {"This Runsheet is Not Your Branch!. Enter Correct Runsheet No"}, "txtRunSheetNo", "", ""},
         {"on another date, at the main office", true, "450", {},
@@ -385,6 +389,8 @@ TEST_F(RetPodChange, ChangeFrameMovesTheDrsOrRefusesANumberInUse) {
          {"DRSNo Already Exist in 05-Mar-24. Please Enter Another DRSNo!"}, "7|CENTRAL BRANCH|NORTH ZONE|345"},
         {"No changes nothing", "346", ui::MsgResult::No,
          {"Do U Wish to Change DRSNo?", "Update Process Aborted ........!"}, "7|CENTRAL BRANCH|NORTH ZONE|345"},
+        {"past what a DRS number keeps", "3000000000", ui::MsgResult::Yes,
+         {"Change DRS No is too large: enter at most 2147483647"}, "7|CENTRAL BRANCH|NORTH ZONE|345"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -401,8 +407,10 @@ TEST_F(RetPodChange, ChangeFrameMovesTheDrsOrRefusesANumberInUse) {
         Enter();
         screen.cboCAreaName.setListIndex(1);
         Enter();
-        if (std::string(c.newNumber) == "777") driver.answerDefault();
-        Enter(std::string("x") + c.newNumber);
+        const bool refused = std::string(c.newNumber) == "777" || std::string(c.newNumber).size() == 10;
+        if (refused) driver.answerDefault();
+        // Ten digits fill the box without the letter typed before them.
+        Enter(std::string(std::string(c.newNumber).size() < 10 ? "x" : "") + c.newNumber);
         if (screen.cmdCChange.enabled()) {
             driver.answer(c.answer);
             driver.answerDefault();

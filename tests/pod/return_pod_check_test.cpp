@@ -242,6 +242,8 @@ TEST_F(ReturnPodCheck, RunsheetNumbers) {
         {"zero", "0", {}, "txtRunSheetNo", "0", "", {}},
         {"empty", "", {}, "txtRunSheetNo", "", "", {}},
         {"used on another date", "350", {"RunSheet No Already Exist On : 06-Mar-24"}, "txtRunSheetNo", "", "", {}},
+        {"past what a run sheet number keeps", "9999999999", {"RunSheet No is too large: enter at most 2147483647"},
+         "txtRunSheetNo", "", "", {}},
         {"lines only on this date", "345", {}, "txtConsignmentNo", "345", "NORTH PICKUP", {"1 ABC 101"}},
         {"a header whose area has no name", "346", {}, "txtConsignmentNo", "346", "", {}},
         {"no header", "999", {}, "txtConsignmentNo", "999", "", {}},

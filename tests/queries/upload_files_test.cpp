@@ -238,6 +238,26 @@ TEST_F(UploadFilesTest, TextIsWrittenInTheFilesCodePageOneByteACharacter) {
     EXPECT_EQ(reasons, (std::vector<std::string>{"DE ", "D\xC9 "}));
 }
 
+// Devanagari origins and reasons: each of their characters is written as
+// "?", and the screen's message tells how many were; a file of letters the
+// code page holds is told as before.
+TEST_F(UploadFilesTest, CharactersTheCodePageLacksAreCountedInTheMessage) {
+    const std::string told = "Successfully Converted...\n\n5 characters of the texts the file's code page "
+                             "(Windows-1252) does not hold were written as \"?\".";
+    add({"\u0926\u093F\u0932", 11, 3, std::nullopt, "\u0915\u093E", Time(10, 0, 0)});  // "दिल", "का"
+    add({"\u00C4\u00D6\u00DC", 12, 3, std::nullopt, "DE", Time(10, 0, 0)});
+    add({"BOM", 13, 3, std::nullopt, "DE", Time(10, 0, 0), nullptr, 16});
+    open(shell::ShowConversion, "frmConversion", [&](ui::Form&) {
+        pickDay(15);
+        EXPECT_EQ(convert(), std::vector<std::string>{told});
+        pickDay(16);
+        EXPECT_EQ(convert(), std::vector<std::string>{"Successfully Converted..."});
+    });
+    const std::string file = Read(Daily());
+    ASSERT_EQ(file.size(), 2 * (kUploadRecordLength + 2));
+    EXPECT_NE(file.find("ZNP ??? 10:00:00    ??"), std::string::npos) << file;
+}
+
 TEST_F(UploadFilesTest, ADayWithoutOutStationLinesLeavesTheEarlierFile) {
     add({"ZNP", 111, 3, std::nullopt, "DE", Time(10, 0, 0)});
     Write(Daily(), "EARLIER\r\n");
@@ -442,7 +462,9 @@ TEST_F(BranchTextTest, EveryColumnIn40CharactersJoinedByBars) {
         "ConsigneeAddress1, Weight, CreateDate, BranchCode) VALUES (7, ?, 'BOM', 42, ?, ?, 1.5, ?, 'ZENPUR')",
         {db::DateTime::date(2025, 1, 15), forty, forty + "Z", Time(14, 7, 9)});
     db::Recordset row = gMainConnection->query("SELECT * FROM RunsheetDetails");
-    const std::string line = BranchTextLine(row);
+    std::size_t replaced = 0;
+    const std::string line = BranchTextLine(row, replaced);
+    EXPECT_EQ(replaced, 0u);
     const std::size_t n = row.fieldCount();
     ASSERT_EQ(line.size(), 41 * n - 1 + 2);
     EXPECT_EQ(line.substr(line.size() - 2), "\r\n");
@@ -484,6 +506,21 @@ TEST_F(BranchTextTest, TheBranchsLinesOfTheDateInConsignmentOrder) {
 
 // Lines under the branch's code and under its name: the file takes its name
 // from its first line, whichever was keyed first.
+// A consignee named in Devanagari: its letters are written as "?", and the
+// message tells how many.
+TEST_F(BranchTextTest, CharactersTheCodePageLacksAreCountedInTheMessage) {
+    add({"BOM", 10, 1, std::nullopt, "DE", Time(9, 0, 0), "ZENPUR"});
+    gMainConnection->execute("UPDATE RunsheetDetails SET ConsigneeName = ?", {"\u0930\u093E\u092E \u0932\u093E\u0932"});
+    openScreen([&](ui::Form&) {
+        pickDay(15);
+        EXPECT_EQ(convert(1, "cmdBranch"),
+                  std::vector<std::string>{"RunSheet Master Records : 1 Successfully Converted.....!\n\n6 characters "
+                                           "of the texts the file's code page (Windows-1252) does not hold were "
+                                           "written as \"?\"."});
+    });
+    EXPECT_NE(Read(sys::dataFolder() / "ZENPUR" / "ZENPUR15-Jan-25.Txt").find("??? ???"), std::string::npos);
+}
+
 TEST_F(BranchTextTest, TheFileIsNamedFromItsFirstLine) {
     add({"BOM", 30, 1, std::nullopt, "DE", Time(9, 0, 0), "ZNP"});
     add({"BOM", 10, 1, std::nullopt, "DE", Time(9, 0, 0), "ZENPUR"});

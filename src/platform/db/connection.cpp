@@ -257,6 +257,10 @@ bool databaseExists(const ServerSettings& settings, std::string_view database) {
     return detail::postgresDatabaseExists(settings, database);
 }
 
+std::string textEncoding(const ServerSettings& settings) {
+    return settings.engine == Engine::Sqlite ? "UTF8" : detail::postgresTextEncoding(settings);
+}
+
 void createEmptyDatabase(const ServerSettings& settings, std::string_view database) {
     requireValidDatabaseName(database);
     if (settings.engine == Engine::Sqlite)

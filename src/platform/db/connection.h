@@ -205,6 +205,9 @@ private:
 // Whether a database of the station exists (the month change refuses a
 // missing month).
 bool databaseExists(const ServerSettings& settings, std::string_view database);
+// The encoding the station's databases keep their text in, as the engine
+// names it: "UTF8" for SQLite's files, the PostgreSQL database's own.
+std::string textEncoding(const ServerSettings& settings);
 // Creates an empty database (SQLite: the file; PostgreSQL: the schema and
 // what every schema needs). Throws DbError when it exists already.
 void createEmptyDatabase(const ServerSettings& settings, std::string_view database);

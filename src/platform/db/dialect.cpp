@@ -51,6 +51,15 @@ public:
                std::to_string(scale) + " CHECK (abs(" + std::string(column) + ") < " +
                roundsTooLarge(precision, scale) + ")";
     }
+    // An integer column keeps any 64-bit number, a bigger one as a binary
+    // fraction: the check holds it to its type's range.
+    std::string wholeNumberLimit(std::string_view column, ColumnType type) const override {
+        const bool bigint = type == ColumnType::BigInt;
+        return " CONSTRAINT " + std::string(kWholeNumberLimitName) + (bigint ? "64" : "32") + " CHECK (" +
+               std::string(column) +
+               (bigint ? " BETWEEN -9223372036854775808 AND 9223372036854775807)"
+                       : " BETWEEN -2147483648 AND 2147483647)");
+    }
     std::string asTextColumn(std::string_view expression) const override {
         return "(" + std::string(expression) + ") COLLATE NOCASE";
     }
@@ -96,6 +105,7 @@ public:
         return "citext";
     }
     std::string decimalLimit(std::string_view, int, int) const override { return {}; }
+    std::string wholeNumberLimit(std::string_view, ColumnType) const override { return {}; }
     std::string asTextColumn(std::string_view expression) const override {
         return "CAST((" + std::string(expression) + ") AS citext)";
     }

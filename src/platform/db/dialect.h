@@ -26,6 +26,12 @@ enum class LockMode { Shared, Exclusive };
 // The name's beginning of SQLite's check of a decimal column's digits,
 // followed by its precision and scale ("decimal_digits_12_2").
 inline constexpr std::string_view kDecimalLimitName = "decimal_digits_";
+// The name's beginning of SQLite's check of a whole-number column's range,
+// followed by the bits it keeps ("whole_number_32").
+inline constexpr std::string_view kWholeNumberLimitName = "whole_number_";
+// The name's beginning of both engines' check of a text column's length,
+// followed by the characters it keeps and the column ("text_length_30_AreaName").
+inline constexpr std::string_view kTextLimitName = "text_length_";
 
 class Dialect {
 public:
@@ -57,6 +63,10 @@ public:
     // scale, a half away from zero) is refused, as PostgreSQL's numeric
     // refuses it; "" where the column type refuses it itself.
     virtual std::string decimalLimit(std::string_view column, int precision, int scale) const = 0;
+    // What a whole-number column's declaration adds so that a value beyond
+    // its type (integer: 32 bits, bigint: 64) is refused, as PostgreSQL's
+    // integer types refuse it; "" where the column type refuses it itself.
+    virtual std::string wholeNumberLimit(std::string_view column, ColumnType type) const = 0;
     // A text expression (a trimmed column, a key joined from columns) made to
     // compare as a text column does: a function's result otherwise compares
     // exactly, case included. On PostgreSQL both sides of a comparison of

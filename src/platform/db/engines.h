@@ -16,6 +16,7 @@ void dropSqliteDatabase(const ServerSettings& settings, std::string_view databas
 std::unique_ptr<Connection> openPostgres(const ServerSettings& settings, std::string_view database,
                                          std::chrono::seconds timeout);
 bool postgresDatabaseExists(const ServerSettings& settings, std::string_view database);
+std::string postgresTextEncoding(const ServerSettings& settings);
 void createPostgresDatabase(const ServerSettings& settings, std::string_view database);
 void dropPostgresDatabase(const ServerSettings& settings, std::string_view database);
 

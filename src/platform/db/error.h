@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace despatchly::db {
 
@@ -20,6 +22,7 @@ public:
         NullValue,        // a Null was read as a number, a date or a truth value
         Conversion,       // a value does not convert to the kind asked for
         TooLarge,         // a number has more digits than its column keeps; the statement wrote nothing
+        TooLong,          // a text has more characters than its column keeps; the statement wrote nothing
         NoCurrentRecord,  // a field was read at BOF or EOF
         Usage,            // the program used the layer the wrong way
     };
@@ -55,6 +58,33 @@ inline std::string TooLargeMessage(int wholeDigits) {
         message += ", which keeps at most " + std::to_string(wholeDigits) + " digits before the decimal point there";
     return message + ". Nothing of this was saved; please check the numbers typed.";
 }
+
+// What the user is told of a whole number beyond its column, which keeps
+// numbers of `bits` bits (0: not known).
+inline std::string WholeNumberTooLargeMessage(int bits) {
+    std::string message = "A number is too large for the database";
+    if (bits == 16)
+        message += ", which keeps whole numbers from -32768 to 32767 there";
+    else if (bits == 32)
+        message += ", which keeps whole numbers from -2147483648 to 2147483647 there";
+    else if (bits == 64)
+        message += ", which keeps whole numbers from -9223372036854775808 to 9223372036854775807 there";
+    return message + ". Nothing of this was saved; please check the numbers typed.";
+}
+
+// What the user is told of a text longer than its column `column` keeps
+// (`length` characters; empty and 0: not known).
+inline std::string TooLongMessage(const std::string& column, int length) {
+    std::string message = "A text is too long for the database";
+    if (!column.empty() && length > 0)
+        message += ", which keeps at most " + std::to_string(length) + " characters in " + column;
+    return message + ". Nothing of this was saved; please check the texts typed.";
+}
+
+// The refusal a check of a column's limit made, by the check's name
+// (kDecimalLimitName, kWholeNumberLimitName or kTextLimitName and what
+// follows them); nullopt for any other check.
+std::optional<DbError> LimitRefusal(std::string_view checkName);
 
 // Whether the way to the server failed (lost, or never made), rather than
 // the server refusing a statement.

@@ -71,13 +71,28 @@ DbError errorOf(PGresult* result, PGconn* conn, const std::string& what) {
         logDetail(what + ": " + message);
         return DbError(DbError::Code::Refused, kRightsMissing);
     }
-    // numeric_value_out_of_range; a numeric column's detail says "less than
-    // 10^N", N the digits it keeps before the point.
+    // numeric_value_out_of_range: a numeric column's detail says "less than
+    // 10^N", N the digits it keeps before the point; a whole number's message
+    // names its type ("value ... is out of range for type integer",
+    // "integer out of range").
     if (state && std::strcmp(state, "22003") == 0) {
         logDetail(what + ": " + message);
         const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
         const char* power = detail ? std::strstr(detail, "10^") : nullptr;
-        return DbError(DbError::Code::TooLarge, TooLargeMessage(power ? std::atoi(power + 3) : 0));
+        if (power)
+            return DbError(DbError::Code::TooLarge, TooLargeMessage(std::atoi(power + 3)));
+        for (const auto& [type, bits] : {std::pair{"smallint", 16}, {"bigint", 64}, {"integer", 32}})
+            if (message.find(type) != std::string::npos)
+                return DbError(DbError::Code::TooLarge, WholeNumberTooLargeMessage(bits));
+        return DbError(DbError::Code::TooLarge, TooLargeMessage(0));
+    }
+    // check_violation: the checks of a column's limit are named for it.
+    if (state && std::strcmp(state, "23514") == 0) {
+        const char* check = PQresultErrorField(result, PG_DIAG_CONSTRAINT_NAME);
+        if (std::optional<DbError> refusal = LimitRefusal(check ? check : "")) {
+            logDetail(what + ": " + message);
+            return *refusal;
+        }
     }
     DbError::Code code = state && std::strcmp(state, "23505") == 0 ? DbError::Code::UniqueViolation
                                                                    : DbError::Code::General;
@@ -780,6 +795,14 @@ std::unique_ptr<Connection> openPostgres(const ServerSettings& settings, std::st
 bool postgresDatabaseExists(const ServerSettings& settings, std::string_view database) {
     ConnPtr conn = connect(settings, kSetUpTimeout);
     return schemaExists(conn.get(), schemaNameOf(database));
+}
+
+std::string postgresTextEncoding(const ServerSettings& settings) {
+    ConnPtr conn = connect(settings, kSetUpTimeout);
+    ResultPtr r(PQexec(conn.get(), "SELECT current_setting('server_encoding')"));
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1)
+        throw errorOf(r.get(), conn.get(), "cannot read the database's encoding");
+    return PQgetvalue(r.get(), 0, 0);
 }
 
 void createPostgresDatabase(const ServerSettings& settings, std::string_view database) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
@@ -155,13 +156,11 @@ DbError errorOf(sqlite3* db, const std::string& what) {
     int ext = sqlite3_extended_errcode(db);
     if (ext == SQLITE_CONSTRAINT_CHECK) {
         // "CHECK constraint failed: decimal_digits_12_2"
+        constexpr std::string_view kFailed = "CHECK constraint failed: ";
         const std::string message = sqlite3_errmsg(db);
-        const auto at = message.find(kDecimalLimitName);
-        if (at != std::string::npos) {
-            int precision = 0, scale = 0;
-            std::sscanf(message.c_str() + at + kDecimalLimitName.size(), "%d_%d", &precision, &scale);
-            return DbError(DbError::Code::TooLarge, TooLargeMessage(precision - scale));
-        }
+        if (const auto at = message.find(kFailed); at != std::string::npos)
+            if (std::optional<DbError> refusal = LimitRefusal(std::string_view(message).substr(at + kFailed.size())))
+                return *refusal;
     }
     DbError::Code code = (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
                              ? DbError::Code::UniqueViolation

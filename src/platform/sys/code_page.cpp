@@ -29,14 +29,21 @@ int cp1252FromChar(char32_t c) {
     return -1;
 }
 
-std::string toCp1252(std::string_view utf8, char missing) {
+std::string toCp1252(std::string_view utf8, std::size_t& replaced, char missing) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
         const int code = cp1252FromChar(nextCharUtf8OrLatin1(utf8, pos));
+        if (code < 0)
+            ++replaced;
         out.push_back(code < 0 ? missing : static_cast<char>(code));
     }
     return out;
+}
+
+std::string toCp1252(std::string_view utf8, char missing) {
+    std::size_t replaced = 0;
+    return toCp1252(utf8, replaced, missing);
 }
 
 } // namespace despatchly::sys

@@ -2,6 +2,7 @@
 
 // The ANSI code page of the stations' files and fonts: Windows-1252.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,7 @@ int cp1252FromChar(char32_t c);
 // page lacks becomes `missing`. Bytes that do not form UTF-8 are taken as
 // Latin-1 characters, as sys::decodeUtf8OrLatin1 reads them.
 std::string toCp1252(std::string_view utf8, char missing = '?');
+// As toCp1252, adding to `replaced` the characters that became `missing`.
+std::string toCp1252(std::string_view utf8, std::size_t& replaced, char missing = '?');
 
 } // namespace despatchly::sys

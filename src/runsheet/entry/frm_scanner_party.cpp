@@ -238,6 +238,12 @@ void frmScannerParty::BarcodeDrsEntered() {
     if (TrimBlanks(txtRSNo.text()).empty())
         return;
     const std::optional<std::int64_t> number = BarcodeDrsNumber(txtRSNo.text());
+    // The box takes more digits than the lines' DRS number keeps.
+    if (number && *number > kWholeColumnMax) {
+        Say(WholeTooLargeText("Barcode DRS No"));
+        txtRSNo.setText("");
+        return;
+    }
     const BarcodeDrsVerdict verdict = number ? CheckBarcodeDrsNo(*gMainConnection, *number, gBranchCode, gMachineId)
                                              : BarcodeDrsVerdict::NotInSeries;
     if (verdict == BarcodeDrsVerdict::Accepted) {

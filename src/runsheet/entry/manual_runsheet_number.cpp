@@ -2,6 +2,7 @@
 // decides whether the typed number starts a run sheet, reopens a saved one,
 // resumes or drops stored lines, or is refused.
 
+#include "common/decimal_fields.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "platform/ui/date_format.h"
@@ -32,6 +33,13 @@ void frmScannerManualRunSheet::RunsheetNoEntered() {
         return;
     }
     txtRunSheetNoValue.setText(typed.substr(digit - 1));
+    // The box takes more digits than the run sheet's column keeps.
+    if (TypedNumber() > kWholeColumnMax) {
+        Say(WholeTooLargeText("Run Sheet No"));
+        txtRunSheetNoValue.setText("");
+        Focus(txtRunSheetNoValue);
+        return;
+    }
     const ManualRunsheet sheet = Sheet();
     const NumberCheck check = CheckManualNumber(*gMainConnection, sheet);
     switch (check.verdict) {

@@ -37,12 +37,16 @@ std::string createTableSql(const Table& table, const db::Dialect& dialect) {
             def += " NOT NULL";
         if (!c.defaultSql.empty())
             def += " DEFAULT " + c.defaultSql;
+        // Named so that a refusal can tell the column and its length.
         if (c.type == db::ColumnType::Text && c.length > 0)
-            def += " CHECK (length(" + c.name + ") <= " + std::to_string(c.length) + ")";
+            def += " CONSTRAINT \"" + std::string(db::kTextLimitName) + std::to_string(c.length) + "_" + c.name +
+                   "\" CHECK (length(" + c.name + ") <= " + std::to_string(c.length) + ")";
         if (c.type == db::ColumnType::Bool)
             def += " CHECK (" + c.name + " IN (0, 1))";
         if (c.type == db::ColumnType::Decimal)
             def += dialect.decimalLimit(c.name, c.precision, c.scale);
+        if (c.type == db::ColumnType::Integer || c.type == db::ColumnType::BigInt)
+            def += dialect.wholeNumberLimit(c.name, c.type);
         parts.push_back(def);
     }
     if (!table.primaryKey.empty())

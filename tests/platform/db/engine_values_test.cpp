@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +27,8 @@ protected:
         month->execute(createTableSql(Table{"Figures",
                                             DatabaseKind::Monthly,
                                             {integerColumn("Id").required(), decimalColumn("Amount", 12, 2),
-                                             decimalColumn("Weight", 10, 3), decimalColumn("Heavy", 18, 3)},
+                                             decimalColumn("Weight", 10, 3), decimalColumn("Heavy", 18, 3),
+                                             integerColumn("Pieces"), bigintColumn("Serial")},
                                             {"Id"},
                                             {}},
                                       month->dialect()));
@@ -132,6 +136,116 @@ TEST_F(EngineValues, ANumberBeyondItsColumnsDigitsIsRefusedOnBothEngines) {
         }
         EXPECT_EQ(month->query("SELECT COUNT(*) FROM Figures WHERE Id = ?", {id}).field(0).asInteger(),
                   c.wholeDigits == 0 ? 1 : 0);
+    }
+}
+
+// A whole number beyond its column's type is refused alike on both engines,
+// bound or written in the statement, and the row is not written; the
+// type's limits are kept. (SQLite reads a literal past 64 bits as the
+// nearest binary number, so the bigint's is passed by well more than one.)
+TEST_F(EngineValues, AWholeNumberBeyondItsColumnIsRefusedOnBothEngines) {
+    const struct {
+        const char* column;
+        const char* value;
+        int bits;  // 0: kept
+    } cases[] = {
+        {"Pieces", "2147483647", 0},           {"Pieces", "2147483648", 32},
+        {"Pieces", "-2147483648", 0},          {"Pieces", "-2147483649", 32},
+        {"Pieces", "4294967296", 32},          {"Pieces", "9223372036854775807", 32},
+        {"Serial", "9223372036854775807", 0},  {"Serial", "-9223372036854775808", 0},
+        {"Serial", "2147483648", 0},           {"Serial", "9223372036854775808", 64},
+        {"Serial", "-9300000000000000000", 64},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        const std::string insert = std::string("INSERT INTO Figures (Id, ") + c.column + ") VALUES (?, ";
+        const auto refusedOrKept = [&](const std::string& how, const std::function<void()>& write) {
+            SCOPED_TRACE(std::string(c.column) + " " + c.value + " " + how);
+            ++id;
+            try {
+                write();
+                EXPECT_EQ(c.bits, 0) << "stored as " << read(c.column, id);
+                EXPECT_EQ(read(c.column, id), c.value);
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.code(), DbError::Code::TooLarge);
+                EXPECT_EQ(e.what(), WholeNumberTooLargeMessage(c.bits));
+            }
+            EXPECT_EQ(month->query("SELECT COUNT(*) FROM Figures WHERE Id = ?", {id}).field(0).asInteger(),
+                      c.bits == 0 ? 1 : 0);
+        };
+        refusedOrKept("in the statement", [&] { month->execute(insert + c.value + ")", {id}); });
+        long long bound = 0;
+        if (std::from_chars(c.value, c.value + std::strlen(c.value), bound).ec == std::errc())
+            refusedOrKept("bound", [&] { month->execute(insert + "?)", {id, bound}); });
+    }
+}
+
+// The station's own columns: a run sheet line's serial number and a
+// manifest line's pieces keep 32 bits, a consignment number 64.
+TEST_F(EngineValues, TheStationsWholeNumberColumnsKeepTheirTypesOnBothEngines) {
+    const db::DateTime day = db::DateTime::date(2025, 1, 15);
+    const struct {
+        const char* insert;  // the value is the last parameter
+        long long value;
+        int bits;  // 0: kept
+    } cases[] = {
+        {"INSERT INTO RunsheetDetails (RunsheetDate, Origin, ConsignmentNo, SerialNo) VALUES (?, 'BOM', 1, ?)",
+         2147483647, 0},
+        {"INSERT INTO RunsheetDetails (RunsheetDate, Origin, ConsignmentNo, SerialNo) VALUES (?, 'BOM', 2, ?)",
+         2147483648, 32},
+        {"INSERT INTO RunsheetDetails (RunsheetDate, Origin, ConsignmentNo, SerialNo) VALUES (?, 'BOM', 3, ?)",
+         -2147483649, 32},
+        {"INSERT INTO RunsheetDetails (RunsheetDate, Origin, SerialNo, ConsignmentNo) VALUES (?, 'BOM', 1, ?)",
+         9223372036854775807, 0},
+        {"INSERT INTO Run_Manifest (ManifestDate, Origin, ConsignmentNo, SerialNo, NOOFPCS) "
+         "VALUES (?, 'BOM', 5, 1, ?)",
+         4294967296, 32},
+        {"INSERT INTO Run_Manifest (ManifestDate, Origin, ConsignmentNo, SerialNo, NOOFPCS) "
+         "VALUES (?, 'BOM', 6, 1, ?)",
+         -2147483648, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.insert) + " " + std::to_string(c.value));
+        try {
+            month->execute(c.insert, {day, c.value});
+            EXPECT_EQ(c.bits, 0);
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), DbError::Code::TooLarge);
+            EXPECT_EQ(e.what(), WholeNumberTooLargeMessage(c.bits));
+        }
+    }
+    EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails").field(0).asInteger(), 2);
+    EXPECT_EQ(month->query("SELECT COUNT(*) FROM RunsheetDetails WHERE ConsignmentNo = ?", {9223372036854775807LL})
+                  .field(0)
+                  .asInteger(),
+              1);
+    EXPECT_EQ(month->query("SELECT COUNT(*) FROM Run_Manifest").field(0).asInteger(), 1);
+}
+
+// A text longer than its column is refused alike on both engines, told with
+// the column and its length, and the row is not written.
+TEST_F(EngineValues, ATextLongerThanItsColumnIsRefusedOnBothEngines) {
+    const struct {
+        const char* code;
+        bool kept;
+    } cases[] = {
+        {"ABCDEFGHIJ", true},
+        {"ABCDEFGHIJK", false},
+        {"\u0915\u0916\u0917\u0918\u0919\u091A\u091B\u091C\u091D\u091E", true},
+        {"\u0915\u0916\u0917\u0918\u0919\u091A\u091B\u091C\u091D\u091E\u091F", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        try {
+            month->execute("INSERT INTO Codes (Code) VALUES (?)", {c.code});
+            EXPECT_TRUE(c.kept);
+        } catch (const DbError& e) {
+            EXPECT_FALSE(c.kept);
+            EXPECT_EQ(e.code(), DbError::Code::TooLong);
+            EXPECT_STREQ(e.what(), "A text is too long for the database, which keeps at most 10 characters in Code. "
+                                   "Nothing of this was saved; please check the texts typed.");
+        }
+        EXPECT_EQ(codes("Code = ?", {c.code}).size(), c.kept ? 1u : 0u);
     }
 }
 

@@ -241,6 +241,37 @@ TEST_F(ManualRunsheetTest, TheTypedNumberIsNewRefusedReopenedResumedOrDropped) {
     EXPECT_EQ(screen().msgGrid.textMatrix(1, 3), "30401");
 }
 
+// The box takes ten digits, the run sheet's column keeps 32 bits: a larger
+// number is refused at the box, alike on both engines, before any scan; the
+// largest one is taken.
+TEST_F(ManualRunsheetTest, ANumberBeyondTheRunSheetsColumnIsRefusedAtItsBox) {
+    Open();
+    for (const char* typed : {"9999999999", "2147483648"}) {
+        SCOPED_TRACE(typed);
+        driver.clearMessages();
+        driver.answerDefault();
+        EnterNumber(typed);
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Run Sheet No is too large: enter at most 2147483647"});
+        EXPECT_EQ(Focused(), "txtRunSheetNoValue");
+        EXPECT_EQ(screen().txtRunSheetNoValue.text(), "");
+        // A scan without an accepted number stores nothing.
+        driver.clearMessages();
+        driver.focus("txtConsignmentNo");
+        driver.answerDefault();
+        Scan("ZNP1234567");
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Enter Runsheet No"});
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails"), 0);
+        driver.press(ui::key::Escape);
+    }
+
+    driver.clearMessages();
+    EnterNumber("2147483647");
+    WalkHeader("DE");
+    Scan("ZNP1234567");
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{});
+    EXPECT_EQ(Count(kLines, {2147483647}), 1);
+}
+
 TEST_F(ManualRunsheetTest, EachEarlierLineGivesItsOutcome) {
     const db::DateTime today = Today();
     const db::DateTime earlier = db::DateTime::date(2025, 1, 3);

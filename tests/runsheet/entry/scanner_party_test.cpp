@@ -433,7 +433,8 @@ TEST_F(ScannerPartyTest, F2CorrectsAndDeletesThisPcsLinesAndEscShowsWhatIsStored
 TEST_F(ScannerPartyTest, TheBarcodeDrsNumberIsCheckedAgainstTheSeriesAndThisPcsCurrentNumber) {
     common::gAdminConnection->execute(
         "INSERT INTO tbl_Bar_RSNo_Master (BRANCH, DRSStartNo, DRSEndNo, OBSOLETE) VALUES ('ZNP', 100, 199, NULL), "
-        "('ZNP', 300, 399, 'Y'), ('ZNP', 500, 599, NULL), ('BLR', 700, 799, NULL)");
+        "('ZNP', 300, 399, 'Y'), ('ZNP', 500, 599, NULL), ('BLR', 700, 799, NULL), "
+        "('ZNP', 2147483600, 2147483699, NULL)");
     AddLine("PC-2", "ZNP", 1000001, Today(), "ScannerParty", 1, 1, "X", 4001);
     Month("UPDATE RunsheetDetails SET Bar_RSNo = 130");
     struct Case {
@@ -456,6 +457,10 @@ TEST_F(ScannerPartyTest, TheBarcodeDrsNumberIsCheckedAgainstTheSeriesAndThisPcsC
         {std::nullopt, "350", "Enter the Correct Barcode DRS No. Series"},
         {50, "150", "", true},
         {120, "DZNP", "Enter the Correct Barcode DRS No. Series"},
+        // A series past what the lines' DRS number keeps: refused at the box.
+        {std::nullopt, "2147483647", ""},
+        {std::nullopt, "DZNP2147483648", "Barcode DRS No is too large: enter at most 2147483647"},
+        {std::nullopt, "999999999999999", "Barcode DRS No is too large: enter at most 2147483647"},
     };
     common::gRunsheetMode = "ScannerPartyBarcode";  // the only way the box takes input
     Open();
