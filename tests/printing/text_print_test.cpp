@@ -463,8 +463,9 @@ TEST_F(TextPrintJobTest, BlanksAfterTheLastTextMayRunPastTheRightEdge) {
 // On A4 (77 characters at 10 an inch, 67 lines at six an inch): a font
 // whose line runs past the paper gives way to the next narrower pitch for
 // the whole job, columns following; a page too long for its sheet takes
-// the largest line feed (in 216ths of an inch, down to 12) at which it
-// fits, its characters as much lower.
+// the largest line feed (in 216ths of an inch) at which it fits, its
+// characters as much lower, but none below a 6-point face (21/216): a page
+// longer than that runs on to further sheets at six lines an inch.
 TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePrintersPitches) {
     struct Case {
         const char* name;
@@ -472,6 +473,7 @@ TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePri
         const char *titleFont, *lineFont;
         bool onTheSheet;
         int lineFeed;  // in 216ths of an inch
+        bool runsOn = false;
     };
     const std::vector<Case> cases = {
         {"everything fits", 30, 77, 50, "Draft 5cpi", "Draft 10Cpi", true, 36},
@@ -480,9 +482,10 @@ TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePri
         {"a title too wide at 5", 39, 20, 5, "Draft 10Cpi", "Draft 10Cpi", true, 36},
         {"a line too wide at every pitch", 30, 117, 5, "Draft 5cpi", "Draft 15Cpi", false, 36},
         {"a page too long at six lines an inch", 30, 20, 80, "Draft 5cpi", "Draft 10Cpi", true, 25},
-        // 480 + 164 * 280 twips at six lines an inch: 16 118 at 12/216,
-        // past the sheet at 13/216.
-        {"a page that fits at the closest line feed only", 30, 20, 165, "Draft 5cpi", "Draft 10Cpi", true, 12},
+        // 480 + 96 * 280 twips at six lines an inch: 15 960 at 21/216,
+        // past the sheet's 16 118 at 22/216.
+        {"a page that fits at the smallest readable face only", 30, 20, 97, "Draft 5cpi", "Draft 10Cpi", true, 21},
+        {"a page that fits only below a readable face", 30, 20, 165, "Draft 5cpi", "Draft 10Cpi", true, 36, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -500,8 +503,14 @@ TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePri
             return true;
         }));
         const gfx::PrintJob& job = laser->jobs().back();
-        ASSERT_EQ(job.pages.size(), 1u) << "one page on one sheet";
-        EXPECT_EQ(gfx::itemsPastDrawableArea(job.pages[0]).empty(), c.onTheSheet);
+        if (c.runsOn) {
+            EXPECT_GT(job.pages.size(), 1u) << "runs on";
+            for (const gfx::DrawnPage& sheet : job.pages)
+                EXPECT_EQ(gfx::itemsPastDrawableArea(sheet), std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(job.pages.size(), 1u) << "one page on one sheet";
+            EXPECT_EQ(gfx::itemsPastDrawableArea(job.pages[0]).empty(), c.onTheSheet);
+        }
         const std::vector<gfx::PrintedText> texts = gfx::textsOf(job.pages[0]);
         ASSERT_GE(texts.size(), 2u);
         EXPECT_EQ(texts[0].font.name, c.titleFont);
@@ -521,6 +530,7 @@ TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePri
         EXPECT_NEAR(pitch, (240 + 40) * share, 1e-6);
         for (const gfx::PrintedText& text : texts) {
             EXPECT_NEAR(gfx::lineHeightTwips(text.font), 240 * share, 1e-6) << text.text;
+            EXPECT_GE(gfx::resolveFont(text.font).sizePoints, 6) << text.text;
         }
     }
 }

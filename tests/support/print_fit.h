@@ -65,7 +65,8 @@ TextPages PagesOf(const gfx::PrintJob& job);
 void ExpectHeadedPages(const TextPages& pages, const std::string& heading);
 
 // The jobs `printer` was handed from `firstJob` on, each page on its own
-// sheet (no more sheets than pages) inside its printable area and headed.
+// sheet (no more sheets than pages) inside its printable area and headed,
+// no character below a readable face (printable_area.h).
 void ExpectJobsOnTheirSheets(const gfx::RecordingPrinter& printer, std::size_t firstJob, const std::string& heading);
 
 // A print on the system's form `form` (the print before the one under test):
