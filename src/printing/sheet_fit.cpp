@@ -1,6 +1,7 @@
 #include "printing/sheet_fit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -317,11 +318,6 @@ template <class ResizeAt> void JoinAtFirstFit(gfx::PrintJob& job, int steps, con
     }
 }
 
-// The closest lines a dot-matrix printer prints a page at, in its line
-// feeds: 18 lines an inch, where a 6-inch form takes a page of fifty lines
-// and their gaps.
-constexpr int kFewestFeedsPerLine = 12;
-
 // The draft pitch a line too wide for its paper is printed at instead;
 // none past the narrowest.
 std::optional<int> NarrowerDraftPitch(int charactersPerInch) {
@@ -382,11 +378,44 @@ void Narrow(gfx::PrintJob& job, int perInch) {
 void FitDraftJob(gfx::PrintJob& job) {
     while (const std::optional<int> perInch = PitchToNarrow(job)) Narrow(job, *perInch);
     if (StandsOnItsSheets(job)) return;
-    JoinAtFirstFit(job, kSixLinesFeed - kFewestFeedsPerLine + 1,
+    JoinAtFirstFit(job, kSixLinesFeed - SmallestReadableLineFeed() + 1,
                    [&](int step) { return Resize(kSixLinesFeed - step); });
 }
 
 } // namespace
+
+int SmallestReadableLineFeed() {
+    static const int feed = [] {
+        constexpr double kRounding = 1e-6;
+        const auto readable = [](int lineFeed) {
+            return std::ranges::all_of(std::array{5, 10, 12, 15}, [&](int perInch) {
+                const gfx::Font draft{.name = *gfx::draftFontOfPitch(perInch), .lineFeed = lineFeed};
+                return gfx::resolveFont(draft).sizePoints >= kSmallestFacePoints - kRounding;
+            });
+        };
+        int lineFeed = kSixLinesFeed;
+        while (lineFeed > 1 && readable(lineFeed - 1)) --lineFeed;
+        return lineFeed;
+    }();
+    return feed;
+}
+
+int LinesAtSmallestFace(TextPrint& out, const PageExtent& besides, double gapPerLine) {
+    // The laser fit keeps the gaps' twips; the dot-matrix one closes them
+    // with the lines.
+    gfx::Font font = out.printer().font();
+    double gapShare = 1;
+    if (!out.style().laser) {
+        gapShare = static_cast<double>(SmallestReadableLineFeed()) / kSixLinesFeed;
+        if (gfx::draftCharactersPerInch(font.name)) font.lineFeed = SmallestReadableLineFeed();
+        else font.sizePoints *= gapShare;
+    } else {
+        font.sizePoints = std::min(font.sizePoints, kSmallestFacePoints);
+    }
+    const double lineHeight = gfx::lineHeightTwips(font);
+    const double room = out.printer().scaleHeight() - besides.lines * lineHeight - besides.fixedTwips * gapShare;
+    return std::max(0, static_cast<int>(std::floor(room / (lineHeight + gapPerLine * gapShare) + 1e-9)));
+}
 
 void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style) {
     if (!style.laser) {

@@ -28,6 +28,17 @@ namespace despatchly::printing {
 // printed, each page too long for its sheet running on to further sheets.
 void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style);
 
+// The closest line feed, in 216ths of an inch, the dot-matrix fit prints
+// the draft fonts at: their faces no smaller than kSmallestFacePoints.
+int SmallestReadableLineFeed();
+
+// How many lines of `out`'s current font, each with `gapPerLine` twips
+// after it, a page on the current paper holds beside the page's other lines
+// and twips (`besides`) once the fit of `out`'s style prints it at the
+// smallest face: a report whose page of its count of lines would not stand
+// on its sheet so breaks its pages there instead.
+int LinesAtSmallestFace(TextPrint& out, const PageExtent& besides, double gapPerLine = 0);
+
 // While it lives, every job `printer` hands over is fitted to its sheets in
 // `style` first.
 class SheetFitting {
