@@ -429,6 +429,39 @@ TEST_F(TextPrintJobTest, OneLaterPageRunningPastItsSheetPrintsTheWholeJobSmaller
     EXPECT_LT(*size, laserStyle().laserFontSize);
 }
 
+// On A4 in the laser style a page too long for its sheet takes the
+// largest size in half points at which it fits, but none below a 6-point
+// face: a page longer than that runs on to further sheets at the laser size,
+// every line on a sheet.
+TEST_F(TextPrintJobTest, TheLaserFitStopsAtASixPointFace) {
+    const struct {
+        int lines;
+        double size;
+        bool runsOn;
+    } cases[] = {{100, 7, false}, {115, 6, false}, {125, 10, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        EXPECT_TRUE(RunTextPrint(app, *laser, laserStyle(), 3, [&](TextPrint& out) {
+            out.useNormalFont();
+            out.useLaserSize();
+            for (int line = 1; line <= c.lines; ++line) out.print({"line " + std::to_string(line)});
+            out.endDoc();
+            return true;
+        }));
+        const gfx::PrintJob& job = laser->jobs().back();
+        EXPECT_EQ(job.pages.size() > 1, c.runsOn);
+        int lines = 0;
+        for (const gfx::DrawnPage& sheet : job.pages) {
+            EXPECT_EQ(gfx::itemsPastDrawableArea(sheet), std::vector<std::string>{});
+            for (const gfx::PrintedText& text : gfx::textsOf(sheet)) {
+                EXPECT_EQ(text.font.sizePoints, c.size) << text.text;
+                ++lines;
+            }
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST_F(TextPrintJobTest, BlanksAfterTheLastTextMayRunPastTheRightEdge) {
     // Far more than a line of the laser size holds.
     const std::string padding = Blanks(200);

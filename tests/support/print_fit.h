@@ -7,7 +7,8 @@
 // dot-matrix style, each right after a print on "VKM1" and after one on
 // "VKM2" on the same printer (which keeps its form from one job to the
 // next, as a real one does). Each page stands on one sheet inside its
-// printable area, under its heading, with something below the heading.
+// printable area, under its heading, with something below the heading, in
+// characters no smaller than a 6-point face.
 
 #include "platform/gfx/recording_printer.h"
 
