@@ -4,6 +4,7 @@
 
 #include "printing/text_print.h"
 #include "printing/text_print_job.h"
+#include "printing/sheet_fit.h"
 
 #include "common/shared_state.h"
 #include "platform/gfx/fonts.h"
@@ -459,6 +460,43 @@ TEST_F(TextPrintJobTest, TheLaserFitStopsAtASixPointFace) {
             }
         }
         EXPECT_EQ(lines, c.lines);
+    }
+}
+
+// The lines a report's page holds at the smallest face, beside its other
+// lines and gaps, are the most that stand on the sheet once fitted, in
+// either style: that many fit at a 6-point face or more, one more runs on.
+TEST_F(TextPrintJobTest, TheLinesAtTheSmallestFaceAreTheMostAPageStandsOnItsSheetWith) {
+    constexpr double kHeadGap = 100, kLineGap = 60;
+    for (const bool laserStyled : {true, false}) {
+        SCOPED_TRACE(laserStyled ? "laser" : "dot-matrix");
+        const TextPrintStyle style = laserStyled ? laserStyle() : dotMatrixStyle();
+        int most = 0;
+        const auto page = [&](int extra) {
+            EXPECT_TRUE(RunTextPrint(app, *laser, style, 3, [&](TextPrint& out) {
+                out.useNormalFont();
+                out.useLaserSize();
+                if (most == 0) most = LinesAtSmallestFace(out, {3, kHeadGap, 0}, kLineGap);
+                out.print({"HEAD"});
+                out.print({"COLUMNS"});
+                out.gap(kHeadGap);
+                for (int line = 1; line <= most + extra; ++line) {
+                    out.print({"line " + std::to_string(line)});
+                    out.gap(kLineGap);
+                }
+                out.print({"END"});
+                out.endDoc();
+                return true;
+            }));
+            return laser->jobs().back();
+        };
+        const gfx::PrintJob& fits = page(0);
+        EXPECT_GT(most, 50);
+        ASSERT_EQ(fits.pages.size(), 1u);
+        EXPECT_EQ(gfx::itemsPastDrawableArea(fits.pages[0]), std::vector<std::string>{});
+        for (const gfx::PrintedText& text : gfx::textsOf(fits.pages[0]))
+            EXPECT_GE(gfx::resolveFont(text.font).sizePoints, kSmallestFacePoints - 1e-6) << text.text;
+        EXPECT_GT(page(1).pages.size(), 1u) << "one line more runs on";
     }
 }
 
