@@ -10,6 +10,7 @@
 #include "platform/ui/date_format.h"
 #include "platform/ui/text.h"
 #include "printing/paper_form_operations.h"
+#include "printing/sheet_fit.h"
 #include "reports/frame/page_frame.h"
 #include "runsheet/entry/box_values.h"
 
@@ -27,6 +28,11 @@ namespace {
 
 constexpr int kListLinesPerPage = 51;
 constexpr double kTitleGap = 40;
+// What a page holds beside its top and data lines: the branch's line, the
+// heads of the two lists a page on "VKM2" may begin (title, rules and
+// column headings) with the blank lines between them, and the closing rule
+// and print-out time.
+constexpr printing::PageExtent kListPageRest{.lines = 1 + 4 + 2 + 4 + 2, .fixedTwips = 3 * kTitleGap};
 
 std::string notReceivedHeading() {
     return std::string("S No") + Blanks(1) + "Origin" + Blanks(1) + "Con. No" + Blanks(8) + "Reason" + Blanks(1) +
@@ -66,10 +72,22 @@ printing::TextPrintErrors ReceivingPrintErrors() {
 
 std::string ReceivingRule() { return printing::Rule(80); }
 
+namespace {
+
+reports::PageTop ReceivingPageTop(const TextPrint& out) {
+    return {.centreWidth = out.style().pageWidth, .centring = printing::Centring::BlanksAfterMargin,
+            .phoneIndent = 56, .gapBeforePhone = kTitleGap};
+}
+
+} // namespace
+
 void PrintReceivingPageTop(TextPrint& out, std::int16_t pageNo) {
-    reports::PrintPageTop(out, pageNo,
-                          {.centreWidth = out.style().pageWidth, .centring = printing::Centring::BlanksAfterMargin,
-                           .phoneIndent = 56, .gapBeforePhone = kTitleGap});
+    reports::PrintPageTop(out, pageNo, ReceivingPageTop(out));
+}
+
+printing::PageExtent ReceivingPageTopExtent(const TextPrint& out) {
+    const reports::PageTop top = ReceivingPageTop(out);
+    return {.lines = reports::PageTopLines(top), .fixedTwips = top.gapBeforePhone + top.gapAfterPhone};
 }
 
 void frmBranchNonDelvyEntry::PrintHeader(TextPrint& out, const std::int16_t& pageNo) {
@@ -98,7 +116,13 @@ void frmBranchNonDelvyEntry::Complete() {
             }
             printing::SelectPaperForm(printers(), out.printer().deviceName(), paperForm);
             out.useLaserSize();
-            pages.emplace(out, kListLinesPerPage, printing::PageBreakRule::WhenFull,
+            // A page of the lists' count that would not stand on its form at
+            // a readable size breaks where the form is full.
+            out.useNormalFont();
+            const printing::PageExtent top = ReceivingPageTopExtent(out);
+            const int fits = printing::LinesAtSmallestFace(
+                out, {top.lines + kListPageRest.lines, top.fixedTwips + kListPageRest.fixedTwips, 0});
+            pages.emplace(out, std::min(kListLinesPerPage, fits), printing::PageBreakRule::WhenFull,
                           printing::ReportPageHooks{
                               [&](int pageNo) { PrintHeader(out, static_cast<std::int16_t>(pageNo)); },
                               [&] { out.print({ReceivingRule()}); },

@@ -5,6 +5,7 @@
 #include "nondelivery/non_del_received_sets.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
+#include "printing/sheet_fit.h"
 #include "reports/frame/page_frame.h"
 #include "runsheet/entry/box_values.h"
 
@@ -318,7 +319,14 @@ void frmBranchNonDelvyReport::Print() {
                        "Branch Code" + Blanks(1) + "Remarks"});
             out.print({printing::Rule(kHeadRule)});
         };
-        printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
+        // A page of the report's count that would not stand on its form at
+        // a readable size breaks where the form is full: beside its top,
+        // the title and the column headings between their rules, the
+        // closing rule and the print-out time.
+        out.useNormalFont();
+        const printing::PageExtent top = ReceivingPageTopExtent(out);
+        const int fits = printing::LinesAtSmallestFace(out, {top.lines + 6, top.fixedTwips + 2 * kLineGap, 0}, kLineGap);
+        printing::ReportPages pages(out, std::min(kPageLines, fits), printing::PageBreakRule::WhenFull,
                                     {header, [&] { out.print({printing::Rule(kBodyRule)}); }, {}});
         pages.start();
         int serial = 0;

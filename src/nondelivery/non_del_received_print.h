@@ -18,6 +18,8 @@ printing::TextPrintErrors ReceivingPrintErrors();
 // The page number, the company and city centred in capitals and the main
 // branch's phone.
 void PrintReceivingPageTop(printing::TextPrint& out, std::int16_t pageNo);
+// The lines and gaps of that top.
+printing::PageExtent ReceivingPageTopExtent(const printing::TextPrint& out);
 
 // A dashed line of 80.
 std::string ReceivingRule();

@@ -5,6 +5,7 @@
 // header routine, hooks at the foot of a full page and the head of the next,
 // and the pages a to b of the whole left on paper.
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 
@@ -40,6 +41,9 @@ public:
 
     // Page 1 holds `lines` body lines instead of the page length.
     void setFirstPageLength(int lines) { firstPageLength_ = lines; }
+    // No page holds more than `lines` body lines (one at the least), whatever
+    // its length says: a page of its length that its sheet cannot hold.
+    void holdTo(int lines) { mostLines_ = std::max(lines, 1); }
 
     // Page 1 and its header.
     void start();
@@ -55,12 +59,15 @@ public:
     int lineNo() const { return lines_ + 1; }
 
 private:
-    int length() const { return pageNo_ == 1 && firstPageLength_ > 0 ? firstPageLength_ : pageLength_; }
+    int length() const {
+        return std::min(pageNo_ == 1 && firstPageLength_ > 0 ? firstPageLength_ : pageLength_, mostLines_);
+    }
     void nextPage();
 
     TextPrint& out_;
     int pageLength_;
     int firstPageLength_ = 0;
+    int mostLines_ = INT_MAX;
     PageBreakRule rule_;
     ReportPageHooks hooks_;
     PageRange range_;

@@ -1,11 +1,16 @@
 #include "printing/report_template.h"
 
 #include "platform/gfx/printers.h"
+#include "platform/ui/text.h"
+#include "printing/text_print.h"
+#include "printing/word_wrap.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <tuple>
+#include <utility>
 
 namespace despatchly::printing {
 
@@ -33,13 +38,16 @@ std::string trimmedRight(std::string text) {
     return text;
 }
 
-// A place "{n}", "{n,w}" or "{n,-w}" starting at `at`; its length 0 when
-// the text there is no place.
+// A place "{n}", "{n,w}", "{n,-w}" or "{n,wrap}" starting at `at`; its
+// length 0 when the text there is no place.
 struct Place {
     std::size_t length = 0;
     std::size_t value = 0;  // from 1
     int width = 0;          // 0: as long as the value; below 0: left-aligned
+    bool wraps = false;
 };
+
+constexpr std::string_view kWraps = "wrap";
 
 Place placeAt(std::string_view line, std::size_t at) {
     const std::size_t close = line.find('}', at);
@@ -53,7 +61,9 @@ Place placeAt(std::string_view line, std::size_t at) {
         return {};
     if (comma != std::string_view::npos) {
         const std::string_view width = inside.substr(comma + 1);
-        if (width.empty() ||
+        if (width == kWraps)
+            place.wraps = true;
+        else if (width.empty() ||
             std::from_chars(width.data(), width.data() + width.size(), place.width).ptr != width.data() + width.size())
             return {};
     }
@@ -63,10 +73,13 @@ Place placeAt(std::string_view line, std::size_t at) {
 
 std::string fitted(const std::string& text, int width) {
     if (width == 0) return text;
-    const std::size_t size = static_cast<std::size_t>(std::abs(width));
-    if (text.size() >= size) return text.substr(0, size);
-    const std::string padding(size - text.size(), ' ');
-    return width < 0 ? text + padding : padding + text;
+    return width < 0 ? LeftField(text, -width) : RightField(text, width);
+}
+
+// The first `count` characters of the text, and the rest.
+std::pair<std::string, std::string> splitAt(const std::string& text, std::size_t count) {
+    const std::size_t bytes = ui::byteOffset(text, count);
+    return {text.substr(0, bytes), text.substr(bytes)};
 }
 
 } // namespace
@@ -113,7 +126,9 @@ ReportTemplate::Line ReportTemplate::fill(std::string_view line, const std::vect
             continue;
         }
         const std::string value = place.value <= values.size() ? textOf(values[place.value - 1]) : std::string();
-        if (isBarcode(value)) filled.barcodes.emplace_back(filled.text.size(), value);
+        const std::size_t column = ui::charCount(filled.text);
+        if (isBarcode(value)) filled.barcodes.emplace_back(column, value);
+        if (place.wraps) filled.wrapsFrom = column;
         filled.text += fitted(value, place.width);
         i += place.length;
     }
@@ -139,14 +154,31 @@ void ReportTemplate::startPage() {
 
 void ReportTemplate::addLine(Line line) {
     const std::size_t width = static_cast<std::size_t>(pageWidth_);
+    if (line.wrapsFrom && ui::charCount(line.text) > width) {
+        // From the place on, broken at its blanks into lines as wide as the
+        // page leaves from its column; a word longer than that is broken
+        // where the line ends.
+        const std::size_t column = *line.wrapsFrom < width ? *line.wrapsFrom : 0;
+        auto [head, tail] = splitAt(line.text, column);
+        std::vector<std::pair<std::size_t, std::string>> barcodes = std::move(line.barcodes);
+        wrapText(
+            tail, static_cast<double>(width - column) + 1,
+            [](std::string_view text) { return static_cast<double>(ui::charCount(text)); }, WrapRules{},
+            [&](const std::string& part, bool) {
+                addLine({trimmedRight(std::exchange(head, Blanks(static_cast<int>(column))) + part),
+                         std::exchange(barcodes, {}), std::nullopt});
+            });
+        return;
+    }
     do {
         if (static_cast<int>(pages_.back().size()) >= pageLength_) startPage();
         Line part;
-        part.text = line.text.substr(0, width);
+        std::string rest;
+        std::tie(part.text, rest) = splitAt(line.text, width);
         for (const auto& barcode : line.barcodes)
             if (barcode.first < width) part.barcodes.push_back(barcode);
         pages_.back().push_back(std::move(part));
-        line.text = line.text.size() > width && !cutLongLines_ ? line.text.substr(width) : std::string();
+        line.text = cutLongLines_ ? std::string() : std::move(rest);
         line.barcodes.clear();
     } while (!line.text.empty());
 }
@@ -206,7 +238,7 @@ void ReportTemplate::print(gfx::Printer& printer) const {
     const double pitch = height / pageLength_;
     gfx::Font text{kTextFont, 10};
     const std::string fullLine(static_cast<std::size_t>(pageWidth_ + leftMargin_), 'M');
-    for (; text.sizePoints > 4; text.sizePoints -= 0.5) {
+    for (; text.sizePoints > kSmallestFacePoints; text.sizePoints -= 0.5) {
         printer.setFont(text);
         if (printer.textHeight("M") <= pitch && printer.textWidth(fullLine) <= width) break;
     }
@@ -219,9 +251,10 @@ void ReportTemplate::print(gfx::Printer& printer) const {
             const Line& line = pages_[page][row];
             // The barcodes' places are left blank in the text.
             std::string shown = line.text;
-            for (const auto& [at, code] : line.barcodes)
-                std::fill_n(shown.begin() + static_cast<std::ptrdiff_t>(at), std::min(code.size(), shown.size() - at),
-                            ' ');
+            for (const auto& [at, code] : line.barcodes) {
+                const std::size_t from = ui::byteOffset(shown, at);
+                shown.replace(from, ui::byteOffset(shown, at + code.size()) - from, code.size(), ' ');
+            }
             const double y = row * pitch;
             printer.setFont(text);
             printer.setCurrentX(leftMargin_ * column);

@@ -10,11 +10,15 @@
 // "[NAME]" opens a section and its lines follow, up to the next section; a
 // section is as many lines high as it has lines. "{n}" is the place of the
 // section's n-th value; "{n,w}" fills it to w characters, right-aligned,
-// and "{n,-w}" left-aligned (a longer value is cut). A value framed by
-// asterisks ("*DZNP12301*") prints as a Code 39 barcode.
+// and "{n,-w}" left-aligned (a longer value is cut, never inside a
+// character). "{n,wrap}" takes the value whole: where the line cannot hold
+// it, it is broken at its blanks onto lines added below, each from the
+// place's column. A value framed by asterisks ("*DZNP12301*") prints as a
+// Code 39 barcode.
 //
 // The report lays the sections sent one below the other on pages of
-// PageLength lines of PageWidth characters; a section that no longer fits
+// PageLength lines of PageWidth characters (a line past the width is cut,
+// or wrapped onto the next line); a section that no longer fits
 // the page begins the next one. EndReport writes the filled pages to the
 // print file, as text with a form feed between pages, and prints them on
 // the printer named PrinterName.
@@ -23,6 +27,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -101,6 +106,8 @@ private:
         std::string text;
         // The barcodes of the line: where each starts (in characters) and its text.
         std::vector<std::pair<std::size_t, std::string>> barcodes;
+        // The column of a place that wraps its value; none on other lines.
+        std::optional<std::size_t> wrapsFrom;
     };
 
     void loadTemplate();

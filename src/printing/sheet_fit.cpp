@@ -1,6 +1,7 @@
 #include "printing/sheet_fit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -17,7 +18,7 @@ namespace despatchly::printing {
 
 namespace {
 
-constexpr double kStep = 0.5, kSmallest = 4;
+constexpr double kStep = 0.5;
 // A dot-matrix printer's line feed at six lines an inch.
 constexpr int kSixLinesFeed = gfx::kLineFeedsPerInch / gfx::kDraftLinesPerInch;
 
@@ -68,11 +69,12 @@ public:
     }
     double height(double height) const { return height * lineTo_ / lineFrom_; }
     double size(double points) const { return points * size_; }
-    // A font at its new size, with its metrics; a job's texts are in a few
-    // fonts, each resized once.
+    // A font at its new size, with its metrics and the size of the face it
+    // is drawn in; a job's texts are in a few fonts, each resized once.
     struct Resized {
         gfx::FontRef font;
         gfx::FontMetrics metrics;
+        double facePoints = 0;
     };
     const Resized& font(gfx::FontRef from) const {
         for (const auto& [was, is] : fonts_)
@@ -82,7 +84,16 @@ public:
             to.lineFeed = lineFeed_ == kSixLinesFeed ? 0 : lineFeed_;
         else
             to.sizePoints = size(to.sizePoints);
-        return fonts_.emplace_back(from, Resized{to, gfx::FontMetrics(to)}).second;
+        return fonts_.emplace_back(from, Resized{to, gfx::FontMetrics(to), gfx::resolveFont(to).sizePoints}).second;
+    }
+    // Whether no character of these fonts is drawn smaller than the
+    // smallest face, or smaller than it was.
+    bool keepsReadable(const std::vector<gfx::FontRef>& fonts) const {
+        constexpr double kRounding = 1e-6;
+        return std::ranges::all_of(fonts, [&](gfx::FontRef from) {
+            const double face = font(from).facePoints;
+            return face >= kSmallestFacePoints - kRounding || face >= gfx::resolveFont(*from).sizePoints - kRounding;
+        });
     }
 
 private:
@@ -261,6 +272,22 @@ void ResizePages(gfx::PrintJob& job, const std::vector<WholePage>& pages, Resize
     job.pages = std::move(resized);
 }
 
+// The fonts a job draws characters in: those of its texts that are not all
+// blanks, but the barcode fonts.
+std::vector<gfx::FontRef> CharacterFonts(const gfx::PrintJob& job) {
+    std::vector<gfx::FontRef> fonts;
+    for (const gfx::DrawnPage& page : job.pages)
+        for (const gfx::DrawOp& op : page.ops) {
+            const auto* text = std::get_if<gfx::TextOp>(&op);
+            if (!text || std::ranges::find(fonts, text->font) != fonts.end() ||
+                text->text.find_first_not_of(' ') == std::string_view::npos ||
+                gfx::resolveFont(*text->font).barcode != gfx::BarcodeFont::None)
+                continue;
+            fonts.push_back(text->font);
+        }
+    return fonts;
+}
+
 bool StandsOnItsSheets(const gfx::PrintJob& job) {
     return gfx::overflowPages(job) == 0 && std::ranges::all_of(job.pages, [](const gfx::DrawnPage& page) {
                return std::ranges::all_of(page.ops, [&](const gfx::DrawOp& op) {
@@ -270,28 +297,26 @@ bool StandsOnItsSheets(const gfx::PrintJob& job) {
 }
 
 // Every page joined on its first sheet at the first of the resizes
-// `resizeAt(0)`, `resizeAt(1)` … `resizeAt(steps - 1)` at which all of them
-// fit; the job stays as printed when none does, its text running on to
-// further sheets rather than off the sheet.
+// `resizeAt(0)`, `resizeAt(1)` … `resizeAt(steps - 1)`, each smaller than
+// the one before, at which all of them fit; the job stays as printed when
+// none does before one would draw a character below the smallest face, its
+// text running on to further sheets rather than off the sheet.
 template <class ResizeAt> void JoinAtFirstFit(gfx::PrintJob& job, int steps, const ResizeAt& resizeAt) {
     const std::vector<WholePage> pages = WholePages(job);
+    const std::vector<gfx::FontRef> fonts = CharacterFonts(job);
     // At the first resize the joined pages may already fit: only blanks ran
     // past the bottom.
     std::size_t hardest = 0;
     Widths widths;
     for (int step = 0; step < steps; ++step) {
         Resize resize = resizeAt(step);
+        if (!resize.keepsReadable(fonts)) return;
         if (PagesFit(job, pages, resize, hardest, widths)) {
             ResizePages(job, pages, resize, widths);
             return;
         }
     }
 }
-
-// The closest lines a dot-matrix printer prints a page at, in its line
-// feeds: 18 lines an inch, where a 6-inch form takes a page of fifty lines
-// and their gaps.
-constexpr int kFewestFeedsPerLine = 12;
 
 // The draft pitch a line too wide for its paper is printed at instead;
 // none past the narrowest.
@@ -353,19 +378,52 @@ void Narrow(gfx::PrintJob& job, int perInch) {
 void FitDraftJob(gfx::PrintJob& job) {
     while (const std::optional<int> perInch = PitchToNarrow(job)) Narrow(job, *perInch);
     if (StandsOnItsSheets(job)) return;
-    JoinAtFirstFit(job, kSixLinesFeed - kFewestFeedsPerLine + 1,
+    JoinAtFirstFit(job, kSixLinesFeed - SmallestReadableLineFeed() + 1,
                    [&](int step) { return Resize(kSixLinesFeed - step); });
 }
 
 } // namespace
+
+int SmallestReadableLineFeed() {
+    static const int feed = [] {
+        constexpr double kRounding = 1e-6;
+        const auto readable = [](int lineFeed) {
+            return std::ranges::all_of(std::array{5, 10, 12, 15}, [&](int perInch) {
+                const gfx::Font draft{.name = *gfx::draftFontOfPitch(perInch), .lineFeed = lineFeed};
+                return gfx::resolveFont(draft).sizePoints >= kSmallestFacePoints - kRounding;
+            });
+        };
+        int lineFeed = kSixLinesFeed;
+        while (lineFeed > 1 && readable(lineFeed - 1)) --lineFeed;
+        return lineFeed;
+    }();
+    return feed;
+}
+
+int LinesAtSmallestFace(TextPrint& out, const PageExtent& besides, double gapPerLine) {
+    // The laser fit keeps the gaps' twips; the dot-matrix one closes them
+    // with the lines.
+    gfx::Font font = out.printer().font();
+    double gapShare = 1;
+    if (!out.style().laser) {
+        gapShare = static_cast<double>(SmallestReadableLineFeed()) / kSixLinesFeed;
+        if (gfx::draftCharactersPerInch(font.name)) font.lineFeed = SmallestReadableLineFeed();
+        else font.sizePoints *= gapShare;
+    } else {
+        font.sizePoints = std::min(font.sizePoints, kSmallestFacePoints);
+    }
+    const double lineHeight = gfx::lineHeightTwips(font);
+    const double room = out.printer().scaleHeight() - besides.lines * lineHeight - besides.fixedTwips * gapShare;
+    return std::max(0, static_cast<int>(std::floor(room / (lineHeight + gapPerLine * gapShare) + 1e-9)));
+}
 
 void FitJobToSheets(gfx::PrintJob& job, const TextPrintStyle& style) {
     if (!style.laser) {
         FitDraftJob(job);
         return;
     }
-    if (style.laserFontSize <= kSmallest || StandsOnItsSheets(job)) return;
-    const int sizes = static_cast<int>(std::floor((style.laserFontSize - kSmallest) / kStep + 1e-9)) + 1;
+    if (style.laserFontSize <= kSmallestFacePoints || StandsOnItsSheets(job)) return;
+    const int sizes = static_cast<int>(std::floor((style.laserFontSize - kSmallestFacePoints) / kStep + 1e-9)) + 1;
     JoinAtFirstFit(job, sizes, [&](int step) { return Resize(style, style.laserFontSize - step * kStep); });
 }
 

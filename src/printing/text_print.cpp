@@ -337,7 +337,7 @@ void TextPrint::useLaserSize() {
 
 void TextPrint::useLaserSizeToFit(std::initializer_list<PageExtent> extents) {
     if (!style_.laser) return;
-    constexpr double kStep = 0.5, kSmallest = 4;
+    constexpr double kStep = 0.5;
     const auto fits = [&](const PageExtent& extent) {
         const std::string widest =
             style_.leftMargin + std::string(static_cast<std::size_t>(std::max(extent.columns, 0)), '0');
@@ -345,7 +345,7 @@ void TextPrint::useLaserSizeToFit(std::initializer_list<PageExtent> extents) {
                printer_.textWidth(widest) <= printer_.scaleWidth();
     };
     gfx::Font font = printer_.font();
-    for (font.sizePoints = style_.laserFontSize; font.sizePoints > kSmallest; font.sizePoints -= kStep) {
+    for (font.sizePoints = style_.laserFontSize; font.sizePoints > kSmallestFacePoints; font.sizePoints -= kStep) {
         printer_.setFont(font);
         if (std::ranges::all_of(extents, fits)) return;
     }

@@ -35,6 +35,10 @@ struct TextPrintStyle {
     double laserFontSize = 10;    // the laser style's font size in points
 };
 
+// The smallest face a print draws a character in, in points (its capitals
+// about 4.2 points high): a page fitted to its sheet is made no smaller.
+inline constexpr double kSmallestFacePoints = 6;
+
 // The style the station's configuration chose (gReportPrinterType and the
 // values derived from it).
 TextPrintStyle StationTextPrintStyle();
@@ -158,7 +162,8 @@ public:
     void useLaserSize();
     // With the laser style, the laser font size, or the largest smaller one
     // in half points at which a page of each of `extents` stands on the
-    // current paper's printable area; the dot-matrix fonts keep their size.
+    // current paper's printable area, kSmallestFacePoints at the least; the
+    // dot-matrix fonts keep their size.
     void useLaserSizeToFit(std::initializer_list<PageExtent> extents);
     void useLaserSizeToFit(const PageExtent& extent) { useLaserSizeToFit({extent}); }
 

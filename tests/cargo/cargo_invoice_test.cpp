@@ -9,8 +9,11 @@
 #include "common/shared_state.h"
 #include "platform/ui/keys.h"
 #include "server/database_names.h"
+#include "platform/ui/text.h"
 #include "support/pc_processes.h"
+#include "support/print_fit.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace despatchly::testing {
@@ -550,6 +553,62 @@ TEST_F(CargoInvoiceTest, TheShippedInvoiceTemplateHoldsEveryValue) {
                               "Rupees : Three Hundred Thirty Seven and Paise Eight  Only", "Orvanta"})
         EXPECT_NE(text.find(value), std::string::npos) << value << " not in\n" << text;
     EXPECT_EQ(printer->jobs().size(), 1u);
+    screen.unload();
+}
+
+// The amount in words of the shipped template's invoice stands whole,
+// broken at its blanks onto the lines below where its line of 80
+// characters cannot hold it: a charge whose grand total's words take two
+// lines, and the largest a charge cell takes, beside one whose words keep
+// their line. The sheet and the print file read alike.
+TEST_F(CargoInvoiceTest, TheAmountInWordsPrintsWholeWrappedAtItsBlanks) {
+    auto& screen = openInvoice();
+    driver.focus("cboAction");
+    driver.pick("cboAction", "View");
+    driver.press(key::Return);
+    driver.clickCell("sp1", 1, 1);
+    driver.type("Charges");
+    driver.press(key::Return);
+    const struct {
+        const char* charge;
+        const char* grandTotal;
+        std::size_t lines;
+    } cases[] = {{"1002.06", "1125.91", 1}, {"9999987.50", "11235985.95", 2}, {"9999999999.99", "11235999999.99", 2}};
+    // The words' lines: from "Rupees :" down to the rule under them.
+    const auto wordLines = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> words;
+        auto at = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Rupees :"); });
+        for (; at != lines.end() && !at->starts_with("---"); ++at) words.push_back(*at);
+        return words;
+    };
+    const auto joined = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += Words(line) + " ";
+        return Words(text);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charge);
+        driver.clickCell("sp1", 3, 1);
+        driver.type(c.charge);
+        driver.press(key::Return);
+        ASSERT_EQ(screen.txtgrandTotal.text(), c.grandTotal);
+        const std::string rupees = Words(screen.lblRupees.caption());
+        ASSERT_TRUE(rupees.ends_with(" Only")) << rupees;
+        const std::size_t jobs = printer->jobs().size();
+        driver.click("cmdPrint");
+        ASSERT_EQ(printer->jobs().size(), jobs + 1);
+        std::vector<std::string> sheet;
+        for (std::size_t page = 0; page < printer->jobs().back().pages.size(); ++page)
+            for (const std::string& line : printer->lineTexts(jobs, page)) sheet.push_back(line);
+        const PrintedPages file = printed();
+        ASSERT_EQ(file.size(), 1u);
+        for (const auto& [name, lines] : {std::pair{"sheet", wordLines(sheet)}, std::pair{"file", wordLines(file[0])}}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(joined(lines), rupees);
+            EXPECT_EQ(lines.size(), c.lines);
+            for (const std::string& line : lines) EXPECT_LE(ui::charCount(line), 80u) << line;
+        }
+    }
     screen.unload();
 }
 

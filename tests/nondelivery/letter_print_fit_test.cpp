@@ -13,6 +13,7 @@
 #include "support/print_fit.h"
 #include "printing/system_paper_forms.h"
 #include "platform/gfx/pdf_printer.h"
+#include "support/printable_area.h"
 #include "support/printed_page.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,58 @@ TEST_F(LetterPrintFit, ACoveringLetterTooLongForItsSheetRunsOnToTheNextOneWithEv
     for (int i = 1; i <= 60; ++i)
         EXPECT_NE(printed.find(" " + std::to_string(123400 + i) + " "), std::string::npos) << i << "\n" << printed;
     EXPECT_NE(printed.find("Yours Faithfully,"), std::string::npos) << printed;
+}
+
+// A busy station's covering letter of every length from 20 to 95 rows, in
+// both styles, on its form: each row printed once, and the closing; no
+// sheet draws a character below a 6-point face or anything past its
+// printable area. A page too long for its sheet at that face runs on to
+// further sheets. The rows of another destination and of another day are
+// printed in none.
+TEST_F(LetterPrintFit, TheCoveringLetterOfAnyLengthPrintsEachRowOnceInReadableCharacters) {
+    constexpr int kFewest = 20, kMost = 95;
+    constexpr long long kFirstNumber = 9876500000;
+    const auto busyRows = [&](int first, int last) {
+        for (int i = first; i <= last; ++i)
+            Add({.reference = 700000 + i, .ndDate = "2025-01-12", .consignNo = kFirstNumber + i, .branch = "",
+                 .status = "Misroute", .remainderNo = 0, .fDestination = "THIRUVANANTHAPURAM RLY",
+                 .bookingDate = "2025-01-11", .reason = "FD"});
+    };
+    constexpr long long kOtherDestination = 9876599998, kOtherDay = 9876599999;
+    Add({.reference = 799998, .ndDate = "2025-01-12", .consignNo = kOtherDestination, .destination = "MADURAI",
+         .branch = "", .status = "Misroute", .remainderNo = 0, .fDestination = "CHENNAI", .bookingDate = "2025-01-11",
+         .reason = "FD"});
+    Add({.reference = 799999, .ndDate = "2025-01-13", .consignNo = kOtherDay, .branch = "", .status = "Misroute",
+         .remainderNo = 0, .fDestination = "MADURAI", .bookingDate = "2025-01-11", .reason = "FD"});
+    const auto count = [](const std::string& text, const std::string& word) {
+        int found = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++found;
+        return found;
+    };
+    busyRows(1, kFewest - 1);
+    for (int rows = kFewest; rows <= kMost; ++rows) {
+        busyRows(rows, rows);
+        for (const bool laser : {true, false}) {
+            SCOPED_TRACE(std::to_string(rows) + (laser ? " rows, laser" : " rows, dot-matrix"));
+            UseStyle(laser);
+            const std::size_t before = office.jobs().size();
+            PrintCoveringLetters(*this);
+            ASSERT_EQ(office.jobs().size(), before + 1);
+            const gfx::PrintJob& job = office.jobs().back();
+            EXPECT_EQ(job.settings.formName, "VKM2");
+            EXPECT_EQ(SheetsBelowReadableSize(job), std::vector<std::string>{});
+            std::string printed;
+            for (const gfx::DrawnPage& sheet : job.pages) {
+                EXPECT_EQ(gfx::itemsPastDrawableArea(sheet), std::vector<std::string>{});
+                for (const std::string& line : PageLines(sheet)) printed += line + "\n";
+            }
+            for (int i = 1; i <= rows; ++i)
+                ASSERT_EQ(count(printed, " " + std::to_string(kFirstNumber + i) + " "), 1) << i << "\n" << printed;
+            EXPECT_EQ(count(printed, std::to_string(kOtherDestination)), 0);
+            EXPECT_EQ(count(printed, std::to_string(kOtherDay)), 0);
+            EXPECT_EQ(count(printed, "Yours Faithfully,"), 1) << printed;
+        }
+    }
 }
 
 // On the PDF printer each letter of a run and the covering letter read

@@ -69,12 +69,16 @@ TEST_F(ReceivingReportTest, WithoutReceivedRowsOnlyOptionTwoListsBranches) {
     });
 }
 
-TEST_F(ReceivingReportTest, FiftyRowsFillAPageAndTheNextHoldsItsHeaderAlone) {
-    for (int serial = 1; serial <= 50; ++serial)
+// Fifty rows a page would not stand on "VKM2" in characters of a 6-point
+// face: in the laser style a page holds 34, and a full page is followed by
+// one of its header alone.
+TEST_F(ReceivingReportTest, AFullPageOfRowsFillsItsFormAndTheNextHoldsItsHeaderAlone) {
+    constexpr int kRowsOnAPage = 34;
+    for (int serial = 1; serial <= kRowsOnAPage; ++serial)
         AddReceived("B01", serial, "ABC", 100 + serial);
     Report([&](frmBranchNonDelvyReport& s) {
         ShowOption(s, "OptReceived");
-        EXPECT_EQ(s.msgManifest.rows(), 52);
+        EXPECT_EQ(s.msgManifest.rows(), kRowsOnAPage + 2);
         EXPECT_EQ(s.msgManifest.textMatrix(1, 3), "B01");
         EXPECT_EQ(s.msgManifest.textMatrix(1, 1), "07-03-2024");
         // An operator may not print.
@@ -100,6 +104,7 @@ TEST_F(ReceivingReportTest, FiftyRowsFillAPageAndTheNextHoldsItsHeaderAlone) {
         EXPECT_EQ(lines[7], "  Outstation Return Documents Report As on 07-Mar-24");
         EXPECT_EQ(lines[9], "  Sl. No Origin     Con. No        Branch Code Remarks");
         EXPECT_EQ(lines[11].substr(0, 34), "     1 ABC      101            B01");
+        EXPECT_EQ(SheetsBelowReadableSize(office->jobs()[0]), std::vector<std::string>{});
         // Page 2: its header, the closing rule and the print-out time.
         EXPECT_EQ(lines.end() - second, 12);
         EXPECT_EQ(lines.back(), "  Print Out Time :  07-03-2024 10:00:00");

@@ -73,13 +73,15 @@ protected:
 
     // A report of `lines` body lines: "H<page>" heads each page, "close"
     // and "open" mark the hooks, "end" follows the last line.
-    void report(int lines, int pageLength, PageBreakRule rule, PageRange range = {}, int firstPage = 0) {
+    void report(int lines, int pageLength, PageBreakRule rule, PageRange range = {}, int firstPage = 0,
+                int heldTo = 0) {
         TextPrint out(*laser, style);
         ReportPages pages(out, pageLength, rule,
                           {[&](int pageNo) { out.print({"H" + std::to_string(pageNo)}); },
                            [&] { out.print({"close"}); }, [&] { out.print({"open"}); }},
                           range);
         if (firstPage > 0) pages.setFirstPageLength(firstPage);
+        if (heldTo > 0) pages.holdTo(heldTo);
         pages.start();
         for (int i = 1; i <= lines; ++i) {
             pages.beforeLine();
@@ -180,6 +182,15 @@ TEST_F(ReportPagesTest, TheFirstPageMayHoldAnotherNumberOfLines) {
     const std::vector<std::vector<std::string>> expected = {{"  H1", "  L1 at 1", "  L2 at 2", "  close"},
                                                             {"  H2", "  open", "  L3 at 1", "  L4 at 2", "  L5 at 3",
                                                              "  end"}};
+    EXPECT_EQ(pagesOf(0), expected);
+}
+
+// Pages held to fewer lines than their length (what their sheet takes)
+// break there, the first page's own number too.
+TEST_F(ReportPagesTest, APageHeldToFewerLinesBreaksThere) {
+    report(3, 5, PageBreakRule::WhenFull, {}, 4, 2);
+    const std::vector<std::vector<std::string>> expected = {{"  H1", "  L1 at 1", "  L2 at 2", "  close"},
+                                                            {"  H2", "  open", "  L3 at 1", "  end"}};
     EXPECT_EQ(pagesOf(0), expected);
 }
 

@@ -1,6 +1,7 @@
 #include "printing/report_template.h"
 
 #include "platform/gfx/print_error.h"
+#include "platform/sys/utf8.h"
 #include "printing_fixture.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,82 @@ TEST_F(ReportTemplateTest, SectionsFillTheirPlacesAndFlowOverPages) {
               (std::vector<std::string>{"Page header A", "  7|LONGER|12345|", "2.5|AB    ||"}));
     // The report starts afresh.
     EXPECT_EQ(report.CurrentPage(), 1);
+}
+
+// A field is as wide as its characters: accented, Devanagari and CJK
+// values are padded and cut by characters, never inside one, so the
+// columns after them stay where the template puts them, in the print file
+// and on the sheet alike; a line past the page width is cut by characters
+// too.
+TEST_F(ReportTemplateTest, FieldsArePaddedAndCutByCharacters) {
+    const std::string e = "\u00c9", namaste = "\u0928\u092e\u0938\u094d\u0924\u0947", tokyo = "\u6771\u4eac";
+    const auto times = [](const std::string& text, int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i) out += text;
+        return out;
+    };
+    struct Case {
+        std::string first, second, third, line;
+    };
+    const std::vector<Case> cases = {
+        {"7", "AB", "x", "  7|AB    |x|"},
+        {e, e, "x", "  " + e + "|" + e + "     |x|"},
+        {e + e + e + e, times(e, 55), "x", e + e + e + "|" + times(e, 6) + "|x|"},
+        {tokyo, tokyo, "x", " " + tokyo + "|" + tokyo + "    |x|"},
+        {"12345", namaste, "x", "123|" + namaste + "|x|"},
+        {"1", namaste + namaste, "x", "  1|" + namaste + "|x|"},
+        // Past the page's 20 characters.
+        {"1", "AB", times(e, 30), "  1|AB    |" + times(e, 9)},
+        {"1", "AB", times(tokyo, 10), "  1|AB    |" + times(tokyo, 4) + "\u6771"},
+    };
+    report.PageLength(static_cast<std::int16_t>(cases.size()));
+    std::string expected;
+    for (const Case& c : cases) {
+        report.PrintSection("ROW", {c.first, c.second, c.third});
+        expected += c.line + "\n";
+    }
+    report.EndReport();
+    EXPECT_EQ(printFile(), expected);
+    EXPECT_TRUE(sys::utf8Length(printFile()).has_value()) << "valid UTF-8";
+    ASSERT_EQ(laser->jobs().size(), 1u);
+    const std::vector<std::string> lines = laser->lineTexts(0, 0);
+    ASSERT_EQ(lines.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i], cases[i].line);
+        EXPECT_TRUE(sys::utf8Length(lines[i]).has_value());
+    }
+}
+
+// A place that wraps takes its value whole: broken at its blanks, each line
+// after the first from the place's column, as many lines as it takes; a
+// word longer than a line is broken where the line ends. A value that fits
+// keeps its line, and the long lines of a report that cuts them are still
+// cut elsewhere.
+TEST_F(ReportTemplateTest, AWrappingPlaceBreaksItsValueAtItsBlanksOntoTheLinesBelow) {
+    std::ofstream(folders.root() / "wrap.tpl") << "[WORDS]\n"
+                                                  "Say: {1,wrap}\n"
+                                                  "--\n"
+                                                  "[CUT]\n"
+                                                  "Cut: {1}\n";
+    report.TemplateFile((folders.root() / "wrap.tpl").string());
+    report.PageLength(20);
+    report.PrintSection("WORDS", {std::string("Nine Hundred Eighty Five and Paise Ninety Five Only")});
+    report.PrintSection("WORDS", {std::string("Five Only")});
+    report.PrintSection("WORDS", {std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ end")});
+    report.PrintSection("CUT", {std::string("Nine Hundred Eighty Five and Paise")});
+    report.EndReport();
+    EXPECT_EQ(printFile(), "Say: Nine Hundred\n"
+                           "     Eighty Five and\n"
+                           "     Paise Ninety\n"
+                           "     Five Only\n"
+                           "--\n"
+                           "Say: Five Only\n"
+                           "--\n"
+                           "Say: ABCDEFGHIJKLMNO\n"
+                           "     PQRSTUVWXYZ end\n"
+                           "--\n"
+                           "Cut: Nine Hundred Ei\n");
 }
 
 TEST_F(ReportTemplateTest, AValueInAsterisksPrintsAsACode39Barcode) {

@@ -4,6 +4,7 @@
 
 #include "printing/text_print.h"
 #include "printing/text_print_job.h"
+#include "printing/sheet_fit.h"
 
 #include "common/shared_state.h"
 #include "platform/gfx/fonts.h"
@@ -429,6 +430,76 @@ TEST_F(TextPrintJobTest, OneLaterPageRunningPastItsSheetPrintsTheWholeJobSmaller
     EXPECT_LT(*size, laserStyle().laserFontSize);
 }
 
+// On A4 in the laser style a page too long for its sheet takes the
+// largest size in half points at which it fits, but none below a 6-point
+// face: a page longer than that runs on to further sheets at the laser size,
+// every line on a sheet.
+TEST_F(TextPrintJobTest, TheLaserFitStopsAtASixPointFace) {
+    const struct {
+        int lines;
+        double size;
+        bool runsOn;
+    } cases[] = {{100, 7, false}, {115, 6, false}, {125, 10, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        EXPECT_TRUE(RunTextPrint(app, *laser, laserStyle(), 3, [&](TextPrint& out) {
+            out.useNormalFont();
+            out.useLaserSize();
+            for (int line = 1; line <= c.lines; ++line) out.print({"line " + std::to_string(line)});
+            out.endDoc();
+            return true;
+        }));
+        const gfx::PrintJob& job = laser->jobs().back();
+        EXPECT_EQ(job.pages.size() > 1, c.runsOn);
+        int lines = 0;
+        for (const gfx::DrawnPage& sheet : job.pages) {
+            EXPECT_EQ(gfx::itemsPastDrawableArea(sheet), std::vector<std::string>{});
+            for (const gfx::PrintedText& text : gfx::textsOf(sheet)) {
+                EXPECT_EQ(text.font.sizePoints, c.size) << text.text;
+                ++lines;
+            }
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+// The lines a report's page holds at the smallest face, beside its other
+// lines and gaps, are the most that stand on the sheet once fitted, in
+// either style: that many fit at a 6-point face or more, one more runs on.
+TEST_F(TextPrintJobTest, TheLinesAtTheSmallestFaceAreTheMostAPageStandsOnItsSheetWith) {
+    constexpr double kHeadGap = 100, kLineGap = 60;
+    for (const bool laserStyled : {true, false}) {
+        SCOPED_TRACE(laserStyled ? "laser" : "dot-matrix");
+        const TextPrintStyle style = laserStyled ? laserStyle() : dotMatrixStyle();
+        int most = 0;
+        const auto page = [&](int extra) {
+            EXPECT_TRUE(RunTextPrint(app, *laser, style, 3, [&](TextPrint& out) {
+                out.useNormalFont();
+                out.useLaserSize();
+                if (most == 0) most = LinesAtSmallestFace(out, {3, kHeadGap, 0}, kLineGap);
+                out.print({"HEAD"});
+                out.print({"COLUMNS"});
+                out.gap(kHeadGap);
+                for (int line = 1; line <= most + extra; ++line) {
+                    out.print({"line " + std::to_string(line)});
+                    out.gap(kLineGap);
+                }
+                out.print({"END"});
+                out.endDoc();
+                return true;
+            }));
+            return laser->jobs().back();
+        };
+        const gfx::PrintJob& fits = page(0);
+        EXPECT_GT(most, 50);
+        ASSERT_EQ(fits.pages.size(), 1u);
+        EXPECT_EQ(gfx::itemsPastDrawableArea(fits.pages[0]), std::vector<std::string>{});
+        for (const gfx::PrintedText& text : gfx::textsOf(fits.pages[0]))
+            EXPECT_GE(gfx::resolveFont(text.font).sizePoints, kSmallestFacePoints - 1e-6) << text.text;
+        EXPECT_GT(page(1).pages.size(), 1u) << "one line more runs on";
+    }
+}
+
 TEST_F(TextPrintJobTest, BlanksAfterTheLastTextMayRunPastTheRightEdge) {
     // Far more than a line of the laser size holds.
     const std::string padding = Blanks(200);
@@ -463,8 +534,9 @@ TEST_F(TextPrintJobTest, BlanksAfterTheLastTextMayRunPastTheRightEdge) {
 // On A4 (77 characters at 10 an inch, 67 lines at six an inch): a font
 // whose line runs past the paper gives way to the next narrower pitch for
 // the whole job, columns following; a page too long for its sheet takes
-// the largest line feed (in 216ths of an inch, down to 12) at which it
-// fits, its characters as much lower.
+// the largest line feed (in 216ths of an inch) at which it fits, its
+// characters as much lower, but none below a 6-point face (21/216): a page
+// longer than that runs on to further sheets at six lines an inch.
 TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePrintersPitches) {
     struct Case {
         const char* name;
@@ -472,6 +544,7 @@ TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePri
         const char *titleFont, *lineFont;
         bool onTheSheet;
         int lineFeed;  // in 216ths of an inch
+        bool runsOn = false;
     };
     const std::vector<Case> cases = {
         {"everything fits", 30, 77, 50, "Draft 5cpi", "Draft 10Cpi", true, 36},
@@ -480,9 +553,10 @@ TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePri
         {"a title too wide at 5", 39, 20, 5, "Draft 10Cpi", "Draft 10Cpi", true, 36},
         {"a line too wide at every pitch", 30, 117, 5, "Draft 5cpi", "Draft 15Cpi", false, 36},
         {"a page too long at six lines an inch", 30, 20, 80, "Draft 5cpi", "Draft 10Cpi", true, 25},
-        // 480 + 164 * 280 twips at six lines an inch: 16 118 at 12/216,
-        // past the sheet at 13/216.
-        {"a page that fits at the closest line feed only", 30, 20, 165, "Draft 5cpi", "Draft 10Cpi", true, 12},
+        // 480 + 96 * 280 twips at six lines an inch: 15 960 at 21/216,
+        // past the sheet's 16 118 at 22/216.
+        {"a page that fits at the smallest readable face only", 30, 20, 97, "Draft 5cpi", "Draft 10Cpi", true, 21},
+        {"a page that fits only below a readable face", 30, 20, 165, "Draft 5cpi", "Draft 10Cpi", true, 36, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -500,8 +574,14 @@ TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePri
             return true;
         }));
         const gfx::PrintJob& job = laser->jobs().back();
-        ASSERT_EQ(job.pages.size(), 1u) << "one page on one sheet";
-        EXPECT_EQ(gfx::itemsPastDrawableArea(job.pages[0]).empty(), c.onTheSheet);
+        if (c.runsOn) {
+            EXPECT_GT(job.pages.size(), 1u) << "runs on";
+            for (const gfx::DrawnPage& sheet : job.pages)
+                EXPECT_EQ(gfx::itemsPastDrawableArea(sheet), std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(job.pages.size(), 1u) << "one page on one sheet";
+            EXPECT_EQ(gfx::itemsPastDrawableArea(job.pages[0]).empty(), c.onTheSheet);
+        }
         const std::vector<gfx::PrintedText> texts = gfx::textsOf(job.pages[0]);
         ASSERT_GE(texts.size(), 2u);
         EXPECT_EQ(texts[0].font.name, c.titleFont);
@@ -521,6 +601,7 @@ TEST_F(TextPrintJobTest, TheDotMatrixStyleKeepsEachLineAndPageOnItsSheetAtThePri
         EXPECT_NEAR(pitch, (240 + 40) * share, 1e-6);
         for (const gfx::PrintedText& text : texts) {
             EXPECT_NEAR(gfx::lineHeightTwips(text.font), 240 * share, 1e-6) << text.text;
+            EXPECT_GE(gfx::resolveFont(text.font).sizePoints, 6) << text.text;
         }
     }
 }

@@ -40,6 +40,7 @@ void ExpectJobsOnTheirSheets(const gfx::RecordingPrinter& printer, std::size_t f
         const gfx::PrintJob& job = printer.jobs()[j];
         EXPECT_EQ(gfx::overflowPages(job), 0) << "sheets beyond the pages";
         EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
+        EXPECT_EQ(SheetsBelowReadableSize(job), std::vector<std::string>{});
         ExpectHeadedPages(PagesOf(job), heading);
     }
 }

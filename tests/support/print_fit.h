@@ -7,7 +7,8 @@
 // dot-matrix style, each right after a print on "VKM1" and after one on
 // "VKM2" on the same printer (which keeps its form from one job to the
 // next, as a real one does). Each page stands on one sheet inside its
-// printable area, under its heading, with something below the heading.
+// printable area, under its heading, with something below the heading, in
+// characters no smaller than a 6-point face.
 
 #include "platform/gfx/recording_printer.h"
 
@@ -65,7 +66,8 @@ TextPages PagesOf(const gfx::PrintJob& job);
 void ExpectHeadedPages(const TextPages& pages, const std::string& heading);
 
 // The jobs `printer` was handed from `firstJob` on, each page on its own
-// sheet (no more sheets than pages) inside its printable area and headed.
+// sheet (no more sheets than pages) inside its printable area and headed,
+// no character below a readable face (printable_area.h).
 void ExpectJobsOnTheirSheets(const gfx::RecordingPrinter& printer, std::size_t firstJob, const std::string& heading);
 
 // A print on the system's form `form` (the print before the one under test):

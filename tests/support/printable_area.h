@@ -2,13 +2,16 @@
 
 // Whether a print job stays on its sheets' printable area: nothing running
 // past the right edge or the bottom, where a printer would cut it, and no
-// sheet begun only because text ran past the bottom of the one before.
+// sheet begun only because text ran past the bottom of the one before; and
+// whether its characters are large enough to read.
 
+#include "platform/gfx/fonts.h"
 #include "platform/gfx/printer.h"
 #include "platform/gfx/recording_printer.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,35 @@ inline std::vector<std::string> ItemsPastPrintableArea(const gfx::PrintJob& job)
             faults.push_back("page " + std::to_string(page + 1) + ": " + fault);
     if (const int overflow = gfx::overflowPages(job); overflow > 0)
         faults.push_back(std::to_string(overflow) + " sheets begun by text past the bottom");
+    return faults;
+}
+
+// The smallest face a printed character may be drawn in, in points.
+inline constexpr double kReadableFacePoints = 6;
+
+// The size of the smallest face `page` draws a character in (a text of more
+// than blanks in a font that draws no barcode), in points; none when it
+// draws no character.
+inline std::optional<double> SmallestFaceOn(const gfx::DrawnPage& page) {
+    std::optional<double> smallest;
+    for (const gfx::PrintedText& text : gfx::textsOf(page)) {
+        const gfx::FontFace face = gfx::resolveFont(text.font);
+        if (face.barcode != gfx::BarcodeFont::None || text.text.find_first_not_of(' ') == std::string::npos) continue;
+        if (!smallest || face.sizePoints < *smallest) smallest = face.sizePoints;
+    }
+    return smallest;
+}
+
+// Every sheet of `job` that draws a character smaller than
+// kReadableFacePoints, told as "page P: a face of S pt"; empty when none
+// does.
+inline std::vector<std::string> SheetsBelowReadableSize(const gfx::PrintJob& job) {
+    constexpr double kRounding = 1e-6;
+    std::vector<std::string> faults;
+    for (std::size_t page = 0; page < job.pages.size(); ++page)
+        if (const std::optional<double> face = SmallestFaceOn(job.pages[page]);
+            face && *face < kReadableFacePoints - kRounding)
+            faults.push_back("page " + std::to_string(page + 1) + ": a face of " + std::to_string(*face) + " pt");
     return faults;
 }
 

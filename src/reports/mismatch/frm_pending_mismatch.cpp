@@ -6,6 +6,7 @@
 #include "common/text_fields.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
+#include "printing/sheet_fit.h"
 #include "reports/mismatch/mismatch_print_errors.h"
 
 namespace despatchly::reports {
@@ -200,6 +201,13 @@ void frmPendingMismatch::print() {
 }
 
 bool frmPendingMismatch::printRows(TextPrint& out, printing::ReportPages& pages, db::Recordset rows) {
+    // A page of 55 lines stands on the six-inch sheet only below a readable
+    // size: a page then breaks where its sheet is full. Beside its lines it
+    // holds its top, the title and the column headings between their rules,
+    // and the closing rule and print-out time.
+    const PageTop top = pageTop();
+    pages.holdTo(printing::LinesAtSmallestFace(
+        out, {PageTopLines(top) + 6, top.gapBeforePhone + top.gapAfterPhone + 2 * kGap, 0}));
     std::int64_t running = 0;
     for (; !rows.eof(); rows.moveNext()) {
         // No step between the lines: 55 of them stand on the six-inch sheet
@@ -216,11 +224,15 @@ bool frmPendingMismatch::printRows(TextPrint& out, printing::ReportPages& pages,
     return true;
 }
 
-void frmPendingMismatch::PrintHeader(TextPrint& out, std::int64_t intPageNo) {
+PageTop frmPendingMismatch::pageTop() {
     PageTop top;
     top.gapBeforePhone = kGap;
     top.phoneIndent = 56;
-    PrintPageTop(out, intPageNo, top);
+    return top;
+}
+
+void frmPendingMismatch::PrintHeader(TextPrint& out, std::int64_t intPageNo) {
+    PrintPageTop(out, intPageNo, pageTop());
     out.gap(kGap);
     if (report_.titleWithDate) {
         out.print({report_.title, DateText(dateOf(dtpFromDate), "dd-MMM-yyyy")});

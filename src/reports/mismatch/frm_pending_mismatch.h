@@ -37,6 +37,8 @@ public:
                        const Report& report);
 
     void PrintHeader(printing::TextPrint& out, std::int64_t intPageNo);
+    // The top of each page.
+    static PageTop pageTop();
 
     ui::Label& lblFromDate;
     ui::DatePicker& dtpFromDate;

@@ -15,6 +15,12 @@ namespace {
 constexpr int kLinesPerPage = 13;
 // Names a little right of the rule before them.
 constexpr double kNameLeft = kColumnRules[2] + 0.1;
+// A COD amount's line is printed at kCodPoints, or smaller down to
+// kSmallestCodPoints where its amount would come closer than kRuleClear to
+// the rule after the consignment: the column's widest, "COD
+// Rs.9999999999.99", at 6 points.
+constexpr int kCodPoints = 8, kSmallestCodPoints = 6;
+constexpr double kRuleClear = 2.0 / 72;
 
 class ScannerLayout : public LaserLayout {
 public:
@@ -72,14 +78,23 @@ private:
         } else if (firstPass && line.origin == "COD") {
             font(8);
             page_.pPrint("");
-            // Under the consignment, within its column.
-            page_.pPrint("COD Rs." + FormatAmount(line.cod), RowCharacterLeft(page_, kConsignmentAt));
+            drawCodAmount(line);
         } else {
             font(8);
             for (int i = 0; i < 3; ++i) page_.pPrint("");
         }
         font(8);
         DrawTableRule(page_);
+    }
+
+    // Under the consignment, within its column.
+    void drawCodAmount(const LaserLine& line) {
+        const std::string text = "COD Rs." + FormatAmount(line.cod);
+        const double left = RowCharacterLeft(page_, kConsignmentAt);
+        int size = kCodPoints;
+        for (font(size); size > kSmallestCodPoints && left + page_.GetTextWidth(text) > kColumnRules[1] - kRuleClear;)
+            font(--size);
+        page_.pPrint(text, left);
     }
 
     void firstSummary() {

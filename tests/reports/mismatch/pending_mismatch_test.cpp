@@ -153,8 +153,12 @@ TEST_F(PendingMismatchTest, NothingMissingIsToldByShowAndByPrint) {
     EXPECT_TRUE(printer->jobs().empty());
 }
 
-TEST_F(PendingMismatchTest, FiftyFiveAPageTheRunningNumberGoingOn) {
-    for (int count : {55, 56}) {
+// Fifty-five lines a page would stand on the six-inch "VKM2" sheet only
+// below a 6-point face: in the laser style a page holds 44, a full page
+// closed by its rule and the next one headed.
+TEST_F(PendingMismatchTest, AFullPageOfItsSheetTheRunningNumberGoingOn) {
+    constexpr int kRowsOnAPage = 44;
+    for (int count : {kRowsOnAPage, kRowsOnAPage + 1}) {
         SCOPED_TRACE(count);
         gMainConnection->execute("DELETE FROM PendingDoc");
         {
@@ -178,13 +182,14 @@ TEST_F(PendingMismatchTest, FiftyFiveAPageTheRunningNumberGoingOn) {
                         kPendingCaptions, kPendingRule};
         EXPECT_EQ(Lines(sheets[0].begin(), sheets[0].begin() + 11), top);
         EXPECT_EQ(sheets[0][11], "       1 BLR        90001          B01         NOBODY AT HOME.");
-        EXPECT_EQ(sheets[0].size(), 11u + 55 + 1);
+        EXPECT_EQ(sheets[0].size(), 11u + kRowsOnAPage + 1);
         EXPECT_EQ(sheets[0].back(), kPendingRule);
         EXPECT_EQ(sheets[1][1], "  " + std::string(60, ' ') + "Page No:   2");
-        EXPECT_EQ(sheets[1].size(), 11u + (count - 55) + 2);
-        if (count == 56) {
-            EXPECT_EQ(sheets[1][11], "      56 BLR        90056          B01");
+        EXPECT_EQ(sheets[1].size(), 11u + (count - kRowsOnAPage) + 2);
+        if (count == kRowsOnAPage + 1) {
+            EXPECT_EQ(sheets[1][11], "      45 BLR        90045          B01");
         }
+        EXPECT_EQ(testing::SheetsBelowReadableSize(printer->jobs().back()), Lines{});
         EXPECT_EQ(sheets[1].back(), "  Print Out Time :  14-01-2025 10:00:00");
     }
 }
@@ -218,9 +223,9 @@ TEST_F(PendingMismatchTest, OnThePdfPrinterTheFieldsStandInLine) {
     for (int i = 1; i <= 56; ++i) pending(Today(), "BLR", 90000 + i, "B01", "DOOR LOCKED");
     usePdfPrinter();
     open(kRunsheets, [&](frmPendingMismatch&) { driver.click("cmdPrint"); });
-    // A full page of 55 lines stands on the six-inch VKM2 sheet at 5
-    // points, 3 points a character.
-    const std::string text = pdfText(3);
+    // A full page of 44 lines stands on the six-inch VKM2 sheet at 6
+    // points, 3.6 points a character.
+    const std::string text = pdfText(3.6);
     std::string caption, last;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {

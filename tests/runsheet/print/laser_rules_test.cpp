@@ -178,6 +178,56 @@ TEST_F(LaserRulesTest, NoColumnRuleRunsThroughAWordOnEitherLayoutWithOrWithoutBa
     }
 }
 
+// The largest COD amount the column holds stands whole between the rules
+// of its column on both layouts, on the scanner sheet at least 2 points
+// clear of the rule after the consignment, in a face no smaller than 6
+// points; a small amount beside it keeps the body's 8 points.
+TEST_F(LaserRulesTest, TheColumnsLargestCodAmountStaysBetweenItsRulesOnBothLayouts) {
+    std::vector<SavedLine> lines(3);
+    lines[0] = {"COD", 9999999990, "ACME TRADERS", "9999.500", 1200, "9999999999.99"};
+    lines[1] = {"COD", 9999999991, "ZENITH AGENCIES", "0.500", 1, "150.50"};
+    lines[2] = {"BLR", 1234567890, "SHORT", "0.5", 1, "0"};
+    saveRunsheet(7, RunDate(), "Scanner", lines);
+    saveRunsheet(8, RunDate(), "ScannerParty", lines);
+    common::gPrintBarcode = "NO";
+    struct Case {
+        const char* name;
+        std::function<LaserJobOutcome()> print;
+        double clearOfRule;  // twips left of the rule after the consignment
+    };
+    const std::vector<Case> cases = {
+        {"scanner", [&] { return PrintScannerRunsheetLaser(place(false), runsheet(7, RunDate())); }, 40},
+        {"party", [&] { return PrintPartyRunsheetLaser(place(false), runsheet(8, RunDate())); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t job = laser->jobs().size();
+        ASSERT_EQ(c.print(), LaserJobOutcome::Done);
+        ASSERT_EQ(laser->jobs().size(), job + 1);
+        std::vector<std::string> amounts;
+        for (const gfx::DrawnPage& page : laser->jobs()[job].pages) {
+            EXPECT_EQ(brokenRules(page), std::vector<std::string>{});
+            EXPECT_EQ(rulesThroughWords(page), std::vector<std::string>{});
+            for (const gfx::DrawOp& op : page.ops) {
+                const auto* text = std::get_if<gfx::TextOp>(&op);
+                if (!text) continue;
+                for (const WordBox& w : wordsOf(*text)) {
+                    if (!w.word.ends_with("9999999999.99") && !w.word.ends_with("150.50")) continue;
+                    amounts.push_back(w.word);
+                    EXPECT_GE(gfx::resolveFont(text->font).sizePoints, 6) << w.word;
+                    if (c.clearOfRule == 0) continue;
+                    EXPECT_GT(w.left, kColumnRules[0] * 1440) << w.word;
+                    EXPECT_LT(w.right, kColumnRules[1] * 1440 - c.clearOfRule) << w.word;
+                    EXPECT_EQ(gfx::resolveFont(text->font).sizePoints, w.word.ends_with("150.50") ? 8 : 6) << w.word;
+                }
+            }
+        }
+        std::ranges::sort(amounts);
+        EXPECT_EQ(amounts.size(), 2u) << ::testing::PrintToString(amounts);
+        EXPECT_TRUE(std::ranges::any_of(amounts, [](const std::string& w) { return w.ends_with("9999999999.99"); }));
+    }
+}
+
 // A busy station's weights and pieces stand in their column, between the
 // rule after the consignment and the one before the consignee, and that
 // rule runs unbroken down every page, beside a line of a small parcel.
