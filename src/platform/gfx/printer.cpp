@@ -49,12 +49,17 @@ void Printer::addOp(DrawOp&& op) { job_.pages.back().ops.push_back(std::move(op)
 // A line is printed inside a job, whose current page is on the sheet the
 // settings give.
 void Printer::beforeLine(double lineHeight) {
-    if (yTwips() > 0 && yTwips() + lineHeight > job_.pages.back().sheet.drawableHeight()) {
+    if (yTwips() > 0 && passesFoot(lineHeight)) {
         const double x = xTwips(), y = yTwips();
         newPage();
         job_.pages.back().continuedFrom = y;
         moveToTwips(x, 0);
     }
+}
+
+bool Printer::passesFoot(double lineHeight) const {
+    const double height = jobStarted_ ? job_.pages.back().sheet.drawableHeight() : sheet().drawableHeight();
+    return yTwips() + lineHeight > height;
 }
 
 void Printer::newPage() {

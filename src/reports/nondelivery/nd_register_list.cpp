@@ -21,7 +21,6 @@ using namespace common;
 using action_text::AddressLine;
 using printing::Blanks;
 using printing::LeftField;
-using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -175,11 +174,14 @@ void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, i
 
 void NDRegisterList::linesOf(const RegisterLayout& layout, long long serial, const Action& action,
                              ActionLines& lines, std::string& scratch) const {
+    using printing::FieldAlign;
+    using printing::FieldOverflow;
     lines.first.clear();
     for (const RegisterField& field : layout.firstLine) {
         const std::string_view text = field.text(action, serial, 1, scratch);
         lines.first.append(static_cast<std::size_t>(field.blanks), ' ');
-        lines.first += field.right ? NumberField(text, field.width) : LeftField(text, field.width);
+        if (field.right) printing::AppendField(lines.first, text, field.width, FieldAlign::Right, FieldOverflow::Whole);
+        else printing::AppendField(lines.first, text, field.width);
     }
     for (int line = 2; line <= 4; ++line) {
         auto& [consignor, consignee] = lines.addresses[static_cast<std::size_t>(line - 2)];
@@ -189,21 +191,15 @@ void NDRegisterList::linesOf(const RegisterLayout& layout, long long serial, con
 }
 
 NDRegisterList::AddressFields::AddressFields(const RegisterLayout& layout)
-    : indent(Blanks(layout.addressBlanks)), empty_(LeftField("", layout.addressWidth)), width_(layout.addressWidth) {}
-
-std::string_view NDRegisterList::AddressFields::field(const std::string& text, std::string& padded) const {
-    if (text.empty()) return empty_;
-    padded = LeftField(text, width_);
-    return padded;
-}
+    : indent(Blanks(layout.addressBlanks)), width(layout.addressWidth) {}
 
 void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, const AddressFields& fields,
                                  const ActionLines& lines) const {
+    using printing::TextItem;
     out.print({lines.first});
-    std::array<std::string, 2> padded;
     for (const auto& [consignor, consignee] : lines.addresses) {
         out.gap(kActionGap);
-        out.print({fields.indent, fields.field(consignor, padded[0]), " ", fields.field(consignee, padded[1])});
+        out.print({fields.indent, TextItem::Field(consignor, fields.width), " ", TextItem::Field(consignee, fields.width)});
     }
     out.gap(layout.blankLineGap);
     out.print();

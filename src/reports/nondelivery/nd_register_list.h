@@ -152,17 +152,11 @@ private:
     void linesOf(const RegisterLayout& layout, long long serial, const Action& action, ActionLines& lines,
                  std::string& scratch) const;
     // What a printout's address lines take from its layout, made once: the
-    // blanks before them and the field of a side without text.
-    class AddressFields {
-    public:
+    // blanks before them and the width of each side's field.
+    struct AddressFields {
         explicit AddressFields(const RegisterLayout& layout);
-        // A side's text in its field, padded into `padded` unless empty.
-        std::string_view field(const std::string& text, std::string& padded) const;
         const std::string indent;
-
-    private:
-        const std::string empty_;
-        const int width_;
+        const int width;
     };
     void printAction(printing::TextPrint& out, const RegisterLayout& layout, const AddressFields& fields,
                      const ActionLines& lines) const;
