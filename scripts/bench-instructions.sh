@@ -6,6 +6,7 @@
 #   scripts/bench-instructions.sh build/bench/bench/nd_register_bench [options]
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 <benchmark> [options]" >&2; exit 2; }
+command -v valgrind >/dev/null || { echo "$0 needs valgrind (apt-get install valgrind)" >&2; exit 2; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$out/parts" "$@" 2> "$out/valgrind.log" ||

@@ -57,11 +57,6 @@ void Printer::beforeLine(double lineHeight) {
     }
 }
 
-bool Printer::passesFoot(double lineHeight) const {
-    const double height = jobStarted_ ? job_.pages.back().sheet.drawableHeight() : sheet().drawableHeight();
-    return yTwips() + lineHeight > height;
-}
-
 void Printer::newPage() {
     startJob();
     if (nextPageSettings_) settings_ = *std::exchange(nextPageSettings_, std::nullopt);

@@ -158,7 +158,10 @@ private:
     void changeSetting(const char* property);
     // Whether a line `lineHeight` twips high at the current position would
     // run past the bottom of the current page's sheet.
-    bool passesFoot(double lineHeight) const;
+    bool passesFoot(double lineHeight) const {
+        const double height = jobStarted_ ? job_.pages.back().sheet.drawableHeight() : sheet().drawableHeight();
+        return yTwips() + lineHeight > height;
+    }
     // A form, or none for the printer's own paper (the standard size last
     // set, A4 at first).
     struct PaperChoice {

@@ -190,16 +190,16 @@ void NDRegisterList::linesOf(const RegisterLayout& layout, long long serial, con
     }
 }
 
-NDRegisterList::AddressFields::AddressFields(const RegisterLayout& layout)
-    : indent(Blanks(layout.addressBlanks)), width(layout.addressWidth) {}
-
-void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, const AddressFields& fields,
-                                 const ActionLines& lines) const {
+void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, const ActionLines& lines) const {
     using printing::TextItem;
+    // The blanks before the address lines are a field of no text: they are
+    // written, not looked at.
+    const TextItem indent = TextItem::Field("", layout.addressBlanks);
     out.print({lines.first});
     for (const auto& [consignor, consignee] : lines.addresses) {
         out.gap(kActionGap);
-        out.print({fields.indent, TextItem::Field(consignor, fields.width), " ", TextItem::Field(consignee, fields.width)});
+        out.print({indent, TextItem::Field(consignor, layout.addressWidth), " ",
+                   TextItem::Field(consignee, layout.addressWidth)});
     }
     out.gap(layout.blankLineGap);
     out.print();
@@ -285,7 +285,6 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const A
     std::optional<printing::ReportPages> pages;
     const bool sizedFirst = !reprint && closingPage;
     std::vector<ActionLines> held;
-    const AddressFields addressFields(layout);
     const auto startPages = [&](int firstPageActions) {
         printing::SelectPaperForm(printers_, printers_.current().deviceName(), paperForm);
         if (firstPageActions > 0) out.useLaserSizeToFit(firstPageExtent(layout, firstPageActions));
@@ -298,7 +297,7 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const A
     const auto printLines = [&](const ActionLines& lines) {
         if (!pages) startPages(0);
         pages->beforeLine();
-        printAction(out, layout, addressFields, lines);
+        printAction(out, layout, lines);
         pages->afterLine();
         if (pages->lineNo() > kActionsPerPage) out.print({rule});
     };

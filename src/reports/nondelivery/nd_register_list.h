@@ -151,15 +151,7 @@ private:
     // Writes them into `lines`, in the storage they hold.
     void linesOf(const RegisterLayout& layout, long long serial, const Action& action, ActionLines& lines,
                  std::string& scratch) const;
-    // What a printout's address lines take from its layout, made once: the
-    // blanks before them and the width of each side's field.
-    struct AddressFields {
-        explicit AddressFields(const RegisterLayout& layout);
-        const std::string indent;
-        const int width;
-    };
-    void printAction(printing::TextPrint& out, const RegisterLayout& layout, const AddressFields& fields,
-                     const ActionLines& lines) const;
+    void printAction(printing::TextPrint& out, const RegisterLayout& layout, const ActionLines& lines) const;
     // What the first page of a full printout of a list with a closing page
     // holds when it holds `actions` actions: a full page, or the last page
     // and its closing.
