@@ -10,6 +10,14 @@
 #include <cstring>
 #include <exception>
 #include <initializer_list>
+#include <string>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define DESPATCHLY_BENCH_DUMP(label) CALLGRIND_DUMP_STATS_AT(label)
+#else
+#define DESPATCHLY_BENCH_DUMP(label) ((void)(label))
+#endif
 
 #include "platform/gfx/fonts.h"
 #include "platform/sys/date_time.h"
@@ -62,6 +70,17 @@ Clock::duration TimeEach(int count, Round&& round) {
 template <class Work>
 double TimedSeconds(Work&& work) {
     return std::chrono::duration<double>(Time(work)).count();
+}
+
+// How long the part `part` of a benchmark takes, in seconds. Run under
+// scripts/bench-instructions.sh, the instructions it took are counted on
+// their own under its name (nothing is counted otherwise).
+template <class Work>
+double PartSeconds(const std::string& part, Work&& work) {
+    DESPATCHLY_BENCH_DUMP("(between parts)");
+    const double seconds = TimedSeconds(work);
+    DESPATCHLY_BENCH_DUMP(part.c_str());
+    return seconds;
 }
 
 inline double SecondsSince(Clock::time_point start) {

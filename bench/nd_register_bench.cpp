@@ -3,10 +3,12 @@
 // (the day's actions on the register grid) and its Print, through the screen
 // opened from the menu, against the statements they send run bare through
 // the engine's own API with every row read: for the Screen the day's check
-// and its actions; for the Print the same and, on the daily report, the
-// summary's four counts. One action in three has more address lines, so its
+// and its actions, each cell read as stored; for the Print the same and, on
+// the daily report, the summary's four counts, each cell read as text (the
+// anchor), and also as stored. One action in three has more address lines, so its
 // block takes more grid rows. Prints the ratios and the memory the Screen
-// and the Print take.
+// and the Print take. Under scripts/bench-instructions.sh each part's
+// instructions are counted, with each Print's ratio to its anchor.
 //
 // The first Print of the process pays what a station pays once a session,
 // on the first print that needs it: the master connection of the
@@ -28,6 +30,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -106,13 +109,23 @@ int main(int argc, char** argv) {
                     dayActions, actions);
         std::printf("fill: %.2f s\n", bench::TimedSeconds([&] { fill(*common::gMainConnection, dayActions, actions); }));
         const std::unique_ptr<bench::RawEngine> raw = bench::OpenRawEngine(station.station);
-        const auto bare = [&](const std::vector<Bare>& statements) {
-            return bench::TimedSeconds([&] {
-                for (const Bare& b : statements) raw->run(b.sql, b.params);
+        // The statements of a part run bare, each cell read as stored or as
+        // text.
+        const auto bare = [&](const std::string& part, bool asText, std::initializer_list<const std::vector<Bare>*> sets) {
+            return bench::PartSeconds(part, [&] {
+                for (const std::vector<Bare>* statements : sets)
+                    for (const Bare& b : *statements) asText ? raw->readAsText(b.sql, b.params) : raw->run(b.sql, b.params);
             });
         };
+        const auto printBare = [&](const ListScreen& list, const std::string& part) {
+            const double asStored = bare(part + " bare", false, {&list.screen, &list.printsToo});
+            const double asText = bare(part + " anchor", true, {&list.screen, &list.printsToo});
+            std::printf("%s: bare %.3f s, read as text (the anchor) %.3f s\n", part.c_str(), asStored, asText);
+            return asText;
+        };
         for (const ListScreen& list : kLists) {
-            bare(list.screen);  // warm both caches alike
+            bare("warm", false, {&list.screen});  // warm both caches alike
+            const std::string name = list.name;
             double screen = 0, print = 0;
             int rows = 0;
             std::size_t sheets = 0;
@@ -122,36 +135,37 @@ int main(int argc, char** argv) {
                 station.driver.press(ui::key::Return);
                 bench::ResetPeakMemory();
                 before = bench::ReadResidentMemory();
-                screen = bench::TimedSeconds([&] { station.driver.click("cmdScreen"); });
+                screen = bench::PartSeconds(name + " Screen", [&] { station.driver.click("cmdScreen"); });
                 afterScreen = bench::ReadResidentMemory();
                 rows = form.get<ui::FlexGrid>("msgScreen").rows();
                 bench::ResetPeakMemory();
                 beforePrint = bench::ReadResidentMemory();
-                print = bench::TimedSeconds([&] { station.clickPrint(false); });
+                print = bench::PartSeconds(name + " Print", [&] { station.clickPrint(false); });
                 afterPrint = bench::ReadResidentMemory();
                 sheets = station.pages().size();
             });
-            const double screenBare = bare(list.screen);
-            const double printBare = screenBare + bare(list.printsToo);
+            const double screenBare = bare(name + " Screen bare", false, {&list.screen});
+            const double printAnchor = printBare(list, name + " Print");
             std::printf("%s: %d grid rows; Screen %.3f s, bare %.3f s: %.2fx; Print %.3f s (%zu sheets), "
-                        "bare %.3f s: %.2fx\n",
-                        list.name, rows, screen, screenBare, screen / screenBare, print, sheets, printBare,
-                        print / printBare);
+                        "anchor %.3f s: %.2fx\n",
+                        list.name, rows, screen, screenBare, screen / screenBare, print, sheets, printAnchor,
+                        print / printAnchor);
             std::printf("%s memory: Screen peak %.1f MiB above the %.1f MiB before it; Print peak %.1f MiB above "
                         "the %.1f MiB before it\n",
                         list.name, bench::MiB(afterScreen.peak - before.now), bench::MiB(before.now),
                         bench::MiB(afterPrint.peak - beforePrint.now), bench::MiB(beforePrint.now));
         }
         for (const ListScreen& list : kLists) {
+            const std::string part = list.name + std::string(" Print again");
             double again = 0;
             station.openFromMenu(list.item, list.form, [&](ui::Form&) {
                 station.driver.setDate("dtpDate", NDReportStation::At(local_days{year{2025} / 1 / kBusyDay}));
                 station.driver.press(ui::key::Return);
-                again = bench::TimedSeconds([&] { station.clickPrint(false); });
+                again = bench::PartSeconds(part, [&] { station.clickPrint(false); });
             });
-            const double printBare = bare(list.screen) + bare(list.printsToo);
-            std::printf("%s: Print again (steady: the master open, the fonts loaded) %.3f s, bare %.3f s: %.2fx\n",
-                        list.name, again, printBare, again / printBare);
+            const double printAnchor = printBare(list, part);
+            std::printf("%s: Print again (steady: the master open, the fonts loaded) %.3f s, anchor %.3f s: %.2fx\n",
+                        list.name, again, printAnchor, again / printAnchor);
         }
     });
 }

@@ -25,6 +25,9 @@ public:
     // Runs `sql` with `params` for $1, $2, ... and reads every row, each
     // of its cells fetched.
     virtual void run(const std::string& sql, const std::vector<std::string>& params = {}) = 0;
+    // The same, stepping through the rows one at a time as the engine gives
+    // them, every cell read as text: the least a printout of the rows needs.
+    virtual void readAsText(const std::string& sql, const std::vector<std::string>& params = {}) = 0;
     // How the administration tables are named.
     virtual std::string adminPrefix() const = 0;
 };
@@ -46,6 +49,31 @@ public:
 
     std::string adminPrefix() const override { return "admin."; }
     void run(const std::string& sql, const std::vector<std::string>& params = {}) override {
+        // Every cell fetched as it is stored, as a screen needs them.
+        step(sql, params, [](sqlite3_stmt* stmt, int c) {
+            sqlite3_value* cell = sqlite3_column_value(stmt, c);
+            switch (sqlite3_value_type(cell)) {
+            case SQLITE_INTEGER: sqlite3_value_int64(cell); break;
+            case SQLITE_FLOAT: sqlite3_value_double(cell); break;
+            case SQLITE_NULL: break;
+            default:
+                sqlite3_value_text(cell);
+                sqlite3_value_bytes(cell);
+            }
+        });
+    }
+    void readAsText(const std::string& sql, const std::vector<std::string>& params = {}) override {
+        step(sql, params, [](sqlite3_stmt* stmt, int c) {
+            sqlite3_column_text(stmt, c);
+            sqlite3_column_bytes(stmt, c);
+        });
+    }
+
+private:
+    // Runs `sql` and hands every cell of every row to `read` (the statement
+    // and the column).
+    template <class Read>
+    void step(const std::string& sql, const std::vector<std::string>& params, Read&& read) {
         std::string text = sql;
         for (std::size_t i = params.size(); i > 0; --i)
             for (std::size_t at; (at = text.find("$" + std::to_string(i))) != std::string::npos;)
@@ -56,26 +84,13 @@ public:
         for (std::size_t i = 0; i < params.size(); ++i)
             sqlite3_bind_text(stmt, static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
         const int columns = sqlite3_column_count(stmt);
-        int step;
-        while ((step = sqlite3_step(stmt)) == SQLITE_ROW) {
-            // Every cell fetched as it is stored, as a screen needs them.
-            for (int c = 0; c < columns; ++c) {
-                sqlite3_value* cell = sqlite3_column_value(stmt, c);
-                switch (sqlite3_value_type(cell)) {
-                case SQLITE_INTEGER: sqlite3_value_int64(cell); break;
-                case SQLITE_FLOAT: sqlite3_value_double(cell); break;
-                case SQLITE_NULL: break;
-                default:
-                    sqlite3_value_text(cell);
-                    sqlite3_value_bytes(cell);
-                }
-            }
-        }
+        int stepped;
+        while ((stepped = sqlite3_step(stmt)) == SQLITE_ROW)
+            for (int c = 0; c < columns; ++c) read(stmt, c);
         sqlite3_finalize(stmt);
-        if (step != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+        if (stepped != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
     }
 
-private:
     sqlite3* db_ = nullptr;
 };
 
@@ -106,6 +121,27 @@ public:
         const ExecStatusType status = PQresultStatus(r);
         PQclear(r);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) throw std::runtime_error(PQerrorMessage(conn_));
+    }
+    void readAsText(const std::string& sql, const std::vector<std::string>& params = {}) override {
+        std::vector<const char*> values;
+        for (const auto& p : params) values.push_back(p.c_str());
+        if (!PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                               nullptr, 0) ||
+            !PQsetSingleRowMode(conn_))
+            throw std::runtime_error(PQerrorMessage(conn_));
+        std::string error;
+        while (PGresult* r = PQgetResult(conn_)) {
+            const ExecStatusType status = PQresultStatus(r);
+            if (status == PGRES_SINGLE_TUPLE)
+                for (int c = 0; c < PQnfields(r); ++c) {
+                    PQgetvalue(r, 0, c);
+                    PQgetlength(r, 0, c);
+                }
+            else if (status != PGRES_TUPLES_OK)
+                error = PQerrorMessage(conn_);
+            PQclear(r);
+        }
+        if (!error.empty()) throw std::runtime_error(error);
     }
 
 private:

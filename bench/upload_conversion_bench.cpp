@@ -1,7 +1,9 @@
 // Times the daily conversion of a day of 20 000 out-station run sheet lines
-// through its screen, opened by its command, against its selection run bare
-// plus writing the same bytes bare (one plain file write, no temporary file
-// and no flush to the disk);
+// through its screen, opened by its command, against its selection stepped
+// through the engine's own API with every cell read as text plus writing the
+// same bytes bare (one plain file write, no temporary file and no flush to
+// the disk), the anchor; under scripts/bench-instructions.sh the two are
+// counted by instructions too;
 // prints the peak memory the conversion takes against the file's size.
 //
 //   DESPATCHLY_TEST_DB=sqlite   upload_conversion_bench [--lines N]
@@ -9,10 +11,12 @@
 
 #include "bench_common.h"
 #include "process_memory.h"
+#include "raw_engines.h"
 #include "platform/db/connection.h"
 #include "platform/sys/folders.h"
 #include "platform/ui/keys.h"
 #include "queries/query_screens.h"
+#include "queries/upload_files.h"
 #include "report_station.h"
 #include "shell/menu_commands.h"
 
@@ -20,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -55,7 +60,7 @@ int main(int argc, char** argv) {
 
         bench::ResetPeakMemory();
         const std::size_t before = bench::ReadResidentMemory().now;
-        const double screen = bench::TimedSeconds([&] {
+        const double screen = bench::PartSeconds("conversion", [&] {
             station.driver.onModal("frmConversion", [&](ui::Form& form) {
                 station.driver.answerDefault();
                 station.driver.click("cmdConvert");
@@ -71,9 +76,20 @@ int main(int argc, char** argv) {
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         if (bytes.size() < static_cast<std::size_t>(lines) * 90) throw std::runtime_error("the file is short");
         const std::filesystem::path bareFile = file.parent_path() / "bare.txt";
-        const double write = bench::TimedSeconds([&] { std::ofstream(bareFile, std::ios::binary) << bytes; });
-        // The conversion's own selection, its rows read and dropped.
-        const double select = bench::TimedSeconds([&] {
+        // The anchor: the conversion's own selection, its rows stepped
+        // through the engine with every cell read as text, and the same bytes
+        // written plainly.
+        const std::unique_ptr<bench::RawEngine> raw = bench::OpenRawEngine(station.station);
+        const std::string selection = std::string("SELECT ") + queries::kUploadColumns +
+                                      " FROM RunsheetDetails WHERE RunsheetDate = $1 AND Origin <> $2 ORDER BY LineId";
+        double select = 0, write = 0;
+        bench::PartSeconds("conversion anchor", [&] {
+            select = bench::TimedSeconds([&] { raw->readAsText(selection, {"2025-01-14", "ZNP"}); });
+            write = bench::TimedSeconds([&] { std::ofstream(bareFile, std::ios::binary) << bytes; });
+        });
+        // The same selection through the database layer, its rows read and
+        // dropped.
+        const double layer = bench::TimedSeconds([&] {
             db::Recordset rows = common::gMainConnection->query(
                 "SELECT RunsheetDate, Origin, ConsignmentNo, ReasonCode, DRSNo, RunsheetNo, CreateDate "
                 "FROM RunsheetDetails WHERE RunsheetDate = ? AND Origin <> ? ORDER BY LineId",
@@ -83,8 +99,11 @@ int main(int argc, char** argv) {
 
         std::printf("daily conversion of %d lines (%zu bytes), %s\n", lines, bytes.size(),
                     station.station.engine() == db::Engine::Postgres ? "PostgreSQL" : "SQLite");
-        std::printf("the selection alone: %.3f s; the same bytes written bare: %.4f s\n", select, write);
-        bench::PrintScreenAgainstBare("lines", "a line", lines, screen, "selection + bare write", select + write);
+        std::printf("the selection read as text: %.3f s (through the database layer: %.3f s); the same bytes "
+                    "written bare: %.4f s\n",
+                    select, layer, write);
+        bench::PrintScreenAgainstBare("lines", "a line", lines, screen, "selection + bare write (the anchor)",
+                                      select + write);
         std::printf("peak memory above the start: %.1f MiB (the file: %.1f MiB)\n",
                     bench::MiB(peak > before ? peak - before : 0), bench::MiB(bytes.size()));
     });

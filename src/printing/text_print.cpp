@@ -111,23 +111,40 @@ std::size_t CharCount(std::string_view text) {
     return gfx::allAscii(text) ? text.size() : ui::charCount(text);
 }
 
-} // namespace
+// The part of a text that stands in a field of `width` characters, and the
+// blanks before and after it.
+struct Fitted {
+    std::string_view text;
+    std::size_t before = 0, after = 0;
+};
 
-std::string LeftField(std::string_view text, int width) {
-    const auto w = static_cast<std::size_t>(width);
-    const Head head = HeadOf(text, w);
-    std::string field(head.bytes + (w - head.chars), ' ');
-    text.copy(field.data(), head.bytes);
+Fitted FitField(std::string_view text, std::size_t width, FieldAlign align, FieldOverflow overflow) {
+    const Head head = overflow == FieldOverflow::Cut ? HeadOf(text, width) : Head{text.size(), CharCount(text)};
+    const std::size_t blanks = width > head.chars ? width - head.chars : 0;
+    return {text.substr(0, head.bytes), align == FieldAlign::Right ? blanks : 0, align == FieldAlign::Left ? blanks : 0};
+}
+
+std::string Field(std::string_view text, int width, FieldAlign align, FieldOverflow overflow) {
+    std::string field;
+    AppendField(field, text, width, align, overflow);
     return field;
 }
 
+} // namespace
+
+void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, FieldOverflow overflow) {
+    const Fitted fitted = FitField(text, static_cast<std::size_t>(std::max(width, 0)), align, overflow);
+    const std::size_t at = out.size();
+    out.append(fitted.before + fitted.text.size() + fitted.after, ' ');
+    fitted.text.copy(out.data() + at + fitted.before, fitted.text.size());
+}
+
+std::string LeftField(std::string_view text, int width) {
+    return Field(text, width, FieldAlign::Left, FieldOverflow::Cut);
+}
+
 std::string RightField(std::string_view text, int width) {
-    const auto w = static_cast<std::size_t>(width);
-    const std::size_t length = CharCount(text);
-    if (length >= w) return std::string(text.substr(0, HeadOf(text, w).bytes));
-    std::string field(w - length + text.size(), ' ');
-    text.copy(field.data() + (w - length), text.size());
-    return field;
+    return Field(text, width, FieldAlign::Right, FieldOverflow::Cut);
 }
 
 std::string SignedText(long long number) { return (number < 0 ? "" : " ") + std::to_string(number); }
@@ -144,10 +161,8 @@ std::string NumberField(long long number, int width, NumberAlign align) {
 }
 
 std::string NumberField(std::string_view number, int width, NumberAlign align) {
-    const auto padding = static_cast<std::size_t>(std::max(0, width - static_cast<int>(CharCount(number))));
-    std::string field(number.size() + padding, ' ');
-    number.copy(field.data() + (align == NumberAlign::Right ? padding : 0), number.size());
-    return field;
+    return Field(number, width, align == NumberAlign::Right ? FieldAlign::Right : FieldAlign::Left,
+                 FieldOverflow::Whole);
 }
 
 std::string Rule(int length) { return std::string(length > 0 ? static_cast<std::size_t>(length) : 0, '-'); }
@@ -174,14 +189,12 @@ void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
 }
 
 bool TextPrint::holdsBlank(std::initializer_list<TextItem> items, gfx::LineEnd end) const {
-    if (end != gfx::LineEnd::Yes) return false;
-    const bool blank = std::ranges::all_of(items, [](const TextItem& item) {
+    // Only a line that would start a sheet, or one after a line held, is
+    // looked at.
+    if (end != gfx::LineEnd::Yes || (heldLines_ == 0 && !printer_.lineWouldStartSheet())) return false;
+    return std::ranges::all_of(items, [](const TextItem& item) {
         return item.column() == 0 && item.text().find_first_not_of(' ') == std::string_view::npos;
     });
-    if (!blank) return false;
-    if (heldLines_ > 0) return true;
-    const double y = printer_.currentY();
-    return y > 0 && y + printer_.textHeight(" ") > printer_.scaleHeight();
 }
 
 void TextPrint::releaseHeld() {
@@ -227,14 +240,10 @@ void TextPrint::printStatement(std::initializer_list<TextItem> items, gfx::LineE
 // written as one move of a fixed size.
 TextPrint::Staged TextPrint::stage(const TextItem& item) {
     static constexpr std::string_view kBlankRun = "                ";
-    std::string_view text = item.text();
-    std::size_t before = 0, after = 0;
-    if (const auto width = static_cast<std::size_t>(item.width()); width > 0) {
-        const Head head =
-            item.overflow() == FieldOverflow::Cut ? HeadOf(text, width) : Head{text.size(), CharCount(text)};
-        text = text.substr(0, head.bytes);
-        (item.align() == FieldAlign::Right ? before : after) = width > head.chars ? width - head.chars : 0;
-    }
+    Fitted fitted{item.text()};
+    if (const auto width = static_cast<std::size_t>(item.width()); width > 0)
+        fitted = FitField(fitted.text, width, item.align(), item.overflow());
+    const auto [text, before, after] = fitted;
     const std::size_t size = before + text.size() + after;
     if (piece_.size() < length_ + size + kBlankRun.size())
         piece_.resize(std::max(2 * piece_.size(), length_ + size + kBlankRun.size()));

@@ -89,6 +89,10 @@ private:
     int width_ = 0;
 };
 
+// The text in a field of `width` characters written at the end of `out`, as
+// a field item prints it.
+void AppendField(std::string& out, std::string_view text, int width, FieldAlign align = FieldAlign::Left,
+                 FieldOverflow overflow = FieldOverflow::Cut);
 // `count` blanks.
 std::string Blanks(int count);
 // The text padded with blanks on the right to `width` characters; a longer

@@ -1,7 +1,8 @@
 #include "queries/upload_files.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <cstring>
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -32,17 +33,35 @@ std::string_view Trimmed(std::string_view text) {
 
 // Bytes of the files' code page, left-aligned in `width` columns:
 // blank-filled, cut on the right.
-void Put(std::string& out, std::string_view bytes, std::size_t width) {
+char* Put(char* at, std::string_view bytes, std::size_t width) {
     const std::size_t n = std::min(bytes.size(), width);
-    out.append(bytes.data(), n);
-    out.append(width - n, ' ');
+    std::memcpy(at, bytes.data(), n);
+    std::memset(at + n, ' ', width - n);
+    return at + width;
 }
 
-// `value` in `width` digits, zero-filled.
-void PutDigits(std::string& out, long long value, std::size_t width) {
-    char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%0*lld", static_cast<int>(width), value);
-    out.append(digits, static_cast<std::size_t>(n));
+char* Put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// `value` in at least `width` digits, zero-filled after its sign.
+char* PutDigits(char* at, long long value, std::size_t width) {
+    auto magnitude = static_cast<unsigned long long>(value);
+    if (value < 0) {
+        magnitude = 0 - magnitude;
+        *at++ = '-';
+        width = width > 0 ? width - 1 : 0;
+    }
+    char digits[20];
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    for (; width > n; --width) *at++ = '0';
+    while (n > 0) *at++ = digits[--n];
+    return at;
 }
 
 // DRSNo when it holds a value, else RunsheetNo (0 when it has none).
@@ -95,45 +114,44 @@ void UploadRecords::add(const db::Row& line) {
                          std::to_string(sheet));
         return;
     }
-    const std::size_t start = bytes_.size();
-    bytes_.reserve(start + kUploadRecordLength + 2);
-    bytes_ += 'D';
+    // Written in place; a date's numbers wider than their columns widen the
+    // record as they always did.
+    char record[2 * kUploadRecordLength];
+    char* at = record;
+    *at++ = 'D';
     const db::DateTime day = line.field(kRunsheetDate).asDateTime();
-    PutDigits(bytes_, day.month, 2);
-    bytes_ += '/';
-    PutDigits(bytes_, day.day, 2);
-    bytes_ += '/';
-    PutDigits(bytes_, day.year, 4);
-    Put(bytes_, station_, 3);
-    bytes_ += ' ';
-    Put(bytes_, origin, 3);
-    bytes_ += ' ';
+    at = PutDigits(at, day.month, 2);
+    *at++ = '/';
+    at = PutDigits(at, day.day, 2);
+    *at++ = '/';
+    at = PutDigits(at, day.year, 4);
+    at = Put(at, station_, 3);
+    *at++ = ' ';
+    at = Put(at, origin, 3);
+    *at++ = ' ';
     const db::Value& created = line.field(kCreateDate);
     if (created.isNull()) {
-        bytes_.append(8, ' ');
+        at = Put(at, "", 8);
     } else {
-        const db::DateTime at = created.asDateTime();
-        PutDigits(bytes_, at.hour, 2);
-        bytes_ += ':';
-        PutDigits(bytes_, at.minute, 2);
-        bytes_ += ':';
-        PutDigits(bytes_, at.second, 2);
+        const db::DateTime time = created.asDateTime();
+        at = PutDigits(at, time.hour, 2);
+        *at++ = ':';
+        at = PutDigits(at, time.minute, 2);
+        *at++ = ':';
+        at = PutDigits(at, time.second, 2);
     }
-    bytes_.append(4, ' ');
-    Put(bytes_, sys::toCp1252(line.field(kReasonCode).textView(made), replaced_), 3);
-    bytes_.append(7, ' ');
-    bytes_ += 'D';
-    Put(bytes_, station_, 3);
-    PutDigits(bytes_, sheet, 6);
-    bytes_.append(5, ' ');
-    bytes_ += "INBOUND";
-    bytes_.append(2, ' ');
-    Put(bytes_, origin, 3);
-    char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(number));
-    Put(bytes_, std::string_view(digits, static_cast<std::size_t>(n)), 12);
-    bytes_.append(5, ' ');
-    bytes_ += "VKM\r\n";
+    at = Put(at, "", 4);
+    at = Put(at, sys::toCp1252(line.field(kReasonCode).textView(made), replaced_), 3);
+    at = Put(at, "       D");
+    at = Put(at, station_, 3);
+    at = PutDigits(at, sheet, 6);
+    at = Put(at, "     INBOUND  ");
+    at = Put(at, origin, 3);
+    char* const consignmentAt = at;
+    at = PutDigits(at, number, 0);
+    at = Put(at, "", 12 - static_cast<std::size_t>(at - consignmentAt));
+    at = Put(at, "     VKM\r\n");
+    bytes_.append(record, static_cast<std::size_t>(at - record));
     ++count_;
 }
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -309,6 +310,62 @@ TEST_F(TextPrintTest, GapsMoveThePrintPositionDownInTwips) {
     const double lineHeight = gfx::lineHeightTwips(lines[0].font);
     EXPECT_DOUBLE_EQ(lines[1].y - lines[0].y, lineHeight + 40);
     EXPECT_DOUBLE_EQ(lines[2].y, 1000);
+}
+
+// A blank line that would start a sheet waits, with the blank lines after
+// it, for ink after them: blank lines closing a job at the foot of a sheet
+// start no sheet of their own. The foot is where a line of the font in
+// force runs past the sheet, whatever set that font.
+TEST_F(TextPrintTest, BlankLinesThatWouldStartASheetWaitForInkAfterThem) {
+    struct Case {
+        const char* name;
+        double linesAboveFoot;  // where the two blank lines start, in lines of the laser size
+        double points;          // the font they are printed in, set on the printer itself
+        bool inkAfter;
+        bool firstAtOnce;       // the first blank line printed where it stands
+        std::size_t sheets;
+    };
+    const Case cases[] = {
+        {"the first fits, the second waits", 1.5, 10, false, true, 1},
+        {"the first fits, the second goes on with the ink", 1.5, 10, true, true, 2},
+        {"both at the foot, nothing after", 0.5, 10, false, false, 1},
+        {"both at the foot, the ink after", 0.5, 10, true, false, 2},
+        {"a larger font's foot is higher", 1.5, 20, false, false, 1},
+        {"a larger font's foot, the ink after", 1.5, 20, true, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double start = 0;
+        printed(laserStyle(), [&](TextPrint& out) {
+            out.print({"top"});
+            start = out.printer().scaleHeight() - c.linesAboveFoot * out.printer().textHeight(" ");
+            gfx::Font font = out.printer().font();
+            font.sizePoints = c.points;
+            out.printer().setFont(font);
+            out.setY(start);
+            out.print();
+            out.print();
+            if (c.inkAfter) out.print({"ink"});
+        });
+        const gfx::PrintJob& job = laser->jobs().back();
+        ASSERT_EQ(job.pages.size(), c.sheets);
+        const auto at = [](const gfx::DrawnPage& sheet, double y) {
+            return std::ranges::any_of(sheet.ops, [&](const gfx::DrawOp& op) {
+                const auto* text = std::get_if<gfx::TextOp>(&op);
+                return text && std::abs(text->y - y) < 1;
+            });
+        };
+        EXPECT_EQ(at(job.pages[0], start), c.firstAtOnce);
+        if (c.inkAfter) {
+            // The blank lines that waited print first, the first of them at
+            // the top of the new sheet.
+            const std::vector<gfx::PrintedLine> lines = laser->lines(laser->jobs().size() - 1, 1);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back().text, "  ink");
+            const double lineHeight = gfx::lineHeightTwips(lines.back().font);
+            EXPECT_DOUBLE_EQ(lines.back().y, (c.firstAtOnce ? 1 : 2) * lineHeight);
+        }
+    }
 }
 
 TEST_F(TextPrintTest, TheStationsConfigurationGivesTheStyle) {

@@ -183,6 +183,51 @@ TEST(InboundUploadRecord, EveryFieldAtItsColumns) {
     }
 }
 
+// Whole records of the edge values each number field takes: zero, one
+// digit, the widest, the first day and the last second of a year, and
+// numbers stored with a fraction, rounded to their whole number first.
+TEST(InboundUploadRecord, EdgeValuesGiveTheirWholeRecords) {
+    struct Case {
+        const char* name;
+        db::DateTime day;
+        db::Value consignment, drs, runsheet, created;
+        std::string record;
+    };
+    const db::Value null;
+    const Case cases[] = {
+        {"zeros", db::DateTime::date(2000, 1, 1), 0LL, 0, 0, db::DateTime::dateTime(2000, 1, 1, 0, 0, 0),
+         "D01/01/2000ZNP BOM 00:00:00    DE        DZNP000000     INBOUND  BOM0                VKM\r\n"},
+        {"one digit each", db::DateTime::date(2009, 9, 9), 7LL, null, 1, db::DateTime::dateTime(2009, 9, 9, 1, 2, 3),
+         "D09/09/2009ZNP BOM 01:02:03    DE        DZNP000001     INBOUND  BOM7                VKM\r\n"},
+        {"widest", db::DateTime::date(9999, 12, 31), 999999999999LL, 999999, 5,
+         db::DateTime::dateTime(9999, 12, 31, 23, 59, 59),
+         "D12/31/9999ZNP BOM 23:59:59    DE        DZNP999999     INBOUND  BOM999999999999     VKM\r\n"},
+        {"year before 1000", db::DateTime::date(987, 6, 5), 100000LL, null, 12345, null,
+         "D06/05/0987ZNP BOM             DE        DZNP012345     INBOUND  BOM100000           VKM\r\n"},
+        {"halves rounded", db::DateTime::date(2025, 1, 15), 41.5, 2.5, 0, db::DateTime::dateTime(2025, 1, 15, 12, 0, 0),
+         "D01/15/2025ZNP BOM 12:00:00    DE        DZNP000003     INBOUND  BOM42               VKM\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Recordset line({"RunsheetDate", "Origin", "ConsignmentNo", "ReasonCode", "DRSNo", "RunsheetNo",
+                            "CreateDate"},
+                           {{c.day, "BOM", c.consignment, "DE", c.drs, c.runsheet, c.created}});
+        UploadRecords records("ZNP");
+        records.add(line.row());
+        ASSERT_EQ(records.count(), 1u);
+        EXPECT_EQ(records.bytes(), c.record);
+    }
+    // A negative number fits no column: its line is listed, no record made.
+    db::Recordset negative({"RunsheetDate", "Origin", "ConsignmentNo", "ReasonCode", "DRSNo", "RunsheetNo",
+                            "CreateDate"},
+                           {{db::DateTime::date(2025, 1, 15), "BOM", -1LL, null, null, 5, null},
+                            {db::DateTime::date(2025, 1, 15), "MAA", 8LL, null, -2, 5, null}});
+    UploadRecords records("ZNP");
+    for (; !negative.eof(); negative.moveNext()) records.add(negative.row());
+    EXPECT_EQ(records.count(), 0u);
+    EXPECT_EQ(records.unfit(), (std::vector<std::string>{"BOM -1 on run sheet 5", "MAA 8 on run sheet -2"}));
+}
+
 TEST(InboundUploadRecord, NumbersTooWideForTheirColumnsAreListedNotWritten) {
     db::Recordset lines({"RunsheetDate", "Origin", "ConsignmentNo", "ReasonCode", "DRSNo", "RunsheetNo", "CreateDate"},
                         {{db::DateTime::date(2024, 3, 5), "BOM", 42LL, db::Value(), db::Value(), 1234567, db::Value()},

@@ -85,6 +85,8 @@ protected:
     double xTwips() const { return x_; }
     double yTwips() const { return y_; }
     void moveToTwips(double x, double y) { x_ = x, y_ = y; }
+    // The height of a line of text in the current font, in twips.
+    double lineHeightTwips() const { return metrics().lineHeight(); }
 
 private:
     double twipsPerUnitX() const;

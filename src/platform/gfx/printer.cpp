@@ -49,7 +49,7 @@ void Printer::addOp(DrawOp&& op) { job_.pages.back().ops.push_back(std::move(op)
 // A line is printed inside a job, whose current page is on the sheet the
 // settings give.
 void Printer::beforeLine(double lineHeight) {
-    if (yTwips() > 0 && yTwips() + lineHeight > job_.pages.back().sheet.drawableHeight()) {
+    if (yTwips() > 0 && passesFoot(lineHeight)) {
         const double x = xTwips(), y = yTwips();
         newPage();
         job_.pages.back().continuedFrom = y;

@@ -109,6 +109,9 @@ public:
 
     // The job.
     int page() const { return pageNumber_; }
+    // Whether a line of text in the current font printed now would start a
+    // new sheet, as text running past the bottom does.
+    bool lineWouldStartSheet() const { return yTwips() > 0 && passesFoot(lineHeightTwips()); }
     bool jobStarted() const { return jobStarted_; }
     void newPage();
     // Throws PrintError when the job cannot be handed over; the job is gone
@@ -153,6 +156,12 @@ protected:
 private:
     friend class PaperKept;
     void changeSetting(const char* property);
+    // Whether a line `lineHeight` twips high at the current position would
+    // run past the bottom of the current page's sheet.
+    bool passesFoot(double lineHeight) const {
+        const double height = jobStarted_ ? job_.pages.back().sheet.drawableHeight() : sheet().drawableHeight();
+        return yTwips() + lineHeight > height;
+    }
     // A form, or none for the printer's own paper (the standard size last
     // set, A4 at first).
     struct PaperChoice {

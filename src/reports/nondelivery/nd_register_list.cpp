@@ -21,7 +21,6 @@ using namespace common;
 using action_text::AddressLine;
 using printing::Blanks;
 using printing::LeftField;
-using printing::NumberField;
 using printing::TextPrint;
 
 namespace {
@@ -175,11 +174,14 @@ void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, i
 
 void NDRegisterList::linesOf(const RegisterLayout& layout, long long serial, const Action& action,
                              ActionLines& lines, std::string& scratch) const {
+    using printing::FieldAlign;
+    using printing::FieldOverflow;
     lines.first.clear();
     for (const RegisterField& field : layout.firstLine) {
         const std::string_view text = field.text(action, serial, 1, scratch);
         lines.first.append(static_cast<std::size_t>(field.blanks), ' ');
-        lines.first += field.right ? NumberField(text, field.width) : LeftField(text, field.width);
+        if (field.right) printing::AppendField(lines.first, text, field.width, FieldAlign::Right, FieldOverflow::Whole);
+        else printing::AppendField(lines.first, text, field.width);
     }
     for (int line = 2; line <= 4; ++line) {
         auto& [consignor, consignee] = lines.addresses[static_cast<std::size_t>(line - 2)];
@@ -188,22 +190,16 @@ void NDRegisterList::linesOf(const RegisterLayout& layout, long long serial, con
     }
 }
 
-NDRegisterList::AddressFields::AddressFields(const RegisterLayout& layout)
-    : indent(Blanks(layout.addressBlanks)), empty_(LeftField("", layout.addressWidth)), width_(layout.addressWidth) {}
-
-std::string_view NDRegisterList::AddressFields::field(const std::string& text, std::string& padded) const {
-    if (text.empty()) return empty_;
-    padded = LeftField(text, width_);
-    return padded;
-}
-
-void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, const AddressFields& fields,
-                                 const ActionLines& lines) const {
+void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, const ActionLines& lines) const {
+    using printing::TextItem;
+    // The blanks before the address lines are a field of no text: they are
+    // written, not looked at.
+    const TextItem indent = TextItem::Field("", layout.addressBlanks);
     out.print({lines.first});
-    std::array<std::string, 2> padded;
     for (const auto& [consignor, consignee] : lines.addresses) {
         out.gap(kActionGap);
-        out.print({fields.indent, fields.field(consignor, padded[0]), " ", fields.field(consignee, padded[1])});
+        out.print({indent, TextItem::Field(consignor, layout.addressWidth), " ",
+                   TextItem::Field(consignee, layout.addressWidth)});
     }
     out.gap(layout.blankLineGap);
     out.print();
@@ -289,7 +285,6 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const A
     std::optional<printing::ReportPages> pages;
     const bool sizedFirst = !reprint && closingPage;
     std::vector<ActionLines> held;
-    const AddressFields addressFields(layout);
     const auto startPages = [&](int firstPageActions) {
         printing::SelectPaperForm(printers_, printers_.current().deviceName(), paperForm);
         if (firstPageActions > 0) out.useLaserSizeToFit(firstPageExtent(layout, firstPageActions));
@@ -302,7 +297,7 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const A
     const auto printLines = [&](const ActionLines& lines) {
         if (!pages) startPages(0);
         pages->beforeLine();
-        printAction(out, layout, addressFields, lines);
+        printAction(out, layout, lines);
         pages->afterLine();
         if (pages->lineNo() > kActionsPerPage) out.print({rule});
     };

@@ -151,21 +151,7 @@ private:
     // Writes them into `lines`, in the storage they hold.
     void linesOf(const RegisterLayout& layout, long long serial, const Action& action, ActionLines& lines,
                  std::string& scratch) const;
-    // What a printout's address lines take from its layout, made once: the
-    // blanks before them and the field of a side without text.
-    class AddressFields {
-    public:
-        explicit AddressFields(const RegisterLayout& layout);
-        // A side's text in its field, padded into `padded` unless empty.
-        std::string_view field(const std::string& text, std::string& padded) const;
-        const std::string indent;
-
-    private:
-        const std::string empty_;
-        const int width_;
-    };
-    void printAction(printing::TextPrint& out, const RegisterLayout& layout, const AddressFields& fields,
-                     const ActionLines& lines) const;
+    void printAction(printing::TextPrint& out, const RegisterLayout& layout, const ActionLines& lines) const;
     // What the first page of a full printout of a list with a closing page
     // holds when it holds `actions` actions: a full page, or the last page
     // and its closing.
