@@ -86,6 +86,9 @@ TEST_F(LocalRrTest, TheBranchsRrDocumentsBecomeItsNextLinesOnce) {
     for (int serial = 1; serial <= 7; ++serial)
         AddLine(serial, "ABC", 100 + serial, "B01", "PC-2", "", kNextDay);
     AddLine(1, "ABC", 203, "B02", "PC-2", "", kNextDay);
+    // Not on the day's manifest: 204 on another date's, 202 under another origin.
+    AddLine(20, "ABC", 204, "B01", "PC-2", "", kReturnDay);
+    AddLine(2, "XYZ", 202, "B02", "PC-2", "", kNextDay);
     AddReceived("B01", 1, 201);
     AddReceived("B01", 2, 202);
     AddReceived("B01", 3, 203);
@@ -168,7 +171,7 @@ TEST_F(LocalRrTest, TheBranchsRrDocumentsBecomeItsNextLinesOnce) {
         EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Check Non delivery Date/ Local MF Date"});
         EXPECT_EQ(driver.focusedName(), "dtpLMDate");
     });
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM Run_LocalManifest"), 11);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Run_LocalManifest"), 13);
 }
 
 // A line the database refuses halfway takes the lines before it back and

@@ -226,6 +226,33 @@ TEST_F(ParcelScreenTest, AParcelIsStoredWithTheScalesWeight) {
     EXPECT_EQ(lines(), 1);
 }
 
+// Beside the manifest a scan lands on: its number at another station today,
+// and at the same station on another date with the scanned consignment, both
+// with higher serials. The scan starts serial 1 and the grid shows its line
+// alone.
+TEST_F(ParcelScreenTest, AScanReadsItsOwnDateAndStationsManifestAlone) {
+    const db::DateTime today = fixture.today();
+    const db::DateTime otherDay = db::DateTime::date(today.year, today.month, today.day == 1 ? 2 : 1);
+    for (const auto& [day, station, number, serial] :
+         {std::tuple{today, "MAA", 4243, 9}, std::tuple{otherDay, "BLR", 4242, 5}})
+        fixture.month().execute(
+            "INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
+            "Weight, Status, BranchCode) VALUES (?, 7001, ?, 'BLR', ?, ?, 1.000, 'HOTC NORMAL', 'BR01')",
+            {day, station, number, serial});
+    open(false);
+    enterHeaderAndScan("BLR4242");
+    driver.pressCtrl('A');
+    driver.type("2");
+    driver.press(Return);
+    EXPECT_EQ(screen->lblMessage.caption(), "");
+    EXPECT_EQ(fixture.count("Run_HOTCManifest", "ManifestDate = ? AND Destination = 'BLR' AND SerialNo = 1", {today}),
+              1);
+    EXPECT_EQ(screen->lblSerialNoValue.caption(), "1");
+    EXPECT_EQ(screen->msgGrid.textMatrix(1, 1), "1");
+    EXPECT_EQ(screen->msgGrid.textMatrix(2, 1), "");
+    EXPECT_EQ(lines(), 3);
+}
+
 TEST_F(ParcelScreenTest, TheThreeWeightRefusals) {
     open(true);
     enterHeaderAndScan("BLR2");
