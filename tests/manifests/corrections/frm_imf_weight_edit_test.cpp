@@ -26,9 +26,9 @@ protected:
                 "INSERT INTO BranchMaster (BranchCode, BranchName, MainBranch) VALUES (?, ?, 0)", {branch, branch});
         // Two manifests of the day carry ZNP1234567; another day and the
         // parcel manifests carry it too. Stored first: the same number under
-        // another origin, on both kinds of manifest.
-        seed("Run_Manifest", today, 7003, 1234567, 0.9, 5, "HUB", "MAA");
-        seed("Run_HOTCManifest", today, 8002, 1234567, 0.9, 5, "ZNP", "MAA");
+        // another origin, on both kinds of manifest, the first by number.
+        seed("Run_Manifest", today, 7000, 1234567, 0.9, 5, "HUB", "MAA");
+        seed("Run_HOTCManifest", today, 8000, 1234567, 0.9, 5, "ZNP", "MAA");
         seed("Run_Manifest", today, 7001, 1234567, 1.2, nullptr, "ZNP");
         seed("Run_Manifest", today, 7002, 1234567, 1.2, 3, "ZNP");
         seed("Run_Manifest", otherDay, 7001, 1234567, 1.2, 3, "ZNP");
