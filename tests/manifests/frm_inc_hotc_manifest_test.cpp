@@ -250,7 +250,15 @@ TEST_F(ParcelScreenTest, AScanReadsItsOwnDateAndStationsManifestAlone) {
     EXPECT_EQ(screen->lblSerialNoValue.caption(), "1");
     EXPECT_EQ(screen->msgGrid.textMatrix(1, 1), "1");
     EXPECT_EQ(screen->msgGrid.textMatrix(2, 1), "");
-    EXPECT_EQ(lines(), 3);
+    // The next scan goes on the manifest now open: serial 2.
+    scanCode("BLR4244");
+    driver.pressCtrl('A');
+    driver.type("2");
+    driver.press(Return);
+    EXPECT_EQ(screen->lblSerialNoValue.caption(), "2");
+    EXPECT_EQ(screen->msgGrid.textMatrix(1, 1), "2");
+    EXPECT_EQ(screen->msgGrid.textMatrix(3, 1), "");
+    EXPECT_EQ(lines(), 4);
 }
 
 TEST_F(ParcelScreenTest, TheThreeWeightRefusals) {
