@@ -406,13 +406,18 @@ TEST_F(ParcelScreenTest, HostileTextsNeitherEndTheProgramNorWriteHalfALine) {
 
 
 TEST_F(ParcelScreenTest, AScanTakesFewTripsToTheEngine) {
+    const db::DateTime today = fixture.today();
+    fixture.month().execute(
+        "INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
+        "Weight, Status, BranchCode) VALUES (?, 7001, 'BLR', 'BLR', 5004, 1, 1.000, 'HOTC NORMAL', 'BR01')",
+        {db::DateTime::date(today.year, today.month, today.day == 1 ? 2 : 1)});
     open(false);
     // The first parcel readies the statements.
     enterHeaderAndScan("BLR5001");
     driver.pressCtrl('A');
     driver.type("1");
     driver.press(Return);
-    ASSERT_EQ(lines(), 1);
+    ASSERT_EQ(lines(), 2);  // and the other date's
     // A parcel: its code with Enter, then its weight with Enter: the server's
     // clock and the duplicate look-up without the lock in one trip (where a
     // duplicate ends the scan), then the lock, the look-up again and the
@@ -426,8 +431,9 @@ TEST_F(ParcelScreenTest, AScanTakesFewTripsToTheEngine) {
     };
     testing::ExpectScanTrips(scan, {{"accepted", "BLR5002", 2, 3},
                                     {"refused: in the branch already", "BLR5002", 1, 1},
-                                    {"accepted again", "BLR5003", 2, 3}});
-    EXPECT_EQ(lines(), 3);
+                                    {"accepted again", "BLR5003", 2, 3},
+                                    {"accepted: on another date's manifest", "BLR5004", 2, 3}});
+    EXPECT_EQ(lines(), 5);
 }
 
 TEST_F(ParcelScreenTest, AScanOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {
