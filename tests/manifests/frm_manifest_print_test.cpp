@@ -155,6 +155,7 @@ std::vector<Piece> PiecesOf(const gfx::DrawnPage& page) {
 TEST_F(ManifestPrintTest, TheSheetInBothPrinterStyles) {
     for (const Line& line : kDay)
         store(line);
+    store({"MAA", 5001, 3, "MAA", 12, "1.000", nullptr, "NORMAL"});  // another station's 5001
     for (bool laser : {false, true}) {
         SCOPED_TRACE(laser ? "laser" : "dot-matrix");
         setStyle(laser);
