@@ -57,10 +57,11 @@ protected:
                                  "Origin, ConsignmentNo, Doc_Status, ReasonCode) VALUES (?, ?, ?, 'ABC', ?, ?, ?)",
                                  {kReturnDay, branch, serial, number, status, reason});
     }
-    void AddRunsheetLine(int runsheetNo, long long number, const db::Value& weight) {
+    void AddRunsheetLine(int runsheetNo, long long number, const db::Value& weight,
+                         const db::DateTime& day = kReturnDay) {
         gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, "
                                  "SerialNo, Weight) VALUES (?, ?, 'ABC', ?, 1, ?)",
-                                 {runsheetNo, kReturnDay, number, weight});
+                                 {runsheetNo, day, number, weight});
     }
     struct Written {
         int serial;
@@ -99,6 +100,7 @@ TEST_F(LocalRrTest, TheBranchsRrDocumentsBecomeItsNextLinesOnce) {
     AddRunsheetLine(5, 201, 1.2);
     AddRunsheetLine(3, 201, 2.0);
     AddRunsheetLine(4, 202, db::Value());
+    AddRunsheetLine(1, 204, 9.0, kNextDay);  // a run sheet of another date
 
     // The look-up: B01 taken the first time, cancelled when it opens again
     // after an insert.
