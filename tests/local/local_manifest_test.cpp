@@ -118,7 +118,7 @@ TEST_F(LocalManifestTest, AScanStoresTheFirstLineOfTheDayAndRefusesWhatItMust) {
 TEST_F(LocalManifestTest, AScanTakesTheIncomingWeightAndAPastedDashLeavesTheOrigin) {
     // Stored first: the number under another origin.
     gMainConnection->execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, "
-                             "ConsignmentNo, SerialNo) VALUES (?, 0, 9.0, 'B01', 'XYZ', 555, 1)",
+                             "ConsignmentNo, SerialNo) VALUES (?, 0, 9.0, 'B01', 'AAA', 555, 1)",
                              {db::DateTime::date(2024, 3, 2)});
     gMainConnection->execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, "
                              "ConsignmentNo, SerialNo) VALUES (?, 1, 1.5, 'B01', 'ABC', 555, 1)",
