@@ -174,9 +174,9 @@ TEST_P(PendingEntryTest, TheDateAndBranchOfTheEntryAloneAreNumberedListedAndRenu
     };
     seed(kManifestDay, 123, "B02", 1);
     seed(kManifestDay, 124, "B02", 2);
-    seed(otherDay, 123, "B01", 1);
-    seed(otherDay, 124, "B01", 2);
-    seed(otherDay, 125, "B01", 3);
+    seed(otherDay, 125, "B01", 1);  // the serial and code the edit below picks
+    seed(otherDay, 123, "B01", 2);
+    seed(otherDay, 124, "B01", 3);
     ThroughEntryMenu([&](frmPendingDocEntry& s) {
         StartB01("");
         ASSERT_EQ(s.lblBranchCode.caption(), "B01");
@@ -191,6 +191,11 @@ TEST_P(PendingEntryTest, TheDateAndBranchOfTheEntryAloneAreNumberedListedAndRenu
         driver.answer(MsgResult::Yes);
         driver.press(ui::key::F5);
         EXPECT_EQ(s.lblSerialNoValue.caption(), "1");
+        // The one left edited: the line of the entry's date alone takes the new code.
+        driver.press(ui::key::F3);
+        driver.press(ui::key::F2);
+        s.txtConsignmentNo.setText("");
+        Scan("MAA126");
     });
     std::vector<std::string> rows;
     for (db::Recordset r = gMainConnection->query(
@@ -199,7 +204,7 @@ TEST_P(PendingEntryTest, TheDateAndBranchOfTheEntryAloneAreNumberedListedAndRenu
          !r.eof(); r.moveNext())
         rows.push_back(std::to_string(r.field(0).asDateTime().day) + " " + r.field(1).asText() + " " +
                        r.field(2).asText() + " " + r.field(3).asText() + r.field(4).asText());
-    EXPECT_EQ(rows, (std::vector<std::string>{"6 B01 1 MAA123", "6 B01 2 MAA124", "6 B01 3 MAA125", "7 B01 1 MAA125",
+    EXPECT_EQ(rows, (std::vector<std::string>{"6 B01 1 MAA125", "6 B01 2 MAA123", "6 B01 3 MAA124", "7 B01 1 MAA126",
                                               "7 B02 1 MAA123", "7 B02 2 MAA124"}));
 }
 
