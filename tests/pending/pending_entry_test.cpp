@@ -174,10 +174,10 @@ TEST_P(PendingEntryTest, TheDateAndBranchOfTheEntryAloneAreNumberedListedAndRenu
     };
     seed(kManifestDay, 123, "B02", 1);
     seed(kManifestDay, 124, "B02", 2);
-    // The serials and codes the delete and the edit below pick.
-    seed(otherDay, 123, "B01", 1);
-    seed(otherDay, 125, "B01", 2);
-    seed(otherDay, 124, "B01", 3);
+    seed(otherDay, 123, "B01", 1);  // the serial and code the delete below picks
+    seed(otherDay, 124, "B01", 2);
+    seed(otherDay, 125, "B01", 3);
+    seed(db::DateTime::date(2024, 3, 5), 125, "B01", 1);  // those the edit picks
     ThroughEntryMenu([&](frmPendingDocEntry& s) {
         StartB01("");
         ASSERT_EQ(s.lblBranchCode.caption(), "B01");
@@ -186,8 +186,9 @@ TEST_P(PendingEntryTest, TheDateAndBranchOfTheEntryAloneAreNumberedListedAndRenu
         EXPECT_EQ(s.lblSerialNoValue.caption(), "2");
         EXPECT_EQ(s.msgGrid.textMatrix(1, 3), "123");
         EXPECT_EQ(s.msgGrid.textMatrix(2, 3), "125");
-        // The last deleted.
+        // The first deleted: the second closes up.
         driver.press(ui::key::F3);
+        driver.press(ui::key::Up);
         driver.answer(MsgResult::Yes);
         driver.press(ui::key::F5);
         EXPECT_EQ(s.lblSerialNoValue.caption(), "1");
@@ -204,7 +205,8 @@ TEST_P(PendingEntryTest, TheDateAndBranchOfTheEntryAloneAreNumberedListedAndRenu
          !r.eof(); r.moveNext())
         rows.push_back(std::to_string(r.field(0).asDateTime().day) + " " + r.field(1).asText() + " " +
                        r.field(2).asText() + " " + r.field(3).asText() + r.field(4).asText());
-    EXPECT_EQ(rows, (std::vector<std::string>{"6 B01 1 MAA123", "6 B01 2 MAA125", "6 B01 3 MAA124", "7 B01 1 MAA126",
+    EXPECT_EQ(rows, (std::vector<std::string>{"5 B01 1 MAA125", "6 B01 1 MAA123", "6 B01 2 MAA124", "6 B01 3 MAA125",
+                                              "7 B01 1 MAA126",
                                               "7 B02 1 MAA123", "7 B02 2 MAA124"}));
 }
 
