@@ -74,9 +74,10 @@ protected:
                                                       serial::PortMap({{1, scale.device()}}));
         screen->show();
     }
-    // The header of a new parcel manifest from BLR, then a scan: the focus
-    // is on the weight box and the scale has been asked.
-    void enterHeaderAndScan(const std::string& code) {
+    // The header of a new parcel manifest from BLR (`manifestNo` the one it
+    // finds or takes), then a scan: the focus is on the weight box and the
+    // scale has been asked.
+    void enterHeaderAndScan(const std::string& code, const std::string& manifestNo = "7001") {
         driver.click("cmdNew");
         driver.pick("cboBranch", "BR01");
         driver.press(Return);
@@ -84,7 +85,7 @@ protected:
         driver.press(Return);
         driver.type("blr");
         driver.press(Return);
-        ASSERT_EQ(screen->txtManifestNo.text(), "7001");
+        ASSERT_EQ(screen->txtManifestNo.text(), manifestNo);
         driver.type("RAVI");
         driver.press(Return);
         driver.press(Return);
@@ -259,6 +260,19 @@ TEST_F(ParcelScreenTest, AScanReadsItsOwnDateAndStationsManifestAlone) {
     EXPECT_EQ(screen->msgGrid.textMatrix(1, 1), "2");
     EXPECT_EQ(screen->msgGrid.textMatrix(3, 1), "");
     EXPECT_EQ(lines(), 4);
+}
+
+// The header takes the station's first manifest of the day, beside a later
+// one stored before it.
+TEST_F(ParcelScreenTest, TheHeaderTakesTheStationsFirstManifestOfTheDay) {
+    for (const int manifestNo : {6995, 6990})
+        fixture.month().execute(
+            "INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
+            "Weight, Status, BranchCode) VALUES (?, ?, 'BLR', 'BLR', ?, 1, 1.000, 'HOTC NORMAL', 'BR01')",
+            {fixture.today(), manifestNo, manifestNo});
+    open(false);
+    enterHeaderAndScan("BLR4242", "6990");
+    EXPECT_EQ(screen->lblMessage.caption(), "");
 }
 
 TEST_F(ParcelScreenTest, TheThreeWeightRefusals) {
