@@ -83,11 +83,26 @@ ui::Form* Screens::load(std::string_view formName) {
     std::unique_ptr<ui::Form> form = factory(context_);
     if (!form || form->name() != formName)
         throw std::logic_error("the factory of " + std::string(formName) + " made another screen");
-    // Every handler of every screen runs under the program's guard.
+    // Every handler of every screen runs under the program's guard, its
+    // Load too.
     GuardHandlers(*form);
     auto& slot = forms_[std::string(formName)];
     slot = std::move(form);
+    // A Load the guard stopped leaves no half-open screen: the form goes
+    // unloaded, without the closing handlers of a screen that never opened.
+    bool opened = false;
+    std::function<void()> onLoad = std::move(slot->onLoad);
+    slot->onLoad = [&] {
+        if (onLoad) onLoad();
+        opened = true;
+    };
     slot->load();
+    slot->onLoad = std::move(onLoad);
+    if (!opened && slot->isLoaded()) {
+        slot->onQueryUnload = {};
+        slot->onUnload = {};
+        slot->unload();
+    }
     return slot.get();
 }
 

@@ -92,8 +92,9 @@ public:
     ui::Form* loaded(std::string_view formName) const;
 
     // The form loaded: the loaded object when there is one, else a new
-    // object from the factory, loaded (its Load runs). Null when this build
-    // has no such screen; nothing is shown then.
+    // object from the factory, loaded (its Load runs). A failure its Load
+    // lets through is told by the guard and leaves the form unloaded. Null
+    // when this build has no such screen; nothing is shown then.
     ui::Form* load(std::string_view formName);
 
     // Loads the screen and shows it. A screen that was not loaded gets

@@ -51,6 +51,8 @@ TEST_F(CodRunsheetTest, AScanReadsTheAreaAndTheManifestWeightOfItsOwnRowsOnly) {
         {"a parcel line of another origin with the same number beside it",
          both(both(weightArea(1), manifest("Run_Manifest", "COD", "3.5")), manifest("Run_HOTCManifest", "BLR", "9")),
          nullptr, nullptr, nullptr, "3.500"},
+        {"only a document line of another origin", both(weightArea(1), manifest("Run_Manifest", "BLR", "9")),
+         nullptr, nullptr, "Consignment Number Not In Incoming Manifest", nullptr},
         {"only a parcel line of another origin", both(weightArea(1), manifest("Run_HOTCManifest", "BLR", "9")),
          nullptr, nullptr, "Consignment Number Not In Incoming Manifest", nullptr},
         {"a weight area row switched off", both(weightArea(0), manifest("Run_Manifest", "COD", "3.5")), nullptr,

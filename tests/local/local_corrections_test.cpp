@@ -228,6 +228,9 @@ TEST_F(LocalCorrectionsTest, TheMoveGivesTheNextSerialOfTheTargetAndClosesUpTheO
     AddLine(1, "ABC", 101);
     AddLine(2, "ABC", 102);
     AddLine(3, "ABC", 103);
+    // The number under another origin; ABC102 on another date, in a branch first by code.
+    AddLine(1, "XYZ", 999, "B03");
+    AddLine(1, "ABC", 102, "B00", "PC-1", "", db::DateTime::date(2024, 3, 6));
     ThroughMenu([&](frmLocalManifest& s) {
         driver.click("cmdEdit");
         EXPECT_EQ(driver.focusedName(), "dtpEditDate");

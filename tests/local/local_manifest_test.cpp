@@ -116,6 +116,10 @@ TEST_F(LocalManifestTest, AScanStoresTheFirstLineOfTheDayAndRefusesWhatItMust) {
 }
 
 TEST_F(LocalManifestTest, AScanTakesTheIncomingWeightAndAPastedDashLeavesTheOrigin) {
+    // Stored first: the number under another origin.
+    gMainConnection->execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, "
+                             "ConsignmentNo, SerialNo) VALUES (?, 0, 9.0, 'B01', 'AAA', 555, 1)",
+                             {db::DateTime::date(2024, 3, 2)});
     gMainConnection->execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, "
                              "ConsignmentNo, SerialNo) VALUES (?, 1, 1.5, 'B01', 'ABC', 555, 1)",
                              {db::DateTime::date(2024, 3, 2)});
@@ -183,6 +187,7 @@ TEST_F(LocalManifestTest, ASecondPcContinuesTheSerialsAndListsOnlyItsOwnLines) {
     for (int serial = 1; serial <= 7; ++serial)
         AddLine(serial, "ABC", 100 + serial);
     AddLine(8, "ABC", 108, "B01", "PC-2");
+    AddLine(30, "ABC", 130, "B01", "PC-1", "", db::DateTime::date(2024, 3, 6));  // this PC's, the day before
     ThroughMenu([&](frmLocalManifest& s) {
         driver.click("cmdNew");
         driver.focus("lstBranchName");

@@ -131,6 +131,9 @@ TEST_F(LocalMisrouteTest, ScansStoreTheUsersBranchRefuseDuplicatesAndGatherIncom
 
         // "Incoming" of ABC555 for B01: both lines in B01, each branch 1..n.
         gMainConnection->execute("INSERT INTO Run_LocalManifest (ManifestDate, Origin, ConsignmentNo, BranchCode, "
+                                 "SerialNo, Weight) VALUES (?, 'AAA', 555, 'B01', 1, 7.0)",  // another origin's, first
+                                 {db::DateTime::date(2024, 3, 1)});
+        gMainConnection->execute("INSERT INTO Run_LocalManifest (ManifestDate, Origin, ConsignmentNo, BranchCode, "
                                  "SerialNo, Weight) VALUES (?, 'ABC', 555, 'B02', 1, 1.5)",
                                  {db::DateTime::date(2024, 3, 1)});
         OtherBranch(1, "optIncoming");

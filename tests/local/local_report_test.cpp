@@ -31,16 +31,17 @@ protected:
         shell::RunMenuCommand(*screens, "mnu_Localmanifest_report");
         EXPECT_TRUE(shown);
     }
-    void AddRunsheetLine(int runsheetNo, long long number, const char* area, const char* staff) {
+    void AddRunsheetLine(int runsheetNo, long long number, const char* area, const char* staff,
+                         const db::DateTime& day = kManifestDay, const char* origin = "ABC") {
         gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, StaffCode, Origin, "
-                                 "ConsignmentNo, SerialNo) VALUES (?, ?, ?, ?, 'ABC', ?, 1)",
-                                 {runsheetNo, kManifestDay, area, staff, number});
+                                 "ConsignmentNo, SerialNo) VALUES (?, ?, ?, ?, ?, ?, 1)",
+                                 {runsheetNo, day, area, staff, origin, number});
     }
     void AddNonDelivery(long long reference, long long number, const db::Value& status, const db::Value& reason,
-                        const db::Value& reminder) {
+                        const db::Value& reminder, const db::DateTime& day = kManifestDay) {
         gMainConnection->execute("INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, Status, "
                                  "ReasonCode, RemainderNo) VALUES (?, ?, ?, 'ABCPUR', ?, ?, ?)",
-                                 {reference, kManifestDay, number, status, reason, reminder});
+                                 {reference, day, number, status, reason, reminder});
     }
     std::vector<std::string> GridRow(frmLocalManifestReport& s, int row) {
         std::vector<std::string> cells;
@@ -59,6 +60,13 @@ TEST_F(LocalReportTest, ShowListsEachLineWithItsRunsheetAndNonDeliveryRow) {
     AddRunsheetLine(3, 101, "A3", "S3");
     AddNonDelivery(20, 103, "Return", "RR", 2);
     AddNonDelivery(10, 103, "Normal", db::Value(), db::Value());
+    // Run sheets and non-deliveries of 102, and of 101 under a lower number, on
+    // another date or under another origin.
+    const db::DateTime dayBefore = db::DateTime::date(2024, 3, 6);
+    AddRunsheetLine(1, 101, "A1", "S1", dayBefore);
+    AddRunsheetLine(2, 101, "A2", "S2", kManifestDay, "AAA");
+    AddRunsheetLine(1, 102, "A1", "S1", dayBefore);
+    AddNonDelivery(5, 102, "Return", "RR", 1, dayBefore);
     ThroughReportMenu([&](frmLocalManifestReport& s) {
         EXPECT_EQ(s.caption(), "Local Manifest Report (HO - Branch).");
         EXPECT_EQ(driver.focusedName(), "dtpFromDate");

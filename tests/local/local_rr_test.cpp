@@ -57,10 +57,11 @@ protected:
                                  "Origin, ConsignmentNo, Doc_Status, ReasonCode) VALUES (?, ?, ?, 'ABC', ?, ?, ?)",
                                  {kReturnDay, branch, serial, number, status, reason});
     }
-    void AddRunsheetLine(int runsheetNo, long long number, const db::Value& weight) {
+    void AddRunsheetLine(int runsheetNo, long long number, const db::Value& weight,
+                         const db::DateTime& day = kReturnDay) {
         gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, "
                                  "SerialNo, Weight) VALUES (?, ?, 'ABC', ?, 1, ?)",
-                                 {runsheetNo, kReturnDay, number, weight});
+                                 {runsheetNo, day, number, weight});
     }
     struct Written {
         int serial;
@@ -86,6 +87,9 @@ TEST_F(LocalRrTest, TheBranchsRrDocumentsBecomeItsNextLinesOnce) {
     for (int serial = 1; serial <= 7; ++serial)
         AddLine(serial, "ABC", 100 + serial, "B01", "PC-2", "", kNextDay);
     AddLine(1, "ABC", 203, "B02", "PC-2", "", kNextDay);
+    // Not on the day's manifest: 204 on another date's, 202 under another origin.
+    AddLine(20, "ABC", 204, "B01", "PC-2", "", kReturnDay);
+    AddLine(2, "XYZ", 202, "B02", "PC-2", "", kNextDay);
     AddReceived("B01", 1, 201);
     AddReceived("B01", 2, 202);
     AddReceived("B01", 3, 203);
@@ -96,6 +100,7 @@ TEST_F(LocalRrTest, TheBranchsRrDocumentsBecomeItsNextLinesOnce) {
     AddRunsheetLine(5, 201, 1.2);
     AddRunsheetLine(3, 201, 2.0);
     AddRunsheetLine(4, 202, db::Value());
+    AddRunsheetLine(1, 204, 9.0, kNextDay);  // a run sheet of another date
 
     // The look-up: B01 taken the first time, cancelled when it opens again
     // after an insert.
@@ -168,7 +173,7 @@ TEST_F(LocalRrTest, TheBranchsRrDocumentsBecomeItsNextLinesOnce) {
         EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Check Non delivery Date/ Local MF Date"});
         EXPECT_EQ(driver.focusedName(), "dtpLMDate");
     });
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM Run_LocalManifest"), 11);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Run_LocalManifest"), 13);
 }
 
 // A line the database refuses halfway takes the lines before it back and

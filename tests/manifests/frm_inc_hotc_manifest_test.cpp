@@ -74,9 +74,10 @@ protected:
                                                       serial::PortMap({{1, scale.device()}}));
         screen->show();
     }
-    // The header of a new parcel manifest from BLR, then a scan: the focus
-    // is on the weight box and the scale has been asked.
-    void enterHeaderAndScan(const std::string& code) {
+    // The header of a new parcel manifest from BLR (`manifestNo` the one it
+    // finds or takes), then a scan: the focus is on the weight box and the
+    // scale has been asked.
+    void enterHeaderAndScan(const std::string& code, const std::string& manifestNo = "7001") {
         driver.click("cmdNew");
         driver.pick("cboBranch", "BR01");
         driver.press(Return);
@@ -84,7 +85,7 @@ protected:
         driver.press(Return);
         driver.type("blr");
         driver.press(Return);
-        ASSERT_EQ(screen->txtManifestNo.text(), "7001");
+        ASSERT_EQ(screen->txtManifestNo.text(), manifestNo);
         driver.type("RAVI");
         driver.press(Return);
         driver.press(Return);
@@ -224,6 +225,54 @@ TEST_F(ParcelScreenTest, AParcelIsStoredWithTheScalesWeight) {
     driver.press(Return);
     EXPECT_EQ(screen->lblMessage.caption(), "Consignment Number is Already Exists in Branch BR01");
     EXPECT_EQ(lines(), 1);
+}
+
+// Beside the manifest a scan lands on: its number at another station today,
+// and at the same station on another date with the scanned consignment, both
+// with higher serials. The scan starts serial 1 and the grid shows its line
+// alone.
+TEST_F(ParcelScreenTest, AScanReadsItsOwnDateAndStationsManifestAlone) {
+    const db::DateTime today = fixture.today();
+    const db::DateTime otherDay = db::DateTime::date(today.year, today.month, today.day == 1 ? 2 : 1);
+    for (const auto& [day, station, number, serial] :
+         {std::tuple{today, "MAA", 4243, 9}, std::tuple{otherDay, "BLR", 4242, 5}})
+        fixture.month().execute(
+            "INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
+            "Weight, Status, BranchCode) VALUES (?, 7001, ?, 'BLR', ?, ?, 1.000, 'HOTC NORMAL', 'BR01')",
+            {day, station, number, serial});
+    open(false);
+    enterHeaderAndScan("BLR4242");
+    driver.pressCtrl('A');
+    driver.type("2");
+    driver.press(Return);
+    EXPECT_EQ(screen->lblMessage.caption(), "");
+    EXPECT_EQ(fixture.count("Run_HOTCManifest", "ManifestDate = ? AND Destination = 'BLR' AND SerialNo = 1", {today}),
+              1);
+    EXPECT_EQ(screen->lblSerialNoValue.caption(), "1");
+    EXPECT_EQ(screen->msgGrid.textMatrix(1, 1), "1");
+    EXPECT_EQ(screen->msgGrid.textMatrix(2, 1), "");
+    // The next scan goes on the manifest now open: serial 2.
+    scanCode("BLR4244");
+    driver.pressCtrl('A');
+    driver.type("2");
+    driver.press(Return);
+    EXPECT_EQ(screen->lblSerialNoValue.caption(), "2");
+    EXPECT_EQ(screen->msgGrid.textMatrix(1, 1), "2");
+    EXPECT_EQ(screen->msgGrid.textMatrix(3, 1), "");
+    EXPECT_EQ(lines(), 4);
+}
+
+// The header takes the station's first manifest of the day, beside a later
+// one stored before it.
+TEST_F(ParcelScreenTest, TheHeaderTakesTheStationsFirstManifestOfTheDay) {
+    for (const int manifestNo : {6995, 6990})
+        fixture.month().execute(
+            "INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
+            "Weight, Status, BranchCode) VALUES (?, ?, 'BLR', 'BLR', ?, 1, 1.000, 'HOTC NORMAL', 'BR01')",
+            {fixture.today(), manifestNo, manifestNo});
+    open(false);
+    enterHeaderAndScan("BLR4242", "6990");
+    EXPECT_EQ(screen->lblMessage.caption(), "");
 }
 
 TEST_F(ParcelScreenTest, TheThreeWeightRefusals) {
@@ -371,13 +420,18 @@ TEST_F(ParcelScreenTest, HostileTextsNeitherEndTheProgramNorWriteHalfALine) {
 
 
 TEST_F(ParcelScreenTest, AScanTakesFewTripsToTheEngine) {
+    const db::DateTime today = fixture.today();
+    fixture.month().execute(
+        "INSERT INTO Run_HOTCManifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
+        "Weight, Status, BranchCode) VALUES (?, 7001, 'BLR', 'BLR', 5004, 1, 1.000, 'HOTC NORMAL', 'BR01')",
+        {db::DateTime::date(today.year, today.month, today.day == 1 ? 2 : 1)});
     open(false);
     // The first parcel readies the statements.
     enterHeaderAndScan("BLR5001");
     driver.pressCtrl('A');
     driver.type("1");
     driver.press(Return);
-    ASSERT_EQ(lines(), 1);
+    ASSERT_EQ(lines(), 2);  // and the other date's
     // A parcel: its code with Enter, then its weight with Enter: the server's
     // clock and the duplicate look-up without the lock in one trip (where a
     // duplicate ends the scan), then the lock, the look-up again and the
@@ -391,8 +445,9 @@ TEST_F(ParcelScreenTest, AScanTakesFewTripsToTheEngine) {
     };
     testing::ExpectScanTrips(scan, {{"accepted", "BLR5002", 2, 3},
                                     {"refused: in the branch already", "BLR5002", 1, 1},
-                                    {"accepted again", "BLR5003", 2, 3}});
-    EXPECT_EQ(lines(), 3);
+                                    {"accepted again", "BLR5003", 2, 3},
+                                    {"accepted: on another date's manifest", "BLR5004", 2, 3}});
+    EXPECT_EQ(lines(), 5);
 }
 
 TEST_F(ParcelScreenTest, AScanOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {

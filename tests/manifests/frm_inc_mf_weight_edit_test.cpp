@@ -111,6 +111,8 @@ TEST_F(WeightEditTest, EachAcceptedChangeReachesExactlyItsLineStamped) {
         // The changed line itself is stamped, not the lines of the new
         // number, nor those of the old one on another manifest.
         {"a new number", 2, "888", nullptr, 3, "7001/BLR/1 BLR 888 12.340 BR01 OPER1 stamped"},
+        {"a number held under another origin alone", 2, "555", nullptr, 3,
+         "7001/BLR/1 BLR 555 12.340 BR01 OPER1 stamped"},
         {"a number of 0 stays, without a move", 2, "0", nullptr, 2,
          "7001/BLR/1 BLR 12345678901 12.340 BR01 OPER1 stamped"},
         {"a number of the same origin on another date", 2, "777", "Consign No.: 777 Already Exist", 2, nullptr},

@@ -43,6 +43,7 @@ struct Line {
     const char* weight;
     const char* remarks;  // null: none
     const char* status;
+    bool otherDay = false;  // another date than the one the screen opens on
 };
 
 class ManifestPrintTest : public ::testing::Test {
@@ -75,13 +76,17 @@ protected:
         gMainConnection->execute(
             "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Weight, Destination, Origin, ConsignmentNo, "
             "SerialNo, Remarks, Status, CreateUser) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {today(), line.manifestNo, db::Decimal::parse(line.weight), line.destination, line.origin,
+            {line.otherDay ? otherDay() : today(), line.manifestNo, db::Decimal::parse(line.weight), line.destination, line.origin,
              line.consignmentNo, line.serialNo, line.remarks ? db::Value(line.remarks) : db::Value(), line.status,
              "OPER" + std::to_string(line.serialNo)});
     }
     db::DateTime today() const {
         const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(fixture.app.clock().now())};
         return db::DateTime::date(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
+    }
+    db::DateTime otherDay() const {
+        const db::DateTime day = today();
+        return db::DateTime::date(day.year, day.month, day.day == 1 ? 2 : 1);
     }
 
     // The screen opened from its menu item; `script` runs while it is shown.
@@ -123,6 +128,9 @@ const Line kDay[] = {
     {"BLR", 5001, 2, "MAA", 7, "125.500", nullptr, "MISROUTE"},
     {"BLR", 5001, 100, "BLR", 99, "0.000", "", "NORMAL"},
     {"BLR", 5003, 1, "BLR", 5, "2.000", nullptr, "NORMAL"},
+    // Manifest 5001 of BLR, and BLR's own manifest 5004, on another date.
+    {"BLR", 5001, 3, "BLR", 8, "3.000", nullptr, "NORMAL", true},
+    {"BLR", 5004, 1, "BLR", 9, "3.000", nullptr, "NORMAL", true},
 };
 
 // A printed piece: its text, font and boldness.
@@ -147,6 +155,7 @@ std::vector<Piece> PiecesOf(const gfx::DrawnPage& page) {
 TEST_F(ManifestPrintTest, TheSheetInBothPrinterStyles) {
     for (const Line& line : kDay)
         store(line);
+    store({"MAA", 5001, 3, "MAA", 12, "1.000", nullptr, "NORMAL"});  // another station's 5001
     for (bool laser : {false, true}) {
         SCOPED_TRACE(laser ? "laser" : "dot-matrix");
         setStyle(laser);
@@ -158,6 +167,9 @@ TEST_F(ManifestPrintTest, TheSheetInBothPrinterStyles) {
             EXPECT_EQ(testing::LayoutFaults(screen), std::vector<std::string>{});
             EXPECT_EQ(driver.focusedName(), "dtpFromDate");
             choose("BLR", "5001");
+            // The station's own numbers of the day.
+            ASSERT_EQ(screen.cboMFNo.listCount(), 2);
+            EXPECT_EQ(screen.cboMFNo.list(0) + " " + screen.cboMFNo.list(1), "5001 5003");
             driver.click("cmdPrint");
         });
         ASSERT_EQ(printer->jobs().size(), jobsBefore + 1);

@@ -48,6 +48,11 @@ TEST_F(DocumentScanNeighbours, AScanCountsAndRefusesByItsOwnDateStationAndOrigin
     EXPECT_EQ(screen.txtManifestNo.text(), "5001");
     EXPECT_EQ(screen.lblSerialNoValue.caption(), "2");
     EXPECT_EQ(screen.lblTotalCount.caption(), "2");
+    // The grid lists the branch's lines of the day alone, counted from the newest.
+    EXPECT_EQ(screen.msgGrid.textMatrix(1, 3), "123456790");
+    EXPECT_EQ(screen.msgGrid.textMatrix(1, 8), "2");
+    EXPECT_EQ(screen.msgGrid.textMatrix(2, 3), "123456789");
+    EXPECT_EQ(screen.msgGrid.textMatrix(3, 3), "");
     EXPECT_EQ(fixture.count("Run_Manifest", "ManifestDate = ? AND Destination = 'BLR' AND ManifestNo = 5001", {today}),
               2);
     EXPECT_EQ(fixture.count("Run_Manifest", "ManifestDate = ? AND Destination = 'BLR' AND SerialNo = 2 "

@@ -166,17 +166,21 @@ TEST_P(PendingEntryTest, AScanWithoutABranchCodeStoresNothing) {
 // renumbered within the entry's date and branch alone.
 TEST_P(PendingEntryTest, TheDateAndBranchOfTheEntryAloneAreNumberedListedAndRenumbered) {
     const db::DateTime otherDay = db::DateTime::date(2024, 3, 6);
-    auto seed = [&](const db::DateTime& day, long long number, const char* branch, int serial) {
+    auto seed = [&](const db::DateTime& day, long long number, const char* branch, int serial,
+                    const char* origin = "MAA") {
         gMainConnection->execute(std::string("INSERT INTO ") + GetParam().table +
                                      " (PendingDate, Origin, ConsignmentNo, BranchCode, SerialNo, Remarks, MachineId) "
-                                     "VALUES (?, 'MAA', ?, ?, ?, '', 'PC-2')",
-                                 {day, number, branch, serial});
+                                     "VALUES (?, ?, ?, ?, ?, '', 'PC-2')",
+                                 {day, origin, number, branch, serial});
     };
     seed(kManifestDay, 123, "B02", 1);
     seed(kManifestDay, 124, "B02", 2);
     seed(otherDay, 123, "B01", 1);
     seed(otherDay, 124, "B01", 2);
     seed(otherDay, 125, "B01", 3);
+    // Earlier dates with the serial and code the delete and the edit below pick.
+    seed(db::DateTime::date(2024, 3, 4), 123, "B01", 1, "BLR");
+    seed(db::DateTime::date(2024, 3, 5), 125, "B01", 1);
     ThroughEntryMenu([&](frmPendingDocEntry& s) {
         StartB01("");
         ASSERT_EQ(s.lblBranchCode.caption(), "B01");
@@ -191,6 +195,11 @@ TEST_P(PendingEntryTest, TheDateAndBranchOfTheEntryAloneAreNumberedListedAndRenu
         driver.answer(MsgResult::Yes);
         driver.press(ui::key::F5);
         EXPECT_EQ(s.lblSerialNoValue.caption(), "1");
+        // The one left edited: the line of the entry's date alone takes the new code.
+        driver.press(ui::key::F3);
+        driver.press(ui::key::F2);
+        s.txtConsignmentNo.setText("");
+        Scan("MAA126");
     });
     std::vector<std::string> rows;
     for (db::Recordset r = gMainConnection->query(
@@ -199,7 +208,8 @@ TEST_P(PendingEntryTest, TheDateAndBranchOfTheEntryAloneAreNumberedListedAndRenu
          !r.eof(); r.moveNext())
         rows.push_back(std::to_string(r.field(0).asDateTime().day) + " " + r.field(1).asText() + " " +
                        r.field(2).asText() + " " + r.field(3).asText() + r.field(4).asText());
-    EXPECT_EQ(rows, (std::vector<std::string>{"6 B01 1 MAA123", "6 B01 2 MAA124", "6 B01 3 MAA125", "7 B01 1 MAA125",
+    EXPECT_EQ(rows, (std::vector<std::string>{"4 B01 1 BLR123", "5 B01 1 MAA125", "6 B01 1 MAA123", "6 B01 2 MAA124", "6 B01 3 MAA125",
+                                              "7 B01 1 MAA126",
                                               "7 B02 1 MAA123", "7 B02 2 MAA124"}));
 }
 

@@ -12,6 +12,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace despatchly::shell {
 namespace {
@@ -247,8 +249,12 @@ TEST_F(ScreenGuardTest, AFailureOfTheServerIsToldAndTheScreenGoesOnAnyOtherEndsT
 // none reaches the event loop.
 TEST_F(ScreenGuardTest, EveryHandlerOfAScreenRunsGuarded) {
     const auto lost = [] { throw db::DbError(db::DbError::Code::ConnectionLost, db::kLostNothingChanged); };
+    bool loadFails = true;
     ScopedScreenRegistration registration("frmEverywhere", [&](ScreenContext& context) {
         auto form = std::make_unique<ui::Form>(context.app, "frmEverywhere");
+        form->onLoad = [&loadFails, lost] {
+            if (std::exchange(loadFails, false)) lost();
+        };
         form->add<ui::CommandButton>("cmdShow").onClick = lost;
         form->menu().add("mnuRefresh", "&Refresh").onClick = lost;
         ui::Timer& timer = form->add<ui::Timer>("tmrPoll");
@@ -259,10 +265,17 @@ TEST_F(ScreenGuardTest, EveryHandlerOfAScreenRunsGuarded) {
         };
         ui::TextBox& box = form->add<ui::TextBox>("txtName");
         box.onChange = lost;
+        box.onKeyDown = [lost](int& keyCode, int) {
+            if (keyCode == ui::key::F5) lost();
+        };
         form->onActivate = lost;
+        form->onUnload = [lost](bool&) { lost(); };
         return form;
     });
     const std::pair<const char*, std::function<void()>> places[] = {
+        // The failed Load leaves the screen unloaded, so the next opening
+        // loads it afresh, and its Activate fails.
+        {"Load", [&] { EXPECT_TRUE(screens.open("frmEverywhere", ui::ShowMode::Modeless)); }},
         {"Activate", [&] { screens.open("frmEverywhere", ui::ShowMode::Modeless); }},
         {"a button's Click", [&] { driver.click("cmdShow"); }},
         {"a menu item's Click", [&] { driver.clickMenu("mnuRefresh"); }},
@@ -271,6 +284,8 @@ TEST_F(ScreenGuardTest, EveryHandlerOfAScreenRunsGuarded) {
              driver.focus("txtName");
              driver.type("A");
          }},
+        {"a key's KeyDown", [&] { driver.press(ui::key::F5); }},
+        {"Unload", [&] { screens.loaded("frmEverywhere")->unload(); }},
     };
     for (const auto& [place, act] : places) {
         SCOPED_TRACE(place);
@@ -279,7 +294,39 @@ TEST_F(ScreenGuardTest, EveryHandlerOfAScreenRunsGuarded) {
         EXPECT_EQ(driver.prompts(), std::vector<std::string>{db::kLostNothingChanged});
         driver.clearMessages();
         EXPECT_FALSE(ProgramEnded());
+        if (place == std::string_view("Load")) {
+            EXPECT_EQ(screens.loaded("frmEverywhere"), nullptr);
+        }
     }
+}
+
+// A Load that fails is told once; the screen is neither shown nor left
+// loaded half-made, its closing handlers do not run, and the next opening
+// makes it afresh.
+TEST_F(ScreenGuardTest, AFailedLoadLeavesNoHalfOpenScreen) {
+    int loads = 0, closings = 0;
+    ScopedScreenRegistration registration("frmHalf", [&](ScreenContext& context) {
+        auto form = std::make_unique<ui::Form>(context.app, "frmHalf");
+        form->add<ui::TextBox>("txtConsignmentNo");
+        form->onLoad = [&] {
+            if (++loads == 1) throw db::DbError(db::DbError::Code::ConnectionLost, db::kLostNothingChanged);
+        };
+        form->onQueryUnload = [&](bool&, ui::UnloadMode) { ++closings; };
+        form->onUnload = [&](bool&) { ++closings; };
+        return form;
+    });
+    driver.answer(ui::MsgResult::Ok);
+    EXPECT_TRUE(screens.open("frmHalf", ui::ShowMode::Modeless));
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{db::kLostNothingChanged});
+    EXPECT_FALSE(ProgramEnded());
+    EXPECT_EQ(screens.loaded("frmHalf"), nullptr);
+    EXPECT_EQ(closings, 0);
+    driver.clearMessages();
+    EXPECT_TRUE(screens.open("frmHalf", ui::ShowMode::Modeless));
+    EXPECT_TRUE(driver.messages().empty());
+    ASSERT_NE(screens.loaded("frmHalf"), nullptr);
+    EXPECT_TRUE(screens.loaded("frmHalf")->visible());
+    EXPECT_EQ(loads, 2);
 }
 
 } // namespace

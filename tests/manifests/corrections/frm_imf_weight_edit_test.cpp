@@ -25,27 +25,32 @@ protected:
             common::gAdminConnection->execute(
                 "INSERT INTO BranchMaster (BranchCode, BranchName, MainBranch) VALUES (?, ?, 0)", {branch, branch});
         // Two manifests of the day carry ZNP1234567; another day and the
-        // parcel manifests carry it too.
+        // parcel manifests carry it too. Stored first: the same number under
+        // another origin, on both kinds of manifest, the first by number.
+        seed("Run_Manifest", today, 7000, 1234567, 0.9, 5, "HUB", "MAA");
+        seed("Run_HOTCManifest", today, 8000, 1234567, 0.9, 5, "ZNP", "MAA");
         seed("Run_Manifest", today, 7001, 1234567, 1.2, nullptr, "ZNP");
         seed("Run_Manifest", today, 7002, 1234567, 1.2, 3, "ZNP");
         seed("Run_Manifest", otherDay, 7001, 1234567, 1.2, 3, "ZNP");
         seed("Run_Manifest", today, 7001, 555, 0.5, 1, "GONE");
         seed("Run_HOTCManifest", today, 8001, 1234567, 4.75, 2, "HUB");
+        seed("Run_HOTCManifest", otherDay, 8001, 1234567, 4.75, 2, "HUB");
     }
     void seed(const char* table, const db::DateTime& date, long long manifestNo, long long number, double weight,
-              db::Value pieces, const char* branch) {
+              db::Value pieces, const char* branch, const char* origin = "ZNP") {
         gMainConnection->execute(std::string("INSERT INTO ") + table +
                                      " (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
-                                     "Weight, NOOFPCS, BranchCode) VALUES (?, ?, 'BLR', 'ZNP', ?, ?, ?, ?, ?)",
-                                 {date, manifestNo, number, ++serial, weight, pieces, branch});
+                                     "Weight, NOOFPCS, BranchCode) VALUES (?, ?, 'BLR', ?, ?, ?, ?, ?, ?)",
+                                 {date, manifestNo, origin, number, ++serial, weight, pieces, branch});
     }
-    // "weight/pieces/branch" of each line of a table, date and number.
-    std::vector<std::string> lines(const char* table, const db::DateTime& date, long long number = 1234567) {
+    // "weight/pieces/branch" of each line of a table, date, number and origin.
+    std::vector<std::string> lines(const char* table, const db::DateTime& date, long long number = 1234567,
+                                   const char* origin = "ZNP") {
         std::vector<std::string> found;
         db::Recordset rows = gMainConnection->query(
             std::string("SELECT Weight, NOOFPCS, BranchCode FROM ") + table +
-                " WHERE ManifestDate = ? AND ConsignmentNo = ? ORDER BY ManifestNo",
-            {date, number});
+                " WHERE ManifestDate = ? AND ConsignmentNo = ? AND Origin = ? ORDER BY ManifestNo",
+            {date, number, origin});
         for (; !rows.eof(); rows.moveNext()) {
             char weight[32];
             std::snprintf(weight, sizeof weight, "%.3f", rows.field(0).asDouble());
@@ -113,6 +118,7 @@ TEST_F(WeightChangeTest, AHeavyWeightIsWarnedOfThenStoredOnEveryLineOfThatDay) {
     EXPECT_EQ(lines("Run_Manifest", today), (std::vector<std::string>{"2500.000/2/ZNP", "2500.000/2/ZNP"}));
     EXPECT_EQ(lines("Run_Manifest", otherDay), std::vector<std::string>{"1.200/3/ZNP"});
     EXPECT_EQ(lines("Run_HOTCManifest", today), std::vector<std::string>{"4.750/2/HUB"});
+    EXPECT_EQ(lines("Run_Manifest", today, 1234567, "MAA"), std::vector<std::string>{"0.900/5/HUB"});
 }
 
 TEST_F(WeightChangeTest, AParcelLineIsChangedWithTheBranchChosenFromTheList) {
@@ -127,6 +133,8 @@ TEST_F(WeightChangeTest, AParcelLineIsChangedWithTheBranchChosenFromTheList) {
         EXPECT_EQ(driver.prompts().back(), "Successfully Updated...");
     });
     EXPECT_EQ(lines("Run_HOTCManifest", today), std::vector<std::string>{"6.500/3/ZNP"});
+    EXPECT_EQ(lines("Run_HOTCManifest", otherDay), std::vector<std::string>{"4.750/2/HUB"});
+    EXPECT_EQ(lines("Run_HOTCManifest", today, 1234567, "MAA"), std::vector<std::string>{"0.900/5/ZNP"});
     EXPECT_EQ(lines("Run_Manifest", today), (std::vector<std::string>{"1.200//ZNP", "1.200/3/ZNP"}));
 }
 

@@ -60,6 +60,8 @@ protected:
         addStatusLines(Today(), 1001, {{.barNo = 7001}, {}, {}});
         addStatusLines(Today(), 1002, {{.barNo = 7002}});
         addStatusLines(Today(), 1003, {{.area = "A02", .staff = "4005"}, {.area = "A01", .staff = "4005"}});
+        // 1001 of the day before, at another branch, with an unnumbered line.
+        addRunsheet(Today() - days{1}, {1001, "A01", "Scanner", 1, "YST", "4009", "OLD"});
         addStatusLines(Today() - days{1}, 1001, {{}});
     }
 };

@@ -60,6 +60,11 @@ TEST_F(HalfPrintTest, EachManifestOfTheTickedStationsIsADocumentOfItsOwnWithTwoL
     for (int s = 1; s <= 105; ++s) longOne.push_back({.station = "BLR", .manifestNo = 6, .origin = "ABC", .serial = s});
     addDocLines(longOne);
     for (long long no : {1, 2, 3}) threeLines("MAA", no);
+    // The day before: BLR's manifest 4 again, BLR's 7, and a station of that day alone.
+    const auto dayBefore = Today() - std::chrono::days{1};
+    addDocLines({{.day = dayBefore, .station = "BLR", .manifestNo = 4, .origin = "ABC", .serial = 4},
+                 {.day = dayBefore, .station = "BLR", .manifestNo = 7, .origin = "ABC", .serial = 1},
+                 {.day = dayBefore, .station = "AHD", .manifestNo = 8, .origin = "ABC", .serial = 1}});
     open([&](frmInMFOriginWiseRpt& screen) {
         tickAll(screen);
         EXPECT_EQ(screen.lstDestn.list(0), "BLR");
@@ -154,6 +159,7 @@ TEST_F(HalfPrintTest, TwentyFiveDocumentsStandOnOneFormInEitherStyle) {
 
 TEST_F(HalfPrintTest, TheGridTheMessagesAndAPrinterFailureThatEndsTheRun) {
     for (long long no : {1, 2}) threeLines("MAA", no);
+    addDocLines({{.day = Today() - std::chrono::days{1}, .manifestNo = 1, .serial = 4}});  // the day before
     open([&](frmInMFOriginWiseRpt& screen) {
         driver.setDate("dtpFromDate", At(Today() + std::chrono::days{1}));
         driver.answerDefault();
