@@ -55,6 +55,18 @@ protected:
         chooseMenu("ShowCargoInvoice");
         return menuScreen<frmGargoInvoice>("frmGargoInvoice");
     }
+    // The invoice screen in View, the first particulars typed "Charges",
+    // the focus in its charge cell.
+    frmGargoInvoice& openChargesOfAView() {
+        auto& screen = openInvoice();
+        driver.focus("cboAction");
+        driver.pick("cboAction", "View");
+        driver.press(key::Return);
+        driver.clickCell("sp1", 1, 1);
+        driver.type("Charges");
+        driver.press(key::Return);
+        return screen;
+    }
     // Action and type chosen, the cities, weight and period entered; leaving
     // the To date runs Reset for "Add".
     void header(const char* action, const char* type, const char* to, const std::string& weight = {}) {
@@ -484,13 +496,7 @@ TEST_F(CargoInvoiceTest, TheInvoicePrintsFromTheSaveQuestionAndFromPrint) {
 // the paper alike. Beside each half paisa, a neighbour a paisa away.
 TEST_F(CargoInvoiceTest, ACessOfAHalfPaisaGoesToTheEvenPaisaOnScreenAndPaper) {
     WriteEchoTemplate("TABILL_A", kInvoiceSections);
-    auto& screen = openInvoice();
-    driver.focus("cboAction");
-    driver.pick("cboAction", "View");
-    driver.press(key::Return);
-    driver.clickCell("sp1", 1, 1);
-    driver.type("Charges");
-    driver.press(key::Return);
+    auto& screen = openChargesOfAView();
     const struct {
         const char* particulars;
         const char* serviceTax;
@@ -562,13 +568,7 @@ TEST_F(CargoInvoiceTest, TheShippedInvoiceTemplateHoldsEveryValue) {
 // lines, and the largest a charge cell takes, beside one whose words keep
 // their line. The sheet and the print file read alike.
 TEST_F(CargoInvoiceTest, TheAmountInWordsPrintsWholeWrappedAtItsBlanks) {
-    auto& screen = openInvoice();
-    driver.focus("cboAction");
-    driver.pick("cboAction", "View");
-    driver.press(key::Return);
-    driver.clickCell("sp1", 1, 1);
-    driver.type("Charges");
-    driver.press(key::Return);
+    auto& screen = openChargesOfAView();
     const struct {
         const char* charge;
         const char* grandTotal;
