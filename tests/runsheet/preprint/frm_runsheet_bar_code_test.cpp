@@ -253,13 +253,14 @@ TEST_F(RunsheetBarCodeTest, TheEditFrameReplacesOnePagesNumber) {
     // One line of page 2 carries another number: it keeps it.
     gMainConnection->execute("UPDATE RunsheetDetails SET Bar_RSNo = 8099 WHERE RunsheetNo = 21 AND SerialNo = 6");
     // The day before's run sheet 21: page 2 on the same sheet number, page 3
-    // on its own.
+    // on its own, page 4 closed at branch BLR.
     DayBefore();
-    gMainConnection->execute("UPDATE RunsheetDetails SET Bar_RSNo = CASE PageNo WHEN 2 THEN 8002 ELSE 7003 END "
-                             "WHERE RunsheetNo = 21 AND RunsheetDate = ? AND PageNo IN (2, 3)",
+    gMainConnection->execute("UPDATE RunsheetDetails SET Bar_RSNo = CASE PageNo WHEN 2 THEN 8002 ELSE 7000 + PageNo "
+                             "END, BranchCode = CASE PageNo WHEN 4 THEN 'BLR' ELSE 'ZNP' END "
+                             "WHERE RunsheetNo = 21 AND RunsheetDate = ? AND PageNo IN (2, 3, 4)",
                              {kDayBefore});
     std::vector<LineStamp> dayBefore = DayBeforeUnnumbered();
-    for (int line = 3; line < 9; ++line) dayBefore[line].number = line < 6 ? 8002 : 7003;
+    for (int line = 3; line < 12; ++line) dayBefore[line].number = line < 6 ? 8002 : line < 9 ? 7003 : 7004;
     frmRunsheetBarCode& form = Open();
     driver.click("cmdEdit");
     EXPECT_TRUE(form.fraEdit.visible());
