@@ -17,8 +17,8 @@ class ConsignmentMoveTest : public SavedRunsheetTest {
 protected:
     void SetUp() override {
         SavedRunsheetTest::SetUp();
-        // Run sheet 8 of the next day, stored first, with another contact.
-        AddRunsheet(8, 0, kOtherDay);
+        // Run sheet 8 of the day before, with another contact and a line.
+        AddSheet(8, {{"PQR", 9, 1, 1, "Z"}}, db::DateTime::date(2024, 12, 15));
         common::gMainConnection->execute(
             "UPDATE RunsheetMaster SET Contact_Name = 'OTHER', Contact_No = '11111' WHERE RunsheetNo = 8");
         AddSheet(7, Numbered(3));
@@ -97,7 +97,8 @@ TEST_F(ConsignmentMoveTest, CodesThatAreNoConsignmentOrNotOnTheDayAreCleared) {
                           {"ABC12E4", {}},
                           {"ABC123456789012345", {}},
                           {"ABC5555", {"Consignment No. is not Found"}},
-                          {"XYZ1001", {"Consignment No. is not Found"}}};  // ABC1001's number, another origin
+                          {"XYZ1001", {"Consignment No. is not Found"}},  // ABC1001's number, another origin
+                          {"PQR9", {"Consignment No. is not Found"}}};    // on the day before only
     Through([&](frmConsignmentMove& s) {
         driver.click("cmdNew");
         for (const Case& c : cases) {
