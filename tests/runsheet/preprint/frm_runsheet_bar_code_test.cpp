@@ -268,6 +268,9 @@ TEST_F(RunsheetBarCodeTest, TheEditFrameReplacesOnePagesNumber) {
     EXPECT_EQ(driver.focusedName(), "dtpEditDate");
     driver.press(ui::key::Return);
     EXPECT_EQ(driver.focusedName(), "cmdBranchFind");
+    // Without a branch, the day's numbered pages of every branch.
+    EXPECT_THAT(Pick("cmdEditFind"),
+                ElementsAre("21|1|8001", "21|2|8002", "21|2|8099", "21|3|8003", "21|4|8004", "21|5|8005"));
     EXPECT_THAT(Pick("cmdBranchFind"), ElementsAre("ZNP"));
     EXPECT_EQ(driver.focusedName(), "cmdEditFind");
     const auto pages = Pick("cmdEditFind", 1);
