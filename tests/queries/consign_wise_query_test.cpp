@@ -82,6 +82,10 @@ TEST_F(DatedQueryTest, OpenedAtTodayWithEveryFieldBlankAndTheStatusFlashing) {
 }
 
 TEST_F(DatedQueryTest, TwoRunsheetsTheDeliveredDayAndTheNotDeliveredDayWithItsAction) {
+    // A later run sheet and a later manifest of the day, stored first: the
+    // lowest numbers are shown.
+    line({.day = 5, .runsheetNo = 14, .serial = 1});
+    manifest(5, "ABC", 23);
     twoRunsheets();
     manifest(5, "XYZ", 20);  // the number under another origin, on an earlier manifest of the day
     openFromMenu(kDatedQueryItem, kDatedQueryForm, [&](ui::Form& form) {

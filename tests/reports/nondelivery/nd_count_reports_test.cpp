@@ -267,8 +267,11 @@ TEST_F(NDCountReportsTest, ReturnDocumentsLeaveOutTheLocalReturnsAndMisroutesLis
          "Non Delivery Return Documents Report as on - 10-Jan-2025",
          {{"1", "MDU", std::to_string(first + 2)}, {"2", "", std::to_string(first + 4)}}},
         {"mnu_NonDel_Misroute_Report", "Date Wise Non Delivery Misroute Docs. Report",
-         "Non Delivery Misroute Documents Report as on - 10-Jan-2025", {{"1", "CBE", std::to_string(first + 5)}}},
+         "Non Delivery Misroute Documents Report as on - 10-Jan-2025", {{"1", "CBA", std::to_string(first + 5)}}},
     };
+    // A second code of the misroute's city, stored after the first: the lower
+    // code is shown.
+    common::gMainConnection->execute("INSERT INTO CityMaster (CityCode, CityName) VALUES ('CBA', 'COIMBATORE')");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         openFromMenu(c.item, "frmNDReturnReport", [&](ui::Form& form) {

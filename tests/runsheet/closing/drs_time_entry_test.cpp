@@ -48,6 +48,14 @@ protected:
 };
 
 TEST_F(DrsTimeEntryTest, DrsOutChecksTheLastPageAndRecordsTheOutTime) {
+    // The day before, run sheet 12340 went out on the same sheet number and
+    // 12339 on a sheet numbered 12345: the box takes the newer run sheet of a
+    // sheet number, and a run sheet's own number before a sheet's.
+    for (const auto& [runsheetNo, sheet] : {std::pair{12340LL, 1234501LL}, std::pair{12339LL, 12345LL}})
+        gMainConnection->execute(
+            "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, Origin, ConsignmentNo, SerialNo, "
+            "RunsheetPrintStatus, PageNo, Bar_RSNo) VALUES (?, ?, 'A01', 'ZIZ', 1001, 1, 1, 1, ?)",
+            {runsheetNo, runsheet::FromLocal(runsheet::ToLocal(today) - std::chrono::hours(24)).dateOnly(), sheet});
     Through([&](frmDRS_TimeEntry& s) {
         EXPECT_EQ(s.caption(), "Runsheet Delivery Out-IN Time Entry");
         EXPECT_EQ(s.lblHeading.caption(), "Runsheet Sheet - Delivery Time Entry");
@@ -197,6 +205,7 @@ TEST_F(DrsTimeEntryTest, ScansOutsideTheRunsheetOrNotACodeAreRefused) {
         {"ZIZ10A1", {}},              // A to F make the number not numeric
         {"ZIZ123456789012345", {}},   // 15 digits
         {"ZIZ2001", {"This Consignment No. is Not Found"}},  // another run sheet's line
+        {"XYZ1001", {"This Consignment No. is Not Found"}},  // the number under another origin
     };
     Through([&](frmDRS_TimeEntry& s) {
         Start("optInTime", "12345");

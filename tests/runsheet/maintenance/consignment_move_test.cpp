@@ -17,12 +17,17 @@ class ConsignmentMoveTest : public SavedRunsheetTest {
 protected:
     void SetUp() override {
         SavedRunsheetTest::SetUp();
+        // Run sheet 8 of the day before, with another contact and a line.
+        AddSheet(8, {{"PQR", 9, 1, 1, "Z"}}, db::DateTime::date(2024, 12, 15));
+        common::gMainConnection->execute(
+            "UPDATE RunsheetMaster SET Contact_Name = 'OTHER', Contact_No = '11111' WHERE RunsheetNo = 8");
         AddSheet(7, Numbered(3));
         AddSheet(8, {{"PQR", 1, 1, 1, "A"}, {"PQR", 2, 2, 4, "B"}});
         AddSheet(9, {{"PQR", 5, 1, 1, "C"}});
         common::gMainConnection->execute("UPDATE RunsheetDetails SET Bar_RSNo = 7001 WHERE RunsheetNo = 9");
-        common::gMainConnection->execute(
-            "UPDATE RunsheetMaster SET Contact_Name = 'RAJU', Contact_No = '98450' WHERE RunsheetNo = 8");
+        common::gMainConnection->execute("UPDATE RunsheetMaster SET Contact_Name = 'RAJU', Contact_No = '98450' "
+                                         "WHERE RunsheetNo = 8 AND RunsheetDate = ?",
+                                         {kRunsheetDay.dateOnly()});
         AddTwin();
     }
     void Through(const std::function<void(frmConsignmentMove&)>& body) {
@@ -91,7 +96,9 @@ TEST_F(ConsignmentMoveTest, CodesThatAreNoConsignmentOrNotOnTheDayAreCleared) {
                           {"123", {}},
                           {"ABC12E4", {}},
                           {"ABC123456789012345", {}},
-                          {"ABC5555", {"Consignment No. is not Found"}}};
+                          {"ABC5555", {"Consignment No. is not Found"}},
+                          {"XYZ1001", {"Consignment No. is not Found"}},  // ABC1001's number, another origin
+                          {"PQR9", {"Consignment No. is not Found"}}};    // on the day before only
     Through([&](frmConsignmentMove& s) {
         driver.click("cmdNew");
         for (const Case& c : cases) {

@@ -26,7 +26,8 @@ protected:
     // Run sheet 21: five numbered pages (8001 to 8005) and two lines added
     // since (BLR21016, BLR21017); run sheet 22: one page (8101) and one
     // added line; a manual run sheet and another branch's, each with a line
-    // without a page.
+    // without a page. The day before: its own run sheet 21 the same, numbered
+    // 7001 to 7005, and a run sheet 26 with a line without a page.
     BarCodeScanTest() {
         SaveRunsheet(21, 17);
         SaveRunsheet(22, 3);
@@ -37,7 +38,13 @@ protected:
                                  "Bar_RSNo = 8000 + (SerialNo - 1) / 3 + 1 WHERE RunsheetNo = 21 AND SerialNo <= 15");
         gMainConnection->execute(
             "UPDATE RunsheetDetails SET PageNo = 1, Bar_RSNo = 8101 WHERE RunsheetNo = 22 AND SerialNo <= 2");
+        saveRunsheet(21, kDayBefore, "Scanner", Singles(17, 21001));
+        saveRunsheet(26, kDayBefore, "Scanner", Singles(1, 26001));
+        gMainConnection->execute("UPDATE RunsheetDetails SET PageNo = (SerialNo - 1) / 3 + 1, Bar_RSNo = 7000 + "
+                                 "(SerialNo - 1) / 3 + 1 WHERE RunsheetNo = 21 AND RunsheetDate = ? AND SerialNo <= 15",
+                                 {kDayBefore});
     }
+    const db::DateTime kDayBefore = db::DateTime::date(2025, 1, 13);
     frmBarCode_Scan& Open() {
         shell::RunMenuCommand(screens, "mnu_barcode_scan_added_conno");
         auto* form = dynamic_cast<frmBarCode_Scan*>(app.findForm("frmBarCode_Scan"));
@@ -101,6 +108,8 @@ TEST_F(BarCodeScanTest, TheLinesWithoutAPageOfTheBranchAreListedAndARowsSaveWrit
     EXPECT_EQ(Stamps(23)[0], LineStamp{});
     form.sp1.userClickCell(Col::kFunction, 2);
     EXPECT_EQ(Stamps(21)[16], (LineStamp{4, 8004}));
+    EXPECT_EQ(Stamps(21, kDayBefore), Pages({Repeat(3, 1, 7001), Repeat(3, 2, 7002), Repeat(3, 3, 7003),
+                                             Repeat(3, 4, 7004), Repeat(3, 5, 7005), std::vector<LineStamp>(2)}));
     EXPECT_EQ(LayoutFaults(form), std::vector<std::string>{});
     form.unload();
 }

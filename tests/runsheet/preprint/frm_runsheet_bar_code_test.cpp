@@ -30,6 +30,19 @@ protected:
         gMainConnection->execute(
             "UPDATE RunsheetDetails SET PageNo = (SerialNo - 1) / 3 + 1 WHERE RunsheetNo = 21 AND SerialNo <= 15");
     }
+    // The day before: its own run sheet 21 on seven pages, none numbered.
+    const db::DateTime kDayBefore = db::DateTime::date(2025, 1, 13);
+    void DayBefore() {
+        saveRunsheet(21, kDayBefore, "Scanner", Singles(21, 31001));
+        gMainConnection->execute(
+            "UPDATE RunsheetDetails SET PageNo = (SerialNo - 1) / 3 + 1 WHERE RunsheetNo = 21 AND RunsheetDate = ?",
+            {kDayBefore});
+    }
+    std::vector<LineStamp> DayBeforeUnnumbered() {
+        std::vector<LineStamp> stamps;
+        for (int serial = 1; serial <= 21; ++serial) stamps.push_back({(serial - 1) / 3 + 1, std::nullopt});
+        return stamps;
+    }
     // Another run sheet whose line carries `number`.
     void Elsewhere(std::int64_t number) {
         gMainConnection->execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, "
@@ -87,6 +100,7 @@ std::vector<LineStamp> NumberedPages(std::initializer_list<std::int64_t> numbers
 }
 
 TEST_F(RunsheetBarCodeTest, ProvingTheFirstPageNumbersTheFollowingPagesAndSaveWritesThemToTheirLines) {
+    DayBefore();
     PrintedFivePages();
     frmRunsheetBarCode& form = Open();
     EXPECT_EQ(form.caption(), "Runsheet barcode scanning");
@@ -117,6 +131,7 @@ TEST_F(RunsheetBarCodeTest, ProvingTheFirstPageNumbersTheFollowingPagesAndSaveWr
     driver.click("cmdSave");
     EXPECT_EQ(takePrompts(), std::vector<std::string>{"Successfully Saved"});
     EXPECT_EQ(Stored(21), NumberedPages({8001, 8002, 8003, 8004, 8005}, 3, 2));
+    EXPECT_EQ(Stamps(21, kDayBefore), DayBeforeUnnumbered());
     EXPECT_EQ(form.pageRows(), 1);
     EXPECT_EQ(form.txtRSNo.text(), "");
     EXPECT_FALSE(form.cmdSave.enabled());
@@ -237,6 +252,15 @@ TEST_F(RunsheetBarCodeTest, TheEditFrameReplacesOnePagesNumber) {
                              "BranchCode = 'ZNP' WHERE RunsheetNo = 21 AND PageNo IS NOT NULL");
     // One line of page 2 carries another number: it keeps it.
     gMainConnection->execute("UPDATE RunsheetDetails SET Bar_RSNo = 8099 WHERE RunsheetNo = 21 AND SerialNo = 6");
+    // The day before's run sheet 21: page 2 on the same sheet number, page 3
+    // on its own, page 4 closed at branch BLR.
+    DayBefore();
+    gMainConnection->execute("UPDATE RunsheetDetails SET Bar_RSNo = CASE PageNo WHEN 2 THEN 8002 ELSE 7000 + PageNo "
+                             "END, BranchCode = CASE PageNo WHEN 4 THEN 'BLR' ELSE 'ZNP' END "
+                             "WHERE RunsheetNo = 21 AND RunsheetDate = ? AND PageNo IN (2, 3, 4)",
+                             {kDayBefore});
+    std::vector<LineStamp> dayBefore = DayBeforeUnnumbered();
+    for (int line = 3; line < 12; ++line) dayBefore[line].number = line < 6 ? 8002 : line < 9 ? 7003 : 7004;
     frmRunsheetBarCode& form = Open();
     driver.click("cmdEdit");
     EXPECT_TRUE(form.fraEdit.visible());
@@ -244,6 +268,9 @@ TEST_F(RunsheetBarCodeTest, TheEditFrameReplacesOnePagesNumber) {
     EXPECT_EQ(driver.focusedName(), "dtpEditDate");
     driver.press(ui::key::Return);
     EXPECT_EQ(driver.focusedName(), "cmdBranchFind");
+    // Without a branch, the day's numbered pages of every branch.
+    EXPECT_THAT(Pick("cmdEditFind"),
+                ElementsAre("21|1|8001", "21|2|8002", "21|2|8099", "21|3|8003", "21|4|8004", "21|5|8005"));
     EXPECT_THAT(Pick("cmdBranchFind"), ElementsAre("ZNP"));
     EXPECT_EQ(driver.focusedName(), "cmdEditFind");
     const auto pages = Pick("cmdEditFind", 1);
@@ -272,7 +299,9 @@ TEST_F(RunsheetBarCodeTest, TheEditFrameReplacesOnePagesNumber) {
     std::vector<LineStamp> expected = NumberedPages({8001, 9002, 8003, 8004, 8005}, 3, 2);
     expected[5].number = 8099;
     EXPECT_EQ(Stored(21), expected);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 21 AND ND_Transfer_Status = 0"), 2);
+    EXPECT_EQ(Stamps(21, kDayBefore), dayBefore);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = 21 AND ND_Transfer_Status = 0 "
+                    "AND RunsheetDate = ?", {TextRunDate()}), 2);
 
     // A number taken meanwhile is refused at Update.
     EXPECT_EQ(Pick("cmdEditFind", 3)[3], "21|3|8003");
