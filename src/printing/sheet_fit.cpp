@@ -65,9 +65,12 @@ public:
     double y(double down) const {
         if (down <= 0) return down;
         const Anchor& at = anchorAt(down);
-        return at.to + step(down - at.from);
+        // A line's own top, as every text's is, lands on its anchor.
+        return down == at.from ? at.to : at.to + step(down - at.from);
     }
     double height(double height) const { return height * lineTo_ / lineFrom_; }
+    // Where a line `down` twips below one that lands at `to` lands.
+    double below(double to, double down) const { return to + step(down); }
     double size(double points) const { return points * size_; }
     // A font at its new size, with its metrics and the size of the face it
     // is drawn in; a job's texts are in a few fonts, each resized once.
@@ -98,10 +101,13 @@ public:
             return oldest->width;
         }
     };
-    // The fonts of a job's texts follow one another in runs: the last one
-    // asked for is looked at first.
+    // The fonts of a job's texts follow one another in runs.
     const Resized& font(gfx::FontRef from) const {
         if (last_ && from == lastFrom_) return *last_;
+        return findFont(from);
+    }
+    // The last font asked for is looked at first; another is resized once.
+    const Resized& findFont(gfx::FontRef from) const {
         lastFrom_ = from;
         for (const auto& [was, is] : fonts_)
             if (was == from) return *(last_ = &is);
@@ -192,9 +198,10 @@ struct PlacedText {
     gfx::FontRef font;
 };
 
-PlacedText PlaceText(const gfx::TextOp& text, double below, const Resize& r) {
+// `y`: where its top lands.
+PlacedText PlaceText(const gfx::TextOp& text, double y, const Resize& r) {
     const Resize::Resized& resized = r.font(text.font);
-    return {r.y(below != 0 ? text.y + below : text.y), resized.width(text.text), resized.font};
+    return {y, resized.width(text.text), resized.font};
 }
 
 // A text lands at `at` (PlaceText); the other items go by their steps.
@@ -245,15 +252,53 @@ std::vector<WholePage> WholePages(const gfx::PrintJob& job) {
 }
 
 // A printed page, its sheets and the tops of its lines down the page they
-// join, in order and each once, from 0.
+// join, in order and each once, from 0. A page of texts only, printed top
+// to bottom, needs no list: its lines are its texts' tops as they come.
 struct PageLines {
     WholePage sheets;
+    bool inOrder = false;
     std::vector<double> tops;
+};
+
+bool TextsInOrder(const gfx::PrintJob& job, const WholePage& sheets) {
+    double above = 0;
+    for (const Part& part : sheets)
+        for (const gfx::DrawOp& op : job.pages[part.index].ops) {
+            const auto* text = std::get_if<gfx::TextOp>(&op);
+            if (!text) return false;
+            const double top = text->y + part.below;
+            if (top < above) return false;
+            above = top;
+        }
+    return true;
+}
+
+// The tops of a page's texts landing one after another, each a step below
+// the one before.
+class LinesDown {
+public:
+    explicit LinesDown(const Resize& resize) : resize_(resize) {}
+    double y(double top) {
+        if (top <= 0) return top;
+        if (top != top_) {
+            to_ = resize_.below(to_, top - top_);
+            top_ = top;
+        }
+        return to_;
+    }
+
+private:
+    const Resize& resize_;
+    double top_ = 0, to_ = 0;
 };
 
 std::vector<PageLines> LinesOf(const gfx::PrintJob& job) {
     std::vector<PageLines> pages;
     for (WholePage& sheets : WholePages(job)) {
+        if (TextsInOrder(job, sheets)) {
+            pages.push_back({std::move(sheets), true, {}});
+            continue;
+        }
         std::vector<double> tops{0};
         std::size_t items = 1;
         for (const Part& part : sheets) items += job.pages[part.index].ops.size();
@@ -265,7 +310,7 @@ std::vector<PageLines> LinesOf(const gfx::PrintJob& job) {
         if (!std::ranges::is_sorted(tops)) std::ranges::sort(tops);
         const auto [first, last] = std::ranges::unique(tops);
         tops.erase(first, last);
-        pages.push_back({std::move(sheets), std::move(tops)});
+        pages.push_back({std::move(sheets), false, std::move(tops)});
     }
     return pages;
 }
@@ -287,11 +332,11 @@ using Widths = std::vector<PlacedText>;
 
 // Whether the item, joined and resized, stands on `sheet`; `placed` takes a
 // copy of it where that is not plain from where a text lands.
+// A text lands at `text`.
 bool ItemFits(const gfx::Sheet& sheet, const gfx::DrawOp& op, double below, const Resize& resize,
-              gfx::DrawOp& placed, PlacedText& text) {
+              gfx::DrawOp& placed, const PlacedText& text) {
     const auto* textOp = std::get_if<gfx::TextOp>(&op);
     if (textOp) {
-        text = PlaceText(*textOp, below, resize);
         const double left = resize.x(textOp->x);
         // Well inside the drawable area: nothing more to look at.
         if (left >= 0 && text.y >= 0 && left + text.width <= sheet.drawableWidth() &&
@@ -307,13 +352,19 @@ bool ItemFits(const gfx::Sheet& sheet, const gfx::DrawOp& op, double below, cons
 // Whether the page, joined and resized, stands on its first sheet; where
 // its texts land goes to `widths` when given.
 bool PageFits(const gfx::PrintJob& job, const PageLines& page, Resize& resize, gfx::DrawOp& placed, Widths* widths) {
-    resize.anchorOn(page.tops);
+    if (!page.inOrder) resize.anchorOn(page.tops);
+    LinesDown lines(resize);
     const gfx::Sheet& sheet = job.pages[page.sheets.front().index].sheet;
     PlacedText text;
     for (const Part& part : page.sheets)
         for (const gfx::DrawOp& op : job.pages[part.index].ops) {
+            const auto* textOp = std::get_if<gfx::TextOp>(&op);
+            if (textOp) {
+                const double top = part.below != 0 ? textOp->y + part.below : textOp->y;
+                text = PlaceText(*textOp, page.inOrder ? lines.y(top) : resize.y(top), resize);
+            }
             if (!ItemFits(sheet, op, part.below, resize, placed, text)) return false;
-            if (widths && std::holds_alternative<gfx::TextOp>(op)) widths->push_back(text);
+            if (widths && textOp) widths->push_back(text);
         }
     return true;
 }
@@ -338,7 +389,8 @@ bool PagesFit(const gfx::PrintJob& job, const std::vector<PageLines>& pages, Res
 // landing where they did when it was tried.
 void ResizePages(gfx::PrintJob& job, const std::vector<PageLines>& pages, Resize& resize, const Widths& widths) {
     auto text = widths.begin();
-    // Only the other items need the steps down of their page.
+    // Only the other items need the steps down of their page (one not of
+    // texts in order).
     const std::vector<double>* unanchored = nullptr;
     const auto place = [&](gfx::DrawOp& op) {
         if (std::holds_alternative<gfx::TextOp>(op)) {
@@ -350,8 +402,9 @@ void ResizePages(gfx::PrintJob& job, const std::vector<PageLines>& pages, Resize
     };
     std::vector<gfx::DrawnPage> resized;
     resized.reserve(pages.size());
-    for (const auto& [page, tops] : pages) {
-        unanchored = &tops;
+    for (const PageLines& lines : pages) {
+        unanchored = &lines.tops;
+        const WholePage& page = lines.sheets;
         gfx::DrawnPage& first = job.pages[page.front().index];
         for (gfx::DrawOp& op : first.ops) place(op);
         std::size_t items = 0;
