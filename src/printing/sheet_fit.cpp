@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,17 +58,19 @@ public:
         size_ = lineTo_ / lineFrom_;
     }
 
-    // The lines of a page printed on `sheets` as anchors of the steps down.
-    void anchorOn(const gfx::PrintJob& job, const std::vector<Part>& sheets);
+    // The tops of a page's lines (PageLines) as anchors of the steps down.
+    void anchorOn(const std::vector<double>& tops);
 
     double x(double across) const { return across * across_; }
     double y(double down) const {
         if (down <= 0) return down;
-        const auto after = std::ranges::upper_bound(anchors_, down, {}, &Anchor::from);
-        const Anchor& at = *std::prev(after);
-        return at.to + step(down - at.from);
+        const Anchor& at = anchorAt(down);
+        // A line's own top, as every text's is, lands on its anchor.
+        return down == at.from ? at.to : at.to + step(down - at.from);
     }
     double height(double height) const { return height * lineTo_ / lineFrom_; }
+    // Where a line `down` twips below one that lands at `to` lands.
+    double below(double to, double down) const { return to + step(down); }
     double size(double points) const { return points * size_; }
     // A font at its new size, with its metrics and the size of the face it
     // is drawn in; a job's texts are in a few fonts, each resized once.
@@ -75,16 +78,46 @@ public:
         gfx::FontRef font;
         gfx::FontMetrics metrics;
         double facePoints = 0;
+        // A report's texts repeat (its blank lines, an address line most
+        // actions leave empty): the last few measured keep their widths.
+        struct Measured {
+            std::string_view text;
+            double width = 0;
+            unsigned used = 0;
+        };
+        mutable std::array<Measured, 4> measured{};
+        mutable unsigned uses = 0;
+
+        double width(std::string_view text) const {
+            Measured* oldest = measured.data();
+            for (Measured& m : measured) {
+                if (m.used != 0 && m.text == text) {
+                    m.used = ++uses;
+                    return m.width;
+                }
+                if (m.used < oldest->used) oldest = &m;
+            }
+            *oldest = {text, metrics.width(text), ++uses};
+            return oldest->width;
+        }
     };
+    // The fonts of a job's texts follow one another in runs.
     const Resized& font(gfx::FontRef from) const {
+        if (last_ && from == lastFrom_) return *last_;
+        return findFont(from);
+    }
+    // The last font asked for is looked at first; another is resized once.
+    const Resized& findFont(gfx::FontRef from) const {
+        lastFrom_ = from;
         for (const auto& [was, is] : fonts_)
-            if (was == from) return is;
+            if (was == from) return *(last_ = &is);
         gfx::Font to = *from;
         if (lineFeed_ > 0 && gfx::draftCharactersPerInch(to.name))
             to.lineFeed = lineFeed_ == kSixLinesFeed ? 0 : lineFeed_;
         else
             to.sizePoints = size(to.sizePoints);
-        return fonts_.emplace_back(from, Resized{to, gfx::FontMetrics(to), gfx::resolveFont(to).sizePoints}).second;
+        return *(last_ = &fonts_.emplace_back(from, Resized{to, gfx::FontMetrics(to), gfx::resolveFont(to).sizePoints})
+                              .second);
     }
     // Whether no character of these fonts is drawn smaller than the
     // smallest face, or smaller than it was.
@@ -100,6 +133,18 @@ private:
     struct Anchor {
         double from = 0, to = 0;
     };
+    // The last anchor at or above `down`. A page's items come mostly top to
+    // bottom: the one found before, or the next, is tried first.
+    const Anchor& anchorAt(double down) const {
+        const std::size_t count = anchors_.size();
+        const auto holds = [&](std::size_t i) {
+            return anchors_[i].from <= down && (i + 1 == count || anchors_[i + 1].from > down);
+        };
+        if (at_ < count && holds(at_)) return anchors_[at_];
+        if (at_ + 1 < count && holds(at_ + 1)) return anchors_[++at_];
+        at_ = static_cast<std::size_t>(std::ranges::upper_bound(anchors_, down, {}, &Anchor::from) - anchors_.begin()) - 1;
+        return anchors_[at_];
+    }
     double step(double down) const {
         if (gapsFollow_) return down * lineTo_ / lineFrom_;
         constexpr double kRounding = 1e-6;
@@ -111,7 +156,10 @@ private:
     int lineFeed_ = 0;  // 0: laser sizes
     bool gapsFollow_ = false;
     std::vector<Anchor> anchors_;
+    mutable std::size_t at_ = 0;
     mutable std::vector<std::pair<gfx::FontRef, Resized>> fonts_;
+    mutable gfx::FontRef lastFrom_;
+    mutable const Resized* last_ = nullptr;
 };
 
 void Lower(gfx::Rect& rect, double dy) {
@@ -143,18 +191,29 @@ void Place(gfx::Rect& rect, const Resize& r) {
     rect = {r.x(rect.left), r.y(rect.top), r.x(rect.right), r.y(rect.bottom)};
 }
 
-// A text takes `width` when given, the width it measures at its new size
-// otherwise.
-void Place(gfx::DrawOp& op, const Resize& r, std::optional<double> width = std::nullopt) {
+// Where a text lands at its new size: its top, its font and its width
+// there.
+struct PlacedText {
+    double y = 0, width = 0;
+    gfx::FontRef font;
+};
+
+// `y`: where its top lands.
+PlacedText PlaceText(const gfx::TextOp& text, double y, const Resize& r) {
+    const Resize::Resized& resized = r.font(text.font);
+    return {y, resized.width(text.text), resized.font};
+}
+
+// A text lands at `at` (PlaceText); the other items go by their steps.
+void Place(gfx::DrawOp& op, const Resize& r, const PlacedText& at = {}) {
     std::visit(
         [&](auto& item) {
             using T = std::decay_t<decltype(item)>;
             if constexpr (std::is_same_v<T, gfx::TextOp>) {
                 item.x = r.x(item.x);
-                item.y = r.y(item.y);
-                const Resize::Resized& resized = r.font(item.font);
-                item.font = resized.font;
-                item.width = width ? *width : resized.metrics.width(item.text);
+                item.y = at.y;
+                item.font = at.font;
+                item.width = at.width;
                 item.height = r.height(item.height);
             } else if constexpr (std::is_same_v<T, gfx::LineOp> || std::is_same_v<T, gfx::BoxOp>) {
                 item.x1 = r.x(item.x1);
@@ -192,16 +251,74 @@ std::vector<WholePage> WholePages(const gfx::PrintJob& job) {
     return pages;
 }
 
-void Resize::anchorOn(const gfx::PrintJob& job, const std::vector<Part>& sheets) {
-    std::vector<double> tops{0};
+// A printed page, its sheets and the tops of its lines down the page they
+// join, in order and each once, from 0. A page of texts only, printed top
+// to bottom, needs no list: its lines are its texts' tops as they come.
+struct PageLines {
+    WholePage sheets;
+    bool inOrder = false;
+    std::vector<double> tops;
+};
+
+bool TextsInOrder(const gfx::PrintJob& job, const WholePage& sheets) {
+    double above = 0;
     for (const Part& part : sheets)
-        for (const gfx::DrawOp& op : job.pages[part.index].ops)
-            if (const auto* text = std::get_if<gfx::TextOp>(&op)) tops.push_back(text->y + part.below);
-    // Printed top to bottom, the lines mostly come in order.
-    if (!std::ranges::is_sorted(tops)) std::ranges::sort(tops);
-    const auto [first, last] = std::ranges::unique(tops);
-    tops.erase(first, last);
+        for (const gfx::DrawOp& op : job.pages[part.index].ops) {
+            const auto* text = std::get_if<gfx::TextOp>(&op);
+            if (!text) return false;
+            const double top = text->y + part.below;
+            if (top < above) return false;
+            above = top;
+        }
+    return true;
+}
+
+// The tops of a page's texts landing one after another, each a step below
+// the one before.
+class LinesDown {
+public:
+    explicit LinesDown(const Resize& resize) : resize_(resize) {}
+    double y(double top) {
+        if (top <= 0) return top;
+        if (top != top_) {
+            to_ = resize_.below(to_, top - top_);
+            top_ = top;
+        }
+        return to_;
+    }
+
+private:
+    const Resize& resize_;
+    double top_ = 0, to_ = 0;
+};
+
+std::vector<PageLines> LinesOf(const gfx::PrintJob& job) {
+    std::vector<PageLines> pages;
+    for (WholePage& sheets : WholePages(job)) {
+        if (TextsInOrder(job, sheets)) {
+            pages.push_back({std::move(sheets), true, {}});
+            continue;
+        }
+        std::vector<double> tops{0};
+        std::size_t items = 1;
+        for (const Part& part : sheets) items += job.pages[part.index].ops.size();
+        tops.reserve(items);
+        for (const Part& part : sheets)
+            for (const gfx::DrawOp& op : job.pages[part.index].ops)
+                if (const auto* text = std::get_if<gfx::TextOp>(&op)) tops.push_back(text->y + part.below);
+        // Printed top to bottom, the lines mostly come in order.
+        if (!std::ranges::is_sorted(tops)) std::ranges::sort(tops);
+        const auto [first, last] = std::ranges::unique(tops);
+        tops.erase(first, last);
+        pages.push_back({std::move(sheets), false, std::move(tops)});
+    }
+    return pages;
+}
+
+void Resize::anchorOn(const std::vector<double>& tops) {
     anchors_.clear();
+    anchors_.reserve(tops.size());
+    at_ = 0;
     double down = 0;
     for (std::size_t i = 0; i < tops.size(); ++i) {
         if (i > 0) down += step(tops[i] - tops[i - 1]);
@@ -209,32 +326,53 @@ void Resize::anchorOn(const gfx::PrintJob& job, const std::vector<Part>& sheets)
     }
 }
 
-// The widths of a job's texts at one size, in the order of its pages, as
-// measured while they were tried.
-using Widths = std::vector<double>;
+// Where a job's texts land at one size, in the order of its pages, as
+// found while they were tried.
+using Widths = std::vector<PlacedText>;
 
-// Whether the page, joined and resized, stands on its first sheet; the
-// widths of its texts go to `widths` when given. Each item is tried on a
-// copy in `placed`, which keeps its storage from one to the next.
-bool PageFits(const gfx::PrintJob& job, const WholePage& page, Resize& resize, gfx::DrawOp& placed,
-              Widths* widths) {
-    resize.anchorOn(job, page);
-    const gfx::Sheet& sheet = job.pages[page.front().index].sheet;
-    for (const Part& part : page)
+// Whether the item, joined and resized, stands on `sheet`; `placed` takes a
+// copy of it where that is not plain from where a text lands.
+// A text lands at `text`.
+bool ItemFits(const gfx::Sheet& sheet, const gfx::DrawOp& op, double below, const Resize& resize,
+              gfx::DrawOp& placed, const PlacedText& text) {
+    const auto* textOp = std::get_if<gfx::TextOp>(&op);
+    if (textOp) {
+        const double left = resize.x(textOp->x);
+        // Well inside the drawable area: nothing more to look at.
+        if (left >= 0 && text.y >= 0 && left + text.width <= sheet.drawableWidth() &&
+            text.y + resize.height(textOp->height) <= sheet.drawableHeight())
+            return true;
+    }
+    placed = op;
+    if (below != 0) Lower(placed, below);
+    Place(placed, resize, text);
+    return gfx::withinDrawableArea(sheet, placed);
+}
+
+// Whether the page, joined and resized, stands on its first sheet; where
+// its texts land goes to `widths` when given.
+bool PageFits(const gfx::PrintJob& job, const PageLines& page, Resize& resize, gfx::DrawOp& placed, Widths* widths) {
+    if (!page.inOrder) resize.anchorOn(page.tops);
+    LinesDown lines(resize);
+    const gfx::Sheet& sheet = job.pages[page.sheets.front().index].sheet;
+    PlacedText text;
+    for (const Part& part : page.sheets)
         for (const gfx::DrawOp& op : job.pages[part.index].ops) {
-            placed = op;
-            if (part.below != 0) Lower(placed, part.below);
-            Place(placed, resize);
-            if (!gfx::withinDrawableArea(sheet, placed)) return false;
-            if (const auto* text = std::get_if<gfx::TextOp>(&placed); text && widths) widths->push_back(text->width);
+            const auto* textOp = std::get_if<gfx::TextOp>(&op);
+            if (textOp) {
+                const double top = part.below != 0 ? textOp->y + part.below : textOp->y;
+                text = PlaceText(*textOp, page.inOrder ? lines.y(top) : resize.y(top), resize);
+            }
+            if (!ItemFits(sheet, op, part.below, resize, placed, text)) return false;
+            if (widths && textOp) widths->push_back(text);
         }
     return true;
 }
 
-// Whether every page fits, with the widths of their texts. The page at
+// Whether every page fits, with where their texts land. The page at
 // `hardest` is tried first, and `hardest` is left at the first page that
 // does not fit, so that a size too large costs about one page.
-bool PagesFit(const gfx::PrintJob& job, const std::vector<WholePage>& pages, Resize& resize, std::size_t& hardest,
+bool PagesFit(const gfx::PrintJob& job, const std::vector<PageLines>& pages, Resize& resize, std::size_t& hardest,
               Widths& widths) {
     gfx::DrawOp placed;
     if (hardest < pages.size() && !PageFits(job, pages[hardest], resize, placed, nullptr)) return false;
@@ -248,18 +386,30 @@ bool PagesFit(const gfx::PrintJob& job, const std::vector<WholePage>& pages, Res
 }
 
 // Every page joined on its first sheet and resized in place, its texts
-// taking the widths measured when it was tried.
-void ResizePages(gfx::PrintJob& job, const std::vector<WholePage>& pages, Resize& resize, const Widths& widths) {
-    auto width = widths.begin();
+// landing where they did when it was tried.
+void ResizePages(gfx::PrintJob& job, const std::vector<PageLines>& pages, Resize& resize, const Widths& widths) {
+    auto text = widths.begin();
+    // Only the other items need the steps down of their page (one not of
+    // texts in order).
+    const std::vector<double>* unanchored = nullptr;
     const auto place = [&](gfx::DrawOp& op) {
-        Place(op, resize, std::holds_alternative<gfx::TextOp>(op) ? std::optional<double>(*width++) : std::nullopt);
+        if (std::holds_alternative<gfx::TextOp>(op)) {
+            Place(op, resize, *text++);
+            return;
+        }
+        if (unanchored) resize.anchorOn(*std::exchange(unanchored, nullptr));
+        Place(op, resize);
     };
     std::vector<gfx::DrawnPage> resized;
     resized.reserve(pages.size());
-    for (const WholePage& page : pages) {
-        resize.anchorOn(job, page);
+    for (const PageLines& lines : pages) {
+        unanchored = &lines.tops;
+        const WholePage& page = lines.sheets;
         gfx::DrawnPage& first = job.pages[page.front().index];
         for (gfx::DrawOp& op : first.ops) place(op);
+        std::size_t items = 0;
+        for (const Part& part : page) items += job.pages[part.index].ops.size();
+        first.ops.reserve(items);
         for (auto part = std::next(page.begin()); part != page.end(); ++part)
             for (gfx::DrawOp& op : job.pages[part->index].ops) {
                 Lower(op, part->below);
@@ -302,12 +452,14 @@ bool StandsOnItsSheets(const gfx::PrintJob& job) {
 // none does before one would draw a character below the smallest face, its
 // text running on to further sheets rather than off the sheet.
 template <class ResizeAt> void JoinAtFirstFit(gfx::PrintJob& job, int steps, const ResizeAt& resizeAt) {
-    const std::vector<WholePage> pages = WholePages(job);
+    const std::vector<PageLines> pages = LinesOf(job);
     const std::vector<gfx::FontRef> fonts = CharacterFonts(job);
     // At the first resize the joined pages may already fit: only blanks ran
     // past the bottom.
     std::size_t hardest = 0;
     Widths widths;
+    widths.reserve(std::accumulate(job.pages.begin(), job.pages.end(), std::size_t{0},
+                                   [](std::size_t items, const gfx::DrawnPage& page) { return items + page.ops.size(); }));
     for (int step = 0; step < steps; ++step) {
         Resize resize = resizeAt(step);
         if (!resize.keepsReadable(fonts)) return;

@@ -487,6 +487,43 @@ TEST_F(TextPrintJobTest, OneLaterPageRunningPastItsSheetPrintsTheWholeJobSmaller
     EXPECT_LT(*size, laserStyle().laserFontSize);
 }
 
+// A page's texts land where they do whatever order they were printed in:
+// a page printed from the bottom up, too wide for its sheet, is fitted as
+// the same page printed top to bottom.
+TEST_F(TextPrintJobTest, APagePrintedInAnyOrderIsFittedAlike) {
+    constexpr int kLines = 12;
+    const std::string wide(100, 'W');
+    const auto printPage = [&](bool bottomUp) {
+        EXPECT_TRUE(RunTextPrint(app, *laser, laserStyle(), 3, [&](TextPrint& out) {
+            out.useNormalFont();
+            out.useLaserSize();
+            std::vector<double> tops;
+            for (int line = 0; line < kLines; ++line) {
+                tops.push_back(out.printer().currentY());
+                out.print({line == 5 ? wide : "line " + std::to_string(line)});
+                out.gap(line % 3 == 0 ? 45 : 0);
+            }
+            if (bottomUp) {
+                out.newPage();
+                for (int line = kLines - 1; line >= 0; --line) {
+                    out.printer().setCurrentY(tops[static_cast<std::size_t>(line)]);
+                    out.print({line == 5 ? wide : "line " + std::to_string(line)});
+                }
+            }
+            out.endDoc();
+            return true;
+        }));
+        const gfx::PrintJob& job = laser->jobs().back();
+        std::vector<gfx::PrintedText> texts = gfx::textsOf(job.pages.back());
+        std::ranges::sort(texts, {}, &gfx::PrintedText::y);
+        return texts;
+    };
+    const std::vector<gfx::PrintedText> topDown = printPage(false), bottomUp = printPage(true);
+    ASSERT_EQ(topDown.size(), static_cast<std::size_t>(kLines));
+    EXPECT_LT(topDown.front().font.sizePoints, laserStyle().laserFontSize);
+    EXPECT_EQ(bottomUp, topDown);
+}
+
 // On A4 in the laser style a page too long for its sheet takes the
 // largest size in half points at which it fits, but none below a 6-point
 // face: a page longer than that runs on to further sheets at the laser size,

@@ -195,11 +195,16 @@ void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, c
     // The blanks before the address lines are a field of no text: they are
     // written, not looked at.
     const TextItem indent = TextItem::Field("", layout.addressBlanks);
+    // A line with no address on either side is its blanks, one field.
+    const TextItem noAddress = TextItem::Field("", layout.addressBlanks + 2 * layout.addressWidth + 1);
     out.print({lines.first});
     for (const auto& [consignor, consignee] : lines.addresses) {
         out.gap(kActionGap);
-        out.print({indent, TextItem::Field(consignor, layout.addressWidth), " ",
-                   TextItem::Field(consignee, layout.addressWidth)});
+        if (consignor.empty() && consignee.empty())
+            out.print({noAddress});
+        else
+            out.print({indent, TextItem::Field(consignor, layout.addressWidth), " ",
+                       TextItem::Field(consignee, layout.addressWidth)});
     }
     out.gap(layout.blankLineGap);
     out.print();
