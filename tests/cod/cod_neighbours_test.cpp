@@ -46,6 +46,12 @@ TEST_F(CodRunsheetTest, AScanReadsTheAreaAndTheManifestWeightOfItsOwnRowsOnly) {
         {"an active COD area of the branch", {}, "C01", nullptr, nullptr, nullptr},
         {"an inactive COD area of the branch", {}, "C03", "Area Code Not Found. Select Correct Branch Code", nullptr,
          nullptr},
+        {"an active area of another type of the branch",
+         [](CodRunsheetTest& t) {
+             t.Month("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID, ActiveStatus) "
+                     "VALUES ('A01', 'ZENPUR NORTH', 'ZNP', 1, 1)");
+         },
+         "A01", "Area Code Not Found. Select Correct Branch Code", nullptr, nullptr},
         {"a weight area with the manifest's line of the origin",
          both(weightArea(1), manifest("Run_Manifest", "COD", "3.5")), nullptr, nullptr, nullptr, "3.500"},
         {"a parcel line of another origin with the same number beside it",
@@ -69,10 +75,19 @@ TEST_F(CodRunsheetTest, AScanReadsTheAreaAndTheManifestWeightOfItsOwnRowsOnly) {
         OnScreen([&] {
             StartSheet();
             if (c.area) screen().txtAreaCode.setText(c.area);
-            if (c.box) driver.answerDefault();
+            if (c.box) {
+                // The refusal empties the area box and waits there: the
+                // consignment's other boxes are not reached.
+                driver.answerDefault();
+                Scan(kCode);
+                EXPECT_EQ(driver.prompts(), std::vector<std::string>{c.box});
+                EXPECT_EQ(screen().txtAreaCode.text(), "");
+                EXPECT_EQ(driver.focusedName(), "txtAreaCode");
+                return;
+            }
             EnterConsignment(kCode);
             // A stored line is saved at once and offered for print.
-            EXPECT_EQ(LastPrompt(), c.box ? c.box : c.status ? "" : "Are You Sure to Print");
+            EXPECT_EQ(LastPrompt(), c.status ? "" : "Are You Sure to Print");
             EXPECT_EQ(Status(), c.status ? c.status : "");
         });
         db::Recordset line = gMainConnection->query("SELECT Weight FROM RunsheetDetails");

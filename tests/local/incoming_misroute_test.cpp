@@ -61,6 +61,10 @@ protected:
 };
 
 TEST_F(IncomingMisrouteTest, AKnownConsignmentIsRecordedWithItsRegisterRowAndExported) {
+    // The same consignment already recorded on the day before: no bar to today's entry.
+    gMainConnection->execute("INSERT INTO tbl_Incoming_Misroute_Entry (Imf_Date, ConsignmentNo, Origin, ConNo) "
+                             "VALUES (?, 'DEL12345678', 'DEL', 12345678)",
+                             {db::DateTime::date(2025, 1, 4)});
     ThroughMisrouteMenu([&](frmIMF_Misroute_Entry& s) {
         EXPECT_EQ(s.caption(), "Incoming Misroute Entry");
         EXPECT_EQ(s.dtpManifestDate.text(), "05-Jan-2025");
@@ -101,9 +105,11 @@ TEST_F(IncomingMisrouteTest, AKnownConsignmentIsRecordedWithItsRegisterRowAndExp
         Scan("D.E-L12345678");
         db::Recordset entry = gMainConnection->query(
             "SELECT Imf_Date, ConsignmentNo, Origin, ConNo, NoOfPcs, Weight, Misroute_Code, Misroute_Destn, "
-            "CREATE_USER, CREATE_DATE, CREATE_MACHINE, Tran_Date FROM tbl_Incoming_Misroute_Entry");
+            "CREATE_USER, CREATE_DATE, CREATE_MACHINE, Tran_Date FROM tbl_Incoming_Misroute_Entry WHERE Imf_Date = ?",
+            {db::DateTime::date(2025, 1, 5)});
         ASSERT_FALSE(entry.eof());
         EXPECT_EQ(entry.field(0).asDateTime(), db::DateTime::date(2025, 1, 5));
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_Incoming_Misroute_Entry"), 2);
         EXPECT_EQ(entry.field(1).asText(), "DEL12345678");
         EXPECT_EQ(entry.field(2).asText(), "DEL");
         EXPECT_EQ(entry.field(3).asInteger(), 12345678);
@@ -158,7 +164,7 @@ TEST_F(IncomingMisrouteTest, AKnownConsignmentIsRecordedWithItsRegisterRowAndExp
                 driver.answerDefault();
             Scan(r.code);
             EXPECT_EQ(driver.prompts(), r.prompts);
-            EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_Incoming_Misroute_Entry"), 1);
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_Incoming_Misroute_Entry"), 2);
             EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery"), 1);
             s.txtConsignmentNo.setText("");
         }
@@ -171,7 +177,7 @@ TEST_F(IncomingMisrouteTest, AKnownConsignmentIsRecordedWithItsRegisterRowAndExp
         EXPECT_EQ(s.txtWeight.text(), "0.250");
         EXPECT_FALSE(s.txtWeight.locked());
         EXPECT_EQ(driver.focusedName(), "txtWeight");
-        EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_Incoming_Misroute_Entry"), 1);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_Incoming_Misroute_Entry"), 2);
 
         const std::filesystem::path folder = station.folders().dataDir() / "ConvertedExcelFile";
         driver.answer(MsgResult::No);

@@ -157,6 +157,52 @@ TEST_F(HalfPrintTest, TwentyFiveDocumentsStandOnOneFormInEitherStyle) {
     }
 }
 
+// BLR's manifest 1 beside MAA's manifest 1 of the same day: each station's
+// sheet and its grid hold that station's lines alone.
+TEST_F(HalfPrintTest, AStationsSheetAndGridLeaveAnotherStationsManifestOfTheSameNumber) {
+    threeLines("MAA", 1);
+    addDocLines({{.station = "BLR", .manifestNo = 1, .origin = "XYZ", .consignmentNo = 9001, .serial = 1}});
+    open([&](frmInMFOriginWiseRpt& screen) {
+        tickAll(screen);
+        driver.click("cmdPrint");
+        EXPECT_TRUE(takePrompts().empty());
+    });
+    const auto& jobs = printer->jobs();
+    ASSERT_EQ(jobs.size(), 2u);
+    const struct {
+        const char* station;
+        const char* total;
+        const char* other;  // the other station's consignment
+    } sheets[] = {{"BLR", "Tot No. Doc :   1", "ABC 1001"}, {"MAA", "Tot No. Doc :   3", "XYZ 9001"}};
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        SCOPED_TRACE(sheets[j].station);
+        Lines all;
+        for (const auto& page : jobs[j].pages)
+            for (const std::string& line : testing::PageLines(page)) all.push_back(line);
+        ASSERT_GT(all.size(), 10u);
+        EXPECT_EQ(all[9], blanks(64) + "MF.No.  : 1");
+        EXPECT_TRUE(all[10].ends_with(sheets[j].station)) << all[10];
+        auto holds = [&](const char* text) {
+            return std::ranges::any_of(all, [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        };
+        EXPECT_TRUE(holds(sheets[j].total));
+        EXPECT_FALSE(holds(sheets[j].other));
+    }
+    open([&](frmInMFOriginWiseRpt& screen) {
+        driver.focus("dtpFromDate");
+        driver.press(ui::key::Return);
+        ASSERT_EQ(screen.lstDestn.list(1), "MAA");
+        driver.pick("lstDestn", 1);
+        driver.click("cmdShow");
+        EXPECT_EQ(testing::GridCells(screen.msgManifest),
+                  (std::vector<Lines>{{"Sl.No", "M.F No.", "Origin", "Con. No", "Weight", "Status", "Remarks"},
+                                      {"1", "1", "ABC", "1001", "1.500", "NORMAL", ""},
+                                      {"2", "1", "ABC", "1002", "12.500", "NORMAL", ""},
+                                      {"3", "1", "ABC", "1003", "0.000", "NORMAL", ""},
+                                      Lines(7)}));
+    });
+}
+
 TEST_F(HalfPrintTest, TheGridTheMessagesAndAPrinterFailureThatEndsTheRun) {
     for (long long no : {1, 2}) threeLines("MAA", no);
     addDocLines({{.day = Today() - std::chrono::days{1}, .manifestNo = 1, .serial = 4}});  // the day before
