@@ -122,11 +122,12 @@ void frmBranchNonDelvyEntry::Complete() {
             const printing::PageExtent top = ReceivingPageTopExtent(out);
             const int fits = printing::LinesAtSmallestFace(
                 out, {top.lines + kListPageRest.lines, top.fixedTwips + kListPageRest.fixedTwips, 0});
-            pages.emplace(out, std::min(kListLinesPerPage, fits), printing::PageBreakRule::WhenFull,
+            pages.emplace(out, kListLinesPerPage, printing::PageBreakRule::WhenFull,
                           printing::ReportPageHooks{
                               [&](int pageNo) { PrintHeader(out, static_cast<std::int16_t>(pageNo)); },
                               [&] { out.print({ReceivingRule()}); },
                               {}});
+            pages->holdTo(fits);
             pages->start();
         };
         auto listHead = [&](const std::string& title, const std::string& heading) {

@@ -326,8 +326,9 @@ void frmBranchNonDelvyReport::Print() {
         out.useNormalFont();
         const printing::PageExtent top = ReceivingPageTopExtent(out);
         const int fits = printing::LinesAtSmallestFace(out, {top.lines + 6, top.fixedTwips + 2 * kLineGap, 0}, kLineGap);
-        printing::ReportPages pages(out, std::min(kPageLines, fits), printing::PageBreakRule::WhenFull,
+        printing::ReportPages pages(out, kPageLines, printing::PageBreakRule::WhenFull,
                                     {header, [&] { out.print({printing::Rule(kBodyRule)}); }, {}});
+        pages.holdTo(fits);
         pages.start();
         int serial = 0;
         for (const PrintedRow& row : rows) {

@@ -21,7 +21,7 @@ namespace despatchly::printing {
 // narrower one (5 to 10, 10 to 12, 12 to 15 characters an inch), their
 // columns following; a page that ran on to further sheets joins them again
 // at the largest line feed, in 216ths of an inch from six lines an inch
-// down to eighteen, at which every page fits, the gaps between lines closer
+// down to SmallestReadableLineFeed, at which every page fits, the gaps between lines closer
 // and the characters lower by as much: a line's ink never reaches the next.
 // Neither style draws a character smaller for it than kSmallestFacePoints
 // (text_print.h): a job whose pages fit at no size above that stays as

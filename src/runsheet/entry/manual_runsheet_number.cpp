@@ -8,6 +8,7 @@
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/frm_scanner_manual_runsheet.h"
+#include "runsheet/entry/manual_sheet.h"
 
 namespace despatchly::runsheet {
 
@@ -34,8 +35,8 @@ void frmScannerManualRunSheet::RunsheetNoEntered() {
     }
     txtRunSheetNoValue.setText(typed.substr(digit - 1));
     // The box takes more digits than the run sheet's column keeps.
-    if (TypedNumber() > kWholeColumnMax) {
-        Say(WholeTooLargeText("Run Sheet No"));
+    if (TypedNumber() > kLargestRunsheetNo) {
+        Say(WholeTooLargeText("Run Sheet No", kLargestRunsheetNo));
         txtRunSheetNoValue.setText("");
         Focus(txtRunSheetNoValue);
         return;

@@ -5,6 +5,7 @@
 // used already), the repeat line's test, and the save that registers the
 // sheet's header or brings it up to date.
 
+#include "common/decimal_fields.h"
 #include "platform/db/connection.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 namespace despatchly::runsheet {
 
 // The largest number a run sheet keeps.
-inline constexpr std::int64_t kLargestRunsheetNo = 2147483647;
+inline constexpr std::int64_t kLargestRunsheetNo = common::kWholeColumnMax;
 
 // The run sheet number a box holds: its leading digits; none when they read
 // 0 or a number too large for a run sheet.
