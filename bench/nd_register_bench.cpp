@@ -15,12 +15,14 @@
 // register's summary opens, and the print kit loads the font database and
 // the fonts. After both lists, each list's screen is opened again and
 // printed once more ("Print again"): a station's steady print, everything
-// already open, as after any earlier print of the session.
+// already open, as after any earlier print of the session. Each Print's
+// job is told by its digest, so two builds can be shown to print alike.
 //
 //   DESPATCHLY_TEST_DB=sqlite   nd_register_bench [--day-actions N] [--actions N]
 //   DESPATCHLY_TEST_DB=postgres nd_register_bench  (with the test server's variables)
 
 #include "bench_common.h"
+#include "job_digest.h"
 #include "nd_report_station.h"
 #include "process_memory.h"
 #include "raw_engines.h"
@@ -144,12 +146,14 @@ int main(int argc, char** argv) {
                 afterPrint = bench::ReadResidentMemory();
                 sheets = station.pages().size();
             });
+            const std::uint64_t digest = bench::JobDigest(station.printer->jobs().back());
             const double screenBare = bare(name + " Screen bare", false, {&list.screen});
             const double printAnchor = printBare(list, name + " Print");
             std::printf("%s: %d grid rows; Screen %.3f s, bare %.3f s: %.2fx; Print %.3f s (%zu sheets), "
                         "anchor %.3f s: %.2fx\n",
                         list.name, rows, screen, screenBare, screen / screenBare, print, sheets, printAnchor,
                         print / printAnchor);
+            std::printf("%s: the job's digest %016llx\n", list.name, static_cast<unsigned long long>(digest));
             std::printf("%s memory: Screen peak %.1f MiB above the %.1f MiB before it; Print peak %.1f MiB above "
                         "the %.1f MiB before it\n",
                         list.name, bench::MiB(afterScreen.peak - before.now), bench::MiB(before.now),

@@ -10,6 +10,7 @@
 //   DESPATCHLY_TEST_DB=postgres upload_conversion_bench  (with the test server's variables)
 
 #include "bench_common.h"
+#include "job_digest.h"
 #include "process_memory.h"
 #include "raw_engines.h"
 #include "platform/db/connection.h"
@@ -104,6 +105,9 @@ int main(int argc, char** argv) {
                     select, layer, write);
         bench::PrintScreenAgainstBare("lines", "a line", lines, screen, "selection + bare write (the anchor)",
                                       select + write);
+        bench::Digest written;
+        written.add(std::string_view(bytes));
+        std::printf("the file's digest %016llx\n", static_cast<unsigned long long>(written.value()));
         std::printf("peak memory above the start: %.1f MiB (the file: %.1f MiB)\n",
                     bench::MiB(peak > before ? peak - before : 0), bench::MiB(bytes.size()));
     });
