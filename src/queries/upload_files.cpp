@@ -1,6 +1,7 @@
 #include "queries/upload_files.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 
@@ -45,6 +46,24 @@ char* Put(char* at, std::string_view text) {
     return at + text.size();
 }
 
+// "00" to "99", each two characters.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// 10^0 to 10^19: an unsigned 64-bit number has at most 20 digits.
+constexpr std::array<unsigned long long, 20> kPowersOf10 = [] {
+    std::array<unsigned long long, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
 // `value` in at least `width` digits, zero-filled after its sign.
 char* PutDigits(char* at, long long value, std::size_t width) {
     auto magnitude = static_cast<unsigned long long>(value);
@@ -53,22 +72,28 @@ char* PutDigits(char* at, long long value, std::size_t width) {
         *at++ = '-';
         width = width > 0 ? width - 1 : 0;
     }
-    char digits[20];
-    std::size_t n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    for (; width > n; --width) *at++ = '0';
-    while (n > 0) *at++ = digits[--n];
-    return at;
+    // A number that fits its width is not counted digit by digit.
+    std::size_t digits = std::max<std::size_t>(width, 1);
+    if (digits >= kPowersOf10.size() || magnitude >= kPowersOf10[digits])
+        for (digits = 1; digits < kPowersOf10.size() && magnitude >= kPowersOf10[digits];) ++digits;
+    // Written from the last two digits back; the places before the
+    // number's own digits take the zeros of its quotient.
+    char* const end = at + std::max(digits, width);
+    char* digit = end;
+    for (; digit - at >= 2; magnitude /= 100) {
+        digit -= 2;
+        std::memcpy(digit, &kDigitPairs[2 * (magnitude % 100)], 2);
+    }
+    if (digit > at) *--digit = static_cast<char>('0' + magnitude);
+    return end;
 }
 
 // DRSNo when it holds a value, else RunsheetNo (0 when it has none).
 std::int64_t SheetNumber(const db::Row& line) {
     const db::Value& drs = line.field(kDrsNo);
-    std::string made;
-    if (!drs.isNull() && !Trimmed(drs.textView(made)).empty()) return drs.asInteger();
+    // Only a text can hold no more than blanks; a number's text never does.
+    const bool given = drs.kind() == db::Value::Kind::Text ? !Trimmed(drs.textView()).empty() : !drs.isNull();
+    if (given) return drs.asInteger();
     const db::Value& runsheet = line.field(kRunsheetNo);
     return runsheet.isNull() ? 0 : runsheet.asInteger();
 }
@@ -105,7 +130,9 @@ UploadRecords::UploadRecords(std::string_view stationCode) : station_(sys::toCp1
 
 void UploadRecords::add(const db::Row& line) {
     std::string made;
-    const std::string origin = sys::toCp1252(Trimmed(line.field(kOrigin).textView(made)), replaced_);
+    origin_.clear();
+    sys::appendCp1252(origin_, Trimmed(line.field(kOrigin).textView(made)), replaced_);
+    const std::string_view origin = origin_;
     const std::int64_t sheet = SheetNumber(line);
     const db::Value& consignment = line.field(kConsignmentNo);
     const std::int64_t number = consignment.isNull() ? -1 : consignment.asInteger();
@@ -141,7 +168,9 @@ void UploadRecords::add(const db::Row& line) {
         at = PutDigits(at, time.second, 2);
     }
     at = Put(at, "", 4);
-    at = Put(at, sys::toCp1252(line.field(kReasonCode).textView(made), replaced_), 3);
+    reason_.clear();
+    sys::appendCp1252(reason_, line.field(kReasonCode).textView(made), replaced_);
+    at = Put(at, reason_, 3);
     at = Put(at, "       D");
     at = Put(at, station_, 3);
     at = PutDigits(at, sheet, 6);

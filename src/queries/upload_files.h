@@ -78,6 +78,9 @@ private:
     std::string bytes_;
     std::size_t count_ = 0;
     std::vector<std::string> unfit_;
+    // A line's origin and reason in the code page, kept from line to line.
+    std::string origin_;
+    std::string reason_;
 };
 
 // The message that lists unfit lines (at most `shown` of them, then how many

@@ -29,15 +29,25 @@ int cp1252FromChar(char32_t c) {
     return -1;
 }
 
-std::string toCp1252(std::string_view utf8, std::size_t& replaced, char missing) {
-    std::string out;
-    out.reserve(utf8.size());
+void appendCp1252(std::string& out, std::string_view utf8, std::size_t& replaced, char missing) {
     for (std::size_t pos = 0; pos < utf8.size();) {
+        // A run of ASCII is the same bytes in the code page.
+        std::size_t ascii = pos;
+        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+        out.append(utf8.data() + pos, ascii - pos);
+        pos = ascii;
+        if (pos == utf8.size()) break;
         const int code = cp1252FromChar(nextCharUtf8OrLatin1(utf8, pos));
         if (code < 0)
             ++replaced;
         out.push_back(code < 0 ? missing : static_cast<char>(code));
     }
+}
+
+std::string toCp1252(std::string_view utf8, std::size_t& replaced, char missing) {
+    std::string out;
+    out.reserve(utf8.size());
+    appendCp1252(out, utf8, replaced, missing);
     return out;
 }
 

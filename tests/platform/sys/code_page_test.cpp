@@ -22,6 +22,17 @@ TEST(CodePage, TextsBecomeOneByteACharacter) {
     for (const auto& [utf8, bytes] : cases) EXPECT_EQ(toCp1252(utf8), bytes) << utf8;
 }
 
+TEST(CodePage, AppendedTextsCountTheirReplacedCharacters) {
+    std::string out = "kept ";
+    std::size_t replaced = 1;
+    appendCp1252(out, "A\xc5\x81" "BC\xf0\x9f\x93\xa6" "caf\xc3\xa9 ", replaced);
+    EXPECT_EQ(out, "kept A?BC?caf\xe9 ");
+    EXPECT_EQ(replaced, 3u);
+    appendCp1252(out, "", replaced);
+    EXPECT_EQ(out, "kept A?BC?caf\xe9 ");
+    EXPECT_EQ(replaced, 3u);
+}
+
 TEST(CodePage, CodesAndCharactersBothWays) {
     for (int code = 0; code < 256; ++code) {
         const char32_t c = cp1252ToChar(code);
