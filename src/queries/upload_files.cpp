@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 
 #include "common/shared_state.h"
@@ -36,7 +38,7 @@ std::string_view Trimmed(std::string_view text) {
 // blank-filled, cut on the right.
 char* Put(char* at, std::string_view bytes, std::size_t width) {
     const std::size_t n = std::min(bytes.size(), width);
-    std::memcpy(at, bytes.data(), n);
+    if (n > 0) std::memcpy(at, bytes.data(), n);  // an empty view may have no data
     std::memset(at + n, ' ', width - n);
     return at + width;
 }
@@ -72,20 +74,34 @@ char* PutDigits(char* at, long long value, std::size_t width) {
         *at++ = '-';
         width = width > 0 ? width - 1 : 0;
     }
-    // A number that fits its width is not counted digit by digit.
-    std::size_t digits = std::max<std::size_t>(width, 1);
-    if (digits >= kPowersOf10.size() || magnitude >= kPowersOf10[digits])
-        for (digits = 1; digits < kPowersOf10.size() && magnitude >= kPowersOf10[digits];) ++digits;
+    // Its digits from its bits (1233 / 4096 is just over log10 2), and one
+    // more where it reaches the next power of ten.
+    const auto estimate = static_cast<std::size_t>((std::bit_width(magnitude) * 1233) >> 12);
+    const std::size_t digits = std::max<std::size_t>(estimate + (magnitude >= kPowersOf10[estimate] ? 1 : 0), 1);
     // Written from the last two digits back; the places before the
-    // number's own digits take the zeros of its quotient.
+    // number's own digits take the zeros of its quotient. A number past 32
+    // bits has ten digits or more: room for five pairs at least.
     char* const end = at + std::max(digits, width);
     char* digit = end;
-    for (; digit - at >= 2; magnitude /= 100) {
+    for (; magnitude > 0xFFFFFFFFu; magnitude /= 100) {
         digit -= 2;
         std::memcpy(digit, &kDigitPairs[2 * (magnitude % 100)], 2);
     }
-    if (digit > at) *--digit = static_cast<char>('0' + magnitude);
+    auto rest = static_cast<std::uint32_t>(magnitude);
+    for (; digit - at >= 2; rest /= 100) {
+        digit -= 2;
+        std::memcpy(digit, &kDigitPairs[2 * (rest % 100)], 2);
+    }
+    if (digit > at) *--digit = static_cast<char>('0' + rest);
     return end;
+}
+
+// A date's or a time's number in two columns: one of 0 to 99 as its pair
+// of digits at once, any other as PutDigits writes it.
+char* PutTwoDigits(char* at, int value) {
+    if (value < 0 || value > 99) return PutDigits(at, value, 2);
+    std::memcpy(at, &kDigitPairs[2 * static_cast<std::size_t>(value)], 2);
+    return at + 2;
 }
 
 // DRSNo when it holds a value, else RunsheetNo (0 when it has none).
@@ -130,9 +146,7 @@ UploadRecords::UploadRecords(std::string_view stationCode) : station_(sys::toCp1
 
 void UploadRecords::add(const db::Row& line) {
     std::string made;
-    origin_.clear();
-    sys::appendCp1252(origin_, Trimmed(line.field(kOrigin).textView(made)), replaced_);
-    const std::string_view origin = origin_;
+    const std::string_view origin = sys::cp1252View(Trimmed(line.field(kOrigin).textView(made)), origin_, replaced_);
     const std::int64_t sheet = SheetNumber(line);
     const db::Value& consignment = line.field(kConsignmentNo);
     const std::int64_t number = consignment.isNull() ? -1 : consignment.asInteger();
@@ -147,9 +161,9 @@ void UploadRecords::add(const db::Row& line) {
     char* at = record;
     *at++ = 'D';
     const db::DateTime day = line.field(kRunsheetDate).asDateTime();
-    at = PutDigits(at, day.month, 2);
+    at = PutTwoDigits(at, day.month);
     *at++ = '/';
-    at = PutDigits(at, day.day, 2);
+    at = PutTwoDigits(at, day.day);
     *at++ = '/';
     at = PutDigits(at, day.year, 4);
     at = Put(at, station_, 3);
@@ -161,16 +175,15 @@ void UploadRecords::add(const db::Row& line) {
         at = Put(at, "", 8);
     } else {
         const db::DateTime time = created.asDateTime();
-        at = PutDigits(at, time.hour, 2);
+        at = PutTwoDigits(at, time.hour);
         *at++ = ':';
-        at = PutDigits(at, time.minute, 2);
+        at = PutTwoDigits(at, time.minute);
         *at++ = ':';
-        at = PutDigits(at, time.second, 2);
+        at = PutTwoDigits(at, time.second);
     }
     at = Put(at, "", 4);
-    reason_.clear();
-    sys::appendCp1252(reason_, line.field(kReasonCode).textView(made), replaced_);
-    at = Put(at, reason_, 3);
+    std::string madeReason;  // apart from `made`, which the origin may be a view of
+    at = Put(at, sys::cp1252View(line.field(kReasonCode).textView(madeReason), reason_, replaced_), 3);
     at = Put(at, "       D");
     at = Put(at, station_, 3);
     at = PutDigits(at, sheet, 6);

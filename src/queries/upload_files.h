@@ -78,7 +78,8 @@ private:
     std::string bytes_;
     std::size_t count_ = 0;
     std::vector<std::string> unfit_;
-    // A line's origin and reason in the code page, kept from line to line.
+    // Where a line's origin and reason are made in the code page when they
+    // are more than ASCII, kept from line to line.
     std::string origin_;
     std::string reason_;
 };

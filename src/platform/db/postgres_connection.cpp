@@ -212,43 +212,55 @@ std::string textOf(const Value& v) {
     }
 }
 
+// A whole number's text as the server writes it ("-42"). Up to 18 digits
+// cannot overflow and are added up directly; anything else goes through
+// from_chars. Throws DbError for a text that is no whole number.
+long long wholeNumberOf(std::string_view text) {
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() > sign && text.size() - sign <= 18) {
+        long long whole = 0;
+        std::size_t i = sign;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) whole = whole * 10 + (text[i] - '0');
+        if (i == text.size())
+            return sign ? -whole : whole;
+    }
+    long long whole = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw DbError(DbError::Code::Conversion, "the server sent \"" + std::string(text) + "\" as a whole number");
+    return whole;
+}
+
 // A cell of a column of type `type`, read from its text in place into
 // `out`, which may still hold the same column's value of the row before.
 void readValue(PGresult* r, int row, int col, Oid type, Value& out) {
     // A Null has no text, so only an empty cell is asked whether it is one.
     const auto length = std::size_t(PQgetlength(r, row, col));
     if (length == 0 && PQgetisnull(r, row, col)) {
-        out = Value();
+        out.setNull();
         return;
     }
     const char* cell = PQgetvalue(r, row, col);
     const std::string_view text(cell, length);
     switch (type) {
-    case kBool: out = text == "t"; return;
+    case kBool: out.setInteger(text == "t" ? 1 : 0); return;
     case kInt2:
     case kInt4:
     case kInt8:
-    case kOid: {
-        long long whole = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
-        if (ec != std::errc() || end != text.data() + text.size())
-            throw DbError(DbError::Code::Conversion, "the server sent \"" + std::string(text) + "\" as a whole number");
-        out = whole;
-        return;
-    }
+    case kOid: out.setInteger(wholeNumberOf(text)); return;
     case kFloat4:
-    case kFloat8: out = std::strtod(cell, nullptr); return;
+    case kFloat8: out.setReal(std::strtod(cell, nullptr)); return;
     case kNumeric:
         if (auto d = Decimal::tryParse(text))
-            out = *d;
+            out.setDecimal(*d);
         else
-            out = std::strtod(cell, nullptr);
+            out.setReal(std::strtod(cell, nullptr));
         return;
     case kDate:
     case kTimestamp:
     case kTimestampTz:
         if (auto d = DateTime::parse(text)) {
-            out = *d;
+            out.setDateTime(*d);
             return;
         }
         break;

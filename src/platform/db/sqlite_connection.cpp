@@ -207,7 +207,7 @@ void readColumn(sqlite3_stmt* stmt, int i, ColumnType column, Value& out) {
     sqlite3_value* cell = sqlite3_column_value(stmt, i);
     int type = sqlite3_value_type(cell);
     if (type == SQLITE_NULL) {
-        out = Value();
+        out.setNull();
         return;
     }
     auto text = [&] {
@@ -217,11 +217,11 @@ void readColumn(sqlite3_stmt* stmt, int i, ColumnType column, Value& out) {
     switch (column.kind) {
     case ColumnKind::Decimal:
         if (type == SQLITE_INTEGER)
-            out = Decimal(sqlite3_value_int64(cell), 0).rescaled(column.scale);
+            out.setDecimal(Decimal(sqlite3_value_int64(cell), 0).rescaled(column.scale));
         else if (type == SQLITE_FLOAT)
-            out = Decimal::fromWrittenDouble(sqlite3_value_double(cell), column.scale);
+            out.setDecimal(Decimal::fromWrittenDouble(sqlite3_value_double(cell), column.scale));
         else if (auto d = Decimal::tryParse(text()))
-            out = d->rescaled(column.scale);
+            out.setDecimal(d->rescaled(column.scale));
         else
             out.setText(text());
         return;
@@ -230,7 +230,7 @@ void readColumn(sqlite3_stmt* stmt, int i, ColumnType column, Value& out) {
         if (type == SQLITE_TEXT) {
             std::string_view t = text();
             if (auto d = DateTime::parse(t))
-                out = column.kind == ColumnKind::Date && d->hasTime ? d->dateOnly() : *d;
+                out.setDateTime(column.kind == ColumnKind::Date && d->hasTime ? d->dateOnly() : *d);
             else
                 out.setText(t);
             return;
@@ -241,8 +241,8 @@ void readColumn(sqlite3_stmt* stmt, int i, ColumnType column, Value& out) {
     case ColumnKind::Text: out.setText(text()); return;
     }
     switch (type) {
-    case SQLITE_INTEGER: out = sqlite3_value_int64(cell); break;
-    case SQLITE_FLOAT: out = sqlite3_value_double(cell); break;
+    case SQLITE_INTEGER: out.setInteger(sqlite3_value_int64(cell)); break;
+    case SQLITE_FLOAT: out.setReal(sqlite3_value_double(cell)); break;
     default: out.setText(text());
     }
 }

@@ -109,6 +109,13 @@ public:
     // Makes this value the text, in the storage of the text it held, if
     // any: a row's values read again for the next row take no allocation.
     void setText(std::string_view text);
+    // Make this value a Null, the number or the date in place, with no
+    // value made and moved in (a row's cells read over the row before's).
+    void setNull() { data_ = std::monostate(); }
+    void setInteger(std::int64_t v) { data_ = v; }
+    void setDecimal(Decimal v) { data_ = v; }
+    void setReal(double v) { data_ = v; }
+    void setDateTime(DateTime v) { data_ = v; }
 
     Kind kind() const { return static_cast<Kind>(data_.index()); }
     bool isNull() const { return kind() == Kind::Null; }

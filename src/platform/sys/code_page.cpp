@@ -2,6 +2,7 @@
 
 #include "platform/sys/utf8.h"
 
+#include <algorithm>
 #include <array>
 
 namespace despatchly::sys {
@@ -29,6 +30,9 @@ int cp1252FromChar(char32_t c) {
     return -1;
 }
 
+namespace {
+
+// The bytes of toCp1252 appended to `out`.
 void appendCp1252(std::string& out, std::string_view utf8, std::size_t& replaced, char missing) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         // A run of ASCII is the same bytes in the code page.
@@ -44,11 +48,21 @@ void appendCp1252(std::string& out, std::string_view utf8, std::size_t& replaced
     }
 }
 
+} // namespace
+
 std::string toCp1252(std::string_view utf8, std::size_t& replaced, char missing) {
     std::string out;
     out.reserve(utf8.size());
     appendCp1252(out, utf8, replaced, missing);
     return out;
+}
+
+std::string_view cp1252View(std::string_view utf8, std::string& made, std::size_t& replaced, char missing) {
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return utf8;
+    made.clear();
+    appendCp1252(made, utf8, replaced, missing);
+    return made;
 }
 
 std::string toCp1252(std::string_view utf8, char missing) {

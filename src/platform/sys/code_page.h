@@ -19,8 +19,9 @@ int cp1252FromChar(char32_t c);
 std::string toCp1252(std::string_view utf8, char missing = '?');
 // As toCp1252, adding to `replaced` the characters that became `missing`.
 std::string toCp1252(std::string_view utf8, std::size_t& replaced, char missing = '?');
-// As toCp1252, the bytes appended to `out` (a buffer kept from one text to
-// the next takes no allocation).
-void appendCp1252(std::string& out, std::string_view utf8, std::size_t& replaced, char missing = '?');
+// The bytes toCp1252 gives, adding to `replaced` as it does: the text
+// itself where it is all ASCII, else made in `made`, which the view is
+// then of (a buffer kept from one text to the next takes no allocation).
+std::string_view cp1252View(std::string_view utf8, std::string& made, std::size_t& replaced, char missing = '?');
 
 } // namespace despatchly::sys

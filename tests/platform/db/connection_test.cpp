@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -74,6 +75,11 @@ TEST_F(ConnectionTest, EveryKindOfValueRoundTripsExactly) {
         {"Stamp", DateTime::dateTime(2025, 1, 1, 0, 0, 0)},
         {"Big", Value(std::int64_t{9'007'199'254'740'993})},
         {"Big", Value(std::int64_t{-42})},
+        {"Big", Value(std::int64_t{0})},
+        {"Big", Value(std::int64_t{999'999'999'999'999'999})},
+        {"Big", Value(std::int64_t{-999'999'999'999'999'999})},
+        {"Big", Value(std::numeric_limits<std::int64_t>::max())},
+        {"Big", Value(std::numeric_limits<std::int64_t>::min())},
     };
     int id = 0;
     for (const Case& c : cases) {

@@ -22,14 +22,17 @@ TEST(CodePage, TextsBecomeOneByteACharacter) {
     for (const auto& [utf8, bytes] : cases) EXPECT_EQ(toCp1252(utf8), bytes) << utf8;
 }
 
-TEST(CodePage, AppendedTextsCountTheirReplacedCharacters) {
-    std::string out = "kept ";
+TEST(CodePage, AViewIsTheTextItselfWhenAsciiElseMadeAndItsReplacementsCounted) {
+    std::string made = "an earlier text";
     std::size_t replaced = 1;
-    appendCp1252(out, "A\xc5\x81" "BC\xf0\x9f\x93\xa6" "caf\xc3\xa9 ", replaced);
-    EXPECT_EQ(out, "kept A?BC?caf\xe9 ");
+    const std::string_view ascii = "BOM 12";
+    EXPECT_EQ(cp1252View(ascii, made, replaced).data(), ascii.data());
+    EXPECT_EQ(replaced, 1u);
+    const std::string_view view = cp1252View("A\xc5\x81" "BC\xf0\x9f\x93\xa6" "caf\xc3\xa9 ", made, replaced);
+    EXPECT_EQ(view, "A?BC?caf\xe9 ");
+    EXPECT_EQ(view.data(), made.data());
     EXPECT_EQ(replaced, 3u);
-    appendCp1252(out, "", replaced);
-    EXPECT_EQ(out, "kept A?BC?caf\xe9 ");
+    EXPECT_EQ(cp1252View("", made, replaced), "");
     EXPECT_EQ(replaced, 3u);
 }
 
