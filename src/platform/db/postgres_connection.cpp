@@ -233,7 +233,7 @@ long long wholeNumberOf(std::string_view text) {
 
 // A cell of a column of type `type`, read from its text in place into
 // `out`, which may still hold the same column's value of the row before.
-void readValue(PGresult* r, int row, int col, Oid type, Value& out) {
+inline void readValue(PGresult* r, int row, int col, Oid type, Value& out) {
     // A Null has no text, so only an empty cell is asked whether it is one.
     const auto length = std::size_t(PQgetlength(r, row, col));
     if (length == 0 && PQgetisnull(r, row, col)) {
@@ -267,6 +267,13 @@ void readValue(PGresult* r, int row, int col, Oid type, Value& out) {
     default: break;
     }
     out.setText(text);
+}
+
+// Row `row` of a result whose columns are of `types`, into `values`.
+void readRow(PGresult* r, int row, const std::vector<Oid>& types, std::vector<Value>& values) {
+    values.resize(types.size());
+    for (std::size_t c = 0; c < types.size(); ++c)
+        readValue(r, row, int(c), types[c], values[c]);
 }
 
 // A statement's values as libpq takes them: texts, with the types of those
@@ -642,9 +649,7 @@ private:
                     continue;
                 if (types.empty())
                     describe(r.get(), result, types);
-                values.resize(types.size());
-                for (std::size_t c = 0; c < types.size(); ++c)
-                    readValue(r.get(), 0, int(c), types[c], values[c]);
+                readRow(r.get(), 0, types, values);
                 try {
                     takeRow(result, values);
                 } catch (...) {
@@ -680,13 +685,10 @@ private:
         Result result;
         std::vector<Oid> types;
         describe(r, result, types);
-        const std::size_t columns = types.size();
         int rows = PQntuples(r);
         std::vector<Value> values;
         for (int row = 0; row < rows; ++row) {
-            values.resize(columns);
-            for (std::size_t c = 0; c < columns; ++c)
-                readValue(r, row, int(c), types[c], values[c]);
+            readRow(r, row, types, values);
             takeRow(result, values);
         }
         const char* affected = PQcmdTuples(r);
