@@ -164,6 +164,8 @@ TEST(InboundUploadRecord, EveryFieldAtItsColumns) {
          {{16, "MA "}, {20, "09:30:00"}, {32, "   "}, {46, "000000"}, {66, "MA "}, {69, "42          "}}},
         {"DRS number 0 counts", "BLR", 1LL, "RT", 0, 77, null,
          {{20, "        "}, {42, "DZNP000000"}, {69, "1           "}}},
+        {"a DRS number of blanks gives way to the run sheet number", "BLR", 1LL, "RT", "  ", 77, null,
+         {{42, "DZNP000077"}}},
         {"widest values", "DELHI", 999999999999LL, "ABCDE", 999999, 5, db::DateTime::dateTime(2024, 3, 5, 23, 59, 59),
          {{16, "DEL"}, {32, "ABC"}, {46, "999999"}, {69, "999999999999"}, {86, "VKM\r\n"}}},
     };
