@@ -109,7 +109,7 @@ public:
     // Makes this value the text, in the storage of the text it held, if
     // any: a row's values read again for the next row take no allocation.
     void setText(std::string_view text);
-    // Make this value a Null, the number or the date in place, with no
+    // Makes this value a Null, the number or the date in place, with no
     // value made and moved in (a row's cells read over the row before's).
     void setNull() { data_ = std::monostate(); }
     void setInteger(std::int64_t v) { data_ = v; }
