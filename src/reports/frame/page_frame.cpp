@@ -25,32 +25,46 @@ std::string PageNumberText(std::int64_t pageNo, PageTop::Number number) {
 
 } // namespace
 
-void PrintPageTop(printing::TextPrint& out, std::int64_t pageNo, const PageTop& top) {
+PageTopPrint::PageTopPrint(const PageTop& top) : top_(top) {
     using namespace common;
+    name_ = top.capitals ? ui::asciiUpper(gCompanyName) : gCompanyName;
+    city_ = top.capitals ? ui::asciiUpper(gCompanyCity) : gCompanyCity;
+    if (!top.phoneIndent) return;
+    const std::string& phone = top.phone == PageTop::Phone::Branch ? gBranchPhone : gMainBranchPhone;
+    phone_ = top.phoneWidth > 0 ? printing::LeftField(phone, top.phoneWidth) : phone;
+}
+
+void PageTopPrint::print(printing::TextPrint& out, std::int64_t pageNo) const {
+    using printing::TextItem;
+    const PageTop& top = top_;
     out.useNormalFont();
     out.setBold(false);
     for (int line = 0; line < top.blankLines; ++line) out.print();
     if (top.pageIndent) {
-        out.print({printing::Blanks(*top.pageIndent), top.pageLabel,
+        // The indent is a field of no text: written, not looked at.
+        out.print({TextItem::Field("", *top.pageIndent), top.pageLabel,
                    printing::NumberField(PageNumberText(pageNo, top.number), top.pageWidth)});
         for (int line = 0; line < top.blanksAfterPage; ++line) out.print();
     }
     out.useTitleFont();
     if (top.bold != PageTop::Bold::None) out.setBold(true);
-    const int width = top.centreWidth > 0 ? top.centreWidth : gPageWidth;
-    out.printCentred(top.capitals ? ui::asciiUpper(gCompanyName) : gCompanyName, width, top.centring);
+    const int width = top.centreWidth > 0 ? top.centreWidth : common::gPageWidth;
+    out.printCentred(name_, width, top.centring);
     if (top.blankBetween) out.print();
     if (top.bold == PageTop::Bold::Name) out.setBold(false);
-    out.printCentred(top.capitals ? ui::asciiUpper(gCompanyCity) : gCompanyCity, width, top.centring);
+    out.printCentred(city_, width, top.centring);
     if (top.blankAfterCity) out.print();
     out.useNormalFont();
-    out.setBold(false);
+    // Only both of the firm's lines in bold leave the font bold.
+    if (top.bold == PageTop::Bold::Both) out.setBold(false);
     if (!top.phoneIndent) return;
     if (top.gapBeforePhone != 0) out.gap(top.gapBeforePhone);
-    const std::string& phone = top.phone == PageTop::Phone::Branch ? gBranchPhone : gMainBranchPhone;
-    out.print({printing::Blanks(*top.phoneIndent), top.phoneLabel,
-               top.phoneWidth > 0 ? printing::LeftField(phone, top.phoneWidth) : phone});
+    out.print({TextItem::Field("", *top.phoneIndent), top.phoneLabel, phone_});
     if (top.gapAfterPhone != 0) out.gap(top.gapAfterPhone);
+}
+
+void PrintPageTop(printing::TextPrint& out, std::int64_t pageNo, const PageTop& top) {
+    PageTopPrint(top).print(out, pageNo);
 }
 
 int PageTopLines(const PageTop& top) {
