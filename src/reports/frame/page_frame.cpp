@@ -1,6 +1,8 @@
 #include "reports/frame/page_frame.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <utility>
 
 #include "common/shared_state.h"
@@ -11,16 +13,13 @@ namespace despatchly::reports {
 
 namespace {
 
-std::string PageNumberText(std::int64_t pageNo, PageTop::Number number) {
-    switch (number) {
-    case PageTop::Number::Signed:
-        return printing::SignedText(pageNo);
-    case PageTop::Number::Printed:
-        return printing::SignedText(pageNo) + " ";
-    case PageTop::Number::Plain:
-        break;
-    }
-    return std::to_string(pageNo);
+// The page number as `number` writes it before it is aligned, in `room`.
+std::string_view PageNumberText(std::int64_t pageNo, PageTop::Number number, std::array<char, 24>& room) {
+    char* at = room.data();
+    if (number != PageTop::Number::Plain && pageNo >= 0) *at++ = ' ';
+    at = std::to_chars(at, room.data() + room.size() - 1, pageNo).ptr;
+    if (number == PageTop::Number::Printed) *at++ = ' ';
+    return {room.data(), static_cast<std::size_t>(at - room.data())};
 }
 
 } // namespace
@@ -42,8 +41,10 @@ void PageTopPrint::print(printing::TextPrint& out, std::int64_t pageNo) const {
     for (int line = 0; line < top.blankLines; ++line) out.print();
     if (top.pageIndent) {
         // The indent is a field of no text: written, not looked at.
+        std::array<char, 24> number;
         out.print({TextItem::Field("", *top.pageIndent), top.pageLabel,
-                   printing::NumberField(PageNumberText(pageNo, top.number), top.pageWidth)});
+                   TextItem::Field(PageNumberText(pageNo, top.number, number), top.pageWidth,
+                                   printing::FieldAlign::Right, printing::FieldOverflow::Whole)});
         for (int line = 0; line < top.blanksAfterPage; ++line) out.print();
     }
     out.useTitleFont();

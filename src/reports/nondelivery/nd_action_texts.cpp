@@ -27,15 +27,6 @@ std::string_view ActionRows::bookedOn(const db::Value& date) {
     return bookedOn_;
 }
 
-const db::Value& AddressField(const Action& action, Side side, int line) {
-    const int first = side == Side::Consignor ? kFromAddr1 : kToAddr1;
-    return action[static_cast<Field>(first + line - 1)];
-}
-
-std::string_view AddressLine(const Action& action, Side side, int line, std::string& scratch) {
-    return AddressField(action, side, line).textView(scratch);
-}
-
 std::string_view Serial(const Action&, long long serial, int, std::string& scratch) {
     return db::Value(serial).textView(scratch);
 }

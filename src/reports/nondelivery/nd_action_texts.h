@@ -83,9 +83,14 @@ namespace action_text {
 // The two sides of an action's address.
 enum class Side { Consignor, Consignee };
 // Address line `line` (1 to 4) of a side.
-const db::Value& AddressField(const Action& action, Side side, int line);
+inline const db::Value& AddressField(const Action& action, Side side, int line) {
+    const int first = side == Side::Consignor ? kFromAddr1 : kToAddr1;
+    return action[static_cast<Field>(first + line - 1)];
+}
 // Its text, a null as empty.
-std::string_view AddressLine(const Action& action, Side side, int line, std::string& scratch);
+inline std::string_view AddressLine(const Action& action, Side side, int line, std::string& scratch) {
+    return AddressField(action, side, line).textView(scratch);
+}
 
 std::string_view Serial(const Action& action, long long serial, int addressLine, std::string& scratch);
 template <Field F>

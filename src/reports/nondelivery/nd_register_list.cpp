@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <vector>
 
 #include "common/shared_state.h"
@@ -62,29 +63,51 @@ std::string_view reminderField(const Action& action, long long, int, std::string
     return action.text(kStatus, scratch) == "Remainder" ? action.text(kRemainderNo, scratch) : "  -  ";
 }
 
-// Writes a field of an action's first line at the end of `line`: its
-// blanks, then its text in its width. A text of ASCII is copied and padded
-// as it stands (a character is a byte); any other is fitted as a print
-// field is.
-void AppendFirstLineField(std::string& line, const RegisterField& field, std::string_view text) {
-    using printing::FieldAlign;
-    using printing::FieldOverflow;
-    const auto blanks = static_cast<std::size_t>(field.blanks), width = static_cast<std::size_t>(field.width);
-    // A cut looks at the byte after the field too: it takes along the
-    // continuation bytes of the field's last character.
-    if (!gfx::allAscii(text.substr(0, width + 1))) {
-        line.append(blanks, ' ');
-        if (field.right) printing::AppendField(line, text, field.width, FieldAlign::Right, FieldOverflow::Whole);
-        else printing::AppendField(line, text, field.width);
-        return;
+// An action's first line as it is written, in room kept from one action
+// to the next. The room stands blank but where a text was written, so a
+// field's blanks and padding are only stepped over.
+class FirstLine {
+public:
+    // Starts the line of the next action.
+    void clear() {
+        std::memset(room_.data(), ' ', length_);
+        length_ = 0;
     }
-    // A right-aligned field keeps all of a longer text.
-    const std::size_t kept = field.right ? text.size() : std::min(text.size(), width);
-    const std::size_t padding = width > kept ? width - kept : 0;
-    const std::size_t at = line.size();
-    line.append(blanks + kept + padding, ' ');
-    gfx::copyBytes(line.data() + at + blanks + (field.right ? padding : 0), text.data(), kept);
-}
+    // A field: its blanks, then its text in its width. A text of ASCII is
+    // copied as it stands (a character is a byte); any other is fitted as a
+    // print field is.
+    void append(const RegisterField& field, std::string_view text) {
+        using printing::FieldAlign;
+        using printing::FieldOverflow;
+        const auto blanks = static_cast<std::size_t>(field.blanks), width = static_cast<std::size_t>(field.width);
+        // A cut looks at the byte after the field too: it takes along the
+        // continuation bytes of the field's last character.
+        if (!gfx::allAscii(text.substr(0, width + 1))) {
+            fitted_.clear();
+            if (field.right) printing::AppendField(fitted_, text, field.width, FieldAlign::Right, FieldOverflow::Whole);
+            else printing::AppendField(fitted_, text, field.width);
+            gfx::copyBytes(take(blanks + fitted_.size()) + blanks, fitted_.data(), fitted_.size());
+            return;
+        }
+        // A right-aligned field keeps all of a longer text.
+        const std::size_t kept = field.right ? text.size() : std::min(text.size(), width);
+        const std::size_t padding = width > kept ? width - kept : 0;
+        gfx::copyBytes(take(blanks + kept + padding) + blanks + (field.right ? padding : 0), text.data(), kept);
+    }
+    std::string_view text() const { return {room_.data(), length_}; }
+
+private:
+    // The next `size` bytes of the line, blank.
+    char* take(std::size_t size) {
+        if (room_.size() < length_ + size) room_.resize(std::max(2 * room_.size(), length_ + size), ' ');
+        char* at = room_.data() + length_;
+        length_ += size;
+        return at;
+    }
+
+    std::string room_, fitted_;
+    std::size_t length_ = 0;
+};
 
 // An action's printed texts: its first line, and the consignor's and the
 // consignee's texts of address lines 2 to 4, each viewed where it is held.
@@ -153,9 +176,8 @@ public:
     // The texts of action `serial`, held until the next action is read.
     ActionLines linesOf(long long serial, const Action& action) {
         first_.clear();
-        for (const RegisterField& field : layout_.firstLine)
-            AppendFirstLineField(first_, field, field.text(action, serial, 1, scratch_));
-        ActionLines lines{first_, {}};
+        for (const RegisterField& field : layout_.firstLine) first_.append(field, field.text(action, serial, 1, scratch_));
+        ActionLines lines{first_.text(), {}};
         for (int line = 2; line <= 4; ++line) {
             const auto at = static_cast<std::size_t>(line - 2);
             auto& [consignor, consignee] = lines.addresses[at];
@@ -189,7 +211,8 @@ private:
     // written, not looked at. A line with no address on either side is its
     // blanks, one field.
     const printing::TextItem indent_, noAddress_;
-    std::string first_, scratch_;
+    FirstLine first_;
+    std::string scratch_;
     // Each address text not held as text in its row is written in its own.
     std::array<std::array<std::string, 2>, 3> addressScratch_;
 };
