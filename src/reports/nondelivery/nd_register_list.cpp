@@ -99,11 +99,12 @@ public:
 private:
     // The next `size` bytes of the line, blank.
     char* take(std::size_t size) {
-        if (room_.size() < length_ + size) room_.resize(std::max(2 * room_.size(), length_ + size), ' ');
+        if (room_.size() < length_ + size) grow(length_ + size);
         char* at = room_.data() + length_;
         length_ += size;
         return at;
     }
+    void grow(std::size_t size) { room_.resize(std::max(2 * room_.size(), size), ' '); }
 
     std::string room_, fitted_;
     std::size_t length_ = 0;
