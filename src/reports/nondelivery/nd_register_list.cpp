@@ -147,6 +147,8 @@ public:
           rule_(printing::Rule(kHeaderRule)),
           indent_(printing::TextItem::Field("", layout.addressBlanks)),
           noAddress_(printing::TextItem::Field("", layout.addressBlanks + 2 * layout.addressWidth + 1)) {}
+    // Its page top keeps a view of its own values.
+    RegisterPrintout(const RegisterPrintout&) = delete;
 
     // The header of page `pageNo`, with the column captions or without.
     void printHeader(TextPrint& out, int pageNo, bool captions) const {
@@ -177,7 +179,8 @@ public:
     // The texts of action `serial`, held until the next action is read.
     ActionLines linesOf(long long serial, const Action& action) {
         first_.clear();
-        for (const RegisterField& field : layout_.firstLine) first_.append(field, field.text(action, serial, 1, scratch_));
+        for (const RegisterField& field : layout_.firstLine)
+            first_.append(field, field.text(action, serial, 1, scratch_));
         ActionLines lines{first_.text(), {}};
         for (int line = 2; line <= 4; ++line) {
             const auto at = static_cast<std::size_t>(line - 2);

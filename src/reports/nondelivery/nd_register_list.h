@@ -9,11 +9,9 @@
 // numbers of the full printout. A screen gives its columns, header, first
 // print line, closing rule and closing as values.
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "platform/db/connection.h"
