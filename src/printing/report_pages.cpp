@@ -14,15 +14,6 @@ void ReportPages::start() {
     if (hooks_.header) hooks_.header(pageNo_);
 }
 
-void ReportPages::beforeLine() {
-    if (rule_ == PageBreakRule::BeforeNextLine && lines_ >= length()) nextPage();
-}
-
-void ReportPages::afterLine() {
-    ++lines_;
-    if (rule_ == PageBreakRule::WhenFull && lines_ >= length()) nextPage();
-}
-
 void ReportPages::nextPage() {
     if (hooks_.closePage) hooks_.closePage();
     // A page left out printed nothing, so the first page printed needs no

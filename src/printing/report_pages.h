@@ -48,9 +48,14 @@ public:
     // Page 1 and its header.
     void start();
     // Before each body line; with BeforeNextLine a full page is closed here.
-    void beforeLine();
+    void beforeLine() {
+        if (rule_ == PageBreakRule::BeforeNextLine && lines_ >= length()) nextPage();
+    }
     // After each body line; with WhenFull a full page is closed here.
-    void afterLine();
+    void afterLine() {
+        ++lines_;
+        if (rule_ == PageBreakRule::WhenFull && lines_ >= length()) nextPage();
+    }
     // Ends the page now, whatever it holds, and starts the next one.
     void breakPage() { nextPage(); }
 

@@ -1,6 +1,8 @@
 #include "reports/frame/page_frame.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <utility>
 
 #include "common/shared_state.h"
@@ -11,46 +13,59 @@ namespace despatchly::reports {
 
 namespace {
 
-std::string PageNumberText(std::int64_t pageNo, PageTop::Number number) {
-    switch (number) {
-    case PageTop::Number::Signed:
-        return printing::SignedText(pageNo);
-    case PageTop::Number::Printed:
-        return printing::SignedText(pageNo) + " ";
-    case PageTop::Number::Plain:
-        break;
-    }
-    return std::to_string(pageNo);
+// The page number as `number` writes it before it is aligned, in `room`.
+std::string_view PageNumberText(std::int64_t pageNo, PageTop::Number number, std::array<char, 24>& room) {
+    char* at = room.data();
+    if (number != PageTop::Number::Plain && pageNo >= 0) *at++ = ' ';
+    at = std::to_chars(at, room.data() + room.size() - 1, pageNo).ptr;
+    if (number == PageTop::Number::Printed) *at++ = ' ';
+    return {room.data(), static_cast<std::size_t>(at - room.data())};
 }
 
 } // namespace
 
-void PrintPageTop(printing::TextPrint& out, std::int64_t pageNo, const PageTop& top) {
+PageTopPrint::PageTopPrint(const PageTop& top) : top_(top) {
     using namespace common;
+    name_ = top.capitals ? ui::asciiUpper(gCompanyName) : gCompanyName;
+    city_ = top.capitals ? ui::asciiUpper(gCompanyCity) : gCompanyCity;
+    if (!top.phoneIndent) return;
+    const std::string& phone = top.phone == PageTop::Phone::Branch ? gBranchPhone : gMainBranchPhone;
+    phone_ = top.phoneWidth > 0 ? printing::LeftField(phone, top.phoneWidth) : phone;
+}
+
+void PageTopPrint::print(printing::TextPrint& out, std::int64_t pageNo) const {
+    using printing::TextItem;
+    const PageTop& top = top_;
     out.useNormalFont();
     out.setBold(false);
     for (int line = 0; line < top.blankLines; ++line) out.print();
     if (top.pageIndent) {
-        out.print({printing::Blanks(*top.pageIndent), top.pageLabel,
-                   printing::NumberField(PageNumberText(pageNo, top.number), top.pageWidth)});
+        // The indent is a field of no text: written, not looked at.
+        std::array<char, 24> number;
+        out.print({TextItem::Field("", *top.pageIndent), top.pageLabel,
+                   TextItem::Field(PageNumberText(pageNo, top.number, number), top.pageWidth,
+                                   printing::FieldAlign::Right, printing::FieldOverflow::Whole)});
         for (int line = 0; line < top.blanksAfterPage; ++line) out.print();
     }
     out.useTitleFont();
     if (top.bold != PageTop::Bold::None) out.setBold(true);
-    const int width = top.centreWidth > 0 ? top.centreWidth : gPageWidth;
-    out.printCentred(top.capitals ? ui::asciiUpper(gCompanyName) : gCompanyName, width, top.centring);
+    const int width = top.centreWidth > 0 ? top.centreWidth : common::gPageWidth;
+    out.printCentred(name_, width, top.centring);
     if (top.blankBetween) out.print();
     if (top.bold == PageTop::Bold::Name) out.setBold(false);
-    out.printCentred(top.capitals ? ui::asciiUpper(gCompanyCity) : gCompanyCity, width, top.centring);
+    out.printCentred(city_, width, top.centring);
     if (top.blankAfterCity) out.print();
     out.useNormalFont();
-    out.setBold(false);
+    // Only both of the firm's lines in bold leave the font bold.
+    if (top.bold == PageTop::Bold::Both) out.setBold(false);
     if (!top.phoneIndent) return;
     if (top.gapBeforePhone != 0) out.gap(top.gapBeforePhone);
-    const std::string& phone = top.phone == PageTop::Phone::Branch ? gBranchPhone : gMainBranchPhone;
-    out.print({printing::Blanks(*top.phoneIndent), top.phoneLabel,
-               top.phoneWidth > 0 ? printing::LeftField(phone, top.phoneWidth) : phone});
+    out.print({TextItem::Field("", *top.phoneIndent), top.phoneLabel, phone_});
     if (top.gapAfterPhone != 0) out.gap(top.gapAfterPhone);
+}
+
+void PrintPageTop(printing::TextPrint& out, std::int64_t pageNo, const PageTop& top) {
+    PageTopPrint(top).print(out, pageNo);
 }
 
 int PageTopLines(const PageTop& top) {

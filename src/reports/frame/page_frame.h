@@ -65,6 +65,18 @@ struct PageTop {
 // The page top the way `top` says, in the body font and not bold but for the
 // firm's lines; the body font stays, not bold.
 void PrintPageTop(printing::TextPrint& out, std::int64_t pageNo, const PageTop& top);
+// The same page top for every page of a printout: its texts made once, the
+// page number's line alone made on each page. `top` outlives it.
+class PageTopPrint {
+public:
+    explicit PageTopPrint(const PageTop& top);
+    void print(printing::TextPrint& out, std::int64_t pageNo) const;
+
+private:
+    const PageTop& top_;
+    // The firm's lines and the phone number as they print.
+    std::string name_, city_, phone_;
+};
 // The lines such a page top prints, empty ones included.
 int PageTopLines(const PageTop& top);
 // The characters after the margin of the widest line of such a page top,

@@ -13,30 +13,25 @@ constexpr std::array<const char*, kFieldCount> kNames = {
 
 } // namespace
 
-const db::Value& FieldPositions::of(const db::Row& row, Field field) {
-    std::size_t& slot = slots_[field];
-    if (slot == 0) slot = row.position(kNames[field]) + 1;
-    return row.field(slot - 1);
+const db::Value& ActionRows::find(const db::Row& row, Field field) {
+    const std::size_t position = row.position(kNames[field]);
+    slots_[field] = position + 1;
+    return row.field(position);
 }
 
-const db::Value& AddressField(const Action& action, Side side, int line) {
-    const int first = side == Side::Consignor ? kFromAddr1 : kToAddr1;
-    return action[static_cast<Field>(first + line - 1)];
-}
-
-std::string_view AddressLine(const Action& action, Side side, int line, std::string& scratch) {
-    return AddressField(action, side, line).textView(scratch);
+std::string_view ActionRows::bookedOn(const db::Value& date) {
+    if (bookingDate_ != date) {
+        bookedOn_ = DateText(date, "dd-MMM-yy");
+        bookingDate_ = date;
+    }
+    return bookedOn_;
 }
 
 std::string_view Serial(const Action&, long long serial, int, std::string& scratch) {
-    scratch = std::to_string(serial);
-    return scratch;
+    return db::Value(serial).textView(scratch);
 }
 
-std::string_view BookedOn(const Action& action, long long, int, std::string& scratch) {
-    scratch = DateText(action[kBookingDate], "dd-MMM-yy");
-    return scratch;
-}
+std::string_view BookedOn(const Action& action, long long, int, std::string&) { return action.bookedOn(); }
 
 std::string_view Consignor(const Action& action, long long, int line, std::string& scratch) {
     return AddressLine(action, Side::Consignor, line, scratch);
@@ -54,11 +49,3 @@ std::string_view ReminderOrDash(const Action& action, long long, int, std::strin
 }
 
 } // namespace despatchly::reports::action_text
-
-namespace despatchly::reports {
-
-std::string_view Action::text(action_text::Field field, std::string& scratch) const {
-    return (*this)[field].textView(scratch);
-}
-
-} // namespace despatchly::reports

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,33 +25,49 @@ enum Field : std::uint8_t {
     kFieldCount
 };
 
-// Where the rows of one statement hold the fields: each found by name once,
-// on the first row that reads it, for all the statement's rows.
-class FieldPositions {
+// What the rows of one statement share as a list reads them: where they
+// hold the fields, each found by name once, on the first row that reads it,
+// for all the statement's rows; and the booking date's text, made again
+// only for a row whose stored date differs from that of the row before.
+class ActionRows {
 public:
     // The field of `row`; a field the statement lacks raises the database
     // layer's error.
-    const db::Value& of(const db::Row& row, Field field);
+    const db::Value& of(const db::Row& row, Field field) {
+        const std::size_t slot = slots_[field];
+        return slot != 0 ? row.field(slot - 1) : find(row, field);
+    }
+    // The booking date `date` as "dd-MMM-yy"; the text holds until the next
+    // date is asked for.
+    std::string_view bookedOn(const db::Value& date);
 
 private:
+    const db::Value& find(const db::Row& row, Field field);
+
     std::array<std::size_t, kFieldCount> slots_{};  // a position + 1 each; 0 for one not yet found
+    std::optional<db::Value> bookingDate_;
+    std::string bookedOn_;
 };
 
 } // namespace action_text
 
-// An action as a list reads it: its row, and where the rows of its statement
-// hold the fields.
+// An action as a list reads it: its row, and what the rows of its
+// statement share.
 class Action {
 public:
-    Action(const db::Row& row, action_text::FieldPositions& positions) : row_(row), positions_(positions) {}
-    const db::Value& operator[](action_text::Field field) const { return positions_.of(row_, field); }
+    Action(const db::Row& row, action_text::ActionRows& rows) : row_(row), rows_(rows) {}
+    const db::Value& operator[](action_text::Field field) const { return rows_.of(row_, field); }
     // A field's text, a null as empty text, read in place or written into
     // `scratch` (db::Value::textView).
-    std::string_view text(action_text::Field field, std::string& scratch) const;
+    std::string_view text(action_text::Field field, std::string& scratch) const {
+        return (*this)[field].textView(scratch);
+    }
+    // The booking date as "dd-MMM-yy", until the next action's is asked for.
+    std::string_view bookedOn() const { return rows_.bookedOn((*this)[action_text::kBookingDate]); }
 
 private:
     const db::Row& row_;
-    action_text::FieldPositions& positions_;
+    action_text::ActionRows& rows_;
 };
 
 // The text an action gives a grid cell or a print field: from its record,
@@ -66,9 +83,14 @@ namespace action_text {
 // The two sides of an action's address.
 enum class Side { Consignor, Consignee };
 // Address line `line` (1 to 4) of a side.
-const db::Value& AddressField(const Action& action, Side side, int line);
+inline const db::Value& AddressField(const Action& action, Side side, int line) {
+    const int first = side == Side::Consignor ? kFromAddr1 : kToAddr1;
+    return action[static_cast<Field>(first + line - 1)];
+}
 // Its text, a null as empty.
-std::string_view AddressLine(const Action& action, Side side, int line, std::string& scratch);
+inline std::string_view AddressLine(const Action& action, Side side, int line, std::string& scratch) {
+    return AddressField(action, side, line).textView(scratch);
+}
 
 std::string_view Serial(const Action& action, long long serial, int addressLine, std::string& scratch);
 template <Field F>

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <vector>
 
 #include "common/shared_state.h"
 #include "nondelivery/cls_master.h"
 #include "nondelivery/cls_non_delivery.h"
 #include "nondelivery/consignment_lookups.h"
+#include "platform/gfx/ascii.h"
 #include "platform/gfx/printers.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/text.h"
@@ -20,7 +22,6 @@ namespace despatchly::reports {
 using namespace common;
 using action_text::AddressLine;
 using printing::Blanks;
-using printing::LeftField;
 using printing::TextPrint;
 
 namespace {
@@ -61,6 +62,164 @@ std::string_view reminderField(const Action& action, long long, int, std::string
     using namespace action_text;
     return action.text(kStatus, scratch) == "Remainder" ? action.text(kRemainderNo, scratch) : "  -  ";
 }
+
+// An action's first line as it is written, in room kept from one action
+// to the next. The room stands blank but where a text was written, so a
+// field's blanks and padding are only stepped over.
+class FirstLine {
+public:
+    // Starts the line of the next action.
+    void clear() {
+        std::memset(room_.data(), ' ', length_);
+        length_ = 0;
+    }
+    // A field: its blanks, then its text in its width. A text of ASCII is
+    // copied as it stands (a character is a byte); any other is fitted as a
+    // print field is.
+    void append(const RegisterField& field, std::string_view text) {
+        using printing::FieldAlign;
+        using printing::FieldOverflow;
+        const auto blanks = static_cast<std::size_t>(field.blanks), width = static_cast<std::size_t>(field.width);
+        // A cut looks at the byte after the field too: it takes along the
+        // continuation bytes of the field's last character.
+        if (!gfx::allAscii(text.substr(0, width + 1))) {
+            fitted_.clear();
+            if (field.right) printing::AppendField(fitted_, text, field.width, FieldAlign::Right, FieldOverflow::Whole);
+            else printing::AppendField(fitted_, text, field.width);
+            gfx::copyBytes(take(blanks + fitted_.size()) + blanks, fitted_.data(), fitted_.size());
+            return;
+        }
+        // A right-aligned field keeps all of a longer text.
+        const std::size_t kept = field.right ? text.size() : std::min(text.size(), width);
+        const std::size_t padding = width > kept ? width - kept : 0;
+        gfx::copyBytes(take(blanks + kept + padding) + blanks + (field.right ? padding : 0), text.data(), kept);
+    }
+    std::string_view text() const { return {room_.data(), length_}; }
+
+private:
+    // The next `size` bytes of the line, blank.
+    char* take(std::size_t size) {
+        if (room_.size() < length_ + size) grow(length_ + size);
+        char* at = room_.data() + length_;
+        length_ += size;
+        return at;
+    }
+    void grow(std::size_t size) { room_.resize(std::max(2 * room_.size(), size), ' '); }
+
+    std::string room_, fitted_;
+    std::size_t length_ = 0;
+};
+
+// An action's printed texts: its first line, and the consignor's and the
+// consignee's texts of address lines 2 to 4, each viewed where it is held.
+struct ActionLines {
+    std::string_view first;
+    std::array<std::array<std::string_view, 2>, 3> addresses;
+};
+
+// The same texts in strings of their own: an action held until its page
+// can start.
+struct HeldLines {
+    explicit HeldLines(const ActionLines& lines) : first(lines.first) {
+        for (std::size_t line = 0; line < addresses.size(); ++line)
+            addresses[line] = {std::string(lines.addresses[line][0]), std::string(lines.addresses[line][1])};
+    }
+    ActionLines lines() const {
+        ActionLines lines{first, {}};
+        for (std::size_t line = 0; line < addresses.size(); ++line)
+            lines.addresses[line] = {addresses[line][0], addresses[line][1]};
+        return lines;
+    }
+
+    std::string first;
+    std::array<std::array<std::string, 2>, 3> addresses;
+};
+
+// One printout of a list: what its pages and its actions print alike, made
+// once for it, and the room each action's texts are written in.
+class RegisterPrintout {
+public:
+    RegisterPrintout(const RegisterLayout& layout, std::chrono::local_days day)
+        : layout_(layout),
+          pageTop_(pageTopOf(layout)),
+          top_(pageTop_),
+          date_("Date: " + printing::LeftField(ui::formatDateTime(std::chrono::local_seconds{day}, "dd-MM-yyyy"), 12)),
+          rule_(printing::Rule(kHeaderRule)),
+          indent_(printing::TextItem::Field("", layout.addressBlanks)),
+          noAddress_(printing::TextItem::Field("", layout.addressBlanks + 2 * layout.addressWidth + 1)) {}
+    // Its page top keeps a view of its own values.
+    RegisterPrintout(const RegisterPrintout&) = delete;
+
+    // The header of page `pageNo`, with the column captions or without.
+    void printHeader(TextPrint& out, int pageNo, bool captions) const {
+        // The empty lines stand in the font in force.
+        out.print();
+        out.print();
+        top_.print(out, pageNo);
+        if (layout_.heading == RegisterHeading::Centred) {
+            out.useTitleFont();
+            out.setBold(true);
+            out.printCentred(layout_.title, layout_.centredIn, printing::Centring::BlanksAfterMargin);
+        } else {
+            out.print({printing::TextItem::Field("", kPhoneIndent), kPhoneLabel, gMainBranchPhone});
+            out.setBold(true);
+            out.print({layout_.title});
+        }
+        out.setBold(false);
+        out.useNormalFont();
+        out.print({date_});
+        out.print({rule_});
+        if (captions) {
+            out.print({layout_.captions});
+            out.print({rule_});
+        }
+        out.gap(kActionGap);
+    }
+
+    // The texts of action `serial`, held until the next action is read.
+    ActionLines linesOf(long long serial, const Action& action) {
+        first_.clear();
+        for (const RegisterField& field : layout_.firstLine)
+            first_.append(field, field.text(action, serial, 1, scratch_));
+        ActionLines lines{first_.text(), {}};
+        for (int line = 2; line <= 4; ++line) {
+            const auto at = static_cast<std::size_t>(line - 2);
+            auto& [consignor, consignee] = lines.addresses[at];
+            consignor = AddressLine(action, action_text::Side::Consignor, line, addressScratch_[at][0]);
+            consignee = AddressLine(action, action_text::Side::Consignee, line, addressScratch_[at][1]);
+        }
+        return lines;
+    }
+
+    void printAction(TextPrint& out, const ActionLines& lines) const {
+        out.print({lines.first});
+        for (const auto& [consignor, consignee] : lines.addresses) {
+            out.gap(kActionGap);
+            if (consignor.empty() && consignee.empty())
+                out.print({noAddress_});
+            else
+                out.print({indent_, printing::TextItem::Field(consignor, layout_.addressWidth), " ",
+                           printing::TextItem::Field(consignee, layout_.addressWidth)});
+        }
+        out.gap(layout_.blankLineGap);
+        out.print();
+    }
+
+private:
+    const RegisterLayout& layout_;
+    const PageTop pageTop_;
+    const PageTopPrint top_;
+    // The date line and the rule under the titles and the captions.
+    const std::string date_, rule_;
+    // The blanks before the address lines are a field of no text: they are
+    // written, not looked at. A line with no address on either side is its
+    // blanks, one field.
+    const printing::TextItem indent_, noAddress_;
+    FirstLine first_;
+    std::string scratch_;
+    // Each address text not held as text in its row is written in its own.
+    std::array<std::array<std::string, 2>, 3> addressScratch_;
+};
 
 } // namespace
 
@@ -108,9 +267,9 @@ bool NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, cons
     std::vector<std::string> texts(columns), firstLine;
     std::string scratch;
     long long serial = 0;
-    action_text::FieldPositions positions;
+    action_text::ActionRows actionRows;
     const bool read = actions([&](const db::Row& row) {
-        const Action action(row, positions);
+        const Action action(row, actionRows);
         ++serial;
         for (std::size_t c = 0; c < columns; ++c) texts[c] = layout.columns[c].text(action, serial, 1, scratch);
         bool firstAdded = false;
@@ -144,70 +303,6 @@ bool NDRegisterList::fill(ui::FlexGrid& grid, const RegisterLayout& layout, cons
         if (layout.columns[c].merged) grid.setMergeCol(static_cast<int>(c), true);
     grid.setMergeCells(ui::GridMerge::Free);
     return read;
-}
-
-void NDRegisterList::printHeader(TextPrint& out, const RegisterLayout& layout, int pageNo, bool captions) const {
-    // The empty lines stand in the font in force.
-    out.print();
-    out.print();
-    PrintPageTop(out, pageNo, pageTopOf(layout));
-    if (layout.heading == RegisterHeading::Centred) {
-        out.useTitleFont();
-        out.setBold(true);
-        out.printCentred(layout.title, layout.centredIn, printing::Centring::BlanksAfterMargin);
-    } else {
-        out.print({Blanks(kPhoneIndent), kPhoneLabel, gMainBranchPhone});
-        out.setBold(true);
-        out.print({layout.title});
-    }
-    out.setBold(false);
-    out.useNormalFont();
-    out.print({"Date:", " ", LeftField(ui::formatDateTime(std::chrono::local_seconds{day_.date()}, "dd-MM-yyyy"), 12)});
-    const std::string dashes = printing::Rule(kHeaderRule);
-    out.print({dashes});
-    if (captions) {
-        out.print({layout.captions});
-        out.print({dashes});
-    }
-    out.gap(kActionGap);
-}
-
-void NDRegisterList::linesOf(const RegisterLayout& layout, long long serial, const Action& action,
-                             ActionLines& lines, std::string& scratch) const {
-    using printing::FieldAlign;
-    using printing::FieldOverflow;
-    lines.first.clear();
-    for (const RegisterField& field : layout.firstLine) {
-        const std::string_view text = field.text(action, serial, 1, scratch);
-        lines.first.append(static_cast<std::size_t>(field.blanks), ' ');
-        if (field.right) printing::AppendField(lines.first, text, field.width, FieldAlign::Right, FieldOverflow::Whole);
-        else printing::AppendField(lines.first, text, field.width);
-    }
-    for (int line = 2; line <= 4; ++line) {
-        auto& [consignor, consignee] = lines.addresses[static_cast<std::size_t>(line - 2)];
-        consignor = AddressLine(action, action_text::Side::Consignor, line, scratch);
-        consignee = AddressLine(action, action_text::Side::Consignee, line, scratch);
-    }
-}
-
-void NDRegisterList::printAction(TextPrint& out, const RegisterLayout& layout, const ActionLines& lines) const {
-    using printing::TextItem;
-    // The blanks before the address lines are a field of no text: they are
-    // written, not looked at.
-    const TextItem indent = TextItem::Field("", layout.addressBlanks);
-    // A line with no address on either side is its blanks, one field.
-    const TextItem noAddress = TextItem::Field("", layout.addressBlanks + 2 * layout.addressWidth + 1);
-    out.print({lines.first});
-    for (const auto& [consignor, consignee] : lines.addresses) {
-        out.gap(kActionGap);
-        if (consignor.empty() && consignee.empty())
-            out.print({noAddress});
-        else
-            out.print({indent, TextItem::Field(consignor, layout.addressWidth), " ",
-                       TextItem::Field(consignee, layout.addressWidth)});
-    }
-    out.gap(layout.blankLineGap);
-    out.print();
 }
 
 printing::PageExtent NDRegisterList::firstPageExtent(const RegisterLayout& layout, int actions) const {
@@ -283,48 +378,44 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const A
     const bool closingPage = layout.closing != RegisterClosing::TotalLine;
     bool captions = true;
     const std::string rule = printing::Rule(layout.closingRule);
+    RegisterPrintout printout(layout, day_.date());
     // The pages start with the first action. A full printout with a closing
     // page takes its laser size before it prints: its first page's actions
     // are held until the page fills or they end, and no later page needs
     // more room than a full one.
     std::optional<printing::ReportPages> pages;
     const bool sizedFirst = !reprint && closingPage;
-    std::vector<ActionLines> held;
+    std::vector<HeldLines> held;
     const auto startPages = [&](int firstPageActions) {
         printing::SelectPaperForm(printers_, printers_.current().deviceName(), paperForm);
         if (firstPageActions > 0) out.useLaserSizeToFit(firstPageExtent(layout, firstPageActions));
         pages.emplace(out, kActionsPerPage, printing::PageBreakRule::BeforeNextLine,
-                      printing::ReportPageHooks{[&](int pageNo) { printHeader(out, layout, pageNo, captions); }, {},
-                                                {}},
+                      printing::ReportPageHooks{[&](int pageNo) { printout.printHeader(out, pageNo, captions); },
+                                                {}, {}},
                       range);
         pages->start();
     };
     const auto printLines = [&](const ActionLines& lines) {
         if (!pages) startPages(0);
         pages->beforeLine();
-        printAction(out, layout, lines);
+        printout.printAction(out, lines);
         pages->afterLine();
         if (pages->lineNo() > kActionsPerPage) out.print({rule});
     };
     const auto release = [&] {
         startPages(static_cast<int>(held.size()));
-        for (const ActionLines& lines : held) printLines(lines);
+        for (const HeldLines& lines : held) printLines(lines.lines());
         held.clear();
     };
     long long serial = 0;
-    action_text::FieldPositions positions;
-    // An action printed as it is read writes its texts where the one before
-    // wrote its own.
-    ActionLines lines;
-    std::string scratch;
+    action_text::ActionRows rows;
     const std::optional<long long> read = actions([&](const db::Row& row) {
-        const Action action(row, positions);
+        const ActionLines lines = printout.linesOf(++serial, Action(row, rows));
         if (!sizedFirst || pages) {
-            linesOf(layout, ++serial, action, lines, scratch);
             printLines(lines);
             return;
         }
-        linesOf(layout, ++serial, action, held.emplace_back(), scratch);
+        held.emplace_back(lines);
         if (held.size() == static_cast<std::size_t>(kActionsPerPage)) release();
     });
     if (!read) return false;

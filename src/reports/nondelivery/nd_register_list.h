@@ -9,11 +9,9 @@
 // numbers of the full printout. A screen gives its columns, header, first
 // print line, closing rule and closing as values.
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "platform/db/connection.h"
@@ -129,8 +127,6 @@ public:
     // is read. False without actions or when they cannot be read.
     bool print(printing::TextPrint& out, const RegisterLayout& layout, const ActionSource& actions,
                std::string_view paperForm, printing::PageRange range, bool reprint) const;
-    // The header of page `pageNo`, with the column captions or without.
-    void printHeader(printing::TextPrint& out, const RegisterLayout& layout, int pageNo, bool captions) const;
     // The day's counts of the whole register, each after an empty line.
     void printSummary(printing::TextPrint& out) const;
 
@@ -142,16 +138,6 @@ public:
     printing::PageRange rangeOf(printing::PageRange asked) const;
 
 private:
-    // An action's printed texts: its first line, and the consignor's and the
-    // consignee's texts of address lines 2 to 4.
-    struct ActionLines {
-        std::string first;
-        std::array<std::array<std::string, 2>, 3> addresses;
-    };
-    // Writes them into `lines`, in the storage they hold.
-    void linesOf(const RegisterLayout& layout, long long serial, const Action& action, ActionLines& lines,
-                 std::string& scratch) const;
-    void printAction(printing::TextPrint& out, const RegisterLayout& layout, const ActionLines& lines) const;
     // What the first page of a full printout of a list with a closing page
     // holds when it holds `actions` actions: a full page, or the last page
     // and its closing.

@@ -243,6 +243,27 @@ TEST_F(NDDailyPrintTest, EachAddressLinePrintsTheConsignorsAndTheConsigneesOwnLi
                       indent + "SALEM"}}));
 }
 
+// Each action prints its own booking date, whatever the one before it had;
+// an empty one leaves its field blank.
+TEST_F(NDDailyPrintTest, EachActionPrintsItsOwnBookingDate) {
+    const std::optional<local_days> booked[] = {Jan(10), Jan(11), std::nullopt, Jan(11), Jan(10)};
+    for (const std::optional<local_days>& day : booked) {
+        NDAction action{Jan(15)};
+        action.booked = day;
+        addAction(action);
+    }
+    const Pages pages = printDay(Jan(15));
+    ASSERT_EQ(pages.size(), 1u);
+    const std::size_t first = header(1, true).size();
+    std::vector<std::string> dates;
+    for (std::size_t a = 0; a < std::size(booked); ++a) {
+        const std::size_t line = first + 5 * a;
+        ASSERT_GT(pages[0].size(), line);
+        dates.push_back(pages[0][line].substr(44, 10));
+    }
+    EXPECT_EQ(dates, (std::vector<std::string>{"10-Jan-25 ", "11-Jan-25 ", blanks(10), "11-Jan-25 ", "10-Jan-25 "}));
+}
+
 // A consignor, a consignee or a destination wider than its field keeps its
 // first characters, counted as characters where they lie beyond ASCII; a
 // narrower one is padded to its field by characters too. The address lines

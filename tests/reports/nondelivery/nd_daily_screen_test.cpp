@@ -174,6 +174,23 @@ TEST_F(NDDailyScreenTest, FiveActionsWithFirstLinesOnlyFillEveryOtherRow) {
     });
 }
 
+// Each action's row shows its own booking date, whatever the one before it
+// had; an empty one leaves its cell empty.
+TEST_F(NDDailyScreenTest, EachActionShowsItsOwnBookingDate) {
+    const std::optional<local_days> booked[] = {Jan(10), Jan(11), std::nullopt, Jan(11), Jan(10)};
+    for (const std::optional<local_days>& day : booked) {
+        NDAction action{Jan(15)};
+        action.booked = day;
+        addAction(action);
+    }
+    list(Jan(15), [&](ui::Form&, ui::FlexGrid& grid) {
+        ASSERT_EQ(grid.rows(), 12);
+        std::vector<std::string> dates;
+        for (int r = 1; r < 10; r += 2) dates.push_back(grid.textMatrix(r, 4));
+        EXPECT_EQ(dates, (std::vector<std::string>{"10-Jan-25", "11-Jan-25", "", "11-Jan-25", "10-Jan-25"}));
+    });
+}
+
 TEST_F(NDDailyScreenTest, ADayWithoutActionsKeepsTheSmallWindowAndTheDate) {
     addActions(Jan(14), 2);
     list(Jan(14), [&](ui::Form&, ui::FlexGrid&) {});

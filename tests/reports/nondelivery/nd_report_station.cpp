@@ -37,19 +37,16 @@ NDReportStation::NDReportStation() {
 NDReportStation::~NDReportStation() { nondelivery::CloseRecordAccessInstances(); }
 
 void NDReportStation::addAction(const NDAction& a) {
-    const std::chrono::year_month_day d{a.day};
-    const db::DateTime day =
-        db::DateTime::date(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
-                           static_cast<int>(static_cast<unsigned>(d.day())));
+    const db::DateTime day = DateOf(a.day);
     const long long reference = a.referenceNo != 0 ? a.referenceNo : nextReference_++;
     gMainConnection->execute(
         "INSERT INTO tab_NonDelivery (ReferenceNo, NDDate, ConsignNo, Destination, BranchCode, BookingDate, "
         "FromAddr1, FromAddr2, FromAddr3, FromAddr4, ToAddr1, ToAddr2, ToAddr3, ToAddr4, ReasonCode, Status, "
         "RemainderNo, FDestination) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'DL', ?, ?, ?)",
         {reference, day, a.consignNo != 0 ? a.consignNo : 500000 + reference, a.destination, a.branch,
-         db::DateTime::date(2025, 1, 10), textOrNull(a.from[0]), textOrNull(a.from[1]), textOrNull(a.from[2]),
-         textOrNull(a.from[3]), textOrNull(a.to[0]), textOrNull(a.to[1]), textOrNull(a.to[2]), textOrNull(a.to[3]),
-         a.status, a.remainderNo, a.fDestination});
+         a.booked ? db::Value(DateOf(*a.booked)) : db::Value(), textOrNull(a.from[0]), textOrNull(a.from[1]),
+         textOrNull(a.from[2]), textOrNull(a.from[3]), textOrNull(a.to[0]), textOrNull(a.to[1]),
+         textOrNull(a.to[2]), textOrNull(a.to[3]), a.status, a.remainderNo, a.fDestination});
 }
 
 void NDReportStation::addActions(std::chrono::local_days day, int count) {

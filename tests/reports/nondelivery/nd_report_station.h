@@ -5,6 +5,7 @@
 // and actions put straight into the register.
 
 #include <chrono>
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct NDAction {
     std::string fDestination{};
     long long referenceNo = 0; // 0: the next one
     long long consignNo = 0;   // 0: 500000 + the reference
+    // None for a booking date left empty.
+    std::optional<std::chrono::local_days> booked = std::chrono::local_days{std::chrono::year{2025} / 1 / 10};
 };
 
 using ReportPages = std::vector<std::vector<std::string>>;
