@@ -135,8 +135,9 @@ FontFace draftFace(int charactersPerInch, int lineFeed) {
 // face that fails the check, are shaped whole.
 constexpr char kFirstPlain = ' ', kLastPlain = '~';
 constexpr int kPlainCount = kLastPlain - kFirstPlain + 1;
-// The size the face check is shaped at: every pair of characters at this
-// size stays well inside Qt's fixed-point widths.
+// The size the face check is shaped at: the text of every pair at this size
+// stays well inside Qt's fixed-point widths, and Qt keeps the advances of
+// glyphs this small instead of loading them again for each character.
 constexpr int kCheckPixelSize = 256;
 
 // Eight characters at a time: a byte below the first plain character borrows
@@ -165,6 +166,27 @@ MatchedFace matchedFace(const QFont& font) {
     return {info.family(), info.styleName(), info.bold(), info.italic()};
 }
 
+// Every ordered pair of plain characters side by side once (a de Bruijn
+// sequence): each character, then it before each later one in turn, and the
+// first again to close the last pair.
+const QString& everyPair() {
+    static const QString pairs = [] {
+        const auto plain = [](int index) { return QLatin1Char(static_cast<char>(kFirstPlain + index)); };
+        QString text;
+        text.reserve(kPlainCount * kPlainCount + 1);
+        for (int a = 0; a < kPlainCount; ++a) {
+            text += plain(a);
+            for (int b = a + 1; b < kPlainCount; ++b) {
+                text += plain(a);
+                text += plain(b);
+            }
+        }
+        text += plain(0);
+        return text;
+    }();
+    return pairs;
+}
+
 bool shapesCharactersAlone(const QFont& font) {
     QFont probe = font;
     probe.setPixelSize(kCheckPixelSize);
@@ -172,14 +194,9 @@ bool shapesCharactersAlone(const QFont& font) {
     const QFontMetricsF metrics(probe);
     std::array<qint64, kPlainCount> alone{};
     for (int i = 0; i < kPlainCount; ++i) alone[i] = advance64(metrics, QString(QLatin1Char(char(kFirstPlain + i))));
-    QString pairs;
+    const QString& pairs = everyPair();
     qint64 sum = 0;
-    for (int a = 0; a < kPlainCount; ++a)
-        for (int b = 0; b < kPlainCount; ++b) {
-            pairs += QLatin1Char(char(kFirstPlain + a));
-            pairs += QLatin1Char(char(kFirstPlain + b));
-            sum += alone[a] + alone[b];
-        }
+    for (const QChar c : pairs) sum += alone[static_cast<std::size_t>(c.unicode() - kFirstPlain)];
     return advance64(metrics, pairs) == sum;
 }
 

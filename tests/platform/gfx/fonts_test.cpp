@@ -101,5 +101,31 @@ TEST(Fonts, WidthsAreThoseOfTheWholeTextShaped) {
         }
 }
 
+// A face is checked once, whatever the size of its first font measured (one
+// of a single pixel, one far larger than a page), and its other sizes take
+// that check: theirs are still the widths of the whole text shaped, faces
+// with ligatures ("DejaVu Serif", "FreeSerif") included.
+TEST(Fonts, EverySizeOfAFaceMeasuresAsTheWholeTextShaped) {
+    const std::vector<std::pair<std::string, std::vector<double>>> faces = {
+        {"DejaVu Serif", {60, 9, 0.5}},
+        {"FreeSerif", {0.003, 10, 60}},
+        {"FreeSans", {9, 12.5, 0.5}},
+        {"DejaVu Sans Mono", {10, 7.5, 60}},
+    };
+    std::string everyCharacter;
+    for (char c = ' '; c <= '~'; ++c) everyCharacter += c;
+    const std::vector<std::string> texts = {" ", "Return POD Report From : 01-Jan-25", "office waffle fluffy fjord AVA",
+                                            everyCharacter, std::string(5000, 'W')};
+    for (const auto& [name, sizes] : faces)
+        for (const double size : sizes) {
+            const Font font{name, size};
+            for (const std::string& text : texts) {
+                const double shaped =
+                    QFontMetricsF(qtFont(font)).horizontalAdvance(QString::fromStdString(text)) / kFontUnitsPerTwip;
+                EXPECT_EQ(textWidthTwips(font, text), shaped) << name << " " << size << " " << text.substr(0, 40);
+            }
+        }
+}
+
 } // namespace
 } // namespace despatchly::gfx
