@@ -140,9 +140,28 @@ constexpr int kPlainCount = kLastPlain - kFirstPlain + 1;
 // glyphs this small instead of loading them again for each character.
 constexpr int kCheckPixelSize = 256;
 
+// A line's text sixteen characters at a time, the last sixteen ending with
+// it: as signed bytes the plain characters are those above the one before
+// the first and below 0x7F, every byte from 0x80 on being below zero.
+bool plainAsciiBySixteen(std::string_view text) {
+    using Bytes = signed char __attribute__((vector_size(16)));
+    const auto plainAt = [&](std::size_t at) {
+        Bytes bytes;
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        return (bytes > static_cast<signed char>(kFirstPlain - 1)) & (bytes < static_cast<signed char>(kLastPlain + 1));
+    };
+    const std::size_t size = text.size();
+    Bytes plain = plainAt(size - sizeof(Bytes));
+    for (std::size_t done = 0; done + sizeof(Bytes) < size; done += sizeof(Bytes)) plain &= plainAt(done);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &plain, sizeof halves);
+    return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+
 // Eight characters at a time: a byte below the first plain character borrows
 // into its top bit, one past the last carries into it.
 bool plainAscii(std::string_view text) {
+    if (text.size() >= 16) return plainAsciiBySixteen(text);
     constexpr std::uint64_t kEach = 0x0101010101010101, kTops = 0x8080808080808080;
     std::uint64_t faults = 0;
     forEachWord(text, kFirstPlain, [&](std::uint64_t word) {

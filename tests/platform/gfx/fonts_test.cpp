@@ -101,6 +101,22 @@ TEST(Fonts, WidthsAreThoseOfTheWholeTextShaped) {
         }
 }
 
+// A line of plain ASCII but for one character, wherever it stands, is
+// shaped whole: a tab, a control character, DEL, a character beyond ASCII.
+TEST(Fonts, ALineWithOneCharacterBeyondPlainAsciiIsShapedWhole) {
+    const std::string plain = "Return POD Report From 01-Jan-25 To 31-Jan-25 Branch";
+    for (const Font& font : {Font{"Courier New", 10}, Font{"Arial", 9}})
+        for (const std::string odd : {"\t", "\x1f", "\x7f", "\u00e9"})
+            for (const std::size_t length : {std::size_t{9}, std::size_t{16}, std::size_t{17}, std::size_t{32}, plain.size()})
+                for (std::size_t at = 0; at < length; ++at) {
+                    std::string text = plain.substr(0, length);
+                    text.replace(at, 1, odd);
+                    const double shaped =
+                        QFontMetricsF(qtFont(font)).horizontalAdvance(QString::fromStdString(text)) / kFontUnitsPerTwip;
+                    EXPECT_EQ(textWidthTwips(font, text), shaped) << font.name << " " << length << " at " << at;
+                }
+}
+
 // A face is checked once, whatever the size of its first font measured (one
 // of a single pixel, one far larger than a page), and its other sizes take
 // that check: theirs are still the widths of the whole text shaped, faces
