@@ -130,9 +130,10 @@ FontFace draftFace(int charactersPerInch, int lineFeed) {
 // printable ASCII is measured one character at a time, once per font, and
 // its widths added up. That gives the very figure shaping the whole text
 // gives as long as the face shapes each of those characters alike whatever
-// stands beside it (no ligatures, no pair kerning): checked once per face
-// on a text holding every pair of them. Other texts, and every text of a
-// face that fails the check, are shaped whole.
+// stands beside it (no ligatures, no pair kerning): checked once per face,
+// from the tables it has or else on a text holding every pair of them.
+// Other texts, and every text of a face that fails the check, are shaped
+// whole.
 constexpr char kFirstPlain = ' ', kLastPlain = '~';
 constexpr int kPlainCount = kLastPlain - kFirstPlain + 1;
 // The size the face check is shaped at: the text of every pair at this size
@@ -177,6 +178,12 @@ qint64 advance64(const QFontMetricsF& metrics, const QString& text) {
     return std::llround(metrics.horizontalAdvance(text) * 64);
 }
 
+// A plain character alone: its glyph's advance, as shaping it alone gives,
+// found without shaping.
+qint64 advance64(const QFontMetricsF& metrics, char c) {
+    return std::llround(metrics.horizontalAdvance(QLatin1Char(c)) * 64);
+}
+
 // The face Qt matched for a font, which the check holds for.
 using MatchedFace = std::tuple<QString, QString, bool, bool>;
 
@@ -206,13 +213,30 @@ const QString& everyPair() {
     return pairs;
 }
 
+// The tables through which a shaper joins characters or moves one for
+// another beside it.
+constexpr std::array<const char*, 7> kShapingTables = {"GSUB", "GPOS", "kern", "kerx", "morx", "mort", "Silf"};
+
+// Whether the font's own face is a TrueType or OpenType face that draws
+// every plain character itself and has none of the shaping tables: its
+// characters then shape alike whatever stands beside them, with no text to
+// shape to show it.
+bool joinsNothing(const QFont& font) {
+    const QRawFont face = QRawFont::fromFont(font);
+    if (!face.isValid() || face.fontTable("head").isEmpty()) return false;
+    for (int i = 0; i < kPlainCount; ++i)
+        if (!face.supportsCharacter(QLatin1Char(static_cast<char>(kFirstPlain + i)))) return false;
+    return std::ranges::none_of(kShapingTables, [&](const char* table) { return !face.fontTable(table).isEmpty(); });
+}
+
 bool shapesCharactersAlone(const QFont& font) {
+    if (joinsNothing(font)) return true;
     QFont probe = font;
     probe.setPixelSize(kCheckPixelSize);
     if (matchedFace(probe) != matchedFace(font)) return false;
     const QFontMetricsF metrics(probe);
     std::array<qint64, kPlainCount> alone{};
-    for (int i = 0; i < kPlainCount; ++i) alone[i] = advance64(metrics, QString(QLatin1Char(char(kFirstPlain + i))));
+    for (int i = 0; i < kPlainCount; ++i) alone[i] = advance64(metrics, static_cast<char>(kFirstPlain + i));
     const QString& pairs = everyPair();
     qint64 sum = 0;
     for (const QChar c : pairs) sum += alone[static_cast<std::size_t>(c.unicode() - kFirstPlain)];
@@ -328,7 +352,7 @@ private:
     }
     qint64 alone(char c) {
         qint64& advance = alone_[static_cast<std::size_t>(c - kFirstPlain)];
-        if (advance < 0) advance = advance64(metrics_, QString(QLatin1Char(c)));
+        if (advance < 0) advance = advance64(metrics_, c);
         return advance;
     }
 
