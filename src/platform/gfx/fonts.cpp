@@ -173,6 +173,10 @@ bool plainAscii(std::string_view text) {
     return faults == 0;
 }
 
+// Past this many 64ths of a pixel Qt's own sum of a line's advances runs
+// over; a line that wide is measured as Qt gives it.
+constexpr qint64 kMostSum = std::numeric_limits<int>::max();
+
 // Qt widths are whole 64ths of a pixel.
 qint64 advance64(const QFontMetricsF& metrics, const QString& text) {
     return std::llround(metrics.horizontalAdvance(text) * 64);
@@ -309,18 +313,19 @@ public:
 
 private:
     double width(std::string_view line, bool plain) {
+        if (plain) {
+            if (plain_ == Plain::Unknown) findPlain();
+            if (plain_ == Plain::ByPitch && line.size() <= mostByPitch_)
+                return static_cast<double>(line.size()) * pitchTwips_;
+            if (plain_ == Plain::ByCharacter) {
+                qint64 sum = 0;
+                for (const char c : line) sum += alone(c);
+                if (sum <= kMostSum) return static_cast<double>(sum) / 64 / kFontUnitsPerTwip;
+            }
+        }
         if (face_.barcode != BarcodeFont::None)
             return static_cast<double>(barcodeModules(face_.barcode, line).size()) *
                    barcodeModuleTwips(face_.sizePoints);
-        if (plain && addsUp()) {
-            qint64 sum = 0;
-            if (const std::optional<qint64> each = sameForEvery())
-                sum = static_cast<qint64>(line.size()) * *each;
-            else
-                for (const char c : line) sum += alone(c);
-            // Past this Qt's own sum runs over; let it give what it gives.
-            if (sum <= std::numeric_limits<int>::max()) return static_cast<double>(sum) / 64 / kFontUnitsPerTwip;
-        }
         return metrics_.horizontalAdvance(drawn(line)) / kFontUnitsPerTwip;
     }
 
@@ -335,20 +340,23 @@ private:
     }
     char32_t replacementMark() { return hasGlyph(kReplacementMark) ? kReplacementMark : U'?'; }
 
-    bool addsUp() {
-        if (!addsUp_) addsUp_ = faceShapesCharactersAlone(qt_);
-        return *addsUp_;
-    }
-    // The one advance of every plain character, as a fixed-pitch face has;
-    // none when they differ.
-    std::optional<qint64> sameForEvery() {
-        if (!sameForEvery_) {
-            const qint64 first = alone(kFirstPlain);
-            bool same = true;
-            for (char c = kFirstPlain + 1; same && c <= kLastPlain; ++c) same = alone(c) == first;
-            sameForEvery_ = same ? std::optional<qint64>(first) : std::nullopt;
+    // How a plain line measures, found with the first one: by the one
+    // advance every plain character has, as a fixed-pitch face's have, by
+    // each character's own, or shaped whole (a face that fails the check, a
+    // barcode font).
+    void findPlain() {
+        plain_ = Plain::Shaped;
+        if (face_.barcode != BarcodeFont::None || !faceShapesCharactersAlone(qt_)) return;
+        const qint64 first = alone(kFirstPlain);
+        bool same = true;
+        for (char c = kFirstPlain + 1; same && c <= kLastPlain; ++c) same = alone(c) == first;
+        if (!same) {
+            plain_ = Plain::ByCharacter;
+            return;
         }
-        return *sameForEvery_;
+        plain_ = Plain::ByPitch;
+        pitchTwips_ = static_cast<double>(first) / 64 / kFontUnitsPerTwip;
+        mostByPitch_ = first > 0 ? static_cast<std::size_t>(kMostSum / first) : std::numeric_limits<std::size_t>::max();
     }
     qint64 alone(char c) {
         qint64& advance = alone_[static_cast<std::size_t>(c - kFirstPlain)];
@@ -360,8 +368,9 @@ private:
     QFont qt_;
     QFontMetricsF metrics_;
     double height_, ascent_;
-    std::optional<bool> addsUp_;
-    std::optional<std::optional<qint64>> sameForEvery_;  // none until looked at
+    enum class Plain { Unknown, ByPitch, ByCharacter, Shaped } plain_ = Plain::Unknown;
+    double pitchTwips_ = 0;       // ByPitch: the width of each character
+    std::size_t mostByPitch_ = 0;  // ByPitch: the longest line Qt's own sum holds
     std::array<qint64, kPlainCount> alone_; // in 64ths of a pixel, -1 until measured
     QRawFont own_;  // the font's own face, for its characters
     std::map<char32_t, bool> hasGlyph_;

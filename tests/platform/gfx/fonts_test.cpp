@@ -127,6 +127,7 @@ TEST(Fonts, EverySizeOfAFaceMeasuresAsTheWholeTextShaped) {
         {"FreeSerif", {0.003, 10, 60}},
         {"FreeSans", {9, 12.5, 0.5}},
         {"DejaVu Sans Mono", {10, 7.5, 60}},
+        {"Arial", {60, 10}},
     };
     std::string everyCharacter;
     for (char c = ' '; c <= '~'; ++c) everyCharacter += c;
