@@ -78,28 +78,6 @@ public:
         gfx::FontRef font;
         gfx::FontMetrics metrics;
         double facePoints = 0;
-        // A report's texts repeat (its blank lines, an address line most
-        // actions leave empty): the last few measured keep their widths.
-        struct Measured {
-            std::string_view text;
-            double width = 0;
-            unsigned used = 0;
-        };
-        mutable std::array<Measured, 4> measured{};
-        mutable unsigned uses = 0;
-
-        double width(std::string_view text) const {
-            Measured* oldest = measured.data();
-            for (Measured& m : measured) {
-                if (m.used != 0 && m.text == text) {
-                    m.used = ++uses;
-                    return m.width;
-                }
-                if (m.used < oldest->used) oldest = &m;
-            }
-            *oldest = {text, metrics.width(text), ++uses};
-            return oldest->width;
-        }
     };
     // The fonts of a job's texts follow one another in runs.
     const Resized& font(gfx::FontRef from) const {
@@ -201,7 +179,7 @@ struct PlacedText {
 // `y`: where its top lands.
 PlacedText PlaceText(const gfx::TextOp& text, double y, const Resize& r) {
     const Resize::Resized& resized = r.font(text.font);
-    return {y, resized.width(text.text), resized.font};
+    return {y, resized.metrics.width(text.text), resized.font};
 }
 
 // A text lands at `at` (PlaceText); the other items go by their steps.
