@@ -142,18 +142,23 @@ constexpr int kPlainCount = kLastPlain - kFirstPlain + 1;
 constexpr int kCheckPixelSize = 256;
 
 // A line's text sixteen characters at a time, the last sixteen ending with
-// it: as signed bytes the plain characters are those above the one before
-// the first and below 0x7F, every byte from 0x80 on being below zero.
+// it. Shifted so that the first plain character becomes the least signed
+// byte, the plain characters are the bytes below the one the last became.
 bool plainAsciiBySixteen(std::string_view text) {
-    using Bytes = signed char __attribute__((vector_size(16)));
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    using SignedBytes = signed char __attribute__((vector_size(16)));
+    constexpr unsigned char kShift = 0x80 - kFirstPlain;
+    constexpr signed char kPastLast = static_cast<signed char>(kLastPlain + kShift + 1);
     const auto plainAt = [&](std::size_t at) {
         Bytes bytes;
         std::memcpy(&bytes, text.data() + at, sizeof bytes);
-        return (bytes > static_cast<signed char>(kFirstPlain - 1)) & (bytes < static_cast<signed char>(kLastPlain + 1));
+        return reinterpret_cast<SignedBytes>(bytes + kShift) < kPastLast;
     };
     const std::size_t size = text.size();
-    Bytes plain = plainAt(size - sizeof(Bytes));
-    for (std::size_t done = 0; done + sizeof(Bytes) < size; done += sizeof(Bytes)) plain &= plainAt(done);
+    SignedBytes plain = plainAt(size - sizeof(Bytes));
+    std::size_t done = 0;
+    for (; done + 2 * sizeof(Bytes) < size; done += 2 * sizeof(Bytes)) plain &= plainAt(done) & plainAt(done + sizeof(Bytes));
+    if (done + sizeof(Bytes) < size) plain &= plainAt(done);
     std::uint64_t halves[2];
     std::memcpy(halves, &plain, sizeof halves);
     return (halves[0] & halves[1]) == ~std::uint64_t{0};
