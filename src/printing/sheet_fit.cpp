@@ -308,19 +308,20 @@ void Resize::anchorOn(const std::vector<double>& tops) {
 // found while they were tried.
 using Widths = std::vector<PlacedText>;
 
+// Whether a text from `left`, `top`, `width` by `height` twips lies well
+// inside the sheet's drawable area, with nothing more to look at.
+bool WellInside(const gfx::Sheet& sheet, double left, double top, double width, double height) {
+    return left >= 0 && top >= 0 && left + width <= sheet.drawableWidth() && top + height <= sheet.drawableHeight();
+}
+
 // Whether the item, joined and resized, stands on `sheet`; `placed` takes a
 // copy of it where that is not plain from where a text lands.
 // A text lands at `text`.
 bool ItemFits(const gfx::Sheet& sheet, const gfx::DrawOp& op, double below, const Resize& resize,
               gfx::DrawOp& placed, const PlacedText& text) {
     const auto* textOp = std::get_if<gfx::TextOp>(&op);
-    if (textOp) {
-        const double left = resize.x(textOp->x);
-        // Well inside the drawable area: nothing more to look at.
-        if (left >= 0 && text.y >= 0 && left + text.width <= sheet.drawableWidth() &&
-            text.y + resize.height(textOp->height) <= sheet.drawableHeight())
-            return true;
-    }
+    if (textOp && WellInside(sheet, resize.x(textOp->x), text.y, text.width, resize.height(textOp->height)))
+        return true;
     placed = op;
     if (below != 0) Lower(placed, below);
     Place(placed, resize, text);
@@ -419,7 +420,9 @@ std::vector<gfx::FontRef> CharacterFonts(const gfx::PrintJob& job) {
 bool StandsOnItsSheets(const gfx::PrintJob& job) {
     return gfx::overflowPages(job) == 0 && std::ranges::all_of(job.pages, [](const gfx::DrawnPage& page) {
                return std::ranges::all_of(page.ops, [&](const gfx::DrawOp& op) {
-                   return gfx::withinDrawableArea(page.sheet, op);
+                   const auto* text = std::get_if<gfx::TextOp>(&op);
+                   return (text && WellInside(page.sheet, text->x, text->y, text->width, text->height)) ||
+                          gfx::withinDrawableArea(page.sheet, op);
                });
            });
 }
