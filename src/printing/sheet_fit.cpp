@@ -183,16 +183,20 @@ PlacedText PlaceText(const gfx::TextOp& text, double y, const Resize& r) {
 }
 
 // A text lands at `at` (PlaceText); the other items go by their steps.
+void Place(gfx::TextOp& text, const Resize& r, const PlacedText& at) {
+    text.x = r.x(text.x);
+    text.y = at.y;
+    text.font = at.font;
+    text.width = at.width;
+    text.height = r.height(text.height);
+}
+
 void Place(gfx::DrawOp& op, const Resize& r, const PlacedText& at = {}) {
     std::visit(
         [&](auto& item) {
             using T = std::decay_t<decltype(item)>;
             if constexpr (std::is_same_v<T, gfx::TextOp>) {
-                item.x = r.x(item.x);
-                item.y = at.y;
-                item.font = at.font;
-                item.width = at.width;
-                item.height = r.height(item.height);
+                Place(item, r, at);
             } else if constexpr (std::is_same_v<T, gfx::LineOp> || std::is_same_v<T, gfx::BoxOp>) {
                 item.x1 = r.x(item.x1);
                 item.x2 = r.x(item.x2);
@@ -372,8 +376,8 @@ void ResizePages(gfx::PrintJob& job, const std::vector<PageLines>& pages, Resize
     // texts in order).
     const std::vector<double>* unanchored = nullptr;
     const auto place = [&](gfx::DrawOp& op) {
-        if (std::holds_alternative<gfx::TextOp>(op)) {
-            Place(op, resize, *text++);
+        if (auto* textOp = std::get_if<gfx::TextOp>(&op)) {
+            Place(*textOp, resize, *text++);
             return;
         }
         if (unanchored) resize.anchorOn(*std::exchange(unanchored, nullptr));
@@ -405,14 +409,22 @@ void ResizePages(gfx::PrintJob& job, const std::vector<PageLines>& pages, Resize
 // blanks, but the barcode fonts.
 std::vector<gfx::FontRef> CharacterFonts(const gfx::PrintJob& job) {
     std::vector<gfx::FontRef> fonts;
+    // A job's texts come in runs of one font: the last one found is looked
+    // at first.
+    std::optional<gfx::FontRef> found;
     for (const gfx::DrawnPage& page : job.pages)
         for (const gfx::DrawOp& op : page.ops) {
             const auto* text = std::get_if<gfx::TextOp>(&op);
-            if (!text || std::ranges::find(fonts, text->font) != fonts.end() ||
-                text->text.find_first_not_of(' ') == std::string_view::npos ||
+            if (!text || (found && *found == text->font)) continue;
+            if (std::ranges::find(fonts, text->font) != fonts.end()) {
+                found = text->font;
+                continue;
+            }
+            if (text->text.find_first_not_of(' ') == std::string_view::npos ||
                 gfx::resolveFont(*text->font).barcode != gfx::BarcodeFont::None)
                 continue;
             fonts.push_back(text->font);
+            found = text->font;
         }
     return fonts;
 }

@@ -583,6 +583,30 @@ TEST_F(TextPrintJobTest, TheLaserFitStopsAtASixPointFace) {
     }
 }
 
+// The floor holds for every face of a job: a page that fits its sheet at
+// 7 points only, its lines at the laser size and below them a blank line
+// and a footnote at 8 points, leaves the job as printed, running on, where
+// the footnote would come to 5.6 points.
+TEST_F(TextPrintJobTest, TheLaserFitStopsWhereAnyOfTheJobsFacesReachesSixPoints) {
+    EXPECT_TRUE(RunTextPrint(app, *laser, laserStyle(), 3, [&](TextPrint& out) {
+        out.useNormalFont();
+        out.useLaserSize();
+        for (int line = 1; line <= 100; ++line) out.print({"line " + std::to_string(line)});
+        gfx::Font footnote = out.printer().font();
+        footnote.sizePoints = 8;
+        out.printer().setFont(footnote);
+        out.print({" "});
+        out.print({"footnote"});
+        out.endDoc();
+        return true;
+    }));
+    const gfx::PrintJob& job = laser->jobs().back();
+    EXPECT_GT(job.pages.size(), 1u);
+    for (const gfx::DrawnPage& sheet : job.pages)
+        for (const gfx::PrintedText& text : gfx::textsOf(sheet))
+            EXPECT_EQ(text.font.sizePoints, text.text.starts_with("  line") ? 10 : 8) << text.text;
+}
+
 // The lines a report's page holds at the smallest face, beside its other
 // lines and gaps, are the most that stand on the sheet once fitted, in
 // either style: that many fit at a 6-point face or more, one more runs on.
