@@ -157,7 +157,8 @@ bool plainAsciiBySixteen(std::string_view text) {
     const std::size_t size = text.size();
     SignedBytes plain = plainAt(size - sizeof(Bytes));
     std::size_t done = 0;
-    for (; done + 2 * sizeof(Bytes) < size; done += 2 * sizeof(Bytes)) plain &= plainAt(done) & plainAt(done + sizeof(Bytes));
+    for (; done + 2 * sizeof(Bytes) < size; done += 2 * sizeof(Bytes))
+        plain &= plainAt(done) & plainAt(done + sizeof(Bytes));
     if (done + sizeof(Bytes) < size) plain &= plainAt(done);
     std::uint64_t halves[2];
     std::memcpy(halves, &plain, sizeof halves);

@@ -105,9 +105,10 @@ TEST(Fonts, WidthsAreThoseOfTheWholeTextShaped) {
 // shaped whole: a tab, a control character, DEL, a character beyond ASCII.
 TEST(Fonts, ALineWithOneCharacterBeyondPlainAsciiIsShapedWhole) {
     const std::string plain = "Return POD Report From 01-Jan-25 To 31-Jan-25 Branch";
+    const std::vector<std::size_t> lengths = {9, 16, 17, 32, plain.size()};
     for (const Font& font : {Font{"Courier New", 10}, Font{"Arial", 9}})
         for (const std::string odd : {"\t", "\x1f", "\x7f", "\u00e9"})
-            for (const std::size_t length : {std::size_t{9}, std::size_t{16}, std::size_t{17}, std::size_t{32}, plain.size()})
+            for (const std::size_t length : lengths)
                 for (std::size_t at = 0; at < length; ++at) {
                     std::string text = plain.substr(0, length);
                     text.replace(at, 1, odd);
