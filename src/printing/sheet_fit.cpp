@@ -78,28 +78,6 @@ public:
         gfx::FontRef font;
         gfx::FontMetrics metrics;
         double facePoints = 0;
-        // A report's texts repeat (its blank lines, an address line most
-        // actions leave empty): the last few measured keep their widths.
-        struct Measured {
-            std::string_view text;
-            double width = 0;
-            unsigned used = 0;
-        };
-        mutable std::array<Measured, 4> measured{};
-        mutable unsigned uses = 0;
-
-        double width(std::string_view text) const {
-            Measured* oldest = measured.data();
-            for (Measured& m : measured) {
-                if (m.used != 0 && m.text == text) {
-                    m.used = ++uses;
-                    return m.width;
-                }
-                if (m.used < oldest->used) oldest = &m;
-            }
-            *oldest = {text, metrics.width(text), ++uses};
-            return oldest->width;
-        }
     };
     // The fonts of a job's texts follow one another in runs.
     const Resized& font(gfx::FontRef from) const {
@@ -201,20 +179,24 @@ struct PlacedText {
 // `y`: where its top lands.
 PlacedText PlaceText(const gfx::TextOp& text, double y, const Resize& r) {
     const Resize::Resized& resized = r.font(text.font);
-    return {y, resized.width(text.text), resized.font};
+    return {y, resized.metrics.width(text.text), resized.font};
 }
 
 // A text lands at `at` (PlaceText); the other items go by their steps.
+void Place(gfx::TextOp& text, const Resize& r, const PlacedText& at) {
+    text.x = r.x(text.x);
+    text.y = at.y;
+    text.font = at.font;
+    text.width = at.width;
+    text.height = r.height(text.height);
+}
+
 void Place(gfx::DrawOp& op, const Resize& r, const PlacedText& at = {}) {
     std::visit(
         [&](auto& item) {
             using T = std::decay_t<decltype(item)>;
             if constexpr (std::is_same_v<T, gfx::TextOp>) {
-                item.x = r.x(item.x);
-                item.y = at.y;
-                item.font = at.font;
-                item.width = at.width;
-                item.height = r.height(item.height);
+                Place(item, r, at);
             } else if constexpr (std::is_same_v<T, gfx::LineOp> || std::is_same_v<T, gfx::BoxOp>) {
                 item.x1 = r.x(item.x1);
                 item.x2 = r.x(item.x2);
@@ -330,19 +312,20 @@ void Resize::anchorOn(const std::vector<double>& tops) {
 // found while they were tried.
 using Widths = std::vector<PlacedText>;
 
+// Whether a text from `left`, `top`, `width` by `height` twips lies well
+// inside the sheet's drawable area, with nothing more to look at.
+bool WellInside(const gfx::Sheet& sheet, double left, double top, double width, double height) {
+    return left >= 0 && top >= 0 && left + width <= sheet.drawableWidth() && top + height <= sheet.drawableHeight();
+}
+
 // Whether the item, joined and resized, stands on `sheet`; `placed` takes a
 // copy of it where that is not plain from where a text lands.
 // A text lands at `text`.
 bool ItemFits(const gfx::Sheet& sheet, const gfx::DrawOp& op, double below, const Resize& resize,
               gfx::DrawOp& placed, const PlacedText& text) {
     const auto* textOp = std::get_if<gfx::TextOp>(&op);
-    if (textOp) {
-        const double left = resize.x(textOp->x);
-        // Well inside the drawable area: nothing more to look at.
-        if (left >= 0 && text.y >= 0 && left + text.width <= sheet.drawableWidth() &&
-            text.y + resize.height(textOp->height) <= sheet.drawableHeight())
-            return true;
-    }
+    if (textOp && WellInside(sheet, resize.x(textOp->x), text.y, text.width, resize.height(textOp->height)))
+        return true;
     placed = op;
     if (below != 0) Lower(placed, below);
     Place(placed, resize, text);
@@ -393,8 +376,8 @@ void ResizePages(gfx::PrintJob& job, const std::vector<PageLines>& pages, Resize
     // texts in order).
     const std::vector<double>* unanchored = nullptr;
     const auto place = [&](gfx::DrawOp& op) {
-        if (std::holds_alternative<gfx::TextOp>(op)) {
-            Place(op, resize, *text++);
+        if (auto* textOp = std::get_if<gfx::TextOp>(&op)) {
+            Place(*textOp, resize, *text++);
             return;
         }
         if (unanchored) resize.anchorOn(*std::exchange(unanchored, nullptr));
@@ -426,14 +409,22 @@ void ResizePages(gfx::PrintJob& job, const std::vector<PageLines>& pages, Resize
 // blanks, but the barcode fonts.
 std::vector<gfx::FontRef> CharacterFonts(const gfx::PrintJob& job) {
     std::vector<gfx::FontRef> fonts;
+    // A job's texts come in runs of one font: the last one found is looked
+    // at first.
+    std::optional<gfx::FontRef> found;
     for (const gfx::DrawnPage& page : job.pages)
         for (const gfx::DrawOp& op : page.ops) {
             const auto* text = std::get_if<gfx::TextOp>(&op);
-            if (!text || std::ranges::find(fonts, text->font) != fonts.end() ||
-                text->text.find_first_not_of(' ') == std::string_view::npos ||
+            if (!text || (found && *found == text->font)) continue;
+            if (std::ranges::find(fonts, text->font) != fonts.end()) {
+                found = text->font;
+                continue;
+            }
+            if (text->text.find_first_not_of(' ') == std::string_view::npos ||
                 gfx::resolveFont(*text->font).barcode != gfx::BarcodeFont::None)
                 continue;
             fonts.push_back(text->font);
+            found = text->font;
         }
     return fonts;
 }
@@ -441,7 +432,9 @@ std::vector<gfx::FontRef> CharacterFonts(const gfx::PrintJob& job) {
 bool StandsOnItsSheets(const gfx::PrintJob& job) {
     return gfx::overflowPages(job) == 0 && std::ranges::all_of(job.pages, [](const gfx::DrawnPage& page) {
                return std::ranges::all_of(page.ops, [&](const gfx::DrawOp& op) {
-                   return gfx::withinDrawableArea(page.sheet, op);
+                   const auto* text = std::get_if<gfx::TextOp>(&op);
+                   return (text && WellInside(page.sheet, text->x, text->y, text->width, text->height)) ||
+                          gfx::withinDrawableArea(page.sheet, op);
                });
            });
 }

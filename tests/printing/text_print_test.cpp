@@ -487,6 +487,32 @@ TEST_F(TextPrintJobTest, OneLaterPageRunningPastItsSheetPrintsTheWholeJobSmaller
     EXPECT_LT(*size, laserStyle().laserFontSize);
 }
 
+// A line one character wider than its sheet holds at the laser size, on
+// the job's only page, takes the whole job to a smaller size.
+TEST_F(TextPrintJobTest, ALineACharacterTooWideForItsSheetPrintsTheJobSmaller) {
+    const auto print = [&](const std::string& line) {
+        EXPECT_TRUE(RunTextPrint(app, *laser, laserStyle(), 3, [&](TextPrint& out) {
+            out.useNormalFont();
+            out.useLaserSize();
+            out.print({"first"});
+            out.print({line});
+            out.endDoc();
+            return true;
+        }));
+        return laser->jobs().back();
+    };
+    const gfx::Sheet sheet = print("x").pages[0].sheet;
+    const gfx::Font font{laserStyle().fontNormal, laserStyle().laserFontSize};
+    const std::string margin = laserStyle().leftMargin;
+    std::string line;
+    while (gfx::textWidthTwips(font, margin + line) <= sheet.drawableWidth()) line += 'W';
+    const gfx::PrintJob job = print(line);
+    ASSERT_EQ(job.pages.size(), 1u);
+    EXPECT_EQ(gfx::itemsPastDrawableArea(job.pages[0]), std::vector<std::string>{});
+    for (const gfx::PrintedText& text : gfx::textsOf(job.pages[0]))
+        EXPECT_EQ(text.font.sizePoints, laserStyle().laserFontSize - 0.5) << text.text;
+}
+
 // A page's texts land where they do whatever order they were printed in:
 // a page printed from the bottom up, too wide for its sheet, is fitted as
 // the same page printed top to bottom.
@@ -555,6 +581,30 @@ TEST_F(TextPrintJobTest, TheLaserFitStopsAtASixPointFace) {
         }
         EXPECT_EQ(lines, c.lines);
     }
+}
+
+// The floor holds for every face of a job: a page that fits its sheet at
+// 7 points only, its lines at the laser size and below them a blank line
+// and a footnote at 8 points, leaves the job as printed, running on, where
+// the footnote would come to 5.6 points.
+TEST_F(TextPrintJobTest, TheLaserFitStopsWhereAnyOfTheJobsFacesReachesSixPoints) {
+    EXPECT_TRUE(RunTextPrint(app, *laser, laserStyle(), 3, [&](TextPrint& out) {
+        out.useNormalFont();
+        out.useLaserSize();
+        for (int line = 1; line <= 100; ++line) out.print({"line " + std::to_string(line)});
+        gfx::Font footnote = out.printer().font();
+        footnote.sizePoints = 8;
+        out.printer().setFont(footnote);
+        out.print({" "});
+        out.print({"footnote"});
+        out.endDoc();
+        return true;
+    }));
+    const gfx::PrintJob& job = laser->jobs().back();
+    EXPECT_GT(job.pages.size(), 1u);
+    for (const gfx::DrawnPage& sheet : job.pages)
+        for (const gfx::PrintedText& text : gfx::textsOf(sheet))
+            EXPECT_EQ(text.font.sizePoints, text.text.starts_with("  line") ? 10 : 8) << text.text;
 }
 
 // The lines a report's page holds at the smallest face, beside its other

@@ -130,18 +130,45 @@ FontFace draftFace(int charactersPerInch, int lineFeed) {
 // printable ASCII is measured one character at a time, once per font, and
 // its widths added up. That gives the very figure shaping the whole text
 // gives as long as the face shapes each of those characters alike whatever
-// stands beside it (no ligatures, no pair kerning): checked once per face
-// on a text holding every pair of them. Other texts, and every text of a
-// face that fails the check, are shaped whole.
+// stands beside it (no ligatures, no pair kerning): checked once per face,
+// from the tables it has or else on a text holding every pair of them.
+// Other texts, and every text of a face that fails the check, are shaped
+// whole.
 constexpr char kFirstPlain = ' ', kLastPlain = '~';
 constexpr int kPlainCount = kLastPlain - kFirstPlain + 1;
-// The size the face check is shaped at: every pair of characters at this
-// size stays well inside Qt's fixed-point widths.
+// The size the face check is shaped at: the text of every pair at this size
+// stays well inside Qt's fixed-point widths, and Qt keeps the advances of
+// glyphs this small instead of loading them again for each character.
 constexpr int kCheckPixelSize = 256;
+
+// A line's text sixteen characters at a time, the last sixteen ending with
+// it. Shifted so that the first plain character becomes the least signed
+// byte, the plain characters are the bytes below the one the last became.
+bool plainAsciiBySixteen(std::string_view text) {
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    using SignedBytes = signed char __attribute__((vector_size(16)));
+    constexpr unsigned char kShift = 0x80 - kFirstPlain;
+    constexpr signed char kPastLast = static_cast<signed char>(kLastPlain + kShift + 1);
+    const auto plainAt = [&](std::size_t at) {
+        Bytes bytes;
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        return reinterpret_cast<SignedBytes>(bytes + kShift) < kPastLast;
+    };
+    const std::size_t size = text.size();
+    SignedBytes plain = plainAt(size - sizeof(Bytes));
+    std::size_t done = 0;
+    for (; done + 2 * sizeof(Bytes) < size; done += 2 * sizeof(Bytes))
+        plain &= plainAt(done) & plainAt(done + sizeof(Bytes));
+    if (done + sizeof(Bytes) < size) plain &= plainAt(done);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &plain, sizeof halves);
+    return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
 
 // Eight characters at a time: a byte below the first plain character borrows
 // into its top bit, one past the last carries into it.
 bool plainAscii(std::string_view text) {
+    if (text.size() >= 16) return plainAsciiBySixteen(text);
     constexpr std::uint64_t kEach = 0x0101010101010101, kTops = 0x8080808080808080;
     std::uint64_t faults = 0;
     forEachWord(text, kFirstPlain, [&](std::uint64_t word) {
@@ -152,9 +179,19 @@ bool plainAscii(std::string_view text) {
     return faults == 0;
 }
 
+// Past this many 64ths of a pixel Qt's own sum of a line's advances runs
+// over; a line that wide is measured as Qt gives it.
+constexpr qint64 kMostSum = std::numeric_limits<int>::max();
+
 // Qt widths are whole 64ths of a pixel.
 qint64 advance64(const QFontMetricsF& metrics, const QString& text) {
     return std::llround(metrics.horizontalAdvance(text) * 64);
+}
+
+// A plain character alone: its glyph's advance, as shaping it alone gives,
+// found without shaping.
+qint64 advance64(const QFontMetricsF& metrics, char c) {
+    return std::llround(metrics.horizontalAdvance(QLatin1Char(c)) * 64);
 }
 
 // The face Qt matched for a font, which the check holds for.
@@ -165,21 +202,54 @@ MatchedFace matchedFace(const QFont& font) {
     return {info.family(), info.styleName(), info.bold(), info.italic()};
 }
 
+// Every ordered pair of plain characters side by side once (a de Bruijn
+// sequence): each character, then it before each later one in turn, and the
+// first again to close the last pair.
+const QString& everyPair() {
+    static const QString pairs = [] {
+        const auto plain = [](int index) { return QLatin1Char(static_cast<char>(kFirstPlain + index)); };
+        QString text;
+        text.reserve(kPlainCount * kPlainCount + 1);
+        for (int a = 0; a < kPlainCount; ++a) {
+            text += plain(a);
+            for (int b = a + 1; b < kPlainCount; ++b) {
+                text += plain(a);
+                text += plain(b);
+            }
+        }
+        text += plain(0);
+        return text;
+    }();
+    return pairs;
+}
+
+// The tables through which a shaper joins characters or moves one for
+// another beside it.
+constexpr std::array<const char*, 7> kShapingTables = {"GSUB", "GPOS", "kern", "kerx", "morx", "mort", "Silf"};
+
+// Whether the font's own face is a TrueType or OpenType face that draws
+// every plain character itself and has none of the shaping tables: its
+// characters then shape alike whatever stands beside them, with no text to
+// shape to show it.
+bool joinsNothing(const QFont& font) {
+    const QRawFont face = QRawFont::fromFont(font);
+    if (!face.isValid() || face.fontTable("head").isEmpty()) return false;
+    for (int i = 0; i < kPlainCount; ++i)
+        if (!face.supportsCharacter(QLatin1Char(static_cast<char>(kFirstPlain + i)))) return false;
+    return std::ranges::none_of(kShapingTables, [&](const char* table) { return !face.fontTable(table).isEmpty(); });
+}
+
 bool shapesCharactersAlone(const QFont& font) {
+    if (joinsNothing(font)) return true;
     QFont probe = font;
     probe.setPixelSize(kCheckPixelSize);
     if (matchedFace(probe) != matchedFace(font)) return false;
     const QFontMetricsF metrics(probe);
     std::array<qint64, kPlainCount> alone{};
-    for (int i = 0; i < kPlainCount; ++i) alone[i] = advance64(metrics, QString(QLatin1Char(char(kFirstPlain + i))));
-    QString pairs;
+    for (int i = 0; i < kPlainCount; ++i) alone[i] = advance64(metrics, static_cast<char>(kFirstPlain + i));
+    const QString& pairs = everyPair();
     qint64 sum = 0;
-    for (int a = 0; a < kPlainCount; ++a)
-        for (int b = 0; b < kPlainCount; ++b) {
-            pairs += QLatin1Char(char(kFirstPlain + a));
-            pairs += QLatin1Char(char(kFirstPlain + b));
-            sum += alone[a] + alone[b];
-        }
+    for (const QChar c : pairs) sum += alone[static_cast<std::size_t>(c.unicode() - kFirstPlain)];
     return advance64(metrics, pairs) == sum;
 }
 
@@ -249,18 +319,19 @@ public:
 
 private:
     double width(std::string_view line, bool plain) {
+        if (plain) {
+            if (plain_ == Plain::Unknown) findPlain();
+            if (plain_ == Plain::ByPitch && line.size() <= mostByPitch_)
+                return static_cast<double>(line.size()) * pitchTwips_;
+            if (plain_ == Plain::ByCharacter) {
+                qint64 sum = 0;
+                for (const char c : line) sum += alone(c);
+                if (sum <= kMostSum) return static_cast<double>(sum) / 64 / kFontUnitsPerTwip;
+            }
+        }
         if (face_.barcode != BarcodeFont::None)
             return static_cast<double>(barcodeModules(face_.barcode, line).size()) *
                    barcodeModuleTwips(face_.sizePoints);
-        if (plain && addsUp()) {
-            qint64 sum = 0;
-            if (const std::optional<qint64> each = sameForEvery())
-                sum = static_cast<qint64>(line.size()) * *each;
-            else
-                for (const char c : line) sum += alone(c);
-            // Past this Qt's own sum runs over; let it give what it gives.
-            if (sum <= std::numeric_limits<int>::max()) return static_cast<double>(sum) / 64 / kFontUnitsPerTwip;
-        }
         return metrics_.horizontalAdvance(drawn(line)) / kFontUnitsPerTwip;
     }
 
@@ -275,24 +346,27 @@ private:
     }
     char32_t replacementMark() { return hasGlyph(kReplacementMark) ? kReplacementMark : U'?'; }
 
-    bool addsUp() {
-        if (!addsUp_) addsUp_ = faceShapesCharactersAlone(qt_);
-        return *addsUp_;
-    }
-    // The one advance of every plain character, as a fixed-pitch face has;
-    // none when they differ.
-    std::optional<qint64> sameForEvery() {
-        if (!sameForEvery_) {
-            const qint64 first = alone(kFirstPlain);
-            bool same = true;
-            for (char c = kFirstPlain + 1; same && c <= kLastPlain; ++c) same = alone(c) == first;
-            sameForEvery_ = same ? std::optional<qint64>(first) : std::nullopt;
+    // How a plain line measures, found with the first one: by the one
+    // advance every plain character has, as a fixed-pitch face's have, by
+    // each character's own, or shaped whole (a face that fails the check, a
+    // barcode font).
+    void findPlain() {
+        plain_ = Plain::Shaped;
+        if (face_.barcode != BarcodeFont::None || !faceShapesCharactersAlone(qt_)) return;
+        const qint64 first = alone(kFirstPlain);
+        bool same = true;
+        for (char c = kFirstPlain + 1; same && c <= kLastPlain; ++c) same = alone(c) == first;
+        if (!same) {
+            plain_ = Plain::ByCharacter;
+            return;
         }
-        return *sameForEvery_;
+        plain_ = Plain::ByPitch;
+        pitchTwips_ = static_cast<double>(first) / 64 / kFontUnitsPerTwip;
+        mostByPitch_ = first > 0 ? static_cast<std::size_t>(kMostSum / first) : std::numeric_limits<std::size_t>::max();
     }
     qint64 alone(char c) {
         qint64& advance = alone_[static_cast<std::size_t>(c - kFirstPlain)];
-        if (advance < 0) advance = advance64(metrics_, QString(QLatin1Char(c)));
+        if (advance < 0) advance = advance64(metrics_, c);
         return advance;
     }
 
@@ -300,8 +374,9 @@ private:
     QFont qt_;
     QFontMetricsF metrics_;
     double height_, ascent_;
-    std::optional<bool> addsUp_;
-    std::optional<std::optional<qint64>> sameForEvery_;  // none until looked at
+    enum class Plain { Unknown, ByPitch, ByCharacter, Shaped } plain_ = Plain::Unknown;
+    double pitchTwips_ = 0;       // ByPitch: the width of each character
+    std::size_t mostByPitch_ = 0;  // ByPitch: the longest line Qt's own sum holds
     std::array<qint64, kPlainCount> alone_; // in 64ths of a pixel, -1 until measured
     QRawFont own_;  // the font's own face, for its characters
     std::map<char32_t, bool> hasGlyph_;

@@ -101,5 +101,49 @@ TEST(Fonts, WidthsAreThoseOfTheWholeTextShaped) {
         }
 }
 
+// A line of plain ASCII but for one character, wherever it stands, is
+// shaped whole: a tab, a control character, DEL, a character beyond ASCII.
+TEST(Fonts, ALineWithOneCharacterBeyondPlainAsciiIsShapedWhole) {
+    const std::string plain = "Return POD Report From 01-Jan-25 To 31-Jan-25 Branch";
+    const std::vector<std::size_t> lengths = {9, 16, 17, 32, plain.size()};
+    for (const Font& font : {Font{"Courier New", 10}, Font{"Arial", 9}})
+        for (const std::string odd : {"\t", "\x1f", "\x7f", "\u00e9"})
+            for (const std::size_t length : lengths)
+                for (std::size_t at = 0; at < length; ++at) {
+                    std::string text = plain.substr(0, length);
+                    text.replace(at, 1, odd);
+                    const double shaped =
+                        QFontMetricsF(qtFont(font)).horizontalAdvance(QString::fromStdString(text)) / kFontUnitsPerTwip;
+                    EXPECT_EQ(textWidthTwips(font, text), shaped) << font.name << " " << length << " at " << at;
+                }
+}
+
+// A face is checked once, whatever the size of its first font measured (one
+// of a single pixel, one far larger than a page), and its other sizes take
+// that check: theirs are still the widths of the whole text shaped, faces
+// with ligatures ("DejaVu Serif", "FreeSerif") included.
+TEST(Fonts, EverySizeOfAFaceMeasuresAsTheWholeTextShaped) {
+    const std::vector<std::pair<std::string, std::vector<double>>> faces = {
+        {"DejaVu Serif", {60, 9, 0.5}},
+        {"FreeSerif", {0.003, 10, 60}},
+        {"FreeSans", {9, 12.5, 0.5}},
+        {"DejaVu Sans Mono", {10, 7.5, 60}},
+        {"Arial", {60, 10}},
+    };
+    std::string everyCharacter;
+    for (char c = ' '; c <= '~'; ++c) everyCharacter += c;
+    const std::vector<std::string> texts = {" ", "Return POD Report From : 01-Jan-25", "office waffle fluffy fjord AVA",
+                                            everyCharacter, std::string(5000, 'W')};
+    for (const auto& [name, sizes] : faces)
+        for (const double size : sizes) {
+            const Font font{name, size};
+            for (const std::string& text : texts) {
+                const double shaped =
+                    QFontMetricsF(qtFont(font)).horizontalAdvance(QString::fromStdString(text)) / kFontUnitsPerTwip;
+                EXPECT_EQ(textWidthTwips(font, text), shaped) << name << " " << size << " " << text.substr(0, 40);
+            }
+        }
+}
+
 } // namespace
 } // namespace despatchly::gfx
