@@ -100,10 +100,6 @@ OpText::OpText(std::string_view text) {
 
 OpText::OpText(const OpText& other) : std::string_view(other), block_(other.block_) { Share(block_); }
 
-OpText::OpText(OpText&& other) noexcept
-    : std::string_view(std::exchange(static_cast<std::string_view&>(other), {})),
-      block_(std::exchange(other.block_, nullptr)) {}
-
 OpText& OpText::operator=(const OpText& other) {
     if (this != &other) {
         Share(other.block_);
@@ -123,7 +119,7 @@ OpText& OpText::operator=(OpText&& other) noexcept {
     return *this;
 }
 
-OpText::~OpText() { Release(block_); }
+void OpText::release() { Release(block_); }
 
 FontRef::FontRef() {
     static const Font* const kDefault = Kept(Font{});

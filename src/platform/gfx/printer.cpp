@@ -42,19 +42,11 @@ void Printer::startJob() {
     job_ = PrintJob{settings_, {DrawnPage{sheet(), {}, {}}}};
 }
 
-void Printer::beforeOutput() { startJob(); }
-
-void Printer::addOp(DrawOp&& op) { job_.pages.back().ops.push_back(std::move(op)); }
-
-// A line is printed inside a job, whose current page is on the sheet the
-// settings give.
-void Printer::beforeLine(double lineHeight) {
-    if (yTwips() > 0 && passesFoot(lineHeight)) {
-        const double x = xTwips(), y = yTwips();
-        newPage();
-        job_.pages.back().continuedFrom = y;
-        moveToTwips(x, 0);
-    }
+void Printer::continueOnNewPage() {
+    const double x = xTwips(), y = yTwips();
+    newPage();
+    job_.pages.back().continuedFrom = y;
+    moveToTwips(x, 0);
 }
 
 void Printer::newPage() {

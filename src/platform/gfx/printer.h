@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/gfx/basic_surface.h"
@@ -142,9 +144,18 @@ public:
 
 protected:
     Sheet sheet() const override;
-    void addOp(DrawOp&& op) override;
-    void beforeOutput() override;
-    void beforeLine(double lineHeight) override;
+    void addOp(DrawOp&& op) override { job_.pages.back().ops.push_back(std::move(op)); }
+    void addText(TextOp&& op) override {
+        job_.pages.back().ops.emplace_back(std::in_place_type<TextOp>, std::move(op));
+    }
+    void beforeOutput() override {
+        if (!jobStarted_) startJob();
+    }
+    // A line is printed inside a job, whose current page is on the sheet the
+    // settings give.
+    void beforeLine(double lineHeight) override {
+        if (yTwips() > 0 && passesFoot(lineHeight)) continueOnNewPage();
+    }
 
     // Hands a finished job over to the device, which may keep it; throws
     // PrintError on failure.
@@ -174,6 +185,9 @@ private:
     void restorePaper(const PaperChoice& paper);
     PaperChoice paperChoice() const;
     void startJob();
+    // Text that ran past the bottom of the page goes on at the top of a new
+    // one, as far across.
+    void continueOnNewPage();
     Sheet sheetFor(const PrintSettings& settings) const;
 
     PrinterIdentity identity_;
