@@ -270,8 +270,10 @@ inline void TextPrint::printPiece() {
     // Blanks after the text keep to its line; alone, or after a line feed,
     // they stand for a line of their own.
     if (inked_ < piece.size()) {
-        if (inked_ > 0 && !pieceFeeds_) printer_.printBlanksOnLine(piece.substr(inked_));
-        else out(piece.substr(inked_));
+        const std::string_view blanks = piece.substr(inked_);
+        if (inked_ == 0) printer_.printBlanks(blanks.size());
+        else if (!pieceFeeds_) printer_.printBlanksOnLine(blanks);
+        else out(blanks);
     }
     length_ = 0;
     inked_ = 0;

@@ -91,24 +91,41 @@ double BasicSurface::textHeight(std::string_view text) const {
     return lines * lineHeightTwips() / twipsPerUnitY();
 }
 
-inline TextOp BasicSurface::textOp(OpText&& text, double width, double lineHeight) {
+inline TextOp BasicSurface::textAt(OpText&& text, double width, double lineHeight) {
     TextOp op{x_, y_, width, lineHeight, std::move(text), font_, foreColor_,
               fontTransparent_ ? std::nullopt : textBackground_};
     x_ += width;
     return op;
 }
 
+TextOp BasicSurface::lineOp(std::string_view line, double lineHeight) {
+    // A line of printable ASCII is kept as it stands.
+    if (const std::optional<double> plain = metrics().plainWidth(line)) return textAt(OpText(line), *plain, lineHeight);
+    OpText text(ItemText(line));
+    const double width = metrics().width(text);
+    return textAt(std::move(text), width, lineHeight);
+}
+
+TextOp BasicSurface::blanksOp(std::size_t count, double lineHeight) {
+    if (blanks_.size() < count) blanks_ = OpText(std::string(std::max(count, 2 * blanks_.size()), ' '));
+    return textAt(OpText(blanks_, count), blanksWidth(count), lineHeight);
+}
+
+double BasicSurface::blanksWidth(std::size_t count) const {
+    std::vector<double>& widths = measured().blankWidths;
+    if (widths.size() <= count) widths.resize(count + 1, -1);
+    if (widths[count] < 0) {
+        const std::string blanks(count, ' ');
+        const std::optional<double> plain = metrics().plainWidth(blanks);
+        widths[count] = plain ? *plain : metrics().width(blanks);
+    }
+    return widths[count];
+}
+
 inline void BasicSurface::printLine(std::string_view line, double lineHeight) {
     if (line.empty()) return;
     beforeLine(lineHeight);
-    // A line of printable ASCII is kept as it stands.
-    if (const std::optional<double> plain = metrics().plainWidth(line)) {
-        addText(textOp(OpText(line), *plain, lineHeight));
-    } else {
-        OpText text(ItemText(line));
-        const double width = metrics().width(text);
-        addText(textOp(std::move(text), width, lineHeight));
-    }
+    addText(lineOp(line, lineHeight));
 }
 
 void BasicSurface::print(std::string_view text, LineEnd end) {
@@ -126,20 +143,13 @@ void BasicSurface::endLine() {
     x_ = 0, y_ += lineHeightTwips();
 }
 
-void BasicSurface::printOnLine(std::string_view text) {
-    beforeOutput();
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    printLine(text, lineHeightTwips());
-}
-
 void BasicSurface::printBlanksOnLine(std::string_view blanks) {
     if (!fontTransparent_ || font_->underline || font_->strikethrough || fontDrawsBarcodes()) {
-        printOnLine(blanks);
+        print(blanks, LineEnd::No);
         return;
     }
     beforeOutput();
-    const std::optional<double> plain = metrics().plainWidth(blanks);
-    x_ += plain ? *plain : metrics().width(ItemText(blanks));
+    x_ += blanksWidth(blanks.size());
 }
 
 void BasicSurface::printRotated(std::string_view text, int tenthsOfDegree) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/drawing.h"
 #include "platform/gfx/fonts.h"
@@ -56,11 +57,9 @@ public:
     // print(""): the job starts and the position moves to the start of the
     // next line.
     void endLine();
-    // print(text, LineEnd::No) for a text known to hold no line feed.
-    void printOnLine(std::string_view text);
-    // Blanks after a text on the same line: where they would draw nothing
-    // (no background, underline, strike-out or bars) they only move the
-    // position on, as far as printing them would.
+    // Blanks (spaces only) after a text on the same line: where they would
+    // draw nothing (no background, underline, strike-out or bars) they only
+    // move the position on, as far as printing them would.
     void printBlanksOnLine(std::string_view blanks);
     void printRotated(std::string_view text, int tenthsOfDegree) override;
 
@@ -93,6 +92,11 @@ protected:
     void moveToTwips(double x, double y) { x_ = x, y_ = y; }
     // The height of a line of text in the current font, in twips.
     double lineHeightTwips() const { return measured().lineHeight; }
+    // The text operation of a line (no line feed) at the current position,
+    // which moves past it.
+    TextOp lineOp(std::string_view line, double lineHeight);
+    // lineOp() of `count` blanks.
+    TextOp blanksOp(std::size_t count, double lineHeight);
 
 private:
     // Most surfaces draw in twips: their units take no sheet to work out.
@@ -113,6 +117,7 @@ private:
         FontMetrics metrics;
         double lineHeight;
         bool barcodes;
+        mutable std::vector<double> blankWidths;  // by count, -1 until measured
     };
     const Measured& measured() const {
         if (!measured_) measured_.emplace(*font_);
@@ -121,14 +126,17 @@ private:
     const FontMetrics& metrics() const { return measured().metrics; }
     // One line of text at the current position, which moves past it.
     void printLine(std::string_view line, double lineHeight);
-    // The text as drawn at the current position, which moves past it.
-    TextOp textOp(OpText&& text, double width, double lineHeight);
+    TextOp textAt(OpText&& text, double width, double lineHeight);
+    // The width of `count` blanks in the current font. A text-mode print
+    // pads with blanks, in runs of a few lengths.
+    double blanksWidth(std::size_t count) const;
 
     ScaleMode mode_ = ScaleMode::Twips;
     double userLeft_ = 0, userTop_ = 0, userWidth_ = 0, userHeight_ = 0;
     double x_ = 0, y_ = 0;
     FontRef font_;
     mutable std::optional<Measured> measured_;  // of font_, found when first needed
+    OpText blanks_;  // the longest run of blanks printed, which shorter runs share
     bool fontTransparent_ = true;
     std::optional<Color> textBackground_;
     Color foreColor_ = kBlack;

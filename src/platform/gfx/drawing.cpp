@@ -100,6 +100,11 @@ OpText::OpText(std::string_view text) {
 
 OpText::OpText(const OpText& other) : std::string_view(other), block_(other.block_) { Share(block_); }
 
+OpText::OpText(const OpText& whole, std::size_t length)
+    : std::string_view(whole.substr(0, length)), block_(whole.block_) {
+    Share(block_);
+}
+
 OpText& OpText::operator=(const OpText& other) {
     if (this != &other) {
         Share(other.block_);

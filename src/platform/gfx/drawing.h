@@ -44,6 +44,8 @@ public:
     OpText(const char* text) : OpText(std::string_view(text)) {}         // NOLINT(google-explicit-constructor)
     OpText(const std::string& text) : OpText(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
     OpText(const OpText& other);
+    // The first `length` bytes of a text, sharing its memory.
+    OpText(const OpText& whole, std::size_t length);
     OpText(OpText&& other) noexcept
         : std::string_view(std::exchange(static_cast<std::string_view&>(other), {})),
           block_(std::exchange(other.block_, nullptr)) {}

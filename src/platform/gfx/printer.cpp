@@ -42,6 +42,22 @@ void Printer::startJob() {
     job_ = PrintJob{settings_, {DrawnPage{sheet(), {}, {}}}};
 }
 
+bool Printer::beginsLine(std::size_t length) {
+    Printer::beforeOutput();
+    if (length == 0) return false;
+    Printer::beforeLine(lineHeightTwips());
+    return true;
+}
+
+void Printer::printOnLine(std::string_view text) {
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (beginsLine(text.size())) Printer::addText(lineOp(text, lineHeightTwips()));
+}
+
+void Printer::printBlanks(std::size_t count) {
+    if (beginsLine(count)) Printer::addText(blanksOp(count, lineHeightTwips()));
+}
+
 void Printer::continueOnNewPage() {
     const double x = xTwips(), y = yTwips();
     newPage();

@@ -115,6 +115,11 @@ public:
     // new sheet, as text running past the bottom does.
     bool lineWouldStartSheet() const { return yTwips() > 0 && passesFoot(lineHeightTwips()); }
     bool jobStarted() const { return jobStarted_; }
+    // print(text, LineEnd::No) for a text that holds no line feed: a piece
+    // of a text-mode print's line.
+    void printOnLine(std::string_view text);
+    // printOnLine() of `count` blanks.
+    void printBlanks(std::size_t count);
     void newPage();
     // Throws PrintError when the job cannot be handed over; the job is gone
     // either way.
@@ -144,16 +149,15 @@ public:
 
 protected:
     Sheet sheet() const override;
-    void addOp(DrawOp&& op) override { job_.pages.back().ops.push_back(std::move(op)); }
-    void addText(TextOp&& op) override {
-        job_.pages.back().ops.emplace_back(std::in_place_type<TextOp>, std::move(op));
-    }
-    void beforeOutput() override {
+    // Final: printOnLine() takes the same steps without calling them.
+    void addOp(DrawOp&& op) final { job_.pages.back().ops.push_back(std::move(op)); }
+    void addText(TextOp&& op) final { job_.pages.back().ops.emplace_back(std::in_place_type<TextOp>, std::move(op)); }
+    void beforeOutput() final {
         if (!jobStarted_) startJob();
     }
     // A line is printed inside a job, whose current page is on the sheet the
     // settings give.
-    void beforeLine(double lineHeight) override {
+    void beforeLine(double lineHeight) final {
         if (yTwips() > 0 && passesFoot(lineHeight)) continueOnNewPage();
     }
 
@@ -188,6 +192,9 @@ private:
     // Text that ran past the bottom of the page goes on at the top of a new
     // one, as far across.
     void continueOnNewPage();
+    // Starts the job and, for a line of text that is not empty, a new page
+    // where it would run past the bottom; whether there is a line to add.
+    bool beginsLine(std::size_t length);
     Sheet sheetFor(const PrintSettings& settings) const;
 
     PrinterIdentity identity_;
