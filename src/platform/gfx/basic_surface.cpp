@@ -111,14 +111,12 @@ TextOp BasicSurface::blanksOp(std::size_t count, double lineHeight) {
     return textAt(OpText(blanks_, count), blanksWidth(count), lineHeight);
 }
 
-double BasicSurface::blanksWidth(std::size_t count) const {
+double BasicSurface::measureBlanks(std::size_t count) const {
     std::vector<double>& widths = measured().blankWidths;
     if (widths.size() <= count) widths.resize(count + 1, -1);
-    if (widths[count] < 0) {
-        const std::string blanks(count, ' ');
-        const std::optional<double> plain = metrics().plainWidth(blanks);
-        widths[count] = plain ? *plain : metrics().width(blanks);
-    }
+    const std::string blanks(count, ' ');
+    const std::optional<double> plain = metrics().plainWidth(blanks);
+    widths[count] = plain ? *plain : metrics().width(blanks);
     return widths[count];
 }
 

@@ -128,8 +128,12 @@ private:
     void printLine(std::string_view line, double lineHeight);
     TextOp textAt(OpText&& text, double width, double lineHeight);
     // The width of `count` blanks in the current font. A text-mode print
-    // pads with blanks, in runs of a few lengths.
-    double blanksWidth(std::size_t count) const;
+    // pads with blanks, in runs of a few lengths: each is measured once.
+    double blanksWidth(std::size_t count) const {
+        const std::vector<double>& widths = measured().blankWidths;
+        return count < widths.size() && widths[count] >= 0 ? widths[count] : measureBlanks(count);
+    }
+    double measureBlanks(std::size_t count) const;
 
     ScaleMode mode_ = ScaleMode::Twips;
     double userLeft_ = 0, userTop_ = 0, userWidth_ = 0, userHeight_ = 0;
