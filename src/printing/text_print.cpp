@@ -23,19 +23,13 @@ struct Look {
     bool feeds = false, inked = false;
 };
 
-// Copies the text to `to` and tells what it holds: a word of blanks XORs to
-// nothing, and a word XORed with line feeds has a zero byte for each line
-// feed, which borrows into that byte's top bit.
+// Copies the text to `to` and tells what it holds. Most texts start with
+// something other than a blank, and hold no line feed.
 Look CopyAndLook(std::string_view text, char* to) {
-    constexpr std::uint64_t kEach = 0x0101010101010101, kTops = kEach * 0x80;
+    if (text.empty()) return {};
     gfx::copyBytes(to, text.data(), text.size());
-    std::uint64_t others = 0, feeds = 0;
-    gfx::forEachWord(text, ' ', [&](std::uint64_t word) {
-        others |= word ^ (kEach * ' ');
-        const std::uint64_t unfed = word ^ (kEach * '\n');
-        feeds |= (unfed - kEach) & ~unfed & kTops;
-    });
-    return {feeds != 0, others != 0};
+    return {std::memchr(text.data(), '\n', text.size()) != nullptr,
+            text.find_first_not_of(' ') != std::string_view::npos};
 }
 
 } // namespace
@@ -169,6 +163,7 @@ std::string Rule(int length) { return std::string(length > 0 ? static_cast<std::
 
 TextPrint::TextPrint(gfx::Printer& printer, TextPrintStyle style) : printer_(printer), style_(std::move(style)) {
     printer_.setScaleMode(gfx::ScaleMode::Twips);
+    margin_ = stage(TextItem(style_.leftMargin));
 }
 
 // The margin and the texts up to a move to a column reach the printer as
@@ -188,7 +183,7 @@ void TextPrint::print(std::initializer_list<TextItem> items, gfx::LineEnd end) {
     printStatement(items, end);
 }
 
-bool TextPrint::holdsBlank(std::initializer_list<TextItem> items, gfx::LineEnd end) const {
+inline bool TextPrint::holdsBlank(std::initializer_list<TextItem> items, gfx::LineEnd end) const {
     // Only a line that would start a sheet, or one after a line held, is
     // looked at.
     if (end != gfx::LineEnd::Yes || (heldLines_ == 0 && !printer_.lineWouldStartSheet())) return false;
@@ -197,7 +192,7 @@ bool TextPrint::holdsBlank(std::initializer_list<TextItem> items, gfx::LineEnd e
     });
 }
 
-void TextPrint::releaseHeld() {
+inline void TextPrint::releaseHeld() {
     if (heldLines_ == 0) return;
     const int lines = std::exchange(heldLines_, 0);
     const double gap = std::exchange(heldGap_, 0);
@@ -205,7 +200,7 @@ void TextPrint::releaseHeld() {
     printer_.setCurrentY(printer_.currentY() + gap);
 }
 
-void TextPrint::printStatement(std::initializer_list<TextItem> items, gfx::LineEnd end) {
+inline void TextPrint::printStatement(std::initializer_list<TextItem> items, gfx::LineEnd end) {
     const bool eachAlone = printer_.fontDrawsBarcodes();
     // An item is staged after the piece, then made part of it.
     const auto append = [&](const Staged& staged) {
@@ -216,7 +211,7 @@ void TextPrint::printStatement(std::initializer_list<TextItem> items, gfx::LineE
     length_ = 0;
     inked_ = 0;
     pieceFeeds_ = false;
-    append(stage(TextItem(style_.leftMargin)));
+    append(stageMargin());
     for (const TextItem& item : items) {
         if (item.column() > 0) {
             printPiece();
@@ -232,13 +227,13 @@ void TextPrint::printStatement(std::initializer_list<TextItem> items, gfx::LineE
         append(staged);
     }
     printPiece();
-    if (end == gfx::LineEnd::Yes) printer_.print("", gfx::LineEnd::Yes);
+    if (end == gfx::LineEnd::Yes) printer_.endLine();
 }
 
 // A field's padding is blanks, so only its text is looked at. The piece
 // keeps room for a run of blanks past its end, so that a short padding is
 // written as one move of a fixed size.
-TextPrint::Staged TextPrint::stage(const TextItem& item) {
+inline TextPrint::Staged TextPrint::stage(const TextItem& item) {
     static constexpr std::string_view kBlankRun = "                ";
     Fitted fitted{item.text()};
     if (const auto width = static_cast<std::size_t>(item.width()); width > 0)
@@ -258,7 +253,13 @@ TextPrint::Staged TextPrint::stage(const TextItem& item) {
     return {size, look.feeds, look.inked};
 }
 
-void TextPrint::printPiece() {
+// The margin is the same at every statement: only its bytes are written.
+inline TextPrint::Staged TextPrint::stageMargin() {
+    gfx::copyBytes(piece_.data(), style_.leftMargin.data(), margin_.size);
+    return margin_;
+}
+
+inline void TextPrint::printPiece() {
     const std::string_view piece(piece_.data(), length_);
     const auto out = [&](std::string_view text) {
         if (pieceFeeds_) printer_.print(text, gfx::LineEnd::No);
@@ -269,8 +270,10 @@ void TextPrint::printPiece() {
     // Blanks after the text keep to its line; alone, or after a line feed,
     // they stand for a line of their own.
     if (inked_ < piece.size()) {
-        if (inked_ > 0 && !pieceFeeds_) printer_.printBlanksOnLine(piece.substr(inked_));
-        else out(piece.substr(inked_));
+        const std::string_view blanks = piece.substr(inked_);
+        if (inked_ == 0) printer_.printBlanks(blanks.size());
+        else if (!pieceFeeds_) printer_.printBlanksOnLine(blanks);
+        else out(blanks);
     }
     length_ = 0;
     inked_ = 0;

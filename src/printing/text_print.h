@@ -190,6 +190,7 @@ private:
         bool feeds = false, inked = false;
     };
     Staged stage(const TextItem& item);
+    Staged stageMargin();
 
     // The statement as it reaches the printer.
     void printStatement(std::initializer_list<TextItem> items, gfx::LineEnd end);
@@ -205,6 +206,7 @@ private:
 
     gfx::Printer& printer_;
     TextPrintStyle style_;
+    Staged margin_;  // as every statement stages it
     bool muted_ = false;
     // The statement's texts up to a move to a column, printed as one piece:
     // the first `length_` bytes of `piece_`, which keeps its size from one

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace despatchly::printing {
@@ -310,6 +311,39 @@ TEST_F(TextPrintTest, GapsMoveThePrintPositionDownInTwips) {
     const double lineHeight = gfx::lineHeightTwips(lines[0].font);
     EXPECT_DOUBLE_EQ(lines[1].y - lines[0].y, lineHeight + 40);
     EXPECT_DOUBLE_EQ(lines[2].y, 1000);
+}
+
+// Blanks are as wide as the font of their line makes them, whether they
+// print as a line of their own or only move the position on after a text,
+// and whatever font printed blanks before.
+TEST_F(TextPrintTest, BlanksAreAsWideAsTheirOwnFontMakesThem) {
+    const std::vector<std::string> fonts = {"Courier New", "Arial", "Courier New"};
+    printed(laserStyle(), [&](TextPrint& out) {
+        for (const std::string& font : fonts) {
+            out.useFont(font);
+            out.print({TextItem::Field("", 30)});
+            out.print();
+            out.print({"X", TextItem::Field("", 12)}, gfx::LineEnd::No);
+            out.print({"Y"});
+        }
+    });
+    const std::vector<gfx::DrawOp>& ops = laser->jobs().back().pages[0].ops;
+    ASSERT_EQ(ops.size(), 4 * fonts.size());
+    const auto width = [](const gfx::TextOp& text) { return gfx::textWidthTwips(text.font, text.text); };
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        SCOPED_TRACE(fonts[i]);
+        std::vector<const gfx::TextOp*> line;
+        for (std::size_t k = 0; k < 4; ++k) line.push_back(&std::get<gfx::TextOp>(ops[4 * i + k]));
+        EXPECT_EQ(line[0]->font->name, fonts[i]);
+        EXPECT_EQ(std::string(line[0]->text), std::string(32, ' '));
+        EXPECT_EQ(std::string(line[1]->text), "  ");
+        EXPECT_EQ(std::string(line[2]->text), "  X");
+        EXPECT_EQ(std::string(line[3]->text), "  Y");
+        for (const gfx::TextOp* text : line) EXPECT_DOUBLE_EQ(text->width, width(*text));
+        EXPECT_DOUBLE_EQ(line[3]->x, line[2]->x + line[2]->width + gfx::textWidthTwips(line[2]->font, std::string(12, ' ')));
+    }
+    EXPECT_NE(gfx::textWidthTwips(std::get<gfx::TextOp>(ops[0]).font, " "),
+              gfx::textWidthTwips(std::get<gfx::TextOp>(ops[4]).font, " "));
 }
 
 // A blank line that would start a sheet waits, with the blank lines after

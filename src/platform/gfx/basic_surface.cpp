@@ -37,7 +37,7 @@ std::string ItemText(std::string_view text) {
 
 } // namespace
 
-double BasicSurface::twipsPerUnitX() const {
+double BasicSurface::twipsPerOtherUnitX() const {
     switch (mode_) {
     case ScaleMode::User: return sheet().drawableWidth() / userWidth_;
     case ScaleMode::Twips: return 1;
@@ -48,14 +48,12 @@ double BasicSurface::twipsPerUnitX() const {
     return 1;
 }
 
-double BasicSurface::twipsPerUnitY() const {
+double BasicSurface::twipsPerOtherUnitY() const {
     if (mode_ == ScaleMode::User) return sheet().drawableHeight() / userHeight_;
     if (mode_ == ScaleMode::Pixels) return twipsPerPixelY();
-    return twipsPerUnitX();
+    return twipsPerOtherUnitX();
 }
 
-double BasicSurface::toTwipsX(double x) const { return (x - scaleLeft()) * twipsPerUnitX(); }
-double BasicSurface::toTwipsY(double y) const { return (y - scaleTop()) * twipsPerUnitY(); }
 double BasicSurface::penTwips() const { return drawWidth_ * twipsPerPixelX(); }
 Rect BasicSurface::toTwips(const Rect& rect) const {
     return {toTwipsX(rect.left), toTwipsY(rect.top), toTwipsX(rect.right), toTwipsY(rect.bottom)};
@@ -78,13 +76,8 @@ void BasicSurface::setUserScale(double left, double top, double right, double bo
 
 double BasicSurface::scaleWidth() const { return sheet().drawableWidth() / twipsPerUnitX(); }
 double BasicSurface::scaleHeight() const { return sheet().drawableHeight() / twipsPerUnitY(); }
-double BasicSurface::scaleLeft() const { return mode_ == ScaleMode::User ? userLeft_ : 0; }
-double BasicSurface::scaleTop() const { return mode_ == ScaleMode::User ? userTop_ : 0; }
-
-double BasicSurface::currentX() const { return x_ / twipsPerUnitX() + scaleLeft(); }
-double BasicSurface::currentY() const { return y_ / twipsPerUnitY() + scaleTop(); }
-void BasicSurface::setCurrentX(double x) { x_ = toTwipsX(x); }
-void BasicSurface::setCurrentY(double y) { y_ = toTwipsY(y); }
+double BasicSurface::scaleLeft() const { return scaleLeftOf(); }
+double BasicSurface::scaleTop() const { return scaleTopOf(); }
 
 double BasicSurface::textWidth(std::string_view text) const {
     double widest = 0;
@@ -95,12 +88,47 @@ double BasicSurface::textWidth(std::string_view text) const {
 double BasicSurface::textHeight(std::string_view text) const {
     int lines = 0;
     forEachLine(text, [&](std::string_view, bool) { ++lines; });
-    return lines * metrics().lineHeight() / twipsPerUnitY();
+    return lines * lineHeightTwips() / twipsPerUnitY();
+}
+
+inline TextOp BasicSurface::textAt(OpText&& text, double width, double lineHeight) {
+    TextOp op{x_, y_, width, lineHeight, std::move(text), font_, foreColor_,
+              fontTransparent_ ? std::nullopt : textBackground_};
+    x_ += width;
+    return op;
+}
+
+TextOp BasicSurface::lineOp(std::string_view line, double lineHeight) {
+    // A line of printable ASCII is kept as it stands.
+    if (const std::optional<double> plain = metrics().plainWidth(line)) return textAt(OpText(line), *plain, lineHeight);
+    OpText text(ItemText(line));
+    const double width = metrics().width(text);
+    return textAt(std::move(text), width, lineHeight);
+}
+
+TextOp BasicSurface::blanksOp(std::size_t count, double lineHeight) {
+    if (blanks_.size() < count) blanks_ = OpText(std::string(std::max(count, 2 * blanks_.size()), ' '));
+    return textAt(OpText(blanks_, count), blanksWidth(count), lineHeight);
+}
+
+double BasicSurface::measureBlanks(std::size_t count) const {
+    std::vector<double>& widths = measured().blankWidths;
+    if (widths.size() <= count) widths.resize(count + 1, -1);
+    const std::string blanks(count, ' ');
+    const std::optional<double> plain = metrics().plainWidth(blanks);
+    widths[count] = plain ? *plain : metrics().width(blanks);
+    return widths[count];
+}
+
+inline void BasicSurface::printLine(std::string_view line, double lineHeight) {
+    if (line.empty()) return;
+    beforeLine(lineHeight);
+    addText(lineOp(line, lineHeight));
 }
 
 void BasicSurface::print(std::string_view text, LineEnd end) {
     beforeOutput();
-    const double lineHeight = metrics().lineHeight();
+    const double lineHeight = lineHeightTwips();
     forEachLine(text, [&](std::string_view line, bool first) {
         if (!first) x_ = 0, y_ += lineHeight;
         printLine(line, lineHeight);
@@ -108,42 +136,18 @@ void BasicSurface::print(std::string_view text, LineEnd end) {
     if (end == LineEnd::Yes) x_ = 0, y_ += lineHeight;
 }
 
-void BasicSurface::printOnLine(std::string_view text) {
+void BasicSurface::endLine() {
     beforeOutput();
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    printLine(text, metrics().lineHeight());
+    x_ = 0, y_ += lineHeightTwips();
 }
 
 void BasicSurface::printBlanksOnLine(std::string_view blanks) {
     if (!fontTransparent_ || font_->underline || font_->strikethrough || fontDrawsBarcodes()) {
-        printOnLine(blanks);
+        print(blanks, LineEnd::No);
         return;
     }
     beforeOutput();
-    const std::optional<double> plain = metrics().plainWidth(blanks);
-    x_ += plain ? *plain : metrics().width(ItemText(blanks));
-}
-
-void BasicSurface::printLine(std::string_view line, double lineHeight) {
-    if (line.empty()) return;
-    beforeLine(lineHeight);
-    DrawOp drawn(std::in_place_type<TextOp>);
-    auto& op = std::get<TextOp>(drawn);
-    op.x = x_, op.y = y_;
-    // A line of printable ASCII is kept as it stands.
-    if (const std::optional<double> plain = metrics().plainWidth(line)) {
-        op.text = line;
-        op.width = *plain;
-    } else {
-        op.text = ItemText(line);
-        op.width = metrics().width(op.text);
-    }
-    op.height = lineHeight;
-    op.font = font_;
-    op.color = foreColor_;
-    if (!fontTransparent_) op.background = textBackground_;
-    x_ += op.width;
-    addOp(std::move(drawn));
+    x_ += blanksWidth(blanks.size());
 }
 
 void BasicSurface::printRotated(std::string_view text, int tenthsOfDegree) {
@@ -152,12 +156,12 @@ void BasicSurface::printRotated(std::string_view text, int tenthsOfDegree) {
     op.x = x_, op.y = y_;
     op.text = ItemText(text);
     op.width = metrics().width(op.text);
-    op.height = metrics().lineHeight();
+    op.height = lineHeightTwips();
     op.font = font_;
     op.color = foreColor_;
     if (!fontTransparent_) op.background = textBackground_;
     op.rotationTenths = tenthsOfDegree;
-    addOp(std::move(op));
+    addText(std::move(op));
 }
 
 void BasicSurface::drawLine(double x1, double y1, double x2, double y2) {
@@ -218,7 +222,7 @@ void BasicSurface::drawText(std::string_view text, Rect& rect, int format) {
         clip.bottom = std::min(clip.bottom, clipTwips_->bottom);
     }
     addOp(ClipOp{clip});
-    const double lineHeight = metrics().lineHeight();
+    const double lineHeight = lineHeightTwips();
     for (const LaidOutLine& line : layout.lines) {
         if (line.text.empty()) continue;
         TextOp op;
@@ -228,7 +232,7 @@ void BasicSurface::drawText(std::string_view text, Rect& rect, int format) {
         op.height = lineHeight;
         op.font = font_;
         op.color = foreColor_;
-        addOp(std::move(op));
+        addText(std::move(op));
     }
     addOp(ClipOp{clipTwips_});
 }

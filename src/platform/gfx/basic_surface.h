@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/drawing.h"
 #include "platform/gfx/fonts.h"
@@ -23,19 +24,19 @@ public:
     double scaleLeft() const override;
     double scaleTop() const override;
 
-    double currentX() const override;
-    double currentY() const override;
-    void setCurrentX(double x) override;
-    void setCurrentY(double y) override;
+    double currentX() const override { return x_ / twipsPerUnitX() + scaleLeftOf(); }
+    double currentY() const override { return y_ / twipsPerUnitY() + scaleTopOf(); }
+    void setCurrentX(double x) override { x_ = toTwipsX(x); }
+    void setCurrentY(double y) override { y_ = toTwipsY(y); }
 
     Font font() const override { return *font_; }
     void setFont(const Font& font) override {
         if (*font_ == font) return;
         font_ = font;
-        metrics_.reset();
+        measured_.reset();
     }
     // Whether the current font draws texts as barcodes.
-    bool fontDrawsBarcodes() const { return metrics().barcode() != BarcodeFont::None; }
+    bool fontDrawsBarcodes() const { return measured().barcodes; }
     bool fontTransparent() const override { return fontTransparent_; }
     void setFontTransparent(bool transparent) override { fontTransparent_ = transparent; }
     std::optional<Color> textBackground() const override { return textBackground_; }
@@ -53,11 +54,12 @@ public:
     double textWidth(std::string_view text) const override;
     double textHeight(std::string_view text) const override;
     void print(std::string_view text, LineEnd end = LineEnd::Yes) override;
-    // print(text, LineEnd::No) for a text known to hold no line feed.
-    void printOnLine(std::string_view text);
-    // Blanks after a text on the same line: where they would draw nothing
-    // (no background, underline, strike-out or bars) they only move the
-    // position on, as far as printing them would.
+    // print(""): the job starts and the position moves to the start of the
+    // next line.
+    void endLine();
+    // Blanks (spaces only) after a text on the same line: where they would
+    // draw nothing (no background, underline, strike-out or bars) they only
+    // move the position on, as far as printing them would.
     void printBlanksOnLine(std::string_view blanks);
     void printRotated(std::string_view text, int tenthsOfDegree) override;
 
@@ -75,6 +77,9 @@ protected:
     // The sheet the drawable area lies on.
     virtual Sheet sheet() const = 0;
     virtual void addOp(DrawOp&& op) = 0;
+    // A text is added as any other operation unless a backend keeps texts
+    // its own way.
+    virtual void addText(TextOp&& op) { addOp(std::move(op)); }
     // Called before anything is drawn, empty text included.
     virtual void beforeOutput() {}
     // Called before a line of text `lineHeight` twips high is drawn at the
@@ -86,27 +91,56 @@ protected:
     double yTwips() const { return y_; }
     void moveToTwips(double x, double y) { x_ = x, y_ = y; }
     // The height of a line of text in the current font, in twips.
-    double lineHeightTwips() const { return metrics().lineHeight(); }
+    double lineHeightTwips() const { return measured().lineHeight; }
+    // The text operation of a line (no line feed) at the current position,
+    // which moves past it.
+    TextOp lineOp(std::string_view line, double lineHeight);
+    // lineOp() of `count` blanks.
+    TextOp blanksOp(std::size_t count, double lineHeight);
 
 private:
-    double twipsPerUnitX() const;
-    double twipsPerUnitY() const;
-    double toTwipsX(double x) const;
-    double toTwipsY(double y) const;
+    // Most surfaces draw in twips: their units take no sheet to work out.
+    double twipsPerUnitX() const { return mode_ == ScaleMode::Twips ? 1 : twipsPerOtherUnitX(); }
+    double twipsPerUnitY() const { return mode_ == ScaleMode::Twips ? 1 : twipsPerOtherUnitY(); }
+    double twipsPerOtherUnitX() const;
+    double twipsPerOtherUnitY() const;
+    double scaleLeftOf() const { return mode_ == ScaleMode::User ? userLeft_ : 0; }
+    double scaleTopOf() const { return mode_ == ScaleMode::User ? userTop_ : 0; }
+    double toTwipsX(double x) const { return (x - scaleLeftOf()) * twipsPerUnitX(); }
+    double toTwipsY(double y) const { return (y - scaleTopOf()) * twipsPerUnitY(); }
     double penTwips() const;
     Rect toTwips(const Rect& rect) const;
-    const FontMetrics& metrics() const {
-        if (!metrics_) metrics_.emplace(*font_);
-        return *metrics_;
+    // The current font's metrics and what every line asks of them.
+    struct Measured {
+        explicit Measured(const Font& font)
+            : metrics(font), lineHeight(metrics.lineHeight()), barcodes(metrics.barcode() != BarcodeFont::None) {}
+        FontMetrics metrics;
+        double lineHeight;
+        bool barcodes;
+        mutable std::vector<double> blankWidths;  // by count, -1 until measured
+    };
+    const Measured& measured() const {
+        if (!measured_) measured_.emplace(*font_);
+        return *measured_;
     }
+    const FontMetrics& metrics() const { return measured().metrics; }
     // One line of text at the current position, which moves past it.
     void printLine(std::string_view line, double lineHeight);
+    TextOp textAt(OpText&& text, double width, double lineHeight);
+    // The width of `count` blanks in the current font. A text-mode print
+    // pads with blanks, in runs of a few lengths: each is measured once.
+    double blanksWidth(std::size_t count) const {
+        const std::vector<double>& widths = measured().blankWidths;
+        return count < widths.size() && widths[count] >= 0 ? widths[count] : measureBlanks(count);
+    }
+    double measureBlanks(std::size_t count) const;
 
     ScaleMode mode_ = ScaleMode::Twips;
     double userLeft_ = 0, userTop_ = 0, userWidth_ = 0, userHeight_ = 0;
     double x_ = 0, y_ = 0;
     FontRef font_;
-    mutable std::optional<FontMetrics> metrics_;  // of font_, found when first needed
+    mutable std::optional<Measured> measured_;  // of font_, found when first needed
+    OpText blanks_;  // the longest run of blanks printed, which shorter runs share
     bool fontTransparent_ = true;
     std::optional<Color> textBackground_;
     Color foreColor_ = kBlack;

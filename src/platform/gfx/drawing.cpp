@@ -100,9 +100,10 @@ OpText::OpText(std::string_view text) {
 
 OpText::OpText(const OpText& other) : std::string_view(other), block_(other.block_) { Share(block_); }
 
-OpText::OpText(OpText&& other) noexcept
-    : std::string_view(std::exchange(static_cast<std::string_view&>(other), {})),
-      block_(std::exchange(other.block_, nullptr)) {}
+OpText::OpText(const OpText& whole, std::size_t length)
+    : std::string_view(whole.substr(0, length)), block_(whole.block_) {
+    Share(block_);
+}
 
 OpText& OpText::operator=(const OpText& other) {
     if (this != &other) {
@@ -123,7 +124,7 @@ OpText& OpText::operator=(OpText&& other) noexcept {
     return *this;
 }
 
-OpText::~OpText() { Release(block_); }
+void OpText::release() { Release(block_); }
 
 FontRef::FontRef() {
     static const Font* const kDefault = Kept(Font{});

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -43,12 +44,20 @@ public:
     OpText(const char* text) : OpText(std::string_view(text)) {}         // NOLINT(google-explicit-constructor)
     OpText(const std::string& text) : OpText(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
     OpText(const OpText& other);
-    OpText(OpText&& other) noexcept;
+    // The first `length` bytes of a text, sharing its memory.
+    OpText(const OpText& whole, std::size_t length);
+    OpText(OpText&& other) noexcept
+        : std::string_view(std::exchange(static_cast<std::string_view&>(other), {})),
+          block_(std::exchange(other.block_, nullptr)) {}
     OpText& operator=(const OpText& other);
     OpText& operator=(OpText&& other) noexcept;
-    ~OpText();
+    ~OpText() {
+        if (block_ != nullptr) release();
+    }
 
 private:
+    void release();
+
     detail::TextBlock* block_ = nullptr;  // none for an empty text
 };
 

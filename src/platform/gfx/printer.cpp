@@ -42,19 +42,27 @@ void Printer::startJob() {
     job_ = PrintJob{settings_, {DrawnPage{sheet(), {}, {}}}};
 }
 
-void Printer::beforeOutput() { startJob(); }
+bool Printer::beginsLine(std::size_t length) {
+    Printer::beforeOutput();
+    if (length == 0) return false;
+    Printer::beforeLine(lineHeightTwips());
+    return true;
+}
 
-void Printer::addOp(DrawOp&& op) { job_.pages.back().ops.push_back(std::move(op)); }
+void Printer::printOnLine(std::string_view text) {
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (beginsLine(text.size())) Printer::addText(lineOp(text, lineHeightTwips()));
+}
 
-// A line is printed inside a job, whose current page is on the sheet the
-// settings give.
-void Printer::beforeLine(double lineHeight) {
-    if (yTwips() > 0 && passesFoot(lineHeight)) {
-        const double x = xTwips(), y = yTwips();
-        newPage();
-        job_.pages.back().continuedFrom = y;
-        moveToTwips(x, 0);
-    }
+void Printer::printBlanks(std::size_t count) {
+    if (beginsLine(count)) Printer::addText(blanksOp(count, lineHeightTwips()));
+}
+
+void Printer::continueOnNewPage() {
+    const double x = xTwips(), y = yTwips();
+    newPage();
+    job_.pages.back().continuedFrom = y;
+    moveToTwips(x, 0);
 }
 
 void Printer::newPage() {

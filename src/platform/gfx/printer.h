@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/gfx/basic_surface.h"
@@ -113,6 +115,11 @@ public:
     // new sheet, as text running past the bottom does.
     bool lineWouldStartSheet() const { return yTwips() > 0 && passesFoot(lineHeightTwips()); }
     bool jobStarted() const { return jobStarted_; }
+    // print(text, LineEnd::No) for a text that holds no line feed: a piece
+    // of a text-mode print's line.
+    void printOnLine(std::string_view text);
+    // printOnLine() of `count` blanks.
+    void printBlanks(std::size_t count);
     void newPage();
     // Throws PrintError when the job cannot be handed over; the job is gone
     // either way.
@@ -142,9 +149,17 @@ public:
 
 protected:
     Sheet sheet() const override;
-    void addOp(DrawOp&& op) override;
-    void beforeOutput() override;
-    void beforeLine(double lineHeight) override;
+    // Final: printOnLine() takes the same steps without calling them.
+    void addOp(DrawOp&& op) final { job_.pages.back().ops.push_back(std::move(op)); }
+    void addText(TextOp&& op) final { job_.pages.back().ops.emplace_back(std::in_place_type<TextOp>, std::move(op)); }
+    void beforeOutput() final {
+        if (!jobStarted_) startJob();
+    }
+    // A line is printed inside a job, whose current page is on the sheet the
+    // settings give.
+    void beforeLine(double lineHeight) final {
+        if (yTwips() > 0 && passesFoot(lineHeight)) continueOnNewPage();
+    }
 
     // Hands a finished job over to the device, which may keep it; throws
     // PrintError on failure.
@@ -174,6 +189,12 @@ private:
     void restorePaper(const PaperChoice& paper);
     PaperChoice paperChoice() const;
     void startJob();
+    // Text that ran past the bottom of the page goes on at the top of a new
+    // one, as far across.
+    void continueOnNewPage();
+    // Starts the job and, for a line of text that is not empty, a new page
+    // where it would run past the bottom; whether there is a line to add.
+    bool beginsLine(std::size_t length);
     Sheet sheetFor(const PrintSettings& settings) const;
 
     PrinterIdentity identity_;
