@@ -45,8 +45,9 @@ using despatchly::testing::NDReportStation;
 constexpr int kBusyDay = 15;
 
 // `dayActions` actions on the busy day, the rest of `actions` spread over
-// the month's other days, over 20 branches; one in three with its second to
-// fourth address lines, one in five a reminder.
+// the month's days, the busy day among them (one in thirty), over 20
+// branches; one in three with its second to fourth address lines, one in
+// five a reminder.
 void fill(db::Connection& month, int dayActions, int actions) {
     db::Transaction transaction(month);
     month.execute(
@@ -107,8 +108,9 @@ int main(int argc, char** argv) {
         NDReportStation station;
         bench::LoadFontDatabase();
         const bool postgres = station.station.engine() == db::Engine::Postgres;
-        std::printf("engine %s, %d actions on the busiest day of %d in January\n", postgres ? "postgres" : "sqlite",
-                    dayActions, actions);
+        std::printf("engine %s, %d actions put on the busiest day, the rest of %d spread over January's days, that "
+                    "one among them\n",
+                    postgres ? "postgres" : "sqlite", dayActions, actions);
         std::printf("fill: %.2f s\n", bench::TimedSeconds([&] { fill(*common::gMainConnection, dayActions, actions); }));
         const std::unique_ptr<bench::RawEngine> raw = bench::OpenRawEngine(station.station);
         // The statements of a part run bare, each cell read as stored or as
