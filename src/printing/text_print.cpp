@@ -105,19 +105,6 @@ std::size_t CharCount(std::string_view text) {
     return gfx::allAscii(text) ? text.size() : ui::charCount(text);
 }
 
-// The part of a text that stands in a field of `width` characters, and the
-// blanks before and after it.
-struct Fitted {
-    std::string_view text;
-    std::size_t before = 0, after = 0;
-};
-
-Fitted FitField(std::string_view text, std::size_t width, FieldAlign align, FieldOverflow overflow) {
-    const Head head = overflow == FieldOverflow::Cut ? HeadOf(text, width) : Head{text.size(), CharCount(text)};
-    const std::size_t blanks = width > head.chars ? width - head.chars : 0;
-    return {text.substr(0, head.bytes), align == FieldAlign::Right ? blanks : 0, align == FieldAlign::Left ? blanks : 0};
-}
-
 std::string Field(std::string_view text, int width, FieldAlign align, FieldOverflow overflow) {
     std::string field;
     AppendField(field, text, width, align, overflow);
@@ -126,8 +113,15 @@ std::string Field(std::string_view text, int width, FieldAlign align, FieldOverf
 
 } // namespace
 
+FittedField FitField(std::string_view text, int width, FieldAlign align, FieldOverflow overflow) {
+    const auto room = static_cast<std::size_t>(std::max(width, 0));
+    const Head head = overflow == FieldOverflow::Cut ? HeadOf(text, room) : Head{text.size(), CharCount(text)};
+    const std::size_t blanks = room > head.chars ? room - head.chars : 0;
+    return {text.substr(0, head.bytes), align == FieldAlign::Right ? blanks : 0, align == FieldAlign::Left ? blanks : 0};
+}
+
 void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, FieldOverflow overflow) {
-    const Fitted fitted = FitField(text, static_cast<std::size_t>(std::max(width, 0)), align, overflow);
+    const FittedField fitted = FitField(text, width, align, overflow);
     const std::size_t at = out.size();
     out.append(fitted.before + fitted.text.size() + fitted.after, ' ');
     fitted.text.copy(out.data() + at + fitted.before, fitted.text.size());
@@ -235,9 +229,8 @@ inline void TextPrint::printStatement(std::initializer_list<TextItem> items, gfx
 // written as one move of a fixed size.
 inline TextPrint::Staged TextPrint::stage(const TextItem& item) {
     static constexpr std::string_view kBlankRun = "                ";
-    Fitted fitted{item.text()};
-    if (const auto width = static_cast<std::size_t>(item.width()); width > 0)
-        fitted = FitField(fitted.text, width, item.align(), item.overflow());
+    FittedField fitted{item.text()};
+    if (item.width() > 0) fitted = FitField(fitted.text, item.width(), item.align(), item.overflow());
     const auto [text, before, after] = fitted;
     const std::size_t size = before + text.size() + after;
     if (piece_.size() < length_ + size + kBlankRun.size())

@@ -89,6 +89,14 @@ private:
     int width_ = 0;
 };
 
+// How a text stands in a field of `width` characters, as a field item
+// prints it: the part of it kept, and the blanks before and after that part.
+struct FittedField {
+    std::string_view text;
+    std::size_t before = 0, after = 0;
+};
+FittedField FitField(std::string_view text, int width, FieldAlign align = FieldAlign::Left,
+                     FieldOverflow overflow = FieldOverflow::Cut);
 // The text in a field of `width` characters written at the end of `out`, as
 // a field item prints it.
 void AppendField(std::string& out, std::string_view text, int width, FieldAlign align = FieldAlign::Left,

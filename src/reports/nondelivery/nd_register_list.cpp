@@ -73,26 +73,17 @@ public:
         std::memset(room_.data(), ' ', length_);
         length_ = 0;
     }
-    // A field: its blanks, then its text in its width. A text of ASCII is
-    // copied as it stands (a character is a byte); any other is fitted as a
-    // print field is.
+    // A field: its blanks, then its text in its width, as a print field
+    // stands.
     void append(const RegisterField& field, std::string_view text) {
         using printing::FieldAlign;
         using printing::FieldOverflow;
-        const auto blanks = static_cast<std::size_t>(field.blanks), width = static_cast<std::size_t>(field.width);
-        // A cut looks at the byte after the field too: it takes along the
-        // continuation bytes of the field's last character.
-        if (!gfx::allAscii(text.substr(0, width + 1))) {
-            fitted_.clear();
-            if (field.right) printing::AppendField(fitted_, text, field.width, FieldAlign::Right, FieldOverflow::Whole);
-            else printing::AppendField(fitted_, text, field.width);
-            gfx::copyBytes(take(blanks + fitted_.size()) + blanks, fitted_.data(), fitted_.size());
-            return;
-        }
-        // A right-aligned field keeps all of a longer text.
-        const std::size_t kept = field.right ? text.size() : std::min(text.size(), width);
-        const std::size_t padding = width > kept ? width - kept : 0;
-        gfx::copyBytes(take(blanks + kept + padding) + blanks + (field.right ? padding : 0), text.data(), kept);
+        const printing::FittedField fitted =
+            field.right ? printing::FitField(text, field.width, FieldAlign::Right, FieldOverflow::Whole)
+                        : printing::FitField(text, field.width);
+        const auto blanks = static_cast<std::size_t>(field.blanks) + fitted.before;
+        gfx::copyBytes(take(blanks + fitted.text.size() + fitted.after) + blanks, fitted.text.data(),
+                       fitted.text.size());
     }
     std::string_view text() const { return {room_.data(), length_}; }
 
@@ -106,7 +97,7 @@ private:
     }
     void grow(std::size_t size) { room_.resize(std::max(2 * room_.size(), size), ' '); }
 
-    std::string room_, fitted_;
+    std::string room_;
     std::size_t length_ = 0;
 };
 
