@@ -178,6 +178,9 @@ ConnPtr openSession(const ServerSettings& settings, std::string_view database, s
     exec(conn.get(), "SELECT set_config('search_path', $1, false)", {path.c_str()});
     exec(conn.get(), "SELECT set_config('datestyle', 'ISO, YMD', false)");
     exec(conn.get(), "SELECT set_config('client_min_messages', 'warning', false)");
+    // A cursor is planned for all its rows, as the statement is: a reader
+    // reads them all.
+    exec(conn.get(), "SELECT set_config('cursor_tuple_fraction', '1', false)");
     std::string host = clientHostOf(settings);
     exec(conn.get(), "SELECT set_config('despatchly.client_host', $1, false)", {host.c_str()});
     return conn;
@@ -516,7 +519,7 @@ private:
     Outcome single(const Rewritten& statement) {
         const std::string& sql = statement.sql;
         Bound bound(*statement.params);
-        if (rowsGoToReader())
+        if (rowsGoToReader() && readsThroughCursor(sql))
             return streamed(sql, bound);
         ResultPtr r = send(sql, bound.types, bound.values);
         if (failed(r.get()) && planOutdated(r.get()) && !transactionOpen_) {
@@ -622,55 +625,106 @@ private:
         return outcome;
     }
 
-    // Rows that go straight to a reader are taken one at a time as the
-    // server sends them (libpq's single-row mode): neither libpq nor the
-    // layer ever holds the whole result, however many rows a Show reads.
+    // Rows that go straight to a reader are fetched from a cursor a batch at
+    // a time, the next batch asked for before this one's rows are handed on,
+    // so the server readies it meanwhile: neither libpq nor the layer ever
+    // holds the whole result, however many rows a Show reads, and no row
+    // costs libpq a result of its own. Outside the caller's transaction the
+    // cursor has one of its own, which the trip ends.
+    static constexpr int kRowsPerFetch = 500;
+
+    static bool readsThroughCursor(const std::string& sql) { return startsWith(sql, "SELECT"); }
+
     Outcome streamed(const std::string& sql, const Bound& bound) {
         PGconn* conn = conn_.get();
         Outcome outcome;
-        for (bool again = true;; again = false) {
-            if (!sendQuery(sql, bound) || PQsetSingleRowMode(conn) != 1) {
-                outcome.failure = errorOf(nullptr, conn, "the statement failed");
-                return outcome;
+        const bool ownTransaction = PQtransactionStatus(conn) == PQTRANS_IDLE;
+        const std::string declare = "DECLARE despatchly_rows NO SCROLL CURSOR FOR " + sql;
+        static const std::string fetch = "FETCH " + std::to_string(kRowsPerFetch) + " FROM despatchly_rows";
+        const auto send = [&](const std::string& text, const Bound* values = nullptr) {
+            const int count = values ? int(values->values.size()) : 0;
+            return PQsendQueryParams(conn, text.c_str(), count, values ? values->types.data() : nullptr,
+                                     values ? values->values.data() : nullptr, nullptr, nullptr, 0) == 1;
+        };
+        const auto askNextBatch = [&] {
+            return send(fetch) && PQsendFlushRequest(conn) == 1 && PQflush(conn) == 0;
+        };
+        // Each statement's result is followed by a null.
+        const auto next = [&] {
+            ResultPtr r(PQgetResult(conn));
+            if (r)
+                while (ResultPtr(PQgetResult(conn)))
+                    ;
+            return r;
+        };
+        const auto fail = [&](PGresult* r) {
+            if (!outcome.failure)
+                outcome.failure = errorOf(r, conn, "the statement failed");
+        };
+        if (PQenterPipelineMode(conn) != 1) {
+            fail(nullptr);
+            return outcome;
+        }
+        int asked = 0;  // batches asked for whose rows are not read yet
+        if ((!ownTransaction || send(kBegin)) && send(declare, &bound) && askNextBatch()) {
+            asked = 1;
+            for (int opening = ownTransaction ? 2 : 1; opening > 0; --opening)
+                if (ResultPtr r = next(); failed(r.get()))
+                    fail(r.get());
+        } else {
+            fail(nullptr);
+        }
+        Result result;
+        bool described = false;
+        std::vector<Oid> types;
+        std::vector<Value> values;
+        std::exception_ptr readerFailed;
+        // After the last batch, a failure or the reader's failure, the
+        // batches still asked for are read and dropped.
+        for (bool more = !outcome.failure; asked > 0; --asked) {
+            ResultPtr batch = next();
+            if (!more)
+                continue;
+            if (failed(batch.get())) {
+                fail(batch.get());
+                more = false;
+                continue;
             }
-            Result result;
-            std::vector<Oid> types;
-            std::vector<Value> values;
-            ResultPtr end;
-            std::exception_ptr readerFailed;
-            for (ResultPtr r(PQgetResult(conn)); r; r.reset(PQgetResult(conn))) {
-                if (PQresultStatus(r.get()) != PGRES_SINGLE_TUPLE) {
-                    end = std::move(r);
-                    continue;
-                }
-                // After a reader's failure the rest is read and dropped, so
-                // the connection is ready for its next statement.
-                if (readerFailed)
-                    continue;
-                if (types.empty())
-                    describe(r.get(), result, types);
-                readRow(r.get(), 0, types, values);
+            if (!described) {
+                describe(batch.get(), result, types);
+                described = true;
+            }
+            const int rows = PQntuples(batch.get());
+            more = rows == kRowsPerFetch;
+            if (more && !askNextBatch()) {
+                fail(nullptr);
+                more = false;
+            }
+            asked += more;
+            for (int row = 0; row < rows && !readerFailed; ++row) {
+                readRow(batch.get(), row, types, values);
                 try {
                     takeRow(result, values);
                 } catch (...) {
                     readerFailed = std::current_exception();
+                    more = false;
                 }
             }
-            if (readerFailed)
-                std::rethrow_exception(readerFailed);
-            if (failed(end.get())) {
-                if (again && types.empty() && planOutdated(end.get()) && !transactionOpen_) {
-                    prepared_.erase(keyOf(sql, bound.types));
-                    continue;
-                }
-                outcome.failure = errorOf(end.get(), conn, "the statement failed");
-                return outcome;
-            }
-            if (types.empty())
-                describe(end.get(), result, types);
-            outcome.results.push_back(std::move(result));
-            return outcome;
         }
+        if (send(ownTransaction ? kCommit : "CLOSE despatchly_rows") && PQpipelineSync(conn) == 1)
+            next();
+        for (ResultPtr r(PQgetResult(conn)); r && PQresultStatus(r.get()) != PGRES_PIPELINE_SYNC;
+             r.reset(PQgetResult(conn)))
+            ;
+        PQexitPipelineMode(conn);
+        // A failure left the cursor's own transaction open, refused.
+        if (ownTransaction && PQtransactionStatus(conn) == PQTRANS_INERROR)
+            ResultPtr(PQexec(conn, kRollback));
+        if (readerFailed)
+            std::rethrow_exception(readerFailed);
+        if (!outcome.failure)
+            outcome.results.push_back(std::move(result));
+        return outcome;
     }
 
     static void describe(PGresult* r, Result& result, std::vector<Oid>& types) {
@@ -747,19 +801,6 @@ private:
             return ResultPtr(PQexecParams(conn_.get(), sql.c_str(), count, types.data(), values.data(), nullptr,
                                           nullptr, 0));
         return ResultPtr(PQexecPrepared(conn_.get(), name->c_str(), count, values.data(), nullptr, nullptr, 0));
-    }
-
-    // As send(), but the rows are left for PQgetResult; false when the
-    // statement could not be sent (the connection's error tells why).
-    bool sendQuery(const std::string& sql, const Bound& bound) {
-        const int count = int(bound.values.size());
-        const std::string* name = nullptr;
-        if (readied(sql, bound.types, name))
-            return false;
-        if (!name)
-            return PQsendQueryParams(conn_.get(), sql.c_str(), count, bound.types.data(), bound.values.data(),
-                                     nullptr, nullptr, 0) == 1;
-        return PQsendQueryPrepared(conn_.get(), name->c_str(), count, bound.values.data(), nullptr, nullptr, 0) == 1;
     }
 
     // The name the statement runs by, readied on the server the first time

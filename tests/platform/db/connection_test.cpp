@@ -502,14 +502,60 @@ TEST_F(ConnectionTest, RowsReadOneAtATimeAreTheRowsOfTheQuery) {
 
 TEST_F(ConnectionTest, AServerFailureAfterRowsWereReadOneAtATimeIsToldAndTheConnectionGoesOn) {
     if (month->engine() != Engine::Postgres) GTEST_SKIP() << "the embedded engine divides by zero without a failure";
-    for (int id : {1, 2, 3}) month->execute("INSERT INTO Scratch (Id) VALUES (?)", {id});
+    const int rows = 5000;
+    month->execute("INSERT INTO Scratch (Id) SELECT i FROM generate_series(1, ?) i", {rows});
     std::vector<long long> read;
-    // In the order the rows were stored: no sort reads them all before the first is sent.
-    EXPECT_THROW(month->queryRows("SELECT CASE WHEN Id < 3 THEN Id ELSE 1 / (Id - 3) END FROM Scratch", {},
+    // In the order the rows were stored: no sort reads them all before the
+    // first is sent. The last row fails.
+    EXPECT_THROW(month->queryRows("SELECT CASE WHEN Id < ? THEN Id ELSE 1 / (Id - ?) END FROM Scratch", {rows, rows},
                                   [&](const Row& row) { read.push_back(row.field(0).asInteger()); }),
                  DbError);
-    EXPECT_EQ(read, (std::vector<long long>{1, 2})) << "the rows before the failure reached the reader as they came";
-    EXPECT_EQ(count(*month, "Scratch"), 3);
+    ASSERT_FALSE(read.empty()) << "rows before the failure reached the reader as they came";
+    EXPECT_LT(read.size(), std::size_t(rows));
+    for (std::size_t i = 0; i < read.size(); ++i) ASSERT_EQ(read[i], static_cast<long long>(i + 1));
+    EXPECT_EQ(count(*month, "Scratch"), rows);
+    month->BeginTrans();
+    month->execute("INSERT INTO Scratch (Id) VALUES (?)", {0});
+    month->CommitTrans();
+    EXPECT_EQ(count(*month, "Scratch"), rows + 1);
+}
+
+TEST_F(ConnectionTest, ManyRowsReadOneAtATimeInsideAndOutsideATransaction) {
+    const int rows = 2345;
+    month->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                   "INSERT INTO Scratch (Id, Name) SELECT i, 'line ' || CAST(i AS VARCHAR(10)) FROM n",
+                   {rows});
+    const char* sql = "SELECT Id, Name FROM Scratch WHERE Id > ? ORDER BY Id DESC";
+    const auto readAll = [&](long long above) {
+        std::vector<long long> ids;
+        const Connection::RowsRead done = month->queryRows(sql, {above}, [&](const Row& row) {
+            EXPECT_EQ(row["Name"].asText(), "line " + std::to_string(row["Id"].asInteger()));
+            ids.push_back(row["Id"].asInteger());
+        });
+        EXPECT_EQ(done.rows, static_cast<long long>(ids.size()));
+        return ids;
+    };
+    // The ids from `top` down to `above` + 1.
+    const auto descending = [](long long top, long long above) {
+        std::vector<long long> ids;
+        for (long long id = top; id > above; --id) ids.push_back(id);
+        return ids;
+    };
+    EXPECT_EQ(readAll(0), descending(rows, 0));
+    EXPECT_EQ(readAll(rows), descending(rows, rows));
+
+    // Within a transaction, one read after another, then a reader's failure:
+    // the transaction goes on and commits its write.
+    month->BeginTrans();
+    month->execute("DELETE FROM Scratch WHERE Id > ?", {2000});
+    EXPECT_EQ(readAll(1000), descending(2000, 1000)) << "the transaction's own delete";
+    EXPECT_EQ(readAll(1999), descending(2000, 1999));
+    EXPECT_THROW(month->queryRows(sql, {0}, [](const Row&) { throw DbError(DbError::Code::Usage, "a reader failed"); }),
+                 DbError);
+    month->execute("DELETE FROM Scratch WHERE Id > ?", {1000});
+    month->CommitTrans();
+    EXPECT_EQ(count(*month, "Scratch"), 1000);
+    EXPECT_EQ(readAll(0), descending(1000, 0));
 }
 
 TEST_F(ConnectionTest, EachRowReadOneAtATimeHoldsItsOwnValuesOnly) {
