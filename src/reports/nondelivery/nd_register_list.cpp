@@ -303,16 +303,18 @@ printing::PageExtent NDRegisterList::firstPageExtent(const RegisterLayout& layou
         kHeaderTopLines + PageTopLines(top) + (centred ? 1 : 2) + kDateAndRuleLines + kCaptionLines;
     // A full page ends with the closing rule. A page of fewer actions ends
     // with an empty line and the rule, and, unless the closing has a page of
-    // its own, an empty line and the closing.
+    // its own, an empty line and the closing. The total line never has one,
+    // but whether a full page is the last is not known yet: a full last page
+    // that the total line then overfills is refit when the printout ends.
     int closing = 1;
     if (actions < kActionsPerPage) {
         closing = 2;
-        if (actions < kClosingPageAfter) {
+        if (actions < kClosingPageAfter || layout.closing == RegisterClosing::TotalLine) {
             switch (layout.closing) {
             case RegisterClosing::Summary: closing += 1 + kSummaryLines; break;
-            case RegisterClosing::PrintOutTime: closing += 2; break;
+            case RegisterClosing::PrintOutTime:
+            case RegisterClosing::TotalLine: closing += 2; break;
             case RegisterClosing::HeaderOnly: break;
-            case RegisterClosing::TotalLine: break;  // no closing page: not sized before it prints
             }
         }
     }
@@ -370,12 +372,12 @@ bool NDRegisterList::print(TextPrint& out, const RegisterLayout& layout, const A
     bool captions = true;
     const std::string rule = printing::Rule(layout.closingRule);
     RegisterPrintout printout(layout, day_.date());
-    // The pages start with the first action. A full printout with a closing
-    // page takes its laser size before it prints: its first page's actions
-    // are held until the page fills or they end, and no later page needs
-    // more room than a full one.
+    // The pages start with the first action. A full printout takes its
+    // laser size before it prints: its first page's actions are held until
+    // the page fills or they end, and no later page needs more room than a
+    // full one, but for the total line under a full last page.
     std::optional<printing::ReportPages> pages;
-    const bool sizedFirst = !reprint && closingPage;
+    const bool sizedFirst = !reprint;
     std::vector<HeldLines> held;
     const auto startPages = [&](int firstPageActions) {
         printing::SelectPaperForm(printers_, printers_.current().deviceName(), paperForm);

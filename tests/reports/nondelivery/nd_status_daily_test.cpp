@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "common/grid_export.h"
 #include "nd_report_station.h"
@@ -304,6 +305,37 @@ TEST_F(NDStatusDailyTest, ThePrintoutEndsWithItsTotalAndARangeRepeatsItsPages) {
             EXPECT_EQ(reprint(s, 2, 2), Pages{full[1]});
             EXPECT_EQ(reprint(s, 1, 3), full);
             EXPECT_EQ(testing::ItemsPastPrintableArea(printer->jobs().back()), Lines{});
+        }
+    }
+}
+
+// At the laser style the whole printout takes one size: the station's laser
+// size while every page stands on its sheet at that size, the largest
+// smaller one in half points at which every page does when one does not. A
+// full last page holds the total line under its rule too.
+TEST_F(NDStatusDailyTest, TheLaserSizeIsTheLargestAtWhichEveryPageStandsOnItsSheet) {
+    struct Case {
+        int laserSize;
+        int actions;
+        double size;
+    };
+    const Case cases[] = {{10, 1, 10}, {10, 10, 10}, {10, 11, 9}, {10, 12, 9}, {10, 13, 9}, {10, 24, 9},
+                          {10, 25, 9}, {12, 1, 12}, {12, 9, 11}, {12, 10, 10}, {12, 11, 9}, {12, 12, 9}, {12, 13, 9}};
+    for (const Status& s : kStatuses) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(s.status) + ": " + std::to_string(c.actions) + " actions at " +
+                         std::to_string(c.laserSize) + " points");
+            common::gLaserFontSize = c.laserSize;
+            clearActions();
+            addStatusActions(s, c.actions);
+            EXPECT_EQ(print(s), expectedPrint(s, c.actions));
+            const gfx::PrintJob& job = printer->jobs().back();
+            EXPECT_EQ(testing::ItemsPastPrintableArea(job), Lines{});
+            std::set<double> sizes;
+            for (const gfx::DrawnPage& page : job.pages)
+                for (const gfx::DrawOp& op : page.ops)
+                    if (const auto* text = std::get_if<gfx::TextOp>(&op)) sizes.insert(text->font->sizePoints);
+            EXPECT_EQ(sizes, std::set<double>{c.size});
         }
     }
 }
