@@ -641,13 +641,13 @@ private:
         const bool ownTransaction = PQtransactionStatus(conn) == PQTRANS_IDLE;
         const std::string declare = "DECLARE despatchly_rows NO SCROLL CURSOR FOR " + sql;
         static const std::string fetch = "FETCH " + std::to_string(kRowsPerFetch) + " FROM despatchly_rows";
-        const auto send = [&](const std::string& text, const Bound* values = nullptr) {
+        const auto queue = [&](const std::string& text, const Bound* values = nullptr) {
             const int count = values ? int(values->values.size()) : 0;
             return PQsendQueryParams(conn, text.c_str(), count, values ? values->types.data() : nullptr,
                                      values ? values->values.data() : nullptr, nullptr, nullptr, 0) == 1;
         };
         const auto askNextBatch = [&] {
-            return send(fetch) && PQsendFlushRequest(conn) == 1 && PQflush(conn) == 0;
+            return queue(fetch) && PQsendFlushRequest(conn) == 1 && PQflush(conn) == 0;
         };
         // Each statement's result is followed by a null.
         const auto next = [&] {
@@ -666,7 +666,7 @@ private:
             return outcome;
         }
         int asked = 0;  // batches asked for whose rows are not read yet
-        if ((!ownTransaction || send(kBegin)) && send(declare, &bound) && askNextBatch()) {
+        if ((!ownTransaction || queue(kBegin)) && queue(declare, &bound) && askNextBatch()) {
             asked = 1;
             for (int opening = ownTransaction ? 2 : 1; opening > 0; --opening)
                 if (ResultPtr r = next(); failed(r.get()))
@@ -711,7 +711,7 @@ private:
                 }
             }
         }
-        if (send(ownTransaction ? kCommit : "CLOSE despatchly_rows") && PQpipelineSync(conn) == 1)
+        if (queue(ownTransaction ? kCommit : "CLOSE despatchly_rows") && PQpipelineSync(conn) == 1)
             next();
         for (ResultPtr r(PQgetResult(conn)); r && PQresultStatus(r.get()) != PGRES_PIPELINE_SYNC;
              r.reset(PQgetResult(conn)))
