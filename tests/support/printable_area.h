@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace despatchly::testing {
@@ -28,6 +30,15 @@ inline std::vector<std::string> ItemsPastPrintableArea(const gfx::PrintJob& job)
     if (const int overflow = gfx::overflowPages(job); overflow > 0)
         faults.push_back(std::to_string(overflow) + " sheets begun by text past the bottom");
     return faults;
+}
+
+// The sizes, in points, of the fonts every text of `job` is printed in.
+inline std::set<double> FontSizesOf(const gfx::PrintJob& job) {
+    std::set<double> sizes;
+    for (const gfx::DrawnPage& page : job.pages)
+        for (const gfx::DrawOp& op : page.ops)
+            if (const auto* text = std::get_if<gfx::TextOp>(&op)) sizes.insert(text->font->sizePoints);
+    return sizes;
 }
 
 // The smallest face a printed character may be drawn in, in points.

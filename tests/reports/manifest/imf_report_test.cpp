@@ -352,11 +352,7 @@ TEST_F(IMFPrintTest, TheLaserSizeIsTheLargestAtWhichEveryPageStandsOnItsSheet) {
         ASSERT_FALSE(printer->jobs().empty());
         const gfx::PrintJob& job = printer->jobs().back();
         EXPECT_EQ(testing::ItemsPastPrintableArea(job), Lines{});
-        std::set<double> sizes;
-        for (const gfx::DrawnPage& page : job.pages)
-            for (const gfx::DrawOp& op : page.ops)
-                if (const auto* text = std::get_if<gfx::TextOp>(&op)) sizes.insert(text->font->sizePoints);
-        EXPECT_EQ(sizes, std::set<double>{c.size});
+        EXPECT_EQ(testing::FontSizesOf(job), std::set<double>{c.size});
     }
 }
 
