@@ -1,6 +1,9 @@
 #include "printing/report_template.h"
 
+#include "platform/gfx/fonts.h"
 #include "platform/gfx/printers.h"
+#include "platform/sys/letters.h"
+#include "platform/sys/utf8.h"
 #include "platform/ui/text.h"
 #include "printing/text_print.h"
 #include "printing/word_wrap.h"
@@ -19,6 +22,10 @@ namespace {
 constexpr const char* kTextFont = "Courier New";
 constexpr const char* kBarcodeFont = "Free 3 of 9";
 constexpr double kBarcodePoints = 24;
+// Widths closer than this are the same.
+constexpr double kSameTwips = 0.5;
+// The steps a face is made smaller in to fit a field.
+constexpr double kFitStepPoints = 0.5;
 
 std::string textOf(const ReportValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
@@ -76,10 +83,95 @@ std::string fitted(const std::string& text, int width) {
     return width < 0 ? LeftField(text, -width) : RightField(text, width);
 }
 
-// The first `count` characters of the text, and the rest.
+// The first `count` characters of the text, cut before the letter they
+// would end inside, and the rest; at least the first letter when `count`
+// is not 0.
 std::pair<std::string, std::string> splitAt(const std::string& text, std::size_t count) {
-    const std::size_t bytes = ui::byteOffset(text, count);
+    std::size_t bytes = sys::LetterStartAtOrBefore(text, ui::byteOffset(text, count));
+    if (bytes == 0 && count > 0) bytes = sys::LetterEndAfter(text, 0);
     return {text.substr(0, bytes), text.substr(bytes)};
+}
+
+// The fields that lie within characters `from` to `to` of a line, as they
+// stand on a line of those characters alone.
+template <class Field>
+std::vector<Field> fieldsWithin(const std::vector<Field>& fields, std::size_t from, std::size_t to) {
+    std::vector<Field> within;
+    for (const Field& field : fields) {
+        const std::size_t start = std::max(field.column, from), end = std::min(field.column + field.width, to);
+        if (start < end) within.push_back({start - from, end - start, field.right});
+    }
+    return within;
+}
+
+// A part of a line drawn from its own column: a place's value, or the
+// template's text between places.
+struct Run {
+    std::size_t column = 0, width = 0;  // in characters
+    bool right = false;
+    std::string text;
+};
+
+template <class Field>
+std::vector<Run> runsOf(std::string_view text, const std::vector<Field>& fields) {
+    std::vector<Run> runs;
+    const std::size_t length = ui::charCount(text);
+    const auto add = [&](std::size_t column, std::size_t width, bool right) {
+        runs.push_back({column, width, right, ui::substrChars(text, column, width)});
+    };
+    std::size_t at = 0;
+    for (const Field& field : fields) {
+        if (field.column < at || field.width == 0) continue;
+        if (field.column >= length) break;
+        if (field.column > at) add(at, field.column - at, false);
+        const std::size_t width = std::min(field.width, length - field.column);
+        add(field.column, width, field.right);
+        at = field.column + width;
+    }
+    if (at < length || runs.empty()) add(at, length - at, false);
+    return runs;
+}
+
+// The longest start of the text, in whole letters, that the printer's
+// font prints within `room`.
+std::string_view lettersWithin(gfx::Printer& printer, std::string_view text, double room) {
+    std::size_t fits = 0;
+    sys::LetterBreaks breaks;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t at = pos;
+        if (breaks.startsLetter(sys::nextCharUtf8OrLatin1(text, pos)) && at > 0) {
+            if (printer.textWidth(text.substr(0, at)) > room + kSameTwips) return text.substr(0, fits);
+            fits = at;
+        }
+    }
+    return printer.textWidth(text) > room + kSameTwips ? text.substr(0, fits) : text;
+}
+
+// A run whose characters do not measure their columns in the text face:
+// its value from its column, or right-aligned to its last one, made smaller
+// where it is wider than its columns, down to the smallest readable face,
+// and then cut after the last whole letter that fits; on the line's
+// baseline.
+void drawFitted(gfx::Printer& printer, const Run& run, double left, double y, gfx::Font font, double column) {
+    const std::size_t first = run.text.find_first_not_of(' ');
+    if (first == std::string::npos) return;
+    const std::string_view value =
+        std::string_view(run.text).substr(first, run.text.find_last_not_of(' ') + 1 - first);
+    // The blanks before a left-aligned value are columns of their own.
+    const std::size_t lead = run.right ? 0 : first;
+    const double room = static_cast<double>(run.width - lead) * column;
+    const double ascent = gfx::ascentTwips(font);
+    printer.setFont(font);
+    while (printer.textWidth(value) > room + kSameTwips && font.sizePoints > kSmallestFacePoints) {
+        font.sizePoints = std::max(kSmallestFacePoints, font.sizePoints - kFitStepPoints);
+        printer.setFont(font);
+    }
+    const std::string_view shown = lettersWithin(printer, value, room);
+    const double x = run.right ? left + static_cast<double>(run.column + run.width) * column - printer.textWidth(shown)
+                               : left + static_cast<double>(run.column + lead) * column;
+    printer.setCurrentX(x);
+    printer.setCurrentY(y + ascent - gfx::ascentTwips(font));
+    printer.print(shown, gfx::LineEnd::No);
 }
 
 } // namespace
@@ -129,7 +221,9 @@ ReportTemplate::Line ReportTemplate::fill(std::string_view line, const std::vect
         const std::size_t column = ui::charCount(filled.text);
         if (isBarcode(value)) filled.barcodes.emplace_back(column, value);
         if (place.wraps) filled.wrapsFrom = column;
-        filled.text += fitted(value, place.width);
+        const std::string shown = fitted(value, place.width);
+        filled.fields.push_back({column, ui::charCount(shown), place.width > 0});
+        filled.text += shown;
         i += place.length;
     }
     return filled;
@@ -161,12 +255,16 @@ void ReportTemplate::addLine(Line line) {
         const std::size_t column = *line.wrapsFrom < width ? *line.wrapsFrom : 0;
         auto [head, tail] = splitAt(line.text, column);
         std::vector<std::pair<std::size_t, std::string>> barcodes = std::move(line.barcodes);
+        // Each of the lines holds the value in one field from the column.
+        const Field wrapped{column, width - column, false};
+        std::vector<Field> fields = fieldsWithin(line.fields, 0, column);
+        fields.push_back(wrapped);
         wrapText(
             tail, static_cast<double>(width - column) + 1,
             [](std::string_view text) { return static_cast<double>(ui::charCount(text)); }, WrapRules{},
             [&](const std::string& part, bool) {
                 addLine({trimmedRight(std::exchange(head, Blanks(static_cast<int>(column))) + part),
-                         std::exchange(barcodes, {}), std::nullopt});
+                         std::exchange(barcodes, {}), std::nullopt, std::exchange(fields, {wrapped})});
             });
         return;
     }
@@ -175,9 +273,12 @@ void ReportTemplate::addLine(Line line) {
         Line part;
         std::string rest;
         std::tie(part.text, rest) = splitAt(line.text, width);
+        const std::size_t kept = ui::charCount(part.text);
         for (const auto& barcode : line.barcodes)
-            if (barcode.first < width) part.barcodes.push_back(barcode);
+            if (barcode.first < kept) part.barcodes.push_back(barcode);
+        part.fields = fieldsWithin(line.fields, 0, kept);
         pages_.back().push_back(std::move(part));
+        line.fields = fieldsWithin(line.fields, kept, kept + ui::charCount(rest));
         line.text = cutLongLines_ ? std::string() : std::move(rest);
         line.barcodes.clear();
     } while (!line.text.empty());
@@ -228,7 +329,9 @@ void ReportTemplate::writePrintFile() const {
 }
 
 // Each line of the page in the text font sized so that the page's lines and
-// characters fit the paper; a barcode is drawn from its place's column.
+// characters fit the paper, each value from its place's column whatever
+// the faces of the characters before it measure; a barcode is drawn from
+// its place's column.
 void ReportTemplate::print(gfx::Printer& printer) const {
     if (pages_.empty()) return;
     printer.setOrientation(orientation_ == 2 ? gfx::Orientation::Landscape : gfx::Orientation::Portrait);
@@ -256,10 +359,7 @@ void ReportTemplate::print(gfx::Printer& printer) const {
                 shown.replace(from, ui::byteOffset(shown, at + code.size()) - from, code.size(), ' ');
             }
             const double y = row * pitch;
-            printer.setFont(text);
-            printer.setCurrentX(leftMargin_ * column);
-            printer.setCurrentY(y);
-            printer.print(trimmedRight(shown.empty() ? " " : shown), gfx::LineEnd::No);
+            printLine(printer, shown, line.fields, y, text, column);
             for (const auto& [at, code] : line.barcodes) {
                 printer.setFont(bars);
                 printer.setCurrentX((leftMargin_ + static_cast<double>(at)) * column);
@@ -269,6 +369,36 @@ void ReportTemplate::print(gfx::Printer& printer) const {
         }
     }
     printer.endDoc();
+}
+
+// The runs that measure as many columns as they have characters go to the
+// printer together, as one piece; each other run is drawn alone, fitted to
+// its field.
+void ReportTemplate::printLine(gfx::Printer& printer, const std::string& shown, const std::vector<Field>& fields,
+                               double y, const gfx::Font& text, double column) const {
+    const double left = leftMargin_ * column;
+    std::string piece;
+    std::optional<double> pieceX;
+    const auto flush = [&] {
+        if (!pieceX) return;
+        printer.setFont(text);
+        printer.setCurrentX(*pieceX);
+        printer.setCurrentY(y);
+        printer.print(trimmedRight(std::move(piece)), gfx::LineEnd::No);
+        piece.clear();
+        pieceX.reset();
+    };
+    for (const Run& run : runsOf(shown, fields)) {
+        printer.setFont(text);
+        if (std::abs(printer.textWidth(run.text) - static_cast<double>(run.width) * column) <= kSameTwips) {
+            if (!pieceX) pieceX = left + static_cast<double>(run.column) * column;
+            piece += run.text;
+            continue;
+        }
+        flush();
+        drawFitted(printer, run, left, y, text, column);
+    }
+    flush();
 }
 
 } // namespace despatchly::printing

@@ -37,6 +37,7 @@
 namespace despatchly::gfx {
 class Printers;
 class Printer;
+struct Font;
 }
 
 namespace despatchly::printing {
@@ -102,12 +103,19 @@ public:
     void CancelReport();
 
 private:
+    // Where a place's value stands on its line, in characters: on the
+    // sheet it is drawn from its column, within its width.
+    struct Field {
+        std::size_t column = 0, width = 0;
+        bool right = false;  // right-aligned
+    };
     struct Line {
         std::string text;
         // The barcodes of the line: where each starts (in characters) and its text.
         std::vector<std::pair<std::size_t, std::string>> barcodes;
         // The column of a place that wraps its value; none on other lines.
         std::optional<std::size_t> wrapsFrom;
+        std::vector<Field> fields;
     };
 
     void loadTemplate();
@@ -116,6 +124,8 @@ private:
     void addLine(Line line);
     void writePrintFile() const;
     void print(gfx::Printer& printer) const;
+    void printLine(gfx::Printer& printer, const std::string& shown, const std::vector<Field>& fields, double y,
+                   const gfx::Font& text, double column) const;
 
     gfx::Printers& printers_;
     std::string templateFile_;

@@ -9,6 +9,7 @@
 
 #include "common/shared_state.h"
 #include "platform/gfx/ascii.h"
+#include "platform/sys/letters.h"
 #include "platform/ui/text.h"
 
 namespace despatchly::printing {
@@ -84,10 +85,11 @@ std::string Blanks(int count) { return std::string(count > 0 ? static_cast<std::
 
 namespace {
 
-// The byte length of the first `count` characters of the text, and how many
-// characters that is (fewer when the text is shorter). A text of ASCII is
-// counted by its bytes, and must be so up to the byte after them: a cut
-// takes the stray continuation bytes after its last character along.
+// The byte length of the first `count` characters of the text, cut before
+// a letter they would end inside (a base with its marks, a conjunct), and
+// how many characters that is (fewer when the text is shorter). A text of
+// ASCII is counted by its bytes, and must be so up to the byte after them:
+// a cut takes the stray continuation bytes after its last character along.
 struct Head {
     std::size_t bytes = 0, chars = 0;
 };
@@ -97,7 +99,7 @@ Head HeadOf(std::string_view text, std::size_t count) {
         const std::size_t bytes = std::min(count, text.size());
         return {bytes, bytes};
     }
-    const std::size_t bytes = ui::byteOffset(text, count);
+    const std::size_t bytes = sys::LetterStartAtOrBefore(text, ui::byteOffset(text, count));
     return {bytes, ui::charCount(text.substr(0, bytes))};
 }
 

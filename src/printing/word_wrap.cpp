@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/sys/letters.h"
 #include "platform/sys/utf8.h"
 #include "printing/text_functions.h"
 
@@ -41,10 +42,18 @@ void wrapText(std::string_view text, double availableWidth, const MeasureText& m
         if (!tooWide && !(chars[i] == U'\r' && rules.crEndsLine)) continue;
 
         const long cut = breakAt ? static_cast<long>(*breakAt) : static_cast<long>(segment) - prefixLength - 1;
-        const std::size_t length = static_cast<std::size_t>(cut < 1 ? 1 : cut);
+        std::size_t length = static_cast<std::size_t>(cut < 1 ? 1 : cut);
+        // A word is cut between two letters, never inside one; a line
+        // takes at least its first letter.
+        if (!breakAt) {
+            const std::size_t end = sys::LetterStartAtOrBefore(std::u32string_view(chars), consumed + length);
+            length = end > consumed ? end - consumed : sys::LetterEndAfter(std::u32string_view(chars), consumed) - consumed;
+        }
         const std::string line = sys::toUtf8(std::u32string_view(chars).substr(consumed, length));
         emit(prefix + tidy(line, hasBreaks, rules.tidy), false);
         consumed += length;
+        // A letter longer than the line is taken whole.
+        if (consumed > i + 1) i = consumed - 1;
         breakAt.reset();
         prefix = rules.indent;
         prefixLength = indentLength;

@@ -11,7 +11,9 @@
 #include "server/database_names.h"
 #include "platform/ui/text.h"
 #include "support/pc_processes.h"
+#include "support/placed_text.h"
 #include "support/print_fit.h"
+#include "support/printable_area.h"
 
 #include <algorithm>
 #include <chrono>
@@ -609,6 +611,76 @@ TEST_F(CargoInvoiceTest, TheAmountInWordsPrintsWholeWrappedAtItsBlanks) {
             for (const std::string& line : lines) EXPECT_LE(ui::charCount(line), 80u) << line;
         }
     }
+    screen.unload();
+}
+
+// On the sheet every field of the invoice stands at its column, whatever
+// the script of the value before it: the state after a Devanagari city,
+// the weight and charge after a Devanagari and a CJK particulars line as
+// after a plain one. A value wider in its own face than its field stays
+// within the field, on the sheet, in a readable face.
+TEST_F(CargoInvoiceTest, EachFieldStartsAtItsColumnAfterAValueInAnyScript) {
+    const std::string devanagari = "\u0928\u092e\u0938\u094d\u0924\u0947 \u0926\u0941\u0928\u093f\u092f\u093e";
+    std::string cjk;
+    for (int i = 0; i < 56; ++i) cjk += "\u6771";
+    const std::string city = "\u092e\u0941\u0902\u092c\u0908";
+    monthExec("INSERT INTO CityMaster (CityCode, CityName, State) VALUES ('BOM', ?, 'MH')", {city});
+    monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, GrandTotal, "
+              "Status) VALUES ('1', ?, 'Orvanta', ?, 0, 'Incoming', 90, 0)",
+              {kMar10, city});
+    const struct {
+        std::string particulars;
+        double weight, charge;
+        const char* weightText;
+        const char* chargeText;
+    } lines[] = {{devanagari, 12.5, 30, "12.500", "30.00"},
+                 {cjk, 7.25, 45, "7.250", "45.00"},
+                 {"Parcels", 3, 15, "3.000", "15.00"}};
+    for (const auto& line : lines)
+        monthExec("INSERT INTO tblCargoInvoice_Particulars (InvoiceNo, InvoiceDate, Type, Particulars, Weight, Charge) "
+                  "VALUES ('1', ?, 'Incoming', ?, ?, ?)",
+                  {kMar10, line.particulars, line.weight, line.charge});
+    auto& screen = openInvoice();
+    viewFirstInvoice("Incoming");
+    ASSERT_EQ(screen.CboInvoiceTo.text(), city);
+    driver.click("cmdPrint");
+    ASSERT_EQ(printer->jobs().size(), 1u);
+    const gfx::PrintJob& job = printer->jobs()[0];
+    const gfx::DrawnPage& page = job.pages.at(0);
+    const std::vector<PlacedText> heading = PlacesOf(page, "Particulars");
+    ASSERT_FALSE(heading.empty());
+    const double pitch = gfx::textWidthTwips(heading[0].font, "M");
+    // "{1,-50}  {2,12}  {3,13}": the weight right-aligned in columns 52 to
+    // 63, the charge in 66 to 78.
+    const auto startsAt = [&](const std::string& text, double y, std::size_t column) {
+        const std::vector<PlacedText> places = PlacesOnLine(page, text, y);
+        ASSERT_EQ(places.size(), 1u) << text;
+        EXPECT_NEAR(places[0].x, static_cast<double>(column) * pitch, 0.5)
+            << text << " at " << Points(places[0].x) << " pt";
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.weightText);
+        const std::vector<PlacedText> weights = PlacesOf(page, line.weightText);
+        ASSERT_EQ(weights.size(), 1u);
+        const double y = weights[0].y;
+        startsAt(line.weightText, y, 64 - std::string(line.weightText).size());
+        startsAt(line.chargeText, y, 79 - std::string(line.chargeText).size());
+        // What the particulars' field shows of a value in another script
+        // ends before the field does.
+        if (line.particulars == "Parcels") continue;
+        for (const gfx::PrintedText& piece : gfx::textsOf(page)) {
+            if (std::abs(piece.y - y) >= 60 || piece.x >= pitch) continue;
+            const std::string shown = piece.text.substr(0, piece.text.find_last_not_of(' ') + 1);
+            EXPECT_LE(piece.x + gfx::textWidthTwips(piece.font, shown), 50 * pitch + 0.5) << shown;
+        }
+    }
+    // "To : {1,-40}  State : {2}".
+    const std::vector<PlacedText> state = PlacesOf(page, "State :");
+    ASSERT_EQ(state.size(), 1u);
+    startsAt("State :", state[0].y, 47);
+    startsAt("MH", state[0].y, 55);
+    EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
+    EXPECT_EQ(SheetsBelowReadableSize(job), std::vector<std::string>{});
     screen.unload();
 }
 

@@ -3,10 +3,14 @@
 #include "platform/gfx/print_error.h"
 #include "platform/sys/utf8.h"
 #include "printing_fixture.h"
+#include "support/placed_text.h"
+#include "support/printable_area.h"
+#include "platform/ui/text.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace despatchly::printing {
@@ -107,12 +111,35 @@ TEST_F(ReportTemplateTest, FieldsArePaddedAndCutByCharacters) {
     EXPECT_EQ(printFile(), expected);
     EXPECT_TRUE(sys::utf8Length(printFile()).has_value()) << "valid UTF-8";
     ASSERT_EQ(laser->jobs().size(), 1u);
-    const std::vector<std::string> lines = laser->lineTexts(0, 0);
-    ASSERT_EQ(lines.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(lines[i], cases[i].line);
-        EXPECT_TRUE(sys::utf8Length(lines[i]).has_value());
+    // On the sheet each separator stands at its column, whatever the faces
+    // of the values before it measure; the last two rows end at the page
+    // width, before their third.
+    const gfx::DrawnPage& page = laser->jobs()[0].pages[0];
+    const std::vector<despatchly::testing::PlacedText> bars = despatchly::testing::PlacesOf(page, "|");
+    ASSERT_FALSE(bars.empty());
+    const double pitch = gfx::textWidthTwips(bars[0].font, "M");
+    std::map<double, std::vector<double>> columns;
+    for (const despatchly::testing::PlacedText& bar : bars) columns[bar.y].push_back(bar.x / pitch);
+    ASSERT_EQ(columns.size(), cases.size());
+    std::size_t row = 0;
+    for (const auto& [y, at] : columns) {
+        SCOPED_TRACE(row);
+        const std::vector<double> expected =
+            row + 2 < cases.size() ? std::vector<double>{3, 10, 12} : std::vector<double>{3, 10};
+        ASSERT_EQ(at.size(), expected.size());
+        for (std::size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], expected[i], 0.01);
+        ++row;
+    }
+    // Each value ends within its field, the line within the page width.
+    for (const gfx::PrintedText& piece : gfx::textsOf(page)) {
+        SCOPED_TRACE(piece.text);
+        EXPECT_TRUE(sys::utf8Length(piece.text).has_value());
+        const double from = piece.x / pitch;
+        const double end = from < 3 ? 3 : from < 10 ? 10 : 20;
+        const std::string shown = piece.text.substr(0, piece.text.find_last_not_of(' ') + 1);
+        if (shown.find('|') == std::string::npos || end == 20) {
+            EXPECT_LE((piece.x + gfx::textWidthTwips(piece.font, shown)) / pitch, end + 0.01);
+        }
     }
 }
 
@@ -160,6 +187,69 @@ TEST_F(ReportTemplateTest, AValueInAsterisksPrintsAsACode39Barcode) {
     ASSERT_NE(words, texts.end());
     EXPECT_EQ(words->text.find('*'), std::string::npos);
     EXPECT_GT(bars->x, words->x);
+}
+
+// A Devanagari value cut at every width across its conjunct ("स्ते", code
+// points 3 to 6 of "नमस्ते"): the cut falls before the letter it would end
+// inside, never on its virama, padded to the width in characters, left- or
+// right-aligned, in the print file and on the sheet alike.
+TEST_F(ReportTemplateTest, AValueIsCutBeforeTheLetterItsWidthWouldEndInside) {
+    const std::string namaste = "\u0928\u092e\u0938\u094d\u0924\u0947", na = "\u0928", nama = "\u0928\u092e";
+    const std::string kept[] = {"", na, nama, nama, nama, nama, namaste, namaste};
+    std::ofstream tpl(folders.root() / "cut.tpl");
+    for (int width = 1; width <= 7; ++width)
+        tpl << "[L" << width << "]\n{1,-" << width << "}|\n[R" << width << "]\n{1," << width << "}|\n";
+    tpl.close();
+    report.TemplateFile((folders.root() / "cut.tpl").string());
+    report.PageLength(14);
+    std::string expected;
+    for (int width = 1; width <= 7; ++width) {
+        const std::size_t blanks = static_cast<std::size_t>(width) - ui::charCount(kept[width]);
+        report.PrintSection("L" + std::to_string(width), {namaste});
+        report.PrintSection("R" + std::to_string(width), {namaste});
+        expected += kept[width] + std::string(blanks, ' ') + "|\n" + std::string(blanks, ' ') + kept[width] + "|\n";
+    }
+    report.EndReport();
+    EXPECT_EQ(printFile(), expected);
+    // The sheet's rows: the pieces of each, as drawn, without their blanks.
+    std::map<double, std::string> rows;
+    for (const gfx::PrintedText& piece : gfx::textsOf(laser->jobs().at(0).pages.at(0))) {
+        std::string& row = rows[piece.y];
+        for (const char c : piece.text)
+            if (c != ' ') row += c;
+    }
+    ASSERT_EQ(rows.size(), 14u);
+    auto row = rows.begin();
+    for (int width = 1; width <= 7; ++width)
+        for (const char* align : {"left", "right"}) {
+            SCOPED_TRACE(std::to_string(width) + " " + align);
+            EXPECT_EQ(row->second, kept[width] + "|");
+            ++row;
+        }
+}
+
+// A page that no readable face fits is printed in the smallest readable
+// one, never smaller; a barcode after accented letters stands at its
+// place's column, counted in characters.
+TEST_F(ReportTemplateTest, TheFaceStopsAtTheSmallestReadableSizeAndABarcodeKeepsItsColumn) {
+    std::ofstream(folders.root() / "code.tpl") << "[CODE]\n"
+                                                  "{1} {2} after\n";
+    report.TemplateFile((folders.root() / "code.tpl").string());
+    report.PageLength(400);
+    report.PageWidth(40);
+    report.PrintSection("CODE", {std::string("\u00c9\u00e8\u00e0\u00fc"), std::string("*DZNP12301*")});
+    report.EndReport();
+    ASSERT_EQ(laser->jobs().size(), 1u);
+    const gfx::PrintJob& job = laser->jobs()[0];
+    EXPECT_EQ(despatchly::testing::SheetsBelowReadableSize(job), std::vector<std::string>{});
+    const auto texts = gfx::textsOf(job.pages.at(0));
+    const auto words = std::ranges::find_if(texts, [](const auto& t) { return t.text.starts_with("\u00c9"); });
+    const auto bars = std::ranges::find_if(texts, [](const auto& t) { return t.text == "*DZNP12301*"; });
+    ASSERT_NE(words, texts.end());
+    ASSERT_NE(bars, texts.end());
+    EXPECT_EQ(words->font.sizePoints, despatchly::testing::kReadableFacePoints);
+    EXPECT_NEAR(bars->x, words->x + 5 * gfx::textWidthTwips(words->font, "M"), 0.5);
+    EXPECT_EQ(words->text.find('*'), std::string::npos);
 }
 
 TEST_F(ReportTemplateTest, FaultsAreToldAndLeaveNothingPrinted) {

@@ -249,7 +249,8 @@ TEST_F(TextPrintTest, NumbersTitlesAndFieldsHaveTheirFixedForms) {
                            Field{RightField("abcdéfgh", 5), "abcdé"},
                            // Devanagari: 7 characters of 19 bytes under, at and over the width.
                            Field{LeftField("नमस्ते7", 10), "नमस्ते7   "}, Field{LeftField("नमस्ते7", 7), "नमस्ते7"},
-                           Field{LeftField("नमस्ते7", 4), "नमस्"}, Field{LeftField("ÉB1", 10), "ÉB1       "},
+                           // Cut before the conjunct its fourth character would end inside.
+                           Field{LeftField("नमस्ते7", 4), "नम  "}, Field{LeftField("ÉB1", 10), "ÉB1       "},
                            Field{LeftField("ÉB1", 1), "É"},
                            // A stray continuation byte stays with the character before it.
                            Field{LeftField("abc\x80\x80" "d", 3), "abc\x80\x80"},
