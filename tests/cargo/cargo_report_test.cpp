@@ -9,6 +9,8 @@
 #include "common/shared_state.h"
 #include "platform/office/workbook_reader.h"
 #include "platform/ui/keys.h"
+#include "support/placed_text.h"
+#include "support/printable_area.h"
 
 #include <chrono>
 
@@ -202,6 +204,58 @@ TEST_F(CargoReportTest, TheTemplatePrintStartsANewPageAt65Lines) {
              withoutAmount ? "BODY2A:28.000" : "BODY2:28.000|28.00|7.00|0.00|35.00", "SUMMARY"}};
         EXPECT_EQ(printed(), expected);
     }
+}
+
+// Through the shipped template, each amount of a row stands at its column
+// on the sheet after a Devanagari or a CJK origin and pieces text as after
+// plain ones ("{1,4} {2,-4} {3,-11}{4,8} {5,-5}{6,10}{7,9}{8,10}{9,10}"),
+// the texts within their fields.
+TEST_F(CargoReportTest, EachAmountStandsAtItsColumnAfterAnOriginInAnyScript) {
+    const std::string devanagari = "\u0928\u092e\u0938\u094d\u0924\u0947", cjk = "\u6771\u4eac\u6771\u4eac";
+    registerRow("B01", day(2025, 3, 5), devanagari, 101, 1.5, 0, 4, 2, 1);
+    registerRow("B01", day(2025, 3, 5), cjk, 102, 2.5, 0, 5, 2, 1);
+    registerRow("B01", day(2025, 3, 5), "ZIZ", 103, 3.5, 0, 6, 2, 1);
+    parcel(day(2025, 3, 2), devanagari, 101, devanagari + devanagari);
+    parcel(day(2025, 3, 2), cjk, 102, cjk + cjk);
+    parcel(day(2025, 3, 2), "ZIZ", 103, "2 PCS");
+    report({}, [&](frmCargoRpt&) { driver.click("cmdPrint"); });
+    ASSERT_EQ(printer->jobs().size(), 1u);
+    const gfx::PrintJob& job = printer->jobs()[0];
+    const gfx::DrawnPage& page = job.pages.at(0);
+    const std::vector<PlacedText> heading = PlacesOf(page, "SNo  Orig");
+    ASSERT_EQ(heading.size(), 1u);
+    const double pitch = gfx::textWidthTwips(heading[0].font, "M");
+    // Each row by its consignment number, then its delivery, service,
+    // transport and total, each ending at its field's last column.
+    const struct {
+        const char* number;
+        std::vector<std::string> amounts;
+    } rows[] = {{"101", {"4.00", "2.00", "1.00", "7.00"}},
+                {"102", {"5.00", "2.00", "1.00", "8.00"}},
+                {"103", {"6.00", "2.00", "1.00", "9.00"}}};
+    const std::size_t ends[] = {45, 54, 64, 74};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.number);
+        const std::vector<PlacedText> number = PlacesOf(page, row.number);
+        ASSERT_EQ(number.size(), 1u);
+        EXPECT_NEAR(number[0].x, 10 * pitch, 0.5);
+        for (std::size_t i = 0; i < row.amounts.size(); ++i) {
+            const std::vector<PlacedText> amount = PlacesOnLine(page, row.amounts[i], number[0].y);
+            ASSERT_EQ(amount.size(), 1u) << row.amounts[i];
+            EXPECT_NEAR(amount[0].right, static_cast<double>(ends[i]) * pitch, 0.5)
+                << row.amounts[i] << " ends at " << Points(amount[0].right) << " pt";
+        }
+    }
+    // The origins within columns 5 to 8, the pieces within 30 to 34.
+    for (const gfx::PrintedText& piece : gfx::textsOf(page)) {
+        if (!piece.text.starts_with(devanagari.substr(0, 3)) && !piece.text.starts_with(cjk.substr(0, 3))) continue;
+        SCOPED_TRACE(piece.text);
+        const double column = piece.x / pitch;
+        ASSERT_TRUE(std::abs(column - 5) < 0.01 || std::abs(column - 30) < 0.01) << column;
+        EXPECT_LE(piece.x + gfx::textWidthTwips(piece.font, piece.text), (column < 10 ? 9 : 35) * pitch + 0.5);
+    }
+    EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
+    EXPECT_EQ(SheetsBelowReadableSize(job), std::vector<std::string>{});
 }
 
 TEST_F(CargoReportTest, TheWorkbookHoldsThreeTitleRowsAboveTheGrid) {

@@ -3,11 +3,16 @@
 #include "common/lookup_window.h"
 #include "laser_station.h"
 #include "runsheet/print/laser_print_screens.h"
+#include "platform/ui/text.h"
 #include "shell/screen_registry.h"
+#include "support/placed_text.h"
 #include "support/print_file.h"
+#include "support/printable_area.h"
+#include "support/scratch_folders.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace despatchly::runsheet {
@@ -260,6 +265,72 @@ TEST_F(TemplatePrintTest, ARunsheetNeedingAHundredthPageIsRefusedWithNothingPrin
     const Pages pages = sent();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0][2], Header(1));
+}
+
+// The shipped template on the laser: every field stands at its column,
+// whatever the script of the value before it, and a value wider in its own
+// face than its field stays within it: the header's run sheet number and
+// date after a Devanagari area and a CJK contact, the consignees and
+// addresses of a Devanagari and a CJK line from their columns.
+TEST_F(TemplatePrintTest, TheShippedTemplateSetsEachFieldAtItsColumnInAnyScript) {
+    const std::string devanagari = "\u0930\u093e\u092e \u0915\u0941\u092e\u093e\u0930 \u0928\u0917\u0930";
+    std::string cjk;
+    for (int i = 0; i < 60; ++i) cjk += "\u6771";
+    gMainConnection->execute("UPDATE Run_AreaMaster SET AreaName = ? WHERE AreaCode = 'A01'", {devanagari});
+    SavedLine hindi = line("BLR", 1001, devanagari), chinese = line("BLR", 1002, cjk);
+    hindi.address1 = devanagari;
+    chinese.address1 = cjk;
+    saveRunsheet(7, RunDate(), "Scanner", {hindi, chinese}, "A01", "ZNP", ui::substrChars(cjk, 0, 50));
+    testing::ScopedEnv home;
+    home.set("DESPATCHLY_HOME", PROGRAM_FOLDER);
+    common::gRtfTemplateFile.clear();
+    frmRunsheetNewPrint& form = window();
+    ASSERT_EQ(form.PrintRunsheetRtf(), LaserJobOutcome::Done);
+    ASSERT_EQ(laser->jobs().size(), 1u);
+    const gfx::PrintJob& job = laser->jobs()[0];
+    const gfx::DrawnPage& page = job.pages.at(0);
+    const std::vector<testing::PlacedText> title = testing::PlacesOf(page, "DELIVERY RUNSHEET");
+    ASSERT_EQ(title.size(), 1u);
+    const double pitch = gfx::textWidthTwips(title[0].font, "M");
+    const auto startsAt = [&](const std::string& text, std::size_t occurrences, std::size_t column) {
+        const std::vector<testing::PlacedText> places = testing::PlacesOf(page, text);
+        ASSERT_EQ(places.size(), occurrences) << text;
+        for (const testing::PlacedText& place : places)
+            EXPECT_NEAR(place.x, static_cast<double>(column) * pitch, 0.5)
+                << text.substr(0, 12) << " at " << testing::Points(place.x) << " pt";
+    };
+    // "Area : {3,-30}  RS No.: {4}", "Staff : {5,-29}  RS Date: {6}".
+    startsAt("RS No.:", 1, 39);
+    startsAt("RS Date:", 1, 39);
+    // The area name from column 7, the contact from 8, each consignee
+    // ("{1,-4}  {2,-18}  {3,-40}") and address ("{1}  {2}" after 26
+    // blanks) from 26, each within its field.
+    struct Value {
+        std::size_t column, end;
+    };
+    const auto valuesOf = [&](const std::string& first) {
+        std::vector<Value> values;
+        for (const gfx::PrintedText& piece : gfx::textsOf(page)) {
+            if (!piece.text.starts_with(first)) continue;
+            const double end = piece.x + gfx::textWidthTwips(piece.font, piece.text);
+            values.push_back({static_cast<std::size_t>(std::lround(piece.x / pitch)),
+                              static_cast<std::size_t>(std::ceil(end / pitch - 0.01))});
+            EXPECT_NEAR(piece.x, static_cast<double>(values.back().column) * pitch, 0.5) << piece.text;
+        }
+        return values;
+    };
+    const auto expect = [](const std::vector<Value>& values, const std::vector<Value>& fields) {
+        ASSERT_EQ(values.size(), fields.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(values[i].column, fields[i].column);
+            EXPECT_LE(values[i].end, fields[i].end);
+        }
+    };
+    expect(valuesOf("\u0930"), {{7, 37}, {26, 66}, {26, 26 + ui::charCount(devanagari)}});
+    expect(valuesOf("\u6771"), {{8, 37}, {26, 66}, {26, 86}});
+    EXPECT_EQ(testing::ItemsPastPrintableArea(job), std::vector<std::string>{});
+    EXPECT_EQ(testing::SheetsBelowReadableSize(job), std::vector<std::string>{});
 }
 
 } // namespace
