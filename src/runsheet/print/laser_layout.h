@@ -38,6 +38,10 @@ protected:
     void header();
     // The body font in that size.
     void font(int size);
+    // The body font in `size`, or smaller down to kSmallestFacePoints where
+    // `text` from `left` would come closer than two points to the rule at
+    // `rule` (inches).
+    void fontClearOfRule(int size, std::string_view text, double left, double rule);
     void moveDown();
     // A little lower, bold body font size 9: where a pass's totals start.
     void totalsFont();

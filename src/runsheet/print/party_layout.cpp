@@ -145,6 +145,14 @@ private:
         return "Sub Total :" + groupSubTotal_.toString() + " No.Of Docs: " + std::to_string(groupLines_);
     }
     std::string countText() const { return "No.Of Docs: " + std::to_string(groupLines_); }
+    // From the name column, clear of the rule before the remarks at the
+    // largest subtotal a page holds.
+    void printSubTotal() {
+        const std::string text = subTotalText();
+        fontClearOfRule(8, text, kNameLeft, kColumnRules[3]);
+        page_.pPrint(text, kNameLeft);
+        font(8);
+    }
 
     void groupFooter() {
         if (firstPass_) {
@@ -154,7 +162,7 @@ private:
             } else {
                 font(8);
                 if (IsZeroAmount(groupSubTotal_)) page_.pPrint(countText(), kCountLeft);
-                else page_.pPrint(subTotalText(), kNameLeft);
+                else printSubTotal();
             }
             DrawTableRule(page_);
             ++pageUnits_;
@@ -200,7 +208,8 @@ private:
             page_.Fontsize(8);
         } else {
             font(8);
-            page_.pPrint(IsZeroAmount(groupSubTotal_) ? countText() : subTotalText(), kNameLeft);
+            if (IsZeroAmount(groupSubTotal_)) page_.pPrint(countText(), kNameLeft);
+            else printSubTotal();
         }
         DrawTableRule(page_);
         DrawColumnRules(page_, state_, page_.CurrentY() - 0.01);

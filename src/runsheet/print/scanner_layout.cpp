@@ -15,12 +15,10 @@ namespace {
 constexpr int kLinesPerPage = 13;
 // Names a little right of the rule before them.
 constexpr double kNameLeft = kColumnRules[2] + 0.1;
-// A COD amount's line is printed at kCodPoints, or smaller down to
-// kSmallestCodPoints where its amount would come closer than kRuleClear to
-// the rule after the consignment: the column's widest, "COD
-// Rs.9999999999.99", at 6 points.
-constexpr int kCodPoints = 8, kSmallestCodPoints = 6;
-constexpr double kRuleClear = 2.0 / 72;
+// A COD amount's line is printed at kCodPoints, or smaller where its
+// amount would come close to the rule after the consignment: the column's
+// widest, "COD Rs.9999999999.99", at 6 points.
+constexpr int kCodPoints = 8;
 
 class ScannerLayout : public LaserLayout {
 public:
@@ -91,9 +89,7 @@ private:
     void drawCodAmount(const LaserLine& line) {
         const std::string text = "COD Rs." + FormatAmount(line.cod);
         const double left = RowCharacterLeft(page_, kConsignmentAt);
-        int size = kCodPoints;
-        for (font(size); size > kSmallestCodPoints && left + page_.GetTextWidth(text) > kColumnRules[1] - kRuleClear;)
-            font(--size);
+        fontClearOfRule(kCodPoints, text, left, kColumnRules[1]);
         page_.pPrint(text, left);
     }
 

@@ -273,5 +273,38 @@ TEST_F(LaserRulesTest, ABusyStationsWeightsAndPiecesStayInTheirColumn) {
     }
 }
 
+// The largest subtotal the party sheet prints for a page: eleven COD
+// documents, a page's worth, of the column's largest amount to one party,
+// closed at the foot of the other stations' pass, its label and count whole
+// and clear of the rule before the remarks, in a readable face; a small
+// group's subtotal, closed within the pass, keeps the body's 8 points.
+TEST_F(LaserRulesTest, TheLargestSubtotalAPageHoldsStaysClearOfTheRemarksRule) {
+    std::vector<SavedLine> lines;
+    lines.push_back({"BLR", 1234567890, "BETA STORES", "0.5", 1, "10"});
+    lines.push_back({"BLR", 1234567891, "BETA STORES", "0.5", 1, "5.5"});
+    for (int i = 0; i < 11; ++i) lines.push_back({"COD", 9999999900 + i, "ACME TRADERS", "0.5", 1, "9999999999.99"});
+    saveRunsheet(8, RunDate(), "ScannerParty", lines);
+    common::gPrintBarcode = "NO";
+    ASSERT_EQ(PrintPartyRunsheetLaser(place(false), runsheet(8, RunDate())), LaserJobOutcome::Done);
+    ASSERT_EQ(laser->jobs().size(), 1u);
+    const double rule = kColumnRules[3] * 1440;
+    std::vector<std::string> subtotals;
+    for (const gfx::DrawnPage& page : laser->jobs()[0].pages) {
+        EXPECT_EQ(rulesThroughWords(page), std::vector<std::string>{});
+        for (const gfx::DrawOp& op : page.ops) {
+            const auto* text = std::get_if<gfx::TextOp>(&op);
+            if (!text || !std::string_view(text->text).starts_with("Sub Total :")) continue;
+            const std::string shown(text->text);
+            subtotals.push_back(shown);
+            SCOPED_TRACE(shown);
+            const double right = text->x + gfx::textWidthTwips(text->font, shown);
+            EXPECT_LE(right, rule - 40) << (rule - right) / 20 << " pt short of the rule";
+            EXPECT_EQ(gfx::resolveFont(text->font).sizePoints, shown.ends_with(": 2") ? 8 : 6);
+        }
+    }
+    EXPECT_EQ(subtotals, (std::vector<std::string>{"Sub Total :15.50 No.Of Docs: 2",
+                                                   "Sub Total :109999999999.89 No.Of Docs: 11"}));
+}
+
 } // namespace
 } // namespace despatchly::runsheet
