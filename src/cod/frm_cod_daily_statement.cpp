@@ -63,12 +63,33 @@ db::Decimal cellAmount(const std::string& text) {
     return db::Decimal::leading(text).value_or(db::Decimal()).rounded(2, db::Decimal::Rounding::HalfEven);
 }
 
-std::string amountIn(const db::Decimal& amount, int width) { return printing::NumberField(amount.toString(), width); }
+constexpr int kAmountWidth = 9;
 
-std::string statementLine(const std::string& serial, const std::string& date, const std::string& area,
-                          const std::string& runsheetNo, const std::string& consignment, const std::string& amount) {
-    return printing::NumberField(serial, 4) + " " + LeftField(date, 10) + " " + LeftField(area, 30) + "  " + LeftField(runsheetNo, 12) +
-           " " + LeftField(consignment, 15) + " " + amount;
+// The fields of a statement line before its amount, and the blank after them.
+std::string statementFields(const std::string& serial, const std::string& date, const std::string& area,
+                            const std::string& runsheetNo, const std::string& consignment) {
+    return printing::NumberField(serial, 4) + " " + LeftField(date, 10) + " " + LeftField(area, 30) + "  " +
+           LeftField(runsheetNo, 12) + " " + LeftField(consignment, 15) + " ";
+}
+
+// A statement line at the margin, its amount right-aligned in the amount
+// field. An amount wider than the field is set smaller, down to the
+// smallest readable face, so that it still ends where the field ends; one
+// wider still reaches left over the blank before it.
+void printStatementLine(printing::clsPagePreview& page, const std::string& fields, const std::string& amount) {
+    if (static_cast<int>(amount.size()) <= kAmountWidth) {
+        page.pPrint(fields + printing::NumberField(amount, kAmountWidth), kMargin);
+        return;
+    }
+    const std::string field(kAmountWidth, '0');
+    const double room = page.GetTextWidth(field), right = kMargin + page.GetTextWidth(fields + field);
+    page.pPrint(fields, kMargin, true);
+    const int size = page.Fontsize();
+    for (int fitted = size; fitted > printing::kSmallestFacePoints && page.GetTextWidth(amount) > room;)
+        page.Fontsize(--fitted);
+    page.pRightJust(amount, right, true);
+    page.Fontsize(size);
+    page.pPrint("");
 }
 
 } // namespace
@@ -266,12 +287,12 @@ void frmCODDailyStatement::PrintStatementPass(printing::clsPagePreview& page) {
     page.pStartDoc();
     PrintCodStatementHeader(page);
     for (int row = 0; row < CellGrid1.Rows(); ++row) {
-        const std::string amount = amountIn(cellAmount(CellGrid1.CellText(row, 5)), 9);
-        page.pPrint(statementLine(withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 0))),
-                                  TrimBlanks(CellGrid1.CellText(row, 1)), TrimBlanks(CellGrid1.CellText(row, 2)),
-                                  withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 3))),
-                                  TrimBlanks(CellGrid1.CellText(row, 4)), amount),
-                    kMargin);
+        printStatementLine(page,
+                           statementFields(withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 0))),
+                                           TrimBlanks(CellGrid1.CellText(row, 1)), TrimBlanks(CellGrid1.CellText(row, 2)),
+                                           withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 3))),
+                                           TrimBlanks(CellGrid1.CellText(row, 4))),
+                           cellAmount(CellGrid1.CellText(row, 5)).toString());
         page.CurrentY(page.CurrentY() + kRowGap);
         if (page.pEndOfPage(0, true)) nextPage();
     }
@@ -284,7 +305,7 @@ void frmCODDailyStatement::PrintStatementPass(printing::clsPagePreview& page) {
         page.pPrint(kRule, kMargin);
         db::Decimal total(0, 2);
         for (int row = 0; row < CellGrid1.Rows(); ++row) total += cellAmount(CellGrid1.CellText(row, 5));
-        page.pPrint(statementLine("", "", "Total", "", "", amountIn(total, 9)), kMargin);
+        printStatementLine(page, statementFields("", "", "Total", "", ""), total.toString());
     }
     page.CurrentY(page.CurrentY() + kRowGap);
     page.pPrint(kRule, kMargin);

@@ -11,6 +11,7 @@
 #include "runsheet/entry/box_values.h"
 #include "support/failing_folder.h"
 #include "support/print_fit.h"
+#include "support/placed_text.h"
 #include "support/printable_area.h"
 #include "tools.h"
 
@@ -218,23 +219,33 @@ TEST_F(CodStatementTest, PrintPrintsOncePreviewAndPrintAllOnceCancelNever) {
     });
 }
 
-// An amount wider than its column prints whole, and so does the total.
-TEST_F(CodStatementTest, AWideAmountIsPrintedWhole) {
-    Month("UPDATE RunsheetDetails SET COD_AMOUNT = 123456789.5 WHERE ConsignmentNo = 200");
+// Every amount and the total end where the amount column ends, under the
+// end of its heading: the column's largest amount and one of twelve
+// characters beside a small one, and a total wider still, each whole, a
+// wider one set smaller down to a readable face.
+TEST_F(CodStatementTest, AmountsAndTheTotalKeepTheirRightEdgeAtTheColumnsLargest) {
+    Month("UPDATE RunsheetDetails SET COD_AMOUNT = 9999999999.99 WHERE ConsignmentNo = 200");
+    Month("UPDATE RunsheetDetails SET COD_AMOUNT = 123456789.5 WHERE ConsignmentNo = 100");
     FromMenu(kItem, kForm, [&](ui::Form& form) {
         ShowToday(form);
         driver.onModal("frmPrinterSetUp", [&](ui::Form&) { driver.click("cmdPrint"); });
         driver.click("cmdPrint");
     });
     ASSERT_EQ(recorder->jobs().size(), 1u);
-    const auto lines = recorder->lineTexts(0, 0);
-    auto endingIn = [&](const std::string& text) {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0;
-        });
-    };
-    EXPECT_TRUE(endingIn("COD200          123456789.50"));
-    EXPECT_TRUE(endingIn(" 123457140.00"));
+    const gfx::PrintJob& job = recorder->jobs()[0];
+    const gfx::DrawnPage& page = job.pages.at(0);
+    const std::vector<PlacedText> heading = PlacesOf(page, "COD Amount");
+    ASSERT_EQ(heading.size(), 1u);
+    for (const char* amount : {"100.00", "123456789.50", "9999999999.99", "10123456889.49"}) {
+        SCOPED_TRACE(amount);
+        const std::vector<PlacedText> places = PlacesOf(page, amount);
+        ASSERT_EQ(places.size(), 1u);
+        EXPECT_NEAR(places[0].right, heading[0].right, 0.5)
+            << Points(places[0].right - heading[0].right) << " pt to the right of the column's edge at "
+            << Points(heading[0].right) << " pt";
+    }
+    EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
+    EXPECT_EQ(SheetsBelowReadableSize(job), std::vector<std::string>{});
 }
 
 // The closing rule, total and print time follow the last row on its page
