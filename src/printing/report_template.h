@@ -10,18 +10,21 @@
 // "[NAME]" opens a section and its lines follow, up to the next section; a
 // section is as many lines high as it has lines. "{n}" is the place of the
 // section's n-th value; "{n,w}" fills it to w characters, right-aligned,
-// and "{n,-w}" left-aligned (a longer value is cut, never inside a
-// character). "{n,wrap}" takes the value whole: where the line cannot hold
-// it, it is broken at its blanks onto lines added below, each from the
-// place's column. A value framed by asterisks ("*DZNP12301*") prints as a
-// Code 39 barcode.
+// and "{n,-w}" left-aligned (a longer value is cut before the letter the
+// width would end inside). "{n,wrap}" takes the value whole: where the
+// line cannot hold it, it is broken at its blanks onto lines added below,
+// each from the place's column. A value framed by asterisks
+// ("*DZNP12301*") prints as a Code 39 barcode.
 //
 // The report lays the sections sent one below the other on pages of
 // PageLength lines of PageWidth characters (a line past the width is cut,
 // or wrapped onto the next line); a section that no longer fits
 // the page begins the next one. EndReport writes the filled pages to the
 // print file, as text with a form feed between pages, and prints them on
-// the printer named PrinterName.
+// the printer named PrinterName: on the sheet each value starts at its
+// place's column, whatever the faces of the characters before it measure,
+// and one wider in its own face than its place is set smaller, down to the
+// smallest readable face, and then cut, within its place.
 
 #include <algorithm>
 #include <cstdint>

@@ -42,6 +42,10 @@ TEST(WordWrap, BreaksAsThePrintedLinesDo) {
         {"characters are never split", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 3, multiline(),
          {"\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9", "\xC3\xA9"}},
         {"a margin narrower than a character takes one a line", "abc", 0.5, multiline(), {"a", "b", "c", ""}},
+        {"a word is cut between letters, a conjunct wider than the line whole",
+         "\u0928\u092e\u0938\u094d\u0924\u0947", 4, multiline(),
+         {"\u0928\u092e", "\u0938\u094d\u0924\u0947", ""}},
+        {"an accent stays with its letter", "abcde\u0301fg", 6, multiline(), {"abcd", "e\u0301fg"}},
     };
     for (const WrapCase& c : cases) {
         std::vector<std::string> lines;
