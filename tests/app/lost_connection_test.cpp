@@ -2014,6 +2014,39 @@ protected:
     testing::ScopedEnv waits;
 };
 
+// Once `after` has passed, ends the program's sessions left idle inside a
+// transaction, from a connection of its own, unless it is ended first: a
+// test waiting for the server to end them fails instead of hanging when it
+// does not.
+class SessionWatchdog {
+public:
+    SessionWatchdog(std::unique_ptr<db::Connection> outside, std::chrono::seconds after)
+        : outside_(std::move(outside)), thread_([this, after] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_for(lock, after, [this] { return done_; }))
+                  outside_->execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE state LIKE 'idle "
+                                    "in transaction%' AND application_name = 'despatchly' AND pid <> "
+                                    "pg_backend_pid()");
+          }) {}
+    ~SessionWatchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_all();
+        thread_.join();
+    }
+    SessionWatchdog(const SessionWatchdog&) = delete;
+    SessionWatchdog& operator=(const SessionWatchdog&) = delete;
+
+private:
+    std::unique_ptr<db::Connection> outside_;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
 constexpr const char* kIdleInTransaction =
     "SELECT COUNT(*) FROM pg_stat_activity WHERE state LIKE 'idle in transaction%' AND application_name = "
     "'despatchly' AND pid <> pg_backend_pid()";
@@ -2027,19 +2060,10 @@ constexpr const char* kRunsheetCounter =
 // of it saved, the counter as it was. Once the server has ended the session
 // gone away, F6 saves the sheet, once.
 TEST_F(HalfOpenSession, ASaveBehindASessionGoneAwayIsToldAndSavedWhenTriedAgain) {
-    // Should the session never end, it is ended from outside, so the test
-    // fails rather than waits.
-    std::unique_ptr<db::Connection> outside =
-        db::Connection::open(SharedStation()->server.settings(), common::gMonthDatabase, std::chrono::seconds(10));
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::thread watchdog([&] {
-        std::unique_lock lock(mutex);
-        if (!finished.wait_for(lock, std::chrono::seconds(60), [&] { return done; }))
-            outside->execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE state LIKE 'idle in "
-                             "transaction%' AND application_name = 'despatchly' AND pid <> pg_backend_pid()");
-    });
+    // Should the session never end, it is ended from outside after a minute.
+    const SessionWatchdog watchdog(
+        db::Connection::open(SharedStation()->server.settings(), common::gMonthDatabase, std::chrono::seconds(10)),
+        std::chrono::seconds(60));
     const std::vector<long long> consignments = {100811, 100812};
     std::string figures;
     OnReadyScreen(*program, "mnuScannerRunsheetEntry", "frmScannerRunSheet", {kNoUnsavedLines},
@@ -2059,6 +2083,7 @@ TEST_F(HalfOpenSession, ASaveBehindASessionGoneAwayIsToldAndSavedWhenTriedAgain)
         const auto waited =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         figures = "F6 behind the session gone away: " + std::to_string(waited.count()) + " ms; ";
+        RecordProperty("f6_wait_ms", std::to_string(waited.count()));
         ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
         ASSERT_EQ(d.prompts().size(), 1u) << screen.told();
         EXPECT_NE(d.prompts().front().find(db::kLockWaitTooLong), std::string::npos) << screen.told();
@@ -2093,12 +2118,6 @@ TEST_F(HalfOpenSession, ASaveBehindASessionGoneAwayIsToldAndSavedWhenTriedAgain)
         EXPECT_EQ(std::to_string(CountOf(kRunsheetCounter)), saved) << "the number the counter gave last";
         EXPECT_GT(CountOf(kRunsheetCounter), counter) << "one number taken";
     });
-    {
-        std::lock_guard lock(mutex);
-        done = true;
-    }
-    finished.notify_all();
-    watchdog.join();
     RecordProperty("waits", figures);
     EXPECT_FALSE(shell::ProgramEnded());
     EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetMaster m WHERE m.DocumentsCount = 2 AND m.RunsheetNo = (SELECT "
