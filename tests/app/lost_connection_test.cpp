@@ -63,7 +63,9 @@ DemoStation* SharedStation() {
     return &station;
 }
 
-long long CountOf(const std::string& sql) { return gMainConnection->query(sql).field(0).asInteger(); }
+long long CountOf(const std::string& sql, const db::Params& params = {}) {
+    return gMainConnection->query(sql, params).field(0).asInteger();
+}
 
 // The keys of a road: Enter in each box up to `to`, typing the texts given
 // for boxes by name (a list takes "#n" as its n-th entry, other texts as
@@ -2014,19 +2016,21 @@ protected:
     testing::ScopedEnv waits;
 };
 
-// Once `after` has passed, ends the program's sessions left idle inside a
-// transaction, from a connection of its own, unless it is ended first: a
-// test waiting for the server to end them fails instead of hanging when it
-// does not.
+// The server's sessions connected from the relay's port given.
+constexpr const char* kSessionsFromPort = "FROM pg_stat_activity WHERE client_port = ?";
+
+// Once `after` has passed, ends the session the relay holds half open, from
+// a connection of its own, unless it is ended first: a test waiting for the
+// server to end it fails instead of hanging when it does not.
 class SessionWatchdog {
 public:
-    SessionWatchdog(std::unique_ptr<db::Connection> outside, std::chrono::seconds after)
-        : outside_(std::move(outside)), thread_([this, after] {
+    SessionWatchdog(std::unique_ptr<db::Connection> outside, const testing::ServerProxy& relay,
+                    std::chrono::seconds after)
+        : outside_(std::move(outside)), thread_([this, &relay, after] {
               std::unique_lock lock(mutex_);
               if (!ended_.wait_for(lock, after, [this] { return done_; }))
-                  outside_->execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE state LIKE 'idle "
-                                    "in transaction%' AND application_name = 'despatchly' AND pid <> "
-                                    "pg_backend_pid()");
+                  outside_->execute(std::string("SELECT pg_terminate_backend(pid) ") + kSessionsFromPort,
+                                    {std::int64_t(relay.heldSessionPort())});
           }) {}
     ~SessionWatchdog() {
         {
@@ -2047,9 +2051,6 @@ private:
     std::thread thread_;
 };
 
-constexpr const char* kIdleInTransaction =
-    "SELECT COUNT(*) FROM pg_stat_activity WHERE state LIKE 'idle in transaction%' AND application_name = "
-    "'despatchly' AND pid <> pg_backend_pid()";
 constexpr const char* kRunsheetCounter =
     "SELECT COALESCE(MAX(LastRunsheetNo), 0) FROM VERURORAZIRIRE..RunsheetNoCounter WHERE CounterId = 1";
 
@@ -2063,7 +2064,12 @@ TEST_F(HalfOpenSession, ASaveBehindASessionGoneAwayIsToldAndSavedWhenTriedAgain)
     // Should the session never end, it is ended from outside after a minute.
     const SessionWatchdog watchdog(
         db::Connection::open(SharedStation()->server.settings(), common::gMonthDatabase, std::chrono::seconds(10)),
-        std::chrono::seconds(60));
+        *proxy, std::chrono::seconds(60));
+    // The sessions inside a transaction held half open by the relay.
+    const auto heldInTransaction = [&] {
+        return CountOf(std::string("SELECT COUNT(*) ") + kSessionsFromPort + " AND state LIKE 'idle in transaction%'",
+                       {std::int64_t(proxy->heldSessionPort())});
+    };
     const std::vector<long long> consignments = {100811, 100812};
     std::string figures;
     OnReadyScreen(*program, "mnuScannerRunsheetEntry", "frmScannerRunSheet", {kNoUnsavedLines},
@@ -2075,7 +2081,7 @@ TEST_F(HalfOpenSession, ASaveBehindASessionGoneAwayIsToldAndSavedWhenTriedAgain)
         SaveWithDefaults(screen);
         ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
         ASSERT_TRUE(proxy->answerWithheld());
-        EXPECT_EQ(CountOf(kIdleInTransaction), 1) << "the session gone away holds its transaction";
+        EXPECT_EQ(heldInTransaction(), 1) << "the session gone away holds its transaction";
 
         d.clearMessages();
         const auto start = std::chrono::steady_clock::now();
@@ -2096,14 +2102,14 @@ TEST_F(HalfOpenSession, ASaveBehindASessionGoneAwayIsToldAndSavedWhenTriedAgain)
 
         // The server ends the session gone away.
         const auto gone = std::chrono::steady_clock::now();
-        while (CountOf(kIdleInTransaction) > 0 && std::chrono::steady_clock::now() - gone < std::chrono::seconds(30))
+        while (heldInTransaction() > 0 && std::chrono::steady_clock::now() - gone < std::chrono::seconds(30))
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         figures += "the server ended it " +
                    std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
                                       std::chrono::steady_clock::now() - start)
                                       .count()) +
                    " ms after that F6 began; ";
-        ASSERT_EQ(CountOf(kIdleInTransaction), 0);
+        ASSERT_EQ(heldInTransaction(), 0);
 
         d.clearMessages();
         d.answer(ui::MsgResult::No);  // no print
@@ -2120,6 +2126,8 @@ TEST_F(HalfOpenSession, ASaveBehindASessionGoneAwayIsToldAndSavedWhenTriedAgain)
     });
     RecordProperty("waits", figures);
     EXPECT_FALSE(shell::ProgramEnded());
+    // Lines a failure left unsaved would be offered to the next test's New.
+    gMainConnection->execute(kNoUnsavedLines);
     EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetMaster m WHERE m.DocumentsCount = 2 AND m.RunsheetNo = (SELECT "
                       "MAX(RunsheetNo) FROM RunsheetDetails WHERE ConsignmentNo IN " + InList(consignments) + ")"),
               1)

@@ -175,6 +175,12 @@ bool ServerProxy::pass(Link& link) {
                 if (std::exchange(anyText_, false) ||
                     (!marker_.empty() && after_.empty() && sent.find(marker_) != std::string_view::npos)) {
                     marker_.clear();
+                    if (halfOpen_) {
+                        sockaddr_in local{};
+                        socklen_t length = sizeof local;
+                        if (::getsockname(link.server, reinterpret_cast<sockaddr*>(&local), &length) == 0)
+                            heldPort_ = ntohs(local.sin_port);
+                    }
                     if (drop_ || halfOpen_) {
                         withheld_ = true;
                         return halfOpen_;

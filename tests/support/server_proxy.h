@@ -48,6 +48,10 @@ public:
     // before left it (inside its transaction, with its locks) until the
     // server itself ends it.
     void holdHalfOpen(std::string marker, std::string after = {});
+    // The relay's own port on the connection to the server whose text
+    // holdHalfOpen held (the server's pg_stat_activity.client_port of that
+    // session); 0 before.
+    int heldSessionPort() const { return heldPort_; }
     // Once, as withholdAnswerTo picks the text: the first `bytes` of what
     // the server answers reach the program, then both sides of the
     // connection close, as when the server stops in the middle of a result.
@@ -72,6 +76,7 @@ private:
     std::atomic<bool> stopping_{false};
     std::atomic<bool> withheld_{false};
     std::atomic<bool> away_{false};
+    std::atomic<int> heldPort_{0};
     std::mutex mutex_;
     std::string marker_, after_;  // guarded by mutex_
     bool drop_ = false;           // guarded by mutex_
