@@ -17,6 +17,7 @@
 #include "shell/menu_commands.h"
 #include "shell/program_end.h"
 #include "shell/screen_registry.h"
+#include "support/open_transaction_check.h"
 #include "support/server_proxy.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,7 @@ protected:
         ASSERT_EQ(station->code, 0) << station->err.str();
         BeforeStart(*station);
         program = std::make_unique<DemoProgram>("ADMIN", "DEMO123");
+        testing::ExpectNoTransactionWhileWaiting(program->driver());
         gMainConnection->execute("CREATE SEQUENCE IF NOT EXISTS session_ends");
         gMainConnection->execute(
             "CREATE OR REPLACE FUNCTION end_session() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF "
